@@ -1,0 +1,52 @@
+#pragma once
+// The number texts of the program's files and windows. Every form uses "." as the decimal point,
+// whatever the locale; the forms that carry the locale's own separator live with their windows.
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Scientific form with a mantissa of `intDigits` (0 or 1) digits before the point and
+// `fracDigits` after it, an exponent of at least `minExpDigits` digits with its sign, and the
+// exponent letter `letter`. With `trimZeros` trailing zeros of the fraction are dropped (the
+// point stays). Non-finite values give "NaN", "Infinity" or "-Infinity".
+std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
+                             bool trimZeros = false);
+
+// ".0000000E+00": 298.15 -> ".2981500E+03" (solver files, X-Y files, curve text).
+std::string FormatSolver(double x);
+// ".00000000000000E+00" with the exponent letter 'D' (values passed between the solver stages)
+// or 'E' (the surroundings' temperature and pressure).
+std::string FormatLong(double x, char letter = 'D');
+// "0.000000E+00": 298.15 -> "2.981500E+02".
+std::string ExpNumber(double x);
+// "0.000000E+000": the same with an exponent of at least three digits.
+std::string ExpNumber3(double x);
+// "#.######E+00": 298.15 -> "2.9815E+02", 1 -> "1.E+00".
+std::string ShortExpNumber(double x);
+
+// Shortest general form: up to 15 significant digits, no leading zero before the point
+// (0.5 -> ".5"), exponent form "1E-05" / "1.5E+20" for very small and very large magnitudes.
+std::string GeneralNumber(double x);
+// The same with up to 7 significant digits, for single-precision values.
+std::string GeneralSingle(float x);
+// The general form with a leading blank when the value is not negative (" 298.15", "-.5").
+std::string StrNumber(double x);
+std::string StrSingle(float x);
+// An integer as a numeric print writes it: a blank (the place of the sign) in front of a value
+// that is not negative, and a blank behind: " 5 ", "-5 ".
+std::string PrintInteger(long long n);
+
+// The leading-number rule for typed text and fixed columns: leading white space is skipped, the
+// longest leading part that forms a number (sign, digits, one ".", an exponent with E or D and
+// its sign) is taken, the rest ignored; a text without such a part reads as 0.
+double NumericPrefix(std::string_view text);
+
+// Strict reading for file fields: the whole text, without surrounding blanks, must be one finite
+// number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).
+bool ParseNumber(std::string_view text, double& value);
+// As ParseNumber, and the value must be a whole number within [lo, hi].
+bool ParseInteger(std::string_view text, long long& value, long long lo = -2147483648LL,
+                  long long hi = 2147483647LL);
+
+}  // namespace qv

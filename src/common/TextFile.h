@@ -1,0 +1,73 @@
+#pragma once
+// Text files of the program: Windows-1252 bytes with CR LF line ends. Reading also accepts LF-only
+// (and CR-only) files. Writing goes to a temporary file that is renamed over the target, so a
+// failed write never leaves a half-written file in place of the old one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Largest file any reader of the program accepts; longer files are refused as not ours.
+constexpr std::uintmax_t kMaxTextFileBytes = 64u * 1024u * 1024u;
+
+// Splits a file's bytes into lines (CR LF, LF or CR end a line). A final line end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Reads a whole file. False (with a reason) when it is missing, unreadable or too large.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                   std::string* error = nullptr);
+
+// Writes bytes through a temporary file in the same folder, then renames it over `path`.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// Each line followed by CR LF.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+// Builders of the three line forms of the program's text files.
+// A text in double quotes, as a comma-separated field (a quote inside it cannot be stored and
+// becomes an apostrophe, so the field always reads back).
+std::string QuotedField(std::string_view text);
+// -1 for True, 0 for False.
+inline std::string BoolField(bool b) { return b ? "-1" : "0"; }
+// Fields joined by commas.
+std::string JoinFields(const std::vector<std::string>& fields);
+
+// Reads comma-separated fields across lines, as the program's files are read: fields end at a
+// comma or at the end of the line, leading blanks are skipped, a quoted field is taken without
+// its quotes, trailing blanks of an unquoted field are dropped. Every typed read reports failure
+// instead of guessing, so a reader can refuse a malformed file.
+class FieldReader {
+ public:
+  explicit FieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+  bool AtEnd() const;
+  // The next field; nullopt at the end of the file.
+  std::optional<std::string> Field();
+  // The rest of the current line (the whole next line when a line was finished).
+  std::optional<std::string> WholeLine();
+  // Skips the rest of the current line or the next whole line.
+  bool SkipLine() { return WholeLine().has_value(); }
+
+  bool Number(double& value);
+  bool Single(float& value);  // a number that fits a single-precision value
+  bool Integer(long long& value, long long lo, long long hi);
+  bool Int(int& value, int lo, int hi);
+  // A Boolean field: True exactly when the value is -1; any other number is False.
+  bool Bool(bool& value);
+  bool Text(std::string& value);
+
+  // 1-based number of the line the reader stands on (for messages).
+  std::size_t LineNumber() const { return line_ + 1; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t line_ = 0;
+  std::size_t pos_ = 0;
+  bool inLine_ = false;  // a field of the current line has been read and the line is not finished
+};
+
+}  // namespace qv

@@ -1,0 +1,111 @@
+#include "common/gui/QtDialogs.h"
+
+#include "common/gui/QtText.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace qv {
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MsgButtons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MsgButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+MsgAnswer FromQtButton(int button) {
+  switch (button) {
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Abort: return MsgAnswer::Abort;
+    case QMessageBox::Ignore: return MsgAnswer::Ignore;
+    default: return MsgAnswer::Ok;
+  }
+}
+
+QString WithDefaultExtension(QString path, const std::string& defaultExt) {
+  if (path.isEmpty() || defaultExt.empty() || !QFileInfo(path).suffix().isEmpty()) return path;
+  QString ext = FromAnsi(defaultExt);
+  if (!ext.startsWith('.')) ext.prepend('.');
+  return path + ext;
+}
+
+QString StartPath(const FileDialogRequest& r) {
+  const QString name = FromAnsi(r.fileName);
+  if (name.isEmpty()) return FromAnsi(r.initialDir);
+  if (QFileInfo(name).isAbsolute() || r.initialDir.empty()) return name;
+  return FromAnsi(r.initialDir) + "/" + QFileInfo(name).fileName();
+}
+
+}  // namespace
+
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = FromAnsi(filter).split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+      patterns << p.trimmed();
+      if (p.trimmed().toLower() != p.trimmed()) patterns << p.trimmed().toLower();
+    }
+    entries << parts[i] + " (" + patterns.join(' ') + ")";
+  }
+  return entries.join(";;");
+}
+
+MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon,
+                             MsgButtons buttons) {
+  QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
+  return FromQtButton(box.exec());
+}
+
+std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(parent_, FromAnsi(title), FromAnsi(prompt),
+                                               QLineEdit::Normal, FromAnsi(defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return ToAnsi(answer);
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
+  const QString path =
+      QFileDialog::getOpenFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  if (path.isEmpty()) return std::nullopt;
+  return ToAnsi(path);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+  QFileDialog::Options options;
+  if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
+  const QString path = QFileDialog::getSaveFileName(parent_, FromAnsi(r.title), StartPath(r),
+                                                    QtFilter(r.filter), nullptr, options);
+  if (path.isEmpty()) return std::nullopt;
+  return ToAnsi(WithDefaultExtension(path, r.defaultExt));
+}
+
+}  // namespace qv

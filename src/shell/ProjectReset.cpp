@@ -1,0 +1,139 @@
+#include "shell/ProjectReset.h"
+
+#include "shell/Options.h"
+
+namespace qv {
+namespace {
+
+template <class T>
+void Size(std::vector<T>& v, int n) {
+  v.assign(static_cast<std::size_t>(n + 1), T{});
+}
+
+}  // namespace
+
+void RedimComponents(ProjectState& st, int n) {
+  if (n < 0) n = 0;
+  Size(st.KompDbIndex, n);
+  Size(st.Komp, n);
+  Size(st.VpEquation, n);
+  Size(st.MolVolCond, n);
+  Size(st.VapourPressureT, n);
+  Size(st.PureS, n);
+  Size(st.PureL, n);
+  Size(st.UseHenry, n);
+  Size(st.n0, n);
+  Size(st.Nres_Glob, n);
+  Size(st.Nres_V, n);
+  Size(st.Nres_L, n);
+  Size(st.ActCoeffL, n);
+  Size(st.WilsonVolume, n);
+  Size(st.FugV, n);
+  Size(st.ActL, n);
+  for (auto* v : {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
+                  &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7})
+    Size(*v, n);
+  Size(st.RhoLiquid, n);
+  Size(st.RhoSolid, n);
+  Size(st.CpEquation, n);
+  Size(st.AntoineLow, n);
+  Size(st.AugustVp, n);
+  Size(st.AntoineHigh, n);
+  Size(st.FrostKalkwarf, n);
+  Size(st.WagnerVp, n);
+  Size(st.HvapFunc, n);
+  st.BinaryPar.Redim(n);
+  Size(st.CpIgPoly, n);
+  Size(st.CpIgSinh, n);
+  Size(st.CpSolid, n);
+  Size(st.CpLiquid, n);
+  Size(st.EditAntoineLow, n);
+  Size(st.EditAntoineHigh, n);
+  Size(st.EditAugustVp, n);
+  Size(st.EditFrostKalkwarf, n);
+  Size(st.EditWagnerVp, n);
+  Size(st.EditCpIgPoly, n);
+  Size(st.EditCpIgSinh, n);
+  Size(st.EditCpSolid, n);
+  Size(st.EditCpLiquid, n);
+  Size(st.EditRhoLiquid, n);
+  Size(st.EditRhoSolid, n);
+  Size(st.EditHvapFunc, n);
+  Size(st.VpAvailable, n);
+  for (auto* v : {&st.CpIgPolyAvailable, &st.CpIgSinhAvailable, &st.CpSolidAvailable,
+                  &st.CpLiquidAvailable, &st.RhoSolidAvailable, &st.Dhf298Available,
+                  &st.Dgf298Available})
+    Size(*v, n);
+}
+
+void RedimReactionData(ProjectState& st, int n) {
+  // Below 1 there is nothing to allocate; the arrays are left empty and no error is reported.
+  const int size = n < 1 ? -1 : n;
+  for (auto* v : {&st.Xi_Equ, &st.XiInput, &st.DeltaRZ, &st.ProdXV, &st.ProdPhi, &st.ProdP,
+                  &st.ProdXL, &st.ProdF, &st.KaL, &st.K_Equ})
+    Size(*v, size);
+}
+
+void RedimReactions(ProjectState& st, int n) {
+  if (n < 0) n = 0;
+  Size(st.DeltaRG0, n);
+  Size(st.DeltaRG0Calc, n);
+  Size(st.ActiveReaction, n);
+  Size(st.ReactionActive, n);
+}
+
+void ResetProject(ProjectState& st, ShellUi& ui) {
+  st.ProjectComplete = false;
+  st.ProjectDefined = false;
+  st.GraphFromEditor = false;
+
+  // Cells beyond the fixed 12 x 12 matrix do not exist; the loops stop there.
+  for (int r = 1; r <= st.ReactionCount && r <= 12; ++r)
+    for (int i = 1; i <= st.KompCount && i <= 12; ++i) st.Nu[i][r] = 0;
+
+  for (int i = 1; i <= st.KompCount; ++i) {
+    SkipOnError([&] { st.PureS.at(i) = false; });
+    SkipOnError([&] { st.PureL.at(i) = false; });
+    SkipOnError([&] { st.CpEquation.at(i) = 0; });
+    SkipOnError([&] { st.VpEquation.at(i) = 0; });
+    for (int j = 1; j <= st.KompCount; ++j)
+      for (int k = 7; k <= 8; ++k) SkipOnError([&] { st.BinaryPar(k, i, j) = 0; });
+  }
+
+  SetStandardOptions(st, ui);
+
+  st.NoDbProject = false;
+  st.VapourModel = 0;
+  st.XiGiven = false;
+
+  st.T_Input = 298.15;
+  st.DeltaCpTemperature = 273.15;
+  st.p_Input = 101.325;
+  st.T_Calc = 0;
+  st.P_Equ = 0;
+
+  st.Funktionsart = 0;
+  st.InputUnit = 0;
+  st.PhaseChoice = 1;
+  st.UlichOption = 0;
+  st.StateDefinition = 1;
+
+  st.G_HomV = st.G_HomL = st.G_S0L0 = st.G_V = st.G_L = st.G_Global = 0;
+  st.P_LV = st.P_VL = st.EtaV = 0;
+
+  st.FullRankPending = true;
+  st.XiBegin = 0;
+  st.XiEnd = 1;
+  st.GrafikArt = 1;
+  st.ProjectFile.clear();
+
+  st.ActiveReactionCount = 0;
+  st.ReactionCount = 0;
+  st.ProjectChanged = false;
+
+  for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit,
+                 Menu::mnuSaveProject, Menu::SaveButton, Menu::mnuDatensituation})
+    ui.SetMenuEnabled(m, false);
+}
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+struct FormCase {
+  double x;
+  const char* solver;  // ".0000000E+00"
+  const char* longD;   // ".00000000000000E+00", letter D
+  const char* exp;     // "0.000000E+00"
+  const char* shortExp;  // "#.######E+00"
+};
+
+TEST(NumberText, PatternFormsTable) {
+  const FormCase cases[] = {
+      {298.15, ".2981500E+03", ".29815000000000D+03", "2.981500E+02", "2.9815E+02"},
+      {0.0, ".0000000E+00", ".00000000000000D+00", "0.000000E+00", "0.E+00"},
+      {1.0, ".1000000E+01", ".10000000000000D+01", "1.000000E+00", "1.E+00"},
+      {-101.325, "-.1013250E+03", "-.10132500000000D+03", "-1.013250E+02", "-1.01325E+02"},
+      {8.31451e-5, ".8314510E-04", ".83145100000000D-04", "8.314510E-05", "8.31451E-05"},
+      {1e308, ".1000000E+309", ".10000000000000D+309", "1.000000E+308", "1.E+308"},
+      // rounding carries into the exponent
+      {9.99999999, ".1000000E+02", ".99999999900000D+01", "1.000000E+01", "1.E+01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(FormatSolver(c.x), c.solver);
+    EXPECT_EQ(FormatLong(c.x), c.longD);
+    EXPECT_EQ(ExpNumber(c.x), c.exp);
+    EXPECT_EQ(ShortExpNumber(c.x), c.shortExp);
+  }
+  EXPECT_EQ(FormatLong(298.15, 'E'), ".29815000000000E+03");
+  EXPECT_EQ(ExpNumber3(1.5e-7), "1.500000E-007");
+}
+
+TEST(NumberText, FormsIgnoreTheLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  EXPECT_EQ(FormatSolver(0.5), ".5000000E+00");
+  EXPECT_EQ(GeneralNumber(0.5), ".5");
+  double v = 0;
+  EXPECT_TRUE(ParseNumber("2.5", v));
+  EXPECT_EQ(v, 2.5);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumberText, GeneralForms) {
+  struct {
+    double x;
+    const char* general;
+    const char* str;
+  } cases[] = {
+      {298.15, "298.15", " 298.15"},   {0.5, ".5", " .5"},       {-0.5, "-.5", "-.5"},
+      {0, "0", " 0"},                  {1e15, "1E+15", " 1E+15"}, {123456789012345.0, "123456789012345", " 123456789012345"},
+      {1e-5, "1E-05", " 1E-05"},       {0.0001, ".0001", " .0001"}, {-2.5e20, "-2.5E+20", "-2.5E+20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(GeneralNumber(c.x), c.general);
+    EXPECT_EQ(StrNumber(c.x), c.str);
+  }
+  EXPECT_EQ(GeneralSingle(298.15f), "298.15");
+  EXPECT_EQ(GeneralSingle(1.0f / 3.0f), ".3333333");
+  EXPECT_EQ(StrSingle(17.031f), " 17.031");
+}
+
+TEST(NumberText, PrintInteger) {
+  EXPECT_EQ(PrintInteger(5), " 5 ");
+  EXPECT_EQ(PrintInteger(0), " 0 ");
+  EXPECT_EQ(PrintInteger(-1), "-1 ");
+}
+
+TEST(NumberText, NumericPrefixRule) {
+  struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"  12.5abc", 12.5}, {"", 0},       {"abc", 0},      {"-3", -3},       {".5", 0.5},
+      {"1E3", 1000},       {"1D-2x", 0.01}, {"1E", 1},       {"2e+", 2},       {"\t 7", 7},
+      {"1.2.3", 1.2},      {"+4", 4},     {"-", 0},        {"0,75", 0},      {"1e-3 kPa", 0.001},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(NumericPrefix(c.text), c.value);
+  }
+}
+
+TEST(NumberText, StrictParsing) {
+  double v = 0;
+  EXPECT_TRUE(ParseNumber(" .29815000000000D+03 ", v));
+  EXPECT_DOUBLE_EQ(v, 298.15);
+  EXPECT_TRUE(ParseNumber("-1", v));
+  EXPECT_EQ(v, -1);
+  for (const char* bad : {"", "  ", "1x", "abc", "1,5", "--1", "1e999", "nan", "inf", "."}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseNumber(bad, v));
+  }
+  long long n = 0;
+  EXPECT_TRUE(ParseInteger(" 12 ", n, 0, 12));
+  EXPECT_EQ(n, 12);
+  EXPECT_FALSE(ParseInteger("13", n, 0, 12));
+  EXPECT_FALSE(ParseInteger("2.5", n, 0, 12));
+}
+
+TEST(NumberText, RoundTripOfGeneralForm) {
+  for (double x : {298.15, 1.0 / 3.0, -2.5e-12, 6.02214076e23, 101.325}) {
+    double back = 0;
+    ASSERT_TRUE(ParseNumber(GeneralNumber(x), back));
+    EXPECT_NEAR(back, x, std::fabs(x) * 1e-14);
+    ASSERT_TRUE(ParseNumber(FormatLong(x), back));
+    EXPECT_NEAR(back, x, std::fabs(x) * 1e-13);
+  }
+}
+
+}  // namespace
+}  // namespace qv
