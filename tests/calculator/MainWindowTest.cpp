@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -225,6 +226,23 @@ TEST_F(CalculatorTest, ProjectFilesThroughTheDialogs) {
   ASSERT_FALSE(dlg.messages.empty());
   EXPECT_EQ(dlg.messages.back().text, "File not found\r\n" + dir.file("GONE.VN2"));
   EXPECT_EQ(st.KompFormel[1], "CH4, dry");
+}
+
+// A mixture window left open by a load shows the loaded mode and components.
+TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
+  Start();
+  Trigger("mnuKonz_1");
+  frmGemische* mixture = main->gemische();
+  WriteSession(0, 3, 3, 2);
+  Trigger("Toolbar1_3");
+  ASSERT_EQ(main->gemische(), mixture);
+  EXPECT_EQ(mixture->findChild<QLabel*>("ueberschrift")->text(), "mass fraction => mole fraction");
+  EXPECT_FALSE(mixture->findChild<QLineEdit*>("txtFormel_3")->isHidden());
+  EXPECT_EQ(mixture->findChild<QLineEdit*>("txtFormel_1")->text(), "H2O");
+
+  WriteSession(0, 3, 2, 0);
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(main->gemische(), nullptr) << "no mode to show";
 }
 
 TEST_F(CalculatorTest, FailedSaveIsReported) {

@@ -111,6 +111,8 @@ TEST_F(ProjectFileTest, TextLines) {
   EXPECT_EQ(TextLine("a,b"), "\"a,b\"");
   EXPECT_EQ(TextLine("a\"b"), "\"a\"\"b\"");
   EXPECT_EQ(TextLine("a\r\nb"), "a  b");
+  EXPECT_EQ(TextLine(" H2O"), "\" H2O\"");
+  EXPECT_EQ(ReadTextLine("\" H2O \""), " H2O ");
   EXPECT_EQ(ReadTextLine(" "), "");
   EXPECT_EQ(ReadTextLine("  H2O "), "H2O");
   EXPECT_EQ(ReadTextLine("\"a,b\""), "a,b");

@@ -30,7 +30,9 @@ std::string TextLine(const std::string& text) {
   std::replace(clean.begin(), clean.end(), '\r', ' ');
   std::replace(clean.begin(), clean.end(), '\n', ' ');
   if (clean.empty()) return " ";
-  if (clean.find_first_of(",\"") == std::string::npos) return clean;
+  const bool plain = clean.find_first_of(",\"") == std::string::npos && clean.front() != ' ' &&
+                     clean.back() != ' ';
+  if (plain) return clean;
   std::string quoted = "\"";
   for (char c : clean) {
     quoted += c;

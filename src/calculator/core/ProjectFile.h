@@ -62,7 +62,7 @@ LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOp
                            std::string& error);
 
 // A text line: unchanged, or in double quotes (inner quotes doubled) when it holds a comma or a
-// quote, so that it reads back; an empty text is written as one blank.
+// quote or begins or ends with a blank, so that it reads back; an empty text is one blank.
 std::string TextLine(const std::string& text);
 // Reads a text line back.
 std::string ReadTextLine(const std::string& line);

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace vantu {
 
@@ -64,6 +65,27 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   if (lightGreen) SetColors(b, kLightGreen, Qt::black);
   return b;
 }
+
+bool FuIsFormGeladen(const QWidget* form) { return form && !form->isHidden(); }
+
+namespace {
+class SelectAllFilter : public QObject {
+ public:
+  explicit SelectAllFilter(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    // After the click that gave the focus has placed the caret.
+    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
+    return false;
+  }
+
+ private:
+  QLineEdit* box_;
+};
+}  // namespace
+
+void SelectAllOnFocus(QLineEdit* box) { new SelectAllFilter(box); }
 
 void OnEscape(QWidget* form, std::function<void()> action) {
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), form);

@@ -36,6 +36,12 @@ QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, i
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width, int height, bool lightGreen = false);
 
+// True while a window is open: created and not closed.
+bool FuIsFormGeladen(const QWidget* form);
+
+// The whole text of a box is selected when the box gets the focus, so that typing replaces it.
+void SelectAllOnFocus(QLineEdit* box);
+
 // Escape presses the window's cancel button.
 void OnEscape(QWidget* form, std::function<void()> action);
 // Closes (unloads) a window: its MDI frame when it is a child window, else the window itself.

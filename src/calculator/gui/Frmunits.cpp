@@ -76,6 +76,7 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
   TextTdiff->setFocusPolicy(Qt::NoFocus);
   TextTdiff->setGeometry(Tw(120), Tw(300), Tw(5400), Tw(1900));
 
+  SelectAllOnFocus(txtQuantInput);
   new NumericKeyFilter(txtQuantInput, [this] { cmdUmrechnen_Click(); },
                        [this] { ResetColors(txtQuantInput); });
   Form_Load();

@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kRevision = 0;
 
-bool IsOpen(const QWidget* w) { return w && !w->isHidden(); }
-
 // The green button of the tool bar: "load last session".
 QIcon GreenIcon() {
   QPixmap pixmap(24, 24);
@@ -53,7 +51,7 @@ QIcon GreenIcon() {
 
 template <class Form>
 Form* FormIn(const QPointer<QMdiSubWindow>& frame) {
-  return IsOpen(frame) ? dynamic_cast<Form*>(frame->widget()) : nullptr;
+  return FuIsFormGeladen(frame) ? dynamic_cast<Form*>(frame->widget()) : nullptr;
 }
 
 }  // namespace
@@ -195,19 +193,19 @@ void MDIVantu::CloseChild(QPointer<QMdiSubWindow>& frame) {
 Frmunits* MDIVantu::units() const { return FormIn<Frmunits>(unitsFrame_); }
 frmCalcMolmasse* MDIVantu::molmasse() const { return FormIn<frmCalcMolmasse>(molmasseFrame_); }
 frmGemische* MDIVantu::gemische() const { return FormIn<frmGemische>(gemischeFrame_); }
-frmDruckblatt* MDIVantu::druckblatt() const { return IsOpen(druckblatt_) ? druckblatt_.data() : nullptr; }
-frmVantuOptions* MDIVantu::options() const { return IsOpen(options_) ? options_.data() : nullptr; }
-frmAtomtabelle* MDIVantu::atomtabelle() const { return IsOpen(atomtabelle_) ? atomtabelle_.data() : nullptr; }
+frmDruckblatt* MDIVantu::druckblatt() const { return FuIsFormGeladen(druckblatt_) ? druckblatt_.data() : nullptr; }
+frmVantuOptions* MDIVantu::options() const { return FuIsFormGeladen(options_) ? options_.data() : nullptr; }
+frmAtomtabelle* MDIVantu::atomtabelle() const { return FuIsFormGeladen(atomtabelle_) ? atomtabelle_.data() : nullptr; }
 
 void MDIVantu::mnuUnit_Click() {
   st_.LetztesFenster = kUnitWindow;
-  if (IsOpen(unitsFrame_)) mdi_->setActiveSubWindow(unitsFrame_);
+  if (FuIsFormGeladen(unitsFrame_)) mdi_->setActiveSubWindow(unitsFrame_);
   else unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
 }
 
 void MDIVantu::mnuMolCalc_Click() {
   st_.LetztesFenster = kMolmasseWindow;
-  if (IsOpen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
+  if (FuIsFormGeladen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
   else molmasseFrame_ = AddChild(new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }), 400, 300);
   molmasseFrame_->widget()->setFocus();
 }
@@ -221,14 +219,14 @@ void MDIVantu::mnuKonz_Click(int index) {
   MixtureHooks hooks;
   hooks.showRecordSheet = [this] { ShowDruckblatt(); };
   hooks.recordChanged = [this] {
-    if (IsOpen(druckblatt_)) druckblatt_->ShowRecord();
+    if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
   };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   SchreibProtTitel(st_);
 }
 
 void MDIVantu::mnuOptions_Click() {
-  if (!IsOpen(options_)) options_ = new frmVantuOptions(st_, this);
+  if (!FuIsFormGeladen(options_)) options_ = new frmVantuOptions(st_, this);
   options_->show();
   options_->raise();
 }
@@ -242,13 +240,13 @@ void MDIVantu::mnuInfo_Click() {
 }
 
 void MDIVantu::ShowDruckblatt() {
-  if (!IsOpen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, programFolder_, this);
+  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, programFolder_, this);
   druckblatt_->show();
   druckblatt_->raise();
 }
 
 void MDIVantu::ShowAtomtabelle() {
-  if (!IsOpen(atomtabelle_)) atomtabelle_ = new frmAtomtabelle(st_, this);
+  if (!FuIsFormGeladen(atomtabelle_)) atomtabelle_ = new frmAtomtabelle(st_, this);
   atomtabelle_->show();
   atomtabelle_->raise();
 }
@@ -270,9 +268,12 @@ void MDIVantu::cmdExit_Click() {
 }
 
 void MDIVantu::closeEvent(QCloseEvent* event) {
-  ProgrammBeenden();
+  MDIForm_QueryUnload();
   event->accept();
 }
+
+// Every way of closing the window ends the program; it is never cancelled.
+void MDIVantu::MDIForm_QueryUnload() { ProgrammBeenden(); }
 
 void MDIVantu::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) cmdExit_Click();
@@ -287,7 +288,7 @@ void MDIVantu::ProgrammBeenden() {
 }
 
 void MDIVantu::SaveProject(const std::string& file) {
-  const OpenWindows open{IsOpen(unitsFrame_), IsOpen(molmasseFrame_), IsOpen(gemischeFrame_)};
+  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
   st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
   std::string error;
   if (!SaveProjectFile(st_, file, Today(), error))
@@ -305,9 +306,14 @@ void MDIVantu::LoadProject(const std::string& file) {
     return;
   }
   if (st_.NurStartOptionLesen) return;
+  frmGemische* before = gemische();
   ReopenWindow(st_.LetztesFenster);
-  // A mixture window that stays open shows the loaded components.
-  if (frmGemische* mixture = gemische()) mixture->BaueZeilen();
+  // A mixture window that stays open takes the loaded mode and components, so that it never
+  // calculates in one mode with the layout of another.
+  if (before && before == gemische()) {
+    if (st_.KonzModus >= 1) before->Reload();
+    else CloseChild(gemischeFrame_);
+  }
 }
 
 void MDIVantu::ReopenWindow(int code) {

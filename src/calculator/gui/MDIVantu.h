@@ -68,6 +68,7 @@ class MDIVantu : public QMainWindow {
 
  private:
   void MDIForm_Load();
+  void MDIForm_QueryUnload();
   void BuildMenus();
   void BuildToolBar();
   void ReadSessionAtStart();

@@ -91,6 +91,7 @@ void frmGemische::BuildControls() {
     tabKopfSchreiben_ = true;
   });
   new NumericKeyFilter(txtVolumen);
+  SelectAllOnFocus(txtVolumen);
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
@@ -142,6 +143,7 @@ void frmGemische::BuildControls() {
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
     });
+    for (QLineEdit* b : {txtFormel[i], txtMolmasse[i], txtDichte[i], txtVorgabe[i]}) SelectAllOnFocus(b);
     new EnterKeyFilter(txtFormel[i], [this, i] { FocusNext(txtFormel, i); });
     new NumericKeyFilter(txtMolmasse[i], [this, i] { FocusNext(txtMolmasse, i); });
     new NumericKeyFilter(txtDichte[i], [this, i] { FocusNext(txtDichte, i); });

@@ -34,8 +34,9 @@ class frmGemische : public QWidget {
   void cmdCalc_Click();
   void cmdDruckblatt_Click();
   void cmdClose_Click();
-  // Lays the rows out again from the program-wide values (after a project load).
   void BaueZeilen();
+  // Shows the program-wide values again, as at opening (after a project load).
+  void Reload() { Form_Load(); }
 
   bool FuIsMolmassenKomplett() const { return vantu::FuIsMolmassenKomplett(st_); }
   bool TabKopfSchreiben() const { return tabKopfSchreiben_; }
