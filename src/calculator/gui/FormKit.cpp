@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vantu {
 
 void SetColors(QWidget* w, const QColor& background, const QColor& text) {
@@ -38,9 +40,15 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width) {
   auto* l = new QLabel(caption, parent);
   l->setObjectName(name);
-  Place(l, left, top, width >= 0 ? width : -1, -1);
-  if (width < 0) l->adjustSize();
+  l->move(Tw(left), Tw(top));
+  // At least the given width, and wide enough for the caption in this system's font.
+  l->resize(std::max(width >= 0 ? Tw(width) : 0, l->sizeHint().width()), l->sizeHint().height());
   return l;
+}
+
+void KeepRightOf(QWidget* w, const QWidget* left) {
+  const int minimum = left->x() + left->width() + 4;
+  if (w->x() < minimum) w->move(minimum, w->y());
 }
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -53,6 +61,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int left, int top, int wid
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
   QLineEdit* b = MakeBox(parent, name, left, top, width, height);
   b->setReadOnly(true);
+  b->setFocusPolicy(Qt::ClickFocus);  // out of the tab order; still selectable for copying
   SetColors(b, kLightYellow, Qt::black);
   return b;
 }

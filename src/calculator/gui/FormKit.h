@@ -30,6 +30,8 @@ void SetBold(QWidget* w, bool bold);
 void Place(QWidget* w, int left, int top, int width = -1, int height = -1);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = -1);
+// Moves `w` right when `left` (a caption sized for this system's font) would reach under it.
+void KeepRightOf(QWidget* w, const QWidget* left);
 QLineEdit* MakeBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);
 // A read-only box with the light-yellow background of computed values.
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vantu {
@@ -31,7 +32,7 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
   setObjectName("frmDruckblatt");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Table of Results (editable)");
-  resize(Tw(10080), Tw(7200));
+  resize(Tw(10800), Tw(7200));  // wide enough for the record's 82 columns and the five buttons
 
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName("Text1");
@@ -62,7 +63,11 @@ void frmDruckblatt::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Text1->setGeometry(0, 0, width() - Tw(100), std::max(0, height() - Tw(1270) + Tw(450)));
   const int top = height() - Tw(1100) + Tw(450);
-  for (QPushButton* b : {cmdClose, cmdPrint, cmdFile, cmdCtrlC, cmdDeleteList}) b->move(b->x(), top);
+  int left = Tw(360);
+  for (QPushButton* b : {cmdClose, cmdPrint, cmdFile, cmdCtrlC, cmdDeleteList}) {
+    b->setGeometry(left, top, std::max(Tw(1812), b->sizeHint().width()), b->height());
+    left += b->width() + Tw(108);
+  }
   ShowRecord();
 }
 

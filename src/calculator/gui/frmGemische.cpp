@@ -15,6 +15,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <vector>
 
 namespace vantu {
 namespace {
@@ -56,16 +57,18 @@ void frmGemische::BuildControls() {
   Place(line, 0, 480, 8040, 30);
 
   for (int k = 1; k <= 6; ++k) {
+    if (k == 3) continue;  // "3.)" stands inside the frame
     lblLineNo[k] = MakeLabel(this, qPrintable(QString("lblLineNo_%1").arg(k)), QString("%1.)").arg(k), 120, 0);
     SetBold(lblLineNo[k], true);
   }
   lblLineNo[1]->move(Tw(120), Tw(720));
   lblLineNo[2]->move(Tw(120), Tw(1080));
-  MakeLabel(this, "Label1", "number of components of the mixture /2...6)?", 480, 720, 3492);
+  QLabel* countLabel = MakeLabel(this, "Label1", "number of components of the mixture /2...6)?", 480, 720, 3492);
   txtKompzahl = new QSpinBox(this);
   txtKompzahl->setObjectName("txtKompzahl");
   txtKompzahl->setRange(kMinKomp, kMaxKomp);
   Place(txtKompzahl, 4080, 680, 640, 360);
+  KeepRightOf(txtKompzahl, countLabel);
   connect(txtKompzahl, &QSpinBox::valueChanged, this, [this](int v) {
     if (!filling_) txtKompzahl_Change(v);
   });
@@ -75,13 +78,15 @@ void frmGemische::BuildControls() {
   for (int k = 0; k < 2; ++k) {
     optProzent[k] = new QRadioButton(percentCaptions[k], this);
     optProzent[k]->setObjectName(QString("optProzent_%1").arg(k));
-    Place(optProzent[k], k == 0 ? 1560 : 3600, 1060, k == 0 ? 2175 : 3492, 300);
+    Place(optProzent[k], k == 0 ? 1560 : 3840, 1060, k == 0 ? 2175 : 3492, 300);
     connect(optProzent[k], &QRadioButton::clicked, this, [this, k] { optProzent_Click(k); });
   }
 
   lblVolumen = MakeLabel(this, "lblVolumen", "wanted volume of the mixture V/cm^3 =", 480, 0, 3012);
-  txtVolumen = MakeBox(this, "txtVolumen", 3360, 0, 612);
-  Label4 = MakeLabel(this, "Label4", "(V = 100 => Volume-%)", 4080, 0, 3012);
+  txtVolumen = MakeBox(this, "txtVolumen", 3360, 0, 792);
+  Label4 = MakeLabel(this, "Label4", "(V = 100 => Volume-%)", 4200, 0, 3012);
+  KeepRightOf(txtVolumen, lblVolumen);
+  KeepRightOf(Label4, txtVolumen);
   QPalette grey = Label4->palette();
   grey.setColor(QPalette::WindowText, QColor(64, 64, 64));
   Label4->setPalette(grey);
@@ -96,8 +101,8 @@ void frmGemische::BuildControls() {
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
   Place(Frame1, 240, kFrameTop, 7572, 1500);
-  MakeLabel(Frame1, "lblLineNo_3", "3.)", 120, 240);
-  SetBold(Frame1->findChild<QLabel*>("lblLineNo_3"), true);
+  lblLineNo[3] = MakeLabel(Frame1, "lblLineNo_3", "3.)", 120, 240);
+  SetBold(lblLineNo[3], true);
   Label2 = MakeLabel(Frame1, "Label2", "", 480, 240, 6492);
   Label2->setToolTip(" empirical fomulas => for the automatic calculation of the molar masses ");
   Heading(Frame1, "Label13", "Empirical Formula", 840, 520, 2652);
@@ -105,7 +110,7 @@ void frmGemische::BuildControls() {
   Label9 = Heading(Frame1, "Label9", "Density", 5760, 520, 1200);
   Heading(Frame1, "Label12", "of the Component", 960, 720, 2412);
   Heading(Frame1, "Label3", " M/ (kg/kmol)    ", 3600, 720, 1812);
-  Label11 = Heading(Frame1, "Label11", " rho /(kg/ m^3)  ", 5640, 720, 1332);
+  Label11 = Heading(Frame1, "Label11", " rho /(kg/ m^3)  ", 5500, 720, 1700);
   cmdCalcMM = MakeButton(Frame1, "cmdCalcMM", "calculate molar mass from formula", 1200, 0, 3972, 372, true);
   connect(cmdCalcMM, &QPushButton::clicked, this, [this] { cmdCalcMM_Click(); });
 
@@ -153,15 +158,23 @@ void frmGemische::BuildControls() {
     });
   }
 
-  cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 840, 0, 1452, 422);
+  cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 840, 0, 1900, 422);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   OnEscape(this, [this] { cmdClose_Click(); });
-  cmdDruckblatt = MakeButton(this, "cmdDruckblatt", "Show result record", 3000, 0, 1452, 422, true);
+  cmdDruckblatt = MakeButton(this, "cmdDruckblatt", "Show result record", 3000, 0, 1900, 422, true);
   cmdDruckblatt->setToolTip(" ... edit, print, save as text file, copy to clipboard (Excel compatible) ");
   connect(cmdDruckblatt, &QPushButton::clicked, this, [this] { cmdDruckblatt_Click(); });
-  cmdCalc = MakeButton(this, "cmdCalc", "Calculate", 5160, 0, 1452, 422, true);
+  cmdCalc = MakeButton(this, "cmdCalc", "Calculate", 5160, 0, 1900, 422, true);
   cmdCalc->setToolTip("... and write protocol ");
   connect(cmdCalc, &QPushButton::clicked, this, [this] { cmdCalc_Click(); });
+
+  // Tab goes through the inputs in the order of their numbers.
+  std::vector<QWidget*> order = {txtKompzahl, optProzent[0], optProzent[1]};
+  for (int i = 1; i <= kMaxKomp; ++i) order.insert(order.end(), {txtFormel[i], txtMolmasse[i], txtDichte[i]});
+  order.insert(order.end(), {cmdCalcMM, txtVolumen});
+  for (int i = 1; i <= kMaxKomp; ++i) order.push_back(txtVorgabe[i]);
+  order.insert(order.end(), {cmdCalc, cmdDruckblatt, cmdClose});
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
 }
 
 void frmGemische::Form_Load() {

@@ -9,6 +9,10 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The windows are laid out in twips for a small dialog font.
+  QFont font = QApplication::font();
+  font.setPointSize(8);
+  QApplication::setFont(font);
   vantu::VantuState state;
   qv::QtDialogs dialogs;
   vantu::QtPrintSeam printer;
