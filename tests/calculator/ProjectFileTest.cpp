@@ -4,18 +4,14 @@
 #include "common/TextFile.h"
 #include "support/TempDir.h"
 
+#include "TestDate.h"
+
 #include <gtest/gtest.h>
 
 namespace vantu {
 namespace {
 
-std::tm April30th2020() {
-  std::tm d{};
-  d.tm_mday = 30;
-  d.tm_mon = 3;
-  d.tm_year = 120;
-  return d;
-}
+using test::April30th2020;
 
 class ProjectFileTest : public ::testing::Test {
  protected:
@@ -106,18 +102,15 @@ TEST_F(ProjectFileTest, RoundTrip) {
 }
 
 TEST_F(ProjectFileTest, TextLines) {
-  EXPECT_EQ(TextLine(""), " ");
-  EXPECT_EQ(TextLine("H2O"), "H2O");
-  EXPECT_EQ(TextLine("a,b"), "\"a,b\"");
-  EXPECT_EQ(TextLine("a\"b"), "\"a\"\"b\"");
-  EXPECT_EQ(TextLine("a\r\nb"), "a  b");
-  EXPECT_EQ(TextLine(" H2O"), "\" H2O\"");
-  EXPECT_EQ(ReadTextLine("\" H2O \""), " H2O ");
-  EXPECT_EQ(ReadTextLine(" "), "");
-  EXPECT_EQ(ReadTextLine("  H2O "), "H2O");
-  EXPECT_EQ(ReadTextLine("\"a,b\""), "a,b");
-  EXPECT_EQ(ReadTextLine("\"a\"\"b\""), "a\"b");
-  EXPECT_EQ(ReadTextLine("\"open"), "open");
+  struct Case {
+    const char* text;
+    const char* line;
+  } written[] = {{"", " "}, {"H2O", "H2O"}, {"a,b", "\"a,b\""}, {"a\"b", "\"a\"\"b\""},
+                 {"a\r\nb", "a  b"}, {" H2O", "\" H2O\""}},
+    read[] = {{" H2O ", "\" H2O \""}, {"", " "}, {"H2O", "  H2O "}, {"a,b", "\"a,b\""},
+              {"a\"b", "\"a\"\"b\""}, {"open", "\"open"}};
+  for (const auto& c : written) EXPECT_EQ(TextLine(c.text), c.line) << c.text;
+  for (const auto& c : read) EXPECT_EQ(ReadTextLine(c.line), c.text) << c.line;
 }
 
 // A volume written with a decimal comma by older files, and LF-only line ends, read as well.

@@ -1,17 +1,13 @@
 #include "calculator/core/Record.h"
 
+#include "TestDate.h"
+
 #include <gtest/gtest.h>
 
 namespace vantu {
 namespace {
 
-std::tm April30th2020() {
-  std::tm d{};
-  d.tm_mday = 30;
-  d.tm_mon = 3;
-  d.tm_year = 120;
-  return d;
-}
+using test::April30th2020;
 
 TEST(Record, HeaderAndModeTitles) {
   VantuState st;

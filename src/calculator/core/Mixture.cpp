@@ -193,24 +193,26 @@ bool FuIsMolmassenKomplett(const VantuState& st) {
   return true;
 }
 
-bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w) {
+namespace {
+// Shares in percent of the amounts amount(i) of components 1..n; false when their sum is too small.
+template <class Amount>
+bool PercentShares(const VantuState& st, Amount amount, KompSingles& share) {
   const int n = Count(st);
-  KompArray mass{};
+  KompArray part{};
   double sum = 0;
-  for (int i = 1; i <= n; ++i) sum += mass[i] = Mass(st, i) * a[i];
+  for (int i = 1; i <= n; ++i) sum += part[i] = amount(i);
   if (!Usable(sum)) return false;
-  for (int i = 1; i <= n; ++i) w[i] = static_cast<float>(100 * mass[i] / sum);
+  for (int i = 1; i <= n; ++i) share[i] = static_cast<float>(100 * part[i] / sum);
   return true;
+}
+}  // namespace
+
+bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w) {
+  return PercentShares(st, [&](int i) { return Mass(st, i) * a[i]; }, w);
 }
 
 bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x) {
-  const int n = Count(st);
-  KompArray moles{};
-  double sum = 0;
-  for (int i = 1; i <= n; ++i) sum += moles[i] = a[i] / Mass(st, i);
-  if (!Usable(sum)) return false;
-  for (int i = 1; i <= n; ++i) x[i] = static_cast<float>(100 * moles[i] / sum);
-  return true;
+  return PercentShares(st, [&](int i) { return a[i] / Mass(st, i); }, x);
 }
 
 bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {

@@ -328,13 +328,16 @@ void MDIVantu::RememberFolderOf(const std::string& path) {
   st_.ProgPfad = std::filesystem::path(path).parent_path().string() + "/";
 }
 
+qv::FileDialogRequest MDIVantu::ProjectDialog(const char* title) const {
+  return {.title = title,
+          .initialDir = st_.ProgPfad,
+          .fileName = st_.ProjektDateiName,
+          .filter = "Vantu-Projektfile (*.VN2)|*.VN2",
+          .defaultExt = ".VN2"};
+}
+
 void MDIVantu::SaveProjectAs() {
-  qv::FileDialogRequest request;
-  request.title = "save project as ...";
-  request.initialDir = st_.ProgPfad;
-  request.fileName = st_.ProjektDateiName;
-  request.filter = "Vantu-Projektfile (*.VN2)|*.VN2";
-  request.defaultExt = ".VN2";
+  qv::FileDialogRequest request = ProjectDialog("save project as ...");
   request.confirmOverwrite = true;
   const auto path = dlg_.SaveFile(request);
   if (!path) return;
@@ -343,12 +346,7 @@ void MDIVantu::SaveProjectAs() {
 }
 
 void MDIVantu::SelectForLoadProject() {
-  qv::FileDialogRequest request;
-  request.title = "Load project";
-  request.initialDir = st_.ProgPfad;
-  request.fileName = st_.ProjektDateiName;
-  request.filter = "Vantu-Projektfile (*.VN2)|*.VN2";
-  request.defaultExt = ".VN2";
+  qv::FileDialogRequest request = ProjectDialog("Load project");
   request.mustExist = true;
   const auto path = dlg_.OpenFile(request);
   if (!path) return;

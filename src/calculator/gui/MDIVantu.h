@@ -76,6 +76,7 @@ class MDIVantu : public QMainWindow {
   QMdiSubWindow* AddChild(QWidget* form, int left, int top);
   void CloseChild(QPointer<QMdiSubWindow>& frame);
   void RememberFolderOf(const std::string& path);
+  qv::FileDialogRequest ProjectDialog(const char* title) const;
   void ShowLoadError(const std::string& error, const std::string& file);
 
   VantuState& st_;

@@ -87,13 +87,12 @@ void frmDruckblatt::cmdPrint_Click() {
 void frmDruckblatt::cmdFile_Click() { SchreibProtDatei(); }
 
 void frmDruckblatt::SchreibProtDatei() {
-  qv::FileDialogRequest request;
-  request.title = "Save record as ...";
-  request.initialDir = programFolder_;
-  request.fileName = st_.ProtDateiName;
-  request.filter = "Text (*.TXT)|*.TXT";
-  request.defaultExt = ".TXT";
-  request.confirmOverwrite = true;
+  const qv::FileDialogRequest request{.title = "Save record as ...",
+                                      .initialDir = programFolder_,
+                                      .fileName = st_.ProtDateiName,
+                                      .filter = "Text (*.TXT)|*.TXT",
+                                      .defaultExt = ".TXT",
+                                      .confirmOverwrite = true};
   const auto path = dlg_.SaveFile(request);
   if (!path) return;
   st_.ProtDateiName = std::filesystem::path(*path).filename().string();
