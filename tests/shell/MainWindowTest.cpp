@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "shell/FileOpenDialog.h"
+#include "shell/HelpWindow.h"
 #include "shell/Forms.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
@@ -384,6 +385,25 @@ TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
     return 0;
   };
   w->mnuLoadProject_Click();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(HelpPages, EveryShellTopicHasAPageAndTheIndexListsThem) {
+  const std::string folder = test::SourceFolder() + "/data/program/help";
+  for (int topic : {80010, 80050, 80020, 80021, 80025, 80051, 80040, 80115, 80110, 80105, 80107, 80155, 80080,
+                    80090, 80085, 11124, 11223, 25771, 7015, 13000, 12440, 12475}) {
+    const QString html = HelpPageHtml(folder, topic);
+    EXPECT_FALSE(html.contains("There is no help page")) << topic;
+    EXPECT_TRUE(html.contains("<title>")) << topic;
+  }
+  const QString index = HelpPageHtml(folder, kHelpIndexTopic);
+  EXPECT_TRUE(index.contains("href=\"13000.html\""));
+  EXPECT_TRUE(HelpPageHtml(folder, 4711).contains("There is no help page"));
 }
 
 }  // namespace
