@@ -3,7 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "shell/Helpers.h"
-#include "shell/MainLogic.h"
+#include "definition/DatabaseLink.h"
 #include "shell/ProjectReset.h"
 
 #include <cmath>
@@ -47,8 +47,7 @@ bool ConfirmMixture(Env& env, const std::vector<int>& positions) {
   st.KompCount = count;
   RedimComponents(st, count);
   for (int i = 1; i <= count; ++i) st.KompDbIndex[At(i)] = positions[At(i - 1)];
-  LoadProjectSubstanceData(env);
-  CheckProjectData(env);
+  LoadMixtureData(env);
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
   st.ProjectChanged = true;

@@ -6,6 +6,7 @@
 #include "shell/Helpers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -53,7 +54,7 @@ KijSearch FindKijInText(std::string_view bytes, const std::string& casI, const s
                        ((first == a && second == b) || (first == b && second == a));
     if (match) {
       const double k = KijValue(lines[n + 1]);
-      if (!std::isfinite(k))
+      if (!std::isfinite(k) || std::fabs(k) > std::numeric_limits<float>::max())
         return {KijSearch::Status::Error, 0, "The k(ij) value in line " + std::to_string(n + 2) + " is out of range."};
       return {KijSearch::Status::Found, k, ""};
     }

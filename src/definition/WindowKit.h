@@ -1,0 +1,36 @@
+#pragma once
+// Small pieces the definition windows share: the key handling of their text boxes, clickable
+// labels, and the conversion of the designer's twips into pixels.
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+
+#include <functional>
+
+namespace qv {
+
+// 15 twips make one pixel at 96 dots per inch.
+constexpr int Tw(int twips) { return twips / 15; }
+
+// Key handling of a text box: Enter runs `onEnter` and goes no further (it never presses a
+// dialog's default button); with `numeric` every key but Ctrl+C and Ctrl+V goes through the
+// numeric key filter, which drops what it refuses and turns a typed comma into a point.
+// The box selects its whole text when it gets the focus.
+class BoxKeys : public QObject {
+ public:
+  static BoxKeys* Install(QLineEdit* box, bool numeric, std::function<void()> onEnter = {});
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  BoxKeys(QLineEdit* box, bool numeric, std::function<void()> onEnter);
+  QLineEdit* box_;
+  bool numeric_;
+  std::function<void()> onEnter_;
+};
+
+// A label that runs `onClick` when it is clicked.
+void OnLabelClick(QLabel* label, std::function<void()> onClick);
+
+}  // namespace qv
