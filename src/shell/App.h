@@ -53,6 +53,7 @@ class App : public QObject, public ShellUi {
   void UnloadForm(Form id) override;
   // Called by a window's close handling once the window has agreed to close.
   void FormClosing(Form id);
+  void FormStaysOpen(Form id) { closing_.erase(id); }
   void FormClosed(Form id);
   // How modal dialogs run: exec() in the program; tests replace it to drive the dialog.
   std::function<int(QDialog*)> execModal;

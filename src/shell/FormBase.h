@@ -23,6 +23,7 @@ class FormOf : public Base {
   void closeEvent(QCloseEvent* event) override {
     app_.FormClosing(id_);
     if (!QueryUnload()) {
+      app_.FormStaysOpen(id_);
       event->ignore();
       return;
     }
