@@ -28,25 +28,8 @@ constexpr int kRowHeight = 255;  // twips per line of the two lists
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-QPushButton* Button(const QString& text, const char* name, const QString& tip, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setToolTip(tip);
-  b->setAutoDefault(false);
-  return b;
-}
 
-QLabel* Label(const QString& text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  return l;
-}
 
-QLineEdit* Box(const char* name, QWidget* parent) {
-  auto* b = new QLineEdit(parent);
-  b->setObjectName(name);
-  return b;
-}
 
 }  // namespace
 
@@ -58,67 +41,65 @@ FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app, Form::frmStoffwahl) {
 
 void FrmStoffwahl::BuildControls() {
   const QFont fixed("Courier New", 9);
-  Label6 = Label("ser. no.    name", "Label6", this);
+  Label6 = Named(new QLabel("ser. no.    name", this), "Label6");
   Label6->setFont(fixed);
   StoffListe = new QListWidget(this);
   StoffListe->setObjectName("StoffListe");
   StoffListe->setFont(fixed);
   StoffListe->setUniformItemSizes(true);
-  Bez3 = Label("Name of substance/CASRN", "Bez3", this);
+  Bez3 = Named(new QLabel("Name of substance/CASRN", this), "Bez3");
   NameCombo = new QComboBox(this);
   NameCombo->setObjectName("NameCombo");
   NameCombo->setEditable(true);
   NameCombo->setInsertPolicy(QComboBox::NoInsert);
   NameCombo->setFont(fixed);
-  Bez2 = Label("MDB Syst-No:", "Bez2", this);
-  Text1 = Box("Text1", this);
+  Bez2 = Named(new QLabel("MDB Syst-No:", this), "Bez2");
+  Text1 = Named(new QLineEdit(this), "Text1");
   Text1->setText("####");
   Text1->setReadOnly(true);
   Text1->setFont(fixed);
-  tex4 = Box("tex4", this);
+  tex4 = Named(new QLineEdit(this), "tex4");
   tex4->setText("Formula + CASRN");
   tex4->setReadOnly(true);
-  Text2 = Box("Text2", this);
+  Text2 = Named(new QLineEdit(this), "Text2");
   Text2->setReadOnly(true);
 
-  cmdRightOne = Button(">", "cmdRightOne", " adds the marked substance to the list ", this);
-  cmdLeftOne = Button("<", "cmdLeftOne", " removes the marked substance from the list ", this);
-  cmdLeftAll = Button("<<<", "cmdLeftAll", " removes all substances from the list ", this);
-  cmdUp = Button("", "cmdUp", " Change order of substances ", this);
+  cmdRightOne = NamedButton(">", "cmdRightOne", this, " adds the marked substance to the list ");
+  cmdLeftOne = NamedButton("<", "cmdLeftOne", this, " removes the marked substance from the list ");
+  cmdLeftAll = NamedButton("<<<", "cmdLeftAll", this, " removes all substances from the list ");
+  cmdUp = NamedButton("", "cmdUp", this, " Change order of substances ");
   cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-  cmdDown = Button("", "cmdDown", " Change order of substances ", this);
+  cmdDown = NamedButton("", "cmdDown", this, " Change order of substances ");
   cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
 
-  Label2 = Label("Index", "Label2", this);
+  Label2 = Named(new QLabel("Index", this), "Label2");
   fraNr = new QFrame(this);
   fraNr->setObjectName("fraNr");
   for (int k = 0; k < 10; ++k) {
-    Label3[At(k)] = Label(QString("(%1)").arg(k + 1), "", fraNr);
-    Label3[At(k)]->setObjectName(QString("Label3(%1)").arg(k));
+    Label3[At(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
     Label3[At(k)]->setToolTip("Click => pure-substance database");
     Label3[At(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
     OnLabelClick(Label3[At(k)], [this, k] { Label3_Click(k); });
   }
-  auto* line2 = new QFrame(this);
-  line2->setObjectName("Line2");
+  auto* line2 = Named(new QFrame(this), "Line2");
   line2->setFrameShape(QFrame::VLine);
-  Label1 = Label("Components of the mixture", "Label1", this);
+  Label1 = Named(new QLabel("Components of the mixture", this), "Label1");
   lstSelected = new QListWidget(this);
   lstSelected->setObjectName("lstSelected");
   lstSelected->setFont(fixed);
-  Label5 = Label(" Click on no. of index = Show data (not Edit!)", "Label5", this);
+  Label5 = Named(new QLabel(" Click on no. of index = Show data (not Edit!)", this), "Label5");
   Label5->setToolTip(" editing possible via menue Data / Editor database ");
 
   fraUnten = new QGroupBox(this);
   fraUnten->setObjectName("fraUnten");
-  Label7 = Label("Database loaded:  ", "Label7", fraUnten);
-  txtDatenbank = Box("txtDatenbank", fraUnten);
+  Label7 = Named(new QLabel("Database loaded:  ", fraUnten), "Label7");
+  txtDatenbank = Named(new QLineEdit(fraUnten), "txtDatenbank");
   txtDatenbank->setReadOnly(true);
-  Label4 = Label("", "Label4", fraUnten);
-  cmdGemischOK = Button("", "cmdGemischOK", "Mixture OK", fraUnten);
-  cmdBack = Button("", "cmdBack", " for a new project: always *.Z07 ", fraUnten);
-  cmdStoffwahlEsc = Button("cancel project <Esc>", "cmdStoffwahlEsc", "", fraUnten);
-  Hilfe = Button("&Hilfe", "Hilfe", "Hilfe zur Auswahl der Komponenten", fraUnten);
+  Label4 = Named(new QLabel("", fraUnten), "Label4");
+  cmdGemischOK = NamedButton("", "cmdGemischOK", fraUnten, "Mixture OK");
+  cmdBack = NamedButton("", "cmdBack", fraUnten, " for a new project: always *.Z07 ");
+  cmdStoffwahlEsc = NamedButton("cancel project <Esc>", "cmdStoffwahlEsc", fraUnten, "");
+  Hilfe = NamedButton("&Hilfe", "Hilfe", fraUnten, "Hilfe zur Auswahl der Komponenten");
 
   connect(StoffListe, &QListWidget::currentRowChanged, this, &FrmStoffwahl::StoffListe_Click);
   connect(StoffListe, &QListWidget::itemDoubleClicked, this, &FrmStoffwahl::cmdRightOne_Click);
@@ -136,6 +117,7 @@ void FrmStoffwahl::BuildControls() {
   connect(cmdBack, &QPushButton::clicked, this, &FrmStoffwahl::cmdBack_Click);
   connect(cmdStoffwahlEsc, &QPushButton::clicked, this, &FrmStoffwahl::cmdStoffwahlEsc_Click);
   connect(Hilfe, &QPushButton::clicked, this, &FrmStoffwahl::Hilfe_Click);
+  OnKey(this, Qt::Key_Escape, [this] { cmdStoffwahlEsc_Click(); });
 }
 
 void FrmStoffwahl::Form_Load() {
@@ -398,13 +380,6 @@ void FrmStoffwahl::cmdStoffwahlEsc_Click() { app_.UnloadForm(Form::frmStoffwahl)
 
 void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(kHelpTopic); }
 
-void FrmStoffwahl::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cmdStoffwahlEsc_Click();
-    return;
-  }
-  FormWindow::keyPressEvent(event);
-}
 
 bool FrmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == StoffListe && event->type() == QEvent::KeyPress) {

@@ -24,12 +24,6 @@ namespace {
 constexpr int kRowHeight = 24;
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
@@ -136,11 +130,9 @@ void FrmKModell::BuildControls() {
   auto* liquid = new QGroupBox("Calculation of the liquid phase", fraUntenGesamt);
   auto* l = new QGridLayout(liquid);
   l->addWidget(new QLabel("Model for activity coefficients", liquid), 0, 0, 1, 2);
-  GEKombi = new QComboBox(liquid);
-  GEKombi->setObjectName("GEKombi");
+  GEKombi = Named(new QComboBox(liquid), "GEKombi");
   l->addWidget(GEKombi, 1, 0, 1, 2);
-  Bezeichnung4 = new QLabel("Unit of the GE-Model parameters:", liquid);
-  Bezeichnung4->setObjectName("Bezeichnung4");
+  Bezeichnung4 = Named(new QLabel("Unit of the GE-Model parameters:", liquid), "Bezeichnung4");
   l->addWidget(Bezeichnung4, 2, 0, 1, 2);
   const char* units[] = {"J/mol  ", "cal/mol", "dimensionless", "K"};
   for (int k = 0; k < 4; ++k) {
@@ -149,8 +141,8 @@ void FrmKModell::BuildControls() {
     l->addWidget(Option_parEinheit[At(k)], 3 + k / 2, k % 2);
     connect(Option_parEinheit[At(k)], &QRadioButton::clicked, this, [this, k] { Option_parEinheit_Click(k); });
   }
-  GEParButton = Button("Input &GE-Parameter", "GEParButton", liquid);
-  cmdGEHelp = Button("Hilfe", "cmdGEHelp", liquid);
+  GEParButton = NamedButton("Input &GE-Parameter", "GEParButton", liquid);
+  cmdGEHelp = NamedButton("Hilfe", "cmdGEHelp", liquid);
   l->addWidget(GEParButton, 5, 0);
   l->addWidget(cmdGEHelp, 5, 1);
   bottom->addWidget(liquid);
@@ -158,17 +150,14 @@ void FrmKModell::BuildControls() {
   auto* vapour = new QGroupBox("Calculation of the vapour phase", fraUntenGesamt);
   auto* v = new QGridLayout(vapour);
   v->addWidget(new QLabel("Equation of State", vapour), 0, 0);
-  DampfKombi = new QComboBox(vapour);
-  DampfKombi->setObjectName("DampfKombi");
+  DampfKombi = Named(new QComboBox(vapour), "DampfKombi");
   v->addWidget(DampfKombi, 1, 0, 1, 2);
-  Label2 = new QLabel(vapour);
-  Label2->setObjectName("Label2");
+  Label2 = Named(new QLabel(vapour), "Label2");
   v->addWidget(Label2, 2, 0, 1, 2);
-  cmbMixRule = new QComboBox(vapour);
-  cmbMixRule->setObjectName("cmbMixRule");
+  cmbMixRule = Named(new QComboBox(vapour), "cmbMixRule");
   v->addWidget(cmbMixRule, 3, 0, 1, 2);
-  cmdKijInput = Button("View/Input k(ij)-parameters", "cmdKijInput", vapour);
-  cmdHelpVPhase = Button("Hilfe", "cmdHelpVPhase", vapour);
+  cmdKijInput = NamedButton("View/Input k(ij)-parameters", "cmdKijInput", vapour);
+  cmdHelpVPhase = NamedButton("Hilfe", "cmdHelpVPhase", vapour);
   v->addWidget(cmdKijInput, 4, 0);
   v->addWidget(cmdHelpVPhase, 4, 1);
   bottom->addWidget(vapour);
@@ -176,19 +165,18 @@ void FrmKModell::BuildControls() {
   auto* heat = new QGroupBox("Heat Capacities", fraUntenGesamt);
   auto* h = new QGridLayout(heat);
   h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0, 0);
-  cmbUlich = new QComboBox(heat);
-  cmbUlich->setObjectName("cmbUlich");
+  cmbUlich = Named(new QComboBox(heat), "cmbUlich");
   h->addWidget(cmbUlich, 1, 0);
-  cmdHelpUlich = Button("Hilfe", "cmdHelpUlich", heat);
+  cmdHelpUlich = NamedButton("Hilfe", "cmdHelpUlich", heat);
   h->addWidget(cmdHelpUlich, 2, 0);
   bottom->addWidget(heat);
   layout->addWidget(fraUntenGesamt);
 
   auto* buttons = new QHBoxLayout;
-  cmdBack = Button("< Back to stoichiometry", "cmdBack", this);
-  cmdDataState = Button("Data Diagnosis", "cmdDataState", this);
-  cmdCancel = Button("Cancel <Esc>", "cmdCancel", this);
-  cmdOKModell = Button("", "cmdOKModell", this);
+  cmdBack = NamedButton("< Back to stoichiometry", "cmdBack", this);
+  cmdDataState = NamedButton("Data Diagnosis", "cmdDataState", this);
+  cmdCancel = NamedButton("Cancel <Esc>", "cmdCancel", this);
+  cmdOKModell = NamedButton("", "cmdOKModell", this);
   cmdOKModell->setToolTip(FromAnsi(ansi(" ... zu den Vorgaben für die Gleichgewichtsberechnung ")));
   for (QPushButton* b : {cmdBack, cmdDataState, cmdCancel, cmdOKModell}) buttons->addWidget(b);
   layout->addLayout(buttons);
@@ -203,6 +191,7 @@ void FrmKModell::BuildControls() {
   connect(cmdOKModell, &QPushButton::clicked, this, &FrmKModell::cmdOKModell_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &FrmKModell::cmdCancel_Click);
   connect(cmdBack, &QPushButton::clicked, this, &FrmKModell::cmdBack_Click);
+  OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
   connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(25620); });
   connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(25690); });
   connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(25750); });
@@ -486,12 +475,5 @@ void FrmKModell::cmdBack_Click() {
   app_.Show(Form::frmStoechioMatrix);
 }
 
-void FrmKModell::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cmdCancel_Click();
-    return;
-  }
-  FormWindow::keyPressEvent(event);
-}
 
 }  // namespace qv

@@ -55,9 +55,6 @@ class FrmKModell : public FormWindow {
   QPushButton *cmdGEHelp, *cmdHelpVPhase, *cmdHelpUlich;
   QPushButton *cmdOKModell, *cmdCancel, *cmdBack, *cmdDataState;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void BuildControls();
   void BuildSubstanceRow(int i);

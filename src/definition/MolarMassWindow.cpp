@@ -21,8 +21,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel("Input of the molar mass is necessary for all subst.; name and formula are optional", this);
   Label1->setObjectName("Label1");
-  Label3 = new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this);
-  Label3->setObjectName("Label3");
+  Label3 = Named(new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this), "Label3");
   layout->addWidget(Label1);
   layout->addWidget(Label3);
   auto* grid = new QGridLayout;
@@ -53,14 +52,11 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
   }
   grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
-  lblHinweis = new QLabel(this);
-  lblHinweis->setObjectName("lblHinweis");
+  lblHinweis = Named(new QLabel(this), "lblHinweis");
   layout->addWidget(lblHinweis);
   auto* buttons = new QHBoxLayout;
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdCancel = new QPushButton("Cancel <Esc>", this);
-  cmdCancel->setObjectName("cmdCancel");
+  cmdOK = Named(new QPushButton("OK", this), "cmdOK");
+  cmdCancel = Named(new QPushButton("Cancel <Esc>", this), "cmdCancel");
   for (QPushButton* b : {cmdOK, cmdCancel}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
@@ -68,6 +64,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
   layout->addLayout(buttons);
   connect(cmdOK, &QPushButton::clicked, this, &FrmMMInput::cmdOK_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &FrmMMInput::cmdCancel_Click);
+  OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
   Form_Load();
 }
 
@@ -114,12 +111,5 @@ void FrmMMInput::cmdCancel_Click() {
   close();
 }
 
-void FrmMMInput::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cmdCancel_Click();
-    return;
-  }
-  FormDialog::keyPressEvent(event);
-}
 
 }  // namespace qv

@@ -27,9 +27,6 @@ class FrmMMInput : public FormDialog {
   QPushButton* cmdOK;
   QPushButton* cmdCancel;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void Form_Load();
   // Enter in row r of a column moves to the next shown row of that column.

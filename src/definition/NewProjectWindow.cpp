@@ -20,24 +20,18 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app, Form::frmR_Input) {
   setObjectName("frmR_Input");
   setWindowTitle("Start a new Project");
   auto* layout = new QVBoxLayout(this);
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName("Frame1");
+  Frame1 = Named(new QGroupBox(this), "Frame1");
   auto* grid = new QGridLayout(Frame1);
-  Label2 = new QLabel(Frame1);
-  Label2->setObjectName("Label2");
-  txtKR = new QLineEdit(Frame1);
-  txtKR->setObjectName("txtKR");
+  Label2 = Named(new QLabel(Frame1), "Label2");
+  txtKR = Named(new QLineEdit(Frame1), "txtKR");
   txtKR->setMaximumWidth(Tw(900));
   chkEigeneDefinition =
       new QCheckBox("Project WITHOUT DATABASE SUPPORT; i. e. use of your own equilibrium constant(s) ", Frame1);
   chkEigeneDefinition->setObjectName("chkEigeneDefinition");
-  lblKInput = new QLabel(Frame1);
-  lblKInput->setObjectName("lblKInput");
-  txtKInput = new QLineEdit(Frame1);
-  txtKInput->setObjectName("txtKInput");
+  lblKInput = Named(new QLabel(Frame1), "lblKInput");
+  txtKInput = Named(new QLineEdit(Frame1), "txtKInput");
   txtKInput->setMaximumWidth(Tw(900));
-  cmdMMInput = new QPushButton("Molar Masses", Frame1);
-  cmdMMInput->setObjectName("cmdMMInput");
+  cmdMMInput = Named(new QPushButton("Molar Masses", Frame1), "cmdMMInput");
   cmdMMInput->setToolTip(" input of molar masses ");
   grid->addWidget(Label2, 0, 0);
   grid->addWidget(txtKR, 0, 1);
@@ -48,12 +42,9 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app, Form::frmR_Input) {
   layout->addWidget(Frame1);
 
   auto* buttons = new QHBoxLayout;
-  cmdHelp = new QPushButton("Hilfe", this);
-  cmdHelp->setObjectName("cmdHelp");
-  mnuEsc = new QPushButton("Cancel <Esc>", this);
-  mnuEsc->setObjectName("mnuEsc");
-  mnuWeiter = new QPushButton(this);
-  mnuWeiter->setObjectName("mnuWeiter");
+  cmdHelp = Named(new QPushButton("Hilfe", this), "cmdHelp");
+  mnuEsc = Named(new QPushButton("Cancel <Esc>", this), "mnuEsc");
+  mnuWeiter = Named(new QPushButton(this), "mnuWeiter");
   for (QPushButton* b : {cmdHelp, mnuEsc, mnuWeiter}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
@@ -67,6 +58,7 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app, Form::frmR_Input) {
   connect(mnuWeiter, &QPushButton::clicked, this, &FrmR_Input::mnuWeiter_Click);
   connect(mnuEsc, &QPushButton::clicked, this, &FrmR_Input::mnuEsc_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &FrmR_Input::cmdHelp_Click);
+  OnKey(this, Qt::Key_Escape, [this] { mnuEsc_Click(); });
   BoxKeys::Install(txtKR, true);
   BoxKeys::Install(txtKInput, true);
   Form_Load();
@@ -133,12 +125,5 @@ bool FrmR_Input::QueryUnload() {
   return true;
 }
 
-void FrmR_Input::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    mnuEsc_Click();
-    return;
-  }
-  FormDialog::keyPressEvent(event);
-}
 
 }  // namespace qv

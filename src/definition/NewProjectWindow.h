@@ -38,7 +38,6 @@ class FrmR_Input : public FormDialog {
 
  protected:
   bool QueryUnload() override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Form_Load();

@@ -17,12 +17,9 @@ PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okN
     : FormDialog(app, id) {
   Rahmen = new QGroupBox(this);
   Rahmen->setObjectName(frameName);
-  text3 = new QLabel(Rahmen);
-  text3->setObjectName("text3");
-  text4 = new QLabel(Rahmen);
-  text4->setObjectName("text4");
-  Text1 = new QLabel(this);
-  Text1->setObjectName("Text1");
+  text3 = Named(new QLabel(Rahmen), "text3");
+  text4 = Named(new QLabel(Rahmen), "text4");
+  Text1 = Named(new QLabel(this), "Text1");
   vor_rueck0 = new QPushButton("System >>", this);
   vor_rueck0->setObjectName("vor_rueck(0)");
   vor_rueck1 = new QPushButton("System <<", this);
@@ -33,6 +30,7 @@ PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okN
   connect(vor_rueck0, &QPushButton::clicked, this, [this] { vor_rueck_Click(0); });
   connect(vor_rueck1, &QPushButton::clicked, this, [this] { vor_rueck_Click(1); });
   connect(OK, &QPushButton::clicked, this, [this] { close(); });
+  OnKey(this, Qt::Key_Escape, [this] { close(); });
   boxes_.assign(1, nullptr);
 }
 
@@ -102,12 +100,5 @@ void PairWindow::BoxChanged(int box) {
   stored = *value;
 }
 
-void PairWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  FormDialog::keyPressEvent(event);
-}
 
 }  // namespace qv

@@ -44,7 +44,6 @@ class PairWindow : public FormDialog {
   void FillBoxes();
   void ShowPair();
   void StartPairs();
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BoxChanged(int box);

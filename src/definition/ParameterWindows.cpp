@@ -15,10 +15,6 @@
 namespace qv {
 namespace {
 
-QLabel* Named(QLabel* label, const QString& name) {
-  label->setObjectName(name);
-  return label;
-}
 
 QLineEdit* NamedBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);

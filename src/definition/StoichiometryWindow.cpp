@@ -32,12 +32,6 @@ constexpr int kHelpExample = 28010;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 QColor WindowText() { return QApplication::palette().color(QPalette::WindowText); }
@@ -54,64 +48,53 @@ FrmStoechioMatrix::FrmStoechioMatrix(App& app) : FormWindow(app, Form::frmStoech
 
 void FrmStoechioMatrix::BuildControls() {
   auto* layout = new QVBoxLayout(this);
-  VSFlexGrid1 = new QTableWidget(this);
-  VSFlexGrid1->setObjectName("VSFlexGrid1");
+  VSFlexGrid1 = Named(new QTableWidget(this), "VSFlexGrid1");
   VSFlexGrid1->horizontalHeader()->hide();
   VSFlexGrid1->verticalHeader()->hide();
   VSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   VSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   layout->addWidget(VSFlexGrid1, 1);
 
-  Frame1 = new QGroupBox(" Input of the stoichiometric factors ", this);
-  Frame1->setObjectName("Frame1");
+  Frame1 = Named(new QGroupBox(" Input of the stoichiometric factors ", this), "Frame1");
   auto* input = new QHBoxLayout(Frame1);
   lb2 = new QLabel(QString(QChar(0x03BD)), Frame1);  // nu
   lb2->setObjectName("lb2");
-  LabInput = new QLabel(Frame1);
-  LabInput->setObjectName("LabInput");
-  txtInput = new QLineEdit(Frame1);
-  txtInput->setObjectName("txtInput");
-  labKommentar = new QLabel("(<Enter>: input line by line)  ", Frame1);
-  labKommentar->setObjectName("labKommentar");
+  LabInput = Named(new QLabel(Frame1), "LabInput");
+  txtInput = Named(new QLineEdit(Frame1), "txtInput");
+  labKommentar = Named(new QLabel("(<Enter>: input line by line)  ", Frame1), "labKommentar");
   for (QWidget* w : {static_cast<QWidget*>(lb2), static_cast<QWidget*>(LabInput), static_cast<QWidget*>(txtInput),
                      static_cast<QWidget*>(labKommentar)})
     input->addWidget(w);
   auto* middle = new QHBoxLayout;
   middle->addWidget(Frame1, 1);
-  fraRang = new QGroupBox(" Test of independence  ", this);
-  fraRang->setObjectName("fraRang");
+  fraRang = Named(new QGroupBox(" Test of independence  ", this), "fraRang");
   auto* rank = new QHBoxLayout(fraRang);
-  cmdRang = Button("Execute", "cmdRang", fraRang);
-  cmdMatrixHelp = Button("Hilfe", "cmdMatrixHelp", fraRang);
+  cmdRang = NamedButton("Execute", "cmdRang", fraRang);
+  cmdMatrixHelp = NamedButton("Hilfe", "cmdMatrixHelp", fraRang);
   rank->addWidget(cmdRang);
   rank->addWidget(cmdMatrixHelp);
   middle->addWidget(fraRang);
   layout->addLayout(middle);
 
   auto* status = new QHBoxLayout;
-  labStatus = new QLabel(this);
-  labStatus->setObjectName("labStatus");
-  cmdZeigeGleichungen = Button("Show reaction equation(s)", "cmdZeigeGleichungen", this);
-  cmdStoechioHelp = Button("Example for a stoichiometric matrix", "cmdStoechioHelp", this);
+  labStatus = Named(new QLabel(this), "labStatus");
+  cmdZeigeGleichungen = NamedButton("Show reaction equation(s)", "cmdZeigeGleichungen", this);
+  cmdStoechioHelp = NamedButton("Example for a stoichiometric matrix", "cmdStoechioHelp", this);
   status->addWidget(labStatus, 1);
   status->addWidget(cmdZeigeGleichungen);
   status->addWidget(cmdStoechioHelp);
   layout->addLayout(status);
 
-  fraMatrixBedienung = new QGroupBox(this);
-  fraMatrixBedienung->setObjectName("fraMatrixBedienung");
+  fraMatrixBedienung = Named(new QGroupBox(this), "fraMatrixBedienung");
   auto* controls = new QGridLayout(fraMatrixBedienung);
-  cmdBackToStoffliste = Button("< bach to substance table", "cmdBackToStoffliste", fraMatrixBedienung);
-  chkStoechTestAus = new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung);
-  chkStoechTestAus->setObjectName("chkStoechTestAus");
-  cmdWeiter = Button("", "cmdWeiter", fraMatrixBedienung);
+  cmdBackToStoffliste = NamedButton("< bach to substance table", "cmdBackToStoffliste", fraMatrixBedienung);
+  chkStoechTestAus = Named(new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung), "chkStoechTestAus");
+  cmdWeiter = NamedButton("", "cmdWeiter", fraMatrixBedienung);
   cmdWeiter->setToolTip(" to select the models for the calculation ");
-  cmdEsc = Button("Cancel <Esc>", "cmdEsc", fraMatrixBedienung);
-  lblTestWarnung = new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung);
-  lblTestWarnung->setObjectName("lblTestWarnung");
+  cmdEsc = NamedButton("Cancel <Esc>", "cmdEsc", fraMatrixBedienung);
+  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung), "lblTestWarnung");
   lblTestWarnung->setStyleSheet("color: rgb(192, 0, 0);");
-  Label1 = new QLabel("<F1> Hilfe", fraMatrixBedienung);
-  Label1->setObjectName("Label1");
+  Label1 = Named(new QLabel("<F1> Hilfe", fraMatrixBedienung), "Label1");
   controls->addWidget(cmdBackToStoffliste, 0, 0);
   controls->addWidget(chkStoechTestAus, 0, 1);
   controls->addWidget(cmdWeiter, 0, 2, 2, 1);
@@ -119,14 +102,12 @@ void FrmStoechioMatrix::BuildControls() {
   controls->addWidget(lblTestWarnung, 1, 1);
   controls->addWidget(Label1, 1, 3);
   layout->addWidget(fraMatrixBedienung);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
   StatusBar1->setSizeGripEnabled(false);
   layout->addWidget(StatusBar1);
 
   // The equations panel lies over the grid and is hidden until used.
-  TabFormel = new QTabWidget(this);
-  TabFormel->setObjectName("TabFormel");
+  TabFormel = Named(new QTabWidget(this), "TabFormel");
   TabFormel->addTab(EquationsPage(0, labFormel_L), "with Formula(s)");
   TabFormel->addTab(EquationsPage(1, labFormel_K), "Short Symbols");
   labFormel_L->setObjectName("labFormel_L");
@@ -144,6 +125,8 @@ void FrmStoechioMatrix::BuildControls() {
   connect(cmdEsc, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdEsc_Click);
   connect(cmdMatrixHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpMatrix); });
   connect(cmdStoechioHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpExample); });
+  OnKey(this, Qt::Key_Escape, [this] { cmdEsc_Click(); });
+  OnKey(this, Qt::Key_F1, [this] { app_.ShowHelp(kHelpMatrix); });
 }
 
 QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
@@ -164,8 +147,7 @@ QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
   Picture2[At(index)]->setObjectName("Picture2" + suffix);
   Picture2[At(index)]->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
   Picture2[At(index)]->setToolTip("The mass balance of every reaction is in order");
-  cmdTab[At(index)] = Button("Close", "", page);
-  cmdTab[At(index)]->setObjectName("cmdTab" + suffix);
+  cmdTab[At(index)] = NamedButton("Close", "cmdTab" + suffix, page);
   connect(cmdTab[At(index)], &QPushButton::clicked, this, &FrmStoechioMatrix::cmdTab_Click);
   bottom->addWidget(Picture1[At(index)]);
   bottom->addWidget(Picture2[At(index)]);
@@ -537,16 +519,5 @@ bool FrmStoechioMatrix::QueryUnload() {
   return true;
 }
 
-void FrmStoechioMatrix::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    cmdEsc_Click();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    app_.ShowHelp(kHelpMatrix);
-    return;
-  }
-  FormWindow::keyPressEvent(event);
-}
 
 }  // namespace qv

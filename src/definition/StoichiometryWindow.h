@@ -78,7 +78,6 @@ class FrmStoechioMatrix : public FormWindow {
 
  protected:
   bool QueryUnload() override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace qv {
 namespace {
@@ -69,6 +70,19 @@ bool BoxKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return false;
+}
+
+QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip) {
+  auto* b = Named(new QPushButton(text, parent), name);
+  b->setToolTip(tip);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void OnKey(QWidget* window, Qt::Key key, std::function<void()> action) {
+  auto* shortcut = new QShortcut(QKeySequence(key), window);
+  shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
 }
 
 void OnLabelClick(QLabel* label, std::function<void()> onClick) { new LabelClick(label, std::move(onClick)); }

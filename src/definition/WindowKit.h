@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 
 #include <functional>
 
@@ -29,6 +30,19 @@ class BoxKeys : public QObject {
   bool numeric_;
   std::function<void()> onEnter_;
 };
+
+// A control with its name (the name other code and the tests find it by).
+template <class W>
+W* Named(W* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+
+// A button that Enter in a text box never presses.
+QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip = {});
+
+// A key of the window (Esc for its cancel button, F1 for its help) runs `action`.
+void OnKey(QWidget* window, Qt::Key key, std::function<void()> action);
 
 // A label that runs `onClick` when it is clicked.
 void OnLabelClick(QLabel* label, std::function<void()> onClick);
