@@ -293,7 +293,11 @@ void FrmKModell::Form_Load() {
   Frame6->setToolTip(" L or S heat capacity function cp(T) available  ");
   for (int i = 1; i <= n; ++i) SelectSubstanceEntries(i);
 
-  CheckUnifac(env());
+  // UNIFAC needs the groups of database substances; a project without database has none.
+  if (s.NoDbProject)
+    s.ModUnifUsable = s.OrigUnifUsable = false;
+  else
+    CheckUnifac(env());
   s.GEModel = UsableGEModel(s.GEModel, s.OrigUnifUsable, s.ModUnifUsable);
   const std::vector<int> ge = GEModelChoices(s.OrigUnifUsable, s.ModUnifUsable);
   QStringList geNames;
