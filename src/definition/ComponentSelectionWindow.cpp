@@ -42,27 +42,29 @@ FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app, Form::frmStoffwahl) {
 
 void FrmStoffwahl::BuildControls() {
   const QFont fixed("Courier New", 9);
+  fraUnten = Named(new QGroupBox(this), "fraUnten");
   Label6 = Named(new QLabel("ser. no.    name", this), "Label6");
   Label6->setFont(fixed);
   StoffListe = new QListWidget(this);
   StoffListe->setObjectName("StoffListe");
   StoffListe->setFont(fixed);
   StoffListe->setUniformItemSizes(true);
-  Bez3 = Named(new QLabel("Name of substance/CASRN", this), "Bez3");
-  NameCombo = new QComboBox(this);
+  StoffListe->setTextElideMode(Qt::ElideNone);
+  Bez3 = Named(new QLabel("Name of substance/CASRN", fraUnten), "Bez3");
+  NameCombo = new QComboBox(fraUnten);
   NameCombo->setObjectName("NameCombo");
   NameCombo->setEditable(true);
   NameCombo->setInsertPolicy(QComboBox::NoInsert);
   NameCombo->setFont(fixed);
-  Bez2 = Named(new QLabel("MDB Syst-No:", this), "Bez2");
-  Text1 = Named(new QLineEdit(this), "Text1");
+  Bez2 = Named(new QLabel("MDB Syst-No:", fraUnten), "Bez2");
+  Text1 = Named(new QLineEdit(fraUnten), "Text1");
   Text1->setText("####");
   Text1->setReadOnly(true);
   Text1->setFont(fixed);
-  tex4 = Named(new QLineEdit(this), "tex4");
+  tex4 = Named(new QLineEdit(fraUnten), "tex4");
   tex4->setText("Formula + CASRN");
   tex4->setReadOnly(true);
-  Text2 = Named(new QLineEdit(this), "Text2");
+  Text2 = Named(new QLineEdit(fraUnten), "Text2");
   Text2->setReadOnly(true);
 
   cmdRightOne = NamedButton(">", "cmdRightOne", this, " adds the marked substance to the list ");
@@ -88,15 +90,15 @@ void FrmStoffwahl::BuildControls() {
   lstSelected = new QListWidget(this);
   lstSelected->setObjectName("lstSelected");
   lstSelected->setFont(fixed);
+  lstSelected->setTextElideMode(Qt::ElideNone);
   Label5 = Named(new QLabel(" Click on no. of index = Show data (not Edit!)", this), "Label5");
   Label5->setToolTip(" editing possible via menue Data / Editor database ");
 
-  fraUnten = new QGroupBox(this);
-  fraUnten->setObjectName("fraUnten");
   Label7 = Named(new QLabel("Database loaded:  ", fraUnten), "Label7");
   txtDatenbank = Named(new QLineEdit(fraUnten), "txtDatenbank");
   txtDatenbank->setReadOnly(true);
   Label4 = Named(new QLabel("", fraUnten), "Label4");
+  Label4->setWordWrap(true);
   cmdGemischOK = NamedButton("", "cmdGemischOK", fraUnten, "Mixture OK");
   cmdBack = NamedButton("", "cmdBack", fraUnten, " for a new project: always *.Z07 ");
   cmdStoffwahlEsc = NamedButton("cancel project <Esc>", "cmdStoffwahlEsc", fraUnten, "");
@@ -173,41 +175,41 @@ void FrmStoffwahl::Layout() {
   const int listLeft = 120, listTop = 400, listWidth = W / 2 + 420;
   place(Label6, listLeft, 120, listWidth, 255);
   place(StoffListe, listLeft, listTop, listWidth, listHeight);
-  const int nameTop = listTop + listHeight + 280;
-  const int nameWidth = listWidth - 1100;
-  place(Bez3, listLeft, nameTop - 260, nameWidth, 255);
-  place(NameCombo, listLeft, nameTop, nameWidth, 315);
-  place(Bez2, listLeft + nameWidth, nameTop - 260, 1100, 255);
-  place(Text1, listLeft + nameWidth + 400, nameTop, 700, 315);
-  place(tex4, listLeft, nameTop + 360, listWidth, 315);
-  place(Text2, listLeft, nameTop + 720, listWidth, 315);
 
   const int arrowsLeft = listLeft + listWidth + 120, arrowWidth = 600;
   place(cmdRightOne, arrowsLeft, 1200, arrowWidth, 450);
   place(cmdLeftOne, arrowsLeft, 1800, arrowWidth, 450);
   place(cmdLeftAll, arrowsLeft, 2400, arrowWidth, 450);
-  const int nrLeft = arrowsLeft + arrowWidth + 100, nrWidth = 500;
+  const int nrLeft = arrowsLeft + arrowWidth + 100, nrWidth = 500, mixHeight = kRowHeight * 12 + 60;
   place(Label2, nrLeft, 120, nrWidth + 200, 255);
-  place(fraNr, nrLeft, listTop, nrWidth, kRowHeight * 12 + 60);
-  place(findChild<QFrame*>("Line2"), nrLeft + 170, listTop + kRowHeight * 12 + 80, 15, 300);
+  place(fraNr, nrLeft, listTop, nrWidth, mixHeight);
+  place(findChild<QFrame*>("Line2"), nrLeft + 170, listTop + mixHeight + 20, 15, 300);
   const int upLeft = W - 800;
   const int mixLeft = nrLeft + nrWidth + 20, mixWidth = upLeft - mixLeft - 200;
   place(Label1, mixLeft, 120, mixWidth, 255);
-  place(lstSelected, mixLeft, listTop, mixWidth, kRowHeight * 12 + 60);
-  place(Label5, nrLeft, listTop + kRowHeight * 12 + 400, W - nrLeft - 200, 255);
+  place(lstSelected, mixLeft, listTop, mixWidth, mixHeight);
+  place(Label5, nrLeft, listTop + mixHeight + 340, W - nrLeft - 200, 255);
   place(cmdUp, upLeft, 1200, 500, 450);
   place(cmdDown, upLeft, 1800, 500, 450);
 
-  const int bottomHeight = 1300;
-  place(fraUnten, 0, H - bottomHeight - 500 + 400, W, bottomHeight);
+  // The bottom frame holds the shown record (aligned with the list above it) and the buttons.
+  const int frameHeight = 1900;
+  place(fraUnten, 0, H - frameHeight - 500, W, frameHeight);
+  const int nameWidth = listWidth - 1100;
+  place(Bez3, listLeft, 120, nameWidth, 255);
+  place(NameCombo, listLeft, 380, nameWidth, 330);
+  place(Bez2, listLeft + nameWidth, 120, 1500, 255);
+  place(Text1, listLeft + nameWidth + 400, 380, 650, 330);
+  place(tex4, listLeft, 760, listWidth, 315);
+  place(Text2, listLeft, 1110, listWidth, 315);
+  place(Label7, listLeft, 1500, 1800, 300);
+  place(txtDatenbank, listLeft + 1800, 1480, 2600, 315);
   const int okLeft = W - 2500;
-  place(Label7, 120, 200, 1800, 255);
-  place(txtDatenbank, 120, 480, 3000, 315);
-  place(Label4, 3300, 480, std::max(okLeft - 2000 - 3400, 600), 315);
+  place(Label4, okLeft - 2000, 1400, 4300, 450);
   place(cmdGemischOK, okLeft, 150, 2300, 600);
-  place(cmdStoffwahlEsc, okLeft, 800, 2300, 400);
+  place(cmdStoffwahlEsc, okLeft, 900, 2300, 400);
   place(cmdBack, okLeft - 2000, 150, 1800, 600);
-  place(Hilfe, okLeft - 2000, 800, 1800, 400);
+  place(Hilfe, okLeft - 2000, 900, 1800, 400);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -60,6 +60,7 @@ void FrmKModell::BuildSubstanceRow(int i) {
   nam[At(i)]->setToolTip(" Click = view / edit data  ");
   names->addWidget(rowWidget(nr[At(i)]), i, 0);
   names->addWidget(rowWidget(nam[At(i)]), i, 1);
+  nam[At(i)]->setMinimumWidth(Tw(3000));
   OnLabelClick(nr[At(i)], [this, i] { nam_Click(i); });
   OnLabelClick(nam[At(i)], [this, i] { nam_Click(i); });
 
@@ -100,22 +101,30 @@ void FrmKModell::BuildSubstanceRow(int i) {
 void FrmKModell::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   auto* rows = new QHBoxLayout;
-  names_ = new QWidget(this);
-  names_->setObjectName("fraNamen");
-  new QGridLayout(names_);
-  Frame4 = new QGroupBox("   Vapour-pressure equ. (or Henry's law resp.)   Heat capacity", this);
-  Frame4->setObjectName("Frame4");
-  Frame5 = new QGroupBox("rho", this);
-  Frame5->setObjectName("Frame5");
-  Frame6 = new QGroupBox("cp", this);
-  Frame6->setObjectName("Frame6");
-  for (QGroupBox* f : {Frame4, Frame5, Frame6}) new QGridLayout(f);
-  static_cast<QGridLayout*>(Frame5->layout())->addWidget(new QLabel("S", Frame5), 0, 0);
-  static_cast<QGridLayout*>(Frame5->layout())->addWidget(new QLabel("L", Frame5), 0, 1);
-  static_cast<QGridLayout*>(Frame6->layout())->addWidget(new QLabel("S", Frame6), 0, 0);
-  static_cast<QGridLayout*>(Frame6->layout())->addWidget(new QLabel("L", Frame6), 0, 1);
-  static_cast<QGridLayout*>(names_->layout())->addWidget(new QLabel(" ", names_), 0, 0);
-  static_cast<QGridLayout*>(Frame4->layout())->addWidget(new QLabel(" ", Frame4), 0, 0);
+  // Four frames side by side, each with a heading row and one row per substance, so that the rows
+  // of a substance line up across them.
+  names_ = Named(new QGroupBox(" ", this), "fraNamen");
+  Frame4 = Named(new QGroupBox("   Vapour-pressure equ. (or Henry's law resp.)   Heat capacity", this), "Frame4");
+  Frame5 = Named(new QGroupBox("rho", this), "Frame5");
+  Frame6 = Named(new QGroupBox("cp", this), "Frame6");
+  const auto heading = [](QGroupBox* frame, int column, const QString& text) {
+    auto* label = new QLabel(text, frame);
+    label->setFixedHeight(kRowHeight);
+    static_cast<QGridLayout*>(frame->layout())->addWidget(label, 0, column);
+  };
+  for (QGroupBox* f : {names_, Frame4, Frame5, Frame6}) {
+    auto* grid = new QGridLayout(f);
+    grid->setVerticalSpacing(4);
+    grid->setAlignment(Qt::AlignTop);
+  }
+  heading(names_, 0, "");
+  heading(Frame4, 0, "");
+  heading(Frame5, 0, "S");
+  heading(Frame5, 1, "L");
+  heading(Frame6, 0, "S");
+  heading(Frame6, 1, "L");
+  Frame5->setMaximumWidth(Tw(1500));
+  Frame6->setMaximumWidth(Tw(1500));
   rows->addWidget(names_, 1);
   rows->addWidget(Frame4);
   rows->addWidget(Frame5);

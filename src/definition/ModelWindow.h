@@ -66,7 +66,7 @@ class FrmKModell : public FormWindow {
   // A code chosen in the window; a change after loading marks the project as changed.
   void SetCode(int& code, int value);
 
-  QWidget* names_ = nullptr;  // the numbers and names of the substances, row by row
+  QGroupBox* names_ = nullptr;  // the numbers and names of the substances, row by row
   std::vector<QString> vapourModelTips_;
   bool loaded_ = false;  // ModelsLoaded
 };

@@ -32,7 +32,6 @@ constexpr int kHelpExample = 28010;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 QColor WindowText() { return QApplication::palette().color(QPalette::WindowText); }
 QColor GreyText() { return QApplication::palette().color(QPalette::Disabled, QPalette::Text); }
@@ -471,6 +470,8 @@ void FrmStoechioMatrix::cmdZeigeGleichungen_Click() {
   }
   labFormel_K->setText(FromAnsi(ReactionEquations(s, shown, false)));
   labFormel_L->setText(FromAnsi(ReactionEquations(s, shown, true)));
+  // At least the designed height, and room for every line in this font.
+  TabFormel->resize(TabFormel->width(), std::max(TabFormel->height(), TabFormel->sizeHint().height()));
   SetCurrent(2, 2);
 }
 
