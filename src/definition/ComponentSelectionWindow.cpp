@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "definition/ComponentLists.h"
+#include "database/SubstanceSearch.h"
 #include "definition/DatabaseLink.h"
 #include "definition/WindowKit.h"
 #include "shell/Helpers.h"
@@ -236,7 +237,7 @@ void FrmStoffwahl::Text1_Change() {
     Text1->clear();
     return;
   }
-  const int k = FindPositionByNumber(s, n);
+  const int k = FindDbIndexByNumber(s, n);
   if (k > 0) {
     s.DbCursor = k;
     NameCombo->setEditText(FromAnsi(IndexName(s, k)));
@@ -249,21 +250,27 @@ void FrmStoffwahl::Text1_Change() {
 void FrmStoffwahl::NameCombo_Enter() {
   const QString text = NameCombo->currentText();
   if (text.trimmed().isEmpty()) return;
+  // The search writes the number and name boxes and the list selection as a user would.
+  class View : public SubstanceSelectionView {
+   public:
+    explicit View(FrmStoffwahl& w) : w_(w) {}
+    void ShowSerialNumber(const std::string& t) override { w_.Text1->setText(FromAnsi(t)); }
+    void ShowName(const std::string& t) override { w_.NameCombo->setEditText(FromAnsi(t)); }
+    void SelectListRow(int row) override { w_.StoffListe->setCurrentRow(row); }
+    int SelectedListRow() const override { return w_.StoffListe->currentRow(); }
+
+   private:
+    FrmStoffwahl& w_;
+  } view(*this);
   ProjectState& s = st();
   const int before = s.DbCursor;
   int position = before;
-  if (SearchSubstance(env(), ToAnsi(text), position)) {
-    s.DbCursor = position;
-    StoffListe->setCurrentRow(position - 1);
-    if (position != before) AddHistory(text);
-    return;
-  }
-  // Nothing found: the displays show the substance selected in the list again.
-  const int q = StoffListe->currentRow() + 1;
-  if (q < 1) return;
-  Text1->setText(QString::number(s.DbNumber.at(At(q))));
-  NameCombo->setEditText(FromAnsi(IndexName(s, q)));
-  s.DbCursor = q;
+  bool found = false;
+  FindSubstance(env(), view, ToAnsi(text), position, found);
+  s.DbCursor = position;
+  if (!found) return;
+  StoffListe->setCurrentRow(position - 1);
+  if (position != before) AddHistory(text);
 }
 
 void FrmStoffwahl::AddHistory(const QString& text) {

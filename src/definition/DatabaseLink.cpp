@@ -1,7 +1,9 @@
 #include "definition/DatabaseLink.h"
 
-#include "common/FixedText.h"
-#include "shell/MainLogic.h"
+#include "database/ComponentLoading.h"
+#include "database/DataAvailability.h"
+#include "database/DatabaseFiles.h"
+#include "database/Unifac.h"
 
 namespace qv {
 namespace {
@@ -10,41 +12,32 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-int FindPositionByNumber(const ProjectState& st, int number) {
-  for (int p = 1; p <= st.DbCount && At(p) < st.DbNumber.size(); ++p)
-    if (st.DbNumber[At(p)] == number) return p;
-  return 0;
-}
-
 RecordDisplay ShowRecord(Env& env, int position) {
-  const ProjectState& st = env.st;
+  ProjectState& st = env.st;
   if (position < 1 || At(position) >= st.DbCAS.size()) return {};
-  if (st.DbKind == 7)
-    return {"CAS-RN:   " + st.DbCAS[At(position)].str() + " ", "Struktur: " + st.DbStruktur.at(At(position)).trimmed()};
-  return {" CAS-RN: " + st.DbCAS[At(position)].trimmed(), ""};
+  const bool read = ReadDbRecord(st, position + 1);
+  if (st.DbKind == 7) {
+    const std::string cas = read ? st.DbPufferZ07.CASNr.str() : PadRight(st.DbCAS[At(position)].str(), 12);
+    const std::string structure = read ? st.DbPufferZ07.Struktur.trimmed() : st.DbStruktur.at(At(position)).trimmed();
+    return {"CAS-RN:   " + cas, "Struktur: " + structure};
+  }
+  return {" CAS-RN: " + (read ? st.DbPufferZ06.CASNr.trimmed() : st.DbCAS[At(position)].trimmed()), ""};
 }
 
-bool SearchSubstance(Env& env, const std::string& text, int& position) {
-  const ProjectState& st = env.st;
-  const std::string s = TrimRight(text);
-  for (int p = 1; p <= st.DbCount && At(p) < st.DbName.size(); ++p)
-    if (TrimRight(st.DbCAS.at(At(p)).str()) == s || TrimRight(st.DbName[At(p)].str()) == s) {
-      position = p;
-      return true;
-    }
-  env.dlg.Message("Nothing found.", "ERROR: Selection of a substance", MsgIcon::Exclamation);
-  return false;
+void LoadDisplaySlot(Env& env, int position) {
+  if (env.st.DbKind == 6) LadeKomp(env, 0, position);
+  if (env.st.DbKind == 7) LadeKompZ07(env, 0, position);
 }
-
-void LoadDisplaySlot(Env&, int) {}
 
 void LoadMixtureData(Env& env) {
-  LoadProjectSubstanceData(env);
-  CheckProjectData(env);
+  LadeAlleKomp(env);
+  CheckDataAvailability(env.st);
 }
 
-void CheckAvailability(Env& env) { CheckProjectData(env); }
-
-void CheckUnifac(Env& env) { RefreshUnifacFlags(env); }
+void CheckUnifac(Env& env) {
+  ProjectState& st = env.st;
+  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
+                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
+}
 
 }  // namespace qv

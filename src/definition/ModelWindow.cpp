@@ -2,10 +2,10 @@
 
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
+#include "database/DataAvailability.h"
 #include "definition/DatabaseLink.h"
 #include "definition/ModelChoice.h"
 #include "definition/WindowKit.h"
-#include "shell/MainLogic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -287,7 +287,7 @@ void FrmKModell::Form_Load() {
   setWindowTitle("Models");
   for (int k = 0; k < 4; ++k) Option_parEinheit[At(k)]->setChecked(k == s.GEParUnit);
   Option_parEinheit_Click(s.GEParUnit);
-  CheckAvailability(env());
+  CheckDataAvailability(st());
   for (int code = 0; code <= 6; ++code) s.GEModelNames[At(code)] = GEModelName(code);
 
   for (int i = 1; i <= kRows; ++i)
@@ -453,7 +453,7 @@ void FrmKModell::GEParButton_Click() { app_.ShowModal(Form::frmGEInput); }
 
 void FrmKModell::cmdKijInput_Click() { app_.ShowModal(Form::frmKijInput); }
 
-void FrmKModell::cmdDataState_Click() { ShowDataSituation(env()); }
+void FrmKModell::cmdDataState_Click() { DatenSituation(env()); }
 
 // ---------------------------------------------------------------------------------------------
 // Leaving the window

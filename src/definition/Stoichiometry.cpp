@@ -1,6 +1,7 @@
 #include "definition/Stoichiometry.h"
 
 #include "common/NumberText.h"
+#include "database/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
 #include "shell/Helpers.h"
 
@@ -45,14 +46,6 @@ std::string Localized(std::string s, bool decimalComma) {
 std::string DropLastTwo(const std::string& s) { return s.size() >= 2 ? s.substr(0, s.size() - 2) : std::string(); }
 
 }  // namespace
-
-float ToSingle(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(x);
-}
 
 int StoechioTest(const ProjectState& st) {
   const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);

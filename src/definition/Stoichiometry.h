@@ -73,7 +73,4 @@ std::string LocaleGeneralSingle(float x, bool decimalComma);
 // nullopt when the number lies beyond the double-precision range.
 std::optional<double> CellNumber(std::string_view text);
 
-// A double brought to single precision; beyond its range the result is +-infinity.
-float ToSingle(double x);
-
 }  // namespace qv

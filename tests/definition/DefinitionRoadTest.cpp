@@ -314,3 +314,84 @@ TEST_F(Road, ComponentSelectionSearch) {
 
 }  // namespace
 }  // namespace qv
+
+#include "definition/ModelWindow.h"
+#include "shell/ProjectFile.h"
+#include "common/TextFile.h"
+
+namespace qv {
+namespace {
+
+// Ammonia synthesis N2 + 3 H2 = 2 NH3 on the sample database, from "New project" to the
+// conditions window. The project it defines, with its conditions, is the sample project that
+// ships in the program folder.
+TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
+  modal["frmR_Input"] = [](QDialog* d) {
+    auto* r = qobject_cast<FrmR_Input*>(d);
+    r->txtKR->setText("1");
+    r->mnuWeiter->click();
+  };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuProjekt_neu")->trigger();
+  if (!Loaded(Form::frmStoffwahl)) {  // the main window has no database dialog yet: load it as it would
+    dlg.messages.clear();
+    LoadSampleDatabase();
+    app->Show(Form::frmStoffwahl);
+  }
+  auto* s = app->Loaded<FrmStoffwahl>(Form::frmStoffwahl);
+  ASSERT_NE(s, nullptr);
+  for (const char* name : {"nitrogen", "hydrogen", "ammonia"}) {
+    s->NameCombo->setEditText(name);
+    s->NameCombo_Enter();  // found through the synonym file: the name field also holds synonyms
+    s->cmdRightOne_Click();
+  }
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(s->lstSelected->count(), 3);
+  s->cmdGemischOK_Click();
+  ASSERT_EQ(st().KompCount, 3);
+  EXPECT_EQ(st().Komp[1].CASNr.trimmed(), "7727-37-9");
+  EXPECT_EQ(st().Komp[3].CASNr.trimmed(), "7664-41-7");
+
+  auto* m = app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix);
+  ASSERT_NE(m, nullptr);
+  const char* nu[] = {"-1", "-3", "2"};
+  for (int i = 0; i < 3; ++i) {
+    m->ClickCell(i + 2, 2);
+    m->txtInput->setText(nu[i]);
+  }
+  m->cmdWeiter_Click();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* models = app->Loaded<FrmKModell>(Form::frmKModell);
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->DampfKombi->currentText(), "Ideal-gas equation");
+  EXPECT_EQ(models->GEKombi->currentText(), "Ideal mixture");
+  models->cmdOKModell_Click();
+  EXPECT_TRUE(Loaded(Form::frmConditions));
+  EXPECT_TRUE(st().ProjectComplete);
+  EXPECT_TRUE(MenuOn(Menu::mnuCalc));
+  EXPECT_TRUE(MenuOn(Menu::mnuSaveProject));
+
+  // The conditions of the sample project: 1 kmol N2, 3 kmol H2, 700 K, 30000 kPa, ideal gas.
+  ProjectState& p = st();
+  p.n0[1] = 1;
+  p.n0[2] = 3;
+  p.n0[3] = 0;
+  p.T_Input = 700;
+  p.p_Input = 30000;
+  p.PhaseChoice = 1;
+  p.ReakTyp = 1;
+  p.ProjectComment = "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)";
+  const std::vector<std::string> lines = FormatProjectFile(p, "14.12.2026", ProjectDatabaseTitle(p));
+  const std::string sample = test::SourceFolder() + "/data/program/AMMONIA.PJ6";
+  if (std::getenv("QV_WRITE_SAMPLE_PROJECT")) ASSERT_TRUE(WriteTextLines(sample, lines));
+  std::vector<std::string> shipped;
+  ASSERT_TRUE(ReadTextLines(sample, shipped));
+  EXPECT_EQ(shipped, lines) << "regenerate with QV_WRITE_SAMPLE_PROJECT=1";
+  ProjectFileData data;
+  ProjectFileError error;
+  EXPECT_TRUE(ParseProjectFile(shipped, data, error)) << error.text;
+  EXPECT_EQ(data.dbTitle, "QUORVEL.Z07");
+}
+
+}  // namespace
+}  // namespace qv

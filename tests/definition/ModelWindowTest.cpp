@@ -1,4 +1,5 @@
 // The model window and the two pair-parameter windows.
+#include "definition/ModelChoice.h"
 #include "definition/ModelWindow.h"
 #include "definition/ParameterWindows.h"
 
@@ -53,6 +54,7 @@ struct Models : test::WindowFixture {
       if (code == 2) s.AntoineHigh[at].TLo = 50;
       if (code == 4) s.FrostKalkwarf[at].TLo = 50;
       if (code == 5) s.WagnerVp[at].TLo = 50;
+      if (code == 6) s.Komp[at].Tb = 50;  // the AUGUST line needs the boiling point
     }
   }
   FrmKModell* Open() {
@@ -62,37 +64,51 @@ struct Models : test::WindowFixture {
 };
 
 TEST_F(Models, OffersExactlyTheModelsTheDataAllow) {
+  const QStringList allVapour = {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong", "Peng-Robinson"};
+  const QStringList noUnifac = {"Ideal mixture", "Wilson", "NRTL"};
   struct Case {
     const char* name;
-    bool omega, orig, mod;
+    std::vector<std::string> cas;  // from the sample database; empty: substances without groups
+    bool omega;
     QStringList vapour, liquid;
   };
   const Case cases[] = {
-      {"complete data, no UNIFAC", true, false, false,
-       {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong", "Peng-Robinson"},
-       {"Ideal mixture", "Wilson", "NRTL"}},
-      {"acentric factors missing, both UNIFAC", false, true, true, {"Ideal-gas equation"},
+      {"complete data, no UNIFAC groups", {}, true, allVapour, noUnifac},
+      {"acentric factors missing", {}, false, {"Ideal-gas equation"}, noUnifac},
+      {"ammonia synthesis: no UNIFAC groups for N2 and H2", {"7727-37-9", "1333-74-0", "7664-41-7"}, true, allVapour,
+       noUnifac},
+      {"ethanol and water: both UNIFAC variants", {"64-17-5", "7732-18-5"}, true, allVapour,
        {"Ideal mixture", "Wilson", "NRTL", "Original UNIFAC", "Modified UNIFAC (Dortmund)"}},
-      {"modified UNIFAC only", true, false, true,
-       {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong", "Peng-Robinson"},
-       {"Ideal mixture", "Wilson", "NRTL", "Modified UNIFAC (Dortmund)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Project(c.omega);
-    st().OrigUnifUsable = c.orig;
-    st().ModUnifUsable = c.mod;
+    if (c.cas.empty())
+      Project(c.omega);
+    else
+      SampleProject(c.cas, 1);
     FrmKModell* m = Open();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->windowTitle(), "Models");
     EXPECT_EQ(Entries(m->DampfKombi), c.vapour);
     EXPECT_EQ(Entries(m->GEKombi), c.liquid);
     EXPECT_EQ(Entries(m->cmbUlich).size(), 6);
-    EXPECT_FALSE(m->nam[3]->isHidden());
-    EXPECT_TRUE(m->nam[4]->isHidden());
-    EXPECT_EQ(m->nam[3]->text(), "ammonia");
+    const int n = st().KompCount;
+    EXPECT_FALSE(m->nam[static_cast<std::size_t>(n)]->isHidden());
+    EXPECT_TRUE(m->nam[static_cast<std::size_t>(n + 1)]->isHidden());
     m->cmdCancel_Click();
   }
+}
+
+TEST_F(Models, SampleSubstancesOfferTheirVapourPressureEquations) {
+  SampleProject({"64-17-5", "7732-18-5"}, 1);
+  FrmKModell* m = Open();
+  for (int i = 1; i <= 2; ++i) {
+    const auto offered = VpEquationChoices(st(), i);
+    ASSERT_EQ(m->pKombi[static_cast<std::size_t>(i)]->count(), static_cast<int>(offered.size()));
+    EXPECT_EQ(st().VpEquation[static_cast<std::size_t>(i)], offered.front());
+    EXPECT_NE(offered.front(), 0);  // the sample substances have vapour-pressure sets
+  }
+  EXPECT_TRUE(m->chkRhoL[1]->isVisibleTo(m) || st().RhoLiquid[1].TLo <= 0);
 }
 
 TEST_F(Models, SubstanceListsAndTheirDefaults) {
@@ -372,7 +388,8 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
   EXPECT_EQ(st().BinaryPar(8, 1, 3), 0.5f);      // a1 kept
   EXPECT_EQ(st().BinaryPar(7, 3, 1), 0.012f);    // a2 kept
 
-  st().VapourModel = 4;  // KIJ_RKS.DAT is missing here
+  std::filesystem::remove(dir.path() / "KIJ_RKS.DAT");
+  st().VapourModel = 4;  // its file is missing
   k->cmdSucheKij_Click();
   EXPECT_EQ(LastMessage().title, "Warning");
   EXPECT_EQ(LastMessage().text.rfind("Data file KIJ_RKS.DAT or KIJ_PR.DAT\r\n", 0), 0u);

@@ -305,11 +305,5 @@ TEST(Stoichiometry, NumberTextsOfTheGrid) {
   for (const Read& r : read) EXPECT_EQ(CellNumber(r.text), r.value) << r.text;
 }
 
-TEST(Stoichiometry, SinglePrecisionConversionSaturates) {
-  EXPECT_EQ(ToSingle(1e300), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(ToSingle(-1e300), -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(ToSingle(0.5), 0.5f);
-}
-
 }  // namespace
 }  // namespace qv

@@ -1,6 +1,10 @@
 #pragma once
 // The main window with the program's windows, on a program folder of its own, for driving the
 // definition windows offscreen as a user would.
+#include "database/ComponentLoading.h"
+#include "database/DataAvailability.h"
+#include "database/DatabaseFiles.h"
+#include "database/SubstanceSearch.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "shell/ProjectReset.h"
@@ -29,6 +33,10 @@ struct WindowFixture : ::testing::Test {
 
   void SetUp() override {
     std::filesystem::create_directories(dir.path() / "help");
+    // The data files the program reads from its folder.
+    for (const char* name : {"QUORVEL.Z07", "QUORVEL.Z06", "SYNOM7.TXT", "MODUNIF4B.PAR", "OUNIF1.PAR", "KIJ_RKS.DAT",
+                             "KIJ_PR.DAT"})
+      std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / name, dir.path() / name);
     app = std::make_unique<App>(dlg, dir.str());
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
@@ -59,6 +67,33 @@ struct WindowFixture : ::testing::Test {
     EXPECT_FALSE(dlg.messages.empty());
     static const ShownMessage none{};
     return dlg.messages.empty() ? none : dlg.messages.back();
+  }
+
+  // The sample database QUORVEL.Z07 loaded as the database of the project.
+  void LoadSampleDatabase() {
+    bool empty = false, failed = false;
+    st().DbKind = 7;
+    ReadDatabaseIndex(st(), 7, dir.file("QUORVEL.Z07"), empty, failed);
+    ASSERT_FALSE(empty || failed);
+    st().DbFileZ07 = dir.file("QUORVEL.Z07");
+    st().DbLoaded = true;
+  }
+  // The components of the sample database with these CAS numbers, loaded as the component
+  // selection loads them; R reactions.
+  void SampleProject(const std::vector<std::string>& cas, int reactions) {
+    LoadSampleDatabase();
+    ProjectState& s = st();
+    s.KompCount = static_cast<int>(cas.size());
+    RedimComponents(s, s.KompCount);
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+      std::string c = cas[i];
+      s.KompDbIndex[i + 1] = FindDbIndexByCAS(s, c);
+      ASSERT_GT(s.KompDbIndex[i + 1], 0) << c;
+    }
+    LadeAlleKomp(app->env);
+    CheckDataAvailability(s);
+    s.ReactionCount = reactions;
+    RedimReactions(s, reactions);
   }
 
   // A project with database in the state, as the component selection leaves it: the substances
