@@ -282,7 +282,8 @@ void FrmKModell::Form_Load() {
   loaded_ = false;
   move(x(), Tw(100));
   cmdOKModell->setText("Models OK\nContinue >");
-  const int n = std::clamp(s.KompCount, 0, kRows);
+  rows_ = std::clamp(std::min<int>(s.KompCount, static_cast<int>(s.Komp.size()) - 1), 0, kRows);
+  const int n = rows_;
   Frame4->setMinimumHeight(Tw(260 * n + 500));
   setWindowTitle("Models");
   for (int k = 0; k < 4; ++k) Option_parEinheit[At(k)]->setChecked(k == s.GEParUnit);
@@ -461,7 +462,7 @@ void FrmKModell::cmdDataState_Click() { DatenSituation(env()); }
 void FrmKModell::cmdOKModell_Click() {
   ProjectState& s = st();
   s.WilsonParOk = WilsonParametersOk(s);
-  for (int i = 1; i <= std::min(s.KompCount, kRows); ++i) {
+  for (int i = 1; i <= rows_; ++i) {
     const bool henry = chkHenry[At(i)]->isChecked();
     if (s.UseHenry.at(At(i)) != henry) s.ProjectChanged = true;
     s.UseHenry[At(i)] = henry;

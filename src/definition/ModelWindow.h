@@ -69,6 +69,7 @@ class FrmKModell : public FormWindow {
   QGroupBox* names_ = nullptr;  // the numbers and names of the substances, row by row
   std::vector<QString> vapourModelTips_;
   bool loaded_ = false;  // ModelsLoaded
+  int rows_ = 0;         // substances shown
 };
 
 }  // namespace qv

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
@@ -69,7 +71,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
 }
 
 void FrmMMInput::Form_Load() {
-  const int n = st().KompCount;
+  const int n = Rows();
   if (QWidget* owner = app_.IsFormLoaded(Form::frmR_Input) ? app_.Load(Form::frmR_Input) : nullptr)
     move(owner->x(), owner->y() + owner->height());
   resize(width(), Tw(250 * n + 2840));
@@ -88,13 +90,17 @@ void FrmMMInput::Form_Load() {
   lblHinweis->setText("(A change of these input values is possible via Data/Editor.)");
 }
 
+int FrmMMInput::Rows() {
+  return std::clamp(std::min<int>(st().KompCount, static_cast<int>(st().Komp.size()) - 1), 0, kRows);
+}
+
 void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
-  const int n = std::max(1, std::min(st().KompCount, kRows));
+  const int n = std::max(1, Rows());
   column[static_cast<std::size_t>((r + 1) % n)]->setFocus();
 }
 
 void FrmMMInput::cmdOK_Click() {
-  for (int r = 0; r < std::min(st().KompCount, kRows); ++r) {
+  for (int r = 0; r < Rows(); ++r) {
     KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
     // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
     k.M = ParameterValue(ToAnsi(txtM[r]->text())).value_or(0.0f);

@@ -29,6 +29,8 @@ class FrmMMInput : public FormDialog {
 
  private:
   void Form_Load();
+  // The rows shown: the substances of the project, as far as their records are sized.
+  int Rows();
   // Enter in row r of a column moves to the next shown row of that column.
   void NextRow(std::array<QLineEdit*, kRows>& column, int r);
 };

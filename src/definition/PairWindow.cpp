@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qv {
 
 PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption)
@@ -46,7 +48,8 @@ void PairWindow::AddBox(int box, QLineEdit* edit) {
 const SubstancePair& PairWindow::Pair() const { return pairs_.at(static_cast<std::size_t>(currentPair_ - 1)); }
 
 void PairWindow::StartPairs() {
-  const int n = st().KompCount;
+  const ProjectState& s = st();
+  const int n = std::min({s.KompCount, s.BinaryPar.N(), static_cast<int>(s.Komp.size()) - 1});
   pairs_ = PairList(n);
   currentPair_ = 1;
   Text1->clear();

@@ -161,8 +161,9 @@ QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
 
 void FrmStoechioMatrix::Form_load() {
   ProjectState& s = st();
-  N_ = std::clamp(s.KompCount, 0, 12);
-  R_ = std::clamp(s.ReactionCount, 0, 12);
+  // The counts as far as the arrays are sized for them, so that no handler reads beyond them.
+  N_ = std::clamp(std::min<int>(s.KompCount, static_cast<int>(s.Komp.size()) - 1), 0, 12);
+  R_ = std::clamp(std::min<int>(s.ReactionCount, static_cast<int>(std::min(s.ReactionActive.size(), s.ActiveReaction.size())) - 1), 0, 12);
   move(Tw(1000), Tw(250));
   resize(std::max(Tw(11420 - 300 * (12 - R_)), Tw(8000)), Tw(340 * N_ + 5000));
   cmdWeiter->setText(QString("Continue >\n") + (s.NoDbProject ? "Calculation" : "Models"));
