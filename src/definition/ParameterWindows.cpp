@@ -160,6 +160,7 @@ void FrmGEInput::Form_Load() {
   }
   setWindowTitle("Parameter input for the " + word + "model");
   ShowPair();
+  loaded_ = true;
 }
 
 int FrmGEInput::NextBox(int box) const {
@@ -184,7 +185,11 @@ void FrmGEInput::PairHeadings() {
   if (st().GEModel == 1) ra5->setText("A(" + code + ")");
 }
 
-void FrmGEInput::opt_VG_Click() { st().WilsonVolumeFixed = opt_VG[1]->isChecked(); }
+void FrmGEInput::opt_VG_Click() {
+  const bool fixed = opt_VG[1]->isChecked();
+  if (loaded_ && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
+  st().WilsonVolumeFixed = fixed;
+}
 
 // ---------------------------------------------------------------------------------------------
 // k(ij)
