@@ -167,4 +167,10 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
   if (!message.empty()) env.dlg.Message(message, "Warning", MsgIcon::Exclamation);
 }
 
+void CheckUnifacParameters(Env& env) {
+  ProjectState& st = env.st;
+  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
+                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
+}
+
 }  // namespace qv

@@ -36,6 +36,8 @@ void OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, f
 
 // Tests both methods on the equimolar mixture of the project's substances and sets the six flags;
 // a missing parameter file is reported in one warning.
+// The same check into the six UNIFAC flags of the project state.
+void CheckUnifacParameters(Env& env);
 void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
                            bool& origUnifGroupsOk, bool& origUnifParamsOk, bool& modUnifGroupsOk,
                            bool& modUnifParamsOk);

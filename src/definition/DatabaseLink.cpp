@@ -16,7 +16,8 @@ RecordDisplay ShowRecord(Env& env, int position) {
   ProjectState& st = env.st;
   if (position < 1 || At(position) >= st.DbCAS.size()) return {};
   const bool read = ReadDbRecord(st, position + 1);
-  if (st.DbKind == 7) {
+  const int kind = st.DbFileChannel.IsOpen() ? st.DbFileChannel.Kind() : st.DbKind;
+  if (kind == 7) {
     const std::string cas = read ? st.DbPufferZ07.CASNr.str() : PadRight(st.DbCAS[At(position)].str(), 12);
     const std::string structure = read ? st.DbPufferZ07.Struktur.trimmed() : st.DbStruktur.at(At(position)).trimmed();
     return {"CAS-RN:   " + cas, "Struktur: " + structure};
@@ -25,19 +26,13 @@ RecordDisplay ShowRecord(Env& env, int position) {
 }
 
 void LoadDisplaySlot(Env& env, int position) {
-  if (env.st.DbKind == 6) LadeKomp(env, 0, position);
-  if (env.st.DbKind == 7) LadeKompZ07(env, 0, position);
+  // LadeKomp reads the record in the format of the open file.
+  LadeKomp(env, 0, position);
 }
 
 void LoadMixtureData(Env& env) {
   LadeAlleKomp(env);
   CheckDataAvailability(env.st);
-}
-
-void CheckUnifac(Env& env) {
-  ProjectState& st = env.st;
-  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
-                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
 }
 
 }  // namespace qv

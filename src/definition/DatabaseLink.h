@@ -21,7 +21,4 @@ void LoadDisplaySlot(Env& env, int position);
 // Loads every component's record and checks the data situation of the mixture.
 void LoadMixtureData(Env& env);
 
-// Checks the mixture against both UNIFAC parameter files and sets the six UNIFAC flags.
-void CheckUnifac(Env& env);
-
 }  // namespace qv

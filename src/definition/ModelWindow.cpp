@@ -3,6 +3,7 @@
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "database/DataAvailability.h"
+#include "database/Unifac.h"
 #include "definition/DatabaseLink.h"
 #include "definition/ModelChoice.h"
 #include "definition/WindowKit.h"
@@ -307,7 +308,7 @@ void FrmKModell::Form_Load() {
   if (s.NoDbProject)
     s.ModUnifUsable = s.OrigUnifUsable = false;
   else
-    CheckUnifac(env());
+    CheckUnifacParameters(env());
   s.GEModel = UsableGEModel(s.GEModel, s.OrigUnifUsable, s.ModUnifUsable);
   const std::vector<int> ge = GEModelChoices(s.OrigUnifUsable, s.ModUnifUsable);
   QStringList geNames;

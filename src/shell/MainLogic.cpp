@@ -123,12 +123,6 @@ namespace qv {
 void LoadProjectSubstanceData(Env& env) { LadeAlleKomp(env); }
 void CheckProjectData(Env& env) { CheckDataAvailability(env.st); }
 
-void RefreshUnifacFlags(Env& env) {
-  ProjectState& st = env.st;
-  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
-                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
-}
-
 bool OpenDatabase(Env& env, int kind) {
   env.st.DbKind = kind;
   bool failed = true;
