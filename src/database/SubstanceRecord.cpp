@@ -1,5 +1,7 @@
 #include "database/SubstanceRecord.h"
 
+#include "common/Clock.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -453,15 +455,7 @@ DbRecZ07 HeaderRecordZ07(int count, const std::string& date) {
   return rec;
 }
 
-std::string DbHeaderDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900);
-  return buf;
-}
+std::string DbHeaderDate() { return MonthDayYear(LocalToday()); }
 
 DbRecZ07 ToZ07(const DbRecZ06& rec) {
   DbRecZ07 out;

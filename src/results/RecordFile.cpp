@@ -1,6 +1,7 @@
 #include "results/RecordFile.h"
 
 #include "common/Ansi.h"
+#include "common/Clock.h"
 #include "common/TextFile.h"
 #include "shell/Helpers.h"
 
@@ -8,13 +9,6 @@
 
 namespace qv {
 namespace {
-
-std::tm Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
 
 std::string TwoDigits(int n) {
   char buf[8];
@@ -36,7 +30,7 @@ std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   return stem + "99.CSV";
 }
 
-std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, Today()); }
+std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, LocalToday()); }
 
 std::vector<std::string> RecordLabels(int n, int r) {
   std::vector<std::string> labels = {"T/K(start)", ansi("T/°C(start)"), "T/K(equ)", ansi("T/°C(equ)"),
@@ -70,12 +64,9 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today) {
   const int n = st.KompCount;
   const std::vector<std::string> labels = RecordLabels(n, st.ActiveReactionCount);
   st.RecordRows = static_cast<int>(labels.size());
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.tm_mon + 1, today.tm_mday,
-                today.tm_year + 1900);
 
   std::vector<std::string> lines = {
-      "QUORVEL - Reaction Equilibria", std::string("record from ") + date, "",
+      "QUORVEL - Reaction Equilibria", "record from " + MonthDayYear(today), "",
       ansi("Units: [T] = K or °C   [p] = kPa; [V] = m^3   [n] = kmol   [m] = kg    [Xi] = kmol   "
            "[z] = kJ/kmol   [Z} = kJ"),
       "", "No." + sep + "Substance" + sep + "Mol. Mass"};
@@ -97,6 +88,6 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today) {
   return WriteTextLines(InAppPath(st, st.RecordFile), lines);
 }
 
-bool WriteRecordCsv(ProjectState& st) { return WriteRecordCsv(st, Today()); }
+bool WriteRecordCsv(ProjectState& st) { return WriteRecordCsv(st, LocalToday()); }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "shell/Helpers.h"
 
+#include "common/Clock.h"
+
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -47,12 +49,7 @@ std::string DateText(const std::tm& date) {
   return buf;
 }
 
-std::string DateText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return DateText(local);
-}
+std::string DateText() { return DateText(LocalToday()); }
 
 std::string DeleteChars(const std::string& text, int position, int count) {
   if (position < 1) position = 1;

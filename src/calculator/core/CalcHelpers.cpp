@@ -1,5 +1,7 @@
 #include "calculator/core/CalcHelpers.h"
 
+#include "common/Clock.h"
+
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -89,11 +91,6 @@ std::string ShortDate(const std::tm& date) {
   return buf;
 }
 
-std::tm Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm Today() { return qv::LocalToday(); }
 
 }  // namespace vantu
