@@ -204,7 +204,7 @@ struct ProjectState {
        ModUnifGroupsOk = false, OrigUnifGroupsOk = false, ModUnifParamsOk = false,
        OrigUnifParamsOk = false;
   std::string RecordFile;
-  std::vector<std::vector<double>> RecordTable;  // (1..RecordRows, 1..RecordCount)
+  std::vector<std::vector<double>> RecordTable;  // one column of RecordRows values per recorded calculation
   int RecordRows = 0, RecordCount = 0;
   bool RecordPending = false;
 

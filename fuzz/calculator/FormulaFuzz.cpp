@@ -1,0 +1,31 @@
+// Feeds arbitrary text to the formula parser and the number-reading rule of typed boxes.
+#include "calculator/core/AtomTable.h"
+#include "calculator/core/CalcHelpers.h"
+#include "calculator/core/Record.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+const vantu::VantuState& Atoms() {
+  static const vantu::VantuState st = [] {
+    vantu::VantuState s;
+    vantu::LiesAtomTabelle(s);
+    return s;
+  }();
+  return st;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::string formula = text;
+  bool error = false;
+  const float m = vantu::FuMolmasseAusFormel(Atoms(), formula, error);
+  if (!error && !(std::isfinite(m) && m >= 0)) std::abort();
+  (void)vantu::PlainSingle(vantu::ToSingle(vantu::TextNumber(text)));
+  (void)vantu::ClipboardText(text, true);
+  return 0;
+}

@@ -1,0 +1,99 @@
+#include "calculator/core/CalcHelpers.h"
+
+#include "common/NumberText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace vantu {
+
+bool FuIsZifferTaste(int& keyAscii) {
+  const int k = keyAscii;
+  const bool allowed = (k >= '0' && k <= '9') || k == 'E' || k == 'e' || k == ',' || k == '-' ||
+                       k == '.' || k == 13 || k == 8 || k == 127;
+  if (k == ',') keyAscii = '.';
+  return allowed;
+}
+
+std::string LoescheZeichen(std::string_view text, int position, int count, bool fill) {
+  std::string out(text);
+  if (position >= 1 && count > 0 && static_cast<std::size_t>(position) <= text.size())
+    out.erase(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(count));
+  if (fill) out.resize(text.size(), ' ');
+  return out;
+}
+
+namespace {
+std::string RemoveEvery(std::string_view text, char c) {
+  std::string out(text);
+  for (std::size_t at = out.find(c); at != std::string::npos; at = out.find(c))
+    out = LoescheZeichen(out, static_cast<int>(at + 1), 1, false);
+  return out;
+}
+}  // namespace
+
+std::string EntfernePunkte(std::string_view text) { return RemoveEvery(text, '.'); }
+std::string EntferneBindestriche(std::string_view text) { return RemoveEvery(text, '-'); }
+
+double TextNumber(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    // "D" is no exponent letter here: the number ends before it.
+    if (c == 'D' || c == 'd') break;
+    compact += c;
+  }
+  return qv::NumericPrefix(compact);
+}
+
+std::int16_t ToInt16(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = std::nearbyint(value);  // default rounding: halves to even
+  if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(r);
+}
+
+float ToSingle(double value) {
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return 0;
+  return static_cast<float>(value);
+}
+
+std::string PlainSingle(float value) { return qv::StrSingle(value); }
+std::string PlainDouble(double value) { return qv::StrNumber(value); }
+
+std::string BareNumber(float value) {
+  if (value == 0) return "0";
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  std::string s = buf;
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+std::string ShortDate(const std::tm& date) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", date.tm_mday % 100, (date.tm_mon + 1) % 100,
+                (date.tm_year + 1900) % 100);
+  return buf;
+}
+
+std::tm Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+}  // namespace vantu

@@ -1,0 +1,48 @@
+#pragma once
+// Small procedures every calculator window shares: the key filter of numeric boxes, character
+// removal, the number-reading rule and the number texts of boxes, records and files.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantu {
+
+// The numeric key filter: True for digits, "E", "e", ",", "-", ".", Enter, Backspace and Delete.
+// A typed "," is turned into "." whatever the answer.
+bool FuIsZifferTaste(int& keyAscii);
+
+// The text with `count` characters removed from `position` (counted from 1); with `fill` the
+// result is padded with blanks to the old length.
+std::string LoescheZeichen(std::string_view text, int position, int count, bool fill);
+std::string EntfernePunkte(std::string_view text);
+std::string EntferneBindestriche(std::string_view text);
+
+// The numeric value of a typed or stored text: blanks, tabs and line breaks anywhere are ignored,
+// then the longest leading number (sign, digits with one ".", exponent with E or e) is taken;
+// a text that does not begin with a number is 0.
+double TextNumber(std::string_view text);
+// A value stored into a 16-bit integer: rounded to the nearest whole number, halves to even,
+// and held within the 16-bit range.
+std::int16_t ToInt16(double value);
+
+// A value stored into a single-precision number; 0 when it is too large for one.
+float ToSingle(double value);
+
+// Plain number text: blank or "-" in front, "." as the point, no 0 before it, at most 7 (single)
+// or 15 (double) significant digits, exponent form for very large and very small values.
+std::string PlainSingle(float value);
+std::string PlainDouble(double value);
+// A number without blanks and with its leading zero, as the project files store molar masses
+// and densities: 18.0153, 0.789, 0.
+std::string BareNumber(float value);
+
+// Lines joined by CR LF, no CR LF after the last.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// dd.mm.yy
+std::string ShortDate(const std::tm& date);
+std::tm Today();
+
+}  // namespace vantu

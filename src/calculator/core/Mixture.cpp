@@ -1,0 +1,372 @@
+#include "calculator/core/Mixture.h"
+
+#include "calculator/core/CalcHelpers.h"
+#include "calculator/core/Record.h"
+#include "common/FixedText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantu {
+namespace {
+
+const char* const kRefusedTitle = "Execution not possible";
+constexpr float kTiny = 1E-6f;
+
+int Count(const VantuState& st) { return std::clamp<int>(st.KompZahl, kMinKomp, kMaxKomp); }
+
+double Mass(const VantuState& st, int i) { return st.KompMolmasse[static_cast<std::size_t>(i)]; }
+double Density(const VantuState& st, int i) { return st.KompDichte[static_cast<std::size_t>(i)]; }
+
+// A sum that a conversion divides by: usable when it is at least 1E-6 in single precision.
+bool Usable(double sum) { return static_cast<float>(sum) >= kTiny; }
+
+void Refuse(qv::Dialogs& dlg, const std::string& text) {
+  dlg.Message(text, kRefusedTitle, qv::MsgIcon::Critical);
+}
+
+// A given share or portion: refused (after a message) when negative or too large to compute with.
+bool Acceptable(double value, const char* negativeMessage, qv::Dialogs& dlg) {
+  if (!std::isfinite(value)) {
+    Refuse(dlg, "A given value is too large.");
+    return false;
+  }
+  if (value < 0) {
+    Refuse(dlg, negativeMessage);
+    return false;
+  }
+  return true;
+}
+
+std::string MolarMassMessage(int mode) {
+  return std::string("not yet all molar masses available") + qv::kCrLf + qv::kCrLf +
+         (mode == 1 ? "(calculating from emp. formula or direct input resp.)"
+                    : "(calculating from emp. formula or direct input)");
+}
+
+std::string SumMessage(bool inProzent) {
+  return inProzent ? "S U M    G R E A T E R    T H A N    1 0 0 % !"
+                   : "S U M    G R E A T E R    T H A N    1 !";
+}
+
+// Modes 4 and 5: negative densities are refused; missing ones (0) become 1000 kg/m^3 after a
+// warning. False when the calculation is refused.
+bool PruefeDichten(VantuState& st, MixtureOutcome& out, qv::Dialogs& dlg) {
+  const int n = Count(st);
+  bool missing = false;
+  for (int i = 1; i <= n; ++i) {
+    if (Density(st, i) < 0) {
+      Refuse(dlg, "Negative densities are not allowed.");
+      return false;
+    }
+    missing = missing || Density(st, i) == 0;
+  }
+  if (!missing) return true;
+  dlg.Message(std::string("No (complete) specification of the densities!") + qv::kCrLf + qv::kCrLf +
+                  "It is assumed  rho = 1000 kg/m^3 for all densities lacking." + qv::kCrLf +
+                  "(This is - of course - without influence on the mass fractions calculated)",
+              "Warning", qv::MsgIcon::Exclamation);
+  for (int i = 1; i <= n; ++i) {
+    if (Density(st, i) > 0) continue;
+    st.KompDichte[static_cast<std::size_t>(i)] = 1;
+    out.defaultedDensities.push_back(i);
+  }
+  return true;
+}
+
+// Modes 1, 2, 4 and 5: the shares of components 1..n-1 in percent, and the last one as the rest
+// to 100. False (after its message) when a share is negative or the sum exceeds 100 %.
+bool LiesAnteile(VantuState& st, const std::array<std::string, kMaxKomp + 1>& given, KompArray& a,
+                 MixtureOutcome& out, qv::Dialogs& dlg) {
+  const int n = Count(st);
+  double s = 0;
+  for (int i = 1; i < n; ++i) {
+    a[i] = TextNumber(given[i]);
+    if (!st.InProzent) a[i] *= 100;
+    if (!Acceptable(a[i], "Negative shares are not allowed.", dlg)) return false;
+    s += a[i];
+  }
+  // Compared in single precision, so that shares typed to add up to 100 are not refused for the
+  // last digits of a double.
+  if (static_cast<float>(s) > 100.0f) {
+    Refuse(dlg, SumMessage(st.InProzent));
+    return false;
+  }
+  // The rest to 100; what remains of rounding in the sum is no share.
+  a[n] = 100 - s < 1E-9 ? 0.0 : 100 - s;
+  const float shown = static_cast<float>(st.InProzent ? a[n] : a[n] / 100);
+  out.lastShare = PlainSingle(shown);
+  return true;
+}
+
+float InUnitShown(const VantuState& st, double percent) {
+  return static_cast<float>(st.InProzent ? percent : percent / 100);
+}
+
+void ShowResults(const VantuState& st, const KompSingles& row1, const KompSingles* row2,
+                 MixtureOutcome& out) {
+  for (int i = 1; i <= Count(st); ++i) {
+    out.result[i] = PlainSingle(row1[i]);
+    if (row2) out.result2[i] = PlainSingle((*row2)[i]);
+  }
+}
+
+// Modes 1 and 2: shares to shares.
+bool ShareToShare(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out,
+                  qv::Dialogs& dlg) {
+  const int n = Count(st);
+  KompSingles& target = st.KonzModus == 1 ? kept.w : kept.x;
+  KompSingles computed = target;
+  const bool ok = st.KonzModus == 1 ? MolZuMassenanteil(st, a, computed) : MassenZuMolanteil(st, a, computed);
+  if (!ok) {
+    Refuse(dlg, "The composition cannot be calculated: the given shares add up to 0.");
+    return false;
+  }
+  for (int i = 1; i <= n; ++i) {
+    target[i] = InUnitShown(st, computed[i]);
+    kept.a[i] = st.InProzent ? a[i] : a[i] / 100;
+  }
+  ShowResults(st, target, nullptr, out);
+  return true;
+}
+
+bool PortionsToShares(VantuState& st, MixtureKept& kept,
+                      const std::array<std::string, kMaxKomp + 1>& given, MixtureOutcome& out,
+                      qv::Dialogs& dlg) {
+  const int n = Count(st);
+  KompArray p{};
+  for (int i = 1; i <= n; ++i) {
+    p[i] = TextNumber(given[i]);
+    if (!Acceptable(p[i], "Negative weighed portions are not allowed.", dlg)) return false;
+  }
+  KompSingles w{}, x{};
+  if (!EinwaageZuAnteilen(st, p, w, x)) {
+    Refuse(dlg, "The weighed portions add up to 0: there is nothing to calculate.");
+    return false;
+  }
+  for (int i = 1; i <= n; ++i) {
+    kept.p[i] = p[i];
+    kept.w[i] = InUnitShown(st, w[i]);
+    kept.x[i] = InUnitShown(st, x[i]);
+  }
+  ShowResults(st, kept.w, &kept.x, out);
+  return true;
+}
+
+bool SharesToPortions(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out,
+                      qv::Dialogs& dlg) {
+  MixtureKept computed = kept;
+  const bool ok = st.KonzModus == 4 ? MassenanteilZuEinwaage(st, a, computed)
+                                    : MolanteilZuEinwaage(st, a, computed);
+  if (!ok) {
+    Refuse(dlg, "The composition cannot be calculated: the given shares add up to 0.");
+    return false;
+  }
+  kept = computed;
+  ShowResults(st, kept.m, &kept.V, out);
+  return true;
+}
+
+std::string Cell(float value) { return qv::PadRight(PlainSingle(value), 13); }
+
+std::string Cells(const VantuState& st, const KompSingles& values) {
+  std::string s;
+  for (int k = 1; k <= Count(st); ++k) s += "|" + Cell(values[k]);
+  return s;
+}
+
+std::string Cells(const VantuState& st, const KompArray& values) {
+  KompSingles singles{};
+  for (int k = 1; k <= Count(st); ++k) singles[k] = static_cast<float>(values[k]);
+  return Cells(st, singles);
+}
+
+std::string ShareLabel(bool mole, bool inProzent) {
+  return std::string(mole ? "mole fraction" : "mass fraction") + (inProzent ? " (%) " : "     ");
+}
+
+}  // namespace
+
+bool FuIsMolmassenKomplett(const VantuState& st) {
+  for (int i = 1; i <= Count(st); ++i)
+    if (!(st.KompMolmasse[static_cast<std::size_t>(i)] >= kTiny)) return false;
+  return true;
+}
+
+namespace {
+// Shares in percent of the amounts amount(i) of components 1..n; false when their sum is too small.
+template <class Amount>
+bool PercentShares(const VantuState& st, Amount amount, KompSingles& share) {
+  const int n = Count(st);
+  KompArray part{};
+  double sum = 0;
+  for (int i = 1; i <= n; ++i) sum += part[i] = amount(i);
+  if (!Usable(sum)) return false;
+  for (int i = 1; i <= n; ++i) share[i] = static_cast<float>(100 * part[i] / sum);
+  return true;
+}
+}  // namespace
+
+bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w) {
+  return PercentShares(st, [&](int i) { return Mass(st, i) * a[i]; }, w);
+}
+
+bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x) {
+  return PercentShares(st, [&](int i) { return a[i] / Mass(st, i); }, x);
+}
+
+bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {
+  const int n = Count(st);
+  KompArray moles{};
+  double sumMass = 0, sumMoles = 0;
+  for (int i = 1; i <= n; ++i) {
+    sumMass += p[i];
+    sumMoles += moles[i] = p[i] / Mass(st, i);
+  }
+  if (!Usable(sumMass) || !Usable(sumMoles)) return false;
+  for (int i = 1; i <= n; ++i) {
+    w[i] = static_cast<float>(100 * p[i] / sumMass);
+    x[i] = static_cast<float>(100 * moles[i] / sumMoles);
+  }
+  return true;
+}
+
+namespace {
+// Volumes and masses for the wanted volume from mass fractions `wPercent` (double, percent).
+bool PortionsFromMassFractions(const VantuState& st, const KompArray& wPercent, MixtureKept& k) {
+  const int n = Count(st);
+  KompArray volume{};
+  double sum = 0;
+  for (int i = 1; i <= n; ++i) sum += volume[i] = wPercent[i] / Density(st, i);
+  if (!(sum > 0)) return false;
+  const double f = st.MischVolumen / sum;
+  for (int i = 1; i <= n; ++i) {
+    const double v = f * volume[i];
+    k.V[i] = static_cast<float>(v);
+    k.m[i] = static_cast<float>(Density(st, i) * v);
+  }
+  return true;
+}
+}  // namespace
+
+bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k) {
+  const int n = Count(st);
+  KompArray moles{};
+  double sumMoles = 0;
+  for (int i = 1; i <= n; ++i) sumMoles += moles[i] = a[i] / Mass(st, i);
+  if (!(sumMoles > 0)) return false;
+  MixtureKept out = k;
+  if (!PortionsFromMassFractions(st, a, out)) return false;
+  for (int i = 1; i <= n; ++i) {
+    out.w[i] = static_cast<float>(a[i]);
+    out.x[i] = static_cast<float>(100 * moles[i] / sumMoles);
+  }
+  k = out;
+  return true;
+}
+
+bool MolanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k) {
+  const int n = Count(st);
+  KompArray mass{}, w{};
+  double sum = 0;
+  for (int i = 1; i <= n; ++i) sum += mass[i] = Mass(st, i) * a[i];
+  if (!(sum > 0)) return false;
+  for (int i = 1; i <= n; ++i) w[i] = 100 * mass[i] / sum;
+  MixtureKept out = k;
+  if (!PortionsFromMassFractions(st, w, out)) return false;
+  for (int i = 1; i <= n; ++i) {
+    out.w[i] = static_cast<float>(w[i]);
+    out.x[i] = static_cast<float>(a[i]);
+  }
+  k = out;
+  return true;
+}
+
+MixtureOutcome BerechneGemisch(VantuState& st, MixtureKept& kept, bool& tabKopfSchreiben,
+                               const std::array<std::string, kMaxKomp + 1>& given, qv::Dialogs& dlg) {
+  MixtureOutcome out;
+  const int mode = st.KonzModus;
+  if (mode < 1 || mode > 5) return out;
+  const bool toPortions = mode >= 4;
+  if (toPortions) {
+    if (!PruefeDichten(st, out, dlg)) return out;
+    if (!(st.MischVolumen > 0 && std::isfinite(st.MischVolumen))) {
+      Refuse(dlg, "The wanted volume of the mixture must be greater than 0.");
+      return out;
+    }
+  }
+  KompArray a{};
+  if (mode != 3 && !LiesAnteile(st, given, a, out, dlg)) return out;
+  if (!FuIsMolmassenKomplett(st)) {
+    Refuse(dlg, MolarMassMessage(mode));
+    return out;
+  }
+  const bool ok = mode == 3   ? PortionsToShares(st, kept, given, out, dlg)
+                  : toPortions ? SharesToPortions(st, kept, a, out, dlg)
+                               : ShareToShare(st, kept, a, out, dlg);
+  if (!ok) return out;
+  out.done = true;
+  if (st.KompListeSchreiben) {
+    SchreibKompListe(st);
+    st.KompListeSchreiben = false;
+  }
+  SchreibErgebnisTabelle(st, kept, tabKopfSchreiben);
+  return out;
+}
+
+void SchreibKompListe(VantuState& st) {
+  const int n = Count(st);
+  std::size_t longest = 0;
+  for (int i = 1; i <= n; ++i) longest = std::max(longest, st.KompFormel[i].size());
+  std::string& r = st.ProtokollText;
+  r += st.ProtZeilenAnfang;
+  for (int i = 1; i <= n; ++i) {
+    r += "subst." + std::to_string(i) + ") = " + st.KompFormel[i] +
+         std::string(longest - st.KompFormel[i].size(), ' ') + " ;M/ (kg/kmol) = " +
+         PlainSingle(st.KompMolmasse[i]) + st.ProtZeilenAnfang;
+  }
+}
+
+void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKopfSchreiben) {
+  const int n = Count(st);
+  const int mode = st.KonzModus;
+  st.ProtZeilenAnfang = RecordLineStart();
+  const std::string& za = st.ProtZeilenAnfang;
+  std::string& r = st.ProtokollText;
+  const std::string wideRule(74, '-');
+  const std::string rule(static_cast<std::size_t>(14 * n + 16), '-');
+  if (tabKopfSchreiben) {
+    tabKopfSchreiben = false;
+    if (mode >= 4) {
+      r += "volume V /cm^3 =" + PlainSingle(static_cast<float>(st.MischVolumen)) + za;
+      r += wideRule + za;
+      r += std::string(9, ' ') + "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;
+      r += wideRule + za;
+    } else {
+      r += za + rule + za + std::string(16, ' ');
+      for (int i = 1; i <= n; ++i) r += "|Stoff(" + std::to_string(i) + ")     ";
+      r += za + rule + za;
+    }
+  }
+  if (mode >= 4) {
+    for (int k = 1; k <= n; ++k) {
+      const float rho = static_cast<float>(st.KompDichte[k] * 1000.0f);
+      r += "subst." + std::to_string(k) + ") " + "|" + Cell(kept.w[k]) + "|" + Cell(kept.x[k]) +
+           "|" + Cell(rho) + "|" + Cell(kept.m[k]) + "|" + Cell(kept.V[k]) + za;
+    }
+    r += wideRule + za;
+    return;
+  }
+  const bool pc = st.InProzent;
+  if (mode == 1) {
+    r += ShareLabel(true, pc) + Cells(st, kept.a) + za + ShareLabel(false, pc) + Cells(st, kept.w);
+  } else if (mode == 2) {
+    r += ShareLabel(false, pc) + Cells(st, kept.a) + za + ShareLabel(true, pc) + Cells(st, kept.x);
+  } else {
+    r += "weigh. portion m/g" + Cells(st, kept.p) + za + ShareLabel(false, pc) + Cells(st, kept.w) +
+         za + ShareLabel(true, pc) + Cells(st, kept.x);
+  }
+  r += za + rule + za;
+}
+
+}  // namespace vantu

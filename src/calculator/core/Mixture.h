@@ -1,0 +1,56 @@
+#pragma once
+// The mixture conversions: mole fractions, mass fractions, weighed portions and the portions to
+// be weighed for a wanted volume, with their checks and the tables they append to the record.
+#include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantu {
+
+using KompArray = std::array<double, kMaxKomp + 1>;       // indexed 1..KompZahl
+using KompSingles = std::array<float, kMaxKomp + 1>;
+
+// What a calculation keeps per component until the next one; the record shows these values.
+struct MixtureKept {
+  KompArray a{};    // given shares (modes 1, 2), in the unit shown
+  KompArray p{};    // weighed portions in g (mode 3)
+  KompSingles w{};  // mass fractions
+  KompSingles x{};  // mole fractions
+  KompSingles m{};  // masses to be weighed, g
+  KompSingles V{};  // volumes, cm^3
+};
+
+// What the window shows after a calculation.
+struct MixtureOutcome {
+  bool done = false;                      // false: refused, nothing computed or recorded
+  std::optional<std::string> lastShare;   // new text of the last component's share box
+  std::array<std::string, kMaxKomp + 1> result{}, result2{};
+  std::vector<int> defaultedDensities;    // components that got the density 1000 kg/m^3
+};
+
+// True when every component 1..KompZahl has a molar mass of at least 1E-6 kg/kmol.
+bool FuIsMolmassenKomplett(const VantuState& st);
+
+// The conversions on shares in percent. Each returns false, and changes nothing, when a sum it
+// divides by is not positive.
+bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w);
+bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x);
+bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x);
+bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);
+bool MolanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);
+
+// The whole calculation of the mixture window for the current mode: reads the given texts
+// (indexed 1..KompZahl), checks them (messages through `dlg`), computes, and appends to the
+// record. `tabKopfSchreiben` is the window's flag for the table header.
+MixtureOutcome BerechneGemisch(VantuState& st, MixtureKept& kept, bool& tabKopfSchreiben,
+                               const std::array<std::string, kMaxKomp + 1>& given, qv::Dialogs& dlg);
+
+// The record writers of a calculation.
+void SchreibKompListe(VantuState& st);
+void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKopfSchreiben);
+
+}  // namespace vantu

@@ -1,0 +1,103 @@
+#include "calculator/core/Record.h"
+
+#include "calculator/core/CalcHelpers.h"
+#include "common/TextFile.h"
+
+#include <array>
+
+namespace vantu {
+
+std::string RecordLineStart() { return "\r\n" + std::string(8, ' '); }
+
+void SchreibProtKopf(VantuState& st, const std::tm& today) {
+  st.ProtZeilenAnfang = RecordLineStart();
+  st.ProtokollText = st.ProtZeilenAnfang + "Vantu - Record of Results from  " + ShortDate(today) +
+                     st.ProtZeilenAnfang;
+}
+
+void SchreibProtTitel(VantuState& st) {
+  const std::string title = ModeRecordTitle(st.KonzModus);
+  if (!title.empty()) st.ProtokollText += st.ProtZeilenAnfang + title + "\r\n";
+}
+
+namespace {
+const std::array<const char*, 6> kWindowTitles = {
+    "",
+    "mole fractions => mass fractions",
+    "mass fraction => mole fraction",
+    "weighed portions => mole/mass fractions",
+    "mass fractions and volume => portions to be weighed",
+    "mole fractions and volume => portions to be weighed",
+};
+const std::array<const char*, 6> kRecordTitles = {
+    "",
+    "mole fractions => mass fractions",
+    "mass fractions => mole fractions",
+    "Masses => mole and mass fractions",
+    "mass fractions and volume => portions to be weighed",
+    "mole fractions and volume => portions to be weighed",
+};
+const std::array<const char*, 7> kMenuCaptions = {
+    "",
+    "mole fractions => mass fractions",
+    "mass fractions => mole fractions",
+    "weighed portions => mole/mass fractions",
+    "-",
+    "mass fractions and volume => portions to be weighed (\"recipe\")",
+    "mole fractions and volume => portions to be weighed (\"recipe\")",
+};
+const std::array<int, 7> kMenuModes = {0, 1, 2, 3, 0, 4, 5};
+
+std::string Entry(const auto& table, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < table.size() ? table[static_cast<std::size_t>(index)] : "";
+}
+
+bool IsRule(std::string_view line) {
+  bool dash = false;
+  for (char c : line) {
+    if (c == '-') dash = true;
+    else if (c != ' ') return false;
+  }
+  return dash;
+}
+}  // namespace
+
+std::string ModeWindowTitle(int mode) { return Entry(kWindowTitles, mode); }
+std::string ModeRecordTitle(int mode) { return Entry(kRecordTitles, mode); }
+std::string MixtureMenuCaption(int menuIndex) { return Entry(kMenuCaptions, menuIndex); }
+int ModeOfMenuIndex(int menuIndex) {
+  return menuIndex >= 0 && menuIndex <= 6 ? kMenuModes[static_cast<std::size_t>(menuIndex)] : 0;
+}
+
+std::string ClipboardText(std::string_view source, bool dezimalKomma) {
+  std::string out;
+  std::size_t start = 0;
+  while (start <= source.size()) {
+    std::size_t end = source.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = source.size();
+    std::string line(source.substr(start, end - start));
+    const bool rule = IsRule(line);
+    for (char& c : line) {
+      if (rule && c == '-') c = ' ';
+      else if (c == '.' && dezimalKomma) c = ',';
+      else if (c == '|' || c == ';') c = '\t';
+    }
+    out += line;
+    if (end == source.size()) break;
+    out += source[end];
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string RecordFileBytes(const VantuState& st) { return st.ProtokollText + "\r\n"; }
+
+bool LandscapeAdviceDue(const VantuState& st) { return st.KonzModus < 4 && st.KompZahl > 5; }
+
+std::vector<std::string> PrintedLines(const VantuState& st) {
+  std::vector<std::string> lines(7);
+  for (auto& line : qv::SplitLines(st.ProtokollText)) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace vantu

@@ -1,0 +1,41 @@
+#pragma once
+// The record of results: its header, the titles of the conversion modes, and what the record
+// sheet hands on (the text file and the spreadsheet copy on the clipboard).
+#include "calculator/core/VantuState.h"
+
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantu {
+
+// CR LF followed by 8 blanks: the start of every record line.
+std::string RecordLineStart();
+
+// Replaces the record by its header "Vantu - Record of Results from  dd.mm.yy".
+void SchreibProtKopf(VantuState& st, const std::tm& today);
+// Appends the title of the current conversion mode (nothing for a mode outside 1..5).
+void SchreibProtTitel(VantuState& st);
+
+// Titles of the five conversion modes: in the mixture window's heading, in the record, and the
+// captions of the mixture menu (indexed by menu entry 1..6; entry 4 is the separator).
+std::string ModeWindowTitle(int mode);
+std::string ModeRecordTitle(int mode);
+std::string MixtureMenuCaption(int menuIndex);
+// Mode of a mixture menu entry (0 for the separator and indices outside 1..6), and back.
+int ModeOfMenuIndex(int menuIndex);
+
+// The text for spreadsheets: table rules made of dashes become blanks, "|" and ";" become tabs,
+// and with a decimal-comma locale every "." becomes ",". Minus signs and exponent signs stay.
+std::string ClipboardText(std::string_view source, bool dezimalKomma);
+
+// The bytes of a saved record: the record followed by CR LF.
+std::string RecordFileBytes(const VantuState& st);
+
+// True when a printed table of six components wants landscape paper.
+bool LandscapeAdviceDue(const VantuState& st);
+// Seven empty lines, then the lines of the record.
+std::vector<std::string> PrintedLines(const VantuState& st);
+
+}  // namespace vantu

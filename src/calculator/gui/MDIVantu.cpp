@@ -1,0 +1,357 @@
+#include "calculator/gui/MDIVantu.h"
+
+#include "calculator/core/AtomTable.h"
+#include "calculator/core/CalcHelpers.h"
+#include "calculator/core/ProjectFile.h"
+#include "calculator/core/Record.h"
+#include "calculator/core/UnitTable.h"
+#include "calculator/gui/FormKit.h"
+#include "calculator/gui/Frmunits.h"
+#include "calculator/gui/frmAtomtabelle.h"
+#include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmDruckblatt.h"
+#include "calculator/gui/frmGemische.h"
+#include "calculator/gui/frmVantuOptions.h"
+#include "common/gui/QtText.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace vantu {
+namespace {
+
+constexpr int kRevision = 0;
+
+// The green button of the tool bar: "load last session".
+QIcon GreenIcon() {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 160, 0));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(3, 3, 18, 18);
+  p.setBrush(Qt::white);
+  const QPoint arrow[3] = {QPoint(9, 7), QPoint(17, 12), QPoint(9, 17)};
+  p.drawPolygon(arrow, 3);
+  return QIcon(pixmap);
+}
+
+template <class Form>
+Form* FormIn(const QPointer<QMdiSubWindow>& frame) {
+  return FuIsFormGeladen(frame) ? dynamic_cast<Form*>(frame->widget()) : nullptr;
+}
+
+}  // namespace
+
+MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
+                   std::function<void()> endProgram, QWidget* parent)
+    : QMainWindow(parent), st_(st), dlg_(dlg), printer_(printer), programFolder_(std::move(programFolder)),
+      endProgram_(std::move(endProgram)) {
+  setObjectName("MDIVantu");
+  setWindowTitle("Vantu - Tool for the Laboratory");
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName("mdiArea");
+  setCentralWidget(mdi_);
+  BuildMenus();
+  BuildToolBar();
+  statusBar()->setObjectName("StatusBar1");
+  MDIForm_Load();
+}
+
+MDIVantu::~MDIVantu() = default;
+
+void MDIVantu::BuildMenus() {
+  auto action = [this](const char* name, const char* caption, auto slot) {
+    QAction* a = menuBar()->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  action("mnuUnit", "Units", [this] { mnuUnit_Click(); });
+  QMenu* mixtures = menuBar()->addMenu("Mixtures");
+  mixtures->setObjectName("mnuKonzentration");
+  for (int index = 1; index <= 6; ++index) {
+    if (index == 4) {
+      mixtures->addSeparator();
+      continue;
+    }
+    QAction* a = mixtures->addAction(QString::fromStdString(MixtureMenuCaption(index)));
+    a->setObjectName(QString("mnuKonz_%1").arg(index));
+    connect(a, &QAction::triggered, this, [this, index] { mnuKonz_Click(index); });
+  }
+  action("mnuMolCalc", "Molar Masses", [this] { mnuMolCalc_Click(); });
+  action("mnuOptions", "Options", [this] { mnuOptions_Click(); });
+  action("mnuInfo", " ? ", [this] { mnuInfo_Click(); });
+}
+
+void MDIVantu::BuildToolBar() {
+  QToolBar* bar = addToolBar("Toolbar1");
+  bar->setObjectName("Toolbar1");
+  bar->setMovable(false);
+  struct Button {
+    int index;
+    QIcon icon;
+    const char* tip;
+  };
+  const Button buttons[] = {
+      {3, GreenIcon(), " load last session "},
+      {5, style()->standardIcon(QStyle::SP_DialogOpenButton), " load a saved session "},
+      {6, style()->standardIcon(QStyle::SP_DialogSaveButton), " save actual session as ..."},
+  };
+  for (const Button& b : buttons) {
+    if (b.index == 5) bar->addSeparator();
+    QAction* a = bar->addAction(b.icon, b.tip);
+    a->setObjectName(QString("Toolbar1_%1").arg(b.index));
+    a->setToolTip(b.tip);
+    connect(a, &QAction::triggered, this, [this, index = b.index] { Toolbar1_ButtonClick(index); });
+  }
+  bar->addSeparator();
+  auto* picture = new QToolButton(bar);
+  picture->setObjectName("Picture1");
+  picture->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+  picture->setToolTip(" Programm beenden ");
+  picture->setAutoRaise(true);
+  connect(picture, &QToolButton::clicked, this, [this] { Picture1_Click(); });
+  bar->addWidget(picture);
+  auto* spacer = new QWidget(bar);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(spacer);  // keeps the exit button at the right end of the tool bar
+  cmdExit_ = new QPushButton("Exit <Esc>", bar);
+  cmdExit_->setObjectName("cmdExit");
+  connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  bar->addWidget(cmdExit_);
+}
+
+void MDIVantu::MDIForm_Load() {
+  resize(Tw(9000), Tw(9800));
+  move(x(), 0);
+  st_.DezimalKomma = QLocale().toString(0.75).contains(',');
+  LiesGroessenTabelle(st_);
+  LiesAtomTabelle(st_);
+  st_.InProzent = true;
+  st_.KompZahl = 2;
+  st_.KonzModus = 0;
+  st_.KompListeSchreiben = true;
+  st_.MischVolumen = 100;
+  st_.EinheitStatus = 1;
+  st_.StartOption = 0;
+  st_.LetztesFenster = kNoWindow;
+  st_.LetzteFormel.clear();
+  st_.KompFormel = {};
+  st_.KompMolmasse = {};
+  st_.KompDichte = {};
+  st_.EinheitWahl = {};
+  st_.ProgPfad = programFolder_;
+  st_.ProtDateiName = "Prot1.TXT";
+  st_.SessionFile = (std::filesystem::path(programFolder_) / kSessionFileName).string();
+  SchreibProtKopf(st_, Today());
+  unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+  ReadSessionAtStart();
+}
+
+void MDIVantu::ReadSessionAtStart() {
+  std::string error;
+  st_.NurStartOptionLesen = true;
+  const LoadStatus status = ReadProjectFile(st_.SessionFile, st_, true, error);
+  st_.NurStartOptionLesen = false;
+  if (status == LoadStatus::Missing) return;  // a first start: the defaults stand
+  if (status == LoadStatus::Invalid) {
+    ShowLoadError(error, st_.SessionFile);
+    return;
+  }
+  if (st_.StartOption == 0) LoadProject(st_.SessionFile);
+}
+
+QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
+  QMdiSubWindow* frame = mdi_->addSubWindow(
+      form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  frame->setAttribute(Qt::WA_DeleteOnClose);
+  frame->adjustSize();
+  frame->move(Tw(left), Tw(top));
+  frame->show();
+  mdi_->setActiveSubWindow(frame);
+  return frame;
+}
+
+void MDIVantu::CloseChild(QPointer<QMdiSubWindow>& frame) {
+  if (frame) frame->close();
+  frame = nullptr;
+}
+
+Frmunits* MDIVantu::units() const { return FormIn<Frmunits>(unitsFrame_); }
+frmCalcMolmasse* MDIVantu::molmasse() const { return FormIn<frmCalcMolmasse>(molmasseFrame_); }
+frmGemische* MDIVantu::gemische() const { return FormIn<frmGemische>(gemischeFrame_); }
+frmDruckblatt* MDIVantu::druckblatt() const { return FuIsFormGeladen(druckblatt_) ? druckblatt_.data() : nullptr; }
+frmVantuOptions* MDIVantu::options() const { return FuIsFormGeladen(options_) ? options_.data() : nullptr; }
+frmAtomtabelle* MDIVantu::atomtabelle() const { return FuIsFormGeladen(atomtabelle_) ? atomtabelle_.data() : nullptr; }
+
+void MDIVantu::mnuUnit_Click() {
+  st_.LetztesFenster = kUnitWindow;
+  if (FuIsFormGeladen(unitsFrame_)) mdi_->setActiveSubWindow(unitsFrame_);
+  else unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+}
+
+void MDIVantu::mnuMolCalc_Click() {
+  st_.LetztesFenster = kMolmasseWindow;
+  if (FuIsFormGeladen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
+  else molmasseFrame_ = AddChild(new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }), 400, 300);
+  molmasseFrame_->widget()->setFocus();
+}
+
+void MDIVantu::mnuKonz_Click(int index) {
+  const int mode = ModeOfMenuIndex(index);
+  if (mode == 0) return;
+  st_.LetztesFenster = static_cast<std::int16_t>(kMixtureWindowBase + index);
+  st_.KonzModus = static_cast<std::int16_t>(mode);
+  CloseChild(gemischeFrame_);  // a new mode always starts with a fresh window
+  MixtureHooks hooks;
+  hooks.showRecordSheet = [this] { ShowDruckblatt(); };
+  hooks.recordChanged = [this] {
+    if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
+  };
+  gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
+  SchreibProtTitel(st_);
+}
+
+void MDIVantu::mnuOptions_Click() {
+  if (!FuIsFormGeladen(options_)) options_ = new frmVantuOptions(st_, this);
+  options_->show();
+  options_->raise();
+}
+
+void MDIVantu::mnuInfo_Click() {
+  dlg_.Message("Vantu - Tool for the Laboratory" + qv::kCrLf + qv::kCrLf + "Version 1.2." +
+                   std::to_string(kRevision) + qv::kCrLf + qv::kCrLf +
+                   "Molar masses, concentrations of mixtures and units" + qv::kCrLf +
+                   "a companion of QUORVEL",
+               "About Vantu", qv::MsgIcon::Information);
+}
+
+void MDIVantu::ShowDruckblatt() {
+  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, programFolder_, this);
+  druckblatt_->show();
+  druckblatt_->raise();
+}
+
+void MDIVantu::ShowAtomtabelle() {
+  if (!FuIsFormGeladen(atomtabelle_)) atomtabelle_ = new frmAtomtabelle(st_, this);
+  atomtabelle_->show();
+  atomtabelle_->raise();
+}
+
+void MDIVantu::Toolbar1_ButtonClick(int index) {
+  switch (index) {
+    case 3: LoadProject(st_.SessionFile); break;
+    case 5: SelectForLoadProject(); break;
+    case 6: SaveProjectAs(); break;
+    default: break;
+  }
+}
+
+void MDIVantu::Picture1_Click() { cmdExit_Click(); }
+
+void MDIVantu::cmdExit_Click() {
+  ProgrammBeenden();
+  close();
+}
+
+void MDIVantu::closeEvent(QCloseEvent* event) {
+  MDIForm_QueryUnload();
+  event->accept();
+}
+
+// Every way of closing the window ends the program; it is never cancelled.
+void MDIVantu::MDIForm_QueryUnload() { ProgrammBeenden(); }
+
+void MDIVantu::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) cmdExit_Click();
+  else QMainWindow::keyPressEvent(event);
+}
+
+void MDIVantu::ProgrammBeenden() {
+  if (ended_) return;
+  ended_ = true;
+  SaveProject(st_.SessionFile);
+  if (endProgram_) endProgram_();
+}
+
+void MDIVantu::SaveProject(const std::string& file) {
+  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
+  st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
+  std::string error;
+  if (!SaveProjectFile(st_, file, Today(), error))
+    dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+}
+
+void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
+  dlg_.Message(error + qv::kCrLf + file, "Error while loading project file", qv::MsgIcon::None);
+}
+
+void MDIVantu::LoadProject(const std::string& file) {
+  std::string error;
+  if (ReadProjectFile(file, st_, st_.NurStartOptionLesen, error) != LoadStatus::Ok) {
+    ShowLoadError(error, file);
+    return;
+  }
+  if (st_.NurStartOptionLesen) return;
+  frmGemische* before = gemische();
+  ReopenWindow(st_.LetztesFenster);
+  // A mixture window that stays open takes the loaded mode and components, so that it never
+  // calculates in one mode with the layout of another.
+  if (before && before == gemische()) {
+    if (st_.KonzModus >= 1) before->Reload();
+    else CloseChild(gemischeFrame_);
+  }
+}
+
+void MDIVantu::ReopenWindow(int code) {
+  CloseChild(unitsFrame_);
+  if (code == kUnitWindow) mnuUnit_Click();
+  else if (code == kMolmasseWindow) mnuMolCalc_Click();
+  else if (code > kMolmasseWindow) mnuKonz_Click(code - kMixtureWindowBase);
+}
+
+void MDIVantu::RememberFolderOf(const std::string& path) {
+  st_.ProjektDateiName = path;
+  st_.ProgPfad = std::filesystem::path(path).parent_path().string() + "/";
+}
+
+qv::FileDialogRequest MDIVantu::ProjectDialog(const char* title) const {
+  return {.title = title,
+          .initialDir = st_.ProgPfad,
+          .fileName = st_.ProjektDateiName,
+          .filter = "Vantu-Projektfile (*.VN2)|*.VN2",
+          .defaultExt = ".VN2"};
+}
+
+void MDIVantu::SaveProjectAs() {
+  qv::FileDialogRequest request = ProjectDialog("save project as ...");
+  request.confirmOverwrite = true;
+  const auto path = dlg_.SaveFile(request);
+  if (!path) return;
+  RememberFolderOf(*path);
+  SaveProject(*path);
+}
+
+void MDIVantu::SelectForLoadProject() {
+  qv::FileDialogRequest request = ProjectDialog("Load project");
+  request.mustExist = true;
+  const auto path = dlg_.OpenFile(request);
+  if (!path) return;
+  RememberFolderOf(*path);
+  LoadProject(*path);
+}
+
+}  // namespace vantu

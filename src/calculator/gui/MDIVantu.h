@@ -1,0 +1,97 @@
+#pragma once
+// "Vantu - Tool for the Laboratory": the calculator's main window. It sets up the program-wide
+// values, opens the working windows from its menus, loads and saves sessions from its tool bar,
+// and saves the session at every exit.
+#include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QToolButton;
+
+namespace vantu {
+
+class Frmunits;
+class frmAtomtabelle;
+class frmCalcMolmasse;
+class frmDruckblatt;
+class frmGemische;
+class frmVantuOptions;
+class PrintSeam;
+
+class MDIVantu : public QMainWindow {
+ public:
+  // `programFolder` holds the session file. `endProgram` ends the program (the event loop).
+  MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
+           std::function<void()> endProgram, QWidget* parent = nullptr);
+  ~MDIVantu() override;
+
+  void mnuUnit_Click();
+  void mnuMolCalc_Click();
+  void mnuKonz_Click(int index);
+  void mnuOptions_Click();
+  void mnuInfo_Click();
+  void Toolbar1_ButtonClick(int index);
+  void Picture1_Click();
+  void cmdExit_Click();
+  void ProgrammBeenden();
+
+  void SaveProject(const std::string& file);
+  void LoadProject(const std::string& file);
+  void SaveProjectAs();
+  void SelectForLoadProject();
+
+  // The record sheet and the atom table, opened from the working windows.
+  void ShowDruckblatt();
+  void ShowAtomtabelle();
+
+  // The windows while they are open (null when closed).
+  Frmunits* units() const;
+  frmCalcMolmasse* molmasse() const;
+  frmGemische* gemische() const;
+  frmDruckblatt* druckblatt() const;
+  frmVantuOptions* options() const;
+  frmAtomtabelle* atomtabelle() const;
+  bool Ended() const { return ended_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void MDIForm_Load();
+  void MDIForm_QueryUnload();
+  void BuildMenus();
+  void BuildToolBar();
+  void ReadSessionAtStart();
+  void ReopenWindow(int code);
+  QMdiSubWindow* AddChild(QWidget* form, int left, int top);
+  void CloseChild(QPointer<QMdiSubWindow>& frame);
+  void RememberFolderOf(const std::string& path);
+  qv::FileDialogRequest ProjectDialog(const char* title) const;
+  void ShowLoadError(const std::string& error, const std::string& file);
+
+  VantuState& st_;
+  qv::Dialogs& dlg_;
+  PrintSeam& printer_;
+  std::string programFolder_;
+  std::function<void()> endProgram_;
+  bool ended_ = false;
+
+  QMdiArea* mdi_;
+  QPushButton* cmdExit_;
+  QPointer<QMdiSubWindow> unitsFrame_, molmasseFrame_, gemischeFrame_;
+  QPointer<frmDruckblatt> druckblatt_;
+  QPointer<frmVantuOptions> options_;
+  QPointer<frmAtomtabelle> atomtabelle_;
+};
+
+}  // namespace vantu

@@ -1,0 +1,39 @@
+#pragma once
+// "Calculator for Molar Masses": the molar mass of a typed empirical formula, with a short history
+// of the formulas calculated.
+#include "calculator/core/VantuState.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vantu {
+
+class frmCalcMolmasse : public QWidget {
+ public:
+  // `showAtomTable` opens (or brings forward) the atom-table window.
+  frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable, QWidget* parent = nullptr);
+
+  void cmdCalcMolmasse_Click();
+  void cmdAtomTabelle_Click();
+  void cmdClose_Click();
+
+  static constexpr int kHistory = 8;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  VantuState& st_;
+  std::function<void()> showAtomTable_;
+  QComboBox* cmbInputFormel;
+  QLineEdit* txtMolmasse;
+  QPushButton* cmdCalcMolmasse;
+};
+
+}  // namespace vantu

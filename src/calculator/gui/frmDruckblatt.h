@@ -1,0 +1,49 @@
+#pragma once
+// "Table of Results (editable)": the record of results, to edit, print, save as a text file and
+// copy for spreadsheets.
+#include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantu {
+
+class PrintSeam;
+
+class frmDruckblatt : public QWidget {
+ public:
+  frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
+                QWidget* parent = nullptr);
+
+  // Shows the whole record again (after a calculation appended to it).
+  void ShowRecord();
+  void cmdClose_Click();
+  void cmdPrint_Click();
+  void cmdFile_Click();
+  void cmdCtrlC_Click();
+  void cmdDeleteList_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void SchreibProtDatei();
+
+  VantuState& st_;
+  qv::Dialogs& dlg_;
+  PrintSeam& printer_;
+  std::string programFolder_;
+  QPlainTextEdit* Text1;
+  QPushButton* cmdClose;
+  QPushButton* cmdPrint;
+  QPushButton* cmdFile;
+  QPushButton* cmdCtrlC;
+  QPushButton* cmdDeleteList;
+};
+
+}  // namespace vantu

@@ -1,0 +1,85 @@
+#pragma once
+// UNIFAC group-contribution activity coefficients: the parameter files of the modified (Dortmund)
+// and the original method, the substances' group strings, and the two calculations. Pure
+// functions; the program's routines bind them to the project state.
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct UnifacSubgroup {
+  float R = 0;        // relative van der Waals volume
+  float Q = 0;        // relative van der Waals surface
+  int mainGroup = 0;
+};
+
+// The three parameter-file layouts.
+enum class UnifacParLayout {
+  ModifiedStandard,  // MODUNIF4B.PAR: subgroups 1..120, main group in columns 36-38
+  ModifiedChosen,    // another modified file: subgroups 1..300, main group in columns 37-39
+  Original,          // OUNIF1.PAR: main groups 0..44, subgroups 1..185, only a(m,n) kept
+};
+
+// The value that marks a modified-UNIFAC main-group pair the file does not give.
+constexpr float kModUnifacMissing = 9000.0f;
+
+struct UnifacTables {
+  int maxMainGroup = 0;
+  std::vector<float> A, B, C;              // (m, n) at m * (maxMainGroup + 1) + n
+  std::vector<UnifacSubgroup> subgroups;   // by subgroup number, 0..max
+
+  void Reset(int mainGroups, int maxSubgroup);
+  std::size_t Pair(int m, int n) const {
+    return static_cast<std::size_t>(m) * static_cast<std::size_t>(maxMainGroup + 1) +
+           static_cast<std::size_t>(n);
+  }
+  // False for a subgroup number outside the table.
+  bool HasSubgroup(int k) const { return k >= 1 && k < static_cast<int>(subgroups.size()); }
+};
+
+// Reads a parameter file: a count and that many records of eight free-format numbers
+// (m, n, a(m,n), b(m,n), c(m,n), a(n,m), b(n,m), c(n,m)), then a count on a line of its own and
+// that many fixed-column subgroup lines (k in columns 3-5, R in 19-26, Q in 29-35, the main group
+// as the layout says). False when anything cannot be read or an index lies outside its bounds.
+// The modified layouts preset every main-group pair they cover as missing (a = 9000) except the
+// diagonal.
+bool ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables);
+
+// One substance: its subgroups k with their counts nu.
+struct GroupCount {
+  int subgroup = 0;
+  int count = 0;
+  bool operator==(const GroupCount&) const = default;
+};
+using Molecule = std::vector<GroupCount>;
+
+// Decodes a group string of up to 7 fields of 6 characters, each a 5-digit number 1000 nu + k and
+// a separator. Empty, zero, negative and non-numeric fields are skipped. A subgroup given twice
+// keeps the later count (`replaceRepeated`, the modified method) or adds up (the original
+// method). False when a field does not fit its integer type.
+bool DecodeGroupString(std::string_view groups, bool replaceRepeated, Molecule& out);
+
+// The mixture check's test: the first field of the string holds a positive number.
+bool FirstGroupPresent(std::string_view groups);
+
+// Modified UNIFAC (Dortmund). x and gamma are 0-based, one entry per substance; gamma receives
+// the coefficients. Codes: 0 success, -3 T not positive, -2 refused or failed (subgroup 199, a
+// subgroup outside the table, a missing main-group pair, any value that is not finite). On -2 the
+// substances computed before the failure keep their coefficients, the others are 0.
+int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules,
+                         double T, const std::vector<double>& x, std::vector<double>& gamma);
+
+enum class OrigUnifacStatus {
+  Ok,
+  MissingPair,  // a zero a(m,n) between different main groups: computed with 0, gamma filled
+  Failed,       // no meaningful value (T not positive, subgroup outside the table, overflow):
+                // gamma left as it was
+};
+
+// Original UNIFAC with temperature-independent parameters. A mole fraction of exactly 0 is
+// replaced by 1E-10 in `x`. The main-group pairs (7, 31) and (22, 23) may be 0 in either order.
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables,
+                                      const std::vector<Molecule>& molecules, float T,
+                                      std::vector<double>& x, std::vector<double>& gamma);
+
+}  // namespace qv

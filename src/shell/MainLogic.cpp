@@ -1,0 +1,128 @@
+#include "shell/MainLogic.h"
+
+#include "results/RecordFile.h"
+#include "shell/Helpers.h"
+#include "shell/ProjectFile.h"
+#include "shell/ProjectReset.h"
+
+#include <filesystem>
+
+namespace qv {
+
+std::string ProjectFileFromCommandLine(std::string commandLine) {
+  std::string out;
+  for (char c : commandLine)
+    if (c != '"') out += c;
+  return out;
+}
+
+void InitialiseAtStartup(Env& env, bool decimalComma) {
+  ProjectState& st = env.st;
+  st.NL = "\r\n ";
+  st.DecimalComma = decimalComma;
+  st.UnifOrigFile = FileExists(st, "OUNIF1.PAR") ? "OUNIF1.PAR" : "(not found)";
+  st.UnifModFile = FileExists(st, "MODUNIF4B.PAR") ? "MODUNIF4B.PAR" : "(not found)";
+  st.ProjectComplete = false;
+  env.ui.SetKStopVisible(false);
+
+  const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER",
+                      "AUGUST correlated"};
+  for (std::size_t i = 0; i < st.VpEquationNames.size(); ++i) st.VpEquationNames[i] = vp[i];
+  st.CpEquationNames = {"none", "cp(iG) polynomial", "cp(iG)-sinh equ.", "cp(S)", "cp(L)"};
+  const char* vap[] = {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong",
+                       "Peng-Robinson"};
+  for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = vap[i];
+  const char* mix[] = {"Lewis rule", "van-der-Waals MR", "Chueh MR"};
+  for (std::size_t i = 0; i < st.MixingRuleNames.size(); ++i) st.MixingRuleNames[i] = mix[i];
+
+  st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
+  st.MixingRule = 2;
+  st.GEParUnit = 3;
+  st.GEModel = 0;
+  st.WilsonVolumeFixed = false;
+  st.ReakTyp = 1;
+  st.ExergieTabelle = 1;
+  st.AnyPureS = st.AnyPureL = false;
+  st.DbLoaded = false;
+  st.RecordCount = 0;
+  st.InputModeK = false;
+  st.DbCursor = 1;
+  st.SelectInputTp = 0;
+
+  st.RecordFile = NewRecordFileName(st);
+  st.LastSessionFile = InAppPath(st, kLastSessionName);
+  RedimComponents(st, 2);
+  ResetProject(st, env.ui);
+  env.ui.SetMenuEnabled(Menu::mnuEdit, false);
+  env.ui.SetMenuEnabled(Menu::mnuDatensituation, false);
+  st.DipprC2Limit = 100;
+}
+
+std::string ActiveDatabasePath(const ProjectState& st) {
+  if (st.DbKind == 6) return st.DbFileZ06;
+  if (st.DbKind == 7) return st.DbFileZ07;
+  return "";
+}
+
+bool ShouldSaveLastSession(const ProjectState& st) {
+  return st.NoDbProject || !ActiveDatabasePath(st).empty();
+}
+
+void FinishAtExit(Env& env) {
+  ProjectState& st = env.st;
+  if (ShouldSaveLastSession(st)) SaveProjectFile(env, st.LastSessionFile);
+  if (st.RecordPending) WriteRecordCsv(st);
+  std::error_code ec;
+  const std::string record = InAppPath(st, st.RecordFile);
+  if (std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
+    std::filesystem::remove(record, ec);
+  if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);
+}
+
+}  // namespace qv
+
+#include "definition/ActiveReactions.h"
+
+namespace qv {
+
+void ShowNoDbProjectNote(Env& env, const std::string& messageText) {
+  env.dlg.Message("Mind! This is a project without database support. The eqilibrium constants" + kCrLf +
+                      "are not thermodynamically calculated but specificated by the user." + kCrLf +
+                      kCrLf + messageText,
+                  "Note", MsgIcon::Exclamation);
+}
+
+void CompleteProjectLoad(Env& env) {
+  ProjectState& st = env.st;
+  st.ProjectComplete = true;
+  CopyActiveReactions(st);
+  if (!st.NoDbProject) LoadProjectSubstanceData(env);
+  st.ProjectDefined = true;
+  if (!st.NoDbProject) CheckProjectData(env);
+  env.ui.SetMenuEnabled(Menu::mnuModell, !st.NoDbProject);
+  for (Menu m : {Menu::mnuEdit, Menu::mnuSaveProject, Menu::SaveButton})
+    env.ui.SetMenuEnabled(m, true);
+  if (!st.NoDbProject) {
+    env.ui.SetMenuEnabled(Menu::mnuDatensituation, true);
+    st.WilsonParOk = true;
+  }
+  for (Menu m : {Menu::mnuStoechio, Menu::mnuCalc, Menu::mnuOptions})
+    env.ui.SetMenuEnabled(m, true);
+  ShowKompNames(st, env.ui);
+}
+
+}  // namespace qv
+
+namespace qv {
+// Until the database code is in place a project's substances keep the data they have.
+void LoadProjectSubstanceData(Env&) {}
+void CheckProjectData(Env&) {}
+void RefreshUnifacFlags(Env&) {}
+bool OpenDatabase(Env& env, int kind) {
+  env.st.DbKind = kind;
+  env.dlg.Message("Substance databases cannot be opened in this version.", "Execution not possible",
+                  MsgIcon::Critical);
+  return false;
+}
+void ShowDataSituation(Env&) {}
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// The main window's work on the state, without the window: start-up values, the command line,
+// the after-load steps and the last steps of the exit.
+#include "shell/Env.h"
+
+#include <string>
+
+namespace qv {
+
+inline constexpr const char* kMainCaption =
+    "QUORVEL 8 - Thermodynamics of Chemical Reaction Equilibria";
+inline constexpr const char* kLastSessionName = "QuorvelLastSession.PJ6";
+
+// The whole command line with every double quote removed.
+std::string ProjectFileFromCommandLine(std::string commandLine);
+
+// Start-up values of the state (the program folder is already in st.AppPath): name lists, folders,
+// model codes, UNIFAC file names, the record file name, the last-session file, sizing for two
+// substances and the project reset.
+void InitialiseAtStartup(Env& env, bool decimalComma);
+
+// Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
+std::string ActiveDatabasePath(const ProjectState& st);
+
+// The exit saves the last session for a project without database or with a database in use.
+bool ShouldSaveLastSession(const ProjectState& st);
+
+// Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.
+void FinishAtExit(Env& env);
+
+}  // namespace qv
+
+namespace qv {
+// The note shown after loading a project without database support.
+void ShowNoDbProjectNote(Env& env, const std::string& messageText);
+// Steps of every successful project load: the project counts as complete and defined, the active
+// reactions are copied, the substances' data loaded and checked, and the project menus enabled.
+void CompleteProjectLoad(Env& env);
+}  // namespace qv
+
+namespace qv {
+// The substances' data from the open database, and the data-availability check, after a load.
+void LoadProjectSubstanceData(Env& env);
+void CheckProjectData(Env& env);
+// The UNIFAC check of the mixture, refreshing the six UNIFAC flags.
+void RefreshUnifacFlags(Env& env);
+// Opens a database of the kind (6 or 7) through the database dialog; true when its index was read.
+bool OpenDatabase(Env& env, int kind);
+// The data situation report.
+void ShowDataSituation(Env& env);
+}  // namespace qv

@@ -1,0 +1,489 @@
+#include "shell/MainWindow.h"
+
+#include "common/gui/QtText.h"
+#include "shell/FileOpenDialog.h"
+#include "shell/Helpers.h"
+#include "shell/MainLogic.h"
+#include "shell/ProjectFile.h"
+#include "shell/ProjectReset.h"
+#include "shell/StatusReport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+namespace qv {
+namespace {
+
+constexpr const char* kHelpTopic = "helpTopic";
+constexpr const char* kRevision = "1";
+constexpr const char* kListOfResultsText =
+    "Thermodynamic system functions given in the window \"List of results\" must not be used!";
+constexpr const char* kListOfResultText =
+    "Thermodynamic system functions given in the window \"List of result\" must not be used!";
+
+// Extension proposed when saving: older project files are saved as *.PJ6.
+std::string ProposedProjectName(std::string name) {
+  if (name.size() >= 4) {
+    std::string ext = name.substr(name.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ext == ".PJ4" || ext == ".PJ5") name.replace(name.size() - 4, 4, ".PJ6");
+  }
+  return name;
+}
+
+}  // namespace
+
+MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
+  setObjectName("mdiQuorvel");
+  app_.mainWindow = this;
+  mdi_->setObjectName("MDIClient");
+  setCentralWidget(mdi_);
+  BuildMenus();
+  BuildToolbar();
+  resize(1100, 760);
+}
+
+MdiQuorvel::~MdiQuorvel() {
+  if (app_.mainWindow == this) app_.mainWindow = nullptr;
+}
+
+QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, int helpTopic,
+                             void (MdiQuorvel::*handler)()) {
+  auto* a = menu->addAction(caption);
+  a->setObjectName(name);
+  if (helpTopic) a->setProperty(kHelpTopic, helpTopic);
+  if (handler) connect(a, &QAction::triggered, this, handler);
+  items_[name] = a;
+  return a;
+}
+
+QAction* MdiQuorvel::Item(const QString& name) const {
+  auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+void MdiQuorvel::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* data = bar->addMenu("    &Data...");
+  data->setObjectName("m1Daten");
+  data->menuAction()->setProperty(kHelpTopic, 80010);
+  items_["m1Daten"] = data->menuAction();
+  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", 80050)->setEnabled(false);
+  connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { mnuOpenBank_Click(0); });
+  items_["mnuOpenBank1"] = data->addSeparator();
+  items_["mnuOpenBank1"]->setObjectName("mnuOpenBank1");
+  AddItem(data, "mnuOpenBank2", "open data base *.Z06", 0)->setEnabled(false);
+  connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { mnuOpenBank_Click(2); });
+  data->addSeparator()->setObjectName("sep1");
+  AddItem(data, "mnuProjekt_neu", "New project", 80020, &MdiQuorvel::mnuProjekt_Neu_Click);
+  AddItem(data, "mnuLoadLastSession", "Load last session", 0, &MdiQuorvel::mnuLoadLastSession_Click);
+  AddItem(data, "mnuLoadProject", "Load an existing project *.PJ6 ...", 80020,
+          &MdiQuorvel::mnuLoadProject_Click);
+  AddItem(data, "mnuSaveProject", "Save actual session as ...", 80021, &MdiQuorvel::mnuSaveProject_Click);
+  AddItem(data, "mnuDatensituation", "Data Diagnosis of the Actual Project", 80025,
+          &MdiQuorvel::mnuDatenSituation_Click);
+  data->addSeparator()->setObjectName("sep5");
+  AddItem(data, "mnuStatus", "Status of the project", 80051, &MdiQuorvel::mnuStatus_Click);
+  data->addSeparator()->setObjectName("sep7");
+  connect(AddItem(data, "mnuEditXY", "X-Y Editor NEW manual input | Load", 0), &QAction::triggered, this, [this] {
+    app_.UnloadForm(Form::frmManuInput);
+    app_.Show(Form::frmManuInput);
+  });
+  data->addSeparator()->setObjectName("sep4");
+  mnuEdit_ = data->addMenu("Database editor for ...");
+  mnuEdit_->setObjectName("mnuEdit");
+  mnuEdit_->menuAction()->setObjectName("mnuEdit");
+  mnuEdit_->menuAction()->setProperty(kHelpTopic, 80040);
+  mnuEdit_->menuAction()->setEnabled(false);
+  items_["mnuEdit"] = mnuEdit_->menuAction();
+  for (int i = 1; i <= 12; ++i) {
+    connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), 0), &QAction::triggered,
+            this, [this, i] {
+              app_.st.EditKompIndex = i;
+              app_.Show(Form::frmBankEdit);
+            });
+  }
+  data->addSeparator()->setObjectName("sep2");
+  QMenu* joback = data->addMenu("Data prediction by using Group Contribution Methods ");
+  joback->setObjectName("mnuJOBACK");
+  items_["mnuJOBACK"] = joback->menuAction();
+  const std::pair<const char*, std::pair<const char*, int>> estimations[] = {
+      {"mnuJOBACK_CritData", {"Critical data (JOBACK's method), acentric factor", 2}},
+      {"mnuJOBACK_bildung", {"Quantities of formation (ideal-gas state), JOBACK's method", 0}},
+      {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", 1}}};
+  for (const auto& [name, captionMode] : estimations) {
+    const int mode = captionMode.second;
+    connect(AddItem(joback, name, captionMode.first, 0), &QAction::triggered, this, [this, mode] {
+      app_.UnloadForm(Form::frmJOBACK);
+      app_.st.JobackMode = mode;
+      app_.Show(Form::frmJOBACK);
+    });
+  }
+  data->addSeparator()->setObjectName("sep6");
+  connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", 0), &QAction::triggered, this,
+          [this] { app_.dlg.Message(app_.st.AppPath, "act. working directory", MsgIcon::Information); });
+  data->addSeparator()->setObjectName("sep3");
+  connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", 80020), &QAction::triggered, this,
+          [this] { close(); });
+
+  const auto topItem = [&](const char* name, const char* caption, int topic, std::function<void()> f) {
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(name);
+    if (topic) a->setProperty(kHelpTopic, topic);
+    connect(a, &QAction::triggered, this, f);
+    items_[name] = a;
+    return a;
+  };
+  topItem("mnuModell", "&Models", 80115, [this] { app_.Show(Form::frmKModell); })->setEnabled(false);
+  topItem("mnuStoechio", "&Stoichiometry", 80110, [this] { app_.Show(Form::frmStoechioMatrix); })->setEnabled(false);
+  topItem("mnuCalc", "&Calculation", 80105, [this] {
+    if (QWidget* w = app_.Show(Form::frmConditions)) w->setFocus();
+  })->setEnabled(false);
+  topItem("mnuOptions", "&Options", 80107, [this] { app_.ShowModal(Form::frmOptions); });
+  topItem("mnuVantu", "&Units", 0, [this] { mnuVantu_Click(); });
+  mnuWindow_ = bar->addMenu("&Windows...");
+  mnuWindow_->setObjectName("mnuWindow");
+  mnuWindow_->menuAction()->setProperty(kHelpTopic, 80155);
+  items_["mnuWindow"] = mnuWindow_->menuAction();
+  connect(mnuWindow_, &QMenu::aboutToShow, this, &MdiQuorvel::FillWindowMenu);
+
+  QMenu* help = bar->addMenu("&Info/Help");
+  help->setObjectName("m92Hilfe");
+  help->menuAction()->setProperty(kHelpTopic, 80080);
+  items_["m92Hilfe"] = help->menuAction();
+  connect(AddItem(help, "mnuAbout", "About QUORVEL", 80090), &QAction::triggered, this, [this] { app_.ShowHelp(80090); });
+  help->addSeparator()->setObjectName("Trenn2");
+  connect(AddItem(help, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe", 0), &QAction::triggered, this,
+          [this] { ShowHelpHint(); });
+  connect(AddItem(help, "mnuIndex", "Help index", 0), &QAction::triggered, this, [this] { app_.ShowHelp(80095); });
+  connect(AddItem(help, "mnuTip", "Show tips", 0), &QAction::triggered, this, [this] { app_.ShowHelp(11124); });
+  help->addSeparator()->setObjectName("Trenn3");
+  AddItem(help, "mnuProjektInfo", "Project info", 0, &MdiQuorvel::mnuStatus_Click);
+  help->addSeparator()->setObjectName("Trenn");
+  connect(AddItem(help, "mnuInfo", "Version and contact ...", 80085), &QAction::triggered, this,
+          [this] { ShowInfoBox(); });
+
+  // The pop-up menu of the X-Y editor; never in the menu bar.
+  mnuEdit2_ = new QMenu("PopupMenue frmManuInput", this);
+  mnuEdit2_->setObjectName("mnuEdit2");
+  const auto press = [this](const char* button) {
+    if (QWidget* w = app_.IsFormLoaded(Form::frmManuInput) ? app_.Load(Form::frmManuInput) : nullptr)
+      QMetaObject::invokeMethod(w, button);
+  };
+  connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", 0), &QAction::triggered, this, [press] { press("cmdClipboard_Click"); });
+  connect(AddItem(mnuEdit2_, "mnuPaste2", "Paste", 0), &QAction::triggered, this,
+          [press] { press("cmdClipEinfuegen_Click"); });
+  QMenu* erase = mnuEdit2_->addMenu("Delete");
+  erase->setObjectName("mnuErase2");
+  items_["mnuErase2"] = erase->menuAction();
+  connect(AddItem(erase, "mnuSubDelNull2", "marked cell(s) => 0", 0), &QAction::triggered, this,
+          [press] { press("cmdEraseSelected_Click"); });
+  connect(AddItem(erase, "mnuSubDelLine2", "remove marked line(s)", 0), &QAction::triggered, this,
+          [press] { press("cmdErase_Click"); });
+
+  for (QMenu* m : findChildren<QMenu*>()) m->installEventFilter(this);
+  installEventFilter(this);
+}
+
+void MdiQuorvel::BuildToolbar() {
+  toolbar_ = addToolBar("Toolbar1");
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  struct Button {
+    int position;
+    const char* tip;
+    QStyle::StandardPixmap icon;
+    void (MdiQuorvel::*handler)();
+  };
+  const Button buttons[] = {
+      {2, " begin of a new project ", QStyle::SP_FileIcon, &MdiQuorvel::mnuProjekt_Neu_Click},
+      {4, " load last session ", QStyle::SP_BrowserReload, &MdiQuorvel::mnuLoadLastSession_Click},
+      {6, " load an existing project ", QStyle::SP_DialogOpenButton, &MdiQuorvel::mnuLoadProject_Click},
+      {8, " save actual project", QStyle::SP_DialogSaveButton, &MdiQuorvel::mnuSaveProject_Click},
+      {13, " status of the project ", QStyle::SP_MessageBoxInformation, &MdiQuorvel::mnuStatus_Click}};
+  int next = 0;
+  for (int position = 1; position <= 13; ++position) {
+    if (next < 5 && buttons[next].position == position) {
+      const Button& b = buttons[next++];
+      QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), "");
+      a->setToolTip(b.tip);
+      a->setObjectName(QString("Button%1").arg(position));
+      connect(a, &QAction::triggered, this, b.handler);
+      items_[a->objectName()] = a;
+    } else {
+      toolbar_->addSeparator();
+    }
+  }
+  Item("Button8")->setEnabled(false);
+
+  cmdDiagnose_ = new QPushButton("Data situation", this);
+  cmdDiagnose_->setObjectName("cmdDiagnose");
+  connect(cmdDiagnose_, &QPushButton::clicked, this, &MdiQuorvel::mnuDatenSituation_Click);
+  toolbar_->addWidget(cmdDiagnose_);
+  cmdKStop_ = new QPushButton("Manual K input", this);
+  cmdKStop_->setObjectName("cmdKStop");
+  cmdKStop_->setToolTip(" can be switched off under 'Options' ");
+  connect(cmdKStop_, &QPushButton::clicked, this, [this] { app_.ShowHelp(25771); });
+  items_["cmdKStop"] = toolbar_->addWidget(cmdKStop_);
+  auto* spacer = new QWidget(this);
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  toolbar_->addWidget(spacer);
+  cmdErstnutzer_ = new QPushButton("First steps (german))", this);
+  cmdErstnutzer_->setObjectName("cmdErstnutzer");
+  cmdErstnutzer_->setStyleSheet("background-color: rgb(255, 255, 192);");
+  connect(cmdErstnutzer_, &QPushButton::clicked, this, [this] { app_.ShowHelp(11223); });
+  toolbar_->addWidget(cmdErstnutzer_);
+}
+
+void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
+  setWindowTitle(kMainCaption);
+  const bool decimalComma = QLocale().toString(0.75).contains(',');
+  InitialiseAtStartup(app_.env, decimalComma);
+  Item("mnuOpenBank1")->setVisible(true);
+  Item("mnuOpenBank2")->setVisible(true);
+  SetKStopVisible(false);
+  cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
+  move(x(), 0);
+  app_.st.ProjectFile = ProjectFileFromCommandLine(ToAnsi(commandLine));
+  if (app_.st.ProjectFile.empty()) return;
+  bool allFound = true;
+  const LoadOutcome outcome = LoadProject(app_.env, app_.st.ProjectFile, allFound, false);
+  if (outcome != LoadOutcome::Loaded) {
+    ResetProject(app_.st, app_);
+    return;
+  }
+  AfterLoad(kListOfResultsText, false);
+  app_.Show(Form::frmConditions);
+}
+
+void MdiQuorvel::AfterLoad(const std::string& messageText, bool noteShown) {
+  ProjectState& st = app_.st;
+  if (!noteShown) {
+    if (st.NoDbProject)
+      ShowNoDbProjectNote(app_.env, messageText);
+    else
+      SetKStopVisible(st.ManualK);
+  }
+  CompleteProjectLoad(app_.env);
+}
+
+void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
+  if (includeStoffwahl)
+    UnloadForms(app_, {Form::frmStoffwahl});
+  UnloadForms(app_, {Form::frmConditions, Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis,
+                     Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D, Form::frmGraphInput});
+}
+
+void MdiQuorvel::mnuProjekt_Neu_Click() {
+  ProjectState& st = app_.st;
+  st.CpWarnungAus = false;
+  UnloadForms(app_, {Form::frmStoffwahl, Form::frmConditions, Form::frmCalcResults, Form::frmResultTabelle,
+                     Form::frmThAnalysis, Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D,
+                     Form::frmGraphInput});
+  st.ProjectFile.clear();
+  st.KompCount = 0;
+  // Closing the window without a choice counts as Cancel.
+  st.NewProjectCancelled = true;
+  app_.ShowModal(Form::frmR_Input);
+  if (!st.NewProjectCancelled && !st.NoDbProject && !st.DbLoaded) {
+    mnuOpenBank_Click(0);
+    if (st.DbCount > 0) app_.Show(Form::frmStoffwahl);
+  }
+}
+
+void MdiQuorvel::mnuOpenBank_Click(int index) {
+  ProjectState& st = app_.st;
+  const int kind = index == 2 ? 6 : 7;
+  UnloadForms(app_, {Form::frmConditions, Form::frmStoffwahl, Form::frmCalcResults, Form::frmResultTabelle,
+                     Form::frmThAnalysis, Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D,
+                     Form::frmGraphInput});
+  if (!OpenDatabase(app_.env, kind)) return;
+  for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app_.SetMenuEnabled(m, false);
+  st.KompCount = 0;
+  app_.Show(Form::frmStoffwahl);
+}
+
+void MdiQuorvel::mnuLoadLastSession_Click() {
+  ProjectState& st = app_.st;
+  bool allFound = true;
+  const LoadOutcome outcome = LoadProject(app_.env, st.LastSessionFile, allFound, false);
+  if (outcome == LoadOutcome::Refused) return;  // the open project stays as it was
+  st.ProjectFile = st.LastSessionFile;
+  if (outcome == LoadOutcome::Loaded) {
+    AfterLoad(kListOfResultText, false);
+    app_.Show(Form::frmKModell);
+  } else {
+    UnloadProjectForms(app_);
+    ResetProject(st, app_);
+  }
+}
+
+void MdiQuorvel::mnuLoadProject_Click() {
+  const OpenDialogOutcome outcome = OpenProjectDialog(app_);
+  if (outcome != OpenDialogOutcome::Loaded) return;
+  CloseProjectWindowsForLoad(false);
+  AfterLoad("", true);
+  app_.Show(Form::frmKModell);
+}
+
+void MdiQuorvel::mnuSaveProject_Click() {
+  ProjectState& st = app_.st;
+  st.ProjectFile = ProposedProjectName(st.ProjectFile);
+  FileDialogRequest request;
+  request.title = "Save Project as ...";
+  request.initialDir = st.ProjectDir;
+  request.fileName = st.ProjectFile;
+  request.filter = "QUORVEL Project File (*.PJ6)|*.PJ6";
+  request.defaultExt = ".PJ6";
+  request.confirmOverwrite = true;
+  const auto chosen = app_.dlg.SaveFile(request);
+  if (!chosen) return;
+  st.ProjectFile = *chosen;
+  st.ProjectDir = FolderOf(*chosen);
+  SaveProjectFile(app_.env, st.ProjectFile);
+}
+
+void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
+
+void MdiQuorvel::mnuStatus_Click() {
+  std::optional<int> stoechioTest;
+  if (app_.IsFormLoaded(Form::frmStoechioMatrix)) stoechioTest = StoechioTestOfWindow();
+  ShowStatusReport(app_.env, stoechioTest);
+}
+
+// The stoichiometry window's own test of the matrix it shows.
+int MdiQuorvel::StoechioTestOfWindow() {
+  int result = 0;
+  if (QWidget* w = app_.Load(Form::frmStoechioMatrix))
+    QMetaObject::invokeMethod(w, "Stoechio_Test", Q_RETURN_ARG(int, result));
+  return result;
+}
+
+void MdiQuorvel::mnuVantu_Click() {
+  const QString program = FromAnsi(app_.st.AppPath) + "/Vantu_E";
+  if (!QProcess::startDetached(program, {}, FromAnsi(app_.st.AppPath)))
+    app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible",
+                     MsgIcon::Critical);
+}
+
+bool MdiQuorvel::mnuExit_Click() {
+  if (app_.st.ProjectChanged && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); })) return false;
+  FinishAtExit(app_.env);
+  app_.CloseAllHelp();
+  return true;
+}
+
+void MdiQuorvel::closeEvent(QCloseEvent* event) {
+  if (!exiting_ && !mnuExit_Click()) {
+    event->ignore();
+    return;
+  }
+  exiting_ = true;
+  mdi_->closeAllSubWindows();
+  event->accept();
+}
+
+void MdiQuorvel::ShowChild(QWidget* w) {
+  QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (!sub) {
+    sub = mdi_->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(w->windowTitle());
+    connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+  }
+  sub->show();
+  w->show();
+  mdi_->setActiveSubWindow(sub);
+  sub->raise();
+}
+
+void MdiQuorvel::SetMenuEnabled(Menu m, bool on) {
+  static const std::map<Menu, const char*> names = {
+      {Menu::mnuCalc, "mnuCalc"},         {Menu::mnuStoechio, "mnuStoechio"},
+      {Menu::mnuModell, "mnuModell"},     {Menu::mnuEdit, "mnuEdit"},
+      {Menu::mnuSaveProject, "mnuSaveProject"}, {Menu::SaveButton, "Button8"},
+      {Menu::mnuDatensituation, "mnuDatensituation"}, {Menu::mnuOptions, "mnuOptions"}};
+  if (QAction* a = Item(names.at(m))) a->setEnabled(on);
+}
+
+void MdiQuorvel::SetKStopVisible(bool visible) {
+  if (QAction* a = Item("cmdKStop")) a->setVisible(visible);
+}
+
+void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const QString& caption) {
+  if (QAction* a = Item(QString("mnuSubEdit%1").arg(i))) {
+    a->setVisible(visible);
+    if (visible) a->setText(caption);
+  }
+}
+
+void MdiQuorvel::FillWindowMenu() {
+  mnuWindow_->clear();
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    QAction* a = mnuWindow_->addAction(sub->windowTitle());
+    a->setCheckable(true);
+    a->setChecked(sub == mdi_->activeSubWindow());
+    connect(a, &QAction::triggered, this, [this, sub] { mdi_->setActiveSubWindow(sub); });
+  }
+}
+
+void MdiQuorvel::ShowInfoBox() {
+  const std::string& nl = app_.st.NL;
+  app_.dlg.Message("The database list offers the first 52 substances of a database." + nl + nl +
+                       "Revision 8.9." + kRevision + nl + nl +
+                       "Update/Contact: the QUORVEL developers, see the README of the program",
+                   "QUORVEL-8", MsgIcon::Information);
+}
+
+void MdiQuorvel::ShowHelpHint() {
+  const std::string text = ToAnsi(
+      "Die umfangreiche HTML-Hilfe ist ein wichtiger\r\n"
+      "Bestandteil des Programms.\r\n\r\n"
+      "Wenn die Hilfe nicht funktionieren sollte:\r\n"
+      "   Überprüfen Sie zuerst, ob die Hilfe-Datei QUORVEL.CHM\r\n"
+      "   im QUORVEL-Arbeitsverzeichnis existiert.\r\n\r\n"
+      "   Überprüfen Sie dann im Datei-Explorer, ob Ihr\r\n"
+      "   Windows-System überhaupt CHM-Dateien starten kann.\r\n"
+      "   (Achtung: Es gibt Programme, die sinnloserweise die\r\n"
+      "   Datei-Extension CHM für andere Zwecke verwenden.) ");
+  app_.dlg.Message(text, "Hinweis zur HTML-Hilfe", MsgIcon::Exclamation);
+}
+
+void MdiQuorvel::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  MDIForm_Resize();
+}
+
+// The first-steps button keeps to the right end of the tool bar; the tool bar's spacer does it.
+void MdiQuorvel::MDIForm_Resize() {}
+
+bool MdiQuorvel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    int topic = 0;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+      QAction* a = menu->activeAction();
+      topic = a ? a->property(kHelpTopic).toInt() : 0;
+      if (!topic) topic = menu->menuAction()->property(kHelpTopic).toInt();
+    } else if (watched == this) {
+      QAction* a = menuBar()->activeAction();
+      topic = a ? a->property(kHelpTopic).toInt() : 80010;
+    }
+    if (topic) {
+      app_.ShowHelp(topic);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#pragma once
+// mdiQuorvel: the main window, the frame in which every other window of the main program opens.
+#include "shell/App.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace qv {
+
+class MdiQuorvel : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MdiQuorvel(App& app);
+  ~MdiQuorvel() override;
+
+  // Start-up: the program's state, then the project named on the command line.
+  void MDIForm_Load(const QString& commandLine);
+
+  // Handlers other windows call.
+  void mnuOpenBank_Click(int index);
+  void mnuSaveProject_Click();
+  void mnuDatenSituation_Click();
+  void mnuProjekt_Neu_Click();
+  void mnuLoadLastSession_Click();
+  void mnuLoadProject_Click();
+  void mnuStatus_Click();
+  void mnuVantu_Click();
+  // The exit routine; false when the user cancelled the save question.
+  bool mnuExit_Click();
+
+  // Window hooks, called through App.
+  void ShowChild(QWidget* w);
+  void SetMenuEnabled(Menu m, bool on);
+  void SetKStopVisible(bool visible);
+  void SetSubstanceMenuItem(int i, bool visible, const QString& caption);
+
+  QMdiArea* mdiArea() const { return mdi_; }
+  QAction* Item(const QString& name) const;  // a menu item or tool-bar command by its name
+  QMenu* PopupMenu() const { return mnuEdit2_; }  // mnuEdit2, shown by the X-Y editor
+  QPushButton* cmdKStop() const { return cmdKStop_; }
+  QPushButton* cmdErstnutzer() const { return cmdErstnutzer_; }
+  QPushButton* cmdDiagnose() const { return cmdDiagnose_; }
+  QToolBar* Toolbar1() const { return toolbar_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, int helpTopic,
+                   void (MdiQuorvel::*handler)() = nullptr);
+  void AfterLoad(const std::string& messageText, bool noteShown);
+  void CloseProjectWindowsForLoad(bool includeStoffwahl);
+  void ShowInfoBox();
+  void ShowHelpHint();
+  void FillWindowMenu();
+  void MDIForm_Resize();
+  int StoechioTestOfWindow();
+
+  App& app_;
+  QMdiArea* mdi_;
+  QToolBar* toolbar_ = nullptr;
+  QPushButton* cmdDiagnose_ = nullptr;
+  QPushButton* cmdErstnutzer_ = nullptr;
+  QPushButton* cmdKStop_ = nullptr;
+  QMenu* mnuEdit_ = nullptr;
+  QMenu* mnuWindow_ = nullptr;
+  QMenu* mnuEdit2_ = nullptr;
+  std::map<QString, QAction*> items_;
+  bool exiting_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#include "shell/PendingWindow.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qv {
+namespace {
+
+QLabel* PendingLabel(QWidget* parent, const QString& caption) {
+  auto* label = new QLabel(QString("\"%1\" is not available in this version of QUORVEL.").arg(caption), parent);
+  label->setObjectName("lblPending");
+  label->setWordWrap(true);
+  label->setMargin(20);
+  return label;
+}
+
+}  // namespace
+
+PendingWindow::PendingWindow(App& app, Form id, const QString& caption) : FormWindow(app, id) {
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PendingLabel(this, caption));
+  resize(420, 140);
+}
+
+PendingDialog::PendingDialog(App& app, Form id, const QString& caption) : FormDialog(app, id) {
+  setWindowTitle(caption);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PendingLabel(this, caption));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+}  // namespace qv

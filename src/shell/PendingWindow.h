@@ -1,0 +1,21 @@
+#pragma once
+// Stands in for a window whose subsystem this version does not have yet: it opens under the
+// window's name and says so, so that every menu item leads somewhere.
+#include "shell/FormBase.h"
+
+namespace qv {
+
+class PendingWindow : public FormWindow {
+  Q_OBJECT
+ public:
+  PendingWindow(App& app, Form id, const QString& caption);
+};
+
+// A modal stand-in: closing it counts as Cancel.
+class PendingDialog : public FormDialog {
+  Q_OBJECT
+ public:
+  PendingDialog(App& app, Form id, const QString& caption);
+};
+
+}  // namespace qv

@@ -1,0 +1,440 @@
+#include "shell/ProjectFile.h"
+
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "shell/Helpers.h"
+#include "shell/MainLogic.h"
+#include "shell/ProjectReset.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <tuple>
+
+namespace qv {
+namespace {
+
+constexpr const char* kLoadTitle = "Message from Sub LoadProject";
+
+// Reads the fields of a project file in order and remembers where reading failed first.
+class ProjectReader {
+ public:
+  explicit ProjectReader(const std::vector<std::string>& lines) : r_(lines) {}
+
+  bool Int(int& v, int lo, int hi, const char* what) { return Check(r_.Int(v, lo, hi), what); }
+  bool Code(int& v, std::initializer_list<int> allowed, const char* what) {
+    if (!Check(r_.Int(v, -32768, 32767), what)) return false;
+    return Check(std::find(allowed.begin(), allowed.end(), v) != allowed.end(), what);
+  }
+  bool Number(double& v, const char* what) { return Check(r_.Number(v), what); }
+  bool Single(float& v, const char* what) { return Check(r_.Single(v), what); }
+  bool Bool(bool& v, const char* what) { return Check(r_.Bool(v), what); }
+  bool Text(std::string& v, const char* what) { return Check(r_.Text(v), what); }
+  bool Line(std::string& v, const char* what) {
+    auto l = r_.WholeLine();
+    if (l) v = *l;
+    return Check(l.has_value(), what);
+  }
+  bool SkipLines(int n, const char* what) {
+    for (int i = 0; i < n; ++i)
+      if (!Check(r_.SkipLine(), what)) return false;
+    return true;
+  }
+  bool Numbers(std::vector<double>& out, int n, const char* what) {
+    out.assign(static_cast<std::size_t>(n), 0.0);
+    for (auto& v : out)
+      if (!Number(v, what)) return false;
+    return true;
+  }
+  bool Bools(std::vector<bool>& out, int n, const char* what) {
+    out.assign(static_cast<std::size_t>(n), false);
+    for (int i = 0; i < n; ++i) {
+      bool b = false;
+      if (!Bool(b, what)) return false;
+      out[static_cast<std::size_t>(i)] = b;
+    }
+    return true;
+  }
+  bool Codes(std::vector<int>& out, int n, std::initializer_list<int> allowed, const char* what) {
+    out.assign(static_cast<std::size_t>(n), 0);
+    for (auto& v : out)
+      if (!Code(v, allowed, what)) return false;
+    return true;
+  }
+  bool Fail(const char* what) { return Check(false, what); }
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  bool Check(bool ok, const char* what) {
+    if (!ok && failure_.empty())
+      failure_ = "Project file not in order: " + std::string(what) + " (line " +
+                 std::to_string(r_.LineNumber()) + ").";
+    return ok;
+  }
+  FieldReader r_;
+  std::string failure_;
+};
+
+ProjectFileError LimitError(const std::string& text) {
+  return {text, "Execution not possible", MsgIcon::Critical, false};
+}
+
+// Fields 1 to 6: date, comment, the database flag and the three counts.
+bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
+  int flag = 0;
+  if (!in.Text(d.date, "date") || !in.Line(d.comment, "comment") ||
+      !in.Int(flag, -32768, 32767, "database flag") ||
+      !in.Int(d.N, -32768, 32767, "number of substances"))
+    return false;
+  d.noDb = flag == -1;
+  const int maxN = d.noDb ? kMaxSubstancesNoDb : kMaxSubstances;
+  if (d.N == 0) {
+    error.silent = true;
+    return false;
+  }
+  if (d.N > maxN) {
+    error = LimitError("At most " + std::to_string(maxN) + " substances are possible" +
+                       (d.noDb ? " in a project without database." : "."));
+    return false;
+  }
+  if (d.N < 0) return in.Fail("number of substances");
+  if (!in.Int(d.R, -32768, 32767, "number of reactions")) return false;
+  if (d.R > kMaxReactions) {
+    error = LimitError("At most " + std::to_string(kMaxReactions) + " reactions are possible.");
+    return false;
+  }
+  if (d.R < 1) return in.Fail("number of reactions");
+  return in.Int(d.A, 1, d.R, "number of active reactions");
+}
+
+// Fields 7 to 11: the substances, by CAS number or by name, molar mass and formula.
+bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
+  if (!d.noDb) {
+    if (!in.SkipLines(d.N, "substance list") || !in.Line(d.dbTitle, "database title")) return false;
+    d.dbTitle = Trim(d.dbTitle);
+    d.cas.assign(static_cast<std::size_t>(d.N), "");
+    for (auto& c : d.cas)
+      if (!in.Text(c, "CAS number")) return false;
+    return true;
+  }
+  d.substances.assign(static_cast<std::size_t>(d.N), {});
+  for (auto& s : d.substances)
+    if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") ||
+        !in.Text(s.formula, "formula"))
+      return false;
+  return in.Numbers(d.deltaRG0, d.A, "delta(R)G0");
+}
+
+// Fields 12 to 23: phases, flags, conditions, the stoichiometric matrix and the active reactions.
+bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
+  int ignored = 0;
+  if (!in.Bools(d.pureS, d.N, "pure solid phases") || !in.Bools(d.pureL, d.N, "pure liquid phases") ||
+      !in.Int(ignored, -32768, 32767, "field 14") ||
+      !in.Int(d.rankTestResult, 0, 2, "result of the rank test"))
+    return false;
+  int cpWarning = 0;
+  if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
+  d.cpWarnungAus = cpWarning == -1;
+  if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
+      !in.Number(d.p, "pressure") || !in.Int(d.inputUnit, 0, 1, "input unit") ||
+      !in.Numbers(d.n0, d.N, "initial amounts"))
+    return false;
+  d.nu.assign(static_cast<std::size_t>(d.R), {});
+  for (auto& column : d.nu)
+    if (!in.Numbers(column, d.N, "stoichiometric coefficient")) return false;
+  d.activeReaction.assign(static_cast<std::size_t>(d.A), 0);
+  std::set<int> seen;
+  for (auto& a : d.activeReaction) {
+    if (!in.Int(a, 1, d.R, "active reaction")) return false;
+    if (!seen.insert(a).second) return in.Fail("active reaction listed twice");
+  }
+  return true;
+}
+
+// Fields 24 to 40: models, model options, settings and the binary parameters.
+bool ReadModels(ProjectReader& in, ProjectFileData& d) {
+  if (!in.Code(d.geModel, {0, 1, 2, 5, 6}, "activity-coefficient model") ||
+      !in.Int(d.geParUnit, 0, 3, "parameter unit") ||
+      !in.Code(d.vapourModel, {-1, 0, 1, 4, 5}, "vapour-phase model") ||
+      !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
+      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
+      !in.Int(d.mixingRule, 1, 5, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
+    return false;
+  if (d.block29 > 0 && !in.Numbers(d.field30, d.N, "molar volume or exergy")) return false;
+  if (!in.Bool(d.xiGiven, "given extents flag")) return false;
+  if (d.xiGiven && !in.Numbers(d.xiInput, d.A, "given extent of reaction")) return false;
+  if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;
+  if (d.block33 > 0 &&
+      !in.Codes(d.vpEquation, d.N, {-6, -5, -4, -2, -1, 0, 1, 2, 4, 5, 6}, "vapour-pressure equation"))
+    return false;
+  int tcrit = 0;
+  if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
+      !in.Int(d.phaseChoice, 1, 3, "phases") || !in.Int(d.stateDefinition, 0, 3, "state definition") ||
+      !in.Int(d.reakTyp, 1, 7, "reaction type") || !in.Number(d.tu, "surrounding temperature") ||
+      !in.Number(d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+    return false;
+  d.tcritCheckAus = tcrit != 0;
+  if (d.tu == 0) d.tu = 298.15;
+  if (d.pu == 0) d.pu = 101.325;
+  float reserved = 0;
+  if (!in.Bool(d.manualK, "manual K switch") || !in.Single(reserved, "reserved value") ||
+      !in.Single(reserved, "reserved value"))
+    return false;
+  if (d.noDb) d.manualK = true;
+  if (!HasBinaryParameterBlock(d.geModel, d.vapourModel)) return true;
+  d.binaryPar.assign(static_cast<std::size_t>(10 * d.N * (d.N - 1)), 0.0f);
+  for (auto& v : d.binaryPar)
+    if (!in.Single(v, "binary parameter")) return false;
+  return true;
+}
+
+std::string Quoted(const std::string& s) { return QuotedField(s); }
+
+}  // namespace
+
+bool HasBinaryParameterBlock(int geModel, int vapourModel) {
+  return (geModel > 0 && geModel != 5 && geModel != 6) || vapourModel > 0;
+}
+
+std::string ProjectDatabaseTitle(const ProjectState& st) { return FileTitle(ActiveDatabasePath(st)); }
+
+bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
+                      ProjectFileError& error) {
+  ProjectReader in(lines);
+  error = {};
+  const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) &&
+                  ReadModels(in, d);
+  if (!ok && error.text.empty() && !error.silent) error = {in.Failure(), kLoadTitle, MsgIcon::None, false};
+  return ok;
+}
+
+std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
+                                           const std::string& dbTitle) {
+  const int n = st.KompCount, r = st.ReactionCount, a = st.ActiveReactionCount;
+  const auto idx = [](int i) { return static_cast<std::size_t>(i); };
+  std::vector<std::string> out = {date, st.ProjectComment, PrintInteger(st.NoDbProject ? -1 : 0),
+                                  PrintInteger(n), PrintInteger(r), PrintInteger(a)};
+  if (!st.NoDbProject) {
+    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(idx(i)).Formel.str() + st.Komp.at(idx(i)).Name.str());
+    out.push_back(dbTitle);
+    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(idx(i)).CASNr.str());
+  } else {
+    for (int i = 1; i <= n; ++i) {
+      const KompRec& k = st.Komp.at(idx(i));
+      out.push_back(Quoted(k.Name.str()));
+      out.push_back(GeneralSingle(k.M));
+      out.push_back(Quoted(k.Formel.str()));
+    }
+    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.DeltaRG0.at(idx(j))));
+  }
+  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureS.at(idx(i))));
+  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureL.at(idx(i))));
+  out.push_back(PrintInteger(-1));
+  out.push_back(PrintInteger(st.RankTestResult));
+  out.push_back(PrintInteger(st.CpWarnungAus ? -1 : 0));
+  out.push_back(PrintInteger(0));
+  out.push_back(StrNumber(st.T_Input));
+  out.push_back(StrNumber(st.p_Input));
+  out.push_back(PrintInteger(st.InputUnit));
+  for (int i = 1; i <= n; ++i) out.push_back(StrNumber(st.n0.at(idx(i))));
+  for (int j = 1; j <= r; ++j)
+    for (int i = 1; i <= n; ++i) out.push_back(GeneralNumber(st.Nu[idx(i)][idx(j)]));
+  for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(idx(j))));
+  out.push_back(PrintInteger(st.GEModel));
+  out.push_back(PrintInteger(st.GEParUnit));
+  out.push_back(PrintInteger(st.VapourModel));
+  for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(idx(i))));
+  out.push_back(PrintInteger(st.UlichOption));
+  out.push_back(JoinFields({std::to_string(st.MixingRule), "1"}));
+  for (int i = 1; i <= n; ++i)
+    out.push_back(st.NoDbProject ? GeneralNumber(st.MolVolCond.at(idx(i))) : GeneralSingle(st.Komp.at(idx(i)).ExIG));
+  out.push_back(BoolField(st.XiGiven));
+  if (st.XiGiven)
+    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.XiInput.at(idx(j))));
+  out.push_back("1");
+  for (int i = 1; i <= n; ++i) {
+    const int vp = st.VpEquation.at(idx(i));
+    out.push_back(PrintInteger(st.UseHenry.at(idx(i)) ? -vp : vp));
+  }
+  out.push_back(st.TcritCheckAus ? "1" : "0");
+  out.push_back(BoolField(st.InputModeK));
+  out.push_back(JoinFields({std::to_string(st.PhaseChoice), std::to_string(st.StateDefinition),
+                            std::to_string(st.ReakTyp)}));
+  out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
+  out.push_back(JoinFields({BoolField(st.ManualK), "0", "0"}));
+  if (HasBinaryParameterBlock(st.GEModel, st.VapourModel))
+    for (int i = 1; i < n; ++i)
+      for (int j = i + 1; j <= n; ++j)
+        for (int k = 1; k <= 9; k += 2)
+          for (auto [kk, ii, jj] : {std::tuple{k, i, j}, {k + 1, i, j}, {k, j, i}, {k + 1, j, i}})
+            out.push_back(GeneralSingle(st.BinaryPar(kk, ii, jj)));
+  return out;
+}
+
+bool IsLastSessionFile(const std::string& fileName) {
+  const std::string key = "QUORVELLASTSESSION.PJ6";
+  if (fileName.size() < key.size()) return false;
+  std::string tail = fileName.substr(fileName.size() - key.size());
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return tail == key;
+}
+
+bool SaveProjectFile(Env& env, const std::string& fileName) {
+  ProjectState& st = env.st;
+  if (!IsLastSessionFile(fileName)) {
+    auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment",
+                                " File comment (optional) ", st.ProjectComment);
+    st.ProjectComment = answer.value_or("");
+  }
+  std::vector<std::string> lines;
+  try {
+    lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
+  } catch (const std::exception&) {
+    env.dlg.Message("The project is not completely defined and cannot be saved.",
+                    "Execution not possible", MsgIcon::Critical);
+    return false;
+  }
+  std::string error;
+  if (!WriteTextLines(fileName, lines, &error)) {
+    env.dlg.Message("The project file " + fileName + " could not be written." + kCrLf + error,
+                    "ERROR", MsgIcon::Critical);
+    return false;
+  }
+  st.ProjectChanged = false;
+  return true;
+}
+
+LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb) {
+  allFound = true;
+  std::vector<std::string> lines;
+  std::string readError;
+  ProjectFileData data;
+  ProjectFileError error;
+  if (!ReadTextLines(fileName, lines, &readError)) {
+    error = {"The project file cannot be read: " + readError, kLoadTitle, MsgIcon::None, false};
+  } else if (ParseProjectFile(lines, data, error)) {
+    return ApplyProjectFile(env, data, allFound, keepActiveDb);
+  }
+  if (!error.silent) env.dlg.Message(error.text, error.title, error.icon);
+  return LoadOutcome::Refused;
+}
+
+LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound, bool keepActiveDb) {
+  ProjectState& st = env.st;
+  std::vector<int> positions;
+  if (!d.noDb && !FindProjectSubstances(env, d, keepActiveDb, allFound, positions))
+    return LoadOutcome::Failed;
+
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  st.NoDbProject = d.noDb;
+  st.ManualK = d.noDb;
+  env.ui.SetKStopVisible(false);
+  st.KompCount = d.N;
+  st.ReactionCount = d.R;
+  st.ActiveReactionCount = d.A;
+  RedimComponents(st, d.N);
+  RedimReactionData(st, d.A);
+  RedimReactions(st, d.R);
+  if (d.noDb) {
+    env.ui.SetMenuEnabled(Menu::mnuModell, false);
+    env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
+    SizeIndexForProjectWithoutDatabase(st);
+    st.CpWarnungAus = true;
+    for (int i = 1; i <= d.N; ++i) {
+      const auto& sub = d.substances[at(i - 1)];
+      st.KompDbIndex[at(i)] = i;
+      st.Komp[at(i)].Name = sub.name;
+      st.Komp[at(i)].M = sub.M;
+      st.Komp[at(i)].Formel = sub.formula;
+    }
+    for (int a = 1; a <= d.A && a <= d.R; ++a) st.DeltaRG0[at(a)] = d.deltaRG0[at(a - 1)];
+  } else {
+    for (int i = 1; i <= d.N; ++i) st.KompDbIndex[at(i)] = positions[at(i - 1)];
+  }
+  for (int i = 1; i <= d.N; ++i) {
+    st.PureS[at(i)] = d.pureS[at(i - 1)];
+    st.PureL[at(i)] = d.pureL[at(i - 1)];
+    st.n0[at(i)] = d.n0[at(i - 1)];
+  }
+  st.RankTestResult = d.rankTestResult;
+  st.CpWarnungAus = d.cpWarnungAus;
+  st.T_Input = d.T;
+  st.p_Input = d.p;
+  st.InputUnit = d.inputUnit;
+  for (int r = 1; r <= d.R; ++r)
+    for (int i = 1; i <= d.N; ++i) st.Nu[at(i)][at(r)] = d.nu[at(r - 1)][at(i - 1)];
+  for (int a = 1; a <= d.A; ++a) st.ActiveReaction[at(a)] = d.activeReaction[at(a - 1)];
+  for (int r = 1; r <= d.R; ++r)
+    st.ReactionActive[at(r)] =
+        std::find(d.activeReaction.begin(), d.activeReaction.end(), r) != d.activeReaction.end();
+  st.GEModel = d.geModel;
+  st.GEParUnit = d.geParUnit;
+  st.VapourModel = d.vapourModel;
+  for (int i = 1; i <= d.N; ++i) st.CpEquation[at(i)] = d.cpEquation[at(i - 1)];
+  st.UlichOption = d.ulichOption;
+  st.MixingRule = d.mixingRule;
+  for (int i = 1; i <= static_cast<int>(d.field30.size()); ++i) {
+    if (d.noDb)
+      st.MolVolCond[at(i)] = d.field30[at(i - 1)];
+    else
+      st.Komp[at(i)].ExIG = static_cast<float>(d.field30[at(i - 1)]);
+  }
+  st.XiGiven = d.xiGiven;
+  for (int a = 1; a <= static_cast<int>(d.xiInput.size()); ++a) st.XiInput[at(a)] = d.xiInput[at(a - 1)];
+  for (int i = 1; i <= static_cast<int>(d.vpEquation.size()); ++i) {
+    const int v = d.vpEquation[at(i - 1)];
+    st.UseHenry[at(i)] = v < 0;
+    st.VpEquation[at(i)] = v < 0 ? -v : v;
+  }
+  st.TcritCheckAus = d.tcritCheckAus;
+  st.InputModeK = d.inputModeK;
+  st.PhaseChoice = d.phaseChoice;
+  st.StateDefinition = d.stateDefinition;
+  st.ReakTyp = d.reakTyp;
+  st.Tu = d.tu;
+  st.pu = d.pu;
+  st.ExergieTabelle = d.exergieTabelle;
+  st.ManualK = d.manualK;
+  std::size_t v = 0;
+  if (!d.binaryPar.empty())
+    for (int i = 1; i < d.N; ++i)
+      for (int j = i + 1; j <= d.N; ++j)
+        for (int k = 1; k <= 9; k += 2)
+          for (auto [kk, ii, jj] : {std::tuple{k, i, j}, {k + 1, i, j}, {k, j, i}, {k + 1, j, i}})
+            st.BinaryPar(kk, ii, jj) = d.binaryPar[v++];
+  st.ProjectChanged = false;
+  return LoadOutcome::Loaded;
+}
+
+bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& preview) {
+  preview = {};
+  std::vector<std::string> lines;
+  ProjectFileData d;
+  ProjectFileError error;
+  if (!ReadTextLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
+    env.dlg.Message("Project file not in order" + d.dbTitle, "ERROR", MsgIcon::Critical);
+    preview = {};
+    return false;
+  }
+  preview.date = d.date;
+  preview.comment = d.comment;
+  preview.R = d.R;
+  preview.A = d.A;
+  if (d.noDb) {
+    for (const auto& sub : d.substances)
+      preview.text += PadRight(sub.name, 107) + ", M = " + StrSingle(sub.M) + kCrLf;
+    return true;
+  }
+  preview.dbTitle = d.dbTitle.substr(0, d.dbTitle.find(','));
+  PreviewDatabaseSubstances(env, d, preview);
+  return true;
+}
+
+bool AskSaveProject(Env& env, const std::function<void()>& saveProject) {
+  const MsgAnswer a = env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question,
+                                      MsgButtons::YesNoCancel);
+  if (a == MsgAnswer::Yes) saveProject();
+  return a == MsgAnswer::Cancel;
+}
+
+}  // namespace qv

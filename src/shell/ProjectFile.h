@@ -1,0 +1,129 @@
+#pragma once
+// Project files *.PJ6 and the last-session file: 40 fields of locale-independent ANSI text with
+// CR LF line ends, written and read in one pass in the same order.
+#include "shell/Env.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// Everything a project file holds, as read from it and checked, before any of it reaches the
+// project state: a malformed file is refused without touching the open project.
+struct ProjectFileData {
+  std::string date, comment;
+  bool noDb = false;
+  int N = 0, R = 0, A = 0;
+  // database project
+  std::string dbTitle;
+  std::vector<std::string> cas;  // 1..N stored at 0..N-1
+  // project without database
+  struct Substance {
+    std::string name, formula;
+    float M = 0;
+  };
+  std::vector<Substance> substances;
+  std::vector<double> deltaRG0;  // A values
+  std::vector<bool> pureS, pureL;
+  int rankTestResult = 0;
+  bool cpWarnungAus = false;
+  double T = 0, p = 0;
+  int inputUnit = 0;
+  std::vector<double> n0;
+  std::vector<std::vector<double>> nu;  // [reaction][substance], 0-based
+  std::vector<int> activeReaction;      // A reaction numbers
+  int geModel = 0, geParUnit = 0, vapourModel = 0;
+  std::vector<int> cpEquation;
+  int ulichOption = 0;
+  int mixingRule = 0;
+  int block29 = 0;
+  std::vector<double> field30;  // MolVolCond (no database) or ExIG (database)
+  bool xiGiven = false;
+  std::vector<double> xiInput;
+  int block33 = 0;
+  std::vector<int> vpEquation;  // negative: Henry's law
+  bool tcritCheckAus = false;
+  bool inputModeK = false;
+  int phaseChoice = 1, stateDefinition = 1, reakTyp = 1;
+  double tu = 298.15, pu = 101.325;
+  int exergieTabelle = 1;
+  bool manualK = false;
+  std::vector<float> binaryPar;  // 20 values per pair i < j in file order
+};
+
+// The binary-parameter block is present for an activity model with parameters, or any vapour
+// model besides the ideal gas (so k(ij) values of the virial equation are kept too).
+bool HasBinaryParameterBlock(int geModel, int vapourModel);
+
+// The lines of a project file for the current project.
+std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
+                                           const std::string& dbTitle);
+// Why a project file was refused, as the loader shows it.
+struct ProjectFileError {
+  std::string text;
+  std::string title;
+  MsgIcon icon = MsgIcon::None;
+  bool silent = false;  // an empty project (no substances) is refused without a message
+};
+
+// Reads and checks the lines of a project file: every count, index and code is range-checked.
+// False with the reason when the file is malformed.
+bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& data,
+                      ProjectFileError& error);
+
+// The title stored for the project's database: the file name of the database in use.
+std::string ProjectDatabaseTitle(const ProjectState& st);
+
+// Asks for the comment (not for the last-session file), writes the file through a temporary file
+// and clears ProjectChanged. False, after a message, when the file cannot be written.
+bool SaveProjectFile(Env& env, const std::string& fileName);
+
+enum class LoadOutcome {
+  Loaded,   // the project is in the state; the caller completes the load
+  Refused,  // the file was refused before anything changed: the open project is as it was
+  Failed,   // loading stopped after the state was changed: the caller resets the project
+};
+
+// Loads a project file into the state (LoadProject). `allFound` is False when a stored substance
+// is missing from the database; with `keepActiveDb` the database in use serves instead of the
+// project's database. Every refusal has shown its message (the empty project none).
+LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb);
+
+// Puts the checked contents of a project file into the state.
+LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFound, bool keepActiveDb);
+
+// The database part of a load: the project's database index (or the one in use) and the index
+// positions of the stored CAS numbers, found before the project state is touched.
+bool FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
+                           std::vector<int>& positions);
+
+// A project without database keeps its substances in a database index of 12 positions.
+void SizeIndexForProjectWithoutDatabase(ProjectState& st);
+
+// The last-session file is recognised by its name, in any case.
+bool IsLastSessionFile(const std::string& fileName);
+
+// Asks "Save project?"; Yes runs `saveProject`. True when the user cancelled.
+bool AskSaveProject(Env& env, const std::function<void()>& saveProject);
+
+}  // namespace qv
+
+namespace qv {
+
+// What the file-open dialog shows of a project file.
+struct ProjectPreview {
+  std::string text;  // one line per substance, each ended by CR LF
+  int R = 0, A = 0;
+  std::string comment, dbTitle, date;
+  bool databaseOk = false;
+};
+
+// Reads the head of a project file for the preview; changes no project state (the database in use
+// stays in use). False, after the "Project file not in order" message, for a malformed file.
+bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& preview);
+
+// The substance lines of a database project's preview (the database part of the preview).
+void PreviewDatabaseSubstances(Env& env, const ProjectFileData& data, ProjectPreview& preview);
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// QUORVEL_LE: the main program.
+#include "common/gui/QtDialogs.h"
+#include "shell/App.h"
+#include "shell/Forms.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("QUORVEL");
+  qv::QtDialogs dialogs;
+  qv::App app(dialogs, QCoreApplication::applicationDirPath().toStdString());
+  qv::RegisterAllForms(app);
+  qv::MdiQuorvel window(app);
+  dialogs.SetParent(&window);
+  window.show();
+  // The whole command line is the path of a project file.
+  window.MDIForm_Load(QApplication::arguments().mid(1).join(' '));
+  return QApplication::exec();
+}

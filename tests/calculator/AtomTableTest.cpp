@@ -1,0 +1,130 @@
+#include "calculator/core/AtomTable.h"
+
+#include "calculator/core/CalcHelpers.h"
+#include "common/Ansi.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace vantu {
+using qv::ansi;
+
+namespace {
+
+class AtomTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LiesAtomTabelle(st); }
+  VantuState st;
+};
+
+TEST_F(AtomTest, TableContent) {
+  std::set<std::string> symbols;
+  for (int i = kFirstAtom; i <= kLastAtom; ++i) {
+    const AtomRec& a = st.Atom(i);
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(symbols.insert(a.Symbol.trimmed()).second) << "symbol twice: " << a.Symbol.str();
+    double mass = 0;
+    EXPECT_TRUE(qv::ParseNumber(a.Masse, mass));
+    EXPECT_GT(mass, 0);
+  }
+  struct Row {
+    int index;
+    const char* symbol;
+    const char* name;
+    const char* mass;
+  } rows[] = {
+      {-1, "D", "Deuterium", "2.0158"},     {0, "T", "Tritium", "3.01699"},
+      {1, "H", "Wasserstoff", "1.00794"},   {6, "C", "Kohlenstoff", "12.0107"},
+      {7, "N", "Stickstoff", "14.0067"},    {8, "O", "Sauerstoff", "15.9994"},
+      {11, "Na", "Natrium", "22.98976928"}, {12, "Mg", "Magnesium", "24.3050"},
+      {17, "Cl", "Chlor", "35.453"},        {30, "Zn", "Zink", "65.38"},
+      {32, "Ge", "Germanium", "72.64"},     {33, "As", "Arsen", "74.92160"},
+      {42, "Mo", "Molybdän", "95.96"},      {43, "Tc", "Technetium", "98"},
+      {55, "Cs", "Cäsium", "132.9054519"},  {66, "Dy", "Dysprosium", "162.500"},
+      {71, "Lu", "Lutetium", "174.9668"},   {86, "Rn", "Radon", "222"},
+      {92, "U", "Uran", "238.02891"},       {104, "Rf", "Rutherfordium", "267"},
+      {110, "Ds", "Darmstadtium", "281"},   {111, "Rg", "Röntgenium", "280"},
+      {114, "Fl", "Flerovoium", "289"},     {118, "Og", "Oganesson", "294"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.symbol);
+    EXPECT_EQ(st.Atom(r.index).Symbol.str(), qv::PadRight(r.symbol, 4));
+    EXPECT_EQ(st.Atom(r.index).Name.str(), qv::PadRight(ansi(r.name), 13));
+    EXPECT_EQ(st.Atom(r.index).Masse, r.mass);
+  }
+}
+
+// The parser's fixtures: molar mass as the window shows it, or a formula it cannot read.
+TEST_F(AtomTest, MolarMassOfFormulas) {
+  struct Case {
+    const char* formula;
+    const char* shown;  // nullptr: refused
+  } cases[] = {
+      {"H2O", " 18.01528"},        {"C2H5OH", " 46.06844"},   {"C2H6O", " 46.06844"},
+      {"CH3-CH2-OH", " 46.06844"}, {"NaCl", " 58.44277"},     {"CO2", " 44.0095"},
+      {"C6H12O6", " 180.1559"},    {"D2O", " 20.031"},        {"C100", " 1201.07"},
+      {"H 2O", " 18.01528"},       {"H2 O", " 18.01528"},     {"  H2O  ", " 18.01528"},
+      {"C2H5.OH", " 46.06844"},    {"Br", " 79.904"},         {"Co", " 58.93319"},
+      {"CO", " 28.0101"},          {"H0", " 0"},              {"", " 0"},
+      {" - . ", " 0"},             {"H012", " 12.09528"},     {"C1000", " 12010.7"},
+      {"CH2=CH2", " 28.05316"},    {"UF6", " 352.0193"},      {"T2", " 6.03398"},
+      {"N a", nullptr},            {"h2o", nullptr},          {"Ca(OH)2", nullptr},
+      {"BR", nullptr},             {"Xx", nullptr},           {"2H2O", nullptr},
+      {"Hex", nullptr},            {"H2O+", nullptr},         {"CuSO4*5H2O", nullptr},
+      {"H2\xE4", nullptr},         {"[H]", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    std::string formula = c.formula;
+    bool error = false;
+    const float m = FuMolmasseAusFormel(st, formula, error);
+    EXPECT_EQ(error, c.shown == nullptr);
+    if (c.shown) {
+      EXPECT_EQ(PlainSingle(m), c.shown);
+    }
+  }
+}
+
+TEST_F(AtomTest, FormulaComesBackCleaned) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"  CH3-CH2-OH  ", "CH3CH2OH"}, {"C2H5.OH", "C2H5OH"}, {"H 2O", "H 2O"}, {"BR", "BR"}, {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string formula = c.in;
+    bool error = false;
+    FuMolmasseAusFormel(st, formula, error);
+    EXPECT_EQ(formula, c.out);
+  }
+}
+
+// A symbol that is not in the table marks the formula but the others are still summed.
+TEST_F(AtomTest, UnknownSymbolStillSumsTheRest) {
+  std::string formula = "H2Xx";
+  bool error = false;
+  EXPECT_FLOAT_EQ(FuMolmasseAusFormel(st, formula, error), 2.01588f);
+  EXPECT_TRUE(error);
+}
+
+TEST_F(AtomTest, ListingOfTheAtomWindow) {
+  const std::string text = AtomTableText(st);
+  const auto lines = qv::SplitLines(text);
+  ASSERT_EQ(lines.size(), 32u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1], std::string(12, ' ') + "D   Deuterium    2.0158     " + std::string(12, ' ') +
+                          "T   Tritium      3.01699    ");
+  EXPECT_EQ(lines[2].substr(0, 40), "      (1)   H   Wasserstoff  1.00794    ");
+  EXPECT_EQ(lines[2].size(), 160u);
+  EXPECT_EQ(lines[2].substr(120, 12), "      (4)   ");
+  EXPECT_EQ(lines[31].substr(0, 12), "      (117) ");
+  EXPECT_EQ(lines[31].substr(40, 16), "      (118) Og  ");
+  EXPECT_NE(text.substr(text.size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace vantu

@@ -1,0 +1,63 @@
+#include "CalculatorFixture.h"
+
+#include "common/TextFile.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QTest>
+
+namespace vantu::test {
+
+bool PdfPrinter::ChoosePrinter(QPrinter& p, QWidget*) {
+  ++shown;
+  if (!accept) return false;
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(QString::fromStdString(pdf));
+  p.setCopyCount(copies);
+  return true;
+}
+
+void CalculatorTest::TearDown() {
+  main.reset();
+}
+
+void CalculatorTest::Start() {
+  main = std::make_unique<MDIVantu>(st, dlg, printer, dir.str(), [this] { ++ended; });
+  main->show();
+}
+
+void CalculatorTest::WriteSession(int startOption, int windowCode, int count, int mode) {
+  std::vector<std::string> lines = {" " + std::to_string(startOption) + " ", "30.04.20",
+                                    " " + std::to_string(windowCode) + " ", " " + std::to_string(count) + " ",
+                                    " 250 ", " 0 ", " " + std::to_string(mode) + " "};
+  for (int i = 1; i <= count; ++i) {
+    lines.push_back(i == 1 ? "H2O" : "C2H5OH");
+    lines.push_back(i == 1 ? "18.01528" : "46.06844");
+    lines.push_back(i == 1 ? "1" : "0.789");
+    lines.insert(lines.end(), 4, "0");
+  }
+  lines.push_back("13");
+  for (int c = 1; c <= kCategoryCount; ++c) lines.push_back(c == 13 ? " 10 " : " 0 ");
+  lines.push_back("NaCl");
+  ASSERT_TRUE(qv::WriteTextLines(SessionPath(), lines));
+}
+
+std::vector<std::string> CalculatorTest::SessionLines() const {
+  std::vector<std::string> lines;
+  qv::ReadTextLines(SessionPath(), lines);
+  return lines;
+}
+
+void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(box, keys); }
+
+void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+void CalculatorTest::Trigger(const char* action) {
+  QAction* a = main->findChild<QAction*>(action);
+  ASSERT_NE(a, nullptr) << action;
+  a->trigger();
+}
+
+QColor Background(const QWidget* w) { return w->palette().color(QPalette::Base); }
+
+}  // namespace vantu::test

@@ -1,0 +1,67 @@
+#pragma once
+// The calculator's main window on a fresh program folder, with recorded dialogs and a printer
+// that prints into a PDF file.
+#include "calculator/core/VantuState.h"
+#include "calculator/gui/MDIVantu.h"
+#include "calculator/gui/RecordPrinter.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace vantu::test {
+
+class PdfPrinter : public PrintSeam {
+ public:
+  bool accept = false;  // false: the dialog is cancelled
+  int copies = 1;
+  std::string pdf;
+  int shown = 0;
+  bool ChoosePrinter(QPrinter& printer, QWidget* parent) override;
+};
+
+class CalculatorTest : public ::testing::Test {
+ protected:
+  void TearDown() override;
+  // Starts the program in the temporary folder (with the session file written before, if any).
+  void Start();
+  std::string SessionPath() const { return dir.file("VANTULASTSESSION.VN2"); }
+  // A session file of `count` components (H2O, then ethanol), volume 250 cm^3, fractions,
+  // converter at category 13 unit 10, last formula NaCl.
+  void WriteSession(int startOption, int windowCode, int count = 2, int mode = 0);
+  std::vector<std::string> SessionLines() const;
+
+  template <class T>
+  T* Find(QWidget* in, const char* name) {
+    T* w = in->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  // Types into a box key by key, as a user would.
+  void Type(QWidget* box, const QString& keys);
+  void PressEnter(QWidget* box);
+  void Trigger(const char* action);
+
+  qv::test::TempDir dir;
+  qv::test::TestDialogs dlg;
+  PdfPrinter printer;
+  VantuState st;
+  int ended = 0;
+  std::unique_ptr<MDIVantu> main;
+};
+
+// Background colour of a box.
+QColor Background(const QWidget* w);
+
+}  // namespace vantu::test

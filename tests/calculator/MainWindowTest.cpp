@@ -1,0 +1,287 @@
+// The main window: start-up with and without a session, every menu and tool-bar command, the exit
+// paths, project files through the dialogs, and the options window.
+#include "CalculatorFixture.h"
+
+#include "calculator/core/ProjectFile.h"
+#include "calculator/gui/Frmunits.h"
+#include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmGemische.h"
+#include "calculator/gui/frmVantuOptions.h"
+#include "common/TextFile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace vantu::test {
+namespace {
+
+// A first start in an empty folder is normal: no message, the defaults, the unit converter.
+TEST_F(CalculatorTest, FirstStartWithoutSession) {
+  Start();
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_NE(main->units(), nullptr);
+  EXPECT_EQ(main->molmasse(), nullptr);
+  EXPECT_EQ(st.KompZahl, 2);
+  EXPECT_EQ(st.MischVolumen, 100);
+  EXPECT_TRUE(st.InProzent);
+  EXPECT_EQ(st.StartOption, 0);
+  EXPECT_EQ(st.ProtokollText.substr(0, 42), "\r\n        Vantu - Record of Results from  ");
+  EXPECT_EQ(main->windowTitle(), "Vantu - Tool for the Laboratory");
+}
+
+// A damaged session file is reported once, and the program runs with its defaults.
+TEST_F(CalculatorTest, DamagedSessionReportedOnce) {
+  for (const char* bytes : {"x\r\n", " 0 \r\n30.04.20\r\n 99 \r\n"}) {
+    SCOPED_TRACE(bytes);
+    dir.write("VANTULASTSESSION.VN2", bytes);
+    dlg.messages.clear();
+    st = VantuState{};
+    Start();
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].title, "Error while loading project file");
+    EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::None);
+    EXPECT_NE(dlg.messages[0].text.find(SessionPath()), std::string::npos);
+    EXPECT_EQ(st.KompZahl, 2);
+    EXPECT_NE(main->units(), nullptr);
+    main.reset();
+  }
+}
+
+TEST_F(CalculatorTest, SessionRestoredAtStart) {
+  WriteSession(0, 3, 3);
+  Start();
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(st.KompZahl, 3);
+  EXPECT_EQ(st.MischVolumen, 250);
+  EXPECT_FALSE(st.InProzent);
+  EXPECT_EQ(st.LetzteFormel, "NaCl");
+  EXPECT_EQ(st.EinheitStatus, 13);
+  EXPECT_EQ(main->units(), nullptr) << "the unit converter closes when the session reopens another window";
+  ASSERT_NE(main->molmasse(), nullptr);
+  EXPECT_EQ(Find<QComboBox>(main->molmasse(), "cmbInputFormel")->currentText(), "NaCl");
+}
+
+// Start option 1: the defaults stay until the green button loads the session.
+TEST_F(CalculatorTest, SessionOnRequest) {
+  WriteSession(1, 26, 2, 5);
+  Start();
+  EXPECT_EQ(st.StartOption, 1);
+  EXPECT_EQ(st.MischVolumen, 100);
+  EXPECT_NE(main->units(), nullptr);
+  EXPECT_EQ(main->gemische(), nullptr);
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(st.MischVolumen, 250);
+  ASSERT_NE(main->gemische(), nullptr);
+  EXPECT_EQ(st.KonzModus, 5);
+  EXPECT_EQ(main->units(), nullptr);
+  const std::string title = "mole fractions and volume => portions to be weighed\r\n";
+  EXPECT_EQ(st.ProtokollText.substr(st.ProtokollText.size() - title.size()), title);
+}
+
+TEST_F(CalculatorTest, SessionWindowCodes) {
+  struct Case {
+    int code;
+    bool units, molmasse, mixture;
+    int mode;
+  } cases[] = {{0, false, false, false, 0}, {1, true, false, false, 0}, {25, false, false, true, 4},
+               {21, false, false, true, 1}, {23, false, false, true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    WriteSession(0, c.code);
+    st = VantuState{};
+    Start();
+    EXPECT_EQ(main->units() != nullptr, c.units);
+    EXPECT_EQ(main->molmasse() != nullptr, c.molmasse);
+    EXPECT_EQ(main->gemische() != nullptr, c.mixture);
+    if (c.mixture) {
+      EXPECT_EQ(st.KonzModus, c.mode);
+    }
+    main.reset();
+  }
+}
+
+// Every way of ending the program writes the session file, also when nothing changed.
+TEST_F(CalculatorTest, EveryExitWritesTheSession) {
+  const std::vector<std::function<void(MDIVantu&)>> exits = {
+      [](MDIVantu& m) { m.findChild<QPushButton*>("cmdExit")->click(); },
+      [](MDIVantu& m) { m.findChild<QToolButton*>("Picture1")->click(); },
+      [](MDIVantu& m) {
+        m.units()->cmdClose_Click();
+        QTest::keyClick(m.centralWidget(), Qt::Key_Escape);
+      },
+      [](MDIVantu& m) { m.close(); },
+  };
+  for (std::size_t i = 0; i < exits.size(); ++i) {
+    SCOPED_TRACE(i);
+    std::filesystem::remove(SessionPath());
+    ended = 0;
+    Start();
+    exits[i](*main);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(main->Ended());
+    EXPECT_EQ(SessionLines().size(), 57u);
+    main.reset();
+  }
+}
+
+// The window code written by a save follows the open windows.
+TEST_F(CalculatorTest, SavedWindowCode) {
+  Start();
+  main->SaveProject(SessionPath());
+  EXPECT_EQ(SessionLines().at(2), " 1 ");
+  main->units()->cmdClose_Click();
+  main->SaveProject(SessionPath());
+  EXPECT_EQ(SessionLines().at(2), " 0 ");
+  Trigger("mnuKonz_2");
+  Trigger("mnuMolCalc");
+  main->SaveProject(SessionPath());
+  EXPECT_EQ(SessionLines().at(2), " 3 ") << "the last menu choice while a working window is open";
+}
+
+TEST_F(CalculatorTest, MenuCommands) {
+  Start();
+  Trigger("mnuMolCalc");
+  EXPECT_NE(main->molmasse(), nullptr);
+  EXPECT_EQ(st.LetztesFenster, 3);
+  struct Mixture {
+    const char* action;
+    int code, mode;
+    const char* title;
+  } mixtures[] = {
+      {"mnuKonz_1", 21, 1, "mole fractions => mass fractions"},
+      {"mnuKonz_2", 22, 2, "mass fractions => mole fractions"},
+      {"mnuKonz_3", 23, 3, "Masses => mole and mass fractions"},
+      {"mnuKonz_5", 25, 4, "mass fractions and volume => portions to be weighed"},
+      {"mnuKonz_6", 26, 5, "mole fractions and volume => portions to be weighed"},
+      {"mnuKonz_6", 26, 5, "mole fractions and volume => portions to be weighed"},
+  };
+  for (const auto& m : mixtures) {
+    SCOPED_TRACE(m.action);
+    const frmGemische* before = main->gemische();
+    Trigger(m.action);
+    ASSERT_NE(main->gemische(), nullptr);
+    EXPECT_NE(main->gemische(), before) << "every choice starts a fresh mixture window";
+    EXPECT_EQ(st.LetztesFenster, m.code);
+    EXPECT_EQ(st.KonzModus, m.mode);
+    const std::string tail = "\r\n        " + std::string(m.title) + "\r\n";
+    EXPECT_EQ(st.ProtokollText.substr(st.ProtokollText.size() - tail.size()), tail);
+  }
+  main->units()->cmdClose_Click();
+  EXPECT_EQ(main->units(), nullptr);
+  Trigger("mnuUnit");
+  EXPECT_NE(main->units(), nullptr);
+  EXPECT_EQ(st.LetztesFenster, 1);
+
+  Trigger("mnuInfo");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("Version 1.2.0"), std::string::npos);
+  EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Information);
+
+  Trigger("mnuOptions");
+  EXPECT_NE(main->options(), nullptr);
+  main->Toolbar1_ButtonClick(1);  // buttons without an action
+  main->Toolbar1_ButtonClick(4);
+  EXPECT_EQ(dlg.fileRequests.size(), 0u);
+}
+
+TEST_F(CalculatorTest, ProjectFilesThroughTheDialogs) {
+  Start();
+  // Cancelled save: nothing written, nothing remembered.
+  Trigger("Toolbar1_6");
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].title, "save project as ...");
+  EXPECT_EQ(dlg.fileRequests[0].filter, "Vantu-Projektfile (*.VN2)|*.VN2");
+  EXPECT_EQ(dlg.fileRequests[0].initialDir, dir.str());
+  EXPECT_TRUE(st.ProjektDateiName.empty());
+
+  st.KompFormel[1] = "CH4, dry";
+  st.KompMolmasse[1] = 16.04246f;
+  st.StartOption = 1;
+  const std::string project = dir.file("sub/MIX.VN2");
+  std::filesystem::create_directories(dir.path() / "sub");
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_6");
+  EXPECT_EQ(st.ProjektDateiName, project);
+  EXPECT_EQ(st.ProgPfad, (dir.path() / "sub").string() + "/");
+  ASSERT_TRUE(std::filesystem::exists(project));
+
+  st.KompFormel[1] = "changed";
+  st.StartOption = 0;
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_5");
+  EXPECT_EQ(dlg.fileRequests.back().title, "Load project");
+  EXPECT_EQ(dlg.fileRequests.back().fileName, project);
+  EXPECT_EQ(st.KompFormel[1], "CH4, dry");
+  EXPECT_EQ(st.StartOption, 1) << "a project carries the start option";
+  EXPECT_NE(main->units(), nullptr) << "window code 1 reopens the unit converter";
+
+  // A file that is gone: the message names it, the state stays.
+  dlg.fileAnswers.push_back(dir.file("GONE.VN2"));
+  Trigger("Toolbar1_5");
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_EQ(dlg.messages.back().text, "File not found\r\n" + dir.file("GONE.VN2"));
+  EXPECT_EQ(st.KompFormel[1], "CH4, dry");
+}
+
+// A mixture window left open by a load shows the loaded mode and components.
+TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
+  Start();
+  Trigger("mnuKonz_1");
+  frmGemische* mixture = main->gemische();
+  WriteSession(0, 3, 3, 2);
+  Trigger("Toolbar1_3");
+  ASSERT_EQ(main->gemische(), mixture);
+  EXPECT_EQ(mixture->findChild<QLabel*>("ueberschrift")->text(), "mass fraction => mole fraction");
+  EXPECT_FALSE(mixture->findChild<QLineEdit*>("txtFormel_3")->isHidden());
+  EXPECT_EQ(mixture->findChild<QLineEdit*>("txtFormel_1")->text(), "H2O");
+
+  WriteSession(0, 3, 2, 0);
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(main->gemische(), nullptr) << "no mode to show";
+}
+
+TEST_F(CalculatorTest, FailedSaveIsReported) {
+  Start();
+  main->SaveProject(dir.file("no/such/folder/X.VN2"));
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "error while saving the configuration of the actual session");
+  EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
+}
+
+// The option chosen reaches line 1 of the session file at the exit and acts at the next start.
+TEST_F(CalculatorTest, StartOptionWindow) {
+  Start();
+  Trigger("mnuOptions");
+  frmVantuOptions* options = main->options();
+  ASSERT_NE(options, nullptr);
+  auto* upper = Find<QRadioButton>(options, "optStart_0");
+  auto* lower = Find<QRadioButton>(options, "optStart_1");
+  EXPECT_TRUE(upper->isChecked());
+  EXPECT_TRUE(upper->font().bold());
+  QTest::mouseClick(lower, Qt::LeftButton);
+  EXPECT_EQ(st.StartOption, 1);
+  EXPECT_TRUE(lower->font().bold());
+  EXPECT_FALSE(upper->font().bold());
+  options->close();  // the close box keeps the choice
+  EXPECT_EQ(main->options(), nullptr);
+  main->cmdExit_Click();
+  EXPECT_EQ(SessionLines().at(0), " 1 ");
+
+  main.reset();
+  st = VantuState{};
+  Start();
+  EXPECT_EQ(st.StartOption, 1);
+  Trigger("mnuOptions");
+  EXPECT_TRUE(Find<QRadioButton>(main->options(), "optStart_1")->isChecked());
+  Find<QRadioButton>(main->options(), "optStart_0")->setChecked(true);
+  Find<QPushButton>(main->options(), "cmdApply")->click();
+  EXPECT_EQ(st.StartOption, 0);
+}
+
+}  // namespace
+}  // namespace vantu::test

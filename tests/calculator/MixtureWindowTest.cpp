@@ -1,0 +1,178 @@
+// The mixture window: layout by count and mode, the inputs and how they are kept, molar masses
+// from formulas, and calculations through the window.
+#include "CalculatorFixture.h"
+
+#include "calculator/gui/FormKit.h"
+#include "calculator/gui/frmGemische.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace vantu::test {
+namespace {
+
+class MixtureWindowTest : public CalculatorTest {
+ protected:
+  void Open(int menuIndex) {
+    if (!main) Start();
+    Trigger(qPrintable(QString("mnuKonz_%1").arg(menuIndex)));
+    form = main->gemische();
+    ASSERT_NE(form, nullptr);
+  }
+  QLineEdit* Box(const char* kind, int i) { return Find<QLineEdit>(form, qPrintable(QString("%1_%2").arg(kind).arg(i))); }
+  void Set(const char* kind, int i, const QString& text) { Box(kind, i)->setText(text); }
+  void Count(int n) { Find<QSpinBox>(form, "txtKompzahl")->setValue(n); }
+  frmGemische* form = nullptr;
+};
+
+TEST_F(MixtureWindowTest, LayoutByCountAndMode) {
+  Open(1);
+  EXPECT_EQ(Find<QLabel>(form, "ueberschrift")->text(), "mole fractions => mass fractions");
+  EXPECT_FALSE(Box("txtFormel", 2)->isHidden());
+  EXPECT_TRUE(Box("txtFormel", 3)->isHidden());
+  EXPECT_TRUE(Box("txtResult2", 1)->isHidden());
+  EXPECT_TRUE(Box("txtVorgabe", 2)->isReadOnly()) << "the last share is computed";
+  EXPECT_FALSE(Box("txtDichte", 1)->isEnabled());
+  EXPECT_TRUE(Find<QLineEdit>(form, "txtVolumen")->isHidden());
+  EXPECT_EQ(Find<QLabel>(form, "lblText4")->text(), "specification of mole fractions (percent)");
+
+  auto* spin = Find<QSpinBox>(form, "txtKompzahl");
+  spin->setValue(9);
+  EXPECT_EQ(st.KompZahl, 6) << "the count stays within what the window holds";
+  spin->setValue(0);
+  EXPECT_EQ(st.KompZahl, 2);
+
+  Open(3);
+  EXPECT_FALSE(Box("txtVorgabe", 2)->isReadOnly()) << "all portions are given";
+  EXPECT_FALSE(Box("txtResult2", 1)->isHidden());
+  Open(5);
+  EXPECT_FALSE(Find<QLineEdit>(form, "txtVolumen")->isHidden());
+  EXPECT_EQ(Find<QLineEdit>(form, "txtVolumen")->text(), " 100");
+  EXPECT_TRUE(Box("txtDichte", 1)->isEnabled());
+  EXPECT_EQ(Find<QLabel>(form, "lblLineNo_6")->text(), "6.)");
+}
+
+TEST_F(MixtureWindowTest, InputsSurviveARelayout) {
+  Open(1);
+  Count(4);
+  Set("txtFormel", 4, "CH4");
+  Set("txtMolmasse", 1, "18");  // typed without a formula
+  Set("txtDichte", 4, "789");
+  EXPECT_EQ(st.KompFormel[4], "CH4");
+  EXPECT_FLOAT_EQ(st.KompDichte[4], 0.789f);
+  Count(3);
+  EXPECT_TRUE(Box("txtFormel", 4)->isHidden());
+  Count(4);
+  EXPECT_EQ(Box("txtFormel", 4)->text(), "CH4");
+  EXPECT_EQ(Box("txtMolmasse", 1)->text(), " 18");
+  EXPECT_EQ(st.KompMolmasse[1], 18.0f);
+  EXPECT_EQ(Box("txtDichte", 4)->text(), " 789");
+}
+
+TEST_F(MixtureWindowTest, RecordFlags) {
+  Open(1);
+  struct Change {
+    const char* kind;
+    bool list, header;
+  } changes[] = {{"txtFormel", true, true}, {"txtMolmasse", true, true}, {"txtDichte", false, false},
+                 {"txtVorgabe", false, false}, {"txtVolumen", false, true}};
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.kind);
+    Set("txtMolmasse", 1, "18");
+    Set("txtMolmasse", 2, "32");
+    Set("txtVorgabe", 1, "50");
+    form->cmdCalc_Click();
+    ASSERT_FALSE(st.KompListeSchreiben);
+    ASSERT_FALSE(form->TabKopfSchreiben());
+    if (std::string(c.kind) == "txtVolumen") Find<QLineEdit>(form, "txtVolumen")->setText("50");
+    else Set(c.kind, 1, "7");
+    EXPECT_EQ(st.KompListeSchreiben, c.list);
+    EXPECT_EQ(form->TabKopfSchreiben(), c.header);
+  }
+}
+
+TEST_F(MixtureWindowTest, MolarMassesFromFormulas) {
+  Open(1);
+  Set("txtFormel", 1, "H2O");
+  Set("txtFormel", 2, "Ca(OH)2");
+  Find<QPushButton>(form, "cmdCalcMM")->click();
+  EXPECT_EQ(Box("txtMolmasse", 1)->text(), " 18.01528");
+  EXPECT_EQ(Background(Box("txtMolmasse", 1)), QColor(Qt::white));
+  EXPECT_EQ(Box("txtMolmasse", 2)->text(), " input not valid");
+  EXPECT_EQ(Background(Box("txtMolmasse", 2)), kRed);
+  EXPECT_EQ(st.KompMolmasse[2], 0);
+  Set("txtVorgabe", 1, "50");
+  form->cmdCalc_Click();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text.substr(0, 34), "not yet all molar masses available");
+  EXPECT_EQ(Box("txtVorgabe", 2)->text(), " 50") << "the last share is shown before the refusal";
+}
+
+TEST_F(MixtureWindowTest, CalculationThroughTheWindow) {
+  Open(1);
+  Set("txtMolmasse", 1, "18");
+  Set("txtMolmasse", 2, "32");
+  Box("txtVorgabe", 1)->clear();
+  Type(Box("txtVorgabe", 1), "50");
+  const std::size_t before = st.ProtokollText.size();
+  PressEnter(Box("txtVorgabe", 1));  // Enter in the last input row calculates
+  EXPECT_EQ(Box("txtVorgabe", 2)->text(), " 50");
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 36");
+  EXPECT_EQ(Box("txtResult", 2)->text(), " 64");
+  EXPECT_GT(st.ProtokollText.size(), before);
+
+  // Fractions instead of percent: the boxes are cleared, not converted.
+  QTest::mouseClick(Find<QRadioButton>(form, "optProzent_1"), Qt::LeftButton);
+  EXPECT_FALSE(st.InProzent);
+  EXPECT_EQ(Box("txtVorgabe", 1)->text(), " 0");
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 0");
+  EXPECT_EQ(Find<QLabel>(form, "lblText5")->text(), "calculated mass fractions");
+  Set("txtVorgabe", 1, ".5");
+  form->cmdCalc_Click();
+  EXPECT_EQ(Box("txtResult", 1)->text(), " .36");
+
+  // A refused calculation changes neither the results nor the record.
+  const std::string record = st.ProtokollText;
+  Set("txtVorgabe", 1, "1.5");
+  form->cmdCalc_Click();
+  EXPECT_EQ(dlg.messages.back().text, "S U M    G R E A T E R    T H A N    1 !");
+  EXPECT_EQ(Box("txtResult", 1)->text(), " .36");
+  EXPECT_EQ(st.ProtokollText, record);
+}
+
+TEST_F(MixtureWindowTest, PortionsForAVolume) {
+  Open(6);  // mole fractions and volume
+  Set("txtMolmasse", 1, "18");
+  Set("txtMolmasse", 2, "32");
+  Set("txtDichte", 1, "1000");
+  Find<QLineEdit>(form, "txtVolumen")->setText("100");
+  Set("txtVorgabe", 1, "50");
+  form->cmdCalc_Click();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Warning");
+  EXPECT_EQ(Box("txtDichte", 2)->text(), "1000");
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 36");
+  EXPECT_EQ(Box("txtResult2", 2)->text(), " 64");
+}
+
+TEST_F(MixtureWindowTest, WeighedPortions) {
+  Open(3);
+  Count(3);
+  for (int i = 1; i <= 3; ++i) Set("txtMolmasse", i, "10");
+  for (int i = 1; i <= 3; ++i) Box("txtVorgabe", i)->clear();
+  Type(Box("txtVorgabe", 1), "1");
+  PressEnter(Box("txtVorgabe", 1));
+  EXPECT_EQ(form->focusWidget(), Box("txtVorgabe", 2)) << "Enter before the last row moves on";
+  Type(Box("txtVorgabe", 2), "1");
+  Type(Box("txtVorgabe", 3), "2");
+  PressEnter(Box("txtVorgabe", 3));
+  EXPECT_EQ(Box("txtResult", 3)->text(), " 50");
+  EXPECT_EQ(Box("txtResult2", 1)->text(), " 25");
+  EXPECT_EQ(Box("txtVorgabe", 3)->text(), "2") << "mode 3 computes no share of its own";
+}
+
+}  // namespace
+}  // namespace vantu::test

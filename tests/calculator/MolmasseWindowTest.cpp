@@ -1,0 +1,90 @@
+// The molar-mass calculator window and the atom table.
+#include "CalculatorFixture.h"
+
+#include "calculator/gui/FormKit.h"
+#include "calculator/gui/frmAtomtabelle.h"
+#include "calculator/gui/frmCalcMolmasse.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace vantu::test {
+namespace {
+
+class MolmasseWindowTest : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    Start();
+    Trigger("mnuMolCalc");
+    form = main->molmasse();
+    ASSERT_NE(form, nullptr);
+    formula = Find<QComboBox>(form, "cmbInputFormel");
+    result = Find<QLineEdit>(form, "txtMolmasse");
+  }
+  void Calculate(const QString& text) {
+    formula->lineEdit()->clear();
+    Type(formula->lineEdit(), text);
+    PressEnter(formula->lineEdit());
+  }
+  frmCalcMolmasse* form = nullptr;
+  QComboBox* formula = nullptr;
+  QLineEdit* result = nullptr;
+};
+
+TEST_F(MolmasseWindowTest, CalculatesAndKeepsAHistory) {
+  EXPECT_EQ(result->text(), "< >");
+  Calculate("H2O");
+  EXPECT_EQ(result->text(), " 18.01528");
+  EXPECT_EQ(formula->count(), 1);
+  EXPECT_EQ(formula->itemText(0), "H2O");
+  Calculate("CH3-CH2-OH");
+  EXPECT_EQ(result->text(), " 46.06844");
+  EXPECT_EQ(formula->itemText(1), "CH3CH2OH");
+  EXPECT_EQ(st.LetzteFormel, "CH3CH2OH");
+  EXPECT_EQ(formula->currentText(), "CH3-CH2-OH") << "the box keeps the formula as typed";
+  for (int i = 3; i <= 9; ++i) Calculate(QString("C%1").arg(i));
+  EXPECT_EQ(formula->count(), frmCalcMolmasse::kHistory);
+  EXPECT_EQ(formula->itemText(0), "CH3CH2OH") << "the oldest entry went";
+  EXPECT_EQ(formula->itemText(7), "C9");
+}
+
+TEST_F(MolmasseWindowTest, UnreadableFormula) {
+  Calculate("BR");
+  EXPECT_EQ(result->text(), " input not valid");
+  EXPECT_EQ(Background(result), kRed);
+  EXPECT_EQ(formula->count(), 0) << "the history does not change";
+  Type(formula->lineEdit(), "x");
+  EXPECT_EQ(result->text(), "<>") << "no result stands beside a changed formula";
+  QTest::keyClick(formula->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  Calculate("Br");
+  EXPECT_EQ(Background(result), kLightYellow);
+  QTest::keyClick(formula->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(result->text(), " 79.904") << "copying leaves the result standing";
+}
+
+TEST_F(MolmasseWindowTest, ReopeningAndTheAtomTable) {
+  Calculate("NaCl");
+  Find<QPushButton>(form, "cmdAtomtabelle")->click();
+  frmAtomtabelle* atoms = main->atomtabelle();
+  ASSERT_NE(atoms, nullptr);
+  EXPECT_EQ(atoms->windowTitle(), "Masses of the atoms in kg/kmol (IUPAC 2007)");
+  EXPECT_EQ(Find<QPlainTextEdit>(atoms, "Text1")->toPlainText().split('\n').size(), 32);
+  form->cmdAtomTabelle_Click();
+  EXPECT_EQ(main->atomtabelle(), atoms) << "an open atom table is only brought forward";
+  atoms->cmdClose_Click();
+  EXPECT_EQ(main->atomtabelle(), nullptr);
+
+  form->cmdClose_Click();
+  EXPECT_EQ(main->molmasse(), nullptr);
+  Trigger("mnuMolCalc");
+  form = main->molmasse();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Find<QComboBox>(form, "cmbInputFormel")->currentText(), "NaCl");
+  EXPECT_EQ(Find<QComboBox>(form, "cmbInputFormel")->count(), 0);
+  EXPECT_EQ(Find<QLineEdit>(form, "txtMolmasse")->text(), "< >");
+}
+
+}  // namespace
+}  // namespace vantu::test

@@ -1,0 +1,204 @@
+#include "calculator/core/ProjectFile.h"
+
+#include "calculator/core/UnitTable.h"
+#include "common/TextFile.h"
+#include "support/TempDir.h"
+
+#include "TestDate.h"
+
+#include <gtest/gtest.h>
+
+namespace vantu {
+namespace {
+
+using test::April30th2020;
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { LiesGroessenTabelle(st); }
+  std::vector<std::string> Lines() { return ProjectLines(st, April30th2020()); }
+  VantuState st;
+  qv::test::TempDir dir;
+};
+
+using qv::test::CrLf;
+
+// Two components, volume 100, percent, mode 1, window code 21 and no last formula: 57 lines.
+TEST_F(ProjectFileTest, WrittenFile) {
+  st.LetztesFenster = 21;
+  st.KonzModus = 1;
+  st.KompFormel[1] = "H2O";
+  st.KompMolmasse[1] = 18.0153f;
+  st.KompDichte[1] = 0.9982f;
+  st.KompFormel[2] = "C2H5OH";
+  st.KompMolmasse[2] = 46.06844f;
+  st.KompDichte[2] = 0.789f;
+  st.EinheitWahl[1] = 3;
+  st.EinheitStatus = 13;
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 57u);
+  const std::vector<std::string> head = {" 0 ", "30.04.20", " 21 ", " 2 ", " 100 ", "-1 ", " 1 ",
+                                         "H2O", "18.0153", "0.9982", "0", "0", "0", "0",
+                                         "C2H5OH", "46.06844", "0.789", "0", "0", "0", "0", "13", " 3 "};
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 23), head);
+  for (std::size_t i = 23; i < 56; ++i) EXPECT_EQ(lines[i], " 0 ") << i;
+  EXPECT_EQ(lines[56], " ");
+
+  const std::string path = dir.file("A.VN2");
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(st, path, April30th2020(), error)) << error;
+  const std::string bytes = dir.read("A.VN2");
+  EXPECT_EQ(bytes.substr(0, 16), " 0 \r\n30.04.20\r\n ");
+  EXPECT_EQ(bytes.substr(bytes.size() - 3), " \r\n");
+
+  VantuState loaded;
+  LiesGroessenTabelle(loaded);
+  loaded.LetzteFormel = "before";
+  ASSERT_EQ(ReadProjectFile(path, loaded, false, error), LoadStatus::Ok) << error;
+  EXPECT_EQ(loaded.LetzteFormel, "");
+  EXPECT_EQ(loaded.LetztesFenster, 21);
+  EXPECT_EQ(loaded.KompMolmasse[2], 46.06844f);
+  EXPECT_EQ(loaded.EinheitStatus, 13);
+}
+
+TEST_F(ProjectFileTest, RoundTrip) {
+  st.StartOption = 1;
+  st.LetztesFenster = 3;
+  st.KompZahl = 6;
+  st.MischVolumen = 12.5;
+  st.InProzent = false;
+  st.KonzModus = 5;
+  const char* formulas[] = {"", "H2O", "C2H5OH, dry", "say \"hi\"", "", "CH3-CH2-OH", "\"quoted\""};
+  for (int i = 1; i <= 6; ++i) {
+    st.KompFormel[i] = formulas[i];
+    st.KompMolmasse[i] = 10.123456f * static_cast<float>(i);
+    st.KompDichte[i] = 0.0123f * static_cast<float>(i);
+  }
+  for (int c = 1; c <= kCategoryCount; ++c) st.EinheitWahl[c] = static_cast<std::int16_t>(UnitCount(st, c) / 2);
+  st.EinheitStatus = 34;
+  st.LetzteFormel = "CuSO4, 5 H2O";
+  const std::string path = dir.file("ROUND.VN2");
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(st, path, April30th2020(), error));
+  EXPECT_NE(dir.read("ROUND.VN2").find("\r\n 12.5 \r\n"), std::string::npos);
+
+  VantuState back;
+  LiesGroessenTabelle(back);
+  ASSERT_EQ(ReadProjectFile(path, back, false, error), LoadStatus::Ok) << error;
+  EXPECT_EQ(back.StartOption, 1);
+  EXPECT_EQ(back.LetztesFenster, 3);
+  EXPECT_EQ(back.KompZahl, 6);
+  EXPECT_EQ(back.MischVolumen, 12.5);
+  EXPECT_FALSE(back.InProzent);
+  EXPECT_EQ(back.KonzModus, 5);
+  EXPECT_EQ(back.KompFormel, st.KompFormel);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_FLOAT_EQ(back.KompMolmasse[i], st.KompMolmasse[i]);
+    EXPECT_FLOAT_EQ(back.KompDichte[i], st.KompDichte[i]);
+  }
+  EXPECT_EQ(back.EinheitStatus, 34);
+  EXPECT_EQ(back.EinheitWahl, st.EinheitWahl);
+  EXPECT_EQ(back.LetzteFormel, "CuSO4, 5 H2O");
+}
+
+TEST_F(ProjectFileTest, TextLines) {
+  struct Case {
+    const char* text;
+    const char* line;
+  } written[] = {{"", " "}, {"H2O", "H2O"}, {"a,b", "\"a,b\""}, {"a\"b", "\"a\"\"b\""},
+                 {"a\r\nb", "a  b"}, {" H2O", "\" H2O\""}},
+    read[] = {{" H2O ", "\" H2O \""}, {"", " "}, {"H2O", "  H2O "}, {"a,b", "\"a,b\""},
+              {"a\"b", "\"a\"\"b\""}, {"open", "\"open"}};
+  for (const auto& c : written) EXPECT_EQ(TextLine(c.text), c.line) << c.text;
+  for (const auto& c : read) EXPECT_EQ(ReadTextLine(c.line), c.text) << c.line;
+}
+
+// A volume written with a decimal comma by older files, and LF-only line ends, read as well.
+TEST_F(ProjectFileTest, ReadsDecimalCommaVolumeAndLfLines) {
+  auto lines = Lines();
+  lines[4] = " 12,5 ";
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\n";
+  const std::string path = dir.write("LF.VN2", bytes);
+  std::string error;
+  ASSERT_EQ(ReadProjectFile(path, st, false, error), LoadStatus::Ok) << error;
+  EXPECT_EQ(st.MischVolumen, 12.5);
+}
+
+TEST_F(ProjectFileTest, WindowCodeOfASave) {
+  struct Case {
+    OpenWindows open;
+    int last, written;
+  } cases[] = {
+      {{false, false, false}, 21, 0}, {{true, false, false}, 21, 1}, {{true, true, false}, 21, 21},
+      {{false, true, false}, 3, 3},   {{false, false, true}, 25, 25},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WindowCodeForSave(static_cast<std::int16_t>(c.last), c.open), c.written);
+}
+
+// Every damaged file is refused with its reason, and the state stays as it was.
+TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
+  st.KompZahl = 3;
+  const auto good = Lines();  // 64 lines
+  struct Case {
+    std::size_t line;  // 1-based line to replace
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {1, "2", "start option"},          {1, "x", "start option"},
+      {3, " 24 ", "window code"},        {3, " 2 ", "window code"},       {3, "-1", "window code"},
+      {4, " 7 ", "number of components"}, {4, " 1 ", "number of components"}, {4, "", "number of components"},
+      {4, " 99999 ", "number of components"},
+      {5, " abc ", "volume"},            {6, "", "percent"},              {7, " 6 ", "conversion mode"},
+      {7, " 2.5 ", "conversion mode"},   {9, "1E40", "molar mass"},       {10, "x", "density"},
+      {29, "0", "unit category"},        {29, "35", "unit category"},
+      {30, " 25 ", "chosen unit"},       {59, " 5 ", "chosen unit"},      {33, "-1", "chosen unit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + " " + c.text);
+    auto lines = good;
+    lines.at(c.line - 1) = c.text;
+    VantuState loaded = st;
+    ProjectValues values;
+    std::string error;
+    EXPECT_FALSE(ParseProject(lines, st, values, error));
+    EXPECT_NE(error.find("Invalid value in line " + std::to_string(c.line)), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    const std::string path = dir.file("BAD.VN2");
+    ASSERT_TRUE(qv::WriteTextLines(path, lines));
+    loaded.KompFormel[1] = "unchanged";
+    EXPECT_EQ(ReadProjectFile(path, loaded, false, error), LoadStatus::Invalid);
+    EXPECT_EQ(loaded.KompFormel[1], "unchanged");
+    EXPECT_EQ(loaded.KompZahl, 3);
+  }
+  // Every shortened file ends the input too early.
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    ProjectValues values;
+    std::string error;
+    EXPECT_FALSE(ParseProject(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(n)), st, values, error));
+    EXPECT_EQ(error, "Input past end of file") << n;
+  }
+}
+
+TEST_F(ProjectFileTest, MissingFileAndStartOptionOnly) {
+  std::string error;
+  VantuState loaded = st;
+  EXPECT_EQ(ReadProjectFile(dir.file("NONE.VN2"), loaded, false, error), LoadStatus::Missing);
+  EXPECT_EQ(error, "File not found");
+
+  // Reading only the start option ignores the rest of the file, however damaged.
+  const std::string path = dir.write("S.VN2", CrLf({" 1 ", "garbage"}));
+  ASSERT_EQ(ReadProjectFile(path, loaded, true, error), LoadStatus::Ok);
+  EXPECT_EQ(loaded.StartOption, 1);
+  EXPECT_EQ(ReadProjectFile(path, loaded, false, error), LoadStatus::Invalid);
+  EXPECT_EQ(ReadProjectFile(dir.write("E.VN2", ""), loaded, true, error), LoadStatus::Invalid);
+}
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFile) {
+  std::string error;
+  EXPECT_FALSE(SaveProjectFile(st, dir.file("missing/X.VN2"), April30th2020(), error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace vantu

@@ -1,0 +1,124 @@
+// The record sheet: showing and editing the record, deleting it, saving it as text, the copy for
+// spreadsheets and printing.
+#include "CalculatorFixture.h"
+
+#include "calculator/gui/frmDruckblatt.h"
+#include "calculator/gui/frmGemische.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextCursor>
+
+namespace vantu::test {
+namespace {
+
+class RecordSheetTest : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    Start();
+    Trigger("mnuKonz_1");
+    frmGemische* mixture = main->gemische();
+    mixture->findChild<QLineEdit*>("txtMolmasse_1")->setText("18");
+    mixture->findChild<QLineEdit*>("txtMolmasse_2")->setText("32");
+    mixture->findChild<QLineEdit*>("txtVorgabe_1")->setText("-50");
+    mixture->findChild<QPushButton*>("cmdDruckblatt")->click();
+    sheet = main->druckblatt();
+    ASSERT_NE(sheet, nullptr);
+    text = Find<QPlainTextEdit>(sheet, "Text1");
+  }
+  frmDruckblatt* sheet = nullptr;
+  QPlainTextEdit* text = nullptr;
+};
+
+TEST_F(RecordSheetTest, ShowsAndEditsTheRecord) {
+  EXPECT_EQ(sheet->windowTitle(), "Table of Results (editable)");
+  EXPECT_TRUE(text->toPlainText().contains("Vantu - Record of Results from"));
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  EXPECT_TRUE(text->toPlainText().contains("mass fraction (%) | 36")) << "a calculation refreshes the sheet";
+  text->setPlainText("edited\nrecord");
+  EXPECT_EQ(st.ProtokollText, "edited\r\nrecord");
+  sheet->resize(sheet->width() + 50, sheet->height());
+  sheet->cmdDeleteList_Click();
+  EXPECT_EQ(st.ProtokollText, "");
+  sheet->cmdClose_Click();
+  EXPECT_EQ(main->druckblatt(), nullptr);
+}
+
+TEST_F(RecordSheetTest, SavesAsText) {
+  sheet->cmdFile_Click();  // cancelled
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].fileName, "Prot1.TXT");
+  EXPECT_EQ(dlg.fileRequests[0].title, "Save record as ...");
+  EXPECT_TRUE(dlg.fileRequests[0].confirmOverwrite);
+  EXPECT_TRUE(dlg.messages.empty());
+
+  dlg.fileAnswers.push_back(dir.file("Lab.TXT"));
+  sheet->cmdFile_Click();
+  EXPECT_EQ(dir.read("Lab.TXT"), st.ProtokollText + "\r\n");
+  EXPECT_EQ(st.ProtDateiName, "Lab.TXT");
+
+  dlg.fileAnswers.push_back(dir.file("missing/Lab.TXT"));
+  sheet->cmdFile_Click();
+  ASSERT_EQ(dlg.messages.size(), 1u) << "a failed save is reported";
+  EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
+}
+
+TEST_F(RecordSheetTest, CopyForSpreadsheets) {
+  st.DezimalKomma = true;
+  text->setPlainText("  -------\n|0.5|-1.5E-05;x-y\n");
+  sheet->cmdCtrlC_Click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "         \n\t0,5\t-1,5E-05\tx-y\n");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The whole text is saved now on the clipboard\r\nand can be copied to Excel");
+  EXPECT_EQ(dlg.messages[0].title, "copy to clipboard");
+
+  QTextCursor cursor = text->textCursor();
+  cursor.setPosition(11);
+  cursor.setPosition(14, QTextCursor::KeepAnchor);
+  text->setTextCursor(cursor);
+  sheet->cmdCtrlC_Click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,5");
+  EXPECT_EQ(dlg.messages[1].text.substr(0, 45), "The marked text is saved now on the clipboard");
+}
+
+int PdfPages(const std::string& bytes) {
+  return static_cast<int>(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                              .count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+TEST_F(RecordSheetTest, Printing) {
+  sheet->cmdPrint_Click();  // cancelled
+  EXPECT_EQ(printer.shown, 1);
+  EXPECT_TRUE(dlg.messages.empty()) << "two components need no landscape advice";
+
+  printer.accept = true;
+  printer.copies = 3;
+  printer.pdf = dir.file("record.pdf");
+  sheet->cmdPrint_Click();
+  EXPECT_EQ(PdfPages(dir.read("record.pdf")), 3) << "each copy on its own page";
+
+  st.KompZahl = 6;
+  sheet->cmdPrint_Click();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Advice");
+  st.KonzModus = 4;
+  sheet->cmdPrint_Click();
+  EXPECT_EQ(dlg.messages.size(), 1u);
+}
+
+TEST_F(RecordSheetTest, LongRecordRunsOverPages) {
+  std::string many;
+  for (int i = 0; i < 200; ++i) many += "line " + std::to_string(i) + "\r\n";
+  st.ProtokollText = many;
+  printer.accept = true;
+  printer.pdf = dir.file("long.pdf");
+  sheet->cmdPrint_Click();
+  EXPECT_GE(PdfPages(dir.read("long.pdf")), 3);
+}
+
+}  // namespace
+}  // namespace vantu::test

@@ -1,0 +1,152 @@
+// The unit converter window: choosing categories and units, typing and converting, temperatures,
+// the gas-constant table and the arrow keys.
+#include "CalculatorFixture.h"
+
+#include "calculator/gui/Frmunits.h"
+#include "calculator/gui/FormKit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace vantu::test {
+namespace {
+
+class UnitWindowTest : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    Start();
+    units = main->units();
+    ASSERT_NE(units, nullptr);
+    value = Find<QLineEdit>(units, "txtQuantInput");
+  }
+  void Category(int c) {
+    auto* list = Find<QComboBox>(units, "cmbEinheiten");
+    list->setCurrentIndex(c - 1);
+    units->cmbEinheiten_Click();
+  }
+  // A click on the round button of a unit row.
+  void Unit(int row) {
+    auto* option = Find<QRadioButton>(units, qPrintable(QString("optQuant_%1").arg(row)));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+  }
+  QString Result(int row) { return Find<QLineEdit>(units, qPrintable(QString("txtWert_%1").arg(row)))->text(); }
+  void Enter(const QString& text) {
+    value->clear();
+    Type(value, text);
+    PressEnter(value);
+  }
+  Frmunits* units = nullptr;
+  QLineEdit* value = nullptr;
+};
+
+TEST_F(UnitWindowTest, ConvertsIntoEveryUnitOfTheCategory) {
+  EXPECT_EQ(Find<QComboBox>(units, "cmbEinheiten")->count(), 34);
+  EXPECT_EQ(value->text(), "0");
+  Unit(2);  // km
+  EXPECT_EQ(st.EinheitWahl[1], 2);
+  EXPECT_EQ(value->y(), Find<QRadioButton>(units, "optQuant_2")->y() + 1);
+  EXPECT_TRUE(Find<QLineEdit>(units, "txtWert_2")->isHidden()) << "the value box stands in the chosen row";
+  Enter("1");
+  EXPECT_EQ(Result(1), " 1000");
+  EXPECT_EQ(Result(3), " 100000");
+  EXPECT_EQ(Result(4), " 1000000");
+  Enter("0");
+  EXPECT_EQ(Result(1), " 0") << "zero shows as zero";
+  Enter("-2");
+  EXPECT_EQ(Result(1), "-2000") << "a negative value in plain form";
+
+  Category(13);
+  Unit(10);  // atm
+  Find<QPushButton>(units, "cmdUmrechnen")->click();
+  EXPECT_EQ(Result(1), " 0");
+  Enter("1");
+  EXPECT_EQ(Result(1), " 101325");
+  EXPECT_EQ(Result(7), " 1.01325");
+}
+
+TEST_F(UnitWindowTest, KeyFilterOfTheValueBox) {
+  value->clear();
+  Type(value, "1,5a E+3");
+  EXPECT_EQ(value->text(), "1.5E3");
+  PressEnter(value);
+  EXPECT_EQ(Result(2), " 1.5");
+}
+
+TEST_F(UnitWindowTest, Temperatures) {
+  Category(5);
+  EXPECT_FALSE(Find<QGroupBox>(units, "fraTdiff")->isHidden());
+  Unit(3);  // degC
+  Enter("0");
+  EXPECT_EQ(Result(1), " 273.15");
+  EXPECT_EQ(Result(4), " 32");
+  Unit(4);  // degF
+  Enter("32");
+  EXPECT_EQ(Result(1), " 273.15");
+  EXPECT_EQ(Result(3), " 0");
+  Unit(3);
+  Enter("-300");
+  EXPECT_TRUE(units->BelowAbsoluteZero());
+  EXPECT_EQ(Background(value), kLightRed);
+  EXPECT_EQ(Result(1), "-26.85") << "results are shown all the same";
+  Type(value, "1");
+  EXPECT_NE(Background(value), kLightRed) << "the next key restores the colours";
+}
+
+TEST_F(UnitWindowTest, GasConstantTable) {
+  Category(34);
+  EXPECT_FALSE(Find<QGroupBox>(units, "Frame1")->isHidden());
+  EXPECT_TRUE(value->isHidden());
+  EXPECT_FALSE(Find<QPushButton>(units, "cmdUmrechnen")->isEnabled());
+  EXPECT_EQ(Find<QLabel>(units, "lblR")->text().split('\n').size(), 14);
+  EXPECT_EQ(units->focusWidget(), Find<QPushButton>(units, "cmdClose"));
+  units->Form_KeyDown(Qt::Key_Down);
+  EXPECT_EQ(st.EinheitWahl[34], 0);
+  Category(1);
+  EXPECT_TRUE(Find<QGroupBox>(units, "Frame1")->isHidden());
+}
+
+TEST_F(UnitWindowTest, ArrowKeysAndRememberedUnits) {
+  Category(1);
+  QTest::keyClick(value, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(st.EinheitWahl[1], 1) << "Up on the first unit keeps it";
+  for (int i = 0; i < 30; ++i) QTest::keyClick(value, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(st.EinheitWahl[1], 24);
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_24")->isChecked());
+  QTest::keyClick(Find<QComboBox>(units, "cmbEinheiten"), Qt::Key_Up);
+  EXPECT_EQ(st.EinheitWahl[1], 23) << "arrows act wherever the focus is";
+  EXPECT_EQ(st.EinheitStatus, 1);
+
+  Category(30);
+  EXPECT_EQ(st.EinheitWahl[30], 1) << "a category shown the first time starts at its first unit";
+  units->Form_KeyDown(Qt::Key_Down);
+  units->Form_KeyDown(Qt::Key_Down);
+  Category(1);
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_23")->isChecked());
+
+  // Reopening shows the category and unit chosen last, with the value 0.
+  Category(30);
+  units->cmdClose_Click();
+  Trigger("mnuUnit");
+  units = main->units();
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(Find<QComboBox>(units, "cmbEinheiten")->currentIndex(), 29);
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_3")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>(units, "txtQuantInput")->text(), "0");
+}
+
+TEST_F(UnitWindowTest, ToolTipsFollowTheCategory) {
+  Category(16);
+  EXPECT_EQ(Find<QRadioButton>(units, "optQuant_5")->toolTip(), QString::fromUtf8(" deg = delta(°F) = delta(°R) = 5/9 K "));
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_6")->toolTip().startsWith(" Centigrade Heat Unit"));
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_1")->toolTip().isEmpty());
+  Category(1);
+  EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_5")->toolTip().isEmpty());
+  EXPECT_EQ(Find<QRadioButton>(units, "optQuant_22")->toolTip(), " Parallaxensekunde ");
+}
+
+}  // namespace
+}  // namespace vantu::test

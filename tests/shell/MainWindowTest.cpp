@@ -1,0 +1,410 @@
+#include "shell/MainWindow.h"
+
+#include "common/TextFile.h"
+#include "shell/FileOpenDialog.h"
+#include "shell/HelpWindow.h"
+#include "shell/Forms.h"
+#include "shell/OptionsWindow.h"
+#include "shell/ProjectFile.h"
+#include "shell/ProjectReset.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+namespace {
+
+struct MainWindowFixture : ::testing::Test {
+  test::TempDir dir;
+  test::TestDialogs dlg;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MdiQuorvel> w;
+
+  void SetUp() override { Start(""); }
+
+  void Start(const QString& commandLine) {
+    w.reset();
+    app = std::make_unique<App>(dlg, dir.str());
+    std::filesystem::create_directories(dir.path() / "help");
+    RegisterAllForms(*app);
+    w = std::make_unique<MdiQuorvel>(*app);
+    w->MDIForm_Load(commandLine);
+  }
+
+  bool Enabled(const char* name) { return w->Item(name)->isEnabled(); }
+
+  // A saved project without database: two substances, one reaction.
+  std::string WriteNoDbProject(const std::string& name) {
+    ProjectState& st = app->st;
+    st.NoDbProject = true;
+    st.KompCount = 2;
+    st.ReactionCount = 1;
+    st.ActiveReactionCount = 1;
+    RedimComponents(st, 2);
+    RedimReactions(st, 1);
+    RedimReactionData(st, 1);
+    st.Komp[1].Name = "A";
+    st.Komp[1].M = 10;
+    st.Komp[2].Name = "B";
+    st.Komp[2].M = 10;
+    st.Nu[1][1] = -1;
+    st.Nu[2][1] = 1;
+    st.ActiveReaction[1] = 1;
+    st.ReactionActive[1] = true;
+    st.DeltaRG0[1] = -1000;
+    st.ManualK = true;
+    const std::string path = dir.file(name);
+    EXPECT_TRUE(SaveProjectFile(app->env, path));
+    return path;
+  }
+};
+
+TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
+  EXPECT_EQ(w->windowTitle(), "QUORVEL 8 - Thermodynamics of Chemical Reaction Equilibria");
+  struct {
+    const char* name;
+    const char* caption;
+    bool enabled;
+  } items[] = {
+      {"mnuOpenBank0", "open data base *.Z07 / new project", false},
+      {"mnuOpenBank2", "open data base *.Z06", false},
+      {"mnuProjekt_neu", "New project", true},
+      {"mnuLoadLastSession", "Load last session", true},
+      {"mnuLoadProject", "Load an existing project *.PJ6 ...", true},
+      {"mnuSaveProject", "Save actual session as ...", false},
+      {"mnuDatensituation", "Data Diagnosis of the Actual Project", false},
+      {"mnuStatus", "Status of the project", true},
+      {"mnuEditXY", "X-Y Editor NEW manual input | Load", true},
+      {"mnuEdit", "Database editor for ...", false},
+      {"mnuShowStartPfad", "Show actual working directory", true},
+      {"mnuModell", "&Models", false},
+      {"mnuStoechio", "&Stoichiometry", false},
+      {"mnuCalc", "&Calculation", false},
+      {"mnuOptions", "&Options", true},
+      {"mnuVantu", "&Units", true},
+      {"mnuAbout", "About QUORVEL", true},
+      {"mnuHilfeHinweis", "Hinweis zur HTML-Hilfe", true},
+      {"mnuIndex", "Help index", true},
+      {"mnuTip", "Show tips", true},
+      {"mnuProjektInfo", "Project info", true},
+      {"mnuCopy2", "Copy", true},
+      {"mnuSubDelNull2", "marked cell(s) => 0", true},
+      {"mnuSubDelLine2", "remove marked line(s)", true},
+  };
+  for (const auto& i : items) {
+    SCOPED_TRACE(i.name);
+    QAction* a = w->Item(i.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), i.caption);
+    EXPECT_EQ(a->isEnabled(), i.enabled);
+  }
+  EXPECT_EQ(w->Item("mnuExit")->text(), "E&xit" + QString(44, ' ') + "Alt+F4");
+  EXPECT_EQ(w->Item("m1Daten")->text(), "    &Data...");
+  EXPECT_FALSE(w->Item("Button8")->isEnabled());
+  EXPECT_EQ(w->Item("Button2")->toolTip(), " begin of a new project ");
+  EXPECT_EQ(w->Item("Button13")->toolTip(), " status of the project ");
+  EXPECT_FALSE(w->Item("cmdKStop")->isVisible());
+  EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german))");
+  EXPECT_EQ(w->cmdDiagnose()->text(), "Data situation");
+  EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() && w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
+  const ProjectState& st = app->st;
+  EXPECT_EQ(st.VapourModel, 0);
+  EXPECT_EQ(st.ReakTyp, 1);
+  EXPECT_EQ(st.MixingRule, 2);
+  EXPECT_EQ(st.LastSessionFile, dir.file("QuorvelLastSession.PJ6"));
+  EXPECT_EQ(st.UnifOrigFile, "(not found)");
+  EXPECT_EQ(st.VpEquationNames[4].str().substr(0, 14), "FROST/KALKWARF");
+  EXPECT_EQ(st.RecordFile.size(), 12u);
+  EXPECT_EQ(st.ProjectFile, "");
+}
+
+TEST_F(MainWindowFixture, UnifacFilesAreFoundInTheProgramFolder) {
+  dir.write("OUNIF1.PAR", "x");
+  Start("");
+  EXPECT_EQ(app->st.UnifOrigFile, "OUNIF1.PAR");
+  EXPECT_EQ(app->st.UnifModFile, "(not found)");
+}
+
+TEST_F(MainWindowFixture, LastSessionOfAProjectWithoutDatabase) {
+  WriteNoDbProject("QuorvelLastSession.PJ6");
+  Start("");
+  dlg.messages.clear();
+  w->mnuLoadLastSession_Click();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Note");
+  EXPECT_NE(dlg.messages[0].text.find("\"List of result\" must not be used!"), std::string::npos);
+  EXPECT_FALSE(Enabled("mnuModell"));
+  EXPECT_FALSE(Enabled("mnuDatensituation"));
+  EXPECT_TRUE(Enabled("mnuCalc"));
+  EXPECT_TRUE(Enabled("mnuStoechio"));
+  EXPECT_TRUE(Enabled("mnuSaveProject"));
+  EXPECT_TRUE(Enabled("Button8"));
+  EXPECT_TRUE(app->st.ProjectComplete);
+  EXPECT_EQ(app->st.ProjectFile, app->st.LastSessionFile);
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmKModell));
+  EXPECT_EQ(w->Item("mnuSubEdit1")->text().trimmed(), "A");
+  EXPECT_FALSE(w->Item("mnuSubEdit3")->isVisible());
+}
+
+TEST_F(MainWindowFixture, CommandLineProjectWithQuotes) {
+  const std::string path = WriteNoDbProject("cmd line.PJ6");
+  Start("\"" + QString::fromStdString(path) + "\"");
+  EXPECT_EQ(app->st.ProjectFile, path);
+  EXPECT_TRUE(app->st.ProjectComplete);
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmConditions));
+  EXPECT_NE(dlg.messages.back().text.find("\"List of results\" must not be used!"), std::string::npos);
+}
+
+TEST_F(MainWindowFixture, BrokenCommandLineProjectLeavesAResetProject) {
+  dir.write("bad.PJ6", "garbage\r\n");
+  Start(QString::fromStdString(dir.file("bad.PJ6")));
+  EXPECT_FALSE(app->st.ProjectComplete);
+  EXPECT_EQ(app->st.ProjectFile, "");
+  EXPECT_FALSE(Enabled("mnuCalc"));
+  EXPECT_EQ(dlg.messages.back().title, "Message from Sub LoadProject");
+}
+
+TEST_F(MainWindowFixture, SaveProposesTheCurrentExtension) {
+  WriteNoDbProject("x.PJ6");
+  app->st.ProjectFile = dir.file("old.pj4");
+  dlg.fileAnswers.push_back(dir.file("saved.PJ6"));
+  w->mnuSaveProject_Click();
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].fileName, dir.file("old.PJ6"));
+  EXPECT_EQ(dlg.fileRequests[0].title, "Save Project as ...");
+  EXPECT_EQ(dlg.fileRequests[0].filter, "QUORVEL Project File (*.PJ6)|*.PJ6");
+  EXPECT_TRUE(std::filesystem::exists(dir.file("saved.PJ6")));
+  EXPECT_EQ(app->st.ProjectDir, dir.str() + "/");
+  // Cancel in the dialog ends the save silently.
+  const std::size_t messages = dlg.messages.size();
+  w->mnuSaveProject_Click();
+  EXPECT_EQ(dlg.messages.size(), messages);
+}
+
+TEST_F(MainWindowFixture, ExitSavesTheLastSessionAndTidiesUp) {
+  WriteNoDbProject("p.PJ6");
+  dir.write(app->st.RecordFile, "");
+  dir.write("WRITEEND.END", "");
+  EXPECT_TRUE(w->mnuExit_Click());
+  EXPECT_TRUE(std::filesystem::exists(dir.file("QuorvelLastSession.PJ6")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(app->st.RecordFile)));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("WRITEEND.END")));
+}
+
+TEST_F(MainWindowFixture, ExitWithoutDatabaseOrProjectSavesNothing) {
+  EXPECT_TRUE(w->mnuExit_Click());
+  EXPECT_FALSE(std::filesystem::exists(dir.file("QuorvelLastSession.PJ6")));
+}
+
+TEST_F(MainWindowFixture, ExitAsksBeforeUnsavedChangesAreLost) {
+  WriteNoDbProject("p.PJ6");
+  app->st.ProjectChanged = true;
+  dlg.answers.push_back(MsgAnswer::Cancel);
+  EXPECT_FALSE(w->mnuExit_Click());
+  EXPECT_EQ(dlg.messages.back().text, "\r\n Save project?");
+  dlg.answers.push_back(MsgAnswer::No);
+  EXPECT_TRUE(w->mnuExit_Click());
+}
+
+TEST_F(MainWindowFixture, StatusReport) {
+  w->mnuStatus_Click();
+  EXPECT_EQ(dlg.messages.back().text, "First load a database!");
+  EXPECT_EQ(dlg.messages.back().title, "Execution not possible");
+  WriteNoDbProject("p.PJ6");
+  w->Item("mnuProjektInfo")->trigger();
+  EXPECT_EQ(dlg.messages.back().title, " Actual Situation of the Project ");
+  EXPECT_NE(dlg.messages.back().text.find("project without database support;"), std::string::npos);
+}
+
+TEST_F(MainWindowFixture, HelpAndInformationItems) {
+  dir.write("help/80090.html", "<html><head><title>About QUORVEL</title></head><body>x</body></html>");
+  w->Item("mnuAbout")->trigger();
+  EXPECT_EQ(app->LastHelpTopic(), 80090);
+  w->Item("mnuIndex")->trigger();
+  EXPECT_EQ(app->LastHelpTopic(), 80095);
+  w->cmdErstnutzer()->click();
+  EXPECT_EQ(app->LastHelpTopic(), 11223);
+  w->Item("mnuInfo")->trigger();
+  EXPECT_EQ(dlg.messages.back().title, "QUORVEL-8");
+  EXPECT_NE(dlg.messages.back().text.find("Revision 8.9."), std::string::npos);
+  w->Item("mnuHilfeHinweis")->trigger();
+  EXPECT_EQ(dlg.messages.back().title, "Hinweis zur HTML-Hilfe");
+  EXPECT_EQ(dlg.messages.back().icon, MsgIcon::Exclamation);
+  w->Item("mnuShowStartPfad")->trigger();
+  EXPECT_EQ(dlg.messages.back().title, "act. working directory");
+  EXPECT_EQ(dlg.messages.back().text, dir.str());
+}
+
+TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
+  w->mnuVantu_Click();
+  EXPECT_EQ(dlg.messages.back().text, "File Vantu_E not found in the QUORVEL directory");
+  EXPECT_EQ(dlg.messages.back().icon, MsgIcon::Critical);
+}
+
+TEST_F(MainWindowFixture, EveryWindowMenuItemOpensAWindow) {
+  w->Item("mnuEditXY")->trigger();
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmManuInput));
+  w->Item("mnuJOBACK_bildung")->trigger();
+  EXPECT_EQ(app->st.JobackMode, 0);
+  w->Item("mnuJOBACK_CritData")->trigger();
+  EXPECT_EQ(app->st.JobackMode, 2);
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmJOBACK));
+  w->Item("mnuSubEdit3")->trigger();
+  EXPECT_EQ(app->st.EditKompIndex, 3);
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmBankEdit));
+  EXPECT_GE(w->mdiArea()->subWindowList().size(), 3);
+}
+
+TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
+  app->execModal = [](QDialog* d) {
+    auto* options = qobject_cast<FrmOptions*>(d);
+    options->optHLV[2]->setChecked(true);
+    options->sldNP->setValue(200);
+    options->txtXi[0]->setText("0,5");
+    options->txtXi[1]->setText("2,5");
+    options->cmdOK_Click();
+    return 1;
+  };
+  w->Item("mnuOptions")->trigger();
+  EXPECT_EQ(app->st.HLV_Method, 3);
+  EXPECT_EQ(app->st.NP, 200);
+  EXPECT_EQ(app->st.XiBegin, 0.5);
+  EXPECT_EQ(app->st.XiEnd, 2.5);
+  EXPECT_FALSE(app->IsFormLoaded(Form::frmOptions));
+
+  app->execModal = [](QDialog* d) {
+    auto* options = qobject_cast<FrmOptions*>(d);
+    EXPECT_EQ(options->lblNP->text(), "200");
+    EXPECT_TRUE(options->optHLV[2]->isChecked());
+    options->optHLV[0]->setChecked(true);
+    options->cmdClose_Click();
+    return 0;
+  };
+  w->Item("mnuOptions")->trigger();
+  EXPECT_EQ(app->st.HLV_Method, 3);
+}
+
+TEST_F(MainWindowFixture, OptionsWindowForAProjectWithoutDatabase) {
+  WriteNoDbProject("p.PJ6");
+  app->st.PhaseChoice = 3;
+  app->execModal = [](QDialog* d) {
+    auto* options = qobject_cast<FrmOptions*>(d);
+    EXPECT_TRUE(options->chkManual_K->isChecked());
+    EXPECT_FALSE(options->chkManual_K->isEnabled());
+    EXPECT_FALSE(options->chkCpWarnung->isEnabled());
+    EXPECT_FALSE(options->chkTcritSperre->isEnabled());
+    EXPECT_FALSE(options->fraNewton->isEnabled());
+    EXPECT_TRUE(options->optNewton[0]->isChecked());
+    // no table of element exergies is usable: the warning and table 0
+    EXPECT_FALSE(options->lblExergieWarnung->text().isEmpty());
+    options->txtTu->setText("0");
+    options->cmdOK_Click();  // refused: stays open
+    options->cmdClose_Click();
+    return 0;
+  };
+  w->Item("mnuOptions")->trigger();
+  EXPECT_EQ(app->st.ExergieTabelle, 0);
+  EXPECT_EQ(dlg.messages.back().text, "not acceptable for surrounding temperature");
+}
+
+TEST_F(MainWindowFixture, FileDialogPreviewsAndLoadsAProject) {
+  const std::string path = WriteNoDbProject("pick.PJ6");
+  app->st.ProjectComment.clear();
+  app->st.ProjectDir = dir.str();
+  app->st.ProjectFile.clear();
+  app->execModal = [](QDialog* d) {
+    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+    EXPECT_EQ(dialog->Pattern(), "*.PJ6");
+    EXPECT_TRUE(dialog->SelectFile("PICK.PJ6"));
+    EXPECT_EQ(dialog->Label7->text(), " 1");
+    EXPECT_TRUE(dialog->Label5->text().contains("without databank support"));
+    EXPECT_TRUE(dialog->cmdOpenOK->isEnabled());
+    dialog->cmdOpenOK_Click();
+    return 1;
+  };
+  w->mnuLoadProject_Click();
+  EXPECT_EQ(app->st.ProjectFile, path);
+  EXPECT_TRUE(app->st.ProjectComplete);
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmKModell));
+  EXPECT_EQ(dlg.messages.back().title, "Note");
+}
+
+TEST_F(MainWindowFixture, FileDialogTypedNames) {
+  WriteNoDbProject("one.PJ6");
+  app->execModal = [this](QDialog* d) {
+    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+    dialog->txtOpenFile->setText("*.txt");
+    dialog->cmdOpenOK_Click();
+    EXPECT_EQ(dialog->Pattern(), "*.TXT");
+    EXPECT_EQ(dialog->txtOpenFile->text(), "*.TXT");
+    dialog->txtOpenFile->setText("nothing.PJ6");
+    dialog->cmdOpenOK_Click();
+    EXPECT_EQ(dlg.messages.back().text, "File not found");
+    EXPECT_EQ(dialog->txtOpenFile->text(), "*.TXT");
+    dialog->cmdOpenCancel_Click();
+    return 0;
+  };
+  const std::size_t before = dlg.messages.size();
+  w->mnuLoadProject_Click();
+  EXPECT_EQ(dlg.messages.size(), before + 1);
+  EXPECT_FALSE(app->st.ProjectComplete);
+}
+
+TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
+  WriteNoDbProject("gone.PJ6");
+  app->execModal = [this](QDialog* d) {
+    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+    EXPECT_TRUE(dialog->SelectFile("gone.PJ6"));
+    dlg.answers.push_back(MsgAnswer::No);
+    dialog->DeleteSelectedFile();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("gone.PJ6")));
+    dlg.answers.push_back(MsgAnswer::Yes);
+    dialog->DeleteSelectedFile();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("gone.PJ6")));
+    EXPECT_EQ(dialog->txtOpenFile->text(), "");
+    dialog->cmdOpenCancel_Click();
+    return 0;
+  };
+  w->mnuLoadProject_Click();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(HelpPages, EveryShellTopicHasAPageAndTheIndexListsThem) {
+  const std::string folder = test::SourceFolder() + "/data/program/help";
+  for (int topic : {80010, 80050, 80020, 80021, 80025, 80051, 80040, 80115, 80110, 80105, 80107, 80155, 80080,
+                    80090, 80085, 11124, 11223, 25771, 7015, 13000, 12440, 12475}) {
+    const QString html = HelpPageHtml(folder, topic);
+    EXPECT_FALSE(html.contains("There is no help page")) << topic;
+    EXPECT_TRUE(html.contains("<title>")) << topic;
+  }
+  const QString index = HelpPageHtml(folder, kHelpIndexTopic);
+  EXPECT_TRUE(index.contains("href=\"13000.html\""));
+  EXPECT_TRUE(HelpPageHtml(folder, 4711).contains("There is no help page"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,411 @@
+#include "shell/ProjectFile.h"
+
+#include "common/TextFile.h"
+#include "shell/ProjectReset.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace qv {
+namespace {
+
+struct ProjectFileFixture : ::testing::Test {
+  test::TempDir dir;
+  ProjectState st;
+  test::TestDialogs dlg;
+  test::TestUi ui;
+  Env env{st, dlg, ui};
+
+  void SetUp() override {
+    st.AppPath = dir.str();
+    st.NL = "\r\n ";
+    RedimComponents(st, 2);
+    ResetProject(st, ui);
+  }
+
+  // A project without database: 3 substances, 2 reactions, NRTL with Henry's law for one substance.
+  void MakeNoDbProject() {
+    st.NoDbProject = true;
+    st.KompCount = 3;
+    st.ReactionCount = 2;
+    st.ActiveReactionCount = 2;
+    RedimComponents(st, 3);
+    RedimReactions(st, 2);
+    RedimReactionData(st, 2);
+    const char* names[] = {"", "Nitrogen", "Hydrogen", "Ammonia"};
+    const float masses[] = {0, 28.0134f, 2.01588f, 17.0305f};
+    const char* formulas[] = {"", "N2", "H2", "NH3"};
+    for (int i = 1; i <= 3; ++i) {
+      st.Komp[i].Name = names[i];
+      st.Komp[i].M = masses[i];
+      st.Komp[i].Formel = formulas[i];
+      st.n0[i] = i * 0.5;
+      st.CpEquation[i] = i % 2;
+      st.VpEquation[i] = 5;
+      st.MolVolCond[i] = 0.02 * i;
+    }
+    st.UseHenry[2] = true;
+    st.PureL[3] = true;
+    st.DeltaRG0[1] = -32900.5;
+    st.DeltaRG0[2] = 1.0 / 3.0;
+    st.Nu[1][1] = -1;
+    st.Nu[2][1] = -3;
+    st.Nu[3][1] = 2;
+    st.Nu[3][2] = -0.5;
+    st.ActiveReaction[1] = 1;
+    st.ActiveReaction[2] = 2;
+    st.GEModel = 2;
+    st.GEParUnit = 3;
+    st.VapourModel = 0;
+    st.MixingRule = 3;
+    st.UlichOption = 4;
+    st.T_Input = 700;
+    st.p_Input = 30000;
+    st.XiGiven = true;
+    st.XiInput[1] = 0.25;
+    st.XiInput[2] = 1e-7;
+    st.PhaseChoice = 3;
+    st.StateDefinition = 2;
+    st.ReakTyp = 2;
+    st.Tu = 290;
+    st.pu = 100;
+    st.ExergieTabelle = 2;
+    st.RankTestResult = 1;
+    st.CpWarnungAus = true;
+    st.TcritCheckAus = true;
+    st.InputModeK = true;
+    st.ManualK = true;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        for (int k = 1; k <= 10; ++k)
+          if (i != j) st.BinaryPar(k, i, j) = static_cast<float>(100 * i + 10 * j + k) + 0.125f;
+  }
+
+  std::vector<std::string> Lines() { return FormatProjectFile(st, "07.03.2019", ""); }
+
+  bool Parse(const std::vector<std::string>& lines, ProjectFileData& d, ProjectFileError& e) {
+    return ParseProjectFile(lines, d, e);
+  }
+};
+
+TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
+  MakeNoDbProject();
+  st.ProjectComment = "first, try";
+  const auto lines = Lines();
+  ProjectState saved = st;
+
+  ProjectState fresh;
+  fresh.NL = st.NL;
+  test::TestUi ui2;
+  Env env2{fresh, dlg, ui2};
+  ProjectFileData d;
+  ProjectFileError e;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  EXPECT_EQ(d.comment, "first, try");
+  bool allFound = true;
+  ASSERT_EQ(ApplyProjectFile(env2, d, allFound, false), LoadOutcome::Loaded);
+
+  EXPECT_TRUE(fresh.NoDbProject);
+  EXPECT_EQ(fresh.KompCount, 3);
+  EXPECT_EQ(fresh.ReactionCount, 2);
+  EXPECT_EQ(fresh.ActiveReactionCount, 2);
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(fresh.Komp[i].Name, saved.Komp[i].Name);
+    EXPECT_EQ(fresh.Komp[i].M, saved.Komp[i].M);
+    EXPECT_EQ(fresh.Komp[i].Formel, saved.Komp[i].Formel);
+    EXPECT_EQ(fresh.n0[i], saved.n0[i]);
+    EXPECT_EQ(fresh.CpEquation[i], saved.CpEquation[i]);
+    EXPECT_EQ(fresh.VpEquation[i], 5);
+    EXPECT_EQ(fresh.UseHenry[i], saved.UseHenry[i]);
+    EXPECT_EQ(fresh.MolVolCond[i], saved.MolVolCond[i]);
+    EXPECT_EQ(fresh.PureS[i], saved.PureS[i]);
+    EXPECT_EQ(fresh.PureL[i], saved.PureL[i]);
+    EXPECT_EQ(fresh.KompDbIndex[i], i);
+  }
+  for (int r = 1; r <= 2; ++r) {
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(fresh.Nu[i][r], saved.Nu[i][r]);
+    EXPECT_EQ(fresh.ActiveReaction[r], saved.ActiveReaction[r]);
+    EXPECT_TRUE(fresh.ReactionActive[r]);
+    // doubles travel with 15 significant digits
+    EXPECT_NEAR(fresh.DeltaRG0[r], saved.DeltaRG0[r], 1e-14 * std::abs(saved.DeltaRG0[r]));
+    EXPECT_NEAR(fresh.XiInput[r], saved.XiInput[r], 1e-14 * std::abs(saved.XiInput[r]));
+  }
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j)
+      for (int k = 1; k <= 10; ++k)
+        if (i != j) EXPECT_EQ(fresh.BinaryPar(k, i, j), saved.BinaryPar(k, i, j)) << k << i << j;
+  EXPECT_EQ(fresh.GEModel, 2);
+  EXPECT_EQ(fresh.GEParUnit, 3);
+  EXPECT_EQ(fresh.VapourModel, 0);
+  EXPECT_EQ(fresh.MixingRule, 3);
+  EXPECT_EQ(fresh.UlichOption, 4);
+  EXPECT_EQ(fresh.T_Input, 700);
+  EXPECT_EQ(fresh.p_Input, 30000);
+  EXPECT_TRUE(fresh.XiGiven);
+  EXPECT_EQ(fresh.PhaseChoice, 3);
+  EXPECT_EQ(fresh.StateDefinition, 2);
+  EXPECT_EQ(fresh.ReakTyp, 2);
+  EXPECT_EQ(fresh.Tu, 290);
+  EXPECT_EQ(fresh.pu, 100);
+  EXPECT_EQ(fresh.ExergieTabelle, 2);
+  EXPECT_EQ(fresh.RankTestResult, 1);
+  EXPECT_TRUE(fresh.CpWarnungAus);
+  EXPECT_TRUE(fresh.TcritCheckAus);
+  EXPECT_TRUE(fresh.InputModeK);
+  EXPECT_TRUE(fresh.ManualK);  // always for a project without database
+  EXPECT_EQ(fresh.ProjectComment, "");  // the loader does not take the comment
+
+  // written again, the file is the same byte for byte
+  fresh.ProjectComment = "first, try";
+  const auto again = FormatProjectFile(fresh, "07.03.2019", "");
+  ASSERT_EQ(again.size(), lines.size());
+  for (std::size_t l = 0; l < lines.size(); ++l) EXPECT_EQ(again[l], lines[l]) << "line " << l;
+}
+
+TEST_F(ProjectFileFixture, LineFormsOfTheFile) {
+  MakeNoDbProject();
+  const auto lines = Lines();
+  EXPECT_EQ(lines[0], "07.03.2019");
+  EXPECT_EQ(lines[2], "-1 ");
+  EXPECT_EQ(lines[3], " 3 ");
+  EXPECT_EQ(lines[6], "\"Nitrogen" + std::string(99, ' ') + "\"");
+  EXPECT_EQ(lines[7], "28.0134");
+  EXPECT_EQ(lines[8], "\"N2              \"");
+  EXPECT_EQ(lines[15], "-32900.5");
+  EXPECT_EQ(lines[16], ".333333333333333");
+  // after PureS, PureL and the constant -1: rank, cp switch, reserved, T, p
+  const std::size_t t = 17 + 6 + 1 + 3;
+  EXPECT_EQ(lines[t - 3], " 1 ");
+  EXPECT_EQ(lines[t - 2], "-1 ");
+  EXPECT_EQ(lines[t], " 700");
+  EXPECT_EQ(lines[t + 1], " 30000");
+  EXPECT_EQ(lines.back(), std::to_string(3 * 100 + 2 * 10 + 10) + ".125");  // (10, 3, 2)
+}
+
+TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
+  const auto lines = SplitLines(test::CrLf({
+      "14.12.2026", "ammonia, ideal gas", " 0 ", " 3 ", " 1 ", " 1 ",
+      "N2              Nitrogen", "H2              Hydrogen", "H3N             Ammonia", "QUORVEL.Z07",
+      "7727-37-9  ", "1333-74-0  ", "7664-41-7  ",
+      "0", "0", "0", "0", "0", "-1",
+      "-1 ", " 0 ", " 0 ", " 0 ", " 700", " 30000", " 0 ", " 1", " 3", " 0",
+      "-1", "-3", "2", " 1 ",
+      " 0 ", " 3 ", " 0 ", " 1 ", " 1 ", " 1 ", " 0 ", "2,1", "0", "0", "-16407.28",
+      "0", "1", " 0 ", " 0 ", " 0 ", "0", "0", "1,1,1", "298.15,101.325,1", "0,0,0"}));
+  ProjectFileData d;
+  ProjectFileError e;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  EXPECT_FALSE(d.noDb);
+  EXPECT_EQ(d.dbTitle, "QUORVEL.Z07");
+  EXPECT_EQ(d.cas, (std::vector<std::string>{"7727-37-9", "1333-74-0", "7664-41-7"}));
+  EXPECT_EQ(d.pureL, (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(d.nu[0], (std::vector<double>{-1, -3, 2}));
+  EXPECT_EQ(d.field30[2], -16407.28);
+  EXPECT_TRUE(d.binaryPar.empty());
+  EXPECT_FALSE(d.manualK);
+}
+
+TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
+  struct {
+    int ge, vapour;
+    bool block;
+  } cases[] = {{0, 0, false}, {1, 0, true}, {2, 0, true}, {5, 0, false}, {6, 1, true},
+               {0, 1, true},  {0, 4, true}, {6, 5, true}, {5, -1, false}};
+  for (const auto& c : cases) EXPECT_EQ(HasBinaryParameterBlock(c.ge, c.vapour), c.block) << c.ge << "/" << c.vapour;
+  MakeNoDbProject();
+  st.GEModel = 6;
+  st.VapourModel = 0;
+  const std::size_t without = Lines().size();
+  st.VapourModel = 1;  // a virial project keeps its k(ij) values
+  EXPECT_EQ(Lines().size(), without + 3 * 20);
+}
+
+TEST_F(ProjectFileFixture, BooleanAndDefaultRules) {
+  MakeNoDbProject();
+  auto lines = Lines();
+  const std::size_t tcrit = lines.size() - 60 - 5;
+  ASSERT_EQ(lines[tcrit], "1");
+  lines[tcrit] = "5";                      // any non-zero switches the check off
+  lines[tcrit + 3] = "0,101.325,1";        // a stored Tu of 0
+  lines[6 + 9 + 2] = "1";                  // a PureS value other than -1 is False
+  ProjectFileData d;
+  ProjectFileError e;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  EXPECT_TRUE(d.tcritCheckAus);
+  EXPECT_EQ(d.tu, 298.15);
+  EXPECT_FALSE(d.pureS[0]);
+}
+
+TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
+  MakeNoDbProject();
+  const auto good = Lines();
+  const std::string load = "Message from Sub LoadProject";
+  const std::string limit = "Execution not possible";
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> edit;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"empty file", [](auto& l) { l.clear(); }, load},
+      {"truncated in the matrix", [](auto& l) { l.resize(40); }, load},
+      {"truncated in the binary parameters", [](auto& l) { l.pop_back(); }, load},
+      {"nine substances without database", [](auto& l) { l[3] = " 9 "; }, limit},
+      {"eleven reactions", [](auto& l) { l[4] = " 11 "; }, limit},
+      {"no reaction", [](auto& l) { l[4] = " 0 "; }, load},
+      {"more active reactions than reactions", [](auto& l) { l[5] = " 3 "; }, load},
+      {"no active reaction", [](auto& l) { l[5] = " 0 "; }, load},
+      {"not a number", [](auto& l) { l[7] = "abc"; }, load},
+      {"count with a fraction", [](auto& l) { l[3] = " 2.5 "; }, load},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto lines = good;
+    c.edit(lines);
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_FALSE(Parse(lines, d, e));
+    EXPECT_EQ(e.title, c.title);
+    EXPECT_FALSE(e.text.empty());
+  }
+  // an empty project fails without a message
+  auto lines = good;
+  lines[3] = " 0 ";
+  ProjectFileData d;
+  ProjectFileError e;
+  EXPECT_FALSE(Parse(lines, d, e));
+  EXPECT_TRUE(e.silent);
+}
+
+TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
+  MakeNoDbProject();
+  const auto good = Lines();
+  // Positions after the 3N substance lines, the A delta(R)G0 lines and the fixed fields.
+  const std::size_t activeFirst = 6 + 9 + 2 + 6 + 4 + 2 + 1 + 3 + 6;
+  const std::size_t geModel = activeFirst + 2;
+  struct {
+    std::size_t line;
+    const char* value;
+  } bad[] = {{activeFirst, " 3 "},       {activeFirst + 1, " 1 "},  // beyond R; listed twice
+             {geModel, " 3 "},           {geModel + 1, " 4 "},      // model code; parameter unit
+             {geModel + 2, " 2 "},       {geModel + 3, " 5 "},      // vapour model; cp function
+             {geModel + 6, " 6 "},       {geModel + 7, "9,1"},      // Ulich option; mixing rule
+             {geModel + 15, " 3 "},                                 // vapour-pressure code 3
+             {good.size() - 60 - 3, "1,4,1"},                       // state definition
+             {good.size() - 60 - 3, "1,1,8"},                       // reaction type
+             {good.size() - 60 - 2, "298.15,101.325,7"}};           // exergy table
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.value);
+    auto lines = good;
+    ASSERT_LT(b.line, lines.size());
+    lines[b.line] = b.value;
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_FALSE(Parse(lines, d, e));
+  }
+}
+
+TEST_F(ProjectFileFixture, DatabaseProjectLimitIsTwelve) {
+  MakeNoDbProject();
+  auto lines = Lines();
+  lines[2] = " 0 ";
+  lines[3] = " 13 ";
+  ProjectFileData d;
+  ProjectFileError e;
+  EXPECT_FALSE(Parse(lines, d, e));
+  EXPECT_EQ(e.text, "At most 12 substances are possible.");
+}
+
+TEST_F(ProjectFileFixture, RefusedFileLeavesTheProjectAsItWas) {
+  MakeNoDbProject();
+  ASSERT_TRUE(SaveProjectFile(env, dir.file("good.PJ6")));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(dir.file("good.PJ6"), lines));
+  lines.resize(30);
+  ASSERT_TRUE(WriteTextLines(dir.file("bad.PJ6"), lines));
+  st.T_Input = 555;
+  dlg.messages.clear();
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, dir.file("bad.PJ6"), allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Message from Sub LoadProject");
+  EXPECT_EQ(st.T_Input, 555);
+  EXPECT_EQ(st.KompCount, 3);
+  EXPECT_EQ(LoadProject(env, dir.file("missing.PJ6"), allFound, false), LoadOutcome::Refused);
+  EXPECT_EQ(LoadProject(env, dir.file("good.PJ6"), allFound, false), LoadOutcome::Loaded);
+  EXPECT_EQ(st.T_Input, 700);
+}
+
+TEST_F(ProjectFileFixture, SavingAsksForTheCommentExceptForTheLastSession) {
+  MakeNoDbProject();
+  st.ProjectChanged = true;
+  dlg.inputAnswers.push_back(std::string("ammonia at 700 K"));
+  ASSERT_TRUE(SaveProjectFile(env, dir.file("a.PJ6")));
+  ASSERT_EQ(dlg.inputPrompts.size(), 1u);
+  EXPECT_EQ(dlg.inputPrompts[0], "Input comment\r\n\r\n<Cancel> = No Comment");
+  EXPECT_EQ(st.ProjectComment, "ammonia at 700 K");
+  EXPECT_FALSE(st.ProjectChanged);
+  const std::string bytes = dir.read("a.PJ6");
+  EXPECT_NE(bytes.find("\r\nammonia at 700 K\r\n"), std::string::npos);
+
+  dlg.inputAnswers.push_back(std::nullopt);  // Cancel: no comment
+  ASSERT_TRUE(SaveProjectFile(env, dir.file("b.PJ6")));
+  EXPECT_EQ(st.ProjectComment, "");
+
+  for (const char* name : {"QuorvelLastSession.PJ6", "quorvellastsession.pj6", "xQUORVELLASTSESSION.PJ6"}) {
+    const std::size_t asked = dlg.inputPrompts.size();
+    ASSERT_TRUE(SaveProjectFile(env, dir.file(name)));
+    EXPECT_EQ(dlg.inputPrompts.size(), asked) << name;
+  }
+}
+
+TEST_F(ProjectFileFixture, FailedSaveIsReportedAndKeepsTheChangedMark) {
+  MakeNoDbProject();
+  st.ProjectChanged = true;
+  EXPECT_FALSE(SaveProjectFile(env, dir.file("missing-folder/p.PJ6")));
+  EXPECT_TRUE(st.ProjectChanged);
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_EQ(dlg.messages.back().icon, MsgIcon::Critical);
+  EXPECT_NE(dlg.messages.back().text.find("could not be written"), std::string::npos);
+}
+
+TEST_F(ProjectFileFixture, AskSaveProject) {
+  int saved = 0;
+  dlg.answers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
+  EXPECT_FALSE(AskSaveProject(env, [&] { ++saved; }));
+  EXPECT_FALSE(AskSaveProject(env, [&] { ++saved; }));
+  EXPECT_TRUE(AskSaveProject(env, [&] { ++saved; }));
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(dlg.messages[0].text, "\r\n Save project?");
+  EXPECT_EQ(dlg.messages[0].title, "Warning");
+  EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNoCancel);
+}
+
+TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {
+  MakeNoDbProject();
+  st.ProjectComment = "note";
+  ASSERT_TRUE(SaveProjectFile(env, dir.file("p.PJ6")));
+  st.NoDbProject = false;
+  ProjectPreview p;
+  ASSERT_TRUE(PreviewProjectFile(env, dir.file("p.PJ6"), p));
+  EXPECT_FALSE(st.NoDbProject);  // the preview changes no project state
+  EXPECT_EQ(p.R, 2);
+  EXPECT_EQ(p.A, 2);
+  EXPECT_EQ(p.comment, "note");
+  EXPECT_EQ(p.dbTitle, "");
+  EXPECT_EQ(p.text.substr(0, 8), "Nitrogen");
+  EXPECT_NE(p.text.find(std::string(99, ' ') + ", M =  28.0134\r\n"), std::string::npos);
+  dir.write("broken.PJ6", "x\r\n");
+  EXPECT_FALSE(PreviewProjectFile(env, dir.file("broken.PJ6"), p));
+  EXPECT_EQ(dlg.messages.back().title, "ERROR");
+  EXPECT_EQ(dlg.messages.back().text, "Project file not in order");
+}
+
+}  // namespace
+}  // namespace qv
