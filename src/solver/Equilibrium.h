@@ -4,15 +4,12 @@
 // minimised) or at constant temperature and volume (Helmholtz function minimised, ideal gas).
 // The unknowns are the extents of the reactions; every amount stays >= 0 and a pure phase
 // appears or disappears as the minimum requires.
+#include "solver/Constants.h"
 #include "solver/DenseAlgebra.h"
 
 #include <vector>
 
 namespace qv::thermo {
-
-constexpr double kGasConstant = 8.31451;       // kJ/(kmol K)
-constexpr double kStandardPressure = 101.325;  // kPa
-constexpr double kReferenceTemperature = 298.15;  // K
 
 enum class MixingPhase { IdealGas, IdealLiquid };
 enum class HeldConstant { TemperaturePressure, TemperatureVolume };
