@@ -223,7 +223,12 @@ std::string FormatStage1Result(const Stage1Result& result) {
   std::vector<std::string> lines;
   lines.push_back(PrintInteger(result.code));
   for (int c : result.substanceCodes) lines.push_back(PrintInteger(c));
+  // When the task could not be read the number of substances is unknown: the reader takes the
+  // codes of its own substances and no more, so the largest number of zeros serves every project.
   const bool values = result.code == stage1::kOk || result.code > 100;
+  if (!values)
+    for (std::size_t i = result.substanceCodes.size(); i < static_cast<std::size_t>(kMaxSubstances); ++i)
+      lines.push_back(PrintInteger(0));
   if (values) {
     for (const auto& column : result.pure)
       for (double x : column) lines.push_back(ResultNumber(x));

@@ -25,7 +25,7 @@ double SafeExp(double x) {
 bool InScope(const Stage2Task& t, std::string& why) {
   if (t.reactionType < 1 || t.reactionType > 2) {
     why = "reaction type " + std::to_string(t.reactionType) +
-          ": only the isothermal reaction types are available in this version";
+          " is not available in this version: only the isothermal reaction types are computed";
     return false;
   }
   if (t.phaseChoice == 3) {
@@ -41,7 +41,7 @@ bool InScope(const Stage2Task& t, std::string& why) {
     return false;
   }
   if (t.phaseChoice == 2 && t.reactionType == 2) {
-    why = "a liquid phase at constant volume is not available";
+    why = "a liquid phase at constant volume is not available in this version";
     return false;
   }
   return true;
