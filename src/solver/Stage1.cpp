@@ -1,6 +1,7 @@
 #include "solver/Stage1.h"
 
 #include "solver/Constants.h"
+#include "solver/GasModelChecks.h"
 #include "solver/StandardState.h"
 
 #include <cmath>
@@ -185,13 +186,25 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     res.message = "formation, heat-capacity, vapour-pressure or vaporisation data missing";
     return res;
   }
-  if (MarkProblems(values, kNegativeCp, 2, marks)) {
-    res.code = stage1::kNegativeCp;
+  // The real-gas model on each gas of the mixing phase.
+  std::vector<GasModelFindings> gas(U(N));
+  if (task.phaseChoice != 2)
+    for (int i = 0; i < N; ++i)
+      if (setup.roles[U(i)] == Role::GasMixture)
+        gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
+  bool virial = false, negativeCp = false;
+  for (int i = 0; i < N; ++i) {
+    const int code = (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0);
+    marks[U(i)] = code;
+    virial = virial || (code & 1);
+    negativeCp = negativeCp || (code & 2);
+  }
+  if (virial || negativeCp) {
+    res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp : virial ? stage1::kVirialUnsuited : stage1::kNegativeCp;
     res.substanceCodes = marks;
-    res.message = "a polynomial heat capacity is negative in the range used";
+    res.message = "virial equation not suited, or a polynomial heat capacity negative in the range used";
     return res;
   }
-
   res.T = T;
   res.p = p;
   res.pure.assign(7, std::vector<double>(U(N), 0.0));
@@ -210,10 +223,28 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
         res.message = "a standard function is not a finite number";
         return res;
       }
-  if (MarkProblems(values, kCpBelowMolecularLimit, 4, marks)) {
-    res.code = stage1::kCpBelowLimit;
+  // Warnings, single or combined.
+  const bool highPressure = IsVirialModel(task.gasModel) && task.phaseChoice != 2 && p > kVirialPressureLimit;
+  bool belowCritical = false, lowCp = false;
+  for (int i = 0; i < N; ++i) {
+    const int code = (gas[U(i)].belowCritical ? 1 : 0) + (values[U(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
+    marks[U(i)] = code;
+    belowCritical = belowCritical || (code & 1);
+    lowCp = lowCp || (code & 4);
+  }
+  const int warning = (highPressure ? 1 : 0) + (belowCritical ? 2 : 0) + (lowCp ? 4 : 0);
+  static const int kWarningCodes[8] = {0,
+                                       stage1::kVirialHighPressure,
+                                       stage1::kBelowCriticalVolume,
+                                       stage1::kVirialAndBelowCritical,
+                                       stage1::kCpBelowLimit,
+                                       stage1::kVirialAndCpBelowLimit,
+                                       stage1::kBelowCriticalAndCp,
+                                       stage1::kAllThreeWarnings};
+  if (warning != 0) {
+    res.code = kWarningCodes[warning];
     res.substanceCodes = marks;
-    res.message = "ideal-gas heat capacity below the molecular limit";
+    res.message = "warning: the gas model or the heat capacities are doubtful at these conditions";
   } else if (referenceChanged) {
     res.code = stage1::kReferenceChanged;
     res.message = "conventional entropies missing: quantities of formation used";

@@ -52,12 +52,23 @@ constexpr int kDatabaseUnreadable = 3;  // TRAVDA00.Z06 missing, not readable or
 constexpr int kSinhNegative = 4;      // a sinh/cosh heat capacity with a negative parameter
 constexpr int kUlichOption = 5;       // unknown heat-capacity option, or no temperature for it
 constexpr int kNoTemperaturePressure = 9;
+constexpr int kVirialUnsuited = 11;   // virial volume below the co-volume b (per substance: 1)
 constexpr int kNegativeCp = 12;       // a polynomial heat capacity below zero (per substance: 2)
+constexpr int kVirialAndNegativeCp = 23;  // both (per substance: 1, 2, or 3 for both)
 constexpr int kDataMissing = 40;      // formation, heat-capacity or vapour-pressure data missing
 constexpr int kNoTemperatureFound = 90;  // special case: no T gives the composition's Kx
 constexpr int kNoPressureFound = 91;     // special case: no p gives it
-constexpr int kCpBelowLimit = 103;    // warning; per substance: 4
-constexpr int kReferenceChanged = 140;  // warning: conventional entropies missing, formation used
+// Warnings; the combinations add their single codes' meanings. Per substance: 1 a gas below its
+// critical temperature with a model volume below the critical volume, 4 a heat capacity below
+// the molecular limit, 5 both.
+constexpr int kVirialHighPressure = 101;  // the virial equation above 4000 kPa
+constexpr int kBelowCriticalVolume = 102;
+constexpr int kCpBelowLimit = 103;
+constexpr int kVirialAndBelowCritical = 203;
+constexpr int kVirialAndCpBelowLimit = 204;
+constexpr int kBelowCriticalAndCp = 205;
+constexpr int kAllThreeWarnings = 306;
+constexpr int kReferenceChanged = 140;  // conventional entropies missing, formation used
 }  // namespace stage1
 
 struct Stage1Result {

@@ -3,6 +3,7 @@
 // the special case of one degree of freedom, and every error and warning code.
 #include "SampleSubstances.h"
 #include "solver/Constants.h"
+#include "solver/GasModelChecks.h"
 #include "solver/HeatCapacityIntegrals.h"
 #include "solver/Stage1.h"
 #include "solver/StandardState.h"
@@ -288,6 +289,14 @@ TEST(Stage1, SpecialCaseFindsTemperatureOrPressure) {
   EXPECT_EQ(RunCase(Ammonia(-1e-300, 100)).code, stage1::kNoTemperatureFound);
 }
 
+// A real-gas model and conditions; ammonia gets its critical density for the volume check.
+void Conditions(Case& c, int gasModel, double T, double p) {
+  c.task.gasModel = gasModel;
+  c.task.T = T;
+  c.task.p = p;
+  c.substances[2].komp.RhoC = 235.01f;
+}
+
 TEST(Stage1, ErrorAndWarningCodes) {
   struct Bad {
     const char* what;
@@ -314,6 +323,37 @@ TEST(Stage1, ErrorAndWarningCodes) {
       {"cp below the molecular limit", [](Case& c) { c.substances[1].cpIgPoly.C0 = 20; }, stage1::kCpBelowLimit, {0, 4, 0}},
       {"liquid without vapour pressure", [](Case& c) { c.task.phaseChoice = 2; c.task.vpEquation[2] = 0; },
        stage1::kDataMissing, {1, 1, 1}},
+      // The real-gas models on the pure gases: ammonia's virial volume at 300 K and 30 MPa is
+      // below the co-volume; at 350 K and 5 MPa ammonia is a liquid for Peng-Robinson.
+      {"virial unsuited", [](Case& c) { Conditions(c, 1, 300, 30000); }, stage1::kVirialUnsuited, {0, 0, 1}},
+      {"virial unsuited and negative cp",
+       [](Case& c) {
+         Conditions(c, 2, 300, 30000);
+         c.substances[0].cpIgPoly.C2 = -1e-3f;
+       },
+       stage1::kVirialAndNegativeCp, {2, 0, 1}},
+      {"virial above 4000 kPa", [](Case& c) { Conditions(c, 3, 700, 30000); }, stage1::kVirialHighPressure, {0, 0, 0}},
+      {"below the critical volume", [](Case& c) { Conditions(c, 5, 350, 5000); }, stage1::kBelowCriticalVolume, {0, 0, 1}},
+      {"virial above 4000 kPa and below the critical volume", [](Case& c) { Conditions(c, 1, 380, 20000); },
+       stage1::kVirialAndBelowCritical, {0, 0, 1}},
+      {"virial above 4000 kPa and low cp",
+       [](Case& c) {
+         Conditions(c, 1, 700, 30000);
+         c.substances[1].cpIgPoly.C0 = 20;
+       },
+       stage1::kVirialAndCpBelowLimit, {0, 4, 0}},
+      {"below the critical volume and low cp",
+       [](Case& c) {
+         Conditions(c, 4, 350, 5000);
+         c.substances[1].cpIgPoly.C0 = 20;
+       },
+       stage1::kBelowCriticalAndCp, {0, 4, 1}},
+      {"all three warnings",
+       [](Case& c) {
+         Conditions(c, 1, 380, 20000);
+         c.substances[1].cpIgPoly.C0 = 20;
+       },
+       stage1::kAllThreeWarnings, {0, 4, 1}},
   };
   for (const Bad& b : cases) {
     SCOPED_TRACE(b.what);
@@ -331,6 +371,23 @@ TEST(Stage1, ErrorAndWarningCodes) {
   c.task.cpEquation = {0, 0, 0};
   c.task.ulichOption = 1;
   EXPECT_EQ(RunCase(c).code, stage1::kOk);
+}
+
+TEST(Stage1, GasVolumesOfTheRealGasModels) {
+  KompRec nh3 = Sample("ammonia").komp;
+  nh3.RhoC = 235.01f;
+  const double vc = 17.031 / 235.01;
+  for (int model : {1, 4, 5}) {
+    SCOPED_TRACE(model);
+    // Near the ideal gas at low pressure.
+    EXPECT_NEAR(ModelGasVolume(nh3, model, 700, 1), kGasConstant * 700, 1e-3 * kGasConstant * 700);
+    // Gas below the vapour pressure (about 3.9 MPa at 350 K).
+    EXPECT_GT(ModelGasVolume(nh3, model, 350, 1000), vc);
+  }
+  // Above it the cubic equations give the liquid, the virial series a small gas volume.
+  for (int model : {4, 5}) EXPECT_LT(ModelGasVolume(nh3, model, 350, 6000), vc);
+  EXPECT_EQ(ModelGasVolume(nh3, 0, 350, 1000), 0);
+  EXPECT_FALSE(CheckPureGas(nh3, 0, 350, 6000).belowCritical);
 }
 
 TEST(Stage1, AtomCountsAndMolecularLimits) {
