@@ -38,10 +38,17 @@ void NuLines(const ProjectState& st, std::vector<std::string>& lines) {
     for (int i = 1; i <= st.KompCount; ++i) lines.push_back(Real(st.NuActive[U(i)][U(r)]));
 }
 
-void WriteLines(const ProjectState& st, const char* name, const std::vector<std::string>& lines,
-                const char* title, Dialogs& dlg) {
+// Writes an input file from its lines; a failure (also a value missing from the state) shows
+// the system's error text under `title`.
+void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::string> (*lines)(const ProjectState&),
+                    const char* title, Dialogs& dlg) {
   std::string error;
-  if (!WriteTextLines(InAppPath(st, name), lines, &error)) dlg.Message(error, title, MsgIcon::None);
+  try {
+    if (WriteTextLines(InAppPath(st, name), lines(st), &error)) return;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  dlg.Message(error, title, MsgIcon::None);
 }
 
 template <class T>
@@ -93,16 +100,7 @@ std::vector<std::string> ToDal1Lines(const ProjectState& st) {
   return L;
 }
 
-void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
-  std::vector<std::string> lines;
-  try {
-    lines = ToDal1Lines(st);
-  } catch (const std::exception& e) {
-    dlg.Message(e.what(), "error to_DAL1", MsgIcon::None);
-    return;
-  }
-  WriteLines(st, kToDal1, lines, "error to_DAL1", dlg);
-}
+void WriteToDal1(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg); }
 
 void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
                  std::vector<double>& tail2, std::vector<double>& tail3) {
@@ -221,16 +219,7 @@ std::vector<std::string> ToDal2Lines(const ProjectState& st) {
   return L;
 }
 
-void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
-  std::vector<std::string> lines;
-  try {
-    lines = ToDal2Lines(st);
-  } catch (const std::exception& e) {
-    dlg.Message(e.what(), "error to_DAL2", MsgIcon::None);
-    return;
-  }
-  WriteLines(st, kToDal2, lines, "error to_DAL2", dlg);
-}
+void WriteToDal2(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg); }
 
 void ReadFromDl2(ProjectState& st, int& code) {
   std::string bytes;

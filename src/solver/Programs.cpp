@@ -25,13 +25,23 @@ bool ReadSubstances(const std::string& folder, int expected, std::vector<Substan
   return ReadWorkDatabase(bytes, expected, substances, &why);
 }
 
+// The task file, or false with a reason.
+template <class Task>
+bool ReadTask(const std::string& folder, const char* name, bool (*read)(std::string_view, Task&, std::string*),
+              Task& task, std::string& why) {
+  std::string bytes;
+  if (ReadFileBytes(In(folder, name), bytes, &why) && read(bytes, task, &why)) return true;
+  why = std::string(name) + ": " + why;
+  return false;
+}
+
 Stage1Result FirstStage(const std::string& folder) {
   Stage1Result res;
-  std::string bytes, why;
+  std::string why;
   Stage1Task task;
-  if (!ReadFileBytes(In(folder, "TO_DAL1.DAT"), bytes, &why) || !ReadStage1Task(bytes, task, &why)) {
+  if (!ReadTask(folder, "TO_DAL1.DAT", ReadStage1Task, task, why)) {
     res.code = stage1::kTaskUnreadable;
-    res.message = "TO_DAL1.DAT: " + why;
+    res.message = why;
     return res;
   }
   res.substanceCodes.assign(static_cast<std::size_t>(task.substances), 0);
@@ -46,11 +56,11 @@ Stage1Result FirstStage(const std::string& folder) {
 
 Stage2Result SecondStage(const std::string& folder) {
   Stage2Result res;
-  std::string bytes, why;
+  std::string why;
   Stage2Task task;
-  if (!ReadFileBytes(In(folder, "TO_DAL2.DAT"), bytes, &why) || !ReadStage2Task(bytes, task, &why)) {
+  if (!ReadTask(folder, "TO_DAL2.DAT", ReadStage2Task, task, why)) {
     res.code = stage2::kTaskUnreadable;
-    res.message = "TO_DAL2.DAT: " + why;
+    res.message = why;
     return res;
   }
   std::vector<std::string> formulas;

@@ -113,6 +113,17 @@ bool MarkProblems(const std::vector<StandardValues>& values, unsigned bits, int 
   return any;
 }
 
+// Sets each substance's code to code(i) and returns all the codes' bits together.
+template <class Code>
+int Marks(std::vector<int>& marks, Code code) {
+  int all = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    marks[i] = code(static_cast<int>(i));
+    all |= marks[i];
+  }
+  return all;
+}
+
 }  // namespace
 
 Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>& substances) {
@@ -192,14 +203,11 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     for (int i = 0; i < N; ++i)
       if (setup.roles[U(i)] == Role::GasMixture)
         gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
-  bool virial = false, negativeCp = false;
-  for (int i = 0; i < N; ++i) {
-    const int code = (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0);
-    marks[U(i)] = code;
-    virial = virial || (code & 1);
-    negativeCp = negativeCp || (code & 2);
-  }
-  if (virial || negativeCp) {
+  const int errors = Marks(marks, [&](int i) {
+    return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0);
+  });
+  const bool virial = errors & 1, negativeCp = errors & 2;
+  if (errors != 0) {
     res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp : virial ? stage1::kVirialUnsuited : stage1::kNegativeCp;
     res.substanceCodes = marks;
     res.message = "virial equation not suited, or a polynomial heat capacity negative in the range used";
@@ -225,14 +233,10 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
       }
   // Warnings, single or combined.
   const bool highPressure = IsVirialModel(task.gasModel) && task.phaseChoice != 2 && p > kVirialPressureLimit;
-  bool belowCritical = false, lowCp = false;
-  for (int i = 0; i < N; ++i) {
-    const int code = (gas[U(i)].belowCritical ? 1 : 0) + (values[U(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
-    marks[U(i)] = code;
-    belowCritical = belowCritical || (code & 1);
-    lowCp = lowCp || (code & 4);
-  }
-  const int warning = (highPressure ? 1 : 0) + (belowCritical ? 2 : 0) + (lowCp ? 4 : 0);
+  const int found = Marks(marks, [&](int i) {
+    return (gas[U(i)].belowCritical ? 1 : 0) + (values[U(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
+  });
+  const int warning = (highPressure ? 1 : 0) + (found & 1 ? 2 : 0) + (found & 4 ? 4 : 0);
   static const int kWarningCodes[8] = {0,
                                        stage1::kVirialHighPressure,
                                        stage1::kBelowCriticalVolume,
