@@ -33,7 +33,7 @@ VpResult VapourPressureOf(const ProjectState& st, int i, double T, int equation,
 }
 
 // A project without database: the coefficient A of a density set is a constant density.
-double ConstantMolarVolume(float M, const RhoRec& r) { return r.A > 0 ? M / r.A : 0; }
+double ConstantMolarVolume(float M, const RhoRec& r) { return r.A > 0 ? static_cast<double>(M) / r.A : 0; }
 
 void MolarVolumesWithoutDatabase(ProjectState& st) {
   if (st.PhaseChoice != 1 && st.PhaseChoice != 2) return;

@@ -60,7 +60,7 @@ float SingleOrNoValue(double x) { return FitsSingle(x) ? static_cast<float>(x) :
 // The single-point rule: the stored point and slope become the line (A - B C) + B T.
 RhoRec AsLine(const RhoRec& r) {
   RhoRec line = r;
-  line.A = static_cast<float>(static_cast<double>(r.A) - static_cast<double>(r.B) * r.C);
+  line.A = ToSingle(static_cast<double>(r.A) - static_cast<double>(r.B) * r.C);
   line.C = line.D = line.E = line.F = line.G = line.Tc = 0;
   return line;
 }
@@ -98,7 +98,7 @@ VpResult VapourPressureAntoine(const AntoineRec& a, double T) {
 
 VpResult VapourPressureAugust(const AugustRec& a, double T) {
   int deviation = 0;
-  if (static_cast<float>(T) < a.TLo && !ToInteger16(T - a.TLo, deviation)) return Failed();
+  if (ToSingle(T) < a.TLo && !ToInteger16(T - a.TLo, deviation)) return Failed();
   if (T == 0) return Failed();
   return Finish(std::exp(a.A + a.B / T), deviation);
 }
@@ -199,7 +199,7 @@ float LiquidDensity(const RhoRec& r, double T, int& lo, int& hi) {
 
 float LiquidMolarVolume(const RhoRec& r, float M, float substanceTc, double T, bool& failed) {
   failed = true;
-  if (static_cast<float>(T) > substanceTc) return 0;
+  if (ToSingle(T) > substanceTc) return 0;
   const RhoRec set = IsSinglePointSet(r) ? AsLine(r) : r;
   double rho;
   if (std::fabs(set.A) > kTiny) {

@@ -210,7 +210,7 @@ void CommonTexts(const Rec& rec, KompRec& c) {
   c.OrigUnifGruppen = rec.OrigUnifGruppen.str();
 }
 
-void SetValue(DbDaten& d, int k, double v) { d[static_cast<std::size_t>(k)] = static_cast<float>(v); }
+void SetValue(DbDaten& d, int k, double v) { d[static_cast<std::size_t>(k)] = ToSingle(v); }
 
 // Writes the values every written record carries, whatever its format.
 void WriteSubstanceValues(const SubstanceData& s, DbDaten& d) {
@@ -317,6 +317,11 @@ void CarryCommon(const From& from, To& to) {
 }
 
 }  // namespace
+
+float ToSingle(double x) {
+  if (std::isnan(x) || std::fabs(x) <= FLT_MAX) return static_cast<float>(x);
+  return x > 0 ? INFINITY : -INFINITY;
+}
 
 bool RoundTo4(double x, float& out) {
   if (!std::isfinite(x)) return false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <deque>
 #include <string>
 
 namespace qv {
@@ -42,8 +43,8 @@ class FreeFormatReader {
       if (line_ >= lines_.size()) return false;
       if (!SplitLine(lines_[line_++])) return false;
     }
-    token = pending_.front();
-    pending_.erase(pending_.begin());
+    token = std::move(pending_.front());
+    pending_.pop_front();
     return true;
   }
   bool Number(double& v) {
@@ -95,7 +96,7 @@ class FreeFormatReader {
 
   const std::vector<std::string>& lines_;
   std::size_t line_ = 0;
-  std::vector<std::string> pending_;
+  std::deque<std::string> pending_;
 };
 
 std::string Columns(const std::string& line, std::size_t first, std::size_t count) {

@@ -2,16 +2,69 @@
 
 #include "shell/ProjectReset.h"
 
+#include <algorithm>
+
 namespace qv {
+namespace {
+
+constexpr double kNoLimit = 1e37;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, 12); }
+
+// Column `column` of `target` := column `reaction` of Nu over the involved substances.
+void FillRankColumn(const ProjectState& st, Matrix12& target, int column, int reaction) {
+  if (column < 1 || column > 12 || reaction < 1 || reaction > 12) return;
+  int k = 0;
+  for (int i = 1; i <= Substances(st); ++i) {
+    if (st.KompNotInvolved[At(i)]) continue;
+    target[At(++k)][At(column)] = st.Nu[At(i)][At(reaction)];
+  }
+  for (int row = k + 1; row <= 12; ++row) target[At(row)][At(column)] = 0;
+}
+
+// The values -n0(i) / NuActive(i, 1) of the substances whose coefficient has the sign wanted.
+template <class Keep>
+std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
+  std::vector<double> values;
+  for (int i = 1; i <= Substances(st); ++i) {
+    const double nu = st.NuActive[At(i)][1];
+    if (keep(nu)) values.push_back(-st.n0.at(At(i)) / nu);
+  }
+  return values;
+}
+
+}  // namespace
 
 void CopyActiveReactions(ProjectState& st) {
   for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
-    for (int i = 1; i <= st.KompCount && i <= 12; ++i)
+    for (int i = 1; i <= Substances(st); ++i)
       SkipOnError([&] {
-        const int col = st.ActiveReaction.at(static_cast<std::size_t>(r));
-        if (col >= 1 && col <= 12) st.NuActive[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
-            st.Nu[static_cast<std::size_t>(i)][static_cast<std::size_t>(col)];
+        const int col = st.ActiveReaction.at(At(r));
+        if (col >= 1 && col <= 12) st.NuActive[At(i)][At(r)] = st.Nu[At(i)][At(col)];
       });
+}
+
+void BuildRankMatrixActive(ProjectState& st) {
+  for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
+    SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(At(r))); });
+}
+
+void BuildRankMatrixAll(ProjectState& st) {
+  for (int r = 1; r <= st.ReactionCount && r <= 12; ++r) FillRankColumn(st, st.RankMatrixAll, r, r);
+}
+
+double XiMax(const ProjectState& st) {
+  double result = kNoLimit;
+  for (double x : ExtentLimits(st, [](double nu) { return nu < 0; })) result = std::min(result, x);
+  return result;
+}
+
+double XiMin(const ProjectState& st) {
+  double result = -kNoLimit;
+  for (double x : ExtentLimits(st, [](double nu) { return nu > 0; })) result = std::max(result, x);
+  return result;
 }
 
 }  // namespace qv

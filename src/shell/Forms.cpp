@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include "definition/DefinitionForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
 #include "shell/PendingWindow.h"
@@ -36,6 +37,7 @@ void RegisterAllForms(App& app) {
   Pending(app, Form::frmManuInput, "X-Y Editor");
   Pending(app, Form::frmBankEdit, "Database editor");
   Pending(app, Form::frmJOBACK, "Group Contribution Methods");
+  RegisterDefinitionForms(app);
 }
 
 }  // namespace qv

@@ -77,10 +77,15 @@ void FinishAtExit(Env& env) {
   if (std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
     std::filesystem::remove(record, ec);
   if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);
+  st.DbFileChannel.Close();
 }
 
 }  // namespace qv
 
+#include "database/ComponentLoading.h"
+#include "database/DataAvailability.h"
+#include "database/DatabaseFiles.h"
+#include "database/Unifac.h"
 #include "definition/ActiveReactions.h"
 
 namespace qv {
@@ -114,15 +119,17 @@ void CompleteProjectLoad(Env& env) {
 }  // namespace qv
 
 namespace qv {
-// Until the database code is in place a project's substances keep the data they have.
-void LoadProjectSubstanceData(Env&) {}
-void CheckProjectData(Env&) {}
-void RefreshUnifacFlags(Env&) {}
+
+void LoadProjectSubstanceData(Env& env) { LadeAlleKomp(env); }
+void CheckProjectData(Env& env) { CheckDataAvailability(env.st); }
+
 bool OpenDatabase(Env& env, int kind) {
   env.st.DbKind = kind;
-  env.dlg.Message("Substance databases cannot be opened in this version.", "Execution not possible",
-                  MsgIcon::Critical);
-  return false;
+  bool failed = true;
+  LoadDatabase(env, kind, failed);
+  return !failed;
 }
-void ShowDataSituation(Env&) {}
+
+void ShowDataSituation(Env& env) { DatenSituation(env); }
+
 }  // namespace qv

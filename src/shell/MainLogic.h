@@ -42,8 +42,6 @@ namespace qv {
 // The substances' data from the open database, and the data-availability check, after a load.
 void LoadProjectSubstanceData(Env& env);
 void CheckProjectData(Env& env);
-// The UNIFAC check of the mixture, refreshing the six UNIFAC flags.
-void RefreshUnifacFlags(Env& env);
 // Opens a database of the kind (6 or 7) through the database dialog; true when its index was read.
 bool OpenDatabase(Env& env, int kind);
 // The data situation report.

@@ -9,6 +9,7 @@
 #include "shell/StatusReport.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -292,9 +293,8 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
                      Form::frmGraphInput});
   st.ProjectFile.clear();
   st.KompCount = 0;
-  // Closing the window without a choice counts as Cancel.
-  st.NewProjectCancelled = true;
-  app_.ShowModal(Form::frmR_Input);
+  // Leaving the window other than by Continue counts as Cancel.
+  if (app_.ShowModal(Form::frmR_Input) != QDialog::Accepted) st.NewProjectCancelled = true;
   if (!st.NewProjectCancelled && !st.NoDbProject && !st.DbLoaded) {
     mnuOpenBank_Click(0);
     if (st.DbCount > 0) app_.Show(Form::frmStoffwahl);

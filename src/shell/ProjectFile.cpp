@@ -322,8 +322,10 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
 LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound, bool keepActiveDb) {
   ProjectState& st = env.st;
   std::vector<int> positions;
-  if (!d.noDb && !FindProjectSubstances(env, d, keepActiveDb, allFound, positions))
-    return LoadOutcome::Failed;
+  if (!d.noDb) {
+    const LoadOutcome found = FindProjectSubstances(env, d, keepActiveDb, allFound, positions);
+    if (found != LoadOutcome::Loaded) return found;
+  }
 
   const auto at = [](int i) { return static_cast<std::size_t>(i); };
   st.NoDbProject = d.noDb;

@@ -95,8 +95,10 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFou
 
 // The database part of a load: the project's database index (or the one in use) and the index
 // positions of the stored CAS numbers, found before the project state is touched.
-bool FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
-                           std::vector<int>& positions);
+// Loaded when every substance was found; otherwise Refused when the database in use has not
+// changed, Failed when the project's database has replaced it. Every refusal shows its message.
+LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
+                                  std::vector<int>& positions);
 
 // A project without database keeps its substances in a database index of 12 positions.
 void SizeIndexForProjectWithoutDatabase(ProjectState& st);

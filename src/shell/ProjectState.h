@@ -9,6 +9,7 @@
 // Vectors are accessed with at(), so an index outside the sized range raises instead of
 // corrupting memory; procedures that skip failing statements catch that.
 #include "common/FixedText.h"
+#include "database/DbChannel.h"
 #include "database/Records.h"
 #include "diagrams/DiagramState.h"
 
@@ -241,6 +242,10 @@ struct ProjectState {
   bool DecimalComma = false;
   int WaitNesting = 0;
   int SavedMousePointer = 0;
+
+  // The database channel: the database file that stays open for reading while a database is
+  // loaded, read in the format it was opened with (which DbKind may not match for a moment).
+  DbChannel DbFileChannel;
 };
 
 }  // namespace qv

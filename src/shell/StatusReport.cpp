@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/FixedText.h"
+#include "database/Unifac.h"
 #include "shell/MainLogic.h"
 
 namespace qv {
@@ -74,7 +75,7 @@ void ShowStatusReport(Env& env, std::optional<int> stoechioTest) {
     env.dlg.Message("First load a database!", "Execution not possible", MsgIcon::Critical);
     return;
   }
-  if (st.KompCount >= 1) RefreshUnifacFlags(env);
+  if (st.KompCount >= 1) CheckUnifacParameters(env);
   env.dlg.Message(BuildStatusReport(st, stoechioTest), " Actual Situation of the Project ",
                   MsgIcon::Information);
 }

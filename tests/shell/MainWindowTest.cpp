@@ -408,3 +408,77 @@ TEST(HelpPages, EveryShellTopicHasAPageAndTheIndexListsThem) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+struct MainWindowDatabaseFixture : MainWindowFixture {
+  void SetUp() override {
+    std::filesystem::copy_file(test::ProgramFolder() + "/QUORVEL.Z07", dir.file("QUORVEL.Z07"));
+    std::filesystem::copy_file(test::ProgramFolder() + "/OUNIF1.PAR", dir.file("OUNIF1.PAR"));
+    std::filesystem::copy_file(test::ProgramFolder() + "/MODUNIF4B.PAR", dir.file("MODUNIF4B.PAR"));
+    MainWindowFixture::SetUp();
+  }
+};
+
+TEST_F(MainWindowDatabaseFixture, OpeningADatabaseAndTheDataMenus) {
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->mnuOpenBank_Click(0);
+  ProjectState& st = app->st;
+  EXPECT_TRUE(st.DbLoaded);
+  EXPECT_EQ(st.DbKind, 7);
+  EXPECT_GT(st.DbCount, 40);
+  EXPECT_EQ(dlg.fileRequests.back().filter, "data base (*.Z07)|*.Z07");
+  EXPECT_TRUE(app->IsFormLoaded(Form::frmStoffwahl));
+  w->mnuStatus_Click();
+  EXPECT_NE(dlg.messages.back().text.find("Database " + dir.file("QUORVEL.Z07")), std::string::npos);
+  EXPECT_NE(dlg.messages.back().text.find(" not yet selected the components of the mixture"), std::string::npos);
+  // a cancelled dialog keeps the database in use
+  w->mnuOpenBank_Click(2);
+  EXPECT_EQ(st.DbKind, 7);
+  EXPECT_TRUE(st.DbFileChannel.IsOpen());
+}
+
+TEST_F(MainWindowDatabaseFixture, LastSessionOfADatabaseProject) {
+  // the sample database's ammonia synthesis, saved as the last session
+  ProjectState& st = app->st;
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->mnuOpenBank_Click(0);
+  const std::string file = test::CrLf(
+      {"14.12.2026", "", " 0 ", " 3 ", " 1 ", " 1 ", "N2", "H2", "H3N", "QUORVEL.Z07", "7727-37-9", "1333-74-0",
+       "7664-41-7", "0", "0", "0", "0", "0", "0", "-1 ", " 0 ", " 0 ", " 0 ", " 700", " 30000", " 0 ", " 1", " 3",
+       " 0", "-1", "-3", "2", " 1 ", " 0 ", " 3 ", " 0 ", " 1 ", " 1 ", " 1 ", " 0 ", "2,1", "0", "0", "0", "0",
+       "1", " 0 ", " 0 ", " 0 ", "0", "0", "1,1,1", "298.15,101.325,1", "0,0,0"});
+  dir.write("QuorvelLastSession.PJ6", file);
+  dlg.messages.clear();
+  w->mnuLoadLastSession_Click();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(st.KompCount, 3);
+  EXPECT_EQ(st.Komp[3].Formel.trimmed(), "H3N");  // loaded from the database
+  EXPECT_GT(st.Komp[3].M, 17.0f);
+  EXPECT_TRUE(Enabled("mnuModell"));
+  EXPECT_TRUE(Enabled("mnuDatensituation"));
+  EXPECT_TRUE(st.WilsonParOk);
+  w->mnuDatenSituation_Click();
+  ASSERT_FALSE(dlg.messages.empty());
+  w->mnuStatus_Click();
+  EXPECT_NE(dlg.messages.back().text.find("H3N         7664-41-7"), std::string::npos);
+  EXPECT_NE(dlg.messages.back().text.find("UNIFAC parameter files: "), std::string::npos);
+  // the exit saves the last session again: a database is in use
+  std::filesystem::remove(dir.file("QuorvelLastSession.PJ6"));
+  EXPECT_TRUE(w->mnuExit_Click());
+  EXPECT_NE(dir.read("QuorvelLastSession.PJ6").find("\r\nQUORVEL.Z07\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowFixture, NewProjectWithoutTheDefinitionWindowIsCancelled) {
+  app->execModal = [](QDialog* d) {
+    d->reject();
+    return 0;
+  };
+  w->mnuProjekt_Neu_Click();
+  EXPECT_TRUE(app->st.NewProjectCancelled);
+  EXPECT_TRUE(dlg.fileRequests.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,170 @@
+#include "database/DataAvailability.h"
+
+#include "database/SubstanceRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+bool Set(int limit) { return limit > kTiny; }
+
+// A liquid density is given by a set with a validity range, or by a single point (limits 0).
+bool HasLiquidDensity(const RhoRec& r) {
+  return r.TLo > 0 || (r.TLo == 0 && r.THi == 0 && r.A > 0);
+}
+
+bool HasVapourPressureFunction(const ProjectState& st, std::size_t i) {
+  const AugustRec& august = st.AugustVp.at(i);
+  return Set(st.AntoineLow.at(i).THi) || Set(st.AntoineHigh.at(i).THi) ||
+         Set(st.FrostKalkwarf.at(i).THi) || Set(st.WagnerVp.at(i).THi) ||
+         (august.TLo > kTiny && august.THi > kTiny);
+}
+
+int SizedCount(const ProjectState& st) {
+  return std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1);
+}
+
+std::string NewLine(const ProjectState& st) { return st.NL.empty() ? "\r\n " : st.NL; }
+
+void Warn(DataSituationReport& r, MsgIcon icon, const char* title) {
+  r.icon = icon;
+  r.title = title;
+}
+
+DataSituationReport ReportWithoutDatabase(const std::string& NL) {
+  return {NL + "1) Project without database" + NL +
+              "   The equilibrium constants are given by hand:" + NL +
+              "   quantities of formation, heat capacities and critical data are not needed.",
+          "Project without database", MsgIcon::Information};
+}
+
+// Section 1; false when the report ends with it.
+bool FormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+  r.text += NL + "1) Quantities of Formation" + NL;
+  if (st.AllFormationH && st.AllFormationG) {
+    r.text += "    ideal-gas functions available for all substances" + NL +
+              "    (homogeneous reactions can be calculated)";
+    return true;
+  }
+  Warn(r, MsgIcon::Critical, "Calculation of homogeneous reactions not possible");
+  if (!st.AllFormationH)
+    r.text += "   Enthalpy of Formation (ideal gas) not available for all substances" + NL;
+  if (!st.AllFormationG)
+    r.text += "   Gibbs-Function of Formation (ideal gas) not available for all substances" + NL;
+  r.text += "   Equilibrium calculation of the homogeneous reactions is not possible" + NL +
+            "   (Match the lacking data => Data / Editor ...) ";
+  return st.AllFormationH;
+}
+
+void RealFormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+  std::string lines;
+  for (int i = 1; i <= SizedCount(st); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (st.Dhf298Available.at(k) && st.Dgf298Available.at(k))
+      lines += "   - Substance " + std::to_string(i) + NL;
+  }
+  if (lines.empty()) return;
+  r.text += NL + NL + "   For the following substance(s) the Real Functions of Formation " + NL +
+            "   (T = 298.15 K, normal pressure) are available:" + NL + lines +
+            "   (can be used as pure-substance phase)";
+}
+
+void DataSections(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+  const char* possibly = "Calculation possibly successful";
+  r.text += NL + NL + "2) Heat capacities cp(V) (ideal gas)" + NL;
+  if (st.AllCpIg) {
+    r.text += "   available for all substances";
+  } else {
+    Warn(r, MsgIcon::Exclamation, possibly);
+    r.text += "   not available for all substances." + NL +
+              "   It will be calculated by using Ulichs's 1st approximation. " + NL +
+              "   (you can match the lacking data => Data / Editor ...)";
+  }
+
+  r.text += NL + NL + "3) Data for vapour-phase calculation" + NL;
+  if (st.AllOmega && st.AllCritical) {
+    r.text += "   available for all substances";
+  } else {
+    if (!st.AllCritical) {
+      Warn(r, MsgIcon::Exclamation, possibly);
+      r.text += "   T(cr) or p(cr) resp. not available for all substances" + NL;
+    }
+    if (!st.AllOmega)
+      r.text += "   acentric factor omega not available for all substances." + NL +
+                "   calculation of the vapour phase is possible only by using the ideal-gas equation" +
+                NL + "   (you can match the lacking data => Data / Editor ...)";
+  }
+
+  r.text += NL + NL + "4) Vapour-pressure data" + NL;
+  if (st.AllVapourPressure) {
+    r.text += "   available for all substances";
+  } else {
+    Warn(r, MsgIcon::Exclamation, possibly);
+    r.text += "   not available for all substances." + NL + "   calculation for the L-phase not possible!" +
+              NL + "   (you can match the lacking data => Data / Editor ...)";
+  }
+
+  r.text += NL + NL + "5) L-Density = Fu(T)" + NL +
+            (st.AllRhoLiquid ? "   available for all substances" : "   not available for all substances") +
+            NL;
+}
+
+}  // namespace
+
+void CheckDataAvailability(ProjectState& st) {
+  st.AllCritical = st.AllOmega = st.AllCpIg = st.AllFormationH = st.AllFormationG = true;
+  st.AllRhoLiquid = st.AllWilsonVolume = true;
+  bool allVapourPressure = true;
+  for (int i = 1; i <= SizedCount(st); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const KompRec& c = st.Komp.at(k);
+    auto& vp = st.VpAvailable.at(k);
+    vp[1] = Set(st.AntoineLow.at(k).TLo);
+    vp[2] = Set(st.AntoineHigh.at(k).TLo);
+    vp[4] = Set(st.FrostKalkwarf.at(k).TLo);
+    vp[5] = Set(st.WagnerVp.at(k).TLo);
+    vp[6] = c.Tb > kTiny && c.Tc > kTiny && c.pc > kTiny;
+    if (!st.PureS.at(k) && !st.PureL.at(k)) {
+      if (c.Tc < kTiny || c.pc < kTiny) st.AllCritical = false;
+      if (c.Omega == 0) st.AllOmega = false;
+      if (!st.CpIgPolyAvailable.at(k) && !st.CpIgSinhAvailable.at(k)) st.AllCpIg = false;
+    }
+    if (std::fabs(ToSingle(st.WilsonVolume.at(k))) < kTiny) st.AllWilsonVolume = false;
+    if (!HasLiquidDensity(st.RhoLiquid.at(k))) st.AllRhoLiquid = false;
+    if (c.DhfIG == 0) st.AllFormationH = false;
+    if (c.DgfIG == 0) st.AllFormationG = false;
+    if (!HasVapourPressureFunction(st, k)) allVapourPressure = false;
+  }
+  if (st.AllOmega && st.AllCritical) {
+    if (st.VapourModel == -1) st.VapourModel = 4;
+  } else if (st.VapourModel > 1) {
+    st.VapourModel = 1;
+  }
+  if (!st.AllCritical) st.VapourModel = 0;
+  st.AllVapourPressure = allVapourPressure;
+  st.WilsonVolumeFixed = st.AllWilsonVolume;
+}
+
+DataSituationReport BuildDataSituation(const ProjectState& st) {
+  if (!st.ProjectDefined)
+    return {"Via \"New project\" the substances and the reactions can be defined.",
+            "Project not yet defined", MsgIcon::Critical};
+  const std::string NL = NewLine(st);
+  if (st.NoDbProject) return ReportWithoutDatabase(NL);
+  DataSituationReport r{"", "Set of data complete ", MsgIcon::Information};
+  if (!FormationSection(st, NL, r)) return r;
+  RealFormationSection(st, NL, r);
+  DataSections(st, NL, r);
+  return r;
+}
+
+void DatenSituation(Env& env) {
+  const DataSituationReport r = BuildDataSituation(env.st);
+  env.dlg.Message(r.text, r.title, r.icon);
+}
+
+}  // namespace qv

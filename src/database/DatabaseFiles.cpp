@@ -1,0 +1,142 @@
+#include "database/DatabaseFiles.h"
+
+#include "shell/Helpers.h"
+
+#include <exception>
+
+namespace qv {
+namespace {
+
+bool HasFolder(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
+
+std::string Resolved(const ProjectState& st, const std::string& path) {
+  return HasFolder(path) ? path : InAppPath(st, path);
+}
+
+void TakeIndex(ProjectState& st, DbIndex&& index) {
+  st.DbCount = index.count;
+  st.DbNumber = std::move(index.number);
+  st.DbFormula = std::move(index.formula);
+  st.DbStruktur = std::move(index.structure);
+  st.DbName = std::move(index.name);
+  st.DbCAS = std::move(index.cas);
+}
+
+FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
+  FileDialogRequest r;
+  r.initialDir = st.DbDir.empty() ? st.AppPath : st.DbDir;
+  r.mustExist = true;
+  if (kind == 6) {
+    r.fileName = st.DbFileZ06;
+    r.filter = "Database (*.Z06)|*.Z06";
+    r.title = "load database *.Z06 (" + st.DbDir + ")";
+  } else {
+    r.fileName = st.DbFileZ07;
+    r.filter = "data base (*.Z07)|*.Z07";
+    r.title = "load database *.Z07 (" + st.DbDir + ")";
+  }
+  return r;
+}
+
+// After a load that did not happen, DbKind names the format of the file still open again.
+void KeepKindOfOpenFile(ProjectState& st) {
+  if (st.DbFileChannel.IsOpen()) st.DbKind = st.DbFileChannel.Kind();
+}
+
+void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
+  ProjectState& st = env.st;
+  st.DbLoaded = true;
+  st.DbKind = kind;
+  (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
+  if (env.ui.IsFormLoaded(Form::frmStoffwahl)) env.ui.SetStoffwahlDatabaseText(FileTitle(path));
+  st.DbDir = FolderOf(Resolved(st, path));
+}
+
+}  // namespace
+
+void RedimDatabaseIndex(ProjectState& st, int n) {
+  if (n < 0) n = 0;
+  const auto size = static_cast<std::size_t>(n) + 1;
+  st.DbNumber.assign(size, 0);
+  st.DbFormula.assign(size, {});
+  st.DbStruktur.assign(size, {});
+  st.DbName.assign(size, {});
+  st.DbCAS.assign(size, {});
+}
+
+void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool& empty,
+                       bool& failed, int* headerCount) {
+  empty = false;
+  failed = false;
+  if (!FileExists(st, path)) {
+    empty = true;
+    return;
+  }
+  if (DbRecordLength(kind) == 0) return;
+  DbChannel channel;
+  if (!channel.Open(Resolved(st, path), kind)) {
+    failed = true;
+    return;
+  }
+  DbIndex index;
+  switch (ReadDbIndex(channel, index)) {
+    case IndexStatus::Empty: empty = true; return;
+    case IndexStatus::Failed: failed = true; return;
+    case IndexStatus::Ok: break;
+  }
+  if (headerCount) *headerCount = index.headerCount;
+  TakeIndex(st, std::move(index));
+  st.DbFileChannel = std::move(channel);  // the previous file is closed with its channel
+}
+
+std::string DatabaseNotFoundText(const std::string& path, bool previousInUse) {
+  std::string text = "Database " + path + " not found or empty resp.";
+  if (previousInUse) text += kCrLf + "Active database is further used.";
+  return text;
+}
+
+std::string DatabaseTruncatedText(const std::string& path, int headerCount) {
+  return "The database " + path + " holds " + std::to_string(headerCount) +
+         " substances;" + kCrLf + "only the first " + std::to_string(kMaxIndexEntries) +
+         " of them are offered.";
+}
+
+void LoadDatabase(Env& env, int kind, bool& failed) {
+  ProjectState& st = env.st;
+  failed = true;
+  if (DbRecordLength(kind) == 0) return;
+  try {
+    const std::optional<std::string> chosen = env.dlg.OpenFile(DatabaseDialog(st, kind));
+    if (!chosen || chosen->empty()) {
+      KeepKindOfOpenFile(st);
+      return;
+    }
+    const std::string& path = *chosen;
+    bool empty = false, unreadable = false;
+    int headerCount = 0;
+    ReadDatabaseIndex(st, kind, path, empty, unreadable, &headerCount);
+    if (empty || unreadable || !st.DbFileChannel.IsOpen()) {
+      if (st.DbLoaded)
+        env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
+      else
+        env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
+      KeepKindOfOpenFile(st);
+      return;
+    }
+    failed = false;
+    TakeLoadedDatabase(env, kind, path);
+    if (headerCount > kMaxIndexEntries)
+      env.dlg.Message(DatabaseTruncatedText(path, headerCount), "Note", MsgIcon::Information);
+  } catch (const std::exception&) {
+    KeepKindOfOpenFile(st);
+  }
+}
+
+bool ReadDbRecord(ProjectState& st, int r) {
+  const DbChannel& channel = st.DbFileChannel;
+  if (channel.Kind() == 6) return channel.Read(r, st.DbPufferZ06);
+  if (channel.Kind() == 7) return channel.Read(r, st.DbPufferZ07);
+  return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,164 @@
+#include "database/SubstanceSearch.h"
+
+#include "common/Ansi.h"
+#include "common/TextFile.h"
+#include "shell/Helpers.h"
+
+#include <cerrno>
+#include <string_view>
+#include <filesystem>
+#include <utility>
+
+namespace qv {
+namespace {
+
+constexpr const char* kSynonymFile = "SYNOM7.TXT";
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+  for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
+}
+
+std::string WithoutIgnoredCharacters(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (std::string_view("-()[].").find(c) == std::string_view::npos) out += c;
+  return out;
+}
+
+const std::vector<std::pair<std::string, std::string>>& Spellings() {
+  static const std::vector<std::pair<std::string, std::string>> table = {
+      {ansi("ÄTH"), "ETH"},  {"GLYKO", "GLYCO"}, {"KARBO", "CARBO"},   {"SULPH", "SULF"},
+      {"AZET", "ACET"},      {"SEK", "SEC"},     {"ZYKLO", "CYCLO"},   {"ZYCLO", "CYCLO"},
+      {"CYKLO", "CYCLO"},    {"DEKAN", "DECAN"}, {"KRESOL", "CRESOL"},
+  };
+  return table;
+}
+
+std::string DisplayName(const ProjectState& st, int q) {
+  std::string name = st.DbName.at(static_cast<std::size_t>(q)).trimmed();
+  const std::size_t semi = name.find(';');
+  return semi == std::string::npos ? name : name.substr(0, semi);
+}
+
+// Shows the entry selected in the list again after a search that found nothing.
+void RestoreSelection(const ProjectState& st, SubstanceSelectionView& view, int& pos) {
+  const int q = view.SelectedListRow() + 1;
+  if (q < 1 || q > st.DbCount) return;
+  view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(q))));
+  view.ShowName(DisplayName(st, q));
+  pos = q;
+}
+
+}  // namespace
+
+int FindDbIndexByNumber(const ProjectState& st, int number) {
+  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbNumber.size(); ++p)
+    if (st.DbNumber[static_cast<std::size_t>(p)] == number) return p;
+  return 0;
+}
+
+int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
+  cas = TrimRight(cas);
+  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbCAS.size(); ++p)
+    if (TrimRight(st.DbCAS[static_cast<std::size_t>(p)].str()) == cas) return p;
+  return 0;
+}
+
+SynonymKeys NormaliseSynonymKeys(const std::string& text) {
+  SynonymKeys keys;
+  keys.plain = RemoveBlanks(UpperGerman(text));
+  std::string s = keys.plain;
+  for (const auto& [from, to] : Spellings()) ReplaceAll(s, from, to);
+  while (s.find("OXYD") != std::string::npos && s.find("OXYDI") == std::string::npos)
+    s[s.find("OXYD") + 2] = 'I';
+  ReplaceAll(s, "ME-", "METHYL");
+  ReplaceAll(s, "ET-", "ETHYL");
+  ReplaceAll(s, "SAEURE", ansi("SÄURE"));
+  keys.spelled = WithoutIgnoredCharacters(s);
+  return keys;
+}
+
+bool LookupSynonym(const std::vector<std::string>& lines, const SynonymKeys& keys, std::string& cas,
+                   std::string& descr) {
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    const std::string& blockCas = lines[i++];
+    if (i >= lines.size()) return false;  // a block needs its description line
+    descr = lines[i++];
+    if (blockCas == keys.plain) {
+      cas = blockCas;
+      return true;
+    }
+    while (i < lines.size()) {
+      const std::string synonym = WithoutIgnoredCharacters(lines[i++]);
+      if (synonym.empty()) break;
+      if (synonym == keys.spelled) {
+        cas = blockCas;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr, bool& failed) {
+  const SynonymKeys keys = NormaliseSynonymKeys(text);
+  text = keys.plain;
+  const std::string path = InAppPath(env.st, kSynonymFile);
+  std::vector<std::string> lines;
+  std::string error;
+  if (!ReadTextLines(path, lines, &error)) {
+    std::error_code ec;
+    const std::string reason = std::filesystem::exists(path, ec)
+                                   ? error
+                                   : std::string("file 'SYNOM7.TXT' not found") + kCrLf + " Select the substances via list.";
+    env.dlg.Message(reason, "ERROR", MsgIcon::Critical);
+    failed = true;
+    return;
+  }
+  if (!LookupSynonym(lines, keys, cas, descr)) cas = "END";
+}
+
+std::string NotInDatabaseText(const std::string& descr, const std::string& cas) {
+  std::string first, middle, last;
+  SplitAtUnderscore(descr, first, middle, last);
+  return first + "\n" + middle + "\n\nCAS-Nr. " + cas + "\n" + last;
+}
+
+void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int& pos,
+                   bool& found) {
+  const ProjectState& st = env.st;
+  std::string s = TrimRight(text);
+  found = false;
+  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbName.size(); ++p) {
+    const auto k = static_cast<std::size_t>(p);
+    if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) {
+      pos = p;
+      found = true;
+      return;
+    }
+  }
+  std::string cas, descr;
+  bool failed = false;
+  FindSynonym(env, s, cas, descr, failed);
+  if (failed) return;
+  if (cas == "END") {
+    env.dlg.Message("Nothing found.", "ERROR: Selection of a substance", MsgIcon::Exclamation);
+    RestoreSelection(st, view, pos);
+    return;
+  }
+  const int p = FindDbIndexByCAS(st, cas);
+  if (p != 0) {
+    pos = p;
+    found = true;
+    view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(p))));
+    view.SelectListRow(p - 1);
+    return;
+  }
+  env.dlg.Message(NotInDatabaseText(descr, cas), " This substance is not involved in the database ",
+                  MsgIcon::Exclamation);
+  RestoreSelection(st, view, pos);
+}
+
+}  // namespace qv

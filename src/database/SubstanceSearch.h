@@ -1,0 +1,59 @@
+#pragma once
+// Finding a substance of the loaded database by name, CAS number, serial number or synonym.
+#include "shell/Env.h"
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What the search needs of the component selection window.
+class SubstanceSelectionView {
+ public:
+  virtual ~SubstanceSelectionView() = default;
+  // The serial-number box; writing it selects the matching entry, as typing does.
+  virtual void ShowSerialNumber(const std::string& text) = 0;
+  // The name box.
+  virtual void ShowName(const std::string& text) = 0;
+  // Selects a row of the database list (row p - 1 shows position p), as a click does.
+  virtual void SelectListRow(int row) = 0;
+  // The selected row, -1 when none.
+  virtual int SelectedListRow() const = 0;
+};
+
+// The first position 1..DbCount with this serial number, or 0.
+int FindDbIndexByNumber(const ProjectState& st, int number);
+// The first position whose CAS number (without trailing blanks) equals `cas`, or 0. Trailing
+// blanks are removed from the caller's `cas`.
+int FindDbIndexByCAS(const ProjectState& st, std::string& cas);
+
+// The two keys a typed name is compared with in the synonym file: `plain` (upper case, no
+// blanks; compared with a block's CAS line) and `spelled` (also in the normal spellings, without
+// hyphens, brackets and points; compared with the synonyms).
+struct SynonymKeys {
+  std::string plain;
+  std::string spelled;
+};
+SynonymKeys NormaliseSynonymKeys(const std::string& text);
+
+// Looks the keys up in the lines of a synonym file: true with the block's CAS number and its
+// description line when a block matches; otherwise false, `descr` holding the description line
+// of the last block read.
+bool LookupSynonym(const std::vector<std::string>& lines, const SynonymKeys& keys, std::string& cas,
+                   std::string& descr);
+
+// Normalises `text` in place (its plain key) and looks it up in SYNOM7.TXT of the program folder:
+// `cas` is the matching block's CAS number or "END". When the file cannot be read, shows a
+// message and sets `failed`.
+void FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr, bool& failed);
+
+// The search behind the component selection's name box: exact CAS number or name field of the
+// index, else the synonym file. `found` with `pos` the position; otherwise a message and the
+// displays of the selected entry are restored.
+void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int& pos,
+                   bool& found);
+
+// The message for a substance that the synonym file knows and the database lacks.
+std::string NotInDatabaseText(const std::string& descr, const std::string& cas);
+
+}  // namespace qv

@@ -1,0 +1,118 @@
+#include "database/WorkDatabase.h"
+
+#include "common/TextFile.h"
+#include "database/ComponentLoading.h"
+#include "database/DbRecordCodec.h"
+#include "database/SubstanceRecord.h"
+#include "shell/Helpers.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <type_traits>
+
+namespace qv {
+namespace {
+namespace fs = std::filesystem;
+
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// The substance's record in the open database, in the format `Rec`; an empty record when there
+// is none to read.
+template <class Rec>
+Rec SourceRecord(const ProjectState& st, int i) {
+  const DbChannel& channel = st.DbFileChannel;
+  const int position = st.KompDbIndex.at(static_cast<std::size_t>(i));
+  if (position < 1) return Rec{};  // not from the database (record 1 is the header)
+  const int record = position + 1;
+  DbRecZ06 z06;
+  DbRecZ07 z07;
+  if constexpr (std::is_same_v<Rec, DbRecZ06>) {
+    if (channel.Read(record, z06)) return z06;
+    if (channel.Read(record, z07)) return ToZ06(z07);
+  } else {
+    if (channel.Read(record, z07)) return z07;
+    if (channel.Read(record, z06)) return ToZ07(z06);
+  }
+  return Rec{};
+}
+
+FileDialogRequest PrivateDatabaseDialog(const ProjectState& st, int kind) {
+  const std::string d = std::to_string(kind);
+  FileDialogRequest r;
+  r.title = "Save a private database file *.Z0" + d + " for the actual mixrure";
+  r.initialDir = st.AppPath;
+  r.defaultExt = ".Z0" + d;
+  r.filter = kind == 6 ? "database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07";
+  r.confirmOverwrite = true;
+  return r;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+// Why a chosen private file may not be written, or "" when it may.
+std::string RefusalOf(const ProjectState& st, const std::string& path) {
+  if (Upper(FileTitle(path)) == kWorkDatabaseName)
+    return "The working database of the solvers (" + std::string(kWorkDatabaseName) +
+           ") cannot be chosen as a private database file.";
+  if (SameFile(path, st.DbFileChannel.Path()))
+    return "The database file " + path + " is in use and cannot be overwritten.";
+  return "";
+}
+
+}  // namespace
+
+std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date) {
+  const int n = st.KompCount;
+  std::string bytes;
+  if (kind == 6) {
+    bytes = EncodeDbRecord(HeaderRecordZ06(n, date));
+    for (int i = 1; i <= n; ++i)
+      bytes += EncodeDbRecord(RecordFromSubstanceZ06(SlotData(st, i), SourceRecord<DbRecZ06>(st, i)));
+  } else {
+    bytes = EncodeDbRecord(HeaderRecordZ07(n, date));
+    for (int i = 1; i <= n; ++i)
+      bytes += EncodeDbRecord(RecordFromSubstanceZ07(SlotData(st, i), SourceRecord<DbRecZ07>(st, i), i));
+  }
+  return bytes;
+}
+
+bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
+  ProjectState& st = env.st;
+  std::string path;
+  if (Upper(name) == kWorkDatabaseName) {
+    kind = 6;
+    path = InAppPath(st, kWorkDatabaseName);
+  } else {
+    if (kind != 6 && kind != 7) return false;
+    const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));
+    if (st.DbFileChannel.IsOpen()) st.DbKind = st.DbFileChannel.Kind();
+    if (!chosen || chosen->empty()) return false;
+    path = *chosen;
+    const std::string refusal = RefusalOf(st, path);
+    if (!refusal.empty()) {
+      env.dlg.Message(refusal, "Execution not possible", MsgIcon::Critical);
+      return false;
+    }
+  }
+  std::string bytes, error;
+  try {
+    bytes = WorkDatabaseBytes(st, kind, DbHeaderDate());
+  } catch (const std::out_of_range&) {
+    error = "The substance data of the project are incomplete.";
+  }
+  if (error.empty() && WriteFileAtomic(path, bytes, &error)) return true;
+  env.dlg.Message("The database file " + path + " could not be written." + kCrLf + error, "ERROR",
+                  MsgIcon::Critical);
+  return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+// Writing the project's substances as a database file: the solvers' working database
+// TRAVDA00.Z06 and the private database files of the substance data editor.
+#include "shell/Env.h"
+
+#include <string>
+
+namespace qv {
+
+constexpr const char* kWorkDatabaseName = "TRAVDA00.Z06";
+
+// The file's bytes: a header with `date` and the substance count, then one record per project
+// substance 1..KompCount. Each record starts from the substance's record in the open database
+// (carried into the format written) and carries every value the project holds for it.
+std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date);
+
+// Writes the working database TRAVDA00.Z06 into the program folder when `name` is that name in
+// any letter case, otherwise a private database file of `kind` (6 or 7) chosen in a save dialog,
+// which refuses the database in use and the working database. The file is replaced as a whole.
+// True when the file was written; false when the dialog was cancelled or refused, or the file
+// could not be written (a message says so).
+bool WriteWorkDatabase(Env& env, int kind, const std::string& name);
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "definition/BinaryParameters.h"
+
+#include "common/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qv {
+
+std::vector<SubstancePair> PairList(int n) {
+  std::vector<SubstancePair> pairs;
+  for (int i = 1; i < n; ++i)
+    for (int j = i + 1; j <= n; ++j) pairs.push_back({i, j});
+  return pairs;
+}
+
+std::string PairCode(const SubstancePair& pair) { return std::to_string(pair.i) + " - " + std::to_string(pair.j); }
+
+ParSlot PositionSlot(const SubstancePair& pair, int p) {
+  const int k = 2 * ((p + 3) / 4) - 1 + (p - 1) % 2;
+  const bool forward = (p - 1) % 4 < 2;
+  return forward ? ParSlot{k, pair.i, pair.j} : ParSlot{k, pair.j, pair.i};
+}
+
+float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position) {
+  const ParSlot s = PositionSlot(pair, position);
+  return st.BinaryPar(s.k, s.a, s.b);
+}
+
+std::string ParameterText(float value) { return StrSingle(value); }
+
+std::optional<float> ParameterValue(std::string_view text) {
+  const double v = NumericPrefix(text);
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+// The pairs of substances and where each pair's 20 values lie in BinaryPar: positions 1 to 12
+// are the activity-coefficient parameters, 13 to 17 the coefficients of the k(ij) function.
+#include "shell/ProjectState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// An unordered pair of substances, i < j.
+struct SubstancePair {
+  int i = 1, j = 2;
+  bool operator==(const SubstancePair&) const = default;
+};
+
+// The pairs numbered 1, 2, ... in the order (1, 2), (1, 3), ..., (1, N), (2, 3), ..., (N-1, N):
+// element p - 1 is pair p. Any project size up to 12 substances (66 pairs).
+std::vector<SubstancePair> PairList(int n);
+// "i - j", the numbers without blanks.
+std::string PairCode(const SubstancePair& pair);
+
+// One element of BinaryPar: (parameter k, substance a, substance b).
+struct ParSlot {
+  int k = 0, a = 0, b = 0;
+  bool operator==(const ParSlot&) const = default;
+};
+// Where position p (1..20) of a pair lies.
+ParSlot PositionSlot(const SubstancePair& pair, int position);
+// The k(ij) box b (1..5, coefficients a0..a4) lies at position 12 + b.
+constexpr int KijPosition(int box) { return 12 + box; }
+
+float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position);
+
+// A parameter shown in a box: the single-precision value as plain text with a leading blank for
+// values that are not negative.
+std::string ParameterText(float value);
+// A box text read as a parameter: its leading number (0 when none), in single precision;
+// nullopt when the number lies beyond the single-precision range.
+std::optional<float> ParameterValue(std::string_view text);
+
+}  // namespace qv

@@ -1,0 +1,404 @@
+#include "definition/ComponentSelectionWindow.h"
+
+#include "common/NumberText.h"
+#include "common/gui/QtText.h"
+#include "definition/ComponentLists.h"
+#include "database/SubstanceSearch.h"
+#include "definition/DatabaseLink.h"
+#include "definition/WindowKit.h"
+#include "shell/Helpers.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace qv {
+namespace {
+
+constexpr int kHelpTopic = 33030;
+constexpr int kMaxHistory = 8;
+constexpr int kRowHeight = 255;  // twips per line of the two lists
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+
+
+
+}  // namespace
+
+FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app, Form::frmStoffwahl) {
+  setObjectName("frmStoffwahl");
+  BuildControls();
+  Form_Load();
+}
+
+void FrmStoffwahl::BuildControls() {
+  const QFont fixed("Courier New", 9);
+  fraUnten = Named(new QGroupBox(this), "fraUnten");
+  Label6 = Named(new QLabel("ser. no.    name", this), "Label6");
+  Label6->setFont(fixed);
+  StoffListe = new QListWidget(this);
+  StoffListe->setObjectName("StoffListe");
+  StoffListe->setFont(fixed);
+  StoffListe->setUniformItemSizes(true);
+  StoffListe->setTextElideMode(Qt::ElideNone);
+  Bez3 = Named(new QLabel("Name of substance/CASRN", fraUnten), "Bez3");
+  NameCombo = new QComboBox(fraUnten);
+  NameCombo->setObjectName("NameCombo");
+  NameCombo->setEditable(true);
+  NameCombo->setInsertPolicy(QComboBox::NoInsert);
+  NameCombo->setFont(fixed);
+  Bez2 = Named(new QLabel("MDB Syst-No:", fraUnten), "Bez2");
+  Text1 = Named(new QLineEdit(fraUnten), "Text1");
+  Text1->setText("####");
+  Text1->setReadOnly(true);
+  Text1->setFont(fixed);
+  tex4 = Named(new QLineEdit(fraUnten), "tex4");
+  tex4->setText("Formula + CASRN");
+  tex4->setReadOnly(true);
+  Text2 = Named(new QLineEdit(fraUnten), "Text2");
+  Text2->setReadOnly(true);
+
+  cmdRightOne = NamedButton(">", "cmdRightOne", this, " adds the marked substance to the list ");
+  cmdLeftOne = NamedButton("<", "cmdLeftOne", this, " removes the marked substance from the list ");
+  cmdLeftAll = NamedButton("<<<", "cmdLeftAll", this, " removes all substances from the list ");
+  cmdUp = NamedButton("", "cmdUp", this, " Change order of substances ");
+  cmdUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  cmdDown = NamedButton("", "cmdDown", this, " Change order of substances ");
+  cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+
+  Label2 = Named(new QLabel("Index", this), "Label2");
+  fraNr = new QFrame(this);
+  fraNr->setObjectName("fraNr");
+  for (int k = 0; k < 10; ++k) {
+    Label3[At(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
+    Label3[At(k)]->setToolTip("Click => pure-substance database");
+    Label3[At(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
+    OnLabelClick(Label3[At(k)], [this, k] { Label3_Click(k); });
+  }
+  auto* line2 = Named(new QFrame(this), "Line2");
+  line2->setFrameShape(QFrame::VLine);
+  Label1 = Named(new QLabel("Components of the mixture", this), "Label1");
+  lstSelected = new QListWidget(this);
+  lstSelected->setObjectName("lstSelected");
+  lstSelected->setFont(fixed);
+  lstSelected->setTextElideMode(Qt::ElideNone);
+  Label5 = Named(new QLabel(" Click on no. of index = Show data (not Edit!)", this), "Label5");
+  Label5->setToolTip(" editing possible via menue Data / Editor database ");
+
+  Label7 = Named(new QLabel("Database loaded:  ", fraUnten), "Label7");
+  txtDatenbank = Named(new QLineEdit(fraUnten), "txtDatenbank");
+  txtDatenbank->setReadOnly(true);
+  Label4 = Named(new QLabel("", fraUnten), "Label4");
+  Label4->setWordWrap(true);
+  cmdGemischOK = NamedButton("", "cmdGemischOK", fraUnten, "Mixture OK");
+  cmdBack = NamedButton("", "cmdBack", fraUnten, " for a new project: always *.Z07 ");
+  cmdStoffwahlEsc = NamedButton("cancel project <Esc>", "cmdStoffwahlEsc", fraUnten, "");
+  Hilfe = NamedButton("&Hilfe", "Hilfe", fraUnten, "Hilfe zur Auswahl der Komponenten");
+
+  connect(StoffListe, &QListWidget::currentRowChanged, this, &FrmStoffwahl::StoffListe_Click);
+  connect(StoffListe, &QListWidget::itemDoubleClicked, this, &FrmStoffwahl::cmdRightOne_Click);
+  connect(lstSelected, &QListWidget::itemDoubleClicked, this, &FrmStoffwahl::cmdLeftOne_Click);
+  connect(Text1, &QLineEdit::textChanged, this, &FrmStoffwahl::Text1_Change);
+  BoxKeys::Install(Text1, false, [this] { cmdRightOne_Click(); });
+  BoxKeys::Install(NameCombo->lineEdit(), false, [this] { NameCombo_Enter(); });
+  StoffListe->installEventFilter(this);
+  connect(cmdRightOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdRightOne_Click);
+  connect(cmdLeftOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdLeftOne_Click);
+  connect(cmdLeftAll, &QPushButton::clicked, this, &FrmStoffwahl::cmdLeftAll_Click);
+  connect(cmdUp, &QPushButton::clicked, this, &FrmStoffwahl::cmdUp_Click);
+  connect(cmdDown, &QPushButton::clicked, this, &FrmStoffwahl::cmdDown_Click);
+  connect(cmdGemischOK, &QPushButton::clicked, this, &FrmStoffwahl::cmdGemischOK_Click);
+  connect(cmdBack, &QPushButton::clicked, this, &FrmStoffwahl::cmdBack_Click);
+  connect(cmdStoffwahlEsc, &QPushButton::clicked, this, &FrmStoffwahl::cmdStoffwahlEsc_Click);
+  connect(Hilfe, &QPushButton::clicked, this, &FrmStoffwahl::Hilfe_Click);
+  OnKey(this, Qt::Key_Escape, [this] { cmdStoffwahlEsc_Click(); });
+}
+
+void FrmStoffwahl::Form_Load() {
+  ProjectState& s = st();
+  move(Tw(260), Tw(400));
+  resize(Tw(s.DbKind == 7 ? 17000 : 15000), Tw(8000));
+  selCount_ = 0;
+  StoffListe->clear();
+  for (QLabel* l : Label3) l->hide();
+  cmdGemischOK->setText("Continue >\nto Stoichiometry");
+  cmdBack->setText("< back\nLoad database");
+  setWindowTitle(QString("Selection of Components (from %1 substances)").arg(s.DbCount));
+  if (s.DbKind == 6) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
+  if (s.DbKind == 7) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
+  for (int p = 1; p <= s.DbCount; ++p) {
+    auto* item = new QListWidgetItem(FromAnsi(DatabaseLine(s, p)), StoffListe);
+    item->setSizeHint(QSize(0, Tw(kRowHeight)));
+  }
+  StoffListe->setCurrentRow(0);
+  s.DbCursor = StoffListe->currentRow() + 1;
+  if (s.DbCount > 0) {
+    NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
+    Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+  }
+  Label4->setText("Choose a component with a double click or with the Enter key.");
+  for (int i = 1; i <= s.KompCount && At(i) < s.KompDbIndex.size(); ++i) {
+    const int position = s.KompDbIndex[At(i)];
+    if (position < 1 || position > StoffListe->count()) continue;
+    StoffListe->setCurrentRow(position - 1);
+    cmdRightOne_Click();
+  }
+  Layout();
+}
+
+void FrmStoffwahl::SetDatabaseText(const QString& text) { txtDatenbank->setText(text); }
+
+// ---------------------------------------------------------------------------------------------
+// Layout (twips of the window's width W and height H)
+
+void FrmStoffwahl::resizeEvent(QResizeEvent* event) {
+  FormWindow::resizeEvent(event);
+  Layout();
+}
+
+void FrmStoffwahl::Layout() {
+  const int W = width() * 15, H = height() * 15;
+  const auto place = [](QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Tw(left), Tw(top), Tw(std::max(width, 15)), Tw(std::max(height, 15)));
+  };
+  int listHeight = H - 2800;
+  if (listHeight < 1) listHeight = 3000;
+  const int listLeft = 120, listTop = 400, listWidth = W / 2 + 420;
+  place(Label6, listLeft, 120, listWidth, 255);
+  place(StoffListe, listLeft, listTop, listWidth, listHeight);
+
+  const int arrowsLeft = listLeft + listWidth + 120, arrowWidth = 600;
+  place(cmdRightOne, arrowsLeft, 1200, arrowWidth, 450);
+  place(cmdLeftOne, arrowsLeft, 1800, arrowWidth, 450);
+  place(cmdLeftAll, arrowsLeft, 2400, arrowWidth, 450);
+  const int nrLeft = arrowsLeft + arrowWidth + 100, nrWidth = 500, mixHeight = kRowHeight * 12 + 60;
+  place(Label2, nrLeft, 120, nrWidth + 200, 255);
+  place(fraNr, nrLeft, listTop, nrWidth, mixHeight);
+  place(findChild<QFrame*>("Line2"), nrLeft + 170, listTop + mixHeight + 20, 15, 300);
+  const int upLeft = W - 800;
+  const int mixLeft = nrLeft + nrWidth + 20, mixWidth = upLeft - mixLeft - 200;
+  place(Label1, mixLeft, 120, mixWidth, 255);
+  place(lstSelected, mixLeft, listTop, mixWidth, mixHeight);
+  place(Label5, nrLeft, listTop + mixHeight + 340, W - nrLeft - 200, 255);
+  place(cmdUp, upLeft, 1200, 500, 450);
+  place(cmdDown, upLeft, 1800, 500, 450);
+
+  // The bottom frame holds the shown record (aligned with the list above it) and the buttons.
+  const int frameHeight = 1900;
+  place(fraUnten, 0, H - frameHeight - 500, W, frameHeight);
+  const int nameWidth = listWidth - 1100;
+  place(Bez3, listLeft, 120, nameWidth, 255);
+  place(NameCombo, listLeft, 380, nameWidth, 330);
+  place(Bez2, listLeft + nameWidth, 120, 1500, 255);
+  place(Text1, listLeft + nameWidth + 400, 380, 650, 330);
+  place(tex4, listLeft, 760, listWidth, 315);
+  place(Text2, listLeft, 1110, listWidth, 315);
+  place(Label7, listLeft, 1500, 1800, 300);
+  place(txtDatenbank, listLeft + 1800, 1480, 2600, 315);
+  const int okLeft = W - 2500;
+  place(Label4, okLeft - 2000, 1400, 4300, 450);
+  place(cmdGemischOK, okLeft, 150, 2300, 600);
+  place(cmdStoffwahlEsc, okLeft, 900, 2300, 400);
+  place(cmdBack, okLeft - 2000, 150, 1800, 600);
+  place(Hilfe, okLeft - 2000, 900, 1800, 400);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record display and searches
+
+void FrmStoffwahl::StoffListe_Click() {
+  ProjectState& s = st();
+  const int row = StoffListe->currentRow();
+  if (row < 0) return;
+  s.DbCursor = row + 1;
+  const RecordDisplay shown = ShowRecord(env(), s.DbCursor);
+  NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
+  Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+  tex4->setText(FromAnsi(shown.casLine));
+  Text2->setText(FromAnsi(shown.structureLine));
+}
+
+void FrmStoffwahl::Text1_Change() {
+  ProjectState& s = st();
+  const QString text = Text1->text();
+  if (text.size() < 1 || text.size() > 4) return;
+  const int n = static_cast<int>(NumericPrefix(ToAnsi(text)));
+  if (n <= 0) {
+    QApplication::beep();
+    Text1->clear();
+    return;
+  }
+  const int k = FindDbIndexByNumber(s, n);
+  if (k > 0) {
+    s.DbCursor = k;
+    NameCombo->setEditText(FromAnsi(IndexName(s, k)));
+    StoffListe->setCurrentRow(k - 1);
+  } else {
+    s.DbCursor = StoffListe->currentRow() + 1;
+  }
+}
+
+void FrmStoffwahl::NameCombo_Enter() {
+  const QString text = NameCombo->currentText();
+  if (text.trimmed().isEmpty()) return;
+  // The search writes the number and name boxes and the list selection as a user would.
+  class View : public SubstanceSelectionView {
+   public:
+    explicit View(FrmStoffwahl& w) : w_(w) {}
+    void ShowSerialNumber(const std::string& t) override { w_.Text1->setText(FromAnsi(t)); }
+    void ShowName(const std::string& t) override { w_.NameCombo->setEditText(FromAnsi(t)); }
+    void SelectListRow(int row) override { w_.StoffListe->setCurrentRow(row); }
+    int SelectedListRow() const override { return w_.StoffListe->currentRow(); }
+
+   private:
+    FrmStoffwahl& w_;
+  } view(*this);
+  ProjectState& s = st();
+  const int before = s.DbCursor;
+  int position = before;
+  bool found = false;
+  FindSubstance(env(), view, ToAnsi(text), position, found);
+  s.DbCursor = position;
+  if (!found) return;
+  StoffListe->setCurrentRow(position - 1);
+  if (position != before) AddHistory(text);
+}
+
+void FrmStoffwahl::AddHistory(const QString& text) {
+  const int existing = NameCombo->findText(text);
+  if (existing >= 0) NameCombo->removeItem(existing);
+  NameCombo->insertItem(0, text);
+  while (NameCombo->count() > kMaxHistory) NameCombo->removeItem(NameCombo->count() - 1);
+  NameCombo->setEditText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mixture list
+
+void FrmStoffwahl::ShowRowLabel(int member, bool shown) {
+  if (member >= 0 && member < static_cast<int>(Label3.size())) Label3[At(member)]->setVisible(shown);
+}
+
+void FrmStoffwahl::cmdRightOne_Click() {
+  if (StoffListe->count() == 0) return;
+  const int pos = StoffListe->currentRow();
+  if (pos < 0) return;
+  const std::string line = ToAnsi(StoffListe->item(pos)->text());
+  if (IsTakenMarker(line)) {
+    app_.dlg.Message("This substance was already selected", "Hint", MsgIcon::Exclamation);
+    return;
+  }
+  if (++selCount_ > kMaxSubstances) {
+    --selCount_;
+    app_.dlg.Message(" maximum " + std::to_string(kMaxSubstances) + " components possible", "Execution not possible",
+                     MsgIcon::Critical);
+    return;
+  }
+  ShowRowLabel(selCount_ - 1, true);
+  auto* item = new QListWidgetItem(FromAnsi(MixtureLine(pos + 1, line)), lstSelected);
+  item->setSizeHint(QSize(0, Tw(kRowHeight)));
+  StoffListe->item(pos)->setText(QString::number(pos + 1));
+  StoffListe->setCurrentRow(std::min(pos, StoffListe->count() - 1));
+  lstSelected->setCurrentRow(lstSelected->count() - 1);
+}
+
+void FrmStoffwahl::RestoreDatabaseLine(int position) {
+  if (position < 1 || position > StoffListe->count()) return;
+  StoffListe->item(position - 1)->setText(FromAnsi(DatabaseLine(st(), position)));
+}
+
+void FrmStoffwahl::cmdLeftOne_Click() {
+  if (lstSelected->count() == 0) return;
+  const int idx = lstSelected->currentRow();
+  if (idx < 0) return;
+  const int k = LinePosition(ToAnsi(lstSelected->item(idx)->text()), 4);
+  RestoreDatabaseLine(k);
+  delete lstSelected->takeItem(idx);
+  if (k >= 1 && k <= StoffListe->count()) StoffListe->setCurrentRow(k - 1);
+  if (lstSelected->count() > 0) lstSelected->setCurrentRow(std::min(idx, lstSelected->count() - 1));
+  --selCount_;
+  ShowRowLabel(selCount_, false);
+}
+
+void FrmStoffwahl::cmdLeftAll_Click() {
+  int last = 0;
+  for (int row = 0; row < lstSelected->count(); ++row) {
+    last = LinePosition(ToAnsi(lstSelected->item(row)->text()), 4);
+    RestoreDatabaseLine(last);
+  }
+  lstSelected->clear();
+  if (last >= 1 && last <= StoffListe->count()) StoffListe->setCurrentRow(last - 1);
+  selCount_ = 0;
+  for (QLabel* l : Label3) l->hide();
+}
+
+void FrmStoffwahl::cmdUp_Click() {
+  const int idx = lstSelected->currentRow();
+  if (idx <= 0) return;
+  lstSelected->insertItem(idx - 1, lstSelected->takeItem(idx));
+  lstSelected->setCurrentRow(idx - 1);
+}
+
+void FrmStoffwahl::cmdDown_Click() {
+  const int idx = lstSelected->currentRow();
+  if (idx < 0 || idx >= lstSelected->count() - 1) return;
+  lstSelected->insertItem(idx + 1, lstSelected->takeItem(idx));
+  lstSelected->setCurrentRow(idx + 1);
+}
+
+void FrmStoffwahl::Label3_Click(int index) {
+  if (index >= lstSelected->count()) return;
+  const int j = LinePosition(ToAnsi(lstSelected->item(index)->text()), 5);
+  LoadDisplaySlot(env(), j);
+  st().EditKompIndex = 0;
+  app_.UnloadForm(Form::frmBankEdit);
+  if (QWidget* editor = app_.Show(Form::frmBankEdit)) editor->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving the window
+
+void FrmStoffwahl::cmdGemischOK_Click() {
+  std::vector<int> positions;
+  for (int row = 0; row < lstSelected->count(); ++row)
+    positions.push_back(LinePosition(ToAnsi(lstSelected->item(row)->text()), 5));
+  if (!ConfirmMixture(env(), positions)) return;
+  app_.UnloadForm(Form::frmStoffwahl);
+  app_.Show(Form::frmStoechioMatrix);
+}
+
+void FrmStoffwahl::cmdBack_Click() {
+  ProjectState& s = st();
+  s.DbLoaded = false;
+  app_.UnloadForm(Form::frmStoffwahl);
+  if (app_.mainWindow) app_.mainWindow->mnuOpenBank_Click(0);
+  s.KompCount = 0;
+  if (s.DbCount > 0) app_.Show(Form::frmStoffwahl);
+}
+
+void FrmStoffwahl::cmdStoffwahlEsc_Click() { app_.UnloadForm(Form::frmStoffwahl); }
+
+void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(kHelpTopic); }
+
+
+bool FrmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StoffListe && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      cmdRightOne_Click();
+      return true;
+    }
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
+}  // namespace qv

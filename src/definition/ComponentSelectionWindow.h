@@ -1,0 +1,84 @@
+#pragma once
+// frmStoffwahl: the components of a project with database, picked from the database list.
+#include "shell/FormBase.h"
+
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qv {
+
+class FrmStoffwahl : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit FrmStoffwahl(App& app);
+
+  // The database loader writes the file name of the database it has read.
+  Q_INVOKABLE void SetDatabaseText(const QString& text);
+
+  void StoffListe_Click();
+  void Text1_Change();
+  void NameCombo_Enter();
+  void cmdRightOne_Click();  // Add
+  void cmdLeftOne_Click();   // Remove
+  void cmdLeftAll_Click();
+  void cmdUp_Click();
+  void cmdDown_Click();
+  void Label3_Click(int index);
+  void cmdGemischOK_Click();
+  void cmdBack_Click();
+  void cmdStoffwahlEsc_Click();
+  void Hilfe_Click();
+
+  int SelCount() const { return selCount_; }
+
+  QListWidget* StoffListe;
+  QListWidget* lstSelected;
+  QComboBox* NameCombo;
+  QLineEdit* Text1;
+  QLineEdit* tex4;
+  QLineEdit* Text2;
+  QLineEdit* txtDatenbank;
+  QPushButton* cmdRightOne;
+  QPushButton* cmdLeftOne;
+  QPushButton* cmdLeftAll;
+  QPushButton* cmdUp;
+  QPushButton* cmdDown;
+  QFrame* fraNr;
+  std::array<QLabel*, 10> Label3{};
+  QPushButton* cmdGemischOK;
+  QPushButton* cmdBack;
+  QPushButton* cmdStoffwahlEsc;
+  QPushButton* Hilfe;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Bez2;
+  QLabel* Bez3;
+  QGroupBox* fraUnten;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void Form_Load();
+  void Layout();
+  void RestoreDatabaseLine(int position);
+  void ShowRowLabel(int member, bool shown);
+  void AddHistory(const QString& text);
+
+  int selCount_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,121 @@
+#include "definition/MolarMassWindow.h"
+
+#include "common/NumberText.h"
+#include "common/gui/QtText.h"
+#include "definition/BinaryParameters.h"
+#include "definition/NewProject.h"
+#include "definition/WindowKit.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
+  setObjectName("frmMMInput");
+  setWindowTitle("Input of Molar Masses");
+  auto* layout = new QVBoxLayout(this);
+  Label1 = new QLabel("Input of the molar mass is necessary for all subst.; name and formula are optional", this);
+  Label1->setObjectName("Label1");
+  Label3 = Named(new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this), "Label3");
+  layout->addWidget(Label1);
+  layout->addWidget(Label3);
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("M/(kg/kmol)", this), 0, 1);
+  grid->addWidget(new QLabel("Name of Substance", this), 0, 2);
+  grid->addWidget(new QLabel("Formula", this), 0, 3);
+  for (int r = 0; r < kRows; ++r) {
+    const QString index = QString("(%1)").arg(r);
+    const auto box = [&](const char* name) {
+      auto* b = new QLineEdit(this);
+      b->setObjectName(name + index);
+      return b;
+    };
+    lblNr[r] = new QLabel(QString("K%1").arg(r + 1), this);
+    lblNr[r]->setObjectName("lblNr" + index);
+    txtM[r] = box("txtM");
+    txtName[r] = box("txtName");
+    txtFormel[r] = box("txtFormel");
+    txtFormel[r]->setMaxLength(16);
+    txtName[r]->setMaxLength(107);
+    grid->addWidget(lblNr[r], r + 1, 0);
+    grid->addWidget(txtM[r], r + 1, 1);
+    grid->addWidget(txtName[r], r + 1, 2);
+    grid->addWidget(txtFormel[r], r + 1, 3);
+    BoxKeys::Install(txtM[r], true, [this, r] { NextRow(txtM, r); });
+    BoxKeys::Install(txtName[r], false, [this, r] { NextRow(txtName, r); });
+    BoxKeys::Install(txtFormel[r], false, [this, r] { NextRow(txtFormel, r); });
+  }
+  grid->setColumnStretch(2, 1);
+  layout->addLayout(grid);
+  lblHinweis = Named(new QLabel(this), "lblHinweis");
+  layout->addWidget(lblHinweis);
+  auto* buttons = new QHBoxLayout;
+  cmdOK = Named(new QPushButton("OK", this), "cmdOK");
+  cmdCancel = Named(new QPushButton("Cancel <Esc>", this), "cmdCancel");
+  for (QPushButton* b : {cmdOK, cmdCancel}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  layout->addLayout(buttons);
+  connect(cmdOK, &QPushButton::clicked, this, &FrmMMInput::cmdOK_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, &FrmMMInput::cmdCancel_Click);
+  OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
+  Form_Load();
+}
+
+void FrmMMInput::Form_Load() {
+  const int n = Rows();
+  if (QWidget* owner = app_.IsFormLoaded(Form::frmR_Input) ? app_.Load(Form::frmR_Input) : nullptr)
+    move(owner->x(), owner->y() + owner->height());
+  resize(width(), Tw(250 * n + 2840));
+  DefaultSubstanceNames(st());
+  for (int r = 0; r < kRows; ++r) {
+    const bool shown = r < n;
+    for (QWidget* w : {static_cast<QWidget*>(lblNr[r]), static_cast<QWidget*>(txtM[r]),
+                       static_cast<QWidget*>(txtName[r]), static_cast<QWidget*>(txtFormel[r])})
+      w->setVisible(shown);
+    if (!shown) continue;
+    const KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    txtM[r]->setText(FromAnsi(StrSingle(k.M)));
+    txtName[r]->setText(FromAnsi(k.Name.trimmed()));
+    txtFormel[r]->setText(FromAnsi(k.Formel.trimmed()));
+  }
+  lblHinweis->setText("(A change of these input values is possible via Data/Editor.)");
+}
+
+int FrmMMInput::Rows() {
+  return std::clamp(std::min<int>(st().KompCount, static_cast<int>(st().Komp.size()) - 1), 0, kRows);
+}
+
+void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
+  const int n = std::max(1, Rows());
+  column[static_cast<std::size_t>((r + 1) % n)]->setFocus();
+}
+
+void FrmMMInput::cmdOK_Click() {
+  for (int r = 0; r < Rows(); ++r) {
+    KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
+    k.M = ParameterValue(ToAnsi(txtM[r]->text())).value_or(0.0f);
+    k.Name = ToAnsi(txtName[r]->text());
+    k.Formel = ToAnsi(txtFormel[r]->text());
+  }
+  st().ProjectChanged = true;
+  accept();
+  close();
+}
+
+void FrmMMInput::cmdCancel_Click() {
+  reject();
+  close();
+}
+
+
+}  // namespace qv

@@ -1,0 +1,124 @@
+#include "definition/NewProject.h"
+
+#include "common/NumberText.h"
+#include "shell/Helpers.h"
+#include "shell/ProjectFile.h"
+#include "shell/ProjectReset.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr const char* kAppTitle = "QUORVEL";
+constexpr const char* kRefused = "Execution not possible";
+// The reactions box accepts up to 12; more than kMaxReactions are cut with a message.
+constexpr int kMaxReactionsTyped = 12;
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// Product of the molar masses; false when it leaves the double-precision range.
+bool MolarMassProduct(const ProjectState& st, double& product) {
+  product = 1;
+  for (int i = 1; i <= st.KompCount; ++i) product *= static_cast<double>(st.Komp.at(At(i)).M);
+  return std::isfinite(product);
+}
+
+void SwitchToManualK(Env& env) {
+  ProjectState& st = env.st;
+  st.ManualK = true;
+  env.ui.SetKStopVisible(false);
+  env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
+  env.ui.SetMenuEnabled(Menu::mnuModell, false);
+  st.CpWarnungAus = true;
+  env.ui.UnloadForm(Form::frmStoffwahl);
+  env.ui.SetMenuEnabled(Menu::mnuEdit, true);
+  ShowKompNames(st, env.ui);
+}
+
+bool ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesValid) {
+  ProjectState& st = env.st;
+  if (!molarMassesOpened) {
+    env.dlg.Message("First Input of Molar Masses!", kRefused, MsgIcon::Critical);
+    return false;
+  }
+  if (!SubstanceCountAllowed(env, substancesValid)) return false;
+  st.DbLoaded = false;
+  SizeIndexForProjectWithoutDatabase(st);
+  for (int i = 1; i <= st.KompCount; ++i) {
+    st.KompDbIndex.at(At(i)) = i;
+    st.DbName.at(At(i)) = st.Komp.at(At(i)).Name.str();
+  }
+  double product = 0;
+  if (!MolarMassProduct(st, product)) {
+    env.dlg.Message("The molar masses are out of range." + st.NL + "Go to input via button \"Molar Masses\"",
+                    kRefused, MsgIcon::Critical);
+    return false;
+  }
+  if (product < 1e-6) {
+    env.dlg.Message("Input of molar masses for ALL substances!" + st.NL + "Go to input via button \"Molar Masses\"",
+                    kRefused, MsgIcon::Critical);
+    return false;
+  }
+  SwitchToManualK(env);
+  return true;
+}
+
+}  // namespace
+
+std::optional<int> TypedCount(std::string_view text) {
+  const double v = std::nearbyint(NumericPrefix(text));
+  if (!std::isfinite(v) || v < -32768 || v > 32767) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+bool SetSubstanceCount(Env& env, std::optional<int> typed) {
+  if (!typed || *typed < 0) return false;
+  ProjectState& st = env.st;
+  st.KompCount = *typed;
+  if (st.KompCount > kMaxSubstancesNoDb) {
+    st.KompCount = kMaxSubstancesNoDb;
+    env.dlg.Message("At most " + std::to_string(kMaxSubstancesNoDb) +
+                        " substances are possible in a project without database.",
+                    kAppTitle, MsgIcon::None);
+  }
+  RedimComponents(st, st.KompCount);
+  st.ProjectChanged = true;
+  return true;
+}
+
+bool SubstanceCountAllowed(Env& env, bool boxValid) {
+  const int n = env.st.KompCount;
+  if (boxValid && n >= 2 && n <= kMaxSubstances) return true;
+  env.dlg.Message("... the number of the substances has to be between 2 and " + std::to_string(kMaxSubstances) + " .",
+                  kRefused, MsgIcon::Critical);
+  return false;
+}
+
+bool ContinueNewProject(Env& env, std::optional<int> reactionsTyped, bool molarMassesOpened, bool substancesValid) {
+  ProjectState& st = env.st;
+  st.DbLoaded = false;
+  int reactions = reactionsTyped.value_or(0);
+  if (reactions < 1 || reactions > kMaxReactionsTyped) return false;
+  if (reactions > kMaxReactions) {
+    reactions = kMaxReactions;
+    env.dlg.Message("At most " + std::to_string(kMaxReactions) + " reactions are possible.", kAppTitle, MsgIcon::None);
+  }
+  st.ReactionCount = reactions;
+  RedimReactions(st, reactions);
+  if (st.NoDbProject && !ContinueWithoutDatabase(env, molarMassesOpened, substancesValid)) return false;
+  for (int r = 1; r <= st.ReactionCount; ++r) st.ActiveReaction.at(At(r)) = r;
+  st.ProjectChanged = true;
+  return true;
+}
+
+void DefaultSubstanceNames(ProjectState& st) {
+  for (int i = 1; i <= st.KompCount; ++i) {
+    KompRec& k = st.Komp.at(At(i));
+    const std::string symbol = "K" + std::to_string(i);
+    if (k.Name.blank()) k.Name = symbol;
+    if (k.Formel.blank()) k.Formel = symbol;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// The first step of a new project: the numbers of reactions and substances and, for a project
+// without database, the substances' names and molar masses.
+#include "shell/Env.h"
+
+#include <optional>
+#include <string_view>
+
+namespace qv {
+
+// A count typed into a box: its leading number rounded to the nearest whole number, halves to
+// the even neighbour; nullopt when it does not fit a 16-bit integer.
+std::optional<int> TypedCount(std::string_view text);
+
+// The substance box of a project without database: sets and sizes the project for the typed
+// number (more than 8 are cut to 8 with a message). A negative or oversized number changes
+// nothing and returns false: the project keeps its substances and the box counts as invalid.
+bool SetSubstanceCount(Env& env, std::optional<int> typed);
+
+// "Molar Masses" and "Continue" need 2 to 12 substances; false after the message.
+bool SubstanceCountAllowed(Env& env, bool boxValid);
+
+// "Continue" of the new-project window. With a database it sets the reactions and returns true
+// (the window closes and the main window goes on to the database). Without a database it checks
+// the molar masses, fills the database index with the substances, switches to manual K and
+// returns true when the window may close and open the stoichiometric matrix. False keeps the
+// window open (its messages have been shown).
+bool ContinueNewProject(Env& env, std::optional<int> reactionsTyped, bool molarMassesOpened, bool substancesValid);
+
+// Opening of the molar-mass window: names and formulas that are empty get "K1", "K2", ...;
+// what was typed before stays.
+void DefaultSubstanceNames(ProjectState& st);
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#pragma once
+// frmR_Input: the first step of a new project (numbers of reactions and substances).
+#include "shell/FormBase.h"
+
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class FrmR_Input : public FormDialog {
+  Q_OBJECT
+ public:
+  explicit FrmR_Input(App& app);
+
+  void chkEigeneDefinition_Click();
+  void txtKR_Change();
+  void txtKInput_Change();
+  void cmdMMInput_Click();
+  void mnuWeiter_Click();
+  void mnuEsc_Click();
+  void cmdHelp_Click();
+
+  QGroupBox* Frame1;
+  QLabel* Label2;
+  QLineEdit* txtKR;
+  QCheckBox* chkEigeneDefinition;
+  QLabel* lblKInput;
+  QLineEdit* txtKInput;
+  QPushButton* cmdMMInput;
+  QPushButton* cmdHelp;
+  QPushButton* mnuEsc;
+  QPushButton* mnuWeiter;
+
+ protected:
+  bool QueryUnload() override;
+
+ private:
+  void Form_Load();
+  void ShowSubstanceControls(bool on);
+
+  std::optional<int> ReactionsTyped;
+  bool MolarMassesOpened = false;
+  bool substancesValid_ = true;
+};
+
+}  // namespace qv

@@ -1,0 +1,107 @@
+#include "definition/PairWindow.h"
+
+#include "common/NumberText.h"
+#include "common/gui/QtText.h"
+#include "definition/WindowKit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace qv {
+
+PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption)
+    : FormDialog(app, id) {
+  Rahmen = new QGroupBox(this);
+  Rahmen->setObjectName(frameName);
+  text3 = Named(new QLabel(Rahmen), "text3");
+  text4 = Named(new QLabel(Rahmen), "text4");
+  Text1 = Named(new QLabel(this), "Text1");
+  vor_rueck0 = new QPushButton("System >>", this);
+  vor_rueck0->setObjectName("vor_rueck(0)");
+  vor_rueck1 = new QPushButton("System <<", this);
+  vor_rueck1->setObjectName("vor_rueck(1)");
+  OK = new QPushButton(okCaption, this);
+  OK->setObjectName(okName);
+  for (QPushButton* b : {vor_rueck0, vor_rueck1, OK}) b->setAutoDefault(false);
+  connect(vor_rueck0, &QPushButton::clicked, this, [this] { vor_rueck_Click(0); });
+  connect(vor_rueck1, &QPushButton::clicked, this, [this] { vor_rueck_Click(1); });
+  connect(OK, &QPushButton::clicked, this, [this] { close(); });
+  OnKey(this, Qt::Key_Escape, [this] { close(); });
+  boxes_.assign(1, nullptr);
+}
+
+void PairWindow::AddBox(int box, QLineEdit* edit) {
+  if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(static_cast<std::size_t>(box + 1), nullptr);
+  boxes_[static_cast<std::size_t>(box)] = edit;
+  connect(edit, &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+  BoxKeys::Install(edit, true, [this, box] {
+    if (QLineEdit* next = Box(NextBox(box))) next->setFocus();
+  });
+}
+
+const SubstancePair& PairWindow::Pair() const { return pairs_.at(static_cast<std::size_t>(currentPair_ - 1)); }
+
+void PairWindow::StartPairs() {
+  const ProjectState& s = st();
+  const int n = std::min({s.KompCount, s.BinaryPar.N(), static_cast<int>(s.Komp.size()) - 1});
+  pairs_ = PairList(n);
+  currentPair_ = 1;
+  Text1->clear();
+  if (n > 2) Text1->setText("(input of parameters for " + FromAnsi(StrNumber(PairCount())) + " binary sub-systems)");
+  vor_rueck0->setEnabled(n > 2);
+  vor_rueck1->setEnabled(n > 2);
+}
+
+void PairWindow::FillBoxes() {
+  if (pairs_.empty()) return;
+  filling_ = true;
+  for (int b = 1; b < static_cast<int>(boxes_.size()); ++b)
+    if (QLineEdit* edit = Box(b)) edit->setText(FromAnsi(ParameterText(ParameterAt(st(), Pair(), PositionOfBox(b)))));
+  filling_ = false;
+}
+
+void PairWindow::ShowPair() {
+  if (pairs_.empty()) return;
+  const SubstancePair& p = Pair();
+  Rahmen->setTitle("System (" + FromAnsi(PairCode(p)) + ")");
+  FillBoxes();
+  const auto name = [this](int i) { return FromAnsi(st().Komp.at(static_cast<std::size_t>(i)).Name.trimmed()); };
+  text3->setText(QString("%1 = ").arg(p.i) + name(p.i));
+  text4->setText(QString("%1 = ").arg(p.j) + name(p.j));
+}
+
+void PairWindow::vor_rueck_Click(int index) {
+  currentPair_ += index == 0 ? 1 : -1;
+  if (currentPair_ > PairCount()) {
+    QApplication::beep();
+    currentPair_ = PairCount();
+  }
+  if (currentPair_ < 1) {
+    QApplication::beep();
+    currentPair_ = 1;
+  }
+  ShowPair();
+  if (QLineEdit* first = Box(1)) first->setFocus();
+  PairHeadings();
+}
+
+void PairWindow::BoxChanged(int box) {
+  if (filling_ || pairs_.empty()) return;
+  const auto value = ParameterValue(ToAnsi(Box(box)->text()));
+  if (!value) {  // beyond the single-precision range: the stored value stays
+    QApplication::beep();
+    return;
+  }
+  float& stored = ParameterAt(st(), Pair(), PositionOfBox(box));
+  if (stored != *value) st().ProjectChanged = true;
+  stored = *value;
+}
+
+
+}  // namespace qv

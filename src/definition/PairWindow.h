@@ -1,0 +1,56 @@
+#pragma once
+// The common part of the two pair-parameter windows (activity-coefficient parameters and k(ij)):
+// one pair of substances shown at a time, the step buttons, the boxes that write every change
+// into BinaryPar at once, and the Enter key that walks through the boxes.
+#include "definition/BinaryParameters.h"
+#include "shell/FormBase.h"
+
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class PairWindow : public FormDialog {
+  Q_OBJECT
+ public:
+  // Index 0 ("System >>") steps forward, 1 ("System <<") back.
+  void vor_rueck_Click(int index);
+  int CurrentPair() const { return currentPair_; }
+  const SubstancePair& Pair() const;
+  int PairCount() const { return static_cast<int>(pairs_.size()); }
+
+  QGroupBox* Rahmen;  // the frame captioned with the pair
+  QLabel* text3;
+  QLabel* text4;
+  QLabel* Text1;
+  QPushButton* vor_rueck0;
+  QPushButton* vor_rueck1;
+  QPushButton* OK;
+
+ protected:
+  PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption);
+  // Boxes: box b (1-based) shows position PositionOfBox(b) of the pair.
+  void AddBox(int box, QLineEdit* edit);
+  QLineEdit* Box(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+  virtual int PositionOfBox(int box) const = 0;
+  virtual int NextBox(int box) const = 0;
+  // Headings that follow the pair shown (after a step).
+  virtual void PairHeadings() {}
+  // Shows the pair's values without writing anything back (the stored values stay exact).
+  void FillBoxes();
+  void ShowPair();
+  void StartPairs();
+
+ private:
+  void BoxChanged(int box);
+  std::vector<SubstancePair> pairs_;
+  int currentPair_ = 1;
+  std::vector<QLineEdit*> boxes_;
+  bool filling_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,76 @@
+#pragma once
+// The checks of the stoichiometric matrix: the mass balance of every entered reaction, the rank
+// of the reaction system, and the texts the stoichiometry window shows for them.
+#include "common/Dialogs.h"
+#include "shell/Env.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Result of the mass balance: every coefficient of every entered reaction is 0.
+constexpr int kMatrixEmpty = -1;
+// A reaction fails the mass balance when |sum M(i) * Nu(i, r)| exceeds this (kg/kmol).
+constexpr float kMassBalanceTolerance = 0.02f;
+
+// Mass balance of the entered reactions 1..R with the molar masses of the substances:
+// kMatrixEmpty, 0 (all balanced) or the lowest failing reaction number. A balance that leaves the
+// floating-point range fails.
+int StoechioTest(const ProjectState& st);
+
+// KompNotInvolved(i) := substance i has the coefficient 0 in every entered reaction.
+void MarkNotInvolved(ProjectState& st);
+
+// Rank of the leading m x n block (m substances, n reactions) of A.
+int MATRANG(int m, int n, const Matrix12& A);
+
+// What the rank test tells the user.
+struct RankOutcome {
+  int result = 2;  // RankTestResult: 0 complete and independent, 1 warning, 2 not possible
+  MsgIcon icon = MsgIcon::Critical;
+  std::string title;
+  std::string text;
+};
+// The outcome for the rank F of the whole system, the rank S of the active reactions and the
+// list of active reactions.
+RankOutcome RankTestOutcome(int fullRank, int selectedRank, const std::vector<int>& active,
+                            const std::string& nl);
+
+// The ranks of the last rank test of a project (kept while the program runs).
+struct RankMemory {
+  int fullSystemRank = 0;
+  int selectedSystemRank = 0;
+};
+
+// The rank test on the matrix Nu (already taken from the grid, KompNotInvolved marked): the mass
+// balance first (a failure is shown and stops the test), then the active-reaction and rank-test
+// matrices, both ranks and the outcome message. The rank of the whole system is computed at
+// every test, so it follows the coefficients. False when the mass balance stopped it.
+bool RunRankTest(Env& env, RankMemory& memory);
+
+// "The stoichiometry of reaction no. r not in order." (or of "the reaction" when R is 1).
+std::string UnbalancedText(int reaction, int reactionCount);
+
+// The checks of "Continue" after the matrix was taken from the grid: the mass balance, with
+// more than one reaction the rank test (`rankTest` runs it and returns RankTestResult), the
+// blocking switch. Shows every message; true when the definition may go on to the next window.
+bool ContinueChecks(Env& env, const std::function<int()>& rankTest);
+
+// The equations of the reactions r with shown[r] (1..R): one line per reaction, ended by LF.
+// With formulas the symbols are the substances' formulas without blanks, else "K1", "K2", ...
+std::string ReactionEquations(const ProjectState& st, const std::vector<bool>& shown, bool withFormulas);
+
+// A number in the locale's general form: up to 15 significant digits, a zero before the point,
+// a comma as the decimal separator when the locale has one.
+std::string LocaleGeneralNumber(double x, bool decimalComma);
+std::string LocaleGeneralSingle(float x, bool decimalComma);
+
+// A grid cell read as a number: every "," read as ".", then the leading number (0 when none).
+// nullopt when the number lies beyond the double-precision range.
+std::optional<double> CellNumber(std::string_view text);
+
+}  // namespace qv

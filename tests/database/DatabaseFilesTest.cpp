@@ -1,0 +1,171 @@
+// Loading a database: the dialog, the index, the channel, and every way a file can be refused
+// while the database in use stays in use.
+#include "DbFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::DbTestEnv;
+using test::FixtureDatabaseBytes;
+using test::FixtureSubstances;
+
+TEST(DatabaseIndex, LoadsTheIndexAndKeepsTheFileOpen) {
+  for (int kind : {6, 7}) {
+    DbTestEnv t;
+    t.ui.loaded.insert(Form::frmStoffwahl);
+    const std::string path = t.WriteDatabase(kind);
+    ASSERT_TRUE(t.Load(kind, path)) << kind;
+    const ProjectState& st = t.st;
+    EXPECT_TRUE(st.DbLoaded);
+    EXPECT_EQ(st.DbCount, 4);
+    EXPECT_EQ(st.DbName.at(1).trimmed(), "water;steam;dihydrogen oxide");  // synonyms kept
+    EXPECT_EQ(st.DbNumber.at(2), 20);
+    EXPECT_EQ(st.DbCAS.at(3).str(), "7727-37-9  ");
+    EXPECT_EQ(st.DbFormula.at(4).trimmed(), "C6H6");
+    EXPECT_EQ(st.DbFileChannel.Kind(), kind);
+    EXPECT_EQ(kind == 6 ? st.DbFileZ06 : st.DbFileZ07, path);  // paths keep their case
+    EXPECT_EQ(st.DbDir, t.dir.str() + "/");
+    EXPECT_EQ(t.ui.stoffwahlText, kind == 6 ? "FIXTURE.Z06" : "FIXTURE.Z07");
+    EXPECT_TRUE(t.dlg.messages.empty());
+    // The dialog asked for the right format, starting in the program folder.
+    const FileDialogRequest& r = t.dlg.fileRequests.at(0);
+    EXPECT_EQ(r.filter, kind == 6 ? "Database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07");
+    EXPECT_EQ(r.initialDir, t.dir.str());
+    EXPECT_TRUE(r.mustExist);
+    // Records are read on demand from the open file.
+    ASSERT_TRUE(ReadDbRecord(t.st, 3));
+    EXPECT_EQ(kind == 6 ? st.DbPufferZ06.Nr : st.DbPufferZ07.Nr, 20);
+    EXPECT_FALSE(ReadDbRecord(t.st, 6));
+  }
+}
+
+TEST(DatabaseIndex, StructureTextsOnlyFromZ07) {
+  DbTestEnv t;
+  std::vector<SubstanceData> s = FixtureSubstances();
+  s[1].komp.Struktur = "  CH3-CH2-OH  ";
+  t.dir.write("S.Z07", FixtureDatabaseBytes(7, s));
+  ASSERT_TRUE(t.Load(7, t.dir.file("S.Z07")));
+  EXPECT_EQ(t.st.DbStruktur.at(2).trimmed(), "CH3-CH2-OH");
+  t.dir.write("S.Z06", FixtureDatabaseBytes(6, s));
+  ASSERT_TRUE(t.Load(6, t.dir.file("S.Z06")));
+  EXPECT_TRUE(t.st.DbStruktur.at(2).blank());
+}
+
+TEST(DatabaseIndex, NameFieldsOfZeroBytesAndLongCasNumbers) {
+  DbTestEnv t;
+  std::string bytes = FixtureDatabaseBytes(6, FixtureSubstances());
+  bytes.replace(776 + 16, 50, std::string(50, '\0'));   // record 2: name field of zero bytes
+  bytes.replace(2 * 776 + 116, 12, "123456789012");     // record 3: CAS field filled up
+  t.dir.write("Z.Z06", bytes);
+  ASSERT_TRUE(t.Load(6, t.dir.file("Z.Z06")));
+  EXPECT_TRUE(t.st.DbName.at(1).blank());
+  EXPECT_EQ(t.st.DbCAS.at(2).str(), "12345678901");
+}
+
+struct BadFile {
+  const char* what;
+  std::string bytes;  // empty: no file at all
+};
+
+std::vector<BadFile> BadFiles(int kind) {
+  const std::string good = FixtureDatabaseBytes(kind, FixtureSubstances());
+  const std::size_t L = kind == 6 ? 776 : 950;
+  return {
+      {"missing", ""},
+      {"no records", std::string()},
+      {"header counts none", FixtureDatabaseBytes(kind, {}, 0)},
+      {"header counts less than none", FixtureDatabaseBytes(kind, FixtureSubstances(), -3)},
+      {"truncated record", good.substr(0, good.size() - 10)},
+      {"records missing", good.substr(0, 3 * L)},
+      {"other format", FixtureDatabaseBytes(kind == 6 ? 7 : 6, FixtureSubstances())},
+      {"text file", std::string("not a database\r\n")},
+  };
+}
+
+TEST(DatabaseIndex, RefusedFilesLeaveTheDatabaseInUse) {
+  for (int kind : {6, 7}) {
+    for (const BadFile& bad : BadFiles(kind)) {
+      DbTestEnv t;
+      ASSERT_TRUE(t.Load(7, t.WriteDatabase(7, "GOOD.Z07")));
+      const std::vector<FixedText<107>> names = t.st.DbName;
+      const std::string path = t.dir.file(std::string("BAD.Z0") + std::to_string(kind));
+      if (std::string(bad.what) != "missing") t.dir.write(FileTitle(path), bad.bytes);
+      EXPECT_FALSE(t.Load(kind, path)) << bad.what;
+      ASSERT_EQ(t.dlg.messages.size(), 1u) << bad.what;
+      EXPECT_EQ(t.dlg.messages[0].title, "Warning");
+      EXPECT_EQ(t.dlg.messages[0].text, "Database " + path + " not found or empty resp.\r\nActive database is further used.");
+      EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Exclamation);
+      // The previous database: index, channel, format and file name unchanged.
+      EXPECT_EQ(t.st.DbCount, 4) << bad.what;
+      EXPECT_EQ(t.st.DbName, names) << bad.what;
+      EXPECT_EQ(t.st.DbFileChannel.Kind(), 7) << bad.what;
+      EXPECT_EQ(t.st.DbKind, 7) << bad.what;  // names the open file's format again
+      EXPECT_EQ(t.st.DbFileZ07, t.dir.file("GOOD.Z07"));
+      EXPECT_TRUE(ReadDbRecord(t.st, 2)) << bad.what;
+      EXPECT_EQ(t.st.DbPufferZ07.Name1.trimmed(), "water;steam;dihydrogen oxide");
+    }
+  }
+}
+
+TEST(DatabaseIndex, FirstFailedLoadIsCritical) {
+  DbTestEnv t;
+  EXPECT_FALSE(t.Load(7, t.dir.file("NONE.Z07")));
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_EQ(t.dlg.messages[0].title, "Execution not possible");
+  EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(t.dlg.messages[0].text, "Database " + t.dir.file("NONE.Z07") + " not found or empty resp.");
+  EXPECT_FALSE(t.st.DbLoaded);
+}
+
+TEST(DatabaseIndex, CancelChangesNothing) {
+  DbTestEnv t;
+  ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
+  t.st.DbKind = 7;  // the database menu sets the kind before it asks
+  bool failed = false;
+  LoadDatabase(t.env, 7, failed);  // no answer queued: cancelled
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(t.dlg.messages.empty());
+  EXPECT_EQ(t.st.DbKind, 6);
+  EXPECT_EQ(t.st.DbCount, 4);
+  EXPECT_TRUE(t.st.DbFileZ07.empty());
+}
+
+TEST(DatabaseIndex, MoreThan52SubstancesOffersTheFirst52AndSaysSo) {
+  DbTestEnv t;
+  std::vector<SubstanceData> many;
+  for (int i = 1; i <= 60; ++i) {
+    SubstanceData s = FixtureSubstances()[static_cast<std::size_t>(i % 4)];
+    s.komp.SerNr = i;
+    many.push_back(s);
+  }
+  t.dir.write("MANY.Z07", FixtureDatabaseBytes(7, many));
+  ASSERT_TRUE(t.Load(7, t.dir.file("MANY.Z07")));
+  EXPECT_EQ(t.st.DbCount, 52);
+  EXPECT_EQ(t.st.DbNumber.at(52), 52);
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Information);
+  EXPECT_NE(t.dlg.messages[0].text.find("only the first 52"), std::string::npos);
+}
+
+TEST(DatabaseIndex, ReadIndexDirectlyAndSizing) {
+  DbTestEnv t;
+  bool empty = true, failed = true;
+  ReadDatabaseIndex(t.st, 6, t.WriteDatabase(6), empty, failed);
+  EXPECT_FALSE(empty || failed);
+  EXPECT_EQ(t.st.DbCount, 4);
+  ReadDatabaseIndex(t.st, 6, "FIXTURE.Z06", empty, failed);  // a bare name lies in the program folder
+  EXPECT_FALSE(empty || failed);
+  ReadDatabaseIndex(t.st, 6, "NOPE.Z06", empty, failed);
+  EXPECT_TRUE(empty);
+  ReadDatabaseIndex(t.st, 5, "FIXTURE.Z06", empty, failed);  // unknown kind: nothing read
+  EXPECT_FALSE(empty || failed);
+  RedimDatabaseIndex(t.st, 12);
+  EXPECT_EQ(t.st.DbName.size(), 13u);
+  EXPECT_TRUE(t.st.DbName.at(3).blank());
+  EXPECT_EQ(t.st.DbNumber.at(12), 0);
+}
+
+}  // namespace
+}  // namespace qv

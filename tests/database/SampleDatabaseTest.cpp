@@ -1,0 +1,199 @@
+// The shipped data: the generated sample databases, the synonym file and the UNIFAC parameter
+// files, checked substance by substance against reference values.
+#include "DbFixture.h"
+#include "common/Ansi.h"
+#include "database/DataAvailability.h"
+#include "database/PropertyEvaluation.h"
+#include "database/PropertyFunctions.h"
+#include "database/SubstanceSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace qv {
+namespace {
+
+using Sample = test::SampleProject;
+
+constexpr int kSampleCount = 49;
+
+const char* kWater = "7732-18-5";
+
+TEST(SampleDatabase, LoadsWithoutComplaintInBothFormats) {
+  for (int kind : {6, 7}) {
+    Sample s(kind);
+    EXPECT_EQ(s.st.DbCount, kSampleCount);
+    EXPECT_TRUE(s.dlg.messages.empty()) << kind;
+    EXPECT_EQ(s.st.DbNumber.at(49), 49);
+  }
+  // Both files hold the same substances.
+  Sample z06(6), z07(7);
+  for (int i = 1; i <= kSampleCount; ++i) {
+    SubstanceData a = SlotData(z06.st, i), b = SlotData(z07.st, i);
+    EXPECT_EQ(a.komp.Name, b.komp.Name);
+    EXPECT_EQ(a.komp.M, b.komp.M);
+    a.komp = b.komp = KompRec{};
+    EXPECT_TRUE(a == b) << i;
+  }
+}
+
+TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
+  Sample s;
+  for (int i = 1; i <= kSampleCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const KompRec& c = s.st.Komp.at(k);
+    const std::string name = c.Name.trimmed();
+    EXPECT_GT(c.M, 1) << name;
+    EXPECT_FALSE(c.CASNr.blank()) << name;
+    if (s.st.CpIgPolyAvailable.at(k)) {
+      const float cp = HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 298.15, 100);
+      EXPECT_GT(cp, 20) << name;  // at least 5/2 R
+      EXPECT_LT(cp, 200) << name;
+      EXPECT_GT(HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 1000, 100), cp * 0.99) << name;
+    }
+    if (c.Tb <= 0) continue;
+    // At the normal boiling point every vapour-pressure equation gives about normal pressure. The
+    // sets gathered for hydrogen chloride, styrene and sulfur trioxide disagree with their
+    // tabulated boiling points by some per cent.
+    const std::string cas = c.CASNr.trimmed();
+    const double tolerance = cas == "7446-11-9" ? 0.09 : (cas == "7647-01-0" || cas == "100-42-5") ? 0.05 : 0.03;
+    for (int eq : {kVpFrostKalkwarf, kVpWagner, kVpAugust, kVpAntoineLow, kVpAntoineHigh}) {
+      bool failed = true;
+      const float p = s.Vp(i, c.Tb, eq, failed);
+      if (eq == kVpAntoineLow && s.st.AntoineLow.at(k).TLo == 0) continue;
+      if (eq == kVpAntoineHigh && s.st.AntoineHigh.at(k).TLo == 0) continue;
+      EXPECT_FALSE(failed) << name << " equation " << eq;
+      EXPECT_NEAR(p, 101.325, 101.325 * tolerance) << name << " equation " << eq;
+    }
+    bool failed = false;
+    EXPECT_NE(s.st.VpEquation.at(k), 0) << name;
+    const float hvap = EnthalpyOfVaporisation(s.st.HvapFunc.at(k), c.Tb);
+    EXPECT_GT(hvap, 500) << name;
+    EXPECT_LT(hvap, 60000) << name;
+    // Trouton's rule, loosely: delta(LV)h / Tb between 50 and 150 kJ/(kmol K) for these.
+    EXPECT_GT(hvap / c.Tb, 40) << name;
+    EXPECT_LT(hvap / c.Tb, 150) << name;
+    const float v = EvalRhoLiquid(s.st, i, c.Tb, failed);
+    EXPECT_FALSE(failed) << name;
+    EXPECT_GT(c.M / v, 50) << name;
+    EXPECT_LT(c.M / v, 2000) << name;
+    EXPECT_GT(s.st.WilsonVolume.at(k), 10) << name;
+    EXPECT_LT(s.st.WilsonVolume.at(k), 200) << name;
+  }
+}
+
+TEST(SampleDatabase, WaterVapourPressureAtItsBoilingPoint) {
+  Sample s;
+  const int w = s.Position(kWater);
+  for (int eq : {kVpAntoineLow, kVpAntoineHigh, kVpFrostKalkwarf, kVpWagner, kVpAugust}) {
+    bool failed = true;
+    EXPECT_NEAR(s.Vp(w, 373.15, eq, failed), 101.325, 1.01325) << eq;
+    EXPECT_FALSE(failed);
+  }
+  bool failed = true;
+  EXPECT_NEAR(s.Vp(w, 298.15, kVpWagner, failed), 3.169, 0.03);  // steam tables: 3.1699 kPa
+}
+
+TEST(SampleDatabase, LiquidDensitiesAt298) {
+  Sample s;
+  // kg/m^3 at 298.15 K (CRC Handbook).
+  const std::map<std::string, double> densities = {
+      {kWater, 997.0}, {"71-43-2", 873.6}, {"64-17-5", 785.1}, {"67-56-1", 786.6},
+      {"108-88-3", 862.2}, {"67-64-1", 784.5}, {"64-19-7", 1044.5}};
+  for (const auto& [cas, rho] : densities) {
+    bool failed = true;
+    const int i = s.Position(cas);
+    const float v = EvalRhoLiquid(s.st, i, 298.15, failed);
+    EXPECT_FALSE(failed) << cas;
+    EXPECT_NEAR(s.st.Komp.at(static_cast<std::size_t>(i)).M / v, rho, rho * 0.01) << cas;
+  }
+}
+
+TEST(SampleDatabase, IdealGasHeatCapacitiesAt298) {
+  Sample s;
+  // kJ/(kmol K) at 298.15 K (JANAF, CODATA).
+  const std::map<std::string, double> cp = {
+      {"1333-74-0", 28.84}, {"7727-37-9", 29.12}, {"7782-44-7", 29.38}, {kWater, 33.59},
+      {"630-08-0", 29.14}, {"124-38-9", 37.13}, {"74-82-8", 35.69}, {"7440-37-1", 20.79}};
+  for (const auto& [cas, expected] : cp) {
+    const auto i = static_cast<std::size_t>(s.Position(cas));
+    ASSERT_TRUE(s.st.CpIgPolyAvailable.at(i)) << cas;
+    EXPECT_NEAR(HeatCapacity(s.st.CpIgPoly.at(i), CpForm::IdealGasPolynomial, 298.15, 100), expected,
+                expected * 0.01)
+        << cas;
+  }
+}
+
+TEST(SampleDatabase, GraphiteIsASolid) {
+  Sample s;
+  const auto g = static_cast<std::size_t>(s.Position("7782-42-5"));
+  const KompRec& c = s.st.Komp.at(g);
+  EXPECT_EQ(c.Phase, 5);
+  EXPECT_TRUE(s.st.CpSolidAvailable.at(g));
+  EXPECT_TRUE(s.st.RhoSolidAvailable.at(g));
+  EXPECT_NEAR(HeatCapacity(s.st.CpSolid.at(g), CpForm::Solid, 298.15, 100), 8.517, 0.1);
+  EXPECT_NEAR(HeatCapacity(s.st.CpSolid.at(g), CpForm::Solid, 1000, 100), 21.61, 0.2);
+  int lo = 0, hi = 0;
+  EXPECT_FLOAT_EQ(SolidDensity(s.st.RhoSolid.at(g), 500, lo, hi), 2260);
+  // Its formation quantities are zero and given: they count as known.
+  EXPECT_NE(c.DhfIG, 0);
+  EXPECT_LT(std::fabs(c.DhfIG), 1e-30);
+  EXPECT_TRUE(s.st.Dhf298Available.at(g) && s.st.Dgf298Available.at(g));
+  EXPECT_NEAR(c.S298, 5.74, 1e-4);
+}
+
+TEST(SampleDatabase, AmmoniaSynthesisHasItsData) {
+  Sample s;
+  s.Project({s.Position("1333-74-0"), s.Position("7727-37-9"), s.Position("7664-41-7")});
+  s.st.ProjectDefined = true;
+  CheckDataAvailability(s.st);
+  EXPECT_TRUE(s.st.AllFormationH && s.st.AllFormationG && s.st.AllCpIg && s.st.AllCritical && s.st.AllOmega);
+  EXPECT_EQ(BuildDataSituation(s.st).title, "Set of data complete ");
+}
+
+TEST(SampleDatabase, EverySubstanceIsFoundByNameGermanNameSynonymCasAndNumber) {
+  Sample s;
+  struct View : SubstanceSelectionView {
+    void ShowSerialNumber(const std::string&) override {}
+    void ShowName(const std::string&) override {}
+    void SelectListRow(int) override {}
+    int SelectedListRow() const override { return 0; }
+  } view;
+  for (int p = 1; p <= kSampleCount; ++p) {
+    const auto k = static_cast<std::size_t>(p);
+    ASSERT_TRUE(ReadDbRecord(s.st, p + 1));
+    const DbRecZ07& rec = s.st.DbPufferZ07;
+    std::vector<std::string> keys = {s.st.Komp.at(k).Name.trimmed(), rec.Name2.trimmed(),
+                                     s.st.DbCAS.at(k).trimmed()};
+    const std::string names = rec.Name1.trimmed();
+    const std::size_t semi = names.find(';');
+    if (semi != std::string::npos) keys.push_back(names.substr(semi + 1, names.find(';', semi + 1) - semi - 1));
+    for (const std::string& key : keys) {
+      int pos = 0;
+      bool found = false;
+      FindSubstance(s.env, view, key, pos, found);
+      EXPECT_TRUE(found) << AnsiToUtf8(key);
+      EXPECT_EQ(pos, p) << AnsiToUtf8(key);
+    }
+    EXPECT_EQ(FindDbIndexByNumber(s.st, s.st.DbNumber.at(k)), p);
+  }
+  EXPECT_TRUE(s.dlg.messages.empty());
+  // Spelling variants and a substance the database lacks.
+  int pos = 0;
+  bool found = false;
+  FindSubstance(s.env, view, "Kohlendioxyd", pos, found);
+  EXPECT_TRUE(found);
+  FindSubstance(s.env, view, ansi("Äthanol"), pos, found);
+  EXPECT_EQ(pos, s.Position("64-17-5"));
+  FindSubstance(s.env, view, "Essigsaeure", pos, found);
+  EXPECT_EQ(pos, s.Position("64-19-7"));
+  FindSubstance(s.env, view, "n-Hexane", pos, found);
+  EXPECT_FALSE(found);
+  ASSERT_EQ(s.dlg.messages.size(), 1u);
+  EXPECT_EQ(s.dlg.messages[0].text, "n-hexane\nC6H14 \n\nCAS-Nr. 110-54-3\nM = 86.175 kg/kmol; not in the sample database");
+}
+
+}  // namespace
+}  // namespace qv

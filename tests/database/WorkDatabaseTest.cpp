@@ -1,0 +1,157 @@
+// The working database TRAVDA00.Z06 and private database files.
+#include "DbFixture.h"
+#include "database/WorkDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using test::DbTestEnv;
+using test::FixtureDatabaseBytes;
+using test::FixtureSubstances;
+
+template <class Rec>
+Rec RecordOf(const std::string& bytes, int r) {
+  Rec rec;
+  EXPECT_TRUE(DecodeDbRecord(std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * Rec::kLength, Rec::kLength), rec));
+  return rec;
+}
+
+// Edits as the substance data editor leaves them: values the database does not hold.
+void EditProject(ProjectState& st) {
+  st.Komp.at(2).Tm = 280;
+  st.Komp.at(2).Ex0Chem = 900;
+  st.Komp.at(2).ExIG = st.Komp.at(2).DgfIG + 900;
+  st.Komp.at(1).Dhf298 = 49073;
+  st.Dhf298Available.at(1) = true;
+  st.CpIgPoly.at(1) = {-33.9f, 0.47f, -3e-4f, 7e-8f, 0, 280, 1000};
+  st.CpIgPolyAvailable.at(1) = true;
+  st.HvapFunc.at(3) = {6000, 0, 0.4f, 0, 0, 0, 126.2f, 64, 126};
+  st.RhoSolid.at(2) = {917, -0.1f, 0, 0, 0, 0, 0, 0, 200, 273, 0.5f};
+  st.RhoSolidAvailable.at(2) = true;
+  st.Komp.at(3).Phase = 1;
+}
+
+TEST(WorkDatabase, WorkingDatabaseReadsBackToTheProjectsValues) {
+  for (int kind : {6, 7}) {
+    DbTestEnv t;
+    ASSERT_TRUE(t.Load(kind, t.WriteDatabase(kind)));
+    t.Project({4, 1, 3});
+    EditProject(t.st);
+    const std::size_t dialogs = t.dlg.fileRequests.size();
+    ASSERT_TRUE(WriteWorkDatabase(t.env, 6, "travda00.z06"));
+    EXPECT_EQ(t.dlg.fileRequests.size(), dialogs);
+    EXPECT_TRUE(t.dlg.messages.empty());
+    const std::string bytes = t.dir.read("TRAVDA00.Z06");
+    ASSERT_EQ(bytes.size(), 4u * 776);
+    EXPECT_EQ(RecordOf<DbRecZ06>(bytes, 1).Nr, 3);
+    EXPECT_EQ(RecordOf<DbRecZ06>(bytes, 1).Formel.str().substr(2, 1), "-");
+    for (int i = 1; i <= 3; ++i) {
+      const DbRecZ06 rec = RecordOf<DbRecZ06>(bytes, i + 1);
+      EXPECT_EQ(rec.Nr, t.st.Komp.at(static_cast<std::size_t>(i)).SerNr);
+      SubstanceData back = SlotData(t.st, i);
+      EXPECT_FALSE(ApplyZ06Record(rec, back).any());
+      EXPECT_TRUE(back == SlotData(t.st, i)) << "substance " << i << " kind " << kind;
+    }
+    EXPECT_EQ(t.st.DbKind, kind);
+  }
+}
+
+TEST(WorkDatabase, PrivateFileCarriesTheProjectsValues) {
+  DbTestEnv t;
+  // The source database holds an unused value and a second name the project does not know.
+  std::string source = FixtureDatabaseBytes(6, FixtureSubstances());
+  DbRecZ06 water = RecordOf<DbRecZ06>(source, 2);
+  water.Daten[36] = 36;
+  water.Name2 = "Wasser";
+  source.replace(776, 776, EncodeDbRecord(water));
+  t.dir.write("SRC.Z06", source);
+  ASSERT_TRUE(t.Load(6, t.dir.file("SRC.Z06")));
+  t.Project({4, 1, 3});
+  EditProject(t.st);
+
+  t.st.DbKind = 7;  // the editor's button sets it before the call
+  t.dlg.fileAnswers.push_back(t.dir.file("MINE.Z07"));
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
+  const FileDialogRequest& r = t.dlg.fileRequests.back();
+  EXPECT_EQ(r.title, "Save a private database file *.Z07 for the actual mixrure");
+  EXPECT_EQ(r.filter, "data base (*.Z07)|*.Z07");
+  EXPECT_EQ(r.defaultExt, ".Z07");
+  EXPECT_EQ(r.initialDir, t.dir.str());
+  EXPECT_TRUE(r.confirmOverwrite);
+  EXPECT_EQ(t.st.DbKind, 6);  // the open file is still read as what it is
+
+  const std::string bytes = t.dir.read("MINE.Z07");
+  ASSERT_EQ(bytes.size(), 4u * 950);
+  const DbRecZ07 w = RecordOf<DbRecZ07>(bytes, 3);
+  EXPECT_EQ(w.Nr, 2);  // positions in project order
+  EXPECT_EQ(w.Name1.trimmed(), "water");
+  EXPECT_EQ(w.Name2.trimmed(), "Wasser");
+  EXPECT_EQ(w.Daten[36], 36);
+  // Read back as a database: every edit is there.
+  ASSERT_TRUE(t.Load(7, t.dir.file("MINE.Z07")));
+  t.Project({1, 2, 3});
+  EXPECT_EQ(t.st.Komp.at(1).Dhf298, 49073);
+  EXPECT_EQ(t.st.CpIgPoly.at(1).C1, 0.47f);
+  EXPECT_EQ(t.st.Komp.at(2).Tm, 280);
+  EXPECT_EQ(t.st.Komp.at(2).Ex0Chem, 900);
+  EXPECT_EQ(t.st.RhoSolid.at(2).A, 917);
+  EXPECT_EQ(t.st.HvapFunc.at(3).A, 6000);
+  EXPECT_EQ(t.st.Komp.at(3).Phase, 1);
+}
+
+TEST(WorkDatabase, PrivateFileDialogRefusals) {
+  DbTestEnv t;
+  const std::string open = t.WriteDatabase(7);
+  ASSERT_TRUE(t.Load(7, open));
+  t.Project({1, 2});
+  const std::string before = t.dir.read("FIXTURE.Z07");
+  EXPECT_FALSE(WriteWorkDatabase(t.env, 7, "x"));  // cancelled
+  EXPECT_TRUE(t.dlg.messages.empty());
+  for (const std::string& chosen : {open, t.dir.file("travda00.Z06"), t.dir.str() + "/./FIXTURE.Z07"}) {
+    t.dlg.fileAnswers.push_back(chosen);
+    EXPECT_FALSE(WriteWorkDatabase(t.env, 7, "x")) << chosen;
+    ASSERT_FALSE(t.dlg.messages.empty());
+    EXPECT_EQ(t.dlg.messages.back().title, "Execution not possible");
+  }
+  EXPECT_EQ(t.dir.read("FIXTURE.Z07"), before);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.file("travda00.Z06")));
+}
+
+TEST(WorkDatabase, LongerOldFileIsReplacedWhole) {
+  DbTestEnv t;
+  ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
+  t.Project({2});
+  t.dir.write("TRAVDA00.Z06", std::string(10 * 776, 'x'));
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 6, "TRAVDA00.Z06"));
+  EXPECT_EQ(t.dir.read("TRAVDA00.Z06").size(), 2u * 776);
+}
+
+TEST(WorkDatabase, FailureIsReported) {
+  DbTestEnv t;
+  ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
+  t.Project({2});
+  t.st.AppPath = t.dir.file("no/such/folder");
+  EXPECT_FALSE(WriteWorkDatabase(t.env, 6, "TRAVDA00.Z06"));
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
+  EXPECT_NE(t.dlg.messages[0].text.find("TRAVDA00.Z06 could not be written"), std::string::npos);
+}
+
+TEST(WorkDatabase, ProjectWithoutDatabaseRecords) {
+  DbTestEnv t;
+  t.st.KompCount = 2;
+  RedimComponents(t.st, 2);
+  t.st.Komp.at(1).Name = "A";
+  t.st.Komp.at(1).M = 10;
+  const std::string bytes = WorkDatabaseBytes(t.st, 6, "01-01-2024");
+  ASSERT_EQ(bytes.size(), 3u * 776);
+  EXPECT_EQ(RecordOf<DbRecZ06>(bytes, 2).Name1.trimmed(), "A");
+  EXPECT_EQ(RecordOf<DbRecZ06>(bytes, 2).Daten[1], 10);
+}
+
+}  // namespace
+}  // namespace qv

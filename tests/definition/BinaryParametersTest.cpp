@@ -1,0 +1,129 @@
+#include "definition/BinaryParameters.h"
+#include "definition/KijFile.h"
+
+#include "common/TextFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(BinaryParameters, PairsAreNumberedRowByRowForEveryProjectSize) {
+  const auto four = PairList(4);
+  const std::vector<std::string> codes = {"1 - 2", "1 - 3", "1 - 4", "2 - 3", "2 - 4", "3 - 4"};
+  ASSERT_EQ(four.size(), codes.size());
+  for (std::size_t p = 0; p < codes.size(); ++p) EXPECT_EQ(PairCode(four[p]), codes[p]);
+  const auto twelve = PairList(12);
+  ASSERT_EQ(twelve.size(), 66u);
+  EXPECT_EQ(twelve[8], (SubstancePair{1, 10}));
+  EXPECT_EQ(PairCode(twelve.back()), "11 - 12");
+  EXPECT_EQ(twelve[static_cast<std::size_t>(65)], (SubstancePair{11, 12}));
+  EXPECT_TRUE(PairList(1).empty());
+}
+
+TEST(BinaryParameters, PositionsOfAPair) {
+  struct Case {
+    int position;
+    ParSlot slot;
+  };
+  const SubstancePair pair{2, 4};
+  const Case cases[] = {{1, {1, 2, 4}},  {2, {2, 2, 4}},  {3, {1, 4, 2}},  {4, {2, 4, 2}},  {5, {3, 2, 4}},
+                        {8, {4, 4, 2}},  {12, {6, 4, 2}}, {13, {7, 2, 4}}, {14, {8, 2, 4}}, {15, {7, 4, 2}},
+                        {16, {8, 4, 2}}, {17, {9, 2, 4}}, {20, {10, 4, 2}}};
+  for (const Case& c : cases) EXPECT_EQ(PositionSlot(pair, c.position), c.slot) << c.position;
+  EXPECT_EQ(KijPosition(3), 15);
+}
+
+TEST(BinaryParameters, ParameterTexts) {
+  EXPECT_EQ(ParameterText(0.5f), " .5");
+  EXPECT_EQ(ParameterText(-1234.5f), "-1234.5");
+  struct Read {
+    const char* text;
+    std::optional<float> value;
+  };
+  const Read cases[] = {{"0.5", 0.5f}, {"", 0.0f}, {"1,5", 1.0f}, {"abc", 0.0f}, {" -2e3x", -2000.0f},
+                        {"1e39", std::nullopt}, {"1e999", std::nullopt}};
+  for (const Read& c : cases) EXPECT_EQ(ParameterValue(c.text), c.value) << c.text;
+}
+
+TEST(KijFile, LookUpByEntry) {
+  const std::string file =
+      "\"74-82-8\",\"124-38-9\",\"methane/carbon dioxide\"\r\n"
+      "0.0919,\"T=153-301K\"\r\n"
+      "\"1333-74-0\",\"7727-37-9\"\r\n"  // no trailing text on either line
+      "0.1\r\n"
+      "\r\n"
+      "\" 7727-37-9 \",\"7664-41-7\",x\r\n"
+      "0,25,\"decimal comma\"\r\n"
+      "\"630-08-0\",\"124-38-9\",x\r\n"
+      "abc,x\r\n"
+      "\"\",\"\",x\r\n"
+      "0.5,x\r\n";
+  struct Case {
+    const char* name;
+    const char *a, *b;
+    KijSearch::Status status;
+    double k;
+  };
+  const Case cases[] = {
+      {"in file order", "74-82-8", "124-38-9", KijSearch::Status::Found, 0.0919},
+      {"reverse order", "124-38-9", "74-82-8", KijSearch::Status::Found, 0.0919},
+      {"lines without trailing text do not shift later entries", "7727-37-9", "1333-74-0", KijSearch::Status::Found, 0.1},
+      {"blanks around CAS numbers; a decimal comma ends the field", "7664-41-7", "7727-37-9", KijSearch::Status::Found, 0},
+      {"a k field without a number reads 0", "630-08-0", "124-38-9", KijSearch::Status::Found, 0},
+      {"empty CAS numbers never match", "", "", KijSearch::Status::NotFound, 0},
+      {"unknown pair", "64-17-5", "7732-18-5", KijSearch::Status::NotFound, 0},
+      {"blanks around the pair's CAS numbers", " 74-82-8 ", "124-38-9", KijSearch::Status::Found, 0.0919},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KijSearch s = FindKijInText(file, c.a, c.b);
+    EXPECT_EQ(s.status, c.status);
+    EXPECT_DOUBLE_EQ(s.k, c.k);
+  }
+}
+
+TEST(KijFile, FilesThatEndInsideAnEntry) {
+  const std::string file = "\"1\",\"2\",x\r\n0.1,x\r\n\"3\",\"4\",x\r\n";
+  EXPECT_EQ(FindKijInText(file, "1", "2").status, KijSearch::Status::Found);  // found before the broken end
+  const KijSearch broken = FindKijInText(file, "5", "6");
+  EXPECT_EQ(broken.status, KijSearch::Status::Error);
+  EXPECT_NE(broken.error.find("line 3"), std::string::npos);
+  EXPECT_EQ(FindKijInText("\"1\",\"2\"\n1e999\n", "1", "2").status, KijSearch::Status::Error);
+  EXPECT_EQ(FindKijInText("", "1", "2").status, KijSearch::Status::NotFound);
+}
+
+TEST(KijFile, FilesInTheProgramFolder) {
+  test::TempDir dir;
+  ProjectState st;
+  st.AppPath = dir.str();
+  EXPECT_EQ(FindKij(st, "KIJ_PR.DAT", "1", "2").status, KijSearch::Status::Error);
+  dir.write("KIJ_PR.DAT", "\"1\",\"2\",x\n-0.02,x\n");
+  const KijSearch s = FindKij(st, "KIJ_PR.DAT", "2", "1");
+  EXPECT_EQ(s.status, KijSearch::Status::Found);
+  EXPECT_DOUBLE_EQ(s.k, -0.02);
+  EXPECT_EQ(KijFileName(4), "KIJ_RKS.DAT");
+  EXPECT_EQ(KijFileName(5), "KIJ_PR.DAT");
+  EXPECT_EQ(KijFileName(1), "");
+}
+
+TEST(KijFile, ShippedFilesHoldOneEntryPerPair) {
+  for (const char* name : {"KIJ_RKS.DAT", "KIJ_PR.DAT"}) {
+    SCOPED_TRACE(name);
+    ProjectState st;
+    st.AppPath = test::ProgramFolder();
+    // Hydrogen and nitrogen are in both tables, in either order.
+    const KijSearch s = FindKij(st, name, "7727-37-9", "1333-74-0");
+    ASSERT_EQ(s.status, KijSearch::Status::Found) << s.error;
+    EXPECT_GT(s.k, -1);
+    EXPECT_LT(s.k, 1);
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(st.AppPath + "/" + name, bytes));
+    EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+    EXPECT_EQ(SplitLines(bytes).size() % 2, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,177 @@
+#include "definition/ComponentLists.h"
+#include "definition/NewProject.h"
+
+#include "DefinitionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace qv {
+namespace {
+
+using test::DefinitionFixture;
+
+TEST(NewProject, TypedCounts) {
+  struct Case {
+    const char* text;
+    std::optional<int> count;
+  };
+  const Case cases[] = {{" 1", 1}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"12", 12}, {"-3", -3},
+                        {"32767", 32767}, {"40000", std::nullopt}, {"1e999", std::nullopt}, {"7x", 7}};
+  for (const Case& c : cases) EXPECT_EQ(TypedCount(c.text), c.count) << c.text;
+}
+
+TEST(NewProject, SubstanceCountOfAProjectWithoutDatabase) {
+  struct Case {
+    const char* name;
+    std::optional<int> typed;
+    bool valid;
+    int count;
+    bool message;
+  };
+  const Case cases[] = {{"three", 3, true, 3, false},
+                        {"nine are cut to eight", 9, true, 8, true},
+                        {"one", 1, true, 1, false},
+                        {"negative changes nothing", -2, false, 5, false},
+                        {"oversized changes nothing", std::nullopt, false, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DefinitionFixture f;
+    f.st.KompCount = 5;
+    RedimComponents(f.st, 5);
+    f.st.Komp[1].M = 7;
+    EXPECT_EQ(SetSubstanceCount(f.env, c.typed), c.valid);
+    EXPECT_EQ(f.st.KompCount, c.count);
+    EXPECT_EQ(f.st.Komp[1].M, c.valid ? 0.0f : 7.0f);  // a new size clears the molar masses
+    EXPECT_EQ(f.dlg.messages.size(), c.message ? 1u : 0u);
+  }
+}
+
+TEST(NewProject, ContinueWithDatabase) {
+  struct Case {
+    std::optional<int> typed;
+    bool closes;
+    int reactions;
+    bool message;
+  };
+  const Case cases[] = {{1, true, 1, false}, {3, true, 3, false}, {11, true, 10, true}, {12, true, 10, true},
+                        {0, false, 0, false}, {13, false, 0, false}, {std::nullopt, false, 0, false}};
+  for (const Case& c : cases) {
+    DefinitionFixture f;
+    f.st.DbLoaded = true;
+    EXPECT_EQ(ContinueNewProject(f.env, c.typed, false, true), c.closes);
+    EXPECT_FALSE(f.st.DbLoaded);
+    EXPECT_EQ(f.st.ReactionCount, c.reactions);
+    EXPECT_EQ(f.dlg.messages.size(), c.message ? 1u : 0u);
+    for (int r = 1; r <= c.reactions; ++r) EXPECT_EQ(f.st.ActiveReaction.at(static_cast<std::size_t>(r)), r);
+  }
+}
+
+TEST(NewProject, ContinueWithoutDatabase) {
+  struct Case {
+    const char* name;
+    bool massesOpened;
+    int substances;
+    std::vector<float> masses;
+    bool closes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"complete", true, 3, {28, 2, 17}, true, ""},
+      {"masses never opened", false, 3, {28, 2, 17}, false, "First Input of Molar Masses!"},
+      {"one mass missing", true, 3, {28, 0, 17}, false, "Input of molar masses for ALL substances!"},
+      {"one substance", true, 1, {28}, false, "... the number of the substances has to be between 2 and 12 ."},
+      {"a molar mass beyond the range", true, 2, {std::numeric_limits<float>::infinity(), 2}, false,
+       "The molar masses are out of range."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DefinitionFixture f;
+    f.st.NoDbProject = true;
+    ASSERT_TRUE(SetSubstanceCount(f.env, c.substances));
+    for (std::size_t i = 0; i < c.masses.size(); ++i) {
+      f.st.Komp[i + 1].M = c.masses[i];
+      f.st.Komp[i + 1].Name = "S" + std::to_string(i + 1);
+    }
+    f.ui.loaded.insert(Form::frmStoffwahl);
+    EXPECT_EQ(ContinueNewProject(f.env, 2, c.massesOpened, true), c.closes);
+    if (c.closes) {
+      EXPECT_TRUE(f.dlg.messages.empty());
+      EXPECT_EQ(f.st.DbCount, 12);
+      EXPECT_EQ(f.st.KompDbIndex[2], 2);
+      EXPECT_EQ(f.st.DbName[3].trimmed(), "S3");
+      EXPECT_TRUE(f.st.ManualK);
+      EXPECT_TRUE(f.st.CpWarnungAus);
+      EXPECT_FALSE(f.ui.menus[Menu::mnuModell]);
+      EXPECT_TRUE(f.ui.menus[Menu::mnuStoechio]);
+      EXPECT_FALSE(f.ui.loaded.count(Form::frmStoffwahl));
+      EXPECT_EQ(f.ui.substanceItems[3].second, f.st.Komp[3].Name.str());
+    } else {
+      ASSERT_FALSE(f.dlg.messages.empty());
+      EXPECT_EQ(f.dlg.Last()->text.rfind(c.message, 0), 0u) << f.dlg.Last()->text;
+      EXPECT_EQ(f.dlg.Last()->title, "Execution not possible");
+      EXPECT_FALSE(f.st.ManualK);
+    }
+  }
+}
+
+TEST(NewProject, MolarMassWindowKeepsWhatWasTyped) {
+  DefinitionFixture f;
+  f.st.KompCount = 3;
+  RedimComponents(f.st, 3);
+  f.st.Komp[2].Name = "hydrogen";
+  f.st.Komp[2].Formel = "H2";
+  DefaultSubstanceNames(f.st);
+  EXPECT_EQ(f.st.Komp[1].Name.trimmed(), "K1");
+  EXPECT_EQ(f.st.Komp[1].Formel.trimmed(), "K1");
+  EXPECT_EQ(f.st.Komp[2].Name.trimmed(), "hydrogen");
+  EXPECT_EQ(f.st.Komp[2].Formel.trimmed(), "H2");
+  EXPECT_EQ(f.st.Komp[3].Name.trimmed(), "K3");
+}
+
+TEST(ComponentLists, LineLayouts) {
+  DefinitionFixture f;
+  f.st.DbCount = 7;
+  f.st.DbFormula.assign(8, {});
+  f.st.DbName.assign(8, {});
+  f.st.DbFormula[7] = "NH3";
+  f.st.DbName[7] = "ammonia;azane";
+  const std::string line = DatabaseLine(f.st, 7);
+  ASSERT_EQ(line.size(), 130u);
+  EXPECT_EQ(line.substr(0, 6), "7     ");
+  EXPECT_EQ(line.substr(6, 16), "NH3             ");
+  EXPECT_EQ(line.substr(22, 14), " ammonia;azane");
+  const std::string mixture = MixtureLine(7, line);
+  EXPECT_EQ(mixture.size(), 113u);
+  EXPECT_EQ(mixture.substr(0, 19), "7     ammonia;azane");
+  EXPECT_EQ(LinePosition(mixture, 5), 7);
+  EXPECT_EQ(LinePosition("12", 4), 12);
+  EXPECT_EQ(LinePosition("", 5), 0);
+  EXPECT_TRUE(IsTakenMarker("7"));
+  EXPECT_FALSE(IsTakenMarker(line));
+  EXPECT_EQ(IndexName(f.st, 7), "ammonia");
+}
+
+TEST(ComponentLists, MixtureNeedsTwoComponents) {
+  DefinitionFixture f;
+  f.st.KompCount = 4;
+  RedimComponents(f.st, 4);
+  EXPECT_FALSE(ConfirmMixture(f.env, {3}));
+  EXPECT_EQ(f.st.KompCount, 4);  // the project keeps its substances
+  EXPECT_EQ(f.st.Komp.size(), 5u);
+  EXPECT_TRUE(f.st.KompSetChanged);
+  EXPECT_EQ(f.dlg.Last()->text, "First selct all reaction components!\r\n(vgl. <Hilfe>)");
+
+  EXPECT_TRUE(ConfirmMixture(f.env, {5, 2}));
+  EXPECT_EQ(f.st.KompCount, 2);
+  EXPECT_EQ(f.st.KompDbIndex[1], 5);
+  EXPECT_EQ(f.st.KompDbIndex[2], 2);
+  EXPECT_TRUE(f.ui.menus[Menu::mnuOptions]);
+  EXPECT_TRUE(f.ui.menus[Menu::mnuEdit]);
+  EXPECT_TRUE(f.ui.menus[Menu::mnuDatensituation]);
+  EXPECT_TRUE(f.st.ProjectChanged);
+}
+
+}  // namespace
+}  // namespace qv

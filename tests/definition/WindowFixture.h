@@ -1,0 +1,117 @@
+#pragma once
+// The main window with the program's windows, on a program folder of its own, for driving the
+// definition windows offscreen as a user would.
+#include "database/ComponentLoading.h"
+#include "database/DataAvailability.h"
+#include "database/DatabaseFiles.h"
+#include "database/SubstanceSearch.h"
+#include "shell/Forms.h"
+#include "shell/MainWindow.h"
+#include "shell/ProjectReset.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace qv::test {
+
+struct WindowFixture : ::testing::Test {
+  TempDir dir;
+  TestDialogs dlg;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MdiQuorvel> w;
+  // How each modal dialog is driven, by its object name; a dialog without a script is cancelled.
+  std::map<QString, std::function<void(QDialog*)>> modal;
+  std::vector<QString> modalShown;
+
+  void SetUp() override {
+    std::filesystem::create_directories(dir.path() / "help");
+    // The data files the program reads from its folder.
+    for (const char* name : {"QUORVEL.Z07", "QUORVEL.Z06", "SYNOM7.TXT", "MODUNIF4B.PAR", "OUNIF1.PAR", "KIJ_RKS.DAT",
+                             "KIJ_PR.DAT"})
+      std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / name, dir.path() / name);
+    app = std::make_unique<App>(dlg, dir.str());
+    RegisterAllForms(*app);
+    w = std::make_unique<MdiQuorvel>(*app);
+    w->MDIForm_Load("");
+    app->execModal = [this](QDialog* d) {
+      modalShown.push_back(d->objectName());
+      auto it = modal.find(d->objectName());
+      if (it == modal.end()) {
+        d->close();
+        return 0;
+      }
+      it->second(d);
+      return d->result();
+    };
+  }
+  void TearDown() override {
+    w.reset();
+    app.reset();
+    Settle();
+  }
+
+  ProjectState& st() { return app->st; }
+  // Runs the deletions of closed windows.
+  static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  bool Loaded(Form f) { return app->IsFormLoaded(f); }
+  bool MenuOn(Menu m) { return app->MenuEnabled(m); }
+  const ShownMessage& LastMessage() {
+    EXPECT_FALSE(dlg.messages.empty());
+    static const ShownMessage none{};
+    return dlg.messages.empty() ? none : dlg.messages.back();
+  }
+
+  // The sample database QUORVEL.Z07 loaded as the database of the project.
+  void LoadSampleDatabase() {
+    bool empty = false, failed = false;
+    st().DbKind = 7;
+    ReadDatabaseIndex(st(), 7, dir.file("QUORVEL.Z07"), empty, failed);
+    ASSERT_FALSE(empty || failed);
+    st().DbFileZ07 = dir.file("QUORVEL.Z07");
+    st().DbLoaded = true;
+  }
+  // The components of the sample database with these CAS numbers, loaded as the component
+  // selection loads them; R reactions.
+  void SampleProject(const std::vector<std::string>& cas, int reactions) {
+    LoadSampleDatabase();
+    ProjectState& s = st();
+    s.KompCount = static_cast<int>(cas.size());
+    RedimComponents(s, s.KompCount);
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+      std::string c = cas[i];
+      s.KompDbIndex[i + 1] = FindDbIndexByCAS(s, c);
+      ASSERT_GT(s.KompDbIndex[i + 1], 0) << c;
+    }
+    LadeAlleKomp(app->env);
+    CheckDataAvailability(s);
+    s.ReactionCount = reactions;
+    RedimReactions(s, reactions);
+  }
+
+  // A project with database in the state, as the component selection leaves it: the substances
+  // with names, formulas and molar masses, R reactions, nothing entered yet.
+  void DefineProject(const std::vector<std::tuple<std::string, std::string, float>>& substances, int reactions) {
+    ProjectState& s = st();
+    ResetProject(s, *app);
+    s.KompCount = static_cast<int>(substances.size());
+    RedimComponents(s, s.KompCount);
+    for (std::size_t i = 0; i < substances.size(); ++i) {
+      s.Komp[i + 1].Name = std::get<0>(substances[i]);
+      s.Komp[i + 1].Formel = std::get<1>(substances[i]);
+      s.Komp[i + 1].M = std::get<2>(substances[i]);
+    }
+    s.ReactionCount = reactions;
+    RedimReactions(s, reactions);
+    for (int r = 1; r <= reactions; ++r) s.ActiveReaction[static_cast<std::size_t>(r)] = r;
+  }
+};
+
+}  // namespace qv::test
