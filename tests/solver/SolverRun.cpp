@@ -1,6 +1,8 @@
 #include "SolverRun.h"
 
 #include "calculation/SolverFiles.h"
+#include "database/ComponentLoading.h"
+#include "database/WorkDatabase.h"
 #include "shell/Options.h"
 #include "shell/ProjectReset.h"
 #include "solver/Programs.h"
@@ -22,7 +24,7 @@ SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<in
   st.ActiveReactionCount = R;
   for (int i = 1; i <= N; ++i) {
     substances.push_back(Sample(names[static_cast<std::size_t>(i - 1)]));
-    st.Komp[static_cast<std::size_t>(i)] = substances.back().komp;
+    StoreSlotData(st, i, substances.back());
     const int cp = cpCodes[static_cast<std::size_t>(i - 1)];
     st.CpEquation[static_cast<std::size_t>(i)] = cp;
     st.PureS[static_cast<std::size_t>(i)] = cp == 3;
@@ -44,7 +46,8 @@ SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<in
 }
 
 int SolverRun::Stage1() {
-  dir.write("TRAVDA00.Z06", WorkDatabaseBytes(substances));
+  Env env{st, dlg, ui};
+  WriteWorkDatabase(env, 6, kWorkDatabaseName);  // the main program's own writer
   WriteToDal1(st, dlg);
   thermo::RunFirstStageIn(dir.str());
   int code = 0;
