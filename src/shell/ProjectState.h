@@ -165,6 +165,12 @@ struct ProjectState {
   double SumN_Glob = 0, SumM_Glob = 0, SumN_V = 0, SumM_V = 0, SumN_L = 0, SumM_L = 0,
          SumN_Pur = 0, SumM_Pur = 0;
   bool InputModeK = false;
+  // Values of the second stage's result file that are kept but not shown: the fourth and fifth
+  // per-substance columns (0..N), the fifth per-reaction value (1..A) and the block of scalars
+  // by position (1..37; the named ones above hold their own copies).
+  std::vector<double> Dl2KompWert4, Dl2KompWert5;
+  std::vector<double> Dl2ReakWert5;
+  std::array<double, 38> Dl2Wert{};
 
   // Group 9. Options
   int RefSystem = 0;

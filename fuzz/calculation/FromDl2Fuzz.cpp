@@ -1,0 +1,12 @@
+// Feeds arbitrary bytes to the main program's reader of the numeric head of FROM_DL2.DAT.
+#include "FuzzProject.h"
+#include "calculation/SolverFiles.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  qv::ProjectState st;
+  const std::string_view bytes = qv::fuzz::ProjectFromFirstByte(data, size, st);
+  int code = 0;
+  qv::ReadFromDl2Text(st, bytes, code);
+  return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The main program's side of the solver files, in the program folder (ProjectState::AppPath):
+// the input files TO_DAL1.DAT and TO_DAL2.DAT written from the project state, and the result
+// files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it.
+#include "common/Dialogs.h"
+#include "shell/ProjectState.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The lines of TO_DAL1.DAT (the last one empty).
+std::vector<std::string> ToDal1Lines(const ProjectState& st);
+// Writes TO_DAL1.DAT; a failure shows the system's error text under the title "error to_DAL1".
+void WriteToDal1(const ProjectState& st, Dialogs& dlg);
+
+// Reads FROM_DL1.DAT: `code` the solver's return code (100 when the file or its first value
+// cannot be read, 99 when a later value cannot be read). For 0 and for warnings above 100 it
+// fills Stage1Pure1..7, DeltaRG0Calc and DeltaRG0, T_Input and p_Input; the per-substance codes
+// and the three trailing values go to the caller's arrays (indexed 1..KompCount). Values read
+// before a failure stay.
+void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
+                 std::vector<double>& tail2, std::vector<double>& tail3);
+
+// The same on the file's bytes (an empty file cannot give a first value: code 100).
+void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
+                     std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3);
+
+// The lines of TO_DAL2.DAT.
+std::vector<std::string> ToDal2Lines(const ProjectState& st);
+// Writes TO_DAL2.DAT; a failure shows the system's error text under the title "error to_DAL2".
+void WriteToDal2(const ProjectState& st, Dialogs& dlg);
+
+// Reads the numeric head of FROM_DL2.DAT into the result values: `code` the solver's code (100
+// when the file cannot be opened, 99 when the head cannot be read to its end). An error code 2
+// to 100 leaves every result value as it was.
+void ReadFromDl2(ProjectState& st, int& code);
+
+// The same on the file's bytes.
+void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code);
+
+// The solver files' names.
+inline constexpr const char* kToDal1 = "TO_DAL1.DAT";
+inline constexpr const char* kFromDl1 = "FROM_DL1.DAT";
+inline constexpr const char* kToDal2 = "TO_DAL2.DAT";
+inline constexpr const char* kFromDl2 = "FROM_DL2.DAT";
+
+}  // namespace qv

@@ -1,0 +1,273 @@
+#include "solver/DenseAlgebra.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::thermo {
+
+Mat Mat::Identity(int n) {
+  Mat m(n, n);
+  for (int i = 0; i < n; ++i) m(i, i) = 1;
+  return m;
+}
+
+double Dot(const Vec& a, const Vec& b) {
+  double s = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
+  return s;
+}
+
+double MaxAbs(const Vec& a) {
+  double m = 0;
+  for (double v : a) m = std::max(m, std::fabs(v));
+  return m;
+}
+
+bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
+  const int n = A.Rows();
+  Vec d(static_cast<std::size_t>(n), 1.0);
+  for (int i = 0; i < n; ++i) {
+    const double aii = A(i, i);
+    if (!std::isfinite(aii) || !std::isfinite(b[static_cast<std::size_t>(i)])) return false;
+    if (aii > 0) d[static_cast<std::size_t>(i)] = 1 / std::sqrt(aii);
+  }
+  Mat L(n, n);
+  for (int j = 0; j < n; ++j) {
+    const double dj = d[static_cast<std::size_t>(j)];
+    double s = A(j, j) * dj * dj;
+    for (int k = 0; k < j; ++k) s -= L(j, k) * L(j, k);
+    if (!(s > ridge)) s = ridge;
+    L(j, j) = std::sqrt(s);
+    for (int i = j + 1; i < n; ++i) {
+      const double aij = A(i, j);
+      if (!std::isfinite(aij)) return false;
+      double t = aij * d[static_cast<std::size_t>(i)] * dj;
+      for (int k = 0; k < j; ++k) t -= L(i, k) * L(j, k);
+      L(i, j) = t / L(j, j);
+    }
+  }
+  Vec z(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    double t = b[static_cast<std::size_t>(i)] * d[static_cast<std::size_t>(i)];
+    for (int k = 0; k < i; ++k) t -= L(i, k) * z[static_cast<std::size_t>(k)];
+    z[static_cast<std::size_t>(i)] = t / L(i, i);
+  }
+  x.assign(static_cast<std::size_t>(n), 0.0);
+  for (int i = n - 1; i >= 0; --i) {
+    double t = z[static_cast<std::size_t>(i)];
+    for (int k = i + 1; k < n; ++k) t -= L(k, i) * x[static_cast<std::size_t>(k)];
+    x[static_cast<std::size_t>(i)] = t / L(i, i);
+  }
+  for (int i = 0; i < n; ++i) {
+    x[static_cast<std::size_t>(i)] *= d[static_cast<std::size_t>(i)];
+    if (!std::isfinite(x[static_cast<std::size_t>(i)])) return false;
+  }
+  return true;
+}
+
+bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance) {
+  const int n = A.Rows();
+  Mat M = A;
+  Vec rhs = b;
+  Vec colScale(static_cast<std::size_t>(n), 1.0);
+  for (int i = 0; i < n; ++i) {
+    double m = 0;
+    for (int j = 0; j < n; ++j) {
+      if (!std::isfinite(M(i, j))) return false;
+      m = std::max(m, std::fabs(M(i, j)));
+    }
+    if (!std::isfinite(rhs[static_cast<std::size_t>(i)])) return false;
+    if (m > 0) {
+      for (int j = 0; j < n; ++j) M(i, j) /= m;
+      rhs[static_cast<std::size_t>(i)] /= m;
+    }
+  }
+  for (int j = 0; j < n; ++j) {
+    double m = 0;
+    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(M(i, j)));
+    if (m > 0) {
+      for (int i = 0; i < n; ++i) M(i, j) /= m;
+      colScale[static_cast<std::size_t>(j)] = 1 / m;
+    }
+  }
+  std::vector<int> colOf(static_cast<std::size_t>(n));
+  for (int j = 0; j < n; ++j) colOf[static_cast<std::size_t>(j)] = j;
+  for (int k = 0; k < n; ++k) {
+    int pr = k, pc = k;
+    double best = 0;
+    for (int i = k; i < n; ++i)
+      for (int j = k; j < n; ++j)
+        if (std::fabs(M(i, j)) > best) {
+          best = std::fabs(M(i, j));
+          pr = i;
+          pc = j;
+        }
+    if (!(best > tolerance)) return false;
+    if (pr != k) {
+      for (int j = 0; j < n; ++j) std::swap(M(k, j), M(pr, j));
+      std::swap(rhs[static_cast<std::size_t>(k)], rhs[static_cast<std::size_t>(pr)]);
+    }
+    if (pc != k) {
+      for (int i = 0; i < n; ++i) std::swap(M(i, k), M(i, pc));
+      std::swap(colOf[static_cast<std::size_t>(k)], colOf[static_cast<std::size_t>(pc)]);
+    }
+    for (int i = k + 1; i < n; ++i) {
+      const double f = M(i, k) / M(k, k);
+      if (f == 0) continue;
+      for (int j = k; j < n; ++j) M(i, j) -= f * M(k, j);
+      rhs[static_cast<std::size_t>(i)] -= f * rhs[static_cast<std::size_t>(k)];
+    }
+  }
+  Vec y(static_cast<std::size_t>(n));
+  for (int i = n - 1; i >= 0; --i) {
+    double t = rhs[static_cast<std::size_t>(i)];
+    for (int j = i + 1; j < n; ++j) t -= M(i, j) * y[static_cast<std::size_t>(j)];
+    y[static_cast<std::size_t>(i)] = t / M(i, i);
+  }
+  x.assign(static_cast<std::size_t>(n), 0.0);
+  for (int k = 0; k < n; ++k) {
+    const int j = colOf[static_cast<std::size_t>(k)];
+    x[static_cast<std::size_t>(j)] = y[static_cast<std::size_t>(k)] * colScale[static_cast<std::size_t>(j)];
+    if (!std::isfinite(x[static_cast<std::size_t>(j)])) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Removes from v its parts along the orthonormal vectors in `basis` (twice, for accuracy).
+void Orthogonalise(Vec& v, const std::vector<Vec>& basis) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Vec& q : basis) {
+      const double c = Dot(q, v);
+      for (std::size_t i = 0; i < v.size(); ++i) v[i] -= c * q[i];
+    }
+}
+
+double Norm(const Vec& v) { return std::sqrt(Dot(v, v)); }
+
+}  // namespace
+
+Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
+  std::vector<Vec> basis;
+  for (const Vec& r : rows) {
+    const double len = Norm(r);
+    if (!(len > 0)) continue;
+    Vec v = r;
+    Orthogonalise(v, basis);
+    const double rest = Norm(v);
+    if (rest > tolerance * len) {
+      for (double& x : v) x /= rest;
+      basis.push_back(v);
+    }
+  }
+  const int rank = static_cast<int>(basis.size());
+  std::vector<Vec> nulls;
+  // Candidates: the unit vectors, taking first those with the largest part outside the span.
+  for (int added = 0; added < n - rank; ++added) {
+    Vec best;
+    double bestNorm = 0;
+    for (int k = 0; k < n; ++k) {
+      Vec v(static_cast<std::size_t>(n), 0.0);
+      v[static_cast<std::size_t>(k)] = 1;
+      Orthogonalise(v, basis);
+      Orthogonalise(v, nulls);
+      const double len = Norm(v);
+      if (len > bestNorm) {
+        bestNorm = len;
+        best = v;
+      }
+    }
+    if (!(bestNorm > 1e-8)) break;
+    for (double& x : best) x /= bestNorm;
+    nulls.push_back(best);
+  }
+  Mat q(n, static_cast<int>(nulls.size()));
+  for (std::size_t c = 0; c < nulls.size(); ++c)
+    for (int i = 0; i < n; ++i) q(i, static_cast<int>(c)) = nulls[c][static_cast<std::size_t>(i)];
+  return q;
+}
+
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
+                    double& value) {
+  // Columns: x+ (n), x- (n), slacks of the a rows (m), slacks of the bound rows (2n), rhs.
+  const int n = static_cast<int>(c.size());
+  const int m = static_cast<int>(a.size());
+  const int rows = m + 2 * n;
+  const int cols = 2 * n + rows + 1;
+  const int rhs = cols - 1;
+  Mat t(rows + 1, cols);  // last row: objective (reduced costs)
+  std::vector<int> basis(static_cast<std::size_t>(rows));
+  for (int k = 0; k < m; ++k) {
+    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)]))
+      return false;
+    for (int j = 0; j < n; ++j) {
+      const double v = a[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+      if (!std::isfinite(v)) return false;
+      t(k, j) = v;
+      t(k, n + j) = -v;
+    }
+    t(k, 2 * n + k) = 1;
+    t(k, rhs) = b[static_cast<std::size_t>(k)];
+    basis[static_cast<std::size_t>(k)] = 2 * n + k;
+  }
+  for (int j = 0; j < 2 * n; ++j) {
+    const int k = m + j;
+    t(k, j) = 1;
+    t(k, 2 * n + k) = 1;
+    t(k, rhs) = bound;
+    basis[static_cast<std::size_t>(k)] = 2 * n + k;
+  }
+  for (int j = 0; j < n; ++j) {
+    if (!std::isfinite(c[static_cast<std::size_t>(j)])) return false;
+    t(rows, j) = -c[static_cast<std::size_t>(j)];
+    t(rows, n + j) = c[static_cast<std::size_t>(j)];
+  }
+  double cmax = 0;
+  for (double v : c) cmax = std::max(cmax, std::fabs(v));
+  const double eps = 1e-12 * std::max(1.0, cmax);
+  for (int iteration = 0; iteration < 5000; ++iteration) {
+    int enter = -1;
+    for (int j = 0; j < rhs; ++j)
+      if (t(rows, j) < -eps) {
+        enter = j;
+        break;
+      }
+    if (enter < 0) {
+      x.assign(static_cast<std::size_t>(n), 0.0);
+      for (int k = 0; k < rows; ++k) {
+        const int v = basis[static_cast<std::size_t>(k)];
+        if (v < n) x[static_cast<std::size_t>(v)] += t(k, rhs);
+        else if (v < 2 * n) x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
+      }
+      value = Dot(c, x);
+      return std::isfinite(value);
+    }
+    int leave = -1;
+    double best = 0;
+    for (int k = 0; k < rows; ++k) {
+      const double pivot = t(k, enter);
+      if (pivot > 1e-12) {
+        const double ratio = t(k, rhs) / pivot;
+        if (leave < 0 || ratio < best - 1e-15 ||
+            (ratio <= best + 1e-15 && basis[static_cast<std::size_t>(k)] < basis[static_cast<std::size_t>(leave)])) {
+          leave = k;
+          best = ratio;
+        }
+      }
+    }
+    if (leave < 0) return false;  // unbounded: cannot happen with the bound rows
+    const double pivot = t(leave, enter);
+    for (int j = 0; j < cols; ++j) t(leave, j) /= pivot;
+    for (int k = 0; k <= rows; ++k) {
+      if (k == leave) continue;
+      const double f = t(k, enter);
+      if (f == 0) continue;
+      for (int j = 0; j < cols; ++j) t(k, j) -= f * t(leave, j);
+    }
+    basis[static_cast<std::size_t>(leave)] = enter;
+  }
+  return false;
+}
+
+}  // namespace qv::thermo

@@ -1,0 +1,52 @@
+#pragma once
+// Small dense linear algebra for the equilibrium solver: systems of at most a few dozen unknowns,
+// so plain row-major storage and textbook algorithms are fast enough and easy to verify.
+#include <vector>
+
+namespace qv::thermo {
+
+using Vec = std::vector<double>;
+
+// A row-major matrix.
+class Mat {
+ public:
+  Mat() = default;
+  Mat(int rows, int cols) : rows_(rows), cols_(cols), a_(static_cast<std::size_t>(rows * cols), 0.0) {}
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  double& operator()(int i, int j) { return a_[static_cast<std::size_t>(i * cols_ + j)]; }
+  double operator()(int i, int j) const { return a_[static_cast<std::size_t>(i * cols_ + j)]; }
+  static Mat Identity(int n);
+
+ private:
+  int rows_ = 0, cols_ = 0;
+  std::vector<double> a_;
+};
+
+double Dot(const Vec& a, const Vec& b);
+double MaxAbs(const Vec& a);
+
+// Solves A x = b for a symmetric positive semi-definite A. The matrix is scaled to a unit
+// diagonal first (so entries of very different size do not spoil the factorisation), and a
+// pivot that is not clearly positive is raised to `ridge` (relative to the unit diagonal): along
+// directions without curvature the solution then becomes very long, which the caller's step
+// limits turn into a move to the nearest bound. False when A or b hold non-finite values.
+bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge = 1e-10);
+
+// Solves the square system A x = b by Gaussian elimination with complete pivoting, rows and
+// columns scaled to unit maximum first. False when a pivot falls below `tolerance` relative to
+// the largest scaled entry (the matrix is singular to working precision) or a value is not finite.
+bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance = 1e-13);
+
+// An orthonormal basis of the vectors orthogonal to all `rows` (each of length n), as the
+// columns of an n x m matrix (m = n - rank). Rows whose part outside the span of the earlier
+// rows is below `tolerance` (relative to their length) count as dependent.
+Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance = 1e-10);
+
+// Maximises c.x subject to a_k.x <= b_k (every b_k >= 0, so x = 0 is feasible) and
+// -bound <= x_r <= bound, by the simplex method with Bland's rule. False when the iteration
+// limit is reached or the data are not finite.
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
+                    double& value);
+
+}  // namespace qv::thermo

@@ -1,0 +1,75 @@
+#pragma once
+// The chemical equilibrium of one ideal mixing phase (ideal gas or ideal liquid mixture) with any
+// number of pure condensed phases, at constant temperature and pressure (Gibbs function
+// minimised) or at constant temperature and volume (Helmholtz function minimised, ideal gas).
+// The unknowns are the extents of the reactions; every amount stays >= 0 and a pure phase
+// appears or disappears as the minimum requires.
+#include "solver/Constants.h"
+#include "solver/DenseAlgebra.h"
+
+#include <vector>
+
+namespace qv::thermo {
+
+enum class MixingPhase { IdealGas, IdealLiquid };
+enum class HeldConstant { TemperaturePressure, TemperatureVolume };
+
+struct EquilibriumProblem {
+  int substances = 0;
+  int reactions = 0;
+  std::vector<Vec> nu;      // nu[i][r]: coefficient of substance i in reaction r
+  Vec n0;                   // initial amounts, kmol
+  // Standard chemical potential / RT at T: mixing-phase gas species as ideal gas at p0, liquid
+  // species and pure phases at T and pRef.
+  Vec mu0;
+  std::vector<bool> pure;   // substance forms a pure condensed phase of its own
+  Vec vCond;                // molar volume of condensed species (pure phases, liquid), m^3/kmol
+  MixingPhase mixing = MixingPhase::IdealGas;
+  HeldConstant held = HeldConstant::TemperaturePressure;
+  double T = 0;             // K
+  double p = 0;             // kPa, the fixed pressure at constant T and p
+  double pRef = 0;          // kPa, the pressure at which mu0 of the condensed species holds
+  double V = 0;             // m^3, the fixed volume at constant T and V
+};
+
+enum class EquilibriumStatus {
+  Converged,         // |delta(R)z/RT| below the tolerance for every reaction
+  AtBound,           // minimum on a bound: a phase vanished or a species cannot exist
+  IterationLimit,    // no convergence within the iteration limit
+  NoDescent,         // the line search found no further decrease
+  ActiveSetCycling,  // phases kept appearing and disappearing
+  Unbounded,         // the amounts grow without limit (stoichiometry not mass-balanced)
+  Invalid,           // data not usable (no substance, non-finite values, no feasible state)
+};
+
+struct EquilibriumResult {
+  EquilibriumStatus status = EquilibriumStatus::Invalid;
+  Vec xi;                 // extents, kmol
+  Vec n;                  // amounts, kmol
+  Vec affinity;           // delta(R)z / RT per reaction
+  std::vector<bool> reactionAtBound;  // |delta(R)z/RT| above the tolerance at the result
+  double p = 0;           // equilibrium pressure, kPa
+  int iterations = 0;
+};
+
+struct EquilibriumOptions {
+  double tolerance = 1e-9;
+  int maxIterations = 600;
+};
+
+EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem,
+                                   const EquilibriumOptions& options = {});
+
+// Chemical potentials / RT of every species and the pressure for given amounts; species with
+// zero amount in the mixing phase get the potential of an amount of 1e-300 kmol, so the result
+// stays finite. False when the state is not physical (no volume left for the gas).
+bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& muRT, double& p);
+
+// The amounts that the extents give (n0 + nu xi).
+Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi);
+
+// The standard range of the extent of a single reaction: the extents at which the first
+// substance is used up going backwards and forwards (every amount >= 0 in between).
+void ExtentRange(const EquilibriumProblem& problem, int reaction, double& lo, double& hi);
+
+}  // namespace qv::thermo

@@ -1,0 +1,61 @@
+#pragma once
+// The heat-capacity functions of the database in closed form, with their exact integrals
+// int cp dT and int cp/T dT, and the choices of the heat capacity of reaction (Ulich's options)
+// applied to one substance.
+#include "database/PropertyFunctions.h"
+
+namespace qv::thermo {
+
+class HeatCapacityFunction {
+ public:
+  enum class Shape {
+    None,          // no function: cp = 0
+    Power4,        // C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4
+    InverseSquare, // C1 + C2 T + C3 T^2 + C4 / T^2 (a polynomial set with C0 = 0)
+    Cubic,         // C0 + C1 T + C2 T^2 + C3 T^3 + C4 / T^2
+    SinhCosh,      // C0 + C1 ((C2/T)/sinh(C2/T))^2 + C3 ((C4/T)/cosh(C4/T))^2
+  };
+
+  HeatCapacityFunction() = default;
+  // The function that serves a set in the given form, chosen exactly as the database's
+  // evaluator chooses it (C0 = 0, the bound on |C4|, the DIPPR limit on |C2| for solid and
+  // liquid sets).
+  HeatCapacityFunction(const CpRec& set, CpForm form, float dipprC2Limit);
+
+  Shape GetShape() const { return shape_; }
+  bool IsPolynomial() const { return shape_ == Shape::Power4 || shape_ == Shape::InverseSquare || shape_ == Shape::Cubic; }
+  double TLo() const { return tLo_; }
+  double THi() const { return tHi_; }
+
+  double Cp(double T) const;
+  // Antiderivatives: int cp dT and int cp/T dT (T > 0).
+  double H(double T) const;
+  double S(double T) const;
+
+ private:
+  Shape shape_ = Shape::None;
+  double c_[5] = {0, 0, 0, 0, 0};
+  double tLo_ = 0, tHi_ = 0;
+};
+
+// The heat capacity of reaction (delta(R)cp) as the user chose it, applied per substance:
+// 0 cp(T) exactly; 1 delta(R)cp = 0 (every cp taken as 0); 2 cp constant at 298.15 K; 3 cp
+// constant at the mean of 298.15 K and T; 4 cp constant at `constantCpTemperature`; 5 cp(T), but
+// a polynomial held at its value above its upper limit.
+enum class UlichOption { Exact = 0, ZeroDeltaCp = 1, At298 = 2, AtMean = 3, AtGiven = 4, HeldAboveLimit = 5 };
+
+struct Increments {
+  double dh = 0;  // h(T) - h(T0), kJ/kmol
+  double ds = 0;  // s(T) - s(T0), kJ/(kmol K)
+  double cp = 0;  // the cp that holds at T
+};
+
+// The increments from T0 to T of a substance with heat-capacity function f.
+Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature,
+                          double T0, double T);
+
+// The smallest cp of a polynomial between a and b (sampled finely, both ends included); used to
+// refuse polynomials that turn negative where they are used.
+double SmallestCp(const HeatCapacityFunction& f, double a, double b);
+
+}  // namespace qv::thermo

@@ -1,0 +1,452 @@
+#include "solver/Stage2.h"
+
+#include "common/NumberText.h"
+#include "solver/Constants.h"
+#include "solver/DiagramData.h"
+#include "solver/Equilibrium.h"
+#include "solver/SystemState.h"
+
+#include <cmath>
+
+namespace qv::thermo {
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr double kLnLargest = 709.78;  // ln(1E+308): K beyond it is written as 1E+308
+
+double SafeExp(double x) {
+  if (std::isnan(x)) return 0;
+  if (x > kLnLargest) return 1e308;
+  return std::exp(x);
+}
+
+bool InScope(const Stage2Task& t, std::string& why) {
+  if (t.reactionType < 1 || t.reactionType > 2) {
+    why = "reaction type " + std::to_string(t.reactionType) +
+          " is not available in this version: only the isothermal reaction types are computed";
+    return false;
+  }
+  if (t.phaseChoice == 3) {
+    why = "vapour-liquid equilibria are not available in this version";
+    return false;
+  }
+  if (t.phaseChoice == 1 && t.gasModel != 0 && t.gasModel != -1) {
+    why = "real-gas models are not available in this version: use the ideal gas";
+    return false;
+  }
+  if (t.phaseChoice == 2 && t.geModel != 0) {
+    why = "activity-coefficient models are not available in this version: use the ideal mixture";
+    return false;
+  }
+  if (t.phaseChoice == 2 && t.reactionType == 2) {
+    why = "a liquid phase at constant volume is not available in this version";
+    return false;
+  }
+  return true;
+}
+
+// Everything the stage works with, derived from the task.
+struct Setup {
+  SystemModel model;
+  EquilibriumProblem problem;
+  std::vector<double> psat;
+  bool energies = true;  // false without a database: only volumes and amounts are known
+};
+
+// Standard potentials made consistent with the delta(R)G0 the task gives (from the data, typed
+// by the user, or alone without a database): the correction nu c with nu^T nu c = the
+// difference is the smallest change that makes sum nu g match every reaction. False when the
+// reactions are not independent.
+bool ConsistentPotentials(const Stage2Task& t, std::vector<double>& g) {
+  const int N = t.substances, R = t.reactions;
+  Mat normal(R, R);
+  Vec diff(U(R), 0.0);
+  for (int r = 0; r < R; ++r) {
+    diff[U(r)] = t.deltaRG0[U(r)];
+    for (int i = 0; i < N; ++i) diff[U(r)] -= t.nu[U(i)][U(r)] * g[U(i)];
+    for (int q = 0; q < R; ++q)
+      for (int i = 0; i < N; ++i) normal(r, q) += t.nu[U(i)][U(r)] * t.nu[U(i)][U(q)];
+  }
+  Vec c;
+  if (!SolveGeneral(normal, diff, c, 1e-10)) return false;
+  for (int i = 0; i < N; ++i)
+    for (int r = 0; r < R; ++r) g[U(i)] += t.nu[U(i)][U(r)] * c[U(r)];
+  return true;
+}
+
+// False when the reactions are not independent (the setup is complete all the same).
+bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
+  const int N = t.substances;
+  s.energies = t.kSource != 2;
+  std::vector<double> g(U(N), 0.0);
+  if (s.energies) g = t.pure[0];
+  const bool independent = ConsistentPotentials(t, g);
+  if (!independent) why = "the reactions are not independent: no composition, only the constants";
+  const double RT = kGasConstant * t.T;
+  s.model.T = t.T;
+  s.model.pRef = t.p;
+  s.model.mixing = t.phaseChoice == 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  EquilibriumProblem& pr = s.problem;
+  pr.substances = N;
+  pr.reactions = t.reactions;
+  pr.nu = t.nu;
+  pr.n0 = t.n0;
+  pr.mixing = s.model.mixing;
+  pr.held = t.reactionType == 2 ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  pr.T = t.T;
+  pr.p = t.p;
+  pr.pRef = t.p;
+  for (int i = 0; i < N; ++i) {
+    SpeciesData sp;
+    sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
+    sp.g = g[U(i)];
+    sp.h = s.energies ? t.pure[1][U(i)] : 0;
+    sp.s = (sp.h - sp.g) / t.T;
+    sp.cp = s.energies ? t.pure[3][U(i)] : 0;
+    const double stage1Volume = s.energies ? t.pure[4][U(i)] : 0;
+    sp.v = stage1Volume > 0 ? stage1Volume : std::max(0.0, t.molarVolume[U(i)]);
+    s.model.species.push_back(sp);
+    const double p0 = s.energies ? t.pure[5][U(i)] : 0;
+    s.psat.push_back(p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]));
+    pr.mu0.push_back(sp.g / RT);
+    pr.pure.push_back(sp.pure);
+    pr.vCond.push_back(sp.pure || pr.mixing == MixingPhase::IdealLiquid ? sp.v : 0.0);
+  }
+  return independent;
+}
+
+int CodeOf(EquilibriumStatus status) {
+  switch (status) {
+    case EquilibriumStatus::Converged: return stage2::kOk;
+    case EquilibriumStatus::AtBound: return stage2::kAtBound;
+    case EquilibriumStatus::IterationLimit: return stage2::kIterationLimit;
+    case EquilibriumStatus::NoDescent: return stage2::kNoDescent;
+    case EquilibriumStatus::ActiveSetCycling: return stage2::kPhaseCycling;
+    case EquilibriumStatus::Unbounded:
+    case EquilibriumStatus::Invalid: break;
+  }
+  return stage2::kNoEquilibrium;
+}
+
+const char* StatusText(EquilibriumStatus status) {
+  switch (status) {
+    case EquilibriumStatus::Converged: return "converged";
+    case EquilibriumStatus::AtBound: return "converged on a bound (a phase used up or a reaction complete)";
+    case EquilibriumStatus::IterationLimit: return "not converged within the iteration limit";
+    case EquilibriumStatus::NoDescent: return "not converged: no further decrease found";
+    case EquilibriumStatus::ActiveSetCycling: return "not converged: phases kept appearing and vanishing";
+    case EquilibriumStatus::Unbounded: return "the amounts grow without limit (stoichiometry not balanced)";
+    case EquilibriumStatus::Invalid: return "no state to start from";
+  }
+  return "";
+}
+
+// ln K of reaction r at pressure p: the condensed standard states are taken at the system
+// pressure, so K moves with p by the volume of reaction of the condensed species.
+double LnK(const Stage2Task& t, const Setup& s, int r, double p) {
+  double condensedVolume = 0;
+  for (int i = 0; i < t.substances; ++i)
+    if (s.problem.vCond[U(i)] > 0) condensedVolume += t.nu[U(i)][U(r)] * s.problem.vCond[U(i)];
+  return -(t.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / (kGasConstant * t.T);
+}
+
+void Products(const Stage2Task& t, const Setup& s, const Vec& n, double p, Stage2Output& o) {
+  const bool gas = s.model.mixing == MixingPhase::IdealGas;
+  double mix = 0;
+  for (int i = 0; i < t.substances; ++i)
+    if (!s.problem.pure[U(i)]) mix += n[U(i)];
+  for (int r = 0; r < t.reactions; ++r) {
+    double lnX = 0, deltaNuMix = 0;
+    for (int i = 0; i < t.substances; ++i) {
+      const double nu = t.nu[U(i)][U(r)];
+      if (s.problem.pure[U(i)] || nu == 0) continue;
+      deltaNuMix += nu;
+      const double x = mix > 0 ? n[U(i)] / mix : 0;
+      lnX += x > 0 ? nu * std::log(x) : (nu > 0 ? -INFINITY : INFINITY);
+    }
+    const double lnK = LnK(t, s, r, p);
+    const double K = SafeExp(lnK);
+    std::array<double, 8> row{};
+    if (gas)
+      row = {SafeExp(lnX), 1, K, SafeExp(lnX + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
+    else
+      row = {SafeExp(lnX), 1, K, 0, lnK, SafeExp(lnX), 1, K};
+    o.products.push_back(row);
+  }
+}
+
+void FillStateValues(const Stage2Task& t, const Setup& s, const Vec& n, double pEnd, Stage2Output& o) {
+  const SystemModel& m = s.model;
+  const SystemState<double> sm = EvaluateSystem<double>(m, t.n0, t.p, false);
+  const SystemState<double> sp = EvaluateSystem<double>(m, t.n0, t.p, true);
+  const SystemState<double> em = EvaluateSystem<double>(m, n, pEnd, false);
+  const SystemState<double> ep = EvaluateSystem<double>(m, n, pEnd, true);
+  const bool gas = m.mixing == MixingPhase::IdealGas;
+  const double e = s.energies ? 1 : 0;  // energies are not known without a database
+  double gMix = 0;
+  for (int i = 0; i < t.substances; ++i)
+    if (!m.species[U(i)].pure && n[U(i)] > 0) gMix += n[U(i)] * o.mu[U(i)];
+  auto& v = o.scalars;
+  v[1] = gas ? e * em.G : 0;
+  v[2] = gas ? em.mixAmount : 0;
+  v[3] = gas ? 0 : e * em.G;
+  v[4] = gas ? 0 : em.mixAmount;
+  v[5] = gas ? e * gMix : 0;
+  v[6] = gas ? em.mixAmount : 0;
+  v[7] = gas ? 0 : e * gMix;
+  v[8] = gas ? 0 : em.mixAmount;
+  v[9] = e * em.G;
+  v[10] = e * sm.G;
+  v[11] = e * sm.A;
+  v[12] = e * em.U;
+  v[13] = e * em.A;
+  v[14] = e * ep.G;
+  v[15] = e * ep.A;
+  v[16] = e * em.H;
+  v[17] = e * sm.H;
+  v[18] = e * ep.H;
+  v[19] = e * em.Cp;
+  v[20] = e * sm.Cp;
+  v[21] = e * em.Cv;
+  v[22] = e * em.S_;
+  v[23] = e * sm.S_;
+  v[24] = e * ep.S_;
+  v[25] = e * sm.Cv;
+  double total = 0;
+  for (double x : n) total += x;
+  v[26] = total;
+  v[27] = e * sp.G;
+  v[28] = em.V;
+  v[29] = sm.V;
+  v[30] = ep.V;
+  v[31] = e * sm.U;
+  v[32] = e * ep.U;
+  v[33] = e * sp.H;
+  v[34] = e * sp.S_;
+  v[35] = sp.V;
+  v[36] = e * sp.A;
+  v[37] = e * sp.U;
+  const bool startPure = t.stateDefinition == 0 || t.stateDefinition == 2;
+  const bool endPure = t.stateDefinition == 0 || t.stateDefinition == 3;
+  const SystemState<double>& a = startPure ? sp : sm;
+  const SystemState<double>& b = endPure ? ep : em;
+  o.dG = e * (b.G - a.G);
+  o.dH = e * (b.H - a.H);
+  o.dS = e * (b.S_ - a.S_);
+  o.dV = b.V - a.V;
+  o.dA = e * (b.A - a.A);
+  o.dU = e * (b.U - a.U);
+}
+
+// The figures the record of calculations keeps: T, the Carnot factor of heat at T, delta(R)G0
+// of the first reaction, and the exergy of the heat of the process (its enthalpy change at
+// constant p, internal-energy change at constant V) with the exergy lost by running the process
+// irreversibly; the reversible heat T dS and its exergy. The shares of the full exergy analysis
+// (the last four) are 0 in this version.
+void EfficiencyFigures(const Stage2Task& t, Stage2Output& o) {
+  const double T = t.T;
+  const double carnot = 1 - t.Tu / T;
+  const double heat = t.reactionType == 2 ? o.dU : o.dH;
+  const double reversibleHeat = T * o.dS;
+  o.effValues = {T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat,
+                 reversibleHeat * carnot, 0, 0, 0, 0};
+}
+
+std::string Fixed(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
+               const EquilibriumResult& eq, bool given, Stage2Result& res) {
+  const Stage2Output& o = res.out;
+  auto& L = res.info;
+  auto name = [&](int i) {
+    const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+    return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
+  };
+  const bool gas = s.model.mixing == MixingPhase::IdealGas;
+  L.push_back("Additional information (info) of the second stage GLS2_CALC");
+  L.push_back(gas ? "Model: ideal gas (phi = 1) with pure condensed phases"
+                  : "Model: ideal liquid mixture (f = 1) with pure condensed phases");
+  L.push_back(std::string("Condensed standard states at the system pressure; gas at p0 = 101.325 kPa"));
+  if (given) {
+    L.push_back("State at the given extents of reaction (no equilibrium calculated)");
+  } else {
+    L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
+                " iterations");
+    L.push_back(t.reactionType == 2 ? "Minimised: Helmholtz function A at constant T and V"
+                                    : "Minimised: Gibbs function G at constant T and p");
+  }
+  for (int r = 0; r < t.reactions; ++r) {
+    std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
+                       ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[U(r)] / (kGasConstant * t.T));
+    if (!given && r < static_cast<int>(eq.reactionAtBound.size()) && eq.reactionAtBound[U(r)])
+      line += "  (on a bound: not at equilibrium)";
+    L.push_back(line);
+  }
+  for (int i = 0; i < t.substances; ++i) {
+    const bool pure = s.problem.pure[U(i)];
+    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
+    if (pure) line += "  pure phase, activity 1";
+    else if (gas) line += "  ln phi*(i)_V = 0";
+    else line += "  ln f(i)_L = 0";
+    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
+    L.push_back(line);
+  }
+  double residual = 0;
+  const Vec again = AmountsAt(s.problem, o.xi);
+  double scale = 0;
+  for (int i = 0; i < t.substances; ++i) {
+    residual = std::max(residual, std::fabs(again[U(i)] - o.nGlobal[U(i)]));
+    scale += t.n0[U(i)];
+  }
+  L.push_back("Amount balance n - n0 - nu Xi: largest deviation " + ExpNumber(residual) + " kmol of " +
+              ExpNumber(scale) + " kmol");
+  if (o.pBubble > 0) L.push_back("Mixing phase: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
+  if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
+}
+
+void AnalysisLines(const Stage2Task& t, const Setup& s, Stage2Result& res) {
+  const Stage2Output& o = res.out;
+  auto& L = res.analysis;
+  L.push_back("Thermodynamic analysis");
+  if (!s.energies) {
+    L.push_back("Without a database only the volume change is known:");
+    L.push_back("  delta V / m^3 = " + ExpNumber(o.dV));
+    return;
+  }
+  const bool isochoric = t.reactionType == 2;
+  L.push_back("Energy balance of the process at T = " + ExpNumber(t.T) + " K:");
+  L.push_back(std::string(isochoric ? "  heat exchanged Q = delta U" : "  heat exchanged Q = delta H") + " = " +
+              ExpNumber(isochoric ? o.dU : o.dH) + " kJ");
+  L.push_back("  reversible heat T delta S       = " + ExpNumber(t.T * o.dS) + " kJ");
+  L.push_back(std::string(isochoric ? "  maximum work -delta A" : "  maximum useful work -delta G") + "      = " +
+              ExpNumber(-(isochoric ? o.dA : o.dG)) + " kJ");
+  L.push_back("  Carnot factor 1 - T(u)/T        = " + ExpNumber(o.effValues[1]));
+  L.push_back("  exergy of the heat Q (1 - T(u)/T) = " + ExpNumber(o.effValues[3]) + " kJ");
+  L.push_back("The exergy analysis with element exergies is not available in this version.");
+}
+
+}  // namespace
+
+Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas) {
+  Stage2Result res;
+  std::string why;
+  if (!InScope(t, why)) {
+    res.code = stage2::kNotAvailable;
+    res.message = why;
+    return res;
+  }
+  if (!(t.T > 0) || !(t.p > 0)) {
+    res.code = stage2::kTemperaturePressure;
+    res.message = "temperature or pressure not positive";
+    return res;
+  }
+  double amount = 0;
+  for (double x : t.n0) amount += x;
+  if (!(amount > 0)) {
+    res.code = stage2::kTaskUnreadable;
+    res.message = "no initial amounts";
+    return res;
+  }
+  Setup s;
+  const bool independent = BuildSetup(t, s, why);
+  const int N = t.substances;
+  Stage2Output& o = res.out;
+
+  // The volume held at constant V is that of the start mixture.
+  const SystemState<double> start = EvaluateSystem<double>(s.model, t.n0, t.p, false);
+  s.problem.V = start.V;
+
+  EquilibriumResult eq;
+  Vec n = t.n0;
+  double pEnd = t.p;
+  const bool given = t.xiGiven || !independent;
+  if (given) {
+    Vec xi(U(t.reactions), 0.0);
+    if (t.xiGiven) xi = t.xi;
+    n = AmountsAt(s.problem, xi);
+    for (int i = 0; i < N; ++i) {
+      if (n[U(i)] < -1e-6 * amount) {
+        res.code = stage2::kTaskUnreadable;
+        res.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
+        return res;
+      }
+      n[U(i)] = std::max(0.0, n[U(i)]);
+    }
+    o.xi = xi;
+    res.code = independent ? stage2::kOk : stage2::kNoComposition;
+  } else {
+    eq = SolveEquilibrium(s.problem);
+    res.code = CodeOf(eq.status);
+    if (res.code == stage2::kNoEquilibrium) {
+      res.message = std::string("equilibrium: ") + StatusText(eq.status);
+      return res;
+    }
+    n = eq.n;
+    o.xi = eq.xi;
+  }
+  Vec muRT;
+  if (!ChemicalPotentials(s.problem, n, muRT, pEnd)) {
+    res.code = stage2::kNoEquilibrium;
+    res.message = "the condensed phases fill the volume";
+    return res;
+  }
+  const double RT = kGasConstant * t.T;
+  const bool gas = s.model.mixing == MixingPhase::IdealGas;
+  o.phaseState = gas ? 1 : 2;
+  o.T = t.T;
+  o.p = pEnd;
+  double mix = 0;
+  for (int i = 0; i < N; ++i)
+    if (!s.problem.pure[U(i)]) mix += n[U(i)];
+  o.zeta = mix;
+  o.etaV = gas ? 1 : 0;
+  o.nGlobal = n;
+  o.nV.assign(U(N), 0.0);
+  o.nL.assign(U(N), 0.0);
+  o.fugacityV.assign(U(N), 0.0);
+  o.activityL.assign(U(N), 0.0);
+  o.lnCoefficient.assign(U(N), 0.0);
+  double bubble = 0, dewSum = 0;
+  bool vapourPressures = mix > 0;
+  for (int i = 0; i < N; ++i) {
+    o.mu.push_back(muRT[U(i)] * RT);
+    if (s.problem.pure[U(i)]) continue;
+    const double x = mix > 0 ? n[U(i)] / mix : 0;
+    (gas ? o.nV : o.nL)[U(i)] = n[U(i)];
+    if (gas) o.fugacityV[U(i)] = x * pEnd;
+    else o.activityL[U(i)] = x;
+    if (x > 0) {
+      if (s.psat[U(i)] > 0) {
+        bubble += x * s.psat[U(i)];
+        dewSum += x / s.psat[U(i)];
+      } else {
+        vapourPressures = false;
+      }
+    }
+  }
+  if (vapourPressures && dewSum > 0) {
+    o.pBubble = bubble;
+    o.pDew = 1 / dewSum;
+  }
+  for (int r = 0; r < t.reactions; ++r) {
+    double a = 0;
+    for (int i = 0; i < N; ++i) a += t.nu[U(i)][U(r)] * muRT[U(i)];
+    o.deltaRZ.push_back(a * RT);
+  }
+  Products(t, s, n, pEnd, o);
+  FillStateValues(t, s, n, pEnd, o);
+  o.tMean = t.T;
+  EfficiencyFigures(t, o);
+  InfoLines(t, s, formulas, eq, given, res);
+  AnalysisLines(t, s, res);
+  if (!independent) res.message = why;
+  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies)
+    res.diagram = DiagramFile(s.model, s.problem, t, o);
+  return res;
+}
+
+}  // namespace qv::thermo

@@ -1,0 +1,308 @@
+// The main program's side of the solver files: the input files byte for byte, and the readers
+// of the result files on complete, short, missing and error files.
+#include "calculation/SolverFiles.h"
+#include "common/TextFile.h"
+#include "shell/Options.h"
+#include "shell/ProjectReset.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using test::CrLf;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// Three substances and two active reactions, A + B = C and 2 C = A + 2 B (kept simple).
+struct Fixture {
+  test::TempDir dir;
+  test::TestDialogs dlg;
+  test::TestUi ui;
+  ProjectState st;
+  Fixture() {
+    st.AppPath = dir.str();
+    SetStandardOptions(st, ui);
+    RedimComponents(st, 3);
+    RedimReactions(st, 2);
+    RedimReactionData(st, 2);
+    st.KompCount = 3;
+    st.ReactionCount = 2;
+    st.ActiveReactionCount = 2;
+    const double nu[3][2] = {{-1, 1}, {-1, 2}, {1, -2}};
+    for (int i = 1; i <= 3; ++i)
+      for (int r = 1; r <= 2; ++r) st.NuActive[U(i)][U(r)] = nu[i - 1][r - 1];
+    st.CpEquation = {0, 1, 2, 3};
+    st.VpEquation = {0, 5, 1, 6};
+    st.UseHenry = {false, true, false, false};
+    st.VapourPressureT = {0, 12.5, 0.031, 0};
+    st.MolVolCond = {0, 0.018, 0, 0.0053};
+    st.n0 = {0, 1, 2.5, 0};
+    st.T_Input = 298.15;
+    st.p_Input = 101.325;
+    st.PhaseChoice = 1;
+    st.ReakTyp = 1;
+    st.StateDefinition = 1;
+    st.UlichOption = 3;
+    st.DeltaCpTemperature = 500;
+    st.DeltaRG0 = {0, -1234.5, 98765.4321};
+    st.Stage1Pure1 = {0, -1, -2, -3};
+    st.Stage1Pure4 = {0, 29.1, 35.2, 8.5};
+  }
+  std::vector<std::string> Lines(const char* name) { return SplitLines(dir.read(name)); }
+};
+
+TEST(SolverFiles, FirstStageInputOfThreeSubstancesAndTwoReactions) {
+  Fixture f;
+  f.st.VapourModel = 1;
+  f.st.MixingRule = 2;
+  WriteToDal1(f.st, f.dlg);
+  const std::string bytes = f.dir.read(kToDal1);
+  EXPECT_EQ(bytes, CrLf({" 0 ", " 3 ", " 1 ", " 1 ", " 2 ", " 3 ", " 3 ", ".5000000E+03", " 1 ", " 2 ",
+                         ".1250000E+02", ".3100000E-01", ".0000000E+00", "-5 ", " 1 ", " 6 ", " 2 ",
+                         ".1800000E-01", ".0000000E+00", ".5300000E-02", " 2 ", "-.1000000E+01",
+                         "-.1000000E+01", ".1000000E+01", ".1000000E+01", ".2000000E+01", "-.2000000E+01",
+                         ".2981500E+03", ".1013250E+03", ""}));
+  EXPECT_EQ(SplitLines(bytes).size(), 30u);
+  EXPECT_TRUE(f.dlg.messages.empty());
+  // Without a database the reference system is written as 0; the virial code follows the rule.
+  f.st.NoDbProject = true;
+  f.st.MixingRule = 3;
+  const auto lines = ToDal1Lines(f.st);
+  EXPECT_EQ(lines[2], " 0 ");
+  EXPECT_EQ(lines[9], " 3 ");
+}
+
+TEST(SolverFiles, SecondStageInputBlocks) {
+  Fixture f;
+  f.st.ReakTyp = 7;
+  f.st.Tu = 293.15;
+  f.st.NP = 120;
+  auto L = ToDal2Lines(f.st);
+  // Blocks 1-11, 3 codes, 3 values, 3 pressures, 3 equations, 1, 3 volumes, 9 first-stage values,
+  // 2, 6 coefficients, 1, 2 constants, 4, 2, 3 amounts, 2 extents, 1, 12 values, 2, 2, 1, 1.
+  ASSERT_EQ(L.size(), 77u);
+  EXPECT_EQ(L[3], "-1 ");  // the isosteric type goes as the isothermal-isobaric one
+  EXPECT_EQ(L[11], " 1 ");  // heat-capacity sources of a database project
+  EXPECT_EQ(L[13], " 3 ");
+  EXPECT_EQ(L[14], " 3 ");  // Ulich's option
+  EXPECT_EQ(L[15], ".5000000E+03");
+  EXPECT_EQ(L[27], "-.10000000000000D+01");  // Stage1Pure1, long form with D
+  const std::size_t k = 27 + 9;             // after the three first-stage columns
+  EXPECT_EQ(L[k], " 1 ");                   // element exergy table
+  EXPECT_EQ(L[k + 1], " 2 ");
+  EXPECT_EQ(L[k + 8], " 0 ");               // constants from the data
+  EXPECT_EQ(L[k + 9], "-.12345000000000D+04");
+  EXPECT_EQ(L[k + 10], ".98765432100000D+05");
+  EXPECT_EQ(L[k + 11], ".2981500E+03");
+  EXPECT_EQ(L[k + 15], " 0 ");
+  EXPECT_EQ(L[k + 20], ".9999900E+05");  // extents not given
+  EXPECT_EQ(L[k + 21], ".9999900E+05");
+  EXPECT_EQ(L[k + 22], " 1 ");            // NEWTON
+  EXPECT_EQ(L[k + 23], ".2910000E+02");   // Stage1Pure4 with seven digits
+  EXPECT_EQ(L[k + 35], ".29315000000000E+03");  // Tu, long form with E
+  EXPECT_EQ(L[k + 36], ".10132500000000E+03");
+  EXPECT_EQ(L[k + 37], ".0000000E+00");   // standard range
+  EXPECT_EQ(L[k + 39], "0");              // two reactions: no diagram
+  EXPECT_EQ(L.back(), "");                // no parameter pairs: the file ends with the empty line
+  // One reaction gives the points per curve; given extents and a manual K show; no database.
+  f.st.ReactionCount = 1;
+  f.st.XiGiven = true;
+  f.st.XiInput = {0, 0.25, 99};
+  f.st.ManualK = true;
+  f.st.XiStandard = false;
+  f.st.XiBegin = -0.5;
+  f.st.XiEnd = 2;
+  L = ToDal2Lines(f.st);
+  EXPECT_EQ(L[k + 8], " 1 ");
+  EXPECT_EQ(L[k + 20], ".2500000E+00");
+  EXPECT_EQ(L[k + 21], ".9900000E+02");
+  EXPECT_EQ(L[k + 37], "-.5000000E+00");
+  EXPECT_EQ(L[k + 38], ".2000000E+01");
+  EXPECT_EQ(L[k + 39], " 120 ");
+  f.st.NoDbProject = true;
+  f.st.PureL[2] = true;
+  L = ToDal2Lines(f.st);
+  EXPECT_EQ(L[11], " 0 ");
+  EXPECT_EQ(L[12], " 4 ");
+  EXPECT_EQ(L[13], " 0 ");
+  EXPECT_EQ(L[k + 8], " 2 ");
+}
+
+TEST(SolverFiles, SecondStageModelBlocks) {
+  Fixture f;
+  // Wilson without a complete set of volumes: a zero per substance; NRTL-type pairs follow.
+  f.st.GEModel = 1;
+  f.st.WilsonVolume = {0, 18, 40, 0};
+  f.st.BinaryPar.Redim(3);
+  f.st.BinaryPar(1, 1, 2) = 1.5f;
+  f.st.BinaryPar(2, 2, 1) = -2.25f;
+  f.st.BinaryPar(10, 2, 3) = 7;
+  auto L = ToDal2Lines(f.st);
+  const std::size_t wilson = 27;  // after the molar volumes
+  EXPECT_EQ(L[wilson], ".0000000E+00");
+  EXPECT_EQ(L[wilson + 2], ".0000000E+00");
+  // Three pairs of an empty line and 20 values, and no closing line of their own.
+  ASSERT_GE(L.size(), 63u);
+  const std::size_t pairs = L.size() - 63;
+  EXPECT_EQ(L[pairs - 1], "");  // the empty line of the options block
+  EXPECT_EQ(L[pairs], "");
+  EXPECT_EQ(L[pairs + 1], ".1500000E+01");   // (1, 1, 2)
+  EXPECT_EQ(L[pairs + 4], "-.2250000E+01");  // (2, 2, 1)
+  EXPECT_EQ(L[pairs + 42 + 18], ".7000000E+01");  // pair (2, 3): (10, 2, 3), second of the group k = 9
+  f.st.WilsonVolumeFixed = true;
+  L = ToDal2Lines(f.st);
+  EXPECT_EQ(L[wilson], ".1800000E+02");
+  // UNIQUAC: r, q and the constant 10 per substance.
+  f.st.GEModel = 9;
+  f.st.Komp[1].UniquacR = 0.92f;
+  L = ToDal2Lines(f.st);
+  EXPECT_EQ(L[wilson], ".9200000E+00");
+  EXPECT_EQ(L[wilson + 2], ".1000000E+02");
+}
+
+TEST(SolverFiles, FirstStageResultReader) {
+  Fixture f;
+  std::vector<int> codes;
+  std::vector<double> t1, t2, t3;
+  int code = -1;
+  ReadFromDl1(f.st, code, codes, t1, t2, t3);
+  EXPECT_EQ(code, 100);  // no file
+  // An error code with the per-substance codes: nothing else is read or changed.
+  f.dir.write(kFromDl1, CrLf({" 12 ", " 0 ", " 2 ", " 0 "}));
+  ReadFromDl1(f.st, code, codes, t1, t2, t3);
+  EXPECT_EQ(code, 12);
+  EXPECT_EQ(codes[2], 2);
+  EXPECT_EQ(f.st.DeltaRG0[1], -1234.5);
+  EXPECT_EQ(f.st.T_Input, 298.15);
+  // A complete result, with fields separated by commas as well as by lines.
+  std::vector<std::string> lines = {" 103 ", " 4 ", " 0 ", " 0 "};
+  for (int k = 0; k < 7; ++k) lines.push_back("1.5E+01, 2.5D+00, -3.5");
+  lines.insert(lines.end(), {"-3.2794204998016357E+04", "1.25E+03", "7.5E+02", "2.5E+04", "0,0,0", "1,2,3", "0,-5,0"});
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  f.dir.write(kFromDl1, bytes);
+  ReadFromDl1(f.st, code, codes, t1, t2, t3);
+  EXPECT_EQ(code, 103);
+  EXPECT_EQ(codes[1], 4);
+  EXPECT_DOUBLE_EQ(f.st.Stage1Pure7[2], 2.5);
+  EXPECT_DOUBLE_EQ(f.st.DeltaRG0Calc[1], -32794.204998016357);
+  EXPECT_DOUBLE_EQ(f.st.DeltaRG0[1], f.st.DeltaRG0Calc[1]);
+  EXPECT_DOUBLE_EQ(f.st.DeltaRG0[2], 1250);
+  EXPECT_DOUBLE_EQ(f.st.T_Input, 750);
+  EXPECT_DOUBLE_EQ(f.st.p_Input, 25000);
+  EXPECT_DOUBLE_EQ(t3[3], 0);
+  EXPECT_DOUBLE_EQ(t2[3], -5);
+  // A file that ends inside the values: 99, and what was read stays.
+  f.st.T_Input = 1;
+  f.dir.write(kFromDl1, CrLf({" 0 ", " 0 ", " 0 ", " 0 ", "1", "2", "3", "4"}));
+  ReadFromDl1(f.st, code, codes, t1, t2, t3);
+  EXPECT_EQ(code, 99);
+  EXPECT_DOUBLE_EQ(f.st.Stage1Pure1[3], 3);
+  EXPECT_DOUBLE_EQ(f.st.Stage1Pure2[1], 4);
+  EXPECT_DOUBLE_EQ(f.st.T_Input, 1);
+  // An empty file and a first value that is no number: 100.
+  for (const std::string& bad : {std::string(), std::string("x\r\n")}) {
+    f.dir.write(kFromDl1, bad);
+    ReadFromDl1(f.st, code, codes, t1, t2, t3);
+    EXPECT_EQ(code, 100);
+  }
+}
+
+// A complete FROM_DL2.DAT head for the fixture (3 substances, 2 reactions) with value v(k) at
+// position k of the numbers after the code.
+std::string SecondStageHead(int code, int phaseState = 1) {
+  std::vector<std::string> L = {" " + std::to_string(code) + " ", " 0 ", " " + std::to_string(phaseState) + " "};
+  int k = 0;
+  auto add = [&](int count) {
+    for (int j = 0; j < count; ++j) L.push_back(std::to_string(++k) + ".5");
+  };
+  add(2);       // T, p
+  add(2);       // Xi
+  add(4);       // zeta, etaV, p(LV), p(VL)
+  add(5 * 3);   // five per-substance columns
+  add(37);      // scalars
+  add(2 + 1);   // delta(R)z, Fu(LV)
+  add(8 * 2);   // products
+  add(3 + 3);   // FugV, ActL
+  add(7 + 11);  // T_Mean, deltas, EffValues
+  L.push_back("Additional information (info)");
+  std::string bytes;
+  for (const auto& l : L) bytes += l + "\r\n";
+  return bytes;
+}
+
+TEST(SolverFiles, SecondStageResultReader) {
+  Fixture f;
+  int code = -1;
+  ReadFromDl2(f.st, code);
+  EXPECT_EQ(code, 100);
+  f.dir.write(kFromDl2, SecondStageHead(101));
+  f.st.PhaseChoice = 0;
+  ReadFromDl2(f.st, code);
+  EXPECT_EQ(code, 101);
+  EXPECT_EQ(f.st.PhaseChoice, 1);
+  EXPECT_EQ(f.st.PhaseStateEqu, 1);
+  EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
+  EXPECT_FLOAT_EQ(f.st.P_Equ, 2.5f);
+  EXPECT_DOUBLE_EQ(f.st.Xi_Equ[2], 4.5);
+  EXPECT_DOUBLE_EQ(f.st.P_VL, 8.5);
+  EXPECT_DOUBLE_EQ(f.st.Nres_Glob[1], 9.5);
+  EXPECT_DOUBLE_EQ(f.st.Dl2KompWert5[3], 23.5);
+  // Scalars 24..60: G_HomV is 24, G_Global 32, H_Equ 39, U0Pure 60.
+  EXPECT_DOUBLE_EQ(f.st.G_HomV, 24.5);
+  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[2], 25.5);
+  EXPECT_DOUBLE_EQ(f.st.G_Global, 32.5);
+  EXPECT_DOUBLE_EQ(f.st.G_S0L0, 32.5 - (30.5 + 28.5));
+  EXPECT_DOUBLE_EQ(f.st.H_Equ, 39.5);
+  EXPECT_DOUBLE_EQ(f.st.U_Start, 54.5);
+  EXPECT_DOUBLE_EQ(f.st.U0Pure, 60.5);
+  EXPECT_DOUBLE_EQ(f.st.DeltaRZ[2], 62.5);
+  EXPECT_DOUBLE_EQ(f.st.FuLV, 63.5);
+  EXPECT_DOUBLE_EQ(f.st.K_Equ[1], 66.5);
+  EXPECT_DOUBLE_EQ(f.st.KaL[2], 79.5);
+  EXPECT_DOUBLE_EQ(f.st.KpAvailable, 65.5 * 67.5 + 73.5 * 75.5);
+  EXPECT_DOUBLE_EQ(f.st.FugV[1], 80.5);
+  EXPECT_DOUBLE_EQ(f.st.ActL[3], 85.5);
+  EXPECT_DOUBLE_EQ(f.st.T_Mean, 86.5);
+  EXPECT_DOUBLE_EQ(f.st.DeltaU, 92.5);
+  EXPECT_DOUBLE_EQ(f.st.EffValues[10], 103.5);
+  // Error codes leave every value as it was; a short head gives 99 and keeps what was read.
+  for (int error : {7, 63, 100}) {
+    f.dir.write(kFromDl2, SecondStageHead(error));
+    f.st.T_Calc = 0;
+    ReadFromDl2(f.st, code);
+    EXPECT_EQ(code, error);
+    EXPECT_EQ(f.st.T_Calc, 0);
+  }
+  std::string head = SecondStageHead(0);
+  head = head.substr(0, head.find("30.5"));
+  f.dir.write(kFromDl2, head);
+  ReadFromDl2(f.st, code);
+  EXPECT_EQ(code, 99);
+  EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
+  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[6], 29.5);
+  f.dir.write(kFromDl2, "oops\r\n");
+  ReadFromDl2(f.st, code);
+  EXPECT_EQ(code, 99);
+}
+
+TEST(SolverFiles, WriteFailuresAreReported) {
+  Fixture f;
+  f.st.AppPath = f.dir.file("no such folder");
+  WriteToDal1(f.st, f.dlg);
+  WriteToDal2(f.st, f.dlg);
+  ASSERT_EQ(f.dlg.messages.size(), 2u);
+  EXPECT_EQ(f.dlg.messages[0].title, "error to_DAL1");
+  EXPECT_EQ(f.dlg.messages[1].title, "error to_DAL2");
+  EXPECT_EQ(f.dlg.messages[0].icon, MsgIcon::None);
+  EXPECT_FALSE(f.dlg.messages[0].text.empty());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,269 @@
+// The equilibrium minimiser on systems whose answer is known: the mass-action law at interior
+// solutions, amounts conserved, pure phases that vanish or form, extreme constants, constant
+// volume, and random systems checked against random feasible states.
+#include "solver/Equilibrium.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace qv::thermo {
+namespace {
+
+EquilibriumProblem Problem(std::vector<Vec> nu, Vec n0, Vec mu0, std::vector<bool> pure = {}) {
+  EquilibriumProblem p;
+  p.substances = static_cast<int>(nu.size());
+  p.reactions = static_cast<int>(nu.front().size());
+  p.nu = std::move(nu);
+  p.n0 = std::move(n0);
+  p.mu0 = std::move(mu0);
+  p.pure = pure.empty() ? std::vector<bool>(p.n0.size(), false) : std::move(pure);
+  p.vCond.assign(p.n0.size(), 0.0);
+  p.T = 700;
+  p.p = kStandardPressure;
+  p.pRef = kStandardPressure;
+  return p;
+}
+
+// ln of the mass-action product of reaction r over the mixing species (pure phases count 1).
+double LnProduct(const EquilibriumProblem& p, const Vec& n, int r, double pressure) {
+  double mix = 0;
+  for (int i = 0; i < p.substances; ++i)
+    if (!p.pure[i]) mix += n[i];
+  double s = 0;
+  for (int i = 0; i < p.substances; ++i) {
+    if (p.pure[i] || p.nu[i][r] == 0) continue;
+    const double x = n[i] / mix;
+    s += p.nu[i][r] * (std::log(x) + (p.mixing == MixingPhase::IdealGas ? std::log(pressure / kStandardPressure) : 0));
+  }
+  return s;
+}
+
+double LnK(const EquilibriumProblem& p, int r) {
+  double s = 0;
+  for (int i = 0; i < p.substances; ++i) s -= p.nu[i][r] * p.mu0[i];
+  return s;
+}
+
+double GibbsRT(const EquilibriumProblem& p, const Vec& n) {
+  Vec mu;
+  double pressure = 0;
+  EXPECT_TRUE(ChemicalPotentials(p, n, mu, pressure));
+  double g = 0;
+  for (int i = 0; i < p.substances; ++i) g += n[i] * mu[i];
+  return g;
+}
+
+TEST(Equilibrium, AmmoniaSynthesisSatisfiesMassActionLawAndConservesElements) {
+  // N2 + 3 H2 = 2 NH3 at 700 K and 30 MPa with ln K = -8.
+  auto p = Problem({{-1}, {-3}, {2}}, {1, 3, 0}, {0, 0, -4});
+  p.p = 30000;
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+  EXPECT_NEAR(LnProduct(p, res.n, 0, p.p), LnK(p, 0), 1e-9);
+  EXPECT_LT(std::fabs(res.affinity[0]), 1e-9);
+  const double nitrogen0 = 2 * 1, hydrogen0 = 2 * 3;
+  EXPECT_NEAR((2 * res.n[0] + res.n[2]) / nitrogen0, 1, 1e-13);
+  EXPECT_NEAR((2 * res.n[1] + 3 * res.n[2]) / hydrogen0, 1, 1e-13);
+  EXPECT_GT(res.n[2], 0.1);  // high pressure favours ammonia
+}
+
+TEST(Equilibrium, SingleReactionOverTheWholeRangeOfConstants) {
+  // A = B in the gas and in an ideal liquid: x_B / x_A = K, down to amounts near 1e-260.
+  for (MixingPhase mixing : {MixingPhase::IdealGas, MixingPhase::IdealLiquid})
+    for (double lnK : {-600.0, -200.0, -30.0, -1.0, 0.0, 2.5, 40.0, 300.0, 600.0}) {
+      SCOPED_TRACE(lnK);
+      auto p = Problem({{-1}, {1}}, {1, 0}, {0, -lnK});
+      p.mixing = mixing;
+      const auto res = SolveEquilibrium(p);
+      ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+      EXPECT_NEAR(std::log(res.n[1]) - std::log(res.n[0]), lnK, 1e-9);
+      EXPECT_NEAR(res.n[0] + res.n[1], 1, 1e-13);
+    }
+}
+
+TEST(Equilibrium, ConstantBeyondDoubleRangeEndsOnTheBound) {
+  auto p = Problem({{-1}, {1}}, {1, 1}, {0, -800});
+  const auto res = SolveEquilibrium(p);
+  EXPECT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.n[0], 0);
+  EXPECT_NEAR(res.n[1], 2, 1e-12);
+  EXPECT_TRUE(res.reactionAtBound[0]);
+}
+
+TEST(Equilibrium, BoudouardWithExcessCarbonKeepsTheSolid) {
+  // C(s) + CO2 = 2 CO, ln K = 1 at p0: x_CO^2 / x_CO2 * p/p0 = e.
+  auto p = Problem({{-1}, {-1}, {2}}, {5, 1, 0}, {0, 0, -0.5}, {true, false, false});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+  EXPECT_GT(res.n[0], 3.9);
+  EXPECT_NEAR(LnProduct(p, res.n, 0, p.p), 1.0, 1e-9);
+}
+
+TEST(Equilibrium, BoudouardWithLittleCarbonUsesItUp) {
+  // The same with 0.1 kmol carbon: the gas would take more, so the solid disappears.
+  auto p = Problem({{-1}, {-1}, {2}}, {0.1, 1, 0}, {0, 0, -0.5}, {true, false, false});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.n[0], 0);
+  EXPECT_NEAR(res.xi[0], 0.1, 1e-13);
+  EXPECT_NEAR(res.n[2], 0.2, 1e-13);
+  EXPECT_LT(res.affinity[0], -1e-3);  // more carbon would still react
+}
+
+TEST(Equilibrium, SolidFormsFromTheGasWhenFavoured) {
+  // 2 CO = C(s) + CO2 from pure CO: with ln K = 3 carbon deposits and the gas is at equilibrium.
+  auto p = Problem({{-2}, {1}, {1}}, {1, 0, 0}, {0, -3, 0}, {false, true, false});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+  EXPECT_GT(res.n[1], 0.1);
+  EXPECT_NEAR(LnProduct(p, res.n, 0, p.p), 3, 1e-9);
+  EXPECT_NEAR(res.n[1] / res.n[2], 1, 1e-12);
+  // With ln K = -40 at most a trace of 1e-17 kmol could form: CO stays.
+  p.mu0 = {0, 40, 0};
+  const auto trace = SolveEquilibrium(p);
+  ASSERT_TRUE(trace.status == EquilibriumStatus::Converged || trace.status == EquilibriumStatus::AtBound);
+  EXPECT_LT(trace.n[1], 1e-16);
+  EXPECT_NEAR(trace.n[0], 1, 1e-15);
+}
+
+TEST(Equilibrium, GasPhaseUsedUpByASolid) {
+  // CaO(s) + CO2 = CaCO3(s) with K p/p0 > 1 and CaO in excess: all the gas is taken up; with
+  // too little CaO the gas stays and the solid reactant is used up.
+  {
+    auto p = Problem({{-1}, {-1}, {1}}, {2, 1, 0}, {0, 0, -5}, {true, false, true});
+    const auto res = SolveEquilibrium(p);
+    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    EXPECT_EQ(res.n[1], 0);
+    EXPECT_NEAR(res.n[2], 1, 1e-12);
+    EXPECT_NEAR(res.n[0], 1, 1e-12);
+  }
+  {
+    auto p = Problem({{-1}, {-1}, {1}}, {0.5, 1, 0}, {0, 0, -5}, {true, false, true});
+    const auto res = SolveEquilibrium(p);
+    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    EXPECT_EQ(res.n[0], 0);
+    EXPECT_NEAR(res.n[1], 0.5, 1e-12);
+  }
+}
+
+TEST(Equilibrium, PurePhasesOnlyEndWithOnePhaseUsedUp) {
+  auto p = Problem({{-1}, {1}, {0}}, {2, 1, 1}, {1, 0, 0}, {true, true, false});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.n[0], 0);
+  EXPECT_NEAR(res.n[1], 3, 1e-14);
+}
+
+TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
+  // A + B = C with neither B nor C present: nothing can happen.
+  auto p = Problem({{-1}, {-1}, {1}}, {1, 0, 0}, {0, 0, -5});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.xi[0], 0);
+  EXPECT_EQ(res.n[0], 1);
+}
+
+TEST(Equilibrium, ConstantVolumeAgreesWithConstantPressureAtTheResultingPressure) {
+  // N2O4 = 2 NO2 in a fixed vessel, with a pure solid that takes part in a second reaction.
+  auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0},
+                   {false, false, false, true});
+  p.held = HeldConstant::TemperatureVolume;
+  p.vCond = {0, 0, 0, 0.01};
+  p.V = 20;
+  const auto tv = SolveEquilibrium(p);
+  ASSERT_EQ(tv.status, EquilibriumStatus::Converged);
+  auto q = p;
+  q.held = HeldConstant::TemperaturePressure;
+  q.p = tv.p;
+  const auto tp = SolveEquilibrium(q);
+  ASSERT_EQ(tp.status, EquilibriumStatus::Converged);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(tv.n[i], tp.n[i], 1e-9);
+  double mix = tv.n[0] + tv.n[1] + tv.n[2];
+  EXPECT_NEAR(tv.p * (p.V - 0.01 * tv.n[3]), mix * kGasConstant * p.T, 1e-8 * tv.p * p.V);
+}
+
+TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
+  // Mass-balanced random systems: a few base species and compounds built from them, one
+  // formation reaction per compound; some species form pure phases, some start at zero.
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> count(0, 2);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int solved = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    const int K = 2 + trial % 2, R = 1 + trial % 4, N = K + R;
+    std::vector<Vec> nu(N, Vec(R, 0.0));
+    for (int r = 0; r < R; ++r) {
+      int atoms = 0;
+      for (int k = 0; k < K; ++k) {
+        const int c = count(rng);
+        nu[k][r] = -c;
+        atoms += c;
+      }
+      if (atoms == 0) nu[r % K][r] = -1;
+      nu[K + r][r] = 1;
+    }
+    Vec n0(N), mu0(N);
+    std::vector<bool> pure(N, false);
+    for (int i = 0; i < N; ++i) {
+      n0[i] = unit(rng) < 0.3 ? 0 : unit(rng) * 3;
+      mu0[i] = (unit(rng) - 0.5) * 30;
+      pure[i] = i > 0 && unit(rng) < 0.3;
+    }
+    auto p = Problem(nu, n0, mu0, pure);
+    p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+    const auto res = SolveEquilibrium(p);
+    if (res.status == EquilibriumStatus::Invalid) continue;  // nothing at all to start from
+    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::AtBound)
+        << "trial " << trial << " status " << static_cast<int>(res.status);
+    ++solved;
+    for (int i = 0; i < N; ++i) EXPECT_GE(res.n[i], 0);
+    const Vec again = AmountsAt(p, res.xi);
+    for (int i = 0; i < N; ++i) EXPECT_NEAR(again[i], res.n[i], 1e-12 * (1 + n0[i]));
+    // Where every species of a reaction is present the reaction is at equilibrium.
+    for (int r = 0; r < R; ++r) {
+      bool interior = true;
+      for (int i = 0; i < N; ++i) interior = interior && (nu[i][r] == 0 || res.n[i] > 0);
+      if (interior) {
+        EXPECT_LT(std::fabs(res.affinity[r]), 1e-9) << "trial " << trial;
+      }
+    }
+    const double best = GibbsRT(p, res.n);
+    for (int k = 0; k < 300; ++k) {
+      Vec xi(R);
+      for (double& x : xi) x = (unit(rng) - 0.5) * 4;
+      Vec n = AmountsAt(p, xi);
+      bool feasible = true;
+      for (double v : n) feasible = feasible && v >= 0;
+      if (!feasible) continue;
+      EXPECT_LE(best, GibbsRT(p, n) + 1e-9) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(solved, 150);
+}
+
+TEST(Equilibrium, RefusesUnusableData) {
+  auto p = Problem({{-1}, {1}}, {0, 0}, {0, 0});
+  EXPECT_EQ(SolveEquilibrium(p).status, EquilibriumStatus::Invalid);
+  p = Problem({{-1}, {1}}, {1, -1}, {0, 0});
+  EXPECT_EQ(SolveEquilibrium(p).status, EquilibriumStatus::Invalid);
+  p = Problem({{-1}, {1}}, {1, 0}, {0, std::nan("")});
+  EXPECT_EQ(SolveEquilibrium(p).status, EquilibriumStatus::Invalid);
+  p = Problem({{-1}, {1}}, {1, 0}, {0, 0});
+  p.mixing = MixingPhase::IdealLiquid;
+  p.held = HeldConstant::TemperatureVolume;
+  p.V = 1;
+  EXPECT_EQ(SolveEquilibrium(p).status, EquilibriumStatus::Invalid);
+}
+
+TEST(Equilibrium, ExtentRangeOfOneReaction) {
+  auto p = Problem({{-1}, {-2}, {1}}, {3, 4, 0.5}, {0, 0, 0});
+  double lo = 0, hi = 0;
+  ExtentRange(p, 0, lo, hi);
+  EXPECT_DOUBLE_EQ(hi, 2);
+  EXPECT_DOUBLE_EQ(lo, -0.5);
+}
+
+}  // namespace
+}  // namespace qv::thermo

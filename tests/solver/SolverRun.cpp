@@ -1,0 +1,72 @@
+#include "SolverRun.h"
+
+#include "calculation/SolverFiles.h"
+#include "database/ComponentLoading.h"
+#include "database/WorkDatabase.h"
+#include "shell/Options.h"
+#include "shell/ProjectReset.h"
+#include "solver/Programs.h"
+
+namespace qv::test {
+
+SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
+                     const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T,
+                     double p, int phaseChoice, int reactionType) {
+  const int N = static_cast<int>(names.size());
+  const int R = static_cast<int>(nu.front().size());
+  st.AppPath = dir.str();
+  SetStandardOptions(st, ui);
+  RedimComponents(st, N);
+  RedimReactions(st, R);
+  RedimReactionData(st, R);
+  st.KompCount = N;
+  st.ReactionCount = R;
+  st.ActiveReactionCount = R;
+  for (int i = 1; i <= N; ++i) {
+    substances.push_back(Sample(names[static_cast<std::size_t>(i - 1)]));
+    StoreSlotData(st, i, substances.back());
+    const int cp = cpCodes[static_cast<std::size_t>(i - 1)];
+    st.CpEquation[static_cast<std::size_t>(i)] = cp;
+    st.PureS[static_cast<std::size_t>(i)] = cp == 3;
+    st.PureL[static_cast<std::size_t>(i)] = cp == 4;
+    st.VpEquation[static_cast<std::size_t>(i)] = substances.back().wagner.THi > 0 ? kVpWagner : kVpNone;
+    st.n0[static_cast<std::size_t>(i)] = n0[static_cast<std::size_t>(i - 1)];
+    for (int r = 1; r <= R; ++r)
+      st.NuActive[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] =
+          nu[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(r - 1)];
+  }
+  for (int r = 1; r <= R; ++r) st.ActiveReaction[static_cast<std::size_t>(r)] = r;
+  st.T_Input = T;
+  st.p_Input = p;
+  st.PhaseChoice = phaseChoice;
+  st.ReakTyp = reactionType;
+  st.StateDefinition = 1;
+  st.VapourModel = 0;
+  st.GEModel = 0;
+}
+
+int SolverRun::Stage1() {
+  Env env{st, dlg, ui};
+  WriteWorkDatabase(env, 6, kWorkDatabaseName);  // the main program's own writer
+  WriteToDal1(st, dlg);
+  thermo::RunFirstStageIn(dir.str());
+  int code = 0;
+  ReadFromDl1(st, code, stage1Codes, tail1, tail2, tail3);
+  return code;
+}
+
+int SolverRun::Stage2() {
+  WriteToDal2(st, dlg);
+  thermo::RunSecondStageIn(dir.str());
+  int code = 0;
+  ReadFromDl2(st, code);
+  return code;
+}
+
+int SolverRun::Both() {
+  const int code = Stage1();
+  if (code != 0 && code <= 100) return code;
+  return Stage2();
+}
+
+}  // namespace qv::test

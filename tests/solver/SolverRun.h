@@ -1,0 +1,41 @@
+#pragma once
+// A project run through both solver stages the way the main program runs them: its own writers
+// produce TO_DAL1.DAT and TO_DAL2.DAT, the solver programs (as functions of their folder) read
+// them and write their results, and the main program's readers take the results back.
+#include "SampleSubstances.h"
+#include "shell/ProjectState.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+#include "support/TestUi.h"
+
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+struct SolverRun {
+  // Substances by name with their heat-capacity codes (3 pure solid, 4 pure liquid), the
+  // reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
+  SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
+            const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
+            int phaseChoice = 1, int reactionType = 1);
+
+  // The first stage: working database, TO_DAL1.DAT, the program, FROM_DL1.DAT. Returns the code.
+  int Stage1();
+  // The second stage: TO_DAL2.DAT, the program, FROM_DL2.DAT. Returns the code as read.
+  int Stage2();
+  // Both, the second only when the first succeeded.
+  int Both();
+
+  std::string File(const std::string& name) const { return dir.read(name); }
+
+  TempDir dir;
+  ProjectState st;
+  TestDialogs dlg;
+  TestUi ui;
+  std::vector<SubstanceData> substances;
+  std::vector<int> stage1Codes;
+  std::vector<double> tail1, tail2, tail3;
+};
+
+}  // namespace qv::test

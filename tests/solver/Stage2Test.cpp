@@ -1,0 +1,367 @@
+// Both solver stages through their files, as the main program runs them: ammonia synthesis at
+// 700 K and 30 MPa (mass-action law and element balances), a solid that is used up or stays,
+// given extents, constant volume, a liquid esterification, manual and given constants, the
+// refusals of what this version does not compute, the error codes, the text sections of the
+// result file and the diagram data.
+#include "SolverRun.h"
+#include "calculation/SolverFiles.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+#include "solver/Programs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+SolverRun Ammonia(double T = 700, double p = 30000, int reactionType = 1) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, 1,
+                   reactionType);
+}
+
+SolverRun Boudouard(double carbon) {
+  return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}},
+                   {carbon, 1, 0}, 1000, kStandardPressure);
+}
+
+double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)); }
+
+TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
+  SolverRun run = Ammonia();
+  ASSERT_EQ(run.Both(), 0);
+  const ProjectState& st = run.st;
+  const double K = st.K_Equ[1];
+  EXPECT_EQ(st.ProdPhi[1], 1);
+  EXPECT_LT(Relative(K, st.ProdP[1] * st.ProdPhi[1]), 1e-8);  // K = Kp
+  EXPECT_LT(Relative(K, std::exp(-st.DeltaRG0[1] / (kGasConstant * 700))), 1e-12);
+  // What the result window shows as delta(R)G0 from K and T_Calc.
+  EXPECT_NEAR(-kGasConstant * st.T_Calc * std::log(K), st.DeltaRG0[1], 1e-8 * std::fabs(st.DeltaRG0[1]));
+  EXPECT_LT(std::fabs(st.DeltaRZ[1] / (kGasConstant * 700)), 1e-9);
+  // Elements N and H conserved.
+  const double n2 = st.Nres_Glob[1], h2 = st.Nres_Glob[2], nh3 = st.Nres_Glob[3];
+  EXPECT_LT(Relative(2 * n2 + nh3, 2), 1e-12);
+  EXPECT_LT(Relative(2 * h2 + 3 * nh3, 6), 1e-12);
+  EXPECT_NEAR(nh3, 2 * st.Xi_Equ[1], 1e-12);
+  const double total = n2 + h2 + nh3;
+  EXPECT_GT(nh3 / total, 0.15);  // about a quarter of the gas is ammonia
+  EXPECT_LT(nh3 / total, 0.5);
+  EXPECT_EQ(st.PhaseStateEqu, 1);
+  EXPECT_FLOAT_EQ(st.P_Equ, 30000);
+  EXPECT_DOUBLE_EQ(st.T_Calc, 700);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(st.Nres_V[U(i)], st.Nres_Glob[U(i)]);
+    EXPECT_NEAR(st.FugV[U(i)], st.Nres_Glob[U(i)] / total * 30000, 1e-9 * 30000);
+  }
+  // State functions: V = N R T / p, and from mixture to mixture delta H = Xi delta(R)H.
+  EXPECT_NEAR(st.V_Equ, total * kGasConstant * 700 / 30000, 1e-12 * st.V_Equ);
+  EXPECT_NEAR(st.V_Start, 4 * kGasConstant * 700 / 30000, 1e-12 * st.V_Start);
+  const double dRH = -st.Stage1Pure2[1] - 3 * st.Stage1Pure2[2] + 2 * st.Stage1Pure2[3];
+  EXPECT_NEAR(st.DeltaH, st.Xi_Equ[1] * dRH, 1e-9 * std::fabs(st.DeltaH));
+  EXPECT_NEAR(st.DeltaG, st.G_Global - st.Dl2Wert[10], 1e-9 * std::fabs(st.DeltaG));
+  EXPECT_LT(st.DeltaG, 0);  // the reaction runs downhill
+  EXPECT_NEAR(st.H_Equ - st.H_Start, st.DeltaH, 1e-9 * std::fabs(st.DeltaH));
+  EXPECT_NEAR(st.DeltaA, st.DeltaG - 30000 * st.DeltaV, 1e-6);
+  EXPECT_DOUBLE_EQ(st.T_Mean, 700);
+  EXPECT_GT(st.KpAvailable, 0);
+}
+
+TEST(Stage2, SolidUsedUpOrKept) {
+  // Little carbon: it reacts away, the reaction ends on that bound (code 101).
+  SolverRun little = Boudouard(0.1);
+  ASSERT_EQ(little.Both(), 101);
+  EXPECT_EQ(little.st.Nres_Glob[1], 0);
+  EXPECT_NEAR(little.st.Xi_Equ[1], 0.1, 1e-12);
+  EXPECT_NEAR(little.st.Nres_Glob[3], 0.2, 1e-12);
+  EXPECT_LT(little.st.DeltaRZ[1], 0);  // more carbon would still react
+  EXPECT_EQ(little.st.Nres_V[1], 0);
+  // Plenty of carbon: the gas reaches equilibrium with the solid.
+  SolverRun plenty = Boudouard(5);
+  ASSERT_EQ(plenty.Both(), 0);
+  EXPECT_GT(plenty.st.Nres_Glob[1], 3.9);
+  EXPECT_LT(Relative(plenty.st.K_Equ[1], plenty.st.ProdP[1]), 1e-8);
+  EXPECT_GT(plenty.st.Nres_Glob[3], plenty.st.Nres_Glob[2]);  // at 1000 K CO dominates
+  // The pure phase enters the volumes with its own molar volume.
+  EXPECT_NEAR(plenty.st.V_Equ, (plenty.st.Nres_Glob[2] + plenty.st.Nres_Glob[3]) * kGasConstant * 1000 / kStandardPressure +
+                                   plenty.st.Nres_Glob[1] * 12.0107 / 2260,
+              1e-9 * plenty.st.V_Equ);
+}
+
+TEST(Stage2, GivenExtentsOfReaction) {
+  SolverRun run = Ammonia();
+  run.st.XiGiven = true;
+  run.st.XiInput[1] = 0.2;
+  ASSERT_EQ(run.Both(), 0);
+  EXPECT_NEAR(run.st.Nres_Glob[1], 0.8, 1e-12);
+  EXPECT_NEAR(run.st.Nres_Glob[2], 2.4, 1e-12);
+  EXPECT_NEAR(run.st.Nres_Glob[3], 0.4, 1e-12);
+  EXPECT_NEAR(run.st.Xi_Equ[1], 0.2, 1e-12);
+  EXPECT_LT(run.st.DeltaRZ[1], -1000);  // not at equilibrium: it would go on
+  // Extents that use up more than there is are refused.
+  run.st.XiInput[1] = 1.5;
+  EXPECT_EQ(run.Stage2(), 90);
+}
+
+TEST(Stage2, ConstantVolume) {
+  SolverRun run = Ammonia(700, 30000, 2);
+  ASSERT_EQ(run.Both(), 0);
+  const ProjectState& st = run.st;
+  EXPECT_NEAR(st.V_Equ, st.V_Start, 1e-12 * st.V_Start);
+  const double total = st.Nres_Glob[1] + st.Nres_Glob[2] + st.Nres_Glob[3];
+  EXPECT_NEAR(st.P_Equ * st.V_Equ, total * kGasConstant * 700, 1e-6 * total * kGasConstant * 700);
+  EXPECT_LT(st.P_Equ, 30000);  // fewer molecules in the same volume
+  EXPECT_LT(Relative(st.K_Equ[1], st.ProdP[1]), 1e-8);
+  EXPECT_NEAR(st.DeltaV, 0, 1e-12);
+  EXPECT_LT(st.DeltaA, 0);
+}
+
+TEST(Stage2, LiquidEsterification) {
+  // Ethanol + acetic acid = ethyl acetate + water in an ideal liquid mixture at 350 K.
+  SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                {1, 1, 0, 0}, 350, kStandardPressure, 2);
+  ASSERT_EQ(run.Both(), 0);
+  const ProjectState& st = run.st;
+  EXPECT_EQ(st.PhaseStateEqu, 2);
+  EXPECT_LT(Relative(st.K_Equ[1], st.ProdXV[1]), 1e-8);  // K = product of the mole fractions
+  EXPECT_EQ(st.KaL[1], st.K_Equ[1]);
+  EXPECT_EQ(st.ProdP[1], 0);
+  EXPECT_EQ(st.KpAvailable, 0);
+  // The measured constant is about 4; through the vapour pressures the monomer data of acetic
+  // acid (whose vapour dimerises) give a larger one.
+  EXPECT_GT(st.K_Equ[1], 1);
+  EXPECT_LT(st.K_Equ[1], 100);
+  double total = 0;
+  for (int i = 1; i <= 4; ++i) total += st.Nres_L[U(i)];
+  EXPECT_NEAR(total, 2, 1e-12);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(st.ActL[U(i)], st.Nres_L[U(i)] / total, 1e-14);
+  EXPECT_GT(st.P_LV, 0);  // bubble and dew pressure of the mixture from the vapour pressures
+  EXPECT_GT(st.P_LV, st.P_VL);
+}
+
+TEST(Stage2, EquilibriumConstantsGivenByHandAndWithoutDatabase) {
+  // Manual delta(R)G0 in a database project: K follows the typed value.
+  SolverRun manual = Ammonia();
+  ASSERT_EQ(manual.Stage1(), 0);
+  manual.st.ManualK = true;
+  manual.st.DeltaRG0[1] = -10000;
+  ASSERT_EQ(manual.Stage2(), 0);
+  EXPECT_LT(Relative(manual.st.K_Equ[1], std::exp(10000 / (kGasConstant * 700))), 1e-12);
+  EXPECT_LT(Relative(manual.st.K_Equ[1], manual.st.ProdP[1]), 1e-8);
+  // Without a database there is no first stage and no energy; the volumes are computed.
+  SolverRun noDb = Ammonia();
+  noDb.st.NoDbProject = true;
+  noDb.st.DeltaRG0[1] = 20000;
+  noDb.dir.write("TRAVDA00.Z06", "a stale file that must not be read");
+  ASSERT_EQ(noDb.Stage2(), 0);
+  EXPECT_LT(Relative(noDb.st.K_Equ[1], std::exp(-20000 / (kGasConstant * 700))), 1e-12);
+  EXPECT_LT(Relative(noDb.st.K_Equ[1], noDb.st.ProdP[1]), 1e-8);
+  EXPECT_EQ(noDb.st.DeltaH, 0);
+  EXPECT_EQ(noDb.st.G_Global, 0);
+  EXPECT_LT(noDb.st.DeltaV, 0);
+}
+
+TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(ProjectState&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"isentropic-isobaric", [](ProjectState& st) { st.ReakTyp = 3; }},
+      {"isoenergetic-isochoric", [](ProjectState& st) { st.ReakTyp = 6; }},
+      {"vapour and liquid", [](ProjectState& st) { st.PhaseChoice = 3; }},
+      {"Peng-Robinson", [](ProjectState& st) { st.VapourModel = 5; }},
+      {"virial equation", [](ProjectState& st) {
+         st.VapourModel = 1;
+         st.MixingRule = 2;
+       }},
+      {"Wilson liquid", [](ProjectState& st) {
+         st.PhaseChoice = 2;
+         st.GEModel = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.st.K_Equ[1] = 123;
+    c.set(run.st);
+    EXPECT_EQ(run.Stage2(), 50);
+    EXPECT_EQ(run.st.K_Equ[1], 123);  // no result values
+    const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("not available"), std::string::npos);
+  }
+}
+
+TEST(Stage2, ErrorCodesFromBadInput) {
+  {
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.st.T_Input = 0;
+    EXPECT_EQ(run.Stage2(), 2);
+  }
+  {
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    std::filesystem::remove(run.dir.file("TRAVDA00.Z06"));
+    EXPECT_EQ(run.Stage2(), 92);
+  }
+  {
+    SolverRun run = Ammonia();
+    run.dir.write("TO_DAL2.DAT", " 0 \r\n 3 \r\n 7 \r\n");
+    RunSecondStageIn(run.dir.str());
+    int code = 0;
+    ReadFromDl2(run.st, code);
+    EXPECT_EQ(code, 90);
+  }
+}
+
+TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
+  {
+    SolverRun run = Ammonia();
+    run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes({run.substances[0], run.substances[1]}));
+    WriteToDal1(run.st, run.dlg);
+    RunFirstStageIn(run.dir.str());
+    int code = 0;
+    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
+    EXPECT_EQ(code, 3);  // two substances in the database, three in the task
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
+  }
+  {
+    SolverRun run = Ammonia();
+    run.dir.write("TO_DAL1.DAT", "not a task");
+    RunFirstStageIn(run.dir.str());
+    int code = 0;
+    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
+    EXPECT_EQ(code, 2);
+  }
+  {
+    // The special case: for the composition 1 : 3 : 1 (Kx = 0.04 / (0.2 0.6^3)) at 30 MPa the
+    // temperature is found, read back into T_Input, and the second stage finds that composition
+    // at equilibrium there (up to T carried with seven digits in TO_DAL2.DAT).
+    const double Kx = 0.2 * 0.2 / (0.2 * 0.6 * 0.6 * 0.6);
+    SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 1}, -Kx, 30000);
+    run.st.XiGiven = true;
+    run.st.XiInput[1] = 0;
+    ASSERT_EQ(run.Stage1(), 0);
+    EXPECT_GT(run.st.T_Input, 500);
+    EXPECT_LT(run.st.T_Input, 1200);
+    ASSERT_EQ(run.Stage2(), 0);
+    EXPECT_NEAR(run.st.T_Calc, run.st.T_Input, 1e-6 * run.st.T_Input);
+    EXPECT_NEAR(run.st.DeltaRZ[1] / (kGasConstant * run.st.T_Calc), 0, 1e-5);
+  }
+}
+
+TEST(Stage2, TextSectionsOfTheResultFile) {
+  SolverRun run = Ammonia();
+  ASSERT_EQ(run.Both(), 0);
+  const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
+  // The list of results takes the lines from the first one naming "info" to an empty line.
+  std::size_t info = 0;
+  while (info < lines.size() && lines[info].find("info") == std::string::npos) ++info;
+  ASSERT_LT(info, lines.size());
+  std::size_t end = info + 1;
+  while (end < lines.size() && !lines[end].empty()) {
+    EXPECT_EQ(lines[end].find('\xA7'), std::string::npos);
+    ++end;
+  }
+  EXPECT_GT(end - info, 5u);
+  // The analysis follows the line with the mark.
+  std::size_t mark = end;
+  while (mark < lines.size() && lines[mark].find("\xA7" "E") == std::string::npos) ++mark;
+  ASSERT_LT(mark, lines.size());
+  EXPECT_FALSE(lines[mark + 1].empty());
+  EXPECT_NE(lines[mark + 1].find("analysis"), std::string::npos);
+}
+
+// The diagram data file, read as the diagram choice reads it: four lines skipped, four header
+// records of 12 fields, data records of 27 fields until an empty label.
+struct Diagram {
+  std::vector<std::vector<double>> header, rows;
+};
+
+Diagram ReadDiagram(const std::string& bytes) {
+  Diagram d;
+  const std::vector<std::string> lines = SplitLines(bytes);
+  for (std::size_t k = 4; k < lines.size(); ++k) {
+    if (lines[k].empty()) break;
+    FieldReader in({lines[k]});
+    std::string label;
+    in.Text(label);
+    std::vector<double> values;
+    double v = 0;
+    while (in.Number(v)) values.push_back(v);
+    (k < 8 ? d.header : d.rows).push_back(values);
+  }
+  return d;
+}
+
+TEST(Stage2, DiagramDataOverTheExtentOfReaction) {
+  SolverRun run = Ammonia();
+  run.st.NP = 120;
+  ASSERT_EQ(run.Both(), 0);
+  const Diagram d = ReadDiagram(run.File("ksi_z_dz.gra"));
+  ASSERT_EQ(d.header.size(), 4u);
+  for (const auto& h : d.header) EXPECT_EQ(h.size(), 11u);  // Xi and columns 2..11
+  ASSERT_EQ(d.rows.size(), 120u);
+  for (const auto& r : d.rows) ASSERT_EQ(r.size(), 26u);      // Xi and columns 2..26
+  // The standard range runs from 0 to the extent at which nitrogen and hydrogen are used up.
+  EXPECT_NEAR(d.rows.front()[0], 0, 1e-6);
+  EXPECT_NEAR(d.rows.back()[0], 1, 1e-6);
+  // delta(R)z (column 12) changes sign at the equilibrium extent; G (column 8) is smallest there.
+  const double xiEq = run.st.Xi_Equ[1];
+  for (const auto& r : d.rows) {
+    const double xi = r[0], dz = r[12 - 1];
+    if (xi < xiEq - 0.01) {
+      EXPECT_LT(dz, 0);
+    }
+    if (xi > xiEq + 0.01) {
+      EXPECT_GT(dz, 0);
+    }
+  }
+  // Column 14 is dG/dXi: its Simpson integral over two steps is the change of G (column 8).
+  for (std::size_t k = 4; k + 4 < d.rows.size(); ++k) {
+    const auto &a = d.rows[k - 1], &b = d.rows[k + 1], &m = d.rows[k];
+    const double integral = (b[0] - a[0]) * (a[14 - 1] + 4 * m[14 - 1] + b[14 - 1]) / 6;
+    EXPECT_NEAR(integral, b[8 - 1] - a[8 - 1], 1e-3 * std::fabs(integral) + 1e-3);
+    EXPECT_NEAR(m[12 - 1], m[14 - 1], 1e-9 * std::fabs(m[14 - 1]));  // constant T, p: z = g
+    EXPECT_GT(m[22 - 1], 0);                                          // G is convex in Xi
+  }
+  EXPECT_NEAR(d.header[2][0], xiEq, 1e-12);
+  EXPECT_NEAR(d.header[2][8 - 1], run.st.G_Global, 1e-9 * std::fabs(run.st.G_Global));
+  EXPECT_NEAR(d.header[1][10 - 1], run.st.H_Start, 1e-9 * std::fabs(run.st.H_Start));
+  // Two reactions, or none asked for: no diagram file.
+  SolverRun none = Ammonia();
+  none.st.NP = 0;
+  ASSERT_EQ(none.Both(), 0);
+  EXPECT_FALSE(std::filesystem::exists(none.dir.file("ksi_z_dz.gra")));
+}
+
+TEST(Stage2, TheProgramsThemselves) {
+  // The built programs, started in a folder as the main program starts them.
+  SolverRun run = Ammonia();
+  run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes(run.substances));
+  WriteToDal1(run.st, run.dlg);
+  const std::string bin = test::ProgramFolder();
+  ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS1_CALC'").c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
+  int code = -1;
+  ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
+  ASSERT_EQ(code, 0);
+  WriteToDal2(run.st, run.dlg);
+  ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS2_CALC'").c_str()), 0);
+  ReadFromDl2(run.st, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(Relative(run.st.K_Equ[1], run.st.ProdP[1]), 1e-8);
+}
+
+}  // namespace
+}  // namespace qv::thermo
