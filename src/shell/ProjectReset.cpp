@@ -30,6 +30,8 @@ void RedimComponents(ProjectState& st, int n) {
   Size(st.WilsonVolume, n);
   Size(st.FugV, n);
   Size(st.ActL, n);
+  Size(st.Dl2KompWert4, n);
+  Size(st.Dl2KompWert5, n);
   for (auto* v : {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                   &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7})
     Size(*v, n);
@@ -70,7 +72,7 @@ void RedimReactionData(ProjectState& st, int n) {
   // Below 1 there is nothing to allocate; the arrays are left empty and no error is reported.
   const int size = n < 1 ? -1 : n;
   for (auto* v : {&st.Xi_Equ, &st.XiInput, &st.DeltaRZ, &st.ProdXV, &st.ProdPhi, &st.ProdP,
-                  &st.ProdXL, &st.ProdF, &st.KaL, &st.K_Equ})
+                  &st.ProdXL, &st.ProdF, &st.KaL, &st.K_Equ, &st.Dl2ReakWert5})
     Size(*v, size);
 }
 
