@@ -5,6 +5,7 @@
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
 #include "shell/ProjectReset.h"
+#include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -16,23 +17,11 @@
 namespace qv {
 namespace {
 
-struct DatabaseProjectFixture : ::testing::Test {
-  test::TempDir dir;
-  ProjectState st;
-  test::TestDialogs dlg;
-  test::TestUi ui;
-  Env env{st, dlg, ui};
-
+struct DatabaseProjectFixture : test::ShellFixture {
   void SetUp() override {
+    ShellFixture::SetUp();
     std::filesystem::copy_file(test::ProgramFolder() + "/QUORVEL.Z07", dir.file("QUORVEL.Z07"));
     std::filesystem::copy_file(test::ProgramFolder() + "/QUORVEL.Z06", dir.file("QUORVEL.Z06"));
-    st.AppPath = dir.str();
-    st.NL = "\r\n ";
-    RedimComponents(st, 2);
-    ResetProject(st, ui);
-    st.MixingRule = 2;  // the start-up values
-    st.GEParUnit = 3;
-    st.ReakTyp = 1;
   }
 
   void OpenSampleDatabase(const char* name = "QUORVEL.Z07", int kind = 7) {

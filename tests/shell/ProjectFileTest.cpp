@@ -2,6 +2,7 @@
 
 #include "common/TextFile.h"
 #include "shell/ProjectReset.h"
+#include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -14,19 +15,7 @@
 namespace qv {
 namespace {
 
-struct ProjectFileFixture : ::testing::Test {
-  test::TempDir dir;
-  ProjectState st;
-  test::TestDialogs dlg;
-  test::TestUi ui;
-  Env env{st, dlg, ui};
-
-  void SetUp() override {
-    st.AppPath = dir.str();
-    st.NL = "\r\n ";
-    RedimComponents(st, 2);
-    ResetProject(st, ui);
-  }
+struct ProjectFileFixture : test::ShellFixture {
 
   // A project without database: 3 substances, 2 reactions, NRTL with Henry's law for one substance.
   void MakeNoDbProject() {
