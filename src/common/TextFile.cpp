@@ -66,7 +66,7 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
   const fs::path target(path);
   fs::path temp = target;
   temp += ".tmp~" + std::to_string(::getpid());
@@ -76,7 +76,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     return false;
   }
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool flushed = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  const bool flushed = std::fflush(f) == 0 && (safety == WriteSafety::Atomic || ::fsync(::fileno(f)) == 0);
   const bool closed = std::fclose(f) == 0;
   std::error_code ec;
   if (!(written && flushed && closed)) {

@@ -21,8 +21,15 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
 
+// How far a write makes sure before the rename. Durable: the data reach the disk first, so a
+// crash or power cut leaves the old file or the complete new one (the user's files). Atomic: a
+// reader sees the old file or the complete new one; a power cut may lose the new one (files that
+// programs exchange and rewrite at every run, where a flush only costs time).
+enum class WriteSafety { Durable, Atomic };
+
 // Writes bytes through a temporary file in the same folder, then renames it over `path`.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                     WriteSafety safety = WriteSafety::Durable);
 // Each line followed by CR LF.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     std::string* error = nullptr);

@@ -83,13 +83,13 @@ TEST(Equilibrium, SingleReactionOverTheWholeRangeOfConstants) {
     }
 }
 
-TEST(Equilibrium, ConstantBeyondDoubleRangeEndsOnTheBound) {
+TEST(Equilibrium, ConstantBeyondDoubleRangeIsPracticallyComplete) {
   auto p = Problem({{-1}, {1}}, {1, 1}, {0, -800});
   const auto res = SolveEquilibrium(p);
-  EXPECT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.status, EquilibriumStatus::PracticallyComplete);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.n[1], 2, 1e-12);
-  EXPECT_TRUE(res.reactionAtBound[0]);
+  EXPECT_TRUE(res.reactionComplete[0]);
 }
 
 TEST(Equilibrium, BoudouardWithExcessCarbonKeepsTheSolid) {
@@ -105,7 +105,8 @@ TEST(Equilibrium, BoudouardWithLittleCarbonUsesItUp) {
   // The same with 0.1 kmol carbon: the gas would take more, so the solid disappears.
   auto p = Problem({{-1}, {-1}, {2}}, {0.1, 1, 0}, {0, 0, -0.5}, {true, false, false});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);  // the solid is not stable: nothing incomplete
+  EXPECT_FALSE(res.reactionComplete[0]);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.xi[0], 0.1, 1e-13);
   EXPECT_NEAR(res.n[2], 0.2, 1e-13);
@@ -120,11 +121,14 @@ TEST(Equilibrium, SolidFormsFromTheGasWhenFavoured) {
   EXPECT_GT(res.n[1], 0.1);
   EXPECT_NEAR(LnProduct(p, res.n, 0, p.p), 3, 1e-9);
   EXPECT_NEAR(res.n[1] / res.n[2], 1, 1e-12);
-  // With ln K = -40 at most a trace of 1e-17 kmol could form: CO stays.
+  // With ln K = -40 a trace forms, carbon and CO2 alike: xi (1 - xi) = K (1 - 2 xi)^2.
   p.mu0 = {0, 40, 0};
   const auto trace = SolveEquilibrium(p);
-  ASSERT_TRUE(trace.status == EquilibriumStatus::Converged || trace.status == EquilibriumStatus::AtBound);
-  EXPECT_LT(trace.n[1], 1e-16);
+  ASSERT_EQ(trace.status, EquilibriumStatus::Converged);
+  long double xi = 0;
+  for (int k = 0; k < 5; ++k) xi = std::exp(-40.0L) * (1 - 2 * xi) * (1 - 2 * xi) / (1 - xi);
+  EXPECT_NEAR(trace.n[1] / static_cast<double>(xi), 1, 1e-10);
+  EXPECT_NEAR(trace.n[2] / static_cast<double>(xi), 1, 1e-10);
   EXPECT_NEAR(trace.n[0], 1, 1e-15);
 }
 
@@ -134,7 +138,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
   {
     auto p = Problem({{-1}, {-1}, {1}}, {2, 1, 0}, {0, 0, -5}, {true, false, true});
     const auto res = SolveEquilibrium(p);
-    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
     EXPECT_EQ(res.n[1], 0);
     EXPECT_NEAR(res.n[2], 1, 1e-12);
     EXPECT_NEAR(res.n[0], 1, 1e-12);
@@ -142,7 +146,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
   {
     auto p = Problem({{-1}, {-1}, {1}}, {0.5, 1, 0}, {0, 0, -5}, {true, false, true});
     const auto res = SolveEquilibrium(p);
-    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
     EXPECT_EQ(res.n[0], 0);
     EXPECT_NEAR(res.n[1], 0.5, 1e-12);
   }
@@ -151,7 +155,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
 TEST(Equilibrium, PurePhasesOnlyEndWithOnePhaseUsedUp) {
   auto p = Problem({{-1}, {1}, {0}}, {2, 1, 1}, {1, 0, 0}, {true, true, false});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.n[1], 3, 1e-14);
 }
@@ -160,9 +164,10 @@ TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
   // A + B = C with neither B nor C present: nothing can happen.
   auto p = Problem({{-1}, {-1}, {1}}, {1, 0, 0}, {0, 0, -5});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
   EXPECT_EQ(res.xi[0], 0);
   EXPECT_EQ(res.n[0], 1);
+  EXPECT_EQ(res.cannotForm, (std::vector<bool>{false, true, true}));
 }
 
 TEST(Equilibrium, ConstantVolumeAgreesWithConstantPressureAtTheResultingPressure) {
@@ -215,7 +220,7 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
     const auto res = SolveEquilibrium(p);
     if (res.status == EquilibriumStatus::Invalid) continue;  // nothing at all to start from
-    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::AtBound)
+    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::PracticallyComplete)
         << "trial " << trial << " status " << static_cast<int>(res.status);
     ++solved;
     for (int i = 0; i < N; ++i) EXPECT_GE(res.n[i], 0);

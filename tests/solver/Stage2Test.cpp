@@ -75,9 +75,10 @@ TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
 }
 
 TEST(Stage2, SolidUsedUpOrKept) {
-  // Little carbon: it reacts away, the reaction ends on that bound (code 101).
+  // Little carbon: it reacts away. The solid is simply not stable there: code 0 with the whole
+  // mixture, not the code of a practically complete reaction.
   SolverRun little = Boudouard(0.1);
-  ASSERT_EQ(little.Both(), 101);
+  ASSERT_EQ(little.Both(), 0);
   EXPECT_EQ(little.st.Nres_Glob[1], 0);
   EXPECT_NEAR(little.st.Xi_Equ[1], 0.1, 1e-12);
   EXPECT_NEAR(little.st.Nres_Glob[3], 0.2, 1e-12);
