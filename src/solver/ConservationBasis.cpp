@@ -12,7 +12,8 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMaxDecimalDigits = 7;       // the digits of a coefficient in the files
 constexpr double kExactLimit = 4503599627370496.0;  // 2^52: whole numbers above it lose exactness
-constexpr double kInexactZero = 1e-12;     // relative size of a remainder taken as zero without exactness
+constexpr double kInexactZero = 1e-12;
+constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it     // relative size of a remainder taken as zero without exactness
 
 // The greatest common divisor of whole numbers held in doubles.
 double Gcd(double a, double b) {
@@ -34,27 +35,29 @@ struct WholeArithmetic {
 
   bool IsZero(double v, double scale) const { return exact ? v == 0 : std::fabs(v) <= kInexactZero * scale; }
 
-  // v := a v - b w, then reduced; `tail` vectors are combined alongside with the same factors.
-  void Combine(Vec& v, double a, const Vec& w, double b, std::vector<Vec*> tails = {},
-               std::vector<const Vec*> tailW = {}) {
-    double g = 0;
+  // v := a v - b w, reduced once its numbers grow; `tail` is combined alongside with the same
+  // factors.
+  void Combine(Vec& v, double a, const Vec& w, double b, Vec* tail = nullptr, const Vec* tailW = nullptr) {
+    double m = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
       v[i] = a * v[i] - b * w[i];
-      if (std::fabs(v[i]) > kExactLimit) exact = false;
-      if (exact) g = Gcd(g, v[i]);
+      m = std::max(m, std::fabs(v[i]));
     }
-    for (std::size_t t = 0; t < tails.size(); ++t)
-      for (std::size_t i = 0; i < tails[t]->size(); ++i) (*tails[t])[i] = a * (*tails[t])[i] - b * (*tailW[t])[i];
-    if (!exact) {
-      // Keep the magnitudes near 1 so nothing overflows.
-      double m = 0;
-      for (double x : v) m = std::max(m, std::fabs(x));
-      g = m;
+    if (tail)
+      for (std::size_t i = 0; i < tail->size(); ++i) (*tail)[i] = a * (*tail)[i] - b * (*tailW)[i];
+    if (m > kExactLimit) exact = false;
+    if (m <= kReduceAbove) return;
+    // Divided by the greatest common divisor of the entries (exact), or brought near 1 (not
+    // exact) so nothing overflows.
+    double g = m;
+    if (exact) {
+      g = 0;
+      for (double x : v) g = Gcd(g, x);
     }
     if (g > 1) {
       for (double& x : v) x /= g;
-      for (Vec* t : tails)
-        for (double& x : *t) x /= g;
+      if (tail)
+        for (double& x : *tail) x /= g;
     }
   }
 
@@ -142,7 +145,7 @@ ReactionSpace AllowedReactions(const IntegerReactions& reactions, int substances
     for (std::size_t c = 0; c < cols.size(); ++c) {
       if (static_cast<int>(c) == p || cols[c][U(l)] == 0) continue;
       const double a = cols[U(p)][U(l)], b = cols[c][U(l)];
-      ar.Combine(cols[c], a, cols[U(p)], b, {&comb[c]}, {&comb[U(p)]});
+      ar.Combine(cols[c], a, cols[U(p)], b, &comb[c], &comb[U(p)]);
       cols[c][U(l)] = 0;
     }
     cols.erase(cols.begin() + p);

@@ -17,10 +17,13 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 const double kLnSmallest = std::log(1e-300);
 constexpr double kStartShare = 0.1;       // share of its scarcest reactant a reaction takes at the start
 constexpr double kMajorFraction = 1e-8;   // species above this mole fraction limit the step
-constexpr double kMaxLnChange = 2;        // ... to a change by a factor e^2
+constexpr double kMaxLnChange = 2;        // ... to a rise by a factor e^2
+constexpr double kFallWeight = 0.2;       // or a fall by e^10 (its linear model errs to the safe side)
 const double kLnMinorCeiling = std::log(1e-4);  // a minor species rises to this mole fraction at most
 constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
 constexpr double kLooseStepTolerance = 1e-7;  // ... or when steps this small stop shrinking
+constexpr double kQuadraticStep = 1e-7;   // ... or when a step this small is a hundredth of the one before
+constexpr double kQuadraticRate = 1e-2;
 constexpr double kLawTolerance = 1e-12;   // relative remainder of a conservation law at convergence
 constexpr double kLooseLawTolerance = 1e-9;
 constexpr double kUnboundedAmount = 1e12; // relative to the feed: the stoichiometry is not balanced
@@ -32,6 +35,9 @@ constexpr int kEmptyingSteps = 3;
 constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
 constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero within rounding
 constexpr double kSingularPivot = 1e-13;
+constexpr double kSettledStep = 1;        // steps below this: the laws follow the largest species
+constexpr int kRefreshEvery = 8;
+constexpr double kNormalTotal = 1e-280;   // a phase total summed directly above this
 constexpr double kSingularStep = 1e4;
 constexpr double kFlatShare = 1e-10;      // a linear move's slope below this share of its terms is flat
 
@@ -185,7 +191,7 @@ class Minimiser {
   // Work arrays of the Newton step.
   LinearSolver solver;
   Mat A;
-  Vec rhs, x, Bpi;
+  Vec rhs, x, Bpi, dy, lawSize, residual, nB, nMu;
   std::vector<int> pures, phaseColumn;
 };
 
@@ -425,12 +431,25 @@ bool Minimiser::Evaluate() {
   for (int i = 0; i < N; ++i)
     if (!Pure(i)) n[U(i)] = InPresentPhase(i) ? std::exp(y[U(i)]) : 0;
   for (MixPhase& ph : phases) {
+    if (ph.absent) {
+      ph.total = 0;
+      ph.lnTotal = -kInf;
+      continue;
+    }
+    double sum = 0;
+    for (int i : ph.species) sum += n[U(i)];
+    if (sum > kNormalTotal) {
+      ph.total = sum;
+      ph.lnTotal = std::log(sum);
+      continue;
+    }
+    // A phase of amounts near the bottom of the double range: its total from the logarithms.
     double top = -kInf;
     for (int i : ph.species) top = std::max(top, y[U(i)]);
-    double sum = 0;
+    sum = 0;
     for (int i : ph.species) sum += std::exp(y[U(i)] - top);
-    ph.lnTotal = ph.absent ? -kInf : top + std::log(sum);
-    ph.total = ph.absent ? 0 : std::exp(ph.lnTotal);
+    ph.lnTotal = top + std::log(sum);
+    ph.total = std::exp(ph.lnTotal);
   }
   const bool tp = P.held == HeldConstant::TemperaturePressure;
   if (tp) {
@@ -741,9 +760,10 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   }
   // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
   //       = residual + sum of n B mu.
-  Vec lawSize(U(M), 0.0), residual(U(M), 0.0);
-  Vec nB(U(M) * phases.size(), 0.0);
-  Vec nMu(phases.size(), 0.0);
+  lawSize.assign(U(M), 0.0);
+  residual.assign(U(M), 0.0);
+  nB.assign(U(M) * phases.size(), 0.0);
+  nMu.assign(phases.size(), 0.0);
   for (int k = 0; k < M; ++k) {
     residual[U(k)] = rhs[U(k)] = LawResidual(k);
     for (int i = 0; i < N; ++i) lawSize[U(k)] += std::fabs(basis.law(k, i)) * n[U(i)];
@@ -813,7 +833,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     for (std::size_t c = 0; c < pures.size(); ++c)
       w += P.vCond[U(pures[c])] * x[U(firstPure + static_cast<int>(c))] / gasVolume;
   // The step of each logarithm, and how far from convergence it shows the state to be.
-  Vec dy(U(N), 0.0);
+  dy.assign(U(N), 0.0);
   double step = 0;
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
@@ -840,10 +860,19 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double remainder = 0;
   for (int k = 0; k < M; ++k)
     if (lawSize[U(k)] > 0) remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
+  // Converged: the step is below the tolerance, or small and falling quadratically (the step
+  // taken below then brings it there), or small and no longer falling (rounding).
+  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kLawTolerance;
   const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
-  const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || stalled;
+  const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
   lastStep = step;
 
+  if (converged && BasisStale()) {
+    // Converged on laws whose components are no longer the largest: once more with the right ones.
+    RefreshBasis();
+    lastStep = kInf;
+    return Outcome::Moved;
+  }
   if (converged) {
     // The last step is tiny: taking it gains the digits quadratic convergence gives.
     for (int i = 0; i < N; ++i)
@@ -907,7 +936,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
     if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction))
-      biggest = std::max(biggest, std::fabs(dy[U(i)]));
+      biggest = std::max(biggest, dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight);
   }
   double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
@@ -1059,7 +1088,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   // to the reactions as given.
   Vec relative(U(N), 0.0);
   for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
-  RefreshBasis();
+  if (BasisStale()) RefreshBasis();
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
@@ -1108,7 +1137,9 @@ EquilibriumResult Minimiser::Run() {
   EquilibriumStatus failure = EquilibriumStatus::Invalid;
   while (iterations < opt.maxIterations) {
     ++iterations;
-    if (BasisStale()) RefreshBasis();  // before the potentials: the basis shifts them
+    // New laws once the state has settled (before the potentials: the basis shifts them); far
+    // from the minimum any valid basis does, and the steps are the same.
+    if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
     if (!Evaluate()) return Finish(EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
