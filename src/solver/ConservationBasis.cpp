@@ -90,10 +90,28 @@ bool ReduceAgainst(WholeArithmetic& ar, Vec& v, const std::vector<Vec>& echelon,
   return pivot >= 0;
 }
 
+// Every column has an entry in a row where all other columns are zero.
+bool EachHasItsOwnSpecies(const std::vector<Vec>& cols) {
+  if (cols.empty()) return true;
+  const std::size_t rows = cols.front().size();
+  for (std::size_t c = 0; c < cols.size(); ++c) {
+    bool own = false;
+    for (std::size_t i = 0; i < rows && !own; ++i) {
+      if (cols[c][i] == 0) continue;
+      own = true;
+      for (std::size_t d = 0; d < cols.size() && own; ++d) own = d == c || cols[d][i] == 0;
+    }
+    if (!own) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions) {
   IntegerReactions out;
+  out.columns.reserve(U(reactions));
+  out.factor.reserve(U(reactions));
   for (int r = 0; r < reactions; ++r) {
     Vec column(U(substances));
     for (int i = 0; i < substances; ++i) column[U(i)] = nu[U(i)][U(r)];
@@ -109,14 +127,16 @@ IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int
         }
       }
       if (whole) {
-        double g = 0;
-        for (double& v : column) {
-          v = std::round(v * factor);
-          g = Gcd(g, v);
+        for (double& v : column) v = std::round(v * factor);
+        used = factor;
+        if (factor > 1) {  // a decimal coefficient: the common divisor keeps the numbers small
+          double g = 0;
+          for (double v : column) g = Gcd(g, v);
+          if (g > 1) {
+            for (double& v : column) v /= g;
+            used = factor / g;
+          }
         }
-        if (g > 1)
-          for (double& v : column) v /= g;
-        used = factor / std::max(g, 1.0);
       }
     }
     if (!whole) out.exact = false;
@@ -151,8 +171,15 @@ ReactionSpace AllowedReactions(const IntegerReactions& reactions, int substances
     cols.erase(cols.begin() + p);
     comb.erase(comb.begin() + p);
   }
-  // Independent columns only (dependent reactions add nothing to the space).
+  // Independent columns only (dependent reactions add nothing to the space). Reactions that each
+  // have a species of their own (as formation reactions do) are independent as they stand.
   ReactionSpace out;
+  if (EachHasItsOwnSpecies(cols)) {
+    out.columns = std::move(cols);
+    out.combination = std::move(comb);
+    out.exact = ar.exact;
+    return out;
+  }
   std::vector<Vec> echelon;
   std::vector<int> pivots;
   for (std::size_t c = 0; c < cols.size(); ++c) {
@@ -172,24 +199,22 @@ ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, cons
   ComponentBasis out;
   WholeArithmetic ar{space.exact};
   const int Rs = static_cast<int>(space.columns.size());
-  auto row = [&](int i) {
-    Vec v(U(Rs));
-    for (int c = 0; c < Rs; ++c) v[U(c)] = space.columns[U(c)][U(i)];
-    return v;
-  };
   // The formed species: the smallest whose rows of the reaction space are independent.
   std::vector<Vec> echelon;
   std::vector<int> pivots;
-  std::vector<bool> isFormed(U(substances), false);
+  echelon.reserve(U(Rs));
+  pivots.reserve(U(Rs));
+  std::vector<char> isFormed(U(substances), 0);
+  Vec v(U(Rs));
   for (int i : order) {
     if (static_cast<int>(out.formed.size()) == Rs) break;
-    Vec v = row(i);
+    for (int c = 0; c < Rs; ++c) v[U(c)] = space.columns[U(c)][U(i)];
     int pivot = -1;
     if (!ReduceAgainst(ar, v, echelon, pivots, pivot)) continue;
     echelon.push_back(v);
     pivots.push_back(pivot);
     out.formed.push_back(i);
-    isFormed[U(i)] = true;
+    isFormed[U(i)] = 1;
   }
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (!isFormed[U(*it)]) out.components.push_back(*it);
@@ -197,22 +222,26 @@ ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, cons
   const int J = static_cast<int>(out.formed.size());
   out.law = Mat(M, substances);
   for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  out.formedInverse = Mat(J, J);
   if (J == 0) {
     out.exact = ar.exact;
     return out;
   }
-  // W_J^T Z = W_C^T by Gauss-Jordan on whole numbers: each row ends as d_j z_j = y_j, so every
-  // coefficient beta = -z is one correctly rounded division.
-  std::vector<Vec> a(U(J), Vec(U(J + M), 0.0));
-  for (int j = 0; j < J; ++j)
+  // [W_J^T | W_C^T | I] by Gauss-Jordan on whole numbers: each row ends as d_j times its unknowns,
+  // so every coefficient beta = -W_C W_J^-1 is one correctly rounded division, and so is W_J^-1
+  // (which gives the extents from the formed species).
+  const int width = J + M + J;
+  std::vector<Vec> a(U(J), Vec(U(width), 0.0));
+  for (int j = 0; j < J; ++j) {
     for (int c = 0; c < J; ++c) a[U(j)][U(c)] = space.columns[U(j)][U(out.formed[U(c)])];
-  for (int j = 0; j < J; ++j)
     for (int k = 0; k < M; ++k) a[U(j)][U(J + k)] = space.columns[U(j)][U(out.components[U(k)])];
+    a[U(j)][U(J + M + j)] = 1;
+  }
   for (int k = 0; k < J; ++k) {
     int p = -1;
     for (int i = k; i < J; ++i) {
-      const double v = std::fabs(a[U(i)][U(k)]);
-      if (v > 0 && (p < 0 || (ar.exact ? v < std::fabs(a[U(p)][U(k)]) : v > std::fabs(a[U(p)][U(k)])))) p = i;
+      const double mag = std::fabs(a[U(i)][U(k)]);
+      if (mag > 0 && (p < 0 || (ar.exact ? mag < std::fabs(a[U(p)][U(k)]) : mag > std::fabs(a[U(p)][U(k)])))) p = i;
     }
     if (p < 0) {  // cannot happen for independent rows; leave the laws as the components alone
       out.exact = false;
@@ -226,10 +255,51 @@ ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, cons
       a[U(i)][U(k)] = 0;
     }
   }
-  for (int j = 0; j < J; ++j)
-    for (int k = 0; k < M; ++k) out.law(k, out.formed[U(j)]) = -a[U(j)][U(J + k)] / a[U(j)][U(j)];
+  for (int j = 0; j < J; ++j) {
+    const double d = a[U(j)][U(j)];
+    for (int k = 0; k < M; ++k) out.law(k, out.formed[U(j)]) = -a[U(j)][U(J + k)] / d;
+    // Row j holds column j of W_J^-1 transposed: (W_J^-T)(j, c) = inverse(c, j).
+    for (int c = 0; c < J; ++c) out.formedInverse(c, j) = a[U(j)][U(J + M + c)] / d;
+  }
   out.exact = ar.exact;
   return out;
+}
+
+bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const std::vector<bool>& held,
+                              ComponentBasis& out) {
+  const int Rs = static_cast<int>(space.columns.size());
+  out = ComponentBasis{};
+  out.exact = space.exact;
+  std::vector<int> own(U(Rs), -1);
+  std::vector<char> isFormed(U(substances), 0);
+  for (int i = 0; i < substances; ++i) {
+    if (held[U(i)]) continue;
+    int only = -1, count = 0;
+    for (int c = 0; c < Rs; ++c)
+      if (space.columns[U(c)][U(i)] != 0) {
+        only = c;
+        ++count;
+      }
+    if (count == 1 && own[U(only)] < 0) {
+      own[U(only)] = i;
+      isFormed[U(i)] = 1;
+    }
+  }
+  for (int c = 0; c < Rs; ++c)
+    if (own[U(c)] < 0) return false;
+  for (int i = 0; i < substances; ++i)
+    if (!held[U(i)] && !isFormed[U(i)]) out.components.push_back(i);
+  out.formed = own;
+  const int M = static_cast<int>(out.components.size());
+  out.law = Mat(M, substances);
+  out.formedInverse = Mat(Rs, Rs);
+  for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  for (int c = 0; c < Rs; ++c) {
+    const double d = space.columns[U(c)][U(own[U(c)])];
+    out.formedInverse(c, c) = 1 / d;
+    for (int k = 0; k < M; ++k) out.law(k, own[U(c)]) = -space.columns[U(c)][U(out.components[U(k)])] / d;
+  }
+  return true;
 }
 
 double LawValue(const Mat& law, int k, const Vec& n) {
@@ -253,19 +323,19 @@ double LawValue(const Mat& law, int k, const Vec& n) {
   return std::fabs(value) <= kRoundingOfTerms * size ? 0 : value;
 }
 
-bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
-                       Vec& xiSpace) {
+bool ExtentsFromFormed(const ComponentBasis& basis, const Vec& n0, const Vec& n, Vec& xiSpace) {
   const int J = static_cast<int>(basis.formed.size());
   xiSpace.assign(U(J), 0.0);
-  if (J == 0) return true;
-  Mat a(J, J);
-  Vec rhs(U(J));
-  for (int j = 0; j < J; ++j) {
-    const int i = basis.formed[U(j)];
-    rhs[U(j)] = n[U(i)] - n0[U(i)];
-    for (int c = 0; c < J; ++c) a(j, c) = space.columns[U(c)][U(i)];
+  for (int c = 0; c < J; ++c) {
+    double s = 0;
+    for (int j = 0; j < J; ++j) {
+      const int i = basis.formed[U(j)];
+      s += basis.formedInverse(c, j) * (n[U(i)] - n0[U(i)]);
+    }
+    if (!std::isfinite(s)) return false;
+    xiSpace[U(c)] = s;
   }
-  return SolveGeneral(a, rhs, xiSpace);
+  return basis.formedInverse.Rows() == J;
 }
 
 }  // namespace qv::thermo

@@ -43,9 +43,16 @@ struct ComponentBasis {
   std::vector<int> components;  // c_k
   std::vector<int> formed;      // J
   Mat law;                      // law(k, i): coefficient of species i in law k (1 at c_k)
+  Mat formedInverse;            // the inverse of the rows of the formed species in the space
   bool exact = true;
 };
 ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, const std::vector<int>& order);
+
+// The laws for the choice where every reaction of the space forms a species of its own (one that
+// no other reaction of the space changes), as formation reactions do: those are the formed
+// species, and the laws follow by single divisions. False when the space is not of that kind.
+bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const std::vector<bool>& held,
+                              ComponentBasis& basis);
 
 // The value of a law at the amounts n: the sum with its rounding error compensated, and set to 0
 // when it is within the rounding of its terms (a feed that balances exactly in decimal digits
@@ -54,7 +61,6 @@ double LawValue(const Mat& law, int k, const Vec& n);
 
 // The extents xi_c of the reaction space that lead from n0 to n, taken from the formed species
 // (the small ones, each with its own relative accuracy). False when the system is singular.
-bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
-                       Vec& xiSpace);
+bool ExtentsFromFormed(const ComponentBasis& basis, const Vec& n0, const Vec& n, Vec& xiSpace);
 
 }  // namespace qv::thermo

@@ -143,11 +143,11 @@ class Minimiser {
   bool BasisStale() const;
   bool Evaluate();
   double LnSize(int i) const;
-  bool Pure(int i) const { return P.pure[U(i)]; }
-  bool InPresentPhase(int i) const {
-    return !Pure(i) && !locked[U(i)] && !phases[U(phaseOf[U(i)])].absent;
-  }
-  bool PurePresent(int i) const { return Pure(i) && !locked[U(i)] && !absent[U(i)]; }
+  bool Pure(int i) const { return isPure[U(i)] != 0; }
+  // The roles of the species in the current set of phases (UpdateRoles after every change).
+  void UpdateRoles();
+  bool InPresentPhase(int i) const { return role[U(i)] == kInMixture; }
+  bool PurePresent(int i) const { return role[U(i)] == kPurePresent; }
   double LawResidual(int k) const;
   double StandardPotential(int i) const;
   Outcome NewtonStep(EquilibriumStatus& failure);
@@ -168,6 +168,9 @@ class Minimiser {
   Vec n0;                    // the feed relative to `scale`
   std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
   std::vector<MixPhase> phases;
+  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
+  std::vector<char> isPure;
+  std::vector<char> role;
   std::vector<bool> locked;  // cannot form at all: stays zero
   std::vector<bool> absent;  // a pure phase absent at the moment
   std::vector<int> removedAt;
@@ -188,6 +191,7 @@ class Minimiser {
   int iterations = 0;
   int phaseChanges = 0;
   double lastStep = kInf;
+  bool firstLaws = true;
   // Work arrays of the Newton step.
   LinearSolver solver;
   Mat A;
@@ -226,7 +230,11 @@ bool Minimiser::Normalise() {
   std::frexp(total, &exponent);
   scale = std::ldexp(1.0, exponent);
   n0.resize(U(N));
-  for (int i = 0; i < N; ++i) n0[U(i)] = P.n0[U(i)] / scale;
+  isPure.resize(U(N));
+  for (int i = 0; i < N; ++i) {
+    n0[U(i)] = P.n0[U(i)] / scale;
+    isPure[U(i)] = P.pure[U(i)] ? 1 : 0;
+  }
   volume = P.V / scale;
   return true;
 }
@@ -383,6 +391,15 @@ bool Minimiser::FindStart() {
   return true;
 }
 
+void Minimiser::UpdateRoles() {
+  role.assign(U(N), kOut);
+  for (int i = 0; i < N; ++i) {
+    if (locked[U(i)]) continue;
+    if (Pure(i)) role[U(i)] = absent[U(i)] ? kOut : kPurePresent;
+    else role[U(i)] = phases[U(phaseOf[U(i)])].absent ? kOut : kInMixture;
+  }
+}
+
 double Minimiser::LnSize(int i) const {
   if (locked[U(i)]) return -kInf;
   if (Pure(i)) return absent[U(i)] || !(n[U(i)] > 0) ? -kInf : std::log(n[U(i)]);
@@ -392,10 +409,16 @@ double Minimiser::LnSize(int i) const {
 // The conservation laws with the present largest species as components.
 void Minimiser::RefreshBasis() {
   std::vector<int> order;
-  for (int i = 0; i < N; ++i)
+  Vec size(U(N));
+  for (int i = 0; i < N; ++i) {
+    size[U(i)] = LnSize(i);
     if (!locked[U(i)]) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return LnSize(a) < LnSize(c); });
-  basis = ChooseComponents(space, N, order);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
+  // The first laws need not have the largest species as components (that only matters once the
+  // state settles): formation reactions give them without elimination.
+  if (!(firstLaws && ComponentsFromOwnSpecies(space, N, locked, basis))) basis = ChooseComponents(space, N, order);
+  firstLaws = false;
   const int M = static_cast<int>(basis.components.size());
   b.assign(U(M), 0.0);
   for (int k = 0; k < M; ++k) b[U(k)] = LawValue(basis.law, k, n0);
@@ -463,19 +486,17 @@ bool Minimiser::Evaluate() {
     pressure = phases[0].total * RT / gasVolume;
   }
   mu.assign(U(N), 0.0);
+  const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
+  const double gasTerm = tp ? std::log(pressure / kStandardPressure) - phases[0].lnTotal
+                            : std::log(RT / (kStandardPressure * gasVolume));
   for (int i = 0; i < N; ++i) {
-    if (Pure(i)) {
-      mu[U(i)] = mu0[U(i)] + P.vCond[U(i)] * (pressure - P.pRef) / RT;
-    } else if (!InPresentPhase(i)) {
-      mu[U(i)] = StandardPotential(i);
-    } else if (P.mixing == MixingPhase::IdealLiquid) {
-      mu[U(i)] = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * (pressure - P.pRef) / RT;
-    } else if (tp) {
-      mu[U(i)] = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + std::log(pressure / kStandardPressure);
-    } else {
-      mu[U(i)] = mu0[U(i)] + y[U(i)] + std::log(RT / (kStandardPressure * gasVolume));
-    }
-    if (!std::isfinite(mu[U(i)])) return false;
+    double m;
+    if (Pure(i)) m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
+    else if (!InPresentPhase(i)) m = StandardPotential(i);
+    else if (P.mixing == MixingPhase::IdealLiquid) m = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * pressureTerm;
+    else m = mu0[U(i)] + y[U(i)] + gasTerm;
+    if (!std::isfinite(m)) return false;
+    mu[U(i)] = m;
   }
   return true;
 }
@@ -1070,6 +1091,7 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
 }
 
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
+  UpdateRoles();
   EquilibriumResult res;
   res.iterations = iterations;
   res.cannotForm = locked;
@@ -1092,7 +1114,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(space, basis, n0, relative, xiSpace)) {
+  if (ExtentsFromFormed(basis, n0, relative, xiSpace)) {
     for (std::size_t c = 0; c < xiSpace.size(); ++c)
       for (int r = 0; r < R; ++r)
         res.xi[U(r)] += space.combination[c][U(r)] * integers.factor[U(r)] * xiSpace[c] * scale;
@@ -1128,15 +1150,20 @@ EquilibriumResult Minimiser::Run() {
   integers = ScaleToIntegers(P.nu, N, R);
   if (!FindStart()) return EquilibriumResult{};
   space = AllowedReactions(integers, N, locked);
-  const int capacity = 2 * N + static_cast<int>(phases.size()) + 1;  // laws, phase totals, pure phases
+  // The Newton system: the laws, the phase totals, the pure phases.
+  int capacity = static_cast<int>(phases.size()) - static_cast<int>(space.columns.size());
+  for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
+  capacity = std::max(capacity, 1);
   solver.Reserve(capacity);
   A = Mat(capacity, capacity);
   rhs.assign(U(capacity), 0.0);
   Bpi.assign(U(N), 0.0);
+  UpdateRoles();
   RefreshBasis();
   EquilibriumStatus failure = EquilibriumStatus::Invalid;
   while (iterations < opt.maxIterations) {
     ++iterations;
+    UpdateRoles();
     // New laws once the state has settled (before the potentials: the basis shifts them); far
     // from the minimum any valid basis does, and the steps are the same.
     if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
