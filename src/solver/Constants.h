@@ -14,6 +14,8 @@ constexpr double kLowestPressure = 1e-10;      // kPa
 constexpr double kHighestPressure = 1e10;      // kPa
 inline bool TemperatureInRange(double T) { return T >= kLowestTemperature && T <= kHighestTemperature; }
 inline bool PressureInRange(double p) { return p >= kLowestPressure && p <= kHighestPressure; }
+// An equilibrium constant beyond e^(+-1E5) is no chemistry: its delta(R)G0 is an input error.
+constexpr double kLargestLnK = 1e5;
 // The ranges as the messages of the solver files name them.
 inline const char* RangeText() { return "1 K <= T <= 1E+05 K, 1E-10 kPa <= p <= 1E+10 kPa"; }
 

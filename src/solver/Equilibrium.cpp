@@ -18,7 +18,8 @@ const double kLnSmallest = std::log(1e-300);
 constexpr double kStartShare = 0.1;       // share of its scarcest reactant a reaction takes at the start
 constexpr double kMajorFraction = 1e-8;   // species above this mole fraction limit the step
 constexpr double kMaxLnChange = 2;        // ... to a rise by a factor e^2
-constexpr double kFallWeight = 0.2;       // or a fall by e^10 (its linear model errs to the safe side)
+constexpr double kFallWeight = 0.2;
+constexpr double kMaxMinorFall = 200;       // or a fall by e^10 (its linear model errs to the safe side)
 const double kLnMinorCeiling = std::log(1e-4);  // a minor species rises to this mole fraction at most
 constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
 constexpr double kLooseStepTolerance = 1e-7;  // ... or when steps this small stop shrinking
@@ -37,9 +38,11 @@ constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero 
 constexpr double kSingularPivot = 1e-13;
 constexpr double kSettledStep = 1;        // steps below this: the laws follow the largest species
 constexpr int kRefreshEvery = 8;
-constexpr double kNormalTotal = 1e-280;   // a phase total summed directly above this
+constexpr double kNormalTotal = 1e-280;
+constexpr double kLnLargest = 700;        // exponents kept below the top of the double range   // a phase total summed directly above this
 constexpr double kSingularStep = 1e4;
-constexpr double kFlatShare = 1e-10;      // a linear move's slope below this share of its terms is flat
+constexpr double kFlatShare = 1e-10;
+constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too      // a linear move's slope below this share of its terms is flat
 
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
@@ -154,6 +157,7 @@ class Minimiser {
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
+  void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
@@ -192,10 +196,15 @@ class Minimiser {
   int phaseChanges = 0;
   double lastStep = kInf;
   bool firstLaws = true;
+  struct {
+    bool kept = false;
+    Vec y, n;
+    std::vector<bool> absent, phaseAbsent;
+  } balanced;
   // Work arrays of the Newton step.
   LinearSolver solver;
   Mat A;
-  Vec rhs, x, Bpi, dy, lawSize, residual, nB, nMu;
+  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
   std::vector<int> pures, phaseColumn;
 };
 
@@ -627,9 +636,9 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
     for (std::size_t j = 0; j < ph.species.size(); ++j) content += basis.law(k, ph.species[j]) * std::exp(lnX[j]);
     if (content == 0) continue;
     const bool onlyThisPhase = !(lawSize[U(k)] > 0);
-    const double size = onlyThisPhase ? std::fabs(b[U(k)]) : lawSize[U(k)];
-    if (!(size > 0)) continue;
-    lnTotal = std::min(lnTotal, std::log((onlyThisPhase ? 1.0 : kReturnShare) * size / std::fabs(content)));
+    const double lnSize = onlyThisPhase ? std::log(std::fabs(b[U(k)])) : std::log(lawSize[U(k)]) + lawScale[U(k)];
+    if (!std::isfinite(lnSize)) continue;
+    lnTotal = std::min(lnTotal, std::log(onlyThisPhase ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
   }
   return std::isfinite(lnTotal) ? lnTotal : std::log(kReturnShare);
 }
@@ -742,7 +751,10 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   }
   for (std::size_t s = 0; s < scalable.size(); ++s) {
     const double factor = 1 + alpha * sign * dir[pures.size() + s];
-    for (int i : phases[U(scalable[s])].species) y[U(i)] += factor > 0 ? std::log(factor) : -kInf;
+    // Used up at the bound, or with it (a tie): the phase goes.
+    if (!(factor > kTieShare)) phases[U(scalable[s])].absent = true;
+    else
+      for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
   }
   if (blocking < static_cast<int>(pures.size())) {
     n[U(pures[U(blocking)])] = 0;
@@ -750,6 +762,7 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   } else {
     phases[U(scalable[U(blocking - static_cast<int>(pures.size()))])].absent = true;
   }
+
   moved = true;
   return CountPhaseChange(failure);
 }
@@ -780,51 +793,68 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
   // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
-  //       = residual + sum of n B mu.
+  //       = residual + sum of n B mu,
+  // each divided by the amount of its component (computed from the logarithms), so a law of
+  // traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+  lawScale.assign(U(M), 0.0);
   lawSize.assign(U(M), 0.0);
   residual.assign(U(M), 0.0);
-  nB.assign(U(M) * phases.size(), 0.0);
+  nB.assign(U(M), 0.0);
   nMu.assign(phases.size(), 0.0);
   for (int k = 0; k < M; ++k) {
-    residual[U(k)] = rhs[U(k)] = LawResidual(k);
-    for (int i = 0; i < N; ++i) lawSize[U(k)] += std::fabs(basis.law(k, i)) * n[U(i)];
-  }
-  for (int i = 0; i < N; ++i) {
-    if (!InPresentPhase(i)) continue;
-    const double w = n[U(i)];
-    const std::size_t f = U(phaseOf[U(i)]);
-    nMu[f] += w * mu[U(i)];
-    for (int k = 0; k < M; ++k) {
-      const double bk = basis.law(k, i);
-      if (bk == 0) continue;
-      const double wb = w * bk;
-      nB[f * U(M) + U(k)] += wb;
+    const double scale = LnSize(basis.components[U(k)]);
+    const double l = std::isfinite(scale) ? scale : 0;
+    lawScale[U(k)] = l;
+    double r = b[U(k)] == 0 ? 0 : std::copysign(std::exp(std::min(kLnLargest, std::log(std::fabs(b[U(k)])) - l)), b[U(k)]);
+    double size = 0;
+    for (int i = 0; i < N; ++i) {
+      const double a = basis.law(k, i);
+      if (a == 0) continue;
+      double w = 0;  // the amount relative to the component
+      if (InPresentPhase(i)) w = std::exp(std::min(kLnLargest, y[U(i)] - l));
+      else if (PurePresent(i) && n[U(i)] > 0) w = std::exp(std::min(kLnLargest, std::log(n[U(i)]) - l));
+      size += std::fabs(a) * w;
+      r -= a * w;
+      if (!InPresentPhase(i)) continue;
+      const double wb = w * a;
       rhs[U(k)] += wb * mu[U(i)];
-      for (int l = 0; l < M; ++l) A(k, l) += wb * basis.law(l, i);
+      for (int m = 0; m < M; ++m) A(k, m) += wb * basis.law(m, i);
+      const int u = phaseColumn[U(phaseOf[U(i)])];
+      if (u >= 0) A(k, u) += wb;
+      nB[U(k)] += n[U(i)] * a;  // unscaled, for the room of the gas at constant volume
     }
+    lawSize[U(k)] = size;
+    residual[U(k)] = r;
+    rhs[U(k)] += r;
   }
   // A law that no present species carries (its component is used up): its potential is free.
   for (int k = 0; k < M; ++k)
     if (!(lawSize[U(k)] > 0)) {
-      for (int l = 0; l < M; ++l) A(k, l) = A(l, k) = 0;
+      for (int m = 0; m < size; ++m) A(k, m) = 0;
       A(k, k) = 1;
       rhs[U(k)] = 0;
     }
-  for (std::size_t f = 0; f < phases.size(); ++f) {
+  // Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+  for (int i = 0; i < N; ++i) {
+    if (!InPresentPhase(i)) continue;
+    const std::size_t f = U(phaseOf[U(i)]);
+    nMu[f] += n[U(i)] * mu[U(i)];
     const int u = phaseColumn[f];
     if (u < 0) continue;
-    for (int k = 0; k < M; ++k) {
-      if (!(lawSize[U(k)] > 0)) continue;
-      A(k, u) = A(u, k) = nB[f * U(M) + U(k)];
-    }
-    rhs[U(u)] = nMu[f];
+    const double xi = std::exp(y[U(i)] - phases[f].lnTotal);
+    rhs[U(u)] += xi * mu[U(i)];
+    for (int m = 0; m < M; ++m) A(u, m) += xi * basis.law(m, i);
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c], col = firstPure + static_cast<int>(c);
     const double share = tp ? 0 : P.vCond[U(i)] / gasVolume;  // constant volume: the gas's room shrinks
-    for (int k = 0; k < M; ++k)
-      if (lawSize[U(k)] > 0) A(k, col) = A(col, k) = basis.law(k, i) - share * nB[U(k)];
-    rhs[U(col)] = mu[U(i)] - share * nMu[0];
+    for (int k = 0; k < M; ++k) {
+      if (!(lawSize[U(k)] > 0)) continue;
+      const double entry = basis.law(k, i) - share * nB[U(k)];
+      A(col, k) = entry;
+      A(k, col) = entry * std::exp(-lawScale[U(k)]);
+    }
+    rhs[U(col)] = mu[U(i)] - share * (phases.empty() ? 0 : nMu[0]);
   }
   if (!solver.Solve(A, rhs, size, x)) {
     bool moved = false;
@@ -840,7 +870,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
         for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
       }
     if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
-      failure = EquilibriumStatus::Invalid;
+      failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
       return Outcome::Failed;
     }
   }
@@ -875,12 +905,13 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     const int i = pures[c];
     double carried = 0;  // the size of the laws the phase belongs to
     for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)]);
+      if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
     if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
   }
   double remainder = 0;
   for (int k = 0; k < M; ++k)
     if (lawSize[U(k)] > 0) remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
+  if (remainder <= kLooseLawTolerance) KeepBalancedState();
   // Converged: the step is below the tolerance, or small and falling quadratically (the step
   // taken below then brings it there), or small and no longer falling (rounding).
   const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kLawTolerance;
@@ -968,6 +999,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     const int u = phaseColumn[U(phaseOf[U(i)])];
     const double rise = dy[U(i)] - (u >= 0 ? x[U(u)] : 0);
     if (rise > 0) alpha = std::min(alpha, std::max(0.0, (kLnMinorCeiling - lnX) / rise));
+    // A minor species may fall far in one step, but not without end: a fall beyond e^-200 comes
+    // from a system near singularity, and the next step should look again.
+    if (dy[U(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[U(i)]);
   }
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
   // goes at the point where the model empties it. (A model cut short by the step limits is no
@@ -1090,7 +1124,26 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
   return SolveSemiDefinite(normal, rhsP, amounts, 1e-14);
 }
 
+// The last state whose conservation laws hold: what a run that does not converge reports, so
+// that its amounts are at least those the feed allows.
+void Minimiser::KeepBalancedState() {
+  balanced.kept = true;
+  balanced.y = y;
+  balanced.n = n;
+  balanced.absent = absent;
+  balanced.phaseAbsent.clear();
+  for (const MixPhase& ph : phases) balanced.phaseAbsent.push_back(ph.absent);
+}
+
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
+  const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
+                      status == EquilibriumStatus::ActiveSetCycling;
+  if (failed && balanced.kept) {
+    y = balanced.y;
+    n = balanced.n;
+    absent = balanced.absent;
+    for (std::size_t f = 0; f < phases.size(); ++f) phases[f].absent = balanced.phaseAbsent[f];
+  }
   UpdateRoles();
   EquilibriumResult res;
   res.iterations = iterations;
@@ -1167,7 +1220,7 @@ EquilibriumResult Minimiser::Run() {
     // New laws once the state has settled (before the potentials: the basis shifts them); far
     // from the minimum any valid basis does, and the steps are the same.
     if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
-    if (!Evaluate()) return Finish(EquilibriumStatus::Invalid);
+    if (!Evaluate()) return Finish(balanced.kept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
     const Outcome o = NewtonStep(failure);

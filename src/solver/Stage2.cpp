@@ -481,6 +481,12 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
     res.message = std::string("temperature or pressure outside ") + RangeText();
     return result;
   }
+  for (int r = 0; r < t.reactions; ++r)
+    if (!(std::fabs(t.deltaRG0[U(r)]) <= kLargestLnK * kGasConstant * t.T)) {
+      res.code = stage2::kTaskUnreadable;
+      res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
+      return result;
+    }
   Compute(t, formulas, result);
   if (!stage2::HasValues(res.code)) {
     res.head = Stage2Output{};
