@@ -24,16 +24,21 @@ class RecordReader {
  public:
   explicit RecordReader(std::string_view bytes) : in_(SplitLines(bytes)) {}
   FieldReader& Fields() { return in_; }
-  bool Fail(const char* what, std::string* why) {
-    if (why) *why = "line " + std::to_string(in_.LineNumber()) + ": " + what;
+  // The line the reader stands on, where the next field comes from.
+  std::size_t Line() const { return in_.LineNumber(); }
+  bool Fail(std::size_t line, const char* what, std::string* why) {
+    if (why) *why = "line " + std::to_string(line) + ": " + what;
     return false;
   }
   // The extent and the values of a record whose label has been read.
   template <std::size_t K>
   bool Values(double& xi, std::array<double, K>& values, std::string* why) {
-    if (!in_.Number(xi)) return Fail("extent of reaction", why);
-    for (double& v : values)
-      if (!in_.Number(v)) return Fail("diagram value", why);
+    std::size_t line = Line();
+    if (!in_.Number(xi)) return Fail(line, "extent of reaction", why);
+    for (double& v : values) {
+      line = Line();
+      if (!in_.Number(v)) return Fail(line, "diagram value", why);
+    }
     return true;
   }
 
@@ -57,19 +62,20 @@ bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& d, std::
   d = DiagramData{};
   RecordReader in(bytes);
   FieldReader& f = in.Fields();
-  for (std::string& line : d.description) {
+  for (std::string& description : d.description) {
+    const std::size_t line = in.Line();
     auto text = f.WholeLine();
-    if (!text) return in.Fail("description line missing", why);
-    line = std::move(*text);
+    if (!text) return in.Fail(line, "description line missing", why);
+    description = std::move(*text);
   }
   for (DiagramHeader& h : d.header) {
-    if (!f.Text(h.label)) return in.Fail("header record missing", why);
+    if (!f.Text(h.label)) return in.Fail(in.Line(), "header record missing", why);
     if (!in.Values(h.xi, h.values, why)) return false;
   }
   for (;;) {
     DiagramRow row;
     // The end of the file ends the data only after a record; right after the header it is an error.
-    if (!f.Text(row.label)) return d.rows.empty() ? in.Fail("data records missing", why) : true;
+    if (!f.Text(row.label)) return d.rows.empty() ? in.Fail(in.Line(), "data records missing", why) : true;
     if (row.label.empty()) return true;
     if (static_cast<int>(d.rows.size()) >= maxRows) return true;
     if (!in.Values(row.xi, row.values, why)) return false;
