@@ -10,7 +10,9 @@ void AppendResultNumber(std::string& out, double x) {
   if (std::isinf(x)) x = x > 0 ? 1e308 : -1e308;
   char buf[32];
   const auto result = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  for (char* c = buf; c != result.ptr; ++c) out += *c == 'e' ? 'E' : *c;
+  for (char* c = buf; c != result.ptr; ++c)
+    if (*c == 'e') *c = 'E';
+  out.append(buf, result.ptr);
 }
 
 std::string ResultNumber(double x) {
