@@ -129,6 +129,23 @@ TEST_F(CalculatorTest, EveryExitWritesTheSession) {
   }
 }
 
+// Starting and ending changes no number of the session, whatever the locale's decimal separator
+// (this program also runs under the German locale).
+TEST_F(CalculatorTest, StartAndExitKeepTheSessionNumbers) {
+  WriteSession(0, 21, 2, 1);
+  const std::vector<std::string> before = SessionLines();
+  Start();
+  EXPECT_FLOAT_EQ(st.KompMolmasse[1], 18.01528f);
+  EXPECT_FLOAT_EQ(st.KompDichte[2], 0.789f);
+  main->close();
+  const std::vector<std::string> after = SessionLines();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t line = 0; line < after.size(); ++line) {
+    if (line == 1) continue;  // the date of writing
+    EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
+  }
+}
+
 // The window code written by a save follows the open windows.
 TEST_F(CalculatorTest, SavedWindowCode) {
   Start();

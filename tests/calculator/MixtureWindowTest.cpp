@@ -138,6 +138,7 @@ TEST_F(MixtureWindowTest, CalculationThroughTheWindow) {
   const std::string record = st.ProtokollText;
   Set("txtVorgabe", 1, "1.5");
   form->cmdCalc_Click();
+  ASSERT_FALSE(dlg.messages.empty()) << "a sum above 1 is refused";
   EXPECT_EQ(dlg.messages.back().text, "S U M    G R E A T E R    T H A N    1 !");
   EXPECT_EQ(Box("txtResult", 1)->text(), " .36");
   EXPECT_EQ(st.ProtokollText, record);

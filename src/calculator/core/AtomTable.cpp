@@ -6,7 +6,6 @@
 #include "common/NumberText.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace vantu {
 namespace {
@@ -191,7 +190,7 @@ bool ElementCount(const std::string& countText, double& count) {
   }
   for (char c : countText)
     if (!IsDigit(static_cast<unsigned char>(c))) return false;
-  count = std::strtod(countText.c_str(), nullptr);
+  count = qv::NumericPrefix(countText);
   return true;
 }
 

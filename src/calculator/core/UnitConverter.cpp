@@ -3,9 +3,9 @@
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/UnitTable.h"
 #include "common/Ansi.h"
+#include "common/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -82,16 +82,10 @@ TemperatureResult ConvertTemperature(int chosen, double x) {
 std::string PatternText(double y) {
   if (!std::isfinite(y)) return " overflow";
   if (y == 0) return " 0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5e", std::fabs(y));  // d.ddddde+XX
-  std::string mantissa;
-  const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') mantissa += *p;
-  const int exponent = std::atoi(p + 1) - 5;
-  char exp[16];
-  std::snprintf(exp, sizeof exp, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return (y < 0 ? "-" : "") + mantissa + " E" + exp;
+  constexpr int kMantissaDigits = 6;
+  const qv::ScientificParts parts = qv::SplitScientific(y, kMantissaDigits);
+  const int exponent = parts.exponent - (kMantissaDigits - 1);
+  return (y < 0 ? "-" : "") + parts.digits + " E" + (exponent < 0 ? "-" : "+") + qv::ZeroPadded(std::abs(exponent), 3);
 }
 
 std::string ResultText(double y) {
