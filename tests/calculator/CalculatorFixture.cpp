@@ -22,7 +22,7 @@ void CalculatorTest::TearDown() {
 }
 
 void CalculatorTest::Start() {
-  main = std::make_unique<MDIVantu>(st, dlg, printer, dir.str(), [this] { ++ended; });
+  main = std::make_unique<MDIVantu>(st, dlg, printer, programFolder, configFolder, [this] { ++ended; });
   main->show();
 }
 

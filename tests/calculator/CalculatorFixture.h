@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,7 +37,8 @@ class CalculatorTest : public ::testing::Test {
   void TearDown() override;
   // Starts the program in the temporary folder (with the session file written before, if any).
   void Start();
-  std::string SessionPath() const { return dir.file("VANTULASTSESSION.VN2"); }
+  // The session file in the program folder.
+  std::string SessionPath() const { return (std::filesystem::path(programFolder) / "VANTULASTSESSION.VN2").string(); }
   // A session file of `count` components (H2O, then ethanol), volume 250 cm^3, fractions,
   // converter at category 13 unit 10, last formula NaCl.
   void WriteSession(int startOption, int windowCode, int count = 2, int mode = 0);
@@ -54,6 +56,8 @@ class CalculatorTest : public ::testing::Test {
   void Trigger(const char* action);
 
   qv::test::TempDir dir;
+  std::string programFolder = dir.str();
+  std::string configFolder = dir.file("config");  // the user's configuration folder, not there yet
   qv::test::TestDialogs dlg;
   PdfPrinter printer;
   VantuState st;

@@ -8,6 +8,7 @@
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
+#include "common/gui/QtText.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -144,6 +145,94 @@ TEST_F(CalculatorTest, StartAndExitKeepTheSessionNumbers) {
     if (line == 1) continue;  // the date of writing
     EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
   }
+}
+
+// A program folder the program cannot write (a shared installation): the session goes to the
+// user's configuration folder at exit and is read from there at the next start.
+TEST_F(CalculatorTest, SessionInTheConfigFolderWhenTheProgramFolderIsReadOnly) {
+  const std::filesystem::path readOnly = dir.path() / "installed";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  programFolder = readOnly.string();
+  if (qv::IsWritableFolder(programFolder)) {
+    // The permission bits do not stop this user (root): a folder below a plain file cannot be written by anyone.
+    programFolder = dir.write("plain-file", "") + "/installed";
+  }
+  Start();
+  st.KompZahl = 4;
+  main->close();
+  EXPECT_TRUE(dlg.messages.empty()) << "nothing to report: the session is kept";
+  const std::string inConfig = configFolder + "/VANTULASTSESSION.VN2";
+  ASSERT_TRUE(std::filesystem::exists(inConfig));
+  main.reset();
+
+  st = VantuState{};
+  Start();
+  EXPECT_EQ(st.SessionFile, inConfig);
+  EXPECT_EQ(st.KompZahl, 4) << "the next start reads the session back";
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+// A session in the configuration folder is read before the one in the program folder, and the
+// exit writes where the start read, so an older copy never comes back.
+TEST_F(CalculatorTest, SessionInTheConfigFolderComesFirst) {
+  WriteSession(0, 21, 2, 1);
+  std::filesystem::create_directories(configFolder);
+  std::filesystem::copy_file(SessionPath(), configFolder + "/VANTULASTSESSION.VN2");
+  WriteSession(0, 21, 3, 1);
+  Start();
+  EXPECT_EQ(st.KompZahl, 2) << "the configuration folder's session";
+  st.KompZahl = 5;
+  main->close();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadTextLines(configFolder + "/VANTULASTSESSION.VN2", lines));
+  EXPECT_EQ(lines.at(3), " 5 ");
+  EXPECT_EQ(SessionLines().at(3), " 3 ") << "the program folder's copy is left alone";
+}
+
+// The program folder vanished (or turned read-only) while the program ran: the exit still keeps
+// the session, in the configuration folder.
+TEST_F(CalculatorTest, SessionKeptWhenTheProgramFolderFailsAtExit) {
+  programFolder = dir.file("program");
+  std::filesystem::create_directories(programFolder);
+  Start();
+  EXPECT_EQ(st.SessionFile, SessionPath());
+  std::filesystem::remove_all(programFolder);
+  main->close();
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(configFolder + "/VANTULASTSESSION.VN2"));
+}
+
+// File names are the system's (UTF-8), never re-encoded: a program folder and files whose names
+// hold é, ü and Chinese characters work for the session, project files and their messages.
+TEST_F(CalculatorTest, FileNamesBeyondTheCodePage) {
+  EXPECT_EQ(qv::ToPath(QString::fromUtf8("é")), "\xC3\xA9");
+  const QString chinese = QString::fromUtf8("/tmp/记录 é ü.TXT");
+  EXPECT_EQ(qv::FromPath(qv::ToPath(chinese)), chinese);
+
+  programFolder = dir.file("Vantu é ü 程序");
+  std::filesystem::create_directories(programFolder);
+  WriteSession(0, 3, 2, 0);
+  Start();
+  EXPECT_EQ(st.LetzteFormel, "NaCl") << "the session of a program folder named with é, ü and 程序";
+  const std::string project = programFolder + "/项目 Müller.VN2";
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_6");
+  ASSERT_TRUE(std::filesystem::exists(project));
+  EXPECT_EQ(st.ProgPfad, programFolder + "/");
+  st.LetzteFormel = "changed";
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_5");
+  EXPECT_EQ(st.LetzteFormel, "NaCl");
+  dlg.fileAnswers.push_back(programFolder + "/fehlt é.VN2");
+  Trigger("Toolbar1_5");
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages.back().text.find("fehlt \xE9.VN2"), std::string::npos) << "é shown in the code page";
+  st.LetzteFormel = "H2SO4";
+  main->close();
+  std::vector<std::string> lines = SessionLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "H2SO4");
 }
 
 // The window code written by a save follows the open windows.

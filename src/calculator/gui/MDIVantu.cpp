@@ -12,6 +12,7 @@
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
+#include "common/Ansi.h"
 #include "common/gui/QtText.h"
 
 #include <QCloseEvent>
@@ -57,9 +58,9 @@ Form* FormIn(const QPointer<QMdiSubWindow>& frame) {
 }  // namespace
 
 MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-                   std::function<void()> endProgram, QWidget* parent)
+                   std::string configFolder, std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent), st_(st), dlg_(dlg), printer_(printer), programFolder_(std::move(programFolder)),
-      endProgram_(std::move(endProgram)) {
+      configFolder_(std::move(configFolder)), endProgram_(std::move(endProgram)) {
   setObjectName("MDIVantu");
   setWindowTitle("Vantu - Tool for the Laboratory");
   mdi_ = new QMdiArea(this);
@@ -155,7 +156,7 @@ void MDIVantu::MDIForm_Load() {
   st_.EinheitWahl = {};
   st_.ProgPfad = programFolder_;
   st_.ProtDateiName = "Prot1.TXT";
-  st_.SessionFile = (std::filesystem::path(programFolder_) / kSessionFileName).string();
+  st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
   SchreibProtKopf(st_, Today());
   unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
   ReadSessionAtStart();
@@ -283,20 +284,43 @@ void MDIVantu::keyPressEvent(QKeyEvent* event) {
 void MDIVantu::ProgrammBeenden() {
   if (ended_) return;
   ended_ = true;
-  SaveProject(st_.SessionFile);
+  SaveSession();
   if (endProgram_) endProgram_();
 }
 
-void MDIVantu::SaveProject(const std::string& file) {
+// The session is kept whatever the program folder allows: when it cannot be written there, it goes
+// to the user's configuration folder, which the next start reads first.
+void MDIVantu::SaveSession() {
+  const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
+  std::string error;
+  if (st_.SessionFile != inConfig && WriteProject(st_.SessionFile, error)) return;
+  if (!configFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(configFolder_, ec);
+    std::string configError;
+    if (WriteProject(inConfig, configError)) {
+      st_.SessionFile = inConfig;
+      return;
+    }
+    if (error.empty()) error = configError;
+  }
+  dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+}
+
+bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
   const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
   st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
+  return SaveProjectFile(st_, file, Today(), error);
+}
+
+void MDIVantu::SaveProject(const std::string& file) {
   std::string error;
-  if (!SaveProjectFile(st_, file, Today(), error))
+  if (!WriteProject(file, error))
     dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
 }
 
 void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
-  dlg_.Message(error + qv::kCrLf + file, "Error while loading project file", qv::MsgIcon::None);
+  dlg_.Message(error + qv::kCrLf + qv::PathText(file), "Error while loading project file", qv::MsgIcon::None);
 }
 
 void MDIVantu::LoadProject(const std::string& file) {

@@ -29,9 +29,10 @@ class PrintSeam;
 
 class MDIVantu : public QMainWindow {
  public:
-  // `programFolder` holds the session file. `endProgram` ends the program (the event loop).
+  // `programFolder` holds the session file, or `configFolder` (the user's configuration folder)
+  // when the program folder cannot be written. `endProgram` ends the program (the event loop).
   MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-           std::function<void()> endProgram, QWidget* parent = nullptr);
+           std::string configFolder, std::function<void()> endProgram, QWidget* parent = nullptr);
   ~MDIVantu() override;
 
   void mnuUnit_Click();
@@ -78,11 +79,14 @@ class MDIVantu : public QMainWindow {
   void RememberFolderOf(const std::string& path);
   qv::FileDialogRequest ProjectDialog(const char* title) const;
   void ShowLoadError(const std::string& error, const std::string& file);
+  bool WriteProject(const std::string& file, std::string& error);
+  void SaveSession();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
   PrintSeam& printer_;
   std::string programFolder_;
+  std::string configFolder_;
   std::function<void()> endProgram_;
   bool ended_ = false;
 
