@@ -24,6 +24,9 @@ void CalculatorTest::TearDown() {
 void CalculatorTest::Start() {
   main = std::make_unique<MDIVantu>(st, dlg, printer, programFolder, configFolder, [this] { ++ended; });
   main->show();
+  // The window is the active one, as at a real start, so that the focus is where the user types.
+  main->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
 }
 
 void CalculatorTest::WriteSession(int startOption, int windowCode, int count, int mode) {

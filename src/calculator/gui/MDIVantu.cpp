@@ -207,7 +207,10 @@ void MDIVantu::mnuUnit_Click() {
 void MDIVantu::mnuMolCalc_Click() {
   st_.LetztesFenster = kMolmasseWindow;
   if (FuIsFormGeladen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
-  else molmasseFrame_ = AddChild(new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }), 400, 300);
+  else
+    molmasseFrame_ = AddChild(
+        new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
+        400, 300);
   molmasseFrame_->widget()->setFocus();
 }
 
@@ -222,6 +225,7 @@ void MDIVantu::mnuKonz_Click(int index) {
   hooks.recordChanged = [this] {
     if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
   };
+  hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   SchreibProtTitel(st_);
 }
@@ -238,6 +242,12 @@ void MDIVantu::mnuInfo_Click() {
                    "Molar masses, concentrations of mixtures and units" + qv::kCrLf +
                    "a companion of QUORVEL",
                "About Vantu", qv::MsgIcon::Information);
+}
+
+// Why a formula cannot be read stands in the status bar until the next calculation.
+void MDIVantu::ShowProblem(const std::string& problem) {
+  if (problem.empty()) statusBar()->clearMessage();
+  else statusBar()->showMessage(qv::FromAnsi(" input not valid: " + problem));
 }
 
 void MDIVantu::ShowDruckblatt() {

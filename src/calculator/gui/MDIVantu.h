@@ -53,6 +53,8 @@ class MDIVantu : public QMainWindow {
   // The record sheet and the atom table, opened from the working windows.
   void ShowDruckblatt();
   void ShowAtomtabelle();
+  // Shows in the status bar why a formula cannot be read ("" clears it).
+  void ShowProblem(const std::string& problem);
 
   // The windows while they are open (null when closed).
   Frmunits* units() const;

@@ -330,10 +330,14 @@ void frmGemische::optProzent_Click(int k) {
 }
 
 void frmGemische::cmdCalcMM_Click() {
+  std::string firstProblem;
   for (int i = 1; i <= Count(); ++i) {
     if (txtFormel[i]->text().isEmpty()) continue;
     bool error = false;
-    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error);
+    std::string problem;
+    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error, &problem);
+    txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
+    if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {
       SetColors(txtMolmasse[i], kRed, Qt::white);
       SetText(txtMolmasse[i], " input not valid");
@@ -345,6 +349,7 @@ void frmGemische::cmdCalcMM_Click() {
     }
     SetFlags();
   }
+  if (hooks_.showProblem) hooks_.showProblem(firstProblem);
 }
 
 void frmGemische::cmdCalc_Click() {
