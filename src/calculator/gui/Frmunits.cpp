@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace vantu {
 namespace {
 int RowTop(int row) { return row == 1 ? 940 : 1200 + 240 * (row - 2); }
@@ -199,15 +201,39 @@ void Frmunits::Form_KeyDown(int key) {
   FocusValueBox();
 }
 
-bool Frmunits::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      Form_KeyDown(key);
-      return true;  // the arrow acts once: a list or option button does not move on its own as well
-    }
+void Frmunits::StepCategory(int delta) {
+  const int index = std::clamp(cmbEinheiten->currentIndex() + delta, 0, cmbEinheiten->count() - 1);
+  if (index != cmbEinheiten->currentIndex()) {
+    cmbEinheiten->setCurrentIndex(index);
+    cmbEinheiten_Click();
   }
-  return QWidget::eventFilter(watched, event);
+  cmbEinheiten->setFocus();  // the next arrow key goes on through the categories
+}
+
+bool Frmunits::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != window()) return false;  // the open category list is a window of its own
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (watched == cmbEinheiten) {
+    // The category list keeps the keys of a list: the arrows choose the category, F4 and
+    // Alt+arrow open the list.
+    if (key->key() == Qt::Key_F4 || (arrow && (key->modifiers() & Qt::AltModifier))) {
+      cmbEinheiten->showPopup();
+      return true;
+    }
+    if (arrow) {
+      StepCategory(key->key() == Qt::Key_Up ? -1 : 1);
+      return true;
+    }
+    return false;
+  }
+  if (arrow) {
+    Form_KeyDown(key->key());
+    return true;  // the arrow acts once: an option button does not move on its own as well
+  }
+  return false;
 }
 
 }  // namespace vantu
