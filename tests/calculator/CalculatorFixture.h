@@ -25,10 +25,12 @@ namespace vantu::test {
 
 class PdfPrinter : public PrintSeam {
  public:
+  bool hasPrinter = true;
   bool accept = false;  // false: the dialog is cancelled
   int copies = 1;
   std::string pdf;
   int shown = 0;
+  bool HasPrinter() override { return hasPrinter; }
   bool ChoosePrinter(QPrinter& printer, QWidget* parent) override;
 };
 

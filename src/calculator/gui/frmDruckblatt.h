@@ -33,6 +33,7 @@ class frmDruckblatt : public QWidget {
 
  private:
   void SchreibProtDatei();
+  void PrintToPdf();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
