@@ -5,6 +5,7 @@
 #include "calculator/core/ProjectFile.h"
 #include "calculator/gui/Frmunits.h"
 #include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -128,6 +130,63 @@ TEST_F(CalculatorTest, EveryExitWritesTheSession) {
     EXPECT_EQ(SessionLines().size(), 57u);
     main.reset();
   }
+}
+
+// Results in the record that were not saved to a file: the exit asks, as for other unsaved work.
+TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
+  Start();
+  Trigger("mnuKonz_1");
+  main->close();
+  EXPECT_EQ(ended, 1) << "a record of only its header and titles is not asked about";
+  EXPECT_TRUE(dlg.messages.empty());
+  main.reset();
+  std::filesystem::remove(SessionPath());
+
+  ended = 0;
+  st = VantuState{};
+  Start();
+  Trigger("mnuKonz_1");
+  st.KompMolmasse[1] = 18;
+  st.KompMolmasse[2] = 32;
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert);
+
+  dlg.answers.push_back(qv::MsgAnswer::Cancel);
+  main->close();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNoCancel);
+  EXPECT_NE(dlg.messages[0].text.find("has not been saved"), std::string::npos);
+  EXPECT_EQ(ended, 0) << "Cancel keeps the program running";
+  EXPECT_FALSE(main->isHidden());
+  EXPECT_FALSE(std::filesystem::exists(SessionPath()));
+
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // then the save dialog is cancelled
+  main->findChild<QPushButton*>("cmdExit")->click();
+  EXPECT_EQ(ended, 0) << "a record not saved after all keeps the program running";
+
+  const std::string record = dir.file("Rezept é.TXT");
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(record);
+  main->findChild<QToolButton*>("Picture1")->click();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(dir.read("Rezept é.TXT"), st.ProtokollText + "\r\n");
+  EXPECT_TRUE(std::filesystem::exists(SessionPath()));
+  main.reset();
+
+  // An edit of the record sheet counts as unsaved work, "Delete List" as discarded on purpose.
+  ended = 0;
+  st = VantuState{};
+  Start();
+  main->ShowDruckblatt();
+  QTest::keyClicks(main->druckblatt()->findChild<QPlainTextEdit*>("Text1"), "note");
+  EXPECT_TRUE(st.ProtokollUngesichert);
+  main->druckblatt()->cmdDeleteList_Click();
+  EXPECT_FALSE(st.ProtokollUngesichert);
+  dlg.messages.clear();
+  main->close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(dlg.messages.empty());
 }
 
 // Starting and ending changes no number of the session, whatever the locale's decimal separator

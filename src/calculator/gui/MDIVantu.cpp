@@ -274,28 +274,29 @@ void MDIVantu::Toolbar1_ButtonClick(int index) {
 void MDIVantu::Picture1_Click() { cmdExit_Click(); }
 
 void MDIVantu::cmdExit_Click() {
-  ProgrammBeenden();
-  close();
+  if (ProgrammBeenden()) close();
 }
 
 void MDIVantu::closeEvent(QCloseEvent* event) {
-  MDIForm_QueryUnload();
-  event->accept();
+  if (MDIForm_QueryUnload()) event->accept();
+  else event->ignore();
 }
 
-// Every way of closing the window ends the program; it is never cancelled.
-void MDIVantu::MDIForm_QueryUnload() { ProgrammBeenden(); }
+// Every way of closing the window ends the program, unless the user keeps it for an unsaved record.
+bool MDIVantu::MDIForm_QueryUnload() { return ProgrammBeenden(); }
 
 void MDIVantu::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) cmdExit_Click();
   else QMainWindow::keyPressEvent(event);
 }
 
-void MDIVantu::ProgrammBeenden() {
-  if (ended_) return;
+bool MDIVantu::ProgrammBeenden() {
+  if (ended_) return true;
+  if (!MayDiscardRecord(st_, dlg_, programFolder_)) return false;
   ended_ = true;
   SaveSession();
   if (endProgram_) endProgram_();
+  return true;
 }
 
 // The session is kept whatever the program folder allows: when it cannot be written there, it goes

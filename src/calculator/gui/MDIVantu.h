@@ -43,7 +43,9 @@ class MDIVantu : public QMainWindow {
   void Toolbar1_ButtonClick(int index);
   void Picture1_Click();
   void cmdExit_Click();
-  void ProgrammBeenden();
+  // Saves the session and ends the program; asks first about an unsaved record of results, and
+  // returns false when the user keeps the program running.
+  bool ProgrammBeenden();
 
   void SaveProject(const std::string& file);
   void LoadProject(const std::string& file);
@@ -71,7 +73,7 @@ class MDIVantu : public QMainWindow {
 
  private:
   void MDIForm_Load();
-  void MDIForm_QueryUnload();
+  bool MDIForm_QueryUnload();
   void BuildMenus();
   void BuildToolBar();
   void ReadSessionAtStart();

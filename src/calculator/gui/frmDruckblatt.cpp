@@ -4,7 +4,6 @@
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/RecordPrinter.h"
 #include "common/Ansi.h"
-#include "common/TextFile.h"
 #include "common/gui/QtText.h"
 
 #include <QClipboard>
@@ -41,7 +40,10 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
   QFont courier("Courier");
   courier.setStyleHint(QFont::TypeWriter);
   Text1->setFont(courier);
-  connect(Text1, &QPlainTextEdit::textChanged, this, [this] { st_.ProtokollText = FromTheBox(Text1->toPlainText()); });
+  connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    st_.ProtokollText = FromTheBox(Text1->toPlainText());
+    if (!showing_) st_.ProtokollUngesichert = true;  // the user's own edit
+  });
 
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 360, 0, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -58,7 +60,11 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
   ShowRecord();
 }
 
-void frmDruckblatt::ShowRecord() { Text1->setPlainText(ForTheBox(st_.ProtokollText)); }
+void frmDruckblatt::ShowRecord() {
+  showing_ = true;
+  Text1->setPlainText(ForTheBox(st_.ProtokollText));
+  showing_ = false;
+}
 
 void frmDruckblatt::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -74,7 +80,10 @@ void frmDruckblatt::resizeEvent(QResizeEvent* event) {
 
 void frmDruckblatt::cmdClose_Click() { close(); }
 
-void frmDruckblatt::cmdDeleteList_Click() { Text1->clear(); }
+void frmDruckblatt::cmdDeleteList_Click() {
+  Text1->clear();
+  st_.ProtokollUngesichert = false;  // deleted on purpose: nothing left to ask about
+}
 
 void frmDruckblatt::cmdPrint_Click() {
   if (LandscapeAdviceDue(st_))
@@ -116,20 +125,7 @@ void frmDruckblatt::PrintToPdf() {
 
 void frmDruckblatt::cmdFile_Click() { SchreibProtDatei(); }
 
-void frmDruckblatt::SchreibProtDatei() {
-  const qv::FileDialogRequest request{.title = "Save record as ...",
-                                      .initialDir = programFolder_,
-                                      .fileName = st_.ProtDateiName,
-                                      .filter = "Text (*.TXT)|*.TXT",
-                                      .defaultExt = ".TXT",
-                                      .confirmOverwrite = true};
-  const auto path = dlg_.SaveFile(request);
-  if (!path) return;
-  st_.ProtDateiName = std::filesystem::path(*path).filename().string();
-  std::string error;
-  if (!qv::WriteFileAtomic(*path, RecordFileBytes(st_), &error))
-    dlg_.Message("The record was not saved:" + qv::kCrLf + error, "ERROR", qv::MsgIcon::Critical);
-}
+void frmDruckblatt::SchreibProtDatei() { vantu::SchreibProtDatei(st_, dlg_, programFolder_); }
 
 void frmDruckblatt::cmdCtrlC_Click() {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -39,6 +39,7 @@ class frmDruckblatt : public QWidget {
   qv::Dialogs& dlg_;
   PrintSeam& printer_;
   std::string programFolder_;
+  bool showing_ = false;  // the box is being filled from the record, not edited
   QPlainTextEdit* Text1;
   QPushButton* cmdClose;
   QPushButton* cmdPrint;
