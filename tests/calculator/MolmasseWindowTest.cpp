@@ -91,6 +91,19 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
 }
 
+// The buttons show their whole captions, side by side, inside the window.
+TEST_F(MolmasseWindowTest, ButtonCaptionsAreWhole) {
+  const QPushButton* left = nullptr;
+  for (const char* name : {"cmdClose", "cmdAtomtabelle", "cmdCalcMolmasse"}) {
+    auto* b = Find<QPushButton>(form, name);
+    SCOPED_TRACE(name);
+    EXPECT_GE(b->width(), b->sizeHint().width());
+    EXPECT_LE(b->geometry().right(), form->width());
+    if (left) EXPECT_LT(left->geometry().right(), b->x());
+    left = b;
+  }
+}
+
 TEST_F(MolmasseWindowTest, ReopeningAndTheAtomTable) {
   Calculate("NaCl");
   Find<QPushButton>(form, "cmdAtomtabelle")->click();

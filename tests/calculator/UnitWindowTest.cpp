@@ -3,6 +3,7 @@
 #include "CalculatorFixture.h"
 
 #include "calculator/gui/Frmunits.h"
+#include "calculator/core/UnitTable.h"
 #include "calculator/gui/FormKit.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -186,6 +189,37 @@ TEST_F(UnitWindowTest, CategoryFromTheKeyboard) {
     list->setFocus();
     EXPECT_EQ(st.EinheitStatus, 1);
   }
+}
+
+// Every unit name of every category is shown whole: its option caption ends before the value
+// column, and the name right of the value stays inside the window.
+TEST_F(UnitWindowTest, NoUnitNameIsClipped) {
+  for (int c = 1; c < kGasConstants; ++c) {
+    Category(c);
+    for (int r = 1; r <= UnitCount(st, c); ++r) {
+      auto* option = Find<QRadioButton>(units, qPrintable(QString("optQuant_%1").arg(r)));
+      auto* value = Find<QLineEdit>(units, qPrintable(QString("txtWert_%1").arg(r)));
+      auto* name = Find<QLabel>(units, qPrintable(QString("lblQuant_%1").arg(r)));
+      SCOPED_TRACE(option->text().toStdString());
+      EXPECT_GE(option->width(), option->sizeHint().width());
+      EXPECT_LE(option->geometry().right(), value->x());
+      EXPECT_LE(name->x() + name->sizeHint().width(), units->width());
+    }
+  }
+  EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(main->mdiArea()->activeSubWindow()->geometry()))
+      << "the main window shows the whole converter";
+}
+
+// The convert button of the gas-constant table is disabled and looks it.
+TEST_F(UnitWindowTest, DisabledConvertLooksDisabled) {
+  auto* convert = Find<QPushButton>(units, "cmdUmrechnen");
+  Category(kGasConstants);
+  ASSERT_FALSE(convert->isEnabled());
+  const QPalette p = convert->palette();
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::Button), kLightGreen) << "no light green on a disabled button";
+  Category(1);
+  EXPECT_EQ(convert->palette().color(QPalette::Active, QPalette::Button), kLightGreen);
 }
 
 TEST_F(UnitWindowTest, ToolTipsFollowTheCategory) {

@@ -7,6 +7,7 @@
 #include "common/gui/QtText.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -57,6 +58,7 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
     lblQuant[r] = MakeLabel(this, qPrintable(QString("lblQuant_%1").arg(r)), "", 5520, RowTop(r), 2500);
   }
   connect(group, &QButtonGroup::idClicked, this, [this](int row) { optQuant_Click(row); });
+  FitUnitColumns();
 
   cmdUmrechnen = MakeButton(this, "cmdUmrechnen", "Convert <Enter>", 4440, 6840, 1812, 492, true);
   connect(cmdUmrechnen, &QPushButton::clicked, this, [this] { cmdUmrechnen_Click(); });
@@ -117,6 +119,31 @@ void Frmunits::cmbEinheiten_Click() {
   for (int r = 1; r <= kMaxUnits; ++r) optQuant[r]->setToolTip(qv::FromAnsi(UnitToolTip(st_, st_.EinheitStatus, r)));
   ZeigeKategorie(st_.EinheitStatus);
   txtQuantInput->setText("0");
+}
+
+// The unit names of every category fit their rows in this system's font: the value and name
+// columns move right of the longest option caption, and the window widens for the longest name.
+void Frmunits::FitUnitColumns() {
+  constexpr int kGap = 7;  // 108 twips, as between the value box and its name
+  int optionWidth = optQuant[1]->width(), labelWidth = 0;
+  const QFontMetrics labelFont(lblQuant[1]->font());
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    for (int r = 1; r <= UnitCount(st_, c); ++r) {
+      const QString name = qv::FromAnsi(st_.EinheitName[c][r]);
+      optQuant[1]->setText(name);
+      optionWidth = std::max(optionWidth, CaptionWidth(optQuant[1]));
+      labelWidth = std::max(labelWidth, labelFont.horizontalAdvance(name) + kGap);
+    }
+  }
+  optQuant[1]->setText(QString());
+  const int valueLeft = std::max(txtWert[1]->x(), optQuant[1]->x() + optionWidth + kGap);
+  const int labelLeft = valueLeft + txtWert[1]->width() + kGap;
+  for (int r = 1; r <= kMaxUnits; ++r) {
+    optQuant[r]->resize(optionWidth, optQuant[r]->height());
+    txtWert[r]->move(valueLeft, txtWert[r]->y());
+    lblQuant[r]->move(labelLeft, lblQuant[r]->y());
+  }
+  setFixedSize(std::max(width(), labelLeft + labelWidth), height());
 }
 
 int Frmunits::UnitRows() const { return UnitCount(st_, st_.EinheitStatus); }

@@ -42,6 +42,7 @@ class Frmunits : public QWidget {
   int UnitRows() const;
   void FocusValueBox();
   void StepCategory(int delta);
+  void FitUnitColumns();
 
   VantuState& st_;
   bool belowZero_ = false;

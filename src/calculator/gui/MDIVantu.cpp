@@ -23,6 +23,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -183,7 +185,23 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   frame->move(Tw(left), Tw(top));
   frame->show();
   mdi_->setActiveSubWindow(frame);
+  // Once the main window is laid out (at start-up it is not shown yet).
+  QTimer::singleShot(0, this, [this, shown = QPointer<QMdiSubWindow>(frame)] {
+    if (shown) MakeRoomFor(shown);
+  });
   return frame;
+}
+
+// A working window whose controls needed more room than its twips gave (captions in this system's
+// font) is shown whole: the main window grows, within the screen.
+void MDIVantu::MakeRoomFor(const QWidget* frame) {
+  const QSize viewport = mdi_->viewport()->size();
+  const int wider = frame->geometry().right() + 1 - viewport.width();
+  const int taller = frame->geometry().bottom() + 1 - viewport.height();
+  if (wider <= 0 && taller <= 0) return;
+  QSize wanted = size() + QSize(std::max(0, wider), std::max(0, taller));
+  if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+  resize(wanted);
 }
 
 void MDIVantu::CloseChild(QPointer<QMdiSubWindow>& frame) {

@@ -66,6 +66,7 @@ class MDIVantu : public QMainWindow {
   frmVantuOptions* options() const;
   frmAtomtabelle* atomtabelle() const;
   bool Ended() const { return ended_; }
+  QMdiArea* mdiArea() const { return mdi_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,6 +81,7 @@ class MDIVantu : public QMainWindow {
   void ReopenWindow(int code);
   QMdiSubWindow* AddChild(QWidget* form, int left, int top);
   void CloseChild(QPointer<QMdiSubWindow>& frame);
+  void MakeRoomFor(const QWidget* frame);
   void RememberFolderOf(const std::string& path);
   qv::FileDialogRequest ProjectDialog(const char* title) const;
   void ShowLoadError(const std::string& error, const std::string& file);

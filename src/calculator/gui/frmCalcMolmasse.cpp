@@ -18,7 +18,6 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
     : QWidget(parent), st_(st), showAtomTable_(std::move(showAtomTable)), showProblem_(std::move(showProblem)) {
   setObjectName("frmCalcMolmasse");
   setWindowTitle("Calculator for Molar Masses");
-  setFixedSize(Tw(6264), Tw(3768));
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
@@ -50,6 +49,8 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
   auto* atoms = MakeButton(this, "cmdAtomtabelle", "Show table of atoms", 2400, 2880, 1812, 492);
   connect(atoms, &QPushButton::clicked, this, [this] { cmdAtomTabelle_Click(); });
   cmdCalcMolmasse = MakeButton(this, "cmdCalcMolmasse", "Calculate molar mass", 4320, 2880, 1812, 492, true);
+  KeepRightOf(atoms, close);
+  KeepRightOf(cmdCalcMolmasse, atoms);
   connect(cmdCalcMolmasse, &QPushButton::clicked, this, [this] { cmdCalcMolmasse_Click(); });
 
   // The keys reach the combo box while it has the focus, and its line edit only when the combo box
@@ -64,6 +65,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
         [this] { txtMolmasse->setText("<>"); });
 
   setFocusProxy(cmbInputFormel);  // the window's focus is the formula box's
+  FitClientSize(this, 6264, 3768);
 
   // Form_Load
   txtMolmasse->setText("< >");
