@@ -45,9 +45,9 @@ constexpr int kWarningOffset = 100;
 
 // The first line of a result file as a code; false when it is none.
 bool HeadCode(const std::string& bytes, int& code) {
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::string_view first = std::string_view(bytes).substr(0, bytes.find_first_of("\r\n"));
   long long value = 0;
-  if (lines.empty() || !ParseInteger(lines.front(), value, -32768, 32767)) return false;
+  if (!ParseInteger(first, value, -32768, 32767)) return false;
   code = static_cast<int>(value);
   return true;
 }
@@ -61,7 +61,10 @@ std::string WithHeadCode(const std::string& bytes, int code) {
 }  // namespace
 
 std::string SolverReasonLine(const std::string& bytes) {
-  const std::vector<std::string> lines = SplitLines(bytes);
+  // Only the first two lines matter.
+  std::size_t end = bytes.find_first_of("\r\n");
+  if (end != std::string::npos) end = bytes.find_first_of("\r\n", bytes.find_first_not_of("\r\n", end));
+  const std::vector<std::string> lines = SplitLines(std::string_view(bytes).substr(0, end));
   if (lines.size() < 2) return "";
   std::string reason = lines[1];
   const auto first = reason.find_first_not_of(' ');
@@ -148,6 +151,11 @@ Stage2Run SolverRunner::RunSecondStage() {
     run.code = runcode::kNoResult;
     return run;
   }
+  return ReadSecondStageResult(st, std::move(bytes));
+}
+
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
+  Stage2Run run;
   int head = 0;
   if (!HeadCode(bytes, head)) {
     run.code = runcode::kUnreadable;

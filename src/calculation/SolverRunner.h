@@ -87,6 +87,10 @@ class SolverRunner {
   SolverLimits limits_;
 };
 
+// FROM_DL2.DAT's bytes read as a run reads them: codes 62 to 65 as 162 to 165 with their values,
+// a negative code as an error without them, the solver's reason after an error code.
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
+
 // The first line after the code of a result file (the solver's reason for an error code), ""
 // when there is none.
 std::string SolverReasonLine(const std::string& bytes);
