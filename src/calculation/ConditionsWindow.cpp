@@ -536,9 +536,11 @@ void FrmConditions::optXi_Click(int index) {
 }
 
 void FrmConditions::cmdXiInput_Click() {
-  const QRect column = fraKsi->geometry();
-  FraXiInput->setGeometry(column.x(), column.y(), std::max(column.width(), cmdWeiter_1->width() + Tw(600)),
-                          FraXiInput->sizeHint().height());
+  // Over the frame of the extents and the buttons below it.
+  const QPoint at = fraKsi->mapTo(this, QPoint(0, 0));
+  const int coveredButtons = cmdGoToModels->geometry().bottom() - at.y() + Tw(60);
+  FraXiInput->setGeometry(at.x(), at.y(), cmdGoToModels->geometry().right() - at.x() + 2,
+                          std::max(FraXiInput->sizeHint().height(), coveredButtons));
   FraXiInput->show();
   FraXiInput->raise();
   for (int k = 1; k <= st().ActiveReactionCount && k <= kRows; ++k)
