@@ -1,9 +1,11 @@
 // Writes the sample substance databases QUORVEL.Z07 and QUORVEL.Z06 from the plain-text source
-// table, with the program's own record writer.
-//   qv_make_database <source table> <program folder>
+// table, with the program's own record writer. It computes each substance's standard chemical
+// exergies from the element exergy tables.
+//   qv_make_database <source table> <element exergies> <program folder>
 #include "common/TextFile.h"
 #include "database/DbChannel.h"
 #include "database/DbRecordCodec.h"
+#include "database/generator/ChemicalExergy.h"
 #include "database/generator/SourceTable.h"
 
 #include <cstdio>
@@ -27,16 +29,33 @@ bool Write(const std::string& path, const std::string& bytes) {
   return false;
 }
 
+bool Read(const char* path, std::string& text) {
+  std::string error;
+  if (qv::ReadFileBytes(path, text, &error)) return true;
+  std::fprintf(stderr, "qv_make_database: %s: %s\n", path, error.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: qv_make_database <source table> <program folder>\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: qv_make_database <source table> <element exergies> <program folder>\n");
     return 2;
   }
-  std::string text, error;
+  std::string text, exergyText, error;
   std::vector<qv::SourceSubstance> substances;
-  if (!qv::ReadFileBytes(argv[1], text, &error) || !qv::ParseSourceTable(text, substances, error)) {
+  qv::ElementExergyTables tables;
+  if (!Read(argv[1], text) || !Read(argv[2], exergyText)) return 1;
+  if (!qv::ParseSourceTable(text, substances, error)) {
+    std::fprintf(stderr, "qv_make_database: %s: %s\n", argv[1], error.c_str());
+    return 1;
+  }
+  if (!qv::ParseElementExergies(exergyText, tables, error)) {
+    std::fprintf(stderr, "qv_make_database: %s: %s\n", argv[2], error.c_str());
+    return 1;
+  }
+  if (!qv::AddChemicalExergies(substances, tables, error)) {
     std::fprintf(stderr, "qv_make_database: %s: %s\n", argv[1], error.c_str());
     return 1;
   }
@@ -46,7 +65,7 @@ int main(int argc, char** argv) {
   }
   const int n = static_cast<int>(substances.size());
   const std::string date = qv::DbHeaderDate();
-  const std::string folder = std::string(argv[2]) + "/";
+  const std::string folder = std::string(argv[3]) + "/";
   const bool ok =
       Write(folder + "QUORVEL.Z07", DatabaseBytes(substances, qv::HeaderRecordZ07(n, date), &qv::SourceRecordZ07)) &&
       Write(folder + "QUORVEL.Z06", DatabaseBytes(substances, qv::HeaderRecordZ06(n, date), &qv::SourceRecordZ06));
