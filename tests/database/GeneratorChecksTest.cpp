@@ -1,8 +1,11 @@
 // The parts of the database generator beyond the source table: sum formulas, the element exergy
-// tables and the standard chemical exergies computed from them.
+// tables, the standard chemical exergies computed from them, and the vapour-pressure check that
+// keeps a database with a straying default equation from being written.
 #include "common/TextFile.h"
+#include "database/PropertyFunctions.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/ChemicalFormula.h"
+#include "database/generator/VapourPressureCheck.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +130,81 @@ TEST(ChemicalExergy, FormationGibbsFunctionPlusTheElementsOfTheFormationReaction
   std::vector<SourceSubstance> bad = {Substance(7, "H3n", -16400)};
   EXPECT_FALSE(AddChemicalExergies(bad, tables, error));
   EXPECT_NE(error.find("substance 7"), std::string::npos) << error;
+}
+
+// Water with its vapour-pressure sets as the source table gives them.
+SourceSubstance Water(const std::string& frostKalkwarf) {
+  const std::string text = "[substance]\nNr = 5\nName = water\nFormula = H2O\nCAS = 7732-18-5\n"
+                           "Tc = 647.14\npc = 22064\nTb = 373.15\nTm = 273.15\n"
+                           "Wagner = -7.883301573 1.947521397 -2.366113819 2.5 -2.003995948 5 0 0 647.096 22064 274 647\n" +
+                           (frostKalkwarf.empty() ? "" : "FrostKalkwarf = " + frostKalkwarf + "\n");
+  std::vector<SourceSubstance> out;
+  std::string error;
+  EXPECT_TRUE(ParseSourceTable(text, out, error)) << error;
+  return out.at(0);
+}
+
+const char* kWaterFrostKalkwarf = "28.9853543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647";
+
+TEST(VapourPressureCheck, TheDefaultEquationMustFollowTheWagnerSet) {
+  const VpCheck good = CheckDefaultVapourPressure(Water(kWaterFrostKalkwarf));
+  EXPECT_TRUE(good.checked);
+  EXPECT_EQ(good.equation, kVpFrostKalkwarf);
+  EXPECT_FLOAT_EQ(good.from, 273.15);  // above 0.1 kPa already at the melting point
+  EXPECT_FLOAT_EQ(good.to, 0.95 * 647.14);
+  EXPECT_LT(std::fabs(good.worst), 0.005);
+  EXPECT_TRUE(good.passes());
+
+  // lg p raised by 0.01 is 2.33 % too high everywhere; by 0.007, 1.6 %.
+  const VpCheck high = CheckDefaultVapourPressure(
+      Water("28.9953543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"));
+  EXPECT_TRUE(high.checked);
+  EXPECT_GT(high.worst, 0.02);
+  EXPECT_FALSE(high.passes());
+  EXPECT_TRUE(CheckDefaultVapourPressure(
+                  Water("28.9923543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"))
+                  .passes());
+
+  // A set that gives no value inside the range (lg p beyond every number) fails too.
+  const VpCheck broken =
+      CheckDefaultVapourPressure(Water("28.9853543 -3152.196209 273.15 -7.3037 0 0 0 1 60 274 647"));
+  EXPECT_TRUE(broken.checked);
+  EXPECT_FALSE(broken.passes());
+
+  // Without another set the WAGNER set itself is the default: nothing to deviate.
+  const VpCheck wagnerOnly = CheckDefaultVapourPressure(Water(""));
+  EXPECT_EQ(wagnerOnly.equation, kVpWagner);
+  EXPECT_EQ(wagnerOnly.worst, 0);
+}
+
+TEST(VapourPressureCheck, TheRangeStartsAtPointOneKilopascal) {
+  // Ethanol melts at 159 K, where its vapour pressure is far below 0.1 kPa.
+  std::vector<SourceSubstance> out;
+  std::string error;
+  ASSERT_TRUE(ParseSourceTable("[substance]\nNr = 20\nName = ethanol\nFormula = C2H6O\nCAS = 64-17-5\n"
+                               "Tc = 513.92\npc = 6148\nTb = 351.57\nTm = 159.05\n"
+                               "Wagner = -8.87001222 2.034371825 6.315678256 3 -1.949237903 6 -10.03315647 2.5 "
+                               "514.7093 6267.91 160 514\n",
+                               out, error))
+      << error;
+  const VpCheck c = CheckDefaultVapourPressure(out[0]);
+  ASSERT_TRUE(c.checked);
+  EXPECT_GT(c.from, 200);
+  EXPECT_NEAR(VapourPressureWagner(SubstanceFromZ07(SourceRecordZ07(out[0])).wagner, c.from).p0, 0.1, 1e-5);
+}
+
+TEST(VapourPressureCheck, EveryShippedSubstanceWithAVapourPressurePasses) {
+  std::string text, error;
+  ASSERT_TRUE(ReadFileBytes(test::SourceFolder() + "/data/database/substances.txt", text));
+  std::vector<SourceSubstance> substances;
+  ASSERT_TRUE(ParseSourceTable(text, substances, error)) << error;
+  for (const SourceSubstance& s : substances) {
+    const VpCheck c = CheckDefaultVapourPressure(s);
+    const std::string name = s.data.komp.Name.trimmed();
+    // Only graphite, a solid without a critical point, has nothing to check.
+    EXPECT_EQ(c.checked, s.data.komp.Tc > 0) << name;
+    EXPECT_TRUE(c.passes()) << name << ": " << c.worst * 100 << " % at " << c.worstAt << " K";
+  }
 }
 
 }  // namespace

@@ -59,11 +59,10 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
       EXPECT_GT(HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 1000, 100), cp * 0.99) << name;
     }
     if (c.Tb <= 0) continue;
-    // At the normal boiling point every vapour-pressure equation gives about normal pressure. The
-    // sets gathered for hydrogen chloride, styrene and sulfur trioxide disagree with their
-    // tabulated boiling points by some per cent.
-    const std::string cas = c.CASNr.trimmed();
-    const double tolerance = cas == "7446-11-9" ? 0.09 : (cas == "7647-01-0" || cas == "100-42-5") ? 0.05 : 0.03;
+    // At the normal boiling point every vapour-pressure equation gives normal pressure: the sets
+    // follow one trusted curve per substance, on which the boiling points lie (carbonyl sulfide's
+    // sets are the farthest off, 1 %).
+    constexpr double tolerance = 0.015;
     for (int eq : {kVpFrostKalkwarf, kVpWagner, kVpAugust, kVpAntoineLow, kVpAntoineHigh}) {
       bool failed = true;
       const float p = s.Vp(i, c.Tb, eq, failed);

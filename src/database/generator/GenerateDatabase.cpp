@@ -1,18 +1,22 @@
 // Writes the sample substance databases QUORVEL.Z07 and QUORVEL.Z06 from the plain-text source
 // table, with the program's own record writer. It computes each substance's standard chemical
-// exergies from the element exergy tables.
+// exergies from the element exergy tables, and refuses to write databases whose default
+// vapour-pressure equations stray from their WAGNER sets.
 //   qv_make_database <source table> <element exergies> <program folder>
 #include "common/TextFile.h"
 #include "database/DbChannel.h"
 #include "database/DbRecordCodec.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/SourceTable.h"
+#include "database/generator/VapourPressureCheck.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr double kPercent = 100;
 
 template <class Rec>
 std::string DatabaseBytes(const std::vector<qv::SourceSubstance>& substances, Rec header,
@@ -34,6 +38,27 @@ bool Read(const char* path, std::string& text) {
   if (qv::ReadFileBytes(path, text, &error)) return true;
   std::fprintf(stderr, "qv_make_database: %s: %s\n", path, error.c_str());
   return false;
+}
+
+// Names every substance whose default vapour-pressure equation fails the check.
+bool VapourPressuresFollowWagner(const std::vector<qv::SourceSubstance>& substances) {
+  bool ok = true;
+  for (const auto& s : substances) {
+    const qv::VpCheck c = qv::CheckDefaultVapourPressure(s);
+    if (c.passes()) continue;
+    ok = false;
+    const std::string name = s.data.komp.Name.trimmed();
+    if (!c.evaluated)
+      std::fprintf(stderr, "qv_make_database: %s: vapour-pressure equation %d gives no value at %.2f K\n",
+                   name.c_str(), c.equation, c.worstAt);
+    else
+      std::fprintf(stderr,
+                   "qv_make_database: %s: default vapour-pressure equation %d deviates %+.2f %% from the "
+                   "WAGNER set at %.2f K (limit %.0f %% from %.2f to %.2f K)\n",
+                   name.c_str(), c.equation, c.worst * kPercent, c.worstAt,
+                   qv::kMaxDefaultVpDeviation * kPercent, c.from, c.to);
+  }
+  return ok;
 }
 
 }  // namespace
@@ -63,6 +88,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qv_make_database: more than %d substances\n", qv::kMaxIndexEntries);
     return 1;
   }
+  if (!VapourPressuresFollowWagner(substances)) return 1;
   const int n = static_cast<int>(substances.size());
   const std::string date = qv::DbHeaderDate();
   const std::string folder = std::string(argv[3]) + "/";
