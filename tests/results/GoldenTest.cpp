@@ -14,12 +14,15 @@ namespace {
 TEST(ResultGolden, EveryCase) {
   for (const ResultCase& c : ResultCases()) {
     SCOPED_TRACE(c.name);
-    SolverRun run = c.project();
-    std::string resultFile;
-    const int code = LoadResultCase(c, run, resultFile);
-    run.st.AppPath = ProgramFolder();  // the UNIFAC parameter files lie beside the program
-    ExpectGolden(c.name + "/window.txt", DescribeResultWindow(run, code, resultFile));
-    ExpectGolden(c.name + "/list.txt", BuildResultList(run.st, resultFile));
+    LoadedCase loaded(c.name);
+    const std::string window = DescribeResultWindow(loaded.run, loaded.code, loaded.resultFile);
+    const std::string list = BuildResultList(loaded.st, loaded.resultFile);
+    ExpectGolden(c.name + "/window.txt", window);
+    ExpectGolden(c.name + "/list.txt", list);
+    for (const char* bad : {"NaN", "Infinity"}) {
+      EXPECT_EQ(window.find(bad), std::string::npos) << bad;
+      EXPECT_EQ(list.find(bad), std::string::npos) << bad;
+    }
   }
 }
 

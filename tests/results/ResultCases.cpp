@@ -1,6 +1,7 @@
 #include "ResultCases.h"
 
 #include "calculation/SolverFiles.h"
+#include "results/Mixture.h"
 #include "results/ResultCodes.h"
 #include "support/TempDir.h"
 
@@ -130,6 +131,12 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
   if (code >= 62 && code <= 65) code += 100;
   st.Solver2Failed = IsStage2Error(code);
   return code;
+}
+
+LoadedCase::LoadedCase(const std::string& name) : run(FindResultCase(name).project()), st(run.st) {
+  code = LoadResultCase(FindResultCase(name), run, resultFile);
+  ComputePhaseSums(st);  // as the result window does after every run
+  st.AppPath = ProgramFolder();
 }
 
 }  // namespace qv::test

@@ -41,4 +41,14 @@ std::string FixtureFolder();
 // Returns the code; `resultFile` receives the text of FROM_DL2.DAT.
 int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile);
 
+// A result case loaded into a fresh project, with the phase sums the result window computes after
+// the run, and the program folder as its folder (so the UNIFAC parameter files are found).
+struct LoadedCase {
+  explicit LoadedCase(const std::string& name);
+  SolverRun run;
+  ProjectState& st;
+  std::string resultFile;
+  int code = 0;
+};
+
 }  // namespace qv::test
