@@ -57,9 +57,11 @@ void ComputePhaseSums(ProjectState& st) {
 }
 
 std::string MixtureCellText(double value) {
-  const float f = static_cast<float>(std::isfinite(value) ? value : 0.0);
-  if (f < kExponentBelow) return ExpNumber(static_cast<double>(f));
-  return LocaleSingle(f, false);
+  if (!std::isfinite(value)) value = 0;
+  const float f = static_cast<float>(value);
+  if (value < kExponentBelow) return ExpNumber(std::isfinite(f) ? static_cast<double>(f) : value);
+  // A value beyond the single range keeps its double-precision digits.
+  return std::isfinite(f) ? LocaleSingle(f, false) : LocaleNumber(value, false);
 }
 
 OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity) {
