@@ -186,8 +186,7 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
       "", "No." + sep + "Substance" + sep + "Mol. Mass"};
   for (int i = 1; i <= n && i < static_cast<int>(st.Komp.size()); ++i) {
     const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
-    lines.push_back(std::to_string(i) + sep + k.Name.str() + sep +
-                    LocaleNumber(static_cast<double>(k.M), st.DecimalComma));
+    lines.push_back(std::to_string(i) + sep + k.Name.str() + sep + LocaleSingle(k.M, st.DecimalComma));
   }
   lines.emplace_back();
   std::string labelLine;
