@@ -56,6 +56,17 @@ void ComputePhaseSums(ProjectState& st) {
   }
 }
 
+void FinishSecondStageRun(ProjectState& st, int code) {
+  if (LayoutForCode(code) == ResultLayout::Guidance) st.ManualK = false;
+  else st.GraDatenGelesen = false;
+}
+
+OptionText ActivityQuantityText(int vapourModel) {
+  if (vapourModel == 0)
+    return {"V: partial press./kPa;  L,S: activity", " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
+  return {"V: Fugacity/kPa;  L,S: Activity", " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) "};
+}
+
 std::string MixtureCellText(double value) {
   if (!std::isfinite(value)) value = 0;
   const float f = static_cast<float>(value);

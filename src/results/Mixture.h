@@ -13,7 +13,20 @@
 namespace qv {
 
 // The eight phase sums (SumN_Glob .. SumM_Pur) of the equilibrium mixture, computed afresh.
+// The result window computes them after every second-stage run, before its refresh.
 void ComputePhaseSums(ProjectState& st);
+
+// What a second-stage run from the result window changes besides the results, after its
+// refresh: after code 101 the constants are no longer manual (the guidance asks for given
+// extents instead); after any other code the diagram data must be read again.
+void FinishSecondStageRun(ProjectState& st, int code);
+
+// Caption and tool tip of the fifth output quantity: partial pressures for an ideal gas,
+// fugacities otherwise.
+struct OptionText {
+  std::string caption, tip;
+};
+OptionText ActivityQuantityText(int vapourModel);
 
 // Columns of the mixture table, in this order.
 enum MixtureColumn { kColGlobal = 0, kColV = 1, kColL = 2, kColPure = 3 };

@@ -21,7 +21,8 @@ constexpr int kFixedHeadRows = 14;   // T, p, V, S, H, U of start and end
 constexpr int kSubstanceBlocks = 8;  // n0, x0, m0, m0-frac, n_equ, x_equ, m_equ, m_equ-frac
 constexpr int kReactionBlocks = 4;   // Xi, K, delta(R)g0, delta(R)g
 constexpr int kEfficiencyRows = 11;
-constexpr int kMaxNamesPerDay = 99;
+// Two digits give 99 names a day; numbering goes on with three rather than overwrite a file.
+constexpr int kLastNumberOfADay = 999;
 constexpr const char* kTab = "\t";
 
 // A row a column has no value for (its calculation had fewer substances or reactions).
@@ -71,7 +72,7 @@ std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
       TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
   for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
-    if (n > kMaxNamesPerDay * 10 || !FileExists(st, name)) return name;
+    if (n >= kLastNumberOfADay || !FileExists(st, name)) return name;
   }
 }
 

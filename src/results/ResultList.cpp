@@ -162,19 +162,37 @@ void AppendInitialAmounts(Text& t, const ProjectState& st) {
   }
 }
 
+// How a row of the final mixture shows its cells.
+enum class RowLayout { None, V, VPure, L, LPure, VL, VLPure };
+
 struct PhaseLayout {
   const char* text;
-  const char* key;
+  RowLayout rows;
 };
 
 // The phase text of the mixture heading and the row layout. An L phase alone gets the L layout
 // whatever phases were chosen, so its cells are never lost.
 PhaseLayout MixtureLayout(int phase, bool pure) {
   switch (phase) {
-    case 3: return pure ? PhaseLayout{"(V, L and pure-substance phase) ", "VL_SL0"} : PhaseLayout{"(V- and L-phase) ", "VL"};
-    case 1: return pure ? PhaseLayout{"(V and pure-substance phase) ", "V_SL0"} : PhaseLayout{"(V-phase) ", "V"};
-    case 2: return pure ? PhaseLayout{"(L und pure-substance phase) ", "L_SL0"} : PhaseLayout{"(L-phase) ", "L"};
-    default: return {"", ""};
+    case 3: return pure ? PhaseLayout{"(V, L and pure-substance phase) ", RowLayout::VLPure}
+                        : PhaseLayout{"(V- and L-phase) ", RowLayout::VL};
+    case 1: return pure ? PhaseLayout{"(V and pure-substance phase) ", RowLayout::VPure}
+                        : PhaseLayout{"(V-phase) ", RowLayout::V};
+    case 2: return pure ? PhaseLayout{"(L und pure-substance phase) ", RowLayout::LPure}
+                        : PhaseLayout{"(L-phase) ", RowLayout::L};
+    default: return {"", RowLayout::None};
+  }
+}
+
+void AppendMixtureRow(Text& t, RowLayout layout, const std::string& v, const std::string& l, const std::string& p) {
+  switch (layout) {
+    case RowLayout::V: t.Add("V   ", v); break;
+    case RowLayout::VPure: t.Add("V | S0,L0   ", v, " | ", p); break;
+    case RowLayout::L: t.Add("L   ", l); break;
+    case RowLayout::LPure: t.Add("L | S0,L0  ", l, " | ", p); break;
+    case RowLayout::VL: t.Add("V | L   ", v, " | ", l); break;
+    case RowLayout::VLPure: t.Add("V|L|S0,L0 ", v, " | ", l, " | ", p); break;
+    case RowLayout::None: break;
   }
 }
 
@@ -189,7 +207,6 @@ void AppendMixture(Text& t, const ProjectState& st) {
   const bool hasV = phase == 1 || phase == 3, hasL = phase == 2 || phase == 3;
   // An empty phase has no fractions to divide by: its cells keep 0.
   auto fraction = [](double x, double sum) { return sum != 0 ? x / sum : 0.0; };
-  const std::string key = layout.key;
   for (int i = 1; i <= st.KompCount; ++i) {
     std::string v = ExpNumber(0), l = ExpNumber(0), p = ExpNumber(0);
     const bool pure = IsPurePhase(st, i);
@@ -223,12 +240,7 @@ void AppendMixture(Text& t, const ProjectState& st) {
         break;
     }
     t.Add(NL, "    ", Formula(st, i));
-    if (key == "V") t.Add("V   ", v);
-    else if (key == "V_SL0") t.Add("V | S0,L0   ", v, " | ", p);
-    else if (key == "L") t.Add("L   ", l);
-    else if (key == "L_SL0") t.Add("L | S0,L0  ", l, " | ", p);
-    else if (key == "VL") t.Add("V | L   ", v, " | ", l);
-    else if (key == "VL_SL0") t.Add("V|L|S0,L0 ", v, " | ", l, " | ", p);
+    AppendMixtureRow(t, layout.rows, v, l, p);
   }
 }
 

@@ -169,6 +169,21 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
   EXPECT_EQ(negative->text.rfind("-4\r\n\r\nThe following information", 0), 0u);
 }
 
+TEST(ResultCodes, WhatARunChangesBesidesTheResults) {
+  LoadedCase c("ideal_gas");
+  c.st.ManualK = true;
+  c.st.GraDatenGelesen = true;
+  FinishSecondStageRun(c.st, 101);
+  EXPECT_FALSE(c.st.ManualK);        // the analysis is no longer refused for manual constants
+  EXPECT_TRUE(c.st.GraDatenGelesen);
+  c.st.ManualK = true;
+  FinishSecondStageRun(c.st, 0);
+  EXPECT_TRUE(c.st.ManualK);
+  EXPECT_FALSE(c.st.GraDatenGelesen);  // the next diagram reads the new data
+  EXPECT_EQ(ActivityQuantityText(0).caption, "V: partial press./kPa;  L,S: activity");
+  EXPECT_EQ(ActivityQuantityText(5).tip, " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) ");
+}
+
 TEST(ResultCodes, GuidanceOfAPracticallyCompleteReaction) {
   const std::string onlyStep3 = "\r\n     3) Via the button \"Continue\" you will get the wanted equilibrium composition";
   EXPECT_EQ(Guidance101Text("1.000000E+003"), onlyStep3);
