@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes as FROM_DL2.DAT to every result view: the numeric head read into the
 // state, then the reaction rows, the mixture in every quantity, the list of results with the
 // appendix, the analysis, the record column and the Gibbs window. The first byte chooses the
-// project's size (arrays sized or left short), the second its phases, models and flags. A list
-// that shows "NaN" is a fault.
+// project's size (arrays sized or left short), the second its phases, models and flags. A value
+// of the list that shows as "NaN" is a fault.
 #include "../calculation/FuzzProject.h"
 #include "calculation/SolverFiles.h"
 #include "results/Analysis.h"
@@ -40,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qv::BuildMixtureView(st, code);
   for (int q = 0; q <= 4; ++q) qv::BuildOutputQuantityTable(st, q);
   qv::BuildStartStateTexts(st);
-  const std::string list = qv::BuildResultList(st, bytes);
-  if (list.find("NaN") != std::string::npos) std::abort();
+  // The appendix copies the file's own text; the values the list writes must never read "NaN".
+  if (qv::BuildResultList(st, std::nullopt).find("NaN") != std::string::npos) std::abort();
+  qv::BuildResultList(st, bytes);
   qv::BuildAnalysisText(bytes, "");
   qv::AppendRecord(st);
   qv::BuildGibbsView(st);
