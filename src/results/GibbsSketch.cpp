@@ -4,7 +4,6 @@
 #include "results/ResultNumbers.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace qv {
 namespace {
@@ -17,9 +16,7 @@ constexpr double kMarkerDrop = 5;
 
 // "0.####": at least one digit before the point, up to four behind it, the point always kept.
 std::string ShortFraction(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.4f", x);
-  std::string s = buf;
+  std::string s = PointFixed(x, 4);
   while (!s.empty() && s.back() == '0') s.pop_back();
   return s;
 }

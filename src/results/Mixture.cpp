@@ -5,7 +5,6 @@
 #include "results/ResultNumbers.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace qv {
 namespace {
@@ -25,9 +24,7 @@ double Quotient(double x, double sum) { return sum != 0 ? x / sum : 0.0; }
 
 // "######.00": two decimals, no "0" before the point of a magnitude below 1.
 std::string TwoDecimals(double x) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", std::isfinite(x) ? x : 0.0);
-  std::string s = buf;
+  std::string s = PointFixed(x, 2);
   const std::size_t at = s[0] == '-' ? 1 : 0;
   if (s.compare(at, 2, "0.") == 0) s.erase(at, 1);
   return s;

@@ -1,16 +1,24 @@
 #include "results/ResultNumbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace qv {
 namespace {
 
+// The C library's forms follow the process locale; these never do.
+std::string Digits(double x, std::chars_format format, int precision) {
+  char buf[400];
+  const auto end = std::to_chars(buf, buf + sizeof buf, x, format, precision).ptr;
+  std::string s(buf, end);
+  for (char& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
 std::string Localized(double x, int digits, bool decimalComma) {
   if (x == 0 || !std::isfinite(x)) x = 0;  // no "-0"; non-finite values never reach a view
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*G", digits, x);
-  std::string s = buf;
+  std::string s = Digits(x, std::chars_format::general, digits);
   if (decimalComma)
     for (char& c : s)
       if (c == '.') c = ',';
@@ -22,6 +30,10 @@ std::string Localized(double x, int digits, bool decimalComma) {
 std::string LocaleNumber(double x, bool decimalComma) { return Localized(x, 15, decimalComma); }
 std::string LocaleSingle(float x, bool decimalComma) {
   return Localized(static_cast<double>(x), 7, decimalComma);
+}
+
+std::string PointFixed(double x, int decimals) {
+  return Digits(std::isfinite(x) ? x : 0.0, std::chars_format::fixed, decimals);
 }
 
 double At(const std::vector<double>& v, int i) {

@@ -19,6 +19,9 @@ std::string LocaleNumber(double x, bool decimalComma);
 // The same for a single-precision value: up to 7 significant digits.
 std::string LocaleSingle(float x, bool decimalComma);
 
+// Fixed notation with `decimals` digits behind a "." whatever the locale.
+std::string PointFixed(double x, int decimals);
+
 // A value of a per-substance or per-reaction vector, 0 when the index lies outside it: the
 // result views read arrays that a malformed result file may have left short.
 double At(const std::vector<double>& v, int i);

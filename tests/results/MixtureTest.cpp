@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace qv::test {
 namespace {
 
@@ -33,6 +35,20 @@ TEST(Mixture, SumsKeepTheLocaleSeparatorCellsDoNot) {
   EXPECT_EQ(t.cells[0][kColV], "0.2");
   EXPECT_EQ(*t.sums[kColV], "1.0000000");
   EXPECT_EQ(*t.sums[kColGlobal], "1.0000000");
+}
+
+TEST(Mixture, FormsDoNotFollowTheProcessLocale) {
+  LoadedCase c("ideal_gas");
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  c.st.T_Calc = 298.15;
+  c.st.P_Equ = 0.5f;
+  EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = 298.15 K, p = 0.5 kPa");
+  EXPECT_EQ(MixtureCellText(0.25), "0.25");
+  c.st.DecimalComma = true;
+  EXPECT_EQ(BuildStartStateTexts(c.st).volume, "0,776020933333333");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(Mixture, ColumnsShownByPhase) {
