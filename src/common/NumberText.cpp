@@ -98,6 +98,11 @@ std::string PlainGeneral(double x, int significant) {
   return Chars(x, std::chars_format::general, significant);
 }
 
+std::string FormatFixed(double x, int decimals) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  return Chars(x, std::chars_format::fixed, decimals);
+}
+
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros) {
   if (!std::isfinite(x)) return NonFinite(x);

@@ -28,6 +28,10 @@ ScientificParts SplitScientific(double x, int significant);
 // zero kept: 0.789 -> "0.789", 18.0153 -> "18.0153", 1E-05, 0 -> "0".
 std::string PlainGeneral(double x, int significant);
 
+// The fixed form with `decimals` digits after the point, as printf's "%.2f" in the C locale:
+// (298.155, 2) -> "298.16", (-0.5, 2) -> "-0.50".
+std::string FormatFixed(double x, int decimals);
+
 // ".0000000E+00": 298.15 -> ".2981500E+03" (solver files, X-Y files, curve text).
 std::string FormatSolver(double x);
 // ".00000000000000E+00" with the exponent letter 'D' (values passed between the solver stages)

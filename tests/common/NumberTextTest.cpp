@@ -92,6 +92,9 @@ TEST(NumberText, PlainGeneralAndDigits) {
   EXPECT_EQ(p.exponent, 2);
   EXPECT_EQ(SplitScientific(9.9999996, 6).digits, "100000") << "rounding carries";
   EXPECT_EQ(SplitScientific(9.9999996, 6).exponent, 1);
+  EXPECT_EQ(FormatFixed(298.15, 2), "298.15");
+  EXPECT_EQ(FormatFixed(-0.5, 2), "-0.50");
+  EXPECT_EQ(FormatFixed(1e20, 1), "100000000000000000000.0");
 }
 
 TEST(NumberText, NumericPrefixRule) {
