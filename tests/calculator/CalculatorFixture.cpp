@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPrinter>
 #include <QTest>
 
@@ -51,9 +52,19 @@ std::vector<std::string> CalculatorTest::SessionLines() const {
   return lines;
 }
 
-void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(box, keys); }
+QWidget* CalculatorTest::FocusOn(QWidget* box) {
+  if (QApplication::focusWidget() != box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();  // the box selects its text once it has the focus
+  }
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, box) << "a click gives the box the focus";
+  return focused ? focused : box;
+}
 
-void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(FocusOn(box), keys); }
+
+void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(FocusOn(box), Qt::Key_Return); }
 
 void CalculatorTest::Trigger(const char* action) {
   QAction* a = main->findChild<QAction*>(action);

@@ -52,9 +52,11 @@ class CalculatorTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  // Types into a box key by key, as a user would.
+  // Types into a box key by key, as a user would: the keys go to the focused widget, and a box
+  // that has not the focus is clicked first.
   void Type(QWidget* box, const QString& keys);
   void PressEnter(QWidget* box);
+  QWidget* FocusOn(QWidget* box);
   void Trigger(const char* action);
 
   qv::test::TempDir dir;
