@@ -19,16 +19,6 @@ constexpr double kRotatedDegrees = -90;  // vertical text reads upwards
 QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
 QBrush ToBrush(const Colour& c) { return c.transparent ? QBrush(Qt::NoBrush) : QBrush(ToQColor(c)); }
 
-QFont ToQFont(const Font& f) {
-  QFont q(QString::fromStdString(f.name));
-  q.setPointSizeF(f.size > 0 ? f.size : 1);
-  q.setBold(f.bold);
-  q.setItalic(f.italic);
-  q.setUnderline(f.underline);
-  q.setStrikeOut(f.strikeout);
-  return q;
-}
-
 QString ToQText(const std::string& text) {
   QString s = FromAnsi(text);
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -136,6 +126,16 @@ AxisScale ScaleOf(const QCPAxis* a) {
 }
 
 }  // namespace
+
+QFont ToQFont(const Font& f) {
+  QFont q(QString::fromStdString(f.name));
+  q.setPointSizeF(f.size > 0 ? f.size : 1);
+  q.setBold(f.bold);
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setStrikeOut(f.strikeout);
+  return q;
+}
 
 ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
   plot_.setAutoAddPlottableToLegend(false);

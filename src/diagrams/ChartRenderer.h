@@ -14,6 +14,7 @@
 #include <array>
 
 class QCustomPlot;
+class QFont;
 class QCPCurve;
 class QCPItemText;
 class QCPItemLine;
@@ -22,6 +23,9 @@ class QCPLayoutInset;
 class QCPAxis;
 
 namespace qv::chart {
+
+// The Qt font of a model font, for measuring texts the way the renderer draws them.
+QFont ToQFont(const Font& font);
 
 class ChartRenderer {
  public:

@@ -1,6 +1,9 @@
 #include "diagrams/DiagramStateLink.h"
 
 #include "diagrams/AxisRanges.h"
+#include "diagrams/DiagramKinds.h"
+
+#include <exception>
 
 #include <algorithm>
 
@@ -144,6 +147,46 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
   in.scale = st.AktSkalierung;
   in.ulichOption = st.UlichOption;
   return in;
+}
+
+DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
+  if (st.GrafikArt >= kFirstPropertyKind) {
+    const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
+    return window.DrawPropertyCurve(PropertyCurveInputOf(st, substance));
+  }
+  const DiagramData data = DiagramDataOf(st);
+  return window.DrawResultCurve(ResultCurveInputOf(st, data));
+}
+
+bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
+  try {
+    if (!EnsureDiagramData(env)) {
+      windows.UnloadGraphInput();
+      return false;
+    }
+    if (newDiagram) windows.UnloadGraph2D();
+    PrepareDiagram(env.st);
+    windows.UnloadGraphInput();
+    windows.ShowGraph2D();
+    windows.DrawInGraph2D();
+    windows.SetResultDiagramCaption(kDrawAddCurveCaption);
+    return true;
+  } catch (const std::exception& e) {
+    Show(env.dlg, {std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
+                   MsgIcon::Critical});
+    return false;
+  }
+}
+
+void OpenPropertyDiagram(Env& env, DiagramWindows& windows, int kind) {
+  ProjectState& st = env.st;
+  st.GraphFromEditor = true;
+  st.GrafikArt = kind;
+  windows.UnloadGraph2D();
+  PrepareDiagram(st);
+  windows.ShowGraph2D();
+  windows.DrawInGraph2D();
+  st.GraphFromEditor = false;
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // diagram (axis ranges and titles of the current kind). Everything else in the diagram layer
 // takes plain structs and gives back the chart model.
 #include "diagrams/DiagramData.h"
+#include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
 #include "diagrams/PropertySubstance.h"
 #include "shell/Env.h"
@@ -34,5 +35,20 @@ Graph2DSetup DiagramSetupOf(const ProjectState& st);
 // The inputs of a drawing of GrafikArt; `data` and `substance` must outlive the inputs.
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data);
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);
+
+// Draws the current kind into the diagram window's chart (its "Draw curve").
+DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window);
+
+// The diagram choice's "Draw Curve": reads the diagram data once after each run, closes an open
+// diagram unless the curve is added to it, prepares ranges and titles, shows the diagram window
+// and has it draw. Any failure on the way ends the road with a message; false then.
+bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram);
+
+// A property diagram of the data editor's substance (kinds 101 to 109), always in a new window.
+void OpenPropertyDiagram(Env& env, DiagramWindows& windows, int kind);
+
+// Captions of the result window's diagram button.
+inline constexpr const char* kDrawCurveCaption = "Draw Curve";
+inline constexpr const char* kDrawAddCurveCaption = "Draw/Add Curve";
 
 }  // namespace qv

@@ -155,7 +155,7 @@ void Graph2DLogic::SetUp(const Graph2DSetup& s) {
   }
   chart.header.text = s.scale.Titel;
   chart.header.top = kHeaderTop;
-  chart.header.left = std::max(1, RoundHalfEven((chart.chartArea.location.width - s.headerTextWidth) / 2.0));
+  CentreHeader(s.headerTextWidth);
   chart.footer.left = kFooterLeft;
   chart.footer.top = chart.chartArea.location.height - kFooterAboveBottom;
 
@@ -170,6 +170,10 @@ void Graph2DLogic::SetUp(const Graph2DSetup& s) {
   menus.mnuMarkXiEqCaption = s.xiGiven ? "Mark Xi(final)" : "Mark Equilibrium";
 
   AchsenSetzen(s.scale);
+}
+
+void Graph2DLogic::CentreHeader(int textWidth) {
+  chart.header.left = std::max(1, RoundHalfEven((chart.chartArea.location.width - textWidth) / 2.0));
 }
 
 void Graph2DLogic::Resize(int chartWidth, int chartHeight) {
@@ -478,6 +482,12 @@ void Graph2DLogic::DeleteMarker(Marker m) {
     chart.label(n).shown = false;
     chart.curve(n).points.clear();
   }
+}
+
+void Graph2DLogic::ShowCurveLabels(bool show) {
+  menus.mnuAddLabels = !show;
+  menus.mnuDelLabels = show;
+  for (int n = 1; n <= kCurveSlots; ++n) chart.label(n).shown = show;
 }
 
 }  // namespace qv

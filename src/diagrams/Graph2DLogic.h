@@ -26,6 +26,7 @@ struct Graph2DMenus {
   bool mnuDelKurv = false;
   bool mnuSubDelKurvAll = false;  // mnuSubDelKurv(0) "All"
   bool mnuDelLabels = false;
+  bool mnuAddLabels = true;
   bool mnuDelTotal = false;
   bool mnuDelPoints = false;
   bool mnuPunktDesign = false;
@@ -99,6 +100,8 @@ class Graph2DLogic {
   void SetUp(const Graph2DSetup& setup);
   // The chart area and the legend follow the chart's size.
   void Resize(int chartWidth, int chartHeight);
+  // The header is centred over the chart area for a title `textWidth` pixels wide (at least at 1).
+  void CentreHeader(int textWidth);
 
   // ---- Curve slots ----
   // Reserves the lowest free slot for `points` (their count; the points follow with ZeigeKurve).
@@ -130,6 +133,8 @@ class Graph2DLogic {
   // Refused (false, nothing changes) for a kind without header values or before data were read.
   bool MarkPureSubstances(bool atEnd, int kind, const DiagramData& data);
   void DeleteMarker(Marker m);
+  // Add or Delete > "All curve labels": the labels of all 24 slots, occupied or not.
+  void ShowCurveLabels(bool show);
 
  private:
   bool& MarkerDeleteItem(Marker m);
