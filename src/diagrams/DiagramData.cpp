@@ -16,111 +16,24 @@ constexpr int kDataNumbers = 25;    // columns 2..26
 constexpr int kFirstKeptColumn = 3;
 constexpr std::size_t kShownTokenLength = 40;
 
-// The fields of the file as a sequential read takes them: line breaks separate fields like
-// commas, except that a text field at the end of a line is empty.
-class InputFields {
- public:
-  explicit InputFields(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-
-  bool AtEnd() const { return line_ >= lines_.size(); }
-  std::size_t LineNumber() const { return std::min(line_, lines_.size()) + 1; }
-  bool SkipLine() {
-    if (AtEnd()) return false;
-    NextLine();
-    return true;
-  }
-
-  // False at the end of the file.
-  bool Text(std::string& value) {
-    if (AtEnd()) return false;
-    SkipBlanks();
-    const std::string& line = lines_[line_];
-    if (pos_ >= line.size()) {
-      value.clear();
-      NextLine();
-      return true;
-    }
-    if (line[pos_] == '"') {
-      const std::size_t close = line.find('"', pos_ + 1);
-      const std::size_t end = close == std::string::npos ? line.size() : close;
-      value = line.substr(pos_ + 1, end - pos_ - 1);
-      pos_ = close == std::string::npos ? line.size() : close + 1;
-      // Anything between the closing quote and the next comma belongs to no field.
-      const std::size_t comma = line.find(',', pos_);
-      pos_ = comma == std::string::npos ? line.size() : comma;
-    } else {
-      const std::size_t comma = line.find(',', pos_);
-      const std::size_t end = comma == std::string::npos ? line.size() : comma;
-      value = line.substr(pos_, end - pos_);
-      while (!value.empty() && IsBlank(value.back())) value.pop_back();
-      pos_ = end;
-    }
-    FinishField();
-    return true;
-  }
-
-  enum class Got { Number, End, NotNumber };
-  Got Number(double& value, std::string& token) {
-    for (;;) {
-      if (AtEnd()) return Got::End;
-      SkipBlanks();
-      if (pos_ < lines_[line_].size()) break;
-      NextLine();
-    }
-    const std::string& line = lines_[line_];
-    std::size_t end = pos_;
-    while (end < line.size() && line[end] != ',' && !IsBlank(line[end])) ++end;
-    token = line.substr(pos_, end - pos_);
-    pos_ = end;
-    if (!ParseNumber(token, value)) return Got::NotNumber;
-    FinishField();
-    return Got::Number;
-  }
-
- private:
-  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-  void SkipBlanks() {
-    const std::string& line = lines_[line_];
-    while (pos_ < line.size() && IsBlank(line[pos_])) ++pos_;
-  }
-  void NextLine() {
-    ++line_;
-    pos_ = 0;
-  }
-  // After a field: its comma is taken; a field that ends the line takes the line end with it.
-  void FinishField() {
-    SkipBlanks();
-    const std::string& line = lines_[line_];
-    if (pos_ < line.size() && line[pos_] == ',') {
-      ++pos_;
-      return;
-    }
-    if (pos_ >= line.size()) NextLine();
-  }
-
-  std::vector<std::string> lines_;
-  std::size_t line_ = 0;
-  std::size_t pos_ = 0;
-};
-
 std::string Shown(const std::string& token) {
   return "\"" + (token.size() > kShownTokenLength ? token.substr(0, kShownTokenLength) + "..." : token) + "\"";
 }
 
 // Reads `count` numbers of a record; `firstField` is the field number of the first of them.
-bool ReadNumbers(InputFields& in, int count, const std::string& record, int firstField,
+bool ReadNumbers(FieldReader& in, int count, const std::string& record, int firstField,
                  std::vector<double>& values, std::string& problem) {
   values.clear();
   for (int i = 0; i < count; ++i) {
     double v = 0;
     std::string token;
-    const std::size_t line = in.LineNumber();
-    switch (in.Number(v, token)) {
-      case InputFields::Got::Number: values.push_back(v); break;
-      case InputFields::Got::End:
+    std::size_t line = 0;
+    switch (in.BlankEndedNumber(v, token, line)) {
+      case FieldReader::Got::Number: values.push_back(v); break;
+      case FieldReader::Got::End:
         problem = "ends inside " + record + " (field " + std::to_string(firstField + i) + " is missing).";
         return false;
-      case InputFields::Got::NotNumber:
+      case FieldReader::Got::NotNumber:
         problem = "has a field that is not a number in line " + std::to_string(line) + ": field " +
                   std::to_string(firstField + i) + " of " + record + " reads " + Shown(token) + ".";
         return false;
@@ -150,7 +63,8 @@ int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
 
 bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem) {
   out = DiagramData{};
-  InputFields in(SplitLines(bytes));
+  // Text fields end at a comma or the end of the line; a label at the end of a line is empty.
+  FieldReader in(SplitLines(bytes));
   for (int i = 0; i < kSkippedLines; ++i) in.SkipLine();
 
   std::vector<double> numbers;

@@ -13,10 +13,4 @@ GraphInputView BuildGraphInputView(int reakTyp, int phaseChoice, int funktionsar
   return v;
 }
 
-int ChoiceKind(const GraphInputView& view, int list, int index) {
-  if (list < 0 || list > 1) return 0;
-  const std::vector<KindEntry>& entries = view.lists[list];
-  return index >= 0 && index < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(index)].kind : 0;
-}
-
 }  // namespace qv

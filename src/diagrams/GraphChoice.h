@@ -22,8 +22,4 @@ constexpr int kGraphInputHeightWithDiagram = 4300, kGraphInputHeight = 3500;
 
 GraphInputView BuildGraphInputView(int reakTyp, int phaseChoice, int funktionsart, bool graph2DLoaded);
 
-// The kind the entry `index` of list `list` selects (the lists as the view built them); 0 for an
-// index outside the list.
-int ChoiceKind(const GraphInputView& view, int list, int index);
-
 }  // namespace qv
