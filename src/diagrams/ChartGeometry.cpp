@@ -51,9 +51,11 @@ Point PixelToData(const PlotFrame& frame, int group, Point pixel) {
   return {frame.x.ToData(pixel.x), YScaleOfGroup(frame, group).ToData(pixel.y)};
 }
 
-NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py) {
+NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                        int onlySeries) {
   NearestHit best;
   for (int s = 1; s <= model.SeriesCount(group); ++s) {
+    if (onlySeries != 0 && s != onlySeries) continue;
     const Series& series = model.series(group, s);
     if (!series.shown) continue;
     for (std::size_t i = 0; i < series.points.size(); ++i) {

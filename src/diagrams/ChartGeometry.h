@@ -51,8 +51,10 @@ struct NearestHit {
   bool Within(double radius) const { return series != -1 && point != -1 && distance <= radius; }
 };
 
-// The shown point of chart group `group` nearest to the pixel, by straight-line distance.
-NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py);
+// The shown point of chart group `group` nearest to the pixel, by straight-line distance; with
+// `onlySeries` (1-based) only that series is searched.
+NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                        int onlySeries = 0);
 
 // The range an axis is drawn with: equal limits are widened and reversed ones put in order, a
 // logarithmic axis gets a positive range, so that every model can be drawn.

@@ -27,8 +27,8 @@ class ChartView : public QWidget {
 
   PlotFrame Frame() const { return renderer_->Frame(); }
   Region RegionAt(QPointF pixel) const { return chart::RegionAt(Frame(), pixel.x(), pixel.y()); }
-  NearestHit NearestPoint(int group, QPointF pixel) const {
-    return chart::NearestPoint(model_, group, Frame(), pixel.x(), pixel.y());
+  NearestHit NearestPoint(int group, QPointF pixel, int onlySeries = 0) const {
+    return chart::NearestPoint(model_, group, Frame(), pixel.x(), pixel.y(), onlySeries);
   }
   double AutomaticSpacing(AxisId axis) const { return renderer_->AutomaticSpacing(axis); }
 

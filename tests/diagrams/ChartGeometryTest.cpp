@@ -57,6 +57,11 @@ TEST(ChartGeometry, NearestPointOfAGroup) {
   EXPECT_DOUBLE_EQ(hit.distance, 5);
   EXPECT_FALSE(hit.Within(4));
   EXPECT_TRUE(NearestPoint(m, 1, f, target.x + 4, target.y).Within(4));
+  // Within one series only: curve 2's single point, far away.
+  hit = NearestPoint(m, 1, f, target.x, target.y, 2);
+  EXPECT_EQ(hit.series, 2);
+  EXPECT_EQ(hit.point, 1);
+  EXPECT_FALSE(hit.Within(4));
   hit = NearestPoint(m, 2, f, target.x, target.y);
   EXPECT_EQ(hit.series, -1);
   EXPECT_FALSE(hit.Within(1e9));
