@@ -1,6 +1,5 @@
 #include "diagrams/DiagramData.h"
 
-#include "common/NumberText.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
