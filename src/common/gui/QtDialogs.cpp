@@ -80,6 +80,8 @@ QString QtFilter(const std::string& filter) {
 MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
   QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
+  // Messages carry names, formulas and the solvers' own lines: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   return FromQtButton(box.exec());
 }
 
