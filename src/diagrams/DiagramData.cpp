@@ -103,8 +103,8 @@ bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::str
 
 bool ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out, Notice& failure) {
   namespace fs = std::filesystem;
-  const fs::path file = fs::path(folder) / kDiagramDataFile;
-  const fs::path kept = fs::path(folder) / kDiagramDataKept;
+  const fs::path file = fs::path(folder) / kDiagramDataFileName;
+  const fs::path kept = fs::path(folder) / kDiagramDataKeptName;
   const auto fail = [&](const std::string& what) {
     failure = {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
                "Execution not possible", MsgIcon::Critical};

@@ -19,8 +19,8 @@
 
 namespace qv {
 
-inline constexpr const char* kDiagramDataFile = "ksi_z_dz.gra";
-inline constexpr const char* kDiagramDataKept = "ksi_z_dz.csv";
+inline constexpr const char* kDiagramDataFileName = "ksi_z_dz.gra";
+inline constexpr const char* kDiagramDataKeptName = "ksi_z_dz.csv";
 // Beyond the points per curve, a few more rows are kept.
 constexpr int kExtraDiagramRows = 5;
 

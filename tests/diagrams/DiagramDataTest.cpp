@@ -115,33 +115,33 @@ TEST(DiagramData, AFaultyFileNamesWhatIsWrong) {
 
 TEST(DiagramData, TheFileIsReadAndKeptUnderItsSecondName) {
   test::TempDir dir;
-  dir.write(kDiagramDataFile, Join(DiagramLines(3), true));
-  dir.write(kDiagramDataKept, "an older file");
+  dir.write(kDiagramDataFileName, Join(DiagramLines(3), true));
+  dir.write(kDiagramDataKeptName, "an older file");
   DiagramData d;
   Notice failure;
   ASSERT_TRUE(ReadDiagramDataFile(dir.str(), kNP, d, failure)) << failure.text;
   EXPECT_EQ(d.Rows(), 3);
-  EXPECT_FALSE(std::filesystem::exists(dir.file(kDiagramDataFile)));
-  EXPECT_EQ(dir.read(kDiagramDataKept), Join(DiagramLines(3), true));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(kDiagramDataFileName)));
+  EXPECT_EQ(dir.read(kDiagramDataKeptName), Join(DiagramLines(3), true));
   // A second read finds no file.
   EXPECT_FALSE(ReadDiagramDataFile(dir.str(), kNP, d, failure));
   EXPECT_EQ(failure.title, "Execution not possible");
   EXPECT_EQ(failure.icon, MsgIcon::Critical);
   EXPECT_EQ(failure.text.rfind("no graphic data generated\r\n\r\n", 0), 0u) << failure.text;
-  EXPECT_NE(failure.text.find(dir.file(kDiagramDataFile) + " does not exist"), std::string::npos) << failure.text;
+  EXPECT_NE(failure.text.find(dir.file(kDiagramDataFileName) + " does not exist"), std::string::npos) << failure.text;
   EXPECT_EQ(d.Rows(), 0);
 }
 
 TEST(DiagramData, AFaultyFileKeepsItsName) {
   test::TempDir dir;
-  dir.write(kDiagramDataFile, Join(DiagramLines(0), false));
+  dir.write(kDiagramDataFileName, Join(DiagramLines(0), false));
   DiagramData d;
   Notice failure;
   EXPECT_FALSE(ReadDiagramDataFile(dir.str(), kNP, d, failure));
-  EXPECT_NE(failure.text.find(dir.file(kDiagramDataFile) + " ends after the header records"), std::string::npos)
+  EXPECT_NE(failure.text.find(dir.file(kDiagramDataFileName) + " ends after the header records"), std::string::npos)
       << failure.text;
-  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataFile)));
-  EXPECT_FALSE(std::filesystem::exists(dir.file(kDiagramDataKept)));
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataFileName)));
+  EXPECT_FALSE(std::filesystem::exists(dir.file(kDiagramDataKeptName)));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct StateFixture {
 
 TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
   StateFixture f;
-  f.dir.write(kDiagramDataFile, test::Join(test::DiagramLines(8), true));
+  f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(8), true));
   ASSERT_TRUE(EnsureDiagramData(f.env));
   EXPECT_TRUE(f.st.GraDatenGelesen);
   EXPECT_TRUE(f.dlg.messages.empty());
@@ -57,7 +57,7 @@ TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
 
 TEST(DiagramStateLink, PrepareAResultDiagram) {
   StateFixture f;
-  f.dir.write(kDiagramDataFile, test::Join(test::DiagramLines(20), true));
+  f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(20), true));
   ASSERT_TRUE(EnsureDiagramData(f.env));
   f.st.GrafikArt = 12;
   f.st.ReakTyp = 2;

@@ -39,7 +39,7 @@ class DiagramRoad : public ::testing::Test {
     st.StateDefinition = 0;
     st.NL = "\r\n ";
     windows.onResultCaption = [this](const std::string& c) { resultCaption = c; };
-    dir.write(kDiagramDataFile, test::Join(test::DiagramLines(40), true));
+    dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(40), true));
   }
   ~DiagramRoad() override {
     windows.UnloadGraph2D();
@@ -84,7 +84,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   EXPECT_EQ(st.GrafikArt, 3);
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_TRUE(st.GraDatenGelesen);
-  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataKept)));
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataKeptName)));
   EXPECT_EQ(windows.graphInput(), nullptr);
   FrmGraph2D* graph = windows.graph2D();
   ASSERT_NE(graph, nullptr);
@@ -136,7 +136,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
 }
 
 TEST_F(DiagramRoad, AFailedReadEndsTheRoad) {
-  std::filesystem::remove(dir.file(kDiagramDataFile));
+  std::filesystem::remove(dir.file(kDiagramDataFileName));
   FrmGraphInput* choice = windows.OpenGraphInput(false);
   QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
   QApplication::processEvents();

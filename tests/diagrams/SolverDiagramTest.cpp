@@ -19,7 +19,7 @@ TEST(SolverDiagrams, EveryResultKindFitsItsRange) {
   ASSERT_EQ(run.Both(), 0);
   Env env{run.st, run.dlg, run.ui};
   ASSERT_TRUE(EnsureDiagramData(env)) << (run.dlg.messages.empty() ? "" : run.dlg.messages[0].text);
-  EXPECT_TRUE(std::filesystem::exists(run.dir.file(kDiagramDataKept)));
+  EXPECT_TRUE(std::filesystem::exists(run.dir.file(kDiagramDataKeptName)));
   const DiagramData data = DiagramDataOf(run.st);
   ASSERT_EQ(data.Rows(), 120);
 
