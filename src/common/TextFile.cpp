@@ -174,6 +174,36 @@ std::optional<std::string> FieldReader::Field() {
   return field;
 }
 
+FieldReader::Got FieldReader::BlankEndedNumber(double& value, std::string& token, std::size_t& line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (;;) {
+    if (!inLine_) {
+      if (line_ >= lines_.size()) return Got::End;
+      pos_ = 0;
+      inLine_ = true;
+    }
+    const std::string& text = lines_[line_];
+    while (pos_ < text.size() && blank(text[pos_])) ++pos_;
+    if (pos_ < text.size()) break;
+    ++line_;
+    inLine_ = false;
+  }
+  const std::string& text = lines_[line_];
+  line = line_ + 1;
+  std::size_t stop = pos_;
+  while (stop < text.size() && text[stop] != ',' && !blank(text[stop])) ++stop;
+  token = text.substr(pos_, stop - pos_);
+  pos_ = stop;
+  while (pos_ < text.size() && blank(text[pos_])) ++pos_;
+  if (pos_ < text.size() && text[pos_] == ',') {
+    ++pos_;
+  } else if (pos_ >= text.size()) {
+    ++line_;
+    inLine_ = false;
+  }
+  return ParseNumber(token, value) ? Got::Number : Got::NotNumber;
+}
+
 std::optional<std::string> FieldReader::WholeLine() {
   if (line_ >= lines_.size()) return std::nullopt;
   std::string rest = inLine_ ? lines_[line_].substr(std::min(pos_, lines_[line_].size())) : lines_[line_];

@@ -64,6 +64,12 @@ class FieldReader {
   bool Bool(bool& value);
   bool Text(std::string& value);
 
+  // A number as a sequential read of the solvers' files takes it: line ends before it are passed
+  // over, and it ends at a blank, a comma or the end of the line. `token` receives its text and
+  // `line` the 1-based line it stands in.
+  enum class Got { Number, End, NotNumber };
+  Got BlankEndedNumber(double& value, std::string& token, std::size_t& line);
+
   // 1-based number of the line the reader stands on (for messages).
   std::size_t LineNumber() const { return line_ + 1; }
 

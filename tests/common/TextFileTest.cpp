@@ -130,6 +130,27 @@ TEST(FieldReader, RefusesWhatIsNotThere) {
   EXPECT_FALSE(r.Number(d));  // end of file
 }
 
+TEST(FieldReader, BlankEndedNumbersAcrossLines) {
+  FieldReader r({"\"a\", 1.5 2,", "", "  -3e2 ,x", "4"});
+  std::string label, token;
+  ASSERT_TRUE(r.Text(label));
+  std::size_t line = 0;
+  double v = 0;
+  const double expected[] = {1.5, 2, -300};
+  const std::size_t lines[] = {1, 1, 3};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::Number) << i;
+    EXPECT_EQ(v, expected[i]);
+    EXPECT_EQ(line, lines[i]);
+  }
+  EXPECT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::NotNumber);
+  EXPECT_EQ(token, "x");
+  ASSERT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::Number);
+  EXPECT_EQ(line, 4u);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::End);
+}
+
 TEST(FieldReader, WholeLineTakesTheRestOfTheLine) {
   FieldReader r({"1,rest, of line", "next line, with comma"});
   double d = 0;
