@@ -21,6 +21,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
 
+// True when a file can be created in `folder` (checked by creating and removing one, so read-only
+// mounts and access lists count as well as the permission bits).
+bool IsWritableFolder(const std::string& folder);
+
 // Writes bytes through a temporary file in the same folder, then renames it over `path`.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Each line followed by CR LF.

@@ -1,8 +1,12 @@
 #include "common/TextFile.h"
 
+#include "common/Ansi.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -42,6 +46,49 @@ TEST(TextFile, ReadingMissingOrFolderFails) {
   EXPECT_FALSE(ReadTextLines(dir.file("none"), lines, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(ReadTextLines(dir.str(), lines));
+}
+
+// File names are the system's bytes (UTF-8), never re-encoded: folders and names with é, ü and
+// Chinese characters are written, replaced and read; the contents stay Windows-1252 with CR LF.
+TEST(TextFile, FoldersAndNamesBeyondTheCodePage) {
+  test::TempDir dir;
+  const std::filesystem::path folder = dir.path() / "Programme é ü 程序";
+  ASSERT_TRUE(std::filesystem::create_directories(folder));
+  const std::string contents = "Wassers\xE4ule";  // Windows-1252 bytes
+  for (const char* name : {"Sitzung é.VN2", "Prüfung.TXT", "记录.TXT"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (folder / name).string();
+    ASSERT_TRUE(WriteTextLines(path, {contents, "2"}));
+    ASSERT_TRUE(WriteTextLines(path, {contents, "3"})) << "replacing through the temporary file";
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, contents + "\r\n3\r\n");
+  }
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Prüfung.TXT", "Sitzung é.VN2", "记录.TXT"}));
+}
+
+// A message names a file in the logic's code page: é stays é, what the code page lacks is '?'.
+TEST(TextFile, MessagesNameTheFileReadably) {
+  test::TempDir dir;
+  std::string error;
+  std::vector<std::string> lines;
+  EXPECT_FALSE(ReadTextLines(dir.file("fehlt é 中.VN2"), lines, &error));
+  EXPECT_NE(error.find("fehlt \xE9 ?.VN2"), std::string::npos) << error;
+  EXPECT_EQ(PathText("/home/m\xC3\xBCller"), "/home/m\xFCller");
+}
+
+// Replacing a file keeps its permissions: a private file stays private.
+TEST(TextFile, ReplacingKeepsThePermissions) {
+  test::TempDir dir;
+  namespace fs = std::filesystem;
+  const std::string path = dir.write("private.TXT", "old\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WriteTextLines(path, {"new"}));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(dir.read("private.TXT"), "new\r\n");
 }
 
 TEST(FieldReader, ReadsFieldsAcrossLines) {
