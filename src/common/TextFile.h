@@ -21,6 +21,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
 
+// True when a file can be created in `folder` (checked by creating and removing one, so read-only
+// mounts and access lists count as well as the permission bits).
+bool IsWritableFolder(const std::string& folder);
+
 // How far a write makes sure before the rename. Durable: the data reach the disk first, so a
 // crash or power cut leaves the old file or the complete new one (the user's files). Atomic: a
 // reader sees the old file or the complete new one; a power cut may lose the new one (files that
@@ -66,6 +70,12 @@ class FieldReader {
   // A Boolean field: True exactly when the value is -1; any other number is False.
   bool Bool(bool& value);
   bool Text(std::string& value);
+
+  // A number as a sequential read of the solvers' files takes it: line ends before it are passed
+  // over, and it ends at a blank, a comma or the end of the line. `token` receives its text and
+  // `line` the 1-based line it stands in.
+  enum class Got { Number, End, NotNumber };
+  Got BlankEndedNumber(double& value, std::string& token, std::size_t& line);
 
   // 1-based number of the line the reader stands on (for messages).
   std::size_t LineNumber() const { return line_ + 1; }

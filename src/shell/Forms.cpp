@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
@@ -27,17 +28,15 @@ void RegisterAllForms(App& app) {
   Pending(app, Form::frmStoffwahl, "Component selection");
   Pending(app, Form::frmStoechioMatrix, "Stoichiometric matrix");
   Pending(app, Form::frmKModell, "Models");
-  Pending(app, Form::frmConditions, "Initial State and Conditions of Reaction");
-  Pending(app, Form::frmCalcResults, "Results");
   Pending(app, Form::frmResultTabelle, "List of results");
   Pending(app, Form::frmThAnalysis, "Thermodynamic analysis");
   Pending(app, Form::frmGraph2D, "Diagram");
   Pending(app, Form::frmGraphInput, "Choice of the diagram");
-  Pending(app, Form::frmCalcN0Min, "Minimum initial amounts");
   Pending(app, Form::frmManuInput, "X-Y Editor");
   Pending(app, Form::frmBankEdit, "Database editor");
   Pending(app, Form::frmJOBACK, "Group Contribution Methods");
   RegisterDefinitionForms(app);
+  RegisterCalculationForms(app);
 }
 
 }  // namespace qv

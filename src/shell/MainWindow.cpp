@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/Helpers.h"
@@ -132,7 +133,7 @@ void MdiQuorvel::BuildMenus() {
   }
   data->addSeparator()->setObjectName("sep6");
   connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", 0), &QAction::triggered, this,
-          [this] { app_.dlg.Message(app_.st.AppPath, "act. working directory", MsgIcon::Information); });
+          [this] { app_.dlg.Message(PathText(app_.st.AppPath), "act. working directory", MsgIcon::Information); });
   data->addSeparator()->setObjectName("sep3");
   connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", 80020), &QAction::triggered, this,
           [this] { close(); });
@@ -370,8 +371,8 @@ int MdiQuorvel::StoechioTestOfWindow() {
 }
 
 void MdiQuorvel::mnuVantu_Click() {
-  const QString program = FromAnsi(app_.st.AppPath) + "/Vantu_E";
-  if (!QProcess::startDetached(program, {}, FromAnsi(app_.st.AppPath)))
+  const QString program = FromPath(app_.st.AppPath) + "/Vantu_E";
+  if (!QProcess::startDetached(program, {}, FromPath(app_.st.AppPath)))
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible",
                      MsgIcon::Critical);
 }

@@ -272,9 +272,9 @@ TEST(ExchangeFiles, DiagramDataAsTheDiagramChoiceReadsIt) {
   EXPECT_TRUE(back.rows.empty());
   const std::string headerOnly = FormatDiagramData(empty);
   EXPECT_FALSE(ParseDiagramData(headerOnly.substr(0, headerOnly.size() - 2), 125, back, &why));
-  EXPECT_NE(why.find("data records missing"), std::string::npos);
+  EXPECT_EQ(why, "ends after the header records: no data record follows.");
   EXPECT_FALSE(ParseDiagramData("a\r\nb\r\nc\r\nd\r\n\"h\",1,x\r\n", 125, back, &why));
-  EXPECT_EQ(why, "line 5: diagram value");
+  EXPECT_EQ(why, "has a field that is not a number in line 5: field 3 of header record 1 reads \"x\".");
 }
 
 }  // namespace

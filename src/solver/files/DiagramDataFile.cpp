@@ -20,31 +20,36 @@ void AppendRecord(std::string& out, const std::string& label, double xi, const s
   out += "\r\n";
 }
 
-class RecordReader {
- public:
-  explicit RecordReader(std::string_view bytes) : in_(SplitLines(bytes)) {}
-  FieldReader& Fields() { return in_; }
-  // The line the reader stands on, where the next field comes from.
-  std::size_t Line() const { return in_.LineNumber(); }
-  bool Fail(std::size_t line, const char* what, std::string* why) {
-    if (why) *why = "line " + std::to_string(line) + ": " + what;
-    return false;
-  }
-  // The extent and the values of a record whose label has been read.
-  template <std::size_t K>
-  bool Values(double& xi, std::array<double, K>& values, std::string* why) {
-    std::size_t line = Line();
-    if (!in_.Number(xi)) return Fail(line, "extent of reaction", why);
-    for (double& v : values) {
-      line = Line();
-      if (!in_.Number(v)) return Fail(line, "diagram value", why);
-    }
-    return true;
-  }
+constexpr std::size_t kShownTokenLength = 40;
 
- private:
-  FieldReader in_;
-};
+std::string Shown(const std::string& token) {
+  return "\"" + (token.size() > kShownTokenLength ? token.substr(0, kShownTokenLength) + "..." : token) + "\"";
+}
+
+// Reads the extent and the values of a record whose label has been read; the extent is field 2.
+template <std::size_t K>
+bool ReadRecord(FieldReader& in, const std::string& record, double& xi, std::array<double, K>& values,
+                std::string* problem) {
+  for (std::size_t i = 0; i <= K; ++i) {
+    double v = 0;
+    std::string token;
+    std::size_t line = 0;
+    const int field = static_cast<int>(i) + 2;
+    switch (in.BlankEndedNumber(v, token, line)) {
+      case FieldReader::Got::Number: break;
+      case FieldReader::Got::End:
+        if (problem) *problem = "ends inside " + record + " (field " + std::to_string(field) + " is missing).";
+        return false;
+      case FieldReader::Got::NotNumber:
+        if (problem)
+          *problem = "has a field that is not a number in line " + std::to_string(line) + ": field " +
+                     std::to_string(field) + " of " + record + " reads " + Shown(token) + ".";
+        return false;
+    }
+    (i == 0 ? xi : values[i - 1]) = v;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -58,28 +63,31 @@ std::string FormatDiagramData(const DiagramData& d) {
   return out;
 }
 
-bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& d, std::string* why) {
+bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& d, std::string* problem) {
   d = DiagramData{};
-  RecordReader in(bytes);
-  FieldReader& f = in.Fields();
-  for (std::string& description : d.description) {
-    const std::size_t line = in.Line();
-    auto text = f.WholeLine();
-    if (!text) return in.Fail(line, "description line missing", why);
-    description = std::move(*text);
+  FieldReader in(SplitLines(bytes));
+  for (std::string& description : d.description)
+    if (auto text = in.WholeLine()) description = std::move(*text);
+  for (std::size_t k = 0; k < d.header.size(); ++k) {
+    const std::string record = "header record " + std::to_string(k + 1);
+    if (!in.Text(d.header[k].label)) {
+      if (problem) *problem = "ends before " + record + ".";
+      return false;
+    }
+    if (!ReadRecord(in, record, d.header[k].xi, d.header[k].values, problem)) return false;
   }
-  for (DiagramHeader& h : d.header) {
-    if (!f.Text(h.label)) return in.Fail(in.Line(), "header record missing", why);
-    if (!in.Values(h.xi, h.values, why)) return false;
-  }
-  for (;;) {
+  d.headerComplete = true;
+  for (int r = 1;; ++r) {
     DiagramRow row;
     // The end of the file ends the data only after a record; right after the header it is an error.
-    if (!f.Text(row.label)) return d.rows.empty() ? in.Fail(in.Line(), "data records missing", why) : true;
-    if (row.label.empty()) return true;
-    if (static_cast<int>(d.rows.size()) >= maxRows) return true;
-    if (!in.Values(row.xi, row.values, why)) return false;
-    d.rows.push_back(row);
+    if (!in.Text(row.label)) {
+      if (problem) *problem = "ends after the header records: no data record follows.";
+      return false;
+    }
+    if (row.label.empty() || r > maxRows) return true;
+    if (!ReadRecord(in, "data record " + std::to_string(r), row.xi, row.values, problem)) return false;
+    d.rows.push_back(std::move(row));
+    if (in.AtEnd()) return true;
   }
 }
 

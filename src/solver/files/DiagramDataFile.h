@@ -4,7 +4,7 @@
 //
 // Layout: four lines of description; four header records (a quoted label, Xi, then the values of
 // columns 2 to 11); data records (a quoted label, Xi, then columns 2 to 26); an empty line. A
-// record's fields are separated by commas. Columns: 2 amount of substance (kmol), 3 T (K), 4 p
+// record's fields are separated by commas. The solver writes it, the diagram choice reads it. Columns: 2 amount of substance (kmol), 3 T (K), 4 p
 // (kPa), 5 V (m^3), 6 S (kJ/K), 7 T*S, 8 G, 9 A, 10 H, 11 U (kJ), 12 delta(R)z = dZ/dXi (Z = G at
 // constant T, p; A at constant T, V), 13 ln of the mass-action product of fugacities (gas) or
 // activities (liquid), 14 to 17 dG/dXi, dA/dXi, dH/dXi, dU/dXi (kJ/kmol), 18 dS/dXi
@@ -38,17 +38,19 @@ struct DiagramRow {
 struct DiagramData {
   std::array<std::string, 4> description;
   std::array<DiagramHeader, 4> header;
+  bool headerComplete = false;  // all four header records were read
   std::vector<DiagramRow> rows;
 };
 
 std::string FormatDiagramData(const DiagramData& data);
 
-// Reads the file as the diagram choice reads it: the four lines skipped, the four header records,
-// then data records until an empty label, the end of the file right after a complete data record
-// (not right after the header records), or
-// a record beyond `maxRows` (whose label is read and the rest of the file not). Fields may spread
-// over lines. False, with the line and the value that is wrong, otherwise; `data` then holds
-// what was read.
-bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& data, std::string* why = nullptr);
+// Reads the file as the diagram choice reads it, field by field: leading blanks skipped, a text
+// field ending at a comma or the end of the line (quotes allowed), a number at a blank, a comma
+// or the end of the line. The four lines skipped, the four header records, then data records
+// until an empty label, the end of the file right after a complete data record, or a record
+// beyond `maxRows` (whose label is read and the rest of the file not); fields may spread over
+// lines. False, with a sentence saying what is wrong (which record, which field, which line),
+// otherwise; `data` then holds what was read.
+bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& data, std::string* problem = nullptr);
 
 }  // namespace qv::solverfiles

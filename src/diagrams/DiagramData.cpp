@@ -1,0 +1,71 @@
+#include "diagrams/DiagramData.h"
+
+#include "common/TextFile.h"
+#include "solver/files/DiagramDataFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace qv {
+double DiagramData::Xi(int r) const { return r >= 1 && r <= Rows() ? rows[static_cast<std::size_t>(r - 1)].xi : 0; }
+
+double DiagramData::Value(int r, int c) const {
+  if (r < 1 || r > Rows() || c < 0 || c >= kDiagramColumns) return 0;
+  return rows[static_cast<std::size_t>(r - 1)].values[static_cast<std::size_t>(c)];
+}
+
+double DiagramData::HeaderValue(int k, int j) const {
+  if (k < 0 || k >= kHeaderRecords || j < 0 || j >= kHeaderColumns) return 0;
+  return header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+}
+
+int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
+
+// The file's format is the solver's (solver/files): read there, kept here in the columns the
+// diagrams index.
+bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem) {
+  out = DiagramData{};
+  solverfiles::DiagramData file;
+  const bool read = solverfiles::ParseDiagramData(bytes, MaxDiagramRows(np), file, &problem);
+  for (std::size_t k = 0; k < file.header.size(); ++k) {
+    out.headerXi[k] = file.header[k].xi;
+    for (std::size_t j = 0; j < file.header[k].values.size(); ++j)
+      out.header[k][j + solverfiles::kFirstDiagramColumn] = file.header[k].values[j];
+  }
+  out.headerRead = file.headerComplete;
+  constexpr int kFirstKeptColumn = 3;  // column 2 of a data record is not kept
+  for (const solverfiles::DiagramRow& fileRow : file.rows) {
+    DiagramData::Row row;
+    row.xi = fileRow.xi;
+    for (int c = kFirstKeptColumn; c < kDiagramColumns; ++c)
+      row.values[static_cast<std::size_t>(c)] = fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
+    out.rows.push_back(row);
+  }
+  return read;
+}
+
+bool ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out, Notice& failure) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(folder) / kDiagramDataFileName;
+  const fs::path kept = fs::path(folder) / kDiagramDataKeptName;
+  const auto fail = [&](const std::string& what) {
+    failure = {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
+               "Execution not possible", MsgIcon::Critical};
+    return false;
+  };
+  out = DiagramData{};
+  std::string bytes, error;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return fail("does not exist: the last calculation wrote no diagram data.");
+  if (!ReadFileBytes(file.string(), bytes, &error)) return fail("cannot be read: " + error);
+  std::string problem;
+  if (!ParseDiagramData(bytes, np, out, problem)) return fail(problem);
+  if (fs::exists(kept, ec) && !fs::remove(kept, ec))
+    return fail("was read, but the older " + kept.string() + " cannot be replaced: " + ec.message());
+  fs::rename(file, kept, ec);
+  if (ec) return fail("was read, but cannot be renamed to " + kept.string() + ": " + ec.message());
+  return true;
+}
+
+}  // namespace qv
