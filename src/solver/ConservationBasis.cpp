@@ -114,8 +114,17 @@ IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int
   out.factor.reserve(U(reactions));
   for (int r = 0; r < reactions; ++r) {
     Vec column(U(substances));
-    for (int i = 0; i < substances; ++i) column[U(i)] = nu[U(i)][U(r)];
-    bool whole = false;
+    bool whole = true;  // the common case: whole numbers as they stand
+    for (int i = 0; i < substances; ++i) {
+      const double v = nu[U(i)][U(r)];
+      column[U(i)] = v;
+      whole = whole && std::fabs(v) < kExactLimit && v == static_cast<double>(static_cast<long long>(v));
+    }
+    if (whole) {
+      out.columns.push_back(column);
+      out.factor.push_back(1);
+      continue;
+    }
     double factor = 1, used = 1;
     for (int d = 0; d <= kMaxDecimalDigits && !whole; ++d, factor *= 10) {
       whole = true;

@@ -54,79 +54,6 @@ struct MixPhase {
   int emptying = 0;    // steps in a row whose linear model takes the phase below zero
 };
 
-// Gaussian elimination with complete pivoting on rows and columns scaled to unit maximum, in
-// work arrays kept between the steps (the Newton systems are small and solved many times).
-class LinearSolver {
- public:
-  void Reserve(int n) {
-    a_ = Mat(n, n);
-    rhs_.assign(U(n), 0.0);
-    col_.assign(U(n), 0.0);
-    order_.assign(U(n), 0);
-    y_.assign(U(n), 0.0);
-  }
-  // Solves the leading n x n block of A; false when singular to working precision.
-  bool Solve(const Mat& A, const Vec& b, int n, Vec& x) {
-    for (int i = 0; i < n; ++i) {
-      double m = 0;
-      for (int j = 0; j < n; ++j) m = std::max(m, std::fabs(A(i, j)));
-      const double s = m > 0 ? 1 / m : 1;
-      for (int j = 0; j < n; ++j) a_(i, j) = A(i, j) * s;
-      rhs_[U(i)] = b[U(i)] * s;
-    }
-    for (int j = 0; j < n; ++j) {
-      double m = 0;
-      for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a_(i, j)));
-      col_[U(j)] = m > 0 ? 1 / m : 1;
-      for (int i = 0; i < n; ++i) a_(i, j) *= col_[U(j)];
-      order_[U(j)] = j;
-    }
-    for (int k = 0; k < n; ++k) {
-      int pr = k, pc = k;
-      double best = 0;
-      for (int i = k; i < n; ++i)
-        for (int j = k; j < n; ++j)
-          if (std::fabs(a_(i, j)) > best) {
-            best = std::fabs(a_(i, j));
-            pr = i;
-            pc = j;
-          }
-      if (!(best > kSingularPivot)) return false;
-      if (pr != k) {
-        for (int j = 0; j < n; ++j) std::swap(a_(k, j), a_(pr, j));
-        std::swap(rhs_[U(k)], rhs_[U(pr)]);
-      }
-      if (pc != k) {
-        for (int i = 0; i < n; ++i) std::swap(a_(i, k), a_(i, pc));
-        std::swap(order_[U(k)], order_[U(pc)]);
-      }
-      for (int i = k + 1; i < n; ++i) {
-        const double f = a_(i, k) / a_(k, k);
-        if (f == 0) continue;
-        for (int j = k; j < n; ++j) a_(i, j) -= f * a_(k, j);
-        rhs_[U(i)] -= f * rhs_[U(k)];
-      }
-    }
-    for (int i = n - 1; i >= 0; --i) {
-      double t = rhs_[U(i)];
-      for (int j = i + 1; j < n; ++j) t -= a_(i, j) * y_[U(j)];
-      y_[U(i)] = t / a_(i, i);
-    }
-    x.assign(U(n), 0.0);
-    for (int k = 0; k < n; ++k) {
-      const int j = order_[U(k)];
-      x[U(j)] = y_[U(k)] * col_[U(j)];
-      if (!std::isfinite(x[U(j)])) return false;
-    }
-    return true;
-  }
-
- private:
-  Mat a_;
-  Vec rhs_, col_, y_;
-  std::vector<int> order_;
-};
-
 class Minimiser {
  public:
   Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options)
@@ -202,7 +129,7 @@ class Minimiser {
     std::vector<bool> absent, phaseAbsent;
   } balanced;
   // Work arrays of the Newton step.
-  LinearSolver solver;
+  GeneralSolver solver;
   Mat A;
   Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
   std::vector<int> pures, phaseColumn;
@@ -273,20 +200,22 @@ void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vecto
   for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
   for (bool changed = true; changed;) {
     changed = false;
-    for (int r = 0; r < R; ++r)
+    for (int r = 0; r < R; ++r) {
+      const Vec& column = integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
       for (int dir : {1, -1}) {
         bool runs_ = true, produces = false;
         for (int i = 0; i < N && runs_; ++i) {
-          const double v = dir * P.nu[U(i)][U(r)];
+          const double v = dir * column[U(i)];
           if (v < 0 && !reached[U(i)]) runs_ = false;
           if (v > 0 && !reached[U(i)]) produces = true;
         }
         if (!runs_ || !produces) continue;
         for (int i = 0; i < N; ++i)
-          if (dir * P.nu[U(i)][U(r)] > 0) reached[U(i)] = true;
+          if (dir * column[U(i)] > 0) reached[U(i)] = true;
         runs.emplace_back(r, dir);
         changed = true;
       }
+    }
   }
   locked.assign(U(N), false);
   // The support of such a law: only species that no run reached (every other one can form, so a
@@ -344,15 +273,16 @@ bool Minimiser::FindStart() {
   FindSpeciesThatCannotForm(reached, runs);
   n = n0;
   for (const auto& [r, dir] : runs) {
+    const Vec& column = integers.columns[U(r)];
     double extent = kInf;
     for (int i = 0; i < N; ++i) {
-      const double v = dir * P.nu[U(i)][U(r)];
+      const double v = dir * column[U(i)];
       if (v < 0) extent = std::min(extent, n[U(i)] / -v);
     }
     if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
     extent *= kStartShare;
     for (int i = 0; i < N; ++i) {
-      const double v = dir * P.nu[U(i)][U(r)];
+      const double v = dir * column[U(i)];
       if (v > 0) n[U(i)] += extent * v;
       else if (v < 0) n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
     }
@@ -805,14 +735,21 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     const double scale = LnSize(basis.components[U(k)]);
     const double l = std::isfinite(scale) ? scale : 0;
     lawScale[U(k)] = l;
-    double r = b[U(k)] == 0 ? 0 : std::copysign(std::exp(std::min(kLnLargest, std::log(std::fabs(b[U(k)])) - l)), b[U(k)]);
+    // Amounts in the double range are simply divided; only traces beyond it take logarithms.
+    const double inverse = std::exp(-l);
+    const bool direct = l > -kLnLargest && l < kLnLargest;
+    auto relative = [&](double amount, double lnAmount) {
+      if (direct && amount > kNormalTotal) return amount * inverse;
+      return std::exp(std::min(kLnLargest, lnAmount - l));
+    };
+    double r = b[U(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[U(k)]), std::log(std::fabs(b[U(k)]))), b[U(k)]);
     double size = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       double w = 0;  // the amount relative to the component
-      if (InPresentPhase(i)) w = std::exp(std::min(kLnLargest, y[U(i)] - l));
-      else if (PurePresent(i) && n[U(i)] > 0) w = std::exp(std::min(kLnLargest, std::log(n[U(i)]) - l));
+      if (InPresentPhase(i)) w = relative(n[U(i)], y[U(i)]);
+      else if (PurePresent(i) && n[U(i)] > 0) w = relative(n[U(i)], std::log(n[U(i)]));
       size += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
@@ -841,7 +778,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     nMu[f] += n[U(i)] * mu[U(i)];
     const int u = phaseColumn[f];
     if (u < 0) continue;
-    const double xi = std::exp(y[U(i)] - phases[f].lnTotal);
+    const double xi = phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
     rhs[U(u)] += xi * mu[U(i)];
     for (int m = 0; m < M; ++m) A(u, m) += xi * basis.law(m, i);
   }
@@ -856,7 +793,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     rhs[U(col)] = mu[U(i)] - share * (phases.empty() ? 0 : nMu[0]);
   }
-  if (!solver.Solve(A, rhs, size, x)) {
+  if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
     bool moved = false;
     if (LinearMove(moved, failure) && moved) return Outcome::Moved;
     if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
