@@ -208,67 +208,46 @@ ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, cons
   ComponentBasis out;
   WholeArithmetic ar{space.exact};
   const int Rs = static_cast<int>(space.columns.size());
-  // The formed species: the smallest whose rows of the reaction space are independent.
-  std::vector<Vec> echelon;
-  std::vector<int> pivots;
-  echelon.reserve(U(Rs));
-  pivots.reserve(U(Rs));
-  std::vector<char> isFormed(U(substances), 0);
-  Vec v(U(Rs));
+  // Gauss-Jordan on the reactions of the space (one row each), the species taken smallest first:
+  // a species with an entry left in a free row becomes formed, with that row as its pivot. Each
+  // pivot row ends as the formation reaction of its species from the components alone.
+  std::vector<Vec> a = space.columns;
+  std::vector<int> pivotRow;
+  std::vector<char> used(U(Rs), 0), isFormed(U(substances), 0);
   for (int i : order) {
     if (static_cast<int>(out.formed.size()) == Rs) break;
-    for (int c = 0; c < Rs; ++c) v[U(c)] = space.columns[U(c)][U(i)];
-    int pivot = -1;
-    if (!ReduceAgainst(ar, v, echelon, pivots, pivot)) continue;
-    echelon.push_back(v);
-    pivots.push_back(pivot);
+    int p = -1;
+    for (int r = 0; r < Rs; ++r) {
+      if (used[U(r)]) continue;
+      const double mag = std::fabs(a[U(r)][U(i)]);
+      if (ar.IsZero(mag, std::max(1.0, ar.Scale(a[U(r)])))) continue;
+      if (p < 0 || (ar.exact ? mag < std::fabs(a[U(p)][U(i)]) : mag > std::fabs(a[U(p)][U(i)]))) p = r;
+    }
+    if (p < 0) continue;
+    used[U(p)] = 1;
+    pivotRow.push_back(p);
     out.formed.push_back(i);
     isFormed[U(i)] = 1;
+    for (int r = 0; r < Rs; ++r) {
+      if (r == p || a[U(r)][U(i)] == 0) continue;
+      const double f = a[U(r)][U(i)];
+      ar.Combine(a[U(r)], a[U(p)][U(i)], a[U(p)], f);
+      a[U(r)][U(i)] = 0;
+    }
   }
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (!isFormed[U(*it)]) out.components.push_back(*it);
   const int M = static_cast<int>(out.components.size());
-  const int J = static_cast<int>(out.formed.size());
   out.law = Mat(M, substances);
   for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
-  out.formedInverse = Mat(J, J);
-  if (J == 0) {
-    out.exact = ar.exact;
-    return out;
-  }
-  // [W_J^T | W_C^T | I] by Gauss-Jordan on whole numbers: each row ends as d_j times its unknowns,
-  // so every coefficient beta = -W_C W_J^-1 is one correctly rounded division, and so is W_J^-1
-  // (which gives the extents from the formed species).
-  const int width = J + M + J;
-  std::vector<Vec> a(U(J), Vec(U(width), 0.0));
-  for (int j = 0; j < J; ++j) {
-    for (int c = 0; c < J; ++c) a[U(j)][U(c)] = space.columns[U(j)][U(out.formed[U(c)])];
-    for (int k = 0; k < M; ++k) a[U(j)][U(J + k)] = space.columns[U(j)][U(out.components[U(k)])];
-    a[U(j)][U(J + M + j)] = 1;
-  }
-  for (int k = 0; k < J; ++k) {
-    int p = -1;
-    for (int i = k; i < J; ++i) {
-      const double mag = std::fabs(a[U(i)][U(k)]);
-      if (mag > 0 && (p < 0 || (ar.exact ? mag < std::fabs(a[U(p)][U(k)]) : mag > std::fabs(a[U(p)][U(k)])))) p = i;
+  // A formed species' law coefficients: what its formation reaction takes of each component.
+  for (std::size_t j = 0; j < out.formed.size(); ++j) {
+    const Vec& row = a[U(pivotRow[j])];
+    const double d = row[U(out.formed[j])];
+    for (int k = 0; k < M; ++k) {
+      const double v = row[U(out.components[U(k)])];
+      if (v != 0) out.law(k, out.formed[j]) = -v / d;
     }
-    if (p < 0) {  // cannot happen for independent rows; leave the laws as the components alone
-      out.exact = false;
-      return out;
-    }
-    std::swap(a[U(k)], a[U(p)]);
-    for (int i = 0; i < J; ++i) {
-      if (i == k || a[U(i)][U(k)] == 0) continue;
-      const double f = a[U(i)][U(k)];
-      ar.Combine(a[U(i)], a[U(k)][U(k)], a[U(k)], f);
-      a[U(i)][U(k)] = 0;
-    }
-  }
-  for (int j = 0; j < J; ++j) {
-    const double d = a[U(j)][U(j)];
-    for (int k = 0; k < M; ++k) out.law(k, out.formed[U(j)]) = -a[U(j)][U(J + k)] / d;
-    // Row j holds column j of W_J^-1 transposed: (W_J^-T)(j, c) = inverse(c, j).
-    for (int c = 0; c < J; ++c) out.formedInverse(c, j) = a[U(j)][U(J + M + c)] / d;
   }
   out.exact = ar.exact;
   return out;
@@ -301,11 +280,9 @@ bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const 
   out.formed = own;
   const int M = static_cast<int>(out.components.size());
   out.law = Mat(M, substances);
-  out.formedInverse = Mat(Rs, Rs);
   for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
   for (int c = 0; c < Rs; ++c) {
     const double d = space.columns[U(c)][U(own[U(c)])];
-    out.formedInverse(c, c) = 1 / d;
     for (int k = 0; k < M; ++k) out.law(k, own[U(c)]) = -space.columns[U(c)][U(out.components[U(k)])] / d;
   }
   return true;
@@ -332,19 +309,29 @@ double LawValue(const Mat& law, int k, const Vec& n) {
   return std::fabs(value) <= kRoundingOfTerms * size ? 0 : value;
 }
 
-bool ExtentsFromFormed(const ComponentBasis& basis, const Vec& n0, const Vec& n, Vec& xiSpace) {
+bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
+                       Vec& xiSpace) {
   const int J = static_cast<int>(basis.formed.size());
   xiSpace.assign(U(J), 0.0);
-  for (int c = 0; c < J; ++c) {
-    double s = 0;
-    for (int j = 0; j < J; ++j) {
-      const int i = basis.formed[U(j)];
-      s += basis.formedInverse(c, j) * (n[U(i)] - n0[U(i)]);
+  if (J == 0) return true;
+  Mat a(J, J);
+  Vec rhs(U(J));
+  bool own = true;  // each formed species in one reaction of the space only (formation reactions)
+  for (int j = 0; j < J; ++j) {
+    const int i = basis.formed[U(j)];
+    rhs[U(j)] = n[U(i)] - n0[U(i)];
+    int entries = 0;
+    for (int c = 0; c < J; ++c) {
+      a(j, c) = space.columns[U(c)][U(i)];
+      entries += a(j, c) != 0 ? 1 : 0;
     }
-    if (!std::isfinite(s)) return false;
-    xiSpace[U(c)] = s;
+    own = own && entries == 1;
   }
-  return basis.formedInverse.Rows() == J;
+  if (!own) return SolveGeneral(a, rhs, xiSpace);
+  for (int j = 0; j < J; ++j)
+    for (int c = 0; c < J; ++c)
+      if (a(j, c) != 0) xiSpace[U(c)] = rhs[U(j)] / a(j, c);
+  return true;
 }
 
 }  // namespace qv::thermo

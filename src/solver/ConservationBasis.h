@@ -43,7 +43,6 @@ struct ComponentBasis {
   std::vector<int> components;  // c_k
   std::vector<int> formed;      // J
   Mat law;                      // law(k, i): coefficient of species i in law k (1 at c_k)
-  Mat formedInverse;            // the inverse of the rows of the formed species in the space
   bool exact = true;
 };
 ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, const std::vector<int>& order);
@@ -61,6 +60,7 @@ double LawValue(const Mat& law, int k, const Vec& n);
 
 // The extents xi_c of the reaction space that lead from n0 to n, taken from the formed species
 // (the small ones, each with its own relative accuracy). False when the system is singular.
-bool ExtentsFromFormed(const ComponentBasis& basis, const Vec& n0, const Vec& n, Vec& xiSpace);
+bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
+                       Vec& xiSpace);
 
 }  // namespace qv::thermo

@@ -1104,7 +1104,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(basis, n0, relative, xiSpace)) {
+  if (ExtentsFromFormed(space, basis, n0, relative, xiSpace)) {
     for (std::size_t c = 0; c < xiSpace.size(); ++c)
       for (int r = 0; r < R; ++r)
         res.xi[U(r)] += space.combination[c][U(r)] * integers.factor[U(r)] * xiSpace[c] * scale;

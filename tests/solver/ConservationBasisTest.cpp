@@ -29,7 +29,7 @@ TEST(ConservationBasis, LawsOfTheLargestSpeciesWithExactCoefficients) {
   // Extents from the formed species, exact however small: from pure ammonia 1E-20 of nitrogen
   // means xi = -1E-20 (the ammonia's change is lost in its rounding).
   Vec xi;
-  ASSERT_TRUE(ExtentsFromFormed(basis, {0, 0, 2}, {1e-20, 3e-20, 2 - 2e-20}, xi));
+  ASSERT_TRUE(ExtentsFromFormed(space, basis, {0, 0, 2}, {1e-20, 3e-20, 2 - 2e-20}, xi));
   EXPECT_DOUBLE_EQ(xi[0], -1e-20);
 }
 
