@@ -1,7 +1,7 @@
 #pragma once
 // Loading substances of the open database into the component slots of the project.
 #include "database/SubstanceRecord.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "database/DatabaseFiles.h"
 
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <exception>
 

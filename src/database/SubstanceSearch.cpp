@@ -2,7 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cerrno>
 #include <string_view>

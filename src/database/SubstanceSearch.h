@@ -1,6 +1,6 @@
 #pragma once
 // Finding a substance of the loaded database by name, CAS number, serial number or synonym.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "common/TextFile.h"
 #include "database/SubstanceRecord.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <algorithm>
 

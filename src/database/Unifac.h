@@ -2,7 +2,7 @@
 // The UNIFAC parameter files of the program folder, the activity coefficients of the project's
 // substances by both methods, and the check whether each method can be used for the mixture.
 #include "database/UnifacCore.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DbRecordCodec.h"
 #include "database/SubstanceRecord.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <filesystem>
 #include <stdexcept>

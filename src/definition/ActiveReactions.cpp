@@ -1,6 +1,6 @@
 #include "definition/ActiveReactions.h"
 
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "common/FixedText.h"
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "definition/DatabaseLink.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two lists of the component selection: the database list (one line per index position) and
 // the mixture list (one line per chosen component, in component order).
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "database/SubstanceSearch.h"
 #include "definition/DatabaseLink.h"
 #include "definition/WindowKit.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>

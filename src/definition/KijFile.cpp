@@ -3,7 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // Which models the model window offers for the data of the project, and the codes behind its
 // lists. Every list holds codes in display order; the window shows their names.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 #include <vector>

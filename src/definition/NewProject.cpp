@@ -1,9 +1,9 @@
 #include "definition/NewProject.h"
 
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The first step of a new project: the numbers of reactions and substances and, for a project
 // without database, the substances' names and molar masses.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <optional>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "common/gui/QtText.h"
 #include "definition/NewProject.h"
 #include "definition/WindowKit.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "common/NumberText.h"
 #include "database/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The checks of the stoichiometric matrix: the mass balance of every entered reaction, the rank
 // of the reaction system, and the texts the stoichiometry window shows for them.
 #include "common/Dialogs.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <functional>
 #include <optional>

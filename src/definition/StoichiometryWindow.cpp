@@ -5,7 +5,7 @@
 #include "definition/Stoichiometry.h"
 #include "definition/WindowKit.h"
 #include "definition/WindowMemory.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "definition/WindowKit.h"
 
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

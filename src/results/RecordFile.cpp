@@ -3,7 +3,7 @@
 #include "common/Ansi.h"
 #include "common/Clock.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The CSV record file of calculations: its name rule and its writer.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <ctime>
 #include <string>

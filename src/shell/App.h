@@ -4,9 +4,9 @@
 // MDI child of the main window (or modally), and forgets when the window closes. App is the
 // ShellUi the logic talks to; it forwards menu and button states to the main window.
 #include "common/Dialogs.h"
-#include "shell/Env.h"
-#include "shell/ProjectState.h"
-#include "shell/ShellUi.h"
+#include "project/Env.h"
+#include "project/ProjectState.h"
+#include "project/ShellUi.h"
 
 #include <QObject>
 #include <QPointer>

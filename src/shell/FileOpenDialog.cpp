@@ -3,9 +3,9 @@
 #include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <QCheckBox>
 #include <QComboBox>

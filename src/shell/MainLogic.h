@@ -1,7 +1,7 @@
 #pragma once
 // The main window's work on the state, without the window: start-up values, the command line,
 // the after-load steps and the last steps of the exit.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "common/gui/QtText.h"
 #include "shell/FileOpenDialog.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "shell/StatusReport.h"
 
 #include <QAction>

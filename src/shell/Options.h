@@ -1,6 +1,6 @@
 #pragma once
 // The option values: their standard values and the rules of the options window.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <array>
 

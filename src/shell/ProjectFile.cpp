@@ -2,9 +2,9 @@
 
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <algorithm>
 #include <cctype>

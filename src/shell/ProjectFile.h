@@ -1,7 +1,7 @@
 #pragma once
 // Project files *.PJ6 and the last-session file: 40 fields of locale-independent ANSI text with
 // CR LF line ends, written and read in one pass in the same order.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <functional>
 #include <string>

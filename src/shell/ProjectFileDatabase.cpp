@@ -4,7 +4,7 @@
 
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
 
 #include <cctype>

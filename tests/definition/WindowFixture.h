@@ -7,7 +7,7 @@
 #include "database/SubstanceSearch.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 

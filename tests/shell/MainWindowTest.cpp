@@ -6,7 +6,7 @@
 #include "shell/Forms.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 

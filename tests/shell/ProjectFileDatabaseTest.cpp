@@ -4,7 +4,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"

@@ -1,7 +1,7 @@
 #include "shell/ProjectFile.h"
 
 #include "common/TextFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"

@@ -4,7 +4,7 @@
 #include "database/ComponentLoading.h"
 #include "database/WorkDatabase.h"
 #include "shell/Options.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "solver/Programs.h"
 
 namespace qv::test {

@@ -1,6 +1,6 @@
 #pragma once
 // A ShellUi double that remembers what the logic asked of the windows.
-#include "shell/ShellUi.h"
+#include "project/ShellUi.h"
 
 #include <map>
 #include <set>

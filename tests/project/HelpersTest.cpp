@@ -1,4 +1,4 @@
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include "common/Ansi.h"
 #include "support/TempDir.h"

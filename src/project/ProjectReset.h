@@ -1,6 +1,6 @@
 #pragma once
 // Sizing and resetting the project state.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small procedures that many windows of the main program call.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <ctime>
 #include <initializer_list>

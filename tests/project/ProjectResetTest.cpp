@@ -1,4 +1,4 @@
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include "support/TestUi.h"
 
