@@ -1,6 +1,6 @@
 #include "database/DataAvailability.h"
 
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "database/PropertyEvaluation.h"
 
 #include "common/NumberText.h"
-#include "database/PropertyFunctions.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/PropertyFunctions.h"
+#include "database/core/SubstanceRecord.h"
 
 namespace qv {
 namespace {

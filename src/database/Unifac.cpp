@@ -1,7 +1,7 @@
 #include "database/Unifac.h"
 
 #include "common/TextFile.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // The UNIFAC parameter files of the program folder, the activity coefficients of the project's
 // substances by both methods, and the check whether each method can be used for the mixture.
-#include "database/UnifacCore.h"
+#include "database/core/UnifacCore.h"
 #include "project/Env.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
-#include "database/DbRecordCodec.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/DbRecordCodec.h"
+#include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <filesystem>

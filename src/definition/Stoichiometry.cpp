@@ -1,7 +1,7 @@
 #include "definition/Stoichiometry.h"
 
 #include "common/NumberText.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
 #include "project/Helpers.h"
 

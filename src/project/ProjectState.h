@@ -9,8 +9,8 @@
 // Vectors are accessed with at(), so an index outside the sized range raises instead of
 // corrupting memory; procedures that skip failing statements catch that.
 #include "common/FixedText.h"
-#include "database/DbChannel.h"
-#include "database/Records.h"
+#include "database/core/DbChannel.h"
+#include "database/core/Records.h"
 #include "diagrams/DiagramState.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "common/Ansi.h"
 #include "database/DataAvailability.h"
 #include "database/PropertyEvaluation.h"
-#include "database/PropertyFunctions.h"
+#include "database/core/PropertyFunctions.h"
 #include "database/SubstanceSearch.h"
 
 #include <gtest/gtest.h>

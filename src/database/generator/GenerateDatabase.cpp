@@ -2,8 +2,8 @@
 // table, with the program's own record writer.
 //   qv_make_database <source table> <program folder>
 #include "common/TextFile.h"
-#include "database/DbChannel.h"
-#include "database/DbRecordCodec.h"
+#include "database/core/DbChannel.h"
+#include "database/core/DbRecordCodec.h"
 #include "database/generator/SourceTable.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "database/PropertyFunctions.h"
+#include "database/core/PropertyFunctions.h"
 
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <cfloat>
 #include <cmath>

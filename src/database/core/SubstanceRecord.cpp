@@ -1,4 +1,4 @@
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include "common/Clock.h"
 

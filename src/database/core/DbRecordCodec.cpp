@@ -1,4 +1,4 @@
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "database/UnifacCore.h"
+#include "database/core/UnifacCore.h"
 
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cfloat>

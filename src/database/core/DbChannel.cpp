@@ -1,6 +1,6 @@
-#include "database/DbChannel.h"
+#include "database/core/DbChannel.h"
 
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 
 #include <algorithm>
 #include <cerrno>
