@@ -1,7 +1,7 @@
 #pragma once
 // frmKModell: the models of the calculation (liquid phase, vapour phase and mixing rule,
 // vapour-pressure and heat-capacity functions per substance, heat capacity of reaction).
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
 #include <functional>

@@ -3,7 +3,7 @@
 // one pair of substances shown at a time, the step buttons, the boxes that write every change
 // into BinaryPar at once, and the Enter key that walks through the boxes.
 #include "definition/BinaryParameters.h"
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 
 #include <vector>
 

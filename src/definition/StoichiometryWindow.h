@@ -2,7 +2,7 @@
 // frmStoechioMatrix: the stoichiometric matrix of the project (one row per substance, one column
 // per reaction, a row of boxes that switch the reactions active), its sums, the equations, and
 // the mass-balance and rank tests on the way to the models.
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // Values the definition windows keep for the whole run of the program, also while they are
 // closed: they live with the application object.
 #include "definition/Stoichiometry.h"
-#include "shell/App.h"
+#include "shell/frame/App.h"
 
 #include <QObject>
 

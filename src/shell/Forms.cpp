@@ -3,7 +3,7 @@
 #include "definition/DefinitionForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
-#include "shell/PendingWindow.h"
+#include "shell/frame/PendingWindow.h"
 
 namespace qv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // mdiQuorvel: the main window, the frame in which every other window of the main program opens.
-#include "shell/App.h"
+#include "shell/frame/App.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/TextFile.h"
 #include "shell/FileOpenDialog.h"
-#include "shell/HelpWindow.h"
+#include "shell/frame/HelpWindow.h"
 #include "shell/Forms.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"

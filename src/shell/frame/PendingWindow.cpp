@@ -1,4 +1,4 @@
-#include "shell/PendingWindow.h"
+#include "shell/frame/PendingWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "shell/App.h"
+#include "shell/frame/App.h"
 
 #include "common/gui/QtText.h"
-#include "shell/HelpWindow.h"
+#include "shell/frame/HelpWindow.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>

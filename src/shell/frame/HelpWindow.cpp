@@ -1,4 +1,4 @@
-#include "shell/HelpWindow.h"
+#include "shell/frame/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>
