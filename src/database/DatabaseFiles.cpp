@@ -54,16 +54,6 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
 
 }  // namespace
 
-void RedimDatabaseIndex(ProjectState& st, int n) {
-  if (n < 0) n = 0;
-  const auto size = static_cast<std::size_t>(n) + 1;
-  st.DbNumber.assign(size, 0);
-  st.DbFormula.assign(size, {});
-  st.DbStruktur.assign(size, {});
-  st.DbName.assign(size, {});
-  st.DbCAS.assign(size, {});
-}
-
 void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool& empty,
                        bool& failed, int* headerCount) {
   empty = false;

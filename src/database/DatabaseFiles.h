@@ -2,14 +2,11 @@
 // Loading a substance database: the database dialog, the index of its substances and the
 // database channel that keeps the file open for reading single records.
 #include "project/Env.h"
+#include "project/ProjectReset.h"
 
 #include <string>
 
 namespace qv {
-
-// Sizes the index arrays DbNumber, DbFormula, DbStruktur, DbName and DbCAS for positions 0..n and
-// clears them.
-void RedimDatabaseIndex(ProjectState& st, int n);
 
 // Opens the database file `path` (a bare name lies in the program folder) as `kind` (6: *.Z06,
 // 7: *.Z07) and reads its index. `empty`: the file does not exist or its header counts no

@@ -2,7 +2,6 @@
 
 #include "common/NumberText.h"
 #include "project/Helpers.h"
-#include "shell/ProjectFile.h"
 #include "project/ProjectReset.h"
 
 #include <cmath>

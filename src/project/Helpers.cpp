@@ -87,6 +87,12 @@ std::string InAppPath(const ProjectState& st, const std::string& name) {
   return (fs::path(st.AppPath) / name).string();
 }
 
+std::string ActiveDatabasePath(const ProjectState& st) {
+  if (st.DbKind == 6) return st.DbFileZ06;
+  if (st.DbKind == 7) return st.DbFileZ07;
+  return "";
+}
+
 bool FileExists(const ProjectState& st, const std::string& name) {
   if (name.empty()) return false;
   const bool hasFolder = name.find('/') != std::string::npos || name.find('\\') != std::string::npos;

@@ -35,6 +35,8 @@ std::string UpperGerman(const std::string& text);
 bool FileExists(const ProjectState& st, const std::string& name);
 // The program folder joined with a bare file name.
 std::string InAppPath(const ProjectState& st, const std::string& name);
+// Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
+std::string ActiveDatabasePath(const ProjectState& st);
 
 // The key filter of all numeric text boxes: digits, E, e, comma, minus, point, Enter, Backspace
 // and Delete pass; a comma is turned into a decimal point.

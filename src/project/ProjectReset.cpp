@@ -1,6 +1,6 @@
 #include "project/ProjectReset.h"
 
-#include "shell/Options.h"
+#include "project/StandardOptions.h"
 
 namespace qv {
 namespace {
@@ -82,6 +82,21 @@ void RedimReactions(ProjectState& st, int n) {
   Size(st.DeltaRG0Calc, n);
   Size(st.ActiveReaction, n);
   Size(st.ReactionActive, n);
+}
+
+void RedimDatabaseIndex(ProjectState& st, int n) {
+  if (n < 0) n = 0;
+  const auto size = static_cast<std::size_t>(n) + 1;
+  st.DbNumber.assign(size, 0);
+  st.DbFormula.assign(size, {});
+  st.DbStruktur.assign(size, {});
+  st.DbName.assign(size, {});
+  st.DbCAS.assign(size, {});
+}
+
+void SizeIndexForProjectWithoutDatabase(ProjectState& st) {
+  st.DbCount = 12;
+  RedimDatabaseIndex(st, 12);
 }
 
 void ResetProject(ProjectState& st, ShellUi& ui) {

@@ -10,6 +10,11 @@ void RedimComponents(ProjectState& st, int n);
 void RedimReactionData(ProjectState& st, int n);
 // Sizes the per-reaction arrays (1..n).
 void RedimReactions(ProjectState& st, int n);
+// Sizes the index arrays DbNumber, DbFormula, DbStruktur, DbName and DbCAS for positions 0..n and
+// clears them.
+void RedimDatabaseIndex(ProjectState& st, int n);
+// A project without database keeps its substances in a database index of 12 positions.
+void SizeIndexForProjectWithoutDatabase(ProjectState& st);
 
 // Resets the project part of the state, gives the options their standard values and disables the
 // project menus. Leaves KompCount, the component records, the model codes GEModel, MixingRule and

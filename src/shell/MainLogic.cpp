@@ -58,12 +58,6 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.DipprC2Limit = 100;
 }
 
-std::string ActiveDatabasePath(const ProjectState& st) {
-  if (st.DbKind == 6) return st.DbFileZ06;
-  if (st.DbKind == 7) return st.DbFileZ07;
-  return "";
-}
-
 bool ShouldSaveLastSession(const ProjectState& st) {
   return st.NoDbProject || !ActiveDatabasePath(st).empty();
 }

@@ -2,23 +2,6 @@
 
 namespace qv {
 
-void SetStandardOptions(ProjectState& st, ShellUi& ui) {
-  st.ManualK = false;
-  ui.SetKStopVisible(KStopVisible(st));
-  st.RefSystem = 1;
-  st.Tu = 298.15;
-  st.pu = 101.325;
-  st.GMinProcedure = 1;
-  st.Trennzeichen = ";";
-  st.CpWarnungAus = false;
-  st.StoechTestAus = false;
-  st.HLV_Method = 2;
-  st.NP = 120;
-  st.XiStandard = true;
-  st.TcritCheckAus = false;
-  st.ExergieTabelle = 1;
-}
-
 std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
   std::array<bool, 3> usable{true, true, true};
   for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i) {

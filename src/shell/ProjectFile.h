@@ -100,9 +100,6 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFou
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions);
 
-// A project without database keeps its substances in a database index of 12 positions.
-void SizeIndexForProjectWithoutDatabase(ProjectState& st);
-
 // The last-session file is recognised by its name, in any case.
 bool IsLastSessionFile(const std::string& fileName);
 

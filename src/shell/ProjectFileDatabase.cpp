@@ -71,11 +71,6 @@ std::string MissingSubstancesText(const std::vector<std::string>& missing) {
 
 }  // namespace
 
-void SizeIndexForProjectWithoutDatabase(ProjectState& st) {
-  st.DbCount = 12;
-  RedimDatabaseIndex(st, 12);
-}
-
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions) {
   ProjectState& st = env.st;
