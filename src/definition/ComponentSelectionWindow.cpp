@@ -5,7 +5,9 @@
 #include "definition/ComponentLists.h"
 #include "database/SubstanceSearch.h"
 #include "definition/DatabaseLink.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "project/Helpers.h"
 #include "shell/MainWindow.h"
 
@@ -109,7 +111,7 @@ void FrmStoffwahl::BuildControls() {
   connect(lstSelected, &QListWidget::itemDoubleClicked, this, &FrmStoffwahl::cmdLeftOne_Click);
   connect(Text1, &QLineEdit::textChanged, this, &FrmStoffwahl::Text1_Change);
   BoxKeys::Install(Text1, false, [this] { cmdRightOne_Click(); });
-  BoxKeys::Install(NameCombo->lineEdit(), false, [this] { NameCombo_Enter(); });
+  BoxKeys::Install(NameCombo, false, [this] { NameCombo_Enter(); });
   StoffListe->installEventFilter(this);
   connect(cmdRightOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdRightOne_Click);
   connect(cmdLeftOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdLeftOne_Click);

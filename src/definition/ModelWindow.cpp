@@ -6,7 +6,9 @@
 #include "database/Unifac.h"
 #include "definition/DatabaseLink.h"
 #include "definition/ModelChoice.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

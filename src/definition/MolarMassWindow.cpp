@@ -4,7 +4,9 @@
 #include "common/gui/QtText.h"
 #include "definition/BinaryParameters.h"
 #include "definition/NewProject.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -2,7 +2,9 @@
 
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -2,7 +2,9 @@
 
 #include "common/gui/QtText.h"
 #include "definition/KijFile.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,9 @@
 #include "common/gui/QtText.h"
 #include "definition/ActiveReactions.h"
 #include "definition/Stoichiometry.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "definition/WindowMemory.h"
 #include "project/ProjectReset.h"
 

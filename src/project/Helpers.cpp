@@ -101,14 +101,6 @@ bool FileExists(const ProjectState& st, const std::string& name) {
   return fs::is_regular_file(full, ec);
 }
 
-bool IsNumericKey(int& keyCode) {
-  const bool ok = (keyCode >= '0' && keyCode <= '9') || keyCode == 'E' || keyCode == 'e' ||
-                  keyCode == ',' || keyCode == '-' || keyCode == '.' || keyCode == 13 ||
-                  keyCode == 8 || keyCode == 127;
-  if (keyCode == ',') keyCode = '.';
-  return ok;
-}
-
 void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle,
                        std::string& last) {
   if (code.empty()) return;  // the first step fails: middle keeps the caller's value

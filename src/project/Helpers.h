@@ -38,10 +38,6 @@ std::string InAppPath(const ProjectState& st, const std::string& name);
 // Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
 std::string ActiveDatabasePath(const ProjectState& st);
 
-// The key filter of all numeric text boxes: digits, E, e, comma, minus, point, Enter, Backspace
-// and Delete pass; a comma is turned into a decimal point.
-bool IsNumericKey(int& keyCode);
-
 // Splits a code text at its underscores (the first character is dropped).
 void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle,
                        std::string& last);

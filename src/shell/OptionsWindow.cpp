@@ -1,6 +1,7 @@
 #include "shell/OptionsWindow.h"
 
 #include "common/NumberText.h"
+#include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "project/Helpers.h"
 
@@ -182,7 +183,10 @@ QWidget* FrmOptions::FunctionsPage() {
   BoldWhenTicked(chkCpWarnung);
   layout->addStretch();
 
-  for (QLineEdit* box : {txtTu, txtpu}) box->installEventFilter(this);
+  for (QLineEdit* box : {txtTu, txtpu}) {
+    SelectAllOnFocus(box);
+    FilterNumericKeys(box);
+  }
   connect(txtTu, &QLineEdit::textChanged, this, [this](const QString& t) { tu_ = NumericPrefix(ToAnsi(t)); });
   connect(txtpu, &QLineEdit::textChanged, this, [this](const QString& t) { pu_ = NumericPrefix(ToAnsi(t)); });
   return page;
@@ -333,27 +337,6 @@ void FrmOptions::keyPressEvent(QKeyEvent* event) {
     return;
   }
   FormDialog::keyPressEvent(event);
-}
-
-// The numeric key filter of the surroundings' boxes.
-bool FrmOptions::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == txtTu || watched == txtpu) && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->text().isEmpty())
-      return false;
-    int code = key->text().at(0).unicode();
-    if (key->key() == Qt::Key_Backspace) code = 8;
-    if (key->key() == Qt::Key_Delete) code = 127;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
-    if (!IsNumericKey(code)) return true;
-    if (code == '.' && key->text() == ",") {
-      static_cast<QLineEdit*>(watched)->insert(".");
-      return true;
-    }
-  }
-  if ((watched == txtTu || watched == txtpu) && event->type() == QEvent::FocusIn)
-    QMetaObject::invokeMethod(watched, "selectAll", Qt::QueuedConnection);
-  return FormDialog::eventFilter(watched, event);
 }
 
 }  // namespace qv

@@ -51,7 +51,6 @@ class FrmOptions : public FormDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* GeneralPage();

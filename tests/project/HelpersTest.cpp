@@ -64,21 +64,6 @@ TEST(Helpers, TextHelpers) {
   EXPECT_EQ(FolderOf("/x/y/ABC.Z07"), "/x/y/");
 }
 
-TEST(Helpers, NumericKeyFilter) {
-  for (int key : {int{'0'}, int{'9'}, int{'E'}, int{'e'}, int{'-'}, int{'.'}, 13, 8, 127}) {
-    int k = key;
-    EXPECT_TRUE(IsNumericKey(k)) << key;
-    EXPECT_EQ(k, key);
-  }
-  int comma = ',';
-  EXPECT_TRUE(IsNumericKey(comma));
-  EXPECT_EQ(comma, '.');
-  for (int key : {int{' '}, int{'a'}, int{'D'}, int{'+'}, int{'/'}}) {
-    int k = key;
-    EXPECT_FALSE(IsNumericKey(k)) << key;
-  }
-}
-
 TEST(Helpers, SplitAtUnderscore) {
   std::string first, middle, last = "unchanged";
   SplitAtUnderscore("#A_B_C_D", first, middle, last);
