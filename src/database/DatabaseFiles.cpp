@@ -48,7 +48,7 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
   st.DbLoaded = true;
   st.DbKind = kind;
   (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
-  if (env.ui.IsFormLoaded(Form::frmStoffwahl)) env.ui.SetStoffwahlDatabaseText(FileTitle(path));
+  env.ui.SetStoffwahlDatabaseText(FileTitle(path));
   st.DbDir = FolderOf(Resolved(st, path));
 }
 
@@ -120,6 +120,13 @@ void LoadDatabase(Env& env, int kind, bool& failed) {
   } catch (const std::exception&) {
     KeepKindOfOpenFile(st);
   }
+}
+
+bool OpenDatabase(Env& env, int kind) {
+  env.st.DbKind = kind;
+  bool failed = true;
+  LoadDatabase(env, kind, failed);
+  return !failed;
 }
 
 bool ReadDbRecord(ProjectState& st, int r) {

@@ -21,6 +21,9 @@ void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool
 // loaded (dialog cancelled, file missing, empty or unreadable: the database in use stays in use,
 // and DbKind names its format again).
 void LoadDatabase(Env& env, int kind, bool& failed);
+// The database of the kind becomes the kind in use, and its dialog asks for the file; true when
+// its index was read.
+bool OpenDatabase(Env& env, int kind);
 
 // Reads record r of the open database into the record buffer of its format (DbPufferZ06 or
 // DbPufferZ07). False when no database is open or the record does not exist.

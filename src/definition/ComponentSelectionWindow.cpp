@@ -9,7 +9,7 @@
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "project/Helpers.h"
-#include "shell/MainWindow.h"
+#include "database/DatabaseFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,9 +23,12 @@
 #include <QStyle>
 
 namespace qv {
+
+class FrmBankEdit;  // editor: the substance data editor
+class FrmStoechioMatrix;
+
 namespace {
 
-constexpr int kHelpTopic = 33030;
 constexpr int kMaxHistory = 8;
 constexpr int kRowHeight = 255;  // twips per line of the two lists
 
@@ -36,9 +39,10 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app, Form::frmStoffwahl) {
+FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app) {
   setObjectName("frmStoffwahl");
   BuildControls();
+  connect(&app_, &App::DatabaseTextChanged, txtDatenbank, &QLineEdit::setText);
   Form_Load();
 }
 
@@ -156,8 +160,6 @@ void FrmStoffwahl::Form_Load() {
   }
   Layout();
 }
-
-void FrmStoffwahl::SetDatabaseText(const QString& text) { txtDatenbank->setText(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Layout (twips of the window's width W and height H)
@@ -362,8 +364,8 @@ void FrmStoffwahl::Label3_Click(int index) {
   const int j = LinePosition(ToAnsi(lstSelected->item(index)->text()), 5);
   LoadDisplaySlot(env(), j);
   st().EditKompIndex = 0;
-  app_.UnloadForm(Form::frmBankEdit);
-  if (QWidget* editor = app_.Show(Form::frmBankEdit)) editor->setFocus();
+  app_.Close<FrmBankEdit>();
+  if (QWidget* editor = app_.Show<FrmBankEdit>()) editor->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,22 +376,31 @@ void FrmStoffwahl::cmdGemischOK_Click() {
   for (int row = 0; row < lstSelected->count(); ++row)
     positions.push_back(LinePosition(ToAnsi(lstSelected->item(row)->text()), 5));
   if (!ConfirmMixture(env(), positions)) return;
-  app_.UnloadForm(Form::frmStoffwahl);
-  app_.Show(Form::frmStoechioMatrix);
+  Unload();
+  app_.Show<FrmStoechioMatrix>();
 }
 
 void FrmStoffwahl::cmdBack_Click() {
   ProjectState& s = st();
   s.DbLoaded = false;
-  app_.UnloadForm(Form::frmStoffwahl);
-  if (app_.mainWindow) app_.mainWindow->mnuOpenBank_Click(0);
+  App& app = app_;  // this window is gone after the next step
+  Unload();
+  OpenDatabase(app, kDbZ07);
   s.KompCount = 0;
-  if (s.DbCount > 0) app_.Show(Form::frmStoffwahl);
+  if (s.DbCount > 0) app.Show<FrmStoffwahl>();
 }
 
-void FrmStoffwahl::cmdStoffwahlEsc_Click() { app_.UnloadForm(Form::frmStoffwahl); }
+void FrmStoffwahl::OpenDatabase(App& app, int kind) {
+  app.CloseWindows(kWindowsReplacedByNewProject);
+  if (!qv::OpenDatabase(app.env, kind)) return;
+  for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app.SetMenuEnabled(m, false);
+  app.st.KompCount = 0;
+  app.Show<FrmStoffwahl>();
+}
 
-void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(kHelpTopic); }
+void FrmStoffwahl::cmdStoffwahlEsc_Click() { Unload(); }
+
+void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(HelpTopic::ComponentSelection); }
 
 
 bool FrmStoffwahl::eventFilter(QObject* watched, QEvent* event) {

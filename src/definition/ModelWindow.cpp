@@ -22,6 +22,13 @@
 #include <QVBoxLayout>
 
 namespace qv {
+
+// The windows this one opens.
+class FrmBankEdit;    // editor: the substance data editor
+class FrmConditions;  // calculation: the conditions of reaction
+class FrmGEInput;
+class FrmKijInput;
+class FrmStoechioMatrix;
 namespace {
 
 constexpr int kRowHeight = 24;
@@ -41,7 +48,7 @@ QString Selected(const QComboBox* list) { return list->currentIndex() < 0 ? QStr
 
 }  // namespace
 
-FrmKModell::FrmKModell(App& app) : FormWindow(app, Form::frmKModell) {
+FrmKModell::FrmKModell(App& app) : FormWindow(app) {
   setObjectName("frmKModell");
   BuildControls();
   Form_Load();
@@ -204,9 +211,9 @@ void FrmKModell::BuildControls() {
   connect(cmdCancel, &QPushButton::clicked, this, &FrmKModell::cmdCancel_Click);
   connect(cmdBack, &QPushButton::clicked, this, &FrmKModell::cmdBack_Click);
   OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
-  connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(25620); });
-  connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(25690); });
-  connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(25750); });
+  connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ActivityModels); });
+  connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::VapourPhase); });
+  connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::HeatCapacityOfReaction); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,12 +457,12 @@ void FrmKModell::chkRhoL_Click(int i) { chkRhoL[At(i)]->setChecked(true); }
 
 void FrmKModell::nam_Click(int i) {
   st().EditKompIndex = i;
-  app_.Show(Form::frmBankEdit);
+  app_.Show<FrmBankEdit>();
 }
 
-void FrmKModell::GEParButton_Click() { app_.ShowModal(Form::frmGEInput); }
+void FrmKModell::GEParButton_Click() { app_.ShowModal<FrmGEInput>(); }
 
-void FrmKModell::cmdKijInput_Click() { app_.ShowModal(Form::frmKijInput); }
+void FrmKModell::cmdKijInput_Click() { app_.ShowModal<FrmKijInput>(); }
 
 void FrmKModell::cmdDataState_Click() { DatenSituation(env()); }
 
@@ -477,19 +484,19 @@ void FrmKModell::cmdOKModell_Click() {
                      "WARNING", MsgIcon::Exclamation);
     return;
   }
-  app_.UnloadForm(Form::frmKModell);
+  Unload();
   s.ProjectComplete = true;
   for (Menu m : {Menu::mnuModell, Menu::mnuStoechio, Menu::mnuOptions, Menu::mnuSaveProject, Menu::mnuCalc,
                  Menu::SaveButton})
     app_.SetMenuEnabled(m, true);
-  app_.Show(Form::frmConditions);
+  app_.Show<FrmConditions>();
 }
 
-void FrmKModell::cmdCancel_Click() { app_.UnloadForm(Form::frmKModell); }
+void FrmKModell::cmdCancel_Click() { Unload(); }
 
 void FrmKModell::cmdBack_Click() {
-  app_.UnloadForm(Form::frmKModell);
-  app_.Show(Form::frmStoechioMatrix);
+  Unload();
+  app_.Show<FrmStoechioMatrix>();
 }
 
 

@@ -19,7 +19,10 @@
 
 namespace qv {
 
-FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
+// The windows this one opens.
+class FrmR_Input;
+
+FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
   setObjectName("frmMMInput");
   setWindowTitle("Input of Molar Masses");
   auto* layout = new QVBoxLayout(this);
@@ -74,7 +77,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
 
 void FrmMMInput::Form_Load() {
   const int n = Rows();
-  if (QWidget* owner = app_.IsFormLoaded(Form::frmR_Input) ? app_.Load(Form::frmR_Input) : nullptr)
+  if (QWidget* owner = app_.LoadedWidget(KeyOf<FrmR_Input>()))
     move(owner->x(), owner->y() + owner->height());
   resize(width(), Tw(250 * n + 2840));
   DefaultSubstanceNames(st());

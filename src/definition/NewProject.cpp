@@ -30,7 +30,7 @@ void SwitchToManualK(Env& env) {
   env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
   env.ui.SetMenuEnabled(Menu::mnuModell, false);
   st.CpWarnungAus = true;
-  env.ui.UnloadForm(Form::frmStoffwahl);
+  env.ui.CloseWindows(kComponentSelectionWindow);
   env.ui.SetMenuEnabled(Menu::mnuEdit, true);
   ShowKompNames(st, env.ui);
 }

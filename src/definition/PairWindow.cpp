@@ -17,8 +17,8 @@
 
 namespace qv {
 
-PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption)
-    : FormDialog(app, id) {
+PairWindow::PairWindow(App& app, const char* frameName, const char* okName, const QString& okCaption)
+    : FormDialog(app) {
   Rahmen = new QGroupBox(this);
   Rahmen->setObjectName(frameName);
   text3 = Named(new QLabel(Rahmen), "text3");

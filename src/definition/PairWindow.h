@@ -32,7 +32,7 @@ class PairWindow : public FormDialog {
   QPushButton* OK;
 
  protected:
-  PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption);
+  PairWindow(App& app, const char* frameName, const char* okName, const QString& okCaption);
   // Boxes: box b (1-based) shows position PositionOfBox(b) of the pair.
   void AddBox(int box, QLineEdit* edit);
   QLineEdit* Box(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }

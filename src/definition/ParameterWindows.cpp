@@ -48,7 +48,7 @@ void AddStepButtons(QVBoxLayout* layout, PairWindow* w) {
 // ---------------------------------------------------------------------------------------------
 // Activity-coefficient parameters
 
-FrmGEInput::FrmGEInput(App& app) : PairWindow(app, Form::frmGEInput, "Ra1", "OK_GE", "Close <Esc>") {
+FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>") {
   setObjectName("frmGEInput");
   auto* layout = new QVBoxLayout(this);
   AddPairFrame(layout, Rahmen, text3, text4);
@@ -196,7 +196,7 @@ void FrmGEInput::opt_VG_Click() {
 // ---------------------------------------------------------------------------------------------
 // k(ij)
 
-FrmKijInput::FrmKijInput(App& app) : PairWindow(app, Form::frmKijInput, "Rahmen", "OK", "Close <Esc>") {
+FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc>") {
   setObjectName("frmKijInput");
   setWindowTitle("  Parameters for the temp.-function of k(ij)");
   auto* layout = new QVBoxLayout(this);

@@ -27,10 +27,13 @@
 #include <cmath>
 
 namespace qv {
+
+// The windows this one opens.
+class FrmConditions;  // calculation: the conditions of reaction
+class FrmKModell;
+class FrmStoffwahl;
 namespace {
 
-constexpr int kHelpMatrix = 28080;
-constexpr int kHelpExample = 28010;
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -40,7 +43,7 @@ QColor GreyText() { return QApplication::palette().color(QPalette::Disabled, QPa
 
 }  // namespace
 
-FrmStoechioMatrix::FrmStoechioMatrix(App& app) : FormWindow(app, Form::frmStoechioMatrix) {
+FrmStoechioMatrix::FrmStoechioMatrix(App& app) : FormWindow(app) {
   setObjectName("frmStoechioMatrix");
   setWindowTitle("Stoichiometric Matrix");
   BuildControls();
@@ -124,10 +127,10 @@ void FrmStoechioMatrix::BuildControls() {
   connect(cmdWeiter, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdWeiter_Click);
   connect(cmdBackToStoffliste, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdBackToStoffliste_Click);
   connect(cmdEsc, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdEsc_Click);
-  connect(cmdMatrixHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpMatrix); });
-  connect(cmdStoechioHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpExample); });
+  connect(cmdMatrixHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StoichiometricMatrix); });
+  connect(cmdStoechioHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StoichiometryExample); });
   OnKey(this, Qt::Key_Escape, [this] { cmdEsc_Click(); });
-  OnKey(this, Qt::Key_F1, [this] { app_.ShowHelp(kHelpMatrix); });
+  OnKey(this, Qt::Key_F1, [this] { app_.ShowHelp(HelpTopic::StoichiometricMatrix); });
 }
 
 QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
@@ -495,26 +498,26 @@ void FrmStoechioMatrix::cmdWeiter_Click() {
   if (!proceed) return;
   ProjectState& s = st();
   CopyActiveReactions(s);
-  app_.UnloadForm(Form::frmStoechioMatrix);
+  Unload();
   if (Memory(app_).ActiveCountAtLoad != s.ActiveReactionCount) RedimReactionData(s, s.ActiveReactionCount);
   if (!s.NoDbProject) {
     app_.SetMenuEnabled(Menu::mnuModell, true);
     app_.SetMenuEnabled(Menu::mnuStoechio, true);
-    app_.Show(Form::frmKModell);
+    app_.Show<FrmKModell>();
   } else {
     app_.SetMenuEnabled(Menu::mnuSaveProject, true);
     app_.SetMenuEnabled(Menu::SaveButton, true);
-    app_.Show(Form::frmConditions);
+    app_.Show<FrmConditions>();
   }
 }
 
 void FrmStoechioMatrix::cmdBackToStoffliste_Click() {
-  app_.UnloadForm(Form::frmStoechioMatrix);
-  app_.Show(Form::frmStoffwahl);
+  Unload();
+  app_.Show<FrmStoffwahl>();
 }
 
 void FrmStoechioMatrix::cmdEsc_Click() {
-  app_.UnloadForm(Form::frmStoechioMatrix);
+  Unload();
   app_.SetMenuEnabled(Menu::mnuCalc, st().ProjectComplete);
 }
 

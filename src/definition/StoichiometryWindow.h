@@ -24,9 +24,9 @@ class FrmStoechioMatrix : public FormWindow {
   explicit FrmStoechioMatrix(App& app);
 
   // The mass balance of the entered matrix (the status report asks while the window is open).
-  Q_INVOKABLE int Stoechio_Test();
+  int Stoechio_Test();
   // The options window switches the blocking of a failed mass balance.
-  Q_INVOKABLE void ApplyStoechTestSwitch(bool on);
+  void ApplyStoechTestSwitch(bool on);
 
   // Handlers.
   void GridCellClick();

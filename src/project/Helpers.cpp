@@ -145,19 +145,3 @@ void ChDirAppPath(const ProjectState& st) {
 }
 
 }  // namespace qv
-
-namespace qv {
-
-void UnloadForms(ShellUi& ui, std::initializer_list<Form> forms) {
-  for (Form f : forms)
-    if (ui.IsFormLoaded(f)) ui.UnloadForm(f);
-}
-
-void UnloadProjectForms(ShellUi& ui) {
-  UnloadForms(ui, {Form::frmConditions, Form::frmStoffwahl, Form::frmCalcResults,
-                   Form::frmResultTabelle, Form::frmThAnalysis, Form::frmKModell,
-                   Form::frmStoechioMatrix, Form::frmGraph2D, Form::frmGraphInput,
-                   Form::frmCalcN0Min});
-}
-
-}  // namespace qv

@@ -3,7 +3,6 @@
 #include "project/Env.h"
 
 #include <ctime>
-#include <initializer_list>
 #include <string>
 
 namespace qv {
@@ -50,11 +49,4 @@ std::string FolderOf(const std::string& path);
 // Makes the program folder the current directory.
 void ChDirAppPath(const ProjectState& st);
 
-}  // namespace qv
-
-namespace qv {
-// Closes the ten project windows, in their fixed order; windows that are not open are skipped.
-void UnloadProjectForms(ShellUi& ui);
-// Closes the given windows in order.
-void UnloadForms(ShellUi& ui, std::initializer_list<Form> forms);
 }  // namespace qv

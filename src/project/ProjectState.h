@@ -9,6 +9,7 @@
 // Vectors are accessed with at(), so an index outside the sized range raises instead of
 // corrupting memory; procedures that skip failing statements catch that.
 #include "common/FixedText.h"
+#include "project/Codes.h"
 #include "database/core/DbChannel.h"
 #include "database/core/Records.h"
 #include "diagrams/DiagramState.h"
@@ -20,13 +21,13 @@
 
 namespace qv {
 
-constexpr int kMaxSubstances = 12;        // with a database
+constexpr int kMaxSubstances = kMatrixSize;  // with a database
 constexpr int kMaxSubstancesNoDb = 8;     // without a database
 constexpr int kMaxReactions = 10;
 constexpr int kMaxDatabaseEntries = 52;
 
 // A fixed 12 x 12 matrix indexed (substance, reaction) from 1.
-using Matrix12 = std::array<std::array<double, 13>, 13>;
+using Matrix12 = std::array<std::array<double, kMatrixSize + 1>, kMatrixSize + 1>;
 
 // BinaryPar (parameter 0..10, substance i 0..N, substance j 0..N), single precision.
 class BinaryParArray {
@@ -115,8 +116,8 @@ struct ProjectState {
   Matrix12 NuActive{};
   Matrix12 RankMatrixActive{};
   Matrix12 RankMatrixAll{};
-  std::array<bool, 13> KompNotInvolved{};
-  std::array<double, 13> DeltaNuMix{};
+  std::array<bool, kMatrixSize + 1> KompNotInvolved{};
+  std::array<double, kMatrixSize + 1> DeltaNuMix{};
   std::vector<int> ActiveReaction;     // 1..R, elements 1..A used
   std::vector<bool> ReactionActive;    // 1..R
   std::vector<int> ActiveReactionPrev;

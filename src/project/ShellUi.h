@@ -1,7 +1,7 @@
 #pragma once
-// What the program logic asks of the windows: menu states, the manual-K button, opening and
-// closing the project windows and the mouse pointer. The main window implements it; the logic
-// and its tests work against this interface, and the default does nothing.
+// What the program logic asks of the windows: menu states, the manual-K button, closing sets of
+// windows and the mouse pointer. The application object implements it; the logic and its tests
+// work against this interface, and the default does nothing.
 #include <string>
 
 namespace qv {
@@ -18,29 +18,36 @@ enum class Menu {
   mnuOptions,
 };
 
-// The windows of the main program, by their names.
-enum class Form {
-  frmConditions,
-  frmStoffwahl,
-  frmCalcResults,
-  frmResultTabelle,
-  frmThAnalysis,
-  frmKModell,
-  frmStoechioMatrix,
-  frmGraph2D,
-  frmGraphInput,
-  frmCalcN0Min,
-  frmManuInput,
-  frmBankEdit,
-  frmJOBACK,
-  frmOptions,
-  frmR_Input,
-  frmMMInput,
-  frmGEInput,
-  frmKijInput,
-  frmCmnDlg,
-  frmPhantom,
+// What a window is to the open project. The named window sets below are made of kinds, so a
+// window joins the sets that close it by naming its kind where it registers.
+enum class WindowKind : unsigned {
+  Other = 0,                     // opened and closed on its own: options, editors, dialogs
+  ComponentSelection = 1u << 0,  // the component selection
+  Definition = 1u << 1,          // stoichiometry, models, conditions of reaction
+  Results = 1u << 2,             // the windows of a calculation's results and diagrams
+  CalculationAid = 1u << 3,      // minimum initial amounts
 };
+
+// A named set of windows, by their kinds.
+struct WindowSet {
+  unsigned kinds = 0;
+  constexpr bool Contains(WindowKind kind) const { return (kinds & static_cast<unsigned>(kind)) != 0; }
+  bool operator==(const WindowSet&) const = default;
+};
+constexpr WindowSet operator|(WindowSet a, WindowKind b) { return {a.kinds | static_cast<unsigned>(b)}; }
+constexpr WindowSet operator|(WindowKind a, WindowKind b) { return WindowSet{static_cast<unsigned>(a)} | b; }
+
+// Every window of the open project.
+inline constexpr WindowSet kProjectWindows =
+    WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::Results | WindowKind::CalculationAid;
+// What a new project or a newly opened database replaces.
+inline constexpr WindowSet kWindowsReplacedByNewProject =
+    WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::Results;
+// What a loaded project file replaces.
+inline constexpr WindowSet kWindowsReplacedByLoad = WindowKind::Definition | WindowKind::Results;
+// The windows of a calculation's results, which a change of the procedure makes stale.
+inline constexpr WindowSet kResultWindows{static_cast<unsigned>(WindowKind::Results)};
+inline constexpr WindowSet kComponentSelectionWindow{static_cast<unsigned>(WindowKind::ComponentSelection)};
 
 // The mouse pointer value of the hourglass.
 constexpr int kHourglass = 11;
@@ -50,11 +57,11 @@ class ShellUi {
   virtual ~ShellUi() = default;
   virtual void SetMenuEnabled(Menu, bool) {}
   virtual void SetKStopVisible(bool) {}
-  virtual bool IsFormLoaded(Form) const { return false; }
-  virtual void UnloadForm(Form) {}
+  // Closes the open windows of the set, in the order they were registered.
+  virtual void CloseWindows(WindowSet) {}
   virtual int MousePointer() const { return 0; }
   virtual void SetMousePointer(int) {}
-  // The component selection's text box with the loaded database's file name.
+  // The component selection's text box with the loaded database's file name, when it is open.
   virtual void SetStoffwahlDatabaseText(const std::string&) {}
   // Item i (1..12) of the main window's editor menu.
   virtual void SetSubstanceMenuItem(int /*i*/, bool /*visible*/, const std::string& /*caption*/) {}

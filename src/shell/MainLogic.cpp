@@ -117,13 +117,6 @@ namespace qv {
 void LoadProjectSubstanceData(Env& env) { LadeAlleKomp(env); }
 void CheckProjectData(Env& env) { CheckDataAvailability(env.st); }
 
-bool OpenDatabase(Env& env, int kind) {
-  env.st.DbKind = kind;
-  bool failed = true;
-  LoadDatabase(env, kind, failed);
-  return !failed;
-}
-
 void ShowDataSituation(Env& env) { DatenSituation(env); }
 
 }  // namespace qv

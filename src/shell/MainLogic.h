@@ -40,8 +40,6 @@ namespace qv {
 // The substances' data from the open database, and the data-availability check, after a load.
 void LoadProjectSubstanceData(Env& env);
 void CheckProjectData(Env& env);
-// Opens a database of the kind (6 or 7) through the database dialog; true when its index was read.
-bool OpenDatabase(Env& env, int kind);
 // The data situation report.
 void ShowDataSituation(Env& env);
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "common/NumberText.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
+#include "definition/StoichiometryWindow.h"
 #include "project/Helpers.h"
 
 #include <QButtonGroup>
@@ -77,7 +78,7 @@ int FrmOptions::Selected(const QList<QRadioButton*>& group) {
   return -1;
 }
 
-FrmOptions::FrmOptions(App& app) : FormDialog(app, Form::frmOptions) {
+FrmOptions::FrmOptions(App& app) : FormDialog(app) {
   setObjectName("frmOptions");
   setWindowTitle("Options");
   tabOptions = new QTabWidget(this);
@@ -104,7 +105,7 @@ FrmOptions::FrmOptions(App& app) : FormDialog(app, Form::frmOptions) {
   layout->addWidget(tabOptions);
   layout->addLayout(row);
 
-  connect(cmdOptionHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(13000); });
+  connect(cmdOptionHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::Options); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   connect(cmdSetStandard, &QPushButton::clicked, this, [this] { cmdSetStandard_Click(); });
@@ -133,7 +134,7 @@ QWidget* FrmOptions::GeneralPage() {
   optNewton = OptionArray(page, l, "optNewton", {"NEWTON's procedure", "NAPHTALI's procedure"}, 1);
   auto* help = HelpButton(page, "cmdNewtonHelp");
   l->addWidget(help);
-  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(12440); });
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::GMinimisation); });
   layout->addStretch();
   for (QCheckBox* box : {chkManual_K, chkStoechTestAus, chkTcritSperre}) BoldWhenTicked(box);
   return page;
@@ -157,7 +158,7 @@ QWidget* FrmOptions::FunctionsPage() {
   optRef[1]->setToolTip(" basing on standard enthalpy of formation and standard conventional entropy   ");
   auto* help = HelpButton(page, "cmdRefHelp");
   l->addWidget(help);
-  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(12475); });
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ReferenceState); });
   layout->addWidget(Frame(page, "fraUmgebung", "Surrounding conditions", l));
   txtTu = new QLineEdit(page);
   txtTu->setObjectName("txtTu");
@@ -300,17 +301,15 @@ void FrmOptions::cmdOK_Click() {
   e.stoechTestOff = chkStoechTestAus->isChecked();
   const OptionsApplyResult r = ApplyOptions(env(), e, gMinAtOpen_, manualKAtOpen_);
   if (r.closeResultWindows)
-    UnloadForms(app_, {Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis, Form::frmGraph2D,
-                       Form::frmGraphInput});
+    app_.CloseWindows(kResultWindows);
   if (r.resetXiBoxes) {
     txtXi[0]->setText(NumberText(st().XiBegin));
     txtXi[1]->setText(NumberText(st().XiEnd));
   }
   if (r.refused) return;
   if (r.manualKRefused) chkManual_K->setChecked(false);
-  if (QWidget* stoechio = app_.IsFormLoaded(Form::frmStoechioMatrix) ? app_.Load(Form::frmStoechioMatrix) : nullptr)
-    QMetaObject::invokeMethod(stoechio, "ApplyStoechTestSwitch", Q_ARG(bool, st().StoechTestAus));
-  if (r.manualKChanged) UnloadProjectForms(app_);
+  if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
+  if (r.manualKChanged) app_.CloseWindows(kProjectWindows);
   accept();
   close();
 }
@@ -324,7 +323,7 @@ void FrmOptions::cmdSetStandard_Click() {
   SetStandardOptions(st(), app_);
   App& app = app_;
   close();
-  app.Show(Form::frmOptions);
+  app.Show<FrmOptions>();
 }
 
 void FrmOptions::keyPressEvent(QKeyEvent* event) {
@@ -333,7 +332,7 @@ void FrmOptions::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_F1) {
-    app_.ShowHelp(13000);
+    app_.ShowHelp(HelpTopic::Options);
     return;
   }
   FormDialog::keyPressEvent(event);

@@ -14,7 +14,6 @@ using test::FixtureSubstances;
 TEST(DatabaseIndex, LoadsTheIndexAndKeepsTheFileOpen) {
   for (int kind : {6, 7}) {
     DbTestEnv t;
-    t.ui.loaded.insert(Form::frmStoffwahl);
     const std::string path = t.WriteDatabase(kind);
     ASSERT_TRUE(t.Load(kind, path)) << kind;
     const ProjectState& st = t.st;

@@ -58,8 +58,8 @@ struct Models : test::WindowFixture {
     }
   }
   FrmKModell* Open() {
-    app->Show(Form::frmKModell);
-    return app->Loaded<FrmKModell>(Form::frmKModell);
+    app->Show<FrmKModell>();
+    return app->Loaded<FrmKModell>();
   }
 };
 
@@ -192,11 +192,11 @@ TEST_F(Models, ConfirmingTheModelsDerivesTheKijVariantAndCompletesTheProject) {
     EXPECT_EQ(st().MixingRule, c.rule);
     EXPECT_TRUE(st().UseHenry[2]);
     EXPECT_TRUE(st().ProjectComplete);
-    EXPECT_FALSE(Loaded(Form::frmKModell));
-    EXPECT_TRUE(Loaded(Form::frmConditions));
+    EXPECT_FALSE(Loaded<FrmKModell>());
+    EXPECT_TRUE(Loaded<FrmConditions>());
     EXPECT_TRUE(MenuOn(Menu::mnuCalc));
     EXPECT_TRUE(MenuOn(Menu::mnuSaveProject));
-    app->UnloadForm(Form::frmConditions);
+    app->Close<FrmConditions>();
   }
 }
 
@@ -211,7 +211,7 @@ TEST_F(Models, WilsonWithoutLambdaIsRefused) {
   EXPECT_EQ(LastMessage().title, "WARNING");
   EXPECT_EQ(LastMessage().text,
             "WILSON-Parameter LAMBDA = 0 not allowed!\r\n (Valid for all subsystems i - j).\r\n => Input GE-Parameters");
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_FALSE(st().ProjectComplete);
   EXPECT_TRUE(st().UseHenry[1]);
   m->GEKombi->setCurrentIndex(0);  // the ideal mixture needs no parameters
@@ -244,15 +244,14 @@ struct Pairs : test::WindowFixture {
     st().GEParUnit = unit;
   }
   template <class W>
-  W* OpenModal(Form f) {
-    app->Load(f);
-    return app->Loaded<W>(f);
+  W* OpenModal() {
+    return app->Load<W>();
   }
 };
 
 TEST_F(Pairs, ParametersOfFourSubstances) {
   Substances(4, 2, 3);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->windowTitle(), "Parameter input for the  NRTL-model");
   EXPECT_EQ(g->Text1->text(), "(input of parameters for  6 binary sub-systems)");
@@ -287,7 +286,7 @@ TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
   const float exact = 0.123456789f;  // needs nine digits
   st().BinaryPar(1, 1, 3) = exact;
   st().BinaryPar(9, 1, 3) = 7.25f;  // position 17 belongs to the k(ij) window
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   g->vor_rueck_Click(0);
   EXPECT_EQ(g->par[1]->text(), " .1234568");
   g->vor_rueck_Click(0);
@@ -299,7 +298,7 @@ TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
 
 TEST_F(Pairs, TwelveSubstancesHaveSixtySixPairs) {
   Substances(12, 2, 2);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   EXPECT_EQ(g->PairCount(), 66);
   for (int p = 1; p < 66; ++p) g->vor_rueck_Click(0);
   EXPECT_EQ(g->Rahmen->title(), "System (11 - 12)");
@@ -333,7 +332,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
     Substances(2, c.model, c.unit);
     st().AllWilsonVolume = c.allVolumes;
     st().WilsonVolumeFixed = !c.fixedVolume;
-    auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+    auto* g = OpenModal<FrmGEInput>();
     for (int b = 1; b <= 12; ++b)
       EXPECT_EQ(!g->par[static_cast<std::size_t>(b)]->isHidden(),
                 std::find(c.shown.begin(), c.shown.end(), b) != c.shown.end())
@@ -361,7 +360,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
   st().Komp[2].CASNr = "74-82-8";
   st().Komp[3].CASNr = "7727-37-9";
   st().VapourModel = 1;
-  auto* k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  auto* k = OpenModal<FrmKijInput>();
   EXPECT_EQ(k->windowTitle(), "  Parameters for the temp.-function of k(ij)");
   EXPECT_TRUE(k->cmdSucheKij->isHidden());
   k->vor_rueck_Click(0);  // pair 1 - 3
@@ -372,7 +371,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
 
   st().VapourModel = 5;
   dir.write("KIJ_PR.DAT", "\"7727-37-9\",\"1333-74-0\",\"nitrogen/hydrogen\"\r\n-0.0711,x\r\n");
-  k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  k = OpenModal<FrmKijInput>();
   EXPECT_FALSE(k->cmdSucheKij->isHidden());
   k->k[2]->setText("0.001");
   k->vor_rueck_Click(0);
@@ -413,12 +412,12 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   s.Nu[2][1] = 1;
   s.VapourModel = 5;
   s.MixingRule = 3;
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   g->vor_rueck_Click(0);  // pair 1 - 3
   const char* values[] = {"", "-120.5", "0.25", "1E-3", "310.125", "-0.5", "0", "0.3", "1e-4", "-2e-6"};
   for (int b = 1; b <= 9; ++b) g->par[static_cast<std::size_t>(b)]->setText(values[b]);
   g->close();
-  auto* k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  auto* k = OpenModal<FrmKijInput>();
   k->vor_rueck_Click(0);
   k->vor_rueck_Click(0);  // pair 2 - 3
   for (int b = 1; b <= 5; ++b) k->k[static_cast<std::size_t>(b)]->setText(QString::number(0.01 * b));
@@ -441,7 +440,7 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   EXPECT_EQ(s.BinaryPar(9, 2, 3), 0.05f);
 
   // The windows show the reloaded values.
-  k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  k = OpenModal<FrmKijInput>();
   k->vor_rueck_Click(0);
   k->vor_rueck_Click(0);
   EXPECT_EQ(k->k[5]->text(), " .05");
@@ -449,7 +448,7 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
 
 TEST_F(Pairs, NumericBoxesFilterTheirKeys) {
   Substances(2, 2, 3);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   QLineEdit* box = g->par[1];
   box->clear();
   for (const QString& key : {QString("1"), QString(","), QString("5"), QString("x"), QString("E"), QString("2")}) {

@@ -16,8 +16,8 @@ namespace {
 
 struct MatrixWindow : test::WindowFixture {
   FrmStoechioMatrix* Open() {
-    app->Show(Form::frmStoechioMatrix);
-    return app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix);
+    app->Show<FrmStoechioMatrix>();
+    return app->Loaded<FrmStoechioMatrix>();
   }
   // Types the coefficients of reaction r (top to bottom) into the input box.
   static void Enter(FrmStoechioMatrix* m, int r, const std::vector<QString>& column) {
@@ -168,16 +168,16 @@ TEST_F(MatrixWindow, AnUnbalancedReactionIsRefused) {
   m->cmdWeiter_Click();
   EXPECT_EQ(LastMessage().title, "continuing calculation not possible");
   EXPECT_EQ(LastMessage().text.rfind("The stoichiometry of the reaction is not in order.", 0), 0u);
-  EXPECT_TRUE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_FALSE(Loaded(Form::frmKModell));
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
+  EXPECT_FALSE(Loaded<FrmKModell>());
   EXPECT_TRUE(MenuOn(Menu::mnuOptions));
   // With the blocking switched off it only warns and goes on.
   m->chkStoechTestAus->setChecked(true);
   EXPECT_TRUE(st().StoechTestAus);
   m->cmdWeiter_Click();
   EXPECT_EQ(LastMessage().title, "Warning");
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_TRUE(Loaded<FrmKModell>());
 }
 
 TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
@@ -208,8 +208,8 @@ TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
   // Continue: the active reactions go to the models window.
   st().ActiveReactionCount = 2;
   m->cmdWeiter_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_TRUE(MenuOn(Menu::mnuModell));
   EXPECT_EQ(st().NuActive[3][2], 0);     // active reaction 2 is reaction 3
   EXPECT_EQ(st().NuActive[5][2], 1);
@@ -225,7 +225,7 @@ TEST_F(MatrixWindow, RankRefusalStopsContinue) {
   m->cmdWeiter_Click();
   EXPECT_EQ(st().RankTestResult, 2);
   EXPECT_EQ(LastMessage().text.find("2 reactions have to be selected! ") != std::string::npos, true);
-  EXPECT_TRUE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
 }
 
 TEST_F(MatrixWindow, OutsideHooksAndLeaving) {
@@ -233,22 +233,20 @@ TEST_F(MatrixWindow, OutsideHooksAndLeaving) {
   FrmStoechioMatrix* m = Open();
   Enter(m, 1, {"-1", "-3", "2"});
   ASSERT_TRUE(m->MatrixBau());
-  int result = -5;
-  QMetaObject::invokeMethod(m, "Stoechio_Test", Q_RETURN_ARG(int, result));
-  EXPECT_EQ(result, 0);
-  QMetaObject::invokeMethod(m, "ApplyStoechTestSwitch", Q_ARG(bool, true));
+  EXPECT_EQ(m->Stoechio_Test(), 0);
+  m->ApplyStoechTestSwitch(true);
   EXPECT_TRUE(m->chkStoechTestAus->isChecked());
   EXPECT_TRUE(st().StoechTestAus);
   EXPECT_TRUE(m->lblTestWarnung->isVisibleTo(m));
   st().ProjectComplete = true;
   m->cmdEsc_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
   EXPECT_TRUE(MenuOn(Menu::mnuCalc));
   // Reopening keeps the active reactions and rebuilds the grid from Nu.
   m = Open();
   EXPECT_EQ(m->CellText(4, 2), "2");
   m->cmdBackToStoffliste_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
 }
 
 }  // namespace

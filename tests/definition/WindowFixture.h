@@ -20,6 +20,15 @@
 #include <map>
 #include <memory>
 
+namespace qv {
+class FrmConditions;  // not built yet: its stand-in opens
+class FrmKModell;
+class FrmStoffwahl;
+class FrmStoechioMatrix;
+class FrmR_Input;
+class FrmMMInput;
+}  // namespace qv
+
 namespace qv::test {
 
 struct WindowFixture : ::testing::Test {
@@ -61,7 +70,10 @@ struct WindowFixture : ::testing::Test {
   ProjectState& st() { return app->st; }
   // Runs the deletions of closed windows.
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-  bool Loaded(Form f) { return app->IsFormLoaded(f); }
+  template <class W>
+  bool Loaded() {
+    return app->IsLoaded<W>();
+  }
   bool MenuOn(Menu m) { return app->MenuEnabled(m); }
   const ShownMessage& LastMessage() {
     EXPECT_FALSE(dlg.messages.empty());

@@ -9,6 +9,10 @@
 
 namespace qv {
 
+// The two database formats (DbKind, and the kind a database file is opened as): *.Z06 and *.Z07;
+// none while no database is in use.
+enum DbKindCode { kDbNone = 0, kDbZ06 = 6, kDbZ07 = 7 };
+
 struct AntoineRec {
   float A = 0, B = 0, C = 0;
   int TLo = 0, THi = 0;

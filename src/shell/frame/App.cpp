@@ -2,11 +2,13 @@
 
 #include "common/gui/QtText.h"
 #include "shell/frame/HelpWindow.h"
-#include "shell/MainWindow.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -18,25 +20,42 @@ App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs) {
 App::~App() {
   CloseAllHelp();
   // Windows still open are deleted; they find themselves already forgotten.
-  auto open = std::move(forms_);
-  forms_.clear();
-  for (auto& [id, w] : open) delete w.data();
+  auto open = std::move(open_);
+  open_.clear();
+  for (auto& [key, w] : open) delete w.data();
 }
 
-void App::RegisterForm(Form id, FormFactory factory) { factories_[id] = std::move(factory); }
+void App::RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [key](const Entry& e) { return e.key == key; });
+  if (it != windows_.end())
+    *it = {key, kind, std::move(make)};
+  else
+    windows_.push_back({key, kind, std::move(make)});
+}
 
-QWidget* App::Load(Form id) {
-  if (IsFormLoaded(id)) return forms_[id];
-  auto f = factories_.find(id);
-  if (f == factories_.end()) return nullptr;
-  closing_.erase(id);
-  QWidget* w = f->second(*this);
-  forms_[id] = w;
+const App::Entry* App::Find(WindowKey key) const {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [key](const Entry& e) { return e.key == key; });
+  return it == windows_.end() ? nullptr : &*it;
+}
+
+WindowKey App::KeyOfWidget(const QWidget* w) const {
+  for (const auto& [key, open] : open_)
+    if (open.data() == w) return key;
+  return nullptr;
+}
+
+QWidget* App::Load(WindowKey key) {
+  if (QWidget* w = LoadedWidget(key)) return w;
+  const Entry* entry = Find(key);
+  if (!entry) return nullptr;
+  closing_.erase(key);
+  QWidget* w = entry->make(*this);
+  open_[key] = w;
   return w;
 }
 
-QWidget* App::Show(Form id) {
-  QWidget* w = Load(id);
+QWidget* App::Show(WindowKey key) {
+  QWidget* w = Load(key);
   if (!w) return nullptr;
   if (mainWindow && !qobject_cast<QDialog*>(w)) {
     mainWindow->ShowChild(w);
@@ -48,35 +67,52 @@ QWidget* App::Show(Form id) {
   return w;
 }
 
-int App::ShowModal(Form id) {
-  auto* d = qobject_cast<QDialog*>(Load(id));
+int App::ShowModal(WindowKey key) {
+  auto* d = qobject_cast<QDialog*>(Load(key));
   if (!d) return 0;
   d->setModal(true);
   return execModal(d);
 }
 
-bool App::IsFormLoaded(Form id) const {
-  auto it = forms_.find(id);
-  return it != forms_.end() && !it->second.isNull() && closing_.count(id) == 0;
+QWidget* App::LoadedWidget(WindowKey key) const {
+  auto it = open_.find(key);
+  if (it == open_.end() || it->second.isNull() || closing_.count(key)) return nullptr;
+  return it->second.data();
 }
 
-void App::UnloadForm(Form id) {
-  if (!IsFormLoaded(id)) return;
-  QWidget* w = forms_[id];
+void App::Close(WindowKey key) {
+  QWidget* w = LoadedWidget(key);
+  if (!w) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
   const bool closed = sub ? sub->close() : w->close();
   if (closed) {
-    forms_.erase(id);
-    closing_.erase(id);
+    open_.erase(key);
+    closing_.erase(key);
   }
 }
 
-void App::FormClosing(Form id) { closing_.insert(id); }
+void App::CloseWindow(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) Close(key);
+}
 
-void App::FormClosed(Form id) {
-  auto it = forms_.find(id);
-  if (it != forms_.end() && (it->second.isNull() || closing_.count(id))) forms_.erase(it);
-  closing_.erase(id);
+void App::CloseWindows(WindowSet set) {
+  for (const Entry& e : windows_)
+    if (set.Contains(e.kind)) Close(e.key);
+}
+
+void App::FormClosing(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) closing_.insert(key);
+}
+
+void App::FormStaysOpen(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) closing_.erase(key);
+}
+
+void App::FormClosed(QWidget* w) {
+  const WindowKey key = KeyOfWidget(w);
+  if (!key) return;
+  open_.erase(key);
+  closing_.erase(key);
 }
 
 void App::SetMenuEnabled(Menu m, bool on) {
@@ -102,19 +138,16 @@ void App::SetMousePointer(int pointer) {
   pointer_ = pointer;
 }
 
-void App::SetStoffwahlDatabaseText(const std::string& text) {
-  if (QWidget* w = IsFormLoaded(Form::frmStoffwahl) ? forms_[Form::frmStoffwahl].data() : nullptr)
-    QMetaObject::invokeMethod(w, "SetDatabaseText", Q_ARG(QString, FromAnsi(text)));
-}
+void App::SetStoffwahlDatabaseText(const std::string& text) { emit DatabaseTextChanged(FromAnsi(text)); }
 
 void App::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
   if (mainWindow) mainWindow->SetSubstanceMenuItem(i, visible, FromAnsi(caption));
 }
 
-void App::ShowHelp(int topic) {
+void App::ShowHelp(HelpTopic topic) {
   lastHelpTopic_ = topic;
   if (!help_) help_ = new HelpWindow(st.AppPath + "/help");
-  help_->ShowTopic(topic);
+  help_->ShowTopic(TopicNumber(topic));
   help_->show();
   help_->raise();
 }

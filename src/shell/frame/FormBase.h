@@ -1,6 +1,6 @@
 #pragma once
-// Base of every window of the main program: it knows its App and its name, and tells the App when
-// it closes. A window refuses to close by returning false from QueryUnload (its Form_QueryUnload).
+// Base of every window of the main program: it knows its App and tells the App when it closes.
+// A window refuses to close by returning false from QueryUnload (its Form_QueryUnload).
 #include "shell/frame/App.h"
 
 #include <QCloseEvent>
@@ -12,29 +12,33 @@ namespace qv {
 template <class Base>
 class FormOf : public Base {
  public:
-  FormOf(App& app, Form id, QWidget* parent = nullptr) : Base(parent), app_(app), id_(id) {
+  explicit FormOf(App& app, QWidget* parent = nullptr) : Base(parent), app_(app), appAlive_(&app) {
     this->setAttribute(Qt::WA_DeleteOnClose);
   }
-  ~FormOf() override { app_.FormClosed(id_); }
-  Form FormId() const { return id_; }
+  // A closed window is deleted later, possibly after its App is gone.
+  ~FormOf() override {
+    if (appAlive_) app_.FormClosed(this);
+  }
 
  protected:
   virtual bool QueryUnload() { return true; }
   void closeEvent(QCloseEvent* event) override {
-    app_.FormClosing(id_);
+    app_.FormClosing(this);
     if (!QueryUnload()) {
-      app_.FormStaysOpen(id_);
+      app_.FormStaysOpen(this);
       event->ignore();
       return;
     }
     event->accept();
   }
+  // Closes this window, as its own Cancel, Continue or Back does.
+  void Unload() { app_.CloseWindow(this); }
   App& app_;
   ProjectState& st() { return app_.st; }
   Env& env() { return app_.env; }
 
  private:
-  Form id_;
+  QPointer<App> appAlive_;
 };
 
 using FormWindow = FormOf<QWidget>;

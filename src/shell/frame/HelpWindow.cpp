@@ -1,5 +1,7 @@
 #include "shell/frame/HelpWindow.h"
 
+#include "shell/frame/HelpTopics.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,11 +40,12 @@ QString HelpPageHtml(const std::string& helpFolder, int topic) {
   const QString folder = QString::fromStdString(helpFolder);
   QFile file(folder + "/" + QString::number(topic) + ".html");
   if (file.open(QIODevice::ReadOnly)) return QString::fromUtf8(file.readAll());
-  if (topic == kHelpIndexTopic) return HelpIndexHtml(folder);
+  if (topic == TopicNumber(HelpTopic::HelpIndex)) return HelpIndexHtml(folder);
   return QString("<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
-                 "<p>There is no help page for this topic. The <a href=\"80095.html\">help index</a> "
+                 "<p>There is no help page for this topic. The <a href=\"%2.html\">help index</a> "
                  "lists the pages there are.</p></body></html>")
-      .arg(topic);
+      .arg(topic)
+      .arg(TopicNumber(HelpTopic::HelpIndex));
 }
 
 HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)

@@ -9,9 +9,6 @@ class QTextBrowser;
 
 namespace qv {
 
-// The help index: built from the pages there are.
-constexpr int kHelpIndexTopic = 80095;
-
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:

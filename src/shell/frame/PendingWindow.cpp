@@ -1,6 +1,5 @@
 #include "shell/frame/PendingWindow.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,20 +16,11 @@ QLabel* PendingLabel(QWidget* parent, const QString& caption) {
 
 }  // namespace
 
-PendingWindow::PendingWindow(App& app, Form id, const QString& caption) : FormWindow(app, id) {
+PendingWindow::PendingWindow(App& app, const QString& caption) : FormWindow(app) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PendingLabel(this, caption));
   resize(420, 140);
-}
-
-PendingDialog::PendingDialog(App& app, Form id, const QString& caption) : FormDialog(app, id) {
-  setWindowTitle(caption);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PendingLabel(this, caption));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
 }
 
 }  // namespace qv

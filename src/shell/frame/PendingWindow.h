@@ -8,14 +8,7 @@ namespace qv {
 class PendingWindow : public FormWindow {
   Q_OBJECT
  public:
-  PendingWindow(App& app, Form id, const QString& caption);
-};
-
-// A modal stand-in: closing it counts as Cancel.
-class PendingDialog : public FormDialog {
-  Q_OBJECT
- public:
-  PendingDialog(App& app, Form id, const QString& caption);
+  PendingWindow(App& app, const QString& caption);
 };
 
 }  // namespace qv
