@@ -402,10 +402,10 @@ TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
 namespace qv {
 namespace {
 
-TEST(HelpPages, EveryShellTopicHasAPageAndTheIndexListsThem) {
+TEST(HelpPages, EveryTopicHasAPageAndTheIndexListsThem) {
   const std::string folder = test::SourceFolder() + "/data/program/help";
-  for (int topic : {80010, 80050, 80020, 80021, 80025, 80051, 80040, 80115, 80110, 80105, 80107, 80155, 80080,
-                    80090, 80085, 11124, 11223, 25771, 7015, 13000, 12440, 12475}) {
+  for (HelpTopic t : kHelpPages) {
+    const int topic = TopicNumber(t);
     const QString html = HelpPageHtml(folder, topic);
     EXPECT_FALSE(html.contains("There is no help page")) << topic;
     EXPECT_TRUE(html.contains("<title>")) << topic;

@@ -1,5 +1,6 @@
-// Every help topic of the definition windows has its page, with a title, in the program folder.
+// Every help topic has its page, with a title, in the program folder.
 #include "common/TextFile.h"
+#include "shell/frame/HelpTopics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,9 @@
 namespace qv {
 namespace {
 
-TEST(HelpPages, EveryTopicOfTheDefinitionWindowsHasAPage) {
-  for (int topic : {25771, 28010, 28080, 33030, 25620, 25690, 25750}) {
+TEST(HelpPages, EveryTopicHasAPageInTheProgramFolder) {
+  for (HelpTopic t : kHelpPages) {
+    const int topic = TopicNumber(t);
     std::string html;
     ASSERT_TRUE(ReadFileBytes(test::ProgramFolder() + "/help/" + std::to_string(topic) + ".html", html)) << topic;
     const auto open = html.find("<title>"), close = html.find("</title>");
