@@ -1,16 +1,13 @@
 #include "database/ComponentLoading.h"
 
+#include "common/Index.h"
+
 #include "database/DatabaseFiles.h"
 
 #include <stdexcept>
 
 namespace qv {
 namespace {
-
-std::size_t At(int i) {
-  if (i < 0) throw std::out_of_range("component slot");
-  return static_cast<std::size_t>(i);
-}
 
 // Reads the slot's record and maps it; false when the record could not be read.
 bool LoadRecord(ProjectState& st, int record, SubstanceData& s, LoadProblems& problems) {
@@ -27,7 +24,7 @@ void LoadIntoSlot(Env& env, int compIndex, int dbIndex) {
   try {
     SubstanceData s = SlotData(st, compIndex);
     name = s.komp.Name.trimmed();
-    const int record = (compIndex >= 1 ? st.KompDbIndex.at(At(compIndex)) : dbIndex) + 1;
+    const int record = (compIndex >= 1 ? st.KompDbIndex.at(Idx(compIndex)) : dbIndex) + 1;
     LoadProblems problems;
     if (LoadRecord(st, record, s, problems)) {
       StoreSlotData(st, compIndex, s);
@@ -42,7 +39,7 @@ void LoadIntoSlot(Env& env, int compIndex, int dbIndex) {
 }  // namespace
 
 SubstanceData SlotData(const ProjectState& st, int i) {
-  const std::size_t k = At(i);
+  const std::size_t k = Idx(i);
   SubstanceData s;
   s.komp = st.Komp.at(k);
   s.antoineLow = st.AntoineLow.at(k);
@@ -70,7 +67,7 @@ SubstanceData SlotData(const ProjectState& st, int i) {
 }
 
 void StoreSlotData(ProjectState& st, int i, const SubstanceData& s) {
-  const std::size_t k = At(i);
+  const std::size_t k = Idx(i);
   (void)SlotData(st, i);  // every array holds the slot: nothing is written half
   st.Komp[k] = s.komp;
   st.AntoineLow[k] = s.antoineLow;

@@ -1,5 +1,7 @@
 #include "database/DataAvailability.h"
 
+#include "common/Index.h"
+
 #include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
@@ -63,7 +65,7 @@ bool FormationSection(const ProjectState& st, const std::string& NL, DataSituati
 void RealFormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
   std::string lines;
   for (int i = 1; i <= SizedCount(st); ++i) {
-    const auto k = static_cast<std::size_t>(i);
+    const auto k = Idx(i);
     if (st.Dhf298Available.at(k) && st.Dgf298Available.at(k))
       lines += "   - Substance " + std::to_string(i) + NL;
   }
@@ -120,7 +122,7 @@ void CheckDataAvailability(ProjectState& st) {
   st.AllRhoLiquid = st.AllWilsonVolume = true;
   bool allVapourPressure = true;
   for (int i = 1; i <= SizedCount(st); ++i) {
-    const auto k = static_cast<std::size_t>(i);
+    const auto k = Idx(i);
     const KompRec& c = st.Komp.at(k);
     auto& vp = st.VpAvailable.at(k);
     vp[1] = Set(st.AntoineLow.at(k).TLo);

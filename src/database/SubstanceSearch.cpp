@@ -1,5 +1,7 @@
 #include "database/SubstanceSearch.h"
 
+#include "common/Index.h"
+
 #include "common/Ansi.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
@@ -36,7 +38,7 @@ const std::vector<std::pair<std::string, std::string>>& Spellings() {
 }
 
 std::string DisplayName(const ProjectState& st, int q) {
-  std::string name = st.DbName.at(static_cast<std::size_t>(q)).trimmed();
+  std::string name = st.DbName.at(Idx(q)).trimmed();
   const std::size_t semi = name.find(';');
   return semi == std::string::npos ? name : name.substr(0, semi);
 }
@@ -45,7 +47,7 @@ std::string DisplayName(const ProjectState& st, int q) {
 void RestoreSelection(const ProjectState& st, SubstanceSelectionView& view, int& pos) {
   const int q = view.SelectedListRow() + 1;
   if (q < 1 || q > st.DbCount) return;
-  view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(q))));
+  view.ShowSerialNumber(std::to_string(st.DbNumber.at(Idx(q))));
   view.ShowName(DisplayName(st, q));
   pos = q;
 }
@@ -53,15 +55,15 @@ void RestoreSelection(const ProjectState& st, SubstanceSelectionView& view, int&
 }  // namespace
 
 int FindDbIndexByNumber(const ProjectState& st, int number) {
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbNumber.size(); ++p)
-    if (st.DbNumber[static_cast<std::size_t>(p)] == number) return p;
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbNumber.size(); ++p)
+    if (st.DbNumber[Idx(p)] == number) return p;
   return 0;
 }
 
 int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
   cas = TrimRight(cas);
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbCAS.size(); ++p)
-    if (TrimRight(st.DbCAS[static_cast<std::size_t>(p)].str()) == cas) return p;
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbCAS.size(); ++p)
+    if (TrimRight(st.DbCAS[Idx(p)].str()) == cas) return p;
   return 0;
 }
 
@@ -131,8 +133,8 @@ void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& te
   const ProjectState& st = env.st;
   std::string s = TrimRight(text);
   found = false;
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbName.size(); ++p) {
-    const auto k = static_cast<std::size_t>(p);
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbName.size(); ++p) {
+    const auto k = Idx(p);
     if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) {
       pos = p;
       found = true;
@@ -152,7 +154,7 @@ void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& te
   if (p != 0) {
     pos = p;
     found = true;
-    view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(p))));
+    view.ShowSerialNumber(std::to_string(st.DbNumber.at(Idx(p))));
     view.SelectListRow(p - 1);
     return;
   }

@@ -1,5 +1,7 @@
 #include "database/Unifac.h"
 
+#include "common/Index.h"
+
 #include "common/TextFile.h"
 #include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
@@ -25,9 +27,9 @@ void ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayou
 // The substances' molecules from their group strings; false when a string cannot be decoded.
 template <class GroupText>
 bool Molecules(int n, GroupText groupOf, bool replaceRepeated, std::vector<Molecule>& out) {
-  out.assign(static_cast<std::size_t>(n), {});
+  out.assign(Idx(n), {});
   for (int i = 1; i <= n; ++i)
-    if (!DecodeGroupString(groupOf(i), replaceRepeated, out[static_cast<std::size_t>(i - 1)])) return false;
+    if (!DecodeGroupString(groupOf(i), replaceRepeated, out[Idx(i - 1)])) return false;
   return true;
 }
 
@@ -37,9 +39,9 @@ std::vector<double> ZeroBased(const std::vector<double>& v, int n) {
 }
 
 float Product(const std::vector<double>& gamma, int n) {
-  if (gamma.size() < static_cast<std::size_t>(n) + 1) return 0;
+  if (gamma.size() < Idx(n) + 1) return 0;
   float p = 1;
-  for (int i = 1; i <= n; ++i) p *= ToSingle(gamma.at(static_cast<std::size_t>(i)));
+  for (int i = 1; i <= n; ++i) p *= ToSingle(gamma.at(Idx(i)));
   return p;
 }
 
@@ -54,7 +56,7 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
   MixtureFacts f;
   f.lowestTc = st.Komp.at(1).Tc;
   for (int i = 1; i <= st.KompCount; ++i) {
-    f.lowestTc = std::min(f.lowestTc, st.Komp.at(static_cast<std::size_t>(i)).Tc);
+    f.lowestTc = std::min(f.lowestTc, st.Komp.at(Idx(i)).Tc);
     if (!FirstGroupPresent(groupOf(i))) f.allHaveGroups = false;
   }
   return f;
@@ -77,11 +79,11 @@ void ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables, bool& error
 void ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x,
                     std::vector<double>& gamma, bool& error) {
   const int n = std::max(st.KompCount, 0);
-  gamma.assign(static_cast<std::size_t>(n) + 1, 0.0);
+  gamma.assign(Idx(n) + 1, 0.0);
   error = true;
   std::vector<Molecule> molecules;
-  const auto groups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).ModUnifGruppen.str(); };
-  if (x.size() < static_cast<std::size_t>(n) + 1 || !Molecules(n, groups, true, molecules)) return;
+  const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
+  if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return;
   UnifacTables tables;
   bool readError = false;
   if (Upper(st.UnifModFile) == kModUnifacFile)
@@ -98,11 +100,11 @@ void ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x,
 void OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T,
                      std::vector<double>& x, std::vector<double>& gamma, bool& error) {
   const int n = std::max(st.KompCount, 0);
-  const auto size = static_cast<std::size_t>(n) + 1;
+  const auto size = Idx(n) + 1;
   error = true;
   std::vector<Molecule> molecules;
   if (groups.size() < size || x.size() < size || gamma.size() < size ||
-      !Molecules(n, [&](int i) { return groups[static_cast<std::size_t>(i)]; }, false, molecules))
+      !Molecules(n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
     return;
   UnifacTables tables;
   bool readError = false;
@@ -124,11 +126,11 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
   const int n = st.KompCount;
   if (n < 1) return;
   std::string message;
-  const std::vector<double> equimolar(static_cast<std::size_t>(n) + 1, 1.0 / n);
+  const std::vector<double> equimolar(Idx(n) + 1, 1.0 / n);
   bool error = false;
 
   st.KompSetChanged = true;
-  const auto modGroups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).ModUnifGruppen.str(); };
+  const auto modGroups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
   if (st.UnifModFile == kFileNotFound) {
     message += "Modified-UNIFAC parameter file not available!" + kCrLf;
   } else {
@@ -144,7 +146,7 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
   }
 
   st.KompSetChanged = true;
-  const auto origGroups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).OrigUnifGruppen.str(); };
+  const auto origGroups = [&](int i) { return st.Komp.at(Idx(i)).OrigUnifGruppen.str(); };
   if (st.UnifOrigFile == kFileNotFound) {
     message += "Original-Unifac parameter file lacking" + kCrLf;
   } else {
@@ -152,8 +154,8 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
     if (!f.allHaveGroups) {
       origUnifGroupsOk = false;
     } else {
-      std::vector<std::string> texts(static_cast<std::size_t>(n) + 1);
-      for (int i = 1; i <= n; ++i) texts[static_cast<std::size_t>(i)] = origGroups(i);
+      std::vector<std::string> texts(Idx(n) + 1);
+      for (int i = 1; i <= n; ++i) texts[Idx(i)] = origGroups(i);
       // The test temperature lies below the lowest critical temperature; without one it is 300 K.
       float T = f.lowestTc - 10;
       if (!(T > 0)) T = 300;

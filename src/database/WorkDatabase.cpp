@@ -1,5 +1,7 @@
 #include "database/WorkDatabase.h"
 
+#include "common/Index.h"
+
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
 #include "database/core/DbRecordCodec.h"
@@ -25,7 +27,7 @@ std::string Upper(std::string s) {
 template <class Rec>
 Rec SourceRecord(const ProjectState& st, int i) {
   const DbChannel& channel = st.DbFileChannel;
-  const int position = st.KompDbIndex.at(static_cast<std::size_t>(i));
+  const int position = st.KompDbIndex.at(Idx(i));
   if (position < 1) return Rec{};  // not from the database (record 1 is the header)
   const int record = position + 1;
   DbRecZ06 z06;

@@ -1,5 +1,7 @@
 #include "definition/ActiveReactions.h"
 
+#include "common/Index.h"
+
 #include "project/ProjectReset.h"
 
 #include <algorithm>
@@ -9,8 +11,6 @@ namespace {
 
 constexpr double kNoLimit = 1e37;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, 12); }
 
 // Column `column` of `target` := column `reaction` of Nu over the involved substances.
@@ -18,10 +18,10 @@ void FillRankColumn(const ProjectState& st, Matrix12& target, int column, int re
   if (column < 1 || column > 12 || reaction < 1 || reaction > 12) return;
   int k = 0;
   for (int i = 1; i <= Substances(st); ++i) {
-    if (st.KompNotInvolved[At(i)]) continue;
-    target[At(++k)][At(column)] = st.Nu[At(i)][At(reaction)];
+    if (st.KompNotInvolved[Idx(i)]) continue;
+    target[Idx(++k)][Idx(column)] = st.Nu[Idx(i)][Idx(reaction)];
   }
-  for (int row = k + 1; row <= 12; ++row) target[At(row)][At(column)] = 0;
+  for (int row = k + 1; row <= 12; ++row) target[Idx(row)][Idx(column)] = 0;
 }
 
 // The values -n0(i) / NuActive(i, 1) of the substances whose coefficient has the sign wanted.
@@ -29,8 +29,8 @@ template <class Keep>
 std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
   std::vector<double> values;
   for (int i = 1; i <= Substances(st); ++i) {
-    const double nu = st.NuActive[At(i)][1];
-    if (keep(nu)) values.push_back(-st.n0.at(At(i)) / nu);
+    const double nu = st.NuActive[Idx(i)][1];
+    if (keep(nu)) values.push_back(-st.n0.at(Idx(i)) / nu);
   }
   return values;
 }
@@ -41,14 +41,14 @@ void CopyActiveReactions(ProjectState& st) {
   for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
     for (int i = 1; i <= Substances(st); ++i)
       SkipOnError([&] {
-        const int col = st.ActiveReaction.at(At(r));
-        if (col >= 1 && col <= 12) st.NuActive[At(i)][At(r)] = st.Nu[At(i)][At(col)];
+        const int col = st.ActiveReaction.at(Idx(r));
+        if (col >= 1 && col <= 12) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
       });
 }
 
 void BuildRankMatrixActive(ProjectState& st) {
   for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
-    SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(At(r))); });
+    SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(Idx(r))); });
 }
 
 void BuildRankMatrixAll(ProjectState& st) {

@@ -1,5 +1,7 @@
 #include "definition/ComponentSelectionWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "definition/ComponentLists.h"
@@ -31,11 +33,6 @@ namespace {
 
 constexpr int kMaxHistory = 8;
 constexpr int kRowHeight = 255;  // twips per line of the two lists
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-
-
 
 }  // namespace
 
@@ -85,10 +82,10 @@ void FrmStoffwahl::BuildControls() {
   fraNr = new QFrame(this);
   fraNr->setObjectName("fraNr");
   for (int k = 0; k < 10; ++k) {
-    Label3[At(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
-    Label3[At(k)]->setToolTip("Click => pure-substance database");
-    Label3[At(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
-    OnLabelClick(Label3[At(k)], [this, k] { Label3_Click(k); });
+    Label3[Idx(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
+    Label3[Idx(k)]->setToolTip("Click => pure-substance database");
+    Label3[Idx(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
+    OnLabelClick(Label3[Idx(k)], [this, k] { Label3_Click(k); });
   }
   auto* line2 = Named(new QFrame(this), "Line2");
   line2->setFrameShape(QFrame::VLine);
@@ -149,11 +146,11 @@ void FrmStoffwahl::Form_Load() {
   s.DbCursor = StoffListe->currentRow() + 1;
   if (s.DbCount > 0) {
     NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
-    Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+    Text1->setText(QString::number(s.DbNumber.at(Idx(s.DbCursor))));
   }
   Label4->setText("Choose a component with a double click or with the Enter key.");
-  for (int i = 1; i <= s.KompCount && At(i) < s.KompDbIndex.size(); ++i) {
-    const int position = s.KompDbIndex[At(i)];
+  for (int i = 1; i <= s.KompCount && Idx(i) < s.KompDbIndex.size(); ++i) {
+    const int position = s.KompDbIndex[Idx(i)];
     if (position < 1 || position > StoffListe->count()) continue;
     StoffListe->setCurrentRow(position - 1);
     cmdRightOne_Click();
@@ -226,7 +223,7 @@ void FrmStoffwahl::StoffListe_Click() {
   s.DbCursor = row + 1;
   const RecordDisplay shown = ShowRecord(env(), s.DbCursor);
   NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
-  Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+  Text1->setText(QString::number(s.DbNumber.at(Idx(s.DbCursor))));
   tex4->setText(FromAnsi(shown.casLine));
   Text2->setText(FromAnsi(shown.structureLine));
 }
@@ -289,7 +286,7 @@ void FrmStoffwahl::AddHistory(const QString& text) {
 // The mixture list
 
 void FrmStoffwahl::ShowRowLabel(int member, bool shown) {
-  if (member >= 0 && member < static_cast<int>(Label3.size())) Label3[At(member)]->setVisible(shown);
+  if (member >= 0 && member < static_cast<int>(Label3.size())) Label3[Idx(member)]->setVisible(shown);
 }
 
 void FrmStoffwahl::cmdRightOne_Click() {
@@ -401,7 +398,6 @@ void FrmStoffwahl::OpenDatabase(App& app, int kind) {
 void FrmStoffwahl::cmdStoffwahlEsc_Click() { Unload(); }
 
 void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(HelpTopic::ComponentSelection); }
-
 
 bool FrmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == StoffListe && event->type() == QEvent::KeyPress) {

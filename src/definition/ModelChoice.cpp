@@ -1,5 +1,7 @@
 #include "definition/ModelChoice.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "definition/Stoichiometry.h"
 
@@ -9,9 +11,7 @@
 namespace qv {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-bool Flag(const std::vector<bool>& v, int i) { return At(i) < v.size() && v[At(i)]; }
+bool Flag(const std::vector<bool>& v, int i) { return Idx(i) < v.size() && v[Idx(i)]; }
 
 }  // namespace
 
@@ -23,14 +23,14 @@ int ListPosition(const std::vector<int>& codes, int code) {
 std::vector<int> VpEquationChoices(const ProjectState& st, int i) {
   std::vector<int> codes;
   for (int code : {4, 5, 1, 2, 6})
-    if (At(i) < st.VpAvailable.size() && st.VpAvailable[At(i)][At(code)]) codes.push_back(code);
+    if (Idx(i) < st.VpAvailable.size() && st.VpAvailable[Idx(i)][Idx(code)]) codes.push_back(code);
   if (codes.empty()) codes.push_back(0);
   return codes;
 }
 
 int VpEquationCode(const ProjectState& st, const std::string& name) {
   for (int code : {6, 5, 4, 1, 2, 0})
-    if (st.VpEquationNames[At(code)].trimmed() == Trim(name)) return code;
+    if (st.VpEquationNames[Idx(code)].trimmed() == Trim(name)) return code;
   return -1;
 }
 
@@ -101,7 +101,7 @@ int VapourModelPosition(int model, const std::vector<int>& choices) {
 
 std::string VapourModelName(const ProjectState& st, int code) {
   const int index = code == 0 ? 0 : code == 1 ? 1 : code == 4 ? 2 : code == 5 ? 3 : -1;
-  return index < 0 ? "" : st.VapourModelNames[At(index)].trimmed();
+  return index < 0 ? "" : st.VapourModelNames[Idx(index)].trimmed();
 }
 
 std::vector<int> MixingRuleChoices(int vapourModel) {
@@ -117,7 +117,7 @@ int MixingRulePosition(int rule, int vapourModel) {
 
 std::string MixingRuleName(const ProjectState& st, int code) {
   const int index = code == 1 ? 0 : code == 2 ? 1 : code == 4 ? 2 : -1;
-  return index < 0 ? "" : st.MixingRuleNames[At(index)].trimmed();
+  return index < 0 ? "" : st.MixingRuleNames[Idx(index)].trimmed();
 }
 
 bool KijPresent(const ProjectState& st) {

@@ -1,5 +1,7 @@
 #include "definition/ModelWindow.h"
 
+#include "common/Index.h"
+
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "database/DataAvailability.h"
@@ -32,8 +34,6 @@ class FrmStoechioMatrix;
 namespace {
 
 constexpr int kRowHeight = 24;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
@@ -63,38 +63,38 @@ void FrmKModell::BuildSubstanceRow(int i) {
     return w;
   };
   auto* names = static_cast<QGridLayout*>(names_->layout());
-  nr[At(i)] = new QLabel(QString::number(i), this);
-  nr[At(i)]->setObjectName(Indexed("nr", i));
-  nam[At(i)] = new QLabel(this);
-  nam[At(i)]->setObjectName(Indexed("nam", i));
-  nam[At(i)]->setToolTip(" Click = view / edit data  ");
-  names->addWidget(rowWidget(nr[At(i)]), i, 0);
-  names->addWidget(rowWidget(nam[At(i)]), i, 1);
-  nam[At(i)]->setMinimumWidth(Tw(3000));
-  OnLabelClick(nr[At(i)], [this, i] { nam_Click(i); });
-  OnLabelClick(nam[At(i)], [this, i] { nam_Click(i); });
+  nr[Idx(i)] = new QLabel(QString::number(i), this);
+  nr[Idx(i)]->setObjectName(Indexed("nr", i));
+  nam[Idx(i)] = new QLabel(this);
+  nam[Idx(i)]->setObjectName(Indexed("nam", i));
+  nam[Idx(i)]->setToolTip(" Click = view / edit data  ");
+  names->addWidget(rowWidget(nr[Idx(i)]), i, 0);
+  names->addWidget(rowWidget(nam[Idx(i)]), i, 1);
+  nam[Idx(i)]->setMinimumWidth(Tw(3000));
+  OnLabelClick(nr[Idx(i)], [this, i] { nam_Click(i); });
+  OnLabelClick(nam[Idx(i)], [this, i] { nam_Click(i); });
 
   auto* vp = static_cast<QGridLayout*>(Frame4->layout());
-  pKombi[At(i)] = new QComboBox(Frame4);
-  pKombi[At(i)]->setObjectName(Indexed("pKombi", i));
-  chkHenry[At(i)] = new QCheckBox("Henry's L.", Frame4);
-  chkHenry[At(i)]->setObjectName(Indexed("chkHenry", i));
-  chkHenry[At(i)]->setToolTip(
+  pKombi[Idx(i)] = new QComboBox(Frame4);
+  pKombi[Idx(i)]->setObjectName(Indexed("pKombi", i));
+  chkHenry[Idx(i)] = new QCheckBox("Henry's L.", Frame4);
+  chkHenry[Idx(i)]->setObjectName(Indexed("chkHenry", i));
+  chkHenry[Idx(i)]->setToolTip(
       " Henry's law instaed of vapour-pressure equ.: using the vapour-pressure equ. to calculate HENRY's law "
       "constant k(H)/kPa => database editor; example ANTOINE equation: A = log(K(H)); B = 0 ");
-  cpKombi[At(i)] = new QComboBox(Frame4);
-  cpKombi[At(i)]->setObjectName(Indexed("cpKombi", i));
-  vp->addWidget(rowWidget(pKombi[At(i)]), i, 0);
-  vp->addWidget(rowWidget(chkHenry[At(i)]), i, 1);
-  vp->addWidget(rowWidget(cpKombi[At(i)]), i, 2);
-  connect(pKombi[At(i)], &QComboBox::currentIndexChanged, this, [this, i] { pKombi_Click(i); });
-  connect(cpKombi[At(i)], &QComboBox::currentIndexChanged, this, [this, i] { cpKombi_Click(i); });
+  cpKombi[Idx(i)] = new QComboBox(Frame4);
+  cpKombi[Idx(i)]->setObjectName(Indexed("cpKombi", i));
+  vp->addWidget(rowWidget(pKombi[Idx(i)]), i, 0);
+  vp->addWidget(rowWidget(chkHenry[Idx(i)]), i, 1);
+  vp->addWidget(rowWidget(cpKombi[Idx(i)]), i, 2);
+  connect(pKombi[Idx(i)], &QComboBox::currentIndexChanged, this, [this, i] { pKombi_Click(i); });
+  connect(cpKombi[Idx(i)], &QComboBox::currentIndexChanged, this, [this, i] { cpKombi_Click(i); });
 
   const auto indicator = [&](QGroupBox* frame, std::array<QCheckBox*, kRows + 1>& boxes, const char* name, int column) {
     auto* box = new QCheckBox(frame);
     box->setObjectName(Indexed(name, i));
     box->setChecked(true);
-    boxes[At(i)] = box;
+    boxes[Idx(i)] = box;
     static_cast<QGridLayout*>(frame->layout())->addWidget(rowWidget(box), i, column);
     // An indicator shows the data; a click cannot clear it.
     connect(box, &QCheckBox::toggled, this, [this, box, i, name] {
@@ -155,10 +155,10 @@ void FrmKModell::BuildControls() {
   l->addWidget(Bezeichnung4, 2, 0, 1, 2);
   const char* units[] = {"J/mol  ", "cal/mol", "dimensionless", "K"};
   for (int k = 0; k < 4; ++k) {
-    Option_parEinheit[At(k)] = new QRadioButton(units[k], liquid);
-    Option_parEinheit[At(k)]->setObjectName(Indexed("Option_parEinheit", k));
-    l->addWidget(Option_parEinheit[At(k)], 3 + k / 2, k % 2);
-    connect(Option_parEinheit[At(k)], &QRadioButton::clicked, this, [this, k] { Option_parEinheit_Click(k); });
+    Option_parEinheit[Idx(k)] = new QRadioButton(units[k], liquid);
+    Option_parEinheit[Idx(k)]->setObjectName(Indexed("Option_parEinheit", k));
+    l->addWidget(Option_parEinheit[Idx(k)], 3 + k / 2, k % 2);
+    connect(Option_parEinheit[Idx(k)], &QRadioButton::clicked, this, [this, k] { Option_parEinheit_Click(k); });
   }
   GEParButton = NamedButton("Input &GE-Parameter", "GEParButton", liquid);
   cmdGEHelp = NamedButton("Hilfe", "cmdGEHelp", liquid);
@@ -234,57 +234,57 @@ void FrmKModell::SetCode(int& code, int value) {
 
 void FrmKModell::FillSubstanceLists(int i) {
   ProjectState& s = st();
-  for (QWidget* w : {static_cast<QWidget*>(nr[At(i)]), static_cast<QWidget*>(pKombi[At(i)]),
-                     static_cast<QWidget*>(chkHenry[At(i)]), static_cast<QWidget*>(cpKombi[At(i)]),
-                     static_cast<QWidget*>(nam[At(i)])})
+  for (QWidget* w : {static_cast<QWidget*>(nr[Idx(i)]), static_cast<QWidget*>(pKombi[Idx(i)]),
+                     static_cast<QWidget*>(chkHenry[Idx(i)]), static_cast<QWidget*>(cpKombi[Idx(i)]),
+                     static_cast<QWidget*>(nam[Idx(i)])})
     w->show();
-  chkHenry[At(i)]->setChecked(s.UseHenry.at(At(i)));
-  const std::string name = s.Komp.at(At(i)).Name.trimmed();
-  nam[At(i)]->setText(FromAnsi(Trim(name.substr(0, name.find(';')))));
+  chkHenry[Idx(i)]->setChecked(s.UseHenry.at(Idx(i)));
+  const std::string name = s.Komp.at(Idx(i)).Name.trimmed();
+  nam[Idx(i)]->setText(FromAnsi(Trim(name.substr(0, name.find(';')))));
 
   const std::vector<int> vp = VpEquationChoices(s, i);
   QStringList vpNames;
-  for (int code : vp) vpNames << FromAnsi(s.VpEquationNames.at(At(code)).trimmed());
-  Fill(pKombi[At(i)], vpNames);
-  if (s.VpEquation.at(At(i)) == 0) s.VpEquation[At(i)] = vp.front();
+  for (int code : vp) vpNames << FromAnsi(s.VpEquationNames.at(Idx(code)).trimmed());
+  Fill(pKombi[Idx(i)], vpNames);
+  if (s.VpEquation.at(Idx(i)) == 0) s.VpEquation[Idx(i)] = vp.front();
 
-  const bool poly = s.CpIgPolyAvailable.at(At(i)), sinh = s.CpIgSinhAvailable.at(At(i));
+  const bool poly = s.CpIgPolyAvailable.at(Idx(i)), sinh = s.CpIgSinhAvailable.at(Idx(i));
   const std::vector<int> cp = CpChoices(s, i);
   QStringList cpNames;
-  for (int code : cp) cpNames << FromAnsi(s.CpEquationNames.at(At(code)));
-  Fill(cpKombi[At(i)], cpNames);
-  if (cp == std::vector<int>{0}) s.CpEquation.at(At(i)) = 0;
-  s.CpEquation.at(At(i)) = AlignedCpEquation(s.CpEquation.at(At(i)), poly, sinh);
+  for (int code : cp) cpNames << FromAnsi(s.CpEquationNames.at(Idx(code)));
+  Fill(cpKombi[Idx(i)], cpNames);
+  if (cp == std::vector<int>{0}) s.CpEquation.at(Idx(i)) = 0;
+  s.CpEquation.at(Idx(i)) = AlignedCpEquation(s.CpEquation.at(Idx(i)), poly, sinh);
 
-  chkRhoL[At(i)]->setVisible(s.RhoLiquid.at(At(i)).TLo > 0);
-  chkRhoL[At(i)]->setToolTip(" Liquid densities available ");
-  chkRhoS[At(i)]->setVisible(s.RhoSolidAvailable.at(At(i)));
-  chkcpS[At(i)]->setVisible(s.CpSolidAvailable.at(At(i)));
-  chkcpL[At(i)]->setVisible(s.CpLiquidAvailable.at(At(i)));
-  const int cpCode = s.CpEquation[At(i)];
-  cpKombi[At(i)]->setToolTip(cpCode == 1 || cpCode == 2 ? " ideal-gas heat capacity cp(T) from the database  "
+  chkRhoL[Idx(i)]->setVisible(s.RhoLiquid.at(Idx(i)).TLo > 0);
+  chkRhoL[Idx(i)]->setToolTip(" Liquid densities available ");
+  chkRhoS[Idx(i)]->setVisible(s.RhoSolidAvailable.at(Idx(i)));
+  chkcpS[Idx(i)]->setVisible(s.CpSolidAvailable.at(Idx(i)));
+  chkcpL[Idx(i)]->setVisible(s.CpLiquidAvailable.at(Idx(i)));
+  const int cpCode = s.CpEquation[Idx(i)];
+  cpKombi[Idx(i)]->setToolTip(cpCode == 1 || cpCode == 2 ? " ideal-gas heat capacity cp(T) from the database  "
                              : cpCode == 3                ? "solid heat capacity cp=fu(T) from database "
                              : cpCode == 4                ? "liquid heat capacity cp=fu(T) from database "
                                                           : "");
-  pKombi[At(i)]->setToolTip(" Vapour press equ. pLV=Fu(T) from database ");
+  pKombi[Idx(i)]->setToolTip(" Vapour press equ. pLV=Fu(T) from database ");
 }
 
 void FrmKModell::SelectSubstanceEntries(int i) {
   ProjectState& s = st();
-  const QString stored = FromAnsi(s.VpEquationNames.at(At(s.VpEquation.at(At(i)))).trimmed());
-  const int found = pKombi[At(i)]->findText(stored);
-  Select(pKombi[At(i)], std::max(found, 0), [this, i] { pKombi_Click(i); });
+  const QString stored = FromAnsi(s.VpEquationNames.at(Idx(s.VpEquation.at(Idx(i)))).trimmed());
+  const int found = pKombi[Idx(i)]->findText(stored);
+  Select(pKombi[Idx(i)], std::max(found, 0), [this, i] { pKombi_Click(i); });
 
-  const int code = s.CpEquation.at(At(i));
-  QComboBox* cp = cpKombi[At(i)];
+  const int code = s.CpEquation.at(Idx(i));
+  QComboBox* cp = cpKombi[Idx(i)];
   if (code == 3 || code == 4) {
-    Fill(cp, {FromAnsi(s.CpEquationNames.at(At(code)))});
+    Fill(cp, {FromAnsi(s.CpEquationNames.at(Idx(code)))});
     cp->setStyleSheet(code == 3 ? "color: white; background-color: black;" : "color: white; background-color: navy;");
     Select(cp, 0, [this, i] { cpKombi_Click(i); });
     return;
   }
   cp->setStyleSheet("");
-  Select(cp, cp->count() > 0 ? CpPosition(code, s.CpIgPolyAvailable.at(At(i))) : -1, [this, i] { cpKombi_Click(i); });
+  Select(cp, cp->count() > 0 ? CpPosition(code, s.CpIgPolyAvailable.at(Idx(i))) : -1, [this, i] { cpKombi_Click(i); });
 }
 
 void FrmKModell::Form_Load() {
@@ -296,17 +296,17 @@ void FrmKModell::Form_Load() {
   const int n = rows_;
   Frame4->setMinimumHeight(Tw(260 * n + 500));
   setWindowTitle("Models");
-  for (int k = 0; k < 4; ++k) Option_parEinheit[At(k)]->setChecked(k == s.GEParUnit);
+  for (int k = 0; k < 4; ++k) Option_parEinheit[Idx(k)]->setChecked(k == s.GEParUnit);
   Option_parEinheit_Click(s.GEParUnit);
   CheckDataAvailability(st());
-  for (int code = 0; code <= 6; ++code) s.GEModelNames[At(code)] = GEModelName(code);
+  for (int code = 0; code <= 6; ++code) s.GEModelNames[Idx(code)] = GEModelName(code);
 
   for (int i = 1; i <= kRows; ++i)
-    for (QWidget* w : {static_cast<QWidget*>(nr[At(i)]), static_cast<QWidget*>(nam[At(i)]),
-                       static_cast<QWidget*>(pKombi[At(i)]), static_cast<QWidget*>(chkHenry[At(i)]),
-                       static_cast<QWidget*>(cpKombi[At(i)]), static_cast<QWidget*>(chkRhoS[At(i)]),
-                       static_cast<QWidget*>(chkRhoL[At(i)]), static_cast<QWidget*>(chkcpS[At(i)]),
-                       static_cast<QWidget*>(chkcpL[At(i)])})
+    for (QWidget* w : {static_cast<QWidget*>(nr[Idx(i)]), static_cast<QWidget*>(nam[Idx(i)]),
+                       static_cast<QWidget*>(pKombi[Idx(i)]), static_cast<QWidget*>(chkHenry[Idx(i)]),
+                       static_cast<QWidget*>(cpKombi[Idx(i)]), static_cast<QWidget*>(chkRhoS[Idx(i)]),
+                       static_cast<QWidget*>(chkRhoL[Idx(i)]), static_cast<QWidget*>(chkcpS[Idx(i)]),
+                       static_cast<QWidget*>(chkcpL[Idx(i)])})
       w->setVisible(false);
   for (int i = 1; i <= n; ++i) FillSubstanceLists(i);
   Frame5->setToolTip(" L or S density function rho(T) available   ");
@@ -344,7 +344,7 @@ void FrmKModell::Form_Load() {
   Fill(cmbUlich, ulich);
   const int ulichPosition = UlichPosition(s.UlichOption);
   Select(cmbUlich, ulichPosition, [] {});
-  cmbUlich->setToolTip(UlichEntries()[At(ulichPosition)].tip);
+  cmbUlich->setToolTip(UlichEntries()[Idx(ulichPosition)].tip);
 
   Label2->setText(s.VapourModel >= 1 && s.VapourModel <= 3 ? "Mixing Rule for Virial Coefficient:"
                   : s.VapourModel == 0                    ? ""
@@ -366,7 +366,7 @@ void FrmKModell::GEKombi_Click() {
   GEParButton->setEnabled(parameters);
   for (QRadioButton* o : Option_parEinheit) o->setEnabled(parameters);
   if (s.GEParUnit >= 0 && s.GEParUnit <= 3) {
-    Option_parEinheit[At(s.GEParUnit)]->setChecked(true);
+    Option_parEinheit[Idx(s.GEParUnit)]->setChecked(true);
     Option_parEinheit_Click(s.GEParUnit);
   }
 }
@@ -375,9 +375,9 @@ void FrmKModell::Option_parEinheit_Click(int index) {
   if (index < 0 || index > 3) return;
   SetCode(st().GEParUnit, index);
   for (int k = 0; k < 4; ++k) {
-    QFont f = Option_parEinheit[At(k)]->font();
+    QFont f = Option_parEinheit[Idx(k)]->font();
     f.setBold(k == index);
-    Option_parEinheit[At(k)]->setFont(f);
+    Option_parEinheit[Idx(k)]->setFont(f);
   }
 }
 
@@ -388,7 +388,7 @@ void FrmKModell::DampfKombi_Click() {
   cmdKijInput->setText("View/Input k(ij)-parameters");
   const int position = DampfKombi->currentIndex();
   if (position >= 0 && position < static_cast<int>(vapourModelTips_.size()))
-    DampfKombi->setToolTip(vapourModelTips_[At(position)]);
+    DampfKombi->setToolTip(vapourModelTips_[Idx(position)]);
   const QString text = Selected(DampfKombi);
   const auto name = [&](int code) { return FromAnsi(VapourModelName(s, code)); };
   const auto fillRules = [&](int model) {
@@ -433,27 +433,27 @@ void FrmKModell::cmbMixRule_Click() {
 }
 
 void FrmKModell::pKombi_Click(int i) {
-  const int code = VpEquationCode(st(), ToAnsi(Selected(pKombi[At(i)])));
-  if (code >= 0) SetCode(st().VpEquation.at(At(i)), code);
+  const int code = VpEquationCode(st(), ToAnsi(Selected(pKombi[Idx(i)])));
+  if (code >= 0) SetCode(st().VpEquation.at(Idx(i)), code);
 }
 
 void FrmKModell::cpKombi_Click(int i) {
-  const QString text = Selected(cpKombi[At(i)]);
+  const QString text = Selected(cpKombi[Idx(i)]);
   for (int code : {0, 1, 2})
-    if (text == QString::fromStdString(st().CpEquationNames.at(At(code)))) SetCode(st().CpEquation.at(At(i)), code);
+    if (text == QString::fromStdString(st().CpEquationNames.at(Idx(code)))) SetCode(st().CpEquation.at(Idx(i)), code);
 }
 
 void FrmKModell::cmbUlich_Click() {
   if (!loaded_) return;
   const int position = cmbUlich->currentIndex();
   if (position < 0) return;
-  const UlichEntry& e = UlichEntries()[At(position)];
+  const UlichEntry& e = UlichEntries()[Idx(position)];
   cmbUlich->setToolTip(e.tip);
   SetCode(st().UlichOption, e.option);
   if (position == 5) AskDeltaCpTemperature(env());
 }
 
-void FrmKModell::chkRhoL_Click(int i) { chkRhoL[At(i)]->setChecked(true); }
+void FrmKModell::chkRhoL_Click(int i) { chkRhoL[Idx(i)]->setChecked(true); }
 
 void FrmKModell::nam_Click(int i) {
   st().EditKompIndex = i;
@@ -473,9 +473,9 @@ void FrmKModell::cmdOKModell_Click() {
   ProjectState& s = st();
   s.WilsonParOk = WilsonParametersOk(s);
   for (int i = 1; i <= rows_; ++i) {
-    const bool henry = chkHenry[At(i)]->isChecked();
-    if (s.UseHenry.at(At(i)) != henry) s.ProjectChanged = true;
-    s.UseHenry[At(i)] = henry;
+    const bool henry = chkHenry[Idx(i)]->isChecked();
+    if (s.UseHenry.at(Idx(i)) != henry) s.ProjectChanged = true;
+    s.UseHenry[Idx(i)] = henry;
   }
   SetCode(s.MixingRule, MixingRuleForKij(s.MixingRule, KijPresent(s)));
   if (!s.WilsonParOk) {
@@ -498,6 +498,5 @@ void FrmKModell::cmdBack_Click() {
   Unload();
   app_.Show<FrmStoechioMatrix>();
 }
-
 
 }  // namespace qv

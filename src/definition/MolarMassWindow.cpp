@@ -1,5 +1,7 @@
 #include "definition/MolarMassWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "definition/BinaryParameters.h"
@@ -87,7 +89,7 @@ void FrmMMInput::Form_Load() {
                        static_cast<QWidget*>(txtName[r]), static_cast<QWidget*>(txtFormel[r])})
       w->setVisible(shown);
     if (!shown) continue;
-    const KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    const KompRec& k = st().Komp.at(Idx(r + 1));
     txtM[r]->setText(FromAnsi(StrSingle(k.M)));
     txtName[r]->setText(FromAnsi(k.Name.trimmed()));
     txtFormel[r]->setText(FromAnsi(k.Formel.trimmed()));
@@ -106,7 +108,7 @@ void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
 
 void FrmMMInput::cmdOK_Click() {
   for (int r = 0; r < Rows(); ++r) {
-    KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    KompRec& k = st().Komp.at(Idx(r + 1));
     // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
     k.M = ParameterValue(ToAnsi(txtM[r]->text())).value_or(0.0f);
     k.Name = ToAnsi(txtName[r]->text());
@@ -121,6 +123,5 @@ void FrmMMInput::cmdCancel_Click() {
   reject();
   close();
 }
-
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "definition/PairWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
@@ -39,15 +41,15 @@ PairWindow::PairWindow(App& app, const char* frameName, const char* okName, cons
 }
 
 void PairWindow::AddBox(int box, QLineEdit* edit) {
-  if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(static_cast<std::size_t>(box + 1), nullptr);
-  boxes_[static_cast<std::size_t>(box)] = edit;
+  if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(Idx(box + 1), nullptr);
+  boxes_[Idx(box)] = edit;
   connect(edit, &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
   BoxKeys::Install(edit, true, [this, box] {
     if (QLineEdit* next = Box(NextBox(box))) next->setFocus();
   });
 }
 
-const SubstancePair& PairWindow::Pair() const { return pairs_.at(static_cast<std::size_t>(currentPair_ - 1)); }
+const SubstancePair& PairWindow::Pair() const { return pairs_.at(Idx(currentPair_ - 1)); }
 
 void PairWindow::StartPairs() {
   const ProjectState& s = st();
@@ -73,7 +75,7 @@ void PairWindow::ShowPair() {
   const SubstancePair& p = Pair();
   Rahmen->setTitle("System (" + FromAnsi(PairCode(p)) + ")");
   FillBoxes();
-  const auto name = [this](int i) { return FromAnsi(st().Komp.at(static_cast<std::size_t>(i)).Name.trimmed()); };
+  const auto name = [this](int i) { return FromAnsi(st().Komp.at(Idx(i)).Name.trimmed()); };
   text3->setText(QString("%1 = ").arg(p.i) + name(p.i));
   text4->setText(QString("%1 = ").arg(p.j) + name(p.j));
 }
@@ -104,6 +106,5 @@ void PairWindow::BoxChanged(int box) {
   if (stored != *value) st().ProjectChanged = true;
   stored = *value;
 }
-
 
 }  // namespace qv

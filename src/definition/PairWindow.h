@@ -3,6 +3,8 @@
 // one pair of substances shown at a time, the step buttons, the boxes that write every change
 // into BinaryPar at once, and the Enter key that walks through the boxes.
 #include "definition/BinaryParameters.h"
+
+#include "common/Index.h"
 #include "shell/frame/FormBase.h"
 
 #include <vector>
@@ -35,7 +37,7 @@ class PairWindow : public FormDialog {
   PairWindow(App& app, const char* frameName, const char* okName, const QString& okCaption);
   // Boxes: box b (1-based) shows position PositionOfBox(b) of the pair.
   void AddBox(int box, QLineEdit* edit);
-  QLineEdit* Box(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+  QLineEdit* Box(int box) const { return boxes_.at(Idx(box)); }
   virtual int PositionOfBox(int box) const = 0;
   virtual int NextBox(int box) const = 0;
   // Headings that follow the pair shown (after a step).

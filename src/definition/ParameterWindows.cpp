@@ -1,5 +1,7 @@
 #include "definition/ParameterWindows.h"
 
+#include "common/Index.h"
+
 #include "common/gui/QtText.h"
 #include "definition/KijFile.h"
 #include "common/gui/KeyFilters.h"
@@ -16,7 +18,6 @@
 
 namespace qv {
 namespace {
-
 
 QLineEdit* NamedBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
@@ -70,11 +71,11 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>"
   for (int b = 1; b <= 12; ++b) {
     const int block = (b - 1) / 6, column = ((b - 1) % 6) / 3, row = (b - 1) % 3;
     const int gridRow = 1 + block * 4 + row, gridCol = column * 2;
-    P[static_cast<std::size_t>(b)] = Named(new QLabel(captions[b], this), QString("P(%1)").arg(b));
-    par[static_cast<std::size_t>(b)] = NamedBox(this, QString("par(%1)").arg(b));
-    grid->addWidget(P[static_cast<std::size_t>(b)], gridRow, gridCol);
-    grid->addWidget(par[static_cast<std::size_t>(b)], gridRow, gridCol + 1);
-    AddBox(b, par[static_cast<std::size_t>(b)]);
+    P[Idx(b)] = Named(new QLabel(captions[b], this), QString("P(%1)").arg(b));
+    par[Idx(b)] = NamedBox(this, QString("par(%1)").arg(b));
+    grid->addWidget(P[Idx(b)], gridRow, gridCol);
+    grid->addWidget(par[Idx(b)], gridRow, gridCol + 1);
+    AddBox(b, par[Idx(b)]);
   }
   layout->addLayout(grid);
   layout->addWidget(Bez1);
@@ -97,8 +98,8 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>"
 
 void FrmGEInput::ShowBoxes(std::initializer_list<int> boxes) {
   for (int b : boxes) {
-    par[static_cast<std::size_t>(b)]->show();
-    P[static_cast<std::size_t>(b)]->show();
+    par[Idx(b)]->show();
+    P[Idx(b)]->show();
   }
 }
 
@@ -112,8 +113,8 @@ void FrmGEInput::Form_Load() {
   const char* suffixes[] = {"/J/mol", "/cal/mol", "", "/K"};
   unitSuffix_ = s.GEParUnit >= 0 && s.GEParUnit <= 3 ? suffixes[s.GEParUnit] : "";
   for (int b = 1; b <= 12; ++b) {
-    par[static_cast<std::size_t>(b)]->hide();
-    P[static_cast<std::size_t>(b)]->hide();
+    par[Idx(b)]->hide();
+    P[Idx(b)]->hide();
   }
   const bool dimensionless = s.GEParUnit == 2;
   QString word;
@@ -208,11 +209,11 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc
   auto* grid = new QGridLayout;
   const char* captions[] = {"", "a0 =", "a1 =", "a2 =", "a3 = ", "a4 = "};
   for (int b = 1; b <= 5; ++b) {
-    B6[static_cast<std::size_t>(b)] = Named(new QLabel(captions[b], this), QString("B6(%1)").arg(b));
-    k[static_cast<std::size_t>(b)] = NamedBox(this, QString("k(%1)").arg(b));
-    grid->addWidget(B6[static_cast<std::size_t>(b)], b, 0);
-    grid->addWidget(k[static_cast<std::size_t>(b)], b, 1);
-    AddBox(b, k[static_cast<std::size_t>(b)]);
+    B6[Idx(b)] = Named(new QLabel(captions[b], this), QString("B6(%1)").arg(b));
+    k[Idx(b)] = NamedBox(this, QString("k(%1)").arg(b));
+    grid->addWidget(B6[Idx(b)], b, 0);
+    grid->addWidget(k[Idx(b)], b, 1);
+    AddBox(b, k[Idx(b)]);
   }
   layout->addLayout(grid);
   cmdSucheKij = new QPushButton("Search for k(ij)-Parameters", this);

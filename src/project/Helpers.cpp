@@ -1,5 +1,7 @@
 #include "project/Helpers.h"
 
+#include "common/Index.h"
+
 #include "common/Clock.h"
 
 #include <cctype>
@@ -26,7 +28,7 @@ void ShowKompNames(const ProjectState& st, ShellUi& ui) {
     if (i > st.KompCount || i >= static_cast<int>(st.Komp.size()))
       ui.SetSubstanceMenuItem(i, false, "");
     else
-      ui.SetSubstanceMenuItem(i, true, st.Komp[static_cast<std::size_t>(i)].Name.str());
+      ui.SetSubstanceMenuItem(i, true, st.Komp[Idx(i)].Name.str());
   }
 }
 
@@ -35,10 +37,10 @@ std::string ShortPath(const std::string& path, int maximum) {
   if (length <= maximum) return path;
   int pos = length - maximum + 6;  // 1-based
   if (pos < 1) pos = 1;
-  while (pos <= length && path[static_cast<std::size_t>(pos - 1)] != '/' &&
-         path[static_cast<std::size_t>(pos - 1)] != '\\')
+  while (pos <= length && path[Idx(pos - 1)] != '/' &&
+         path[Idx(pos - 1)] != '\\')
     ++pos;
-  const std::string tail = pos <= length ? path.substr(static_cast<std::size_t>(pos - 1)) : "";
+  const std::string tail = pos <= length ? path.substr(Idx(pos - 1)) : "";
   return path.substr(0, 3) + "..." + tail;
 }
 
@@ -53,8 +55,8 @@ std::string DateText() { return DateText(LocalToday()); }
 
 std::string DeleteChars(const std::string& text, int position, int count) {
   if (position < 1) position = 1;
-  const std::size_t head = std::min(text.size(), static_cast<std::size_t>(position - 1));
-  const std::size_t from = static_cast<std::size_t>(position - 1) + static_cast<std::size_t>(std::max(count, 0));
+  const std::size_t head = std::min(text.size(), Idx(position - 1));
+  const std::size_t from = Idx(position - 1) + static_cast<std::size_t>(std::max(count, 0));
   return text.substr(0, head) + (from < text.size() ? text.substr(from) : "");
 }
 

@@ -1,5 +1,7 @@
 #include "project/ProjectReset.h"
 
+#include "common/Index.h"
+
 #include "project/StandardOptions.h"
 
 namespace qv {
@@ -7,7 +9,7 @@ namespace {
 
 template <class T>
 void Size(std::vector<T>& v, int n) {
-  v.assign(static_cast<std::size_t>(n + 1), T{});
+  v.assign(Idx(n + 1), T{});
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void RedimReactions(ProjectState& st, int n) {
 
 void RedimDatabaseIndex(ProjectState& st, int n) {
   if (n < 0) n = 0;
-  const auto size = static_cast<std::size_t>(n) + 1;
+  const auto size = Idx(n) + 1;
   st.DbNumber.assign(size, 0);
   st.DbFormula.assign(size, {});
   st.DbStruktur.assign(size, {});

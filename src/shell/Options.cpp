@@ -1,11 +1,13 @@
 #include "shell/Options.h"
 
+#include "common/Index.h"
+
 namespace qv {
 
 std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
   std::array<bool, 3> usable{true, true, true};
   for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i) {
-    const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
+    const KompRec& k = st.Komp[Idx(i)];
     if (k.Ex0Chem == 0) usable[0] = false;
     if (k.DbWert1 == 0) usable[1] = false;
     if (k.DbWert2 == 0) usable[2] = false;
@@ -17,10 +19,10 @@ int ExergyTableButton(int stored, const std::array<bool, 3>& usable) {
   if (!usable[0] && !usable[1] && !usable[2]) return -1;
   if (stored < 0 || stored > 3) return -1;
   const int chosen = stored <= 1 ? 0 : stored - 1;
-  if (usable[static_cast<std::size_t>(chosen)]) return chosen;
+  if (usable[Idx(chosen)]) return chosen;
   static constexpr int kFallback[3][2] = {{1, 2}, {0, 2}, {0, 1}};
   for (int candidate : kFallback[chosen])
-    if (usable[static_cast<std::size_t>(candidate)]) return candidate;
+    if (usable[Idx(candidate)]) return candidate;
   return -1;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/OptionsWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
@@ -273,7 +275,7 @@ void FrmOptions::Form_Load() {
   txtXi[1]->setText(NumberText(s.XiEnd));
 
   const auto usable = UsableExergyTables(s);
-  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(usable[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(usable[Idx(k)]);
   if (!usable[0] && !usable[1] && !usable[2]) {
     lblExergieWarnung->setText("None of the tables is suited for all substances.\r\nCalculation of exergy not possible");
     s.ExergieTabelle = 0;

@@ -2,6 +2,8 @@
 // the title the file stores, and its substances, found by their CAS numbers.
 #include "shell/ProjectFile.h"
 
+#include "common/Index.h"
+
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
 #include "project/Helpers.h"
@@ -132,7 +134,7 @@ void PreviewDatabaseSubstances(Env& env, const ProjectFileData& d, ProjectPrevie
     std::string cas = d.cas[i];
     const int position = (preview.databaseOk || before.loaded) ? FindDbIndexByCAS(st, cas) : 0;
     if (position > 0)
-      preview.text += st.DbName.at(static_cast<std::size_t>(position)).str();
+      preview.text += st.DbName.at(Idx(position)).str();
     else if (preview.databaseOk)
       preview.text += "Substance " + std::to_string(i + 1) + " not involved in the database of this project";
     else

@@ -1,5 +1,6 @@
 #include "definition/StoichiometryWindow.h"
 
+#include "definition/ActiveReactions.h"
 #include "definition/Stoichiometry.h"
 #include "WindowFixture.h"
 
@@ -54,8 +55,7 @@ TEST_F(MatrixWindow, LaysOutTheMatrixOfTheProject) {
   EXPECT_EQ(m->CellText(2, 4), "-0.5");    // row sum of nitrogen over the active reactions
   EXPECT_EQ(m->CellText(5, 4), "-1.5");    // total
   EXPECT_EQ(m->CellText(1, 1), "reaction active => ");
-  // A definition that has not been through the window: every reaction active.
-  EXPECT_EQ(st().ActiveReactionCount, 2);
+  // A definition that has not been through the window shows every reaction active.
   EXPECT_TRUE(m->CellChecked(1, 2));
   EXPECT_TRUE(m->CellChecked(1, 3));
   EXPECT_EQ(m->labStatus->text(), " actual system:\n  2 reactions with altogether 3 substances");
@@ -64,8 +64,10 @@ TEST_F(MatrixWindow, LaysOutTheMatrixOfTheProject) {
   EXPECT_EQ(m->cmdWeiter->text(), "Continue >\nModels");
   EXPECT_FALSE(g->isRowHidden(1));
   EXPECT_TRUE(m->cmdRang->isEnabled());
-  // Loading lays the entered coefficients into NuActive column by column.
-  EXPECT_EQ(st().NuActive[1][2], 0.5);
+  // Opening the window changes nothing of the project.
+  EXPECT_EQ(st().ActiveReactionCount, 0);
+  EXPECT_EQ(st().NuActive[1][2], 0);
+  EXPECT_FALSE(st().ProjectChanged);
 }
 
 TEST_F(MatrixWindow, OneReactionHasNoActiveRowAndNoRankTest) {
@@ -75,8 +77,12 @@ TEST_F(MatrixWindow, OneReactionHasNoActiveRowAndNoRankTest) {
   EXPECT_TRUE(m->VSFlexGrid1->isColumnHidden(3));
   EXPECT_FALSE(m->cmdRang->isEnabled());
   EXPECT_FALSE(m->fraRang->isEnabled());
+  // The one reaction is active when the definition goes on.
+  Enter(m, 1, {"-1", "-3", "2"});
+  m->cmdWeiter_Click();
   EXPECT_EQ(st().ActiveReactionCount, 1);
   EXPECT_TRUE(st().ReactionActive[1]);
+  EXPECT_TRUE(Loaded<FrmKModell>());
 }
 
 TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
@@ -88,17 +94,17 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
   EXPECT_TRUE(m->CellChecked(1, 2));
   EXPECT_FALSE(m->CellChecked(1, 3));
   EXPECT_TRUE(m->CellChecked(1, 4));
-  EXPECT_EQ(st().ActiveReaction[1], 1);
-  EXPECT_EQ(st().ActiveReaction[2], 3);
-  EXPECT_FALSE(st().ReactionActive[2]);
 
   Enter(m, 1, {"-1", "-3", "2"});
   Enter(m, 2, {"1", "1", "1"});
   EXPECT_EQ(m->CellText(2, 5), "-1");  // reaction 2 is inactive: not in the row sum
+  EXPECT_EQ(st().ActiveReaction[1], 3);  // the project's order until the user ticks
   m->ClickCell(1, 3);                   // tick reaction 2
   EXPECT_EQ(m->CurrentRow(), 2);
   EXPECT_EQ(m->CurrentCol(), 2);
   EXPECT_EQ(st().ActiveReactionCount, 3);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(st().ActiveReaction[static_cast<std::size_t>(r)], r);  // ascending
+  EXPECT_TRUE(st().ReactionActive[2]);
   EXPECT_EQ(m->CellText(2, 5), "0");
   for (int c : {2, 3, 4}) m->ClickCell(1, c);  // untick everything
   EXPECT_EQ(st().ActiveReactionCount, 0);
@@ -109,6 +115,25 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
   EXPECT_EQ(m->CurrentRow(), 5);
   EXPECT_EQ(st().ActiveReactionCount, 0);
   EXPECT_TRUE(st().ProjectChanged);
+}
+
+// A project with a subset of active reactions keeps its NuActive when the window is only looked at.
+TEST_F(MatrixWindow, OpeningAndLeavingKeepsTheProject) {
+  Ammonia(3);
+  for (int r = 1; r <= 3; ++r)
+    for (int i = 1; i <= 3; ++i) st().Nu[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] = 10 * r + i;
+  st().ActiveReactionCount = 2;
+  st().ActiveReaction[1] = 1;
+  st().ActiveReaction[2] = 3;
+  CopyActiveReactions(st());
+  const Matrix12 before = st().NuActive;
+  FrmStoechioMatrix* m = Open();
+  EXPECT_FALSE(m->CellChecked(1, 3));
+  m->cmdEsc_Click();
+  EXPECT_EQ(st().NuActive, before);
+  EXPECT_EQ(st().NuActive[1][2], 31);  // active reaction 2 is reaction 3
+  EXPECT_EQ(st().ActiveReactionCount, 2);
+  EXPECT_FALSE(st().ProjectChanged);
 }
 
 TEST_F(MatrixWindow, EnterWalksDownTheColumnsAndWrapsAround) {
