@@ -28,12 +28,6 @@ std::vector<int> VpEquationChoices(const ProjectState& st, int i) {
   return codes;
 }
 
-int VpEquationCode(const ProjectState& st, const std::string& name) {
-  for (int code : {6, 5, 4, 1, 2, 0})
-    if (st.VpEquationNames[Idx(code)].trimmed() == Trim(name)) return code;
-  return -1;
-}
-
 std::vector<int> CpChoices(const ProjectState& st, int i) {
   std::vector<int> codes;
   if (Flag(st.CpIgPolyAvailable, i)) codes.push_back(1);

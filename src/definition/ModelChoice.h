@@ -14,8 +14,6 @@ int ListPosition(const std::vector<int>& codes, int code);
 // Vapour-pressure equations of substance i in list order (FROST/KALKWARF, WAGNER, ANTOINE low-p,
 // ANTOINE high-p, AUGUST), each where VpAvailable; {0} ("none") when there is none.
 std::vector<int> VpEquationChoices(const ProjectState& st, int i);
-// Code of a vapour-pressure equation name; nullopt-like -1 for a text that names none.
-int VpEquationCode(const ProjectState& st, const std::string& name);
 
 // Heat-capacity functions of substance i: the ideal-gas functions that exist; without them the
 // solid function of a pure solid, the liquid function of a pure liquid, else "none".
@@ -57,6 +55,9 @@ int MixingRuleForKij(int rule, bool kijPresent);
 
 // Wilson with dimensionless parameters needs both LAMBDA of every pair.
 bool WilsonParametersOk(const ProjectState& st);
+
+// The option "cp(k) = const, T chosen" of the heat capacity of reaction, which asks for its T.
+constexpr int kUlichAtChosenTemperature = 4;
 
 // The options for the heat capacity of reaction, by list position.
 struct UlichEntry {

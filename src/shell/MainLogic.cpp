@@ -1,5 +1,7 @@
 #include "shell/MainLogic.h"
 
+#include "common/Index.h"
+#include "definition/ModelChoice.h"
 #include "results/RecordFile.h"
 #include "project/Helpers.h"
 #include "shell/ProjectFile.h"
@@ -34,6 +36,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = vap[i];
   const char* mix[] = {"Lewis rule", "van-der-Waals MR", "Chueh MR"};
   for (std::size_t i = 0; i < st.MixingRuleNames.size(); ++i) st.MixingRuleNames[i] = mix[i];
+  for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code) st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   st.MixingRule = 2;

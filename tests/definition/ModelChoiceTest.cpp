@@ -35,12 +35,6 @@ TEST(ModelChoice, VapourPressureEquationsOfASubstance) {
   }
 }
 
-TEST(ModelChoice, VapourPressureNamesMapBackToCodes) {
-  NamedFixture f;
-  for (int code : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(VpEquationCode(f.st, f.st.VpEquationNames[static_cast<std::size_t>(code)].str()), code);
-  EXPECT_EQ(VpEquationCode(f.st, "something else"), -1);
-}
-
 TEST(ModelChoice, HeatCapacityFunctions) {
   struct Case {
     const char* name;

@@ -122,26 +122,34 @@ TEST_F(Models, SubstanceListsAndTheirDefaults) {
   st().PureS[3] = true;
   st().CpSolidAvailable[3] = true;
   st().CpEquation[3] = 3;
+  const ProjectState before = st();
   FrmKModell* m = Open();
+  const auto code = [](const QComboBox* c) { return c->currentData().toInt(); };
   EXPECT_EQ(Entries(m->pKombi[1]), (QStringList{"WAGNER", "ANTOINE low-p"}));
-  EXPECT_EQ(st().VpEquation[1], 5);
+  EXPECT_EQ(code(m->pKombi[1]), 5);
   EXPECT_EQ(Entries(m->pKombi[2]), (QStringList{"ANTOINE high-p", "AUGUST correlated"}));
-  EXPECT_EQ(st().VpEquation[2], 2);
+  EXPECT_EQ(code(m->pKombi[2]), 2);
   EXPECT_EQ(Entries(m->pKombi[3]), QStringList{"none"});
-  EXPECT_EQ(st().VpEquation[3], 0);
+  EXPECT_EQ(code(m->pKombi[3]), 0);
   // Both ideal-gas functions: the sinh/cosh function, listed second.
   EXPECT_EQ(Entries(m->cpKombi[1]), (QStringList{"cp(iG) polynomial", "cp(iG)-sinh equ."}));
-  EXPECT_EQ(st().CpEquation[1], 2);
   EXPECT_EQ(m->cpKombi[1]->currentIndex(), 1);
   EXPECT_EQ(Entries(m->cpKombi[2]), QStringList{"none"});
-  EXPECT_EQ(st().CpEquation[2], 0);
   EXPECT_EQ(Entries(m->cpKombi[3]), QStringList{"cp(S)"});
-  EXPECT_EQ(st().CpEquation[3], 3);
   EXPECT_FALSE(m->chkcpS[3]->isHidden());
-  EXPECT_TRUE(st().ProjectDefined);
-  // A choice in a list takes effect at once.
+  // Opening the window shows the defaults and changes nothing of the project.
+  EXPECT_EQ(st().VpEquation, before.VpEquation);
+  EXPECT_EQ(st().CpEquation, before.CpEquation);
+  EXPECT_FALSE(st().ProjectChanged);
+  // A choice in a list takes effect at once, and with it every choice the lists show.
   m->pKombi[1]->setCurrentIndex(1);
   EXPECT_EQ(st().VpEquation[1], 1);
+  EXPECT_EQ(st().VpEquation[2], 2);
+  EXPECT_EQ(st().VpEquation[3], 0);
+  EXPECT_EQ(st().CpEquation[1], 2);
+  EXPECT_EQ(st().CpEquation[2], 0);
+  EXPECT_EQ(st().CpEquation[3], 3);
+  EXPECT_EQ(code(m->pKombi[1]), 1);
   EXPECT_TRUE(st().ProjectChanged);
   m->chkRhoL[1]->setChecked(false);  // an indicator cannot be cleared
   EXPECT_TRUE(m->chkRhoL[1]->isChecked());
@@ -152,8 +160,12 @@ TEST_F(Models, StoredVirialModelWithoutAcentricFactorsFallsBackToTheIdealGas) {
   st().VapourModel = 1;
   FrmKModell* m = Open();
   EXPECT_EQ(m->DampfKombi->currentIndex(), 0);
-  EXPECT_EQ(st().VapourModel, 0);
+  EXPECT_EQ(m->DampfKombi->currentData().toInt(), 0);
   EXPECT_TRUE(m->cmbMixRule->isHidden());
+  EXPECT_FALSE(m->cmdKijInput->isEnabled());
+  EXPECT_EQ(st().VapourModel, 1);  // until the user confirms what the window shows
+  m->cmdOKModell_Click();
+  EXPECT_EQ(st().VapourModel, 0);
 }
 
 TEST_F(Models, MixingRulesFollowTheEquationOfState) {
