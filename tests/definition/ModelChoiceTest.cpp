@@ -1,7 +1,6 @@
 #include "definition/ModelChoice.h"
 
 #include "DefinitionFixture.h"
-#include "shell/MainLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,6 @@ namespace qv {
 namespace {
 
 using test::DefinitionFixture;
-
-struct NamedFixture : DefinitionFixture {
-  NamedFixture() { InitialiseAtStartup(env, false); }
-};
 
 TEST(ModelChoice, VapourPressureEquationsOfASubstance) {
   struct Case {
