@@ -12,7 +12,7 @@ namespace {
 // Reads the slot's record and maps it; false when the record could not be read.
 bool LoadRecord(ProjectState& st, int record, SubstanceData& s, LoadProblems& problems) {
   if (!ReadDbRecord(st, record)) return false;
-  problems = st.DbFileChannel.Kind() == 6 ? ApplyZ06Record(st.DbPufferZ06, s)
+  problems = st.DbFileChannel.Kind() == kDbZ06 ? ApplyZ06Record(st.DbPufferZ06, s)
                                           : ApplyZ07Record(st.DbPufferZ07, s);
   return true;
 }
@@ -94,7 +94,7 @@ void StoreSlotData(ProjectState& st, int i, const SubstanceData& s) {
 }
 
 std::string LoadFailureText(int kind, const std::string& name) {
-  if (kind == 7) return "faulty database values for " + name + " found; " + kCrLf + "please contact the authors";
+  if (kind == kDbZ07) return "faulty database values for " + name + " found; " + kCrLf + "please contact the authors";
   return "Wrong database values for " + name + " found;" + kCrLf + "please contact the authors";
 }
 
@@ -106,9 +106,9 @@ void LadeAlleKomp(Env& env) {
   const int count = env.st.KompCount;
   const int kind = env.st.DbFileChannel.Kind();
   for (int i = 1; i <= count; ++i) {
-    if (kind == 6)
+    if (kind == kDbZ06)
       LadeKomp(env, i, i);
-    else if (kind == 7)
+    else if (kind == kDbZ07)
       LadeKompZ07(env, i, i);
   }
 }

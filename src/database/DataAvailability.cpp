@@ -142,11 +142,11 @@ void CheckDataAvailability(ProjectState& st) {
     if (!HasVapourPressureFunction(st, k)) allVapourPressure = false;
   }
   if (st.AllOmega && st.AllCritical) {
-    if (st.VapourModel == -1) st.VapourModel = 4;
-  } else if (st.VapourModel > 1) {
-    st.VapourModel = 1;
+    if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
+  } else if (st.VapourModel > kGasVirial) {
+    st.VapourModel = kGasVirial;
   }
-  if (!st.AllCritical) st.VapourModel = 0;
+  if (!st.AllCritical) st.VapourModel = kGasIdeal;
   st.AllVapourPressure = allVapourPressure;
   st.WilsonVolumeFixed = st.AllWilsonVolume;
 }

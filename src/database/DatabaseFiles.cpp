@@ -26,7 +26,7 @@ FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
   FileDialogRequest r;
   r.initialDir = st.DbDir.empty() ? st.AppPath : st.DbDir;
   r.mustExist = true;
-  if (kind == 6) {
+  if (kind == kDbZ06) {
     r.fileName = st.DbFileZ06;
     r.filter = "Database (*.Z06)|*.Z06";
     r.title = "load database *.Z06 (" + st.DbDir + ")";
@@ -47,7 +47,7 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
   ProjectState& st = env.st;
   st.DbLoaded = true;
   st.DbKind = kind;
-  (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
+  (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
   env.ui.SetStoffwahlDatabaseText(FileTitle(path));
   st.DbDir = FolderOf(Resolved(st, path));
 }
@@ -131,8 +131,8 @@ bool OpenDatabase(Env& env, int kind) {
 
 bool ReadDbRecord(ProjectState& st, int r) {
   const DbChannel& channel = st.DbFileChannel;
-  if (channel.Kind() == 6) return channel.Read(r, st.DbPufferZ06);
-  if (channel.Kind() == 7) return channel.Read(r, st.DbPufferZ07);
+  if (channel.Kind() == kDbZ06) return channel.Read(r, st.DbPufferZ06);
+  if (channel.Kind() == kDbZ07) return channel.Read(r, st.DbPufferZ07);
   return false;
 }
 

@@ -48,7 +48,7 @@ FileDialogRequest PrivateDatabaseDialog(const ProjectState& st, int kind) {
   r.title = "Save a private database file *.Z0" + d + " for the actual mixrure";
   r.initialDir = st.AppPath;
   r.defaultExt = ".Z0" + d;
-  r.filter = kind == 6 ? "database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07";
+  r.filter = kind == kDbZ06 ? "database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07";
   r.confirmOverwrite = true;
   return r;
 }
@@ -75,7 +75,7 @@ std::string RefusalOf(const ProjectState& st, const std::string& path) {
 std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date) {
   const int n = st.KompCount;
   std::string bytes;
-  if (kind == 6) {
+  if (kind == kDbZ06) {
     bytes = EncodeDbRecord(HeaderRecordZ06(n, date));
     for (int i = 1; i <= n; ++i)
       bytes += EncodeDbRecord(RecordFromSubstanceZ06(SlotData(st, i), SourceRecord<DbRecZ06>(st, i)));

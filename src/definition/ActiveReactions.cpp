@@ -11,17 +11,17 @@ namespace {
 
 constexpr double kNoLimit = 1e37;
 
-int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, 12); }
+int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, kMatrixSize); }
 
 // Column `column` of `target` := column `reaction` of Nu over the involved substances.
 void FillRankColumn(const ProjectState& st, Matrix12& target, int column, int reaction) {
-  if (column < 1 || column > 12 || reaction < 1 || reaction > 12) return;
+  if (column < 1 || column > kMatrixSize || reaction < 1 || reaction > kMatrixSize) return;
   int k = 0;
   for (int i = 1; i <= Substances(st); ++i) {
     if (st.KompNotInvolved[Idx(i)]) continue;
     target[Idx(++k)][Idx(column)] = st.Nu[Idx(i)][Idx(reaction)];
   }
-  for (int row = k + 1; row <= 12; ++row) target[Idx(row)][Idx(column)] = 0;
+  for (int row = k + 1; row <= kMatrixSize; ++row) target[Idx(row)][Idx(column)] = 0;
 }
 
 // The values -n0(i) / NuActive(i, 1) of the substances whose coefficient has the sign wanted.
@@ -38,21 +38,21 @@ std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
 }  // namespace
 
 void CopyActiveReactions(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
+  for (int r = 1; r <= st.ActiveReactionCount && r <= kMatrixSize; ++r)
     for (int i = 1; i <= Substances(st); ++i)
       SkipOnError([&] {
         const int col = st.ActiveReaction.at(Idx(r));
-        if (col >= 1 && col <= 12) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
+        if (col >= 1 && col <= kMatrixSize) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
       });
 }
 
 void BuildRankMatrixActive(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
+  for (int r = 1; r <= st.ActiveReactionCount && r <= kMatrixSize; ++r)
     SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(Idx(r))); });
 }
 
 void BuildRankMatrixAll(ProjectState& st) {
-  for (int r = 1; r <= st.ReactionCount && r <= 12; ++r) FillRankColumn(st, st.RankMatrixAll, r, r);
+  for (int r = 1; r <= st.ReactionCount && r <= kMatrixSize; ++r) FillRankColumn(st, st.RankMatrixAll, r, r);
 }
 
 double XiMax(const ProjectState& st) {

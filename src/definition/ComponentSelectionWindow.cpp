@@ -129,15 +129,15 @@ void FrmStoffwahl::BuildControls() {
 void FrmStoffwahl::Form_Load() {
   ProjectState& s = st();
   move(Tw(260), Tw(400));
-  resize(Tw(s.DbKind == 7 ? 17000 : 15000), Tw(8000));
+  resize(Tw(s.DbKind == kDbZ07 ? 17000 : 15000), Tw(8000));
   selCount_ = 0;
   StoffListe->clear();
   for (QLabel* l : Label3) l->hide();
   cmdGemischOK->setText("Continue >\nto Stoichiometry");
   cmdBack->setText("< back\nLoad database");
   setWindowTitle(QString("Selection of Components (from %1 substances)").arg(s.DbCount));
-  if (s.DbKind == 6) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
-  if (s.DbKind == 7) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
+  if (s.DbKind == kDbZ06) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
+  if (s.DbKind == kDbZ07) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
   for (int p = 1; p <= s.DbCount; ++p) {
     auto* item = new QListWidgetItem(FromAnsi(DatabaseLine(s, p)), StoffListe);
     item->setSizeHint(QSize(0, Tw(kRowHeight)));

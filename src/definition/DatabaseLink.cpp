@@ -17,7 +17,7 @@ RecordDisplay ShowRecord(Env& env, int position) {
   if (position < 1 || Idx(position) >= st.DbCAS.size()) return {};
   const bool read = ReadDbRecord(st, position + 1);
   const int kind = st.DbFileChannel.IsOpen() ? st.DbFileChannel.Kind() : st.DbKind;
-  if (kind == 7) {
+  if (kind == kDbZ07) {
     const std::string cas = read ? st.DbPufferZ07.CASNr.str() : PadRight(st.DbCAS[Idx(position)].str(), 12);
     const std::string structure = read ? st.DbPufferZ07.Struktur.trimmed() : st.DbStruktur.at(Idx(position)).trimmed();
     return {"CAS-RN:   " + cas, "Struktur: " + structure};

@@ -33,8 +33,8 @@ bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == st
 }  // namespace
 
 std::string KijFileName(int vapourModel) {
-  if (vapourModel == 4) return "KIJ_RKS.DAT";
-  if (vapourModel == 5) return "KIJ_PR.DAT";
+  if (vapourModel == kGasSoaveRedlichKwong) return "KIJ_RKS.DAT";
+  if (vapourModel == kGasPengRobinson) return "KIJ_PR.DAT";
   return "";
 }
 

@@ -31,7 +31,7 @@ int UsableGEModel(int model, bool origUnifacUsable, bool modUnifacUsable);
 // Names of the activity-coefficient models by code (3 and 4 name none).
 std::string GEModelName(int code);
 // The pair parameters are entered for Wilson and NRTL only.
-inline bool GEModelHasParameters(int model) { return model == 1 || model == 2; }
+inline bool GEModelHasParameters(int model) { return model == kGeWilson || model == kGeNrtl; }
 
 // Vapour-phase models offered: the ideal gas, and the virial, Soave-Redlich-Kwong and
 // Peng-Robinson equations only when every substance has critical data and an acentric factor.

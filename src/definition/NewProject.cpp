@@ -13,9 +13,6 @@ namespace {
 
 constexpr const char* kAppTitle = "QUORVEL";
 constexpr const char* kRefused = "Execution not possible";
-// The reactions box accepts up to 12; more than kMaxReactions are cut with a message.
-constexpr int kMaxReactionsTyped = 12;
-
 // Product of the molar masses; false when it leaves the double-precision range.
 bool MolarMassProduct(const ProjectState& st, double& product) {
   product = 1;

@@ -8,6 +8,10 @@
 
 namespace qv {
 
+// The reactions box accepts as many reactions as the matrix has columns; more than
+// kMaxReactions are cut with a message.
+constexpr int kMaxReactionsTyped = kMatrixSize;
+
 // A count typed into a box: its leading number rounded to the nearest whole number, halves to
 // the even neighbour; nullopt when it does not fit a 16-bit integer.
 std::optional<int> TypedCount(std::string_view text);

@@ -74,8 +74,8 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
 void FrmR_Input::Form_Load() {
   ResetProject(st(), app_);
   txtKR->setText(" 1");
-  Label2->setText("Number of reactions (1 to " + QString::number(12) + ")");
-  lblKInput->setText("number of subst. (2 to " + QString::number(12) + ")");
+  Label2->setText("Number of reactions (1 to " + QString::number(kMaxReactionsTyped) + ")");
+  lblKInput->setText("number of subst. (2 to " + QString::number(kMaxSubstances) + ")");
   mnuWeiter->setText("Continue >\nDatabase/ List of subst.");
   ShowSubstanceControls(false);
   st().NewProjectCancelled = false;

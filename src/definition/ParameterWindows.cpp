@@ -116,9 +116,9 @@ void FrmGEInput::Form_Load() {
     par[Idx(b)]->hide();
     P[Idx(b)]->hide();
   }
-  const bool dimensionless = s.GEParUnit == 2;
+  const bool dimensionless = s.GEParUnit == kParDimensionless;
   QString word;
-  if (s.GEModel == 2) {
+  if (s.GEModel == kGeNrtl) {
     word = " NRTL-";
     ra6->hide();
     if (dimensionless) {
@@ -135,7 +135,7 @@ void FrmGEInput::Form_Load() {
       ShowBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9});
     }
     ra5->setText("alpha (1 - 2)");
-  } else if (s.GEModel == 1) {
+  } else if (s.GEModel == kGeWilson) {
     word = " (WILSON+PORTER)-";
     ra6->hide();
     Bez1->show();
@@ -168,14 +168,14 @@ void FrmGEInput::Form_Load() {
 
 int FrmGEInput::NextBox(int box) const {
   const int n = box == lastBox_ ? 0 : box;
-  const bool dimensionless = app_.st.GEParUnit == 2;
-  if (app_.st.GEModel == 1 && dimensionless) {
+  const bool dimensionless = app_.st.GEParUnit == kParDimensionless;
+  if (app_.st.GEModel == kGeWilson && dimensionless) {
     if (n == 1) return 4;
     if (n == 4) return 1;
     if (n > 6) return n + 1 == 12 ? 7 : n + 1;
     return 1;
   }
-  if (app_.st.GEModel == 2 && dimensionless) return n + 3 == 10 ? 1 : n + 3;
+  if (app_.st.GEModel == kGeNrtl && dimensionless) return n + 3 == 10 ? 1 : n + 3;
   return n + 1;
 }
 
@@ -184,8 +184,8 @@ void FrmGEInput::PairHeadings() {
   const QString code = FromAnsi(PairCode(p));
   ra3->setText("Par1(" + code + ")" + unitSuffix_);
   ra4->setText(QString("Par2(%1 - %2)").arg(p.j).arg(p.i) + unitSuffix_);
-  if (st().GEModel == 2) ra5->setText("alpha(" + code + ")");
-  if (st().GEModel == 1) ra5->setText("A(" + code + ")");
+  if (st().GEModel == kGeNrtl) ra5->setText("alpha(" + code + ")");
+  if (st().GEModel == kGeWilson) ra5->setText("A(" + code + ")");
 }
 
 void FrmGEInput::opt_VG_Click() {
@@ -225,7 +225,7 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc
   AddStepButtons(layout, this);
 
   StartPairs();
-  cmdSucheKij->setVisible(st().VapourModel == 4 || st().VapourModel == 5);
+  cmdSucheKij->setVisible(st().VapourModel == kGasSoaveRedlichKwong || st().VapourModel == kGasPengRobinson);
   ShowPair();
 }
 

@@ -48,7 +48,7 @@ std::string DropLastTwo(const std::string& s) { return s.size() >= 2 ? s.substr(
 }  // namespace
 
 int StoechioTest(const ProjectState& st) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   float sum = 0;
   for (int r = 1; r <= reactions; ++r) {
     double m = 0;
@@ -64,7 +64,7 @@ int StoechioTest(const ProjectState& st) {
 }
 
 void MarkNotInvolved(ProjectState& st) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   for (int i = 1; i <= n; ++i) {
     bool involved = false;
     for (int r = 1; r <= reactions; ++r) involved = involved || st.Nu[Idx(i)][Idx(r)] != 0;
@@ -73,8 +73,8 @@ void MarkNotInvolved(ProjectState& st) {
 }
 
 int MATRANG(int m, int n, const Matrix12& A) {
-  m = std::clamp(m, 0, 12);
-  n = std::clamp(n, 0, 12);
+  m = std::clamp(m, 0, kMatrixSize);
+  n = std::clamp(n, 0, kMatrixSize);
   // One row per reaction, one column per substance, scaled to a largest magnitude of 1 so that
   // no step of the elimination can leave the floating-point range.
   double scale = 0;
@@ -192,7 +192,7 @@ Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
 }
 
 std::string ReactionEquations(const ProjectState& st, const std::vector<bool>& shown, bool withFormulas) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   const auto symbol = [&](int i) {
     return withFormulas ? RemoveBlanks(st.Komp.at(Idx(i)).Formel.str()) : "K" + std::to_string(i);
   };

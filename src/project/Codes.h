@@ -11,7 +11,14 @@ enum GeModelCode { kGeIdealMixture = 0, kGeWilson = 1, kGeNrtl = 2, kGeOriginalU
 // Units of the activity-coefficient parameters (GEParUnit).
 enum GeParUnitCode { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
 // Vapour-phase models (VapourModel).
-enum VapourModelCode { kGasIdeal = 0, kGasVirial = 1, kGasSoaveRedlichKwong = 4, kGasPengRobinson = 5 };
+// kVapourModelUnset: not chosen yet; the data check picks the model the data allow.
+enum VapourModelCode {
+  kVapourModelUnset = -1,
+  kGasIdeal = 0,
+  kGasVirial = 1,
+  kGasSoaveRedlichKwong = 4,
+  kGasPengRobinson = 5
+};
 // Mixing rules of the vapour models (MixingRule); each k(ij) variant follows its rule.
 enum MixingRuleCode { kMixLewis = 1, kMixVanDerWaals = 2, kMixVanDerWaalsKij = 3, kMixChueh = 4, kMixChuehKij = 5 };
 

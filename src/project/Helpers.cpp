@@ -24,7 +24,7 @@ void EndWait(ProjectState& st, ShellUi& ui) {
 
 void ShowKompNames(const ProjectState& st, ShellUi& ui) {
   if (st.KompCount < 1) return;
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= kMaxSubstances; ++i) {
     if (i > st.KompCount || i >= static_cast<int>(st.Komp.size()))
       ui.SetSubstanceMenuItem(i, false, "");
     else
@@ -90,8 +90,8 @@ std::string InAppPath(const ProjectState& st, const std::string& name) {
 }
 
 std::string ActiveDatabasePath(const ProjectState& st) {
-  if (st.DbKind == 6) return st.DbFileZ06;
-  if (st.DbKind == 7) return st.DbFileZ07;
+  if (st.DbKind == kDbZ06) return st.DbFileZ06;
+  if (st.DbKind == kDbZ07) return st.DbFileZ07;
   return "";
 }
 

@@ -97,8 +97,8 @@ void RedimDatabaseIndex(ProjectState& st, int n) {
 }
 
 void SizeIndexForProjectWithoutDatabase(ProjectState& st) {
-  st.DbCount = 12;
-  RedimDatabaseIndex(st, 12);
+  st.DbCount = kMaxSubstances;
+  RedimDatabaseIndex(st, kMaxSubstances);
 }
 
 void ResetProject(ProjectState& st, ShellUi& ui) {
@@ -106,9 +106,9 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.ProjectDefined = false;
   st.GraphFromEditor = false;
 
-  // Cells beyond the fixed 12 x 12 matrix do not exist; the loops stop there.
-  for (int r = 1; r <= st.ReactionCount && r <= 12; ++r)
-    for (int i = 1; i <= st.KompCount && i <= 12; ++i) st.Nu[i][r] = 0;
+  // Cells beyond the fixed matrix do not exist; the loops stop there.
+  for (int r = 1; r <= st.ReactionCount && r <= kMatrixSize; ++r)
+    for (int i = 1; i <= st.KompCount && i <= kMatrixSize; ++i) st.Nu[i][r] = 0;
 
   for (int i = 1; i <= st.KompCount; ++i) {
     SkipOnError([&] { st.PureS.at(i) = false; });
@@ -122,12 +122,12 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   SetStandardOptions(st, ui);
 
   st.NoDbProject = false;
-  st.VapourModel = 0;
+  st.VapourModel = kGasIdeal;
   st.XiGiven = false;
 
-  st.T_Input = 298.15;
+  st.T_Input = kStandardTemperature;
   st.DeltaCpTemperature = 273.15;
-  st.p_Input = 101.325;
+  st.p_Input = kStandardPressure;
   st.T_Calc = 0;
   st.P_Equ = 0;
 

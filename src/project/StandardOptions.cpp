@@ -6,8 +6,8 @@ void SetStandardOptions(ProjectState& st, ShellUi& ui) {
   st.ManualK = false;
   ui.SetKStopVisible(KStopVisible(st));
   st.RefSystem = 1;
-  st.Tu = 298.15;
-  st.pu = 101.325;
+  st.Tu = kStandardTemperature;
+  st.pu = kStandardPressure;
   st.GMinProcedure = 1;
   st.Trennzeichen = ";";
   st.CpWarnungAus = false;

@@ -39,9 +39,9 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code) st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
-  st.MixingRule = 2;
-  st.GEParUnit = 3;
-  st.GEModel = 0;
+  st.MixingRule = kMixVanDerWaals;
+  st.GEParUnit = kParKelvin;
+  st.GEModel = kGeIdealMixture;
   st.WilsonVolumeFixed = false;
   st.ReakTyp = 1;
   st.ExergieTabelle = 1;

@@ -120,7 +120,7 @@ void MdiQuorvel::BuildMenus() {
   mnuEdit_->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::DatabaseEditor));
   mnuEdit_->menuAction()->setEnabled(false);
   items_["mnuEdit"] = mnuEdit_->menuAction();
-  for (int i = 1; i <= 12; ++i) {
+  for (int i = 1; i <= kMaxSubstances; ++i) {
     connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), HelpTopic::None), &QAction::triggered,
             this, [this, i] {
               app_.st.EditKompIndex = i;

@@ -155,9 +155,11 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
 
 // Fields 24 to 40: models, model options, settings and the binary parameters.
 bool ReadModels(ProjectReader& in, ProjectFileData& d) {
-  if (!in.Code(d.geModel, {0, 1, 2, 5, 6}, "activity-coefficient model") ||
+  if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
+               "activity-coefficient model") ||
       !in.Int(d.geParUnit, 0, 3, "parameter unit") ||
-      !in.Code(d.vapourModel, {-1, 0, 1, 4, 5}, "vapour-phase model") ||
+      !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
+               "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
       !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
       !in.Int(d.mixingRule, 1, 5, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
@@ -176,8 +178,8 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
       !in.Number(d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
-  if (d.tu == 0) d.tu = 298.15;
-  if (d.pu == 0) d.pu = 101.325;
+  if (d.tu == 0) d.tu = kStandardTemperature;
+  if (d.pu == 0) d.pu = kStandardPressure;
   float reserved = 0;
   if (!in.Bool(d.manualK, "manual K switch") || !in.Single(reserved, "reserved value") ||
       !in.Single(reserved, "reserved value"))
@@ -195,7 +197,8 @@ std::string Quoted(const std::string& s) { return QuotedField(s); }
 }  // namespace
 
 bool HasBinaryParameterBlock(int geModel, int vapourModel) {
-  return (geModel > 0 && geModel != 5 && geModel != 6) || vapourModel > 0;
+  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
+         vapourModel > kGasIdeal;
 }
 
 std::string ProjectDatabaseTitle(const ProjectState& st) { return FileTitle(ActiveDatabasePath(st)); }

@@ -46,7 +46,7 @@ struct ProjectFileData {
   bool tcritCheckAus = false;
   bool inputModeK = false;
   int phaseChoice = 1, stateDefinition = 1, reakTyp = 1;
-  double tu = 298.15, pu = 101.325;
+  double tu = kStandardTemperature, pu = kStandardPressure;
   int exergieTabelle = 1;
   bool manualK = false;
   std::vector<float> binaryPar;  // 20 values per pair i < j in file order

@@ -90,7 +90,7 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepA
     if (!empty && !failed) {
       st.DbLoaded = true;
       st.DbKind = kind;
-      (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
+      (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
       failure = LoadOutcome::Failed;  // the database in use has changed
     } else if (st.DbLoaded) {
       env.dlg.Message("Database of the project " + path + " not found or empty resp." + kCrLf + kCrLf +
