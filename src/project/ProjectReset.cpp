@@ -16,74 +16,25 @@ void Size(std::vector<T>& v, int n) {
 
 void RedimComponents(ProjectState& st, int n) {
   if (n < 0) n = 0;
-  Size(st.KompDbIndex, n);
-  Size(st.Komp, n);
-  Size(st.VpEquation, n);
-  Size(st.MolVolCond, n);
-  Size(st.VapourPressureT, n);
-  Size(st.PureS, n);
-  Size(st.PureL, n);
-  Size(st.UseHenry, n);
-  Size(st.n0, n);
-  Size(st.Nres_Glob, n);
-  Size(st.Nres_V, n);
-  Size(st.Nres_L, n);
-  Size(st.ActCoeffL, n);
-  Size(st.WilsonVolume, n);
-  Size(st.FugV, n);
-  Size(st.ActL, n);
-  Size(st.Dl2KompWert4, n);
-  Size(st.Dl2KompWert5, n);
-  for (auto* v : {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
-                  &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7})
-    Size(*v, n);
-  Size(st.RhoLiquid, n);
-  Size(st.RhoSolid, n);
-  Size(st.CpEquation, n);
-  Size(st.AntoineLow, n);
-  Size(st.AugustVp, n);
-  Size(st.AntoineHigh, n);
-  Size(st.FrostKalkwarf, n);
-  Size(st.WagnerVp, n);
-  Size(st.HvapFunc, n);
+#define QV_SIZE(Type, name) Size(st.name, n);
+  QV_SUBSTANCE_VECTORS(QV_SIZE)
+#undef QV_SIZE
   st.BinaryPar.Redim(n);
-  Size(st.CpIgPoly, n);
-  Size(st.CpIgSinh, n);
-  Size(st.CpSolid, n);
-  Size(st.CpLiquid, n);
-  Size(st.EditAntoineLow, n);
-  Size(st.EditAntoineHigh, n);
-  Size(st.EditAugustVp, n);
-  Size(st.EditFrostKalkwarf, n);
-  Size(st.EditWagnerVp, n);
-  Size(st.EditCpIgPoly, n);
-  Size(st.EditCpIgSinh, n);
-  Size(st.EditCpSolid, n);
-  Size(st.EditCpLiquid, n);
-  Size(st.EditRhoLiquid, n);
-  Size(st.EditRhoSolid, n);
-  Size(st.EditHvapFunc, n);
-  Size(st.VpAvailable, n);
-  for (auto* v : {&st.CpIgPolyAvailable, &st.CpIgSinhAvailable, &st.CpSolidAvailable,
-                  &st.CpLiquidAvailable, &st.RhoSolidAvailable, &st.Dhf298Available,
-                  &st.Dgf298Available})
-    Size(*v, n);
 }
 
 void RedimReactionData(ProjectState& st, int n) {
   // Below 1 there is nothing to allocate; the arrays are left empty and no error is reported.
   const int size = n < 1 ? -1 : n;
-  for (auto* v : {&st.Xi_Equ, &st.XiInput, &st.DeltaRZ, &st.ProdXV, &st.ProdPhi, &st.ProdP,
-                  &st.ProdXL, &st.ProdF, &st.KaL, &st.K_Equ, &st.Dl2ReakWert5})
-    Size(*v, size);
+#define QV_SIZE(Type, name) Size(st.name, size);
+  QV_ACTIVE_REACTION_VECTORS(QV_SIZE)
+#undef QV_SIZE
 }
 
 void RedimReactions(ProjectState& st, int n) {
   if (n < 0) n = 0;
-  Size(st.DeltaRG0, n);
-  Size(st.DeltaRG0Calc, n);
-  Size(st.ActiveReaction, n);
-  Size(st.ReactionActive, n);
+#define QV_SIZE(Type, name) Size(st.name, n);
+  QV_REACTION_VECTORS(QV_SIZE)
+#undef QV_SIZE
 }
 
 void RedimDatabaseIndex(ProjectState& st, int n) {

@@ -26,6 +26,44 @@ constexpr int kMaxSubstancesNoDb = 8;     // without a database
 constexpr int kMaxReactions = 10;
 constexpr int kMaxDatabaseEntries = 52;
 
+// The equation codes 0..6 of a substance's vapour-pressure sets.
+using VpFlags = std::array<bool, 7>;
+
+// The vectors sized by the project's counts, each list declaring its vectors once: the sizing
+// procedures (RedimComponents, RedimReactions, RedimReactionData) size every vector of their
+// list, so a vector added to a list is sized with the others.
+//
+// Per substance, elements 0..N: the component records and values, the property-function records
+// and the editor's working copies, the data-availability flags and the kept columns of the
+// second stage's result file.
+#define QV_SUBSTANCE_VECTORS(X)                                                                      \
+  X(KompRec, Komp) X(int, KompDbIndex) X(int, VpEquation) X(int, CpEquation) X(bool, UseHenry)        \
+  X(double, WilsonVolume) X(double, MolVolCond) X(double, VapourPressureT) X(double, n0)              \
+  X(bool, PureS) X(bool, PureL) X(double, Stage1Pure1) X(double, Stage1Pure2) X(double, Stage1Pure3)  \
+  X(double, Stage1Pure4) X(double, Stage1Pure5) X(double, Stage1Pure6) X(double, Stage1Pure7)         \
+  X(double, FugV) X(double, ActL) X(double, Nres_Glob) X(double, Nres_V) X(double, Nres_L)            \
+  X(double, ActCoeffL)                                                                                \
+  X(AntoineRec, AntoineLow) X(AntoineRec, AntoineHigh) X(AugustRec, AugustVp)                         \
+  X(FrostKalkwarfRec, FrostKalkwarf) X(WagnerRec, WagnerVp) X(CpRec, CpIgPoly) X(CpRec, CpIgSinh)     \
+  X(CpRec, CpSolid) X(CpRec, CpLiquid) X(RhoRec, RhoLiquid) X(RhoRec, RhoSolid) X(HvapRec, HvapFunc)  \
+  X(AntoineRec, EditAntoineLow) X(AntoineRec, EditAntoineHigh) X(AugustRec, EditAugustVp)             \
+  X(FrostKalkwarfRec, EditFrostKalkwarf) X(WagnerRec, EditWagnerVp) X(CpRec, EditCpIgPoly)            \
+  X(CpRec, EditCpIgSinh) X(CpRec, EditCpSolid) X(CpRec, EditCpLiquid) X(RhoRec, EditRhoLiquid)        \
+  X(RhoRec, EditRhoSolid) X(HvapRec, EditHvapFunc)                                                    \
+  X(VpFlags, VpAvailable) X(bool, CpIgPolyAvailable) X(bool, CpIgSinhAvailable)                       \
+  X(bool, CpSolidAvailable) X(bool, CpLiquidAvailable) X(bool, RhoSolidAvailable)                     \
+  X(bool, Dhf298Available) X(bool, Dgf298Available)                                                   \
+  X(double, Dl2KompWert4) X(double, Dl2KompWert5)
+// Per reaction, elements 1..R (element 0 unused).
+#define QV_REACTION_VECTORS(X) X(double, DeltaRG0) X(double, DeltaRG0Calc) X(int, ActiveReaction) X(bool, ReactionActive)
+// Per active reaction, elements 1..A (element 0 unused): the values the solver stages return
+// for each active reaction and the kept fifth column of the second stage's result file.
+#define QV_ACTIVE_REACTION_VECTORS(X)                                                                \
+  X(double, Xi_Equ) X(double, XiInput) X(double, DeltaRZ) X(double, ProdXV) X(double, ProdPhi)        \
+  X(double, ProdP) X(double, ProdXL) X(double, ProdF) X(double, KaL) X(double, K_Equ)                 \
+  X(double, Dl2ReakWert5)
+#define QV_DECLARE_VECTOR(Type, name) std::vector<Type> name;
+
 // A fixed 12 x 12 matrix indexed (substance, reaction) from 1.
 using Matrix12 = std::array<std::array<double, kMatrixSize + 1>, kMatrixSize + 1>;
 
@@ -67,45 +105,9 @@ struct ProjectState {
   bool FullRankPending = false;
   bool WilsonParOk = false;
 
-  // Group 2. Component records and per-substance values (0..N)
-  std::vector<KompRec> Komp;
-  std::vector<int> KompDbIndex;
-  std::vector<int> VpEquation;
-  std::vector<int> CpEquation;
-  std::vector<bool> UseHenry;
-  std::vector<double> WilsonVolume;
-  std::vector<double> MolVolCond;
-  std::vector<double> VapourPressureT;
-  std::vector<double> n0;
-  std::vector<bool> PureS;
-  std::vector<bool> PureL;
-  std::vector<double> Stage1Pure1, Stage1Pure2, Stage1Pure3, Stage1Pure4, Stage1Pure5,
-      Stage1Pure6, Stage1Pure7;
-  std::vector<double> FugV;
-  std::vector<double> ActL;
-  std::vector<double> Nres_Glob, Nres_V, Nres_L;
-  std::vector<double> ActCoeffL;
-
-  // Group 3. Property-function records (0..N) and the editor's working copies
-  std::vector<AntoineRec> AntoineLow, AntoineHigh;
-  std::vector<AugustRec> AugustVp;
-  std::vector<FrostKalkwarfRec> FrostKalkwarf;
-  std::vector<WagnerRec> WagnerVp;
-  std::vector<CpRec> CpIgPoly, CpIgSinh, CpSolid, CpLiquid;
-  std::vector<RhoRec> RhoLiquid, RhoSolid;
-  std::vector<HvapRec> HvapFunc;
-  std::vector<AntoineRec> EditAntoineLow, EditAntoineHigh;
-  std::vector<AugustRec> EditAugustVp;
-  std::vector<FrostKalkwarfRec> EditFrostKalkwarf;
-  std::vector<WagnerRec> EditWagnerVp;
-  std::vector<CpRec> EditCpIgPoly, EditCpIgSinh, EditCpSolid, EditCpLiquid;
-  std::vector<RhoRec> EditRhoLiquid, EditRhoSolid;
-  std::vector<HvapRec> EditHvapFunc;
-
-  // Group 4. Data-availability flags
-  std::vector<std::array<bool, 7>> VpAvailable;  // (substance, equation code 0..6)
-  std::vector<bool> CpIgPolyAvailable, CpIgSinhAvailable, CpSolidAvailable, CpLiquidAvailable,
-      RhoSolidAvailable, Dhf298Available, Dgf298Available;
+  // Groups 2 to 4. Component records, per-substance values, property-function records and the
+  // editor's working copies, data-availability flags (0..N; see QV_SUBSTANCE_VECTORS)
+  QV_SUBSTANCE_VECTORS(QV_DECLARE_VECTOR)
   bool AllCpIg = false, AllVapourPressure = false, AllCritical = false, AllOmega = false,
        AllFormationH = false, AllFormationG = false, AllRhoLiquid = false,
        AllWilsonVolume = false;
@@ -118,13 +120,11 @@ struct ProjectState {
   Matrix12 RankMatrixAll{};
   std::array<bool, kMatrixSize + 1> KompNotInvolved{};
   std::array<double, kMatrixSize + 1> DeltaNuMix{};
-  std::vector<int> ActiveReaction;     // 1..R, elements 1..A used
-  std::vector<bool> ReactionActive;    // 1..R
+  // Per reaction (1..R): DeltaRG0, DeltaRG0Calc, ActiveReaction (elements 1..A used) and
+  // ReactionActive; per active reaction (1..A): XiInput and the values of the solver stages.
+  QV_REACTION_VECTORS(QV_DECLARE_VECTOR)
+  QV_ACTIVE_REACTION_VECTORS(QV_DECLARE_VECTOR)
   std::vector<int> ActiveReactionPrev;
-  std::vector<double> DeltaRG0;        // 1..R
-  std::vector<double> DeltaRG0Calc;    // 1..R
-  std::vector<double> XiInput;         // 1..A
-  std::vector<double> Xi_Equ, DeltaRZ, ProdXV, ProdPhi, ProdP, ProdXL, ProdF, KaL, K_Equ;  // 1..A
 
   // Group 6. Model codes and binary parameters
   int GEModel = 0;
@@ -167,10 +167,9 @@ struct ProjectState {
          SumN_Pur = 0, SumM_Pur = 0;
   bool InputModeK = false;
   // Values of the second stage's result file that are kept but not shown: the fourth and fifth
-  // per-substance columns (0..N), the fifth per-reaction value (1..A) and the block of scalars
-  // by position (1..37; the named ones above hold their own copies).
-  std::vector<double> Dl2KompWert4, Dl2KompWert5;
-  std::vector<double> Dl2ReakWert5;
+  // per-substance columns (Dl2KompWert4, Dl2KompWert5), the fifth per-reaction value
+  // (Dl2ReakWert5) and the block of scalars by position (1..37; the named ones above hold their
+  // own copies).
   std::array<double, 38> Dl2Wert{};
 
   // Group 9. Options

@@ -10,8 +10,9 @@ namespace {
 TEST(ProjectReset, SizingClearsEveryPerSubstanceValue) {
   ProjectState st;
   RedimComponents(st, 3);
-  EXPECT_EQ(st.Komp.size(), 4u);
-  EXPECT_EQ(st.VpAvailable.size(), 4u);
+#define QV_EXPECT_SIZED(Type, name) EXPECT_EQ(st.name.size(), 4u) << #name;
+  QV_SUBSTANCE_VECTORS(QV_EXPECT_SIZED)
+#undef QV_EXPECT_SIZED
   EXPECT_EQ(st.BinaryPar.N(), 3);
   st.n0.at(2) = 5;
   st.Komp.at(1).M = 18;
@@ -27,9 +28,13 @@ TEST(ProjectReset, SizingClearsEveryPerSubstanceValue) {
 TEST(ProjectReset, ReactionSizing) {
   ProjectState st;
   RedimReactions(st, 3);
-  EXPECT_EQ(st.ActiveReaction.size(), 4u);
+#define QV_EXPECT_SIZED(Type, name) EXPECT_EQ(st.name.size(), 4u) << #name;
+  QV_REACTION_VECTORS(QV_EXPECT_SIZED)
+#undef QV_EXPECT_SIZED
   RedimReactionData(st, 2);
-  EXPECT_EQ(st.K_Equ.size(), 3u);
+#define QV_EXPECT_SIZED(Type, name) EXPECT_EQ(st.name.size(), 3u) << #name;
+  QV_ACTIVE_REACTION_VECTORS(QV_EXPECT_SIZED)
+#undef QV_EXPECT_SIZED
   EXPECT_NO_THROW(RedimReactionData(st, 0));
   EXPECT_TRUE(st.XiInput.empty());
 }
