@@ -3,8 +3,8 @@
 #include "common/Index.h"
 
 #include "database/DatabaseFiles.h"
+#include "project/ProjectReset.h"
 
-#include <stdexcept>
 
 namespace qv {
 namespace {
@@ -21,17 +21,16 @@ void LoadIntoSlot(Env& env, int compIndex, int dbIndex) {
   ProjectState& st = env.st;
   const int kind = st.DbFileChannel.IsOpen() ? st.DbFileChannel.Kind() : st.DbKind;
   std::string name;
-  try {
+  if (HoldsSubstance(st, compIndex)) {
     SubstanceData s = SlotData(st, compIndex);
     name = s.komp.Name.trimmed();
-    const int record = (compIndex >= 1 ? st.KompDbIndex.at(Idx(compIndex)) : dbIndex) + 1;
+    const int record = (compIndex >= 1 ? st.KompDbIndex[Idx(compIndex)] : dbIndex) + 1;
     LoadProblems problems;
     if (LoadRecord(st, record, s, problems)) {
       StoreSlotData(st, compIndex, s);
       if (!problems.any()) return;
       name = problems.nameAtFirstFailure;
     }
-  } catch (const std::out_of_range&) {
   }
   env.dlg.Message(LoadFailureText(kind, name), "Message from Sub LadeKomp", MsgIcon::Exclamation);
 }

@@ -2,7 +2,6 @@
 
 #include "project/Helpers.h"
 
-#include <exception>
 
 namespace qv {
 namespace {
@@ -54,29 +53,18 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
 
 }  // namespace
 
-void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool& empty,
-                       bool& failed, int* headerCount) {
-  empty = false;
-  failed = false;
-  if (!FileExists(st, path)) {
-    empty = true;
-    return;
-  }
-  if (DbRecordLength(kind) == 0) return;
+DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path) {
+  if (!FileExists(st, path)) return {IndexStatus::Empty};
+  if (DbRecordLength(kind) == 0) return {};
   DbChannel channel;
-  if (!channel.Open(Resolved(st, path), kind)) {
-    failed = true;
-    return;
-  }
+  if (!channel.Open(Resolved(st, path), kind)) return {IndexStatus::Failed};
   DbIndex index;
-  switch (ReadDbIndex(channel, index)) {
-    case IndexStatus::Empty: empty = true; return;
-    case IndexStatus::Failed: failed = true; return;
-    case IndexStatus::Ok: break;
-  }
-  if (headerCount) *headerCount = index.headerCount;
+  const IndexStatus status = ReadDbIndex(channel, index);
+  if (status != IndexStatus::Ok) return {status};
+  const DatabaseIndexRead read{IndexStatus::Ok, index.headerCount};
   TakeIndex(st, std::move(index));
   st.DbFileChannel = std::move(channel);  // the previous file is closed with its channel
+  return read;
 }
 
 std::string DatabaseNotFoundText(const std::string& path, bool previousInUse) {
@@ -91,42 +79,33 @@ std::string DatabaseTruncatedText(const std::string& path, int headerCount) {
          " of them are offered.";
 }
 
-void LoadDatabase(Env& env, int kind, bool& failed) {
+bool LoadDatabase(Env& env, int kind) {
   ProjectState& st = env.st;
-  failed = true;
-  if (DbRecordLength(kind) == 0) return;
-  try {
-    const std::optional<std::string> chosen = env.dlg.OpenFile(DatabaseDialog(st, kind));
-    if (!chosen || chosen->empty()) {
-      KeepKindOfOpenFile(st);
-      return;
-    }
-    const std::string& path = *chosen;
-    bool empty = false, unreadable = false;
-    int headerCount = 0;
-    ReadDatabaseIndex(st, kind, path, empty, unreadable, &headerCount);
-    if (empty || unreadable || !st.DbFileChannel.IsOpen()) {
-      if (st.DbLoaded)
-        env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
-      else
-        env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
-      KeepKindOfOpenFile(st);
-      return;
-    }
-    failed = false;
-    TakeLoadedDatabase(env, kind, path);
-    if (headerCount > kMaxIndexEntries)
-      env.dlg.Message(DatabaseTruncatedText(path, headerCount), "Note", MsgIcon::Information);
-  } catch (const std::exception&) {
+  if (DbRecordLength(kind) == 0) return false;
+  const std::optional<std::string> chosen = env.dlg.OpenFile(DatabaseDialog(st, kind));
+  if (!chosen || chosen->empty()) {
     KeepKindOfOpenFile(st);
+    return false;
   }
+  const std::string& path = *chosen;
+  const DatabaseIndexRead read = ReadDatabaseIndex(st, kind, path);
+  if (!read.Read() || !st.DbFileChannel.IsOpen()) {
+    if (st.DbLoaded)
+      env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
+    else
+      env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
+    KeepKindOfOpenFile(st);
+    return false;
+  }
+  TakeLoadedDatabase(env, kind, path);
+  if (read.headerCount > kMaxIndexEntries)
+    env.dlg.Message(DatabaseTruncatedText(path, read.headerCount), "Note", MsgIcon::Information);
+  return true;
 }
 
 bool OpenDatabase(Env& env, int kind) {
   env.st.DbKind = kind;
-  bool failed = true;
-  LoadDatabase(env, kind, failed);
-  return !failed;
+  return LoadDatabase(env, kind);
 }
 
 bool ReadDbRecord(ProjectState& st, int r) {

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 
 #include "common/Ansi.h"
+#include "common/CheckedFile.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
 
@@ -104,22 +105,22 @@ bool LookupSynonym(const std::vector<std::string>& lines, const SynonymKeys& key
   return false;
 }
 
-void FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr, bool& failed) {
+bool FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr) {
   const SynonymKeys keys = NormaliseSynonymKeys(text);
   text = keys.plain;
   const std::string path = InAppPath(env.st, kSynonymFile);
   std::vector<std::string> lines;
-  std::string error;
-  if (!ReadTextLines(path, lines, &error)) {
+  const ReadResult read = ReadCheckedLines(path, lines);
+  if (!read) {
     std::error_code ec;
     const std::string reason = std::filesystem::exists(path, ec)
-                                   ? error
+                                   ? read.reason
                                    : std::string("file 'SYNOM7.TXT' not found") + kCrLf + " Select the substances via list.";
     env.dlg.Message(reason, "ERROR", MsgIcon::Critical);
-    failed = true;
-    return;
+    return false;
   }
   if (!LookupSynonym(lines, keys, cas, descr)) cas = "END";
+  return true;
 }
 
 std::string NotInDatabaseText(const std::string& descr, const std::string& cas) {
@@ -128,39 +129,30 @@ std::string NotInDatabaseText(const std::string& descr, const std::string& cas) 
   return first + "\n" + middle + "\n\nCAS-Nr. " + cas + "\n" + last;
 }
 
-void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int& pos,
-                   bool& found) {
+std::optional<int> FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int current) {
   const ProjectState& st = env.st;
   std::string s = TrimRight(text);
-  found = false;
   for (int p = 1; p <= st.DbCount && Idx(p) < st.DbName.size(); ++p) {
     const auto k = Idx(p);
-    if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) {
-      pos = p;
-      found = true;
-      return;
-    }
+    if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) return p;
   }
   std::string cas, descr;
-  bool failed = false;
-  FindSynonym(env, s, cas, descr, failed);
-  if (failed) return;
+  if (!FindSynonym(env, s, cas, descr)) return std::nullopt;
   if (cas == "END") {
     env.dlg.Message("Nothing found.", "ERROR: Selection of a substance", MsgIcon::Exclamation);
-    RestoreSelection(st, view, pos);
-    return;
+    RestoreSelection(st, view, current);
+    return std::nullopt;
   }
   const int p = FindDbIndexByCAS(st, cas);
   if (p != 0) {
-    pos = p;
-    found = true;
     view.ShowSerialNumber(std::to_string(st.DbNumber.at(Idx(p))));
     view.SelectListRow(p - 1);
-    return;
+    return p;
   }
   env.dlg.Message(NotInDatabaseText(descr, cas), " This substance is not involved in the database ",
                   MsgIcon::Exclamation);
-  RestoreSelection(st, view, pos);
+  RestoreSelection(st, view, current);
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 
 #include "common/Index.h"
 
-#include "common/TextFile.h"
 #include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
 
@@ -17,11 +16,13 @@ std::string Upper(std::string s) {
   return s;
 }
 
-void ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout,
-                 UnifacTables& tables, bool& error) {
+ReadResult ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout,
+                       UnifacTables& tables) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, name), bytes) || !ParseUnifacParameters(bytes, layout, tables))
-    error = true;
+  ReadResult read = ReadProgramFile(st, name, bytes);
+  if (read && !ParseUnifacParameters(bytes, layout, tables))
+    read = ReadResult::Failed("the UNIFAC parameter file " + name + " is not in order");
+  return read;
 }
 
 // The substances' molecules from their group strings; false when a string cannot be decoded.
@@ -64,70 +65,58 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
 
 }  // namespace
 
-void ReadModUnifacPar(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, kModUnifacFile, UnifacParLayout::ModifiedStandard, tables, error);
+ReadResult ReadModUnifacPar(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, kModUnifacFile, UnifacParLayout::ModifiedStandard, tables);
 }
 
-void ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, st.UnifModFile, UnifacParLayout::ModifiedChosen, tables, error);
+ReadResult ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, st.UnifModFile, UnifacParLayout::ModifiedChosen, tables);
 }
 
-void ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, kOrigUnifacFile, UnifacParLayout::Original, tables, error);
+ReadResult ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, kOrigUnifacFile, UnifacParLayout::Original, tables);
 }
 
-void ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x,
-                    std::vector<double>& gamma, bool& error) {
+bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
   gamma.assign(Idx(n) + 1, 0.0);
-  error = true;
   std::vector<Molecule> molecules;
   const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
-  if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return;
+  if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return false;
   UnifacTables tables;
-  bool readError = false;
-  if (Upper(st.UnifModFile) == kModUnifacFile)
-    ReadModUnifacPar(st, tables, readError);
-  else
-    ReadModUnifacParChosen(st, tables, readError);
-  if (readError) return;
+  const ReadResult read = Upper(st.UnifModFile) == kModUnifacFile ? ReadModUnifacPar(st, tables)
+                                                                  : ReadModUnifacParChosen(st, tables);
+  if (!read) return false;
   std::vector<double> g;
   const int code = ModifiedUnifacGammas(tables, molecules, T == 0 ? 300 : T, ZeroBased(x, n), g);
   std::copy(g.begin(), g.end(), gamma.begin() + 1);
-  error = code != 0;
+  return code == 0;
 }
 
-void OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T,
-                     std::vector<double>& x, std::vector<double>& gamma, bool& error) {
+bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T, std::vector<double>& x,
+                     std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
   const auto size = Idx(n) + 1;
-  error = true;
   std::vector<Molecule> molecules;
   if (groups.size() < size || x.size() < size || gamma.size() < size ||
       !Molecules(n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
-    return;
+    return false;
   UnifacTables tables;
-  bool readError = false;
-  ReadOrigUnifacPar(st, tables, readError);
-  if (readError) return;
+  if (!ReadOrigUnifacPar(st, tables)) return false;
   std::vector<double> xs = ZeroBased(x, n), gs = ZeroBased(gamma, n);
   const OrigUnifacStatus status = OriginalUnifacGammas(tables, molecules, T, xs, gs);
   std::copy(xs.begin(), xs.end(), x.begin() + 1);
   if (status != OrigUnifacStatus::Failed) std::copy(gs.begin(), gs.end(), gamma.begin() + 1);
-  error = status != OrigUnifacStatus::Ok;
+  return status == OrigUnifacStatus::Ok;
 }
 
-void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
-                           bool& origUnifGroupsOk, bool& origUnifParamsOk, bool& modUnifGroupsOk,
-                           bool& modUnifParamsOk) {
+UnifacUsability CheckUnifacUsability(Env& env) {
   ProjectState& st = env.st;
-  modUnifUsable = origUnifUsable = false;
-  origUnifGroupsOk = origUnifParamsOk = modUnifGroupsOk = modUnifParamsOk = true;
+  UnifacUsability u;
   const int n = st.KompCount;
-  if (n < 1) return;
+  if (n < 1) return u;
   std::string message;
   const std::vector<double> equimolar(Idx(n) + 1, 1.0 / n);
-  bool error = false;
 
   st.KompSetChanged = true;
   const auto modGroups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
@@ -136,12 +125,12 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
   } else {
     const MixtureFacts f = FactsOf(st, modGroups);
     if (!f.allHaveGroups) {
-      modUnifGroupsOk = false;
+      u.modGroupsOk = false;
     } else {
-      ModUnifacGamma(st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL, error);
+      const bool computed = ModUnifacGamma(st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
-      if (p == 0) modUnifParamsOk = false;
-      modUnifUsable = p > 0 && !error;
+      if (p == 0) u.modParamsOk = false;
+      u.modUsable = p > 0 && computed;
     }
   }
 
@@ -152,7 +141,7 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
   } else {
     const MixtureFacts f = FactsOf(st, origGroups);
     if (!f.allHaveGroups) {
-      origUnifGroupsOk = false;
+      u.origGroupsOk = false;
     } else {
       std::vector<std::string> texts(Idx(n) + 1);
       for (int i = 1; i <= n; ++i) texts[Idx(i)] = origGroups(i);
@@ -160,19 +149,25 @@ void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
       float T = f.lowestTc - 10;
       if (!(T > 0)) T = 300;
       std::vector<double> x = equimolar;
-      OrigUnifacGamma(st, texts, T, x, st.ActCoeffL, error);
+      const bool computed = OrigUnifacGamma(st, texts, T, x, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
-      if (p == 0 || error) origUnifParamsOk = false;
-      origUnifUsable = p > 0 && !error;
+      if (p == 0 || !computed) u.origParamsOk = false;
+      u.origUsable = p > 0 && computed;
     }
   }
   if (!message.empty()) env.dlg.Message(message, "Warning", MsgIcon::Exclamation);
+  return u;
 }
 
 void CheckUnifacParameters(Env& env) {
+  const UnifacUsability u = CheckUnifacUsability(env);
   ProjectState& st = env.st;
-  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
-                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
+  st.ModUnifUsable = u.modUsable;
+  st.OrigUnifUsable = u.origUsable;
+  st.OrigUnifGroupsOk = u.origGroupsOk;
+  st.OrigUnifParamsOk = u.origParamsOk;
+  st.ModUnifGroupsOk = u.modGroupsOk;
+  st.ModUnifParamsOk = u.modParamsOk;
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "database/core/DbRecordCodec.h"
 #include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
+#include "project/ProjectReset.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -94,7 +95,7 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     kind = 6;
     path = InAppPath(st, kWorkDatabaseName);
   } else {
-    if (kind != 6 && kind != 7) return false;
+    if (kind != kDbZ06 && kind != kDbZ07) return false;
     const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));
     if (st.DbFileChannel.IsOpen()) st.DbKind = st.DbFileChannel.Kind();
     if (!chosen || chosen->empty()) return false;
@@ -105,13 +106,11 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
       return false;
     }
   }
-  std::string bytes, error;
-  try {
-    bytes = WorkDatabaseBytes(st, kind, DbHeaderDate());
-  } catch (const std::out_of_range&) {
+  std::string error;
+  if (!HoldsSubstance(st, st.KompCount))
     error = "The substance data of the project are incomplete.";
-  }
-  if (error.empty() && WriteFileAtomic(path, bytes, &error)) return true;
+  else if (WriteFileAtomic(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error))
+    return true;
   env.dlg.Message("The database file " + path + " could not be written." + kCrLf + error, "ERROR",
                   MsgIcon::Critical);
   return false;

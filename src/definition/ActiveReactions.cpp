@@ -2,7 +2,6 @@
 
 #include "common/Index.h"
 
-#include "project/ProjectReset.h"
 
 #include <algorithm>
 
@@ -12,6 +11,11 @@ namespace {
 constexpr double kNoLimit = 1e37;
 
 int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, kMatrixSize); }
+
+// The active reactions as far as the list of active reactions holds them.
+int ActiveHeld(const ProjectState& st) {
+  return std::clamp(std::min(st.ActiveReactionCount, static_cast<int>(st.ActiveReaction.size()) - 1), 0, kMatrixSize);
+}
 
 // Column `column` of `target` := column `reaction` of Nu over the involved substances.
 void FillRankColumn(const ProjectState& st, Matrix12& target, int column, int reaction) {
@@ -38,17 +42,15 @@ std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
 }  // namespace
 
 void CopyActiveReactions(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= kMatrixSize; ++r)
-    for (int i = 1; i <= Substances(st); ++i)
-      SkipOnError([&] {
-        const int col = st.ActiveReaction.at(Idx(r));
-        if (col >= 1 && col <= kMatrixSize) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
-      });
+  for (int r = 1; r <= ActiveHeld(st); ++r) {
+    const int col = st.ActiveReaction[Idx(r)];
+    if (col < 1 || col > kMatrixSize) continue;
+    for (int i = 1; i <= Substances(st); ++i) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
+  }
 }
 
 void BuildRankMatrixActive(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= kMatrixSize; ++r)
-    SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(Idx(r))); });
+  for (int r = 1; r <= ActiveHeld(st); ++r) FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction[Idx(r)]);
 }
 
 void BuildRankMatrixAll(ProjectState& st) {

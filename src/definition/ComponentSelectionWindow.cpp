@@ -265,13 +265,11 @@ void FrmStoffwahl::NameCombo_Enter() {
   } view(*this);
   ProjectState& s = st();
   const int before = s.DbCursor;
-  int position = before;
-  bool found = false;
-  FindSubstance(env(), view, ToAnsi(text), position, found);
-  s.DbCursor = position;
+  const std::optional<int> found = FindSubstance(env(), view, ToAnsi(text), before);
+  s.DbCursor = found.value_or(before);
   if (!found) return;
-  StoffListe->setCurrentRow(position - 1);
-  if (position != before) AddHistory(text);
+  StoffListe->setCurrentRow(*found - 1);
+  if (*found != before) AddHistory(text);
 }
 
 void FrmStoffwahl::AddHistory(const QString& text) {

@@ -65,8 +65,9 @@ KijSearch FindKijInText(std::string_view bytes, const std::string& casI, const s
 
 KijSearch FindKij(const ProjectState& st, const std::string& fileName, const std::string& casI,
                   const std::string& casJ) {
-  std::string bytes, error;
-  if (!ReadFileBytes(InAppPath(st, fileName), bytes, &error)) return {KijSearch::Status::Error, 0, error};
+  std::string bytes;
+  const ReadResult read = ReadProgramFile(st, fileName, bytes);
+  if (!read) return {KijSearch::Status::Error, 0, read.reason};
   return FindKijInText(bytes, casI, casJ);
 }
 

@@ -125,7 +125,7 @@ bool KijPresent(const ProjectState& st) {
   const int n = std::min(st.KompCount, st.BinaryPar.N());
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      sum += std::fabs(static_cast<double>(st.BinaryPar(7, i, j))) + std::fabs(static_cast<double>(st.BinaryPar(8, i, j)));
+      for (int k = kKijFirstParameter; k <= kKijLastParameter; ++k) sum += std::fabs(static_cast<double>(st.BinaryPar(k, i, j)));
   return sum > 1e-6;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 
+#include "common/CheckedFile.h"
 #include "common/Clock.h"
 
 #include <cctype>
@@ -93,6 +94,11 @@ std::string ActiveDatabasePath(const ProjectState& st) {
   if (st.DbKind == kDbZ06) return st.DbFileZ06;
   if (st.DbKind == kDbZ07) return st.DbFileZ07;
   return "";
+}
+
+ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes) {
+  const bool hasFolder = name.find_first_of("/\\") != std::string::npos;
+  return ReadCheckedFile(hasFolder ? name : InAppPath(st, name), bytes);
 }
 
 bool FileExists(const ProjectState& st, const std::string& name) {

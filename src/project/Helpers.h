@@ -1,5 +1,6 @@
 #pragma once
 // Small procedures that many windows of the main program call.
+#include "common/Outcome.h"
 #include "project/Env.h"
 
 #include <ctime>
@@ -34,6 +35,8 @@ std::string UpperGerman(const std::string& text);
 bool FileExists(const ProjectState& st, const std::string& name);
 // The program folder joined with a bare file name.
 std::string InAppPath(const ProjectState& st, const std::string& name);
+// Reads a file of the program folder (a bare name) or a path, through the checked reader.
+ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes);
 // Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
 std::string ActiveDatabasePath(const ProjectState& st);
 

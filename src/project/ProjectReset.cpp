@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 
+#include "database/core/SubstanceRecord.h"
 #include "project/StandardOptions.h"
 
 namespace qv {
@@ -52,6 +53,26 @@ void SizeIndexForProjectWithoutDatabase(ProjectState& st) {
   RedimDatabaseIndex(st, kMaxSubstances);
 }
 
+bool HoldsSubstance(const ProjectState& st, int i) {
+  if (i < 0) return false;
+#define QV_HOLDS(Type, name) \
+  if (Idx(i) >= st.name.size()) return false;
+  QV_SUBSTANCE_VECTORS(QV_HOLDS)
+#undef QV_HOLDS
+  return true;
+}
+
+bool HoldsProject(const ProjectState& st) {
+  // Position 0 of an empty count needs no element.
+  const auto holds = [](const auto& v, int n) { return n == 0 || (n > 0 && Idx(n) < v.size()); };
+  const int n = st.KompCount, r = st.ReactionCount, a = st.ActiveReactionCount;
+  if (n < 0 || n > kMatrixSize || r < 0 || r > kMatrixSize) return false;
+  if (n > 0 && !HoldsSubstance(st, n)) return false;
+  if (n >= 2 && st.BinaryPar.N() < n) return false;  // the pairs
+  return holds(st.ActiveReaction, a) && (!st.NoDbProject || holds(st.DeltaRG0, a)) &&
+         (!st.XiGiven || holds(st.XiInput, a));
+}
+
 void ResetProject(ProjectState& st, ShellUi& ui) {
   st.ProjectComplete = false;
   st.ProjectDefined = false;
@@ -61,13 +82,14 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   for (int r = 1; r <= st.ReactionCount && r <= kMatrixSize; ++r)
     for (int i = 1; i <= st.KompCount && i <= kMatrixSize; ++i) st.Nu[i][r] = 0;
 
-  for (int i = 1; i <= st.KompCount; ++i) {
-    SkipOnError([&] { st.PureS.at(i) = false; });
-    SkipOnError([&] { st.PureL.at(i) = false; });
-    SkipOnError([&] { st.CpEquation.at(i) = 0; });
-    SkipOnError([&] { st.VpEquation.at(i) = 0; });
-    for (int j = 1; j <= st.KompCount; ++j)
-      for (int k = 7; k <= 8; ++k) SkipOnError([&] { st.BinaryPar(k, i, j) = 0; });
+  // The substances as far as the arrays hold them (a project may be sized for fewer).
+  for (int i = 1; i <= st.KompCount && HoldsSubstance(st, i); ++i) {
+    st.PureS[Idx(i)] = false;
+    st.PureL[Idx(i)] = false;
+    st.CpEquation[Idx(i)] = kCpNone;
+    st.VpEquation[Idx(i)] = kVpNone;
+    for (int j = 1; j <= st.KompCount && i <= st.BinaryPar.N() && j <= st.BinaryPar.N(); ++j)
+      for (int k = kKijFirstParameter; k <= kKijLastParameter; ++k) st.BinaryPar(k, i, j) = 0;
   }
 
   SetStandardOptions(st, ui);

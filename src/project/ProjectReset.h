@@ -21,14 +21,10 @@ void SizeIndexForProjectWithoutDatabase(ProjectState& st);
 // GEParUnit, the database state and the record table as they are.
 void ResetProject(ProjectState& st, ShellUi& ui);
 
-// Runs one statement of a procedure whose run-time errors are skipped: an index outside a sized
-// array ends that statement only.
-template <class F>
-void SkipOnError(F&& statement) {
-  try {
-    statement();
-  } catch (const std::exception&) {
-  }
-}
+// Whether every per-substance vector holds substance i (0..N as sized).
+bool HoldsSubstance(const ProjectState& st, int i);
+// Whether the arrays hold what a project file stores: the substances (with their pairs) and the
+// active reactions, within the fixed matrix.
+bool HoldsProject(const ProjectState& st);
 
 }  // namespace qv

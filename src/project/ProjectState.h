@@ -67,7 +67,10 @@ using VpFlags = std::array<bool, 7>;
 // A fixed 12 x 12 matrix indexed (substance, reaction) from 1.
 using Matrix12 = std::array<std::array<double, kMatrixSize + 1>, kMatrixSize + 1>;
 
-// BinaryPar (parameter 0..10, substance i 0..N, substance j 0..N), single precision.
+// BinaryPar (parameter 0..10, substance i 0..N, substance j 0..N), single precision. Parameters
+// 1 to 6 hold the activity-coefficient parameters of a pair; parameters 7 and 8 its k(ij)
+// coefficients a0 to a3 (in both orders of the pair), 9 and 10 the rest.
+constexpr int kKijFirstParameter = 7, kKijLastParameter = 8;
 class BinaryParArray {
  public:
   void Redim(int n) {

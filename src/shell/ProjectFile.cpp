@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 
+#include "common/CheckedFile.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
@@ -290,16 +291,13 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
                                 " File comment (optional) ", st.ProjectComment);
     st.ProjectComment = answer.value_or("");
   }
-  std::vector<std::string> lines;
-  try {
-    lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
-  } catch (const std::exception&) {
+  if (!HoldsProject(st)) {
     env.dlg.Message("The project is not completely defined and cannot be saved.",
                     "Execution not possible", MsgIcon::Critical);
     return false;
   }
   std::string error;
-  if (!WriteTextLines(fileName, lines, &error)) {
+  if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error)) {
     env.dlg.Message("The project file " + fileName + " could not be written." + kCrLf + error,
                     "ERROR", MsgIcon::Critical);
     return false;
@@ -311,11 +309,10 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
 LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb) {
   allFound = true;
   std::vector<std::string> lines;
-  std::string readError;
   ProjectFileData data;
   ProjectFileError error;
-  if (!ReadTextLines(fileName, lines, &readError)) {
-    error = {"The project file cannot be read: " + readError, kLoadTitle, MsgIcon::None, false};
+  if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
+    error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false};
   } else if (ParseProjectFile(lines, data, error)) {
     return ApplyProjectFile(env, data, allFound, keepActiveDb);
   }
@@ -416,7 +413,7 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   std::vector<std::string> lines;
   ProjectFileData d;
   ProjectFileError error;
-  if (!ReadTextLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
+  if (!ReadCheckedLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
     env.dlg.Message("Project file not in order" + d.dbTitle, "ERROR", MsgIcon::Critical);
     preview = {};
     return false;

@@ -85,9 +85,7 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepA
                       "Message from Sub LoadProject", MsgIcon::None);
       return LoadOutcome::Refused;
     }
-    bool empty = false, failed = false;
-    ReadDatabaseIndex(st, kind, path, empty, failed);
-    if (!empty && !failed) {
+    if (ReadDatabaseIndex(st, kind, path).Read()) {
       st.DbLoaded = true;
       st.DbKind = kind;
       (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
@@ -126,9 +124,8 @@ void PreviewDatabaseSubstances(Env& env, const ProjectFileData& d, ProjectPrevie
   ProjectState& st = env.st;
   const DatabaseSnapshot before(st);
   const int kind = DatabaseKindOfTitle(preview.dbTitle);
-  bool empty = true, failed = true;
-  if (kind != 0 && FolderOf(preview.dbTitle).empty()) ReadDatabaseIndex(st, kind, preview.dbTitle, empty, failed);
-  preview.databaseOk = !empty && !failed;
+  preview.databaseOk = kind != kDbNone && FolderOf(preview.dbTitle).empty() &&
+                       ReadDatabaseIndex(st, kind, preview.dbTitle).Read();
   if (!preview.databaseOk) before.Restore(st);
   for (std::size_t i = 0; i < d.cas.size(); ++i) {
     std::string cas = d.cas[i];

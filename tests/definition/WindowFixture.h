@@ -83,10 +83,8 @@ struct WindowFixture : ::testing::Test {
 
   // The sample database QUORVEL.Z07 loaded as the database of the project.
   void LoadSampleDatabase() {
-    bool empty = false, failed = false;
-    st().DbKind = 7;
-    ReadDatabaseIndex(st(), 7, dir.file("QUORVEL.Z07"), empty, failed);
-    ASSERT_FALSE(empty || failed);
+    st().DbKind = kDbZ07;
+    ASSERT_TRUE(ReadDatabaseIndex(st(), kDbZ07, dir.file("QUORVEL.Z07")).Read());
     st().DbFileZ07 = dir.file("QUORVEL.Z07");
     st().DbLoaded = true;
   }

@@ -1,9 +1,9 @@
 #include "shell/frame/HelpWindow.h"
 
+#include "common/CheckedFile.h"
 #include "shell/frame/HelpTopics.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -15,6 +15,13 @@ namespace qv {
 
 namespace {
 
+// A page of the help folder; an empty text when it cannot be read.
+QString PageText(const QString& path) {
+  std::string bytes;
+  return ReadCheckedFile(path.toStdString(), bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                                                    : QString();
+}
+
 QString TitleOf(const QString& html) {
   const auto m = QRegularExpression("<title>(.*)</title>").match(html);
   return m.hasMatch() ? m.captured(1) : QString();
@@ -24,9 +31,9 @@ QString TitleOf(const QString& html) {
 QString HelpIndexHtml(const QString& folder) {
   QMap<QString, int> byTitle;
   for (const QFileInfo& f : QDir(folder).entryInfoList({"*.html"}, QDir::Files)) {
-    QFile file(f.absoluteFilePath());
     const int topic = f.completeBaseName().toInt();
-    if (topic && file.open(QIODevice::ReadOnly)) byTitle.insert(TitleOf(QString::fromUtf8(file.readAll())), topic);
+    const QString page = topic ? PageText(f.absoluteFilePath()) : QString();
+    if (!page.isEmpty()) byTitle.insert(TitleOf(page), topic);
   }
   QString html = "<html><head><title>Help index</title></head><body><h2>Help index</h2><ul>";
   for (auto it = byTitle.cbegin(); it != byTitle.cend(); ++it)
@@ -38,8 +45,8 @@ QString HelpIndexHtml(const QString& folder) {
 
 QString HelpPageHtml(const std::string& helpFolder, int topic) {
   const QString folder = QString::fromStdString(helpFolder);
-  QFile file(folder + "/" + QString::number(topic) + ".html");
-  if (file.open(QIODevice::ReadOnly)) return QString::fromUtf8(file.readAll());
+  const QString page = PageText(folder + "/" + QString::number(topic) + ".html");
+  if (!page.isEmpty()) return page;
   if (topic == TopicNumber(HelpTopic::HelpIndex)) return HelpIndexHtml(folder);
   return QString("<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
                  "<p>There is no help page for this topic. The <a href=\"%2.html\">help index</a> "
