@@ -64,10 +64,9 @@ void PairWindow::StartPairs() {
 
 void PairWindow::FillBoxes() {
   if (pairs_.empty()) return;
-  filling_ = true;
+  const auto filling = fill_.Scope();
   for (int b = 1; b < static_cast<int>(boxes_.size()); ++b)
     if (QLineEdit* edit = Box(b)) edit->setText(FromAnsi(ParameterText(ParameterAt(st(), Pair(), PositionOfBox(b)))));
-  filling_ = false;
 }
 
 void PairWindow::ShowPair() {
@@ -96,7 +95,7 @@ void PairWindow::vor_rueck_Click(int index) {
 }
 
 void PairWindow::BoxChanged(int box) {
-  if (filling_ || pairs_.empty()) return;
+  if (fill_.Filling() || pairs_.empty()) return;
   const auto value = ParameterValue(ToAnsi(Box(box)->text()));
   if (!value) {  // beyond the single-precision range: the stored value stays
     QApplication::beep();

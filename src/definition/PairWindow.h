@@ -2,6 +2,7 @@
 // The common part of the two pair-parameter windows (activity-coefficient parameters and k(ij)):
 // one pair of substances shown at a time, the step buttons, the boxes that write every change
 // into BinaryPar at once, and the Enter key that walks through the boxes.
+#include "common/gui/FillGuard.h"
 #include "definition/BinaryParameters.h"
 
 #include "common/Index.h"
@@ -46,13 +47,14 @@ class PairWindow : public FormDialog {
   void FillBoxes();
   void ShowPair();
   void StartPairs();
+  // While the window fills its boxes, their changes are no input of the user.
+  FillGuard fill_;
 
  private:
   void BoxChanged(int box);
   std::vector<SubstancePair> pairs_;
   int currentPair_ = 1;
   std::vector<QLineEdit*> boxes_;
-  bool filling_ = false;
 };
 
 }  // namespace qv

@@ -104,6 +104,8 @@ void FrmGEInput::ShowBoxes(std::initializer_list<int> boxes) {
 }
 
 void FrmGEInput::Form_Load() {
+  // The opening's own choice of the volume option is no change of the user.
+  const auto filling = fill_.Scope();
   const ProjectState& s = st();
   Bz1->show();
   fraWILSON_VG->hide();
@@ -163,7 +165,6 @@ void FrmGEInput::Form_Load() {
   }
   setWindowTitle("Parameter input for the " + word + "model");
   ShowPair();
-  loaded_ = true;
 }
 
 int FrmGEInput::NextBox(int box) const {
@@ -190,7 +191,7 @@ void FrmGEInput::PairHeadings() {
 
 void FrmGEInput::opt_VG_Click() {
   const bool fixed = opt_VG[1]->isChecked();
-  if (loaded_ && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
+  if (!fill_.Filling() && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
   st().WilsonVolumeFixed = fixed;
 }
 
