@@ -27,6 +27,21 @@ function(qv_add_gui_test name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
+# qv_add_decimal_comma_run(<name>): runs the test program <name> a second time under the German
+# locale, whose decimal comma every file and solver text must ignore. The program links
+# qv_system_locale so that it takes the locale of its environment as the real programs do.
+function(qv_add_decimal_comma_run name)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  target_link_libraries(${name} PRIVATE qv_system_locale)
+  get_test_property(${name} ENVIRONMENT environment)
+  add_test(NAME ${name}_de_DE COMMAND ${name})
+  set_tests_properties(${name}_de_DE PROPERTIES
+    ENVIRONMENT "${environment};LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8;QV_EXPECT_DECIMAL_COMMA=1"
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endfunction()
+
 # qv_add_fuzzer(<name> SOURCE <file> LIBS ... CORPUS <dir>): a libFuzzer target, run briefly by CTest.
 function(qv_add_fuzzer name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})

@@ -21,10 +21,17 @@ const vantu::VantuState& Atoms() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::string formula = text;
+  std::string formula = text, why;
   bool error = false;
-  const float m = vantu::FuMolmasseAusFormel(Atoms(), formula, error);
+  const float m = vantu::FuMolmasseAusFormel(Atoms(), formula, error, &why);
   if (!error && !(std::isfinite(m) && m >= 0)) std::abort();
+  if (error && why.empty()) std::abort();  // every refusal says why
+  if (!error) {
+    // The cleaned formula, which the windows keep and the files store, reads the same again.
+    std::string again = formula;
+    bool againError = false;
+    if (vantu::FuMolmasseAusFormel(Atoms(), again, againError) != m || againError || again != formula) std::abort();
+  }
   (void)vantu::PlainSingle(vantu::ToSingle(vantu::TextNumber(text)));
   (void)vantu::ClipboardText(text, true);
   return 0;

@@ -87,6 +87,8 @@ std::string Utf8ToAnsi(std::string_view in) {
   return out;
 }
 
+std::string PathText(std::string_view path) { return Utf8ToAnsi(path); }
+
 std::string AnsiToUtf8(std::string_view in) {
   std::string out;
   out.reserve(in.size() + in.size() / 4);

@@ -2,6 +2,12 @@
 // Texts inside the program logic are byte strings in the Windows-1252 code page, exactly as the
 // program's files store them: one byte is one character, so fixed-width fields keep their widths.
 // The windows convert at their edge (common/gui/QtText.h).
+//
+// File names and folders are not such texts: they stay in the system's own encoding (UTF-8 here)
+// from the dialog or the program folder to the call that opens the file, and are never converted
+// to Windows-1252, which would lose every character the code page lacks and change the bytes of
+// the others ("é" is one byte in Windows-1252, two in UTF-8). Only the contents of the files are
+// Windows-1252.
 #include <string>
 #include <string_view>
 
@@ -11,6 +17,10 @@ namespace qv {
 std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 to UTF-8; the five unassigned bytes map to U+FFFD.
 std::string AnsiToUtf8(std::string_view ansi);
+
+// A file name shown inside a text of the logic (a message, a record line): "é" stays, characters
+// the code page lacks become '?'. Never open a file by the result.
+std::string PathText(std::string_view path);
 
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").
 inline std::string ansi(std::string_view utf8) { return Utf8ToAnsi(utf8); }

@@ -1,6 +1,6 @@
 #include "common/Clock.h"
 
-#include <cstdio>
+#include "common/NumberText.h"
 
 namespace qv {
 
@@ -12,9 +12,8 @@ std::tm LocalToday() {
 }
 
 std::string MonthDayYear(const std::tm& date) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", date.tm_mon + 1, date.tm_mday, date.tm_year + 1900);
-  return buf;
+  return ZeroPadded(date.tm_mon + 1, 2) + "-" + ZeroPadded(date.tm_mday, 2) + "-" +
+         ZeroPadded(date.tm_year + 1900, 4);
 }
 
 }  // namespace qv

@@ -2,7 +2,8 @@
 // The seam through which the program logic asks the user: message boxes, input boxes and file
 // dialogs. The program plugs in the real Qt dialogs; tests plug in a double that records each
 // call and answers from a script, so every path that shows a message runs offscreen.
-// All texts are Windows-1252 (see common/Ansi.h).
+// All texts are Windows-1252 (see common/Ansi.h); file names and folders are in the system's
+// encoding, never converted.
 #include <optional>
 #include <string>
 
@@ -30,7 +31,7 @@ class Dialogs {
   // nullopt when the user cancels.
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) = 0;
-  // The chosen full path; nullopt when cancelled.
+  // The chosen full path, in the system's encoding; nullopt when cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
 };

@@ -1,9 +1,13 @@
 #include "common/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <string>
+#include <system_error>
+
+// Every conversion here goes through std::to_chars and std::from_chars, which never consult the C
+// or C++ locale: under a decimal-comma locale printf and strtod would write and read "0,5".
 
 namespace qv {
 namespace {
@@ -20,15 +24,13 @@ std::string DropLeadingZero(std::string s) {
   return s;
 }
 
-std::string General(double x, int precision) {
-  if (!std::isfinite(x)) return NonFinite(x);
-  if (x == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*g", precision, x);
-  std::string s = buf;
+std::string Chars(double x, std::chars_format format, int precision) {
+  char buf[400];  // the longest fixed form of a double with the precisions used here fits
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, format, precision);
+  std::string s(buf, r.ec == std::errc() ? r.ptr : buf);
   for (char& c : s)
     if (c == 'e') c = 'E';
-  return DropLeadingZero(s);
+  return s;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -55,34 +57,62 @@ std::size_t NumberLength(std::string_view text, std::size_t pos) {
   return i - pos;
 }
 
+// The value of a text that NumberLength accepted whole. Values beyond the double range become
+// infinite, values below it zero, as the C library's reading does.
 double ConvertNumber(std::string_view number) {
   std::string s(number);
   for (char& c : s)
     if (c == 'D' || c == 'd') c = 'E';
-  return std::strtod(s.c_str(), nullptr);
+  const bool negative = !s.empty() && s[0] == '-';
+  const std::size_t start = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+  double value = 0;
+  const auto r = std::from_chars(s.data() + start, s.data() + s.size(), value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    const bool tiny = s.find("E-") != std::string::npos || s.find("e-") != std::string::npos;
+    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  } else if (r.ec != std::errc()) {
+    value = 0;
+  }
+  return negative ? -value : value;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+ScientificParts SplitScientific(double x, int significant) {
+  ScientificParts parts;
+  parts.negative = std::signbit(x) && x != 0;
+  // "d.dddde+XX" (or "de+XX" for a single digit)
+  const std::string s = Chars(std::fabs(x), std::chars_format::scientific, significant > 0 ? significant - 1 : 0);
+  std::size_t i = 0;
+  for (; i < s.size() && s[i] != 'E'; ++i)
+    if (IsDigit(s[i])) parts.digits += s[i];
+  if (i < s.size()) parts.exponent = static_cast<int>(NumericPrefix(std::string_view(s).substr(i + 1)));
+  return parts;
+}
+
+std::string PlainGeneral(double x, int significant) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  if (x == 0) return "0";
+  return Chars(x, std::chars_format::general, significant);
+}
+
+std::string FormatFixed(double x, int decimals) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  return Chars(x, std::chars_format::fixed, decimals);
+}
+
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros) {
   if (!std::isfinite(x)) return NonFinite(x);
-  const int significant = intDigits + fracDigits;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant > 0 ? significant - 1 : 0, std::fabs(x));
-  // buf is "d.ddddde+XX" (or "de+XX" with a single digit)
-  std::string digits;
-  const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
-    if (IsDigit(*p)) digits += *p;
-  int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+  const ScientificParts parts = SplitScientific(x, intDigits + fracDigits);
+  int exponent = parts.exponent;
   if (x != 0 && intDigits == 0) exponent += 1;
 
   std::string out = (x < 0) ? "-" : "";
-  out += digits.substr(0, static_cast<std::size_t>(intDigits));
-  std::string fraction = digits.substr(static_cast<std::size_t>(intDigits));
+  out += parts.digits.substr(0, static_cast<std::size_t>(intDigits));
+  std::string fraction = parts.digits.substr(static_cast<std::size_t>(intDigits));
   if (trimZeros)
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   out += '.';
@@ -101,8 +131,8 @@ std::string ExpNumber(double x) { return FormatScientific(x, 1, 6, 2, 'E'); }
 std::string ExpNumber3(double x) { return FormatScientific(x, 1, 6, 3, 'E'); }
 std::string ShortExpNumber(double x) { return FormatScientific(x, 1, 6, 2, 'E', true); }
 
-std::string GeneralNumber(double x) { return General(x, 15); }
-std::string GeneralSingle(float x) { return General(static_cast<double>(x), 7); }
+std::string GeneralNumber(double x) { return DropLeadingZero(PlainGeneral(x, 15)); }
+std::string GeneralSingle(float x) { return DropLeadingZero(PlainGeneral(static_cast<double>(x), 7)); }
 std::string StrNumber(double x) {
   std::string s = GeneralNumber(x);
   return (s.empty() || s[0] == '-') ? s : " " + s;
@@ -112,6 +142,11 @@ std::string StrSingle(float x) {
   return (s.empty() || s[0] == '-') ? s : " " + s;
 }
 std::string PrintInteger(long long n) { return (n < 0 ? "" : " ") + std::to_string(n) + " "; }
+std::string ZeroPadded(long long n, int width) {
+  std::string s = std::to_string(n < 0 ? -n : n);
+  if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
+  return n < 0 ? "-" + s : s;
+}
 
 double NumericPrefix(std::string_view text) {
   std::size_t pos = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// The number texts of the program's files and windows. Every form uses "." as the decimal point,
-// whatever the locale; the forms that carry the locale's own separator live with their windows.
+// The number texts of the program's files and windows, and the one place where numbers become
+// text and text becomes numbers. Every form uses "." as the decimal point whatever the C or C++
+// locale says (nothing here reads the locale); the forms that carry the locale's own separator
+// live with their windows.
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,23 @@ namespace qv {
 // point stays). Non-finite values give "NaN", "Infinity" or "-Infinity".
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros = false);
+
+// The rounded decimal digits of |x| with `significant` digits and the power of ten of the first
+// digit: 298.15 with 4 digits gives "2982" and 2.
+struct ScientificParts {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+ScientificParts SplitScientific(double x, int significant);
+
+// The general form with up to `significant` digits, "E" as the exponent letter and the leading
+// zero kept: 0.789 -> "0.789", 18.0153 -> "18.0153", 1E-05, 0 -> "0".
+std::string PlainGeneral(double x, int significant);
+
+// The fixed form with `decimals` digits after the point, as printf's "%.2f" in the C locale:
+// (298.155, 2) -> "298.16", (-0.5, 2) -> "-0.50".
+std::string FormatFixed(double x, int decimals);
 
 // ".0000000E+00": 298.15 -> ".2981500E+03" (solver files, X-Y files, curve text).
 std::string FormatSolver(double x);
@@ -36,6 +55,8 @@ std::string StrSingle(float x);
 // An integer as a numeric print writes it: a blank (the place of the sign) in front of a value
 // that is not negative, and a blank behind: " 5 ", "-5 ".
 std::string PrintInteger(long long n);
+// A non-negative integer with leading zeros to at least `width` digits: (7, 2) -> "07".
+std::string ZeroPadded(long long n, int width);
 
 // The leading-number rule for typed text and fixed columns: leading white space is skipped, the
 // longest leading part that forms a number (sign, digits, one ".", an exponent with E or D and

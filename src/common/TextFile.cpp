@@ -1,5 +1,6 @@
 #include "common/TextFile.h"
 
+#include "common/Ansi.h"
 #include "common/NumberText.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace qv {
@@ -32,18 +34,19 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
   std::error_code ec;
+  const std::string shown = PathText(path);
   if (!fs::is_regular_file(path, ec)) {
-    if (error) *error = "file not found: " + path;
+    if (error) *error = "file not found: " + shown;
     return false;
   }
   const auto size = fs::file_size(path, ec);
   if (ec || size > kMaxTextFileBytes) {
-    if (error) *error = ec ? "cannot read " + path : "file too large: " + path;
+    if (error) *error = ec ? "cannot read " + shown : "file too large: " + shown;
     return false;
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
+    if (error) *error = "cannot open " + shown + ": " + std::strerror(errno);
     return false;
   }
   std::string data(static_cast<std::size_t>(size), '\0');
@@ -51,7 +54,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {
-    if (error) *error = "cannot read " + path;
+    if (error) *error = "cannot read " + shown;
     return false;
   }
   data.resize(got);
@@ -66,13 +69,25 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std
   return true;
 }
 
+bool IsWritableFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return false;
+  const fs::path probe = fs::path(folder) / (".write-test~" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  fs::remove(probe, ec);
+  return true;
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
   const fs::path target(path);
+  const std::string shown = PathText(path);
   fs::path temp = target;
   temp += ".tmp~" + std::to_string(::getpid());
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) {
-    if (error) *error = "cannot create " + path + ": " + std::strerror(errno);
+    if (error) *error = "cannot create " + shown + ": " + std::strerror(errno);
     return false;
   }
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -81,13 +96,16 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   std::error_code ec;
   if (!(written && flushed && closed)) {
     fs::remove(temp, ec);
-    if (error) *error = "cannot write " + path;
+    if (error) *error = "cannot write " + shown;
     return false;
   }
+  // A replaced file keeps its permissions (a file the owner shares stays shared, a private one private).
+  const fs::file_status old = fs::status(target, ec);
+  if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
   fs::rename(temp, target, ec);
   if (ec) {
     fs::remove(temp, ec);
-    if (error) *error = "cannot replace " + path;
+    if (error) *error = "cannot replace " + shown;
     return false;
   }
   return true;
@@ -154,6 +172,36 @@ std::optional<std::string> FieldReader::Field() {
     inLine_ = false;
   }
   return field;
+}
+
+FieldReader::Got FieldReader::BlankEndedNumber(double& value, std::string& token, std::size_t& line) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  for (;;) {
+    if (!inLine_) {
+      if (line_ >= lines_.size()) return Got::End;
+      pos_ = 0;
+      inLine_ = true;
+    }
+    const std::string& text = lines_[line_];
+    while (pos_ < text.size() && blank(text[pos_])) ++pos_;
+    if (pos_ < text.size()) break;
+    ++line_;
+    inLine_ = false;
+  }
+  const std::string& text = lines_[line_];
+  line = line_ + 1;
+  std::size_t stop = pos_;
+  while (stop < text.size() && text[stop] != ',' && !blank(text[stop])) ++stop;
+  token = text.substr(pos_, stop - pos_);
+  pos_ = stop;
+  while (pos_ < text.size() && blank(text[pos_])) ++pos_;
+  if (pos_ < text.size() && text[pos_] == ',') {
+    ++pos_;
+  } else if (pos_ >= text.size()) {
+    ++line_;
+    inLine_ = false;
+  }
+  return ParseNumber(token, value) ? Got::Number : Got::NotNumber;
 }
 
 std::optional<std::string> FieldReader::WholeLine() {

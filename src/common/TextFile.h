@@ -21,6 +21,10 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* err
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                    std::string* error = nullptr);
 
+// True when a file can be created in `folder` (checked by creating and removing one, so read-only
+// mounts and access lists count as well as the permission bits).
+bool IsWritableFolder(const std::string& folder);
+
 // Writes bytes through a temporary file in the same folder, then renames it over `path`.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 // Each line followed by CR LF.
@@ -59,6 +63,12 @@ class FieldReader {
   // A Boolean field: True exactly when the value is -1; any other number is False.
   bool Bool(bool& value);
   bool Text(std::string& value);
+
+  // A number as a sequential read of the solvers' files takes it: line ends before it are passed
+  // over, and it ends at a blank, a comma or the end of the line. `token` receives its text and
+  // `line` the 1-based line it stands in.
+  enum class Got { Number, End, NotNumber };
+  Got BlankEndedNumber(double& value, std::string& token, std::size_t& line);
 
   // 1-based number of the line the reader stands on (for messages).
   std::size_t LineNumber() const { return line_ + 1; }

@@ -216,6 +216,8 @@ struct ProjectState {
   std::string RecordFile;
   std::vector<std::vector<double>> RecordTable;  // one column of RecordRows values per recorded calculation
   int RecordRows = 0, RecordCount = 0;
+  // The numbers of substances and reactions the rows of the record table are laid out for.
+  int RecordKompCount = 0, RecordReactionCount = 0;
   bool RecordPending = false;
 
   // Group 11. Diagram, X-Y and editor traffic

@@ -24,8 +24,9 @@ enum class WindowKind : unsigned {
   Other = 0,                     // opened and closed on its own: options, editors, dialogs
   ComponentSelection = 1u << 0,  // the component selection
   Definition = 1u << 1,          // stoichiometry, models, conditions of reaction
-  Results = 1u << 2,             // the windows of a calculation's results and diagrams
-  CalculationAid = 1u << 3,      // minimum initial amounts
+  ResultWindow = 1u << 2,        // the results of a calculation
+  Results = 1u << 3,             // the other windows of a calculation's results and its diagrams
+  CalculationAid = 1u << 4,      // minimum initial amounts
 };
 
 // A named set of windows, by their kinds.
@@ -37,17 +38,19 @@ struct WindowSet {
 constexpr WindowSet operator|(WindowSet a, WindowKind b) { return {a.kinds | static_cast<unsigned>(b)}; }
 constexpr WindowSet operator|(WindowKind a, WindowKind b) { return WindowSet{static_cast<unsigned>(a)} | b; }
 
+// The windows of a calculation's results, which a new calculation or a change of the procedure
+// makes stale.
+inline constexpr WindowSet kResultWindows = WindowKind::ResultWindow | WindowKind::Results;
 // Every window of the open project.
 inline constexpr WindowSet kProjectWindows =
-    WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::Results | WindowKind::CalculationAid;
+    kResultWindows | WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::CalculationAid;
 // What a new project or a newly opened database replaces.
 inline constexpr WindowSet kWindowsReplacedByNewProject =
-    WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::Results;
+    kResultWindows | WindowKind::ComponentSelection | WindowKind::Definition;
 // What a loaded project file replaces.
-inline constexpr WindowSet kWindowsReplacedByLoad = WindowKind::Definition | WindowKind::Results;
-// The windows of a calculation's results, which a change of the procedure makes stale.
-inline constexpr WindowSet kResultWindows{static_cast<unsigned>(WindowKind::Results)};
+inline constexpr WindowSet kWindowsReplacedByLoad = kResultWindows | WindowKind::Definition;
 inline constexpr WindowSet kComponentSelectionWindow{static_cast<unsigned>(WindowKind::ComponentSelection)};
+inline constexpr WindowSet kCalculationResultWindow{static_cast<unsigned>(WindowKind::ResultWindow)};
 
 // The mouse pointer value of the hourglass.
 constexpr int kHourglass = 11;

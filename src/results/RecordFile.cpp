@@ -2,35 +2,96 @@
 
 #include "common/Ansi.h"
 #include "common/Clock.h"
+#include "common/Dialogs.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
+#include "results/ResultNumbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 
 namespace qv {
 namespace {
 
+constexpr double kZeroCelsius = 273.15;
+constexpr int kFixedHeadRows = 14;   // T, p, V, S, H, U of start and end
+constexpr int kSubstanceBlocks = 8;  // n0, x0, m0, m0-frac, n_equ, x_equ, m_equ, m_equ-frac
+constexpr int kReactionBlocks = 4;   // Xi, K, delta(R)g0, delta(R)g
+constexpr int kEfficiencyRows = 11;
+// Two digits give 99 names a day; numbering goes on with three rather than overwrite a file.
+constexpr int kLastNumberOfADay = 999;
+constexpr const char* kTab = "\t";
+
+// A row a column has no value for (its calculation had fewer substances or reactions).
+const double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 std::string TwoDigits(int n) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", n % 100);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;
 }
 
+double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
+double Share(double x, double sum) { return sum != 0 ? Single(x / sum) : 0.0; }
+float MolarMass(const ProjectState& st, int i) {
+  return static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
+}
+
+// A column laid out for n substances and r reactions, laid out again for N >= n and R >= r.
+std::vector<double> Relayout(const std::vector<double>& column, int n, int r, int N, int R) {
+  std::vector<double> out;
+  out.reserve(static_cast<std::size_t>(kFixedHeadRows + kSubstanceBlocks * N + kReactionBlocks * R + kEfficiencyRows));
+  std::size_t k = 0;
+  auto take = [&](int count) {
+    for (int c = 0; c < count; ++c) out.push_back(k < column.size() ? column[k++] : kNoValue);
+  };
+  auto pad = [&](int count) { out.insert(out.end(), static_cast<std::size_t>(count), kNoValue); };
+  take(kFixedHeadRows);
+  for (int b = 0; b < kSubstanceBlocks; ++b) take(n), pad(N - n);
+  for (int b = 0; b < kReactionBlocks; ++b) take(r), pad(R - r);
+  take(kEfficiencyRows);
+  return out;
+}
+
+std::string RecordField(double v, bool decimalComma) { return std::isnan(v) ? "" : LocaleNumber(v, decimalComma); }
+
 }  // namespace
+
+const char* const kRecordCommaWarningText =
+    "Comma as delimiter character is not recommende in the case\r\n"
+    "of computer setting \"Germany\". The content of the Clipboard\r\n"
+    "will be not Excel-compatible.\r\n"
+    "semicolon recommended";
 
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   ChDirAppPath(st);
   const std::string stem =
       TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
-  for (int n = 1; n <= 99; ++n) {
+  for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
-    if (!FileExists(st, name)) return name;
+    if (n >= kLastNumberOfADay || !FileExists(st, name)) return name;
   }
-  // All 99 names of the day are taken: the last one is written again.
-  return stem + "99.CSV";
 }
 
 std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, LocalToday()); }
+
+void EndRecordFile(ProjectState& st) {
+  if (st.RecordPending) WriteRecordCsv(st);
+  st.RecordPending = false;
+  std::error_code ec;
+  const std::string record = st.RecordFile.empty() ? "" : InAppPath(st, st.RecordFile);
+  if (!record.empty() && std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
+    std::filesystem::remove(record, ec);
+}
+
+void StartNextRecordFile(ProjectState& st) {
+  EndRecordFile(st);
+  st.RecordFile = NewRecordFileName(st);
+  st.RecordCount = 0;
+}
 
 std::vector<std::string> RecordLabels(int n, int r) {
   std::vector<std::string> labels = {"T/K(start)", ansi("T/°C(start)"), "T/K(equ)", ansi("T/°C(equ)"),
@@ -49,20 +110,89 @@ std::vector<std::string> RecordLabels(int n, int r) {
   return labels;
 }
 
-std::string LocaleNumber(double x, bool decimalComma) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", x);
-  std::string s = buf;
-  if (decimalComma)
-    for (char& c : s)
-      if (c == '.') c = ',';
-  return s;
+std::vector<double> RecordColumn(const ProjectState& st) {
+  const int n = st.KompCount, r = st.ActiveReactionCount;
+  const double pEqu = st.P_Equ;
+  std::vector<double> c = {st.T_Input,
+                           st.T_Input - kZeroCelsius,
+                           st.T_Calc,
+                           st.T_Calc - kZeroCelsius,
+                           st.p_Input,
+                           pEqu,
+                           st.V_Start,
+                           st.V_Equ,
+                           st.S_Start,
+                           st.S_Equ,
+                           st.H_Start,
+                           st.H_Equ,
+                           st.H_Start - st.V_Start * st.p_Input,
+                           st.H_Equ - pEqu * st.V_Equ};
+  double sumN0 = 0, sumM0 = 0, sumN = 0, sumM = 0;
+  for (int i = 1; i <= n; ++i) {
+    sumN0 += At(st.n0, i);
+    sumM0 += MolarMass(st, i) * At(st.n0, i);
+    sumN += At(st.Nres_Glob, i);
+    sumM += MolarMass(st, i) * At(st.Nres_Glob, i);
+  }
+  auto block = [&](auto value) {
+    for (int i = 1; i <= n; ++i) c.push_back(value(i));
+  };
+  block([&](int i) { return At(st.n0, i); });
+  block([&](int i) { return Share(At(st.n0, i), sumN0); });
+  block([&](int i) { return MolarMass(st, i) * At(st.n0, i); });
+  block([&](int i) { return Share(MolarMass(st, i) * At(st.n0, i), sumM0); });
+  block([&](int i) { return At(st.Nres_Glob, i); });
+  block([&](int i) { return Share(At(st.Nres_Glob, i), sumN); });
+  block([&](int i) { return MolarMass(st, i) * At(st.Nres_Glob, i); });
+  block([&](int i) { return Share(MolarMass(st, i) * At(st.Nres_Glob, i), sumM); });
+  for (const std::vector<double>* v : {&st.Xi_Equ, &st.K_Equ, &st.DeltaRG0, &st.DeltaRZ})
+    for (int j = 1; j <= r; ++j) c.push_back(At(*v, j));
+  c.insert(c.end(), st.EffValues.begin(), st.EffValues.end());
+  return c;
 }
 
-bool WriteRecordCsv(ProjectState& st, const std::tm& today) {
+void AppendRecord(ProjectState& st) {
+  const int n = st.KompCount, r = st.ActiveReactionCount;
+  st.RecordTable.resize(static_cast<std::size_t>(std::max(st.RecordCount, 0)));
+  if (st.RecordTable.empty()) {
+    // A new file starts with the layout of its first calculation.
+    st.RecordKompCount = n;
+    st.RecordReactionCount = r;
+  } else if (n != st.RecordKompCount || r != st.RecordReactionCount) {
+    const int N = std::max(n, st.RecordKompCount), R = std::max(r, st.RecordReactionCount);
+    for (std::vector<double>& column : st.RecordTable)
+      column = Relayout(column, st.RecordKompCount, st.RecordReactionCount, N, R);
+    st.RecordKompCount = N;
+    st.RecordReactionCount = R;
+  }
+  st.RecordTable.push_back(Relayout(RecordColumn(st), n, r, st.RecordKompCount, st.RecordReactionCount));
+  st.RecordCount = static_cast<int>(st.RecordTable.size());
+  st.RecordRows = static_cast<int>(st.RecordTable.back().size());
+  st.RecordPending = true;
+}
+
+bool RecordCommaWarning(const ProjectState& st) { return st.Trennzeichen == "," && st.DecimalComma; }
+
+int SeparatorIndex(const std::string& separator) {
+  if (separator == ",") return 1;
+  if (separator == kTab) return 2;
+  return 0;
+}
+
+std::string SeparatorOfIndex(int index) {
+  if (index == 1) return ",";
+  if (index == 2) return kTab;
+  return ";";
+}
+
+bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) {
   const std::string& sep = st.Trennzeichen;
   const int n = st.KompCount;
-  const std::vector<std::string> labels = RecordLabels(n, st.ActiveReactionCount);
+  if (st.RecordTable.empty() || st.RecordKompCount <= 0) {
+    st.RecordKompCount = n;
+    st.RecordReactionCount = st.ActiveReactionCount;
+  }
+  const std::vector<std::string> labels = RecordLabels(st.RecordKompCount, st.RecordReactionCount);
   st.RecordRows = static_cast<int>(labels.size());
 
   std::vector<std::string> lines = {
@@ -72,8 +202,7 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today) {
       "", "No." + sep + "Substance" + sep + "Mol. Mass"};
   for (int i = 1; i <= n && i < static_cast<int>(st.Komp.size()); ++i) {
     const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
-    lines.push_back(std::to_string(i) + sep + k.Name.str() + sep +
-                    LocaleNumber(static_cast<double>(k.M), st.DecimalComma));
+    lines.push_back(std::to_string(i) + sep + k.Name.str() + sep + LocaleSingle(k.M, st.DecimalComma));
   }
   lines.emplace_back();
   std::string labelLine;
@@ -81,13 +210,51 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today) {
   lines.push_back(labelLine);
   for (int c = 0; c < st.RecordCount && c < static_cast<int>(st.RecordTable.size()); ++c) {
     std::string line;
-    for (double v : st.RecordTable[static_cast<std::size_t>(c)])
-      line += LocaleNumber(v, st.DecimalComma) + sep;
+    for (double v : st.RecordTable[static_cast<std::size_t>(c)]) line += RecordField(v, st.DecimalComma) + sep;
     lines.push_back(line);
   }
-  return WriteTextLines(InAppPath(st, st.RecordFile), lines);
+  return WriteTextLines(InAppPath(st, st.RecordFile), lines, error);
 }
 
 bool WriteRecordCsv(ProjectState& st) { return WriteRecordCsv(st, LocalToday()); }
+
+std::string RecordClipboardText(std::string_view fileBytes, const std::string& separator) {
+  std::string text;
+  for (const std::string& line : SplitLines(fileBytes)) text += line + kCrLf;
+  if (separator.empty()) return text;
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    if (text.compare(k, separator.size(), separator) == 0) {
+      out += kTab;
+      k += separator.size();
+    } else {
+      out += text[k++];
+    }
+  }
+  return out;
+}
+
+RecordFileClosing CloseRecordFile(ProjectState& st, const std::tm& today) {
+  RecordFileClosing outcome;
+  const std::string path = InAppPath(st, st.RecordFile);
+  std::string error;
+  if (st.RecordPending && !WriteRecordCsv(st, today, &error)) {
+    outcome.ok = false;
+    outcome.message = "The record could not be written to the file " + st.RecordFile + "." + kCrLf + error + kCrLf +
+                      "The record is kept; close the program that holds the file and try again.";
+    return outcome;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
+    std::filesystem::remove(path, ec);
+  std::string bytes;
+  if (ReadFileBytes(path, bytes)) outcome.clipboard = RecordClipboardText(bytes, st.Trennzeichen);
+  st.RecordFile = NewRecordFileName(st, today);
+  st.RecordPending = false;
+  st.RecordCount = 0;
+  return outcome;
+}
+
+RecordFileClosing CloseRecordFile(ProjectState& st) { return CloseRecordFile(st, LocalToday()); }
 
 }  // namespace qv

@@ -1,27 +1,73 @@
 #pragma once
-// The CSV record file of calculations: its name rule and its writer.
+// The record of calculations: one column of numbers per recorded calculation, written as a CSV
+// file named from the date (yymmddNN.CSV) in the program folder and copied to the clipboard with
+// Tab separators.
 #include "project/ProjectState.h"
 
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
 
 // The first free record file name of the day in the program folder: yymmddNN.CSV, NN from 01.
+// Should all 99 names of a day be taken, numbering goes on with three digits, so no record
+// file is ever overwritten.
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today);
 std::string NewRecordFileName(const ProjectState& st);
+
+// Ends the record file of the calculations so far: a pending record is written, an empty record
+// file is removed.
+void EndRecordFile(ProjectState& st);
+// Ends it and starts the next one: a new name, no records yet.
+void StartNextRecordFile(ProjectState& st);
 
 // The labels of one record column, in row order (8N + 4R + 25 of them).
 std::vector<std::string> RecordLabels(int substances, int reactions);
 
-// A number in the locale's general form: up to 15 significant digits, the locale's decimal
-// separator. The record file is the one text file written in the locale's number format.
-std::string LocaleNumber(double x, bool decimalComma);
+// The column of the current calculation, in the order of RecordLabels(KompCount,
+// ActiveReactionCount). The equilibrium constant of each reaction is K at the equilibrium
+// temperature, as the second stage gave it.
+std::vector<double> RecordColumn(const ProjectState& st);
 
-// Writes the recorded columns to RecordFile (relative to the program folder). False when the
-// file cannot be written; the old file then stays as it was.
-bool WriteRecordCsv(ProjectState& st, const std::tm& today);
+// "Record of the results": appends the current calculation as a column and marks the record
+// pending. When its numbers of substances or reactions differ from those of the columns already
+// recorded for the open file, the table is laid out anew for the larger numbers: every column
+// keeps its values under their labels, and rows a column does not have stay empty in the file.
+void AppendRecord(ProjectState& st);
+
+// A comma as separator in a locale with decimal commas makes the clipboard copy useless for a
+// spreadsheet: the record button warns (and records all the same).
+bool RecordCommaWarning(const ProjectState& st);
+inline constexpr const char* kRecordCommaWarningTitle = "Warning";
+extern const char* const kRecordCommaWarningText;
+
+// The separator list "Semicolon", "Comma", "Tab": the entry of a separator (0 for any other)
+// and the separator of an entry.
+int SeparatorIndex(const std::string& separator);
+std::string SeparatorOfIndex(int index);
+
+// Writes the recorded columns to RecordFile (relative to the program folder) through a temporary
+// file. False, with the reason in `error`, when the file cannot be written; the old file then
+// stays as it was.
+bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error = nullptr);
 bool WriteRecordCsv(ProjectState& st);
+
+// The clipboard text of a record file: its lines, each ended by CR LF, every separator a Tab.
+std::string RecordClipboardText(std::string_view fileBytes, const std::string& separator);
+
+// "Close file / Open a new file and send record to clipboard".
+struct RecordFileClosing {
+  bool ok = true;          // false: nothing changed, `message` says why (exclamation icon)
+  std::string message;
+  std::string clipboard;   // the text for the clipboard (the file's text with Tabs)
+};
+inline constexpr const char* kRecordErrorTitle = "Record of the results";
+// Writes a pending record, deletes an empty record file, gives the file's text for the clipboard
+// and starts the next file name. When the pending record cannot be written the record stays
+// pending under its file name, so nothing recorded is lost.
+RecordFileClosing CloseRecordFile(ProjectState& st, const std::tm& today);
+RecordFileClosing CloseRecordFile(ProjectState& st);
 
 }  // namespace qv

@@ -131,18 +131,18 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   connect(chkNotProjectBank, &QCheckBox::toggled, this, [this](bool on) { st().NoDbChoice = on; });
   connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { st().ProjectComment = ToAnsi(t); });
   filOpenList->installEventFilter(this);
-  SetFolder(FromAnsi(st().AppPath));
+  SetFolder(FromPath(st().AppPath));
 }
 
 void FrmCmnDlg::SetFolder(const QString& folder) {
   QDir dir(folder);
   if (!dir.exists()) {
-    app_.dlg.Message("Path not found: " + ToAnsi(folder), ToAnsi(windowTitle()), MsgIcon::Critical);
+    app_.dlg.Message("Path not found: " + PathText(ToPath(folder)), ToAnsi(windowTitle()), MsgIcon::Critical);
     txtOpenFile->setFocus();
     return;
   }
   folder_ = dir.absolutePath();
-  lblOpenPath->setText(FromAnsi(ShortPath(ToAnsi(folder_), 50)));
+  lblOpenPath->setText(FromPath(ShortPath(ToPath(folder_), 50)));
   txtOpenFile->setText(pattern_);
   RefreshLists();
 }
@@ -186,7 +186,7 @@ void FrmCmnDlg::Form_Activate() {
                                          : "database active: " + FromAnsi(ShortPath(active, 45)));
   chkNotProjectBank->setEnabled(!active.empty());
   const std::string title = FileTitle(st().ProjectFile);
-  if (!title.empty()) SelectFile(FromAnsi(title));
+  if (!title.empty()) SelectFile(FromPath(title));
 }
 
 void FrmCmnDlg::ClearPreview() {
@@ -204,7 +204,7 @@ void FrmCmnDlg::filOpenList_Click() {
   if (!item->text().toUpper().endsWith("PJ6")) return;
   st().ProjectComment.clear();
   ProjectPreview preview;
-  PreviewProjectFile(env(), ToAnsi(QDir(folder_).absoluteFilePath(item->text())), preview);
+  PreviewProjectFile(env(), ToPath(QDir(folder_).absoluteFilePath(item->text())), preview);
   st().ProjectComment = preview.comment;
   Text1->setPlainText(FromAnsi(preview.text + " "));
   Text2->setText(FromAnsi(preview.comment));
@@ -288,7 +288,7 @@ void FrmCmnDlg::DeleteSelectedFile() {
   QListWidgetItem* item = filOpenList->currentItem();
   if (!item) return;
   const QString name = item->text();
-  if (app_.dlg.Message("File " + ToAnsi(name) + " Really delete?", ToAnsi(windowTitle()), MsgIcon::Question,
+  if (app_.dlg.Message("File " + PathText(ToPath(name)) + " Really delete?", ToAnsi(windowTitle()), MsgIcon::Question,
                        MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
   QFile::remove(QDir(folder_).absoluteFilePath(name));
@@ -311,18 +311,18 @@ bool ShowOpenDialog(App& app, OpenChoice& choice, const std::string& pattern, co
   if (!dialog) return false;
   dialog->setWindowTitle(FromAnsi(caption));
   dialog->SetPattern(FromAnsi(pattern));
-  if (!choice.folder.empty()) dialog->SetFolder(FromAnsi(choice.folder));
+  if (!choice.folder.empty()) dialog->SetFolder(FromPath(choice.folder));
   dialog->txtOpenFile->setText(choice.fullName.empty() ? dialog->Pattern()
-                                                       : FromAnsi(FileTitle(choice.fullName)).toUpper());
+                                                       : FromPath(FileTitle(choice.fullName)).toUpper());
   dialog->pctFileOpen->setVisible(true);
   dialog->cancelTag.clear();
   app.ShowModal<FrmCmnDlg>();
   dialog->hide();
   if (dialog->cancelTag != "FALSE") return false;
   dialog->cancelTag.clear();
-  choice.title = ToAnsi(dialog->txtOpenFile->text());
-  choice.folder = ToAnsi(dialog->Folder());
-  choice.fullName = ToAnsi(QDir(dialog->Folder()).absoluteFilePath(dialog->txtOpenFile->text()));
+  choice.title = ToPath(dialog->txtOpenFile->text());
+  choice.folder = ToPath(dialog->Folder());
+  choice.fullName = ToPath(QDir(dialog->Folder()).absoluteFilePath(dialog->txtOpenFile->text()));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/Forms.h"
 
+#include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
@@ -9,13 +10,10 @@ namespace qv {
 
 // The windows of subsystems this version does not have yet. A subsystem that builds one
 // registers its class under the same name, which replaces the stand-in.
-class FrmConditions;
-class FrmCalcResults;
 class FrmResultTabelle;
 class FrmThAnalysis;
 class FrmGraph2D;
 class FrmGraphInput;
-class FrmCalcN0Min;
 class FrmManuInput;
 class FrmBankEdit;
 class FrmJOBACK;
@@ -24,19 +22,16 @@ namespace {
 
 template <class W>
 void StandIn(App& app, WindowKind kind, const char* caption) {
-  app.RegisterStandIn<W>(kind, [caption](App& a) -> QWidget* { return new PendingWindow(a, caption); });
+  app.RegisterWith<W>(kind, [caption](App& a) -> QWidget* { return new PendingWindow(a, caption); });
 }
 
 }  // namespace
 
 void RegisterAllForms(App& app) {
-  StandIn<FrmConditions>(app, WindowKind::Definition, "Initial State and Conditions of Reaction");
-  StandIn<FrmCalcResults>(app, WindowKind::Results, "Results");
   StandIn<FrmResultTabelle>(app, WindowKind::Results, "List of results");
   StandIn<FrmThAnalysis>(app, WindowKind::Results, "Thermodynamic analysis");
   StandIn<FrmGraph2D>(app, WindowKind::Results, "Diagram");
   StandIn<FrmGraphInput>(app, WindowKind::Results, "Choice of the diagram");
-  StandIn<FrmCalcN0Min>(app, WindowKind::CalculationAid, "Minimum initial amounts");
   StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
   StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
   StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");
@@ -44,6 +39,7 @@ void RegisterAllForms(App& app) {
   app.Register<FrmOptions>(WindowKind::Other);
   app.Register<FrmCmnDlg>(WindowKind::Other);
   RegisterDefinitionForms(app);
+  RegisterCalculationForms(app);
 }
 
 }  // namespace qv

@@ -68,11 +68,8 @@ bool ShouldSaveLastSession(const ProjectState& st) {
 void FinishAtExit(Env& env) {
   ProjectState& st = env.st;
   if (ShouldSaveLastSession(st)) SaveProjectFile(env, st.LastSessionFile);
-  if (st.RecordPending) WriteRecordCsv(st);
+  EndRecordFile(st);
   std::error_code ec;
-  const std::string record = InAppPath(st, st.RecordFile);
-  if (std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
-    std::filesystem::remove(record, ec);
   if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);
   st.DbFileChannel.Close();
 }

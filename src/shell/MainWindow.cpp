@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/StoichiometryWindow.h"
@@ -145,7 +146,7 @@ void MdiQuorvel::BuildMenus() {
   }
   data->addSeparator()->setObjectName("sep6");
   connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", HelpTopic::None), &QAction::triggered, this,
-          [this] { app_.dlg.Message(app_.st.AppPath, "act. working directory", MsgIcon::Information); });
+          [this] { app_.dlg.Message(PathText(app_.st.AppPath), "act. working directory", MsgIcon::Information); });
   data->addSeparator()->setObjectName("sep3");
   connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", HelpTopic::Projects), &QAction::triggered, this,
           [this] { close(); });
@@ -361,8 +362,8 @@ void MdiQuorvel::mnuStatus_Click() {
 }
 
 void MdiQuorvel::mnuVantu_Click() {
-  const QString program = FromAnsi(app_.st.AppPath) + "/Vantu_E";
-  if (!QProcess::startDetached(program, {}, FromAnsi(app_.st.AppPath)))
+  const QString program = FromPath(app_.st.AppPath) + "/Vantu_E";
+  if (!QProcess::startDetached(program, {}, FromPath(app_.st.AppPath)))
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible",
                      MsgIcon::Critical);
 }

@@ -36,7 +36,7 @@ TEST_F(AtomTest, TableContent) {
     const char* name;
     const char* mass;
   } rows[] = {
-      {-1, "D", "Deuterium", "2.0158"},     {0, "T", "Tritium", "3.01699"},
+      {-1, "D", "Deuterium", "2.01410178"}, {0, "T", "Tritium", "3.01604928"},
       {1, "H", "Wasserstoff", "1.00794"},   {6, "C", "Kohlenstoff", "12.0107"},
       {7, "N", "Stickstoff", "14.0067"},    {8, "O", "Sauerstoff", "15.9994"},
       {11, "Na", "Natrium", "22.98976928"}, {12, "Mg", "Magnesium", "24.3050"},
@@ -65,16 +65,30 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
   } cases[] = {
       {"H2O", " 18.01528"},        {"C2H5OH", " 46.06844"},   {"C2H6O", " 46.06844"},
       {"CH3-CH2-OH", " 46.06844"}, {"NaCl", " 58.44277"},     {"CO2", " 44.0095"},
-      {"C6H12O6", " 180.1559"},    {"D2O", " 20.031"},        {"C100", " 1201.07"},
+      {"C6H12O6", " 180.1559"},    {"D2O", " 20.0276"},       {"C100", " 1201.07"},
       {"H 2O", " 18.01528"},       {"H2 O", " 18.01528"},     {"  H2O  ", " 18.01528"},
       {"C2H5.OH", " 46.06844"},    {"Br", " 79.904"},         {"Co", " 58.93319"},
       {"CO", " 28.0101"},          {"H0", " 0"},              {"", " 0"},
       {" - . ", " 0"},             {"H012", " 12.09528"},     {"C1000", " 12010.7"},
-      {"CH2=CH2", " 28.05316"},    {"UF6", " 352.0193"},      {"T2", " 6.03398"},
+      {"CH2=CH2", " 28.05316"},    {"UF6", " 352.0193"},      {"T2", " 6.032099"},
+      {"HDO", " 19.02144"},        {"CD4", " 20.06711"},
+      // hydrates: a point followed by a count takes the next group that many times
+      {"CuSO4.5H2O", " 249.685"},  {"CuSO4*5H2O", " 249.685"}, {"CuSO4\xB7" "5H2O", " 249.685"},
+      {"CuSO4 . 5 H2O", " 249.685"}, {"Na2CO3.10H2O", " 286.1412"}, {"CaSO4.0.5H2O", " 145.1482"},
+      {"MgSO4.7H2O", " 246.4745"}, {"CuSO4.5H2O.", " 249.685"},
+      // a charge at the end does not change the mass
+      {"SO4-2", " 96.0626"},       {"SO4 2-", " 96.0626"},    {"SO4^2-", " 96.0626"},
+      {"SO4^-2", " 96.0626"},      {"SO4--", " 96.0626"},     {"SO4-- ", " 96.0626"},
+      {"Cl-", " 35.453"},          {"OH-", " 17.00734"},      {"Fe+3", " 55.845"},
+      {"Fe^3+", " 55.845"},        {"NH4 +", " 18.03846"},    {"NH4^+", " 18.03846"},
+      {"H2O+", " 18.01528"},       {"CH3-CH2-O-", " 45.0605"}, {"-", " 0"},
       {"N a", nullptr},            {"h2o", nullptr},          {"Ca(OH)2", nullptr},
       {"BR", nullptr},             {"Xx", nullptr},           {"2H2O", nullptr},
-      {"Hex", nullptr},            {"H2O+", nullptr},         {"CuSO4*5H2O", nullptr},
-      {"H2\xE4", nullptr},         {"[H]", nullptr},
+      {"Hex", nullptr},            {"H2\xE4", nullptr},       {"[H]", nullptr},
+      // a count that counts nothing, and a charge that cannot be told from a count
+      {"CuSO4.5", nullptr},        {"NH4+", nullptr},         {"Fe3+", nullptr},
+      {"SO42-", nullptr},          {"CH3-", nullptr},         {"SO4^x", nullptr},
+      {"H2O+CO2", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -84,7 +98,32 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
     EXPECT_EQ(error, c.shown == nullptr);
     if (c.shown) {
       EXPECT_EQ(PlainSingle(m), c.shown);
+      // the cleaned formula that the window keeps gives the same mass again
+      std::string again = formula;
+      EXPECT_EQ(FuMolmasseAusFormel(st, again, error), m) << formula;
+      EXPECT_FALSE(error);
+      EXPECT_EQ(again, formula);
     }
+  }
+}
+
+// A refused formula says why, for the user.
+TEST_F(AtomTest, RefusalsSayWhy) {
+  struct Case {
+    const char* formula;
+    const char* why;  // a part of the reason
+  } cases[] = {
+      {"NH4+", "NH4^+ or NH^4+"},  {"Fe3+", "Fe^3+"},         {"CuSO4.5", "counts nothing"},
+      {"Ca(OH)2", "\"(\""},         {"BR", "\"R\" is no element symbol"}, {"2H2O", "cannot begin with a count"},
+      {"N a", "small letter"},    {"SO4^x", "after ^"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    std::string formula = c.formula, why;
+    bool error = false;
+    FuMolmasseAusFormel(st, formula, error, &why);
+    EXPECT_TRUE(error);
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
   }
 }
 
@@ -94,6 +133,8 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
     const char* out;
   } cases[] = {
       {"  CH3-CH2-OH  ", "CH3CH2OH"}, {"C2H5.OH", "C2H5OH"}, {"H 2O", "H 2O"}, {"BR", "BR"}, {"", ""},
+      {"CuSO4*5H2O", "CuSO4.5H2O"},   {"SO4-2", "SO4^2-"},    {"SO4--", "SO4^2-"},  {"Cl-", "Cl^-"},
+      {"NH4 +", "NH4^+"},             {"Fe+3", "Fe^3+"},      {" NH4+ ", "NH4+"},   {"SO42-", "SO42-"},
   };
   for (const auto& c : cases) {
     std::string formula = c.in;
@@ -116,8 +157,8 @@ TEST_F(AtomTest, ListingOfTheAtomWindow) {
   const auto lines = qv::SplitLines(text);
   ASSERT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines[0], "");
-  EXPECT_EQ(lines[1], std::string(12, ' ') + "D   Deuterium    2.0158     " + std::string(12, ' ') +
-                          "T   Tritium      3.01699    ");
+  EXPECT_EQ(lines[1], std::string(12, ' ') + "D   Deuterium    2.01410178 " + std::string(12, ' ') +
+                          "T   Tritium      3.01604928 ");
   EXPECT_EQ(lines[2].substr(0, 40), "      (1)   H   Wasserstoff  1.00794    ");
   EXPECT_EQ(lines[2].size(), 160u);
   EXPECT_EQ(lines[2].substr(120, 12), "      (4)   ");

@@ -3,6 +3,7 @@
 #include "common/TextFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPrinter>
 #include <QTest>
 
@@ -22,8 +23,11 @@ void CalculatorTest::TearDown() {
 }
 
 void CalculatorTest::Start() {
-  main = std::make_unique<MDIVantu>(st, dlg, printer, dir.str(), [this] { ++ended; });
+  main = std::make_unique<MDIVantu>(st, dlg, printer, programFolder, configFolder, [this] { ++ended; });
   main->show();
+  // The window is the active one, as at a real start, so that the focus is where the user types.
+  main->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
 }
 
 void CalculatorTest::WriteSession(int startOption, int windowCode, int count, int mode) {
@@ -48,9 +52,19 @@ std::vector<std::string> CalculatorTest::SessionLines() const {
   return lines;
 }
 
-void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(box, keys); }
+QWidget* CalculatorTest::FocusOn(QWidget* box) {
+  if (QApplication::focusWidget() != box) {
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();  // the box selects its text once it has the focus
+  }
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, box) << "a click gives the box the focus";
+  return focused ? focused : box;
+}
 
-void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(FocusOn(box), keys); }
+
+void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(FocusOn(box), Qt::Key_Return); }
 
 void CalculatorTest::Trigger(const char* action) {
   QAction* a = main->findChild<QAction*>(action);

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,10 +25,12 @@ namespace vantu::test {
 
 class PdfPrinter : public PrintSeam {
  public:
+  bool hasPrinter = true;
   bool accept = false;  // false: the dialog is cancelled
   int copies = 1;
   std::string pdf;
   int shown = 0;
+  bool HasPrinter() override { return hasPrinter; }
   bool ChoosePrinter(QPrinter& printer, QWidget* parent) override;
 };
 
@@ -36,7 +39,8 @@ class CalculatorTest : public ::testing::Test {
   void TearDown() override;
   // Starts the program in the temporary folder (with the session file written before, if any).
   void Start();
-  std::string SessionPath() const { return dir.file("VANTULASTSESSION.VN2"); }
+  // The session file in the program folder.
+  std::string SessionPath() const { return (std::filesystem::path(programFolder) / "VANTULASTSESSION.VN2").string(); }
   // A session file of `count` components (H2O, then ethanol), volume 250 cm^3, fractions,
   // converter at category 13 unit 10, last formula NaCl.
   void WriteSession(int startOption, int windowCode, int count = 2, int mode = 0);
@@ -48,12 +52,16 @@ class CalculatorTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  // Types into a box key by key, as a user would.
+  // Types into a box key by key, as a user would: the keys go to the focused widget, and a box
+  // that has not the focus is clicked first.
   void Type(QWidget* box, const QString& keys);
   void PressEnter(QWidget* box);
+  QWidget* FocusOn(QWidget* box);
   void Trigger(const char* action);
 
   qv::test::TempDir dir;
+  std::string programFolder = dir.str();
+  std::string configFolder = dir.file("config");  // the user's configuration folder, not there yet
   qv::test::TestDialogs dlg;
   PdfPrinter printer;
   VantuState st;

@@ -5,13 +5,16 @@
 #include "calculator/core/ProjectFile.h"
 #include "calculator/gui/Frmunits.h"
 #include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
+#include "common/gui/QtText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -127,6 +130,168 @@ TEST_F(CalculatorTest, EveryExitWritesTheSession) {
     EXPECT_EQ(SessionLines().size(), 57u);
     main.reset();
   }
+}
+
+// Results in the record that were not saved to a file: the exit asks, as for other unsaved work.
+TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
+  Start();
+  Trigger("mnuKonz_1");
+  main->close();
+  EXPECT_EQ(ended, 1) << "a record of only its header and titles is not asked about";
+  EXPECT_TRUE(dlg.messages.empty());
+  main.reset();
+  std::filesystem::remove(SessionPath());
+
+  ended = 0;
+  st = VantuState{};
+  Start();
+  Trigger("mnuKonz_1");
+  st.KompMolmasse[1] = 18;
+  st.KompMolmasse[2] = 32;
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert);
+
+  dlg.answers.push_back(qv::MsgAnswer::Cancel);
+  main->close();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNoCancel);
+  EXPECT_NE(dlg.messages[0].text.find("has not been saved"), std::string::npos);
+  EXPECT_EQ(ended, 0) << "Cancel keeps the program running";
+  EXPECT_FALSE(main->isHidden());
+  EXPECT_FALSE(std::filesystem::exists(SessionPath()));
+
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // then the save dialog is cancelled
+  main->findChild<QPushButton*>("cmdExit")->click();
+  EXPECT_EQ(ended, 0) << "a record not saved after all keeps the program running";
+
+  const std::string record = dir.file("Rezept é.TXT");
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(record);
+  main->findChild<QToolButton*>("Picture1")->click();
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(dir.read("Rezept é.TXT"), st.ProtokollText + "\r\n");
+  EXPECT_TRUE(std::filesystem::exists(SessionPath()));
+  main.reset();
+
+  // An edit of the record sheet counts as unsaved work, "Delete List" as discarded on purpose.
+  ended = 0;
+  st = VantuState{};
+  Start();
+  main->ShowDruckblatt();
+  QTest::keyClicks(main->druckblatt()->findChild<QPlainTextEdit*>("Text1"), "note");
+  EXPECT_TRUE(st.ProtokollUngesichert);
+  main->druckblatt()->cmdDeleteList_Click();
+  EXPECT_FALSE(st.ProtokollUngesichert);
+  dlg.messages.clear();
+  main->close();
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(dlg.messages.empty());
+}
+
+// Starting and ending changes no number of the session, whatever the locale's decimal separator
+// (this program also runs under the German locale).
+TEST_F(CalculatorTest, StartAndExitKeepTheSessionNumbers) {
+  WriteSession(0, 21, 2, 1);
+  const std::vector<std::string> before = SessionLines();
+  Start();
+  EXPECT_FLOAT_EQ(st.KompMolmasse[1], 18.01528f);
+  EXPECT_FLOAT_EQ(st.KompDichte[2], 0.789f);
+  main->close();
+  const std::vector<std::string> after = SessionLines();
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t line = 0; line < after.size(); ++line) {
+    if (line == 1) continue;  // the date of writing
+    EXPECT_EQ(after[line], before[line]) << "line " << line + 1;
+  }
+}
+
+// A program folder the program cannot write (a shared installation): the session goes to the
+// user's configuration folder at exit and is read from there at the next start.
+TEST_F(CalculatorTest, SessionInTheConfigFolderWhenTheProgramFolderIsReadOnly) {
+  const std::filesystem::path readOnly = dir.path() / "installed";
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  programFolder = readOnly.string();
+  if (qv::IsWritableFolder(programFolder)) {
+    // The permission bits do not stop this user (root): a folder below a plain file cannot be written by anyone.
+    programFolder = dir.write("plain-file", "") + "/installed";
+  }
+  Start();
+  st.KompZahl = 4;
+  main->close();
+  EXPECT_TRUE(dlg.messages.empty()) << "nothing to report: the session is kept";
+  const std::string inConfig = configFolder + "/VANTULASTSESSION.VN2";
+  ASSERT_TRUE(std::filesystem::exists(inConfig));
+  main.reset();
+
+  st = VantuState{};
+  Start();
+  EXPECT_EQ(st.SessionFile, inConfig);
+  EXPECT_EQ(st.KompZahl, 4) << "the next start reads the session back";
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+// A session in the configuration folder is read before the one in the program folder, and the
+// exit writes where the start read, so an older copy never comes back.
+TEST_F(CalculatorTest, SessionInTheConfigFolderComesFirst) {
+  WriteSession(0, 21, 2, 1);
+  std::filesystem::create_directories(configFolder);
+  std::filesystem::copy_file(SessionPath(), configFolder + "/VANTULASTSESSION.VN2");
+  WriteSession(0, 21, 3, 1);
+  Start();
+  EXPECT_EQ(st.KompZahl, 2) << "the configuration folder's session";
+  st.KompZahl = 5;
+  main->close();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(qv::ReadTextLines(configFolder + "/VANTULASTSESSION.VN2", lines));
+  EXPECT_EQ(lines.at(3), " 5 ");
+  EXPECT_EQ(SessionLines().at(3), " 3 ") << "the program folder's copy is left alone";
+}
+
+// The program folder vanished (or turned read-only) while the program ran: the exit still keeps
+// the session, in the configuration folder.
+TEST_F(CalculatorTest, SessionKeptWhenTheProgramFolderFailsAtExit) {
+  programFolder = dir.file("program");
+  std::filesystem::create_directories(programFolder);
+  Start();
+  EXPECT_EQ(st.SessionFile, SessionPath());
+  std::filesystem::remove_all(programFolder);
+  main->close();
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(configFolder + "/VANTULASTSESSION.VN2"));
+}
+
+// File names are the system's (UTF-8), never re-encoded: a program folder and files whose names
+// hold é, ü and Chinese characters work for the session, project files and their messages.
+TEST_F(CalculatorTest, FileNamesBeyondTheCodePage) {
+  EXPECT_EQ(qv::ToPath(QString::fromUtf8("é")), "\xC3\xA9");
+  const QString chinese = QString::fromUtf8("/tmp/记录 é ü.TXT");
+  EXPECT_EQ(qv::FromPath(qv::ToPath(chinese)), chinese);
+
+  programFolder = dir.file("Vantu é ü 程序");
+  std::filesystem::create_directories(programFolder);
+  WriteSession(0, 3, 2, 0);
+  Start();
+  EXPECT_EQ(st.LetzteFormel, "NaCl") << "the session of a program folder named with é, ü and 程序";
+  const std::string project = programFolder + "/项目 Müller.VN2";
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_6");
+  ASSERT_TRUE(std::filesystem::exists(project));
+  EXPECT_EQ(st.ProgPfad, programFolder + "/");
+  st.LetzteFormel = "changed";
+  dlg.fileAnswers.push_back(project);
+  Trigger("Toolbar1_5");
+  EXPECT_EQ(st.LetzteFormel, "NaCl");
+  dlg.fileAnswers.push_back(programFolder + "/fehlt é.VN2");
+  Trigger("Toolbar1_5");
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages.back().text.find("fehlt \xE9.VN2"), std::string::npos) << "é shown in the code page";
+  st.LetzteFormel = "H2SO4";
+  main->close();
+  std::vector<std::string> lines = SessionLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "H2SO4");
 }
 
 // The window code written by a save follows the open windows.

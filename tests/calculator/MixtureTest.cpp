@@ -2,6 +2,7 @@
 
 #include "calculator/core/Record.h"
 #include "common/FixedText.h"
+#include "common/TextFile.h"
 #include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,10 @@ TEST_F(MixtureTest, MoleToMassFractionsWithItsRecord) {
   EXPECT_EQ(out.lastShare, " 50");
   EXPECT_EQ(out.result[1], " 36");
   EXPECT_EQ(out.result[2], " 64");
-  const std::string rule(44, '-');
+  const std::string rule(46, '-');
   EXPECT_EQ(st.ProtokollText,
             ZA + "subst.1) = H2O ;M/ (kg/kmol) =  18" + ZA + "subst.2) = O2  ;M/ (kg/kmol) =  32" + ZA +
-                ZA + rule + ZA + std::string(16, ' ') + "|Stoff(1)     |Stoff(2)     " + ZA + rule + ZA +
+                ZA + rule + ZA + std::string(18, ' ') + "|Stoff(1)     |Stoff(2)     " + ZA + rule + ZA +
                 "mole fraction (%) " + Cell(" 50") + Cell(" 50") + ZA + "mass fraction (%) " +
                 Cell(" 36") + Cell(" 64") + ZA + rule + ZA);
   EXPECT_FALSE(st.KompListeSchreiben);
@@ -75,6 +76,34 @@ TEST_F(MixtureTest, MoleToMassFractionsWithItsRecord) {
   EXPECT_EQ(st.ProtokollText.substr(before), "mole fraction (%) " + Cell(" 25") + Cell(" 75") + ZA +
                                                  "mass fraction (%) " + Cell(" 15.78947") +
                                                  Cell(" 84.21053") + ZA + rule + ZA);
+}
+
+// The table lines up: every "|" of the header stands over a "|" of each row, and every rule is as
+// long as the rows, for every count and mode.
+TEST_F(MixtureTest, RecordTableLinesUp) {
+  for (int mode : {1, 2, 3, 4, 5}) {
+    for (int n : {2, 6}) {
+      SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(n) + " components");
+      st = VantuState{};
+      st.ProtZeilenAnfang = ZA;
+      std::vector<std::tuple<const char*, float, float>> rows(static_cast<std::size_t>(n), {"CH4", 16, 500});
+      Components(mode, rows);
+      tabKopf = true;
+      std::vector<const char*> given(static_cast<std::size_t>(n), mode == 3 ? "10" : "5");
+      ASSERT_TRUE(Calc(given).done);
+      std::vector<std::string> table;
+      for (const std::string& line : qv::SplitLines(st.ProtokollText))
+        if (line.find('|') != std::string::npos || line.find("---") != std::string::npos) table.push_back(line);
+      ASSERT_GE(table.size(), 4u);
+      const std::string header = table[1];
+      for (const std::string& line : table) {
+        EXPECT_EQ(line.size(), header.size()) << "rules, header and rows are equally long: " << line;
+        if (line.find("---") != std::string::npos) continue;
+        for (std::size_t at = header.find('|'); at != std::string::npos; at = header.find('|', at + 1))
+          EXPECT_EQ(line.at(at), '|') << line;
+      }
+    }
+  }
 }
 
 TEST_F(MixtureTest, FractionsInsteadOfPercent) {
@@ -127,7 +156,7 @@ TEST_F(MixtureTest, PortionsToBeWeighedRecord) {
   Components(4, {{"H2O", 18, 1000}, {"C2H5OH", 46.06844f, 800}});
   st.InProzent = false;
   ASSERT_TRUE(Calc({".5"}).done);
-  const std::string rule(74, '-');
+  const std::string rule(79, '-');
   EXPECT_EQ(st.ProtokollText.substr(st.ProtokollText.find("volume")),
             "volume V /cm^3 = 100" + ZA + rule + ZA + std::string(9, ' ') +
                 "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + ZA + rule + ZA +

@@ -5,6 +5,7 @@
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmGemische.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,23 @@ TEST_F(MixtureWindowTest, LayoutByCountAndMode) {
   EXPECT_EQ(Find<QLineEdit>(form, "txtVolumen")->text(), " 100");
   EXPECT_TRUE(Box("txtDichte", 1)->isEnabled());
   EXPECT_EQ(Find<QLabel>(form, "lblLineNo_6")->text(), "6.)");
+}
+
+// Raising the count lays every row out at once: all boxes inside the window, the given shares
+// open (white) but the last, the computed ones light yellow.
+TEST_F(MixtureWindowTest, RaisedCountShowsEveryRowWhole) {
+  Open(5);  // mode 4
+  for (int n = 3; n <= 6; ++n) Count(n);
+  for (int i = 1; i <= 6; ++i) {
+    SCOPED_TRACE(i);
+    for (const char* kind : {"txtVorgabe", "txtResult", "txtResult2", "txtFormel", "txtDichte"}) {
+      QLineEdit* box = Box(kind, i);
+      EXPECT_FALSE(box->isHidden()) << kind;
+      EXPECT_TRUE(form->rect().contains(box->mapTo(form, box->rect().bottomRight()))) << kind;
+    }
+    EXPECT_EQ(Background(Box("txtVorgabe", i)), i < 6 ? QApplication::palette().color(QPalette::Base) : kLightYellow);
+    EXPECT_EQ(Background(Box("txtResult2", i)), kLightYellow);
+  }
 }
 
 TEST_F(MixtureWindowTest, InputsSurviveARelayout) {
@@ -138,6 +156,7 @@ TEST_F(MixtureWindowTest, CalculationThroughTheWindow) {
   const std::string record = st.ProtokollText;
   Set("txtVorgabe", 1, "1.5");
   form->cmdCalc_Click();
+  ASSERT_FALSE(dlg.messages.empty()) << "a sum above 1 is refused";
   EXPECT_EQ(dlg.messages.back().text, "S U M    G R E A T E R    T H A N    1 !");
   EXPECT_EQ(Box("txtResult", 1)->text(), " .36");
   EXPECT_EQ(st.ProtokollText, record);

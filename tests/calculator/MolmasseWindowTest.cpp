@@ -5,9 +5,11 @@
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace vantu::test {
@@ -23,10 +25,16 @@ class MolmasseWindowTest : public CalculatorTest {
     formula = Find<QComboBox>(form, "cmbInputFormel");
     result = Find<QLineEdit>(form, "txtMolmasse");
   }
+  // As the user does: the keys go to the widget that has the focus.
+  QWidget* Focused() {
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
   void Calculate(const QString& text) {
     formula->lineEdit()->clear();
-    Type(formula->lineEdit(), text);
-    PressEnter(formula->lineEdit());
+    Type(Focused(), text);
+    PressEnter(Focused());
   }
   frmCalcMolmasse* form = nullptr;
   QComboBox* formula = nullptr;
@@ -55,13 +63,45 @@ TEST_F(MolmasseWindowTest, UnreadableFormula) {
   EXPECT_EQ(result->text(), " input not valid");
   EXPECT_EQ(Background(result), kRed);
   EXPECT_EQ(formula->count(), 0) << "the history does not change";
-  Type(formula->lineEdit(), "x");
+  Type(Focused(), "x");
   EXPECT_EQ(result->text(), "<>") << "no result stands beside a changed formula";
-  QTest::keyClick(formula->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(Focused(), Qt::Key_C, Qt::ControlModifier);
   Calculate("Br");
   EXPECT_EQ(Background(result), kLightYellow);
-  QTest::keyClick(formula->lineEdit(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(Focused(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(result->text(), " 79.904") << "copying leaves the result standing";
+}
+
+// Hydrates and charges as a user types them: computed rightly, or refused with the reason shown.
+TEST_F(MolmasseWindowTest, HydratesAndCharges) {
+  Calculate("CuSO4.5H2O");
+  EXPECT_EQ(result->text(), " 249.685");
+  EXPECT_EQ(formula->itemText(0), "CuSO4.5H2O") << "the hydrate point stays in the kept formula";
+  Calculate("SO4-2");
+  EXPECT_EQ(result->text(), " 96.0626");
+  EXPECT_EQ(st.LetzteFormel, "SO4^2-");
+  EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+  Calculate("NH4+");
+  EXPECT_EQ(result->text(), " input not valid");
+  EXPECT_EQ(st.LetzteFormel, "NH4+") << "kept as typed, not turned into another formula";
+  EXPECT_TRUE(main->statusBar()->currentMessage().contains("NH4^+")) << main->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(result->toolTip().contains("NH4^+"));
+  Calculate("NH4^+");
+  EXPECT_EQ(result->text(), " 18.03846");
+  EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+}
+
+// The buttons show their whole captions, side by side, inside the window.
+TEST_F(MolmasseWindowTest, ButtonCaptionsAreWhole) {
+  const QPushButton* left = nullptr;
+  for (const char* name : {"cmdClose", "cmdAtomtabelle", "cmdCalcMolmasse"}) {
+    auto* b = Find<QPushButton>(form, name);
+    SCOPED_TRACE(name);
+    EXPECT_GE(b->width(), b->sizeHint().width());
+    EXPECT_LE(b->geometry().right(), form->width());
+    if (left) EXPECT_LT(left->geometry().right(), b->x());
+    left = b;
+  }
 }
 
 TEST_F(MolmasseWindowTest, ReopeningAndTheAtomTable) {

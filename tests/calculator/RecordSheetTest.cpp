@@ -110,6 +110,27 @@ TEST_F(RecordSheetTest, Printing) {
   EXPECT_EQ(dlg.messages.size(), 1u);
 }
 
+// No printer on the computer: a message says so and offers a PDF file instead.
+TEST_F(RecordSheetTest, PrintingWithoutAPrinter) {
+  printer.hasPrinter = false;
+  dlg.answers.push_back(qv::MsgAnswer::No);
+  Find<QPushButton>(sheet, "cmdPrint")->click();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNo);
+  EXPECT_NE(dlg.messages[0].text.find("No printer"), std::string::npos);
+  EXPECT_TRUE(dlg.fileRequests.empty()) << "declined: nothing more";
+  EXPECT_EQ(printer.shown, 0) << "no print dialog without a printer";
+
+  const std::string pdf = dir.file("Protokoll é.PDF");
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(pdf);
+  Find<QPushButton>(sheet, "cmdPrint")->click();
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].fileName, "Prot1.PDF");
+  EXPECT_EQ(PdfPages(dir.read("Protokoll é.PDF")), 1) << "the record printed into the PDF file";
+  EXPECT_EQ(dlg.messages.size(), 2u) << "no failure to report";
+}
+
 TEST_F(RecordSheetTest, LongRecordRunsOverPages) {
   std::string many;
   for (int i = 0; i < 200; ++i) many += "line " + std::to_string(i) + "\r\n";

@@ -33,8 +33,8 @@ TEST_F(ConverterTest, SpotConversions) {
   } cases[] = {
       {1, 2, 1, 1, " 1000"},     {1, 2, 1, 3, " 100000"},     {1, 2, 1, 4, " 1000000"},
       {1, 1, 1, 2, " .001"},     {13, 10, 1, 1, " 101325"},    {13, 10, 1, 7, " 1.01325"},
-      {11, 8, 1, 1, " 4.184"},   {11, 4, 1, 23, " .2380952"},  {30, 3, 1, 1, " 3.33564E-30"},
-      {30, 3, 1, 2, " 3.33564E-33"}, {30, 3, 1, 4, " 1E-18"}, {30, 1, 1, 3, " 2.997925E+29"},
+      {11, 8, 1, 1, " 4.184"},   {11, 4, 1, 23, " .2390057"},  {30, 3, 1, 1, " 3.335641E-30"},
+      {30, 3, 1, 2, " 3.335641E-33"}, {30, 3, 1, 4, " 1E-18"}, {30, 1, 1, 3, " 2.997925E+29"},
       {9, 19, 4, 18, " 1"},      {9, 3, 118.29411825, 19, " 1"},   // four gills make a US pint
       {19, 5, 1, 1, " 14.5939"}, {22, 1, 1, 8, " 100000"},
       {14, 6, 36, 1, " 10"},     {6, 2, 1, 1, " 1000"},
@@ -99,6 +99,16 @@ TEST(Temperature, ExactRelations) {
       {kFahrenheit, -460, {"", "-.1833333", "-183.3333", "-273.3333", "", "-.33", "-218.6667"}, true},
       {kRankine, -1, {"", "-.5555556", "-555.5555", "-273.7056", "-460.67", "", "-218.9644"}, true},
       {kReaumur, -219, {"", "-.6", "-600", "-273.75", "-460.75", "-1.08", ""}, true},
+      // absolute zero given in each unit is exactly absolute zero, and not below it
+      {kKelvin, 0, {"", "", " 0", "-273.15", "-459.67", " 0", "-218.52"}, false},
+      {kMilliKelvin, 0, {"", " 0", "", "-273.15", "-459.67", " 0", "-218.52"}, false},
+      {kCelsius, -273.15, {"", " 0", " 0", "", "-459.67", " 0", "-218.52"}, false},
+      {kFahrenheit, -459.67, {"", " 0", " 0", "-273.15", "", " 0", "-218.52"}, false},
+      {kRankine, 0, {"", " 0", " 0", "-273.15", "-459.67", "", "-218.52"}, false},
+      {kReaumur, -218.52, {"", " 0", " 0", "-273.15", "-459.67", " 0", ""}, false},
+      // the other exact points stay exact, and just below absolute zero is below it
+      {kReaumur, 0, {"", " 273.15", " 273150", " 0", " 32", " 491.67", ""}, false},
+      {kCelsius, -274.15, {"", "-1", "-1000", "", "-461.47", "-1.8", "-219.32"}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.chosen) + " " + std::to_string(c.x));
@@ -131,9 +141,10 @@ TEST_F(ConverterTest, ToolTips) {
 TEST(ConverterTexts, GasConstantTableAndTemperatureNote) {
   const auto lines = qv::SplitLines(GasConstantTable());
   ASSERT_EQ(lines.size(), 14u);
-  EXPECT_EQ(lines[0], "  8.3144727     Pa m^3/(mol K)");
-  EXPECT_EQ(lines[7], "   8.20574 E-5   atm m^3/(mol K)");
-  EXPECT_EQ(lines[13], "   1.9882        BTU/(lbmol GrdF)");
+  EXPECT_EQ(lines[0], "  8.314462618     Pa m^3/(mol K)") << "the first line stands one column further left";
+  EXPECT_EQ(lines[7], "   8.205736608 E-5 atm m^3/(mol K)");
+  EXPECT_EQ(lines[10], "   0.08205736608   L atm/(mol K)");
+  EXPECT_EQ(lines[13], "   1.985875279     BTU/(lbmol GrdF)");
   EXPECT_EQ(GasConstantTable().substr(GasConstantTable().size() - 2), "F)");  // no final CR LF
   const auto note = qv::SplitLines(TemperatureDifferenceNote());
   ASSERT_EQ(note.size(), 7u);

@@ -3,11 +3,16 @@
 #include "CalculatorFixture.h"
 
 #include "calculator/gui/Frmunits.h"
+#include "calculator/core/UnitTable.h"
 #include "calculator/gui/FormKit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,10 +39,18 @@ class UnitWindowTest : public CalculatorTest {
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
   }
   QString Result(int row) { return Find<QLineEdit>(units, qPrintable(QString("txtWert_%1").arg(row)))->text(); }
+  // As the user does: keys go to the widget that has the focus.
+  QWidget* Focused() {
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr);
+    return w ? w : units;
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(Focused(), key, modifiers); }
   void Enter(const QString& text) {
+    EXPECT_EQ(Focused(), value) << "the value box has the focus after every choice";
     value->clear();
-    Type(value, text);
-    PressEnter(value);
+    Type(Focused(), text);
+    PressEnter(Focused());
   }
   Frmunits* units = nullptr;
   QLineEdit* value = nullptr;
@@ -87,6 +100,12 @@ TEST_F(UnitWindowTest, Temperatures) {
   Enter("32");
   EXPECT_EQ(Result(1), " 273.15");
   EXPECT_EQ(Result(3), " 0");
+  Unit(6);  // degRe: exactly absolute zero is not below it
+  Enter("-218.52");
+  EXPECT_FALSE(units->BelowAbsoluteZero());
+  EXPECT_NE(Background(value), kLightRed);
+  EXPECT_EQ(Result(1), " 0");
+  EXPECT_EQ(Result(5), " 0");
   Unit(3);
   Enter("-300");
   EXPECT_TRUE(units->BelowAbsoluteZero());
@@ -111,13 +130,13 @@ TEST_F(UnitWindowTest, GasConstantTable) {
 
 TEST_F(UnitWindowTest, ArrowKeysAndRememberedUnits) {
   Category(1);
-  QTest::keyClick(value, Qt::Key_Up, Qt::AltModifier);
+  Key(Qt::Key_Up, Qt::AltModifier);
   EXPECT_EQ(st.EinheitWahl[1], 1) << "Up on the first unit keeps it";
-  for (int i = 0; i < 30; ++i) QTest::keyClick(value, Qt::Key_Down, Qt::AltModifier);
+  for (int i = 0; i < 30; ++i) Key(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(st.EinheitWahl[1], 24);
   EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_24")->isChecked());
-  QTest::keyClick(Find<QComboBox>(units, "cmbEinheiten"), Qt::Key_Up);
-  EXPECT_EQ(st.EinheitWahl[1], 23) << "arrows act wherever the focus is";
+  Key(Qt::Key_Up);
+  EXPECT_EQ(st.EinheitWahl[1], 23) << "plain arrows in the value box choose the unit too";
   EXPECT_EQ(st.EinheitStatus, 1);
 
   Category(30);
@@ -136,6 +155,71 @@ TEST_F(UnitWindowTest, ArrowKeysAndRememberedUnits) {
   EXPECT_EQ(Find<QComboBox>(units, "cmbEinheiten")->currentIndex(), 29);
   EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_3")->isChecked());
   EXPECT_EQ(Find<QLineEdit>(units, "txtQuantInput")->text(), "0");
+}
+
+// The category list keeps the keys of a list: the arrows step through the categories (the focus
+// stays on the list for the next step), F4 and Alt+Down open it.
+TEST_F(UnitWindowTest, CategoryFromTheKeyboard) {
+  auto* list = Find<QComboBox>(units, "cmbEinheiten");
+  QTest::keyClick(value, Qt::Key_Tab, Qt::ShiftModifier);
+  for (int i = 0; i < 10 && Focused() != list; ++i) Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(Focused(), list) << "the category list is reached with the Tab key";
+  const std::int16_t unit = st.EinheitWahl[1];
+  Key(Qt::Key_Down);
+  EXPECT_EQ(st.EinheitStatus, 2);
+  EXPECT_EQ(st.EinheitWahl[1], unit) << "the arrow does not move the unit of the category left";
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(st.EinheitStatus, 4);
+  EXPECT_EQ(list->currentIndex(), 3);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(st.EinheitStatus, 3);
+  EXPECT_EQ(Find<QRadioButton>(units, "optQuant_1")->text(), "s") << "the window shows the category";
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(st.EinheitStatus, 1) << "Up on the first category keeps it";
+
+  for (const auto& opener : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::NoModifier)},
+                             std::pair{Qt::Key_Down, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+    ASSERT_EQ(Focused(), list);
+    Key(opener.first, opener.second);
+    EXPECT_TRUE(list->view()->isVisible()) << "the list opens";
+    list->hidePopup();
+    list->setFocus();
+    EXPECT_EQ(st.EinheitStatus, 1);
+  }
+}
+
+// Every unit name of every category is shown whole: its option caption ends before the value
+// column, and the name right of the value stays inside the window.
+TEST_F(UnitWindowTest, NoUnitNameIsClipped) {
+  for (int c = 1; c < kGasConstants; ++c) {
+    Category(c);
+    for (int r = 1; r <= UnitCount(st, c); ++r) {
+      auto* option = Find<QRadioButton>(units, qPrintable(QString("optQuant_%1").arg(r)));
+      auto* value = Find<QLineEdit>(units, qPrintable(QString("txtWert_%1").arg(r)));
+      auto* name = Find<QLabel>(units, qPrintable(QString("lblQuant_%1").arg(r)));
+      SCOPED_TRACE(option->text().toStdString());
+      EXPECT_GE(option->width(), option->sizeHint().width());
+      EXPECT_LE(option->geometry().right(), value->x());
+      EXPECT_LE(name->x() + name->sizeHint().width(), units->width());
+    }
+  }
+  EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(main->mdiArea()->activeSubWindow()->geometry()))
+      << "the main window shows the whole converter";
+}
+
+// The convert button of the gas-constant table is disabled and looks it.
+TEST_F(UnitWindowTest, DisabledConvertLooksDisabled) {
+  auto* convert = Find<QPushButton>(units, "cmdUmrechnen");
+  Category(kGasConstants);
+  ASSERT_FALSE(convert->isEnabled());
+  const QPalette p = convert->palette();
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Active, QPalette::ButtonText));
+  EXPECT_NE(p.color(QPalette::Disabled, QPalette::Button), kLightGreen) << "no light green on a disabled button";
+  Category(1);
+  EXPECT_EQ(convert->palette().color(QPalette::Active, QPalette::Button), kLightGreen);
 }
 
 TEST_F(UnitWindowTest, ToolTipsFollowTheCategory) {

@@ -74,6 +74,27 @@ TEST(NumberText, PrintInteger) {
   EXPECT_EQ(PrintInteger(5), " 5 ");
   EXPECT_EQ(PrintInteger(0), " 0 ");
   EXPECT_EQ(PrintInteger(-1), "-1 ");
+  EXPECT_EQ(ZeroPadded(7, 2), "07");
+  EXPECT_EQ(ZeroPadded(2024, 2), "2024");
+  EXPECT_EQ(ZeroPadded(0, 3), "000");
+}
+
+// The forms with the leading zero kept, and the digits behind the scientific forms.
+TEST(NumberText, PlainGeneralAndDigits) {
+  EXPECT_EQ(PlainGeneral(0.789, 7), "0.789");
+  EXPECT_EQ(PlainGeneral(18.01528f, 7), "18.01528");
+  EXPECT_EQ(PlainGeneral(-0.5, 7), "-0.5");
+  EXPECT_EQ(PlainGeneral(1e-5, 7), "1E-05");
+  EXPECT_EQ(PlainGeneral(0, 7), "0");
+  const ScientificParts p = SplitScientific(-298.16, 4);
+  EXPECT_TRUE(p.negative);
+  EXPECT_EQ(p.digits, "2982");
+  EXPECT_EQ(p.exponent, 2);
+  EXPECT_EQ(SplitScientific(9.9999996, 6).digits, "100000") << "rounding carries";
+  EXPECT_EQ(SplitScientific(9.9999996, 6).exponent, 1);
+  EXPECT_EQ(FormatFixed(298.15, 2), "298.15");
+  EXPECT_EQ(FormatFixed(-0.5, 2), "-0.50");
+  EXPECT_EQ(FormatFixed(1e20, 1), "100000000000000000000.0");
 }
 
 TEST(NumberText, NumericPrefixRule) {
@@ -84,11 +105,14 @@ TEST(NumberText, NumericPrefixRule) {
       {"  12.5abc", 12.5}, {"", 0},       {"abc", 0},      {"-3", -3},       {".5", 0.5},
       {"1E3", 1000},       {"1D-2x", 0.01}, {"1E", 1},       {"2e+", 2},       {"\t 7", 7},
       {"1.2.3", 1.2},      {"+4", 4},     {"-", 0},        {"0,75", 0},      {"1e-3 kPa", 0.001},
+      {"-1e-400", 0},      {"+.25", 0.25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(NumericPrefix(c.text), c.value);
   }
+  EXPECT_EQ(NumericPrefix("1e999"), HUGE_VAL) << "beyond the range reads as infinite, as the C library reads it";
+  EXPECT_EQ(NumericPrefix("-1E400x"), -HUGE_VAL);
 }
 
 TEST(NumberText, StrictParsing) {

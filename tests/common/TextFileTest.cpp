@@ -1,8 +1,12 @@
 #include "common/TextFile.h"
 
+#include "common/Ansi.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -44,6 +48,49 @@ TEST(TextFile, ReadingMissingOrFolderFails) {
   EXPECT_FALSE(ReadTextLines(dir.str(), lines));
 }
 
+// File names are the system's bytes (UTF-8), never re-encoded: folders and names with é, ü and
+// Chinese characters are written, replaced and read; the contents stay Windows-1252 with CR LF.
+TEST(TextFile, FoldersAndNamesBeyondTheCodePage) {
+  test::TempDir dir;
+  const std::filesystem::path folder = dir.path() / "Programme é ü 程序";
+  ASSERT_TRUE(std::filesystem::create_directories(folder));
+  const std::string contents = "Wassers\xE4ule";  // Windows-1252 bytes
+  for (const char* name : {"Sitzung é.VN2", "Prüfung.TXT", "记录.TXT"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (folder / name).string();
+    ASSERT_TRUE(WriteTextLines(path, {contents, "2"}));
+    ASSERT_TRUE(WriteTextLines(path, {contents, "3"})) << "replacing through the temporary file";
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(path, bytes));
+    EXPECT_EQ(bytes, contents + "\r\n3\r\n");
+  }
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Prüfung.TXT", "Sitzung é.VN2", "记录.TXT"}));
+}
+
+// A message names a file in the logic's code page: é stays é, what the code page lacks is '?'.
+TEST(TextFile, MessagesNameTheFileReadably) {
+  test::TempDir dir;
+  std::string error;
+  std::vector<std::string> lines;
+  EXPECT_FALSE(ReadTextLines(dir.file("fehlt é 中.VN2"), lines, &error));
+  EXPECT_NE(error.find("fehlt \xE9 ?.VN2"), std::string::npos) << error;
+  EXPECT_EQ(PathText("/home/m\xC3\xBCller"), "/home/m\xFCller");
+}
+
+// Replacing a file keeps its permissions: a private file stays private.
+TEST(TextFile, ReplacingKeepsThePermissions) {
+  test::TempDir dir;
+  namespace fs = std::filesystem;
+  const std::string path = dir.write("private.TXT", "old\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WriteTextLines(path, {"new"}));
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(dir.read("private.TXT"), "new\r\n");
+}
+
 TEST(FieldReader, ReadsFieldsAcrossLines) {
   FieldReader r({"\"Water   \",18.0153,\"H2O\"", " 5 ", "2, -1", "\"a,b\" , x "});
   std::string s;
@@ -81,6 +128,27 @@ TEST(FieldReader, RefusesWhatIsNotThere) {
   ASSERT_TRUE(r.Bool(b));
   EXPECT_FALSE(b);  // only -1 is True
   EXPECT_FALSE(r.Number(d));  // end of file
+}
+
+TEST(FieldReader, BlankEndedNumbersAcrossLines) {
+  FieldReader r({"\"a\", 1.5 2,", "", "  -3e2 ,x", "4"});
+  std::string label, token;
+  ASSERT_TRUE(r.Text(label));
+  std::size_t line = 0;
+  double v = 0;
+  const double expected[] = {1.5, 2, -300};
+  const std::size_t lines[] = {1, 1, 3};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::Number) << i;
+    EXPECT_EQ(v, expected[i]);
+    EXPECT_EQ(line, lines[i]);
+  }
+  EXPECT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::NotNumber);
+  EXPECT_EQ(token, "x");
+  ASSERT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::Number);
+  EXPECT_EQ(line, 4u);
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_EQ(r.BlankEndedNumber(v, token, line), FieldReader::Got::End);
 }
 
 TEST(FieldReader, WholeLineTakesTheRestOfTheLine) {

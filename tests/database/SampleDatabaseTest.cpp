@@ -2,15 +2,20 @@
 // files, checked substance by substance against reference values.
 #include "DbFixture.h"
 #include "common/Ansi.h"
+#include "common/TextFile.h"
 #include "database/DataAvailability.h"
 #include "database/PropertyEvaluation.h"
 #include "database/core/PropertyFunctions.h"
 #include "database/SubstanceSearch.h"
+#include "database/generator/ChemicalFormula.h"
+#include "shell/ProjectFile.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -54,11 +59,10 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
       EXPECT_GT(HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 1000, 100), cp * 0.99) << name;
     }
     if (c.Tb <= 0) continue;
-    // At the normal boiling point every vapour-pressure equation gives about normal pressure. The
-    // sets gathered for hydrogen chloride, styrene and sulfur trioxide disagree with their
-    // tabulated boiling points by some per cent.
-    const std::string cas = c.CASNr.trimmed();
-    const double tolerance = cas == "7446-11-9" ? 0.09 : (cas == "7647-01-0" || cas == "100-42-5") ? 0.05 : 0.03;
+    // At the normal boiling point every vapour-pressure equation gives normal pressure: the sets
+    // follow one trusted curve per substance, on which the boiling points lie (carbonyl sulfide's
+    // sets are the farthest off, 1 %).
+    constexpr double tolerance = 0.015;
     for (int eq : {kVpFrostKalkwarf, kVpWagner, kVpAugust, kVpAntoineLow, kVpAntoineHigh}) {
       bool failed = true;
       const float p = s.Vp(i, c.Tb, eq, failed);
@@ -151,6 +155,104 @@ TEST(SampleDatabase, AmmoniaSynthesisHasItsData) {
   CheckDataAvailability(s.st);
   EXPECT_TRUE(s.st.AllFormationH && s.st.AllFormationG && s.st.AllCpIg && s.st.AllCritical && s.st.AllOmega);
   EXPECT_EQ(BuildDataSituation(s.st).title, "Set of data complete ");
+}
+
+// The three standard chemical exergies of a component record, by table of element exergies.
+std::array<float, 3> Exergies(const KompRec& c) { return {c.Ex0Chem, c.DbWert1, c.DbWert2}; }
+
+TEST(SampleDatabase, EverySubstanceCarriesItsChemicalExergies) {
+  for (int kind : {6, 7}) {
+    Sample s(kind);
+    for (int i = 1; i <= kSampleCount; ++i) {
+      const KompRec& c = s.st.Komp.at(static_cast<std::size_t>(i));
+      ElementCounts atoms;
+      ASSERT_TRUE(ParseChemicalFormula(c.Formel.str(), atoms)) << c.Formel.str();
+      // The first two tables hold every element of the database; the third lacks S and Cl.
+      const bool inThirdTable = !atoms.count("S") && !atoms.count("Cl");
+      EXPECT_NE(c.Ex0Chem, 0) << c.Name.trimmed();
+      EXPECT_NE(c.DbWert1, 0) << c.Name.trimmed();
+      EXPECT_EQ(c.DbWert2 != 0, inThirdTable) << c.Name.trimmed();
+      EXPECT_GT(c.DbWert1, 0) << c.Name.trimmed();  // no substance lies below the environment
+    }
+  }
+  // Table 2 is Szargut's reference environment: his tabulated standard chemical exergies,
+  // kJ/kmol, agree within the differences of the formation data used.
+  Sample s;
+  const std::map<std::string, double> szargut = {
+      {kWater, 9500},       {"124-38-9", 19870},  {"630-08-0", 275100}, {"74-82-8", 831650},
+      {"7664-41-7", 337900}, {"7446-09-5", 313400}, {"7783-06-4", 812000}, {"10102-43-9", 88900},
+      {"10024-97-2", 106900}, {"7647-01-0", 84500}, {"67-56-1", 722300},  {"7782-42-5", 410260}};
+  for (const auto& [cas, e] : szargut)
+    EXPECT_NEAR(s.st.Komp.at(static_cast<std::size_t>(s.Position(cas))).DbWert1, e, 500) << cas;
+}
+
+// A reaction as pairs (stoichiometric coefficient, CAS number).
+using Reaction = std::vector<std::pair<double, std::string>>;
+
+// The reactions of the sample project, read with the program's project-file reader.
+std::vector<Reaction> SampleProjectReactions() {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(ReadTextLines(test::ProgramFolder() + "/AMMONIA.PJ6", lines));
+  ProjectFileData data;
+  ProjectFileError error;
+  EXPECT_TRUE(ParseProjectFile(lines, data, error)) << error.text;
+  std::vector<Reaction> reactions;
+  for (const auto& nu : data.nu) {
+    Reaction r;
+    for (std::size_t i = 0; i < nu.size(); ++i)
+      if (nu[i] != 0) r.emplace_back(nu[i], data.cas.at(i));
+    reactions.push_back(r);
+  }
+  return reactions;
+}
+
+TEST(SampleDatabase, ReactionExergiesEqualTheReactionGibbsFunction) {
+  std::vector<Reaction> reactions = SampleProjectReactions();
+  ASSERT_EQ(reactions.size(), 1u);  // N2 + 3 H2 = 2 NH3
+  // Further balanced reactions over the database, with sulfur and chlorine for the table that
+  // lacks them.
+  const std::vector<Reaction> more = {
+      {{-1, "74-82-8"}, {-2, "7782-44-7"}, {1, "124-38-9"}, {2, kWater}},      // methane combustion
+      {{-1, "630-08-0"}, {-1, kWater}, {1, "124-38-9"}, {1, "1333-74-0"}},     // water-gas shift
+      {{-1, "7782-42-5"}, {-1, "124-38-9"}, {2, "630-08-0"}},                  // Boudouard
+      {{-2, "7446-09-5"}, {-1, "7782-44-7"}, {2, "7446-11-9"}},                // SO2 oxidation
+      {{-1, "7783-06-4"}, {-1.5, "7782-44-7"}, {1, "7446-09-5"}, {1, kWater}},
+      {{-1, "1333-74-0"}, {-1, "7782-50-5"}, {2, "7647-01-0"}},
+      {{-2, "10102-44-0"}, {1, "10544-72-6"}},
+      {{-1, "630-08-0"}, {-2, "1333-74-0"}, {1, "67-56-1"}},                   // methanol synthesis
+      {{-1, "100-41-4"}, {1, "100-42-5"}, {1, "1333-74-0"}},                   // styrene
+  };
+  reactions.insert(reactions.end(), more.begin(), more.end());
+  for (int kind : {6, 7}) {
+    Sample s(kind);
+    for (const Reaction& r : reactions) {
+      // delta(R)G0 at 298.15 K from the formation Gibbs functions (the known zeros count as 0).
+      double deltaG = 0;
+      std::array<double, 3> sum = {0, 0, 0};
+      std::array<bool, 3> known = {true, true, true};
+      ElementCounts balance;
+      for (const auto& [nu, cas] : r) {
+        const KompRec& c = s.st.Komp.at(static_cast<std::size_t>(s.Position(cas)));
+        deltaG += nu * (std::fabs(c.DgfIG) < 1e-30f ? 0.0 : c.DgfIG);
+        const std::array<float, 3> e = Exergies(c);
+        for (std::size_t t = 0; t < 3; ++t) {
+          sum[t] += nu * e[t];
+          known[t] = known[t] && e[t] != 0;
+        }
+        ElementCounts atoms;
+        ASSERT_TRUE(ParseChemicalFormula(c.Formel.str(), atoms));
+        for (const auto& [element, n] : atoms) balance[element] += static_cast<int>(2 * nu * n);
+      }
+      for (const auto& [element, n] : balance) ASSERT_EQ(n, 0) << element << " in reaction " << r[0].second;
+      for (std::size_t t = 0; t < 3; ++t) {
+        if (!known[t]) {
+          EXPECT_EQ(t, 2u) << "reaction with " << r[0].second;  // only the third table lacks elements
+          continue;
+        }
+        EXPECT_NEAR(sum[t], deltaG, 1e-6 * std::fabs(deltaG)) << "table " << t + 1 << ", reaction with " << r[0].second;
+      }
+    }
+  }
 }
 
 TEST(SampleDatabase, EverySubstanceIsFoundByNameGermanNameSynonymCasAndNumber) {

@@ -72,6 +72,7 @@ TEST(SourceTable, MalformedTablesAreRefusedWithTheirLine) {
       {"[substance]\nAntoineLow = 1 2 3 274 40000\n", "line 2"},         // beyond 16 bits
       {"[substance]\nFormula = ABCDEFGHIJKLMNOPQ\n", "line 2"},          // wider than its field
       {"[substance]\nPhase = 7\n", "line 2"},
+      {"[substance]\nEx0Chem = 831650\n", "line 2"},                 // exergies are computed, not given
       {"[substance]\nName = x\nCAS = 1\nFormula = X\n", "before line 5"},  // no Nr
       {kWater + "[substance]\nNr = 5\nName = y\nCAS = 2\nFormula = Y\n", "before line"},  // Nr twice
       {"[substance]\nNr = 1\nName = x\nCAS = 1\nFormula = X\nM = 1e300\n", "before line"},

@@ -34,7 +34,7 @@ struct Registry : ::testing::Test {
 
   template <class W>
   void StandIn(WindowKind kind) {
-    app.RegisterStandIn<W>(kind, [](App& a) -> QWidget* { return new PendingWindow(a, "stand-in"); });
+    app.RegisterWith<W>(kind, [](App& a) -> QWidget* { return new PendingWindow(a, "stand-in"); });
   }
   void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   void OpenAll() {

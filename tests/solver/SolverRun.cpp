@@ -1,13 +1,28 @@
 #include "SolverRun.h"
 
-#include "calculation/SolverFiles.h"
+#include "calculation/SolverRunner.h"
 #include "database/ComponentLoading.h"
-#include "database/WorkDatabase.h"
 #include "shell/Options.h"
 #include "project/ProjectReset.h"
 #include "solver/Programs.h"
 
 namespace qv::test {
+
+namespace {
+
+// The solver programs as functions of their folder, in place of their processes.
+class InProcessSolvers : public ProgramLauncher {
+ public:
+  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+    if (name == kStage1Program)
+      thermo::RunFirstStageIn(folder);
+    else
+      thermo::RunSecondStageIn(folder);
+    return ProgramEnd::Finished;
+  }
+};
+
+}  // namespace
 
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T,
@@ -45,22 +60,22 @@ SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<in
   st.GEModel = 0;
 }
 
+// The main program's own run of the stages: its writers, the program, its readers.
 int SolverRun::Stage1() {
   Env env{st, dlg, ui};
-  WriteWorkDatabase(env, 6, kWorkDatabaseName);  // the main program's own writer
-  WriteToDal1(st, dlg);
-  thermo::RunFirstStageIn(dir.str());
-  int code = 0;
-  ReadFromDl1(st, code, stage1Codes, tail1, tail2, tail3);
-  return code;
+  InProcessSolvers solvers;
+  Stage1Run run = SolverRunner(env, solvers).RunFirstStage();
+  stage1Codes = std::move(run.codes);
+  tail1 = std::move(run.tail1);
+  tail2 = std::move(run.tail2);
+  tail3 = std::move(run.tail3);
+  return run.code;
 }
 
 int SolverRun::Stage2() {
-  WriteToDal2(st, dlg);
-  thermo::RunSecondStageIn(dir.str());
-  int code = 0;
-  ReadFromDl2(st, code);
-  return code;
+  Env env{st, dlg, ui};
+  InProcessSolvers solvers;
+  return SolverRunner(env, solvers).RunSecondStage().code;
 }
 
 int SolverRun::Both() {

@@ -1,12 +1,7 @@
 #include "calculator/core/AtomTable.h"
 
-#include "calculator/core/CalcHelpers.h"
 #include "common/Ansi.h"
 #include "common/FixedText.h"
-#include "common/NumberText.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace vantu {
 namespace {
@@ -20,8 +15,8 @@ struct AtomRow {
 
 // Index -1 deuterium, 0 tritium, then the elements by atomic number.
 const AtomRow kAtoms[kLastAtom - kFirstAtom + 1] = {
-    {"D", "Deuterium", "2.0158"},  // -1
-    {"T", "Tritium", "3.01699"},  // 0
+    {"D", "Deuterium", "2.01410178"},  // -1: the atom 2H (not the molecule D2)
+    {"T", "Tritium", "3.01604928"},  // 0: the atom 3H
     {"H", "Wasserstoff", "1.00794"},  // 1
     {"He", "Helium", "4.002602"},  // 2
     {"Li", "Lithium", "6.941"},  // 3
@@ -143,58 +138,6 @@ const AtomRow kAtoms[kLastAtom - kFirstAtom + 1] = {
 
 };
 
-bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-// The small letters and everything above them: { | } ~ DEL and the code page's upper half.
-bool IsSmall(unsigned char c) { return c > 96; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// Step 2: a small letter right after a blank or a digit ("N a", "h2o") is refused.
-bool SmallLetterMisplaced(const std::string& f) {
-  for (std::size_t i = 0; i + 1 < f.size(); ++i) {
-    const auto here = static_cast<unsigned char>(f[i]);
-    if (IsSmall(static_cast<unsigned char>(f[i + 1])) && (here == ' ' || IsDigit(here))) return true;
-  }
-  return false;
-}
-
-// Step 3: only letters, digits, blanks and "=" are allowed. Blanks are dropped; "=" (a double
-// bond as in CH2=CH2) is dropped as well, like the hyphen of a single bond.
-bool CompactFormula(const std::string& f, std::string& kept) {
-  kept.clear();
-  for (char ch : f) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == ' ' || c == '=') continue;
-    if (!(IsCapital(c) || IsSmall(c) || IsDigit(c))) return false;
-    kept += ch;
-  }
-  return true;
-}
-
-// Mass of an element symbol, compared on two characters; false when no atom has the symbol.
-bool AtomMass(const VantuState& st, const std::string& symbol, double& mass) {
-  const std::string key = qv::PadRight(symbol, 2);
-  for (int i = kFirstAtom; i <= kLastAtom; ++i) {
-    if (st.Atom(i).Symbol.str().compare(0, 2, key) == 0) {
-      mass = qv::NumericPrefix(st.Atom(i).Masse);
-      return true;
-    }
-  }
-  return false;
-}
-
-// The count of an element: no count text is 1; digits give their value. A count text that holds
-// a letter (as in "Hex", a capital with two small letters) cannot be read.
-bool ElementCount(const std::string& countText, double& count) {
-  if (countText.empty()) {
-    count = 1;
-    return true;
-  }
-  for (char c : countText)
-    if (!IsDigit(static_cast<unsigned char>(c))) return false;
-  count = std::strtod(countText.c_str(), nullptr);
-  return true;
-}
-
 }  // namespace
 
 void LiesAtomTabelle(VantuState& st) {
@@ -205,39 +148,6 @@ void LiesAtomTabelle(VantuState& st) {
     rec.Name = qv::ansi(row.name);
     rec.Masse = row.mass;
   }
-}
-
-float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler) {
-  Fehler = false;
-  Formel = qv::Trim(EntfernePunkte(EntferneBindestriche(Formel)));
-  std::string kept;
-  if (SmallLetterMisplaced(Formel) || !CompactFormula(Formel, kept)) {
-    Fehler = true;
-    return 0;
-  }
-  float sum = 0;
-  std::size_t at = 0;
-  while (at < kept.size()) {
-    std::size_t next = at + 1;
-    while (next < kept.size() && !IsCapital(static_cast<unsigned char>(kept[next]))) ++next;
-    const std::string piece = kept.substr(at, next - at);
-    at = next;
-    const std::size_t symbolLength =
-        (piece.size() > 1 && IsSmall(static_cast<unsigned char>(piece[1]))) ? 2 : 1;
-    double mass = 0, count = 0;
-    if (!ElementCount(piece.substr(symbolLength), count) ||
-        !AtomMass(st, piece.substr(0, symbolLength), mass)) {
-      Fehler = true;
-      continue;
-    }
-    const float product = static_cast<float>(static_cast<float>(mass) * count);
-    sum = static_cast<float>(sum + product);
-  }
-  if (!std::isfinite(sum)) {
-    Fehler = true;
-    return 0;
-  }
-  return sum;
 }
 
 std::string AtomTableText(const VantuState& st) {

@@ -1,11 +1,9 @@
 #include "calculator/core/CalcHelpers.h"
 
 #include "common/Clock.h"
-
 #include "common/NumberText.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace vantu {
@@ -65,15 +63,7 @@ float ToSingle(double value) {
 std::string PlainSingle(float value) { return qv::StrSingle(value); }
 std::string PlainDouble(double value) { return qv::StrNumber(value); }
 
-std::string BareNumber(float value) {
-  if (value == 0) return "0";
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-  std::string s = buf;
-  for (char& c : s)
-    if (c == 'e') c = 'E';
-  return s;
-}
+std::string BareNumber(float value) { return qv::PlainGeneral(static_cast<double>(value), 7); }
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
@@ -85,10 +75,8 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 }
 
 std::string ShortDate(const std::tm& date) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%02d", date.tm_mday % 100, (date.tm_mon + 1) % 100,
-                (date.tm_year + 1900) % 100);
-  return buf;
+  return qv::ZeroPadded(date.tm_mday % 100, 2) + "." + qv::ZeroPadded((date.tm_mon + 1) % 100, 2) + "." +
+         qv::ZeroPadded((date.tm_year + 1900) % 100, 2);
 }
 
 std::tm Today() { return qv::LocalToday(); }

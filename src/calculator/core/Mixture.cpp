@@ -167,7 +167,12 @@ bool SharesToPortions(VantuState& st, MixtureKept& kept, const KompArray& a, Mix
   return true;
 }
 
-std::string Cell(float value) { return qv::PadRight(PlainSingle(value), 13); }
+// The record table: a row label, then "|" and a cell per column.
+constexpr std::size_t kCellWidth = 13;
+constexpr std::size_t kRowLabelWidth = 18;     // "mole fraction (%) "
+constexpr std::size_t kPortionLabelWidth = 9;  // "subst.1) " in modes 4 and 5
+
+std::string Cell(float value) { return qv::PadRight(PlainSingle(value), kCellWidth); }
 
 std::string Cells(const VantuState& st, const KompSingles& values) {
   std::string s;
@@ -311,6 +316,7 @@ MixtureOutcome BerechneGemisch(VantuState& st, MixtureKept& kept, bool& tabKopfS
     st.KompListeSchreiben = false;
   }
   SchreibErgebnisTabelle(st, kept, tabKopfSchreiben);
+  st.ProtokollUngesichert = true;
   return out;
 }
 
@@ -333,17 +339,21 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
   st.ProtZeilenAnfang = RecordLineStart();
   const std::string& za = st.ProtZeilenAnfang;
   std::string& r = st.ProtokollText;
-  const std::string wideRule(74, '-');
-  const std::string rule(static_cast<std::size_t>(14 * n + 16), '-');
+  // The header's "|" stand over the rows' "|", and the rules are as long as the rows: a row label
+  // (18 characters, "subst.k) " in modes 4 and 5) and a "|" with a cell of 13 per column.
+  constexpr std::size_t kColumn = 1 + kCellWidth;
+  constexpr std::size_t kPortionColumns = 5;
+  const std::string wideRule(kPortionLabelWidth + kPortionColumns * kColumn, '-');
+  const std::string rule(kRowLabelWidth + static_cast<std::size_t>(n) * kColumn, '-');
   if (tabKopfSchreiben) {
     tabKopfSchreiben = false;
     if (mode >= 4) {
       r += "volume V /cm^3 =" + PlainSingle(static_cast<float>(st.MischVolumen)) + za;
       r += wideRule + za;
-      r += std::string(9, ' ') + "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;
+      r += std::string(kPortionLabelWidth, ' ') + "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;
       r += wideRule + za;
     } else {
-      r += za + rule + za + std::string(16, ' ');
+      r += za + rule + za + std::string(kRowLabelWidth, ' ');
       for (int i = 1; i <= n; ++i) r += "|Stoff(" + std::to_string(i) + ")     ";
       r += za + rule + za;
     }

@@ -4,6 +4,7 @@
 #include "common/TextFile.h"
 
 #include <array>
+#include <filesystem>
 
 namespace vantu {
 
@@ -91,6 +92,34 @@ std::string ClipboardText(std::string_view source, bool dezimalKomma) {
 }
 
 std::string RecordFileBytes(const VantuState& st) { return st.ProtokollText + "\r\n"; }
+
+bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg, const std::string& folder) {
+  const qv::FileDialogRequest request{.title = "Save record as ...",
+                                      .initialDir = folder,
+                                      .fileName = st.ProtDateiName,
+                                      .filter = "Text (*.TXT)|*.TXT",
+                                      .defaultExt = ".TXT",
+                                      .confirmOverwrite = true};
+  const auto path = dlg.SaveFile(request);
+  if (!path) return false;
+  st.ProtDateiName = std::filesystem::path(*path).filename().string();
+  std::string error;
+  if (!qv::WriteFileAtomic(*path, RecordFileBytes(st), &error)) {
+    dlg.Message("The record was not saved:" + qv::kCrLf + error, "ERROR", qv::MsgIcon::Critical);
+    return false;
+  }
+  st.ProtokollUngesichert = false;
+  return true;
+}
+
+bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg, const std::string& folder) {
+  if (!st.ProtokollUngesichert) return true;
+  const qv::MsgAnswer answer =
+      dlg.Message("The record of results has not been saved." + qv::kCrLf + qv::kCrLf + "Save the record?",
+                  "Warning", qv::MsgIcon::Question, qv::MsgButtons::YesNoCancel);
+  if (answer == qv::MsgAnswer::No) return true;
+  return answer == qv::MsgAnswer::Yes && SchreibProtDatei(st, dlg, folder);
+}
 
 bool LandscapeAdviceDue(const VantuState& st) { return st.KonzModus < 4 && st.KompZahl > 5; }
 

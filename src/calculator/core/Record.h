@@ -2,6 +2,7 @@
 // The record of results: its header, the titles of the conversion modes, and what the record
 // sheet hands on (the text file and the spreadsheet copy on the clipboard).
 #include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
 
 #include <ctime>
 #include <string>
@@ -32,6 +33,14 @@ std::string ClipboardText(std::string_view source, bool dezimalKomma);
 
 // The bytes of a saved record: the record followed by CR LF.
 std::string RecordFileBytes(const VantuState& st);
+
+// "Save record as ...": the save dialog (starting in `folder`, offering ProtDateiName), then the
+// file. True when the record was saved; Cancel ends it silently, a failed write is reported.
+bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg, const std::string& folder);
+
+// At the exit: when the record holds unsaved results, asks whether to save them. False when the
+// program is not to end (the user cancelled, or the save did not happen).
+bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg, const std::string& folder);
 
 // True when a printed table of six components wants landscape paper.
 bool LandscapeAdviceDue(const VantuState& st);

@@ -1,11 +1,14 @@
 #include "calculator/core/UnitConverter.h"
 
 #include "calculator/core/CalcHelpers.h"
+#include "calculator/core/UnitDefinitions.h"
 #include "calculator/core/UnitTable.h"
 #include "common/Ansi.h"
+#include "common/FixedText.h"
+#include "common/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -20,61 +23,37 @@ std::vector<double> ConvertByFactors(const VantuState& st, int category, int cho
   return out;
 }
 
+namespace {
+
+// A temperature unit: its value is perKelvin x T/K - offset (degF = 1.8 T/K - 459.67).
+struct TemperatureScale {
+  double perKelvin, offset;
+};
+constexpr TemperatureScale kScales[7] = {
+    {0, 0}, {1, 0}, {1000, 0}, {1, 273.15}, {1.8, 459.67}, {1.8, 0}, {0.8, 218.52},
+};
+
+// A sum or difference that cancels to within the rounding of its operands is exactly 0, so that
+// absolute zero and the other exact points (0 degC, 32 degF) come out exact.
+double Shifted(double value, double shift) {
+  const double sum = value + shift;
+  constexpr double kRounding = 1E-12;
+  return std::fabs(sum) <= kRounding * std::max(std::fabs(value), std::fabs(shift)) ? 0.0 : sum;
+}
+
+}  // namespace
+
 TemperatureResult ConvertTemperature(int chosen, double x) {
-  // Exact relations: 1 degF = 5/9 K, 0 degC = 273.15 K, 0 degF = 459.67 degR.
   TemperatureResult t;
-  auto& v = t.value;
-  switch (chosen) {
-    case kKelvin:
-      t.belowAbsoluteZero = x < 0;
-      v[kMilliKelvin] = x * 1000;
-      v[kCelsius] = x - 273.15;
-      v[kFahrenheit] = 1.8 * x - 459.67;
-      v[kRankine] = 1.8 * x;
-      v[kReaumur] = (x - 273.15) * 4 / 5;
-      break;
-    case kMilliKelvin:
-      t.belowAbsoluteZero = x < 0;
-      v[kKelvin] = x / 1000;
-      v[kCelsius] = x / 1000 - 273.15;
-      v[kFahrenheit] = 1.8 * x / 1000 - 459.67;
-      v[kRankine] = 1.8 * x / 1000;
-      v[kReaumur] = (x / 1000 - 273.15) * 4 / 5;
-      break;
-    case kCelsius:
-      t.belowAbsoluteZero = x < -273.15;
-      v[kKelvin] = x + 273.15;
-      v[kMilliKelvin] = (x + 273.15) * 1000;
-      v[kFahrenheit] = 1.8 * x + 32;
-      v[kRankine] = 1.8 * x + 491.67;
-      v[kReaumur] = x * 4 / 5;
-      break;
-    case kFahrenheit:
-      t.belowAbsoluteZero = x < -459.67;
-      v[kKelvin] = (x + 459.67) * 5 / 9;
-      v[kMilliKelvin] = (x + 459.67) * 5 / 9 * 1000;
-      v[kCelsius] = (x - 32) * 5 / 9;
-      v[kRankine] = x + 459.67;
-      v[kReaumur] = (x - 32) * 4 / 9;
-      break;
-    case kRankine:
-      t.belowAbsoluteZero = x < 0;
-      v[kKelvin] = x * 5 / 9;
-      v[kMilliKelvin] = x * 5 / 9 * 1000;
-      v[kCelsius] = (x - 491.67) * 5 / 9;
-      v[kFahrenheit] = x - 459.67;
-      v[kReaumur] = (x - 491.67) * 4 / 9;
-      break;
-    case kReaumur:
-      t.belowAbsoluteZero = x < -273.15 * 4 / 5;
-      v[kKelvin] = x * 5 / 4 + 273.15;
-      v[kMilliKelvin] = (x * 5 / 4 + 273.15) * 1000;
-      v[kCelsius] = x * 5 / 4;
-      v[kFahrenheit] = x * 5 / 4 * 1.8 + 32;
-      v[kRankine] = x * 5 / 4 * 1.8 + 491.67;
-      break;
-    default:
-      break;
+  if (chosen < kKelvin || chosen > kReaumur) return t;
+  // Every unit through the kelvin: exact relations (1 degF = 5/9 K, 0 degC = 273.15 K,
+  // 0 degF = 459.67 degR, 1 degRe = 5/4 K), and a value within rounding of 0 K is 0 K.
+  const TemperatureScale& from = kScales[chosen];
+  const double kelvin = Shifted(x, from.offset) / from.perKelvin;
+  t.belowAbsoluteZero = kelvin < 0;
+  for (int u = kKelvin; u <= kReaumur; ++u) {
+    if (u == chosen) continue;
+    t.value[static_cast<std::size_t>(u)] = Shifted(kelvin * kScales[u].perKelvin, -kScales[u].offset);
   }
   return t;
 }
@@ -82,16 +61,10 @@ TemperatureResult ConvertTemperature(int chosen, double x) {
 std::string PatternText(double y) {
   if (!std::isfinite(y)) return " overflow";
   if (y == 0) return " 0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.5e", std::fabs(y));  // d.ddddde+XX
-  std::string mantissa;
-  const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') mantissa += *p;
-  const int exponent = std::atoi(p + 1) - 5;
-  char exp[16];
-  std::snprintf(exp, sizeof exp, "%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return (y < 0 ? "-" : "") + mantissa + " E" + exp;
+  constexpr int kMantissaDigits = 6;
+  const qv::ScientificParts parts = qv::SplitScientific(y, kMantissaDigits);
+  const int exponent = parts.exponent - (kMantissaDigits - 1);
+  return (y < 0 ? "-" : "") + parts.digits + " E" + (exponent < 0 ? "-" : "+") + qv::ZeroPadded(std::abs(exponent), 3);
 }
 
 std::string ResultText(double y) {
@@ -150,24 +123,38 @@ std::string UnitToolTip(const VantuState& st, int category, int row) {
 }
 
 std::string GasConstantTable() {
-  static const char* const kLines[][2] = {
-      {"  8.3144727     ", "Pa m^3/(mol K)"},
-      {"   8.3144727     ", "J/(mol K)"},
-      {"   8.3144727     ", "kPa m^3/(kmol K)"},
-      {"   8.3144727     ", "kJ/(kmol K)"},
-      {"   8.3144727     ", "kPa L/(mol K)"},
-      {"   8.3144727 E-5 ", "bar m^3/(mol K)"},
-      {"   1.98584       ", "cal/(mol K)"},
-      {"   8.20574 E-5   ", "atm m^3/(mol K)"},
-      {"   8.47827 E-5   ", "(kp/cm^2) m^3/(mol K)"},
-      {"   0.847827      ", "(kp/m^2) m^3/(mol K)"},
-      {"   0.0820561     ", "L atm/(mol K)"},
-      {"   83144.7       ", "(dyn/cm^2) L/(mol K)"},
-      {"   62.3626       ", "Torr L/(mol K)"},
-      {"   1.9882        ", "BTU/(lbmol GrdF)"},
+  using namespace units;
+  struct Line {
+    const char* unit;
+    double size;  // one of the unit in J/(mol K)
+    bool inE5;    // shown as a multiple of 1E-5
   };
+  static const Line kLines[] = {
+      {"Pa m^3/(mol K)", 1, false},
+      {"J/(mol K)", 1, false},
+      {"kPa m^3/(kmol K)", 1, false},
+      {"kJ/(kmol K)", 1, false},
+      {"kPa L/(mol K)", 1, false},
+      {"bar m^3/(mol K)", 1e5, true},
+      {"cal/(mol K)", kCalorie, false},
+      {"atm m^3/(mol K)", kAtm, true},
+      {"(kp/cm^2) m^3/(mol K)", 1e4 * kGravity, true},
+      {"(kp/m^2) m^3/(mol K)", kGravity, false},
+      {"L atm/(mol K)", kAtm * 1e-3, false},
+      {"(dyn/cm^2) L/(mol K)", 1e-4, false},
+      {"Torr L/(mol K)", kTorr * 1e-3, false},
+      {"BTU/(lbmol GrdF)", kBtu / (1000 * kPound * kDegF), false},
+  };
+  // R has ten significant digits; each line shows its value with as many.
+  constexpr int kDigits = 10;
+  constexpr std::size_t kValueWidth = 19;
   std::vector<std::string> lines;
-  for (const auto& line : kLines) lines.push_back(std::string(line[0]) + line[1]);
+  for (const Line& line : kLines) {
+    const double value = kR / line.size;
+    std::string text = "   " + qv::PlainGeneral(line.inE5 ? value * 1e5 : value, kDigits) + (line.inE5 ? " E-5" : "");
+    if (lines.empty()) text.erase(0, 1);  // the first line stands one column further left
+    lines.push_back(qv::PadRight(text, lines.empty() ? kValueWidth - 1 : kValueWidth) + line.unit);
+  }
   return JoinCrLf(lines);
 }
 

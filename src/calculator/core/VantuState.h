@@ -1,6 +1,7 @@
 #pragma once
 // The calculator's program-wide values: one instance, created by the main window and handed to
-// every window and procedure. Texts are Windows-1252 bytes (common/Ansi.h).
+// every window and procedure. Texts are Windows-1252 bytes (common/Ansi.h); the file names and
+// folders (SessionFile, ProgPfad, ProjektDateiName, ProtDateiName) are in the system's encoding.
 #include "common/FixedText.h"
 
 #include <array>
@@ -65,6 +66,8 @@ struct VantuState {
   std::string ProtokollText;
   std::string ProtZeilenAnfang;
   std::string ProtDateiName = "Prot1.TXT";
+  // The record holds results or edits that were not saved to a file (the exit asks about them).
+  bool ProtokollUngesichert = false;
   bool DezimalKomma = false;
 
   const AtomRec& Atom(int index) const { return AtomListe.at(static_cast<std::size_t>(index - kFirstAtom)); }

@@ -3,6 +3,7 @@
 #include "calculator/core/CalcHelpers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,12 @@ namespace vantu {
 
 void SetColors(QWidget* w, const QColor& background, const QColor& text) {
   QPalette p = w->palette();
-  for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(role, background);
-  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) p.setColor(role, text);
+  // The active and inactive looks only: a disabled control keeps the system's disabled colours,
+  // so that it looks disabled.
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    for (auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) p.setColor(group, role, background);
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) p.setColor(group, role, text);
+  }
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -71,8 +76,30 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   Place(b, left, top, width, height);
+  FitCaption(b);
   if (lightGreen) SetColors(b, kLightGreen, Qt::black);
   return b;
+}
+
+int CaptionWidth(const QWidget* w, bool bold) {
+  QFont f = w->font();
+  f.setBold(bold || f.bold());
+  const QString text = w->property("text").toString();
+  const int extra = QFontMetrics(f).horizontalAdvance(text) - QFontMetrics(w->font()).horizontalAdvance(text);
+  return w->sizeHint().width() + std::max(0, extra);
+}
+
+void FitCaption(QWidget* w) {
+  // Room for the bold caption as well: option captions turn bold when chosen.
+  const int wanted = CaptionWidth(w, true);
+  if (w->width() < wanted) w->resize(wanted, w->height());
+}
+
+void FitClientSize(QWidget* form, int widthTwips, int heightTwips) {
+  constexpr int kMargin = 8;
+  const QRect used = form->childrenRect();
+  form->setFixedSize(std::max(Tw(widthTwips), used.right() + kMargin), std::max(Tw(heightTwips), used.bottom() + kMargin));
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->adjustSize();
 }
 
 bool FuIsFormGeladen(const QWidget* form) { return form && !form->isHidden(); }

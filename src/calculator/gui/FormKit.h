@@ -38,6 +38,11 @@ QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, i
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
                         int width, int height, bool lightGreen = false);
 
+// The width a control needs for its whole caption ("text" property), in bold when `bold`.
+int CaptionWidth(const QWidget* w, bool bold = false);
+// Widens a button or option to its whole caption, bold or not (never narrower than placed).
+void FitCaption(QWidget* w);
+
 // True while a window is open: created and not closed.
 bool FuIsFormGeladen(const QWidget* form);
 
@@ -50,6 +55,9 @@ void OnEscape(QWidget* form, std::function<void()> action);
 void CloseForm(QWidget* form);
 // Fixes the size of a window's client area in twips; the frame of a child window follows.
 void SetClientSize(QWidget* form, int widthTwips, int heightTwips);
+// As SetClientSize, but never smaller than the visible controls need (captions in this system's
+// font may be wider than the twips allow).
+void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 
 // The numeric key filter of a number box: digits, E, e, "-", "." and "," (typed as ".") pass;
 // copy, paste and the other control keys pass untouched; Enter runs `onEnter` and is dropped;

@@ -7,6 +7,7 @@
 #include "common/gui/QtText.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace vantu {
 namespace {
@@ -55,6 +58,7 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
     lblQuant[r] = MakeLabel(this, qPrintable(QString("lblQuant_%1").arg(r)), "", 5520, RowTop(r), 2500);
   }
   connect(group, &QButtonGroup::idClicked, this, [this](int row) { optQuant_Click(row); });
+  FitUnitColumns();
 
   cmdUmrechnen = MakeButton(this, "cmdUmrechnen", "Convert <Enter>", 4440, 6840, 1812, 492, true);
   connect(cmdUmrechnen, &QPushButton::clicked, this, [this] { cmdUmrechnen_Click(); });
@@ -115,6 +119,31 @@ void Frmunits::cmbEinheiten_Click() {
   for (int r = 1; r <= kMaxUnits; ++r) optQuant[r]->setToolTip(qv::FromAnsi(UnitToolTip(st_, st_.EinheitStatus, r)));
   ZeigeKategorie(st_.EinheitStatus);
   txtQuantInput->setText("0");
+}
+
+// The unit names of every category fit their rows in this system's font: the value and name
+// columns move right of the longest option caption, and the window widens for the longest name.
+void Frmunits::FitUnitColumns() {
+  constexpr int kGap = 7;  // 108 twips, as between the value box and its name
+  int optionWidth = optQuant[1]->width(), labelWidth = 0;
+  const QFontMetrics labelFont(lblQuant[1]->font());
+  for (int c = 1; c <= kCategoryCount; ++c) {
+    for (int r = 1; r <= UnitCount(st_, c); ++r) {
+      const QString name = qv::FromAnsi(st_.EinheitName[c][r]);
+      optQuant[1]->setText(name);
+      optionWidth = std::max(optionWidth, CaptionWidth(optQuant[1]));
+      labelWidth = std::max(labelWidth, labelFont.horizontalAdvance(name) + kGap);
+    }
+  }
+  optQuant[1]->setText(QString());
+  const int valueLeft = std::max(txtWert[1]->x(), optQuant[1]->x() + optionWidth + kGap);
+  const int labelLeft = valueLeft + txtWert[1]->width() + kGap;
+  for (int r = 1; r <= kMaxUnits; ++r) {
+    optQuant[r]->resize(optionWidth, optQuant[r]->height());
+    txtWert[r]->move(valueLeft, txtWert[r]->y());
+    lblQuant[r]->move(labelLeft, lblQuant[r]->y());
+  }
+  setFixedSize(std::max(width(), labelLeft + labelWidth), height());
 }
 
 int Frmunits::UnitRows() const { return UnitCount(st_, st_.EinheitStatus); }
@@ -199,15 +228,39 @@ void Frmunits::Form_KeyDown(int key) {
   FocusValueBox();
 }
 
-bool Frmunits::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      Form_KeyDown(key);
-      return true;  // the arrow acts once: a list or option button does not move on its own as well
-    }
+void Frmunits::StepCategory(int delta) {
+  const int index = std::clamp(cmbEinheiten->currentIndex() + delta, 0, cmbEinheiten->count() - 1);
+  if (index != cmbEinheiten->currentIndex()) {
+    cmbEinheiten->setCurrentIndex(index);
+    cmbEinheiten_Click();
   }
-  return QWidget::eventFilter(watched, event);
+  cmbEinheiten->setFocus();  // the next arrow key goes on through the categories
+}
+
+bool Frmunits::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* w = qobject_cast<QWidget*>(watched);
+  if (!w || w->window() != window()) return false;  // the open category list is a window of its own
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (watched == cmbEinheiten) {
+    // The category list keeps the keys of a list: the arrows choose the category, F4 and
+    // Alt+arrow open the list.
+    if (key->key() == Qt::Key_F4 || (arrow && (key->modifiers() & Qt::AltModifier))) {
+      cmbEinheiten->showPopup();
+      return true;
+    }
+    if (arrow) {
+      StepCategory(key->key() == Qt::Key_Up ? -1 : 1);
+      return true;
+    }
+    return false;
+  }
+  if (arrow) {
+    Form_KeyDown(key->key());
+    return true;  // the arrow acts once: an option button does not move on its own as well
+  }
+  return false;
 }
 
 }  // namespace vantu

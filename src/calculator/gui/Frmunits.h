@@ -25,7 +25,8 @@ class Frmunits : public QWidget {
   void optQuant_Click(int index);
   void cmdUmrechnen_Click();
   void cmdClose_Click();
-  // Up and Down choose the previous or next unit, wherever the focus is in the window.
+  // Up and Down choose the previous or next unit, wherever the focus is in the window but on the
+  // category list, where they choose the previous or next category.
   void Form_KeyDown(int key);
 
   bool BelowAbsoluteZero() const { return belowZero_; }
@@ -40,6 +41,8 @@ class Frmunits : public QWidget {
   void ZeigeKategorie(int category);
   int UnitRows() const;
   void FocusValueBox();
+  void StepCategory(int delta);
+  void FitUnitColumns();
 
   VantuState& st_;
   bool belowZero_ = false;

@@ -12,6 +12,7 @@
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
+#include "common/Ansi.h"
 #include "common/gui/QtText.h"
 
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -57,9 +60,9 @@ Form* FormIn(const QPointer<QMdiSubWindow>& frame) {
 }  // namespace
 
 MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-                   std::function<void()> endProgram, QWidget* parent)
+                   std::string configFolder, std::function<void()> endProgram, QWidget* parent)
     : QMainWindow(parent), st_(st), dlg_(dlg), printer_(printer), programFolder_(std::move(programFolder)),
-      endProgram_(std::move(endProgram)) {
+      configFolder_(std::move(configFolder)), endProgram_(std::move(endProgram)) {
   setObjectName("MDIVantu");
   setWindowTitle("Vantu - Tool for the Laboratory");
   mdi_ = new QMdiArea(this);
@@ -155,7 +158,7 @@ void MDIVantu::MDIForm_Load() {
   st_.EinheitWahl = {};
   st_.ProgPfad = programFolder_;
   st_.ProtDateiName = "Prot1.TXT";
-  st_.SessionFile = (std::filesystem::path(programFolder_) / kSessionFileName).string();
+  st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
   SchreibProtKopf(st_, Today());
   unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
   ReadSessionAtStart();
@@ -182,7 +185,23 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   frame->move(Tw(left), Tw(top));
   frame->show();
   mdi_->setActiveSubWindow(frame);
+  // Once the main window is laid out (at start-up it is not shown yet).
+  QTimer::singleShot(0, this, [this, shown = QPointer<QMdiSubWindow>(frame)] {
+    if (shown) MakeRoomFor(shown);
+  });
   return frame;
+}
+
+// A working window whose controls needed more room than its twips gave (captions in this system's
+// font) is shown whole: the main window grows, within the screen.
+void MDIVantu::MakeRoomFor(const QWidget* frame) {
+  const QSize viewport = mdi_->viewport()->size();
+  const int wider = frame->geometry().right() + 1 - viewport.width();
+  const int taller = frame->geometry().bottom() + 1 - viewport.height();
+  if (wider <= 0 && taller <= 0) return;
+  QSize wanted = size() + QSize(std::max(0, wider), std::max(0, taller));
+  if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+  resize(wanted);
 }
 
 void MDIVantu::CloseChild(QPointer<QMdiSubWindow>& frame) {
@@ -206,7 +225,10 @@ void MDIVantu::mnuUnit_Click() {
 void MDIVantu::mnuMolCalc_Click() {
   st_.LetztesFenster = kMolmasseWindow;
   if (FuIsFormGeladen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
-  else molmasseFrame_ = AddChild(new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }), 400, 300);
+  else
+    molmasseFrame_ = AddChild(
+        new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
+        400, 300);
   molmasseFrame_->widget()->setFocus();
 }
 
@@ -221,6 +243,7 @@ void MDIVantu::mnuKonz_Click(int index) {
   hooks.recordChanged = [this] {
     if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
   };
+  hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   SchreibProtTitel(st_);
 }
@@ -237,6 +260,12 @@ void MDIVantu::mnuInfo_Click() {
                    "Molar masses, concentrations of mixtures and units" + qv::kCrLf +
                    "a companion of QUORVEL",
                "About Vantu", qv::MsgIcon::Information);
+}
+
+// Why a formula cannot be read stands in the status bar until the next calculation.
+void MDIVantu::ShowProblem(const std::string& problem) {
+  if (problem.empty()) statusBar()->clearMessage();
+  else statusBar()->showMessage(qv::FromAnsi(" input not valid: " + problem));
 }
 
 void MDIVantu::ShowDruckblatt() {
@@ -263,40 +292,64 @@ void MDIVantu::Toolbar1_ButtonClick(int index) {
 void MDIVantu::Picture1_Click() { cmdExit_Click(); }
 
 void MDIVantu::cmdExit_Click() {
-  ProgrammBeenden();
-  close();
+  if (ProgrammBeenden()) close();
 }
 
 void MDIVantu::closeEvent(QCloseEvent* event) {
-  MDIForm_QueryUnload();
-  event->accept();
+  if (MDIForm_QueryUnload()) event->accept();
+  else event->ignore();
 }
 
-// Every way of closing the window ends the program; it is never cancelled.
-void MDIVantu::MDIForm_QueryUnload() { ProgrammBeenden(); }
+// Every way of closing the window ends the program, unless the user keeps it for an unsaved record.
+bool MDIVantu::MDIForm_QueryUnload() { return ProgrammBeenden(); }
 
 void MDIVantu::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) cmdExit_Click();
   else QMainWindow::keyPressEvent(event);
 }
 
-void MDIVantu::ProgrammBeenden() {
-  if (ended_) return;
+bool MDIVantu::ProgrammBeenden() {
+  if (ended_) return true;
+  if (!MayDiscardRecord(st_, dlg_, programFolder_)) return false;
   ended_ = true;
-  SaveProject(st_.SessionFile);
+  SaveSession();
   if (endProgram_) endProgram_();
+  return true;
+}
+
+// The session is kept whatever the program folder allows: when it cannot be written there, it goes
+// to the user's configuration folder, which the next start reads first.
+void MDIVantu::SaveSession() {
+  const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
+  std::string error;
+  if (st_.SessionFile != inConfig && WriteProject(st_.SessionFile, error)) return;
+  if (!configFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(configFolder_, ec);
+    std::string configError;
+    if (WriteProject(inConfig, configError)) {
+      st_.SessionFile = inConfig;
+      return;
+    }
+    if (error.empty()) error = configError;
+  }
+  dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+}
+
+bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
+  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
+  st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
+  return SaveProjectFile(st_, file, Today(), error);
 }
 
 void MDIVantu::SaveProject(const std::string& file) {
-  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
-  st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
   std::string error;
-  if (!SaveProjectFile(st_, file, Today(), error))
+  if (!WriteProject(file, error))
     dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
 }
 
 void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
-  dlg_.Message(error + qv::kCrLf + file, "Error while loading project file", qv::MsgIcon::None);
+  dlg_.Message(error + qv::kCrLf + qv::PathText(file), "Error while loading project file", qv::MsgIcon::None);
 }
 
 void MDIVantu::LoadProject(const std::string& file) {

@@ -29,9 +29,10 @@ class PrintSeam;
 
 class MDIVantu : public QMainWindow {
  public:
-  // `programFolder` holds the session file. `endProgram` ends the program (the event loop).
+  // `programFolder` holds the session file, or `configFolder` (the user's configuration folder)
+  // when the program folder cannot be written. `endProgram` ends the program (the event loop).
   MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-           std::function<void()> endProgram, QWidget* parent = nullptr);
+           std::string configFolder, std::function<void()> endProgram, QWidget* parent = nullptr);
   ~MDIVantu() override;
 
   void mnuUnit_Click();
@@ -42,7 +43,9 @@ class MDIVantu : public QMainWindow {
   void Toolbar1_ButtonClick(int index);
   void Picture1_Click();
   void cmdExit_Click();
-  void ProgrammBeenden();
+  // Saves the session and ends the program; asks first about an unsaved record of results, and
+  // returns false when the user keeps the program running.
+  bool ProgrammBeenden();
 
   void SaveProject(const std::string& file);
   void LoadProject(const std::string& file);
@@ -52,6 +55,8 @@ class MDIVantu : public QMainWindow {
   // The record sheet and the atom table, opened from the working windows.
   void ShowDruckblatt();
   void ShowAtomtabelle();
+  // Shows in the status bar why a formula cannot be read ("" clears it).
+  void ShowProblem(const std::string& problem);
 
   // The windows while they are open (null when closed).
   Frmunits* units() const;
@@ -61,6 +66,7 @@ class MDIVantu : public QMainWindow {
   frmVantuOptions* options() const;
   frmAtomtabelle* atomtabelle() const;
   bool Ended() const { return ended_; }
+  QMdiArea* mdiArea() const { return mdi_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,21 +74,25 @@ class MDIVantu : public QMainWindow {
 
  private:
   void MDIForm_Load();
-  void MDIForm_QueryUnload();
+  bool MDIForm_QueryUnload();
   void BuildMenus();
   void BuildToolBar();
   void ReadSessionAtStart();
   void ReopenWindow(int code);
   QMdiSubWindow* AddChild(QWidget* form, int left, int top);
   void CloseChild(QPointer<QMdiSubWindow>& frame);
+  void MakeRoomFor(const QWidget* frame);
   void RememberFolderOf(const std::string& path);
   qv::FileDialogRequest ProjectDialog(const char* title) const;
   void ShowLoadError(const std::string& error, const std::string& file);
+  bool WriteProject(const std::string& file, std::string& error);
+  void SaveSession();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
   PrintSeam& printer_;
   std::string programFolder_;
+  std::string configFolder_;
   std::function<void()> endProgram_;
   bool ended_ = false;
 

@@ -7,10 +7,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
 namespace vantu {
+
+bool QtPrintSeam::HasPrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 bool QtPrintSeam::ChoosePrinter(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);

@@ -12,12 +12,15 @@ namespace vantu {
 class PrintSeam {
  public:
   virtual ~PrintSeam() = default;
+  // True when the system has a printer to print on.
+  virtual bool HasPrinter() = 0;
   // Shows the print dialog for `printer`; false when the user cancels.
   virtual bool ChoosePrinter(QPrinter& printer, QWidget* parent) = 0;
 };
 
 class QtPrintSeam : public PrintSeam {
  public:
+  bool HasPrinter() override;
   bool ChoosePrinter(QPrinter& printer, QWidget* parent) override;
 };
 

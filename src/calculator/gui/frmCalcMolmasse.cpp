@@ -13,11 +13,11 @@
 
 namespace vantu {
 
-frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable, QWidget* parent)
-    : QWidget(parent), st_(st), showAtomTable_(std::move(showAtomTable)) {
+frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable,
+                                 std::function<void(const std::string&)> showProblem, QWidget* parent)
+    : QWidget(parent), st_(st), showAtomTable_(std::move(showAtomTable)), showProblem_(std::move(showProblem)) {
   setObjectName("frmCalcMolmasse");
   setWindowTitle("Calculator for Molar Masses");
-  setFixedSize(Tw(6264), Tw(3768));
 
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
@@ -49,15 +49,23 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
   auto* atoms = MakeButton(this, "cmdAtomtabelle", "Show table of atoms", 2400, 2880, 1812, 492);
   connect(atoms, &QPushButton::clicked, this, [this] { cmdAtomTabelle_Click(); });
   cmdCalcMolmasse = MakeButton(this, "cmdCalcMolmasse", "Calculate molar mass", 4320, 2880, 1812, 492, true);
+  KeepRightOf(atoms, close);
+  KeepRightOf(cmdCalcMolmasse, atoms);
   connect(cmdCalcMolmasse, &QPushButton::clicked, this, [this] { cmdCalcMolmasse_Click(); });
 
-  new EnterKeyFilter(
-      cmbInputFormel->lineEdit(),
-      [this] {
-        cmdCalcMolmasse->setFocus();
-        cmdCalcMolmasse_Click();
-      },
-      [this] { txtMolmasse->setText("<>"); });
+  // The keys reach the combo box while it has the focus, and its line edit only when the combo box
+  // hands them on (not through the line edit's filters): both are watched, each key once.
+  for (QWidget* w : {static_cast<QWidget*>(cmbInputFormel), static_cast<QWidget*>(cmbInputFormel->lineEdit())})
+    new EnterKeyFilter(
+        w,
+        [this] {
+          cmdCalcMolmasse->setFocus();
+          cmdCalcMolmasse_Click();
+        },
+        [this] { txtMolmasse->setText("<>"); });
+
+  setFocusProxy(cmbInputFormel);  // the window's focus is the formula box's
+  FitClientSize(this, 6264, 3768);
 
   // Form_Load
   txtMolmasse->setText("< >");
@@ -73,7 +81,10 @@ void frmCalcMolmasse::showEvent(QShowEvent* event) {
 void frmCalcMolmasse::cmdCalcMolmasse_Click() {
   st_.LetzteFormel = qv::ToAnsi(cmbInputFormel->currentText());
   bool error = false;
-  const float m = FuMolmasseAusFormel(st_, st_.LetzteFormel, error);
+  std::string problem;
+  const float m = FuMolmasseAusFormel(st_, st_.LetzteFormel, error, &problem);
+  txtMolmasse->setToolTip(qv::FromAnsi(problem));
+  if (showProblem_) showProblem_(problem);
   if (error) {
     SetColors(txtMolmasse, kRed, Qt::white);
     txtMolmasse->setText(" input not valid");

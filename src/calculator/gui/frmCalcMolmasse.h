@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -16,8 +17,10 @@ namespace vantu {
 
 class frmCalcMolmasse : public QWidget {
  public:
-  // `showAtomTable` opens (or brings forward) the atom-table window.
-  frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable, QWidget* parent = nullptr);
+  // `showAtomTable` opens (or brings forward) the atom-table window; `showProblem` tells the user
+  // why a formula cannot be read (an empty text clears it).
+  frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable,
+                  std::function<void(const std::string&)> showProblem = {}, QWidget* parent = nullptr);
 
   void cmdCalcMolmasse_Click();
   void cmdAtomTabelle_Click();
@@ -31,6 +34,7 @@ class frmCalcMolmasse : public QWidget {
  private:
   VantuState& st_;
   std::function<void()> showAtomTable_;
+  std::function<void(const std::string&)> showProblem_;
   QComboBox* cmbInputFormel;
   QLineEdit* txtMolmasse;
   QPushButton* cmdCalcMolmasse;

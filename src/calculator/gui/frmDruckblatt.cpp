@@ -3,7 +3,7 @@
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/RecordPrinter.h"
-#include "common/TextFile.h"
+#include "common/Ansi.h"
 #include "common/gui/QtText.h"
 
 #include <QClipboard>
@@ -40,7 +40,10 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
   QFont courier("Courier");
   courier.setStyleHint(QFont::TypeWriter);
   Text1->setFont(courier);
-  connect(Text1, &QPlainTextEdit::textChanged, this, [this] { st_.ProtokollText = FromTheBox(Text1->toPlainText()); });
+  connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+    st_.ProtokollText = FromTheBox(Text1->toPlainText());
+    if (!showing_) st_.ProtokollUngesichert = true;  // the user's own edit
+  });
 
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 360, 0, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -57,7 +60,11 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
   ShowRecord();
 }
 
-void frmDruckblatt::ShowRecord() { Text1->setPlainText(ForTheBox(st_.ProtokollText)); }
+void frmDruckblatt::ShowRecord() {
+  showing_ = true;
+  Text1->setPlainText(ForTheBox(st_.ProtokollText));
+  showing_ = false;
+}
 
 void frmDruckblatt::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -73,33 +80,52 @@ void frmDruckblatt::resizeEvent(QResizeEvent* event) {
 
 void frmDruckblatt::cmdClose_Click() { close(); }
 
-void frmDruckblatt::cmdDeleteList_Click() { Text1->clear(); }
+void frmDruckblatt::cmdDeleteList_Click() {
+  Text1->clear();
+  st_.ProtokollUngesichert = false;  // deleted on purpose: nothing left to ask about
+}
 
 void frmDruckblatt::cmdPrint_Click() {
   if (LandscapeAdviceDue(st_))
     dlg_.Message("please select format \"landscape\" in the following window for printer settings ", "Advice",
                  qv::MsgIcon::Exclamation);
+  if (!printer_.HasPrinter()) {
+    PrintToPdf();
+    return;
+  }
   QPrinter printer;
   if (!printer_.ChoosePrinter(printer, this)) return;
-  PrintRecord(st_, printer);
+  if (!PrintRecord(st_, printer))
+    dlg_.Message("The record could not be printed: the printer cannot be used.", "Printing a MDB List",
+                 qv::MsgIcon::Exclamation);
+}
+
+// Without a printer the record can still be kept on paper later: it is printed into a PDF file.
+void frmDruckblatt::PrintToPdf() {
+  if (dlg_.Message("No printer is set up on this computer." + qv::kCrLf + qv::kCrLf +
+                       "Print the record into a PDF file instead?",
+                   "Printing a MDB List", qv::MsgIcon::Question, qv::MsgButtons::YesNo) != qv::MsgAnswer::Yes)
+    return;
+  const qv::FileDialogRequest request{
+      .title = "Print the record into a PDF file",
+      .initialDir = programFolder_,
+      .fileName = std::filesystem::path(st_.ProtDateiName).replace_extension(".PDF").string(),
+      .filter = "PDF file (*.PDF)|*.PDF",
+      .defaultExt = ".PDF",
+      .confirmOverwrite = true};
+  const auto path = dlg_.SaveFile(request);
+  if (!path) return;
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(qv::FromPath(*path));
+  if (!PrintRecord(st_, printer))
+    dlg_.Message("The PDF file could not be written:" + qv::kCrLf + qv::PathText(*path), "Printing a MDB List",
+                 qv::MsgIcon::Exclamation);
 }
 
 void frmDruckblatt::cmdFile_Click() { SchreibProtDatei(); }
 
-void frmDruckblatt::SchreibProtDatei() {
-  const qv::FileDialogRequest request{.title = "Save record as ...",
-                                      .initialDir = programFolder_,
-                                      .fileName = st_.ProtDateiName,
-                                      .filter = "Text (*.TXT)|*.TXT",
-                                      .defaultExt = ".TXT",
-                                      .confirmOverwrite = true};
-  const auto path = dlg_.SaveFile(request);
-  if (!path) return;
-  st_.ProtDateiName = std::filesystem::path(*path).filename().string();
-  std::string error;
-  if (!qv::WriteFileAtomic(*path, RecordFileBytes(st_), &error))
-    dlg_.Message("The record was not saved:" + qv::kCrLf + error, "ERROR", qv::MsgIcon::Critical);
-}
+void frmDruckblatt::SchreibProtDatei() { vantu::SchreibProtDatei(st_, dlg_, programFolder_); }
 
 void frmDruckblatt::cmdCtrlC_Click() {
   QClipboard* clipboard = QGuiApplication::clipboard();

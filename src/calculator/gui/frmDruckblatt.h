@@ -33,11 +33,13 @@ class frmDruckblatt : public QWidget {
 
  private:
   void SchreibProtDatei();
+  void PrintToPdf();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
   PrintSeam& printer_;
   std::string programFolder_;
+  bool showing_ = false;  // the box is being filled from the record, not edited
   QPlainTextEdit* Text1;
   QPushButton* cmdClose;
   QPushButton* cmdPrint;

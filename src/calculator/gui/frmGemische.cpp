@@ -260,7 +260,7 @@ void frmGemische::BaueZeilen() {
   if (mode >= 3) height += 600;
   if (portions) height += 200;
   // The height counts the window's title bar and borders, about 450 twips.
-  SetClientSize(this, kWindowWidth, height - 450);
+  FitClientSize(this, kWindowWidth, height - 450);
   for (QPushButton* b : {cmdClose, cmdDruckblatt, cmdCalc}) b->move(b->x(), Tw(height - 1100));
 
   if (mode != 3) {
@@ -271,12 +271,14 @@ void frmGemische::BaueZeilen() {
   for (QWidget* w : {static_cast<QWidget*>(lblLineNo[4]), static_cast<QWidget*>(lblVolumen),
                      static_cast<QWidget*>(txtVolumen), static_cast<QWidget*>(Label4)})
     w->setVisible(portions);
-  if (!portions) return;
-  SetText(txtVolumen, PlainSingle(static_cast<float>(st_.MischVolumen)));
-  const int volumeTop = kFrameTop + frameHeight + 60;
-  for (QWidget* w : {static_cast<QWidget*>(lblVolumen), static_cast<QWidget*>(txtVolumen),
-                     static_cast<QWidget*>(Label4), static_cast<QWidget*>(lblLineNo[4])})
-    w->move(w->x(), Tw(volumeTop));
+  if (portions) {
+    SetText(txtVolumen, PlainSingle(static_cast<float>(st_.MischVolumen)));
+    const int volumeTop = kFrameTop + frameHeight + 60;
+    for (QWidget* w : {static_cast<QWidget*>(lblVolumen), static_cast<QWidget*>(txtVolumen),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(lblLineNo[4])})
+      w->move(w->x(), Tw(volumeTop));
+  }
+  update();  // the whole window anew: the rows moved and the window grew or shrank
 }
 
 void frmGemische::SetCaptions() {
@@ -330,10 +332,14 @@ void frmGemische::optProzent_Click(int k) {
 }
 
 void frmGemische::cmdCalcMM_Click() {
+  std::string firstProblem;
   for (int i = 1; i <= Count(); ++i) {
     if (txtFormel[i]->text().isEmpty()) continue;
     bool error = false;
-    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error);
+    std::string problem;
+    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error, &problem);
+    txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
+    if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {
       SetColors(txtMolmasse[i], kRed, Qt::white);
       SetText(txtMolmasse[i], " input not valid");
@@ -345,6 +351,7 @@ void frmGemische::cmdCalcMM_Click() {
     }
     SetFlags();
   }
+  if (hooks_.showProblem) hooks_.showProblem(firstProblem);
 }
 
 void frmGemische::cmdCalc_Click() {

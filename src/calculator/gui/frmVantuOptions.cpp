@@ -13,7 +13,6 @@ frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent)
   setObjectName("frmVantuOptions");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Options");
-  setFixedSize(Tw(5200), Tw(2300));
   auto* frame = new QGroupBox("Restore the last session ...", this);
   frame->setObjectName("fraStart");
   Place(frame, 120, 120, 4900, 1300);
@@ -22,10 +21,14 @@ frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent)
     optStart[k] = new QRadioButton(captions[k], frame);
     optStart[k]->setObjectName(QString("optStart_%1").arg(k));
     Place(optStart[k], 240, k == 0 ? 360 : 780, 4500, 300);
+    FitCaption(optStart[k]);
     connect(optStart[k], &QRadioButton::clicked, this, [this, k] { optStart_Click(k); });
   }
+  FitClientSize(frame, 4900, 1300);
   auto* apply = MakeButton(this, "cmdApply", "Apply, Close", 1700, 1600, 1812, 492, true);
   connect(apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+
+  FitClientSize(this, 5200, 2300);
 
   // A start option other than 0 and 1 (from an edited file) shows as "on request".
   const int shown = st_.StartOption == 0 ? 0 : 1;

@@ -6,9 +6,11 @@
 #include "common/gui/QtText.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName("Vantu");
   // The windows are laid out in twips for a small dialog font.
   QFont font = QApplication::font();
   font.setPointSize(8);
@@ -16,7 +18,10 @@ int main(int argc, char** argv) {
   vantu::VantuState state;
   qv::QtDialogs dialogs;
   vantu::QtPrintSeam printer;
-  vantu::MDIVantu window(state, dialogs, printer, qv::ToAnsi(QCoreApplication::applicationDirPath()),
+  // A shared installation keeps each user's session in the user's configuration folder
+  // ($XDG_CONFIG_HOME/Vantu, usually ~/.config/Vantu).
+  vantu::MDIVantu window(state, dialogs, printer, qv::ToPath(QCoreApplication::applicationDirPath()),
+                         qv::ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
                          [] { QCoreApplication::quit(); });
   dialogs.SetParent(&window);
   window.show();

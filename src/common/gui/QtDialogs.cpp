@@ -49,16 +49,16 @@ MsgAnswer FromQtButton(int button) {
 
 QString WithDefaultExtension(QString path, const std::string& defaultExt) {
   if (path.isEmpty() || defaultExt.empty() || !QFileInfo(path).suffix().isEmpty()) return path;
-  QString ext = FromAnsi(defaultExt);
+  QString ext = FromPath(defaultExt);
   if (!ext.startsWith('.')) ext.prepend('.');
   return path + ext;
 }
 
 QString StartPath(const FileDialogRequest& r) {
-  const QString name = FromAnsi(r.fileName);
-  if (name.isEmpty()) return FromAnsi(r.initialDir);
+  const QString name = FromPath(r.fileName);
+  if (name.isEmpty()) return FromPath(r.initialDir);
   if (QFileInfo(name).isAbsolute() || r.initialDir.empty()) return name;
-  return FromAnsi(r.initialDir) + "/" + QFileInfo(name).fileName();
+  return FromPath(r.initialDir) + "/" + QFileInfo(name).fileName();
 }
 
 }  // namespace
@@ -80,6 +80,8 @@ QString QtFilter(const std::string& filter) {
 MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon,
                              MsgButtons buttons) {
   QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
+  // Messages carry names, formulas and the solvers' own lines: never read them as markup.
+  box.setTextFormat(Qt::PlainText);
   return FromQtButton(box.exec());
 }
 
@@ -96,7 +98,7 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
   const QString path =
       QFileDialog::getOpenFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
   if (path.isEmpty()) return std::nullopt;
-  return ToAnsi(path);
+  return ToPath(path);
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
@@ -105,7 +107,7 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   const QString path = QFileDialog::getSaveFileName(parent_, FromAnsi(r.title), StartPath(r),
                                                     QtFilter(r.filter), nullptr, options);
   if (path.isEmpty()) return std::nullopt;
-  return ToAnsi(WithDefaultExtension(path, r.defaultExt));
+  return ToPath(WithDefaultExtension(path, r.defaultExt));
 }
 
 }  // namespace qv

@@ -2,6 +2,9 @@
 
 #include "common/Ansi.h"
 
+#include <QByteArray>
+#include <QFile>
+
 namespace qv {
 
 QString FromAnsi(std::string_view ansi) {
@@ -10,5 +13,11 @@ QString FromAnsi(std::string_view ansi) {
 }
 
 std::string ToAnsi(const QString& text) { return Utf8ToAnsi(text.toUtf8().toStdString()); }
+
+QString FromPath(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
-// Conversion between the logic's Windows-1252 byte strings and Qt's texts.
+// Conversion between the logic's Windows-1252 byte strings and Qt's texts, and between file names
+// in the system's encoding and Qt's (see common/Ansi.h: file names are never Windows-1252).
 #include <QString>
 #include <string>
 #include <string_view>
@@ -8,5 +9,9 @@ namespace qv {
 
 QString FromAnsi(std::string_view ansi);
 std::string ToAnsi(const QString& text);
+
+// A file name or folder as the system stores it, and back.
+QString FromPath(std::string_view path);
+std::string ToPath(const QString& path);
 
 }  // namespace qv

@@ -13,9 +13,6 @@
 namespace qv {
 namespace {
 
-// The database's mark of a value that is zero, as against 0 for "not known".
-constexpr float kGivenAsZero = 1e-37f;
-
 using Setter = std::function<bool(const std::string& value, SourceSubstance& s)>;
 
 bool Numbers(const std::string& value, std::vector<double>& out) {
@@ -132,9 +129,6 @@ const std::map<std::string, Setter>& Keys() {
       {"DgfIG", Scalar(&KompRec::DgfIG, true)},
       {"Dhf298", Scalar(&KompRec::Dhf298, true)},
       {"Dgf298", Scalar(&KompRec::Dgf298, true)},
-      {"Ex0Chem", Scalar(&KompRec::Ex0Chem, true)},
-      {"Ex0ChemTable2", Scalar(&KompRec::DbWert1, true)},
-      {"Ex0ChemTable3", Scalar(&KompRec::DbWert2, true)},
       {"VdwVolume", Value(&SourceSubstance::vdwVolume)},
       {"VdwArea", Value(&SourceSubstance::vdwArea)},
       {"WilsonVolume", [](const std::string& value, SourceSubstance& s) {

@@ -60,8 +60,9 @@ class App : public QObject, public ShellUi {
   void Register(WindowKind kind) {
     RegisterWindow(KeyOf<W>(), kind, [](App& app) -> QWidget* { return new W(app); });
   }
+  // A window made by `make`: a stand-in of a window not built yet, or a class of another name.
   template <class W>
-  void RegisterStandIn(WindowKind kind, WindowFactory make) {
+  void RegisterWith(WindowKind kind, WindowFactory make) {
     RegisterWindow(KeyOf<W>(), kind, std::move(make));
   }
   void RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make);
@@ -84,7 +85,12 @@ class App : public QObject, public ShellUi {
   // The open window; nullptr when it is not open.
   template <class W>
   W* Loaded() const {
-    return qobject_cast<W*>(LoadedWidget(KeyOf<W>()));
+    return LoadedAs<W, W>();
+  }
+  // The open window registered as K, as the class W it is made of.
+  template <class K, class W>
+  W* LoadedAs() const {
+    return qobject_cast<W*>(LoadedWidget(KeyOf<K>()));
   }
   template <class W>
   bool IsLoaded() const {

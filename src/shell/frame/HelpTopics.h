@@ -6,8 +6,11 @@ namespace qv {
 
 enum class HelpTopic : int {
   None = 0,
+  Phases = 1249,  // no page yet
   FileOpenDialog = 7015,
   Tips = 11124,
+  StateDefinition = 12109,  // no page yet
+  ReactionType = 12111,     // no page yet
   FirstSteps = 11223,
   GMinimisation = 12440,
   ReferenceState = 12475,
@@ -37,7 +40,8 @@ enum class HelpTopic : int {
   WindowsMenu = 80155,
 };
 
-// Every topic with a page of its own (the index is built, not stored).
+// Every topic with a page of its own (the index is built, not stored; the topics marked above
+// show the note that they have no page yet).
 inline constexpr HelpTopic kHelpPages[] = {
     HelpTopic::FileOpenDialog,     HelpTopic::Tips,           HelpTopic::FirstSteps,
     HelpTopic::GMinimisation,      HelpTopic::ReferenceState, HelpTopic::Options,

@@ -1,0 +1,361 @@
+#include "calculation/CalculationStart.h"
+
+#include "common/NumberText.h"
+#include "database/PropertyEvaluation.h"
+#include "project/Helpers.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr double kGasConstant = 8.31451;  // kJ/(kmol K)
+constexpr double kPositive = 1e-6;        // T and p must be above it
+constexpr double kSmallestKx = 1e-20;
+constexpr double kOverflowMark = 1e308;   // the solver's mark of a K beyond the range
+constexpr int kCpSinh = 2;
+constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
+constexpr double kSmallestMolarVolume = 1e-6;
+constexpr int kPhaseVapour = 1, kPhaseLiquid = 2;
+
+ConditionsMessage NotPossible(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
+ConditionsMessage Warning(std::string text) { return {MsgIcon::Exclamation, "Warning", std::move(text)}; }
+
+bool IsIsochoric(int reactionType) { return reactionType == 2 || reactionType == 4 || reactionType == 6; }
+bool NonIsothermal(int reactionType) { return reactionType >= 3 && reactionType <= 6; }
+
+// T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
+int CpExcess(const ProjectState& st, int i) {
+  const CpRec* record = nullptr;
+  switch (st.CpEquation.at(U(i))) {
+    case 1: record = &st.CpIgPoly.at(U(i)); break;
+    case 2: record = &st.CpIgSinh.at(U(i)); break;
+    case 3: record = &st.CpSolid.at(U(i)); break;
+    case 4: record = &st.CpLiquid.at(U(i)); break;
+    default: return 0;
+  }
+  return static_cast<int>(std::nearbyint(st.T_Input - record->THi));
+}
+
+// The second part of the special case check: every substance of the mixture has an amount, Kx
+// can be reached, and exactly the quantity not given is negative.
+std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInput& in) {
+  const ConditionsMessage refused = NotPossible("Check your  T- and p-Input!");
+  if (!in.specialCase) {
+    if (st.T_Input > kPositive && st.p_Input > kPositive) return std::nullopt;
+    return refused;
+  }
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (InMixture(st, i) && st.n0.at(U(i)) <= 0) return NotPossible("In this case the amounts of all substances have to be >0");
+  if (!(in.kxOfInput >= kSmallestKx))
+    return NotPossible("The Kx, calculated by using the specifated values is too small  (Kx =" +
+                       GeneralSingle(static_cast<float>(in.kxOfInput)) + ")." + kCrLf +
+                       "Do change the specificated amounts of substances. ");
+  const bool tGiven = st.T_Input > kPositive && st.p_Input < 0;
+  const bool pGiven = st.T_Input < 0 && st.p_Input > kPositive;
+  if (!tGiven && !pGiven) return refused;
+  // Without a first stage nothing calculates the missing quantity: the second stage would get
+  // -Kx as a temperature or pressure.
+  if (st.NoDbProject)
+    return NotPossible("In a project without database support the temperature and the pressure" + kCrLf +
+                       "both have to be given: only the first solver stage could calculate the" + kCrLf +
+                       "missing one, and it needs the database.");
+  return std::nullopt;
+}
+
+std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
+  for (int i = 1; i <= st.KompCount; ++i)
+    if ((st.PureS.at(U(i)) || st.PureL.at(U(i))) && st.n0.at(U(i)) <= 0)
+      return NotPossible("For each pure substance an initial amount > 0 is required; " + kCrLf +
+                         "otherwise the calculations of the balances are not correct." + kCrLf +
+                         "Note: The amount of the pure substance has to be sufficient" + kCrLf + "for a complete reaction.");
+  return std::nullopt;
+}
+
+void MixtureFlags(ProjectState& st) {
+  st.AnyPureS = st.AnyPureL = false;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    st.AnyPureS = st.AnyPureS || st.PureS.at(U(i));
+    st.AnyPureL = st.AnyPureL || st.PureL.at(U(i));
+  }
+  for (int r = 1; r <= st.ActiveReactionCount; ++r) {
+    double sum = 0;
+    for (int i = 1; i <= st.KompCount; ++i)
+      if (InMixture(st, i)) sum += st.NuActive[U(i)][U(r)];
+    st.DeltaNuMix[U(r)] = sum;
+  }
+}
+
+// Shows a check's message; true when it ended the run.
+bool Stop(StartCheck& check, const std::optional<ConditionsMessage>& refusal) {
+  if (!refusal) return false;
+  check.messages.push_back(*refusal);
+  check.refused = true;
+  return true;
+}
+
+void Present(Env& env, const StartCheck& check) {
+  for (const ConditionsMessage& m : check.messages) Show(env, m);
+}
+
+void Present(Env& env, const SolverMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
+
+std::string Number(double x) { return std::isfinite(x) ? StrNumber(x) : kOverflow; }
+
+// The "######.00" pattern with a decimal point.
+std::string FixedTwo(double x) {
+  if (!std::isfinite(x)) return kOverflow;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", x);
+  std::string s = buf;
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+}  // namespace
+
+std::string CpRangeWarning(const ProjectState& st) {
+  if (st.CpWarnungAus || st.NoDbProject) return "";
+  bool warn = false;
+  std::string lines;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const int code = st.CpEquation.at(U(i));
+    const int excess = CpExcess(st, i);
+    if ((code != kCpSinh && excess > kCpExcessWarned) || (code == kCpSinh && excess > kSinhExcessWarned)) warn = true;
+    if (excess > kCpExcessListed)
+      lines += "Substance " + std::to_string(i) + ": " + StrNumber(excess) + " K" +
+               (code != 0 && code != kCpSinh ? "  (Polynomial!)" : "") + kCrLf;
+  }
+  if (!warn) return "";
+  return "Exceeding the valid range of the cp-function (esp. in the case" + kCrLf +
+         "of the polynomial equation) can cause a considerable error of the calculated" + kCrLf +
+         " equilibrium constant(s)." + kCrLf + kCrLf + "The following exceeding(s) is/are stated: " + kCrLf + lines +
+         kCrLf + "(for the T-limits of validity => Database editor)";
+}
+
+std::string SupercriticalRefusal(const ProjectState& st) {
+  if (st.TcritCheckAus || st.PhaseChoice <= kPhaseVapour) return "";
+  int withAmount = 0, supercritical = 0, withoutHenry = 0;
+  std::string list;
+  const auto T = static_cast<float>(st.T_Input);
+  for (int i = 1; i <= st.KompCount; ++i) {
+    if (!(st.n0.at(U(i)) > 0)) continue;
+    ++withAmount;
+    if (!(T > st.Komp.at(U(i)).Tc)) continue;
+    ++supercritical;
+    if (!st.UseHenry.at(U(i))) {
+      ++withoutHenry;
+      list += " " + std::to_string(i);
+    }
+  }
+  std::string text;
+  if (supercritical == 0) return text;
+  if (withAmount == supercritical) {
+    text = "All substances with n0(i) > 0 are supercritical;" + kCrLf + kCrLf +
+           "L-V calculation is not possible at this temperature.";
+  } else if (withoutHenry > 0) {
+    text = "Following substances with n0(i) > 0 are supercritical (T > T(i)(crit)):  " + list + kCrLf +
+           "There was no setting to \"Henry's law\" in the window 'Models'  " + kCrLf + kCrLf +
+           "L-V calculation at this temperature is possible only" + kCrLf +
+           (withoutHenry == 1 ? "in the case HENRY constant is used instead of vapour pressure."
+                              : "in the case HENRY constants are used instead of vapour pressures.") +
+           kCrLf + kCrLf + "mark \"HENRY\" in the window 'Models' and replace the " + kCrLf +
+           "vapour pressure constants by HENRY's constants in the database editor.";
+  }
+  if (!text.empty()) text += kCrLf + kCrLf + kCrLf + "For testing purposes this option can be switched off.";
+  return text;
+}
+
+StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
+  ProjectState& st = env.st;
+  StartCheck check;
+  if (Stop(check, in.xiFrameOpen ? std::optional(NotPossible("Please close Xi-input window.")) : std::nullopt))
+    return check;
+  if (st.XiGiven) {
+    if (Stop(check, CheckXiInput(st))) {
+      check.xiReset = true;
+      st.XiGiven = false;
+      return check;
+    }
+  }
+  ReadTp(st, in.tText, in.pText);
+  st.T_Calc = st.T_Input;
+  MixtureFlags(st);
+  if (Stop(check, CheckTp(st, in))) return check;
+  if (Stop(check, st.PhaseChoice == kPhaseLiquid && IsIsochoric(st.ReakTyp)
+                      ? std::optional(NotPossible("The combination of L-phase and V = const is not acceptable."))
+                      : std::nullopt))
+    return check;
+  if (const std::string cp = CpRangeWarning(st); !cp.empty()) check.messages.push_back(Warning(cp));
+  if (Stop(check, CheckAmounts(st))) return check;
+  if (st.NoDbProject) {
+    check.skipFirstStage = true;
+    return check;
+  }
+  if (st.PhaseChoice > kPhaseVapour) {
+    if (const std::string text = SupercriticalRefusal(st); Stop(check, text.empty() ? std::nullopt : std::optional(NotPossible(text))))
+      return check;
+    std::string vpFailures, rhoFailures;
+    PrepareCondensedPhases(env, vpFailures, rhoFailures);
+    if (!vpFailures.empty()) {
+      Stop(check, NotPossible("an error occured when calculating vapour pressures (subst. " + vpFailures + ")"));
+      return check;
+    }
+    if (!rhoFailures.empty())
+      check.messages.push_back(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
+                                       "(subst.  " + rhoFailures + ")"));
+  }
+  Stop(check, CheckPureAmounts(st));
+  return check;
+}
+
+StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInput& in, bool startStateOnly,
+                                 const StartHooks& hooks) {
+  ProjectState& st = env.st;
+  StartOutcome outcome;
+  const StartCheck check = CheckCalculationStart(env, in);
+  Present(env, check);
+  outcome.xiReset = check.xiReset;
+  if (check.refused) return outcome;
+
+  int code = 0;
+  if (!check.skipFirstStage) {
+    if (hooks.firstStageRunning) hooks.firstStageRunning(true);
+    const Stage1Run run = RunStage1(env, runner);
+    if (hooks.firstStageRunning) hooks.firstStageRunning(false);
+    st.ProjectComplete = true;
+    env.ui.SetMenuEnabled(Menu::mnuCalc, true);
+    if (run.inputFailure) {
+      Show(env, NotPossible(*run.inputFailure));
+      return outcome;
+    }
+    code = run.code;
+    if (code != 0 && code <= 100) {
+      Present(env, Stage1ErrorMessage(code, run.codes, st.KompCount));
+      return outcome;
+    }
+    if (auto warning = Stage1WarningMessage(code, run.codes, st.KompCount, st.VapourModel)) Present(env, *warning);
+  } else {
+    st.ProjectComplete = true;
+    env.ui.SetMenuEnabled(Menu::mnuCalc, true);
+  }
+
+  if (NonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
+  if (st.ReakTyp < 3) st.T_Calc = st.T_Input;
+
+  if (startStateOnly) {
+    const Solver2Outcome start = RunSolver2(env, runner, hooks.secondStageRunning);
+    outcome.end = StartEnd::StartStateShown;
+    if (ClassOfSolver2Code(start.code) == Solver2Class::Error) {
+      outcome.vStart = " Error";
+      outcome.shuStart = " Error";
+      return outcome;
+    }
+    const bool pure = st.StateDefinition == 0 || st.StateDefinition == 2;
+    outcome.vStart = Number(pure ? st.V0Pure : st.V_Start);
+    switch (st.ReakTyp) {
+      case 3:
+      case 4: outcome.shuStart = Number(pure ? st.S0Pure : st.S_Start); break;
+      case 5: outcome.shuStart = Number(pure ? st.H0Pure : st.H_Start); break;
+      case 6: outcome.shuStart = Number(pure ? st.U0Pure : st.U_Start); break;
+      default: break;
+    }
+    return outcome;
+  }
+
+  env.ui.CloseWindows(kResultWindows);
+  if (st.ManualK) {
+    outcome.end = StartEnd::ManualInput;
+    return outcome;
+  }
+  outcome.end = StartEnd::Results;
+  outcome.resultCode = RunResultStage(env, runner, hooks);
+  return outcome;
+}
+
+StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks) {
+  ProjectState& st = env.st;
+  StartOutcome refused;
+  if (st.NoDbProject && st.PhaseChoice != 3) {
+    for (int i = 1; i <= st.KompCount; ++i) {
+      const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(U(i)) || st.PureL.at(U(i));
+      if (condensed && !(st.MolVolCond.at(U(i)) >= kSmallestMolarVolume)) {
+        Show(env, NotPossible("For all substances in a condensed state the" + kCrLf +
+                              "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
+                              "You can complete these data in the database editor."));
+        return refused;
+      }
+    }
+  }
+  if (auto m = CheckAmounts(st)) {
+    Show(env, *m);
+    return refused;
+  }
+  ReadTp(st, in.tText, in.pText);
+  const auto unset = [](double x) { return x >= 0 && x <= kPositive; };
+  if (unset(st.T_Input) || unset(st.p_Input)) {
+    Show(env, NotPossible("First Input of T and p!"));
+    return refused;
+  }
+  st.T_Calc = st.T_Input;
+  const int reactionType = st.ReakTyp;
+  StartOutcome outcome = RunCalculationStart(env, runner, in, true, hooks);
+  st.ReakTyp = reactionType;
+  return outcome;
+}
+
+int RunResultStage(Env& env, SolverRunner& runner, const StartHooks& hooks) {
+  ProjectState& st = env.st;
+  BeginWait(st, env.ui);
+  Solver2Outcome run = RunSolver2(env, runner, hooks.secondStageRunning);
+  EndWait(st, env.ui);
+  const int code = run.code;
+  if (code != 0 && code != 101) {
+    if (st.Solver2Failed)
+      run.message.text += code == 99 || code == 100
+                              ? kCrLf + kCrLf + "no output of results possible"
+                              : kCrLf + kCrLf + "The following information in the result window is a rough" + kCrLf +
+                                    "guide only to judge the position of equilibrium.";
+    Present(env, run.message);
+  }
+  return code;
+}
+
+ResultView BuildResultView(const ProjectState& st, bool mixtureShown) {
+  ResultView v;
+  v.frameCaption = st.ReakTyp > 2 ? "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. "
+                                    "constant(s) for reaction end-state"
+                                  : "Gibbs Function(s) of reaction, Equilibrium constant(s)";
+  v.kpVisible = (st.PhaseChoice == 1 || st.PhaseChoice == 3) && !st.NoDbProject;
+  const auto at = [](const std::vector<double>& values, int r) {
+    return U(r) < values.size() ? values[U(r)] : 0.0;
+  };
+  for (int r = 1; r <= st.ActiveReactionCount; ++r) {
+    ReactionResultRow row;
+    row.label = "Reaction " + std::to_string(r);
+    const double K = at(st.K_Equ, r);
+    const bool kShown = std::isfinite(K) && K < kOverflowMark;
+    row.K = kShown ? ExpNumber(K) : kOverflow;
+    const double G = -kGasConstant * st.T_Calc * std::log(K);
+    row.deltaRG0 = kShown && K > 0 && std::isfinite(G) ? ShortExpNumber(G + 0.0) : kOverflow;  // no "-0"
+    const double Kp = at(st.ProdP, r) * at(st.ProdPhi, r);
+    row.Kp = std::isfinite(Kp) ? ExpNumber(Kp) : kOverflow;
+    v.reactions.push_back(row);
+  }
+  v.mixtureShown = mixtureShown;
+  if (!mixtureShown) return v;
+  v.mixtureCaption = "Final mixture at T = " + FixedTwo(st.T_Calc) + " K, p = " + GeneralSingle(st.P_Equ) + " kPa";
+  double total = 0;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const double n = at(st.Nres_Glob, i);
+    total += n;
+    v.substances.push_back({st.Komp.at(U(i)).Name.trimmed(), st.Komp.at(U(i)).Formel.trimmed(), Number(n)});
+  }
+  v.total = Number(total);
+  return v;
+}
+
+}  // namespace qv

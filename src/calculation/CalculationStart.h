@@ -1,0 +1,95 @@
+#pragma once
+// "Continue >" and "<Calculate" of the conditions window: the checks of the input in their fixed
+// order, the two solver stages, the start-state values and what the result window shows.
+#include "calculation/Conditions.h"
+#include "calculation/SolverStages.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// What the window knows that the state does not.
+struct StartInput {
+  bool xiFrameOpen = false;     // the frame of the given extents is shown
+  bool specialCase = false;     // only one of T and p is given
+  double kxOfInput = 1;         // Kx of the entered composition
+  std::string tText, pText;     // the T and p boxes
+};
+
+// The checks before the first stage, in their order: the messages shown (warnings let the run
+// go on), and whether the run ends or skips the first stage.
+struct StartCheck {
+  std::vector<ConditionsMessage> messages;
+  bool refused = false;         // the last message ended the run
+  bool xiReset = false;         // the given extents were refused: back to "up to equilibrium"
+  bool skipFirstStage = false;  // a project without database has no first stage
+};
+StartCheck CheckCalculationStart(Env& env, const StartInput& in);
+
+// The two texts of the checks that the run merely warns about (empty when there is nothing to
+// say) and the refusal of supercritical substances in a liquid calculation.
+std::string CpRangeWarning(const ProjectState& st);
+std::string SupercriticalRefusal(const ProjectState& st);
+
+// Hooks of the windows while the stages run.
+struct StartHooks {
+  std::function<void(bool)> firstStageRunning;   // "... wait" on the Continue button
+  std::function<void(bool)> secondStageRunning;  // the conditions window's caption
+};
+
+enum class StartEnd {
+  Refused,          // a check or the first stage ended the run
+  StartStateShown,  // "<Calculate": the start-state values are in the outcome
+  ManualInput,      // the result window waits for the user's K
+  Results,          // the second stage ran for the result window
+};
+
+struct StartOutcome {
+  StartEnd end = StartEnd::Refused;
+  bool xiReset = false;
+  // "<Calculate": the start-state labels (the second only when it changed).
+  std::string vStart;
+  std::optional<std::string> shuStart;
+  // Results: the second stage's run for the result window.
+  int resultCode = 0;
+};
+
+// "Continue >" (startStateOnly false) and the run of "<Calculate" after its own checks. Shows its
+// messages through env.dlg, the second stage's message of the result window included.
+StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInput& in, bool startStateOnly,
+                                 const StartHooks& hooks = {});
+// "<Calculate": its own checks first; refusals are shown.
+StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks = {});
+
+// The result window's second-stage run: the stage with the hourglass, then its message (extended
+// after an error) unless the code is 0 or 101. Returns the code.
+int RunResultStage(Env& env, SolverRunner& runner, const StartHooks& hooks = {});
+
+// What the result window shows after a run.
+struct ReactionResultRow {
+  std::string label;     // "Reaction 1"
+  std::string deltaRG0;  // kJ/kmol, or " Overflow"
+  std::string K;
+  std::string Kp;
+};
+struct SubstanceResultRow {
+  std::string name;
+  std::string formula;
+  std::string amount;  // kmol, all phases
+};
+struct ResultView {
+  std::string frameCaption;
+  bool kpVisible = false;
+  std::vector<ReactionResultRow> reactions;
+  std::string mixtureCaption;  // "Final mixture at T = ... K, p = ... kPa"
+  std::vector<SubstanceResultRow> substances;
+  std::string total;
+  bool mixtureShown = false;   // a second-stage result is there
+};
+ResultView BuildResultView(const ProjectState& st, bool mixtureShown);
+inline constexpr const char* kOverflow = " Overflow";
+
+}  // namespace qv

@@ -1,0 +1,473 @@
+#include "calculation/Conditions.h"
+
+#include "database/core/SubstanceRecord.h"
+
+#include "common/NumberText.h"
+#include "project/Helpers.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseBoth = 3;
+constexpr int kIsothermalIsobaric = 1, kIsosteric = 7;
+constexpr int kProjectPathLength = 36;
+constexpr double kSmallestTotal = 1e-6;
+// The amount a pure phase keeps when its minimum is 0: it must stay a phase.
+constexpr const char* kPurePhaseMinimum = "0.000001";
+
+double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
+
+bool Marked(const ProjectState& st, int i) { return st.PureS.at(U(i)) || st.PureL.at(U(i)); }
+
+int CountMarks(const ProjectState& st) {
+  int count = 0;
+  for (int i = 1; i <= st.KompCount; ++i) count += (st.PureS.at(U(i)) ? 1 : 0) + (st.PureL.at(U(i)) ? 1 : 0);
+  return count;
+}
+
+bool AnyOf(const std::vector<bool>& marks, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (marks.at(U(i))) return true;
+  return false;
+}
+
+double MolarMass(const ProjectState& st, int i) { return static_cast<double>(st.Komp.at(U(i)).M); }
+
+ConditionsMessage Refusal(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
+
+}  // namespace
+
+void Show(Env& env, const ConditionsMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
+
+// ------------------------------------------------------------------------------------------
+// Lists
+
+const std::vector<ListItem>& PhaseItems() {
+  static const std::vector<ListItem> items = {
+      {"Vapour Phase only", kPhaseVapour}, {"V- and L-Phase Supposed", kPhaseBoth}, {"Liquid Phase only", kPhaseLiquid}};
+  return items;
+}
+
+const std::vector<ListItem>& StateDefinitionItems() {
+  static const std::vector<ListItem> items = {{"Pure Subst. => Pure Subst.", 0},
+                                              {"Mixture         => Mixture", 1},
+                                              {"Pure Subst. => Mixture", 2},
+                                              {"Mixture         => Pure Subst.", 3}};
+  return items;
+}
+
+const std::vector<ListItem>& ReactionTypeItems() {
+  static const std::vector<ListItem> items = {
+      {"isothermal-isobaric", 1},  {"isothermal-isochoric", 2},   {"isentropic-isobaric", 3},
+      {"isentropic-isochoric", 4}, {"isenthalpic-isobaric", 5},   {"isoenergetic-isochoric", 6},
+      {"isosteric (x(i)(V)=const); Xi=0", 7}};
+  return items;
+}
+
+int ItemIndexOfCode(const std::vector<ListItem>& items, int code) {
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (items[k].code == code) return static_cast<int>(k);
+  return -1;
+}
+
+// ------------------------------------------------------------------------------------------
+// Opening
+
+void NormaliseConditions(ProjectState& st) {
+  st.T_Start = st.T_Input;
+  if (st.p_Input >= 0) st.p_Start = st.p_Input;
+  if (st.NoDbProject || st.ManualK) st.StateDefinition = 1;
+  if (st.PhaseChoice == 0) st.PhaseChoice = kPhaseVapour;
+  if (st.ReakTyp == 0) st.ReakTyp = kIsothermalIsobaric;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const int cp = st.CpEquation.at(U(i));
+    if (cp == kCpSolid)
+      st.PureS.at(U(i)) = true;
+    else if (!st.NoDbProject)
+      st.PureS.at(U(i)) = false;
+    if (cp == kCpLiquid)
+      st.PureL.at(U(i)) = true;
+    else if (!st.NoDbProject)
+      st.PureL.at(U(i)) = false;
+  }
+  st.AnyPureS = AnyOf(st.PureS, st.KompCount);
+  st.AnyPureL = AnyOf(st.PureL, st.KompCount);
+  st.SumN0Mix = MixtureTotal(st);
+}
+
+std::string ConditionsStatusText(const ProjectState& st) {
+  std::string database;
+  if (st.DbKind == kDbZ06) database = FileTitle(st.DbFileZ06);
+  if (st.DbKind == kDbZ07) database = FileTitle(st.DbFileZ07);
+  const std::string project = st.ProjectFile.empty() ? "(unnamed)" : ShortPath(st.ProjectFile, kProjectPathLength);
+  return " Database: " + UpperGerman(database) + ",  Project: " + UpperGerman(project);
+}
+
+ConditionsView BuildConditionsView(const ProjectState& st) {
+  ConditionsView v;
+  if (st.ActiveReactionCount == 0) {
+    v.empty = true;
+    return v;
+  }
+  v.status = ConditionsStatusText(st);
+  for (int i = 1; i <= st.KompCount; ++i) {
+    SubstanceRowView row;
+    row.name = st.Komp.at(U(i)).Name.str();
+    row.amount = AmountText(st, i, false);
+    row.pureS = st.PureS.at(U(i));
+    row.pureL = st.PureL.at(U(i));
+    row.look = row.pureS ? AmountLook::PureSolid : row.pureL ? AmountLook::PureLiquid : AmountLook::Plain;
+    v.rows.push_back(row);
+  }
+  if (st.AnyPureS || st.AnyPureL) v.sumTip = " the sum is considering only the L mixing-phase and the gas phase ";
+  v.modelsEnabled = !st.NoDbProject;
+  v.stateDefinitionEnabled = !(st.NoDbProject || st.ManualK);
+  v.startStateEnabled = StartStateAvailable(st);
+  v.startStateCaption = StartStateCaption(st.ReakTyp);
+  v.startStateTall = !v.startStateCaption.empty();
+  v.tText = StrNumber(st.T_Input);
+  v.pText = StrNumber(st.p_Input);
+  v.inputUnit = st.InputUnit;
+  v.phaseIndex = ItemIndexOfCode(PhaseItems(), st.PhaseChoice);
+  v.stateIndex = ItemIndexOfCode(StateDefinitionItems(), st.StateDefinition);
+  v.reactionIndex = ItemIndexOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
+  v.xiCount = st.ActiveReactionCount;
+  return v;
+}
+
+// ------------------------------------------------------------------------------------------
+// Temperature and pressure
+
+SpecialCase CheckSpecialCase(const ProjectState& st) {
+  SpecialCase s;
+  s.text = st.ReakTyp == kIsosteric
+               ? "Kx-Specifaction according to Input of x(V), Calculation of  T OR p for Xi  = 0"
+               : "Special case \"Pure Substance Phase\":  Only possible specification of  T  OR  p ";
+  s.active = CountMarks(st) + 1 == st.KompCount || st.ReakTyp == kIsosteric;
+  return s;
+}
+
+TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& pText, double kx) {
+  TpView v;
+  v.special = CheckSpecialCase(st);
+  v.t.text = tText;
+  v.p.text = pText;
+  if (!v.special.active) {
+    if (st.SonderfallState && NumericPrefix(tText) <= 0) v.t.text = StrNumber(st.T_Start);
+    if (NumericPrefix(pText) <= 0) v.p.text = StrNumber(st.p_Start);
+    st.SonderfallState = false;
+    return v;
+  }
+  st.SonderfallState = true;
+  const bool tGiven = st.SelectInputTp == 0;
+  TpBox& given = tGiven ? v.t : v.p;
+  TpBox& calculated = tGiven ? v.p : v.t;
+  calculated.enabled = false;
+  calculated.unreadable = true;
+  calculated.text = StrNumber(-kx);
+  if (NumericPrefix(given.text) <= 0) given.text = StrNumber(tGiven ? st.T_Start : st.p_Start);
+  return v;
+}
+
+void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
+  st.T_Input = NumericPrefix(tText);
+  st.p_Input = NumericPrefix(pText);
+  if (st.T_Input > 0) st.T_Start = st.T_Input;
+  if (st.p_Input > 0) st.p_Start = st.p_Input;
+}
+
+// ------------------------------------------------------------------------------------------
+// Given extents of reaction
+
+std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st) {
+  for (int i = 1; i <= st.KompCount; ++i) {
+    double n = st.n0.at(U(i));
+    for (int k = 1; k <= st.ActiveReactionCount; ++k) n += st.NuActive[U(i)][U(k)] * st.XiInput.at(U(k));
+    if (n < 0)
+      return Refusal("the extent of reaction |Xi| for the initial amount of subst." + st.NL + "of the component (" +
+                     std::to_string(i) + ") was chosen too great." + st.NL + st.NL +
+                     "A reset to equilibrium calculation follows. ");
+  }
+  return std::nullopt;
+}
+
+void SetXiGiven(ProjectState& st, bool given) { st.XiGiven = given; }
+
+std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const std::vector<std::string>& xiTexts) {
+  std::vector<MinimumAmount> minima;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    double used = 0;
+    std::size_t box = 0;
+    for (int r = 1; r <= st.ReactionCount; ++r) {
+      if (!st.ReactionActive.at(U(r))) continue;
+      const double xi = box < xiTexts.size() ? NumericPrefix(xiTexts[box]) : 0;
+      ++box;
+      used += xi * st.Nu[U(i)][U(r)];
+    }
+    const auto m = static_cast<float>(-used);
+    minima.push_back({StrSingle(m), m >= 0 ? StrSingle(m) : " 0"});
+  }
+  return minima;
+}
+
+std::vector<std::string> AppliedMinimumAmounts(const ProjectState& st, const std::vector<MinimumAmount>& minima) {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= st.KompCount && U(i) <= minima.size(); ++i) {
+    const std::string& real = minima[U(i - 1)].real;
+    texts.push_back(NumericPrefix(real) == 0 && Marked(st, i) ? kPurePhaseMinimum : real);
+  }
+  return texts;
+}
+
+MinimumWindowLayout MinimumWindowSize(const ProjectState& st) {
+  constexpr int kRowTwips = 320, kOneReaction = 2600, kSeveralReactions = 3400;
+  MinimumWindowLayout layout;
+  layout.noteVisible = st.ActiveReactionCount != 1;
+  layout.height = kRowTwips * st.KompCount + (layout.noteVisible ? kSeveralReactions : kOneReaction);
+  return layout;
+}
+
+// ------------------------------------------------------------------------------------------
+// Pure phases
+
+int MixtureCpEquation(const ProjectState& st, int i) {
+  if (st.CpIgSinhAvailable.at(U(i))) return kCpIdealGasSinh;
+  if (st.CpIgPolyAvailable.at(U(i))) return kCpIdealGasPolynomial;
+  return kCpNone;
+}
+
+std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked) {
+  const bool solid = kind == PureKind::Solid;
+  std::vector<bool>& mine = solid ? st.PureS : st.PureL;
+  std::vector<bool>& other = solid ? st.PureL : st.PureS;
+  const auto unmark = [&](std::vector<bool>& marks, int k) {
+    marks.at(U(k)) = false;
+    st.CpEquation.at(U(k)) = MixtureCpEquation(st, k);
+  };
+  std::optional<ConditionsMessage> refusal;
+  if (AnyOf(other, st.KompCount)) {
+    // Only one kind of mark at a time: a click while the other kind exists clears every mark.
+    for (int k = 1; k <= st.KompCount; ++k) {
+      if (other.at(U(k))) unmark(other, k);
+      if (mine.at(U(k))) unmark(mine, k);
+    }
+    ticked = false;
+  }
+  if (ticked && CountMarks(st) + (mine.at(U(i)) ? 0 : 1) == st.KompCount) {
+    refusal = Refusal(" it is not meaningful to mark all substances as pure-substamce phases ");
+    ticked = false;
+  }
+  if (ticked) {
+    const bool hasData = solid ? st.CpSolidAvailable.at(U(i)) : st.CpLiquidAvailable.at(U(i));
+    if (hasData) {
+      mine.at(U(i)) = true;
+      st.CpEquation.at(U(i)) = solid ? kCpSolid : kCpLiquid;
+    } else if (!st.NoDbProject) {
+      refusal = Refusal(solid ? "For this substance no heat capacity (solid phase) is available." + kCrLf +
+                                    "(is is possible to supplement this in the data editor)"
+                              : "For this substance no liquid heat capacity is available." + kCrLf +
+                                    "(it is possible to supplement this in the data editor)");
+      unmark(mine, i);
+    } else {
+      mine.at(U(i)) = true;
+    }
+  } else {
+    unmark(mine, i);
+  }
+  st.AnyPureS = AnyOf(st.PureS, st.KompCount);
+  st.AnyPureL = AnyOf(st.PureL, st.KompCount);
+  st.SumN0Mix = MixtureTotal(st);
+  if (CheckSpecialCase(st).active) st.XiGiven = true;
+  return refusal;
+}
+
+// ------------------------------------------------------------------------------------------
+// Phases, state definition, reaction type
+
+std::string StartStateCaption(int reactionType) {
+  switch (reactionType) {
+    case 3:
+    case 4: return "Entropy S/(kJ/K)";
+    case 5: return "Enthalpy H/kJ";
+    case 6: return "Int. Energy U/kJ";
+    default: return "";
+  }
+}
+
+bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice > kPhaseLiquid); }
+
+std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
+  if (stateDefinition == 0 || stateDefinition == 2)
+    return {" linear combination of the pure-substance volumes ", " linear combination of the pure-substance functions  "};
+  return {" volume of the mixture ", " function of the mixture "};
+}
+
+std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index) {
+  ProjectState& st = env.st;
+  std::vector<ConditionsMessage> messages;
+  if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return messages;
+  const int previous = st.PhaseChoice;
+  st.PhaseChoice = PhaseItems()[U(index)].code;
+  if (st.PhaseChoice != kPhaseBoth) return messages;
+  if (st.NoDbProject || st.ManualK) {
+    messages.push_back(Refusal("For projects without database support only homogeneous (ideal) gas phase" + kCrLf +
+                               "and homogeneous incompressible liquid phase is possible." + kCrLf +
+                               "(additional pure-substance phase possible)"));
+    st.PhaseChoice = previous;
+  } else if (st.ReakTyp == kIsothermalIsobaric) {
+    st.GMinProcedure = 1;  // NEWTON
+    st.ReakTyp = kIsothermalIsobaric;
+  } else {
+    messages.push_back(Refusal(
+        "In the case \"two-phase equilibrium L - V\"  in the moment only isothermal-isobaric calculation possible"));
+    st.PhaseChoice = kPhaseVapour;
+  }
+  return messages;
+}
+
+bool ApplyStateDefinition(ProjectState& st, int index) {
+  const int previous = st.StateDefinition;
+  st.StateDefinition = index;
+  return previous != index;
+}
+
+std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
+  ProjectState& st = env.st;
+  std::vector<ConditionsMessage> messages;
+  if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return messages;
+  st.ReakTyp = ReactionTypeItems()[U(index)].code;
+  if (st.ReakTyp > 2 && st.NoDbProject) {
+    messages.push_back(Refusal("for calculation without database only the variants " + st.NL +
+                               "isothermal-isobaric and isothermal-isochoric are possible"));
+    st.ReakTyp = kIsothermalIsobaric;
+  }
+  if (st.ReakTyp > 1 && st.PhaseChoice == kPhaseBoth) {
+    messages.push_back(
+        Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
+    st.ReakTyp = kIsothermalIsobaric;
+  }
+  if (st.ReakTyp > 2) {
+    if (st.ManualK)
+      messages.push_back({MsgIcon::Information, "Note",
+                          "For non-isothermal reactions the specification of delta(R)G0- or K resp. by the user is "
+                          "not reasonable. " +
+                              kCrLf + "The option \"K Stop\" will be switched off."});
+    st.ManualK = false;
+    env.ui.SetKStopVisible(false);
+  }
+  if (st.ReakTyp == kIsosteric) {
+    st.XiGiven = true;
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) st.XiInput.at(U(r)) = 0;
+  }
+  if (CheckSpecialCase(st).active) st.XiGiven = true;
+  return messages;
+}
+
+// ------------------------------------------------------------------------------------------
+// Amounts
+
+bool InMixture(const ProjectState& st, int i) { return !Marked(st, i); }
+
+double ShownAmount(const ProjectState& st, int i) {
+  const double n = st.n0.at(U(i));
+  return st.InputUnit == 1 ? MolarMass(st, i) * n : n;
+}
+
+std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
+  const double shown = ShownAmount(st, i);
+  return singlePrecision ? StrSingle(static_cast<float>(shown)) : StrNumber(shown);
+}
+
+std::optional<ConditionsMessage> SetInputUnit(ProjectState& st, int unit) {
+  if (unit == 1)
+    for (int i = 1; i <= st.KompCount; ++i)
+      if (!(MolarMass(st, i) > 0))
+        return Refusal("Substance " + std::to_string(i) + " has no molar mass:" + kCrLf +
+                       "its mass cannot be turned into an amount of substance.");
+  st.InputUnit = unit;
+  for (int i = 1; i <= st.KompCount; ++i) AmountTyped(st, i, AmountText(st, i, true));
+  st.SumN0Mix = Single(MixtureTotal(st));
+  return std::nullopt;
+}
+
+void AmountTyped(ProjectState& st, int i, const std::string& text) {
+  const double value = NumericPrefix(text);
+  const double m = MolarMass(st, i);
+  if (st.InputUnit == 1)
+    st.n0.at(U(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
+  else
+    st.n0.at(U(i)) = value;
+  st.SumN0Mix = MixtureTotal(st);
+}
+
+double MixtureAmount(const ProjectState& st) {
+  double sum = 0;
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (InMixture(st, i)) sum += st.n0.at(U(i));
+  return sum;
+}
+
+double MixtureMolarMass(const ProjectState& st) {
+  const double amount = MixtureAmount(st);
+  if (!(amount > 0)) return 0;
+  double mass = 0;
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (InMixture(st, i)) mass += MolarMass(st, i) * st.n0.at(U(i));
+  return mass / amount;
+}
+
+double CalcKxOfInput(const ProjectState& st) {
+  const double s = MixtureAmount(st);
+  double kx = 1;
+  if (!(s > 0) || st.ActiveReactionCount < 1) return kx;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    if (!InMixture(st, i)) continue;
+    const double x = st.n0.at(U(i)) / s;
+    if (x > 0) kx *= std::pow(x, st.NuActive[U(i)][1]);
+  }
+  return kx;
+}
+
+double MixtureTotal(const ProjectState& st) {
+  double total = 0;
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (InMixture(st, i)) total += ShownAmount(st, i);
+  return total;
+}
+
+std::string MixtureTotalText(const ProjectState& st) { return StrSingle(static_cast<float>(MixtureTotal(st))); }
+
+std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
+  double sum = 0;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const double n = st.n0.at(U(i));
+    if (n < 0)
+      return ConditionsMessage{MsgIcon::Critical, "ERROR",
+                               "amount of substances not in order" + kCrLf + "(substance " + std::to_string(i) +
+                                   " has a negative initial amount)"};
+    sum += n;
+  }
+  if (!(sum >= kSmallestTotal)) return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};
+  return std::nullopt;
+}
+
+std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::string& totalText, bool& scaled) {
+  scaled = false;
+  const double amount = MixtureAmount(st);
+  if (!(amount > 0)) return Refusal("Composition of the mixture is not in order");
+  const double typed = NumericPrefix(totalText);
+  const double wanted = st.InputUnit == 1 ? typed / MixtureMolarMass(st) : typed;
+  if (!(wanted > 0) || !std::isfinite(wanted)) return std::nullopt;
+  const double factor = wanted / amount;
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (InMixture(st, i)) st.n0.at(U(i)) *= factor;
+  st.SumN0Mix = MixtureTotal(st);
+  scaled = true;
+  return std::nullopt;
+}
+
+}  // namespace qv

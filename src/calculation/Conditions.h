@@ -1,0 +1,167 @@
+#pragma once
+// The rules of the conditions window: what it shows of the project state and what each of its
+// inputs does to the state (temperature and pressure with the special case of a single given
+// quantity, given extents of reaction, minimum initial amounts, pure solid and liquid phases,
+// phases, state definition and reaction type, amounts with their unit and total). The window only
+// maps its controls to and from these.
+#include "project/Env.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// A message the window shows.
+struct ConditionsMessage {
+  MsgIcon icon = MsgIcon::Critical;
+  std::string title;
+  std::string text;
+};
+void Show(Env& env, const ConditionsMessage& m);
+
+inline constexpr const char* kNotPossible = "Execution not possible";
+inline constexpr const char* kConditionsCaption = "Initial State and Conditions of Reaction";
+inline constexpr const char* kRunningCaption = " calculation running ...";
+
+// ------------------------------------------------------------------------------------------
+// Lists: item texts with the codes they stand for.
+struct ListItem {
+  const char* text;
+  int code;
+};
+const std::vector<ListItem>& PhaseItems();           // codes: PhaseChoice
+const std::vector<ListItem>& StateDefinitionItems(); // codes: StateDefinition
+const std::vector<ListItem>& ReactionTypeItems();    // codes: ReakTyp
+// The list position of a code; -1 when the list has none.
+int ItemIndexOfCode(const std::vector<ListItem>& items, int code);
+
+// ------------------------------------------------------------------------------------------
+// What the window shows when it opens.
+enum class AmountLook { Plain, PureSolid, PureLiquid };
+struct SubstanceRowView {
+  std::string name;
+  std::string amount;  // in the input unit
+  bool pureS = false, pureL = false;
+  AmountLook look = AmountLook::Plain;
+};
+struct ConditionsView {
+  bool empty = false;  // no active reaction: the window keeps its design state
+  std::string status;  // " Database: ...,  Project: ..."
+  std::vector<SubstanceRowView> rows;  // 1..N in order
+  std::string sumTip;                  // tool tip of the total: the pure phases do not count
+  bool modelsEnabled = true;
+  bool stateDefinitionEnabled = true;
+  bool startStateEnabled = true;
+  bool startStateTall = false;         // the second start-state value is shown
+  std::string startStateCaption;       // its caption
+  std::string tText, pText;
+  int inputUnit = 0;
+  int phaseIndex = 0, stateIndex = 1, reactionIndex = 0;
+  int xiCount = 0;                     // active reactions: rows of the extents frame
+};
+
+// Brings the condition codes into line with the project (the pure-phase marks of the chosen heat
+// capacities, the state definition without a database or with manual K, codes 0 as 1) and keeps
+// the start values of T and p. Run when the window opens.
+void NormaliseConditions(ProjectState& st);
+ConditionsView BuildConditionsView(const ProjectState& st);
+std::string ConditionsStatusText(const ProjectState& st);
+
+// ------------------------------------------------------------------------------------------
+// Temperature and pressure.
+struct SpecialCase {
+  bool active = false;
+  std::string text;  // the explanation shown while it is active
+};
+// All substances but one form pure phases, or the reaction type is isosteric.
+SpecialCase CheckSpecialCase(const ProjectState& st);
+
+struct TpBox {
+  std::string text;
+  bool enabled = true;
+  bool unreadable = false;  // the greyed box of the quantity that is calculated
+};
+struct TpView {
+  SpecialCase special;
+  TpBox t, p;
+};
+// The T and p boxes after a check of the special case, from their current texts: in the special
+// case the box of the quantity not given carries -Kx; a given quantity that is not positive gets
+// its last positive value back. Keeps SonderfallState.
+TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& pText, double kx);
+// T_Input and p_Input from the boxes; the positive ones become the start values.
+void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText);
+
+// ------------------------------------------------------------------------------------------
+// Given extents of reaction.
+// The first substance that the given extents would use up below zero, with its message.
+std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st);
+// Chooses "up to equilibrium" (false) or given extents (true).
+void SetXiGiven(ProjectState& st, bool given);
+
+// Minimum initial amounts from the typed extents (the texts of the extent boxes, one per active
+// reaction in order): per substance 1..N the minimum (any sign) and the minimum limited to >= 0.
+struct MinimumAmount {
+  std::string calculated;
+  std::string real;
+};
+std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const std::vector<std::string>& xiTexts);
+// The amount texts "Apply values" writes (kmol): a pure phase keeps a small positive amount.
+std::vector<std::string> AppliedMinimumAmounts(const ProjectState& st, const std::vector<MinimumAmount>& minima);
+// The height of the minimum-amounts window in twips and whether its note on several reactions shows.
+struct MinimumWindowLayout {
+  int height = 0;
+  bool noteVisible = false;
+};
+MinimumWindowLayout MinimumWindowSize(const ProjectState& st);
+
+// ------------------------------------------------------------------------------------------
+// Pure solid and pure liquid phases.
+enum class PureKind { Solid, Liquid };
+// The user ticked (or unticked) a pure-phase box of substance i. Returns the refusal to show,
+// if any; the state then holds the marks as they end (read them back into the boxes).
+std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked);
+// The heat-capacity function a substance falls back to without a pure-phase mark.
+int MixtureCpEquation(const ProjectState& st, int i);
+
+// ------------------------------------------------------------------------------------------
+// Phases, state definition and reaction type. Each applies a choice of the list at `index` and
+// returns the messages to show in order; the state then holds the codes the lists must show.
+std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index);
+// True when the definition changed (the start-state values no longer fit).
+bool ApplyStateDefinition(ProjectState& st, int index);
+std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index);
+// The caption of the second start-state value for a reaction type; "" when it is not shown.
+std::string StartStateCaption(int reactionType);
+// The start-state button works for every project except one without database with vapour and liquid.
+bool StartStateAvailable(const ProjectState& st);
+// Tool tip of the start-state labels by state definition.
+std::pair<std::string, std::string> StartStateTips(int stateDefinition);
+
+// ------------------------------------------------------------------------------------------
+// Amounts and input unit.
+bool InMixture(const ProjectState& st, int i);
+// The amount of substance i in the input unit; single precision (7 digits) or full.
+double ShownAmount(const ProjectState& st, int i);
+std::string AmountText(const ProjectState& st, int i, bool singlePrecision);
+// Switches the unit: every amount is rounded to the 7 digits shown in the new unit. Refused (with
+// a message, the unit stays) for kg when a substance has no molar mass.
+std::optional<ConditionsMessage> SetInputUnit(ProjectState& st, int unit);
+// A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total.
+void AmountTyped(ProjectState& st, int i, const std::string& text);
+double MixtureAmount(const ProjectState& st);
+double MixtureMolarMass(const ProjectState& st);
+// Kx of the entered composition for the first active reaction.
+double CalcKxOfInput(const ProjectState& st);
+// The total of the mixture part in the input unit, and its text.
+double MixtureTotal(const ProjectState& st);
+std::string MixtureTotalText(const ProjectState& st);
+// Sum of all amounts at least 1E-06 and no amount negative.
+std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st);
+// Enter in the total box: scales the mixture part to the typed total. Returns the refusal, if
+// any; `scaled` tells whether the amounts changed (then the start state is computed).
+std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::string& totalText, bool& scaled);
+
+}  // namespace qv
+

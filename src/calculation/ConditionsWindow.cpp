@@ -1,0 +1,639 @@
+#include "calculation/ConditionsWindow.h"
+
+#include "results/RecordFile.h"
+
+#include "calculation/MinimumAmountsWindow.h"
+#include "calculation/ProcessLauncher.h"
+#include "calculation/ResultPreviewWindow.h"
+#include "common/NumberText.h"
+#include "common/gui/QtText.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
+#include "project/Helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace qv {
+
+// The windows this one opens.
+class FrmBankEdit;     // editor: the substance data editor
+class FrmCalcResults;  // results: the result window
+class FrmKModell;
+class FrmStoechioMatrix;
+namespace {
+
+const char* const kPureTip = " a substance marked generates an own pure phase ";
+const char* const kContinue = "Continue >";
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
+
+// A label that shows data: never rich text.
+QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = Named(new QLabel(text, parent), name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+void SetBold(QRadioButton* option, bool bold) {
+  QFont f = option->font();
+  f.setBold(bold);
+  option->setFont(f);
+}
+
+void FillList(QComboBox* list, const std::vector<ListItem>& items) {
+  list->clear();
+  for (const ListItem& item : items) list->addItem(item.text, item.code);
+}
+
+// The look of an amount box: the pure phases' colours, the adjustable total's yellow.
+void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
+  QString style;
+  if (look == AmountLook::PureSolid)
+    style = sumAdjustable ? "background: rgb(128,128,255); color: white;" : "background: black; color: white;";
+  else if (look == AmountLook::PureLiquid)
+    style = sumAdjustable ? "background: rgb(255,255,192);" : "background: rgb(0,0,128); color: white;";
+  else if (sumAdjustable)
+    style = "background: rgb(255,255,192);";
+  box->setStyleSheet(style);
+  box->setReadOnly(sumAdjustable);
+  box->setFrame(!sumAdjustable);
+}
+
+}  // namespace
+
+FrmConditions::FrmConditions(App& app) : FormWindow(app) {
+  setObjectName("frmConditions");
+  setWindowTitle(kConditionsCaption);
+  BuildControls();
+  Form_Load();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+QWidget* FrmConditions::BuildTpFrame() {
+  fraTP = Named(new QGroupBox("Initial Parameters T, p, V", this), "fraTP");
+  auto* grid = new QGridLayout(fraTP);
+  lblSonderfallTp = PlainLabel("", "lblSonderfallTp", fraTP);
+  lblSonderfallTp->setStyleSheet("color: rgb(128,0,0);");
+  grid->addWidget(lblSonderfallTp, 0, 0, 1, 6);
+  const char* captions[2] = {"Temperature           T /K", "Pressure   p/kPa"};
+  const char* names[2] = {"lblTempText", "lblDruckText"};
+  for (int k = 0; k < 2; ++k) {
+    grid->addWidget(PlainLabel(captions[k], names[k], fraTP), k + 1, 0);
+    optSelectInputTp[At(k)] = Named(new QRadioButton(fraTP), Indexed("optSelectInputTp", k));
+    txtTP[At(k)] = Named(new QLineEdit(fraTP), Indexed("txtTP", k));
+    txtTP[At(k)]->setMaximumWidth(Tw(1500));
+    grid->addWidget(optSelectInputTp[At(k)], k + 1, 1);
+    grid->addWidget(txtTP[At(k)], k + 1, 2);
+    connect(optSelectInputTp[At(k)], &QRadioButton::clicked, this, [this, k] { optSelectInputTp_Click(k); });
+    connect(txtTP[At(k)], &QLineEdit::textChanged, this, [this] { ClearStartState(); });
+    BoxKeys::Install(txtTP[At(k)], true, [this, k] {
+      if (FraXiInput->isVisible()) cmdXiInputClose_Click();
+      else txtTP[At(1 - k)]->setFocus();
+    });
+  }
+  grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
+  lblV_Start = PlainLabel("", "lblV_Start", fraTP);
+  lblV_Start->setMinimumWidth(Tw(1600));
+  lblV_Start->setFrameShape(QFrame::Panel);
+  lblV_Start->setFrameShadow(QFrame::Sunken);
+  grid->addWidget(lblV_Start, 1, 4);
+  lblEntrText = PlainLabel("Entropy S/( kJ/K)", "lblEntrText", fraTP);
+  grid->addWidget(lblEntrText, 2, 3);
+  lblSHU_Start = PlainLabel("", "lblSHU_Start", fraTP);
+  lblSHU_Start->setFrameShape(QFrame::Panel);
+  lblSHU_Start->setFrameShadow(QFrame::Sunken);
+  grid->addWidget(lblSHU_Start, 2, 4);
+  cmdV_Start = NamedButton("<Calculate", "cmdV_Start", fraTP, " calculating initial value(s) ");
+  grid->addWidget(cmdV_Start, 1, 5, 2, 1);
+  connect(cmdV_Start, &QPushButton::clicked, this, &FrmConditions::cmdV_Start_Click);
+  auto* label3 = PlainLabel("Definition of the initial and the final state: ", "Label3", fraTP);
+  label3->setToolTip(" needed to calculate the reaction quantities (e. g. enthalpie of reaction) ");
+  grid->addWidget(label3, 3, 0, 1, 2);
+  cmbDefAnfangsEndZustand = Named(new QComboBox(fraTP), "cmbDefAnfangsEndZustand");
+  grid->addWidget(cmbDefAnfangsEndZustand, 3, 2, 1, 3);
+  connect(cmbDefAnfangsEndZustand, &QComboBox::activated, this, &FrmConditions::cmbDefAnfangsEndZustand_Click);
+  auto* help = NamedButton("Hilfe", "cmdHlpAnfangsZustand", fraTP);
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StateDefinition); });
+  grid->addWidget(help, 3, 5);
+  grid->setColumnStretch(4, 1);
+  return fraTP;
+}
+
+QWidget* FrmConditions::BuildChoiceFrames() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const auto listFrame = [&](QGroupBox*& frame, const char* caption, const char* name, QComboBox*& list,
+                             const char* listName, const char* helpName, HelpTopic topic) {
+    frame = Named(new QGroupBox(caption, row), name);
+    auto* v = new QVBoxLayout(frame);
+    list = Named(new QComboBox(frame), listName);
+    v->addWidget(list);
+    auto* help = NamedButton("Hilfe", helpName, frame);
+    connect(help, &QPushButton::clicked, this, [this, topic] { app_.ShowHelp(topic); });
+    v->addWidget(help, 0, Qt::AlignRight);
+    layout->addWidget(frame, 1);
+  };
+  listFrame(fraReacType, "Mode of reaction ", "fraReacType", cmbReakTyp, "cmbReakTyp", "cmdIsoTPVSHilfe", HelpTopic::ReactionType);
+  listFrame(fraPhasen, "State of the mixture ", "fraPhasen", cmbPhasen, "cmbPhasen", "cmdPhaseHelp", HelpTopic::Phases);
+  connect(cmbReakTyp, &QComboBox::activated, this, &FrmConditions::cmbReakTyp_Click);
+  connect(cmbPhasen, &QComboBox::activated, this, &FrmConditions::cmbPhasen_Click);
+
+  fraKsi = Named(new QGroupBox("Extent of reaction Xi", row), "fraKsi");
+  auto* v = new QVBoxLayout(fraKsi);
+  const char* captions[2] = {"up to equilibrium", "specificated by the user"};
+  for (int k = 0; k < 2; ++k) {
+    optXi[At(k)] = Named(new QRadioButton(captions[k], fraKsi), Indexed("optXi", k));
+    v->addWidget(optXi[At(k)]);
+    connect(optXi[At(k)], &QRadioButton::clicked, this, [this, k] { optXi_Click(k); });
+  }
+  cmdXiInput = NamedButton("Xi input", "cmdXiInput", fraKsi);
+  connect(cmdXiInput, &QPushButton::clicked, this, &FrmConditions::cmdXiInput_Click);
+  v->addWidget(cmdXiInput, 0, Qt::AlignRight);
+  layout->addWidget(fraKsi, 1);
+  return row;
+}
+
+QWidget* FrmConditions::BuildAmountFrame() {
+  fraConcInput = Named(new QGroupBox("Composition of the initial mixture", this), "fraConcInput");
+  auto* v = new QVBoxLayout(fraConcInput);
+  auto* unit = Named(new QGroupBox("Select input quantity ", fraConcInput), "Frame1");
+  auto* u = new QHBoxLayout(unit);
+  const char* captions[2] = {"Amount of substance  n(i,0)/kmol", "Mass m(i,0)/kg"};
+  for (int k = 0; k < 2; ++k) {
+    optInput_Unit[At(k)] = Named(new QRadioButton(captions[k], unit), Indexed("optInput_Unit", k));
+    u->addWidget(optInput_Unit[At(k)]);
+    connect(optInput_Unit[At(k)], &QRadioButton::clicked, this, [this, k] { optInput_Unit_Click(k); });
+  }
+  v->addWidget(unit);
+
+  auto* grid = new QGridLayout;
+  grid->setVerticalSpacing(2);
+  for (auto [text, name, column] : {std::tuple{"Pure S-phase", "Label4", 2}, std::tuple{"Pure L-phase", "Label7", 3}}) {
+    auto* head = PlainLabel(QString("%1\n\u21D3").arg(text), name, fraConcInput);
+    head->setToolTip(kPureTip);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, 0, column);
+  }
+  for (int i = 1; i <= kRows; ++i) {
+    labNum[At(i)] = PlainLabel(QString::number(i), Indexed("labNum", i), fraConcInput);
+    txtCInput[At(i)] = Named(new QLineEdit(fraConcInput), Indexed("txtCInput", i));
+    txtCInput[At(i)]->setMaximumWidth(Tw(1800));
+    chkPureS[At(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureS", i));
+    chkPureL[At(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureL", i));
+    labStoff[At(i)] = PlainLabel("", Indexed("labStoff", i), fraConcInput);
+    labStoff[At(i)]->setToolTip(" Click = view / edit data  ");
+    for (QCheckBox* box : {chkPureS[At(i)], chkPureL[At(i)]}) box->setToolTip(kPureTip);
+    grid->addWidget(labNum[At(i)], i, 0);
+    grid->addWidget(txtCInput[At(i)], i, 1);
+    grid->addWidget(chkPureS[At(i)], i, 2, Qt::AlignCenter);
+    grid->addWidget(chkPureL[At(i)], i, 3, Qt::AlignCenter);
+    grid->addWidget(labStoff[At(i)], i, 4);
+    connect(txtCInput[At(i)], &QLineEdit::textEdited, this, [this, i] { txtCInput_Change(i); });
+    BoxKeys::Install(txtCInput[At(i)], true, [this, i] {
+      txtCInput[At(i < st().KompCount ? i + 1 : 1)]->setFocus();
+    });
+    connect(chkPureS[At(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
+    connect(chkPureL[At(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
+    OnLabelClick(labStoff[At(i)], [this, i] {
+      st().EditKompIndex = i;
+      app_.Show<FrmBankEdit>();
+    });
+  }
+  grid->setColumnStretch(4, 1);
+  v->addLayout(grid);
+
+  auto* sum = new QHBoxLayout;
+  lblSumZeichen = PlainLabel(QString::fromUtf8("\u03A3"), "lblSumZeichen", fraConcInput);
+  lblSumN0 = PlainLabel("", "lblSumN0", fraConcInput);
+  lblSumN0->setMinimumWidth(Tw(1400));
+  txtSumN0 = Named(new QLineEdit(fraConcInput), "txtSumN0");
+  txtSumN0->setToolTip(" Press <Enter> after input ");
+  txtSumN0->setMaximumWidth(Tw(1500));
+  BoxKeys::Install(txtSumN0, true, [this] { txtSumN0_Enter(); });
+  chkSumIsVariable = Named(new QCheckBox("Sum adjustable  (for the mixed phase)", fraConcInput), "chkSumIsVariable");
+  chkSumIsVariable->setToolTip(" Type the sum wanted, then press <Enter> ");
+  connect(chkSumIsVariable, &QCheckBox::clicked, this, &FrmConditions::chkSumIsVariable_Click);
+  sum->addWidget(lblSumZeichen);
+  sum->addWidget(lblSumN0);
+  sum->addWidget(PlainLabel(QString::fromUtf8("\u21D0"), "lblPfeil", fraConcInput));
+  sum->addWidget(PlainLabel("<Enter>", "lblEnter", fraConcInput));
+  sum->addWidget(txtSumN0);
+  sum->addWidget(chkSumIsVariable);
+  sum->addStretch(1);
+  v->addLayout(sum);
+  return fraConcInput;
+}
+
+QWidget* FrmConditions::BuildXiFrame() {
+  // Lies over the right-hand column while it is open.
+  FraXiInput = Named(new QGroupBox(this), "FraXiInput");
+  FraXiInput->setAutoFillBackground(true);
+  auto* grid = new QGridLayout(FraXiInput);
+  for (int k = 0; k < kRows; ++k) {
+    lblXi[At(k)] = PlainLabel(QString("Xi(%1)/ kmol").arg(k + 1), Indexed("lblXi", k), FraXiInput);
+    txtXi[At(k)] = Named(new QLineEdit(FraXiInput), Indexed("txtXi", k));
+    grid->addWidget(lblXi[At(k)], k, 0);
+    grid->addWidget(txtXi[At(k)], k, 1);
+    connect(txtXi[At(k)], &QLineEdit::textEdited, this, [this, k](const QString& text) {
+      if (k + 1 <= st().ActiveReactionCount) st().XiInput.at(At(k + 1)) = NumericPrefix(ToAnsi(text));
+    });
+    // Enter closes the frame, as its default button does.
+    BoxKeys::Install(txtXi[At(k)], true, [this] { cmdXiInputClose_Click(); });
+  }
+  auto* buttons = Named(new QGroupBox(FraXiInput), "Frame2");
+  auto* b = new QVBoxLayout(buttons);
+  cmdCalcMinN0 = NamedButton("Calc. minimum ni(0)", "cmdCalcMinN0", buttons);
+  cmdXiInputClose = NamedButton("Close <Esc>", "cmdXiInputClose", buttons);
+  b->addWidget(cmdCalcMinN0);
+  b->addWidget(cmdXiInputClose);
+  grid->addWidget(buttons, kRows, 0, 1, 2);
+  connect(cmdCalcMinN0, &QPushButton::clicked, this, &FrmConditions::cmdCalcMinN0_Click);
+  connect(cmdXiInputClose, &QPushButton::clicked, this, &FrmConditions::cmdXiInputClose_Click);
+  FraXiInput->hide();
+  return FraXiInput;
+}
+
+void FrmConditions::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildTpFrame());
+  layout->addWidget(BuildChoiceFrames());
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(BuildAmountFrame(), 1);
+  auto* right = new QVBoxLayout;
+  cmdGoToStoichio = NamedButton("< Stoichiometry", "cmdGoToStoichio", this, " to \"Stoichiometric Matrix\" ");
+  cmdGoToModels = NamedButton("< Models", "cmdGoToModels", this, " View/Change calculation models ");
+  cmdWeiter_1 = NamedButton(kContinue, "cmdWeiter_1", this, " calculation of equilibrium constant(s) and final mixture ");
+  cmdWeiter_1->setMinimumHeight(Tw(612));
+  for (QPushButton* b : {cmdGoToStoichio, cmdGoToModels, cmdWeiter_1}) b->setMinimumWidth(Tw(1332));
+  right->addWidget(cmdGoToStoichio);
+  right->addWidget(cmdGoToModels);
+  right->addStretch(1);
+  right->addWidget(cmdWeiter_1);
+  lower->addLayout(right);
+  layout->addLayout(lower);
+  StatusBar1 = Named(new QStatusBar(this), "StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  layout->addWidget(StatusBar1);
+  BuildXiFrame();
+  connect(cmdGoToStoichio, &QPushButton::clicked, this, &FrmConditions::cmdGoToStoichio_Click);
+  connect(cmdGoToModels, &QPushButton::clicked, this, &FrmConditions::cmdGoToModels_Click);
+  connect(cmdWeiter_1, &QPushButton::clicked, this, &FrmConditions::cmdWeiter_1_Click);
+  OnKey(this, Qt::Key_Escape, [this] {
+    if (FraXiInput->isVisible()) cmdXiInputClose_Click();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading and redrawing
+
+void FrmConditions::Form_Load() {
+  ProjectState& s = st();
+  for (int i = 1; i <= kRows; ++i)
+    for (QWidget* w : {static_cast<QWidget*>(labNum[At(i)]), static_cast<QWidget*>(txtCInput[At(i)]),
+                       static_cast<QWidget*>(chkPureS[At(i)]), static_cast<QWidget*>(chkPureL[At(i)]),
+                       static_cast<QWidget*>(labStoff[At(i)])})
+      w->setVisible(i <= std::min(s.KompCount, 2) && !qobject_cast<QCheckBox*>(w));
+  lblEntrText->hide();
+  lblSHU_Start->hide();
+  if (s.ActiveReactionCount == 0) return;
+  NormaliseConditions(s);
+  const ConditionsView view = BuildConditionsView(s);
+  filling_ = true;
+  StatusBar1->showMessage(FromAnsi(view.status));
+  lblSumN0->setToolTip(FromAnsi(view.sumTip));
+  lblSumZeichen->setToolTip(FromAnsi(view.sumTip));
+  cmdGoToModels->setEnabled(view.modelsEnabled);
+  cmbDefAnfangsEndZustand->setEnabled(view.stateDefinitionEnabled);
+  for (int i = 1; i <= kRows; ++i) {
+    const bool shown = i <= s.KompCount;
+    for (QWidget* w : {static_cast<QWidget*>(labNum[At(i)]), static_cast<QWidget*>(txtCInput[At(i)]),
+                       static_cast<QWidget*>(chkPureS[At(i)]), static_cast<QWidget*>(chkPureL[At(i)]),
+                       static_cast<QWidget*>(labStoff[At(i)])})
+      w->setVisible(shown);
+    if (shown) labStoff[At(i)]->setText(FromAnsi(view.rows[At(i - 1)].name));
+  }
+  optInput_Unit[At(view.inputUnit == 1 ? 1 : 0)]->setChecked(true);
+  SetBold(optInput_Unit[0], view.inputUnit != 1);
+  SetBold(optInput_Unit[1], view.inputUnit == 1);
+  ShowAmounts();
+  txtTP[0]->setText(FromAnsi(view.tText));
+  txtTP[1]->setText(FromAnsi(view.pText));
+  FillList(cmbDefAnfangsEndZustand, StateDefinitionItems());
+  FillList(cmbReakTyp, ReactionTypeItems());
+  FillList(cmbPhasen, PhaseItems());
+  ShowChoices();
+  for (int k = 0; k < kRows; ++k) {
+    lblXi[At(k)]->setVisible(k < view.xiCount);
+    txtXi[At(k)]->setVisible(k < view.xiCount);
+  }
+  ClearStartState();
+  filling_ = false;
+  ShowSpecialCase();
+  ShowXiChoice();
+  adjustSize();
+}
+
+void FrmConditions::ShowAmounts() {
+  const bool was = filling_;
+  filling_ = true;
+  for (int i = 1; i <= st().KompCount; ++i) {
+    txtCInput[At(i)]->setText(FromAnsi(AmountText(st(), i, false)));
+    txtCInput[At(i)]->setCursorPosition(0);
+    chkPureS[At(i)]->setChecked(st().PureS.at(At(i)));
+    chkPureL[At(i)]->setChecked(st().PureL.at(At(i)));
+  }
+  filling_ = was;
+  ShowAmountLooks();
+  ShowSum();
+}
+
+void FrmConditions::ShowAmountLooks() {
+  const bool adjustable = chkSumIsVariable->isChecked();
+  for (int i = 1; i <= st().KompCount; ++i) {
+    const AmountLook look =
+        st().PureS.at(At(i)) ? AmountLook::PureSolid : st().PureL.at(At(i)) ? AmountLook::PureLiquid : AmountLook::Plain;
+    PaintAmount(txtCInput[At(i)], look, adjustable);
+    txtCInput[At(i)]->setToolTip(st().PureS.at(At(i)) ? " pure-substance phase " : "");
+  }
+  txtSumN0->setReadOnly(!adjustable);
+  txtSumN0->setFrame(adjustable);
+  txtSumN0->setStyleSheet(adjustable ? "" : "background: rgb(255,192,128);");
+  const QString tip = (st().AnyPureS || st().AnyPureL)
+                          ? " the sum is considering only the L mixing-phase and the gas phase "
+                          : "";
+  lblSumN0->setToolTip(tip);
+  lblSumZeichen->setToolTip(tip);
+}
+
+void FrmConditions::ShowSum() {
+  const QString total = FromAnsi(MixtureTotalText(st()));
+  lblSumN0->setText(total);
+  txtSumN0->setText(total);
+}
+
+void FrmConditions::ShowSpecialCase() {
+  const TpView v = RefreshTp(st(), ToAnsi(txtTP[0]->text()), ToAnsi(txtTP[1]->text()), CalcKxOfInput(st()));
+  lblSonderfallTp->setVisible(v.special.active);
+  lblSonderfallTp->setText(FromAnsi(v.special.text));
+  const bool was = filling_;
+  filling_ = true;
+  for (int k = 0; k < 2; ++k) {
+    const TpBox& box = k == 0 ? v.t : v.p;
+    optSelectInputTp[At(k)]->setVisible(v.special.active);
+    if (txtTP[At(k)]->text() != FromAnsi(box.text)) txtTP[At(k)]->setText(FromAnsi(box.text));
+    txtTP[At(k)]->setEnabled(box.enabled);
+    txtTP[At(k)]->setStyleSheet(box.unreadable ? "background: palette(dark); color: palette(dark);" : "");
+  }
+  if (v.special.active) optSelectInputTp[At(st().SelectInputTp == 1 ? 1 : 0)]->setChecked(true);
+  filling_ = was;
+  if (v.special.active) st().XiGiven = true;
+  ShowXiChoice();
+}
+
+void FrmConditions::ShowChoices() {
+  const bool was = filling_;
+  filling_ = true;
+  cmbDefAnfangsEndZustand->setCurrentIndex(ItemIndexOfCode(StateDefinitionItems(), st().StateDefinition));
+  cmbReakTyp->setCurrentIndex(ItemIndexOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
+  const int phase = ItemIndexOfCode(PhaseItems(), st().PhaseChoice);
+  cmbPhasen->setCurrentIndex(phase);
+  cmbPhasen->setToolTip(phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated "
+                                   : "");
+  const auto [vTip, shuTip] = StartStateTips(st().StateDefinition);
+  lblV_Start->setToolTip(FromAnsi(vTip));
+  lblSHU_Start->setToolTip(FromAnsi(shuTip));
+  const std::string caption = StartStateCaption(st().ReakTyp);
+  lblEntrText->setVisible(!caption.empty());
+  lblSHU_Start->setVisible(!caption.empty());
+  if (!caption.empty()) lblEntrText->setText(FromAnsi(caption));
+  cmdV_Start->setEnabled(StartStateAvailable(st()));
+  if (st().ReakTyp == 3 || st().ReakTyp == 4) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
+  if (st().ReakTyp == 5 || st().ReakTyp == 6) cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
+  filling_ = was;
+}
+
+void FrmConditions::ShowXiChoice() {
+  const bool given = st().XiGiven;
+  const bool special = CheckSpecialCase(st()).active;
+  optXi[At(given ? 1 : 0)]->setChecked(true);
+  SetBold(optXi[0], !given);
+  SetBold(optXi[1], given);
+  optXi[1]->setEnabled(st().ReakTyp != 7);
+  optXi[0]->setEnabled(!special);
+  cmdXiInput->setEnabled(given && st().ReakTyp != 7);
+  if (!given) FraXiInput->hide();
+}
+
+void FrmConditions::ClearStartState() {
+  lblV_Start->clear();
+  lblSHU_Start->clear();
+}
+
+void FrmConditions::SetStartState(const QString& v, const std::optional<QString>& shu) {
+  lblV_Start->setText(v);
+  if (shu) lblSHU_Start->setText(*shu);
+}
+
+void FrmConditions::ShowMessages(const std::vector<ConditionsMessage>& messages) {
+  for (const ConditionsMessage& m : messages) Show(env(), m);
+}
+
+StartInput FrmConditions::Input() const {
+  StartInput in;
+  in.xiFrameOpen = FraXiInput->isVisible();
+  in.specialCase = optSelectInputTp[1]->isVisible();
+  in.kxOfInput = CalcKxOfInput(app_.st);
+  in.tText = ToAnsi(txtTP[0]->text());
+  in.pText = ToAnsi(txtTP[1]->text());
+  return in;
+}
+
+std::vector<std::string> FrmConditions::XiTexts() const {
+  std::vector<std::string> texts;
+  for (int k = 0; k < app_.st.ActiveReactionCount && k < kRows; ++k) texts.push_back(ToAnsi(txtXi[At(k)]->text()));
+  return texts;
+}
+
+void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAnsi(txtTP[1]->text())); }
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void FrmConditions::txtCInput_Change(int i) {
+  if (filling_) return;
+  ClearStartState();
+  AmountTyped(st(), i, ToAnsi(txtCInput[At(i)]->text()));
+  ShowSum();
+  if (optSelectInputTp[0]->isVisible()) ShowSpecialCase();
+}
+
+void FrmConditions::SetAmountText(int i, const QString& text) {
+  txtCInput[At(i)]->setText(text);
+  txtCInput_Change(i);
+}
+
+void FrmConditions::chkPure_Click(PureKind kind, int i) {
+  QCheckBox* box = kind == PureKind::Solid ? chkPureS[At(i)] : chkPureL[At(i)];
+  if (auto refusal = ApplyPureMark(st(), kind, i, box->isChecked())) Show(env(), *refusal);
+  ShowAmounts();
+  ShowSpecialCase();
+}
+
+void FrmConditions::chkSumIsVariable_Click() { ShowAmountLooks(); }
+
+void FrmConditions::txtSumN0_Enter() {
+  bool scaled = false;
+  if (auto refusal = RescaleToTotal(st(), ToAnsi(txtSumN0->text()), scaled)) Show(env(), *refusal);
+  if (!scaled) return;
+  ShowAmounts();
+  cmdV_Start_Click();
+}
+
+void FrmConditions::optInput_Unit_Click(int index) {
+  if (auto refusal = SetInputUnit(st(), index)) Show(env(), *refusal);
+  optInput_Unit[At(st().InputUnit)]->setChecked(true);
+  SetBold(optInput_Unit[0], st().InputUnit == 0);
+  SetBold(optInput_Unit[1], st().InputUnit == 1);
+  ClearStartState();
+  ShowAmounts();
+}
+
+void FrmConditions::optSelectInputTp_Click(int index) {
+  if (filling_) return;
+  st().SelectInputTp = index;
+  ShowSpecialCase();
+}
+
+void FrmConditions::cmbPhasen_Click(int index) {
+  ShowMessages(ApplyPhaseChoice(env(), index));
+  ShowChoices();
+}
+
+void FrmConditions::cmbDefAnfangsEndZustand_Click(int index) {
+  if (ApplyStateDefinition(st(), index)) ClearStartState();
+  ShowChoices();
+}
+
+void FrmConditions::cmbReakTyp_Click(int index) {
+  const int previous = st().ReakTyp;
+  ShowMessages(ApplyReactionType(env(), index));
+  if (st().ReakTyp != previous) lblSHU_Start->clear();
+  ShowChoices();
+  ShowSpecialCase();
+}
+
+void FrmConditions::optXi_Click(int index) {
+  SetXiGiven(st(), index == 1);
+  ShowXiChoice();
+}
+
+void FrmConditions::cmdXiInput_Click() {
+  // Over the frame of the extents and the buttons below it.
+  const QPoint at = fraKsi->mapTo(this, QPoint(0, 0));
+  const int coveredButtons = cmdGoToModels->geometry().bottom() - at.y() + Tw(60);
+  FraXiInput->setGeometry(at.x(), at.y(), cmdGoToModels->geometry().right() - at.x() + 2,
+                          std::max(FraXiInput->sizeHint().height(), coveredButtons));
+  FraXiInput->show();
+  FraXiInput->raise();
+  for (int k = 1; k <= st().ActiveReactionCount && k <= kRows; ++k)
+    txtXi[At(k - 1)]->setText(FromAnsi(StrNumber(st().XiInput.at(At(k)))));
+  txtXi[0]->setFocus();
+}
+
+void FrmConditions::cmdXiInputClose_Click() {
+  app_.Close<FrmCalcResults>();
+  FraXiInput->hide();
+  app_.Close<FrmCalcN0Min>();
+  if (auto refusal = CheckXiInput(st())) {
+    Show(env(), *refusal);
+    SetXiGiven(st(), false);
+    ShowXiChoice();
+  }
+}
+
+void FrmConditions::cmdCalcMinN0_Click() {
+  auto* window = qobject_cast<FrmCalcN0Min*>(app_.Show<FrmCalcN0Min>());
+  if (!window) return;
+  window->Fill(MinimumInitialAmounts(st(), XiTexts()));
+  // It opens to the right of this window.
+  auto* mine = qobject_cast<QMdiSubWindow*>(parentWidget());
+  auto* its = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (mine && its) its->move(mine->x() + mine->width(), mine->y());
+}
+
+void FrmConditions::cmdGoToModels_Click() {
+  ReadTpBoxes();
+  app_.Show<FrmKModell>();
+}
+
+void FrmConditions::cmdGoToStoichio_Click() {
+  ReadTpBoxes();
+  App& app = app_;  // this window is gone after the next step
+  Unload();
+  app.CloseWindows(kResultWindows);
+  app.Show<FrmStoechioMatrix>();
+}
+
+void FrmConditions::cmdWeiter_1_Click() {
+  if (running_) return;
+  running_ = true;
+  ProcessLauncher launcher;
+  SolverRunner runner(env(), launcher);
+  StartHooks hooks;
+  hooks.firstStageRunning = [this](bool on) {
+    cmdWeiter_1->setText(on ? "... wait" : kContinue);
+    cmdWeiter_1->repaint();
+  };
+  hooks.secondStageRunning = [this](bool on) { setWindowTitle(on ? kRunningCaption : kConditionsCaption); };
+  const StartOutcome outcome = RunCalculationStart(env(), runner, Input(), false, hooks);
+  running_ = false;
+  if (outcome.xiReset) ShowXiChoice();
+  ReadTpBoxes();
+  if (outcome.end != StartEnd::Results && outcome.end != StartEnd::ManualInput) return;
+  const bool mixture = outcome.end == StartEnd::Results && ClassOfSolver2Code(outcome.resultCode) != Solver2Class::Error;
+  if (outcome.end == StartEnd::Results && (outcome.resultCode == 99 || outcome.resultCode == 100)) return;
+  if (auto* results = qobject_cast<ResultPreviewWindow*>(app_.Show<FrmCalcResults>())) results->ShowResults(mixture);
+}
+
+void FrmConditions::cmdV_Start_Click() {
+  if (running_) return;
+  running_ = true;
+  ProcessLauncher launcher;
+  SolverRunner runner(env(), launcher);
+  StartHooks hooks;
+  hooks.secondStageRunning = [this](bool on) { setWindowTitle(on ? kRunningCaption : kConditionsCaption); };
+  ClearStartState();
+  const StartOutcome outcome = RunStartState(env(), runner, Input(), hooks);
+  running_ = false;
+  if (outcome.xiReset) ShowXiChoice();
+  if (outcome.end != StartEnd::StartStateShown) return;
+  std::optional<QString> shu;
+  if (outcome.shuStart) shu = FromAnsi(*outcome.shuStart);
+  SetStartState(FromAnsi(outcome.vStart), shu);
+}
+
+// Closing the window ends the record file of its calculations and closes the project windows.
+bool FrmConditions::QueryUnload() {
+  StartNextRecordFile(st());
+  app_.CloseWindows(kProjectWindows);
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+#pragma once
+// frmConditions: the initial state and the conditions of reaction, and the start of a
+// calculation. The window maps its controls to and from the rules of calculation/Conditions.h
+// and calculation/CalculationStart.h; it computes nothing itself.
+#include "calculation/CalculationStart.h"
+#include "shell/frame/FormBase.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace qv {
+
+class FrmConditions : public FormWindow {
+  Q_OBJECT
+ public:
+  explicit FrmConditions(App& app);
+
+  // Handlers other windows and the tests call.
+  void cmdWeiter_1_Click();
+  void cmdV_Start_Click();
+  void optInput_Unit_Click(int index);
+  // The amount box of substance i takes a text, as if it had been typed (the minimum amounts).
+  void SetAmountText(int i, const QString& text);
+  // The typed extents of reaction, one text per active reaction.
+  std::vector<std::string> XiTexts() const;
+  // The two start-state labels (the result window's second stage writes them too).
+  void SetStartState(const QString& v, const std::optional<QString>& shu);
+
+  static constexpr int kRows = 12;
+
+ protected:
+  bool QueryUnload() override;
+
+ private:
+  void BuildControls();
+  QWidget* BuildTpFrame();
+  QWidget* BuildChoiceFrames();
+  QWidget* BuildAmountFrame();
+  QWidget* BuildXiFrame();
+  void Form_Load();
+
+  // Redraw from the state.
+  void ShowAmounts();
+  void ShowAmountLooks();
+  void ShowSum();
+  void ShowSpecialCase();
+  void ShowChoices();
+  void ShowXiChoice();
+  void ClearStartState();
+  StartInput Input() const;
+  void ShowMessages(const std::vector<ConditionsMessage>& messages);
+
+  // Handlers.
+  void txtCInput_Change(int i);
+  void chkPure_Click(PureKind kind, int i);
+  void chkSumIsVariable_Click();
+  void txtSumN0_Enter();
+  void optSelectInputTp_Click(int index);
+  void cmbPhasen_Click(int index);
+  void cmbDefAnfangsEndZustand_Click(int index);
+  void cmbReakTyp_Click(int index);
+  void optXi_Click(int index);
+  void cmdXiInput_Click();
+  void cmdXiInputClose_Click();
+  void cmdCalcMinN0_Click();
+  void cmdGoToModels_Click();
+  void cmdGoToStoichio_Click();
+  void ReadTpBoxes();
+
+  std::array<QLabel*, kRows + 1> labNum{}, labStoff{};
+  std::array<QLineEdit*, kRows + 1> txtCInput{};
+  std::array<QCheckBox*, kRows + 1> chkPureS{}, chkPureL{};
+  std::array<QLineEdit*, kRows> txtXi{};
+  std::array<QLabel*, kRows> lblXi{};
+  std::array<QRadioButton*, 2> optSelectInputTp{}, optInput_Unit{}, optXi{};
+  std::array<QLineEdit*, 2> txtTP{};
+  QGroupBox *fraTP = nullptr, *fraReacType = nullptr, *fraPhasen = nullptr, *fraKsi = nullptr,
+            *FraXiInput = nullptr, *fraConcInput = nullptr;
+  QLabel *lblSonderfallTp = nullptr, *lblV_Start = nullptr, *lblSHU_Start = nullptr, *lblEntrText = nullptr,
+         *lblSumN0 = nullptr, *lblSumZeichen = nullptr;
+  QComboBox *cmbDefAnfangsEndZustand = nullptr, *cmbReakTyp = nullptr, *cmbPhasen = nullptr;
+  QPushButton *cmdV_Start = nullptr, *cmdXiInput = nullptr, *cmdXiInputClose = nullptr, *cmdCalcMinN0 = nullptr,
+              *cmdGoToStoichio = nullptr, *cmdGoToModels = nullptr, *cmdWeiter_1 = nullptr;
+  QLineEdit* txtSumN0 = nullptr;
+  QCheckBox* chkSumIsVariable = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+
+  bool filling_ = false;   // controls are being filled from the state: their handlers stay quiet
+  bool running_ = false;   // a calculation runs: no second one
+};
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#pragma once
+// One run of a solver program through its files: write the input files, remove what an earlier
+// run left (result files and completion marker), start the program from the program folder and
+// wait for it within a time limit, then read its result back. How a program is started is the
+// ProgramLauncher's business: the program uses real processes, tests plug in fakes.
+#include "project/Env.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// How a started program ended.
+enum class ProgramEnd {
+  Finished,    // it ended by itself within the limit
+  TimedOut,    // it was still running at the limit and has been ended
+  NotStarted,  // it could not be started (missing, not executable)
+};
+
+class ProgramLauncher {
+ public:
+  virtual ~ProgramLauncher() = default;
+  // Runs the program `name` that lies in `folder`, with `folder` as its working directory, and
+  // waits at most `limit` for it. A program still running at the limit is ended before the call
+  // returns, so it can never write into a later run.
+  virtual ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds limit) = 0;
+};
+
+// The solver programs and their files, by the names they have in the program folder.
+inline constexpr const char* kStage1Program = "GLS1_CALC";
+inline constexpr const char* kStage2Program = "GLS2_CALC";
+inline constexpr const char* kCompletionMarker = "WRITEEND.END";
+inline constexpr const char* kDiagramDataFile = "ksi_z_dz.gra";
+
+// Codes the main program gives itself (the solvers' own codes are read from their files).
+namespace runcode {
+constexpr int kStage1NotStarted = 10;  // the first solver could not be run
+constexpr int kUnreadable = 99;        // the result file ends early or holds a bad value
+constexpr int kNoResult = 100;         // no result: not started, time limit, no result file
+}  // namespace runcode
+
+// The time limits: the first stage gets a fixed time per active reaction, the second a fixed time.
+struct SolverLimits {
+  std::chrono::milliseconds stage1PerReaction{10000};
+  std::chrono::milliseconds stage2{20000};
+};
+
+// What the first stage returned.
+struct Stage1Run {
+  int code = 0;
+  std::vector<int> codes;                    // per-substance codes, 1..N
+  std::vector<double> tail1, tail2, tail3;   // the three trailing values per substance, 1..N
+  // Set when an input file could not be written: the solver was not started and the text says
+  // which file and why.
+  std::optional<std::string> inputFailure;
+};
+
+// What the second stage returned, before any message is made of it.
+struct Stage2Run {
+  int code = 0;
+  std::string reason;  // the solver's own line after an error code, when it wrote one
+  std::optional<std::string> inputFailure;
+};
+
+class SolverRunner {
+ public:
+  SolverRunner(Env& env, ProgramLauncher& launcher, SolverLimits limits = {})
+      : env_(env), launcher_(launcher), limits_(limits) {}
+
+  // TRAVDA00.Z06 and TO_DAL1.DAT, GLS1_CALC, FROM_DL1.DAT after the completion marker.
+  Stage1Run RunFirstStage();
+  // TO_DAL2.DAT, GLS2_CALC, FROM_DL2.DAT. Codes 62 to 65 are read as 162 to 165 (their values
+  // are read); a negative code is an error whose values are not read.
+  Stage2Run RunSecondStage();
+
+  const SolverLimits& limits() const { return limits_; }
+
+ private:
+  // Removes the files an earlier run left; false when one of them is still there.
+  bool RemoveEarlierResults(std::initializer_list<const char*> names);
+  std::chrono::milliseconds Stage1Limit() const;
+
+  Env& env_;
+  ProgramLauncher& launcher_;
+  SolverLimits limits_;
+};
+
+// FROM_DL2.DAT's bytes read as a run reads them: codes 62 to 65 as 162 to 165 with their values,
+// a negative code as an error without them, the solver's reason after an error code.
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
+
+// The first line after the code of a result file (the solver's reason for an error code), ""
+// when there is none.
+std::string SolverReasonLine(const std::string& bytes);
+
+}  // namespace qv

@@ -1,0 +1,290 @@
+#include "calculation/SolverStages.h"
+
+#include "common/NumberText.h"
+#include "project/Helpers.h"
+
+#include <initializer_list>
+#include <map>
+
+namespace qv {
+namespace {
+
+// Lines joined by CR LF; an empty entry makes an empty line.
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  bool first = true;
+  for (const std::string& line : lines) {
+    if (!first) text += kCrLf;
+    text += line;
+    first = false;
+  }
+  return text;
+}
+
+// Lines each ending with CR LF.
+std::string Block(std::initializer_list<std::string> lines) { return Lines(lines) + kCrLf; }
+
+const std::string kBlankLine = kCrLf + kCrLf;
+
+// "concerning component(s) 1 3 :" and a line break, naming the substances whose code meets `meets`.
+template <class Condition>
+std::string Concerning(const std::vector<int>& codes, int substances, Condition meets) {
+  std::string text = "concerning component(s) ";
+  for (int i = 1; i <= substances && i < static_cast<int>(codes.size()); ++i)
+    if (meets(codes[static_cast<std::size_t>(i)])) text += std::to_string(i) + " ";
+  return text + ":" + kCrLf;
+}
+
+bool Positive(int c) { return c > 0; }
+
+// Text A and B of the first-stage errors.
+const std::string kVirialUnsuited = Block({"virial equation not suited (v0V(i) < b(PengRo)",
+                                           "Proposals for a solution:",
+                                           "- increasing of the temperature | decreasing of the pressure",
+                                           "- using EOS or (formal) ideal-gas equation"});
+const std::string kNegativeCp =
+    Block({"Calculation of the heat capacity by using a polynomial gives a wrong result (cp < 0)",
+           "Proposals for a solution:", "- using sinh/cosh model for cp(iG)(i) (if available)",
+           "- cp(cond. phase)(i) = const (via data editor)", "- use a better polynomial if available (via Data Editor)",
+           "- use Ulich's 1st approximation (window \"Models\")"});
+
+// Text P, Q and C of the first-stage warnings.
+const std::string kVirialPressure = Block({"p < 4000 kPa, virial gas equation not recommended ",
+                                           "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
+std::string BelowCriticalVolume(int vapourModel) {
+  const std::string model = vapourModel >= 1 && vapourModel <= 3 ? "Virial Equation" : " cubic EOS ";
+  return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
+                "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
+}
+const std::string kLowHeatCapacity =
+    Block({"gas-phase heat capacities are lower than molecular limiting values", "Recommendations: ",
+           "- using sinh/cosh-function instead of polynomial", "- input your own (better) cp(T) polynomial via Data Editor",
+           "- using cp(condensed phase) = const.", "- use Ulich's 1st approximation (window \"Models\")", "",
+           "Explanation: ", "cp(iG) should be not less then the follwing values: ",
+           "-  1-atomc molecules:   cp(iG) = (3/2)R + R = 20,8 kJ/kmol/K",
+           "-  2-atomic molecules:   cp(iG) = (5/2)R + R = 29,1 kJ/kmol/K",
+           "- >2-atomic molecules:   cp(iG) = (6/2)R + R = 33,3 kJ/kmol/K"});
+
+std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
+  const auto both = [&](int a) { return [a](int c) { return c == a || c == 3; }; };
+  switch (code) {
+    case 1: return "no result obtained" + kCrLf;
+    case 2: return "error when reading the file TO_DAL1.DAT";
+    case 3: return "error when reading the file TRAVDA00.Z06";
+    case 4: return Lines({"No result: In sinh-function parameter C < 0", "Try to use a polynomial for cp"});
+    case 5: return Lines({"No result", "Error in subroutine ULICH"});
+    case 9: return "wrong data frome file to_da1.dat (T, p =0)";
+    case 10: return "file GLS1_CALC.EXE not found in the working directory of QUORVEL ";
+    case 11: return Concerning(codes, n, Positive) + kVirialUnsuited;
+    case 12: return Concerning(codes, n, Positive) + kNegativeCp;
+    case 23:
+      return Concerning(codes, n, both(1)) + kVirialUnsuited + kBlankLine + Concerning(codes, n, both(2)) +
+             kNegativeCp;
+    case 40: return "caloric data unsufficient, cf. Database editor ";
+    case 90:
+    case 91:
+      return Lines({"Special case \"Pure Substance Phase\", 1 degree of freedom:",
+                    "The aim of the calculation Kx could not be reached;", "No solution existing."});
+    case 99: return "Errror reading FROM_DL1.DAT";
+    case 100: return "no (readable) return file FROM_DL1.DAT";
+    default: return "";
+  }
+}
+
+std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, int vapourModel) {
+  const std::string q = BelowCriticalVolume(vapourModel);
+  const auto either = [](int a) { return [a](int c) { return c == a || c == 5; }; };
+  switch (code) {
+    case 101: return kVirialPressure;
+    case 102: {
+      std::string text = "Concerns substance(s) no. ";
+      for (int i = 1; i <= n && i < static_cast<int>(codes.size()); ++i)
+        if (codes[static_cast<std::size_t>(i)] > 0) text += std::to_string(i) + " ";
+      return text + ":" + kCrLf + q;
+    }
+    case 103: return Concerning(codes, n, Positive) + kLowHeatCapacity;
+    case 140:
+      return Lines({"change in the reference system (quantities of formation - conventional quantities)",
+                    "(cf. the setting (=> Options)"});
+    case 203: return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + q;
+    case 204: return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + kLowHeatCapacity;
+    case 205:
+      return Concerning(codes, n, either(1)) + q + kBlankLine + Concerning(codes, n, either(4)) + kLowHeatCapacity;
+    case 306:
+      return kVirialPressure + kBlankLine + Concerning(codes, n, either(1)) + q + kBlankLine +
+             Concerning(codes, n, either(4)) + kLowHeatCapacity;
+    default: return "";
+  }
+}
+
+constexpr int kNotInThisVersion = 50;
+
+const std::string kConvergenceMixture =
+    Lines({"criterion for convergence not reached (mixture)", "", "Test the results in the \"result list\".",
+           "berechneten Daten evtl. verwendbar sind.", "For this look at the equilibrium criterion delta(R(g",
+           "to see how far from the equilibrim the calculation ", "still is.", "Value these data very critically!"});
+
+std::string NoCompositionText(const ProjectState& st) {
+  std::string text = Lines({"NO CALCULATION OF THE EQUILIBRIUM COMPOSITION POSSIBLE",
+                            "(no solution in subroutine NEWTON or NAPHTALI)", "The equilibrium constants are available",
+                            "", "Possible causes:", "- Extreme values of the calculated equilibrium constant(s)",
+                            "  Reduce the extreme power step by step", "  until a calculation of the equilibrium",
+                            "  composition is possible", "  Set the Option \"K-Stop\"", "",
+                            "- No acceptable initial values for the amounts of substances", "",
+                            "  The calculated results in the \"result list\"", "  are to consider as problematic.",
+                            "  auszuwerten."});
+  if (st.ReactionCount > 1)
+    text += kBlankLine + Lines({"- possibly there are dependent reactions in your stoich. matrix",
+                                "  (test it under \"Stoichiometry\")"});
+  return text;
+}
+
+std::string PhaseBoundaryText(int code, const ProjectState& st) {
+  const std::string pLV = "Calculated vapour pressure: p(LV)/kPa = " + StrNumber(st.P_LV);
+  if (code == 103)
+    return Lines({"VLE calculation in subroutine NEWTON", "but p < p(VL) => homogeneous V-Phase.", "", pLV,
+                  "Calculated pressure of condensation p(VL)/kPa = " + StrNumber(st.P_VL),
+                  "(choose a pressure between p(LV) and p(VL),", " to obtain a 2-phase mixture.)"});
+  return Lines({"VLE calculation with solution in subroutine NEWTON,", "but p > p(LV) => homogeneous L-Phase.", "", pLV,
+                "calculated pressure of condensation p(VL)/kPa = " + StrNumber(st.P_VL),
+                "(Choose a pressure between p(LV) and p(VL),", " to obtain a 2-phase mixture.)"});
+}
+
+// The fixed texts of the second stage by code.
+const std::map<int, std::string>& Solver2Texts() {
+  static const std::map<int, std::string> texts = {
+      {2, "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
+      {3, "error when reading the file TRAVDA00.Z06"},
+      {4, Lines({"Data for the calculation of activity coefficients are not correct.", "(WILSON/PORTER or UNIQUAC resp.)"})},
+      {5, "error in subroutine ERGOUT"},
+      {7, "relation p(VL) < p < p(LV) not fulfilled (UP VLEDAT)"},
+      {10, Lines({"calculation of the chemical equilibrium is not possible", "in the subroutine NEWTON or NAPHTALI resp."})},
+      {20, "number of T,p-iterations exceeds maximum (mixture)"},
+      {21, "number of T,p-iterations exceeds maximum (pure substances)"},
+      {30, "UNIFAC-parameter file not found"},
+      {31, "error when writing the file UNIFAC.INP"},
+      {40, "caloric data not complete"},
+      {72, "criterion for convergence not reached (pure substances)"},
+      {73, "criterion for convergence not reached (pure substances)"},
+      {74, "criterion for convergence not reached (pure substances)"},
+      {75, "criterion for convergence not reached (pure substances)"},
+      {81, "error when writing the modified file TO_DAL2.MOD "},
+      {82, "not all binary sub-systems found in the file WW_PARAM.BIN"},
+      {83, "error when reading the parameter-file WW_PARAM.BIN"},
+      {90, "error when opening/reading the file TO_DAL2.DAT"},
+      {92, "error when opening/reading the file TRAVDA00.Z06"},
+      {93, "error when opening/reading the UNIFAC file"},
+      {94, "error when opening/reading the interaction-parameter file"},
+      {99, "error when reading FROM_DL2.DAT"},
+      {100, Lines({"error occured (No return-file FROM_DL2.DAT)", "",
+                   "Note: If your computer is much slower now than before",
+                   "deutlich verlangsamt, ist gls2_calc.exe m\xF6glicher-",
+                   "weise abgest\xFCrzt. Entfernen Sie dann mittels des",
+                   "Windows-Taskmanagers diese Anwendung aus dem Speicher.", "",
+                   "vgl. dazu auch \"Tipps und Tricks\" in der HTML-Hilfe"})},
+      {102, Lines({"Despite of selected options \"L-phase real\" and/or", "\"gas phase/k(ij) input\" was calculated using ",
+                   "interaction param(ij) = 0"})},
+      {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
+                   "calculation of the extents of reaction Xi(equ)"})},
+      {106, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
+      {162, kConvergenceMixture},
+      {163, kConvergenceMixture},
+      {164, kConvergenceMixture},
+      {165, kConvergenceMixture},
+      {210, "Problems with calculation of initial values"},
+      {211, "Problems with VLE-calculation using initial values" + kCrLf},
+      {212, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious V phase"})},
+      {213, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious L phase"})},
+  };
+  return texts;
+}
+
+std::string Solver2Text(int code, const ProjectState& st, const std::string& reason) {
+  if (code == 1) return NoCompositionText(st);
+  if (code == 103 || code == 104) return PhaseBoundaryText(code, st);
+  if (code == kNotInThisVersion)
+    return reason.empty() ? "Not computed in this version of the solver."
+                          : Lines({"Not computed in this version of the solver:", reason});
+  const auto& texts = Solver2Texts();
+  if (auto it = texts.find(code); it != texts.end()) return it->second;
+  std::string text = std::to_string(code);
+  if (code < 0 && !reason.empty()) text += kCrLf + reason;
+  return text;
+}
+
+}  // namespace
+
+Stage1Run RunStage1(Env& env, SolverRunner& runner) {
+  BeginWait(env.st, env.ui);
+  Stage1Run run;
+  try {
+    run = runner.RunFirstStage();
+  } catch (const std::exception&) {
+    run = Stage1Run{};
+    run.code = runcode::kStage1NotStarted;
+  }
+  EndWait(env.st, env.ui);
+  const auto size = static_cast<std::size_t>(env.st.KompCount + 1);
+  for (auto* v : {&run.tail1, &run.tail2, &run.tail3})
+    if (v->size() < size) v->resize(size);
+  if (run.codes.size() < size) run.codes.resize(size);
+  return run;
+}
+
+SolverMessage Stage1ErrorMessage(int code, const std::vector<int>& codes, int substances) {
+  return {MsgIcon::Critical, "Execution not possible (Error GLS1-" + std::to_string(code) + ")",
+          Stage1ErrorText(code, codes, substances)};
+}
+
+std::optional<SolverMessage> Stage1WarningMessage(int code, const std::vector<int>& codes, int substances,
+                                                  int vapourModel) {
+  if (code == 0) return std::nullopt;
+  return SolverMessage{MsgIcon::Exclamation, "WARNING (GLS1-" + std::to_string(code) + ")",
+                       Stage1WarningText(code, codes, substances, vapourModel)};
+}
+
+Solver2Class ClassOfSolver2Code(int code) {
+  if (code == 0) return Solver2Class::Success;
+  if (code < 0 || (code >= 2 && code <= 100)) return Solver2Class::Error;
+  if (code == 1 || (code >= 101 && code <= 200)) return Solver2Class::Warning;
+  return Solver2Class::Hint;
+}
+
+SolverMessage Solver2Message(int code, const ProjectState& st, const std::string& reason) {
+  const std::string number = std::to_string(code);
+  switch (ClassOfSolver2Code(code)) {
+    case Solver2Class::Success: return {};
+    case Solver2Class::Error:
+      return {MsgIcon::Critical, "Error occured (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+    case Solver2Class::Warning:
+      return {MsgIcon::Exclamation, "Warning (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+    case Solver2Class::Hint:
+      return {MsgIcon::Information, "Hint (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+  }
+  return {};
+}
+
+Solver2Outcome RunSolver2(Env& env, SolverRunner& runner, const std::function<void(bool)>& running) {
+  ProjectState& st = env.st;
+  st.Solver2Failed = false;
+  if (running) running(true);
+  Stage2Run run;
+  try {
+    run = runner.RunSecondStage();
+  } catch (const std::exception&) {
+    run = Stage2Run{};
+    run.code = runcode::kNoResult;
+  }
+  if (running) running(false);
+  Solver2Outcome outcome;
+  outcome.code = run.code;
+  outcome.message = Solver2Message(run.code, st, run.reason);
+  if (run.inputFailure) outcome.message.text = *run.inputFailure;
+  if (ClassOfSolver2Code(run.code) == Solver2Class::Error) {
+    env.ui.CloseWindows(kCalculationResultWindow);
+    st.Solver2Failed = true;
+  }
+  return outcome;
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+// A chart widget: a QCustomPlot drawn from a chart model, with the queries a window asks about
+// the pointer. The windows of the diagram window, the X-Y editor and the substance data editor
+// embed it and show their model after each change.
+#include "diagrams/ChartGeometry.h"
+#include "diagrams/ChartModel.h"
+#include "diagrams/ChartRenderer.h"
+
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+
+class QCustomPlot;
+
+namespace qv::chart {
+
+class ChartView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChartView(QWidget* parent = nullptr);
+  ~ChartView() override;
+
+  // Draws the model: one replot.
+  void Show(const ChartModel& model);
+  const ChartModel& shown() const { return model_; }
+
+  PlotFrame Frame() const { return renderer_->Frame(); }
+  Region RegionAt(QPointF pixel) const { return chart::RegionAt(Frame(), pixel.x(), pixel.y()); }
+  NearestHit NearestPoint(int group, QPointF pixel, int onlySeries = 0) const {
+    return chart::NearestPoint(model_, group, Frame(), pixel.x(), pixel.y(), onlySeries);
+  }
+  double AutomaticSpacing(AxisId axis) const { return renderer_->AutomaticSpacing(axis); }
+
+  QCustomPlot& plot() const { return *plot_; }
+  ChartRenderer& renderer() const { return *renderer_; }
+
+ signals:
+  void MouseMoved(QPointF pixel);
+  void MousePressed(QPointF pixel, Qt::MouseButtons buttons);
+  void Resized(QSize size);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QCustomPlot* plot_;
+  std::unique_ptr<ChartRenderer> renderer_;
+  ChartModel model_;
+};
+
+}  // namespace qv::chart

@@ -1,0 +1,192 @@
+#include "diagrams/DiagramStateLink.h"
+
+#include "diagrams/AxisRanges.h"
+#include "diagrams/DiagramKinds.h"
+
+#include <exception>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+template <class T>
+T RecordAt(const std::vector<T>& v, int k) {
+  return k >= 0 && static_cast<std::size_t>(k) < v.size() ? v[static_cast<std::size_t>(k)] : T{};
+}
+
+std::size_t Cell(int r, int c) { return static_cast<std::size_t>(r * kDiagramColumns + c); }
+std::size_t HeaderCell(int k, int j) { return static_cast<std::size_t>(k * kHeaderColumns + j); }
+
+}  // namespace
+
+DiagramData DiagramDataOf(const ProjectState& st) {
+  DiagramData d;
+  if (st.GraXi.empty()) return d;
+  const int stored = static_cast<int>(st.GraXi.size()) - 1;
+  const int n = std::clamp(static_cast<int>(st.GraXi[0]), 0, stored);
+  for (int r = 1; r <= n; ++r) {
+    DiagramData::Row row;
+    row.xi = st.GraXi[static_cast<std::size_t>(r)];
+    for (int c = 0; c < kDiagramColumns; ++c)
+      if (Cell(r, c) < st.GraWerte.size()) row.values[static_cast<std::size_t>(c)] = st.GraWerte[Cell(r, c)];
+    d.rows.push_back(row);
+  }
+  d.headerRead = st.GraKopfX.size() >= kHeaderRecords && st.GraKopfWerte.size() >= HeaderCell(kHeaderRecords, 0);
+  if (d.headerRead)
+    for (int k = 0; k < kHeaderRecords; ++k) {
+      d.headerXi[static_cast<std::size_t>(k)] = st.GraKopfX[static_cast<std::size_t>(k)];
+      for (int j = 0; j < kHeaderColumns; ++j)
+        d.header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = st.GraKopfWerte[HeaderCell(k, j)];
+    }
+  return d;
+}
+
+void StoreDiagramData(ProjectState& st, const DiagramData& data) {
+  const int rows = std::max(MaxDiagramRows(st.NP), data.Rows());
+  st.GraXi.assign(static_cast<std::size_t>(rows + 1), 0.0);
+  st.GraWerte.assign(Cell(rows + 1, 0), 0.0);
+  // Header arrays exist only while they hold the four records: the pure-substance marks ask.
+  st.GraKopfX.clear();
+  st.GraKopfWerte.clear();
+  st.GraXi[0] = data.Rows();
+  for (int r = 1; r <= data.Rows(); ++r) {
+    st.GraXi[static_cast<std::size_t>(r)] = data.Xi(r);
+    for (int c = 0; c < kDiagramColumns; ++c) st.GraWerte[Cell(r, c)] = data.Value(r, c);
+  }
+  if (!data.headerRead) return;
+  st.GraKopfX.assign(kHeaderRecords, 0.0);
+  st.GraKopfWerte.assign(HeaderCell(kHeaderRecords, 0), 0.0);
+  for (int k = 0; k < kHeaderRecords; ++k) {
+    st.GraKopfX[static_cast<std::size_t>(k)] = data.headerXi[static_cast<std::size_t>(k)];
+    for (int j = 0; j < kHeaderColumns; ++j) st.GraKopfWerte[HeaderCell(k, j)] = data.HeaderValue(k, j);
+  }
+}
+
+PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
+  PropertySubstance s;
+  s.editCpIgPoly = RecordAt(st.EditCpIgPoly, k);
+  s.editCpIgSinh = RecordAt(st.EditCpIgSinh, k);
+  s.editCpSolid = RecordAt(st.EditCpSolid, k);
+  s.editCpLiquid = RecordAt(st.EditCpLiquid, k);
+  s.editRhoLiquid = RecordAt(st.EditRhoLiquid, k);
+  s.editRhoSolid = RecordAt(st.EditRhoSolid, k);
+  s.editHvap = RecordAt(st.EditHvapFunc, k);
+  s.editAntoineLow = RecordAt(st.EditAntoineLow, k);
+  s.editAntoineHigh = RecordAt(st.EditAntoineHigh, k);
+  s.editAugust = RecordAt(st.EditAugustVp, k);
+  s.editFrostKalkwarf = RecordAt(st.EditFrostKalkwarf, k);
+  s.editWagner = RecordAt(st.EditWagnerVp, k);
+  s.cpIgPoly = RecordAt(st.CpIgPoly, k);
+  s.cpSolid = RecordAt(st.CpSolid, k);
+  s.cpLiquid = RecordAt(st.CpLiquid, k);
+  s.rhoLiquid = RecordAt(st.RhoLiquid, k);
+  s.hvap = RecordAt(st.HvapFunc, k);
+  s.antoineLow = RecordAt(st.AntoineLow, k);
+  s.antoineHigh = RecordAt(st.AntoineHigh, k);
+  s.august = RecordAt(st.AugustVp, k);
+  s.frostKalkwarf = RecordAt(st.FrostKalkwarf, k);
+  s.wagner = RecordAt(st.WagnerVp, k);
+  s.vpEquation = RecordAt(st.VpEquation, k);
+  const KompRec c = RecordAt(st.Komp, k);
+  s.M = c.M;
+  s.Tc = c.Tc;
+  s.dipprC2Limit = st.DipprC2Limit;
+  return s;
+}
+
+bool EnsureDiagramData(Env& env) {
+  ProjectState& st = env.st;
+  if (st.GraDatenGelesen) return true;
+  DiagramData data;
+  Notice failure;
+  const bool ok = ReadDiagramDataFile(st.AppPath, st.NP, data, failure);
+  // What was read before a failure stays, as the arrays of a broken read do.
+  StoreDiagramData(st, data);
+  if (!ok) {
+    Show(env.dlg, failure);
+    return false;
+  }
+  st.GraDatenGelesen = true;
+  return true;
+}
+
+void PrepareDiagram(ProjectState& st) {
+  const DiagramData data = DiagramDataOf(st);
+  const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
+  BerechneSkalierung(st.SkalierungsTabelle, st.GrafikArt, data, substance);
+  HoleSkalierung(st.SkalierungsTabelle, st.GrafikArt, st.AktSkalierung);
+  SetzeDiagrammTitel(st.AktSkalierung, st.GrafikArt, st.ReakTyp, st.PhaseChoice, substance.vpEquation);
+}
+
+Graph2DSetup DiagramSetupOf(const ProjectState& st) {
+  Graph2DSetup s;
+  s.scale = st.AktSkalierung;
+  s.graphFromEditor = st.GraphFromEditor;
+  s.kind = st.GrafikArt;
+  s.stateDefinition = st.StateDefinition;
+  s.xiGiven = st.XiGiven;
+  s.diagramDataRead = st.GraKopfX.size() >= kHeaderRecords;
+  return s;
+}
+
+ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data) {
+  ResultCurveInput in;
+  in.kind = st.GrafikArt;
+  in.data = &data;
+  in.scale = st.AktSkalierung;
+  in.phaseChoice = st.PhaseChoice;
+  in.stateDefinition = st.StateDefinition;
+  return in;
+}
+
+PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance) {
+  PropertyCurveInput in;
+  in.kind = st.GrafikArt;
+  in.substance = &substance;
+  in.scale = st.AktSkalierung;
+  in.ulichOption = st.UlichOption;
+  return in;
+}
+
+DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
+  if (st.GrafikArt >= kFirstPropertyKind) {
+    const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
+    return window.DrawPropertyCurve(PropertyCurveInputOf(st, substance));
+  }
+  const DiagramData data = DiagramDataOf(st);
+  return window.DrawResultCurve(ResultCurveInputOf(st, data));
+}
+
+bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
+  try {
+    if (!EnsureDiagramData(env)) {
+      windows.UnloadGraphInput();
+      return false;
+    }
+    if (newDiagram) windows.UnloadGraph2D();
+    PrepareDiagram(env.st);
+    windows.UnloadGraphInput();
+    windows.ShowGraph2D();
+    windows.DrawInGraph2D();
+    windows.SetResultDiagramCaption(kDrawAddCurveCaption);
+    return true;
+  } catch (const std::exception& e) {
+    Show(env.dlg, {std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
+                   MsgIcon::Critical});
+    return false;
+  }
+}
+
+void OpenPropertyDiagram(Env& env, DiagramWindows& windows, int kind) {
+  ProjectState& st = env.st;
+  st.GraphFromEditor = true;
+  st.GrafikArt = kind;
+  windows.UnloadGraph2D();
+  PrepareDiagram(st);
+  windows.ShowGraph2D();
+  windows.DrawInGraph2D();
+  st.GraphFromEditor = false;
+}
+
+}  // namespace qv

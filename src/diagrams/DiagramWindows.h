@@ -1,0 +1,25 @@
+#pragma once
+// What the diagram road asks of the windows: the diagram window and the diagram choice are
+// opened, closed and driven through this seam, which the window registry implements; the logic
+// and its tests work against it.
+#include <string>
+
+namespace qv {
+
+class DiagramWindows {
+ public:
+  virtual ~DiagramWindows() = default;
+  virtual bool Graph2DLoaded() const = 0;
+  virtual void UnloadGraph2D() = 0;
+  // Loads the diagram window when it is not (its set-up reads the state) and shows it.
+  virtual void ShowGraph2D() = 0;
+  // Presses the diagram window's "Draw curve".
+  virtual void DrawInGraph2D() = 0;
+  virtual void UnloadGraphInput() = 0;
+  // The result window's "Diagram Fu(Xi)" button, when that window is loaded.
+  virtual void SetResultDiagramCaption(const std::string& caption) = 0;
+  // Brings the main window's own menus back (the diagram window stays open).
+  virtual void FocusMainMenus() = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,214 @@
+#include "results/Mixture.h"
+
+#include "common/Dialogs.h"
+#include "common/NumberText.h"
+#include "results/ResultNumbers.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr double kPhaseEmpty = 1E-8;          // kmol: a phase with less is not shown
+constexpr double kExponentBelow = 0.0001;     // smaller cell values use the exponent pattern
+constexpr const char* kOneText = "1.0000000";  // the sum of fractions
+constexpr int kVapourLiquid = 3;
+
+enum Quantity { kAmounts = 0, kMoleFractions = 1, kMasses = 2, kMassFractions = 3, kActivities = 4 };
+
+bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
+float M(const ProjectState& st, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
+}
+double Quotient(double x, double sum) { return sum != 0 ? x / sum : 0.0; }
+
+// "######.00": two decimals, no "0" before the point of a magnitude below 1.
+std::string TwoDecimals(double x) {
+  std::string s = PointFixed(x, 2);
+  const std::size_t at = s[0] == '-' ? 1 : 0;
+  if (s.compare(at, 2, "0.") == 0) s.erase(at, 1);
+  return s;
+}
+
+std::string Sum(double x, bool decimalComma) { return LocaleSingle(static_cast<float>(x), decimalComma); }
+
+}  // namespace
+
+void ComputePhaseSums(ProjectState& st) {
+  st.SumN_Glob = st.SumM_Glob = st.SumN_V = st.SumM_V = st.SumN_L = st.SumM_L = st.SumN_Pur = st.SumM_Pur = 0;
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const double m = M(st, i);
+    const double glob = At(st.Nres_Glob, i);
+    st.SumN_Glob += glob;
+    st.SumM_Glob += m * glob;
+    if (IsPurePhase(st, i)) {
+      st.SumN_Pur += glob;
+      st.SumM_Pur += m * glob;
+    } else {
+      st.SumN_V += At(st.Nres_V, i);
+      st.SumM_V += m * At(st.Nres_V, i);
+      st.SumN_L += At(st.Nres_L, i);
+      st.SumM_L += m * At(st.Nres_L, i);
+    }
+  }
+}
+
+void FinishSecondStageRun(ProjectState& st, int code) {
+  if (LayoutForCode(code) == ResultLayout::Guidance) st.ManualK = false;
+  else st.GraDatenGelesen = false;
+}
+
+OptionText ActivityQuantityText(int vapourModel) {
+  if (vapourModel == 0)
+    return {"V: partial press./kPa;  L,S: activity", " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
+  return {"V: Fugacity/kPa;  L,S: Activity", " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) "};
+}
+
+std::string MixtureCellText(double value) {
+  if (!std::isfinite(value)) value = 0;
+  const float f = static_cast<float>(value);
+  if (value < kExponentBelow) return ExpNumber(std::isfinite(f) ? static_cast<double>(f) : value);
+  // A value beyond the single range keeps its double-precision digits.
+  return std::isfinite(f) ? LocaleSingle(f, false) : LocaleNumber(value, false);
+}
+
+OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity) {
+  OutputQuantityTable t;
+  t.quantity = quantity;
+  t.massFractionBold = quantity == kMassFractions;
+  t.globalEnabled = !st.NoDbProject && quantity != kActivities;
+  const bool anyPure = st.AnyPureS || st.AnyPureL;
+  const bool comma = st.DecimalComma;
+  switch (quantity) {
+    case kAmounts:
+      t.sums = {Sum(st.SumN_Glob, comma), Sum(st.SumN_V, comma), Sum(st.SumN_L, comma), Sum(st.SumN_Pur, comma)};
+      break;
+    case kMasses:
+      t.sums = {Sum(st.SumM_Glob, comma), Sum(st.SumM_V, comma), Sum(st.SumM_L, comma), Sum(st.SumM_Pur, comma)};
+      break;
+    case kMoleFractions:
+    case kMassFractions: {
+      const bool moles = quantity == kMoleFractions;
+      t.sums[kColGlobal] = kOneText;
+      if ((moles ? st.SumN_V : st.SumM_V) > 0) t.sums[kColV] = kOneText;
+      if ((moles ? st.SumN_L : st.SumM_L) > 0) t.sums[kColL] = kOneText;
+      if (anyPure) t.sums[kColPure] = "";
+      break;
+    }
+    case kActivities:
+      t.sums = {"", "", "", ""};
+      break;
+    default:
+      break;
+  }
+  // A column value that a quantity does not compute for a row keeps the one before it; those
+  // cells are hidden or overwritten by the marks below.
+  std::array<double, 4> value{};
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const bool pure = IsPurePhase(st, i);
+    const double m = M(st, i);
+    const double glob = At(st.Nres_Glob, i), nv = At(st.Nres_V, i), nl = At(st.Nres_L, i);
+    switch (quantity) {
+      case kAmounts:
+      case kMasses: {
+        const double f = quantity == kMasses ? m : 1.0;
+        value[kColGlobal] = f * glob;
+        value[kColV] = pure ? 0.0 : f * nv;
+        value[kColL] = f * nl;
+        if (pure) value[kColPure] = f * glob;
+        break;
+      }
+      case kMoleFractions:
+        value[kColGlobal] = Quotient(glob, st.SumN_Glob);
+        if (st.SumN_V > 0) value[kColV] = nv / st.SumN_V;
+        if (st.SumN_L > 0) value[kColL] = nl / st.SumN_L;
+        if (anyPure) value[kColPure] = 0;
+        break;
+      case kMassFractions:
+        value[kColGlobal] = Quotient(m * glob, st.SumM_Glob);
+        if (st.SumM_V > 0) value[kColV] = m * nv / st.SumM_V;
+        if (st.SumM_L > 0) value[kColL] = m * nl / st.SumM_L;
+        if (anyPure) value[kColPure] = 0;
+        break;
+      case kActivities:
+        value[kColV] = At(st.FugV, i);
+        value[kColL] = At(st.ActL, i);
+        if (pure) value[kColPure] = 1;
+        break;
+      default:
+        break;
+    }
+    std::array<std::string, 4> cells;
+    for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = MixtureCellText(value[static_cast<std::size_t>(c)]);
+    if (pure) {
+      cells[kColV] = cells[kColL] = " 0";
+      if (quantity == kMoleFractions || quantity == kMassFractions) cells[kColPure] = " 1";
+    } else if (anyPure) {
+      cells[kColPure] = " 0";
+    }
+    if (quantity == kActivities) cells[kColGlobal] = "";
+    t.cells.push_back(cells);
+  }
+  return t;
+}
+
+MixtureView BuildMixtureView(const ProjectState& st, int code) {
+  MixtureView v;
+  v.layout = LayoutForCode(code);
+  v.mixtureVisible = v.layout == ResultLayout::Full;
+  v.frameCaption = "Final mixture at T = " + TwoDecimals(st.T_Calc) + " K, p = " +
+                   LocaleSingle(st.P_Equ, st.DecimalComma) + " kPa";
+  const bool anyPure = st.AnyPureS || st.AnyPureL;
+  const bool vapour = st.SumN_V > kPhaseEmpty, liquid = st.SumN_L > kPhaseEmpty;
+  v.columnVisible[kColV] = vapour;
+  v.columnVisible[kColL] = liquid;
+  v.columnVisible[kColGlobal] = (vapour && liquid) || anyPure;
+  v.columnVisible[kColPure] = anyPure;
+  v.liquidHeader = !st.AnyPureS && st.AnyPureL ? "L Mixing  Phase" : "L-phase";
+  v.pureHeader = anyPure ? "S,L Pure- Phase(s)" : "Pure Subst. Phase(s)";
+  if (v.mixtureVisible) v.table = BuildOutputQuantityTable(st, st.ResUnit);
+  return v;
+}
+
+StartStateTexts BuildStartStateTexts(const ProjectState& st) {
+  const bool startPure = st.StateDefinition == 0 || st.StateDefinition == 2;
+  auto text = [&](double pureValue, double mixtureValue) {
+    return LocaleNumber(startPure ? pureValue : mixtureValue, st.DecimalComma);
+  };
+  StartStateTexts t;
+  t.volume = text(st.V0Pure, st.V_Start);
+  switch (st.ReakTyp) {
+    case 3:
+    case 4:
+      t.keptFunction = text(st.S0Pure, st.S_Start);
+      break;
+    case 5:
+      t.keptFunction = text(st.H0Pure, st.H_Start);
+      break;
+    case 6:
+      t.keptFunction = text(st.U0Pure, st.U_Start);
+      break;
+    default:
+      break;
+  }
+  return t;
+}
+
+std::optional<std::string> DiagramRefusal(const ProjectState& st) {
+  if (st.ReactionCount != 1)
+    return "The number of reactions is n > 1, in this case" + kCrLf + "the diagram is not available.";
+  if (st.NoDbProject)
+    return "In the mode \"without database\" (i. e. input of user's values delta(R)G0" + kCrLf +
+           "or equilibtrium constants resp.) no diagram is possible.";
+  if (st.PhaseChoice == kVapourLiquid) return "Diagram graph is not available in the case of a V-L equilibrium.";
+  return std::nullopt;
+}
+
+std::optional<std::string> AnalysisRefusal(const ProjectState& st) {
+  if (st.ManualK)
+    return "The  thermodynamic analysis is not available in the case" + kCrLf +
+           "of projects with manual input of equilibrium constant(s).";
+  return std::nullopt;
+}
+
+}  // namespace qv

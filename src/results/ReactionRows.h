@@ -1,0 +1,93 @@
+#pragma once
+// The upper part of the result window: one row per active reaction with delta(R)G0, the
+// equilibrium constant K, Kp* and the extent of reaction, the labels of the constant columns
+// that depend on the phases, and the manual input of K or delta(R)G0 with its conversions.
+//
+// The window writes the texts of a view into its boxes with their change handlers silenced:
+// every knock-on effect of a written text (a manual conversion that recomputes DeltaRG0 and the
+// other box) is already part of the view.
+#include "project/ProjectState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// What a box shows when a number cannot be converted or is out of range.
+inline constexpr const char* kOverflowText = " Overflow";
+// The second stage's marker of a K beyond the double range.
+inline constexpr double kOverflowMarker = 1E+308;
+
+enum class TextColour { Black, Red, DarkRed };
+
+struct ReactionRowView {
+  std::string label;  // "Reaction 3"
+  std::string deltaG0Text;
+  TextColour deltaG0Colour = TextColour::Black;
+  std::string kText;
+  TextColour kColour = TextColour::Black;
+  std::string kpText;
+  std::string xiText;  // the extent of reaction, in the locale's general form
+};
+
+// How the substance rows of the mixture table are coloured.
+enum class SubstanceRowStyle {
+  Mixing,      // black text on the column's colour
+  PureSolid,   // white text on black
+  PureLiquid,  // white text on navy
+};
+
+// The labels over the K and Kp* columns: "x phi", "x f", or "product".
+struct ConstantColumnLabels {
+  std::string kLabel = " constant  K";    // Label3
+  std::string kpLabel = " constant K";    // Label10
+  bool phiVisible = true;                 // LabelPhi
+  bool phiAsF = false;                    // LabelPhi shows " f" (Arial) instead of phi (Symbol)
+  bool kpPhiVisible = true;               // Label12
+};
+
+struct ReactionRowsView {
+  std::vector<ReactionRowView> rows;  // one per active reaction, in order
+  bool kpVisible = false;             // the Kp* header and boxes
+  bool xiVisible = false;             // show the extents of reaction (a refresh never hides them)
+  ConstantColumnLabels labels;
+  std::string etaText;                // the vapour fraction
+  bool etaVisible = false;            // only for vapour and liquid
+  bool pureSumVisible = false;
+  std::vector<SubstanceRowStyle> substanceStyles;  // one per substance, in order
+};
+
+// The refresh after a second-stage run with `code`. A project without database takes the start
+// temperature and pressure as the equilibrium state. With manual input active, the texts it
+// writes recompute DeltaRG0 as the boxes' change handlers do; nothing else of the state changes.
+// After an error the constants are those the run started from (DeltaRG0), never the K values
+// left from an earlier run; a K of 0 or below shows the overflow text in both boxes.
+ReactionRowsView RefreshReactionRows(ProjectState& st, int code);
+
+// Manual input of equilibrium constants (with ManualK, and always without database).
+bool ManualInputActive(const ProjectState& st);
+
+// What a change handler writes into the other box of the row.
+struct ManualConversion {
+  std::string otherText;
+  bool failed = false;  // the other box shows the overflow text in dark red
+};
+
+// The number a typed text stands for: blanks, tabs and line breaks anywhere are ignored, then the
+// leading number is taken ("." the decimal point, an exponent with E or D); no number reads as 0.
+double TypedNumber(std::string_view text);
+
+// The change handler of the delta(R)G0 box of active reaction `row` (1-based): active with manual
+// input while delta(R)G0 is the input column. Sets DeltaRG0 from the text and gives K at T_Input.
+std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text);
+// The change handler of the K box: active with manual input while K is the input column. Sets
+// DeltaRG0 from K at T_Input; a K of 0 or below fails and keeps DeltaRG0.
+std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text);
+
+// The option pair: 0 delta(R)G0 is typed, 1 K is typed. False (nothing changed) when manual
+// input is not active.
+bool SelectInputColumn(ProjectState& st, int index);
+
+}  // namespace qv

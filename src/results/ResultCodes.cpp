@@ -1,0 +1,79 @@
+#include "results/ResultCodes.h"
+
+#include "common/NumberText.h"
+
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr int kPracticallyComplete = 101;
+constexpr int kNoResultFile = 100;
+constexpr int kUnreadableResult = 99;
+constexpr double kKPracticallyRight = 1000;   // above: the reaction runs to the right
+constexpr double kKPracticallyLeft = 0.001;   // below: it stays on the left
+
+bool IsConvergenceWarning(int code) { return code >= 162 && code <= 165; }
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (std::size_t k = 0; k < lines.size(); ++k) s += (k ? kCrLf : "") + lines[k];
+  return s;
+}
+
+}  // namespace
+
+bool IsStage2Error(int code) { return code < 0 || (code >= 2 && code <= kNoResultFile); }
+
+ResultLayout LayoutForCode(int code) {
+  if (code == kUnreadableResult || code == kNoResultFile) return ResultLayout::Closed;
+  if (code == kPracticallyComplete) return ResultLayout::Guidance;
+  if (code < 0 || (code >= 1 && code <= 98)) return ResultLayout::Shortened;
+  return ResultLayout::Full;
+}
+
+bool ShowsXiColumn(int code, bool manualK) {
+  return !manualK && !IsStage2Error(code) && code != 1 && !IsConvergenceWarning(code);
+}
+
+std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& returned, bool solver2Failed) {
+  if (code == 0 || code == kPracticallyComplete) return std::nullopt;
+  Stage2Message m = returned;
+  if (code < 0) {
+    m.icon = MsgIcon::Critical;
+    m.title = "Error occured (GLS2-" + std::to_string(code) + ")";
+    m.text = std::to_string(code);
+    solver2Failed = true;
+  }
+  if (solver2Failed) {
+    if (code == kUnreadableResult || code == kNoResultFile)
+      m.text += kCrLf + kCrLf + "no output of results possible";
+    else
+      m.text += kCrLf + kCrLf + "The following information in the result window is a rough" + kCrLf +
+                "guide only to judge the position of equilibrium.";
+  }
+  return m;
+}
+
+std::string Guidance101Text(std::string_view firstKText) {
+  std::size_t b = 0;
+  while (b < firstKText.size() && firstKText[b] == ' ') ++b;
+  const bool overflow = firstKText.substr(b).rfind("Overflow", 0) == 0;
+  const double K = overflow ? kKPracticallyRight * 2 : NumericPrefix(firstKText);
+  const std::string step1 =
+      "     1) Change the option for the extent of reaction Xi to \"specificated ...\" in the left-hand window";
+  const std::string step3 = "     3) Via the button \"Continue\" you will get the wanted equilibrium composition";
+  if (K > kKPracticallyRight)
+    return Join({"", "    Special case of a practically complete reaction (=>)",
+                 "    The above value Xi is the maximum    extent of reaction.", "",
+                 "   To calculate the composition of the equilibrium mixture follow these steps:", step1,
+                 "     2) After pressing the input button fill in the value of the above Xi(max)", step3});
+  if (K < kKPracticallyLeft)
+    return Join({"", "    Equilibrium practically complete on the left side (<=)",
+                 "    The above value Xi is the minimum    extent of reaction.", "",
+                 "How to calculate the composition of the equilibrium mixture:", step1,
+                 "     2) After pressing the input button type the value of the above minimum Xi-value", step3});
+  return Join({"", step3});
+}
+
+}  // namespace qv

@@ -1,0 +1,244 @@
+// "Continue >" and "<Calculate" on the sample project: the checks in their order (the first
+// refusal ends the run, warnings let it go on), the texts of the heat-capacity and supercritical
+// checks, and the run with the solvers faked in process.
+#include "SampleProject.h"
+
+#include "calculation/CalculationStart.h"
+#include "solver/Programs.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::FakeLauncher;
+using test::SampleProject;
+
+struct Start : ::testing::Test {
+  SampleProject p;
+  ProjectState& st = p.st;
+  StartInput in;
+  FakeLauncher launcher;
+  SolverRunner runner{p.env, launcher};
+
+  void SetUp() override {
+    NormaliseConditions(st);
+    in.tText = " 700";
+    in.pText = " 30000";
+    in.kxOfInput = CalcKxOfInput(st);
+    launcher.programs[kStage1Program] = [](const std::string& f) {
+      thermo::RunFirstStageIn(f);
+      return ProgramEnd::Finished;
+    };
+    launcher.programs[kStage2Program] = [](const std::string& f) {
+      thermo::RunSecondStageIn(f);
+      return ProgramEnd::Finished;
+    };
+  }
+  std::string FirstText() const { return p.dlg.messages.empty() ? "" : p.dlg.messages.front().text; }
+};
+
+// One case of the check sequence: a change to the sample, and the first message (or none).
+struct CheckCase {
+  const char* name;
+  std::function<void(ProjectState&, StartInput&)> change;
+  const char* message;  // the start of the first message; "" when the checks pass
+  bool refused;
+};
+
+TEST_F(Start, ChecksInTheirOrder) {
+  const CheckCase cases[] = {
+      {"passes", [](ProjectState&, StartInput&) {}, "", false},
+      {"xi frame open before anything else",
+       [](ProjectState& s, StartInput& i) {
+         i.xiFrameOpen = true;
+         i.tText = "0";
+       },
+       "Please close Xi-input window.", true},
+      {"given extents too large",
+       [](ProjectState& s, StartInput&) {
+         s.XiGiven = true;
+         s.XiInput[1] = 2;
+       },
+       "the extent of reaction |Xi|", true},
+      {"no temperature", [](ProjectState&, StartInput& i) { i.tText = "0"; }, "Check your  T- and p-Input!", true},
+      {"special case: T given and p negative passes",
+       [](ProjectState& s, StartInput& i) {
+         s.n0[3] = 0.5;
+         i.specialCase = true;
+         i.tText = " 500";
+         i.pText = "-.35";
+       },
+       "", false},
+      {"special case: p zero refused",
+       [](ProjectState& s, StartInput& i) {
+         s.n0[3] = 0.5;
+         i.specialCase = true;
+         i.tText = " 500";
+         i.pText = "0";
+       },
+       "Check your  T- and p-Input!", true},
+      {"special case: Kx too small",
+       [](ProjectState& s, StartInput& i) {
+         s.n0[3] = 0.5;
+         i.specialCase = true;
+         i.kxOfInput = 1e-21;
+         i.pText = "-1e-21";
+       },
+       "The Kx, calculated by using the specifated values is too small  (Kx =1E-21).", true},
+      {"special case: a mixture substance without amount",
+       [](ProjectState& s, StartInput& i) {
+         i.specialCase = true;
+         s.n0[3] = 0;
+         s.PureS[3] = false;
+       },
+       "In this case the amounts of all substances have to be >0", true},
+      {"special case without database cannot compute the missing quantity",
+       [](ProjectState& s, StartInput& i) {
+         s.NoDbProject = true;
+         s.n0[3] = 0.5;
+         i.specialCase = true;
+         i.pText = "-.35";
+       },
+       "In a project without database support the temperature and the pressure", true},
+      {"liquid and isochoric", [](ProjectState& s, StartInput&) {
+         s.PhaseChoice = 2;
+         s.ReakTyp = 4;
+       },
+       "The combination of L-phase and V = const is not acceptable.", true},
+      {"negative amount", [](ProjectState& s, StartInput&) { s.n0[3] = -0.1; }, "amount of substances not in order", true},
+      {"pure phase without amount", [](ProjectState& s, StartInput&) { s.PureS[3] = true; },
+       "For each pure substance an initial amount > 0 is required; ", true},
+  };
+  for (const CheckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleProject fresh;
+    NormaliseConditions(fresh.st);
+    StartInput input = in;
+    c.change(fresh.st, input);
+    const StartCheck check = CheckCalculationStart(fresh.env, input);
+    EXPECT_EQ(check.refused, c.refused);
+    if (*c.message) {
+      ASSERT_FALSE(check.messages.empty());
+      EXPECT_EQ(check.messages.front().text.rfind(c.message, 0), 0u) << check.messages.front().text;
+    } else {
+      EXPECT_TRUE(check.messages.empty());
+    }
+  }
+}
+
+TEST_F(Start, RefusedExtentsReturnToEquilibrium) {
+  st.XiGiven = true;
+  st.XiInput[1] = 2;
+  const StartCheck check = CheckCalculationStart(p.env, in);
+  EXPECT_TRUE(check.xiReset);
+  EXPECT_FALSE(st.XiGiven);
+}
+
+TEST_F(Start, HeatCapacityRangeWarnsAbove25KAndListsAbove20K) {
+  st.CpEquation = {0, 1, 2, 1};
+  st.CpIgPoly[1].THi = 700 - 22;
+  st.CpIgSinh[2].THi = 700 - 21;
+  st.CpIgPoly[3].THi = 1000;
+  EXPECT_EQ(CpRangeWarning(st), "");
+  st.CpIgPoly[1].THi = 700 - 26;
+  EXPECT_EQ(CpRangeWarning(st),
+            "Exceeding the valid range of the cp-function (esp. in the case\r\n"
+            "of the polynomial equation) can cause a considerable error of the calculated\r\n"
+            " equilibrium constant(s).\r\n\r\nThe following exceeding(s) is/are stated: \r\n"
+            "Substance 1:  26 K  (Polynomial!)\r\nSubstance 2:  21 K\r\n\r\n"
+            "(for the T-limits of validity => Database editor)");
+  st.CpWarnungAus = true;
+  EXPECT_EQ(CpRangeWarning(st), "");
+  st.CpWarnungAus = false;
+  // A warning lets the run go on.
+  const StartCheck check = CheckCalculationStart(p.env, in);
+  EXPECT_FALSE(check.refused);
+  ASSERT_EQ(check.messages.size(), 1u);
+  EXPECT_EQ(check.messages[0].title, "Warning");
+}
+
+TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
+  st.PhaseChoice = 3;
+  st.T_Input = 700;  // above the critical temperatures of all three
+  const std::string all = SupercriticalRefusal(st);
+  EXPECT_EQ(all.rfind("All substances with n0(i) > 0 are supercritical;", 0), 0u);
+  EXPECT_TRUE(all.ends_with("\r\n\r\n\r\nFor testing purposes this option can be switched off."));
+  st.Komp[2].Tc = 800;
+  const std::string some = SupercriticalRefusal(st);
+  EXPECT_EQ(some.rfind("Following substances with n0(i) > 0 are supercritical (T > T(i)(crit)):   1\r\n", 0), 0u) << some;
+  EXPECT_NE(some.find("in the case HENRY constant is used instead of vapour pressure."), std::string::npos);
+  st.UseHenry[1] = true;  // every supercritical one uses Henry's law: silent
+  EXPECT_EQ(SupercriticalRefusal(st), "");
+  st.TcritCheckAus = true;
+  st.UseHenry[1] = false;
+  EXPECT_EQ(SupercriticalRefusal(st), "");
+}
+
+TEST_F(Start, ContinueRunsBothStagesAndTheResultWindowShowsTheirValues) {
+  const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
+  EXPECT_EQ(outcome.end, StartEnd::Results);
+  EXPECT_EQ(outcome.resultCode, 0);
+  EXPECT_TRUE(p.dlg.messages.empty()) << FirstText();
+  EXPECT_TRUE(st.ProjectComplete);
+  EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
+  const ResultView v = BuildResultView(st, true);
+  ASSERT_EQ(v.reactions.size(), 1u);
+  EXPECT_EQ(v.reactions[0].label, "Reaction 1");
+  EXPECT_NE(v.reactions[0].K, kOverflow);
+  EXPECT_NE(v.reactions[0].deltaRG0, kOverflow);
+  EXPECT_EQ(v.mixtureCaption, "Final mixture at T = 700.00 K, p = 30000 kPa");
+  ASSERT_EQ(v.substances.size(), 3u);
+  EXPECT_EQ(v.substances[2].formula, "H3N");
+}
+
+TEST_F(Start, FirstStageErrorsEndTheRunAndWarningsDoNot) {
+  launcher.programs[kStage1Program] = [this](const std::string&) {
+    p.dir.write("FROM_DL1.DAT", test::ResultFile(12, {"0", "1", "0"}));
+    p.dir.write("WRITEEND.END", "");
+    return ProgramEnd::Finished;
+  };
+  EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Refused);
+  ASSERT_EQ(p.dlg.messages.size(), 1u);
+  EXPECT_EQ(p.dlg.messages[0].title, "Execution not possible (Error GLS1-12)");
+  EXPECT_EQ(launcher.started.size(), 1u);
+}
+
+TEST_F(Start, NonIsothermalTypesRunTheSecondStageBeforeTheResults) {
+  st.ReakTyp = 3;
+  RunCalculationStart(p.env, runner, in, false);
+  EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program, kStage2Program}));
+}
+
+TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
+  const StartOutcome outcome = RunStartState(p.env, runner, in);
+  EXPECT_EQ(outcome.end, StartEnd::StartStateShown);
+  EXPECT_NE(outcome.vStart, "");
+  EXPECT_NE(outcome.vStart, " Error");
+  EXPECT_FALSE(outcome.shuStart);
+  EXPECT_EQ(st.ReakTyp, 1);
+  in.tText = "0";
+  EXPECT_EQ(RunStartState(p.env, runner, in).end, StartEnd::Refused);
+  EXPECT_EQ(p.dlg.messages.back().text, "First Input of T and p!");
+}
+
+TEST_F(Start, ResultStageExtendsItsErrorMessage) {
+  launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::NotStarted; };
+  EXPECT_EQ(RunResultStage(p.env, runner), 100);
+  ASSERT_EQ(p.dlg.messages.size(), 1u);
+  EXPECT_TRUE(p.dlg.messages[0].text.ends_with("\r\n\r\nno output of results possible"));
+  EXPECT_EQ(p.st.WaitNesting, 0);
+}
+
+TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
+  st.T_Calc = 0;
+  st.K_Equ[1] = 0;
+  EXPECT_EQ(BuildResultView(st, false).reactions[0].deltaRG0, kOverflow);
+  st.K_Equ[1] = 1e308;
+  EXPECT_EQ(BuildResultView(st, false).reactions[0].K, kOverflow);
+  st.K_Equ[1] = 2;
+  EXPECT_EQ(BuildResultView(st, false).reactions[0].deltaRG0, "0.E+00");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,297 @@
+// The rules of the conditions window on the sample project (N2 + 3 H2 = 2 NH3): what it shows,
+// the special case of a single given quantity, given extents and minimum amounts, pure-phase
+// marks, the choices of phases and reaction type, and the amounts with their unit and total.
+#include "SampleProject.h"
+
+#include "calculation/Conditions.h"
+#include "common/NumberText.h"
+#include "project/Helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using test::SampleProject;
+
+struct Rules : ::testing::Test {
+  SampleProject p;
+  ProjectState& st = p.st;
+  void SetUp() override {
+    NormaliseConditions(st);
+    for (int i = 1; i <= 3; ++i) {
+      st.CpSolidAvailable[static_cast<std::size_t>(i)] = true;
+      st.CpLiquidAvailable[static_cast<std::size_t>(i)] = true;
+    }
+  }
+};
+
+TEST_F(Rules, TheWindowShowsTheProjectAsStored) {
+  const ConditionsView v = BuildConditionsView(st);
+  ASSERT_FALSE(v.empty);
+  EXPECT_EQ(v.status, " Database: QUORVEL.Z07,  Project: " + UpperGerman(ShortPath(st.ProjectFile, 36)));
+  EXPECT_EQ(st.DbFileZ07.find('/') == std::string::npos, false) << "the database path keeps its folder";
+  ASSERT_EQ(v.rows.size(), 3u);
+  EXPECT_EQ(v.rows[0].amount, " 1");
+  EXPECT_EQ(v.rows[1].amount, " 3");
+  EXPECT_EQ(v.tText, " 700");
+  EXPECT_EQ(v.pText, " 30000");
+  EXPECT_EQ(v.phaseIndex, 0);
+  EXPECT_EQ(v.reactionIndex, 0);
+  EXPECT_EQ(v.stateIndex, 1);
+  st.ProjectFile.clear();
+  EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: (UNNAMED)");
+  st.ActiveReactionCount = 0;
+  EXPECT_TRUE(BuildConditionsView(st).empty);
+}
+
+TEST_F(Rules, OpeningMarksThePhasesOfTheChosenHeatCapacities) {
+  st.CpEquation[3] = 3;
+  st.PureL[1] = true;
+  st.ManualK = true;
+  st.StateDefinition = 0;
+  NormaliseConditions(st);
+  EXPECT_TRUE(st.PureS[3]);
+  EXPECT_FALSE(st.PureL[1]);  // a database project takes its marks from the heat capacities
+  EXPECT_TRUE(st.AnyPureS);
+  EXPECT_EQ(st.StateDefinition, 1);
+  EXPECT_EQ(BuildConditionsView(st).rows[2].look, AmountLook::PureSolid);
+}
+
+struct SpecialCaseRow {
+  std::vector<int> marks;  // 1 solid, 2 liquid per substance
+  int reactionType;
+  bool special;
+};
+
+TEST_F(Rules, SpecialCaseWithAllButOneSubstanceInPurePhasesOrIsosteric) {
+  const SpecialCaseRow rows[] = {
+      {{0, 0, 0}, 1, false}, {{1, 0, 0}, 1, false}, {{1, 1, 0}, 1, true}, {{2, 0, 2}, 1, true}, {{0, 0, 0}, 7, true},
+  };
+  for (const SpecialCaseRow& r : rows) {
+    for (int i = 1; i <= 3; ++i) {
+      st.PureS[static_cast<std::size_t>(i)] = r.marks[static_cast<std::size_t>(i - 1)] == 1;
+      st.PureL[static_cast<std::size_t>(i)] = r.marks[static_cast<std::size_t>(i - 1)] == 2;
+    }
+    st.ReakTyp = r.reactionType;
+    const SpecialCase s = CheckSpecialCase(st);
+    EXPECT_EQ(s.active, r.special);
+    EXPECT_EQ(s.text.rfind(r.reactionType == 7 ? "Kx-Specifaction" : "Special case \"Pure Substance Phase\"", 0), 0u);
+  }
+}
+
+TEST_F(Rules, TheQuantityNotGivenCarriesMinusKx) {
+  st.PureS[1] = st.PureS[2] = true;
+  st.T_Start = 700;
+  st.p_Start = 30000;
+  st.SelectInputTp = 0;
+  TpView v = RefreshTp(st, " 500", " 30000", 0.35);
+  EXPECT_TRUE(v.special.active);
+  EXPECT_EQ(v.t.text, " 500");
+  EXPECT_TRUE(v.t.enabled);
+  EXPECT_EQ(v.p.text, "-.35");
+  EXPECT_FALSE(v.p.enabled);
+  EXPECT_TRUE(v.p.unreadable);
+  ReadTp(st, v.t.text, v.p.text);
+  EXPECT_EQ(st.T_Input, 500);
+  EXPECT_EQ(st.p_Input, -0.35);
+  EXPECT_EQ(st.p_Start, 30000);  // only positive values are kept for a refill
+
+  st.SelectInputTp = 1;  // p given, and its box holds no positive value: its last one comes back
+  v = RefreshTp(st, " 500", "-.35", 0.35);
+  EXPECT_EQ(v.t.text, "-.35");
+  EXPECT_EQ(v.p.text, " 30000");
+
+  // The special case ends: the boxes get their last positive values back.
+  st.PureS[2] = false;
+  v = RefreshTp(st, "-.35", "0", 0.35);
+  EXPECT_FALSE(v.special.active);
+  EXPECT_EQ(v.t.text, " 500");
+  EXPECT_EQ(v.p.text, " 30000");
+  EXPECT_TRUE(v.t.enabled && v.p.enabled);
+  // Later checks refill only the pressure.
+  v = RefreshTp(st, "-1", "-1", 0.35);
+  EXPECT_EQ(v.t.text, "-1");
+  EXPECT_EQ(v.p.text, " 30000");
+}
+
+TEST_F(Rules, ExtentsThatUseUpASubstanceAreRefused) {
+  st.XiInput[1] = 1.0;  // uses 1 N2 and 3 H2 exactly
+  EXPECT_FALSE(CheckXiInput(st));
+  st.XiInput[1] = 1.5;
+  const auto refusal = CheckXiInput(st);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->title, "Execution not possible");
+  EXPECT_EQ(refusal->text, "the extent of reaction |Xi| for the initial amount of subst.\r\n of the component (1) was "
+                           "chosen too great.\r\n \r\n A reset to equilibrium calculation follows. ");
+}
+
+TEST_F(Rules, MinimumInitialAmountsFromTheTypedExtents) {
+  auto minima = MinimumInitialAmounts(st, {" .5"});
+  ASSERT_EQ(minima.size(), 3u);
+  EXPECT_EQ(minima[0].calculated, " .5");
+  EXPECT_EQ(minima[1].calculated, " 1.5");
+  EXPECT_EQ(minima[2].calculated, "-1");
+  EXPECT_EQ(minima[2].real, " 0");
+  st.PureS[3] = true;  // a pure phase keeps a small amount
+  EXPECT_EQ(AppliedMinimumAmounts(st, minima), (std::vector<std::string>{" .5", " 1.5", "0.000001"}));
+  st.PureS[3] = false;
+  EXPECT_EQ(AppliedMinimumAmounts(st, minima)[2], " 0");
+  EXPECT_EQ(MinimumInitialAmounts(st, {"abc"})[0].calculated, " 0");
+  const MinimumWindowLayout layout = MinimumWindowSize(st);
+  EXPECT_EQ(layout.height, 320 * 3 + 2600);
+  EXPECT_FALSE(layout.noteVisible);
+}
+
+TEST_F(Rules, AnInactiveReactionTakesNoExtentBox) {
+  st.ReactionCount = 2;
+  st.ReactionActive = {false, false, true};
+  st.Nu[1][2] = -1;
+  st.Nu[1][1] = 5;
+  EXPECT_EQ(MinimumInitialAmounts(st, {" 2"})[0].calculated, " 2");
+}
+
+TEST_F(Rules, PureMarksNeedTheirHeatCapacityAndOneFreeSubstance) {
+  st.CpIgPolyAvailable[1] = true;
+  st.CpIgSinhAvailable[2] = true;
+  EXPECT_FALSE(ApplyPureMark(st, PureKind::Solid, 1, true));
+  EXPECT_TRUE(st.PureS[1]);
+  EXPECT_EQ(st.CpEquation[1], 3);
+  EXPECT_TRUE(st.AnyPureS);
+  EXPECT_EQ(st.SumN0Mix, 3);  // the marked substance no longer counts
+
+  // The second mark would make the special case: the extents become given.
+  st.XiGiven = false;
+  EXPECT_FALSE(ApplyPureMark(st, PureKind::Solid, 2, true));
+  EXPECT_TRUE(st.XiGiven);
+  const auto all = ApplyPureMark(st, PureKind::Solid, 3, true);
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->text, " it is not meaningful to mark all substances as pure-substamce phases ");
+  EXPECT_FALSE(st.PureS[3]);
+
+  // A mark of the other kind clears every mark; the box stays unticked.
+  EXPECT_FALSE(ApplyPureMark(st, PureKind::Liquid, 3, true));
+  EXPECT_FALSE(st.PureS[1] || st.PureS[2] || st.PureL[3]);
+  EXPECT_EQ(st.CpEquation[1], 1);  // back to the ideal-gas function it has
+  EXPECT_EQ(st.CpEquation[2], 2);
+  EXPECT_FALSE(st.AnyPureS || st.AnyPureL);
+
+  st.CpLiquidAvailable[3] = false;
+  const auto missing = ApplyPureMark(st, PureKind::Liquid, 3, true);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->text.rfind("For this substance no liquid heat capacity is available.\r\n", 0), 0u);
+  EXPECT_FALSE(st.PureL[3]);
+  st.NoDbProject = true;  // without database a mark needs no data
+  EXPECT_FALSE(ApplyPureMark(st, PureKind::Liquid, 3, true));
+  EXPECT_TRUE(st.PureL[3]);
+}
+
+struct ChoiceRow {
+  bool noDb, manualK;
+  int reactionType;   // before
+  int phaseIndex;     // chosen
+  int phaseAfter;     // PhaseChoice
+  int reactionAfter;  // ReakTyp
+  int messages;
+};
+
+TEST_F(Rules, PhaseChoicesAndTheirRefusals) {
+  const ChoiceRow rows[] = {
+      {false, false, 1, 1, 3, 1, 0},  // vapour and liquid with isothermal-isobaric
+      {false, false, 3, 1, 1, 3, 1},  // with another type: vapour only
+      {false, true, 1, 1, 1, 1, 1},   // manual K: the previous phase stays
+      {true, false, 1, 1, 1, 1, 1},   // without database likewise
+      {false, false, 4, 2, 2, 4, 0},  // liquid only is a plain choice
+  };
+  for (const ChoiceRow& r : rows) {
+    st.NoDbProject = r.noDb;
+    st.ManualK = r.manualK;
+    st.ReakTyp = r.reactionType;
+    st.PhaseChoice = 1;
+    const auto messages = ApplyPhaseChoice(p.env, r.phaseIndex);
+    EXPECT_EQ(st.PhaseChoice, r.phaseAfter);
+    EXPECT_EQ(st.ReakTyp, r.reactionAfter);
+    EXPECT_EQ(static_cast<int>(messages.size()), r.messages);
+  }
+}
+
+TEST_F(Rules, ReactionTypesAndTheirRules) {
+  const ChoiceRow rows[] = {
+      // phaseIndex here is the phase code before; the chosen item is reactionType's index
+      {false, false, 3, 1, 1, 3, 0},
+      {false, true, 6, 1, 1, 6, 1},   // manual K is switched off with a note
+      {true, false, 5, 1, 1, 1, 1},   // without database only types 1 and 2
+      {true, false, 2, 1, 1, 2, 0},
+      {false, false, 2, 3, 3, 1, 1},  // vapour and liquid: only type 1
+  };
+  for (const ChoiceRow& r : rows) {
+    st.NoDbProject = r.noDb;
+    st.ManualK = r.manualK;
+    st.PhaseChoice = r.phaseIndex;
+    const auto messages = ApplyReactionType(p.env, r.reactionType - 1);
+    EXPECT_EQ(st.ReakTyp, r.reactionAfter) << r.reactionType;
+    EXPECT_EQ(static_cast<int>(messages.size()), r.messages) << r.reactionType;
+    if (r.reactionAfter > 2) EXPECT_FALSE(st.ManualK);
+  }
+  st.NoDbProject = false;
+  st.PhaseChoice = 1;
+  st.XiInput[1] = 0.7;
+  ApplyReactionType(p.env, 6);
+  EXPECT_EQ(st.ReakTyp, 7);
+  EXPECT_TRUE(st.XiGiven);
+  EXPECT_EQ(st.XiInput[1], 0);
+  EXPECT_EQ(StartStateCaption(6), "Int. Energy U/kJ");
+  EXPECT_EQ(StartStateCaption(7), "");
+}
+
+TEST_F(Rules, TheUnitSwitchRoundsToTheShownDigitsAndTheTotalRescalesTheMixture) {
+  st.n0[1] = 1.0 / 3.0;
+  ASSERT_FALSE(SetInputUnit(st, 1));
+  EXPECT_EQ(AmountText(st, 1, true), StrSingle(static_cast<float>(st.Komp[1].M / 3.0)));
+  ASSERT_FALSE(SetInputUnit(st, 0));
+  EXPECT_NE(st.n0[1], 1.0 / 3.0);
+  EXPECT_NEAR(st.n0[1], 1.0 / 3.0, 1e-6);
+
+  st.n0 = {0, 1, 3, 0};
+  st.PureS[3] = true;
+  st.n0[3] = 5;
+  bool scaled = false;
+  EXPECT_FALSE(RescaleToTotal(st, " 8", scaled));
+  EXPECT_TRUE(scaled);
+  EXPECT_DOUBLE_EQ(st.n0[1], 2);
+  EXPECT_DOUBLE_EQ(st.n0[2], 6);
+  EXPECT_EQ(st.n0[3], 5);  // the pure phase keeps its amount
+  EXPECT_FALSE(RescaleToTotal(st, "abc", scaled));
+  EXPECT_FALSE(scaled);
+  st.n0[1] = st.n0[2] = 0;
+  EXPECT_EQ(RescaleToTotal(st, " 8", scaled)->text, "Composition of the mixture is not in order");
+}
+
+TEST_F(Rules, KgWithoutMolarMassIsRefusedAndNegativeAmountsStopTheRun) {
+  st.Komp[2].M = 0;
+  const auto refusal = SetInputUnit(st, 1);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(st.InputUnit, 0);
+  EXPECT_FALSE(CheckAmounts(st));
+  st.n0[2] = -1;
+  EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order\r\n(substance 2 has a negative initial amount)");
+  st.n0 = {0, 0, 0, 0};
+  EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order");
+  st.PureS[3] = true;  // pure phases count in the check
+  st.n0[3] = 1;
+  EXPECT_FALSE(CheckAmounts(st));
+}
+
+TEST_F(Rules, KxOfTheEnteredComposition) {
+  // x(N2) = .25, x(H2) = .75, NH3 without amount is left out: Kx = .25^-1 * .75^-3.
+  EXPECT_NEAR(CalcKxOfInput(st), 1 / (0.25 * std::pow(0.75, 3)), 1e-12);
+  st.n0 = {0, 0, 0, 0};
+  EXPECT_EQ(CalcKxOfInput(st), 1);
+  st.n0 = {0, 2, -1, 1};  // a negative amount is no part of Kx: x(N2) = 1, x(NH3) = .5
+  EXPECT_NEAR(CalcKxOfInput(st), 0.25, 1e-12);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,152 @@
+// The conditions window driven as a user drives it, on the sample project named on the command
+// line, with the real solver programs in the program folder.
+#include "calculation/ConditionsWindow.h"
+#include "calculation/MinimumAmountsWindow.h"
+#include "calculation/ResultPreviewWindow.h"
+#include "common/NumberText.h"
+#include "shell/Forms.h"
+#include "shell/MainWindow.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+
+class FrmCalcResults;  // the result window, made by the result preview
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ConditionsRoad : ::testing::Test {
+  test::TempDir dir;
+  test::TestDialogs dlg;
+  std::unique_ptr<App> app;
+  std::unique_ptr<MdiQuorvel> w;
+
+  void SetUp() override {
+    fs::create_directories(dir.path() / "help");
+    for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC"})
+      fs::copy_file(fs::path(test::ProgramFolder()) / name, dir.path() / name);
+    fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
+    app = std::make_unique<App>(dlg, dir.str());
+    RegisterAllForms(*app);
+    w = std::make_unique<MdiQuorvel>(*app);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
+    dlg.messages.clear();
+  }
+  void TearDown() override {
+    w.reset();
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  FrmConditions* Conditions() { return app->Loaded<FrmConditions>(); }
+  template <class T>
+  T* Find(QWidget* window, const QString& name) {
+    T* control = window->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  void Click(QWidget* window, const QString& name) {
+    auto* control = Find<QAbstractButton>(window, name);
+    ASSERT_TRUE(control && control->isVisible() && control->isEnabled()) << name.toStdString();
+    // Option buttons and check boxes take a click on their mark.
+    const bool marked = qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control);
+    QTest::mouseClick(control, Qt::LeftButton, {}, marked ? QPoint(8, control->height() / 2) : QPoint());
+  }
+  // Types into the focused control, then presses Enter.
+  void TypeAndEnter(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  QString Text(QWidget* window, const QString& name) {
+    auto* box = Find<QLineEdit>(window, name);
+    return box ? box->text() : QString();
+  }
+};
+
+TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(Find<QStatusBar>(c, "StatusBar1")->currentMessage().startsWith(" Database: QUORVEL.Z07,  Project: "));
+  EXPECT_EQ(Text(c, "txtTP(0)"), " 700");
+  Click(c, "cmdWeiter_1");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  auto* results = app->LoadedAs<FrmCalcResults, ResultPreviewWindow>();
+  ASSERT_NE(results, nullptr);
+  const ProjectState& st = app->st;
+  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber(st.K_Equ[1]));
+  const double n1 = Text(results, "txtNres_Glob(1)").toDouble(), n2 = Text(results, "txtNres_Glob(2)").toDouble(),
+               n3 = Text(results, "txtNres_Glob(3)").toDouble();
+  EXPECT_NEAR(2 * n1 + n3, 2, 1e-9);
+  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-9);
+  EXPECT_GT(n3, 0.1);
+  EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
+  EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");
+}
+
+TEST_F(ConditionsRoad, TheUnitSwitchShowsMassesAndAMarkWithoutDataIsRefused) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  Click(c, "optInput_Unit(1)");
+  EXPECT_NEAR(Text(c, "txtCInput(1)").toDouble(), app->st.Komp[1].M, 1e-4);
+  Click(c, "optInput_Unit(0)");
+  EXPECT_EQ(Text(c, "txtCInput(2)"), " 3");
+  app->st.CpSolidAvailable[3] = false;
+  Click(c, "chkPureS(3)");
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_EQ(dlg.messages.back().text.rfind("For this substance no heat capacity (solid phase) is available.", 0), 0u);
+  EXPECT_FALSE(c->findChild<QCheckBox*>("chkPureS(3)")->isChecked());
+  EXPECT_FALSE(app->st.PureS[3]);
+}
+
+TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  Click(c, "optXi(1)");
+  Click(c, "cmdXiInput");
+  EXPECT_TRUE(Find<QWidget>(c, "FraXiInput")->isVisible());
+  // Continue refuses while the frame is open.
+  Click(c, "cmdWeiter_1");
+  EXPECT_EQ(dlg.messages.back().text, "Please close Xi-input window.");
+  Find<QLineEdit>(c, "txtXi(0)")->setFocus();
+  Find<QLineEdit>(c, "txtXi(0)")->selectAll();
+  QTest::keyClicks(Find<QLineEdit>(c, "txtXi(0)"), ".5");
+  Click(c, "cmdCalcMinN0");
+  auto* minima = app->Loaded<FrmCalcN0Min>();
+  ASSERT_NE(minima, nullptr);
+  EXPECT_EQ(Text(minima, "txtn0Min(3)"), "-1");
+  EXPECT_EQ(Text(minima, "txtn0MinReal(3)"), " 0");
+  Click(minima, "cmdApply");
+  EXPECT_EQ(Text(c, "txtCInput(1)"), " .5");
+  EXPECT_EQ(Text(c, "txtCInput(2)"), " 1.5");
+  EXPECT_EQ(app->st.n0[2], 1.5);
+
+  // Too large an extent: Enter closes the frame, the check refuses and returns to equilibrium.
+  Find<QLineEdit>(c, "txtXi(0)")->setFocus();
+  Find<QLineEdit>(c, "txtXi(0)")->selectAll();
+  TypeAndEnter("2");
+  EXPECT_FALSE(Find<QWidget>(c, "FraXiInput")->isVisible());
+  EXPECT_EQ(dlg.messages.back().title, "Execution not possible");
+  EXPECT_TRUE(Find<QRadioButton>(c, "optXi(0)")->isChecked());
+  EXPECT_FALSE(app->st.XiGiven);
+  EXPECT_FALSE(app->IsLoaded<FrmCalcN0Min>());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,193 @@
+// The solver stages through real processes: fake programs (shell scripts written into a
+// temporary program folder) for the time limit, missing and unreadable results, every message
+// class, the short convergence warnings, a negative code, unwritable input files and the
+// descriptors a solver inherits; and the real GLS1_CALC and GLS2_CALC on the sample project.
+#include "SampleProject.h"
+
+#include "calculation/CalculationStart.h"
+#include "calculation/ProcessLauncher.h"
+#include "calculation/SolverFiles.h"
+#include "common/NumberText.h"
+#include "solver/Programs.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ResultFile;
+using test::SampleProject;
+
+constexpr double R = 8.31451;
+
+struct Processes : ::testing::Test {
+  SampleProject p;
+  ProcessLauncher launcher;
+  SolverLimits limits{std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)};
+  SolverRunner runner{p.env, launcher, limits};
+
+  // A first stage that answers with `bytes` and its marker.
+  void Stage1Answers(const std::string& bytes) {
+    p.dir.write("ANSWER1.TXT", bytes);
+    p.WriteScript(kStage1Program, "cp ANSWER1.TXT FROM_DL1.DAT\n: > WRITEEND.END");
+  }
+  void Stage2Answers(const std::string& bytes) {
+    p.dir.write("ANSWER2.TXT", bytes);
+    p.WriteScript(kStage2Program, "cp ANSWER2.TXT FROM_DL2.DAT");
+  }
+  // The real second stage's answer to the sample project, with its code line replaced.
+  std::string RealAnswerWithCode(int code) {
+    p.CopyProgram(kStage1Program);
+    p.CopyProgram(kStage2Program);
+    EXPECT_EQ(RunStage1(p.env, runner).code, 0);
+    EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
+    const std::string bytes = p.dir.read(kFromDl2);
+    return std::to_string(code) + bytes.substr(bytes.find('\r'));
+  }
+};
+
+TEST_F(Processes, ASolverAtItsTimeLimitIsEndedAndGivesCode100) {
+  SolverRunner runner(p.env, launcher, {std::chrono::milliseconds(300), std::chrono::milliseconds(300)});
+  p.WriteScript(kStage1Program, "sleep 1\n: > LATE1.TXT\n: > WRITEEND.END");
+  p.WriteScript(kStage2Program, "sleep 1\n: > LATE2.TXT");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(std::filesystem::exists(p.dir.file("LATE1.TXT")));  // killed: no late writer
+  EXPECT_FALSE(std::filesystem::exists(p.dir.file("LATE2.TXT")));
+}
+
+TEST_F(Processes, MissingAndUnreadableResults) {
+  EXPECT_EQ(RunStage1(p.env, runner).code, 10);  // no program
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  p.WriteScript(kStage1Program, ": > WRITEEND.END");  // marker, no result
+  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  Stage1Answers(ResultFile(0, {"0", "0", "0", "1.5"}));  // ends early
+  EXPECT_EQ(RunStage1(p.env, runner).code, 99);
+  p.WriteScript(kStage2Program, "exit 0");
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  Stage2Answers(ResultFile(0, {"0", "1", "700"}));
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+}
+
+TEST_F(Processes, EveryMessageClassOfTheSecondStage) {
+  const struct {
+    int written, read;
+    Solver2Class cls;
+  } cases[] = {{0, 0, Solver2Class::Success},   {1, 1, Solver2Class::Warning},   {7, 7, Solver2Class::Error},
+               {62, 162, Solver2Class::Warning}, {65, 165, Solver2Class::Warning}, {212, 212, Solver2Class::Hint},
+               {-2, -2, Solver2Class::Error}};
+  const std::string real = RealAnswerWithCode(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    p.st.K_Equ[1] = -1;
+    Stage2Answers(std::to_string(c.written) + real.substr(real.find('\r')));
+    const Solver2Outcome outcome = RunSolver2(p.env, runner);
+    EXPECT_EQ(outcome.code, c.read);
+    EXPECT_EQ(ClassOfSolver2Code(outcome.code), c.cls);
+    // Values are read for success, warnings and hints; never after an error.
+    EXPECT_EQ(p.st.K_Equ[1] > 0, c.cls != Solver2Class::Error);
+    EXPECT_EQ(p.st.Solver2Failed, c.cls == Solver2Class::Error);
+  }
+}
+
+TEST_F(Processes, EveryMessageClassOfTheFirstStage) {
+  p.CopyProgram(kStage1Program);
+  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  const std::string real = p.dir.read(kFromDl1);
+  for (int code : {0, 12, 103, -1}) {
+    SCOPED_TRACE(code);
+    const bool values = code == 0 || code > 100;
+    Stage1Answers(values ? std::to_string(code) + real.substr(real.find('\r')) : ResultFile(code, {"0", "1", "0"}));
+    p.st.DeltaRG0[1] = 1;
+    const Stage1Run run = RunStage1(p.env, runner);
+    EXPECT_EQ(run.code, code);
+    EXPECT_EQ(p.st.DeltaRG0[1] != 1, values);  // values are read for success and warnings only
+  }
+}
+
+TEST_F(Processes, AnUnwritableInputFileStopsTheRunBeforeTheSolverStarts) {
+  p.WriteScript(kStage1Program, ": > STARTED1");
+  p.WriteScript(kStage2Program, ": > STARTED2");
+  for (const char* name : {"TRAVDA00.Z06", kToDal1, kToDal2}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(p.dir.file(name));
+    std::filesystem::create_directory(p.dir.file(name));
+    const bool first = std::string(name) != kToDal2;
+    if (first)
+      EXPECT_TRUE(RunStage1(p.env, runner).inputFailure);
+    else
+      EXPECT_EQ(RunSolver2(p.env, runner).message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(p.dir.file(first ? "STARTED1" : "STARTED2")));
+    std::filesystem::remove(p.dir.file(name));
+  }
+}
+
+TEST_F(Processes, TheSolverRunsInTheProgramFolderWithoutTheProgramsFiles) {
+  // A descriptor the main program holds open without close-on-exec.
+  const int held = open(p.dir.file("AMMONIA.PJ6").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  const int high = dup2(held, 57);
+  ASSERT_EQ(high, 57);
+  p.WriteScript(kStage2Program, "pwd > WHERE.TXT\nls /proc/$$/fd > FDS.TXT\nread line || echo no-input > INPUT.TXT");
+  RunSolver2(p.env, runner);
+  close(held);
+  close(high);
+  const std::string where = p.dir.read("WHERE.TXT");
+  EXPECT_EQ(std::filesystem::path(where.substr(0, where.find('\n'))), std::filesystem::canonical(p.dir.path()));
+  const std::string fds = "\n" + p.dir.read("FDS.TXT");
+  EXPECT_EQ(fds.find("\n57\n"), std::string::npos) << fds;
+  EXPECT_EQ(p.dir.read("INPUT.TXT"), "no-input\n");
+}
+
+// The real solver programs on the sample project, through "Continue >".
+TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
+  p.CopyProgram(kStage1Program);
+  p.CopyProgram(kStage2Program);
+  ProjectState& st = p.st;
+  NormaliseConditions(st);
+  StartInput in;
+  in.tText = " 700";
+  in.pText = " 30000";
+  in.kxOfInput = CalcKxOfInput(st);
+  const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
+  ASSERT_EQ(outcome.end, StartEnd::Results);
+  ASSERT_EQ(outcome.resultCode, 0);
+  EXPECT_TRUE(p.dlg.messages.empty());
+
+  // K of the second stage against delta(R)G0 of the first.
+  const double K = st.K_Equ[1];
+  EXPECT_NEAR(K / std::exp(-st.DeltaRG0[1] / (R * 700)), 1, 1e-6);
+  // Element balance: 2 N and 6 H at the start.
+  const double nN2 = st.Nres_Glob[1], nH2 = st.Nres_Glob[2], nNH3 = st.Nres_Glob[3];
+  EXPECT_NEAR(2 * nN2 + nNH3, 2, 1e-9);
+  EXPECT_NEAR(2 * nH2 + 3 * nNH3, 6, 1e-9);
+  EXPECT_GT(nNH3, 0.1);
+  // The ideal-gas mass-action law at 30000 kPa.
+  const double n = nN2 + nH2 + nNH3, P = 30000 / 101.325;
+  const double Kx = std::pow(nNH3 / n, 2) / ((nN2 / n) * std::pow(nH2 / n, 3));
+  EXPECT_NEAR(Kx * std::pow(P, -2) / K, 1, 1e-5);
+  const ResultView v = BuildResultView(st, true);
+  EXPECT_EQ(v.reactions[0].K, ExpNumber(K));
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

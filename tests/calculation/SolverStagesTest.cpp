@@ -1,0 +1,286 @@
+// The solver stages as the program runs them, with programs faked in place: the files written,
+// removed and read around each start, the codes of the main program itself, the mapping of the
+// short convergence warnings, and the message tables of both stages.
+#include "SampleProject.h"
+
+#include "calculation/SolverFiles.h"
+#include "calculation/SolverStages.h"
+#include "common/TextFile.h"
+#include "solver/Programs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using test::FakeLauncher;
+using test::ResultFile;
+using test::SampleProject;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// ------------------------------------------------------------------------------------------
+// Message tables
+
+struct Stage1Case {
+  int code;
+  std::vector<int> codes;  // per substance 1..3
+  const char* text;        // the whole text
+};
+
+TEST(Stage1Messages, ErrorTextsByCode) {
+  const std::string A = "virial equation not suited (v0V(i) < b(PengRo)\r\nProposals for a solution:\r\n"
+                        "- increasing of the temperature | decreasing of the pressure\r\n"
+                        "- using EOS or (formal) ideal-gas equation\r\n";
+  const std::string B =
+      "Calculation of the heat capacity by using a polynomial gives a wrong result (cp < 0)\r\n"
+      "Proposals for a solution:\r\n- using sinh/cosh model for cp(iG)(i) (if available)\r\n"
+      "- cp(cond. phase)(i) = const (via data editor)\r\n- use a better polynomial if available (via Data Editor)\r\n"
+      "- use Ulich's 1st approximation (window \"Models\")\r\n";
+  const std::vector<std::pair<Stage1Case, std::string>> cases = {
+      {{1, {0, 0, 0}, ""}, "no result obtained\r\n"},
+      {{6, {0, 0, 0}, ""}, ""},
+      {{10, {0, 0, 0}, ""}, "file GLS1_CALC.EXE not found in the working directory of QUORVEL "},
+      {{11, {0, 2, 0}, ""}, "concerning component(s) 2 :\r\n" + A},
+      {{12, {1, 0, 4}, ""}, "concerning component(s) 1 3 :\r\n" + B},
+      {{23, {1, 2, 3}, ""}, "concerning component(s) 1 3 :\r\n" + A + "\r\n\r\nconcerning component(s) 2 3 :\r\n" + B},
+      {{91, {0, 0, 0}, ""},
+       "Special case \"Pure Substance Phase\", 1 degree of freedom:\r\nThe aim of the calculation Kx could not be "
+       "reached;\r\nNo solution existing."},
+      {{99, {0, 0, 0}, ""}, "Errror reading FROM_DL1.DAT"},
+      {{100, {0, 0, 0}, ""}, "no (readable) return file FROM_DL1.DAT"},
+  };
+  for (const auto& [c, text] : cases) {
+    std::vector<int> codes = {0};
+    codes.insert(codes.end(), c.codes.begin(), c.codes.end());
+    const SolverMessage m = Stage1ErrorMessage(c.code, codes, 3);
+    EXPECT_EQ(m.text, text) << c.code;
+    EXPECT_EQ(m.title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+  }
+}
+
+TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
+  const std::vector<int> codes = {0, 1, 4, 5};
+  EXPECT_FALSE(Stage1WarningMessage(0, codes, 3, 0));
+  const auto unknown = Stage1WarningMessage(150, codes, 3, 0);
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->title, "WARNING (GLS1-150)");
+  EXPECT_EQ(unknown->text, "");
+  EXPECT_EQ(unknown->icon, MsgIcon::Exclamation);
+
+  const auto q = Stage1WarningMessage(102, codes, 3, 1)->text;
+  EXPECT_EQ(q.rfind("Concerns substance(s) no. 1 2 3 :\r\nVirial Equation(T < Tcr): not possible", 0), 0u) << q;
+  EXPECT_TRUE(Contains(Stage1WarningMessage(102, codes, 3, 4)->text, " cubic EOS (T < Tcr)"));
+
+  const auto both = Stage1WarningMessage(205, codes, 3, 4)->text;
+  EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
+  EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
+  EXPECT_TRUE(Contains(Stage1WarningMessage(306, codes, 3, 1)->text, "p < 4000 kPa, virial gas equation not recommended"));
+}
+
+struct Stage2Case {
+  int code;
+  Solver2Class cls;
+  MsgIcon icon;
+  const char* title;
+  const char* textStart;
+};
+
+TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
+  ProjectState st;
+  st.ReactionCount = 1;
+  st.P_LV = 1500;
+  st.P_VL = 800.5;
+  const Stage2Case cases[] = {
+      {0, Solver2Class::Success, MsgIcon::None, "", ""},
+      {1, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-1)", "NO CALCULATION OF THE EQUILIBRIUM"},
+      {2, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-2)", "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
+      {57, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-57)", "57"},
+      {73, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-73)", "criterion for convergence not reached (pure"},
+      {100, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-100)", "error occured (No return-file FROM_DL2.DAT)"},
+      {-3, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2--3)", "-3"},
+      {101, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-101)", "101"},
+      {103, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-103)", "VLE calculation in subroutine NEWTON\r\nbut p < p(VL)"},
+      {163, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-163)", "criterion for convergence not reached (mixture)\r\n\r\n"},
+      {200, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-200)", "200"},
+      {201, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-201)", "201"},
+      {212, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-212)", "Reference that the initial mixture under these\r\nconditions exists as homogenious V phase"},
+  };
+  for (const Stage2Case& c : cases) {
+    EXPECT_EQ(ClassOfSolver2Code(c.code), c.cls) << c.code;
+    const SolverMessage m = Solver2Message(c.code, st);
+    EXPECT_EQ(m.icon, c.icon) << c.code;
+    EXPECT_EQ(m.title, c.title) << c.code;
+    EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << c.code << ": " << m.text;
+  }
+  EXPECT_TRUE(Contains(Solver2Message(103, st).text, "p(LV)/kPa =  1500\r\nCalculated pressure of condensation p(VL)/kPa =  800.5"));
+}
+
+TEST(Solver2Messages, DependentReactionsAreNamedOnlyWithSeveralReactions) {
+  ProjectState st;
+  st.ReactionCount = 1;
+  EXPECT_TRUE(Solver2Message(1, st).text.ends_with("  auszuwerten."));
+  st.ReactionCount = 2;
+  EXPECT_TRUE(Solver2Message(1, st).text.ends_with(
+      "  auszuwerten.\r\n\r\n- possibly there are dependent reactions in your stoich. matrix\r\n  (test it under "
+      "\"Stoichiometry\")"));
+}
+
+TEST(Solver2Messages, NotInThisVersionNamesTheSolversReason) {
+  ProjectState st;
+  const SolverMessage m = Solver2Message(50, st, "vapour and liquid phase are not computed");
+  EXPECT_EQ(m.title, "Error occured (GLS2-50)");
+  EXPECT_EQ(m.text, "Not computed in this version of the solver:\r\nvapour and liquid phase are not computed");
+  EXPECT_EQ(Solver2Message(50, st).text, "Not computed in this version of the solver.");
+}
+
+// ------------------------------------------------------------------------------------------
+// Runs with fake programs in place
+
+struct FakeRuns : ::testing::Test {
+  SampleProject p;
+  FakeLauncher launcher;
+  SolverRunner runner{p.env, launcher};
+
+  // The real solvers, in process: the files they read and write are the real ones.
+  void RealStage1() { launcher.programs[kStage1Program] = [](const std::string& f) { thermo::RunFirstStageIn(f); return ProgramEnd::Finished; }; }
+  void RealStage2() { launcher.programs[kStage2Program] = [](const std::string& f) { thermo::RunSecondStageIn(f); return ProgramEnd::Finished; }; }
+  // A second stage that answers with `bytes`.
+  void Stage2Answers(std::string bytes) {
+    launcher.programs[kStage2Program] = [this, bytes](const std::string&) {
+      p.dir.write(kFromDl2, bytes);
+      return ProgramEnd::Finished;
+    };
+  }
+  // The real second stage's answer to the sample project with its first line replaced by `code`.
+  std::string RealAnswerWithCode(int code) {
+    RealStage1();
+    EXPECT_EQ(RunStage1(p.env, runner).code, 0);
+    RealStage2();
+    EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
+    const std::string bytes = p.dir.read(kFromDl2);
+    return std::to_string(code) + bytes.substr(bytes.find('\r'));
+  }
+};
+
+TEST_F(FakeRuns, FirstStageReadsItsResultOnlyAfterTheMarkerOfThisRun) {
+  p.dir.write(kCompletionMarker, "old\r\n");
+  p.dir.write(kFromDl1, ResultFile(0));
+  // A solver that writes a result but no marker: the old marker was removed, so nothing counts.
+  launcher.programs[kStage1Program] = [this](const std::string&) {
+    p.dir.write(kFromDl1, ResultFile(12, {"0", "0", "0"}));
+    return ProgramEnd::Finished;
+  };
+  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  EXPECT_EQ(p.st.WaitNesting, 0);
+
+  launcher.programs[kStage1Program] = [this](const std::string&) {
+    p.dir.write(kFromDl1, ResultFile(12, {"1", "0", "2"}));
+    p.dir.write(kCompletionMarker, "");
+    return ProgramEnd::Finished;
+  };
+  const Stage1Run run = RunStage1(p.env, runner);
+  EXPECT_EQ(run.code, 12);
+  EXPECT_EQ(run.codes, (std::vector<int>{0, 1, 0, 2}));
+  EXPECT_FALSE(run.inputFailure);
+  EXPECT_TRUE(p.dlg.messages.empty());
+}
+
+TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
+  EXPECT_EQ(RunStage1(p.env, runner).code, 10);  // no program at all
+  launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
+  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
+  const Solver2Outcome missing = RunSolver2(p.env, runner);
+  EXPECT_EQ(missing.code, 100);
+  EXPECT_TRUE(p.st.Solver2Failed);
+  EXPECT_EQ(p.ui.closed, std::vector<WindowSet>{kCalculationResultWindow});  // the result window closes
+  launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+}
+
+TEST_F(FakeRuns, EarlierResultsNeverCountForALaterRun) {
+  p.dir.write(kFromDl2, RealAnswerWithCode(0));
+  p.dir.write(kDiagramDataFile, "old diagram\r\n");
+  launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; };  // writes nothing
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+  EXPECT_FALSE(std::filesystem::exists(p.dir.file(kDiagramDataFile)));
+}
+
+TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {
+  const std::string answer = RealAnswerWithCode(63);
+  p.st.K_Equ[1] = 0;
+  p.st.Nres_Glob[3] = 0;
+  Stage2Answers(answer);
+  const Solver2Outcome outcome = RunSolver2(p.env, runner);
+  EXPECT_EQ(outcome.code, 163);
+  EXPECT_EQ(outcome.message.title, "Warning (GLS2-163)");
+  EXPECT_GT(p.st.K_Equ[1], 0);       // the values were read
+  EXPECT_GT(p.st.Nres_Glob[3], 0.1);
+  EXPECT_FALSE(p.st.Solver2Failed);
+}
+
+TEST_F(FakeRuns, ANegativeSecondStageCodeIsAnErrorAndItsValuesAreNotRead) {
+  const std::string answer = RealAnswerWithCode(-4);
+  p.st.K_Equ[1] = 12345;
+  Stage2Answers(answer);
+  const Solver2Outcome outcome = RunSolver2(p.env, runner);
+  EXPECT_EQ(outcome.code, -4);
+  EXPECT_EQ(outcome.message.icon, MsgIcon::Critical);
+  EXPECT_EQ(p.st.K_Equ[1], 12345);
+  EXPECT_TRUE(p.st.Solver2Failed);
+}
+
+TEST_F(FakeRuns, ErrorCodesKeepTheEarlierValuesAndPassTheSolversReason) {
+  p.st.K_Equ[1] = 12345;
+  Stage2Answers(ResultFile(50, {"the reaction type 3 is not computed in this version"}));
+  const Solver2Outcome outcome = RunSolver2(p.env, runner);
+  EXPECT_EQ(outcome.code, 50);
+  EXPECT_EQ(outcome.message.text,
+            "Not computed in this version of the solver:\r\nthe reaction type 3 is not computed in this version");
+  EXPECT_EQ(p.st.K_Equ[1], 12345);
+  Stage2Answers(ResultFile(0, {"1"}));  // ends inside its head
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+  Stage2Answers("");
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 99);
+}
+
+TEST_F(FakeRuns, CaptionSaysTheSecondStageRunsAndComesBack) {
+  std::vector<bool> told;
+  RunSolver2(p.env, runner, [&](bool running) { told.push_back(running); });
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+}
+
+// An input file that cannot be written (a folder of its name stands in the way) stops the run
+// before the solver starts, with one message that names the file.
+TEST_F(FakeRuns, AnInputFileThatCannotBeWrittenStopsTheRun) {
+  RealStage1();
+  RealStage2();
+  for (const char* name : {"TRAVDA00.Z06", kToDal1, kToDal2}) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(p.dir.file(name));
+    std::filesystem::create_directory(p.dir.file(name));
+    launcher.started.clear();
+    const Stage1Run first = RunStage1(p.env, runner);
+    const Solver2Outcome second = RunSolver2(p.env, runner);
+    const bool firstStageFile = std::string(name) != kToDal2;
+    if (firstStageFile) {
+      ASSERT_TRUE(first.inputFailure);
+      EXPECT_EQ(first.inputFailure->rfind(std::string(name) + " could not be written:", 0), 0u) << *first.inputFailure;
+      EXPECT_TRUE(Contains(*first.inputFailure, "GLS1_CALC was not started"));
+      EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage2Program}));
+    } else {
+      EXPECT_FALSE(first.inputFailure);
+      EXPECT_EQ(second.code, 100);
+      EXPECT_EQ(second.message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u) << second.message.text;
+      EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));
+    }
+    EXPECT_TRUE(p.dlg.messages.empty());  // the writers' own boxes are folded into the run's message
+    std::filesystem::remove(p.dir.file(name));
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,173 @@
+// The renderer draws a model offscreen; the test reads back the QCustomPlot objects it made.
+#include "diagrams/ChartView.h"
+
+#include "diagrams/Graph2DLogic.h"
+
+#include <qcustomplot.h>
+
+#include <gtest/gtest.h>
+
+namespace qv::chart {
+namespace {
+
+SkalierungRec Scale() {
+  SkalierungRec s;
+  s.XMin = 0, s.XMax = 10, s.YMin = -5, s.YMax = 50;
+  s.XTitel = "Xi / kmol";
+  s.YTitel = "G / kJ";
+  s.Titel = "Gibbs Function G vs. extent of reaction Xi";
+  return s;
+}
+
+// A diagram window's chart with two curves, a point set and a pure-substance mark.
+Graph2DLogic Diagram() {
+  Graph2DSetup setup;
+  setup.scale = Scale();
+  setup.chartWidth = 800;
+  setup.chartHeight = 500;
+  Graph2DLogic g;
+  g.SetUp(setup);
+  std::vector<Notice> notices;
+  std::vector<Point> rising, zigzag;
+  for (int i = 0; i <= 20; ++i) rising.push_back({0.5 * i, 2.0 * i});
+  // A curve that goes back in x: the point order must survive.
+  zigzag = {{1, 10}, {5, 12}, {3, 14}, {8, 16}};
+  g.AddCurve(rising, 10, notices);
+  g.VorwahlFarbe = kBlue;
+  g.AddCurve(zigzag, 10, notices);
+  g.chart.label(1).text = "G";
+  g.ShowPointSet({{2, 20}, {4, 30}});
+  DiagramData d;
+  d.headerRead = true;
+  d.headerXi = {0, 0, 9, 9};
+  for (int k = 0; k < 4; ++k) d.header[static_cast<std::size_t>(k)][8] = 10.0 * k;
+  g.MarkPureSubstances(true, 8, d);
+  return g;
+}
+
+class ChartRendererTest : public ::testing::Test {
+ protected:
+  ChartRendererTest() { view.resize(1000, 640); }
+  ChartView view;
+};
+
+TEST_F(ChartRendererTest, SeriesBecomeCurvesInTheirOrder) {
+  const Graph2DLogic g = Diagram();
+  view.Show(g.chart);
+  const ChartRenderer& r = view.renderer();
+  QCPCurve* first = r.CurveOf(1, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->visible());
+  EXPECT_EQ(first->data()->size(), 21);
+  EXPECT_EQ(first->pen().color(), QColor(0, 128, 0));
+  EXPECT_EQ(first->pen().style(), Qt::SolidLine);
+  QCPCurve* second = r.CurveOf(1, 2);
+  ASSERT_EQ(second->data()->size(), 4);
+  EXPECT_EQ(second->pen().color(), QColor(0, 0, 128));
+  std::vector<double> xs;
+  for (auto it = second->data()->constBegin(); it != second->data()->constEnd(); ++it) xs.push_back(it->key);
+  EXPECT_EQ(xs, (std::vector<double>{1, 5, 3, 8}));
+  // Empty slots, the hidden frame series: not drawn.
+  EXPECT_FALSE(r.CurveOf(1, 3)->visible());
+  EXPECT_FALSE(r.CurveOf(1, kFrameSeries)->visible());
+  // The point set: symbols without a line, against Y2, which follows Y.
+  QCPCurve* set = r.CurveOf(2, 1);
+  EXPECT_TRUE(set->visible());
+  EXPECT_EQ(set->lineStyle(), QCPCurve::lsNone);
+  EXPECT_EQ(set->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+  EXPECT_EQ(set->valueAxis(), view.plot().yAxis2);
+  EXPECT_FALSE(view.plot().yAxis2->visible());
+  EXPECT_DOUBLE_EQ(view.plot().yAxis2->range().upper, 50);
+  // The pure-substance mark: a segment and a triangle, and its label above its point.
+  EXPECT_EQ(r.CurveOf(1, 33)->data()->size(), 2);
+  EXPECT_EQ(r.CurveOf(1, 34)->scatterStyle().shape(), QCPScatterStyle::ssTriangle);
+}
+
+TEST_F(ChartRendererTest, AxesTitlesAndTexts) {
+  const Graph2DLogic g = Diagram();
+  view.Show(g.chart);
+  QCustomPlot& p = view.plot();
+  EXPECT_DOUBLE_EQ(p.xAxis->range().lower, 0);
+  EXPECT_DOUBLE_EQ(p.xAxis->range().upper, 10);
+  EXPECT_DOUBLE_EQ(p.yAxis->range().lower, -5);
+  EXPECT_EQ(p.yAxis->label(), "G / kJ");
+  EXPECT_EQ(p.xAxis->label(), "Xi / kmol");
+  EXPECT_TRUE(p.xAxis->grid()->visible());
+  EXPECT_EQ(p.xAxis->grid()->pen().style(), Qt::DotLine);
+  const ChartRenderer& r = view.renderer();
+  EXPECT_TRUE(r.HeaderText()->visible());
+  EXPECT_EQ(r.HeaderText()->text(), "Gibbs Function G vs. extent of reaction Xi");
+  EXPECT_FALSE(r.FooterText()->visible());
+  // Curve label 1 is shown at its point with its symbol; label 2 shows its number.
+  QCPItemText* label = r.LabelText(1);
+  EXPECT_TRUE(label->visible());
+  EXPECT_EQ(label->text(), "G");
+  EXPECT_TRUE(r.LabelLine(1)->visible());
+  EXPECT_EQ(r.LabelText(2)->text(), " 2");
+  QCPItemText* end = r.LabelText(33);
+  EXPECT_TRUE(end->visible());
+  EXPECT_EQ(end->text(), "End");
+  EXPECT_EQ(end->positionAlignment(), Qt::AlignBottom | Qt::AlignHCenter);
+  EXPECT_FALSE(r.LabelText(34)->visible());
+  EXPECT_FALSE(p.legend->visible());  // not shown at set-up
+}
+
+TEST_F(ChartRendererTest, GeometryAndQueries) {
+  Graph2DLogic g = Diagram();
+  g.chart.legend.shown = true;
+  view.Show(g.chart);
+  const PlotFrame f = view.Frame();
+  // The chart area is 80 % of the width at (5, 16); the plot area lies inside it.
+  const QRect rect = view.plot().axisRect()->rect();
+  EXPECT_GT(rect.width(), 100);
+  EXPECT_GE(rect.left(), 5);
+  EXPECT_LE(rect.right(), 5 + 800);
+  EXPECT_TRUE(view.plot().legend->visible());
+  EXPECT_EQ(view.plot().legend->itemCount(), 3);  // curves 1, 2 and the point set
+  EXPECT_GT(f.legend.width, 0);
+  // Data and pixels agree with the plot's own axes.
+  const Point px = DataToPixel(f, 1, {5, 12});
+  EXPECT_NEAR(px.x, view.plot().xAxis->coordToPixel(5), 1e-9);
+  EXPECT_NEAR(px.y, view.plot().yAxis->coordToPixel(12), 1e-9);
+  // Over the second point of curve 2, the query finds it; header and legend are their regions.
+  const NearestHit hit = view.NearestPoint(1, QPointF(px.x + 2, px.y - 1));
+  EXPECT_EQ(hit.series, 2);
+  EXPECT_EQ(hit.point, 2);
+  EXPECT_TRUE(hit.Within(4));
+  EXPECT_EQ(view.RegionAt(QPointF(px.x, px.y)), Region::PlotArea);
+  EXPECT_EQ(view.RegionAt(QPointF(f.header.left + 2, f.header.top + 2)), Region::Header);
+  EXPECT_EQ(view.RegionAt(QPointF(f.legend.left + 2, f.legend.top + 2)), Region::Legend);
+  EXPECT_EQ(view.RegionAt(QPointF(995, 635)), Region::Elsewhere);
+  // The automatic spacing of the numbers as laid out: a few steps over the range.
+  const double spacing = view.AutomaticSpacing(AxisId::X);
+  EXPECT_GT(spacing, 0);
+  EXPECT_LE(spacing, 5);
+}
+
+TEST_F(ChartRendererTest, EveryModelCanBeDrawn) {
+  ChartModel m;  // default: no size, no range
+  view.Show(m);
+  m.x.min = m.x.max = 3;  // equal limits
+  m.y.logarithmic = true;
+  m.y.min = -1;
+  m.y.max = 100;
+  m.chartArea.location = {0, 0, 400, 300};
+  m.curve(1) = Series{true, {{3, -5}, {3, 10}}, {}, "1"};
+  m.label(1).shown = true;
+  m.label(1).text = "x";
+  m.label(1).pointIndex = 99;  // beyond the points: it sits on the last one
+  view.Show(m);
+  EXPECT_LT(view.plot().xAxis->range().lower, 3);
+  EXPECT_GT(view.plot().xAxis->range().upper, 3);
+  EXPECT_GT(view.plot().yAxis->range().lower, 0);
+  EXPECT_TRUE(view.renderer().LabelText(1)->visible());
+  EXPECT_DOUBLE_EQ(view.renderer().LabelLine(1)->start->coords().y(), 10);
+  // Redrawing after all curves are deleted leaves nothing visible.
+  m.curve(1).points.clear();
+  view.Show(m);
+  EXPECT_FALSE(view.renderer().CurveOf(1, 1)->visible());
+  EXPECT_FALSE(view.renderer().LabelText(1)->visible());
+}
+
+}  // namespace
+}  // namespace qv::chart

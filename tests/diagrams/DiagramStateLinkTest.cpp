@@ -1,0 +1,103 @@
+#include "diagrams/DiagramStateLink.h"
+
+#include "DiagramFiles.h"
+#include "diagrams/DiagramKinds.h"
+#include "project/ProjectReset.h"
+#include "support/TempDir.h"
+#include "support/TestDialogs.h"
+#include "support/TestUi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+struct StateFixture {
+  ProjectState st;
+  test::TestDialogs dlg;
+  test::TestUi ui;
+  Env env{st, dlg, ui};
+  test::TempDir dir;
+  StateFixture() {
+    st.AppPath = dir.str();
+    st.NP = 120;
+    st.ReakTyp = 1;
+    st.PhaseChoice = 1;
+  }
+};
+
+TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
+  StateFixture f;
+  f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(8), true));
+  ASSERT_TRUE(EnsureDiagramData(f.env));
+  EXPECT_TRUE(f.st.GraDatenGelesen);
+  EXPECT_TRUE(f.dlg.messages.empty());
+  // The state's arrays hold NP + 5 rows; element 0 of GraXi is the row count.
+  EXPECT_EQ(f.st.GraXi.size(), 126u);
+  EXPECT_EQ(f.st.GraXi[0], 8);
+  const DiagramData d = DiagramDataOf(f.st);
+  ASSERT_EQ(d.Rows(), 8);
+  EXPECT_DOUBLE_EQ(d.Value(8, 26), 826);
+  EXPECT_DOUBLE_EQ(d.HeaderValue(2, 11), 3011);
+  EXPECT_TRUE(d.headerRead);
+  // A second diagram after the same run does not read again (the file has moved anyway).
+  ASSERT_TRUE(EnsureDiagramData(f.env));
+  // After a new second-stage run the flag is cleared: the moved file is not read again.
+  f.st.GraDatenGelesen = false;
+  EXPECT_FALSE(EnsureDiagramData(f.env));
+  ASSERT_EQ(f.dlg.messages.size(), 1u);
+  EXPECT_EQ(f.dlg.messages[0].title, "Execution not possible");
+  EXPECT_NE(f.dlg.messages[0].text.find("ksi_z_dz.gra does not exist"), std::string::npos);
+  EXPECT_FALSE(f.st.GraDatenGelesen);
+  // Nothing of the failed read can be marked: no header records.
+  EXPECT_FALSE(DiagramDataOf(f.st).headerRead);
+}
+
+TEST(DiagramStateLink, PrepareAResultDiagram) {
+  StateFixture f;
+  f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(20), true));
+  ASSERT_TRUE(EnsureDiagramData(f.env));
+  f.st.GrafikArt = 12;
+  f.st.ReakTyp = 2;
+  PrepareDiagram(f.st);
+  const SkalierungRec& s = f.st.AktSkalierung;
+  EXPECT_EQ(s.Titel, "Function of Reaction delta(R)z = (dA/dXi) vs. extent of reaction Xi");
+  EXPECT_EQ(s.XTitel, "Xi / kmol");
+  EXPECT_LT(s.XMin, 0.01f);
+  EXPECT_FLOAT_EQ(s.XMax, 1.05f * 0.2f);
+  EXPECT_LT(s.YMin, 312);   // column 12 of row 3
+  EXPECT_GT(s.YMax, 1712);  // column 12 of row 17
+  // The window's set-up and the drawing take what the state holds.
+  const Graph2DSetup setup = DiagramSetupOf(f.st);
+  EXPECT_EQ(setup.scale, s);
+  EXPECT_TRUE(setup.diagramDataRead);
+  Graph2DLogic g;
+  g.SetUp(setup);
+  const DiagramData d = DiagramDataOf(f.st);
+  const DrawOutcome out = g.DrawResultCurve(ResultCurveInputOf(f.st, d));
+  EXPECT_TRUE(out.notices.empty());
+  EXPECT_EQ(g.chart.curve(1).points.size(), 20u);
+}
+
+TEST(DiagramStateLink, PrepareAPropertyDiagramOfTheEditorsSubstance) {
+  StateFixture f;
+  RedimComponents(f.st, 2);
+  f.st.EditKompIndex = 2;
+  f.st.EditCpLiquid.at(2) = {70, 0.02f, 0, 0, 0, 250, 500};
+  f.st.CpLiquid.at(2) = f.st.EditCpLiquid.at(2);
+  f.st.DipprC2Limit = 100;
+  f.st.GrafikArt = 105;
+  PrepareDiagram(f.st);
+  EXPECT_EQ(f.st.AktSkalierung.XTitel, "T /K");
+  EXPECT_EQ(f.st.AktSkalierung.YTitel, "cp/ (kJ /(kmol K))");
+  EXPECT_FLOAT_EQ(f.st.AktSkalierung.XMax, 500 + 250 / 1.8f);
+  const PropertySubstance s = PropertySubstanceOf(f.st, f.st.EditKompIndex);
+  EXPECT_EQ(s.editCpLiquid.THi, 500);
+  // An index outside the project gives empty records, not a fault.
+  EXPECT_EQ(PropertySubstanceOf(f.st, 9).editCpLiquid.THi, 0);
+}
+
+}  // namespace
+}  // namespace qv
