@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the include check of the layers, the full build with the
-# widget tests offscreen, then the widget-free libraries again with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers
-# briefly on their corpora.
+# widget tests offscreen, then the widget-free libraries again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
