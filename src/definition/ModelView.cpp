@@ -81,8 +81,8 @@ void ChooseVapourModel(const ProjectState& st, ModelView& v) {
                          [&st](int code) { return MixingRuleName(st, code); });
   const bool cubic = v.vapourModel == kGasSoaveRedlichKwong || v.vapourModel == kGasPengRobinson;
   v.mixingRuleCaption = v.vapourModel == kGasVirial ? "Mixing Rule for Virial Coefficient:"
-                        : cubic                      ? "Mixing Rule for EOS-Par. A:"
-                                                     : "";
+                        : cubic                     ? "Mixing Rule for EOS-Par. A:"
+                                                    : "";
   v.kijEnabled = v.vapourModel != kGasIdeal && v.mixingRule != kMixLewis;
   v.kijCaption = cubic ? "Search for/Input k(ij)-parameters" : "View/Input k(ij)-parameters";
 }
@@ -126,9 +126,8 @@ ModelView BuildModelView(const ProjectState& st) {
   std::vector<int> options;
   for (const UlichEntry& e : UlichEntries()) options.push_back(e.option);
   v.ulichOption = st.UlichOption;
-  v.ulich = ListOf(options, UlichPosition(st.UlichOption), [](int option) {
-    return UlichEntries()[Idx(UlichPosition(option))].text;
-  });
+  v.ulich = ListOf(options, UlichPosition(st.UlichOption),
+                   [](int option) { return UlichEntries()[Idx(UlichPosition(option))].text; });
   return v;
 }
 
@@ -159,7 +158,8 @@ void RefreshModelData(Env& env) {
 
 void ApplyModelChoices(Env& env, const ModelEntry& e) {
   ProjectState& st = env.st;
-  const int rows = std::min({static_cast<int>(e.vpCodes.size()), static_cast<int>(e.cpCodes.size()), ShownSubstances(st)});
+  const int rows =
+      std::min({static_cast<int>(e.vpCodes.size()), static_cast<int>(e.cpCodes.size()), ShownSubstances(st)});
   for (int i = 1; i <= rows; ++i) {
     Store(st, st.VpEquation.at(Idx(i)), e.vpCodes[Idx(i - 1)]);
     Store(st, st.CpEquation.at(Idx(i)), e.cpCodes[Idx(i - 1)]);
@@ -187,8 +187,8 @@ Outcome ApplyModels(Env& env, const ModelEntry& e) {
                                  st.NL + "=> Input GE-Parameters",
                              "WARNING", MsgIcon::Exclamation});
   st.ProjectComplete = true;
-  for (Menu m : {Menu::mnuModell, Menu::mnuStoechio, Menu::mnuOptions, Menu::mnuSaveProject, Menu::mnuCalc,
-                 Menu::SaveButton})
+  for (Menu m :
+       {Menu::mnuModell, Menu::mnuStoechio, Menu::mnuOptions, Menu::mnuSaveProject, Menu::mnuCalc, Menu::SaveButton})
     env.ui.SetMenuEnabled(m, true);
   return {};
 }

@@ -30,7 +30,7 @@ struct ChoiceList {
 };
 
 struct SubstanceModels {
-  std::string name;   // the name up to its first ";"
+  std::string name;  // the name up to its first ";"
   ChoiceList vapourPressure;
   ChoiceList heatCapacity;
   int vpCode = 0, cpCode = 0;  // the codes chosen

@@ -36,7 +36,8 @@ QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).ar
 bool Holds(const QComboBox* list, const ChoiceList& choices) {
   if (list->count() != static_cast<int>(choices.items.size())) return false;
   for (int k = 0; k < list->count(); ++k)
-    if (list->itemData(k).toInt() != choices.items[Idx(k)].code || list->itemText(k) != FromAnsi(choices.items[Idx(k)].name))
+    if (list->itemData(k).toInt() != choices.items[Idx(k)].code ||
+        list->itemText(k) != FromAnsi(choices.items[Idx(k)].name))
       return false;
   return true;
 }
@@ -200,7 +201,8 @@ void FrmKModell::BuildControls() {
 
   auto* heat = new QGroupBox("Heat Capacities", fraUntenGesamt);
   auto* h = new QGridLayout(heat);
-  h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0, 0);
+  h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0,
+               0);
   cmbUlich = Named(new QComboBox(heat), "cmbUlich");
   h->addWidget(cmbUlich, 1, 0);
   cmdHelpUlich = NamedButton("Hilfe", "cmdHelpUlich", heat);
@@ -247,9 +249,9 @@ void FrmKModell::Form_Load() {
   const auto filling = fill_.Scope();
   for (int i = 1; i <= kRows; ++i) {
     const bool shown = i <= rows_;
-    for (QWidget* w : {static_cast<QWidget*>(nr[Idx(i)]), static_cast<QWidget*>(nam[Idx(i)]),
-                       static_cast<QWidget*>(pKombi[Idx(i)]), static_cast<QWidget*>(chkHenry[Idx(i)]),
-                       static_cast<QWidget*>(cpKombi[Idx(i)])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(nr[Idx(i)]), static_cast<QWidget*>(nam[Idx(i)]), static_cast<QWidget*>(pKombi[Idx(i)]),
+          static_cast<QWidget*>(chkHenry[Idx(i)]), static_cast<QWidget*>(cpKombi[Idx(i)])})
       w->setVisible(shown);
     if (!shown)
       for (QCheckBox* box : {chkRhoS[Idx(i)], chkRhoL[Idx(i)], chkcpS[Idx(i)], chkcpL[Idx(i)]}) box->setVisible(false);
@@ -277,7 +279,7 @@ void FrmKModell::ShowChoices(const ModelView& view) {
     Fill(pKombi[Idx(i)], row.vapourPressure);
     QComboBox* cp = cpKombi[Idx(i)];
     Fill(cp, row.heatCapacity);
-    cp->setStyleSheet(!row.cpFixed              ? ""
+    cp->setStyleSheet(!row.cpFixed             ? ""
                       : row.cpCode == kCpSolid ? "color: white; background-color: black;"
                                                : "color: white; background-color: navy;");
     cp->setToolTip(CpTip(row.cpCode));

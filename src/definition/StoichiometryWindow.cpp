@@ -82,11 +82,14 @@ void FrmStoechioMatrix::BuildControls() {
   fraMatrixBedienung = Named(new QGroupBox(this), "fraMatrixBedienung");
   auto* controls = new QGridLayout(fraMatrixBedienung);
   cmdBackToStoffliste = NamedButton("< bach to substance table", "cmdBackToStoffliste", fraMatrixBedienung);
-  chkStoechTestAus = Named(new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung), "chkStoechTestAus");
+  chkStoechTestAus =
+      Named(new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung),
+            "chkStoechTestAus");
   cmdWeiter = NamedButton("", "cmdWeiter", fraMatrixBedienung);
   cmdWeiter->setToolTip(" to select the models for the calculation ");
   cmdEsc = NamedButton("Cancel <Esc>", "cmdEsc", fraMatrixBedienung);
-  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung), "lblTestWarnung");
+  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung),
+                         "lblTestWarnung");
   lblTestWarnung->setStyleSheet("color: rgb(192, 0, 0);");
   Label1 = Named(new QLabel("<F1> Hilfe", fraMatrixBedienung), "Label1");
   controls->addWidget(cmdBackToStoffliste, 0, 0);
@@ -183,7 +186,8 @@ void FrmStoechioMatrix::LayOutGrid(const StoichiometryView& view) {
 
   VSFlexGrid1->setRowHidden(1, view.oneReaction);
   VSFlexGrid1->setColumnHidden(R_ + 2, view.oneReaction);
-  for (QWidget* w : {static_cast<QWidget*>(cmdRang), static_cast<QWidget*>(fraRang), static_cast<QWidget*>(cmdMatrixHelp)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdRang), static_cast<QWidget*>(fraRang), static_cast<QWidget*>(cmdMatrixHelp)})
     w->setEnabled(!view.oneReaction);
   if (!view.oneReaction) {
     g.SetText(N_ + 2, R_ + 2, " ");
@@ -238,7 +242,8 @@ void FrmStoechioMatrix::ShowActiveReactions() {
   for (int r = 1; r <= R_; ++r) {
     const bool active = entry_.active[Idx(r - 1)];
     grid_->SetChecked(1, r + 1, active);
-    for (int i = 1; i <= N_; ++i) grid_->SetColours(i + 1, r + 1, active ? WindowText() : GreyText(), active ? QColor(Qt::white) : ButtonFace());
+    for (int i = 1; i <= N_; ++i)
+      grid_->SetColours(i + 1, r + 1, active ? WindowText() : GreyText(), active ? QColor(Qt::white) : ButtonFace());
   }
   labStatus->setText(FromAnsi(ActiveSystemText(entry_.active, N_)));
   ShowSums();

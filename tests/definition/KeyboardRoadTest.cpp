@@ -1,10 +1,9 @@
 // The definition windows driven with the keyboard, as a user does: the main window shown, focus
 // where the window puts it or where a click puts it, keys to the widget that has the focus.
+#include "WindowFixture.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
 #include "definition/StoichiometryWindow.h"
-
-#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +48,7 @@ TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   EXPECT_EQ(m->CellText(2, 2), "-1");
   EXPECT_EQ(m->CellText(3, 2), "-3");
   EXPECT_EQ(m->CellText(4, 2), "2");
-  EXPECT_EQ(m->CellText(5, 2), "-2");  // the column sum
+  EXPECT_EQ(m->CellText(5, 2), "-2");            // the column sum
   EXPECT_EQ(m->LabInput->text(), "(R1, K1) =");  // Enter walked back to the first cell
   EXPECT_TRUE(st().ProjectChanged);
   EXPECT_EQ(st().Nu[3][1], 0);  // the project takes the matrix at Continue

@@ -1,10 +1,9 @@
 // The model window's logic without a display: the lists it offers with their codes, the choices
 // it shows, and what the user's choices change.
-#include "definition/ModelView.h"
-
 #include "DefinitionFixture.h"
 #include "database/core/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
+#include "definition/ModelView.h"
 #include "shell/MainLogic.h"
 
 #include <gtest/gtest.h>
@@ -134,16 +133,66 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
     bool kij;
   };
   const Case cases[] = {
-      {"ideal gas keeps its rule", true, true, kGasIdeal, kMixVanDerWaalsKij, kGasIdeal, {}, kMixVanDerWaalsKij, "", false},
-      {"virial without acentric factors: the ideal gas", true, false, kGasVirial, kMixLewis, kGasIdeal, {}, kMixLewis, "", false},
-      {"virial: no Chueh rule, Lewis' instead", true, true, kGasVirial, kMixChuehKij, kGasVirial, {1, 2}, kMixLewis,
-       "Mixing Rule for Virial Coefficient:", false},
-      {"virial shows the rule without its k(ij) variant", true, true, kGasVirial, kMixVanDerWaalsKij, kGasVirial, {1, 2},
-       kMixVanDerWaals, "Mixing Rule for Virial Coefficient:", true},
-      {"Peng-Robinson with Chueh and k(ij)", true, true, kGasPengRobinson, kMixChuehKij, kGasPengRobinson, {1, 2, 4},
-       kMixChueh, "Mixing Rule for EOS-Par. A:", true},
-      {"no rule chosen yet: van der Waals", true, true, kGasSoaveRedlichKwong, 0, kGasSoaveRedlichKwong, {1, 2, 4},
-       kMixVanDerWaals, "Mixing Rule for EOS-Par. A:", true},
+      {"ideal gas keeps its rule",
+       true,
+       true,
+       kGasIdeal,
+       kMixVanDerWaalsKij,
+       kGasIdeal,
+       {},
+       kMixVanDerWaalsKij,
+       "",
+       false},
+      {"virial without acentric factors: the ideal gas",
+       true,
+       false,
+       kGasVirial,
+       kMixLewis,
+       kGasIdeal,
+       {},
+       kMixLewis,
+       "",
+       false},
+      {"virial: no Chueh rule, Lewis' instead",
+       true,
+       true,
+       kGasVirial,
+       kMixChuehKij,
+       kGasVirial,
+       {1, 2},
+       kMixLewis,
+       "Mixing Rule for Virial Coefficient:",
+       false},
+      {"virial shows the rule without its k(ij) variant",
+       true,
+       true,
+       kGasVirial,
+       kMixVanDerWaalsKij,
+       kGasVirial,
+       {1, 2},
+       kMixVanDerWaals,
+       "Mixing Rule for Virial Coefficient:",
+       true},
+      {"Peng-Robinson with Chueh and k(ij)",
+       true,
+       true,
+       kGasPengRobinson,
+       kMixChuehKij,
+       kGasPengRobinson,
+       {1, 2, 4},
+       kMixChueh,
+       "Mixing Rule for EOS-Par. A:",
+       true},
+      {"no rule chosen yet: van der Waals",
+       true,
+       true,
+       kGasSoaveRedlichKwong,
+       0,
+       kGasSoaveRedlichKwong,
+       {1, 2, 4},
+       kMixVanDerWaals,
+       "Mixing Rule for EOS-Par. A:",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,9 +1,8 @@
 // The stoichiometry window's logic without a display: what it shows, its sums, and what the
 // user's entry changes.
-#include "definition/StoichiometryView.h"
-
 #include "DefinitionFixture.h"
 #include "definition/ActiveReactions.h"
+#include "definition/StoichiometryView.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +76,21 @@ TEST(StoichiometryView, SumsOfTheTypedMatrix) {
        {"-2", "3"},
        {"-1", "-3", "2"},
        "-2"},
-      {"typed with commas and letters", {{"1,5", "x"}, {"2abc", ""}}, {true, true}, true, {"3,5", "0"}, {"1,5", "2"}, "3,5"},
+      {"typed with commas and letters",
+       {{"1,5", "x"}, {"2abc", ""}},
+       {true, true},
+       true,
+       {"3,5", "0"},
+       {"1,5", "2"},
+       "3,5"},
       {"a number beyond the range counts nothing", {{"1e999", "1"}}, {true, true}, false, {"0", "1"}, {"1"}, "1"},
-      {"a sum beyond the range", {{"1e308", "1e308"}}, {true, true}, false, {"1E+308", "1E+308"}, {" Overflow"}, " Overflow"},
+      {"a sum beyond the range",
+       {{"1e308", "1e308"}},
+       {true, true},
+       false,
+       {"1E+308", "1E+308"},
+       {" Overflow"},
+       " Overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -117,7 +128,8 @@ TEST(StoichiometryView, TakingTheMatrixRefusesANumberBeyondTheRange) {
   const Outcome refused = TakeMatrix(f.env, e);
   EXPECT_FALSE(refused.ok);
   ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_EQ(refused.messages[0].text, "The coefficient of substance K2 in reaction R2 lies beyond the range of numbers.");
+  EXPECT_EQ(refused.messages[0].text,
+            "The coefficient of substance K2 in reaction R2 lies beyond the range of numbers.");
   EXPECT_EQ(f.st.Nu[1][1], 0);  // nothing taken
   e.cells[1][1] = "";
   EXPECT_FALSE(UnreadableCell(e));

@@ -7,10 +7,10 @@ namespace qv {
 class XyEditorMenu {
  public:
   virtual ~XyEditorMenu() = default;
-  virtual void cmdClipboard_Click() = 0;       // Copy
-  virtual void cmdClipEinfuegen_Click() = 0;   // Paste
-  virtual void cmdEraseSelected_Click() = 0;   // marked cell(s) => 0
-  virtual void cmdErase_Click() = 0;           // remove marked line(s)
+  virtual void cmdClipboard_Click() = 0;      // Copy
+  virtual void cmdClipEinfuegen_Click() = 0;  // Paste
+  virtual void cmdEraseSelected_Click() = 0;  // marked cell(s) => 0
+  virtual void cmdErase_Click() = 0;          // remove marked line(s)
 };
 
 }  // namespace qv
