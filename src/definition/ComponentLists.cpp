@@ -26,11 +26,6 @@ std::string MixtureLine(int position, const std::string& databaseLine) {
   return PadRight(std::to_string(position), 6) + (databaseLine.size() > kNamePart ? databaseLine.substr(kNamePart) : "");
 }
 
-int LinePosition(const std::string& line, int chars) {
-  const double v = NumericPrefix(std::string_view(line).substr(0, Idx(chars)));
-  return std::isfinite(v) && std::fabs(v) < 32768 ? static_cast<int>(v) : 0;
-}
-
 std::string IndexName(const ProjectState& st, int position) {
   const std::string name = st.DbName.at(Idx(position)).trimmed();
   return Trim(name.substr(0, name.find(';')));

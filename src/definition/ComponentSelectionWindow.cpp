@@ -32,6 +32,11 @@ class FrmStoechioMatrix;
 namespace {
 
 constexpr int kMaxHistory = 8;
+// The database position a list entry stands for: on every entry of the mixture list, and on the
+// entries of the database list that are taken. The texts only show it.
+constexpr int kPositionRole = Qt::UserRole;
+
+int PositionOf(const QListWidgetItem* item) { return item->data(kPositionRole).toInt(); }
 constexpr int kRowHeight = 255;  // twips per line of the two lists
 
 }  // namespace
@@ -292,7 +297,7 @@ void FrmStoffwahl::cmdRightOne_Click() {
   const int pos = StoffListe->currentRow();
   if (pos < 0) return;
   const std::string line = ToAnsi(StoffListe->item(pos)->text());
-  if (IsTakenMarker(line)) {
+  if (PositionOf(StoffListe->item(pos)) != 0) {
     app_.dlg.Message("This substance was already selected", "Hint", MsgIcon::Exclamation);
     return;
   }
@@ -305,7 +310,9 @@ void FrmStoffwahl::cmdRightOne_Click() {
   ShowRowLabel(selCount_ - 1, true);
   auto* item = new QListWidgetItem(FromAnsi(MixtureLine(pos + 1, line)), lstSelected);
   item->setSizeHint(QSize(0, Tw(kRowHeight)));
+  item->setData(kPositionRole, pos + 1);
   StoffListe->item(pos)->setText(QString::number(pos + 1));
+  StoffListe->item(pos)->setData(kPositionRole, pos + 1);  // taken
   StoffListe->setCurrentRow(std::min(pos, StoffListe->count() - 1));
   lstSelected->setCurrentRow(lstSelected->count() - 1);
 }
@@ -313,13 +320,14 @@ void FrmStoffwahl::cmdRightOne_Click() {
 void FrmStoffwahl::RestoreDatabaseLine(int position) {
   if (position < 1 || position > StoffListe->count()) return;
   StoffListe->item(position - 1)->setText(FromAnsi(DatabaseLine(st(), position)));
+  StoffListe->item(position - 1)->setData(kPositionRole, QVariant());
 }
 
 void FrmStoffwahl::cmdLeftOne_Click() {
   if (lstSelected->count() == 0) return;
   const int idx = lstSelected->currentRow();
   if (idx < 0) return;
-  const int k = LinePosition(ToAnsi(lstSelected->item(idx)->text()), 4);
+  const int k = PositionOf(lstSelected->item(idx));
   RestoreDatabaseLine(k);
   delete lstSelected->takeItem(idx);
   if (k >= 1 && k <= StoffListe->count()) StoffListe->setCurrentRow(k - 1);
@@ -331,7 +339,7 @@ void FrmStoffwahl::cmdLeftOne_Click() {
 void FrmStoffwahl::cmdLeftAll_Click() {
   int last = 0;
   for (int row = 0; row < lstSelected->count(); ++row) {
-    last = LinePosition(ToAnsi(lstSelected->item(row)->text()), 4);
+    last = PositionOf(lstSelected->item(row));
     RestoreDatabaseLine(last);
   }
   lstSelected->clear();
@@ -356,7 +364,7 @@ void FrmStoffwahl::cmdDown_Click() {
 
 void FrmStoffwahl::Label3_Click(int index) {
   if (index >= lstSelected->count()) return;
-  const int j = LinePosition(ToAnsi(lstSelected->item(index)->text()), 5);
+  const int j = PositionOf(lstSelected->item(index));
   LoadDisplaySlot(env(), j);
   st().EditKompIndex = 0;
   app_.Close<FrmBankEdit>();
@@ -369,7 +377,7 @@ void FrmStoffwahl::Label3_Click(int index) {
 void FrmStoffwahl::cmdGemischOK_Click() {
   std::vector<int> positions;
   for (int row = 0; row < lstSelected->count(); ++row)
-    positions.push_back(LinePosition(ToAnsi(lstSelected->item(row)->text()), 5));
+    positions.push_back(PositionOf(lstSelected->item(row)));
   if (!ConfirmMixture(env(), positions)) return;
   Unload();
   app_.Show<FrmStoechioMatrix>();

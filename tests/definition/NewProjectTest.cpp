@@ -144,11 +144,6 @@ TEST(ComponentLists, LineLayouts) {
   const std::string mixture = MixtureLine(7, line);
   EXPECT_EQ(mixture.size(), 113u);
   EXPECT_EQ(mixture.substr(0, 19), "7     ammonia;azane");
-  EXPECT_EQ(LinePosition(mixture, 5), 7);
-  EXPECT_EQ(LinePosition("12", 4), 12);
-  EXPECT_EQ(LinePosition("", 5), 0);
-  EXPECT_TRUE(IsTakenMarker("7"));
-  EXPECT_FALSE(IsTakenMarker(line));
   EXPECT_EQ(IndexName(f.st, 7), "ammonia");
 }
 
