@@ -1,14 +1,10 @@
 #include "definition/ComponentLists.h"
 
-#include "common/Index.h"
-
 #include "common/FixedText.h"
-#include "common/NumberText.h"
-#include "project/Helpers.h"
+#include "common/Index.h"
 #include "definition/DatabaseLink.h"
+#include "project/Helpers.h"
 #include "project/ProjectReset.h"
-
-#include <cmath>
 
 namespace qv {
 namespace {
