@@ -5,7 +5,7 @@
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
 #include "shell/Options.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "solver/Equilibrium.h"
 #include "solver/Programs.h"
 #include "support/TestDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 

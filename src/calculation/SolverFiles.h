@@ -3,7 +3,7 @@
 // the input files TO_DAL1.DAT and TO_DAL2.DAT written from the project state, and the result
 // files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it.
 #include "common/Dialogs.h"
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <string>
 #include <string_view>

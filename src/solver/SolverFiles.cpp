@@ -2,7 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 #include "solver/TaskReader.h"
 
 #include <cmath>

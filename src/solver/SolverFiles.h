@@ -2,7 +2,7 @@
 // The solver programs' side of their files: reading TO_DAL1.DAT, TO_DAL2.DAT and the working
 // database TRAVDA00.Z06, writing FROM_DL1.DAT and the numeric head of FROM_DL2.DAT. Every reader
 // validates counts, ranges and numbers and refuses what it cannot use.
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 

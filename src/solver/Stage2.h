@@ -8,7 +8,7 @@
 // given delta(R)G0, or for a project without database. Other reaction types, real-gas and
 // activity-coefficient models and the vapour-liquid phase choice are refused with code
 // kNotAvailable, never answered with a number.
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <array>
 #include <string>

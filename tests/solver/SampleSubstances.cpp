@@ -1,6 +1,6 @@
 #include "SampleSubstances.h"
 
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 
 #include <stdexcept>
 
