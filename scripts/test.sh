@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full build with the widget tests offscreen, then the
-# widget-free libraries again with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers
-# briefly on their corpora.
+# Builds everything and runs every test: the include check of the layers, the full build with the
+# widget tests offscreen, then the widget-free libraries again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+scripts/check-layers.sh
 jobs="$(nproc)"
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BENCH=ON

@@ -15,6 +15,10 @@
 
 #include <filesystem>
 
+namespace qv {
+class FrmCalcResults;  // the result window, made by the result preview
+}  // namespace qv
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,14 +34,14 @@ void ContinueOnTheSampleProject(benchmark::State& state) {
   qv::RegisterAllForms(app);
   qv::MdiQuorvel main(app);
   main.MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
-  auto* conditions = app.Loaded<qv::FrmConditions>(qv::Form::frmConditions);
+  auto* conditions = app.Loaded<qv::FrmConditions>();
   if (!conditions) {
     state.SkipWithError("the conditions window did not open");
     return;
   }
   for (auto _ : state) {
     conditions->cmdWeiter_1_Click();
-    if (!app.Loaded<qv::ResultPreviewWindow>(qv::Form::frmCalcResults) || !dlg.messages.empty()) {
+    if (!app.LoadedAs<qv::FrmCalcResults, qv::ResultPreviewWindow>() || !dlg.messages.empty()) {
       state.SkipWithError("no result window");
       return;
     }

@@ -8,8 +8,8 @@
 #include "SampleSubstances.h"
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
 #include "shell/Options.h"
-#include "shell/ProjectReset.h"
 #include "solver/Equilibrium.h"
 #include "solver/Programs.h"
 #include "solver/Stage2.h"
@@ -144,9 +144,9 @@ struct PreparedRun {
 
 // N2 + 3 H2 = 2 NH3 at 700 K and 30 MPa with nine substances that take no part.
 PreparedRun AmmoniaAmongTwelve(const char* name, int points) {
-  const std::vector<std::string> names = {"nitrogen", "hydrogen", "ammonia", "water", "carbon monoxide",
-                                          "carbon dioxide", "methane", "oxygen", "methanol", "ethanol",
-                                          "acetic acid", "ethyl acetate"};
+  const std::vector<std::string> names = {"nitrogen",        "hydrogen",       "ammonia",     "water",
+                                          "carbon monoxide", "carbon dioxide", "methane",     "oxygen",
+                                          "methanol",        "ethanol",        "acetic acid", "ethyl acetate"};
   std::vector<std::vector<double>> nu(names.size(), std::vector<double>{0});
   nu[0][0] = -1;
   nu[1][0] = -3;
@@ -227,9 +227,7 @@ BENCHMARK(BM_EquilibriumOfAmmoniaAmongTwelve)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The folder of this program: GLS2_CALC builds beside it.
-std::string ProgramFolder() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
-}
+std::string ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
 
 // One GLS2_CALC process in `folder`, as the main program starts it, awaited.
 void RunProcess(const std::string& program, const std::string& folder) {
@@ -253,8 +251,8 @@ BENCHMARK(BM_Gls2Process12SubstancesWith120PointDiagram)->Unit(benchmark::kMilli
 void BM_Gls2Process12Substances10Reactions(benchmark::State& state) {
   // A project without database: the compounds C1..C10 formed from A and B, delta(R)G0 given.
   std::vector<std::string> names = {"nitrogen", "hydrogen"};
-  const std::vector<std::string> others = {"ammonia", "water", "carbon monoxide", "carbon dioxide", "methane",
-                                           "oxygen", "methanol", "ethanol", "acetic acid", "ethyl acetate"};
+  const std::vector<std::string> others = {"ammonia", "water",    "carbon monoxide", "carbon dioxide", "methane",
+                                           "oxygen",  "methanol", "ethanol",         "acetic acid",    "ethyl acetate"};
   names.insert(names.end(), others.begin(), others.end());
   const EquilibriumProblem shape = Compounds(10);
   PreparedRun run("process-ten", names, shape.nu, shape.n0, 900, 500, 0, true);

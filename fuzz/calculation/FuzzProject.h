@@ -1,7 +1,7 @@
 #pragma once
 // The project a fuzz input reads into: its first byte chooses 1..12 substances and 1..10
 // reactions and whether the result arrays are sized for them (they may also be too small).
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the database reader in both formats: the index, every record mapped
 // onto a substance, its property functions and the record written back.
-#include "database/DbChannel.h"
-#include "database/PropertyFunctions.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/DbChannel.h"
+#include "database/core/PropertyFunctions.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <cstdint>
 #include <string>

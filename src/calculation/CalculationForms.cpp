@@ -6,10 +6,13 @@
 
 namespace qv {
 
+class FrmCalcResults;  // results: the result window
+
 void RegisterCalculationForms(App& app) {
-  app.RegisterForm(Form::frmConditions, [](App& a) -> QWidget* { return new FrmConditions(a); });
-  app.RegisterForm(Form::frmCalcN0Min, [](App& a) -> QWidget* { return new FrmCalcN0Min(a); });
-  app.RegisterForm(Form::frmCalcResults, [](App& a) -> QWidget* { return new ResultPreviewWindow(a); });
+  app.Register<FrmConditions>(WindowKind::Definition);
+  app.Register<FrmCalcN0Min>(WindowKind::CalculationAid);
+  // The result window of this version: the preview of the calculation's results.
+  app.RegisterWith<FrmCalcResults>(WindowKind::ResultWindow, [](App& a) -> QWidget* { return new ResultPreviewWindow(a); });
 }
 
 }  // namespace qv

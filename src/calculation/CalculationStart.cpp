@@ -1,15 +1,15 @@
 #include "calculation/CalculationStart.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 
 namespace qv {
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kGasConstant = 8.31451;  // kJ/(kmol K)
 constexpr double kPositive = 1e-6;        // T and p must be above it
@@ -29,11 +29,11 @@ bool NonIsothermal(int reactionType) { return reactionType >= 3 && reactionType 
 // T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
 int CpExcess(const ProjectState& st, int i) {
   const CpRec* record = nullptr;
-  switch (st.CpEquation.at(U(i))) {
-    case 1: record = &st.CpIgPoly.at(U(i)); break;
-    case 2: record = &st.CpIgSinh.at(U(i)); break;
-    case 3: record = &st.CpSolid.at(U(i)); break;
-    case 4: record = &st.CpLiquid.at(U(i)); break;
+  switch (st.CpEquation.at(Idx(i))) {
+    case 1: record = &st.CpIgPoly.at(Idx(i)); break;
+    case 2: record = &st.CpIgSinh.at(Idx(i)); break;
+    case 3: record = &st.CpSolid.at(Idx(i)); break;
+    case 4: record = &st.CpLiquid.at(Idx(i)); break;
     default: return 0;
   }
   return static_cast<int>(std::nearbyint(st.T_Input - record->THi));
@@ -48,7 +48,7 @@ std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInpu
     return refused;
   }
   for (int i = 1; i <= st.KompCount; ++i)
-    if (InMixture(st, i) && st.n0.at(U(i)) <= 0) return NotPossible("In this case the amounts of all substances have to be >0");
+    if (InMixture(st, i) && st.n0.at(Idx(i)) <= 0) return NotPossible("In this case the amounts of all substances have to be >0");
   if (!(in.kxOfInput >= kSmallestKx))
     return NotPossible("The Kx, calculated by using the specifated values is too small  (Kx =" +
                        GeneralSingle(static_cast<float>(in.kxOfInput)) + ")." + kCrLf +
@@ -67,7 +67,7 @@ std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInpu
 
 std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i)
-    if ((st.PureS.at(U(i)) || st.PureL.at(U(i))) && st.n0.at(U(i)) <= 0)
+    if ((st.PureS.at(Idx(i)) || st.PureL.at(Idx(i))) && st.n0.at(Idx(i)) <= 0)
       return NotPossible("For each pure substance an initial amount > 0 is required; " + kCrLf +
                          "otherwise the calculations of the balances are not correct." + kCrLf +
                          "Note: The amount of the pure substance has to be sufficient" + kCrLf + "for a complete reaction.");
@@ -77,14 +77,14 @@ std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
 void MixtureFlags(ProjectState& st) {
   st.AnyPureS = st.AnyPureL = false;
   for (int i = 1; i <= st.KompCount; ++i) {
-    st.AnyPureS = st.AnyPureS || st.PureS.at(U(i));
-    st.AnyPureL = st.AnyPureL || st.PureL.at(U(i));
+    st.AnyPureS = st.AnyPureS || st.PureS.at(Idx(i));
+    st.AnyPureL = st.AnyPureL || st.PureL.at(Idx(i));
   }
   for (int r = 1; r <= st.ActiveReactionCount; ++r) {
     double sum = 0;
     for (int i = 1; i <= st.KompCount; ++i)
-      if (InMixture(st, i)) sum += st.NuActive[U(i)][U(r)];
-    st.DeltaNuMix[U(r)] = sum;
+      if (InMixture(st, i)) sum += st.NuActive[Idx(i)][Idx(r)];
+    st.DeltaNuMix[Idx(r)] = sum;
   }
 }
 
@@ -122,7 +122,7 @@ std::string CpRangeWarning(const ProjectState& st) {
   bool warn = false;
   std::string lines;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const int code = st.CpEquation.at(U(i));
+    const int code = st.CpEquation.at(Idx(i));
     const int excess = CpExcess(st, i);
     if ((code != kCpSinh && excess > kCpExcessWarned) || (code == kCpSinh && excess > kSinhExcessWarned)) warn = true;
     if (excess > kCpExcessListed)
@@ -142,11 +142,11 @@ std::string SupercriticalRefusal(const ProjectState& st) {
   std::string list;
   const auto T = static_cast<float>(st.T_Input);
   for (int i = 1; i <= st.KompCount; ++i) {
-    if (!(st.n0.at(U(i)) > 0)) continue;
+    if (!(st.n0.at(Idx(i)) > 0)) continue;
     ++withAmount;
-    if (!(T > st.Komp.at(U(i)).Tc)) continue;
+    if (!(T > st.Komp.at(Idx(i)).Tc)) continue;
     ++supercritical;
-    if (!st.UseHenry.at(U(i))) {
+    if (!st.UseHenry.at(Idx(i))) {
       ++withoutHenry;
       list += " " + std::to_string(i);
     }
@@ -266,8 +266,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     return outcome;
   }
 
-  for (Form f : {Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis, Form::frmGraph2D, Form::frmGraphInput})
-    env.ui.UnloadForm(f);
+  env.ui.CloseWindows(kResultWindows);
   if (st.ManualK) {
     outcome.end = StartEnd::ManualInput;
     return outcome;
@@ -282,8 +281,8 @@ StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in,
   StartOutcome refused;
   if (st.NoDbProject && st.PhaseChoice != 3) {
     for (int i = 1; i <= st.KompCount; ++i) {
-      const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(U(i)) || st.PureL.at(U(i));
-      if (condensed && !(st.MolVolCond.at(U(i)) >= kSmallestMolarVolume)) {
+      const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));
+      if (condensed && !(st.MolVolCond.at(Idx(i)) >= kSmallestMolarVolume)) {
         Show(env, NotPossible("For all substances in a condensed state the" + kCrLf +
                               "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
                               "You can complete these data in the database editor."));
@@ -332,7 +331,7 @@ ResultView BuildResultView(const ProjectState& st, bool mixtureShown) {
                                   : "Gibbs Function(s) of reaction, Equilibrium constant(s)";
   v.kpVisible = (st.PhaseChoice == 1 || st.PhaseChoice == 3) && !st.NoDbProject;
   const auto at = [](const std::vector<double>& values, int r) {
-    return U(r) < values.size() ? values[U(r)] : 0.0;
+    return Idx(r) < values.size() ? values[Idx(r)] : 0.0;
   };
   for (int r = 1; r <= st.ActiveReactionCount; ++r) {
     ReactionResultRow row;
@@ -353,7 +352,7 @@ ResultView BuildResultView(const ProjectState& st, bool mixtureShown) {
   for (int i = 1; i <= st.KompCount; ++i) {
     const double n = at(st.Nres_Glob, i);
     total += n;
-    v.substances.push_back({st.Komp.at(U(i)).Name.trimmed(), st.Komp.at(U(i)).Formel.trimmed(), Number(n)});
+    v.substances.push_back({st.Komp.at(Idx(i)).Name.trimmed(), st.Komp.at(Idx(i)).Formel.trimmed(), Number(n)});
   }
   v.total = Number(total);
   return v;

@@ -1,19 +1,19 @@
 #include "calculation/Conditions.h"
 
+#include "common/Index.h"
+
+#include "database/core/SubstanceRecord.h"
+
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 
 namespace qv {
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-constexpr int kCpNone = 0, kCpPolynomial = 1, kCpSinh = 2, kCpSolid = 3, kCpLiquid = 4;
 constexpr int kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseBoth = 3;
 constexpr int kIsothermalIsobaric = 1, kIsosteric = 7;
-constexpr int kDbZ06 = 6, kDbZ07 = 7;
 constexpr int kProjectPathLength = 36;
 constexpr double kSmallestTotal = 1e-6;
 // The amount a pure phase keeps when its minimum is 0: it must stay a phase.
@@ -21,21 +21,21 @@ constexpr const char* kPurePhaseMinimum = "0.000001";
 
 double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
 
-bool Marked(const ProjectState& st, int i) { return st.PureS.at(U(i)) || st.PureL.at(U(i)); }
+bool Marked(const ProjectState& st, int i) { return st.PureS.at(Idx(i)) || st.PureL.at(Idx(i)); }
 
 int CountMarks(const ProjectState& st) {
   int count = 0;
-  for (int i = 1; i <= st.KompCount; ++i) count += (st.PureS.at(U(i)) ? 1 : 0) + (st.PureL.at(U(i)) ? 1 : 0);
+  for (int i = 1; i <= st.KompCount; ++i) count += (st.PureS.at(Idx(i)) ? 1 : 0) + (st.PureL.at(Idx(i)) ? 1 : 0);
   return count;
 }
 
 bool AnyOf(const std::vector<bool>& marks, int n) {
   for (int i = 1; i <= n; ++i)
-    if (marks.at(U(i))) return true;
+    if (marks.at(Idx(i))) return true;
   return false;
 }
 
-double MolarMass(const ProjectState& st, int i) { return static_cast<double>(st.Komp.at(U(i)).M); }
+double MolarMass(const ProjectState& st, int i) { return static_cast<double>(st.Komp.at(Idx(i)).M); }
 
 ConditionsMessage Refusal(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
 
@@ -84,15 +84,15 @@ void NormaliseConditions(ProjectState& st) {
   if (st.PhaseChoice == 0) st.PhaseChoice = kPhaseVapour;
   if (st.ReakTyp == 0) st.ReakTyp = kIsothermalIsobaric;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const int cp = st.CpEquation.at(U(i));
+    const int cp = st.CpEquation.at(Idx(i));
     if (cp == kCpSolid)
-      st.PureS.at(U(i)) = true;
+      st.PureS.at(Idx(i)) = true;
     else if (!st.NoDbProject)
-      st.PureS.at(U(i)) = false;
+      st.PureS.at(Idx(i)) = false;
     if (cp == kCpLiquid)
-      st.PureL.at(U(i)) = true;
+      st.PureL.at(Idx(i)) = true;
     else if (!st.NoDbProject)
-      st.PureL.at(U(i)) = false;
+      st.PureL.at(Idx(i)) = false;
   }
   st.AnyPureS = AnyOf(st.PureS, st.KompCount);
   st.AnyPureL = AnyOf(st.PureL, st.KompCount);
@@ -116,10 +116,10 @@ ConditionsView BuildConditionsView(const ProjectState& st) {
   v.status = ConditionsStatusText(st);
   for (int i = 1; i <= st.KompCount; ++i) {
     SubstanceRowView row;
-    row.name = st.Komp.at(U(i)).Name.str();
+    row.name = st.Komp.at(Idx(i)).Name.str();
     row.amount = AmountText(st, i, false);
-    row.pureS = st.PureS.at(U(i));
-    row.pureL = st.PureL.at(U(i));
+    row.pureS = st.PureS.at(Idx(i));
+    row.pureL = st.PureL.at(Idx(i));
     row.look = row.pureS ? AmountLook::PureSolid : row.pureL ? AmountLook::PureLiquid : AmountLook::Plain;
     v.rows.push_back(row);
   }
@@ -185,8 +185,8 @@ void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText
 
 std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
-    double n = st.n0.at(U(i));
-    for (int k = 1; k <= st.ActiveReactionCount; ++k) n += st.NuActive[U(i)][U(k)] * st.XiInput.at(U(k));
+    double n = st.n0.at(Idx(i));
+    for (int k = 1; k <= st.ActiveReactionCount; ++k) n += st.NuActive[Idx(i)][Idx(k)] * st.XiInput.at(Idx(k));
     if (n < 0)
       return Refusal("the extent of reaction |Xi| for the initial amount of subst." + st.NL + "of the component (" +
                      std::to_string(i) + ") was chosen too great." + st.NL + st.NL +
@@ -203,10 +203,10 @@ std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const s
     double used = 0;
     std::size_t box = 0;
     for (int r = 1; r <= st.ReactionCount; ++r) {
-      if (!st.ReactionActive.at(U(r))) continue;
+      if (!st.ReactionActive.at(Idx(r))) continue;
       const double xi = box < xiTexts.size() ? NumericPrefix(xiTexts[box]) : 0;
       ++box;
-      used += xi * st.Nu[U(i)][U(r)];
+      used += xi * st.Nu[Idx(i)][Idx(r)];
     }
     const auto m = static_cast<float>(-used);
     minima.push_back({StrSingle(m), m >= 0 ? StrSingle(m) : " 0"});
@@ -216,8 +216,8 @@ std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const s
 
 std::vector<std::string> AppliedMinimumAmounts(const ProjectState& st, const std::vector<MinimumAmount>& minima) {
   std::vector<std::string> texts;
-  for (int i = 1; i <= st.KompCount && U(i) <= minima.size(); ++i) {
-    const std::string& real = minima[U(i - 1)].real;
+  for (int i = 1; i <= st.KompCount && Idx(i) <= minima.size(); ++i) {
+    const std::string& real = minima[Idx(i - 1)].real;
     texts.push_back(NumericPrefix(real) == 0 && Marked(st, i) ? kPurePhaseMinimum : real);
   }
   return texts;
@@ -235,8 +235,8 @@ MinimumWindowLayout MinimumWindowSize(const ProjectState& st) {
 // Pure phases
 
 int MixtureCpEquation(const ProjectState& st, int i) {
-  if (st.CpIgSinhAvailable.at(U(i))) return kCpSinh;
-  if (st.CpIgPolyAvailable.at(U(i))) return kCpPolynomial;
+  if (st.CpIgSinhAvailable.at(Idx(i))) return kCpIdealGasSinh;
+  if (st.CpIgPolyAvailable.at(Idx(i))) return kCpIdealGasPolynomial;
   return kCpNone;
 }
 
@@ -245,27 +245,27 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
   std::vector<bool>& mine = solid ? st.PureS : st.PureL;
   std::vector<bool>& other = solid ? st.PureL : st.PureS;
   const auto unmark = [&](std::vector<bool>& marks, int k) {
-    marks.at(U(k)) = false;
-    st.CpEquation.at(U(k)) = MixtureCpEquation(st, k);
+    marks.at(Idx(k)) = false;
+    st.CpEquation.at(Idx(k)) = MixtureCpEquation(st, k);
   };
   std::optional<ConditionsMessage> refusal;
   if (AnyOf(other, st.KompCount)) {
     // Only one kind of mark at a time: a click while the other kind exists clears every mark.
     for (int k = 1; k <= st.KompCount; ++k) {
-      if (other.at(U(k))) unmark(other, k);
-      if (mine.at(U(k))) unmark(mine, k);
+      if (other.at(Idx(k))) unmark(other, k);
+      if (mine.at(Idx(k))) unmark(mine, k);
     }
     ticked = false;
   }
-  if (ticked && CountMarks(st) + (mine.at(U(i)) ? 0 : 1) == st.KompCount) {
+  if (ticked && CountMarks(st) + (mine.at(Idx(i)) ? 0 : 1) == st.KompCount) {
     refusal = Refusal(" it is not meaningful to mark all substances as pure-substamce phases ");
     ticked = false;
   }
   if (ticked) {
-    const bool hasData = solid ? st.CpSolidAvailable.at(U(i)) : st.CpLiquidAvailable.at(U(i));
+    const bool hasData = solid ? st.CpSolidAvailable.at(Idx(i)) : st.CpLiquidAvailable.at(Idx(i));
     if (hasData) {
-      mine.at(U(i)) = true;
-      st.CpEquation.at(U(i)) = solid ? kCpSolid : kCpLiquid;
+      mine.at(Idx(i)) = true;
+      st.CpEquation.at(Idx(i)) = solid ? kCpSolid : kCpLiquid;
     } else if (!st.NoDbProject) {
       refusal = Refusal(solid ? "For this substance no heat capacity (solid phase) is available." + kCrLf +
                                     "(is is possible to supplement this in the data editor)"
@@ -273,7 +273,7 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
                                     "(it is possible to supplement this in the data editor)");
       unmark(mine, i);
     } else {
-      mine.at(U(i)) = true;
+      mine.at(Idx(i)) = true;
     }
   } else {
     unmark(mine, i);
@@ -311,7 +311,7 @@ std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index) {
   std::vector<ConditionsMessage> messages;
   if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return messages;
   const int previous = st.PhaseChoice;
-  st.PhaseChoice = PhaseItems()[U(index)].code;
+  st.PhaseChoice = PhaseItems()[Idx(index)].code;
   if (st.PhaseChoice != kPhaseBoth) return messages;
   if (st.NoDbProject || st.ManualK) {
     messages.push_back(Refusal("For projects without database support only homogeneous (ideal) gas phase" + kCrLf +
@@ -339,7 +339,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
   ProjectState& st = env.st;
   std::vector<ConditionsMessage> messages;
   if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return messages;
-  st.ReakTyp = ReactionTypeItems()[U(index)].code;
+  st.ReakTyp = ReactionTypeItems()[Idx(index)].code;
   if (st.ReakTyp > 2 && st.NoDbProject) {
     messages.push_back(Refusal("for calculation without database only the variants " + st.NL +
                                "isothermal-isobaric and isothermal-isochoric are possible"));
@@ -361,7 +361,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
   }
   if (st.ReakTyp == kIsosteric) {
     st.XiGiven = true;
-    for (int r = 1; r <= st.ActiveReactionCount; ++r) st.XiInput.at(U(r)) = 0;
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) st.XiInput.at(Idx(r)) = 0;
   }
   if (CheckSpecialCase(st).active) st.XiGiven = true;
   return messages;
@@ -373,7 +373,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
 bool InMixture(const ProjectState& st, int i) { return !Marked(st, i); }
 
 double ShownAmount(const ProjectState& st, int i) {
-  const double n = st.n0.at(U(i));
+  const double n = st.n0.at(Idx(i));
   return st.InputUnit == 1 ? MolarMass(st, i) * n : n;
 }
 
@@ -398,16 +398,16 @@ void AmountTyped(ProjectState& st, int i, const std::string& text) {
   const double value = NumericPrefix(text);
   const double m = MolarMass(st, i);
   if (st.InputUnit == 1)
-    st.n0.at(U(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
+    st.n0.at(Idx(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
   else
-    st.n0.at(U(i)) = value;
+    st.n0.at(Idx(i)) = value;
   st.SumN0Mix = MixtureTotal(st);
 }
 
 double MixtureAmount(const ProjectState& st) {
   double sum = 0;
   for (int i = 1; i <= st.KompCount; ++i)
-    if (InMixture(st, i)) sum += st.n0.at(U(i));
+    if (InMixture(st, i)) sum += st.n0.at(Idx(i));
   return sum;
 }
 
@@ -416,7 +416,7 @@ double MixtureMolarMass(const ProjectState& st) {
   if (!(amount > 0)) return 0;
   double mass = 0;
   for (int i = 1; i <= st.KompCount; ++i)
-    if (InMixture(st, i)) mass += MolarMass(st, i) * st.n0.at(U(i));
+    if (InMixture(st, i)) mass += MolarMass(st, i) * st.n0.at(Idx(i));
   return mass / amount;
 }
 
@@ -426,8 +426,8 @@ double CalcKxOfInput(const ProjectState& st) {
   if (!(s > 0) || st.ActiveReactionCount < 1) return kx;
   for (int i = 1; i <= st.KompCount; ++i) {
     if (!InMixture(st, i)) continue;
-    const double x = st.n0.at(U(i)) / s;
-    if (x > 0) kx *= std::pow(x, st.NuActive[U(i)][1]);
+    const double x = st.n0.at(Idx(i)) / s;
+    if (x > 0) kx *= std::pow(x, st.NuActive[Idx(i)][1]);
   }
   return kx;
 }
@@ -444,7 +444,7 @@ std::string MixtureTotalText(const ProjectState& st) { return StrSingle(static_c
 std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
   double sum = 0;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const double n = st.n0.at(U(i));
+    const double n = st.n0.at(Idx(i));
     if (n < 0)
       return ConditionsMessage{MsgIcon::Critical, "ERROR",
                                "amount of substances not in order" + kCrLf + "(substance " + std::to_string(i) +
@@ -464,31 +464,10 @@ std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::str
   if (!(wanted > 0) || !std::isfinite(wanted)) return std::nullopt;
   const double factor = wanted / amount;
   for (int i = 1; i <= st.KompCount; ++i)
-    if (InMixture(st, i)) st.n0.at(U(i)) *= factor;
+    if (InMixture(st, i)) st.n0.at(Idx(i)) *= factor;
   st.SumN0Mix = MixtureTotal(st);
   scaled = true;
   return std::nullopt;
-}
-
-}  // namespace qv
-
-#include "results/RecordFile.h"
-
-#include <filesystem>
-
-namespace qv {
-
-void CloseConditions(Env& env) {
-  ProjectState& st = env.st;
-  if (st.RecordPending) WriteRecordCsv(st);
-  st.RecordPending = false;
-  std::error_code ec;
-  const std::string record = st.RecordFile.empty() ? "" : InAppPath(st, st.RecordFile);
-  if (!record.empty() && FileExists(st, st.RecordFile) && std::filesystem::file_size(record, ec) == 0)
-    std::filesystem::remove(record, ec);
-  st.RecordFile = NewRecordFileName(st);
-  st.RecordCount = 0;
-  UnloadProjectForms(env.ui);
 }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 // quantity, given extents of reaction, minimum initial amounts, pure solid and liquid phases,
 // phases, state definition and reaction type, amounts with their unit and total). The window only
 // maps its controls to and from these.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <optional>
 #include <string>
@@ -165,8 +165,3 @@ std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::str
 
 }  // namespace qv
 
-namespace qv {
-// Closing the window: a pending record is written to the record file, an empty record file is
-// removed, the next record file is chosen, and the project windows are closed.
-void CloseConditions(Env& env);
-}  // namespace qv

@@ -1,12 +1,18 @@
 #include "calculation/ConditionsWindow.h"
 
+#include "common/Index.h"
+
+#include "results/RecordFile.h"
+
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/ProcessLauncher.h"
 #include "calculation/ResultPreviewWindow.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
-#include "shell/Helpers.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
+#include "project/Helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,13 +29,17 @@
 #include <QVBoxLayout>
 
 namespace qv {
+
+// The windows this one opens.
+class FrmBankEdit;     // editor: the substance data editor
+class FrmCalcResults;  // results: the result window
+class FrmKModell;
+class FrmStoechioMatrix;
 namespace {
 
-constexpr int kHelpStateDefinition = 12109, kHelpPhases = 1249, kHelpReactionType = 12111;
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 // A label that shows data: never rich text.
@@ -66,7 +76,7 @@ void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
 
 }  // namespace
 
-FrmConditions::FrmConditions(App& app) : FormWindow(app, Form::frmConditions) {
+FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   setObjectName("frmConditions");
   setWindowTitle(kConditionsCaption);
   BuildControls();
@@ -86,16 +96,16 @@ QWidget* FrmConditions::BuildTpFrame() {
   const char* names[2] = {"lblTempText", "lblDruckText"};
   for (int k = 0; k < 2; ++k) {
     grid->addWidget(PlainLabel(captions[k], names[k], fraTP), k + 1, 0);
-    optSelectInputTp[At(k)] = Named(new QRadioButton(fraTP), Indexed("optSelectInputTp", k));
-    txtTP[At(k)] = Named(new QLineEdit(fraTP), Indexed("txtTP", k));
-    txtTP[At(k)]->setMaximumWidth(Tw(1500));
-    grid->addWidget(optSelectInputTp[At(k)], k + 1, 1);
-    grid->addWidget(txtTP[At(k)], k + 1, 2);
-    connect(optSelectInputTp[At(k)], &QRadioButton::clicked, this, [this, k] { optSelectInputTp_Click(k); });
-    connect(txtTP[At(k)], &QLineEdit::textChanged, this, [this] { ClearStartState(); });
-    BoxKeys::Install(txtTP[At(k)], true, [this, k] {
+    optSelectInputTp[Idx(k)] = Named(new QRadioButton(fraTP), Indexed("optSelectInputTp", k));
+    txtTP[Idx(k)] = Named(new QLineEdit(fraTP), Indexed("txtTP", k));
+    txtTP[Idx(k)]->setMaximumWidth(Tw(1500));
+    grid->addWidget(optSelectInputTp[Idx(k)], k + 1, 1);
+    grid->addWidget(txtTP[Idx(k)], k + 1, 2);
+    connect(optSelectInputTp[Idx(k)], &QRadioButton::clicked, this, [this, k] { optSelectInputTp_Click(k); });
+    connect(txtTP[Idx(k)], &QLineEdit::textChanged, this, [this] { ClearStartState(); });
+    BoxKeys::Install(txtTP[Idx(k)], true, [this, k] {
       if (FraXiInput->isVisible()) cmdXiInputClose_Click();
-      else txtTP[At(1 - k)]->setFocus();
+      else txtTP[Idx(1 - k)]->setFocus();
     });
   }
   grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
@@ -120,7 +130,7 @@ QWidget* FrmConditions::BuildTpFrame() {
   grid->addWidget(cmbDefAnfangsEndZustand, 3, 2, 1, 3);
   connect(cmbDefAnfangsEndZustand, &QComboBox::activated, this, &FrmConditions::cmbDefAnfangsEndZustand_Click);
   auto* help = NamedButton("Hilfe", "cmdHlpAnfangsZustand", fraTP);
-  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpStateDefinition); });
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StateDefinition); });
   grid->addWidget(help, 3, 5);
   grid->setColumnStretch(4, 1);
   return fraTP;
@@ -131,7 +141,7 @@ QWidget* FrmConditions::BuildChoiceFrames() {
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   const auto listFrame = [&](QGroupBox*& frame, const char* caption, const char* name, QComboBox*& list,
-                             const char* listName, const char* helpName, int topic) {
+                             const char* listName, const char* helpName, HelpTopic topic) {
     frame = Named(new QGroupBox(caption, row), name);
     auto* v = new QVBoxLayout(frame);
     list = Named(new QComboBox(frame), listName);
@@ -141,8 +151,8 @@ QWidget* FrmConditions::BuildChoiceFrames() {
     v->addWidget(help, 0, Qt::AlignRight);
     layout->addWidget(frame, 1);
   };
-  listFrame(fraReacType, "Mode of reaction ", "fraReacType", cmbReakTyp, "cmbReakTyp", "cmdIsoTPVSHilfe", kHelpReactionType);
-  listFrame(fraPhasen, "State of the mixture ", "fraPhasen", cmbPhasen, "cmbPhasen", "cmdPhaseHelp", kHelpPhases);
+  listFrame(fraReacType, "Mode of reaction ", "fraReacType", cmbReakTyp, "cmbReakTyp", "cmdIsoTPVSHilfe", HelpTopic::ReactionType);
+  listFrame(fraPhasen, "State of the mixture ", "fraPhasen", cmbPhasen, "cmbPhasen", "cmdPhaseHelp", HelpTopic::Phases);
   connect(cmbReakTyp, &QComboBox::activated, this, &FrmConditions::cmbReakTyp_Click);
   connect(cmbPhasen, &QComboBox::activated, this, &FrmConditions::cmbPhasen_Click);
 
@@ -150,9 +160,9 @@ QWidget* FrmConditions::BuildChoiceFrames() {
   auto* v = new QVBoxLayout(fraKsi);
   const char* captions[2] = {"up to equilibrium", "specificated by the user"};
   for (int k = 0; k < 2; ++k) {
-    optXi[At(k)] = Named(new QRadioButton(captions[k], fraKsi), Indexed("optXi", k));
-    v->addWidget(optXi[At(k)]);
-    connect(optXi[At(k)], &QRadioButton::clicked, this, [this, k] { optXi_Click(k); });
+    optXi[Idx(k)] = Named(new QRadioButton(captions[k], fraKsi), Indexed("optXi", k));
+    v->addWidget(optXi[Idx(k)]);
+    connect(optXi[Idx(k)], &QRadioButton::clicked, this, [this, k] { optXi_Click(k); });
   }
   cmdXiInput = NamedButton("Xi input", "cmdXiInput", fraKsi);
   connect(cmdXiInput, &QPushButton::clicked, this, &FrmConditions::cmdXiInput_Click);
@@ -168,9 +178,9 @@ QWidget* FrmConditions::BuildAmountFrame() {
   auto* u = new QHBoxLayout(unit);
   const char* captions[2] = {"Amount of substance  n(i,0)/kmol", "Mass m(i,0)/kg"};
   for (int k = 0; k < 2; ++k) {
-    optInput_Unit[At(k)] = Named(new QRadioButton(captions[k], unit), Indexed("optInput_Unit", k));
-    u->addWidget(optInput_Unit[At(k)]);
-    connect(optInput_Unit[At(k)], &QRadioButton::clicked, this, [this, k] { optInput_Unit_Click(k); });
+    optInput_Unit[Idx(k)] = Named(new QRadioButton(captions[k], unit), Indexed("optInput_Unit", k));
+    u->addWidget(optInput_Unit[Idx(k)]);
+    connect(optInput_Unit[Idx(k)], &QRadioButton::clicked, this, [this, k] { optInput_Unit_Click(k); });
   }
   v->addWidget(unit);
 
@@ -183,28 +193,28 @@ QWidget* FrmConditions::BuildAmountFrame() {
     grid->addWidget(head, 0, column);
   }
   for (int i = 1; i <= kRows; ++i) {
-    labNum[At(i)] = PlainLabel(QString::number(i), Indexed("labNum", i), fraConcInput);
-    txtCInput[At(i)] = Named(new QLineEdit(fraConcInput), Indexed("txtCInput", i));
-    txtCInput[At(i)]->setMaximumWidth(Tw(1800));
-    chkPureS[At(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureS", i));
-    chkPureL[At(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureL", i));
-    labStoff[At(i)] = PlainLabel("", Indexed("labStoff", i), fraConcInput);
-    labStoff[At(i)]->setToolTip(" Click = view / edit data  ");
-    for (QCheckBox* box : {chkPureS[At(i)], chkPureL[At(i)]}) box->setToolTip(kPureTip);
-    grid->addWidget(labNum[At(i)], i, 0);
-    grid->addWidget(txtCInput[At(i)], i, 1);
-    grid->addWidget(chkPureS[At(i)], i, 2, Qt::AlignCenter);
-    grid->addWidget(chkPureL[At(i)], i, 3, Qt::AlignCenter);
-    grid->addWidget(labStoff[At(i)], i, 4);
-    connect(txtCInput[At(i)], &QLineEdit::textEdited, this, [this, i] { txtCInput_Change(i); });
-    BoxKeys::Install(txtCInput[At(i)], true, [this, i] {
-      txtCInput[At(i < st().KompCount ? i + 1 : 1)]->setFocus();
+    labNum[Idx(i)] = PlainLabel(QString::number(i), Indexed("labNum", i), fraConcInput);
+    txtCInput[Idx(i)] = Named(new QLineEdit(fraConcInput), Indexed("txtCInput", i));
+    txtCInput[Idx(i)]->setMaximumWidth(Tw(1800));
+    chkPureS[Idx(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureS", i));
+    chkPureL[Idx(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureL", i));
+    labStoff[Idx(i)] = PlainLabel("", Indexed("labStoff", i), fraConcInput);
+    labStoff[Idx(i)]->setToolTip(" Click = view / edit data  ");
+    for (QCheckBox* box : {chkPureS[Idx(i)], chkPureL[Idx(i)]}) box->setToolTip(kPureTip);
+    grid->addWidget(labNum[Idx(i)], i, 0);
+    grid->addWidget(txtCInput[Idx(i)], i, 1);
+    grid->addWidget(chkPureS[Idx(i)], i, 2, Qt::AlignCenter);
+    grid->addWidget(chkPureL[Idx(i)], i, 3, Qt::AlignCenter);
+    grid->addWidget(labStoff[Idx(i)], i, 4);
+    connect(txtCInput[Idx(i)], &QLineEdit::textEdited, this, [this, i] { txtCInput_Change(i); });
+    BoxKeys::Install(txtCInput[Idx(i)], true, [this, i] {
+      txtCInput[Idx(i < st().KompCount ? i + 1 : 1)]->setFocus();
     });
-    connect(chkPureS[At(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
-    connect(chkPureL[At(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
-    OnLabelClick(labStoff[At(i)], [this, i] {
+    connect(chkPureS[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
+    connect(chkPureL[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
+    OnLabelClick(labStoff[Idx(i)], [this, i] {
       st().EditKompIndex = i;
-      app_.Show(Form::frmBankEdit);
+      app_.Show<FrmBankEdit>();
     });
   }
   grid->setColumnStretch(4, 1);
@@ -238,15 +248,15 @@ QWidget* FrmConditions::BuildXiFrame() {
   FraXiInput->setAutoFillBackground(true);
   auto* grid = new QGridLayout(FraXiInput);
   for (int k = 0; k < kRows; ++k) {
-    lblXi[At(k)] = PlainLabel(QString("Xi(%1)/ kmol").arg(k + 1), Indexed("lblXi", k), FraXiInput);
-    txtXi[At(k)] = Named(new QLineEdit(FraXiInput), Indexed("txtXi", k));
-    grid->addWidget(lblXi[At(k)], k, 0);
-    grid->addWidget(txtXi[At(k)], k, 1);
-    connect(txtXi[At(k)], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-      if (k + 1 <= st().ActiveReactionCount) st().XiInput.at(At(k + 1)) = NumericPrefix(ToAnsi(text));
+    lblXi[Idx(k)] = PlainLabel(QString("Xi(%1)/ kmol").arg(k + 1), Indexed("lblXi", k), FraXiInput);
+    txtXi[Idx(k)] = Named(new QLineEdit(FraXiInput), Indexed("txtXi", k));
+    grid->addWidget(lblXi[Idx(k)], k, 0);
+    grid->addWidget(txtXi[Idx(k)], k, 1);
+    connect(txtXi[Idx(k)], &QLineEdit::textEdited, this, [this, k](const QString& text) {
+      if (k + 1 <= st().ActiveReactionCount) st().XiInput.at(Idx(k + 1)) = NumericPrefix(ToAnsi(text));
     });
     // Enter closes the frame, as its default button does.
-    BoxKeys::Install(txtXi[At(k)], true, [this] { cmdXiInputClose_Click(); });
+    BoxKeys::Install(txtXi[Idx(k)], true, [this] { cmdXiInputClose_Click(); });
   }
   auto* buttons = Named(new QGroupBox(FraXiInput), "Frame2");
   auto* b = new QVBoxLayout(buttons);
@@ -297,9 +307,9 @@ void FrmConditions::BuildControls() {
 void FrmConditions::Form_Load() {
   ProjectState& s = st();
   for (int i = 1; i <= kRows; ++i)
-    for (QWidget* w : {static_cast<QWidget*>(labNum[At(i)]), static_cast<QWidget*>(txtCInput[At(i)]),
-                       static_cast<QWidget*>(chkPureS[At(i)]), static_cast<QWidget*>(chkPureL[At(i)]),
-                       static_cast<QWidget*>(labStoff[At(i)])})
+    for (QWidget* w : {static_cast<QWidget*>(labNum[Idx(i)]), static_cast<QWidget*>(txtCInput[Idx(i)]),
+                       static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
+                       static_cast<QWidget*>(labStoff[Idx(i)])})
       w->setVisible(i <= std::min(s.KompCount, 2) && !qobject_cast<QCheckBox*>(w));
   lblEntrText->hide();
   lblSHU_Start->hide();
@@ -314,13 +324,13 @@ void FrmConditions::Form_Load() {
   cmbDefAnfangsEndZustand->setEnabled(view.stateDefinitionEnabled);
   for (int i = 1; i <= kRows; ++i) {
     const bool shown = i <= s.KompCount;
-    for (QWidget* w : {static_cast<QWidget*>(labNum[At(i)]), static_cast<QWidget*>(txtCInput[At(i)]),
-                       static_cast<QWidget*>(chkPureS[At(i)]), static_cast<QWidget*>(chkPureL[At(i)]),
-                       static_cast<QWidget*>(labStoff[At(i)])})
+    for (QWidget* w : {static_cast<QWidget*>(labNum[Idx(i)]), static_cast<QWidget*>(txtCInput[Idx(i)]),
+                       static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
+                       static_cast<QWidget*>(labStoff[Idx(i)])})
       w->setVisible(shown);
-    if (shown) labStoff[At(i)]->setText(FromAnsi(view.rows[At(i - 1)].name));
+    if (shown) labStoff[Idx(i)]->setText(FromAnsi(view.rows[Idx(i - 1)].name));
   }
-  optInput_Unit[At(view.inputUnit == 1 ? 1 : 0)]->setChecked(true);
+  optInput_Unit[Idx(view.inputUnit == 1 ? 1 : 0)]->setChecked(true);
   SetBold(optInput_Unit[0], view.inputUnit != 1);
   SetBold(optInput_Unit[1], view.inputUnit == 1);
   ShowAmounts();
@@ -331,8 +341,8 @@ void FrmConditions::Form_Load() {
   FillList(cmbPhasen, PhaseItems());
   ShowChoices();
   for (int k = 0; k < kRows; ++k) {
-    lblXi[At(k)]->setVisible(k < view.xiCount);
-    txtXi[At(k)]->setVisible(k < view.xiCount);
+    lblXi[Idx(k)]->setVisible(k < view.xiCount);
+    txtXi[Idx(k)]->setVisible(k < view.xiCount);
   }
   ClearStartState();
   filling_ = false;
@@ -345,10 +355,10 @@ void FrmConditions::ShowAmounts() {
   const bool was = filling_;
   filling_ = true;
   for (int i = 1; i <= st().KompCount; ++i) {
-    txtCInput[At(i)]->setText(FromAnsi(AmountText(st(), i, false)));
-    txtCInput[At(i)]->setCursorPosition(0);
-    chkPureS[At(i)]->setChecked(st().PureS.at(At(i)));
-    chkPureL[At(i)]->setChecked(st().PureL.at(At(i)));
+    txtCInput[Idx(i)]->setText(FromAnsi(AmountText(st(), i, false)));
+    txtCInput[Idx(i)]->setCursorPosition(0);
+    chkPureS[Idx(i)]->setChecked(st().PureS.at(Idx(i)));
+    chkPureL[Idx(i)]->setChecked(st().PureL.at(Idx(i)));
   }
   filling_ = was;
   ShowAmountLooks();
@@ -359,9 +369,9 @@ void FrmConditions::ShowAmountLooks() {
   const bool adjustable = chkSumIsVariable->isChecked();
   for (int i = 1; i <= st().KompCount; ++i) {
     const AmountLook look =
-        st().PureS.at(At(i)) ? AmountLook::PureSolid : st().PureL.at(At(i)) ? AmountLook::PureLiquid : AmountLook::Plain;
-    PaintAmount(txtCInput[At(i)], look, adjustable);
-    txtCInput[At(i)]->setToolTip(st().PureS.at(At(i)) ? " pure-substance phase " : "");
+        st().PureS.at(Idx(i)) ? AmountLook::PureSolid : st().PureL.at(Idx(i)) ? AmountLook::PureLiquid : AmountLook::Plain;
+    PaintAmount(txtCInput[Idx(i)], look, adjustable);
+    txtCInput[Idx(i)]->setToolTip(st().PureS.at(Idx(i)) ? " pure-substance phase " : "");
   }
   txtSumN0->setReadOnly(!adjustable);
   txtSumN0->setFrame(adjustable);
@@ -387,12 +397,12 @@ void FrmConditions::ShowSpecialCase() {
   filling_ = true;
   for (int k = 0; k < 2; ++k) {
     const TpBox& box = k == 0 ? v.t : v.p;
-    optSelectInputTp[At(k)]->setVisible(v.special.active);
-    if (txtTP[At(k)]->text() != FromAnsi(box.text)) txtTP[At(k)]->setText(FromAnsi(box.text));
-    txtTP[At(k)]->setEnabled(box.enabled);
-    txtTP[At(k)]->setStyleSheet(box.unreadable ? "background: palette(dark); color: palette(dark);" : "");
+    optSelectInputTp[Idx(k)]->setVisible(v.special.active);
+    if (txtTP[Idx(k)]->text() != FromAnsi(box.text)) txtTP[Idx(k)]->setText(FromAnsi(box.text));
+    txtTP[Idx(k)]->setEnabled(box.enabled);
+    txtTP[Idx(k)]->setStyleSheet(box.unreadable ? "background: palette(dark); color: palette(dark);" : "");
   }
-  if (v.special.active) optSelectInputTp[At(st().SelectInputTp == 1 ? 1 : 0)]->setChecked(true);
+  if (v.special.active) optSelectInputTp[Idx(st().SelectInputTp == 1 ? 1 : 0)]->setChecked(true);
   filling_ = was;
   if (v.special.active) st().XiGiven = true;
   ShowXiChoice();
@@ -423,7 +433,7 @@ void FrmConditions::ShowChoices() {
 void FrmConditions::ShowXiChoice() {
   const bool given = st().XiGiven;
   const bool special = CheckSpecialCase(st()).active;
-  optXi[At(given ? 1 : 0)]->setChecked(true);
+  optXi[Idx(given ? 1 : 0)]->setChecked(true);
   SetBold(optXi[0], !given);
   SetBold(optXi[1], given);
   optXi[1]->setEnabled(st().ReakTyp != 7);
@@ -458,7 +468,7 @@ StartInput FrmConditions::Input() const {
 
 std::vector<std::string> FrmConditions::XiTexts() const {
   std::vector<std::string> texts;
-  for (int k = 0; k < app_.st.ActiveReactionCount && k < kRows; ++k) texts.push_back(ToAnsi(txtXi[At(k)]->text()));
+  for (int k = 0; k < app_.st.ActiveReactionCount && k < kRows; ++k) texts.push_back(ToAnsi(txtXi[Idx(k)]->text()));
   return texts;
 }
 
@@ -470,18 +480,18 @@ void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAns
 void FrmConditions::txtCInput_Change(int i) {
   if (filling_) return;
   ClearStartState();
-  AmountTyped(st(), i, ToAnsi(txtCInput[At(i)]->text()));
+  AmountTyped(st(), i, ToAnsi(txtCInput[Idx(i)]->text()));
   ShowSum();
   if (optSelectInputTp[0]->isVisible()) ShowSpecialCase();
 }
 
 void FrmConditions::SetAmountText(int i, const QString& text) {
-  txtCInput[At(i)]->setText(text);
+  txtCInput[Idx(i)]->setText(text);
   txtCInput_Change(i);
 }
 
 void FrmConditions::chkPure_Click(PureKind kind, int i) {
-  QCheckBox* box = kind == PureKind::Solid ? chkPureS[At(i)] : chkPureL[At(i)];
+  QCheckBox* box = kind == PureKind::Solid ? chkPureS[Idx(i)] : chkPureL[Idx(i)];
   if (auto refusal = ApplyPureMark(st(), kind, i, box->isChecked())) Show(env(), *refusal);
   ShowAmounts();
   ShowSpecialCase();
@@ -499,7 +509,7 @@ void FrmConditions::txtSumN0_Enter() {
 
 void FrmConditions::optInput_Unit_Click(int index) {
   if (auto refusal = SetInputUnit(st(), index)) Show(env(), *refusal);
-  optInput_Unit[At(st().InputUnit)]->setChecked(true);
+  optInput_Unit[Idx(st().InputUnit)]->setChecked(true);
   SetBold(optInput_Unit[0], st().InputUnit == 0);
   SetBold(optInput_Unit[1], st().InputUnit == 1);
   ClearStartState();
@@ -544,14 +554,14 @@ void FrmConditions::cmdXiInput_Click() {
   FraXiInput->show();
   FraXiInput->raise();
   for (int k = 1; k <= st().ActiveReactionCount && k <= kRows; ++k)
-    txtXi[At(k - 1)]->setText(FromAnsi(StrNumber(st().XiInput.at(At(k)))));
+    txtXi[Idx(k - 1)]->setText(FromAnsi(StrNumber(st().XiInput.at(Idx(k)))));
   txtXi[0]->setFocus();
 }
 
 void FrmConditions::cmdXiInputClose_Click() {
-  app_.UnloadForm(Form::frmCalcResults);
+  app_.Close<FrmCalcResults>();
   FraXiInput->hide();
-  app_.UnloadForm(Form::frmCalcN0Min);
+  app_.Close<FrmCalcN0Min>();
   if (auto refusal = CheckXiInput(st())) {
     Show(env(), *refusal);
     SetXiGiven(st(), false);
@@ -560,7 +570,7 @@ void FrmConditions::cmdXiInputClose_Click() {
 }
 
 void FrmConditions::cmdCalcMinN0_Click() {
-  auto* window = qobject_cast<FrmCalcN0Min*>(app_.Show(Form::frmCalcN0Min));
+  auto* window = qobject_cast<FrmCalcN0Min*>(app_.Show<FrmCalcN0Min>());
   if (!window) return;
   window->Fill(MinimumInitialAmounts(st(), XiTexts()));
   // It opens to the right of this window.
@@ -571,15 +581,15 @@ void FrmConditions::cmdCalcMinN0_Click() {
 
 void FrmConditions::cmdGoToModels_Click() {
   ReadTpBoxes();
-  app_.Show(Form::frmKModell);
+  app_.Show<FrmKModell>();
 }
 
 void FrmConditions::cmdGoToStoichio_Click() {
   ReadTpBoxes();
-  app_.UnloadForm(Form::frmConditions);
-  UnloadForms(app_, {Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis, Form::frmGraph2D,
-                     Form::frmGraphInput});
-  app_.Show(Form::frmStoechioMatrix);
+  App& app = app_;  // this window is gone after the next step
+  Unload();
+  app.CloseWindows(kResultWindows);
+  app.Show<FrmStoechioMatrix>();
 }
 
 void FrmConditions::cmdWeiter_1_Click() {
@@ -600,7 +610,7 @@ void FrmConditions::cmdWeiter_1_Click() {
   if (outcome.end != StartEnd::Results && outcome.end != StartEnd::ManualInput) return;
   const bool mixture = outcome.end == StartEnd::Results && ClassOfSolver2Code(outcome.resultCode) != Solver2Class::Error;
   if (outcome.end == StartEnd::Results && (outcome.resultCode == 99 || outcome.resultCode == 100)) return;
-  if (auto* results = qobject_cast<ResultPreviewWindow*>(app_.Show(Form::frmCalcResults))) results->ShowResults(mixture);
+  if (auto* results = qobject_cast<ResultPreviewWindow*>(app_.Show<FrmCalcResults>())) results->ShowResults(mixture);
 }
 
 void FrmConditions::cmdV_Start_Click() {
@@ -620,8 +630,10 @@ void FrmConditions::cmdV_Start_Click() {
   SetStartState(FromAnsi(outcome.vStart), shu);
 }
 
+// Closing the window ends the record file of its calculations and closes the project windows.
 bool FrmConditions::QueryUnload() {
-  CloseConditions(env());
+  StartNextRecordFile(st());
+  app_.CloseWindows(kProjectWindows);
   return true;
 }
 

@@ -1,8 +1,12 @@
 #include "calculation/MinimumAmountsWindow.h"
 
+#include "common/Index.h"
+
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,10 +16,9 @@
 
 namespace qv {
 namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app, Form::frmCalcN0Min) {
+FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app) {
   setObjectName("frmCalcN0Min");
   setWindowTitle(" Minimum Initial Amounts of Substances");
   auto* layout = new QVBoxLayout(this);
@@ -23,13 +26,13 @@ FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app, Form::frmCalcN0Min) {
   grid->addWidget(Named(new QLabel("calculated", this), "Label1"), 0, 1);
   grid->addWidget(Named(new QLabel("real (n < 0 => n = 0)", this), "Label2"), 0, 2);
   for (int i = 1; i <= kRows; ++i) {
-    lblN0[At(i)] = Named(new QLabel(QString("n%1(0)/kmol").arg(i), this), QString("lblN0(%1)").arg(i));
-    txtn0Min[At(i)] = Named(new QLineEdit(this), QString("txtn0Min(%1)").arg(i));
-    txtn0MinReal[At(i)] = Named(new QLineEdit(this), QString("txtn0MinReal(%1)").arg(i));
-    for (QLineEdit* box : {txtn0Min[At(i)], txtn0MinReal[At(i)]}) box->setReadOnly(true);
-    grid->addWidget(lblN0[At(i)], i, 0);
-    grid->addWidget(txtn0Min[At(i)], i, 1);
-    grid->addWidget(txtn0MinReal[At(i)], i, 2);
+    lblN0[Idx(i)] = Named(new QLabel(QString("n%1(0)/kmol").arg(i), this), QString("lblN0(%1)").arg(i));
+    txtn0Min[Idx(i)] = Named(new QLineEdit(this), QString("txtn0Min(%1)").arg(i));
+    txtn0MinReal[Idx(i)] = Named(new QLineEdit(this), QString("txtn0MinReal(%1)").arg(i));
+    for (QLineEdit* box : {txtn0Min[Idx(i)], txtn0MinReal[Idx(i)]}) box->setReadOnly(true);
+    grid->addWidget(lblN0[Idx(i)], i, 0);
+    grid->addWidget(txtn0Min[Idx(i)], i, 1);
+    grid->addWidget(txtn0MinReal[Idx(i)], i, 2);
   }
   layout->addLayout(grid);
   Label3 = Named(new QLabel(" regarding the allocation of the components to \"Educt\"  or \"Endproduct\" see \"Results of "
@@ -47,16 +50,16 @@ FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app, Form::frmCalcN0Min) {
   buttons->addWidget(close);
   layout->addLayout(buttons);
   connect(apply, &QPushButton::clicked, this, &FrmCalcN0Min::cmdApply_Click);
-  connect(close, &QPushButton::clicked, this, [this] { app_.UnloadForm(Form::frmCalcN0Min); });
-  OnKey(this, Qt::Key_Escape, [this] { app_.UnloadForm(Form::frmCalcN0Min); });
+  connect(close, &QPushButton::clicked, this, [this] { app_.Close<FrmCalcN0Min>(); });
+  OnKey(this, Qt::Key_Escape, [this] { app_.Close<FrmCalcN0Min>(); });
   Form_Load();
 }
 
 void FrmCalcN0Min::Form_Load() {
   for (int i = 1; i <= kRows; ++i) {
     const bool shown = i <= st().KompCount;
-    for (QWidget* w : {static_cast<QWidget*>(lblN0[At(i)]), static_cast<QWidget*>(txtn0Min[At(i)]),
-                       static_cast<QWidget*>(txtn0MinReal[At(i)])})
+    for (QWidget* w : {static_cast<QWidget*>(lblN0[Idx(i)]), static_cast<QWidget*>(txtn0Min[Idx(i)]),
+                       static_cast<QWidget*>(txtn0MinReal[Idx(i)])})
       w->setVisible(shown);
   }
   Label3->setVisible(MinimumWindowSize(st()).noteVisible);
@@ -65,14 +68,14 @@ void FrmCalcN0Min::Form_Load() {
 
 void FrmCalcN0Min::Fill(const std::vector<MinimumAmount>& minima) {
   minima_ = minima;
-  for (int i = 1; i <= kRows && At(i) <= minima.size(); ++i) {
-    txtn0Min[At(i)]->setText(FromAnsi(minima[At(i - 1)].calculated));
-    txtn0MinReal[At(i)]->setText(FromAnsi(minima[At(i - 1)].real));
+  for (int i = 1; i <= kRows && Idx(i) <= minima.size(); ++i) {
+    txtn0Min[Idx(i)]->setText(FromAnsi(minima[Idx(i - 1)].calculated));
+    txtn0MinReal[Idx(i)]->setText(FromAnsi(minima[Idx(i - 1)].real));
   }
 }
 
 void FrmCalcN0Min::cmdApply_Click() {
-  auto* conditions = app_.IsFormLoaded(Form::frmConditions) ? app_.Loaded<FrmConditions>(Form::frmConditions) : nullptr;
+  auto* conditions = app_.Loaded<FrmConditions>();
   if (!conditions) {
     env().dlg.Message("the window \"Initial State and Conditions of Reaction\" has to be visible", kNotPossible,
                       MsgIcon::Critical);
@@ -82,9 +85,9 @@ void FrmCalcN0Min::cmdApply_Click() {
   conditions->optInput_Unit_Click(0);
   std::vector<MinimumAmount> shown;
   for (int i = 1; i <= st().KompCount; ++i)
-    shown.push_back({ToAnsi(txtn0Min[At(i)]->text()), ToAnsi(txtn0MinReal[At(i)]->text())});
+    shown.push_back({ToAnsi(txtn0Min[Idx(i)]->text()), ToAnsi(txtn0MinReal[Idx(i)]->text())});
   const std::vector<std::string> texts = AppliedMinimumAmounts(st(), shown);
-  for (int i = 1; i <= static_cast<int>(texts.size()); ++i) conditions->SetAmountText(i, FromAnsi(texts[At(i - 1)]));
+  for (int i = 1; i <= static_cast<int>(texts.size()); ++i) conditions->SetAmountText(i, FromAnsi(texts[Idx(i - 1)]));
 }
 
 }  // namespace qv

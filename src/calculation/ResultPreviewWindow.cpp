@@ -1,8 +1,12 @@
 #include "calculation/ResultPreviewWindow.h"
 
+#include "common/Index.h"
+
 #include "calculation/ProcessLauncher.h"
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +19,6 @@
 namespace qv {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 QLabel* Cell(const QString& text, const QString& name, QWidget* parent, bool heading = false) {
@@ -46,7 +49,7 @@ void SetValue(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-ResultPreviewWindow::ResultPreviewWindow(App& app) : FormWindow(app, Form::frmCalcResults) {
+ResultPreviewWindow::ResultPreviewWindow(App& app) : FormWindow(app) {
   setObjectName("frmCalcResults");
   setWindowTitle("Results of calculation");
   auto* layout = new QVBoxLayout(this);
@@ -57,14 +60,14 @@ ResultPreviewWindow::ResultPreviewWindow(App& app) : FormWindow(app, Form::frmCa
   lblKp = Cell("Kp*", "lblKp", Frame1, true);
   constants->addWidget(lblKp, 0, 3);
   for (int r = 1; r <= kRows; ++r) {
-    labNo[At(r)] = Cell(QString("Reaction %1").arg(r), Indexed("labNo", r), Frame1);
-    txtdeltaG0[At(r)] = ValueBox(Indexed("txtdeltaG0", r), Frame1);
-    txtK[At(r)] = ValueBox(Indexed("txtK", r), Frame1);
-    txtKp[At(r)] = ValueBox(Indexed("txtKp", r), Frame1);
-    constants->addWidget(labNo[At(r)], r, 0);
-    constants->addWidget(txtdeltaG0[At(r)], r, 1);
-    constants->addWidget(txtK[At(r)], r, 2);
-    constants->addWidget(txtKp[At(r)], r, 3);
+    labNo[Idx(r)] = Cell(QString("Reaction %1").arg(r), Indexed("labNo", r), Frame1);
+    txtdeltaG0[Idx(r)] = ValueBox(Indexed("txtdeltaG0", r), Frame1);
+    txtK[Idx(r)] = ValueBox(Indexed("txtK", r), Frame1);
+    txtKp[Idx(r)] = ValueBox(Indexed("txtKp", r), Frame1);
+    constants->addWidget(labNo[Idx(r)], r, 0);
+    constants->addWidget(txtdeltaG0[Idx(r)], r, 1);
+    constants->addWidget(txtK[Idx(r)], r, 2);
+    constants->addWidget(txtKp[Idx(r)], r, 3);
   }
   layout->addWidget(Frame1);
 
@@ -72,12 +75,12 @@ ResultPreviewWindow::ResultPreviewWindow(App& app) : FormWindow(app, Form::frmCa
   auto* mixture = new QGridLayout(fraResult);
   mixture->addWidget(Cell("n(i)/kmol", "lblPhaseGlob", fraResult, true), 0, 2);
   for (int i = 1; i <= kRows; ++i) {
-    labNoRes[At(i)] = Cell("", Indexed("labNoRes", i), fraResult);
-    labName[At(i)] = Cell("", Indexed("labName", i), fraResult);
-    txtNres_Glob[At(i)] = ValueBox(Indexed("txtNres_Glob", i), fraResult);
-    mixture->addWidget(labNoRes[At(i)], i, 0);
-    mixture->addWidget(labName[At(i)], i, 1);
-    mixture->addWidget(txtNres_Glob[At(i)], i, 2);
+    labNoRes[Idx(i)] = Cell("", Indexed("labNoRes", i), fraResult);
+    labName[Idx(i)] = Cell("", Indexed("labName", i), fraResult);
+    txtNres_Glob[Idx(i)] = ValueBox(Indexed("txtNres_Glob", i), fraResult);
+    mixture->addWidget(labNoRes[Idx(i)], i, 0);
+    mixture->addWidget(labName[Idx(i)], i, 1);
+    mixture->addWidget(txtNres_Glob[Idx(i)], i, 2);
   }
   mixture->addWidget(Cell("Sum", "lblSum", fraResult, true), kRows + 1, 1);
   txtSumGlob = ValueBox("txtSumGlob", fraResult);
@@ -96,29 +99,29 @@ void ResultPreviewWindow::ShowResults(bool mixtureShown) {
   Frame1->setTitle(FromAnsi(v.frameCaption));
   lblKp->setVisible(v.kpVisible);
   for (int r = 1; r <= kRows; ++r) {
-    const bool shown = At(r) <= v.reactions.size();
-    for (QWidget* w : {static_cast<QWidget*>(labNo[At(r)]), static_cast<QWidget*>(txtdeltaG0[At(r)]),
-                       static_cast<QWidget*>(txtK[At(r)])})
+    const bool shown = Idx(r) <= v.reactions.size();
+    for (QWidget* w : {static_cast<QWidget*>(labNo[Idx(r)]), static_cast<QWidget*>(txtdeltaG0[Idx(r)]),
+                       static_cast<QWidget*>(txtK[Idx(r)])})
       w->setVisible(shown);
-    txtKp[At(r)]->setVisible(shown && v.kpVisible);
+    txtKp[Idx(r)]->setVisible(shown && v.kpVisible);
     if (!shown) continue;
-    const ReactionResultRow& row = v.reactions[At(r - 1)];
-    SetValue(txtdeltaG0[At(r)], row.deltaRG0);
-    SetValue(txtK[At(r)], row.K);
-    SetValue(txtKp[At(r)], row.Kp);
+    const ReactionResultRow& row = v.reactions[Idx(r - 1)];
+    SetValue(txtdeltaG0[Idx(r)], row.deltaRG0);
+    SetValue(txtK[Idx(r)], row.K);
+    SetValue(txtKp[Idx(r)], row.Kp);
   }
   fraResult->setVisible(v.mixtureShown);
   fraResult->setTitle(FromAnsi(v.mixtureCaption));
   for (int i = 1; i <= kRows; ++i) {
-    const bool shown = At(i) <= v.substances.size();
-    for (QWidget* w : {static_cast<QWidget*>(labNoRes[At(i)]), static_cast<QWidget*>(labName[At(i)]),
-                       static_cast<QWidget*>(txtNres_Glob[At(i)])})
+    const bool shown = Idx(i) <= v.substances.size();
+    for (QWidget* w : {static_cast<QWidget*>(labNoRes[Idx(i)]), static_cast<QWidget*>(labName[Idx(i)]),
+                       static_cast<QWidget*>(txtNres_Glob[Idx(i)])})
       w->setVisible(shown);
     if (!shown) continue;
-    const SubstanceResultRow& row = v.substances[At(i - 1)];
-    labNoRes[At(i)]->setText(FromAnsi(row.formula));
-    labName[At(i)]->setText(FromAnsi(row.name));
-    SetValue(txtNres_Glob[At(i)], row.amount);
+    const SubstanceResultRow& row = v.substances[Idx(i - 1)];
+    labNoRes[Idx(i)]->setText(FromAnsi(row.formula));
+    labName[Idx(i)]->setText(FromAnsi(row.name));
+    SetValue(txtNres_Glob[Idx(i)], row.amount);
   }
   SetValue(txtSumGlob, v.total);
   cmdWeiter_2->setVisible(st().ManualK);
@@ -131,7 +134,7 @@ void ResultPreviewWindow::cmdWeiter_2_Click() {
   SolverRunner runner(env(), launcher);
   const int code = RunResultStage(env(), runner);
   if (code == 99 || code == 100) {
-    app_.UnloadForm(Form::frmCalcResults);
+    Unload();
     return;
   }
   ShowResults(ClassOfSolver2Code(code) != Solver2Class::Error);

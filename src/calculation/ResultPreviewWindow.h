@@ -2,7 +2,7 @@
 // frmCalcResults as far as this version has it: after a calculation it shows, per reaction,
 // delta(R)G0, K and Kp, and the equilibrium amounts the second stage returned.
 #include "calculation/CalculationStart.h"
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
 

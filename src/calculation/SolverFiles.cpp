@@ -1,7 +1,7 @@
 #include "calculation/SolverFiles.h"
 
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 
@@ -111,7 +111,9 @@ files::ToDal1 ToDal1Of(const ProjectState& st) {
 
 std::vector<std::string> ToDal1Lines(const ProjectState& st) { return files::FormatToDal1(ToDal1Of(st)); }
 
-void WriteToDal1(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg); }
+void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
+  WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg);
+}
 
 void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
                  std::vector<double>& tail2, std::vector<double>& tail3) {
@@ -172,7 +174,8 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
     t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacQ); });
   }
   if (st.GEModel == files::kWilsonModel)
-    t.wilsonVolume = PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(U(i)) : 0.0; });
+    t.wilsonVolume =
+        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(U(i)) : 0.0; });
   const std::vector<double>* pure[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                         &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) t.pure[k] = Column(st, *pure[k]);
@@ -199,8 +202,8 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
         std::array<double, 20> pair{};
         std::size_t at = 0;
         for (int k = 1; k <= 9; k += 2)
-          for (float v : {st.BinaryPar(k, i, j), st.BinaryPar(k + 1, i, j), st.BinaryPar(k, j, i),
-                          st.BinaryPar(k + 1, j, i)})
+          for (float v :
+               {st.BinaryPar(k, i, j), st.BinaryPar(k + 1, i, j), st.BinaryPar(k, j, i), st.BinaryPar(k + 1, j, i)})
             pair[at++] = v;
         t.binaryPairs.push_back(pair);
       }
@@ -209,7 +212,9 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
 
 std::vector<std::string> ToDal2Lines(const ProjectState& st) { return files::FormatToDal2(ToDal2Of(st)); }
 
-void WriteToDal2(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg); }
+void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
+  WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
+}
 
 void ReadFromDl2(ProjectState& st, int& code) {
   std::string bytes;
@@ -267,8 +272,8 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
   TakeColumn(h.deltaRZ, st.DeltaRZ);
   Take(h.fuLV, st.FuLV);
   st.KpAvailable = 0;
-  std::vector<double>* products[8] = {&st.ProdXV, &st.ProdPhi,      &st.K_Equ, &st.ProdP,
-                                      &st.Dl2ReakWert5, &st.ProdXL, &st.ProdF, &st.KaL};
+  std::vector<double>* products[8] = {&st.ProdXV,       &st.ProdPhi, &st.K_Equ, &st.ProdP,
+                                      &st.Dl2ReakWert5, &st.ProdXL,  &st.ProdF, &st.KaL};
   for (auto* v : products) EnsureSize(*v, R);
   for (int r = 1; r <= R; ++r) {
     const auto& row = h.products[U(r - 1)];

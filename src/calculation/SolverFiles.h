@@ -5,7 +5,7 @@
 // themselves are coded once, with the solver programs (solver/files); here the project state is
 // mapped to and from them.
 #include "common/Dialogs.h"
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 #include "solver/files/ExchangeFiles.h"
 #include "solver/files/SolverCodes.h"
 #include "solver/files/Stage1Files.h"

@@ -4,7 +4,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/WorkDatabase.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <algorithm>
 #include <filesystem>

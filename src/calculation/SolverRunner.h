@@ -3,7 +3,7 @@
 // run left (result files and completion marker), start the program from the program folder and
 // wait for it within a time limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
-#include "shell/Env.h"
+#include "project/Env.h"
 #include "solver/files/ExchangeFiles.h"
 
 #include <chrono>

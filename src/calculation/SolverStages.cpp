@@ -1,7 +1,7 @@
 #include "calculation/SolverStages.h"
 
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <initializer_list>
 #include <map>
@@ -281,7 +281,7 @@ Solver2Outcome RunSolver2(Env& env, SolverRunner& runner, const std::function<vo
   outcome.message = Solver2Message(run.code, st, run.reason);
   if (run.inputFailure) outcome.message.text = *run.inputFailure;
   if (ClassOfSolver2Code(run.code) == Solver2Class::Error) {
-    env.ui.UnloadForm(Form::frmCalcResults);
+    env.ui.CloseWindows(kCalculationResultWindow);
     st.Solver2Failed = true;
   }
   return outcome;

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace qv {
@@ -111,8 +111,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;

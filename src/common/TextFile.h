@@ -18,8 +18,7 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Reads a whole file. False (with a reason) when it is missing, unreadable or too large.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
-                   std::string* error = nullptr);
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 // True when a file can be created in `folder` (checked by creating and removing one, so read-only
 // mounts and access lists count as well as the permission bits).
@@ -35,8 +34,7 @@ enum class WriteSafety { Durable, Atomic };
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                      WriteSafety safety = WriteSafety::Durable);
 // Each line followed by CR LF.
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Builders of the three line forms of the program's text files.
 // A text in double quotes, as a comma-separated field (a quote inside it cannot be stored and

@@ -1,21 +1,18 @@
 #include "database/ComponentLoading.h"
 
-#include "database/DatabaseFiles.h"
+#include "common/Index.h"
 
-#include <stdexcept>
+#include "database/DatabaseFiles.h"
+#include "project/ProjectReset.h"
+
 
 namespace qv {
 namespace {
 
-std::size_t At(int i) {
-  if (i < 0) throw std::out_of_range("component slot");
-  return static_cast<std::size_t>(i);
-}
-
 // Reads the slot's record and maps it; false when the record could not be read.
 bool LoadRecord(ProjectState& st, int record, SubstanceData& s, LoadProblems& problems) {
   if (!ReadDbRecord(st, record)) return false;
-  problems = st.DbFileChannel.Kind() == 6 ? ApplyZ06Record(st.DbPufferZ06, s)
+  problems = st.DbFileChannel.Kind() == kDbZ06 ? ApplyZ06Record(st.DbPufferZ06, s)
                                           : ApplyZ07Record(st.DbPufferZ07, s);
   return true;
 }
@@ -24,17 +21,16 @@ void LoadIntoSlot(Env& env, int compIndex, int dbIndex) {
   ProjectState& st = env.st;
   const int kind = st.DbFileChannel.IsOpen() ? st.DbFileChannel.Kind() : st.DbKind;
   std::string name;
-  try {
+  if (HoldsSubstance(st, compIndex)) {
     SubstanceData s = SlotData(st, compIndex);
     name = s.komp.Name.trimmed();
-    const int record = (compIndex >= 1 ? st.KompDbIndex.at(At(compIndex)) : dbIndex) + 1;
+    const int record = (compIndex >= 1 ? st.KompDbIndex[Idx(compIndex)] : dbIndex) + 1;
     LoadProblems problems;
     if (LoadRecord(st, record, s, problems)) {
       StoreSlotData(st, compIndex, s);
       if (!problems.any()) return;
       name = problems.nameAtFirstFailure;
     }
-  } catch (const std::out_of_range&) {
   }
   env.dlg.Message(LoadFailureText(kind, name), "Message from Sub LadeKomp", MsgIcon::Exclamation);
 }
@@ -42,7 +38,7 @@ void LoadIntoSlot(Env& env, int compIndex, int dbIndex) {
 }  // namespace
 
 SubstanceData SlotData(const ProjectState& st, int i) {
-  const std::size_t k = At(i);
+  const std::size_t k = Idx(i);
   SubstanceData s;
   s.komp = st.Komp.at(k);
   s.antoineLow = st.AntoineLow.at(k);
@@ -70,7 +66,7 @@ SubstanceData SlotData(const ProjectState& st, int i) {
 }
 
 void StoreSlotData(ProjectState& st, int i, const SubstanceData& s) {
-  const std::size_t k = At(i);
+  const std::size_t k = Idx(i);
   (void)SlotData(st, i);  // every array holds the slot: nothing is written half
   st.Komp[k] = s.komp;
   st.AntoineLow[k] = s.antoineLow;
@@ -97,7 +93,7 @@ void StoreSlotData(ProjectState& st, int i, const SubstanceData& s) {
 }
 
 std::string LoadFailureText(int kind, const std::string& name) {
-  if (kind == 7) return "faulty database values for " + name + " found; " + kCrLf + "please contact the authors";
+  if (kind == kDbZ07) return "faulty database values for " + name + " found; " + kCrLf + "please contact the authors";
   return "Wrong database values for " + name + " found;" + kCrLf + "please contact the authors";
 }
 
@@ -109,9 +105,9 @@ void LadeAlleKomp(Env& env) {
   const int count = env.st.KompCount;
   const int kind = env.st.DbFileChannel.Kind();
   for (int i = 1; i <= count; ++i) {
-    if (kind == 6)
+    if (kind == kDbZ06)
       LadeKomp(env, i, i);
-    else if (kind == 7)
+    else if (kind == kDbZ07)
       LadeKompZ07(env, i, i);
   }
 }

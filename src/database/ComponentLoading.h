@@ -1,15 +1,15 @@
 #pragma once
 // Loading substances of the open database into the component slots of the project.
-#include "database/SubstanceRecord.h"
-#include "shell/Env.h"
+#include "database/core/SubstanceRecord.h"
+#include "project/Env.h"
 
 #include <string>
 
 namespace qv {
 
 // Slot i of the project (component record, property-function sets, Wilson volume, VpEquation and
-// the availability flags a record gives) as one substance, and back. Throws std::out_of_range
-// for a slot outside the sized arrays.
+// the availability flags a record gives) as one substance, and back. The arrays must hold the
+// slot (HoldsSubstance).
 SubstanceData SlotData(const ProjectState& st, int i);
 void StoreSlotData(ProjectState& st, int i, const SubstanceData& s);
 

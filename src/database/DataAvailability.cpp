@@ -1,6 +1,8 @@
 #include "database/DataAvailability.h"
 
-#include "database/SubstanceRecord.h"
+#include "common/Index.h"
+
+#include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +65,7 @@ bool FormationSection(const ProjectState& st, const std::string& NL, DataSituati
 void RealFormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
   std::string lines;
   for (int i = 1; i <= SizedCount(st); ++i) {
-    const auto k = static_cast<std::size_t>(i);
+    const auto k = Idx(i);
     if (st.Dhf298Available.at(k) && st.Dgf298Available.at(k))
       lines += "   - Substance " + std::to_string(i) + NL;
   }
@@ -120,7 +122,7 @@ void CheckDataAvailability(ProjectState& st) {
   st.AllRhoLiquid = st.AllWilsonVolume = true;
   bool allVapourPressure = true;
   for (int i = 1; i <= SizedCount(st); ++i) {
-    const auto k = static_cast<std::size_t>(i);
+    const auto k = Idx(i);
     const KompRec& c = st.Komp.at(k);
     auto& vp = st.VpAvailable.at(k);
     vp[1] = Set(st.AntoineLow.at(k).TLo);
@@ -140,11 +142,11 @@ void CheckDataAvailability(ProjectState& st) {
     if (!HasVapourPressureFunction(st, k)) allVapourPressure = false;
   }
   if (st.AllOmega && st.AllCritical) {
-    if (st.VapourModel == -1) st.VapourModel = 4;
-  } else if (st.VapourModel > 1) {
-    st.VapourModel = 1;
+    if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
+  } else if (st.VapourModel > kGasVirial) {
+    st.VapourModel = kGasVirial;
   }
-  if (!st.AllCritical) st.VapourModel = 0;
+  if (!st.AllCritical) st.VapourModel = kGasIdeal;
   st.AllVapourPressure = allVapourPressure;
   st.WilsonVolumeFixed = st.AllWilsonVolume;
 }

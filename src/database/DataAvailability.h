@@ -1,6 +1,6 @@
 #pragma once
 // Which data the project's substances have, and the report of it.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 

@@ -1,8 +1,7 @@
 #include "database/DatabaseFiles.h"
 
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
-#include <exception>
 
 namespace qv {
 namespace {
@@ -26,7 +25,7 @@ FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
   FileDialogRequest r;
   r.initialDir = st.DbDir.empty() ? st.AppPath : st.DbDir;
   r.mustExist = true;
-  if (kind == 6) {
+  if (kind == kDbZ06) {
     r.fileName = st.DbFileZ06;
     r.filter = "Database (*.Z06)|*.Z06";
     r.title = "load database *.Z06 (" + st.DbDir + ")";
@@ -47,46 +46,25 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
   ProjectState& st = env.st;
   st.DbLoaded = true;
   st.DbKind = kind;
-  (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
-  if (env.ui.IsFormLoaded(Form::frmStoffwahl)) env.ui.SetStoffwahlDatabaseText(FileTitle(path));
+  (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
+  env.ui.SetStoffwahlDatabaseText(FileTitle(path));
   st.DbDir = FolderOf(Resolved(st, path));
 }
 
 }  // namespace
 
-void RedimDatabaseIndex(ProjectState& st, int n) {
-  if (n < 0) n = 0;
-  const auto size = static_cast<std::size_t>(n) + 1;
-  st.DbNumber.assign(size, 0);
-  st.DbFormula.assign(size, {});
-  st.DbStruktur.assign(size, {});
-  st.DbName.assign(size, {});
-  st.DbCAS.assign(size, {});
-}
-
-void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool& empty,
-                       bool& failed, int* headerCount) {
-  empty = false;
-  failed = false;
-  if (!FileExists(st, path)) {
-    empty = true;
-    return;
-  }
-  if (DbRecordLength(kind) == 0) return;
+DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path) {
+  if (!FileExists(st, path)) return {IndexStatus::Empty};
+  if (DbRecordLength(kind) == 0) return {};
   DbChannel channel;
-  if (!channel.Open(Resolved(st, path), kind)) {
-    failed = true;
-    return;
-  }
+  if (!channel.Open(Resolved(st, path), kind)) return {IndexStatus::Failed};
   DbIndex index;
-  switch (ReadDbIndex(channel, index)) {
-    case IndexStatus::Empty: empty = true; return;
-    case IndexStatus::Failed: failed = true; return;
-    case IndexStatus::Ok: break;
-  }
-  if (headerCount) *headerCount = index.headerCount;
+  const IndexStatus status = ReadDbIndex(channel, index);
+  if (status != IndexStatus::Ok) return {status};
+  const DatabaseIndexRead read{IndexStatus::Ok, index.headerCount};
   TakeIndex(st, std::move(index));
   st.DbFileChannel = std::move(channel);  // the previous file is closed with its channel
+  return read;
 }
 
 std::string DatabaseNotFoundText(const std::string& path, bool previousInUse) {
@@ -101,41 +79,39 @@ std::string DatabaseTruncatedText(const std::string& path, int headerCount) {
          " of them are offered.";
 }
 
-void LoadDatabase(Env& env, int kind, bool& failed) {
+bool LoadDatabase(Env& env, int kind) {
   ProjectState& st = env.st;
-  failed = true;
-  if (DbRecordLength(kind) == 0) return;
-  try {
-    const std::optional<std::string> chosen = env.dlg.OpenFile(DatabaseDialog(st, kind));
-    if (!chosen || chosen->empty()) {
-      KeepKindOfOpenFile(st);
-      return;
-    }
-    const std::string& path = *chosen;
-    bool empty = false, unreadable = false;
-    int headerCount = 0;
-    ReadDatabaseIndex(st, kind, path, empty, unreadable, &headerCount);
-    if (empty || unreadable || !st.DbFileChannel.IsOpen()) {
-      if (st.DbLoaded)
-        env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
-      else
-        env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
-      KeepKindOfOpenFile(st);
-      return;
-    }
-    failed = false;
-    TakeLoadedDatabase(env, kind, path);
-    if (headerCount > kMaxIndexEntries)
-      env.dlg.Message(DatabaseTruncatedText(path, headerCount), "Note", MsgIcon::Information);
-  } catch (const std::exception&) {
+  if (DbRecordLength(kind) == 0) return false;
+  const std::optional<std::string> chosen = env.dlg.OpenFile(DatabaseDialog(st, kind));
+  if (!chosen || chosen->empty()) {
     KeepKindOfOpenFile(st);
+    return false;
   }
+  const std::string& path = *chosen;
+  const DatabaseIndexRead read = ReadDatabaseIndex(st, kind, path);
+  if (!read.Read() || !st.DbFileChannel.IsOpen()) {
+    if (st.DbLoaded)
+      env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
+    else
+      env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
+    KeepKindOfOpenFile(st);
+    return false;
+  }
+  TakeLoadedDatabase(env, kind, path);
+  if (read.headerCount > kMaxIndexEntries)
+    env.dlg.Message(DatabaseTruncatedText(path, read.headerCount), "Note", MsgIcon::Information);
+  return true;
+}
+
+bool OpenDatabase(Env& env, int kind) {
+  env.st.DbKind = kind;
+  return LoadDatabase(env, kind);
 }
 
 bool ReadDbRecord(ProjectState& st, int r) {
   const DbChannel& channel = st.DbFileChannel;
-  if (channel.Kind() == 6) return channel.Read(r, st.DbPufferZ06);
-  if (channel.Kind() == 7) return channel.Read(r, st.DbPufferZ07);
+  if (channel.Kind() == kDbZ06) return channel.Read(r, st.DbPufferZ06);
+  if (channel.Kind() == kDbZ07) return channel.Read(r, st.DbPufferZ07);
   return false;
 }
 

@@ -1,29 +1,34 @@
 #pragma once
 // Loading a substance database: the database dialog, the index of its substances and the
 // database channel that keeps the file open for reading single records.
-#include "shell/Env.h"
+#include "database/core/DbChannel.h"
+#include "project/Env.h"
+#include "project/ProjectReset.h"
 
 #include <string>
 
 namespace qv {
 
-// Sizes the index arrays DbNumber, DbFormula, DbStruktur, DbName and DbCAS for positions 0..n and
-// clears them.
-void RedimDatabaseIndex(ProjectState& st, int n);
+// Opens the database file `path` (a bare name lies in the program folder) as `kind` (kDbZ06,
+// kDbZ07) and reads its index. Empty: the file does not exist or its header counts no substance;
+// Failed: the file cannot be opened or is not a whole database (foreign, truncated). When read,
+// the file becomes the database channel, DbCount the number of positions (at most 52) and
+// `headerCount` the substances the header counts; otherwise the database in use stays exactly as
+// it was. An unknown kind reads nothing and reports Ok. Shows no message.
+struct DatabaseIndexRead {
+  IndexStatus status = IndexStatus::Ok;
+  int headerCount = 0;
+  bool Read() const { return status == IndexStatus::Ok; }
+};
+DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path);
 
-// Opens the database file `path` (a bare name lies in the program folder) as `kind` (6: *.Z06,
-// 7: *.Z07) and reads its index. `empty`: the file does not exist or its header counts no
-// substance; `failed`: the file cannot be opened or is not a whole database (foreign, truncated).
-// On success the file becomes the database channel, DbCount the number of positions (at most 52)
-// and `headerCount` (when given) the substances the header counts; otherwise the database in use
-// stays exactly as it was. Shows no message.
-void ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path, bool& empty,
-                       bool& failed, int* headerCount = nullptr);
-
-// Asks for a database file of `kind` and loads its index. `failed` is true when no database was
-// loaded (dialog cancelled, file missing, empty or unreadable: the database in use stays in use,
-// and DbKind names its format again).
-void LoadDatabase(Env& env, int kind, bool& failed);
+// Asks for a database file of `kind` and loads its index. False when no database was loaded
+// (dialog cancelled, file missing, empty or unreadable: the database in use stays in use, and
+// DbKind names its format again).
+bool LoadDatabase(Env& env, int kind);
+// The database of the kind becomes the kind in use, and its dialog asks for the file; true when
+// its index was read.
+bool OpenDatabase(Env& env, int kind);
 
 // Reads record r of the open database into the record buffer of its format (DbPufferZ06 or
 // DbPufferZ07). False when no database is open or the record does not exist.

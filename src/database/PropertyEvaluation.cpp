@@ -1,15 +1,17 @@
 #include "database/PropertyEvaluation.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
-#include "database/PropertyFunctions.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/PropertyFunctions.h"
+#include "database/core/SubstanceRecord.h"
 
 namespace qv {
 namespace {
 
 template <class T>
 const T* Slot(const std::vector<T>& v, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+  return i >= 0 && Idx(i) < v.size() ? &v[Idx(i)] : nullptr;
 }
 
 bool HasVapourPressureSets(const ProjectState& st, int i, bool editorSet) {
@@ -22,7 +24,7 @@ bool HasVapourPressureSets(const ProjectState& st, int i, bool editorSet) {
 
 VpResult VapourPressureOf(const ProjectState& st, int i, double T, int equation, bool editorSet) {
   if (!HasVapourPressureSets(st, i, editorSet)) return VpResult{0, 0, true, false};
-  const auto k = static_cast<std::size_t>(i);
+  const auto k = Idx(i);
   if (editorSet)
     return VapourPressure({st.EditAntoineLow[k], st.EditAntoineHigh[k], st.EditFrostKalkwarf[k],
                            st.EditWagnerVp[k], st.EditAugustVp[k]},
@@ -60,7 +62,7 @@ void MolarVolumesWithoutDatabase(ProjectState& st) {
 bool EstimateAugustEquation(ProjectState& st, int i) {
   const KompRec* c = Slot(st.Komp, i);
   if (!c || !Slot(st.AugustVp, i)) return false;
-  return FitAugustLine(c->Tb, c->Tc, c->pc, st.AugustVp[static_cast<std::size_t>(i)]);
+  return FitAugustLine(c->Tb, c->Tc, c->pc, st.AugustVp[Idx(i)]);
 }
 
 std::string VapourPressureWarningText(int deviation) {

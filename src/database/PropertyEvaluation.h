@@ -3,7 +3,7 @@
 // database/PropertyFunctions.h bound to the live property-function arrays or to the data editor's
 // working copies (the Edit... arrays). Substance i is a position 0..N of the component arrays; an
 // index outside the sized arrays gives the evaluator's failure value.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 

@@ -1,8 +1,11 @@
 #include "database/SubstanceSearch.h"
 
+#include "common/Index.h"
+
 #include "common/Ansi.h"
+#include "common/CheckedFile.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cerrno>
 #include <string_view>
@@ -36,7 +39,7 @@ const std::vector<std::pair<std::string, std::string>>& Spellings() {
 }
 
 std::string DisplayName(const ProjectState& st, int q) {
-  std::string name = st.DbName.at(static_cast<std::size_t>(q)).trimmed();
+  std::string name = st.DbName.at(Idx(q)).trimmed();
   const std::size_t semi = name.find(';');
   return semi == std::string::npos ? name : name.substr(0, semi);
 }
@@ -45,7 +48,7 @@ std::string DisplayName(const ProjectState& st, int q) {
 void RestoreSelection(const ProjectState& st, SubstanceSelectionView& view, int& pos) {
   const int q = view.SelectedListRow() + 1;
   if (q < 1 || q > st.DbCount) return;
-  view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(q))));
+  view.ShowSerialNumber(std::to_string(st.DbNumber.at(Idx(q))));
   view.ShowName(DisplayName(st, q));
   pos = q;
 }
@@ -53,15 +56,15 @@ void RestoreSelection(const ProjectState& st, SubstanceSelectionView& view, int&
 }  // namespace
 
 int FindDbIndexByNumber(const ProjectState& st, int number) {
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbNumber.size(); ++p)
-    if (st.DbNumber[static_cast<std::size_t>(p)] == number) return p;
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbNumber.size(); ++p)
+    if (st.DbNumber[Idx(p)] == number) return p;
   return 0;
 }
 
 int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
   cas = TrimRight(cas);
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbCAS.size(); ++p)
-    if (TrimRight(st.DbCAS[static_cast<std::size_t>(p)].str()) == cas) return p;
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbCAS.size(); ++p)
+    if (TrimRight(st.DbCAS[Idx(p)].str()) == cas) return p;
   return 0;
 }
 
@@ -102,22 +105,22 @@ bool LookupSynonym(const std::vector<std::string>& lines, const SynonymKeys& key
   return false;
 }
 
-void FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr, bool& failed) {
+bool FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr) {
   const SynonymKeys keys = NormaliseSynonymKeys(text);
   text = keys.plain;
   const std::string path = InAppPath(env.st, kSynonymFile);
   std::vector<std::string> lines;
-  std::string error;
-  if (!ReadTextLines(path, lines, &error)) {
+  const ReadResult read = ReadCheckedLines(path, lines);
+  if (!read) {
     std::error_code ec;
     const std::string reason = std::filesystem::exists(path, ec)
-                                   ? error
+                                   ? read.reason
                                    : std::string("file 'SYNOM7.TXT' not found") + kCrLf + " Select the substances via list.";
     env.dlg.Message(reason, "ERROR", MsgIcon::Critical);
-    failed = true;
-    return;
+    return false;
   }
   if (!LookupSynonym(lines, keys, cas, descr)) cas = "END";
+  return true;
 }
 
 std::string NotInDatabaseText(const std::string& descr, const std::string& cas) {
@@ -126,39 +129,30 @@ std::string NotInDatabaseText(const std::string& descr, const std::string& cas) 
   return first + "\n" + middle + "\n\nCAS-Nr. " + cas + "\n" + last;
 }
 
-void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int& pos,
-                   bool& found) {
+std::optional<int> FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int current) {
   const ProjectState& st = env.st;
   std::string s = TrimRight(text);
-  found = false;
-  for (int p = 1; p <= st.DbCount && static_cast<std::size_t>(p) < st.DbName.size(); ++p) {
-    const auto k = static_cast<std::size_t>(p);
-    if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) {
-      pos = p;
-      found = true;
-      return;
-    }
+  for (int p = 1; p <= st.DbCount && Idx(p) < st.DbName.size(); ++p) {
+    const auto k = Idx(p);
+    if (TrimRight(st.DbCAS.at(k).str()) == s || TrimRight(st.DbName.at(k).str()) == s) return p;
   }
   std::string cas, descr;
-  bool failed = false;
-  FindSynonym(env, s, cas, descr, failed);
-  if (failed) return;
+  if (!FindSynonym(env, s, cas, descr)) return std::nullopt;
   if (cas == "END") {
     env.dlg.Message("Nothing found.", "ERROR: Selection of a substance", MsgIcon::Exclamation);
-    RestoreSelection(st, view, pos);
-    return;
+    RestoreSelection(st, view, current);
+    return std::nullopt;
   }
   const int p = FindDbIndexByCAS(st, cas);
   if (p != 0) {
-    pos = p;
-    found = true;
-    view.ShowSerialNumber(std::to_string(st.DbNumber.at(static_cast<std::size_t>(p))));
+    view.ShowSerialNumber(std::to_string(st.DbNumber.at(Idx(p))));
     view.SelectListRow(p - 1);
-    return;
+    return p;
   }
   env.dlg.Message(NotInDatabaseText(descr, cas), " This substance is not involved in the database ",
                   MsgIcon::Exclamation);
-  RestoreSelection(st, view, pos);
+  RestoreSelection(st, view, current);
+  return std::nullopt;
 }
 
 }  // namespace qv

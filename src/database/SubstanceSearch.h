@@ -1,7 +1,8 @@
 #pragma once
 // Finding a substance of the loaded database by name, CAS number, serial number or synonym.
-#include "shell/Env.h"
+#include "project/Env.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,15 +44,14 @@ bool LookupSynonym(const std::vector<std::string>& lines, const SynonymKeys& key
                    std::string& descr);
 
 // Normalises `text` in place (its plain key) and looks it up in SYNOM7.TXT of the program folder:
-// `cas` is the matching block's CAS number or "END". When the file cannot be read, shows a
-// message and sets `failed`.
-void FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr, bool& failed);
+// `cas` is the matching block's CAS number or "END". False, after a message, when the file cannot
+// be read.
+bool FindSynonym(Env& env, std::string& text, std::string& cas, std::string& descr);
 
 // The search behind the component selection's name box: exact CAS number or name field of the
-// index, else the synonym file. `found` with `pos` the position; otherwise a message and the
-// displays of the selected entry are restored.
-void FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int& pos,
-                   bool& found);
+// index, else the synonym file. The position found; otherwise nullopt after a message, and the
+// displays of the entry at `current` are restored.
+std::optional<int> FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int current);
 
 // The message for a substance that the synonym file knows and the database lacks.
 std::string NotInDatabaseText(const std::string& descr, const std::string& cas);

@@ -1,8 +1,9 @@
 #include "database/Unifac.h"
 
-#include "common/TextFile.h"
-#include "database/SubstanceRecord.h"
-#include "shell/Helpers.h"
+#include "common/Index.h"
+
+#include "database/core/SubstanceRecord.h"
+#include "project/Helpers.h"
 
 #include <algorithm>
 
@@ -15,19 +16,21 @@ std::string Upper(std::string s) {
   return s;
 }
 
-void ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout,
-                 UnifacTables& tables, bool& error) {
+ReadResult ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout,
+                       UnifacTables& tables) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, name), bytes) || !ParseUnifacParameters(bytes, layout, tables))
-    error = true;
+  ReadResult read = ReadProgramFile(st, name, bytes);
+  if (read && !ParseUnifacParameters(bytes, layout, tables))
+    read = ReadResult::Failed("the UNIFAC parameter file " + name + " is not in order");
+  return read;
 }
 
 // The substances' molecules from their group strings; false when a string cannot be decoded.
 template <class GroupText>
 bool Molecules(int n, GroupText groupOf, bool replaceRepeated, std::vector<Molecule>& out) {
-  out.assign(static_cast<std::size_t>(n), {});
+  out.assign(Idx(n), {});
   for (int i = 1; i <= n; ++i)
-    if (!DecodeGroupString(groupOf(i), replaceRepeated, out[static_cast<std::size_t>(i - 1)])) return false;
+    if (!DecodeGroupString(groupOf(i), replaceRepeated, out[Idx(i - 1)])) return false;
   return true;
 }
 
@@ -37,9 +40,9 @@ std::vector<double> ZeroBased(const std::vector<double>& v, int n) {
 }
 
 float Product(const std::vector<double>& gamma, int n) {
-  if (gamma.size() < static_cast<std::size_t>(n) + 1) return 0;
+  if (gamma.size() < Idx(n) + 1) return 0;
   float p = 1;
-  for (int i = 1; i <= n; ++i) p *= ToSingle(gamma.at(static_cast<std::size_t>(i)));
+  for (int i = 1; i <= n; ++i) p *= ToSingle(gamma.at(Idx(i)));
   return p;
 }
 
@@ -54,7 +57,7 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
   MixtureFacts f;
   f.lowestTc = st.Komp.at(1).Tc;
   for (int i = 1; i <= st.KompCount; ++i) {
-    f.lowestTc = std::min(f.lowestTc, st.Komp.at(static_cast<std::size_t>(i)).Tc);
+    f.lowestTc = std::min(f.lowestTc, st.Komp.at(Idx(i)).Tc);
     if (!FirstGroupPresent(groupOf(i))) f.allHaveGroups = false;
   }
   return f;
@@ -62,115 +65,109 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
 
 }  // namespace
 
-void ReadModUnifacPar(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, kModUnifacFile, UnifacParLayout::ModifiedStandard, tables, error);
+ReadResult ReadModUnifacPar(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, kModUnifacFile, UnifacParLayout::ModifiedStandard, tables);
 }
 
-void ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, st.UnifModFile, UnifacParLayout::ModifiedChosen, tables, error);
+ReadResult ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, st.UnifModFile, UnifacParLayout::ModifiedChosen, tables);
 }
 
-void ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables, bool& error) {
-  ReadParFile(st, kOrigUnifacFile, UnifacParLayout::Original, tables, error);
+ReadResult ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables) {
+  return ReadParFile(st, kOrigUnifacFile, UnifacParLayout::Original, tables);
 }
 
-void ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x,
-                    std::vector<double>& gamma, bool& error) {
+bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
-  gamma.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  error = true;
+  gamma.assign(Idx(n) + 1, 0.0);
   std::vector<Molecule> molecules;
-  const auto groups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).ModUnifGruppen.str(); };
-  if (x.size() < static_cast<std::size_t>(n) + 1 || !Molecules(n, groups, true, molecules)) return;
+  const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
+  if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return false;
   UnifacTables tables;
-  bool readError = false;
-  if (Upper(st.UnifModFile) == kModUnifacFile)
-    ReadModUnifacPar(st, tables, readError);
-  else
-    ReadModUnifacParChosen(st, tables, readError);
-  if (readError) return;
+  const ReadResult read = Upper(st.UnifModFile) == kModUnifacFile ? ReadModUnifacPar(st, tables)
+                                                                  : ReadModUnifacParChosen(st, tables);
+  if (!read) return false;
   std::vector<double> g;
   const int code = ModifiedUnifacGammas(tables, molecules, T == 0 ? 300 : T, ZeroBased(x, n), g);
   std::copy(g.begin(), g.end(), gamma.begin() + 1);
-  error = code != 0;
+  return code == 0;
 }
 
-void OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T,
-                     std::vector<double>& x, std::vector<double>& gamma, bool& error) {
+bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T, std::vector<double>& x,
+                     std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
-  const auto size = static_cast<std::size_t>(n) + 1;
-  error = true;
+  const auto size = Idx(n) + 1;
   std::vector<Molecule> molecules;
   if (groups.size() < size || x.size() < size || gamma.size() < size ||
-      !Molecules(n, [&](int i) { return groups[static_cast<std::size_t>(i)]; }, false, molecules))
-    return;
+      !Molecules(n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
+    return false;
   UnifacTables tables;
-  bool readError = false;
-  ReadOrigUnifacPar(st, tables, readError);
-  if (readError) return;
+  if (!ReadOrigUnifacPar(st, tables)) return false;
   std::vector<double> xs = ZeroBased(x, n), gs = ZeroBased(gamma, n);
   const OrigUnifacStatus status = OriginalUnifacGammas(tables, molecules, T, xs, gs);
   std::copy(xs.begin(), xs.end(), x.begin() + 1);
   if (status != OrigUnifacStatus::Failed) std::copy(gs.begin(), gs.end(), gamma.begin() + 1);
-  error = status != OrigUnifacStatus::Ok;
+  return status == OrigUnifacStatus::Ok;
 }
 
-void CheckUnifacParameters(Env& env, bool& modUnifUsable, bool& origUnifUsable,
-                           bool& origUnifGroupsOk, bool& origUnifParamsOk, bool& modUnifGroupsOk,
-                           bool& modUnifParamsOk) {
+UnifacUsability CheckUnifacUsability(Env& env) {
   ProjectState& st = env.st;
-  modUnifUsable = origUnifUsable = false;
-  origUnifGroupsOk = origUnifParamsOk = modUnifGroupsOk = modUnifParamsOk = true;
+  UnifacUsability u;
   const int n = st.KompCount;
-  if (n < 1) return;
+  if (n < 1) return u;
   std::string message;
-  const std::vector<double> equimolar(static_cast<std::size_t>(n) + 1, 1.0 / n);
-  bool error = false;
+  const std::vector<double> equimolar(Idx(n) + 1, 1.0 / n);
 
   st.KompSetChanged = true;
-  const auto modGroups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).ModUnifGruppen.str(); };
+  const auto modGroups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
   if (st.UnifModFile == kFileNotFound) {
     message += "Modified-UNIFAC parameter file not available!" + kCrLf;
   } else {
     const MixtureFacts f = FactsOf(st, modGroups);
     if (!f.allHaveGroups) {
-      modUnifGroupsOk = false;
+      u.modGroupsOk = false;
     } else {
-      ModUnifacGamma(st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL, error);
+      const bool computed = ModUnifacGamma(st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
-      if (p == 0) modUnifParamsOk = false;
-      modUnifUsable = p > 0 && !error;
+      if (p == 0) u.modParamsOk = false;
+      u.modUsable = p > 0 && computed;
     }
   }
 
   st.KompSetChanged = true;
-  const auto origGroups = [&](int i) { return st.Komp.at(static_cast<std::size_t>(i)).OrigUnifGruppen.str(); };
+  const auto origGroups = [&](int i) { return st.Komp.at(Idx(i)).OrigUnifGruppen.str(); };
   if (st.UnifOrigFile == kFileNotFound) {
     message += "Original-Unifac parameter file lacking" + kCrLf;
   } else {
     const MixtureFacts f = FactsOf(st, origGroups);
     if (!f.allHaveGroups) {
-      origUnifGroupsOk = false;
+      u.origGroupsOk = false;
     } else {
-      std::vector<std::string> texts(static_cast<std::size_t>(n) + 1);
-      for (int i = 1; i <= n; ++i) texts[static_cast<std::size_t>(i)] = origGroups(i);
+      std::vector<std::string> texts(Idx(n) + 1);
+      for (int i = 1; i <= n; ++i) texts[Idx(i)] = origGroups(i);
       // The test temperature lies below the lowest critical temperature; without one it is 300 K.
       float T = f.lowestTc - 10;
       if (!(T > 0)) T = 300;
       std::vector<double> x = equimolar;
-      OrigUnifacGamma(st, texts, T, x, st.ActCoeffL, error);
+      const bool computed = OrigUnifacGamma(st, texts, T, x, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
-      if (p == 0 || error) origUnifParamsOk = false;
-      origUnifUsable = p > 0 && !error;
+      if (p == 0 || !computed) u.origParamsOk = false;
+      u.origUsable = p > 0 && computed;
     }
   }
   if (!message.empty()) env.dlg.Message(message, "Warning", MsgIcon::Exclamation);
+  return u;
 }
 
 void CheckUnifacParameters(Env& env) {
+  const UnifacUsability u = CheckUnifacUsability(env);
   ProjectState& st = env.st;
-  CheckUnifacParameters(env, st.ModUnifUsable, st.OrigUnifUsable, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
-                        st.ModUnifGroupsOk, st.ModUnifParamsOk);
+  st.ModUnifUsable = u.modUsable;
+  st.OrigUnifUsable = u.origUsable;
+  st.OrigUnifGroupsOk = u.origGroupsOk;
+  st.OrigUnifParamsOk = u.origParamsOk;
+  st.ModUnifGroupsOk = u.modGroupsOk;
+  st.ModUnifParamsOk = u.modParamsOk;
 }
 
 }  // namespace qv

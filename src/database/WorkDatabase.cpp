@@ -1,10 +1,13 @@
 #include "database/WorkDatabase.h"
 
+#include "common/Index.h"
+
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
-#include "database/DbRecordCodec.h"
-#include "database/SubstanceRecord.h"
-#include "shell/Helpers.h"
+#include "database/core/DbRecordCodec.h"
+#include "database/core/SubstanceRecord.h"
+#include "project/Helpers.h"
+#include "project/ProjectReset.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -25,7 +28,7 @@ std::string Upper(std::string s) {
 template <class Rec>
 Rec SourceRecord(const ProjectState& st, int i) {
   const DbChannel& channel = st.DbFileChannel;
-  const int position = st.KompDbIndex.at(static_cast<std::size_t>(i));
+  const int position = st.KompDbIndex.at(Idx(i));
   if (position < 1) return Rec{};  // not from the database (record 1 is the header)
   const int record = position + 1;
   DbRecZ06 z06;
@@ -46,7 +49,7 @@ FileDialogRequest PrivateDatabaseDialog(const ProjectState& st, int kind) {
   r.title = "Save a private database file *.Z0" + d + " for the actual mixrure";
   r.initialDir = st.AppPath;
   r.defaultExt = ".Z0" + d;
-  r.filter = kind == 6 ? "database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07";
+  r.filter = kind == kDbZ06 ? "database (*.Z06)|*.Z06" : "data base (*.Z07)|*.Z07";
   r.confirmOverwrite = true;
   return r;
 }
@@ -73,7 +76,7 @@ std::string RefusalOf(const ProjectState& st, const std::string& path) {
 std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date) {
   const int n = st.KompCount;
   std::string bytes;
-  if (kind == 6) {
+  if (kind == kDbZ06) {
     bytes = EncodeDbRecord(HeaderRecordZ06(n, date));
     for (int i = 1; i <= n; ++i)
       bytes += EncodeDbRecord(RecordFromSubstanceZ06(SlotData(st, i), SourceRecord<DbRecZ06>(st, i)));
@@ -92,7 +95,7 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     kind = 6;
     path = InAppPath(st, kWorkDatabaseName);
   } else {
-    if (kind != 6 && kind != 7) return false;
+    if (kind != kDbZ06 && kind != kDbZ07) return false;
     const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));
     if (st.DbFileChannel.IsOpen()) st.DbKind = st.DbFileChannel.Kind();
     if (!chosen || chosen->empty()) return false;
@@ -103,13 +106,11 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
       return false;
     }
   }
-  std::string bytes, error;
-  try {
-    bytes = WorkDatabaseBytes(st, kind, DbHeaderDate());
-  } catch (const std::out_of_range&) {
+  std::string error;
+  if (!HoldsSubstance(st, st.KompCount))
     error = "The substance data of the project are incomplete.";
-  }
-  if (error.empty() && WriteFileAtomic(path, bytes, &error)) return true;
+  else if (WriteFileAtomic(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error))
+    return true;
   env.dlg.Message("The database file " + path + " could not be written." + kCrLf + error, "ERROR",
                   MsgIcon::Critical);
   return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Writing the project's substances as a database file: the solvers' working database
 // TRAVDA00.Z06 and the private database files of the substance data editor.
-#include "shell/Env.h"
+#include "project/Env.h"
 #include "solver/files/ExchangeFiles.h"
 
 #include <string>

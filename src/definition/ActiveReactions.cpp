@@ -1,6 +1,7 @@
 #include "definition/ActiveReactions.h"
 
-#include "shell/ProjectReset.h"
+#include "common/Index.h"
+
 
 #include <algorithm>
 
@@ -9,19 +10,22 @@ namespace {
 
 constexpr double kNoLimit = 1e37;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, kMatrixSize); }
 
-int Substances(const ProjectState& st) { return std::clamp(st.KompCount, 0, 12); }
+// The active reactions as far as the list of active reactions holds them.
+int ActiveHeld(const ProjectState& st) {
+  return std::clamp(std::min(st.ActiveReactionCount, static_cast<int>(st.ActiveReaction.size()) - 1), 0, kMatrixSize);
+}
 
 // Column `column` of `target` := column `reaction` of Nu over the involved substances.
 void FillRankColumn(const ProjectState& st, Matrix12& target, int column, int reaction) {
-  if (column < 1 || column > 12 || reaction < 1 || reaction > 12) return;
+  if (column < 1 || column > kMatrixSize || reaction < 1 || reaction > kMatrixSize) return;
   int k = 0;
   for (int i = 1; i <= Substances(st); ++i) {
-    if (st.KompNotInvolved[At(i)]) continue;
-    target[At(++k)][At(column)] = st.Nu[At(i)][At(reaction)];
+    if (st.KompNotInvolved[Idx(i)]) continue;
+    target[Idx(++k)][Idx(column)] = st.Nu[Idx(i)][Idx(reaction)];
   }
-  for (int row = k + 1; row <= 12; ++row) target[At(row)][At(column)] = 0;
+  for (int row = k + 1; row <= kMatrixSize; ++row) target[Idx(row)][Idx(column)] = 0;
 }
 
 // The values -n0(i) / NuActive(i, 1) of the substances whose coefficient has the sign wanted.
@@ -29,8 +33,8 @@ template <class Keep>
 std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
   std::vector<double> values;
   for (int i = 1; i <= Substances(st); ++i) {
-    const double nu = st.NuActive[At(i)][1];
-    if (keep(nu)) values.push_back(-st.n0.at(At(i)) / nu);
+    const double nu = st.NuActive[Idx(i)][1];
+    if (keep(nu)) values.push_back(-st.n0.at(Idx(i)) / nu);
   }
   return values;
 }
@@ -38,21 +42,19 @@ std::vector<double> ExtentLimits(const ProjectState& st, Keep keep) {
 }  // namespace
 
 void CopyActiveReactions(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
-    for (int i = 1; i <= Substances(st); ++i)
-      SkipOnError([&] {
-        const int col = st.ActiveReaction.at(At(r));
-        if (col >= 1 && col <= 12) st.NuActive[At(i)][At(r)] = st.Nu[At(i)][At(col)];
-      });
+  for (int r = 1; r <= ActiveHeld(st); ++r) {
+    const int col = st.ActiveReaction[Idx(r)];
+    if (col < 1 || col > kMatrixSize) continue;
+    for (int i = 1; i <= Substances(st); ++i) st.NuActive[Idx(i)][Idx(r)] = st.Nu[Idx(i)][Idx(col)];
+  }
 }
 
 void BuildRankMatrixActive(ProjectState& st) {
-  for (int r = 1; r <= st.ActiveReactionCount && r <= 12; ++r)
-    SkipOnError([&] { FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction.at(At(r))); });
+  for (int r = 1; r <= ActiveHeld(st); ++r) FillRankColumn(st, st.RankMatrixActive, r, st.ActiveReaction[Idx(r)]);
 }
 
 void BuildRankMatrixAll(ProjectState& st) {
-  for (int r = 1; r <= st.ReactionCount && r <= 12; ++r) FillRankColumn(st, st.RankMatrixAll, r, r);
+  for (int r = 1; r <= st.ReactionCount && r <= kMatrixSize; ++r) FillRankColumn(st, st.RankMatrixAll, r, r);
 }
 
 double XiMax(const ProjectState& st) {

@@ -1,6 +1,6 @@
 #pragma once
 // The active reactions of the project and the matrices built from them.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 namespace qv {
 

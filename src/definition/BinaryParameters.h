@@ -1,7 +1,7 @@
 #pragma once
 // The pairs of substances and where each pair's 20 values lie in BinaryPar: positions 1 to 12
 // are the activity-coefficient parameters, 13 to 17 the coefficients of the k(ij) function.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <optional>
 #include <string>

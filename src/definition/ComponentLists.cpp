@@ -1,37 +1,29 @@
 #include "definition/ComponentLists.h"
 
 #include "common/FixedText.h"
-#include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "common/Index.h"
 #include "definition/DatabaseLink.h"
-#include "shell/ProjectReset.h"
-
-#include <cmath>
+#include "project/Helpers.h"
+#include "project/ProjectReset.h"
 
 namespace qv {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 constexpr std::size_t kNamePart = 23;  // database-line columns before the name field
 
 }  // namespace
 
 std::string DatabaseLine(const ProjectState& st, int position) {
-  return PadRight(std::to_string(position), 6) + st.DbFormula.at(At(position)).str() + " " +
-         st.DbName.at(At(position)).str();
+  return PadRight(std::to_string(position), 6) + st.DbFormula.at(Idx(position)).str() + " " +
+         st.DbName.at(Idx(position)).str();
 }
 
 std::string MixtureLine(int position, const std::string& databaseLine) {
   return PadRight(std::to_string(position), 6) + (databaseLine.size() > kNamePart ? databaseLine.substr(kNamePart) : "");
 }
 
-int LinePosition(const std::string& line, int chars) {
-  const double v = NumericPrefix(std::string_view(line).substr(0, At(chars)));
-  return std::isfinite(v) && std::fabs(v) < 32768 ? static_cast<int>(v) : 0;
-}
-
 std::string IndexName(const ProjectState& st, int position) {
-  const std::string name = st.DbName.at(At(position)).trimmed();
+  const std::string name = st.DbName.at(Idx(position)).trimmed();
   return Trim(name.substr(0, name.find(';')));
 }
 
@@ -46,7 +38,7 @@ bool ConfirmMixture(Env& env, const std::vector<int>& positions) {
   }
   st.KompCount = count;
   RedimComponents(st, count);
-  for (int i = 1; i <= count; ++i) st.KompDbIndex[At(i)] = positions[At(i - 1)];
+  for (int i = 1; i <= count; ++i) st.KompDbIndex[Idx(i)] = positions[Idx(i - 1)];
   LoadMixtureData(env);
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);

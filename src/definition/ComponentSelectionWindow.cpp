@@ -1,13 +1,17 @@
 #include "definition/ComponentSelectionWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "definition/ComponentLists.h"
 #include "database/SubstanceSearch.h"
 #include "definition/DatabaseLink.h"
-#include "definition/WindowKit.h"
-#include "shell/Helpers.h"
-#include "shell/MainWindow.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
+#include "project/Helpers.h"
+#include "database/DatabaseFiles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,22 +25,26 @@
 #include <QStyle>
 
 namespace qv {
+
+class FrmBankEdit;  // editor: the substance data editor
+class FrmStoechioMatrix;
+
 namespace {
 
-constexpr int kHelpTopic = 33030;
 constexpr int kMaxHistory = 8;
+// The database position a list entry stands for: on every entry of the mixture list, and on the
+// entries of the database list that are taken. The texts only show it.
+constexpr int kPositionRole = Qt::UserRole;
+
+int PositionOf(const QListWidgetItem* item) { return item->data(kPositionRole).toInt(); }
 constexpr int kRowHeight = 255;  // twips per line of the two lists
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-
-
 
 }  // namespace
 
-FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app, Form::frmStoffwahl) {
+FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app) {
   setObjectName("frmStoffwahl");
   BuildControls();
+  connect(&app_, &App::DatabaseTextChanged, txtDatenbank, &QLineEdit::setText);
   Form_Load();
 }
 
@@ -79,10 +87,10 @@ void FrmStoffwahl::BuildControls() {
   fraNr = new QFrame(this);
   fraNr->setObjectName("fraNr");
   for (int k = 0; k < 10; ++k) {
-    Label3[At(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
-    Label3[At(k)]->setToolTip("Click => pure-substance database");
-    Label3[At(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
-    OnLabelClick(Label3[At(k)], [this, k] { Label3_Click(k); });
+    Label3[Idx(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
+    Label3[Idx(k)]->setToolTip("Click => pure-substance database");
+    Label3[Idx(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
+    OnLabelClick(Label3[Idx(k)], [this, k] { Label3_Click(k); });
   }
   auto* line2 = Named(new QFrame(this), "Line2");
   line2->setFrameShape(QFrame::VLine);
@@ -109,7 +117,7 @@ void FrmStoffwahl::BuildControls() {
   connect(lstSelected, &QListWidget::itemDoubleClicked, this, &FrmStoffwahl::cmdLeftOne_Click);
   connect(Text1, &QLineEdit::textChanged, this, &FrmStoffwahl::Text1_Change);
   BoxKeys::Install(Text1, false, [this] { cmdRightOne_Click(); });
-  BoxKeys::Install(NameCombo->lineEdit(), false, [this] { NameCombo_Enter(); });
+  BoxKeys::Install(NameCombo, false, [this] { NameCombo_Enter(); });
   StoffListe->installEventFilter(this);
   connect(cmdRightOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdRightOne_Click);
   connect(cmdLeftOne, &QPushButton::clicked, this, &FrmStoffwahl::cmdLeftOne_Click);
@@ -126,15 +134,15 @@ void FrmStoffwahl::BuildControls() {
 void FrmStoffwahl::Form_Load() {
   ProjectState& s = st();
   move(Tw(260), Tw(400));
-  resize(Tw(s.DbKind == 7 ? 17000 : 15000), Tw(8000));
+  resize(Tw(s.DbKind == kDbZ07 ? 17000 : 15000), Tw(8000));
   selCount_ = 0;
   StoffListe->clear();
   for (QLabel* l : Label3) l->hide();
   cmdGemischOK->setText("Continue >\nto Stoichiometry");
   cmdBack->setText("< back\nLoad database");
   setWindowTitle(QString("Selection of Components (from %1 substances)").arg(s.DbCount));
-  if (s.DbKind == 6) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
-  if (s.DbKind == 7) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
+  if (s.DbKind == kDbZ06) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
+  if (s.DbKind == kDbZ07) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
   for (int p = 1; p <= s.DbCount; ++p) {
     auto* item = new QListWidgetItem(FromAnsi(DatabaseLine(s, p)), StoffListe);
     item->setSizeHint(QSize(0, Tw(kRowHeight)));
@@ -143,19 +151,17 @@ void FrmStoffwahl::Form_Load() {
   s.DbCursor = StoffListe->currentRow() + 1;
   if (s.DbCount > 0) {
     NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
-    Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+    Text1->setText(QString::number(s.DbNumber.at(Idx(s.DbCursor))));
   }
   Label4->setText("Choose a component with a double click or with the Enter key.");
-  for (int i = 1; i <= s.KompCount && At(i) < s.KompDbIndex.size(); ++i) {
-    const int position = s.KompDbIndex[At(i)];
+  for (int i = 1; i <= s.KompCount && Idx(i) < s.KompDbIndex.size(); ++i) {
+    const int position = s.KompDbIndex[Idx(i)];
     if (position < 1 || position > StoffListe->count()) continue;
     StoffListe->setCurrentRow(position - 1);
     cmdRightOne_Click();
   }
   Layout();
 }
-
-void FrmStoffwahl::SetDatabaseText(const QString& text) { txtDatenbank->setText(text); }
 
 // ---------------------------------------------------------------------------------------------
 // Layout (twips of the window's width W and height H)
@@ -222,7 +228,7 @@ void FrmStoffwahl::StoffListe_Click() {
   s.DbCursor = row + 1;
   const RecordDisplay shown = ShowRecord(env(), s.DbCursor);
   NameCombo->setEditText(FromAnsi(IndexName(s, s.DbCursor)));
-  Text1->setText(QString::number(s.DbNumber.at(At(s.DbCursor))));
+  Text1->setText(QString::number(s.DbNumber.at(Idx(s.DbCursor))));
   tex4->setText(FromAnsi(shown.casLine));
   Text2->setText(FromAnsi(shown.structureLine));
 }
@@ -264,13 +270,11 @@ void FrmStoffwahl::NameCombo_Enter() {
   } view(*this);
   ProjectState& s = st();
   const int before = s.DbCursor;
-  int position = before;
-  bool found = false;
-  FindSubstance(env(), view, ToAnsi(text), position, found);
-  s.DbCursor = position;
+  const std::optional<int> found = FindSubstance(env(), view, ToAnsi(text), before);
+  s.DbCursor = found.value_or(before);
   if (!found) return;
-  StoffListe->setCurrentRow(position - 1);
-  if (position != before) AddHistory(text);
+  StoffListe->setCurrentRow(*found - 1);
+  if (*found != before) AddHistory(text);
 }
 
 void FrmStoffwahl::AddHistory(const QString& text) {
@@ -285,7 +289,7 @@ void FrmStoffwahl::AddHistory(const QString& text) {
 // The mixture list
 
 void FrmStoffwahl::ShowRowLabel(int member, bool shown) {
-  if (member >= 0 && member < static_cast<int>(Label3.size())) Label3[At(member)]->setVisible(shown);
+  if (member >= 0 && member < static_cast<int>(Label3.size())) Label3[Idx(member)]->setVisible(shown);
 }
 
 void FrmStoffwahl::cmdRightOne_Click() {
@@ -293,7 +297,7 @@ void FrmStoffwahl::cmdRightOne_Click() {
   const int pos = StoffListe->currentRow();
   if (pos < 0) return;
   const std::string line = ToAnsi(StoffListe->item(pos)->text());
-  if (IsTakenMarker(line)) {
+  if (PositionOf(StoffListe->item(pos)) != 0) {
     app_.dlg.Message("This substance was already selected", "Hint", MsgIcon::Exclamation);
     return;
   }
@@ -306,7 +310,9 @@ void FrmStoffwahl::cmdRightOne_Click() {
   ShowRowLabel(selCount_ - 1, true);
   auto* item = new QListWidgetItem(FromAnsi(MixtureLine(pos + 1, line)), lstSelected);
   item->setSizeHint(QSize(0, Tw(kRowHeight)));
+  item->setData(kPositionRole, pos + 1);
   StoffListe->item(pos)->setText(QString::number(pos + 1));
+  StoffListe->item(pos)->setData(kPositionRole, pos + 1);  // taken
   StoffListe->setCurrentRow(std::min(pos, StoffListe->count() - 1));
   lstSelected->setCurrentRow(lstSelected->count() - 1);
 }
@@ -314,13 +320,14 @@ void FrmStoffwahl::cmdRightOne_Click() {
 void FrmStoffwahl::RestoreDatabaseLine(int position) {
   if (position < 1 || position > StoffListe->count()) return;
   StoffListe->item(position - 1)->setText(FromAnsi(DatabaseLine(st(), position)));
+  StoffListe->item(position - 1)->setData(kPositionRole, QVariant());
 }
 
 void FrmStoffwahl::cmdLeftOne_Click() {
   if (lstSelected->count() == 0) return;
   const int idx = lstSelected->currentRow();
   if (idx < 0) return;
-  const int k = LinePosition(ToAnsi(lstSelected->item(idx)->text()), 4);
+  const int k = PositionOf(lstSelected->item(idx));
   RestoreDatabaseLine(k);
   delete lstSelected->takeItem(idx);
   if (k >= 1 && k <= StoffListe->count()) StoffListe->setCurrentRow(k - 1);
@@ -332,7 +339,7 @@ void FrmStoffwahl::cmdLeftOne_Click() {
 void FrmStoffwahl::cmdLeftAll_Click() {
   int last = 0;
   for (int row = 0; row < lstSelected->count(); ++row) {
-    last = LinePosition(ToAnsi(lstSelected->item(row)->text()), 4);
+    last = PositionOf(lstSelected->item(row));
     RestoreDatabaseLine(last);
   }
   lstSelected->clear();
@@ -357,11 +364,11 @@ void FrmStoffwahl::cmdDown_Click() {
 
 void FrmStoffwahl::Label3_Click(int index) {
   if (index >= lstSelected->count()) return;
-  const int j = LinePosition(ToAnsi(lstSelected->item(index)->text()), 5);
+  const int j = PositionOf(lstSelected->item(index));
   LoadDisplaySlot(env(), j);
   st().EditKompIndex = 0;
-  app_.UnloadForm(Form::frmBankEdit);
-  if (QWidget* editor = app_.Show(Form::frmBankEdit)) editor->setFocus();
+  app_.Close<FrmBankEdit>();
+  if (QWidget* editor = app_.Show<FrmBankEdit>()) editor->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,25 +377,33 @@ void FrmStoffwahl::Label3_Click(int index) {
 void FrmStoffwahl::cmdGemischOK_Click() {
   std::vector<int> positions;
   for (int row = 0; row < lstSelected->count(); ++row)
-    positions.push_back(LinePosition(ToAnsi(lstSelected->item(row)->text()), 5));
+    positions.push_back(PositionOf(lstSelected->item(row)));
   if (!ConfirmMixture(env(), positions)) return;
-  app_.UnloadForm(Form::frmStoffwahl);
-  app_.Show(Form::frmStoechioMatrix);
+  Unload();
+  app_.Show<FrmStoechioMatrix>();
 }
 
 void FrmStoffwahl::cmdBack_Click() {
   ProjectState& s = st();
   s.DbLoaded = false;
-  app_.UnloadForm(Form::frmStoffwahl);
-  if (app_.mainWindow) app_.mainWindow->mnuOpenBank_Click(0);
+  App& app = app_;  // this window is gone after the next step
+  Unload();
+  OpenDatabase(app, kDbZ07);
   s.KompCount = 0;
-  if (s.DbCount > 0) app_.Show(Form::frmStoffwahl);
+  if (s.DbCount > 0) app.Show<FrmStoffwahl>();
 }
 
-void FrmStoffwahl::cmdStoffwahlEsc_Click() { app_.UnloadForm(Form::frmStoffwahl); }
+void FrmStoffwahl::OpenDatabase(App& app, int kind) {
+  app.CloseWindows(kWindowsReplacedByNewProject);
+  if (!qv::OpenDatabase(app.env, kind)) return;
+  for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app.SetMenuEnabled(m, false);
+  app.st.KompCount = 0;
+  app.Show<FrmStoffwahl>();
+}
 
-void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(kHelpTopic); }
+void FrmStoffwahl::cmdStoffwahlEsc_Click() { Unload(); }
 
+void FrmStoffwahl::Hilfe_Click() { app_.ShowHelp(HelpTopic::ComponentSelection); }
 
 bool FrmStoffwahl::eventFilter(QObject* watched, QEvent* event) {
   if (watched == StoffListe && event->type() == QEvent::KeyPress) {

@@ -1,6 +1,6 @@
 #pragma once
 // frmStoffwahl: the components of a project with database, picked from the database list.
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
 
@@ -19,8 +19,9 @@ class FrmStoffwahl : public FormWindow {
  public:
   explicit FrmStoffwahl(App& app);
 
-  // The database loader writes the file name of the database it has read.
-  Q_INVOKABLE void SetDatabaseText(const QString& text);
+  // The menu items that open a database: the windows of the project close, the database dialog
+  // asks for a database of the kind, and its component selection opens.
+  static void OpenDatabase(App& app, int kind);
 
   void StoffListe_Click();
   void Text1_Change();

@@ -1,5 +1,7 @@
 #include "definition/DatabaseLink.h"
 
+#include "common/Index.h"
+
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
 #include "database/DatabaseFiles.h"
@@ -8,21 +10,19 @@
 namespace qv {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 }  // namespace
 
 RecordDisplay ShowRecord(Env& env, int position) {
   ProjectState& st = env.st;
-  if (position < 1 || At(position) >= st.DbCAS.size()) return {};
+  if (position < 1 || Idx(position) >= st.DbCAS.size()) return {};
   const bool read = ReadDbRecord(st, position + 1);
   const int kind = st.DbFileChannel.IsOpen() ? st.DbFileChannel.Kind() : st.DbKind;
-  if (kind == 7) {
-    const std::string cas = read ? st.DbPufferZ07.CASNr.str() : PadRight(st.DbCAS[At(position)].str(), 12);
-    const std::string structure = read ? st.DbPufferZ07.Struktur.trimmed() : st.DbStruktur.at(At(position)).trimmed();
+  if (kind == kDbZ07) {
+    const std::string cas = read ? st.DbPufferZ07.CASNr.str() : PadRight(st.DbCAS[Idx(position)].str(), 12);
+    const std::string structure = read ? st.DbPufferZ07.Struktur.trimmed() : st.DbStruktur.at(Idx(position)).trimmed();
     return {"CAS-RN:   " + cas, "Struktur: " + structure};
   }
-  return {" CAS-RN: " + (read ? st.DbPufferZ06.CASNr.trimmed() : st.DbCAS[At(position)].trimmed()), ""};
+  return {" CAS-RN: " + (read ? st.DbPufferZ06.CASNr.trimmed() : st.DbCAS[Idx(position)].trimmed()), ""};
 }
 
 void LoadDisplaySlot(Env& env, int position) {

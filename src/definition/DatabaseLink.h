@@ -1,7 +1,7 @@
 #pragma once
 // What the definition windows need of the substance database beyond its own procedures: the
 // record line shown in the component selection, and the loading and checking of the mixture.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 

@@ -8,23 +8,15 @@
 #include "definition/StoichiometryWindow.h"
 
 namespace qv {
-namespace {
-
-template <class Window>
-void Register(App& app, Form id) {
-  app.RegisterForm(id, [](App& a) -> QWidget* { return new Window(a); });
-}
-
-}  // namespace
 
 void RegisterDefinitionForms(App& app) {
-  Register<FrmR_Input>(app, Form::frmR_Input);
-  Register<FrmMMInput>(app, Form::frmMMInput);
-  Register<FrmStoffwahl>(app, Form::frmStoffwahl);
-  Register<FrmStoechioMatrix>(app, Form::frmStoechioMatrix);
-  Register<FrmKModell>(app, Form::frmKModell);
-  Register<FrmGEInput>(app, Form::frmGEInput);
-  Register<FrmKijInput>(app, Form::frmKijInput);
+  app.Register<FrmR_Input>(WindowKind::Other);
+  app.Register<FrmMMInput>(WindowKind::Other);
+  app.Register<FrmStoffwahl>(WindowKind::ComponentSelection);
+  app.Register<FrmStoechioMatrix>(WindowKind::Definition);
+  app.Register<FrmKModell>(WindowKind::Definition);
+  app.Register<FrmGEInput>(WindowKind::Other);
+  app.Register<FrmKijInput>(WindowKind::Other);
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 #include <limits>
@@ -33,8 +33,8 @@ bool Blank(const std::string& line) { return line.find_first_not_of(" \t") == st
 }  // namespace
 
 std::string KijFileName(int vapourModel) {
-  if (vapourModel == 4) return "KIJ_RKS.DAT";
-  if (vapourModel == 5) return "KIJ_PR.DAT";
+  if (vapourModel == kGasSoaveRedlichKwong) return "KIJ_RKS.DAT";
+  if (vapourModel == kGasPengRobinson) return "KIJ_PR.DAT";
   return "";
 }
 
@@ -65,8 +65,9 @@ KijSearch FindKijInText(std::string_view bytes, const std::string& casI, const s
 
 KijSearch FindKij(const ProjectState& st, const std::string& fileName, const std::string& casI,
                   const std::string& casJ) {
-  std::string bytes, error;
-  if (!ReadFileBytes(InAppPath(st, fileName), bytes, &error)) return {KijSearch::Status::Error, 0, error};
+  std::string bytes;
+  const ReadResult read = ReadProgramFile(st, fileName, bytes);
+  if (!read) return {KijSearch::Status::Error, 0, read.reason};
   return FindKijInText(bytes, casI, casJ);
 }
 

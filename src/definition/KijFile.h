@@ -2,7 +2,7 @@
 // The literature files of constant k(ij) values, KIJ_RKS.DAT (Soave-Redlich-Kwong) and
 // KIJ_PR.DAT (Peng-Robinson): entries of two lines, the first with the CAS numbers of the two
 // substances (either order), the second with k(ij); further text on either line is ignored.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <string>
 #include <string_view>

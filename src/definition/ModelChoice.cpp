@@ -1,6 +1,9 @@
 #include "definition/ModelChoice.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
+#include "database/core/SubstanceRecord.h"
 #include "definition/Stoichiometry.h"
 
 #include <algorithm>
@@ -9,115 +12,112 @@
 namespace qv {
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+bool Flag(const std::vector<bool>& v, int i) { return Idx(i) < v.size() && v[Idx(i)]; }
 
-bool Flag(const std::vector<bool>& v, int i) { return At(i) < v.size() && v[At(i)]; }
+// The vapour models and the mixing rules in the order of their name lists.
+const std::vector<int> kVapourModels = {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson};
+const std::vector<int> kMixingRules = {kMixLewis, kMixVanDerWaals, kMixChueh};
+
+// Position of `code` in `codes`; -1 when it is not listed.
+int IndexIn(const std::vector<int>& codes, int code) {
+  const auto it = std::find(codes.begin(), codes.end(), code);
+  return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
+}
 
 }  // namespace
 
-int ListPosition(const std::vector<int>& codes, int code) {
-  const auto it = std::find(codes.begin(), codes.end(), code);
-  return it == codes.end() ? 0 : static_cast<int>(it - codes.begin());
-}
+int ListPosition(const std::vector<int>& codes, int code) { return std::max(IndexIn(codes, code), 0); }
 
 std::vector<int> VpEquationChoices(const ProjectState& st, int i) {
   std::vector<int> codes;
-  for (int code : {4, 5, 1, 2, 6})
-    if (At(i) < st.VpAvailable.size() && st.VpAvailable[At(i)][At(code)]) codes.push_back(code);
-  if (codes.empty()) codes.push_back(0);
+  for (int code : {kVpFrostKalkwarf, kVpWagner, kVpAntoineLow, kVpAntoineHigh, kVpAugust})
+    if (Idx(i) < st.VpAvailable.size() && st.VpAvailable[Idx(i)][Idx(code)]) codes.push_back(code);
+  if (codes.empty()) codes.push_back(kVpNone);
   return codes;
-}
-
-int VpEquationCode(const ProjectState& st, const std::string& name) {
-  for (int code : {6, 5, 4, 1, 2, 0})
-    if (st.VpEquationNames[At(code)].trimmed() == Trim(name)) return code;
-  return -1;
 }
 
 std::vector<int> CpChoices(const ProjectState& st, int i) {
   std::vector<int> codes;
-  if (Flag(st.CpIgPolyAvailable, i)) codes.push_back(1);
-  if (Flag(st.CpIgSinhAvailable, i)) codes.push_back(2);
+  if (Flag(st.CpIgPolyAvailable, i)) codes.push_back(kCpIdealGasPolynomial);
+  if (Flag(st.CpIgSinhAvailable, i)) codes.push_back(kCpIdealGasSinh);
   if (!codes.empty()) return codes;
   if (Flag(st.PureS, i)) {
-    if (Flag(st.CpSolidAvailable, i)) codes.push_back(3);
+    if (Flag(st.CpSolidAvailable, i)) codes.push_back(kCpSolid);
   } else if (Flag(st.PureL, i)) {
-    if (Flag(st.CpLiquidAvailable, i)) codes.push_back(4);
+    if (Flag(st.CpLiquidAvailable, i)) codes.push_back(kCpLiquid);
   } else {
-    codes.push_back(0);
+    codes.push_back(kCpNone);
   }
   return codes;
 }
 
 int AlignedCpEquation(int code, bool polynomial, bool sinh) {
   switch (code) {
-    case 0:
-    case 2:
-      return sinh ? 2 : polynomial ? 1 : 0;
-    case 1:
-      return polynomial ? 1 : sinh ? 2 : 0;
+    case kCpNone:
+    case kCpIdealGasSinh:
+      return sinh ? kCpIdealGasSinh : polynomial ? kCpIdealGasPolynomial : kCpNone;
+    case kCpIdealGasPolynomial:
+      return polynomial ? kCpIdealGasPolynomial : sinh ? kCpIdealGasSinh : kCpNone;
     default:
       return code;
   }
 }
 
-int CpPosition(int code, bool polynomial) { return code == 2 && polynomial ? 1 : 0; }
+int CpPosition(int code, bool polynomial) { return code == kCpIdealGasSinh && polynomial ? 1 : 0; }
 
 std::vector<int> GEModelChoices(bool orig, bool mod) {
-  std::vector<int> codes = {0, 1, 2};
-  if (orig) codes.push_back(5);
-  if (mod) codes.push_back(6);
+  std::vector<int> codes = {kGeIdealMixture, kGeWilson, kGeNrtl};
+  if (orig) codes.push_back(kGeOriginalUnifac);
+  if (mod) codes.push_back(kGeModifiedUnifac);
   return codes;
 }
 
 int UsableGEModel(int model, bool orig, bool mod) {
-  if ((model == 5 && !orig) || (model == 6 && !mod)) return 1;
+  if ((model == kGeOriginalUnifac && !orig) || (model == kGeModifiedUnifac && !mod)) return kGeWilson;
   return model;
 }
 
 std::string GEModelName(int code) {
   switch (code) {
-    case 0: return "Ideal mixture";
-    case 1: return "Wilson";
-    case 2: return "NRTL";
-    case 5: return "Original UNIFAC";
-    case 6: return "Modified UNIFAC (Dortmund)";
+    case kGeIdealMixture: return "Ideal mixture";
+    case kGeWilson: return "Wilson";
+    case kGeNrtl: return "NRTL";
+    case kGeOriginalUnifac: return "Original UNIFAC";
+    case kGeModifiedUnifac: return "Modified UNIFAC (Dortmund)";
     default: return "";
   }
 }
 
 std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
-  if (allCritical && allOmega) return {0, 1, 4, 5};
-  return {0};
+  if (allCritical && allOmega) return kVapourModels;
+  return {kGasIdeal};
 }
 
 int VapourModelPosition(int model, const std::vector<int>& choices) {
-  int position = 0;
-  if (model >= 1 && model <= 3) position = 1;
-  if (model == 4) position = 2;
-  if (model == 5) position = 3;
+  // Codes 2 and 3 were virial variants: they select the virial equation.
+  const int position = model == 2 || model == 3 ? ListPosition(kVapourModels, kGasVirial) : ListPosition(kVapourModels, model);
   return position < static_cast<int>(choices.size()) ? position : 0;
 }
 
 std::string VapourModelName(const ProjectState& st, int code) {
-  const int index = code == 0 ? 0 : code == 1 ? 1 : code == 4 ? 2 : code == 5 ? 3 : -1;
-  return index < 0 ? "" : st.VapourModelNames[At(index)].trimmed();
+  const int index = IndexIn(kVapourModels, code);
+  return index < 0 ? "" : st.VapourModelNames[Idx(index)].trimmed();
 }
 
 std::vector<int> MixingRuleChoices(int vapourModel) {
-  if (vapourModel == 1) return {1, 2};
-  if (vapourModel == 4 || vapourModel == 5) return {1, 2, 4};
+  if (vapourModel == kGasVirial) return {kMixLewis, kMixVanDerWaals};
+  if (vapourModel == kGasSoaveRedlichKwong || vapourModel == kGasPengRobinson) return {kMixLewis, kMixVanDerWaals, kMixChueh};
   return {};
 }
 
 int MixingRulePosition(int rule, int vapourModel) {
-  const int position = rule == 1 ? 0 : (rule == 2 || rule == 3) ? 1 : (rule == 4 || rule == 5) ? 2 : -1;
+  const int position = IndexIn(kMixingRules, MixingRuleForKij(rule, false));
   return position < static_cast<int>(MixingRuleChoices(vapourModel).size()) ? position : -1;
 }
 
 std::string MixingRuleName(const ProjectState& st, int code) {
-  const int index = code == 1 ? 0 : code == 2 ? 1 : code == 4 ? 2 : -1;
-  return index < 0 ? "" : st.MixingRuleNames[At(index)].trimmed();
+  const int index = IndexIn(kMixingRules, code);
+  return index < 0 ? "" : st.MixingRuleNames[Idx(index)].trimmed();
 }
 
 bool KijPresent(const ProjectState& st) {
@@ -125,17 +125,17 @@ bool KijPresent(const ProjectState& st) {
   const int n = std::min(st.KompCount, st.BinaryPar.N());
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      sum += std::fabs(static_cast<double>(st.BinaryPar(7, i, j))) + std::fabs(static_cast<double>(st.BinaryPar(8, i, j)));
+      for (int k = kKijFirstParameter; k <= kKijLastParameter; ++k) sum += std::fabs(static_cast<double>(st.BinaryPar(k, i, j)));
   return sum > 1e-6;
 }
 
 int MixingRuleForKij(int rule, bool present) {
-  if (present) return rule == 2 ? 3 : rule == 4 ? 5 : rule;
-  return rule == 3 ? 2 : rule == 5 ? 4 : rule;
+  if (present) return rule == kMixVanDerWaals ? kMixVanDerWaalsKij : rule == kMixChueh ? kMixChuehKij : rule;
+  return rule == kMixVanDerWaalsKij ? kMixVanDerWaals : rule == kMixChuehKij ? kMixChueh : rule;
 }
 
 bool WilsonParametersOk(const ProjectState& st) {
-  if (st.GEModel != 1 || st.GEParUnit != 2) return true;
+  if (st.GEModel != kGeWilson || st.GEParUnit != kParDimensionless) return true;
   const int n = std::min(st.KompCount, st.BinaryPar.N());
   for (int i = 1; i < n; ++i)
     for (int j = i + 1; j <= n; ++j)

@@ -1,7 +1,7 @@
 #pragma once
 // Which models the model window offers for the data of the project, and the codes behind its
 // lists. Every list holds codes in display order; the window shows their names.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +14,6 @@ int ListPosition(const std::vector<int>& codes, int code);
 // Vapour-pressure equations of substance i in list order (FROST/KALKWARF, WAGNER, ANTOINE low-p,
 // ANTOINE high-p, AUGUST), each where VpAvailable; {0} ("none") when there is none.
 std::vector<int> VpEquationChoices(const ProjectState& st, int i);
-// Code of a vapour-pressure equation name; nullopt-like -1 for a text that names none.
-int VpEquationCode(const ProjectState& st, const std::string& name);
 
 // Heat-capacity functions of substance i: the ideal-gas functions that exist; without them the
 // solid function of a pure solid, the liquid function of a pure liquid, else "none".
@@ -33,7 +31,7 @@ int UsableGEModel(int model, bool origUnifacUsable, bool modUnifacUsable);
 // Names of the activity-coefficient models by code (3 and 4 name none).
 std::string GEModelName(int code);
 // The pair parameters are entered for Wilson and NRTL only.
-inline bool GEModelHasParameters(int model) { return model == 1 || model == 2; }
+inline bool GEModelHasParameters(int model) { return model == kGeWilson || model == kGeNrtl; }
 
 // Vapour-phase models offered: the ideal gas, and the virial, Soave-Redlich-Kwong and
 // Peng-Robinson equations only when every substance has critical data and an acentric factor.
@@ -57,6 +55,9 @@ int MixingRuleForKij(int rule, bool kijPresent);
 
 // Wilson with dimensionless parameters needs both LAMBDA of every pair.
 bool WilsonParametersOk(const ProjectState& st);
+
+// The option "cp(k) = const, T chosen" of the heat capacity of reaction, which asks for its T.
+constexpr int kUlichAtChosenTemperature = 4;
 
 // The options for the heat capacity of reaction, by list position.
 struct UlichEntry {

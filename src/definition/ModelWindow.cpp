@@ -1,45 +1,75 @@
 #include "definition/ModelWindow.h"
 
 #include "common/Ansi.h"
+#include "common/Index.h"
 #include "common/gui/QtText.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "database/DataAvailability.h"
-#include "database/Unifac.h"
-#include "definition/DatabaseLink.h"
+#include "database/core/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
-#include "definition/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qv {
+
+// The windows this one opens.
+class FrmBankEdit;    // editor: the substance data editor
+class FrmConditions;  // calculation: the conditions of reaction
+class FrmGEInput;
+class FrmKijInput;
+class FrmStoechioMatrix;
+
 namespace {
 
 constexpr int kRowHeight = 24;
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
-void Fill(QComboBox* list, const QStringList& entries) {
-  const QSignalBlocker quiet(list);
-  list->clear();
-  list->addItems(entries);
-  list->setCurrentIndex(-1);
+bool Holds(const QComboBox* list, const ChoiceList& choices) {
+  if (list->count() != static_cast<int>(choices.items.size())) return false;
+  for (int k = 0; k < list->count(); ++k)
+    if (list->itemData(k).toInt() != choices.items[Idx(k)].code ||
+        list->itemText(k) != FromAnsi(choices.items[Idx(k)].name))
+      return false;
+  return true;
 }
 
-QString Selected(const QComboBox* list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
+// The list shows the names; each entry carries its code as item data. A list that holds these
+// entries already (the one the user has just changed) only moves its selection.
+void Fill(QComboBox* list, const ChoiceList& choices) {
+  if (!Holds(list, choices)) {
+    list->clear();
+    for (const Choice& c : choices.items) list->addItem(FromAnsi(c.name), c.code);
+  }
+  list->setCurrentIndex(choices.position);
+}
+
+// The code of the entry shown; `otherwise` when none is.
+int CodeOf(const QComboBox* list, int otherwise) {
+  return list->currentIndex() < 0 ? otherwise : list->currentData().toInt();
+}
+
+QString CpTip(int code) {
+  switch (code) {
+    case kCpIdealGasPolynomial:
+    case kCpIdealGasSinh: return " ideal-gas heat capacity cp(T) from the database  ";
+    case kCpSolid: return "solid heat capacity cp=fu(T) from database ";
+    case kCpLiquid: return "liquid heat capacity cp=fu(T) from database ";
+    default: return "";
+  }
+}
 
 }  // namespace
 
-FrmKModell::FrmKModell(App& app) : FormWindow(app, Form::frmKModell) {
+FrmKModell::FrmKModell(App& app) : FormWindow(app) {
   setObjectName("frmKModell");
   BuildControls();
   Form_Load();
@@ -54,44 +84,41 @@ void FrmKModell::BuildSubstanceRow(int i) {
     return w;
   };
   auto* names = static_cast<QGridLayout*>(names_->layout());
-  nr[At(i)] = new QLabel(QString::number(i), this);
-  nr[At(i)]->setObjectName(Indexed("nr", i));
-  nam[At(i)] = new QLabel(this);
-  nam[At(i)]->setObjectName(Indexed("nam", i));
-  nam[At(i)]->setToolTip(" Click = view / edit data  ");
-  names->addWidget(rowWidget(nr[At(i)]), i, 0);
-  names->addWidget(rowWidget(nam[At(i)]), i, 1);
-  nam[At(i)]->setMinimumWidth(Tw(3000));
-  OnLabelClick(nr[At(i)], [this, i] { nam_Click(i); });
-  OnLabelClick(nam[At(i)], [this, i] { nam_Click(i); });
+  nr[Idx(i)] = new QLabel(QString::number(i), this);
+  nr[Idx(i)]->setObjectName(Indexed("nr", i));
+  nam[Idx(i)] = new QLabel(this);
+  nam[Idx(i)]->setObjectName(Indexed("nam", i));
+  nam[Idx(i)]->setToolTip(" Click = view / edit data  ");
+  names->addWidget(rowWidget(nr[Idx(i)]), i, 0);
+  names->addWidget(rowWidget(nam[Idx(i)]), i, 1);
+  nam[Idx(i)]->setMinimumWidth(Tw(3000));
+  OnLabelClick(nr[Idx(i)], [this, i] { nam_Click(i); });
+  OnLabelClick(nam[Idx(i)], [this, i] { nam_Click(i); });
 
   auto* vp = static_cast<QGridLayout*>(Frame4->layout());
-  pKombi[At(i)] = new QComboBox(Frame4);
-  pKombi[At(i)]->setObjectName(Indexed("pKombi", i));
-  chkHenry[At(i)] = new QCheckBox("Henry's L.", Frame4);
-  chkHenry[At(i)]->setObjectName(Indexed("chkHenry", i));
-  chkHenry[At(i)]->setToolTip(
+  pKombi[Idx(i)] = new QComboBox(Frame4);
+  pKombi[Idx(i)]->setObjectName(Indexed("pKombi", i));
+  chkHenry[Idx(i)] = new QCheckBox("Henry's L.", Frame4);
+  chkHenry[Idx(i)]->setObjectName(Indexed("chkHenry", i));
+  chkHenry[Idx(i)]->setToolTip(
       " Henry's law instaed of vapour-pressure equ.: using the vapour-pressure equ. to calculate HENRY's law "
       "constant k(H)/kPa => database editor; example ANTOINE equation: A = log(K(H)); B = 0 ");
-  cpKombi[At(i)] = new QComboBox(Frame4);
-  cpKombi[At(i)]->setObjectName(Indexed("cpKombi", i));
-  vp->addWidget(rowWidget(pKombi[At(i)]), i, 0);
-  vp->addWidget(rowWidget(chkHenry[At(i)]), i, 1);
-  vp->addWidget(rowWidget(cpKombi[At(i)]), i, 2);
-  connect(pKombi[At(i)], &QComboBox::currentIndexChanged, this, [this, i] { pKombi_Click(i); });
-  connect(cpKombi[At(i)], &QComboBox::currentIndexChanged, this, [this, i] { cpKombi_Click(i); });
+  cpKombi[Idx(i)] = new QComboBox(Frame4);
+  cpKombi[Idx(i)]->setObjectName(Indexed("cpKombi", i));
+  vp->addWidget(rowWidget(pKombi[Idx(i)]), i, 0);
+  vp->addWidget(rowWidget(chkHenry[Idx(i)]), i, 1);
+  vp->addWidget(rowWidget(cpKombi[Idx(i)]), i, 2);
+  for (QComboBox* list : {pKombi[Idx(i)], cpKombi[Idx(i)]})
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] { ListChanged(list); });
 
   const auto indicator = [&](QGroupBox* frame, std::array<QCheckBox*, kRows + 1>& boxes, const char* name, int column) {
     auto* box = new QCheckBox(frame);
     box->setObjectName(Indexed(name, i));
     box->setChecked(true);
-    boxes[At(i)] = box;
+    boxes[Idx(i)] = box;
     static_cast<QGridLayout*>(frame->layout())->addWidget(rowWidget(box), i, column);
     // An indicator shows the data; a click cannot clear it.
-    connect(box, &QCheckBox::toggled, this, [this, box, i, name] {
-      if (std::string(name) == "chkRhoL") chkRhoL_Click(i);
-      else box->setChecked(true);
-    });
+    connect(box, &QCheckBox::toggled, box, [box] { box->setChecked(true); });
   };
   indicator(Frame5, chkRhoS, "chkRhoS", 0);
   indicator(Frame5, chkRhoL, "chkRhoL", 1);
@@ -146,10 +173,10 @@ void FrmKModell::BuildControls() {
   l->addWidget(Bezeichnung4, 2, 0, 1, 2);
   const char* units[] = {"J/mol  ", "cal/mol", "dimensionless", "K"};
   for (int k = 0; k < 4; ++k) {
-    Option_parEinheit[At(k)] = new QRadioButton(units[k], liquid);
-    Option_parEinheit[At(k)]->setObjectName(Indexed("Option_parEinheit", k));
-    l->addWidget(Option_parEinheit[At(k)], 3 + k / 2, k % 2);
-    connect(Option_parEinheit[At(k)], &QRadioButton::clicked, this, [this, k] { Option_parEinheit_Click(k); });
+    Option_parEinheit[Idx(k)] = new QRadioButton(units[k], liquid);
+    Option_parEinheit[Idx(k)]->setObjectName(Indexed("Option_parEinheit", k));
+    l->addWidget(Option_parEinheit[Idx(k)], 3 + k / 2, k % 2);
+    connect(Option_parEinheit[Idx(k)], &QRadioButton::clicked, this, [this, k] { Option_parEinheit_Click(k); });
   }
   GEParButton = NamedButton("Input &GE-Parameter", "GEParButton", liquid);
   cmdGEHelp = NamedButton("Hilfe", "cmdGEHelp", liquid);
@@ -174,7 +201,8 @@ void FrmKModell::BuildControls() {
 
   auto* heat = new QGroupBox("Heat Capacities", fraUntenGesamt);
   auto* h = new QGridLayout(heat);
-  h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0, 0);
+  h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0,
+               0);
   cmbUlich = Named(new QComboBox(heat), "cmbUlich");
   h->addWidget(cmbUlich, 1, 0);
   cmdHelpUlich = NamedButton("Hilfe", "cmdHelpUlich", heat);
@@ -191,10 +219,8 @@ void FrmKModell::BuildControls() {
   for (QPushButton* b : {cmdBack, cmdDataState, cmdCancel, cmdOKModell}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
-  connect(GEKombi, &QComboBox::currentIndexChanged, this, &FrmKModell::GEKombi_Click);
-  connect(DampfKombi, &QComboBox::currentIndexChanged, this, &FrmKModell::DampfKombi_Click);
-  connect(cmbMixRule, &QComboBox::currentIndexChanged, this, &FrmKModell::cmbMixRule_Click);
-  connect(cmbUlich, &QComboBox::currentIndexChanged, this, &FrmKModell::cmbUlich_Click);
+  for (QComboBox* list : {GEKombi, DampfKombi, cmbMixRule, cmbUlich})
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list] { ListChanged(list); });
   connect(GEParButton, &QPushButton::clicked, this, &FrmKModell::GEParButton_Click);
   connect(cmdKijInput, &QPushButton::clicked, this, &FrmKModell::cmdKijInput_Click);
   connect(cmdDataState, &QPushButton::clicked, this, &FrmKModell::cmdDataState_Click);
@@ -202,258 +228,137 @@ void FrmKModell::BuildControls() {
   connect(cmdCancel, &QPushButton::clicked, this, &FrmKModell::cmdCancel_Click);
   connect(cmdBack, &QPushButton::clicked, this, &FrmKModell::cmdBack_Click);
   OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
-  connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(25620); });
-  connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(25690); });
-  connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(25750); });
+  connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ActivityModels); });
+  connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::VapourPhase); });
+  connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::HeatCapacityOfReaction); });
 }
 
 // ---------------------------------------------------------------------------------------------
-// Loading
-
-void FrmKModell::Select(QComboBox* list, int position, const std::function<void()>& click) {
-  {
-    const QSignalBlocker quiet(list);
-    list->setCurrentIndex(position);
-  }
-  if (position >= 0) click();
-}
-
-void FrmKModell::SetCode(int& code, int value) {
-  if (loaded_ && code != value) st().ProjectChanged = true;
-  code = value;
-}
-
-void FrmKModell::FillSubstanceLists(int i) {
-  ProjectState& s = st();
-  for (QWidget* w : {static_cast<QWidget*>(nr[At(i)]), static_cast<QWidget*>(pKombi[At(i)]),
-                     static_cast<QWidget*>(chkHenry[At(i)]), static_cast<QWidget*>(cpKombi[At(i)]),
-                     static_cast<QWidget*>(nam[At(i)])})
-    w->show();
-  chkHenry[At(i)]->setChecked(s.UseHenry.at(At(i)));
-  const std::string name = s.Komp.at(At(i)).Name.trimmed();
-  nam[At(i)]->setText(FromAnsi(Trim(name.substr(0, name.find(';')))));
-
-  const std::vector<int> vp = VpEquationChoices(s, i);
-  QStringList vpNames;
-  for (int code : vp) vpNames << FromAnsi(s.VpEquationNames.at(At(code)).trimmed());
-  Fill(pKombi[At(i)], vpNames);
-  if (s.VpEquation.at(At(i)) == 0) s.VpEquation[At(i)] = vp.front();
-
-  const bool poly = s.CpIgPolyAvailable.at(At(i)), sinh = s.CpIgSinhAvailable.at(At(i));
-  const std::vector<int> cp = CpChoices(s, i);
-  QStringList cpNames;
-  for (int code : cp) cpNames << FromAnsi(s.CpEquationNames.at(At(code)));
-  Fill(cpKombi[At(i)], cpNames);
-  if (cp == std::vector<int>{0}) s.CpEquation.at(At(i)) = 0;
-  s.CpEquation.at(At(i)) = AlignedCpEquation(s.CpEquation.at(At(i)), poly, sinh);
-
-  chkRhoL[At(i)]->setVisible(s.RhoLiquid.at(At(i)).TLo > 0);
-  chkRhoL[At(i)]->setToolTip(" Liquid densities available ");
-  chkRhoS[At(i)]->setVisible(s.RhoSolidAvailable.at(At(i)));
-  chkcpS[At(i)]->setVisible(s.CpSolidAvailable.at(At(i)));
-  chkcpL[At(i)]->setVisible(s.CpLiquidAvailable.at(At(i)));
-  const int cpCode = s.CpEquation[At(i)];
-  cpKombi[At(i)]->setToolTip(cpCode == 1 || cpCode == 2 ? " ideal-gas heat capacity cp(T) from the database  "
-                             : cpCode == 3                ? "solid heat capacity cp=fu(T) from database "
-                             : cpCode == 4                ? "liquid heat capacity cp=fu(T) from database "
-                                                          : "");
-  pKombi[At(i)]->setToolTip(" Vapour press equ. pLV=Fu(T) from database ");
-}
-
-void FrmKModell::SelectSubstanceEntries(int i) {
-  ProjectState& s = st();
-  const QString stored = FromAnsi(s.VpEquationNames.at(At(s.VpEquation.at(At(i)))).trimmed());
-  const int found = pKombi[At(i)]->findText(stored);
-  Select(pKombi[At(i)], std::max(found, 0), [this, i] { pKombi_Click(i); });
-
-  const int code = s.CpEquation.at(At(i));
-  QComboBox* cp = cpKombi[At(i)];
-  if (code == 3 || code == 4) {
-    Fill(cp, {FromAnsi(s.CpEquationNames.at(At(code)))});
-    cp->setStyleSheet(code == 3 ? "color: white; background-color: black;" : "color: white; background-color: navy;");
-    Select(cp, 0, [this, i] { cpKombi_Click(i); });
-    return;
-  }
-  cp->setStyleSheet("");
-  Select(cp, cp->count() > 0 ? CpPosition(code, s.CpIgPolyAvailable.at(At(i))) : -1, [this, i] { cpKombi_Click(i); });
-}
+// Loading: the view of the project
 
 void FrmKModell::Form_Load() {
-  ProjectState& s = st();
-  loaded_ = false;
   move(x(), Tw(100));
-  cmdOKModell->setText("Models OK\nContinue >");
-  rows_ = std::clamp(std::min<int>(s.KompCount, static_cast<int>(s.Komp.size()) - 1), 0, kRows);
-  const int n = rows_;
-  Frame4->setMinimumHeight(Tw(260 * n + 500));
   setWindowTitle("Models");
-  for (int k = 0; k < 4; ++k) Option_parEinheit[At(k)]->setChecked(k == s.GEParUnit);
-  Option_parEinheit_Click(s.GEParUnit);
-  CheckDataAvailability(st());
-  for (int code = 0; code <= 6; ++code) s.GEModelNames[At(code)] = GEModelName(code);
-
-  for (int i = 1; i <= kRows; ++i)
-    for (QWidget* w : {static_cast<QWidget*>(nr[At(i)]), static_cast<QWidget*>(nam[At(i)]),
-                       static_cast<QWidget*>(pKombi[At(i)]), static_cast<QWidget*>(chkHenry[At(i)]),
-                       static_cast<QWidget*>(cpKombi[At(i)]), static_cast<QWidget*>(chkRhoS[At(i)]),
-                       static_cast<QWidget*>(chkRhoL[At(i)]), static_cast<QWidget*>(chkcpS[At(i)]),
-                       static_cast<QWidget*>(chkcpL[At(i)])})
-      w->setVisible(false);
-  for (int i = 1; i <= n; ++i) FillSubstanceLists(i);
+  cmdOKModell->setText("Models OK\nContinue >");
+  RefreshModelData(env());
+  const ModelView view = BuildModelView(st());
+  rows_ = static_cast<int>(view.substances.size());
+  Frame4->setMinimumHeight(Tw(260 * rows_ + 500));
   Frame5->setToolTip(" L or S density function rho(T) available   ");
   Frame6->setToolTip(" L or S heat capacity function cp(T) available  ");
-  for (int i = 1; i <= n; ++i) SelectSubstanceEntries(i);
-
-  // UNIFAC needs the groups of database substances; a project without database has none.
-  if (s.NoDbProject)
-    s.ModUnifUsable = s.OrigUnifUsable = false;
-  else
-    CheckUnifacParameters(env());
-  s.GEModel = UsableGEModel(s.GEModel, s.OrigUnifUsable, s.ModUnifUsable);
-  const std::vector<int> ge = GEModelChoices(s.OrigUnifUsable, s.ModUnifUsable);
-  QStringList geNames;
-  for (int code : ge) geNames << QString::fromStdString(GEModelName(code));
-  Fill(GEKombi, geNames);
-  Select(GEKombi, ListPosition(ge, s.GEModel), [this] { GEKombi_Click(); });
-
-  vapourModelTips_ = {"", "", " cubic Equation Of State ", " cubic Equation Of State "};
-  const std::vector<int> vapour = VapourModelChoices(s.AllCritical, s.AllOmega);
-  QStringList vapourNames;
-  for (int code : vapour) vapourNames << FromAnsi(VapourModelName(s, code));
-  Fill(DampfKombi, vapourNames);
-  Select(DampfKombi, VapourModelPosition(s.VapourModel, vapour), [this] { DampfKombi_Click(); });
-
-  if (s.MixingRule == 0) s.MixingRule = 2;
-  cmbMixRule_Click();
-  if (s.VapourModel >= 1) {
-    const int position = MixingRulePosition(s.MixingRule, s.VapourModel);
-    if (position != cmbMixRule->currentIndex()) Select(cmbMixRule, position, [this] { cmbMixRule_Click(); });
+  const auto filling = fill_.Scope();
+  for (int i = 1; i <= kRows; ++i) {
+    const bool shown = i <= rows_;
+    for (QWidget* w :
+         {static_cast<QWidget*>(nr[Idx(i)]), static_cast<QWidget*>(nam[Idx(i)]), static_cast<QWidget*>(pKombi[Idx(i)]),
+          static_cast<QWidget*>(chkHenry[Idx(i)]), static_cast<QWidget*>(cpKombi[Idx(i)])})
+      w->setVisible(shown);
+    if (!shown)
+      for (QCheckBox* box : {chkRhoS[Idx(i)], chkRhoL[Idx(i)], chkcpS[Idx(i)], chkcpL[Idx(i)]}) box->setVisible(false);
   }
+  for (int i = 1; i <= rows_; ++i) {
+    const SubstanceModels& row = view.substances[Idx(i - 1)];
+    nam[Idx(i)]->setText(FromAnsi(row.name));
+    chkHenry[Idx(i)]->setChecked(row.henry);
+    chkRhoL[Idx(i)]->setVisible(row.rhoLiquid);
+    chkRhoL[Idx(i)]->setToolTip(" Liquid densities available ");
+    chkRhoS[Idx(i)]->setVisible(row.rhoSolid);
+    chkcpS[Idx(i)]->setVisible(row.cpSolid);
+    chkcpL[Idx(i)]->setVisible(row.cpLiquid);
+    pKombi[Idx(i)]->setToolTip(" Vapour press equ. pLV=Fu(T) from database ");
+  }
+  ShowChoices(view);
+}
 
-  QStringList ulich;
-  for (const UlichEntry& e : UlichEntries()) ulich << e.text;
-  Fill(cmbUlich, ulich);
-  const int ulichPosition = UlichPosition(s.UlichOption);
-  Select(cmbUlich, ulichPosition, [] {});
-  cmbUlich->setToolTip(UlichEntries()[At(ulichPosition)].tip);
-
-  Label2->setText(s.VapourModel >= 1 && s.VapourModel <= 3 ? "Mixing Rule for Virial Coefficient:"
-                  : s.VapourModel == 0                    ? ""
-                                                          : "Mixing Rule for EOS-Par. A:");
-  s.ProjectDefined = true;
-  loaded_ = true;
+// Every list and what follows from the choices, as the view has them.
+void FrmKModell::ShowChoices(const ModelView& view) {
+  const auto filling = fill_.Scope();
+  shown_ = EntryOf(view);
+  for (int i = 1; i <= rows_; ++i) {
+    const SubstanceModels& row = view.substances[Idx(i - 1)];
+    Fill(pKombi[Idx(i)], row.vapourPressure);
+    QComboBox* cp = cpKombi[Idx(i)];
+    Fill(cp, row.heatCapacity);
+    cp->setStyleSheet(!row.cpFixed             ? ""
+                      : row.cpCode == kCpSolid ? "color: white; background-color: black;"
+                                               : "color: white; background-color: navy;");
+    cp->setToolTip(CpTip(row.cpCode));
+  }
+  Fill(GEKombi, view.activityModels);
+  Bezeichnung4->setEnabled(view.geParameters);
+  GEParButton->setEnabled(view.geParameters);
+  for (int k = 0; k < 4; ++k) {
+    QRadioButton* unit = Option_parEinheit[Idx(k)];
+    unit->setEnabled(view.geParameters);
+    unit->setChecked(k == view.geParUnit);
+    SetBold(unit, k == view.geParUnit);
+  }
+  Fill(DampfKombi, view.vapourModels);
+  const bool cubic = view.vapourModel == kGasSoaveRedlichKwong || view.vapourModel == kGasPengRobinson;
+  DampfKombi->setToolTip(cubic ? " cubic Equation Of State " : "");
+  Fill(cmbMixRule, view.mixingRules);
+  cmbMixRule->setVisible(view.vapourModel != kGasIdeal);
+  Label2->setText(FromAnsi(view.mixingRuleCaption));
+  cmdKijInput->setEnabled(view.kijEnabled);
+  cmdKijInput->setText(FromAnsi(view.kijCaption));
+  Fill(cmbUlich, view.ulich);
+  cmbUlich->setToolTip(UlichEntries()[Idx(view.ulich.position)].tip);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Choices
 
-void FrmKModell::GEKombi_Click() {
-  ProjectState& s = st();
-  const QString text = Selected(GEKombi);
-  for (int code : {0, 1, 2, 5, 6})
-    if (text == QString::fromStdString(GEModelName(code))) SetCode(s.GEModel, code);
-  const bool parameters = GEModelHasParameters(s.GEModel);
-  Bezeichnung4->setEnabled(parameters);
-  GEParButton->setEnabled(parameters);
-  for (QRadioButton* o : Option_parEinheit) o->setEnabled(parameters);
-  if (s.GEParUnit >= 0 && s.GEParUnit <= 3) {
-    Option_parEinheit[At(s.GEParUnit)]->setChecked(true);
-    Option_parEinheit_Click(s.GEParUnit);
+ModelEntry FrmKModell::Entry() const {
+  ModelEntry e = shown_;
+  for (int i = 1; i <= rows_; ++i) {
+    e.vpCodes[Idx(i - 1)] = CodeOf(pKombi[Idx(i)], e.vpCodes[Idx(i - 1)]);
+    e.cpCodes[Idx(i - 1)] = ChosenCpCode(CodeOf(cpKombi[Idx(i)], e.cpCodes[Idx(i - 1)]), e.cpCodes[Idx(i - 1)]);
+    e.henry[Idx(i - 1)] = chkHenry[Idx(i)]->isChecked();
+  }
+  e.geModel = CodeOf(GEKombi, e.geModel);
+  e.vapourModel = CodeOf(DampfKombi, e.vapourModel);
+  e.mixingRule = CodeOf(cmbMixRule, e.mixingRule);
+  e.ulichOption = CodeOf(cmbUlich, e.ulichOption);
+  return e;
+}
+
+void FrmKModell::ApplyChoices(const ModelEntry& entry) {
+  ApplyModelChoices(env(), entry);
+  ShowChoices(BuildModelView(st()));
+}
+
+void FrmKModell::ListChanged(QComboBox* list) {
+  if (fill_.Filling()) return;
+  ApplyChoices(Entry());
+  // "cp(k) = const, T chosen" asks for its temperature.
+  if (list == cmbUlich && CodeOf(cmbUlich, -1) == kUlichAtChosenTemperature) {
+    AskDeltaCpTemperature(env());
+    ShowChoices(BuildModelView(st()));
   }
 }
 
 void FrmKModell::Option_parEinheit_Click(int index) {
   if (index < 0 || index > 3) return;
-  SetCode(st().GEParUnit, index);
-  for (int k = 0; k < 4; ++k) {
-    QFont f = Option_parEinheit[At(k)]->font();
-    f.setBold(k == index);
-    Option_parEinheit[At(k)]->setFont(f);
-  }
+  ModelEntry e = Entry();
+  e.geParUnit = index;
+  ApplyChoices(e);
 }
-
-void FrmKModell::DampfKombi_Click() {
-  ProjectState& s = st();
-  cmbMixRule->show();
-  cmdKijInput->setEnabled(true);
-  cmdKijInput->setText("View/Input k(ij)-parameters");
-  const int position = DampfKombi->currentIndex();
-  if (position >= 0 && position < static_cast<int>(vapourModelTips_.size()))
-    DampfKombi->setToolTip(vapourModelTips_[At(position)]);
-  const QString text = Selected(DampfKombi);
-  const auto name = [&](int code) { return FromAnsi(VapourModelName(s, code)); };
-  const auto fillRules = [&](int model) {
-    QStringList rules;
-    for (int code : MixingRuleChoices(model)) rules << FromAnsi(MixingRuleName(s, code));
-    Fill(cmbMixRule, rules);
-  };
-  if (text == name(0)) {
-    SetCode(s.VapourModel, 0);
-    cmdKijInput->setEnabled(false);
-    cmbMixRule->hide();
-    Label2->setText("");
-  } else if (text == name(1)) {
-    fillRules(1);
-    if (s.MixingRule == 4 || s.MixingRule == 5) SetCode(s.MixingRule, 1);
-    Select(cmbMixRule, MixingRulePosition(s.MixingRule, 1), [this] { cmbMixRule_Click(); });
-    Label2->setText("Mixing Rule for Virial Coefficient:");
-    if (s.MixingRule == 1) cmdKijInput->setEnabled(false);
-    SetCode(s.VapourModel, 1);
-  } else if (text == name(4) || text == name(5)) {
-    const int model = text == name(5) ? 5 : 4;
-    fillRules(model);
-    Select(cmbMixRule, MixingRulePosition(s.MixingRule, model), [this] { cmbMixRule_Click(); });
-    Label2->setText("Mixing Rule for EOS-Par.A:");
-    SetCode(s.VapourModel, model);
-    cmdKijInput->setText("Search for/Input k(ij)-parameters");
-  }
-}
-
-void FrmKModell::cmbMixRule_Click() {
-  ProjectState& s = st();
-  cmdKijInput->setEnabled(true);
-  const QString text = Selected(cmbMixRule);
-  if (text == FromAnsi(MixingRuleName(s, 1))) {
-    SetCode(s.MixingRule, 1);
-    cmdKijInput->setEnabled(false);
-  } else if (text == FromAnsi(MixingRuleName(s, 2))) {
-    SetCode(s.MixingRule, 2);
-  } else if (text == FromAnsi(MixingRuleName(s, 4))) {
-    SetCode(s.MixingRule, 4);
-  }
-}
-
-void FrmKModell::pKombi_Click(int i) {
-  const int code = VpEquationCode(st(), ToAnsi(Selected(pKombi[At(i)])));
-  if (code >= 0) SetCode(st().VpEquation.at(At(i)), code);
-}
-
-void FrmKModell::cpKombi_Click(int i) {
-  const QString text = Selected(cpKombi[At(i)]);
-  for (int code : {0, 1, 2})
-    if (text == QString::fromStdString(st().CpEquationNames.at(At(code)))) SetCode(st().CpEquation.at(At(i)), code);
-}
-
-void FrmKModell::cmbUlich_Click() {
-  if (!loaded_) return;
-  const int position = cmbUlich->currentIndex();
-  if (position < 0) return;
-  const UlichEntry& e = UlichEntries()[At(position)];
-  cmbUlich->setToolTip(e.tip);
-  SetCode(st().UlichOption, e.option);
-  if (position == 5) AskDeltaCpTemperature(env());
-}
-
-void FrmKModell::chkRhoL_Click(int i) { chkRhoL[At(i)]->setChecked(true); }
 
 void FrmKModell::nam_Click(int i) {
   st().EditKompIndex = i;
-  app_.Show(Form::frmBankEdit);
+  app_.Show<FrmBankEdit>();
 }
 
-void FrmKModell::GEParButton_Click() { app_.ShowModal(Form::frmGEInput); }
+// The parameter windows read the models chosen.
+void FrmKModell::GEParButton_Click() {
+  ApplyChoices(Entry());
+  app_.ShowModal<FrmGEInput>();
+}
 
-void FrmKModell::cmdKijInput_Click() { app_.ShowModal(Form::frmKijInput); }
+void FrmKModell::cmdKijInput_Click() {
+  ApplyChoices(Entry());
+  app_.ShowModal<FrmKijInput>();
+}
 
 void FrmKModell::cmdDataState_Click() { DatenSituation(env()); }
 
@@ -461,34 +366,20 @@ void FrmKModell::cmdDataState_Click() { DatenSituation(env()); }
 // Leaving the window
 
 void FrmKModell::cmdOKModell_Click() {
-  ProjectState& s = st();
-  s.WilsonParOk = WilsonParametersOk(s);
-  for (int i = 1; i <= rows_; ++i) {
-    const bool henry = chkHenry[At(i)]->isChecked();
-    if (s.UseHenry.at(At(i)) != henry) s.ProjectChanged = true;
-    s.UseHenry[At(i)] = henry;
-  }
-  SetCode(s.MixingRule, MixingRuleForKij(s.MixingRule, KijPresent(s)));
-  if (!s.WilsonParOk) {
-    app_.dlg.Message("WILSON-Parameter LAMBDA = 0 not allowed!" + s.NL + "(Valid for all subsystems i - j)." + s.NL +
-                         "=> Input GE-Parameters",
-                     "WARNING", MsgIcon::Exclamation);
-    return;
-  }
-  app_.UnloadForm(Form::frmKModell);
-  s.ProjectComplete = true;
-  for (Menu m : {Menu::mnuModell, Menu::mnuStoechio, Menu::mnuOptions, Menu::mnuSaveProject, Menu::mnuCalc,
-                 Menu::SaveButton})
-    app_.SetMenuEnabled(m, true);
-  app_.Show(Form::frmConditions);
+  const Outcome outcome = ApplyModels(env(), Entry());
+  ShowMessages(app_.dlg, outcome);
+  if (!outcome.ok) return;
+  App& app = app_;  // this window is gone after the next step
+  Unload();
+  app.Show<FrmConditions>();
 }
 
-void FrmKModell::cmdCancel_Click() { app_.UnloadForm(Form::frmKModell); }
+void FrmKModell::cmdCancel_Click() { Unload(); }
 
 void FrmKModell::cmdBack_Click() {
-  app_.UnloadForm(Form::frmKModell);
-  app_.Show(Form::frmStoechioMatrix);
+  App& app = app_;
+  Unload();
+  app.Show<FrmStoechioMatrix>();
 }
-
 
 }  // namespace qv

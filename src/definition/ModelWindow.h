@@ -1,10 +1,11 @@
 #pragma once
 // frmKModell: the models of the calculation (liquid phase, vapour phase and mixing rule,
 // vapour-pressure and heat-capacity functions per substance, heat capacity of reaction).
-#include "shell/FormBase.h"
+#include "common/gui/FillGuard.h"
+#include "definition/ModelView.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -19,17 +20,10 @@ namespace qv {
 class FrmKModell : public FormWindow {
   Q_OBJECT
  public:
-  static constexpr int kRows = 12;
+  static constexpr int kRows = kMatrixSize;
   explicit FrmKModell(App& app);
 
-  void GEKombi_Click();
   void Option_parEinheit_Click(int index);
-  void DampfKombi_Click();
-  void cmbMixRule_Click();
-  void pKombi_Click(int i);
-  void cpKombi_Click(int i);
-  void cmbUlich_Click();
-  void chkRhoL_Click(int i);
   void nam_Click(int i);
   void GEParButton_Click();
   void cmdKijInput_Click();
@@ -59,17 +53,17 @@ class FrmKModell : public FormWindow {
   void BuildControls();
   void BuildSubstanceRow(int i);
   void Form_Load();
-  void FillSubstanceLists(int i);
-  void SelectSubstanceEntries(int i);
-  // Sets a list's selection from code and runs its click handler, as a user's choice would.
-  void Select(QComboBox* list, int position, const std::function<void()>& click);
-  // A code chosen in the window; a change after loading marks the project as changed.
-  void SetCode(int& code, int value);
+  void ShowChoices(const ModelView& view);
+  // What the lists and boxes show now.
+  ModelEntry Entry() const;
+  // The project takes the choices, and the window shows what follows from them.
+  void ApplyChoices(const ModelEntry& entry);
+  void ListChanged(QComboBox* list);
 
   QGroupBox* names_ = nullptr;  // the numbers and names of the substances, row by row
-  std::vector<QString> vapourModelTips_;
-  bool loaded_ = false;  // ModelsLoaded
-  int rows_ = 0;         // substances shown
+  FillGuard fill_;
+  ModelEntry shown_;  // the choices as last shown
+  int rows_ = 0;      // substances shown
 };
 
 }  // namespace qv

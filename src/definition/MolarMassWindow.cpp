@@ -1,10 +1,14 @@
 #include "definition/MolarMassWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "definition/BinaryParameters.h"
 #include "definition/NewProject.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -17,7 +21,10 @@
 
 namespace qv {
 
-FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
+// The windows this one opens.
+class FrmR_Input;
+
+FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
   setObjectName("frmMMInput");
   setWindowTitle("Input of Molar Masses");
   auto* layout = new QVBoxLayout(this);
@@ -72,7 +79,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app, Form::frmMMInput) {
 
 void FrmMMInput::Form_Load() {
   const int n = Rows();
-  if (QWidget* owner = app_.IsFormLoaded(Form::frmR_Input) ? app_.Load(Form::frmR_Input) : nullptr)
+  if (QWidget* owner = app_.LoadedWidget(KeyOf<FrmR_Input>()))
     move(owner->x(), owner->y() + owner->height());
   resize(width(), Tw(250 * n + 2840));
   DefaultSubstanceNames(st());
@@ -82,7 +89,7 @@ void FrmMMInput::Form_Load() {
                        static_cast<QWidget*>(txtName[r]), static_cast<QWidget*>(txtFormel[r])})
       w->setVisible(shown);
     if (!shown) continue;
-    const KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    const KompRec& k = st().Komp.at(Idx(r + 1));
     txtM[r]->setText(FromAnsi(StrSingle(k.M)));
     txtName[r]->setText(FromAnsi(k.Name.trimmed()));
     txtFormel[r]->setText(FromAnsi(k.Formel.trimmed()));
@@ -101,7 +108,7 @@ void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
 
 void FrmMMInput::cmdOK_Click() {
   for (int r = 0; r < Rows(); ++r) {
-    KompRec& k = st().Komp.at(static_cast<std::size_t>(r + 1));
+    KompRec& k = st().Komp.at(Idx(r + 1));
     // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
     k.M = ParameterValue(ToAnsi(txtM[r]->text())).value_or(0.0f);
     k.Name = ToAnsi(txtName[r]->text());
@@ -116,6 +123,5 @@ void FrmMMInput::cmdCancel_Click() {
   reject();
   close();
 }
-
 
 }  // namespace qv

@@ -1,9 +1,10 @@
 #include "definition/NewProject.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
-#include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/Helpers.h"
+#include "project/ProjectReset.h"
 
 #include <cmath>
 
@@ -12,15 +13,10 @@ namespace {
 
 constexpr const char* kAppTitle = "QUORVEL";
 constexpr const char* kRefused = "Execution not possible";
-// The reactions box accepts up to 12; more than kMaxReactions are cut with a message.
-constexpr int kMaxReactionsTyped = 12;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
 // Product of the molar masses; false when it leaves the double-precision range.
 bool MolarMassProduct(const ProjectState& st, double& product) {
   product = 1;
-  for (int i = 1; i <= st.KompCount; ++i) product *= static_cast<double>(st.Komp.at(At(i)).M);
+  for (int i = 1; i <= st.KompCount; ++i) product *= static_cast<double>(st.Komp.at(Idx(i)).M);
   return std::isfinite(product);
 }
 
@@ -31,7 +27,7 @@ void SwitchToManualK(Env& env) {
   env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
   env.ui.SetMenuEnabled(Menu::mnuModell, false);
   st.CpWarnungAus = true;
-  env.ui.UnloadForm(Form::frmStoffwahl);
+  env.ui.CloseWindows(kComponentSelectionWindow);
   env.ui.SetMenuEnabled(Menu::mnuEdit, true);
   ShowKompNames(st, env.ui);
 }
@@ -46,8 +42,8 @@ bool ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesVa
   st.DbLoaded = false;
   SizeIndexForProjectWithoutDatabase(st);
   for (int i = 1; i <= st.KompCount; ++i) {
-    st.KompDbIndex.at(At(i)) = i;
-    st.DbName.at(At(i)) = st.Komp.at(At(i)).Name.str();
+    st.KompDbIndex.at(Idx(i)) = i;
+    st.DbName.at(Idx(i)) = st.Komp.at(Idx(i)).Name.str();
   }
   double product = 0;
   if (!MolarMassProduct(st, product)) {
@@ -107,14 +103,14 @@ bool ContinueNewProject(Env& env, std::optional<int> reactionsTyped, bool molarM
   st.ReactionCount = reactions;
   RedimReactions(st, reactions);
   if (st.NoDbProject && !ContinueWithoutDatabase(env, molarMassesOpened, substancesValid)) return false;
-  for (int r = 1; r <= st.ReactionCount; ++r) st.ActiveReaction.at(At(r)) = r;
+  for (int r = 1; r <= st.ReactionCount; ++r) st.ActiveReaction.at(Idx(r)) = r;
   st.ProjectChanged = true;
   return true;
 }
 
 void DefaultSubstanceNames(ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
-    KompRec& k = st.Komp.at(At(i));
+    KompRec& k = st.Komp.at(Idx(i));
     const std::string symbol = "K" + std::to_string(i);
     if (k.Name.blank()) k.Name = symbol;
     if (k.Formel.blank()) k.Formel = symbol;

@@ -1,12 +1,16 @@
 #pragma once
 // The first step of a new project: the numbers of reactions and substances and, for a project
 // without database, the substances' names and molar masses.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <optional>
 #include <string_view>
 
 namespace qv {
+
+// The reactions box accepts as many reactions as the matrix has columns; more than
+// kMaxReactions are cut with a message.
+constexpr int kMaxReactionsTyped = kMatrixSize;
 
 // A count typed into a box: its leading number rounded to the nearest whole number, halves to
 // the even neighbour; nullopt when it does not fit a 16-bit integer.

@@ -2,8 +2,10 @@
 
 #include "common/gui/QtText.h"
 #include "definition/NewProject.h"
-#include "definition/WindowKit.h"
-#include "shell/ProjectReset.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
+#include "project/ProjectReset.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +18,12 @@
 
 namespace qv {
 
-FrmR_Input::FrmR_Input(App& app) : FormDialog(app, Form::frmR_Input) {
+// The windows this one opens.
+class FrmMMInput;
+class FrmStoechioMatrix;
+class FrmStoffwahl;
+
+FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
   setObjectName("frmR_Input");
   setWindowTitle("Start a new Project");
   auto* layout = new QVBoxLayout(this);
@@ -67,8 +74,8 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app, Form::frmR_Input) {
 void FrmR_Input::Form_Load() {
   ResetProject(st(), app_);
   txtKR->setText(" 1");
-  Label2->setText("Number of reactions (1 to " + QString::number(12) + ")");
-  lblKInput->setText("number of subst. (2 to " + QString::number(12) + ")");
+  Label2->setText("Number of reactions (1 to " + QString::number(kMaxReactionsTyped) + ")");
+  lblKInput->setText("number of subst. (2 to " + QString::number(kMaxSubstances) + ")");
   mnuWeiter->setText("Continue >\nDatabase/ List of subst.");
   ShowSubstanceControls(false);
   st().NewProjectCancelled = false;
@@ -98,7 +105,7 @@ void FrmR_Input::txtKInput_Change() { substancesValid_ = SetSubstanceCount(env()
 void FrmR_Input::cmdMMInput_Click() {
   if (!SubstanceCountAllowed(env(), substancesValid_)) return;
   MolarMassesOpened = true;
-  app_.ShowModal(Form::frmMMInput);
+  app_.ShowModal<FrmMMInput>();
 }
 
 void FrmR_Input::mnuWeiter_Click() {
@@ -107,17 +114,17 @@ void FrmR_Input::mnuWeiter_Click() {
   const bool noDb = st().NoDbProject;
   accept();
   close();
-  if (noDb) app_.Show(Form::frmStoechioMatrix);
+  if (noDb) app_.Show<FrmStoechioMatrix>();
 }
 
 void FrmR_Input::mnuEsc_Click() {
-  app_.UnloadForm(Form::frmStoffwahl);
+  app_.Close<FrmStoffwahl>();
   st().NewProjectCancelled = true;
   reject();
   close();
 }
 
-void FrmR_Input::cmdHelp_Click() { app_.ShowHelp(25771); }
+void FrmR_Input::cmdHelp_Click() { app_.ShowHelp(HelpTopic::ManualK); }
 
 bool FrmR_Input::QueryUnload() {
   // Closing the window without Continue counts as Cancel.

@@ -1,8 +1,12 @@
 #include "definition/PairWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -15,8 +19,8 @@
 
 namespace qv {
 
-PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption)
-    : FormDialog(app, id) {
+PairWindow::PairWindow(App& app, const char* frameName, const char* okName, const QString& okCaption)
+    : FormDialog(app) {
   Rahmen = new QGroupBox(this);
   Rahmen->setObjectName(frameName);
   text3 = Named(new QLabel(Rahmen), "text3");
@@ -37,15 +41,15 @@ PairWindow::PairWindow(App& app, Form id, const char* frameName, const char* okN
 }
 
 void PairWindow::AddBox(int box, QLineEdit* edit) {
-  if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(static_cast<std::size_t>(box + 1), nullptr);
-  boxes_[static_cast<std::size_t>(box)] = edit;
+  if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(Idx(box + 1), nullptr);
+  boxes_[Idx(box)] = edit;
   connect(edit, &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
   BoxKeys::Install(edit, true, [this, box] {
     if (QLineEdit* next = Box(NextBox(box))) next->setFocus();
   });
 }
 
-const SubstancePair& PairWindow::Pair() const { return pairs_.at(static_cast<std::size_t>(currentPair_ - 1)); }
+const SubstancePair& PairWindow::Pair() const { return pairs_.at(Idx(currentPair_ - 1)); }
 
 void PairWindow::StartPairs() {
   const ProjectState& s = st();
@@ -60,10 +64,9 @@ void PairWindow::StartPairs() {
 
 void PairWindow::FillBoxes() {
   if (pairs_.empty()) return;
-  filling_ = true;
+  const auto filling = fill_.Scope();
   for (int b = 1; b < static_cast<int>(boxes_.size()); ++b)
     if (QLineEdit* edit = Box(b)) edit->setText(FromAnsi(ParameterText(ParameterAt(st(), Pair(), PositionOfBox(b)))));
-  filling_ = false;
 }
 
 void PairWindow::ShowPair() {
@@ -71,7 +74,7 @@ void PairWindow::ShowPair() {
   const SubstancePair& p = Pair();
   Rahmen->setTitle("System (" + FromAnsi(PairCode(p)) + ")");
   FillBoxes();
-  const auto name = [this](int i) { return FromAnsi(st().Komp.at(static_cast<std::size_t>(i)).Name.trimmed()); };
+  const auto name = [this](int i) { return FromAnsi(st().Komp.at(Idx(i)).Name.trimmed()); };
   text3->setText(QString("%1 = ").arg(p.i) + name(p.i));
   text4->setText(QString("%1 = ").arg(p.j) + name(p.j));
 }
@@ -92,7 +95,7 @@ void PairWindow::vor_rueck_Click(int index) {
 }
 
 void PairWindow::BoxChanged(int box) {
-  if (filling_ || pairs_.empty()) return;
+  if (fill_.Filling() || pairs_.empty()) return;
   const auto value = ParameterValue(ToAnsi(Box(box)->text()));
   if (!value) {  // beyond the single-precision range: the stored value stays
     QApplication::beep();
@@ -102,6 +105,5 @@ void PairWindow::BoxChanged(int box) {
   if (stored != *value) st().ProjectChanged = true;
   stored = *value;
 }
-
 
 }  // namespace qv

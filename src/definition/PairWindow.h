@@ -2,8 +2,11 @@
 // The common part of the two pair-parameter windows (activity-coefficient parameters and k(ij)):
 // one pair of substances shown at a time, the step buttons, the boxes that write every change
 // into BinaryPar at once, and the Enter key that walks through the boxes.
+#include "common/gui/FillGuard.h"
 #include "definition/BinaryParameters.h"
-#include "shell/FormBase.h"
+
+#include "common/Index.h"
+#include "shell/frame/FormBase.h"
 
 #include <vector>
 
@@ -32,10 +35,10 @@ class PairWindow : public FormDialog {
   QPushButton* OK;
 
  protected:
-  PairWindow(App& app, Form id, const char* frameName, const char* okName, const QString& okCaption);
+  PairWindow(App& app, const char* frameName, const char* okName, const QString& okCaption);
   // Boxes: box b (1-based) shows position PositionOfBox(b) of the pair.
   void AddBox(int box, QLineEdit* edit);
-  QLineEdit* Box(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
+  QLineEdit* Box(int box) const { return boxes_.at(Idx(box)); }
   virtual int PositionOfBox(int box) const = 0;
   virtual int NextBox(int box) const = 0;
   // Headings that follow the pair shown (after a step).
@@ -44,13 +47,14 @@ class PairWindow : public FormDialog {
   void FillBoxes();
   void ShowPair();
   void StartPairs();
+  // While the window fills its boxes, their changes are no input of the user.
+  FillGuard fill_;
 
  private:
   void BoxChanged(int box);
   std::vector<SubstancePair> pairs_;
   int currentPair_ = 1;
   std::vector<QLineEdit*> boxes_;
-  bool filling_ = false;
 };
 
 }  // namespace qv

@@ -1,8 +1,12 @@
 #include "definition/ParameterWindows.h"
 
+#include "common/Index.h"
+
 #include "common/gui/QtText.h"
 #include "definition/KijFile.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +18,6 @@
 
 namespace qv {
 namespace {
-
 
 QLineEdit* NamedBox(QWidget* parent, const QString& name) {
   auto* box = new QLineEdit(parent);
@@ -46,7 +49,7 @@ void AddStepButtons(QVBoxLayout* layout, PairWindow* w) {
 // ---------------------------------------------------------------------------------------------
 // Activity-coefficient parameters
 
-FrmGEInput::FrmGEInput(App& app) : PairWindow(app, Form::frmGEInput, "Ra1", "OK_GE", "Close <Esc>") {
+FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>") {
   setObjectName("frmGEInput");
   auto* layout = new QVBoxLayout(this);
   AddPairFrame(layout, Rahmen, text3, text4);
@@ -68,11 +71,11 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, Form::frmGEInput, "Ra1", "OK_
   for (int b = 1; b <= 12; ++b) {
     const int block = (b - 1) / 6, column = ((b - 1) % 6) / 3, row = (b - 1) % 3;
     const int gridRow = 1 + block * 4 + row, gridCol = column * 2;
-    P[static_cast<std::size_t>(b)] = Named(new QLabel(captions[b], this), QString("P(%1)").arg(b));
-    par[static_cast<std::size_t>(b)] = NamedBox(this, QString("par(%1)").arg(b));
-    grid->addWidget(P[static_cast<std::size_t>(b)], gridRow, gridCol);
-    grid->addWidget(par[static_cast<std::size_t>(b)], gridRow, gridCol + 1);
-    AddBox(b, par[static_cast<std::size_t>(b)]);
+    P[Idx(b)] = Named(new QLabel(captions[b], this), QString("P(%1)").arg(b));
+    par[Idx(b)] = NamedBox(this, QString("par(%1)").arg(b));
+    grid->addWidget(P[Idx(b)], gridRow, gridCol);
+    grid->addWidget(par[Idx(b)], gridRow, gridCol + 1);
+    AddBox(b, par[Idx(b)]);
   }
   layout->addLayout(grid);
   layout->addWidget(Bez1);
@@ -95,12 +98,14 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, Form::frmGEInput, "Ra1", "OK_
 
 void FrmGEInput::ShowBoxes(std::initializer_list<int> boxes) {
   for (int b : boxes) {
-    par[static_cast<std::size_t>(b)]->show();
-    P[static_cast<std::size_t>(b)]->show();
+    par[Idx(b)]->show();
+    P[Idx(b)]->show();
   }
 }
 
 void FrmGEInput::Form_Load() {
+  // The opening's own choice of the volume option is no change of the user.
+  const auto filling = fill_.Scope();
   const ProjectState& s = st();
   Bz1->show();
   fraWILSON_VG->hide();
@@ -110,12 +115,12 @@ void FrmGEInput::Form_Load() {
   const char* suffixes[] = {"/J/mol", "/cal/mol", "", "/K"};
   unitSuffix_ = s.GEParUnit >= 0 && s.GEParUnit <= 3 ? suffixes[s.GEParUnit] : "";
   for (int b = 1; b <= 12; ++b) {
-    par[static_cast<std::size_t>(b)]->hide();
-    P[static_cast<std::size_t>(b)]->hide();
+    par[Idx(b)]->hide();
+    P[Idx(b)]->hide();
   }
-  const bool dimensionless = s.GEParUnit == 2;
+  const bool dimensionless = s.GEParUnit == kParDimensionless;
   QString word;
-  if (s.GEModel == 2) {
+  if (s.GEModel == kGeNrtl) {
     word = " NRTL-";
     ra6->hide();
     if (dimensionless) {
@@ -132,7 +137,7 @@ void FrmGEInput::Form_Load() {
       ShowBoxes({1, 2, 3, 4, 5, 6, 7, 8, 9});
     }
     ra5->setText("alpha (1 - 2)");
-  } else if (s.GEModel == 1) {
+  } else if (s.GEModel == kGeWilson) {
     word = " (WILSON+PORTER)-";
     ra6->hide();
     Bez1->show();
@@ -160,19 +165,18 @@ void FrmGEInput::Form_Load() {
   }
   setWindowTitle("Parameter input for the " + word + "model");
   ShowPair();
-  loaded_ = true;
 }
 
 int FrmGEInput::NextBox(int box) const {
   const int n = box == lastBox_ ? 0 : box;
-  const bool dimensionless = app_.st.GEParUnit == 2;
-  if (app_.st.GEModel == 1 && dimensionless) {
+  const bool dimensionless = app_.st.GEParUnit == kParDimensionless;
+  if (app_.st.GEModel == kGeWilson && dimensionless) {
     if (n == 1) return 4;
     if (n == 4) return 1;
     if (n > 6) return n + 1 == 12 ? 7 : n + 1;
     return 1;
   }
-  if (app_.st.GEModel == 2 && dimensionless) return n + 3 == 10 ? 1 : n + 3;
+  if (app_.st.GEModel == kGeNrtl && dimensionless) return n + 3 == 10 ? 1 : n + 3;
   return n + 1;
 }
 
@@ -181,20 +185,20 @@ void FrmGEInput::PairHeadings() {
   const QString code = FromAnsi(PairCode(p));
   ra3->setText("Par1(" + code + ")" + unitSuffix_);
   ra4->setText(QString("Par2(%1 - %2)").arg(p.j).arg(p.i) + unitSuffix_);
-  if (st().GEModel == 2) ra5->setText("alpha(" + code + ")");
-  if (st().GEModel == 1) ra5->setText("A(" + code + ")");
+  if (st().GEModel == kGeNrtl) ra5->setText("alpha(" + code + ")");
+  if (st().GEModel == kGeWilson) ra5->setText("A(" + code + ")");
 }
 
 void FrmGEInput::opt_VG_Click() {
   const bool fixed = opt_VG[1]->isChecked();
-  if (loaded_ && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
+  if (!fill_.Filling() && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
   st().WilsonVolumeFixed = fixed;
 }
 
 // ---------------------------------------------------------------------------------------------
 // k(ij)
 
-FrmKijInput::FrmKijInput(App& app) : PairWindow(app, Form::frmKijInput, "Rahmen", "OK", "Close <Esc>") {
+FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc>") {
   setObjectName("frmKijInput");
   setWindowTitle("  Parameters for the temp.-function of k(ij)");
   auto* layout = new QVBoxLayout(this);
@@ -206,11 +210,11 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, Form::frmKijInput, "Rahmen"
   auto* grid = new QGridLayout;
   const char* captions[] = {"", "a0 =", "a1 =", "a2 =", "a3 = ", "a4 = "};
   for (int b = 1; b <= 5; ++b) {
-    B6[static_cast<std::size_t>(b)] = Named(new QLabel(captions[b], this), QString("B6(%1)").arg(b));
-    k[static_cast<std::size_t>(b)] = NamedBox(this, QString("k(%1)").arg(b));
-    grid->addWidget(B6[static_cast<std::size_t>(b)], b, 0);
-    grid->addWidget(k[static_cast<std::size_t>(b)], b, 1);
-    AddBox(b, k[static_cast<std::size_t>(b)]);
+    B6[Idx(b)] = Named(new QLabel(captions[b], this), QString("B6(%1)").arg(b));
+    k[Idx(b)] = NamedBox(this, QString("k(%1)").arg(b));
+    grid->addWidget(B6[Idx(b)], b, 0);
+    grid->addWidget(k[Idx(b)], b, 1);
+    AddBox(b, k[Idx(b)]);
   }
   layout->addLayout(grid);
   cmdSucheKij = new QPushButton("Search for k(ij)-Parameters", this);
@@ -222,7 +226,7 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, Form::frmKijInput, "Rahmen"
   AddStepButtons(layout, this);
 
   StartPairs();
-  cmdSucheKij->setVisible(st().VapourModel == 4 || st().VapourModel == 5);
+  cmdSucheKij->setVisible(st().VapourModel == kGasSoaveRedlichKwong || st().VapourModel == kGasPengRobinson);
   ShowPair();
 }
 

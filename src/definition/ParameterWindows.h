@@ -34,7 +34,6 @@ class FrmGEInput : public PairWindow {
   void ShowBoxes(std::initializer_list<int> boxes);
   int lastBox_ = 0;
   QString unitSuffix_;
-  bool loaded_ = false;  // the opening's own choice of the volume option is no change of the user
 };
 
 class FrmKijInput : public PairWindow {

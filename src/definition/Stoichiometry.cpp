@@ -1,9 +1,11 @@
 #include "definition/Stoichiometry.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +17,6 @@ namespace {
 constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
 // A pivot of the scaled elimination counts for the rank above this.
 constexpr double kRankThreshold = 1e-10;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 std::string BlockingOffText(bool withFirstLine) {
   return kCrLf + (withFirstLine ? "faulty stoichiometric matrix" + kCrLf + kCrLf : kCrLf) +
@@ -48,14 +48,14 @@ std::string DropLastTwo(const std::string& s) { return s.size() >= 2 ? s.substr(
 }  // namespace
 
 int StoechioTest(const ProjectState& st) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   float sum = 0;
   for (int r = 1; r <= reactions; ++r) {
     double m = 0;
     for (int i = 1; i <= n; ++i) {
-      const double nu = st.Nu[At(i)][At(r)];
+      const double nu = st.Nu[Idx(i)][Idx(r)];
       sum += ToSingle(std::fabs(nu));
-      m += static_cast<double>(st.Komp.at(At(i)).M) * nu;
+      m += static_cast<double>(st.Komp.at(Idx(i)).M) * nu;
     }
     const float balance = ToSingle(std::fabs(m));
     if (!(balance <= kMassBalanceTolerance)) return r;  // also a balance out of range
@@ -64,26 +64,26 @@ int StoechioTest(const ProjectState& st) {
 }
 
 void MarkNotInvolved(ProjectState& st) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   for (int i = 1; i <= n; ++i) {
     bool involved = false;
-    for (int r = 1; r <= reactions; ++r) involved = involved || st.Nu[At(i)][At(r)] != 0;
-    st.KompNotInvolved[At(i)] = !involved;
+    for (int r = 1; r <= reactions; ++r) involved = involved || st.Nu[Idx(i)][Idx(r)] != 0;
+    st.KompNotInvolved[Idx(i)] = !involved;
   }
 }
 
 int MATRANG(int m, int n, const Matrix12& A) {
-  m = std::clamp(m, 0, 12);
-  n = std::clamp(n, 0, 12);
+  m = std::clamp(m, 0, kMatrixSize);
+  n = std::clamp(n, 0, kMatrixSize);
   // One row per reaction, one column per substance, scaled to a largest magnitude of 1 so that
   // no step of the elimination can leave the floating-point range.
   double scale = 0;
   for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) scale = std::max(scale, std::fabs(A[At(i)][At(j)]));
+    for (int j = 1; j <= n; ++j) scale = std::max(scale, std::fabs(A[Idx(i)][Idx(j)]));
   if (scale == 0 || !std::isfinite(scale)) return 0;
-  std::vector<std::vector<double>> w(At(n), std::vector<double>(At(m)));
+  std::vector<std::vector<double>> w(Idx(n), std::vector<double>(Idx(m)));
   for (int j = 0; j < n; ++j)
-    for (int i = 0; i < m; ++i) w[At(j)][At(i)] = A[At(i + 1)][At(j + 1)] / scale;
+    for (int i = 0; i < m; ++i) w[Idx(j)][Idx(i)] = A[Idx(i + 1)][Idx(j + 1)] / scale;
 
   // Row echelon form with partial pivoting; a column without a usable pivot is passed over, so
   // a zero row or column lowers the rank of nothing else.
@@ -91,12 +91,12 @@ int MATRANG(int m, int n, const Matrix12& A) {
   for (int col = 0; col < m && rank < n; ++col) {
     int pivot = rank;
     for (int row = rank + 1; row < n; ++row)
-      if (std::fabs(w[At(row)][At(col)]) > std::fabs(w[At(pivot)][At(col)])) pivot = row;
-    if (std::fabs(w[At(pivot)][At(col)]) <= kRankThreshold) continue;
-    std::swap(w[At(pivot)], w[At(rank)]);
+      if (std::fabs(w[Idx(row)][Idx(col)]) > std::fabs(w[Idx(pivot)][Idx(col)])) pivot = row;
+    if (std::fabs(w[Idx(pivot)][Idx(col)]) <= kRankThreshold) continue;
+    std::swap(w[Idx(pivot)], w[Idx(rank)]);
     for (int row = rank + 1; row < n; ++row) {
-      const double f = w[At(row)][At(col)] / w[At(rank)][At(col)];
-      for (int c = col; c < m; ++c) w[At(row)][At(c)] -= f * w[At(rank)][At(c)];
+      const double f = w[Idx(row)][Idx(col)] / w[Idx(rank)][Idx(col)];
+      for (int c = col; c < m; ++c) w[Idx(row)][Idx(c)] -= f * w[Idx(rank)][Idx(c)];
     }
     ++rank;
   }
@@ -143,72 +143,70 @@ std::string UnbalancedText(int reaction, int reactionCount) {
   return "The stoichiometry of reaction no. " + std::to_string(reaction) + " not in order.";
 }
 
-bool RunRankTest(Env& env, RankMemory& memory) {
-  ProjectState& st = env.st;
+RankTestRun RunRankTest(ProjectState& st) {
+  RankTestRun run;
   const int test = StoechioTest(st);
   if (test != 0) {
-    env.dlg.Message(test == kMatrixEmpty ? kFillIn : UnbalancedText(test, st.ReactionCount),
-                    "Execution not possible", MsgIcon::Critical);
-    return false;
+    run.outcome = Outcome::Refused({test == kMatrixEmpty ? kFillIn : UnbalancedText(test, st.ReactionCount),
+                                    "Execution not possible", MsgIcon::Critical});
+    return run;
   }
   CopyActiveReactions(st);
   BuildRankMatrixActive(st);
   BuildRankMatrixAll(st);
-  memory.fullSystemRank = MATRANG(st.KompCount, st.ReactionCount, st.RankMatrixAll);
+  run.fullSystemRank = MATRANG(st.KompCount, st.ReactionCount, st.RankMatrixAll);
   st.FullRankPending = false;
-  memory.selectedSystemRank = MATRANG(st.KompCount, st.ActiveReactionCount, st.RankMatrixActive);
+  run.selectedSystemRank = MATRANG(st.KompCount, st.ActiveReactionCount, st.RankMatrixActive);
 
   std::vector<int> active;
-  for (int k = 1; k <= st.ActiveReactionCount; ++k) active.push_back(st.ActiveReaction.at(At(k)));
-  const RankOutcome out = RankTestOutcome(memory.fullSystemRank, memory.selectedSystemRank, active, st.NL);
+  for (int k = 1; k <= st.ActiveReactionCount; ++k) active.push_back(st.ActiveReaction.at(Idx(k)));
+  const RankOutcome out = RankTestOutcome(run.fullSystemRank, run.selectedSystemRank, active, st.NL);
   st.RankTestResult = out.result;
-  env.dlg.Message(out.text, out.title, out.icon);
-  return true;
+  run.outcome.Tell({out.text, out.title, out.icon});
+  return run;
 }
 
-bool ContinueChecks(Env& env, const std::function<int()>& rankTest) {
+Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
   ProjectState& st = env.st;
   st.ProjectComplete = false;
   const int test = StoechioTest(st);
-  if (test == kMatrixEmpty) {
-    env.dlg.Message(kFillIn, "ERROR", MsgIcon::Critical);
-    return false;
-  }
+  if (test == kMatrixEmpty) return Outcome::Refused({kFillIn, "ERROR", MsgIcon::Critical});
   if (test > 0) {
-    if (st.StoechTestAus) {
-      env.dlg.Message(BlockingOffText(true), "Warning", MsgIcon::Exclamation);
-      return true;
-    }
+    if (st.StoechTestAus) return Outcome{}.Tell({BlockingOffText(true), "Warning", MsgIcon::Exclamation});
     std::string text = UnbalancedText(test, st.ReactionCount);
     if (st.NoDbProject) text += NoDatabaseNote(st.ReactionCount);
     env.ui.SetMenuEnabled(Menu::mnuOptions, true);
     text += kCrLf + kCrLf + "(this blocking can be switched off here or under 'Options')";
-    env.dlg.Message(text, "continuing calculation not possible", MsgIcon::Critical);
-    return false;
+    return Outcome::Refused({text, "continuing calculation not possible", MsgIcon::Critical});
   }
-  if (st.ReactionCount > 1 && rankTest() == 2) {
-    if (!st.StoechTestAus) return false;
-    env.dlg.Message(BlockingOffText(false), "Warning", MsgIcon::Exclamation);
+  Outcome outcome;
+  if (st.ReactionCount > 1) {
+    outcome.Then(rankTest());
+    outcome.ok = true;  // a rank test that stopped at the mass balance cannot happen here
+    if (st.RankTestResult == 2) {
+      if (!st.StoechTestAus) outcome.ok = false;
+      else outcome.Tell({BlockingOffText(false), "Warning", MsgIcon::Exclamation});
+    }
   }
-  return true;
+  return outcome;
 }
 
 std::string ReactionEquations(const ProjectState& st, const std::vector<bool>& shown, bool withFormulas) {
-  const int n = std::clamp(st.KompCount, 0, 12), reactions = std::clamp(st.ReactionCount, 0, 12);
+  const int n = std::clamp(st.KompCount, 0, kMatrixSize), reactions = std::clamp(st.ReactionCount, 0, kMatrixSize);
   const auto symbol = [&](int i) {
-    return withFormulas ? RemoveBlanks(st.Komp.at(At(i)).Formel.str()) : "K" + std::to_string(i);
+    return withFormulas ? RemoveBlanks(st.Komp.at(Idx(i)).Formel.str()) : "K" + std::to_string(i);
   };
   const auto side = [&](int r, bool products) {
     std::string s;
     for (int i = 1; i <= n; ++i) {
-      const double nu = st.Nu[At(i)][At(r)];
+      const double nu = st.Nu[Idx(i)][Idx(r)];
       if (products ? nu > 0 : nu < 0) s += CoefficientText(nu, st.DecimalComma) + symbol(i) + " + ";
     }
     return s;
   };
   std::string text;
   for (int r = 1; r <= reactions; ++r) {
-    if (At(r) >= shown.size() || !shown[At(r)]) continue;
+    if (Idx(r) >= shown.size() || !shown[Idx(r)]) continue;
     std::string line = "R" + std::to_string(r) + ":      " + side(r, false);
     line = DropLastTwo(line) + " <==> " + side(r, true);
     text += DropLastTwo(line) + "\n";

@@ -2,7 +2,8 @@
 // The checks of the stoichiometric matrix: the mass balance of every entered reaction, the rank
 // of the reaction system, and the texts the stoichiometry window shows for them.
 #include "common/Dialogs.h"
-#include "shell/Env.h"
+#include "common/Outcome.h"
+#include "project/Env.h"
 
 #include <functional>
 #include <optional>
@@ -40,25 +41,24 @@ struct RankOutcome {
 RankOutcome RankTestOutcome(int fullRank, int selectedRank, const std::vector<int>& active,
                             const std::string& nl);
 
-// The ranks of the last rank test of a project (kept while the program runs).
-struct RankMemory {
+// The rank test on the matrix Nu (already taken from the grid, KompNotInvolved marked): the mass
+// balance first (a failure is told and stops the test), then the active-reaction and rank-test
+// matrices, both ranks and the outcome message. The rank of the whole system is computed at
+// every test, so it follows the coefficients. Not ok when the mass balance stopped it.
+struct RankTestRun {
+  Outcome outcome;
   int fullSystemRank = 0;
   int selectedSystemRank = 0;
 };
-
-// The rank test on the matrix Nu (already taken from the grid, KompNotInvolved marked): the mass
-// balance first (a failure is shown and stops the test), then the active-reaction and rank-test
-// matrices, both ranks and the outcome message. The rank of the whole system is computed at
-// every test, so it follows the coefficients. False when the mass balance stopped it.
-bool RunRankTest(Env& env, RankMemory& memory);
+RankTestRun RunRankTest(ProjectState& st);
 
 // "The stoichiometry of reaction no. r not in order." (or of "the reaction" when R is 1).
 std::string UnbalancedText(int reaction, int reactionCount);
 
 // The checks of "Continue" after the matrix was taken from the grid: the mass balance, with
-// more than one reaction the rank test (`rankTest` runs it and returns RankTestResult), the
-// blocking switch. Shows every message; true when the definition may go on to the next window.
-bool ContinueChecks(Env& env, const std::function<int()>& rankTest);
+// more than one reaction the rank test (`rankTest` runs it and leaves RankTestResult), the
+// blocking switch. Ok when the definition may go on to the next window.
+Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest);
 
 // The equations of the reactions r with shown[r] (1..R): one line per reaction, ended by LF.
 // With formulas the symbols are the substances' formulas without blanks, else "K1", "K2", ...

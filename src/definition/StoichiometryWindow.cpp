@@ -1,18 +1,16 @@
 #include "definition/StoichiometryWindow.h"
 
+#include "common/Index.h"
+#include "common/gui/Grid.h"
+#include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
-#include "definition/ActiveReactions.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "definition/Stoichiometry.h"
-#include "definition/WindowKit.h"
-#include "definition/WindowMemory.h"
-#include "shell/ProjectReset.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,36 +20,33 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace qv {
+
+// The windows this one opens.
+class FrmConditions;  // calculation: the conditions of reaction
+class FrmKModell;
+class FrmStoffwahl;
+
+// The grid: row 0 the reaction numbers, row 1 the boxes that switch the reactions active, rows
+// 2..N+1 the substances and row N+2 the column sums; column 0 the substance numbers, column 1 the
+// names, columns 2..R+1 the reactions and column R+2 the row sums.
 namespace {
-
-constexpr int kHelpMatrix = 28080;
-constexpr int kHelpExample = 28010;
-
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-QColor WindowText() { return QApplication::palette().color(QPalette::WindowText); }
-QColor GreyText() { return QApplication::palette().color(QPalette::Disabled, QPalette::Text); }
-
+constexpr int kFirstRow = 2, kFirstColumn = 2;
 }  // namespace
 
-FrmStoechioMatrix::FrmStoechioMatrix(App& app) : FormWindow(app, Form::frmStoechioMatrix) {
+FrmStoechioMatrix::FrmStoechioMatrix(App& app) : FormWindow(app) {
   setObjectName("frmStoechioMatrix");
   setWindowTitle("Stoichiometric Matrix");
   BuildControls();
   Form_load();
 }
 
+FrmStoechioMatrix::~FrmStoechioMatrix() = default;
+
 void FrmStoechioMatrix::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   VSFlexGrid1 = Named(new QTableWidget(this), "VSFlexGrid1");
-  VSFlexGrid1->horizontalHeader()->hide();
-  VSFlexGrid1->verticalHeader()->hide();
-  VSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  VSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid_ = std::make_unique<Grid>(VSFlexGrid1);
   layout->addWidget(VSFlexGrid1, 1);
 
   Frame1 = Named(new QGroupBox(" Input of the stoichiometric factors ", this), "Frame1");
@@ -87,11 +82,14 @@ void FrmStoechioMatrix::BuildControls() {
   fraMatrixBedienung = Named(new QGroupBox(this), "fraMatrixBedienung");
   auto* controls = new QGridLayout(fraMatrixBedienung);
   cmdBackToStoffliste = NamedButton("< bach to substance table", "cmdBackToStoffliste", fraMatrixBedienung);
-  chkStoechTestAus = Named(new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung), "chkStoechTestAus");
+  chkStoechTestAus =
+      Named(new QCheckBox("switch off blocking in the case of wrong stoichiometry, warning only", fraMatrixBedienung),
+            "chkStoechTestAus");
   cmdWeiter = NamedButton("", "cmdWeiter", fraMatrixBedienung);
   cmdWeiter->setToolTip(" to select the models for the calculation ");
   cmdEsc = NamedButton("Cancel <Esc>", "cmdEsc", fraMatrixBedienung);
-  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung), "lblTestWarnung");
+  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung),
+                         "lblTestWarnung");
   lblTestWarnung->setStyleSheet("color: rgb(192, 0, 0);");
   Label1 = Named(new QLabel("<F1> Hilfe", fraMatrixBedienung), "Label1");
   controls->addWidget(cmdBackToStoffliste, 0, 0);
@@ -122,10 +120,10 @@ void FrmStoechioMatrix::BuildControls() {
   connect(cmdWeiter, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdWeiter_Click);
   connect(cmdBackToStoffliste, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdBackToStoffliste_Click);
   connect(cmdEsc, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdEsc_Click);
-  connect(cmdMatrixHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpMatrix); });
-  connect(cmdStoechioHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(kHelpExample); });
+  connect(cmdMatrixHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StoichiometricMatrix); });
+  connect(cmdStoechioHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::StoichiometryExample); });
   OnKey(this, Qt::Key_Escape, [this] { cmdEsc_Click(); });
-  OnKey(this, Qt::Key_F1, [this] { app_.ShowHelp(kHelpMatrix); });
+  OnKey(this, Qt::Key_F1, [this] { app_.ShowHelp(HelpTopic::StoichiometricMatrix); });
 }
 
 QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
@@ -138,202 +136,117 @@ QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
   layout->addWidget(text, 1);
   auto* bottom = new QHBoxLayout;
   const QString suffix = QString("(%1)").arg(index);
-  Picture1[At(index)] = new QLabel(page);
-  Picture1[At(index)]->setObjectName("Picture1" + suffix);
-  Picture1[At(index)]->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
-  Picture1[At(index)]->setToolTip("The mass balance of a reaction is not in order");
-  Picture2[At(index)] = new QLabel(page);
-  Picture2[At(index)]->setObjectName("Picture2" + suffix);
-  Picture2[At(index)]->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
-  Picture2[At(index)]->setToolTip("The mass balance of every reaction is in order");
-  cmdTab[At(index)] = NamedButton("Close", "cmdTab" + suffix, page);
-  connect(cmdTab[At(index)], &QPushButton::clicked, this, &FrmStoechioMatrix::cmdTab_Click);
-  bottom->addWidget(Picture1[At(index)]);
-  bottom->addWidget(Picture2[At(index)]);
+  Picture1[Idx(index)] = new QLabel(page);
+  Picture1[Idx(index)]->setObjectName("Picture1" + suffix);
+  Picture1[Idx(index)]->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
+  Picture1[Idx(index)]->setToolTip("The mass balance of a reaction is not in order");
+  Picture2[Idx(index)] = new QLabel(page);
+  Picture2[Idx(index)]->setObjectName("Picture2" + suffix);
+  Picture2[Idx(index)]->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+  Picture2[Idx(index)]->setToolTip("The mass balance of every reaction is in order");
+  cmdTab[Idx(index)] = NamedButton("Close", "cmdTab" + suffix, page);
+  connect(cmdTab[Idx(index)], &QPushButton::clicked, this, &FrmStoechioMatrix::cmdTab_Click);
+  bottom->addWidget(Picture1[Idx(index)]);
+  bottom->addWidget(Picture2[Idx(index)]);
   bottom->addStretch(1);
-  bottom->addWidget(cmdTab[At(index)]);
+  bottom->addWidget(cmdTab[Idx(index)]);
   layout->addLayout(bottom);
   return page;
 }
 
 // ---------------------------------------------------------------------------------------------
-// Loading
+// Loading: the view of the project, laid into the grid
 
 void FrmStoechioMatrix::Form_load() {
-  ProjectState& s = st();
-  // The counts as far as the arrays are sized for them, so that no handler reads beyond them.
-  N_ = std::clamp(std::min<int>(s.KompCount, static_cast<int>(s.Komp.size()) - 1), 0, 12);
-  R_ = std::clamp(std::min<int>(s.ReactionCount, static_cast<int>(std::min(s.ReactionActive.size(), s.ActiveReaction.size())) - 1), 0, 12);
+  const StoichiometryView view = BuildStoichiometryView(st());
+  N_ = view.substances;
+  R_ = view.reactions;
+  entry_ = view.entry;
+  activeCountAtOpen_ = st().ActiveReactionCount;
   move(Tw(1000), Tw(250));
-  resize(std::max(Tw(11420 - 300 * (12 - R_)), Tw(8000)), Tw(340 * N_ + 5000));
-  cmdWeiter->setText(QString("Continue >\n") + (s.NoDbProject ? "Calculation" : "Models"));
-  chkStoechTestAus->setChecked(s.StoechTestAus);
-  // A project without database has no substance table to go back to.
-  cmdBackToStoffliste->setEnabled(!s.NoDbProject);
-  Memory(app_).ActiveCountAtLoad = s.ActiveReactionCount;
-  try {
-    LayOutGrid();
-  } catch (const std::exception& e) {
-    app_.dlg.Message("The stoichiometric matrix of this project cannot be shown." + kCrLf + e.what(),
-                     "Execution not possible", MsgIcon::Critical);
-  }
-  lblTestWarnung->setVisible(s.StoechTestAus);
+  resize(std::max(Tw(11420 - 300 * (kMatrixSize - R_)), Tw(8000)), Tw(340 * N_ + 5000));
+  cmdWeiter->setText(FromAnsi(view.continueCaption));
+  chkStoechTestAus->setChecked(view.testSwitchedOff);
+  cmdBackToStoffliste->setEnabled(view.backToSelection);
+  LayOutGrid(view);
+  lblTestWarnung->setVisible(view.testSwitchedOff);
 }
 
-void FrmStoechioMatrix::LayOutGrid() {
-  ProjectState& s = st();
-  filling_ = true;
-  VSFlexGrid1->setRowCount(N_ + 3);
-  VSFlexGrid1->setColumnCount(R_ + 3);
-  const QFont arial("Arial", 9);
-  for (int row = 0; row <= N_ + 2; ++row) {
-    VSFlexGrid1->setRowHeight(row, Tw(300));
-    for (int col = 0; col <= R_ + 2; ++col) {
-      QTableWidgetItem* item = Cell(row, col);
-      item->setFont(arial);
-      item->setForeground(Qt::white);
-      item->setBackground(Qt::black);
-    }
-  }
-  // The fixed header row and column.
-  for (int col = 0; col <= R_ + 2; ++col) {
-    Cell(0, col)->setBackground(ButtonFace());
-    Cell(0, col)->setForeground(WindowText());
-  }
-  for (int row = 0; row <= N_ + 2; ++row) {
-    Cell(row, 0)->setBackground(ButtonFace());
-    Cell(row, 0)->setForeground(WindowText());
-  }
-  Cell(0, 1)->setText(QString(96, ' '));
-  for (int r = 1; r <= R_; ++r) SetCellText(0, r + 1, QString("R%1  ").arg(r));
+void FrmStoechioMatrix::LayOutGrid(const StoichiometryView& view) {
+  const auto filling = fill_.Scope();
+  Grid& g = *grid_;
+  g.Shape(N_ + 3, R_ + 3, 9, Qt::white, Qt::black);
+  for (int row = 0; row <= N_ + 2; ++row) VSFlexGrid1->setRowHeight(row, Tw(300));
+  g.FixedHeaders();
+  g.SetText(0, 1, QString(96, ' '));
+  for (int r = 1; r <= R_; ++r) g.SetText(0, r + 1, QString("R%1  ").arg(r));
   VSFlexGrid1->setColumnWidth(0, Tw(500));
   VSFlexGrid1->setColumnWidth(1, Tw(3000));
   for (int col = 2; col <= R_ + 2; ++col) VSFlexGrid1->setColumnWidth(col, Tw(900));
 
-  const bool oneReaction = R_ == 1;
-  VSFlexGrid1->setRowHidden(1, oneReaction);
-  VSFlexGrid1->setColumnHidden(R_ + 2, oneReaction);
-  for (QWidget* w : {static_cast<QWidget*>(cmdRang), static_cast<QWidget*>(fraRang), static_cast<QWidget*>(cmdMatrixHelp)})
-    w->setEnabled(!oneReaction);
-  if (!oneReaction) {
-    Cell(N_ + 2, R_ + 2)->setText(" ");
-    Cell(N_ + 2, R_ + 2)->setBackground(QColor(128, 128, 128));
-    Cell(1, R_ + 2)->setBackground(ButtonFace());
+  VSFlexGrid1->setRowHidden(1, view.oneReaction);
+  VSFlexGrid1->setColumnHidden(R_ + 2, view.oneReaction);
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdRang), static_cast<QWidget*>(fraRang), static_cast<QWidget*>(cmdMatrixHelp)})
+    w->setEnabled(!view.oneReaction);
+  if (!view.oneReaction) {
+    g.SetText(N_ + 2, R_ + 2, " ");
+    g.SetColours(N_ + 2, R_ + 2, Qt::white, QColor(128, 128, 128));
+    g.SetColours(1, R_ + 2, Qt::white, ButtonFace());
   }
-
-  for (int i = N_; i >= 1; --i) {
-    for (int r = R_; r >= 1; --r) {
-      SetCellText(i + 1, r + 1, FromAnsi(LocaleGeneralNumber(s.Nu[At(i)][At(r)], s.DecimalComma)));
-      s.NuActive[At(i)][At(r)] = s.Nu[At(i)][At(r)];
-    }
-    SetCellText(i + 1, 0, QString("K%1").arg(i));
-    SetCellText(i + 1, 1, FromAnsi(s.Komp.at(At(i)).Name.trimmed()));
+  for (int i = 1; i <= N_; ++i) {
+    for (int r = 1; r <= R_; ++r) g.SetText(i + 1, r + 1, FromAnsi(entry_.cells[Idx(i - 1)][Idx(r - 1)]));
+    g.SetText(i + 1, 0, QString("K%1").arg(i));
+    g.SetText(i + 1, 1, FromAnsi(view.names[Idx(i - 1)]));
   }
-  SetCellText(N_ + 2, 0, "   ");
-  SetCellText(N_ + 2, 1, "Sum");
-  Cell(N_ + 2, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SetCellText(0, R_ + 2, "Sum");
-  filling_ = false;
-  ShowSums();
-
-  for (int r = 1; r <= R_; ++r) {
-    Cell(1, r + 1)->setData(Qt::CheckStateRole, Qt::Unchecked);
-    Cell(1, r + 1)->setBackground(ButtonFace());
-  }
-  if (s.ActiveReactionCount == 0) {
-    s.ActiveReactionCount = R_;
-    for (int r = 1; r <= R_; ++r) {
-      s.ActiveReaction.at(At(r)) = r;
-      Cell(1, r + 1)->setData(Qt::CheckStateRole, Qt::Checked);
-    }
-  } else {
-    for (int k = 1; k <= s.ActiveReactionCount; ++k) {
-      const int r = s.ActiveReaction.at(At(k));
-      if (r >= 1 && r <= R_) Cell(1, r + 1)->setData(Qt::CheckStateRole, Qt::Checked);
-    }
-  }
-  SetCellText(1, 1, "reaction active => ");
-  Cell(1, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Cell(1, 1)->setBackground(ButtonFace());
-  Cell(1, 1)->setForeground(WindowText());
-
-  SetCurrent(1, 0);
-  GridCellClick();
-  SetCurrent(2, 2);
+  g.SetText(N_ + 2, 0, "   ");
+  g.SetText(N_ + 2, 1, "Sum");
+  g.AlignRight(N_ + 2, 1);
+  g.SetText(0, R_ + 2, "Sum");
+  for (int r = 1; r <= R_; ++r) g.SetColours(1, r + 1, Qt::white, ButtonFace());
+  g.SetText(1, 1, "reaction active => ");
+  g.AlignRight(1, 1);
+  g.SetColours(1, 1, WindowText(), ButtonFace());
+  ShowActiveReactions();
+  SetCurrent(kFirstRow, kFirstColumn);
   GridCellClick();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Cells
 
-QTableWidgetItem* FrmStoechioMatrix::Cell(int row, int col) {
-  QTableWidgetItem* item = VSFlexGrid1->item(row, col);
-  if (!item) {
-    item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    VSFlexGrid1->setItem(row, col, item);
-  }
-  return item;
-}
+QString FrmStoechioMatrix::CellText(int row, int col) const { return grid_->Text(row, col); }
 
-void FrmStoechioMatrix::SetCellText(int row, int col, const QString& text) { Cell(row, col)->setText(text); }
+bool FrmStoechioMatrix::CellChecked(int row, int col) const { return grid_->Checked(row, col); }
 
-QString FrmStoechioMatrix::CellText(int row, int col) const {
-  const QTableWidgetItem* item = VSFlexGrid1->item(row, col);
-  return item ? item->text() : QString();
-}
+int FrmStoechioMatrix::CurrentRow() const { return grid_->CurrentRow(); }
 
-bool FrmStoechioMatrix::CellChecked(int row, int col) const {
-  const QTableWidgetItem* item = VSFlexGrid1->item(row, col);
-  return item && item->data(Qt::CheckStateRole).toInt() == Qt::Checked;
-}
+int FrmStoechioMatrix::CurrentCol() const { return grid_->CurrentColumn(); }
 
-double FrmStoechioMatrix::CellValue(int row, int col) const {
-  return CellNumber(ToAnsi(CellText(row, col))).value_or(0.0);
-}
+void FrmStoechioMatrix::SetCurrent(int row, int col) { grid_->SetCurrent(row, col); }
 
-void FrmStoechioMatrix::SetCurrent(int row, int col) {
-  row_ = row;
-  col_ = col;
-  if (row < VSFlexGrid1->rowCount() && col < VSFlexGrid1->columnCount()) VSFlexGrid1->setCurrentCell(row, col);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Sums
-
-void FrmStoechioMatrix::WriteSum(int row, int col, double sum) {
-  SetCellText(row, col, std::isfinite(sum) ? FromAnsi(LocaleGeneralNumber(sum, st().DecimalComma)) : " Overflow");
-}
-
-void FrmStoechioMatrix::ColumnSums() {
-  for (int r = 1; r <= R_; ++r) {
-    double sum = 0;
-    for (int i = 1; i <= N_; ++i) sum += CellValue(i + 1, r + 1);
-    WriteSum(N_ + 2, r + 1, sum);
-  }
-}
-
-void FrmStoechioMatrix::RowSums() {
-  for (int i = 1; i <= N_; ++i) {
-    double sum = 0;
-    for (int r = 1; r <= R_; ++r)
-      if (st().ReactionActive.at(At(r))) sum += CellValue(i + 1, r + 1);
-    WriteSum(i + 1, R_ + 2, sum);
-  }
-}
-
-void FrmStoechioMatrix::TotalSum() {
-  double sum = 0;
-  for (int i = 1; i <= N_; ++i)
-    for (int r = 1; r <= R_; ++r)
-      if (st().ReactionActive.at(At(r))) sum += CellValue(i + 1, r + 1);
-  WriteSum(N_ + 2, R_ + 2, sum);
+bool FrmStoechioMatrix::IsCoefficientCell(int row, int col) const {
+  return row >= kFirstRow && row <= N_ + 1 && col >= kFirstColumn && col <= R_ + 1;
 }
 
 void FrmStoechioMatrix::ShowSums() {
-  ColumnSums();
-  RowSums();
-  TotalSum();
+  const MatrixSums sums = SumMatrix(entry_, st().DecimalComma);
+  for (int r = 1; r <= R_; ++r) grid_->SetText(N_ + 2, r + 1, FromAnsi(sums.columns[Idx(r - 1)]));
+  for (int i = 1; i <= N_; ++i) grid_->SetText(i + 1, R_ + 2, FromAnsi(sums.rows[Idx(i - 1)]));
+  grid_->SetText(N_ + 2, R_ + 2, FromAnsi(sums.total));
+}
+
+// The boxes, the colours of the reactions, the status line and the sums follow the active
+// reactions of the entry.
+void FrmStoechioMatrix::ShowActiveReactions() {
+  for (int r = 1; r <= R_; ++r) {
+    const bool active = entry_.active[Idx(r - 1)];
+    grid_->SetChecked(1, r + 1, active);
+    for (int i = 1; i <= N_; ++i)
+      grid_->SetColours(i + 1, r + 1, active ? WindowText() : GreyText(), active ? QColor(Qt::white) : ButtonFace());
+  }
+  labStatus->setText(FromAnsi(ActiveSystemText(entry_.active, N_)));
+  ShowSums();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -345,74 +258,45 @@ void FrmStoechioMatrix::ClickCell(int row, int col) {
 }
 
 void FrmStoechioMatrix::GridCellClick() {
-  if (col_ == R_ + 2 || row_ == N_ + 2) return;
-  if (row_ == 1) {
-    ActiveRowClick();
+  const int row = CurrentRow(), col = CurrentCol();
+  if (col == R_ + 2 || row == N_ + 2) return;
+  if (row == 1) {
+    if (col >= kFirstColumn && col <= R_ + 1) {
+      entry_ = ToggleReaction(env(), entry_, col - kFirstColumn);
+      ShowActiveReactions();
+    }
+    SetCurrent(kFirstRow, kFirstColumn);
     return;
   }
   // Only the coefficient cells take input; the header and the names are not the matrix.
-  if (row_ < 2 || col_ < 2) return;
-  LabInput->setText(QString("(R%1, K%2) =").arg(col_ - 1).arg(row_ - 1));
-  txtInput->setText(CellText(row_, col_));
+  if (!IsCoefficientCell(row, col)) return;
+  LabInput->setText(QString("(R%1, K%2) =").arg(col - 1).arg(row - 1));
+  {
+    const auto filling = fill_.Scope();
+    txtInput->setText(CellText(row, col));
+  }
   if (isVisible()) txtInput->setFocus();
 }
 
-void FrmStoechioMatrix::ActiveRowClick() {
-  ProjectState& s = st();
-  if (col_ >= 2 && col_ <= R_ + 1) {
-    s.ActiveReactionPrev = s.ActiveReaction;
-    Cell(1, col_)->setData(Qt::CheckStateRole, CellChecked(1, col_) ? Qt::Unchecked : Qt::Checked);
-    s.ProjectChanged = true;
-  }
-  s.ActiveReactionCount = 0;
-  for (int r = 1; r <= R_; ++r) {
-    const bool active = CellChecked(1, r + 1);
-    ColourReaction(r, active);
-    if (active) s.ActiveReaction.at(At(++s.ActiveReactionCount)) = r;
-  }
-  for (int r = 1; r <= R_; ++r) {
-    bool listed = false;
-    for (int k = 1; k <= s.ActiveReactionCount; ++k) listed = listed || s.ActiveReaction.at(At(k)) == r;
-    s.ReactionActive.at(At(r)) = listed;
-  }
-  const int a = s.ActiveReactionCount;
-  labStatus->setText(QString(" actual system:\n  %1%2 with altogether %3 substances")
-                         .arg(a)
-                         .arg(a == 1 ? " reaction" : " reactions")
-                         .arg(N_));
-  RowSums();
-  TotalSum();
-  SetCurrent(2, 2);
-}
-
-void FrmStoechioMatrix::ColourReaction(int r, bool active) {
-  for (int i = 1; i <= N_; ++i) {
-    QTableWidgetItem* item = Cell(i + 1, r + 1);
-    item->setForeground(active ? WindowText() : GreyText());
-    item->setBackground(active ? QColor(Qt::white) : ButtonFace());
-  }
-}
-
 void FrmStoechioMatrix::txtInput_change() {
-  if (filling_ || row_ < 2 || row_ > N_ + 1 || col_ < 2 || col_ > R_ + 1) return;
-  const int row = row_, col = col_;
-  if (CellText(row, col) != txtInput->text()) st().ProjectChanged = true;
-  SetCellText(row, col, txtInput->text());
+  const int row = CurrentRow(), col = CurrentCol();
+  if (fill_.Filling() || !IsCoefficientCell(row, col)) return;
+  EnterCoefficient(env(), entry_, row - kFirstRow, col - kFirstColumn, ToAnsi(txtInput->text()));
+  grid_->SetText(row, col, txtInput->text());
   ShowSums();
   SetCurrent(row, col);
 }
 
 void FrmStoechioMatrix::txtInput_Enter() {
-  int row = row_, col = col_;
+  int row = CurrentRow(), col = CurrentCol();
   if (row - 1 < N_) {
     ++row;
   } else {
-    row = 2;
+    row = kFirstRow;
     ++col;
-    if (col > R_ + 1) col = 2;
+    if (col > R_ + 1) col = kFirstColumn;
   }
   SetCurrent(row, col);
-  txtInput->setText(CellText(row, col));
   GridCellClick();
   txtInput->selectAll();
 }
@@ -420,26 +304,17 @@ void FrmStoechioMatrix::txtInput_Enter() {
 // ---------------------------------------------------------------------------------------------
 // Matrix, tests and continuation
 
-bool FrmStoechioMatrix::MatrixBau() {
-  ProjectState& s = st();
-  Matrix12 nu = s.Nu;
-  for (int r = 1; r <= R_; ++r)
-    for (int i = 1; i <= N_; ++i) {
-      const auto v = CellNumber(ToAnsi(CellText(i + 1, r + 1)));
-      if (!v) {
-        app_.dlg.Message("The coefficient of substance K" + std::to_string(i) + " in reaction R" + std::to_string(r) +
-                             " lies beyond the range of numbers.",
-                         "ERROR", MsgIcon::Critical);
-        SetCurrent(i + 1, r + 1);
-        return false;
-      }
-      nu[At(i)][At(r)] = *v;
-    }
-  s.Nu = nu;
-  SetCurrent(2, 2);
-  MarkNotInvolved(s);
+bool FrmStoechioMatrix::Shown(const Outcome& outcome) {
+  ShowMessages(app_.dlg, outcome);
+  if (!outcome.ok) {
+    if (const auto bad = UnreadableCell(entry_)) SetCurrent(bad->first + kFirstRow, bad->second + kFirstColumn);
+    return false;
+  }
+  SetCurrent(kFirstRow, kFirstColumn);
   return true;
 }
+
+bool FrmStoechioMatrix::MatrixBau() { return Shown(TakeMatrix(env(), entry_)); }
 
 int FrmStoechioMatrix::Stoechio_Test() { return StoechioTest(st()); }
 
@@ -448,78 +323,55 @@ void FrmStoechioMatrix::ApplyStoechTestSwitch(bool on) {
   lblTestWarnung->setVisible(on);
 }
 
-void FrmStoechioMatrix::chkStoechTestAus_Click() { st().StoechTestAus = chkStoechTestAus->isChecked(); }
+void FrmStoechioMatrix::chkStoechTestAus_Click() { SwitchStoichiometryTest(st(), chkStoechTestAus->isChecked()); }
 
 void FrmStoechioMatrix::cmdZeigeGleichungen_Click() {
-  if (!MatrixBau()) return;
-  const int test = Stoechio_Test();
-  if (test == kMatrixEmpty) {
-    app_.dlg.Message("Fill in the stoichiometric matrix!", "ERROR", MsgIcon::Critical);
-    return;
-  }
-  ProjectState& s = st();
-  const int height = Tw(3700 - 220 * (12 - s.ActiveReactionCount));
+  const EquationsShown shown = EquationsOfEntry(env(), entry_);
+  if (!Shown(shown.outcome)) return;
+  const int height = Tw(3700 - 220 * (kMatrixSize - st().ActiveReactionCount));
   TabFormel->setGeometry(VSFlexGrid1->x(), VSFlexGrid1->y(), VSFlexGrid1->width(), std::max(height, Tw(1500)));
-  std::vector<bool> shown(At(R_ + 1), false);
-  for (int r = 1; r <= R_; ++r) shown[At(r)] = CellChecked(1, r + 1) || R_ == 1;
   TabFormel->show();
   TabFormel->raise();
-  const bool balanced = Stoechio_Test() == 0;
   for (std::size_t k = 0; k < 2; ++k) {
-    Picture2[k]->setVisible(balanced);
-    Picture1[k]->setVisible(!balanced);
+    Picture2[k]->setVisible(shown.balanced);
+    Picture1[k]->setVisible(!shown.balanced);
   }
-  labFormel_K->setText(FromAnsi(ReactionEquations(s, shown, false)));
-  labFormel_L->setText(FromAnsi(ReactionEquations(s, shown, true)));
+  labFormel_K->setText(FromAnsi(shown.withSymbols));
+  labFormel_L->setText(FromAnsi(shown.withFormulas));
   // At least the designed height, and room for every line in this font.
   TabFormel->resize(TabFormel->width(), std::max(TabFormel->height(), TabFormel->sizeHint().height()));
-  SetCurrent(2, 2);
 }
 
 void FrmStoechioMatrix::cmdTab_Click() { TabFormel->hide(); }
 
-void FrmStoechioMatrix::cmdRang_Click() {
-  if (!MatrixBau()) return;
-  RunRankTest(env(), Memory(app_).rank);
-  SetCurrent(2, 2);
-}
+void FrmStoechioMatrix::cmdRang_Click() { Shown(RankTestOfEntry(env(), entry_)); }
 
 void FrmStoechioMatrix::cmdWeiter_Click() {
-  if (!MatrixBau()) return;
-  const bool proceed = ContinueChecks(env(), [this] {
-    cmdRang_Click();
-    return st().RankTestResult;
-  });
-  if (!proceed) return;
-  ProjectState& s = st();
-  CopyActiveReactions(s);
-  app_.UnloadForm(Form::frmStoechioMatrix);
-  if (Memory(app_).ActiveCountAtLoad != s.ActiveReactionCount) RedimReactionData(s, s.ActiveReactionCount);
-  if (!s.NoDbProject) {
-    app_.SetMenuEnabled(Menu::mnuModell, true);
-    app_.SetMenuEnabled(Menu::mnuStoechio, true);
-    app_.Show(Form::frmKModell);
-  } else {
-    app_.SetMenuEnabled(Menu::mnuSaveProject, true);
-    app_.SetMenuEnabled(Menu::SaveButton, true);
-    app_.Show(Form::frmConditions);
-  }
+  if (!Shown(ApplyStoichiometry(env(), entry_, activeCountAtOpen_))) return;
+  App& app = app_;  // this window is gone after the next step
+  const bool noDatabase = st().NoDbProject;
+  Unload();
+  if (noDatabase)
+    app.Show<FrmConditions>();
+  else
+    app.Show<FrmKModell>();
 }
 
 void FrmStoechioMatrix::cmdBackToStoffliste_Click() {
-  app_.UnloadForm(Form::frmStoechioMatrix);
-  app_.Show(Form::frmStoffwahl);
+  App& app = app_;
+  Unload();
+  app.Show<FrmStoffwahl>();
 }
 
 void FrmStoechioMatrix::cmdEsc_Click() {
-  app_.UnloadForm(Form::frmStoechioMatrix);
-  app_.SetMenuEnabled(Menu::mnuCalc, st().ProjectComplete);
+  Env& e = env();
+  Unload();
+  StoichiometryClosed(e);
 }
 
 bool FrmStoechioMatrix::QueryUnload() {
-  app_.SetMenuEnabled(Menu::mnuCalc, st().ProjectComplete);
+  StoichiometryClosed(env());
   return true;
 }
-
 
 }  // namespace qv

@@ -2,9 +2,12 @@
 // frmStoechioMatrix: the stoichiometric matrix of the project (one row per substance, one column
 // per reaction, a row of boxes that switch the reactions active), its sums, the equations, and
 // the mass-balance and rank tests on the way to the models.
-#include "shell/FormBase.h"
+#include "common/gui/FillGuard.h"
+#include "definition/StoichiometryView.h"
+#include "shell/frame/FormBase.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -14,19 +17,21 @@ class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
-class QTableWidgetItem;
 
 namespace qv {
+
+class Grid;
 
 class FrmStoechioMatrix : public FormWindow {
   Q_OBJECT
  public:
   explicit FrmStoechioMatrix(App& app);
+  ~FrmStoechioMatrix() override;
 
   // The mass balance of the entered matrix (the status report asks while the window is open).
-  Q_INVOKABLE int Stoechio_Test();
+  int Stoechio_Test();
   // The options window switches the blocking of a failed mass balance.
-  Q_INVOKABLE void ApplyStoechTestSwitch(bool on);
+  void ApplyStoechTestSwitch(bool on);
 
   // Handlers.
   void GridCellClick();
@@ -45,8 +50,8 @@ class FrmStoechioMatrix : public FormWindow {
   // when a cell holds a number beyond the double-precision range, and Nu stays as it was.
   bool MatrixBau();
 
-  int CurrentRow() const { return row_; }
-  int CurrentCol() const { return col_; }
+  int CurrentRow() const;
+  int CurrentCol() const;
   QString CellText(int row, int col) const;
   bool CellChecked(int row, int col) const;
 
@@ -83,22 +88,19 @@ class FrmStoechioMatrix : public FormWindow {
   void BuildControls();
   QWidget* EquationsPage(int index, QLabel*& text);
   void Form_load();
-  void LayOutGrid();
-  QTableWidgetItem* Cell(int row, int col);
-  void SetCellText(int row, int col, const QString& text);
-  double CellValue(int row, int col) const;  // 0 for a cell beyond the number range
+  void LayOutGrid(const StoichiometryView& view);
   void SetCurrent(int row, int col);
-  void ColumnSums();
-  void RowSums();
-  void TotalSum();
-  void WriteSum(int row, int col, double sum);
-  void ActiveRowClick();
-  void ColourReaction(int r, bool active);
+  bool IsCoefficientCell(int row, int col) const;
   void ShowSums();
+  void ShowActiveReactions();
+  // Shows the outcome's messages; after a refusal the current cell is the one that cannot be read.
+  bool Shown(const Outcome& outcome);
 
+  std::unique_ptr<Grid> grid_;
+  FillGuard fill_;
+  StoichiometryEntry entry_;   // what the grid shows: the typed coefficients and active reactions
+  int activeCountAtOpen_ = 0;  // the project's number of active reactions when the window opened
   int N_ = 0, R_ = 0;
-  int row_ = 2, col_ = 2;
-  bool filling_ = false;
 };
 
 }  // namespace qv

@@ -39,7 +39,8 @@ bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::str
     DiagramData::Row row;
     row.xi = fileRow.xi;
     for (int c = kFirstKeptColumn; c < kDiagramColumns; ++c)
-      row.values[static_cast<std::size_t>(c)] = fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
+      row.values[static_cast<std::size_t>(c)] =
+          fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
     out.rows.push_back(row);
   }
   return read;

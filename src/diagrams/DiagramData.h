@@ -33,7 +33,7 @@ struct DiagramData {
   std::vector<Row> rows;  // data rows 1..n at [0..n-1]
   std::array<double, kHeaderRecords> headerXi{};
   std::array<std::array<double, kHeaderColumns>, kHeaderRecords> header{};  // columns 2..11 filled
-  bool headerRead = false;  // all four header records were read
+  bool headerRead = false;                                                  // all four header records were read
 
   int Rows() const { return static_cast<int>(rows.size()); }
   // Row r counted from 1; column c 0..26 (0 outside the read data).

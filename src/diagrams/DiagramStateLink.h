@@ -7,7 +7,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
 #include "diagrams/PropertySubstance.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 namespace qv {
 

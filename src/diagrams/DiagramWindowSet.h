@@ -4,7 +4,7 @@
 // for them yet, and for the tests. The result window's caption and the main window's menus are
 // reached through hooks the owner sets.
 #include "diagrams/DiagramWindows.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <QPointer>
 

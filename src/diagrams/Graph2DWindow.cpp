@@ -1,11 +1,13 @@
 #include "diagrams/Graph2DWindow.h"
 
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>

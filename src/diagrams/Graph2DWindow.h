@@ -5,7 +5,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/Graph2DLogic.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <QWidget>
 

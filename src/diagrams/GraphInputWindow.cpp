@@ -1,7 +1,9 @@
 #include "diagrams/GraphInputWindow.h"
 
 #include "common/gui/QtText.h"
-#include "definition/WindowKit.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
 #include "diagrams/DiagramStateLink.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "diagrams/PropertySubstance.h"
 
-#include "database/PropertyFunctions.h"
+#include "database/core/PropertyFunctions.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // The Gibbs-function window of a vapour-liquid calculation: the texts, colours and states of its
 // boxes, and the geometry of the sketch (the tie line between G(V) and G(L), its ticks and the
 // marker of the vapour fraction), so that the window only paints what it is given.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <array>
 #include <string>

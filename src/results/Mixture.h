@@ -3,7 +3,7 @@
 // table are shown, the table in the chosen output quantity, the start-state values for the
 // conditions window, and the refusals of the diagram and analysis buttons.
 #include "results/ResultCodes.h"
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <array>
 #include <optional>

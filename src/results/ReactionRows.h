@@ -6,7 +6,7 @@
 // The window writes the texts of a view into its boxes with their change handlers silenced:
 // every knock-on effect of a written text (a manual conversion that recomputes DeltaRG0 and the
 // other box) is already part of the view.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <optional>
 #include <string>

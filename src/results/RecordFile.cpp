@@ -4,8 +4,8 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/TextFile.h"
+#include "project/Helpers.h"
 #include "results/ResultNumbers.h"
-#include "shell/Helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +77,21 @@ std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
 }
 
 std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, LocalToday()); }
+
+void EndRecordFile(ProjectState& st) {
+  if (st.RecordPending) WriteRecordCsv(st);
+  st.RecordPending = false;
+  std::error_code ec;
+  const std::string record = st.RecordFile.empty() ? "" : InAppPath(st, st.RecordFile);
+  if (!record.empty() && std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
+    std::filesystem::remove(record, ec);
+}
+
+void StartNextRecordFile(ProjectState& st) {
+  EndRecordFile(st);
+  st.RecordFile = NewRecordFileName(st);
+  st.RecordCount = 0;
+}
 
 std::vector<std::string> RecordLabels(int n, int r) {
   std::vector<std::string> labels = {"T/K(start)", ansi("T/°C(start)"), "T/K(equ)", ansi("T/°C(equ)"),

@@ -2,7 +2,7 @@
 // The record of calculations: one column of numbers per recorded calculation, written as a CSV
 // file named from the date (yymmddNN.CSV) in the program folder and copied to the clipboard with
 // Tab separators.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <ctime>
 #include <string>
@@ -16,6 +16,12 @@ namespace qv {
 // file is ever overwritten.
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today);
 std::string NewRecordFileName(const ProjectState& st);
+
+// Ends the record file of the calculations so far: a pending record is written, an empty record
+// file is removed.
+void EndRecordFile(ProjectState& st);
+// Ends it and starts the next one: a new name, no records yet.
+void StartNextRecordFile(ProjectState& st);
 
 // The labels of one record column, in row order (8N + 4R + 25 of them).
 std::vector<std::string> RecordLabels(int substances, int reactions);

@@ -133,9 +133,9 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
       std::vector<std::string> groups(static_cast<std::size_t>(n + 1));
       for (int i = 1; i <= n && static_cast<std::size_t>(i) < st.Komp.size(); ++i)
         groups[static_cast<std::size_t>(i)] = st.Komp[static_cast<std::size_t>(i)].OrigUnifGruppen.str();
-      OrigUnifacGamma(st, groups, static_cast<float>(st.T_Calc), x, st.ActCoeffL, error);
+      error = !OrigUnifacGamma(st, groups, static_cast<float>(st.T_Calc), x, st.ActCoeffL);
     } else {
-      ModUnifacGamma(st, st.T_Calc, x, st.ActCoeffL, error);
+      error = !ModUnifacGamma(st, st.T_Calc, x, st.ActCoeffL);
     }
     if (error) {
       // A parameter file or a group pair is missing: whatever the routine left is no result.

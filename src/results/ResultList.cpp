@@ -5,7 +5,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "results/ResultListText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <array>
 

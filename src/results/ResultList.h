@@ -1,7 +1,7 @@
 #pragma once
 // The list of results: the whole last calculation as one printable text (Windows-1252, lines
 // broken by CR LF and a blank) built from the state and the text part of FROM_DL2.DAT.
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <optional>
 #include <string>

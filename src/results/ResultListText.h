@@ -2,7 +2,7 @@
 // Shared by the sections of the list of results (not a public interface): the text being built
 // and the facts of the calculation that several sections decide on.
 #include "results/ResultNumbers.h"
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 
 #include <string>
 #include <string_view>

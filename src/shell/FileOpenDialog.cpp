@@ -3,9 +3,9 @@
 #include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +26,7 @@
 
 namespace qv {
 
-FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app, Form::frmCmnDlg) {
+FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   setObjectName("frmCmnDlg");
   setAttribute(Qt::WA_DeleteOnClose, false);  // hidden when closed, kept with its folder and pattern
   setWindowTitle("Standard Dialogs");
@@ -127,7 +127,7 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app, Form::frmCmnDlg) {
   connect(cmdOpenOK, &QPushButton::clicked, this, [this] { cmdOpenOK_Click(); });
   connect(cmdOpenCancel, &QPushButton::clicked, this, [this] { cmdOpenCancel_Click(); });
   connect(cmdReturn, &QPushButton::clicked, this, [this] { cmdReturn_Click(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(7015); });
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::FileOpenDialog); });
   connect(chkNotProjectBank, &QCheckBox::toggled, this, [this](bool on) { st().NoDbChoice = on; });
   connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { st().ProjectComment = ToAnsi(t); });
   filOpenList->installEventFilter(this);
@@ -307,7 +307,7 @@ bool FrmCmnDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ShowOpenDialog(App& app, OpenChoice& choice, const std::string& pattern, const std::string& caption) {
-  auto* dialog = qobject_cast<FrmCmnDlg*>(app.Load(Form::frmCmnDlg));
+  auto* dialog = app.Load<FrmCmnDlg>();
   if (!dialog) return false;
   dialog->setWindowTitle(FromAnsi(caption));
   dialog->SetPattern(FromAnsi(pattern));
@@ -316,7 +316,7 @@ bool ShowOpenDialog(App& app, OpenChoice& choice, const std::string& pattern, co
                                                        : FromPath(FileTitle(choice.fullName)).toUpper());
   dialog->pctFileOpen->setVisible(true);
   dialog->cancelTag.clear();
-  app.ShowModal(Form::frmCmnDlg);
+  app.ShowModal<FrmCmnDlg>();
   dialog->hide();
   if (dialog->cancelTag != "FALSE") return false;
   dialog->cancelTag.clear();
@@ -334,7 +334,7 @@ OpenDialogOutcome OpenProjectDialog(App& app) {
   const LoadOutcome outcome = LoadProject(app.env, choice.fullName, allFound, st.NoDbChoice);
   if (outcome == LoadOutcome::Refused) return OpenDialogOutcome::NotLoaded;
   if (outcome == LoadOutcome::Failed) {
-    UnloadProjectForms(app);
+    app.CloseWindows(kProjectWindows);
     ResetProject(st, app);
     return OpenDialogOutcome::NotLoaded;
   }

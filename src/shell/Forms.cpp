@@ -4,37 +4,40 @@
 #include "definition/DefinitionForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
-#include "shell/PendingWindow.h"
+#include "shell/frame/PendingWindow.h"
 
 namespace qv {
+
+// The windows of subsystems this version does not have yet. A subsystem that builds one
+// registers its class under the same name, which replaces the stand-in.
+class FrmResultTabelle;
+class FrmThAnalysis;
+class FrmGraph2D;
+class FrmGraphInput;
+class FrmManuInput;
+class FrmBankEdit;
+class FrmJOBACK;
+
 namespace {
 
-void Pending(App& app, Form id, const char* caption) {
-  app.RegisterForm(id, [id, caption](App& a) -> QWidget* { return new PendingWindow(a, id, caption); });
-}
-
-void PendingModal(App& app, Form id, const char* caption) {
-  app.RegisterForm(id, [id, caption](App& a) -> QWidget* { return new PendingDialog(a, id, caption); });
+template <class W>
+void StandIn(App& app, WindowKind kind, const char* caption) {
+  app.RegisterWith<W>(kind, [caption](App& a) -> QWidget* { return new PendingWindow(a, caption); });
 }
 
 }  // namespace
 
 void RegisterAllForms(App& app) {
-  app.RegisterForm(Form::frmOptions, [](App& a) -> QWidget* { return new FrmOptions(a); });
-  app.RegisterForm(Form::frmCmnDlg, [](App& a) -> QWidget* { return new FrmCmnDlg(a); });
+  StandIn<FrmResultTabelle>(app, WindowKind::Results, "List of results");
+  StandIn<FrmThAnalysis>(app, WindowKind::Results, "Thermodynamic analysis");
+  StandIn<FrmGraph2D>(app, WindowKind::Results, "Diagram");
+  StandIn<FrmGraphInput>(app, WindowKind::Results, "Choice of the diagram");
+  StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
+  StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
+  StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");
 
-  // Windows of subsystems this version does not have yet.
-  PendingModal(app, Form::frmR_Input, "New project");
-  Pending(app, Form::frmStoffwahl, "Component selection");
-  Pending(app, Form::frmStoechioMatrix, "Stoichiometric matrix");
-  Pending(app, Form::frmKModell, "Models");
-  Pending(app, Form::frmResultTabelle, "List of results");
-  Pending(app, Form::frmThAnalysis, "Thermodynamic analysis");
-  Pending(app, Form::frmGraph2D, "Diagram");
-  Pending(app, Form::frmGraphInput, "Choice of the diagram");
-  Pending(app, Form::frmManuInput, "X-Y Editor");
-  Pending(app, Form::frmBankEdit, "Database editor");
-  Pending(app, Form::frmJOBACK, "Group Contribution Methods");
+  app.Register<FrmOptions>(WindowKind::Other);
+  app.Register<FrmCmnDlg>(WindowKind::Other);
   RegisterDefinitionForms(app);
   RegisterCalculationForms(app);
 }

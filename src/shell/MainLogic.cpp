@@ -1,9 +1,11 @@
 #include "shell/MainLogic.h"
 
+#include "common/Index.h"
+#include "definition/ModelChoice.h"
 #include "results/RecordFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <filesystem>
 
@@ -34,11 +36,12 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = vap[i];
   const char* mix[] = {"Lewis rule", "van-der-Waals MR", "Chueh MR"};
   for (std::size_t i = 0; i < st.MixingRuleNames.size(); ++i) st.MixingRuleNames[i] = mix[i];
+  for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code) st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
-  st.MixingRule = 2;
-  st.GEParUnit = 3;
-  st.GEModel = 0;
+  st.MixingRule = kMixVanDerWaals;
+  st.GEParUnit = kParKelvin;
+  st.GEModel = kGeIdealMixture;
   st.WilsonVolumeFixed = false;
   st.ReakTyp = 1;
   st.ExergieTabelle = 1;
@@ -58,12 +61,6 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.DipprC2Limit = 100;
 }
 
-std::string ActiveDatabasePath(const ProjectState& st) {
-  if (st.DbKind == 6) return st.DbFileZ06;
-  if (st.DbKind == 7) return st.DbFileZ07;
-  return "";
-}
-
 bool ShouldSaveLastSession(const ProjectState& st) {
   return st.NoDbProject || !ActiveDatabasePath(st).empty();
 }
@@ -71,11 +68,8 @@ bool ShouldSaveLastSession(const ProjectState& st) {
 void FinishAtExit(Env& env) {
   ProjectState& st = env.st;
   if (ShouldSaveLastSession(st)) SaveProjectFile(env, st.LastSessionFile);
-  if (st.RecordPending) WriteRecordCsv(st);
+  EndRecordFile(st);
   std::error_code ec;
-  const std::string record = InAppPath(st, st.RecordFile);
-  if (std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
-    std::filesystem::remove(record, ec);
   if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);
   st.DbFileChannel.Close();
 }
@@ -122,13 +116,6 @@ namespace qv {
 
 void LoadProjectSubstanceData(Env& env) { LadeAlleKomp(env); }
 void CheckProjectData(Env& env) { CheckDataAvailability(env.st); }
-
-bool OpenDatabase(Env& env, int kind) {
-  env.st.DbKind = kind;
-  bool failed = true;
-  LoadDatabase(env, kind, failed);
-  return !failed;
-}
 
 void ShowDataSituation(Env& env) { DatenSituation(env); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's work on the state, without the window: start-up values, the command line,
 // the after-load steps and the last steps of the exit.
-#include "shell/Env.h"
+#include "project/Env.h"
+#include "project/Helpers.h"
 
 #include <string>
 
@@ -18,9 +19,6 @@ std::string ProjectFileFromCommandLine(std::string commandLine);
 // model codes, UNIFAC file names, the record file name, the last-session file, sizing for two
 // substances and the project reset.
 void InitialiseAtStartup(Env& env, bool decimalComma);
-
-// Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
-std::string ActiveDatabasePath(const ProjectState& st);
 
 // The exit saves the last session for a project without database or with a database in use.
 bool ShouldSaveLastSession(const ProjectState& st);
@@ -42,8 +40,6 @@ namespace qv {
 // The substances' data from the open database, and the data-availability check, after a load.
 void LoadProjectSubstanceData(Env& env);
 void CheckProjectData(Env& env);
-// Opens a database of the kind (6 or 7) through the database dialog; true when its index was read.
-bool OpenDatabase(Env& env, int kind);
 // The data situation report.
 void ShowDataSituation(Env& env);
 }  // namespace qv

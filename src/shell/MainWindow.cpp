@@ -2,11 +2,15 @@
 
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
+#include "definition/ComponentSelectionWindow.h"
+#include "definition/StoichiometryWindow.h"
 #include "shell/FileOpenDialog.h"
-#include "shell/Helpers.h"
+#include "shell/OptionsWindow.h"
+#include "shell/frame/XyEditorMenu.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "shell/StatusReport.h"
 
 #include <QAction>
@@ -24,6 +28,15 @@
 #include <QToolBar>
 
 namespace qv {
+
+// The windows the menus open without needing their classes.
+class FrmR_Input;
+class FrmKModell;
+class FrmConditions;
+class FrmManuInput;
+class FrmBankEdit;
+class FrmJOBACK;
+
 namespace {
 
 constexpr const char* kHelpTopic = "helpTopic";
@@ -59,11 +72,11 @@ MdiQuorvel::~MdiQuorvel() {
   if (app_.mainWindow == this) app_.mainWindow = nullptr;
 }
 
-QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, int helpTopic,
+QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
                              void (MdiQuorvel::*handler)()) {
   auto* a = menu->addAction(caption);
   a->setObjectName(name);
-  if (helpTopic) a->setProperty(kHelpTopic, helpTopic);
+  if (helpTopic != HelpTopic::None) a->setProperty(kHelpTopic, TopicNumber(helpTopic));
   if (handler) connect(a, &QAction::triggered, this, handler);
   items_[name] = a;
   return a;
@@ -78,41 +91,41 @@ void MdiQuorvel::BuildMenus() {
   QMenuBar* bar = menuBar();
   QMenu* data = bar->addMenu("    &Data...");
   data->setObjectName("m1Daten");
-  data->menuAction()->setProperty(kHelpTopic, 80010);
+  data->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::DataMenu));
   items_["m1Daten"] = data->menuAction();
-  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", 80050)->setEnabled(false);
+  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", HelpTopic::OpenDatabase)->setEnabled(false);
   connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { mnuOpenBank_Click(0); });
   items_["mnuOpenBank1"] = data->addSeparator();
   items_["mnuOpenBank1"]->setObjectName("mnuOpenBank1");
-  AddItem(data, "mnuOpenBank2", "open data base *.Z06", 0)->setEnabled(false);
+  AddItem(data, "mnuOpenBank2", "open data base *.Z06", HelpTopic::None)->setEnabled(false);
   connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { mnuOpenBank_Click(2); });
   data->addSeparator()->setObjectName("sep1");
-  AddItem(data, "mnuProjekt_neu", "New project", 80020, &MdiQuorvel::mnuProjekt_Neu_Click);
-  AddItem(data, "mnuLoadLastSession", "Load last session", 0, &MdiQuorvel::mnuLoadLastSession_Click);
-  AddItem(data, "mnuLoadProject", "Load an existing project *.PJ6 ...", 80020,
+  AddItem(data, "mnuProjekt_neu", "New project", HelpTopic::Projects, &MdiQuorvel::mnuProjekt_Neu_Click);
+  AddItem(data, "mnuLoadLastSession", "Load last session", HelpTopic::None, &MdiQuorvel::mnuLoadLastSession_Click);
+  AddItem(data, "mnuLoadProject", "Load an existing project *.PJ6 ...", HelpTopic::Projects,
           &MdiQuorvel::mnuLoadProject_Click);
-  AddItem(data, "mnuSaveProject", "Save actual session as ...", 80021, &MdiQuorvel::mnuSaveProject_Click);
-  AddItem(data, "mnuDatensituation", "Data Diagnosis of the Actual Project", 80025,
+  AddItem(data, "mnuSaveProject", "Save actual session as ...", HelpTopic::SaveProject, &MdiQuorvel::mnuSaveProject_Click);
+  AddItem(data, "mnuDatensituation", "Data Diagnosis of the Actual Project", HelpTopic::DataDiagnosis,
           &MdiQuorvel::mnuDatenSituation_Click);
   data->addSeparator()->setObjectName("sep5");
-  AddItem(data, "mnuStatus", "Status of the project", 80051, &MdiQuorvel::mnuStatus_Click);
+  AddItem(data, "mnuStatus", "Status of the project", HelpTopic::ProjectStatus, &MdiQuorvel::mnuStatus_Click);
   data->addSeparator()->setObjectName("sep7");
-  connect(AddItem(data, "mnuEditXY", "X-Y Editor NEW manual input | Load", 0), &QAction::triggered, this, [this] {
-    app_.UnloadForm(Form::frmManuInput);
-    app_.Show(Form::frmManuInput);
+  connect(AddItem(data, "mnuEditXY", "X-Y Editor NEW manual input | Load", HelpTopic::None), &QAction::triggered, this, [this] {
+    app_.Close<FrmManuInput>();
+    app_.Show<FrmManuInput>();
   });
   data->addSeparator()->setObjectName("sep4");
   mnuEdit_ = data->addMenu("Database editor for ...");
   mnuEdit_->setObjectName("mnuEdit");
   mnuEdit_->menuAction()->setObjectName("mnuEdit");
-  mnuEdit_->menuAction()->setProperty(kHelpTopic, 80040);
+  mnuEdit_->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::DatabaseEditor));
   mnuEdit_->menuAction()->setEnabled(false);
   items_["mnuEdit"] = mnuEdit_->menuAction();
-  for (int i = 1; i <= 12; ++i) {
-    connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), 0), &QAction::triggered,
+  for (int i = 1; i <= kMaxSubstances; ++i) {
+    connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), HelpTopic::None), &QAction::triggered,
             this, [this, i] {
               app_.st.EditKompIndex = i;
-              app_.Show(Form::frmBankEdit);
+              app_.Show<FrmBankEdit>();
             });
   }
   data->addSeparator()->setObjectName("sep2");
@@ -125,73 +138,72 @@ void MdiQuorvel::BuildMenus() {
       {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", 1}}};
   for (const auto& [name, captionMode] : estimations) {
     const int mode = captionMode.second;
-    connect(AddItem(joback, name, captionMode.first, 0), &QAction::triggered, this, [this, mode] {
-      app_.UnloadForm(Form::frmJOBACK);
+    connect(AddItem(joback, name, captionMode.first, HelpTopic::None), &QAction::triggered, this, [this, mode] {
+      app_.Close<FrmJOBACK>();
       app_.st.JobackMode = mode;
-      app_.Show(Form::frmJOBACK);
+      app_.Show<FrmJOBACK>();
     });
   }
   data->addSeparator()->setObjectName("sep6");
-  connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", 0), &QAction::triggered, this,
+  connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", HelpTopic::None), &QAction::triggered, this,
           [this] { app_.dlg.Message(PathText(app_.st.AppPath), "act. working directory", MsgIcon::Information); });
   data->addSeparator()->setObjectName("sep3");
-  connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", 80020), &QAction::triggered, this,
+  connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", HelpTopic::Projects), &QAction::triggered, this,
           [this] { close(); });
 
-  const auto topItem = [&](const char* name, const char* caption, int topic, std::function<void()> f) {
+  const auto topItem = [&](const char* name, const char* caption, HelpTopic topic, std::function<void()> f) {
     QAction* a = bar->addAction(caption);
     a->setObjectName(name);
-    if (topic) a->setProperty(kHelpTopic, topic);
+    a->setProperty(kHelpTopic, TopicNumber(topic));
     connect(a, &QAction::triggered, this, f);
     items_[name] = a;
     return a;
   };
-  topItem("mnuModell", "&Models", 80115, [this] { app_.Show(Form::frmKModell); })->setEnabled(false);
-  topItem("mnuStoechio", "&Stoichiometry", 80110, [this] { app_.Show(Form::frmStoechioMatrix); })->setEnabled(false);
-  topItem("mnuCalc", "&Calculation", 80105, [this] {
-    if (QWidget* w = app_.Show(Form::frmConditions)) w->setFocus();
+  topItem("mnuModell", "&Models", HelpTopic::ModelsMenu, [this] { app_.Show<FrmKModell>(); })->setEnabled(false);
+  topItem("mnuStoechio", "&Stoichiometry", HelpTopic::StoichiometryMenu, [this] { app_.Show<FrmStoechioMatrix>(); })->setEnabled(false);
+  topItem("mnuCalc", "&Calculation", HelpTopic::CalculationMenu, [this] {
+    if (QWidget* w = app_.Show<FrmConditions>()) w->setFocus();
   })->setEnabled(false);
-  topItem("mnuOptions", "&Options", 80107, [this] { app_.ShowModal(Form::frmOptions); });
-  topItem("mnuVantu", "&Units", 0, [this] { mnuVantu_Click(); });
+  topItem("mnuOptions", "&Options", HelpTopic::OptionsMenu, [this] { app_.ShowModal<FrmOptions>(); });
+  topItem("mnuVantu", "&Units", HelpTopic::None, [this] { mnuVantu_Click(); });
   mnuWindow_ = bar->addMenu("&Windows...");
   mnuWindow_->setObjectName("mnuWindow");
-  mnuWindow_->menuAction()->setProperty(kHelpTopic, 80155);
+  mnuWindow_->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::WindowsMenu));
   items_["mnuWindow"] = mnuWindow_->menuAction();
   connect(mnuWindow_, &QMenu::aboutToShow, this, &MdiQuorvel::FillWindowMenu);
 
   QMenu* help = bar->addMenu("&Info/Help");
   help->setObjectName("m92Hilfe");
-  help->menuAction()->setProperty(kHelpTopic, 80080);
+  help->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::InfoMenu));
   items_["m92Hilfe"] = help->menuAction();
-  connect(AddItem(help, "mnuAbout", "About QUORVEL", 80090), &QAction::triggered, this, [this] { app_.ShowHelp(80090); });
+  connect(AddItem(help, "mnuAbout", "About QUORVEL", HelpTopic::About), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::About); });
   help->addSeparator()->setObjectName("Trenn2");
-  connect(AddItem(help, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe", 0), &QAction::triggered, this,
+  connect(AddItem(help, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe", HelpTopic::None), &QAction::triggered, this,
           [this] { ShowHelpHint(); });
-  connect(AddItem(help, "mnuIndex", "Help index", 0), &QAction::triggered, this, [this] { app_.ShowHelp(80095); });
-  connect(AddItem(help, "mnuTip", "Show tips", 0), &QAction::triggered, this, [this] { app_.ShowHelp(11124); });
+  connect(AddItem(help, "mnuIndex", "Help index", HelpTopic::None), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::HelpIndex); });
+  connect(AddItem(help, "mnuTip", "Show tips", HelpTopic::None), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::Tips); });
   help->addSeparator()->setObjectName("Trenn3");
-  AddItem(help, "mnuProjektInfo", "Project info", 0, &MdiQuorvel::mnuStatus_Click);
+  AddItem(help, "mnuProjektInfo", "Project info", HelpTopic::None, &MdiQuorvel::mnuStatus_Click);
   help->addSeparator()->setObjectName("Trenn");
-  connect(AddItem(help, "mnuInfo", "Version and contact ...", 80085), &QAction::triggered, this,
+  connect(AddItem(help, "mnuInfo", "Version and contact ...", HelpTopic::VersionAndContact), &QAction::triggered, this,
           [this] { ShowInfoBox(); });
 
   // The pop-up menu of the X-Y editor; never in the menu bar.
   mnuEdit2_ = new QMenu("PopupMenue frmManuInput", this);
   mnuEdit2_->setObjectName("mnuEdit2");
-  const auto press = [this](const char* button) {
-    if (QWidget* w = app_.IsFormLoaded(Form::frmManuInput) ? app_.Load(Form::frmManuInput) : nullptr)
-      QMetaObject::invokeMethod(w, button);
+  const auto press = [this](void (XyEditorMenu::*command)()) {
+    if (auto* editor = dynamic_cast<XyEditorMenu*>(app_.LoadedWidget(KeyOf<FrmManuInput>()))) (editor->*command)();
   };
-  connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", 0), &QAction::triggered, this, [press] { press("cmdClipboard_Click"); });
-  connect(AddItem(mnuEdit2_, "mnuPaste2", "Paste", 0), &QAction::triggered, this,
-          [press] { press("cmdClipEinfuegen_Click"); });
+  connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", HelpTopic::None), &QAction::triggered, this, [press] { press(&XyEditorMenu::cmdClipboard_Click); });
+  connect(AddItem(mnuEdit2_, "mnuPaste2", "Paste", HelpTopic::None), &QAction::triggered, this,
+          [press] { press(&XyEditorMenu::cmdClipEinfuegen_Click); });
   QMenu* erase = mnuEdit2_->addMenu("Delete");
   erase->setObjectName("mnuErase2");
   items_["mnuErase2"] = erase->menuAction();
-  connect(AddItem(erase, "mnuSubDelNull2", "marked cell(s) => 0", 0), &QAction::triggered, this,
-          [press] { press("cmdEraseSelected_Click"); });
-  connect(AddItem(erase, "mnuSubDelLine2", "remove marked line(s)", 0), &QAction::triggered, this,
-          [press] { press("cmdErase_Click"); });
+  connect(AddItem(erase, "mnuSubDelNull2", "marked cell(s) => 0", HelpTopic::None), &QAction::triggered, this,
+          [press] { press(&XyEditorMenu::cmdEraseSelected_Click); });
+  connect(AddItem(erase, "mnuSubDelLine2", "remove marked line(s)", HelpTopic::None), &QAction::triggered, this,
+          [press] { press(&XyEditorMenu::cmdErase_Click); });
 
   for (QMenu* m : findChildren<QMenu*>()) m->installEventFilter(this);
   installEventFilter(this);
@@ -235,7 +247,7 @@ void MdiQuorvel::BuildToolbar() {
   cmdKStop_ = new QPushButton("Manual K input", this);
   cmdKStop_->setObjectName("cmdKStop");
   cmdKStop_->setToolTip(" can be switched off under 'Options' ");
-  connect(cmdKStop_, &QPushButton::clicked, this, [this] { app_.ShowHelp(25771); });
+  connect(cmdKStop_, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ManualK); });
   items_["cmdKStop"] = toolbar_->addWidget(cmdKStop_);
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -243,7 +255,7 @@ void MdiQuorvel::BuildToolbar() {
   cmdErstnutzer_ = new QPushButton("First steps (german))", this);
   cmdErstnutzer_->setObjectName("cmdErstnutzer");
   cmdErstnutzer_->setStyleSheet("background-color: rgb(255, 255, 192);");
-  connect(cmdErstnutzer_, &QPushButton::clicked, this, [this] { app_.ShowHelp(11223); });
+  connect(cmdErstnutzer_, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::FirstSteps); });
   toolbar_->addWidget(cmdErstnutzer_);
 }
 
@@ -265,7 +277,7 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
     return;
   }
   AfterLoad(kListOfResultsText, false);
-  app_.Show(Form::frmConditions);
+  app_.Show<FrmConditions>();
 }
 
 void MdiQuorvel::AfterLoad(const std::string& messageText, bool noteShown) {
@@ -280,39 +292,25 @@ void MdiQuorvel::AfterLoad(const std::string& messageText, bool noteShown) {
 }
 
 void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
-  if (includeStoffwahl)
-    UnloadForms(app_, {Form::frmStoffwahl});
-  UnloadForms(app_, {Form::frmConditions, Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis,
-                     Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D, Form::frmGraphInput});
+  if (includeStoffwahl) app_.CloseWindows(kComponentSelectionWindow);
+  app_.CloseWindows(kWindowsReplacedByLoad);
 }
 
 void MdiQuorvel::mnuProjekt_Neu_Click() {
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
-  UnloadForms(app_, {Form::frmStoffwahl, Form::frmConditions, Form::frmCalcResults, Form::frmResultTabelle,
-                     Form::frmThAnalysis, Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D,
-                     Form::frmGraphInput});
+  app_.CloseWindows(kWindowsReplacedByNewProject);
   st.ProjectFile.clear();
   st.KompCount = 0;
   // Leaving the window other than by Continue counts as Cancel.
-  if (app_.ShowModal(Form::frmR_Input) != QDialog::Accepted) st.NewProjectCancelled = true;
+  if (app_.ShowModal<FrmR_Input>() != QDialog::Accepted) st.NewProjectCancelled = true;
   if (!st.NewProjectCancelled && !st.NoDbProject && !st.DbLoaded) {
     mnuOpenBank_Click(0);
-    if (st.DbCount > 0) app_.Show(Form::frmStoffwahl);
+    if (st.DbCount > 0) app_.Show<FrmStoffwahl>();
   }
 }
 
-void MdiQuorvel::mnuOpenBank_Click(int index) {
-  ProjectState& st = app_.st;
-  const int kind = index == 2 ? 6 : 7;
-  UnloadForms(app_, {Form::frmConditions, Form::frmStoffwahl, Form::frmCalcResults, Form::frmResultTabelle,
-                     Form::frmThAnalysis, Form::frmKModell, Form::frmStoechioMatrix, Form::frmGraph2D,
-                     Form::frmGraphInput});
-  if (!OpenDatabase(app_.env, kind)) return;
-  for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app_.SetMenuEnabled(m, false);
-  st.KompCount = 0;
-  app_.Show(Form::frmStoffwahl);
-}
+void MdiQuorvel::mnuOpenBank_Click(int index) { FrmStoffwahl::OpenDatabase(app_, index == 2 ? kDbZ06 : kDbZ07); }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
   ProjectState& st = app_.st;
@@ -322,9 +320,9 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
   st.ProjectFile = st.LastSessionFile;
   if (outcome == LoadOutcome::Loaded) {
     AfterLoad(kListOfResultText, false);
-    app_.Show(Form::frmKModell);
+    app_.Show<FrmKModell>();
   } else {
-    UnloadProjectForms(app_);
+    app_.CloseWindows(kProjectWindows);
     ResetProject(st, app_);
   }
 }
@@ -334,7 +332,7 @@ void MdiQuorvel::mnuLoadProject_Click() {
   if (outcome != OpenDialogOutcome::Loaded) return;
   CloseProjectWindowsForLoad(false);
   AfterLoad("", true);
-  app_.Show(Form::frmKModell);
+  app_.Show<FrmKModell>();
 }
 
 void MdiQuorvel::mnuSaveProject_Click() {
@@ -357,17 +355,10 @@ void MdiQuorvel::mnuSaveProject_Click() {
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
 
 void MdiQuorvel::mnuStatus_Click() {
+  // While the stoichiometry window is open, the report tells its own test of the matrix.
   std::optional<int> stoechioTest;
-  if (app_.IsFormLoaded(Form::frmStoechioMatrix)) stoechioTest = StoechioTestOfWindow();
+  if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) stoechioTest = matrix->Stoechio_Test();
   ShowStatusReport(app_.env, stoechioTest);
-}
-
-// The stoichiometry window's own test of the matrix it shows.
-int MdiQuorvel::StoechioTestOfWindow() {
-  int result = 0;
-  if (QWidget* w = app_.Load(Form::frmStoechioMatrix))
-    QMetaObject::invokeMethod(w, "Stoechio_Test", Q_RETURN_ARG(int, result));
-  return result;
 }
 
 void MdiQuorvel::mnuVantu_Click() {
@@ -477,10 +468,10 @@ bool MdiQuorvel::eventFilter(QObject* watched, QEvent* event) {
       if (!topic) topic = menu->menuAction()->property(kHelpTopic).toInt();
     } else if (watched == this) {
       QAction* a = menuBar()->activeAction();
-      topic = a ? a->property(kHelpTopic).toInt() : 80010;
+      topic = a ? a->property(kHelpTopic).toInt() : TopicNumber(HelpTopic::DataMenu);
     }
     if (topic) {
-      app_.ShowHelp(topic);
+      app_.ShowHelp(static_cast<HelpTopic>(topic));
       return true;
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // mdiQuorvel: the main window, the frame in which every other window of the main program opens.
-#include "shell/App.h"
+#include "shell/frame/App.h"
+#include "shell/frame/MainFrame.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -15,7 +16,7 @@ class QToolBar;
 
 namespace qv {
 
-class MdiQuorvel : public QMainWindow {
+class MdiQuorvel : public QMainWindow, public MainFrame {
   Q_OBJECT
  public:
   explicit MdiQuorvel(App& app);
@@ -36,11 +37,11 @@ class MdiQuorvel : public QMainWindow {
   // The exit routine; false when the user cancelled the save question.
   bool mnuExit_Click();
 
-  // Window hooks, called through App.
-  void ShowChild(QWidget* w);
-  void SetMenuEnabled(Menu m, bool on);
-  void SetKStopVisible(bool visible);
-  void SetSubstanceMenuItem(int i, bool visible, const QString& caption);
+  // MainFrame: the window hooks, called through App.
+  void ShowChild(QWidget* w) override;
+  void SetMenuEnabled(Menu m, bool on) override;
+  void SetKStopVisible(bool visible) override;
+  void SetSubstanceMenuItem(int i, bool visible, const QString& caption) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
   QAction* Item(const QString& name) const;  // a menu item or tool-bar command by its name
@@ -58,7 +59,7 @@ class MdiQuorvel : public QMainWindow {
  private:
   void BuildMenus();
   void BuildToolbar();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, int helpTopic,
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
                    void (MdiQuorvel::*handler)() = nullptr);
   void AfterLoad(const std::string& messageText, bool noteShown);
   void CloseProjectWindowsForLoad(bool includeStoffwahl);
@@ -66,7 +67,6 @@ class MdiQuorvel : public QMainWindow {
   void ShowHelpHint();
   void FillWindowMenu();
   void MDIForm_Resize();
-  int StoechioTestOfWindow();
 
   App& app_;
   QMdiArea* mdi_;

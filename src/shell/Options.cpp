@@ -1,28 +1,13 @@
 #include "shell/Options.h"
 
-namespace qv {
+#include "common/Index.h"
 
-void SetStandardOptions(ProjectState& st, ShellUi& ui) {
-  st.ManualK = false;
-  ui.SetKStopVisible(KStopVisible(st));
-  st.RefSystem = 1;
-  st.Tu = 298.15;
-  st.pu = 101.325;
-  st.GMinProcedure = 1;
-  st.Trennzeichen = ";";
-  st.CpWarnungAus = false;
-  st.StoechTestAus = false;
-  st.HLV_Method = 2;
-  st.NP = 120;
-  st.XiStandard = true;
-  st.TcritCheckAus = false;
-  st.ExergieTabelle = 1;
-}
+namespace qv {
 
 std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
   std::array<bool, 3> usable{true, true, true};
   for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i) {
-    const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
+    const KompRec& k = st.Komp[Idx(i)];
     if (k.Ex0Chem == 0) usable[0] = false;
     if (k.DbWert1 == 0) usable[1] = false;
     if (k.DbWert2 == 0) usable[2] = false;
@@ -34,10 +19,10 @@ int ExergyTableButton(int stored, const std::array<bool, 3>& usable) {
   if (!usable[0] && !usable[1] && !usable[2]) return -1;
   if (stored < 0 || stored > 3) return -1;
   const int chosen = stored <= 1 ? 0 : stored - 1;
-  if (usable[static_cast<std::size_t>(chosen)]) return chosen;
+  if (usable[Idx(chosen)]) return chosen;
   static constexpr int kFallback[3][2] = {{1, 2}, {0, 2}, {0, 1}};
   for (int candidate : kFallback[chosen])
-    if (usable[static_cast<std::size_t>(candidate)]) return candidate;
+    if (usable[Idx(candidate)]) return candidate;
   return -1;
 }
 

@@ -1,15 +1,11 @@
 #pragma once
 // The option values: their standard values and the rules of the options window.
-#include "shell/Env.h"
+#include "project/Env.h"
+#include "project/StandardOptions.h"
 
 #include <array>
 
 namespace qv {
-
-void SetStandardOptions(ProjectState& st, ShellUi& ui);
-
-// The main window shows its manual-K button exactly for a database project with ManualK.
-inline bool KStopVisible(const ProjectState& st) { return !st.NoDbProject && st.ManualK; }
 
 // Table k (0..2) of the element exergies is usable when every substance has a non-zero chemical
 // standard exergy for it (Ex0Chem, DbWert1, DbWert2).

@@ -1,8 +1,12 @@
 #include "shell/OptionsWindow.h"
 
+#include "common/Index.h"
+
 #include "common/NumberText.h"
+#include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
-#include "shell/Helpers.h"
+#include "definition/StoichiometryWindow.h"
+#include "project/Helpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -76,7 +80,7 @@ int FrmOptions::Selected(const QList<QRadioButton*>& group) {
   return -1;
 }
 
-FrmOptions::FrmOptions(App& app) : FormDialog(app, Form::frmOptions) {
+FrmOptions::FrmOptions(App& app) : FormDialog(app) {
   setObjectName("frmOptions");
   setWindowTitle("Options");
   tabOptions = new QTabWidget(this);
@@ -103,7 +107,7 @@ FrmOptions::FrmOptions(App& app) : FormDialog(app, Form::frmOptions) {
   layout->addWidget(tabOptions);
   layout->addLayout(row);
 
-  connect(cmdOptionHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(13000); });
+  connect(cmdOptionHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::Options); });
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   connect(cmdSetStandard, &QPushButton::clicked, this, [this] { cmdSetStandard_Click(); });
@@ -132,7 +136,7 @@ QWidget* FrmOptions::GeneralPage() {
   optNewton = OptionArray(page, l, "optNewton", {"NEWTON's procedure", "NAPHTALI's procedure"}, 1);
   auto* help = HelpButton(page, "cmdNewtonHelp");
   l->addWidget(help);
-  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(12440); });
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::GMinimisation); });
   layout->addStretch();
   for (QCheckBox* box : {chkManual_K, chkStoechTestAus, chkTcritSperre}) BoldWhenTicked(box);
   return page;
@@ -156,7 +160,7 @@ QWidget* FrmOptions::FunctionsPage() {
   optRef[1]->setToolTip(" basing on standard enthalpy of formation and standard conventional entropy   ");
   auto* help = HelpButton(page, "cmdRefHelp");
   l->addWidget(help);
-  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(12475); });
+  connect(help, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ReferenceState); });
   layout->addWidget(Frame(page, "fraUmgebung", "Surrounding conditions", l));
   txtTu = new QLineEdit(page);
   txtTu->setObjectName("txtTu");
@@ -182,7 +186,10 @@ QWidget* FrmOptions::FunctionsPage() {
   BoldWhenTicked(chkCpWarnung);
   layout->addStretch();
 
-  for (QLineEdit* box : {txtTu, txtpu}) box->installEventFilter(this);
+  for (QLineEdit* box : {txtTu, txtpu}) {
+    SelectAllOnFocus(box);
+    FilterNumericKeys(box);
+  }
   connect(txtTu, &QLineEdit::textChanged, this, [this](const QString& t) { tu_ = NumericPrefix(ToAnsi(t)); });
   connect(txtpu, &QLineEdit::textChanged, this, [this](const QString& t) { pu_ = NumericPrefix(ToAnsi(t)); });
   return page;
@@ -268,7 +275,7 @@ void FrmOptions::Form_Load() {
   txtXi[1]->setText(NumberText(s.XiEnd));
 
   const auto usable = UsableExergyTables(s);
-  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(usable[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(usable[Idx(k)]);
   if (!usable[0] && !usable[1] && !usable[2]) {
     lblExergieWarnung->setText("None of the tables is suited for all substances.\r\nCalculation of exergy not possible");
     s.ExergieTabelle = 0;
@@ -296,17 +303,15 @@ void FrmOptions::cmdOK_Click() {
   e.stoechTestOff = chkStoechTestAus->isChecked();
   const OptionsApplyResult r = ApplyOptions(env(), e, gMinAtOpen_, manualKAtOpen_);
   if (r.closeResultWindows)
-    UnloadForms(app_, {Form::frmCalcResults, Form::frmResultTabelle, Form::frmThAnalysis, Form::frmGraph2D,
-                       Form::frmGraphInput});
+    app_.CloseWindows(kResultWindows);
   if (r.resetXiBoxes) {
     txtXi[0]->setText(NumberText(st().XiBegin));
     txtXi[1]->setText(NumberText(st().XiEnd));
   }
   if (r.refused) return;
   if (r.manualKRefused) chkManual_K->setChecked(false);
-  if (QWidget* stoechio = app_.IsFormLoaded(Form::frmStoechioMatrix) ? app_.Load(Form::frmStoechioMatrix) : nullptr)
-    QMetaObject::invokeMethod(stoechio, "ApplyStoechTestSwitch", Q_ARG(bool, st().StoechTestAus));
-  if (r.manualKChanged) UnloadProjectForms(app_);
+  if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
+  if (r.manualKChanged) app_.CloseWindows(kProjectWindows);
   accept();
   close();
 }
@@ -320,7 +325,7 @@ void FrmOptions::cmdSetStandard_Click() {
   SetStandardOptions(st(), app_);
   App& app = app_;
   close();
-  app.Show(Form::frmOptions);
+  app.Show<FrmOptions>();
 }
 
 void FrmOptions::keyPressEvent(QKeyEvent* event) {
@@ -329,31 +334,10 @@ void FrmOptions::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_F1) {
-    app_.ShowHelp(13000);
+    app_.ShowHelp(HelpTopic::Options);
     return;
   }
   FormDialog::keyPressEvent(event);
-}
-
-// The numeric key filter of the surroundings' boxes.
-bool FrmOptions::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == txtTu || watched == txtpu) && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->text().isEmpty())
-      return false;
-    int code = key->text().at(0).unicode();
-    if (key->key() == Qt::Key_Backspace) code = 8;
-    if (key->key() == Qt::Key_Delete) code = 127;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) code = 13;
-    if (!IsNumericKey(code)) return true;
-    if (code == '.' && key->text() == ",") {
-      static_cast<QLineEdit*>(watched)->insert(".");
-      return true;
-    }
-  }
-  if ((watched == txtTu || watched == txtpu) && event->type() == QEvent::FocusIn)
-    QMetaObject::invokeMethod(watched, "selectAll", Qt::QueuedConnection);
-  return FormDialog::eventFilter(watched, event);
 }
 
 }  // namespace qv

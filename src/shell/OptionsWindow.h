@@ -1,6 +1,6 @@
 #pragma once
 // frmOptions: the options window.
-#include "shell/FormBase.h"
+#include "shell/frame/FormBase.h"
 #include "shell/Options.h"
 
 #include <QList>
@@ -51,7 +51,6 @@ class FrmOptions : public FormDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* GeneralPage();

@@ -1,10 +1,13 @@
 #include "shell/ProjectFile.h"
 
+#include "common/Index.h"
+
+#include "common/CheckedFile.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,22 +44,22 @@ class ProjectReader {
     return true;
   }
   bool Numbers(std::vector<double>& out, int n, const char* what) {
-    out.assign(static_cast<std::size_t>(n), 0.0);
+    out.assign(Idx(n), 0.0);
     for (auto& v : out)
       if (!Number(v, what)) return false;
     return true;
   }
   bool Bools(std::vector<bool>& out, int n, const char* what) {
-    out.assign(static_cast<std::size_t>(n), false);
+    out.assign(Idx(n), false);
     for (int i = 0; i < n; ++i) {
       bool b = false;
       if (!Bool(b, what)) return false;
-      out[static_cast<std::size_t>(i)] = b;
+      out[Idx(i)] = b;
     }
     return true;
   }
   bool Codes(std::vector<int>& out, int n, std::initializer_list<int> allowed, const char* what) {
-    out.assign(static_cast<std::size_t>(n), 0);
+    out.assign(Idx(n), 0);
     for (auto& v : out)
       if (!Code(v, allowed, what)) return false;
     return true;
@@ -153,9 +156,11 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
 
 // Fields 24 to 40: models, model options, settings and the binary parameters.
 bool ReadModels(ProjectReader& in, ProjectFileData& d) {
-  if (!in.Code(d.geModel, {0, 1, 2, 5, 6}, "activity-coefficient model") ||
+  if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
+               "activity-coefficient model") ||
       !in.Int(d.geParUnit, 0, 3, "parameter unit") ||
-      !in.Code(d.vapourModel, {-1, 0, 1, 4, 5}, "vapour-phase model") ||
+      !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
+               "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
       !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
       !in.Int(d.mixingRule, 1, 5, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
@@ -174,8 +179,8 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
       !in.Number(d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
-  if (d.tu == 0) d.tu = 298.15;
-  if (d.pu == 0) d.pu = 101.325;
+  if (d.tu == 0) d.tu = kStandardTemperature;
+  if (d.pu == 0) d.pu = kStandardPressure;
   float reserved = 0;
   if (!in.Bool(d.manualK, "manual K switch") || !in.Single(reserved, "reserved value") ||
       !in.Single(reserved, "reserved value"))
@@ -193,7 +198,8 @@ std::string Quoted(const std::string& s) { return QuotedField(s); }
 }  // namespace
 
 bool HasBinaryParameterBlock(int geModel, int vapourModel) {
-  return (geModel > 0 && geModel != 5 && geModel != 6) || vapourModel > 0;
+  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
+         vapourModel > kGasIdeal;
 }
 
 std::string ProjectDatabaseTitle(const ProjectState& st) { return FileTitle(ActiveDatabasePath(st)); }
@@ -211,24 +217,23 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
                                            const std::string& dbTitle) {
   const int n = st.KompCount, r = st.ReactionCount, a = st.ActiveReactionCount;
-  const auto idx = [](int i) { return static_cast<std::size_t>(i); };
   std::vector<std::string> out = {date, st.ProjectComment, PrintInteger(st.NoDbProject ? -1 : 0),
                                   PrintInteger(n), PrintInteger(r), PrintInteger(a)};
   if (!st.NoDbProject) {
-    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(idx(i)).Formel.str() + st.Komp.at(idx(i)).Name.str());
+    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).Formel.str() + st.Komp.at(Idx(i)).Name.str());
     out.push_back(dbTitle);
-    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(idx(i)).CASNr.str());
+    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).CASNr.str());
   } else {
     for (int i = 1; i <= n; ++i) {
-      const KompRec& k = st.Komp.at(idx(i));
+      const KompRec& k = st.Komp.at(Idx(i));
       out.push_back(Quoted(k.Name.str()));
       out.push_back(GeneralSingle(k.M));
       out.push_back(Quoted(k.Formel.str()));
     }
-    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.DeltaRG0.at(idx(j))));
+    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.DeltaRG0.at(Idx(j))));
   }
-  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureS.at(idx(i))));
-  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureL.at(idx(i))));
+  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureS.at(Idx(i))));
+  for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureL.at(Idx(i))));
   out.push_back(PrintInteger(-1));
   out.push_back(PrintInteger(st.RankTestResult));
   out.push_back(PrintInteger(st.CpWarnungAus ? -1 : 0));
@@ -236,25 +241,25 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   out.push_back(StrNumber(st.T_Input));
   out.push_back(StrNumber(st.p_Input));
   out.push_back(PrintInteger(st.InputUnit));
-  for (int i = 1; i <= n; ++i) out.push_back(StrNumber(st.n0.at(idx(i))));
+  for (int i = 1; i <= n; ++i) out.push_back(StrNumber(st.n0.at(Idx(i))));
   for (int j = 1; j <= r; ++j)
-    for (int i = 1; i <= n; ++i) out.push_back(GeneralNumber(st.Nu[idx(i)][idx(j)]));
-  for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(idx(j))));
+    for (int i = 1; i <= n; ++i) out.push_back(GeneralNumber(st.Nu[Idx(i)][Idx(j)]));
+  for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(Idx(j))));
   out.push_back(PrintInteger(st.GEModel));
   out.push_back(PrintInteger(st.GEParUnit));
   out.push_back(PrintInteger(st.VapourModel));
-  for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(idx(i))));
+  for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(Idx(i))));
   out.push_back(PrintInteger(st.UlichOption));
   out.push_back(JoinFields({std::to_string(st.MixingRule), "1"}));
   for (int i = 1; i <= n; ++i)
-    out.push_back(st.NoDbProject ? GeneralNumber(st.MolVolCond.at(idx(i))) : GeneralSingle(st.Komp.at(idx(i)).ExIG));
+    out.push_back(st.NoDbProject ? GeneralNumber(st.MolVolCond.at(Idx(i))) : GeneralSingle(st.Komp.at(Idx(i)).ExIG));
   out.push_back(BoolField(st.XiGiven));
   if (st.XiGiven)
-    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.XiInput.at(idx(j))));
+    for (int j = 1; j <= a; ++j) out.push_back(GeneralNumber(st.XiInput.at(Idx(j))));
   out.push_back("1");
   for (int i = 1; i <= n; ++i) {
-    const int vp = st.VpEquation.at(idx(i));
-    out.push_back(PrintInteger(st.UseHenry.at(idx(i)) ? -vp : vp));
+    const int vp = st.VpEquation.at(Idx(i));
+    out.push_back(PrintInteger(st.UseHenry.at(Idx(i)) ? -vp : vp));
   }
   out.push_back(st.TcritCheckAus ? "1" : "0");
   out.push_back(BoolField(st.InputModeK));
@@ -286,16 +291,13 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
                                 " File comment (optional) ", st.ProjectComment);
     st.ProjectComment = answer.value_or("");
   }
-  std::vector<std::string> lines;
-  try {
-    lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
-  } catch (const std::exception&) {
+  if (!HoldsProject(st)) {
     env.dlg.Message("The project is not completely defined and cannot be saved.",
                     "Execution not possible", MsgIcon::Critical);
     return false;
   }
   std::string error;
-  if (!WriteTextLines(fileName, lines, &error)) {
+  if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error)) {
     env.dlg.Message("The project file " + fileName + " could not be written." + kCrLf + error,
                     "ERROR", MsgIcon::Critical);
     return false;
@@ -307,11 +309,10 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
 LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb) {
   allFound = true;
   std::vector<std::string> lines;
-  std::string readError;
   ProjectFileData data;
   ProjectFileError error;
-  if (!ReadTextLines(fileName, lines, &readError)) {
-    error = {"The project file cannot be read: " + readError, kLoadTitle, MsgIcon::None, false};
+  if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
+    error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false};
   } else if (ParseProjectFile(lines, data, error)) {
     return ApplyProjectFile(env, data, allFound, keepActiveDb);
   }
@@ -327,7 +328,6 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
     if (found != LoadOutcome::Loaded) return found;
   }
 
-  const auto at = [](int i) { return static_cast<std::size_t>(i); };
   st.NoDbProject = d.noDb;
   st.ManualK = d.noDb;
   env.ui.SetKStopVisible(false);
@@ -343,20 +343,20 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
     SizeIndexForProjectWithoutDatabase(st);
     st.CpWarnungAus = true;
     for (int i = 1; i <= d.N; ++i) {
-      const auto& sub = d.substances[at(i - 1)];
-      st.KompDbIndex[at(i)] = i;
-      st.Komp[at(i)].Name = sub.name;
-      st.Komp[at(i)].M = sub.M;
-      st.Komp[at(i)].Formel = sub.formula;
+      const auto& sub = d.substances[Idx(i - 1)];
+      st.KompDbIndex[Idx(i)] = i;
+      st.Komp[Idx(i)].Name = sub.name;
+      st.Komp[Idx(i)].M = sub.M;
+      st.Komp[Idx(i)].Formel = sub.formula;
     }
-    for (int a = 1; a <= d.A && a <= d.R; ++a) st.DeltaRG0[at(a)] = d.deltaRG0[at(a - 1)];
+    for (int a = 1; a <= d.A && a <= d.R; ++a) st.DeltaRG0[Idx(a)] = d.deltaRG0[Idx(a - 1)];
   } else {
-    for (int i = 1; i <= d.N; ++i) st.KompDbIndex[at(i)] = positions[at(i - 1)];
+    for (int i = 1; i <= d.N; ++i) st.KompDbIndex[Idx(i)] = positions[Idx(i - 1)];
   }
   for (int i = 1; i <= d.N; ++i) {
-    st.PureS[at(i)] = d.pureS[at(i - 1)];
-    st.PureL[at(i)] = d.pureL[at(i - 1)];
-    st.n0[at(i)] = d.n0[at(i - 1)];
+    st.PureS[Idx(i)] = d.pureS[Idx(i - 1)];
+    st.PureL[Idx(i)] = d.pureL[Idx(i - 1)];
+    st.n0[Idx(i)] = d.n0[Idx(i - 1)];
   }
   st.RankTestResult = d.rankTestResult;
   st.CpWarnungAus = d.cpWarnungAus;
@@ -364,29 +364,29 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
   st.p_Input = d.p;
   st.InputUnit = d.inputUnit;
   for (int r = 1; r <= d.R; ++r)
-    for (int i = 1; i <= d.N; ++i) st.Nu[at(i)][at(r)] = d.nu[at(r - 1)][at(i - 1)];
-  for (int a = 1; a <= d.A; ++a) st.ActiveReaction[at(a)] = d.activeReaction[at(a - 1)];
+    for (int i = 1; i <= d.N; ++i) st.Nu[Idx(i)][Idx(r)] = d.nu[Idx(r - 1)][Idx(i - 1)];
+  for (int a = 1; a <= d.A; ++a) st.ActiveReaction[Idx(a)] = d.activeReaction[Idx(a - 1)];
   for (int r = 1; r <= d.R; ++r)
-    st.ReactionActive[at(r)] =
+    st.ReactionActive[Idx(r)] =
         std::find(d.activeReaction.begin(), d.activeReaction.end(), r) != d.activeReaction.end();
   st.GEModel = d.geModel;
   st.GEParUnit = d.geParUnit;
   st.VapourModel = d.vapourModel;
-  for (int i = 1; i <= d.N; ++i) st.CpEquation[at(i)] = d.cpEquation[at(i - 1)];
+  for (int i = 1; i <= d.N; ++i) st.CpEquation[Idx(i)] = d.cpEquation[Idx(i - 1)];
   st.UlichOption = d.ulichOption;
   st.MixingRule = d.mixingRule;
   for (int i = 1; i <= static_cast<int>(d.field30.size()); ++i) {
     if (d.noDb)
-      st.MolVolCond[at(i)] = d.field30[at(i - 1)];
+      st.MolVolCond[Idx(i)] = d.field30[Idx(i - 1)];
     else
-      st.Komp[at(i)].ExIG = static_cast<float>(d.field30[at(i - 1)]);
+      st.Komp[Idx(i)].ExIG = static_cast<float>(d.field30[Idx(i - 1)]);
   }
   st.XiGiven = d.xiGiven;
-  for (int a = 1; a <= static_cast<int>(d.xiInput.size()); ++a) st.XiInput[at(a)] = d.xiInput[at(a - 1)];
+  for (int a = 1; a <= static_cast<int>(d.xiInput.size()); ++a) st.XiInput[Idx(a)] = d.xiInput[Idx(a - 1)];
   for (int i = 1; i <= static_cast<int>(d.vpEquation.size()); ++i) {
-    const int v = d.vpEquation[at(i - 1)];
-    st.UseHenry[at(i)] = v < 0;
-    st.VpEquation[at(i)] = v < 0 ? -v : v;
+    const int v = d.vpEquation[Idx(i - 1)];
+    st.UseHenry[Idx(i)] = v < 0;
+    st.VpEquation[Idx(i)] = v < 0 ? -v : v;
   }
   st.TcritCheckAus = d.tcritCheckAus;
   st.InputModeK = d.inputModeK;
@@ -413,7 +413,7 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   std::vector<std::string> lines;
   ProjectFileData d;
   ProjectFileError error;
-  if (!ReadTextLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
+  if (!ReadCheckedLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
     env.dlg.Message("Project file not in order" + d.dbTitle, "ERROR", MsgIcon::Critical);
     preview = {};
     return false;

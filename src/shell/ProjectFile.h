@@ -1,7 +1,7 @@
 #pragma once
 // Project files *.PJ6 and the last-session file: 40 fields of locale-independent ANSI text with
 // CR LF line ends, written and read in one pass in the same order.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <functional>
 #include <string>
@@ -46,7 +46,7 @@ struct ProjectFileData {
   bool tcritCheckAus = false;
   bool inputModeK = false;
   int phaseChoice = 1, stateDefinition = 1, reakTyp = 1;
-  double tu = 298.15, pu = 101.325;
+  double tu = kStandardTemperature, pu = kStandardPressure;
   int exergieTabelle = 1;
   bool manualK = false;
   std::vector<float> binaryPar;  // 20 values per pair i < j in file order
@@ -99,9 +99,6 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFou
 // changed, Failed when the project's database has replaced it. Every refusal shows its message.
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions);
-
-// A project without database keeps its substances in a database index of 12 positions.
-void SizeIndexForProjectWithoutDatabase(ProjectState& st);
 
 // The last-session file is recognised by its name, in any case.
 bool IsLastSessionFile(const std::string& fileName);

@@ -2,9 +2,11 @@
 // the title the file stores, and its substances, found by their CAS numbers.
 #include "shell/ProjectFile.h"
 
+#include "common/Index.h"
+
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 #include "shell/MainLogic.h"
 
 #include <cctype>
@@ -71,11 +73,6 @@ std::string MissingSubstancesText(const std::vector<std::string>& missing) {
 
 }  // namespace
 
-void SizeIndexForProjectWithoutDatabase(ProjectState& st) {
-  st.DbCount = 12;
-  RedimDatabaseIndex(st, 12);
-}
-
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions) {
   ProjectState& st = env.st;
@@ -88,12 +85,10 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepA
                       "Message from Sub LoadProject", MsgIcon::None);
       return LoadOutcome::Refused;
     }
-    bool empty = false, failed = false;
-    ReadDatabaseIndex(st, kind, path, empty, failed);
-    if (!empty && !failed) {
+    if (ReadDatabaseIndex(st, kind, path).Read()) {
       st.DbLoaded = true;
       st.DbKind = kind;
-      (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = path;
+      (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
       failure = LoadOutcome::Failed;  // the database in use has changed
     } else if (st.DbLoaded) {
       env.dlg.Message("Database of the project " + path + " not found or empty resp." + kCrLf + kCrLf +
@@ -129,15 +124,14 @@ void PreviewDatabaseSubstances(Env& env, const ProjectFileData& d, ProjectPrevie
   ProjectState& st = env.st;
   const DatabaseSnapshot before(st);
   const int kind = DatabaseKindOfTitle(preview.dbTitle);
-  bool empty = true, failed = true;
-  if (kind != 0 && FolderOf(preview.dbTitle).empty()) ReadDatabaseIndex(st, kind, preview.dbTitle, empty, failed);
-  preview.databaseOk = !empty && !failed;
+  preview.databaseOk = kind != kDbNone && FolderOf(preview.dbTitle).empty() &&
+                       ReadDatabaseIndex(st, kind, preview.dbTitle).Read();
   if (!preview.databaseOk) before.Restore(st);
   for (std::size_t i = 0; i < d.cas.size(); ++i) {
     std::string cas = d.cas[i];
     const int position = (preview.databaseOk || before.loaded) ? FindDbIndexByCAS(st, cas) : 0;
     if (position > 0)
-      preview.text += st.DbName.at(static_cast<std::size_t>(position)).str();
+      preview.text += st.DbName.at(Idx(position)).str();
     else if (preview.databaseOk)
       preview.text += "Substance " + std::to_string(i + 1) + " not involved in the database of this project";
     else

@@ -1,5 +1,7 @@
 #include "shell/StatusReport.h"
 
+#include "common/Index.h"
+
 #include "common/Dialogs.h"
 #include "common/FixedText.h"
 #include "database/Unifac.h"
@@ -42,12 +44,12 @@ std::string BuildStatusReport(const ProjectState& st, std::optional<int> stoechi
 
   s += nl + nl + "Substances: ";
   for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i) {
-    const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
+    const KompRec& k = st.Komp[Idx(i)];
     s += nl + "    ";
     if (st.NoDbProject) {
       s += k.Name.str();
     } else {
-      const int position = i < static_cast<int>(st.KompDbIndex.size()) ? st.KompDbIndex[static_cast<std::size_t>(i)] : 0;
+      const int position = i < static_cast<int>(st.KompDbIndex.size()) ? st.KompDbIndex[Idx(i)] : 0;
       s += PadRight(k.Formel.str(), 12) + PadRight(k.CASNr.str(), 20) + k.Name.trimmed() + " (ser. no." +
            std::to_string(position) + ")";
     }

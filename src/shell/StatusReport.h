@@ -1,6 +1,6 @@
 #pragma once
 // The project status report of the main window.
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 // QUORVEL_LE: the main program.
 #include "common/gui/QtDialogs.h"
-#include "shell/App.h"
+#include "shell/frame/App.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 

@@ -10,10 +10,11 @@ namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-constexpr int kMaxDecimalDigits = 7;       // the digits of a coefficient in the files
+constexpr int kMaxDecimalDigits = 7;                // the digits of a coefficient in the files
 constexpr double kExactLimit = 4503599627370496.0;  // 2^52: whole numbers above it lose exactness
 constexpr double kInexactZero = 1e-12;
-constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it     // relative size of a remainder taken as zero without exactness
+constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it     // relative
+                                             // size of a remainder taken as zero without exactness
 
 // The greatest common divisor of whole numbers held in doubles.
 double Gcd(double a, double b) {

@@ -8,10 +8,10 @@ constexpr double kReferenceTemperature = 298.15;  // K
 
 // The conditions the solver computes at, far beyond every property function's range: outside
 // them a temperature or pressure is an input error, never a number that overflows somewhere.
-constexpr double kLowestTemperature = 1;       // K
-constexpr double kHighestTemperature = 1e5;    // K
-constexpr double kLowestPressure = 1e-10;      // kPa
-constexpr double kHighestPressure = 1e10;      // kPa
+constexpr double kLowestTemperature = 1;     // K
+constexpr double kHighestTemperature = 1e5;  // K
+constexpr double kLowestPressure = 1e-10;    // kPa
+constexpr double kHighestPressure = 1e10;    // kPa
 inline bool TemperatureInRange(double T) { return T >= kLowestTemperature && T <= kHighestTemperature; }
 inline bool PressureInRange(double p) { return p >= kLowestPressure && p <= kHighestPressure; }
 // An equilibrium constant beyond e^(+-1E5) is no chemistry: its delta(R)G0 is an input error.

@@ -194,8 +194,7 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
   return q;
 }
 
-bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
-                    double& value) {
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x, double& value) {
   // Columns: x+ (n), x- (n), slacks of the a rows (m), slacks of the bound rows (2n), rhs.
   const int n = static_cast<int>(c.size());
   const int m = static_cast<int>(a.size());
@@ -205,8 +204,7 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
   Mat t(rows + 1, cols);  // last row: objective (reduced costs)
   std::vector<int> basis(static_cast<std::size_t>(rows));
   for (int k = 0; k < m; ++k) {
-    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)]))
-      return false;
+    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)])) return false;
     for (int j = 0; j < n; ++j) {
       const double v = a[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
       if (!std::isfinite(v)) return false;
@@ -243,8 +241,10 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
       x.assign(static_cast<std::size_t>(n), 0.0);
       for (int k = 0; k < rows; ++k) {
         const int v = basis[static_cast<std::size_t>(k)];
-        if (v < n) x[static_cast<std::size_t>(v)] += t(k, rhs);
-        else if (v < 2 * n) x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
+        if (v < n)
+          x[static_cast<std::size_t>(v)] += t(k, rhs);
+        else if (v < 2 * n)
+          x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
       }
       value = Dot(c, x);
       return std::isfinite(value);

@@ -59,7 +59,6 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance = 1e-10);
 // Maximises c.x subject to a_k.x <= b_k (every b_k >= 0, so x = 0 is feasible) and
 // -bound <= x_r <= bound, by the simplex method with Bland's rule. False when the iteration
 // limit is reached or the data are not finite.
-bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
-                    double& value);
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x, double& value);
 
 }  // namespace qv::thermo

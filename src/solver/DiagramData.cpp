@@ -19,8 +19,10 @@ bool PathPressure(const SystemModel& m, const EquilibriumProblem& pr, const std:
   }
   S gas = 0, condensed = 0;
   for (std::size_t i = 0; i < n.size(); ++i) {
-    if (m.species[i].pure) condensed += n[i] * S(m.species[i].v);
-    else gas += n[i];
+    if (m.species[i].pure)
+      condensed += n[i] * S(m.species[i].v);
+    else
+      gas += n[i];
   }
   const S room = S(pr.V) - condensed;
   if (!(Value(room) > 0)) return false;
@@ -43,7 +45,7 @@ double Total(const std::vector<double>& n) {
 }  // namespace
 
 solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumProblem& pr, const Stage2Task& t,
-                                     const Stage2Output& o) {
+                                       const Stage2Output& o) {
   using solverfiles::ResultNumber;
   const bool isochoric = pr.held == HeldConstant::TemperatureVolume;
   solverfiles::DiagramData d;
@@ -98,10 +100,31 @@ solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumPr
     }
     double amount = 0;
     for (const Jet& j : n) amount += j.v;
-    solverfiles::DiagramRow row{"P" + std::to_string(k + 1), xi,
-                                {amount, t.T, p.v, s.V.v, s.S_.v, t.T * s.S_.v, s.G.v, s.A.v, s.H.v, s.U.v,
-                                 isochoric ? s.A.d1 : s.G.d1, lnProduct, s.G.d1, s.A.d1, s.H.d1, s.U.d1, s.S_.d1,
-                                 s.V.d1, p.d1, 0, s.G.d2, s.Cp.v, s.Cv.v, s.Cp.d1, s.Cv.d1}};
+    solverfiles::DiagramRow row{"P" + std::to_string(k + 1), xi, {amount,
+                                                                  t.T,
+                                                                  p.v,
+                                                                  s.V.v,
+                                                                  s.S_.v,
+                                                                  t.T * s.S_.v,
+                                                                  s.G.v,
+                                                                  s.A.v,
+                                                                  s.H.v,
+                                                                  s.U.v,
+                                                                  isochoric ? s.A.d1 : s.G.d1,
+                                                                  lnProduct,
+                                                                  s.G.d1,
+                                                                  s.A.d1,
+                                                                  s.H.d1,
+                                                                  s.U.d1,
+                                                                  s.S_.d1,
+                                                                  s.V.d1,
+                                                                  p.d1,
+                                                                  0,
+                                                                  s.G.d2,
+                                                                  s.Cp.v,
+                                                                  s.Cv.v,
+                                                                  s.Cp.d1,
+                                                                  s.Cv.d1}};
     bool finite = std::isfinite(xi);
     for (double v : row.values) finite = finite && std::isfinite(v);
     if (finite) d.rows.push_back(std::move(row));  // a point where a value has no number is left out

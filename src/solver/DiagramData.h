@@ -8,6 +8,6 @@
 namespace qv::thermo {
 
 solverfiles::DiagramData ExtentDiagram(const SystemModel& model, const EquilibriumProblem& problem,
-                                     const Stage2Task& task, const Stage2Output& out);
+                                       const Stage2Task& task, const Stage2Output& out);
 
 }  // namespace qv::thermo

@@ -15,43 +15,45 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
 const double kLnSmallest = std::log(1e-300);
-constexpr double kStartShare = 0.1;       // share of its scarcest reactant a reaction takes at the start
-constexpr double kMajorFraction = 1e-8;   // species above this mole fraction limit the step
-constexpr double kMaxLnChange = 2;        // ... to a rise by a factor e^2
+constexpr double kStartShare = 0.1;      // share of its scarcest reactant a reaction takes at the start
+constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
+constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
 constexpr double kFallWeight = 0.2;
-constexpr double kMaxMinorFall = 200;       // or a fall by e^10 (its linear model errs to the safe side)
+constexpr double kMaxMinorFall = 200;           // or a fall by e^10 (its linear model errs to the safe side)
 const double kLnMinorCeiling = std::log(1e-4);  // a minor species rises to this mole fraction at most
-constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
-constexpr double kLooseStepTolerance = 1e-7;  // ... or when steps this small stop shrinking
-constexpr double kQuadraticStep = 1e-7;   // ... or when a step this small is a hundredth of the one before
+constexpr double kStepTolerance = 1e-11;        // converged when no logarithm of an amount moves more
+constexpr double kLooseStepTolerance = 1e-7;    // ... or when steps this small stop shrinking
+constexpr double kQuadraticStep = 1e-7;         // ... or when a step this small is a hundredth of the one before
 constexpr double kQuadraticRate = 1e-2;
-constexpr double kLawTolerance = 1e-12;   // relative remainder of a conservation law at convergence
+constexpr double kLawTolerance = 1e-12;  // relative remainder of a conservation law at convergence
 constexpr double kLooseLawTolerance = 1e-9;
-constexpr double kUnboundedAmount = 1e12; // relative to the feed: the stoichiometry is not balanced
-constexpr double kReturnShare = 1e-8;     // a mixing phase that returns starts at this share of its laws
-constexpr double kVolumeShare = 0.9;      // at constant volume a step takes at most 90 % of the gas's room
-constexpr double kStrongEntry = -5;       // mu - potentials below which a pure phase enters at once
+constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichiometry is not balanced
+constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
+constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
+constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
 constexpr int kMaxPhaseChanges = 200;
 constexpr int kEmptyingSteps = 3;
 constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
 constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero within rounding
 constexpr double kSingularPivot = 1e-13;
-constexpr double kSettledStep = 1;        // steps below this: the laws follow the largest species
+constexpr double kSettledStep = 1;  // steps below this: the laws follow the largest species
 constexpr int kRefreshEvery = 8;
 constexpr double kNormalTotal = 1e-280;
-constexpr double kLnLargest = 700;        // exponents kept below the top of the double range   // a phase total summed directly above this
+constexpr double kLnLargest =
+    700;  // exponents kept below the top of the double range   // a phase total summed directly above this
 constexpr double kSingularStep = 1e4;
 constexpr double kFlatShare = 1e-10;
-constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too      // a linear move's slope below this share of its terms is flat
+constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too      // a
+                                     // linear move's slope below this share of its terms is flat
 
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
   bool gas = true;
   bool absent = false;
-  double total = 0;    // sum of the amounts (relative to the feed)
+  double total = 0;  // sum of the amounts (relative to the feed)
   double lnTotal = 0;
-  int emptying = 0;    // steps in a row whose linear model takes the phase below zero
+  int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
 
 class Minimiser {
@@ -109,16 +111,16 @@ class Minimiser {
   IntegerReactions integers;
   ReactionSpace space;
   ComponentBasis basis;
-  Vec b;                     // the laws' values
+  Vec b;  // the laws' values
   // The standard potentials / RT shifted by a combination of the laws so that every component's
   // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
   // a logarithm is not the small difference of two numbers of several hundred.
   Vec mu0;
-  Vec y;                     // ln of the amount (mixing species)
-  Vec n;                     // amounts
-  Vec mu;                    // mu / RT
+  Vec y;   // ln of the amount (mixing species)
+  Vec n;   // amounts
+  Vec mu;  // mu / RT
   double pressure = 0;
-  double gasVolume = 0;      // constant volume: the room of the gas
+  double gasVolume = 0;  // constant volume: the room of the gas
   int iterations = 0;
   int phaseChanges = 0;
   double lastStep = kInf;
@@ -283,8 +285,10 @@ bool Minimiser::FindStart() {
     extent *= kStartShare;
     for (int i = 0; i < N; ++i) {
       const double v = dir * column[U(i)];
-      if (v > 0) n[U(i)] += extent * v;
-      else if (v < 0) n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
+      if (v > 0)
+        n[U(i)] += extent * v;
+      else if (v < 0)
+        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
     }
   }
   std::vector<Vec> points;
@@ -334,8 +338,10 @@ void Minimiser::UpdateRoles() {
   role.assign(U(N), kOut);
   for (int i = 0; i < N; ++i) {
     if (locked[U(i)]) continue;
-    if (Pure(i)) role[U(i)] = absent[U(i)] ? kOut : kPurePresent;
-    else role[U(i)] = phases[U(phaseOf[U(i)])].absent ? kOut : kInMixture;
+    if (Pure(i))
+      role[U(i)] = absent[U(i)] ? kOut : kPurePresent;
+    else
+      role[U(i)] = phases[U(phaseOf[U(i)])].absent ? kOut : kInMixture;
   }
 }
 
@@ -426,14 +432,18 @@ bool Minimiser::Evaluate() {
   }
   mu.assign(U(N), 0.0);
   const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
-  const double gasTerm = tp ? std::log(pressure / kStandardPressure) - phases[0].lnTotal
-                            : std::log(RT / (kStandardPressure * gasVolume));
+  const double gasTerm =
+      tp ? std::log(pressure / kStandardPressure) - phases[0].lnTotal : std::log(RT / (kStandardPressure * gasVolume));
   for (int i = 0; i < N; ++i) {
     double m;
-    if (Pure(i)) m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
-    else if (!InPresentPhase(i)) m = StandardPotential(i);
-    else if (P.mixing == MixingPhase::IdealLiquid) m = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * pressureTerm;
-    else m = mu0[U(i)] + y[U(i)] + gasTerm;
+    if (Pure(i))
+      m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
+    else if (!InPresentPhase(i))
+      m = StandardPotential(i);
+    else if (P.mixing == MixingPhase::IdealLiquid)
+      m = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * pressureTerm;
+    else
+      m = mu0[U(i)] + y[U(i)] + gasTerm;
     if (!std::isfinite(m)) return false;
     mu[U(i)] = m;
   }
@@ -471,8 +481,10 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
     if (lawSize[U(k)] > 0) continue;
     for (int i : ph.species)
       if (basis.law(k, i) != 0) {
-        if (b[U(k)] == 0) free.push_back(k);
-        else needed = true;
+        if (b[U(k)] == 0)
+          free.push_back(k);
+        else
+          needed = true;
         break;
       }
   }
@@ -502,7 +514,8 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
       for (std::size_t f = 0; f < F; ++f) {
         const double a = basis.law(free[f], ph.species[j]);
         grad[f] += w * a;
-        for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) += w * a * basis.law(free[h], ph.species[j]);
+        for (std::size_t h = 0; h < F; ++h)
+          hess(static_cast<int>(f), static_cast<int>(h)) += w * a * basis.law(free[h], ph.species[j]);
       }
     }
     for (std::size_t f = 0; f < F; ++f)
@@ -682,7 +695,8 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   for (std::size_t s = 0; s < scalable.size(); ++s) {
     const double factor = 1 + alpha * sign * dir[pures.size() + s];
     // Used up at the bound, or with it (a tie): the phase goes.
-    if (!(factor > kTieShare)) phases[U(scalable[s])].absent = true;
+    if (!(factor > kTieShare))
+      phases[U(scalable[s])].absent = true;
     else
       for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
   }
@@ -748,8 +762,10 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       double w = 0;  // the amount relative to the component
-      if (InPresentPhase(i)) w = relative(n[U(i)], y[U(i)]);
-      else if (PurePresent(i) && n[U(i)] > 0) w = relative(n[U(i)], std::log(n[U(i)]));
+      if (InPresentPhase(i))
+        w = relative(n[U(i)], y[U(i)]);
+      else if (PurePresent(i) && n[U(i)] > 0)
+        w = relative(n[U(i)], std::log(n[U(i)]));
       size += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
@@ -778,7 +794,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     nMu[f] += n[U(i)] * mu[U(i)];
     const int u = phaseColumn[f];
     if (u < 0) continue;
-    const double xi = phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
+    const double xi =
+        phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
     rhs[U(u)] += xi * mu[U(i)];
     for (int m = 0; m < M; ++m) A(u, m) += xi * basis.law(m, i);
   }
@@ -1186,8 +1203,10 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   double mix = 0, condensedVolume = 0, total = 0;
   for (int i = 0; i < N; ++i) {
     total += std::max(n[U(i)], 0.0);
-    if (problem.pure[U(i)]) condensedVolume += n[U(i)] * problem.vCond[U(i)];
-    else mix += std::max(n[U(i)], 0.0);
+    if (problem.pure[U(i)])
+      condensedVolume += n[U(i)] * problem.vCond[U(i)];
+    else
+      mix += std::max(n[U(i)], 0.0);
   }
   double gasVolume = 0;
   if (problem.held == HeldConstant::TemperaturePressure) {
@@ -1203,7 +1222,8 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   for (int i = 0; i < N; ++i) {
     const double a = std::max(n[U(i)], floor);
     double m = problem.mu0[U(i)];
-    if (problem.pure[U(i)]) m += problem.vCond[U(i)] * (p - problem.pRef) / RT;
+    if (problem.pure[U(i)])
+      m += problem.vCond[U(i)] * (p - problem.pRef) / RT;
     else if (problem.mixing == MixingPhase::IdealLiquid)
       m += std::log(a / mixOrFloor) + problem.vCond[U(i)] * (p - problem.pRef) / RT;
     else if (problem.held == HeldConstant::TemperaturePressure)
@@ -1220,8 +1240,10 @@ void ExtentRange(const EquilibriumProblem& problem, int reaction, double& lo, do
   hi = 1e37;
   for (int i = 0; i < problem.substances; ++i) {
     const double nu = problem.nu[U(i)][U(reaction)];
-    if (nu < 0) hi = std::min(hi, problem.n0[U(i)] / -nu);
-    else if (nu > 0) lo = std::max(lo, -problem.n0[U(i)] / nu);
+    if (nu < 0)
+      hi = std::min(hi, problem.n0[U(i)] / -nu);
+    else if (nu > 0)
+      lo = std::max(lo, -problem.n0[U(i)] / nu);
   }
 }
 

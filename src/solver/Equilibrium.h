@@ -29,19 +29,19 @@ enum class HeldConstant { TemperaturePressure, TemperatureVolume };
 struct EquilibriumProblem {
   int substances = 0;
   int reactions = 0;
-  std::vector<Vec> nu;      // nu[i][r]: coefficient of substance i in reaction r
-  Vec n0;                   // initial amounts, kmol
+  std::vector<Vec> nu;  // nu[i][r]: coefficient of substance i in reaction r
+  Vec n0;               // initial amounts, kmol
   // Standard chemical potential / RT at T: mixing-phase gas species as ideal gas at p0, liquid
   // species and pure phases at T and pRef.
   Vec mu0;
-  std::vector<bool> pure;   // substance forms a pure condensed phase of its own
-  Vec vCond;                // molar volume of condensed species (pure phases, liquid), m^3/kmol
+  std::vector<bool> pure;  // substance forms a pure condensed phase of its own
+  Vec vCond;               // molar volume of condensed species (pure phases, liquid), m^3/kmol
   MixingPhase mixing = MixingPhase::IdealGas;
   HeldConstant held = HeldConstant::TemperaturePressure;
-  double T = 0;             // K
-  double p = 0;             // kPa, the fixed pressure at constant T and p
-  double pRef = 0;          // kPa, the pressure at which mu0 of the condensed species holds
-  double V = 0;             // m^3, the fixed volume at constant T and V
+  double T = 0;     // K
+  double p = 0;     // kPa, the fixed pressure at constant T and p
+  double pRef = 0;  // kPa, the pressure at which mu0 of the condensed species holds
+  double V = 0;     // m^3, the fixed volume at constant T and V
 };
 
 enum class EquilibriumStatus {
@@ -57,12 +57,12 @@ enum class EquilibriumStatus {
 
 struct EquilibriumResult {
   EquilibriumStatus status = EquilibriumStatus::Invalid;
-  Vec xi;                 // extents, kmol
-  Vec n;                  // amounts, kmol
-  Vec affinity;           // delta(R)z / RT per reaction
+  Vec xi;                              // extents, kmol
+  Vec n;                               // amounts, kmol
+  Vec affinity;                        // delta(R)z / RT per reaction
   std::vector<bool> reactionComplete;  // the reaction is practically complete (see above)
   std::vector<bool> cannotForm;        // the species cannot form from the feed at all
-  double p = 0;           // equilibrium pressure, kPa
+  double p = 0;                        // equilibrium pressure, kPa
   int iterations = 0;
 };
 
@@ -71,8 +71,7 @@ struct EquilibriumOptions {
   int maxIterations = 600;
 };
 
-EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem,
-                                   const EquilibriumOptions& options = {});
+EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Chemical potentials / RT of every species and the pressure for given amounts; species with
 // zero amount in the mixing phase get the potential of an amount of 1e-300 of the mixing phase,

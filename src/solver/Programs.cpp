@@ -17,9 +17,7 @@ namespace {
 
 namespace files = solverfiles;
 
-std::string In(const std::string& folder, const char* name) {
-  return (std::filesystem::path(folder) / name).string();
-}
+std::string In(const std::string& folder, const char* name) { return (std::filesystem::path(folder) / name).string(); }
 
 // Removes the result files of an earlier run, so that none can be taken for this run's. False
 // when one is there and cannot be removed.
@@ -38,8 +36,7 @@ bool Write(const std::string& folder, const char* name, std::string_view bytes) 
 }
 
 // The substances of the working database, or false with a reason.
-bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances,
-                    std::string& why) {
+bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
   std::string bytes;
   if (!ReadFileBytes(In(folder, files::kWorkDatabase), bytes, &why)) return false;
   return ReadWorkDatabase(bytes, expected, substances, &why);

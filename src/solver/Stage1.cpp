@@ -35,8 +35,8 @@ double DeltaRG0(const Stage1Task& task, const std::vector<StandardValues>& value
 
 // The first root of f on [lo, hi], scanned in geometric steps and refined by bisection; f may
 // have no value at some points (data missing there).
-std::optional<double> FirstRoot(const std::function<std::optional<double>(double)>& f, double lo,
-                                double hi, double factor) {
+std::optional<double> FirstRoot(const std::function<std::optional<double>(double)>& f, double lo, double hi,
+                                double factor) {
   std::optional<double> prevValue;
   double prevX = lo;
   for (double x = lo; x <= hi * (1 + 1e-12); x *= factor) {
@@ -157,8 +157,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     res.message = std::string("temperature or pressure missing or outside ") + RangeText();
     return res;
   }
-  if (task.ulichOption < 0 || task.ulichOption > 5 ||
-      (task.ulichOption == 4 && !(task.constantCpTemperature > 0))) {
+  if (task.ulichOption < 0 || task.ulichOption > 5 || (task.ulichOption == 4 && !(task.constantCpTemperature > 0))) {
     res.code = stage1::kUlichOption;
     res.message = "heat-capacity option unknown, or no temperature for a constant heat capacity";
     return res;
@@ -218,14 +217,14 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   std::vector<GasModelFindings> gas(U(N));
   if (task.phaseChoice != 2)
     for (int i = 0; i < N; ++i)
-      if (setup.roles[U(i)] == Role::GasMixture)
-        gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
-  const int errors = Marks(marks, [&](int i) {
-    return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0);
-  });
+      if (setup.roles[U(i)] == Role::GasMixture) gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
+  const int errors = Marks(
+      marks, [&](int i) { return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0); });
   const bool virial = errors & 1, negativeCp = errors & 2;
   if (errors != 0) {
-    res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp : virial ? stage1::kVirialUnsuited : stage1::kNegativeCp;
+    res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp
+               : virial             ? stage1::kVirialUnsuited
+                                    : stage1::kNegativeCp;
     res.substanceCodes = marks;
     res.message = "virial equation not suited, or a polynomial heat capacity negative in the range used";
     return res;

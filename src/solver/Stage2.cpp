@@ -251,8 +251,9 @@ void EfficiencyFigures(const Stage2Task& t, Stage2Output& o) {
   const double carnot = 1 - t.Tu / T;
   const double heat = t.reactionType == 2 ? o.dU : o.dH;
   const double reversibleHeat = T * o.dS;
-  o.effValues = {T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat,
-                 reversibleHeat * carnot, 0, 0, 0, 0};
+  o.effValues = {
+      T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat, reversibleHeat * carnot, 0, 0,
+      0, 0};
 }
 
 std::string Fixed(const std::string& s, std::size_t width) {
@@ -284,7 +285,8 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     const double affinity = o.deltaRZ[U(r)] / (kGasConstant * t.T);
     std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
                        ", delta(R)z/RT = " + ExpNumber(affinity);
-    if (!given && eq.reactionComplete[U(r)]) line += "  (practically complete)";
+    if (!given && eq.reactionComplete[U(r)])
+      line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
       line += "  (held: a phase it needs is absent or a species cannot form)";
     L.push_back(line);
@@ -292,10 +294,14 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   for (int i = 0; i < t.substances; ++i) {
     const bool pure = s.problem.pure[U(i)];
     std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
-    if (!given && eq.cannotForm[U(i)]) line += "  cannot form from the feed";
-    else if (pure) line += "  pure phase, activity 1";
-    else if (gas) line += "  ln phi*(i)_V = 0";
-    else line += "  ln f(i)_L = 0";
+    if (!given && eq.cannotForm[U(i)])
+      line += "  cannot form from the feed";
+    else if (pure)
+      line += "  pure phase, activity 1";
+    else if (gas)
+      line += "  ln phi*(i)_V = 0";
+    else
+      line += "  ln f(i)_L = 0";
     line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
     L.push_back(line);
   }
@@ -308,7 +314,8 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   }
   L.push_back("Amount balance n - n0 - nu Xi: largest deviation " + ExpNumber(residual) + " kmol of " +
               ExpNumber(scale) + " kmol");
-  if (o.pBubble > 0) L.push_back("Mixing phase: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
+  if (o.pBubble > 0)
+    L.push_back("Mixing phase: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
@@ -340,14 +347,14 @@ bool AllFinite(const Stage2Output& o) {
       if (!std::isfinite(v)) return false;
     return true;
   };
-  for (const auto* column : {&o.xi, &o.nGlobal, &o.nV, &o.nL, &o.mu, &o.lnCoefficient, &o.deltaRZ, &o.fugacityV,
-                             &o.activityL})
+  for (const auto* column :
+       {&o.xi, &o.nGlobal, &o.nV, &o.nL, &o.mu, &o.lnCoefficient, &o.deltaRZ, &o.fugacityV, &o.activityL})
     if (!finite(*column)) return false;
   for (const auto& row : o.products)
     if (!finite(row)) return false;
   return finite(o.scalars) && finite(o.effValues) &&
-         finite(std::array<double, 14>{o.T, o.p, o.zeta, o.etaV, o.pBubble, o.pDew, o.fuLV, o.tMean, o.dG, o.dH,
-                                       o.dS, o.dV, o.dA, o.dU});
+         finite(std::array<double, 14>{o.T, o.p, o.zeta, o.etaV, o.pBubble, o.pDew, o.fuLV, o.tMean, o.dG, o.dH, o.dS,
+                                       o.dV, o.dA, o.dU});
 }
 
 // The stage on a task in its scope; `res.code` says how it ended.
@@ -428,8 +435,10 @@ void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stag
     if (s.problem.pure[U(i)]) continue;
     const double x = mix > 0 ? n[U(i)] / mix : 0;
     (gas ? o.nV : o.nL)[U(i)] = n[U(i)];
-    if (gas) o.fugacityV[U(i)] = x * pEnd;
-    else o.activityL[U(i)] = x;
+    if (gas)
+      o.fugacityV[U(i)] = x * pEnd;
+    else
+      o.activityL[U(i)] = x;
     if (x > 0) {
       if (s.psat[U(i)] > 0) {
         bubble += x * s.psat[U(i)];
@@ -461,8 +470,7 @@ void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stag
   InfoLines(t, s, formulas, eq, given, res);
   AnalysisLines(t, s, res);
   if (!independent) res.message = why;
-  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies)
-    result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ using Stage2Output = solverfiles::FromDl2Head;
 namespace stage2 = solverfiles::stage2;
 
 struct Stage2Result {
-  solverfiles::FromDl2 file;  // the code, the numeric head (complete for 0, 1 and codes above
-                              // 100), the text sections and what went wrong
+  solverfiles::FromDl2 file;                        // the code, the numeric head (complete for 0, 1 and codes above
+                                                    // 100), the text sections and what went wrong
   std::optional<solverfiles::DiagramData> diagram;  // when asked for and possible
 };
 

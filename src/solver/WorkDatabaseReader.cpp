@@ -1,11 +1,10 @@
 #include "solver/WorkDatabaseReader.h"
 
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 
 namespace qv::thermo {
 
-bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<SubstanceData>& substances,
-                      std::string* why) {
+bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<SubstanceData>& substances, std::string* why) {
   auto fail = [&](const std::string& reason) {
     if (why) *why = reason;
     return false;
@@ -19,8 +18,7 @@ bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<Substanc
     return fail("the header counts " + std::to_string(header.Nr) + " substances, the file holds " +
                 std::to_string(records));
   if (header.Nr != expected)
-    return fail("the file holds " + std::to_string(header.Nr) + " substances, the task " +
-                std::to_string(expected));
+    return fail("the file holds " + std::to_string(header.Nr) + " substances, the task " + std::to_string(expected));
   std::vector<SubstanceData> out;
   for (std::size_t r = 1; r <= records; ++r) {
     DbRecZ06 rec;

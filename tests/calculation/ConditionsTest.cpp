@@ -5,7 +5,7 @@
 
 #include "calculation/Conditions.h"
 #include "common/NumberText.h"
-#include "shell/Helpers.h"
+#include "project/Helpers.h"
 
 #include <gtest/gtest.h>
 

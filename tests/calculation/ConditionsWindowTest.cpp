@@ -23,6 +23,8 @@
 #include <memory>
 
 namespace qv {
+
+class FrmCalcResults;  // the result window, made by the result preview
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +53,7 @@ struct ConditionsRoad : ::testing::Test {
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  FrmConditions* Conditions() { return app->Loaded<FrmConditions>(Form::frmConditions); }
+  FrmConditions* Conditions() { return app->Loaded<FrmConditions>(); }
   template <class T>
   T* Find(QWidget* window, const QString& name) {
     T* control = window->findChild<T*>(name);
@@ -85,7 +87,7 @@ TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
   EXPECT_EQ(Text(c, "txtTP(0)"), " 700");
   Click(c, "cmdWeiter_1");
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
-  auto* results = app->Loaded<ResultPreviewWindow>(Form::frmCalcResults);
+  auto* results = app->LoadedAs<FrmCalcResults, ResultPreviewWindow>();
   ASSERT_NE(results, nullptr);
   const ProjectState& st = app->st;
   EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber(st.K_Equ[1]));
@@ -126,7 +128,7 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   Find<QLineEdit>(c, "txtXi(0)")->selectAll();
   QTest::keyClicks(Find<QLineEdit>(c, "txtXi(0)"), ".5");
   Click(c, "cmdCalcMinN0");
-  auto* minima = app->Loaded<FrmCalcN0Min>(Form::frmCalcN0Min);
+  auto* minima = app->Loaded<FrmCalcN0Min>();
   ASSERT_NE(minima, nullptr);
   EXPECT_EQ(Text(minima, "txtn0Min(3)"), "-1");
   EXPECT_EQ(Text(minima, "txtn0MinReal(3)"), " 0");
@@ -143,7 +145,7 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   EXPECT_EQ(dlg.messages.back().title, "Execution not possible");
   EXPECT_TRUE(Find<QRadioButton>(c, "optXi(0)")->isChecked());
   EXPECT_FALSE(app->st.XiGiven);
-  EXPECT_FALSE(app->IsFormLoaded(Form::frmCalcN0Min));
+  EXPECT_FALSE(app->IsLoaded<FrmCalcN0Min>());
 }
 
 }  // namespace

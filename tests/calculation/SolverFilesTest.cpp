@@ -3,7 +3,7 @@
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
 #include "shell/Options.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"

@@ -193,11 +193,10 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
   EXPECT_EQ(RunStage1(p.env, runner).code, 10);  // no program at all
   launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
   EXPECT_EQ(RunStage1(p.env, runner).code, 100);
-  p.ui.loaded.insert(Form::frmCalcResults);
   const Solver2Outcome missing = RunSolver2(p.env, runner);
   EXPECT_EQ(missing.code, 100);
   EXPECT_TRUE(p.st.Solver2Failed);
-  EXPECT_FALSE(p.ui.IsFormLoaded(Form::frmCalcResults));
+  EXPECT_EQ(p.ui.closed, std::vector<WindowSet>{kCalculationResultWindow});  // the result window closes
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
   EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
 }

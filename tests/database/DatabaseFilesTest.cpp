@@ -14,7 +14,6 @@ using test::FixtureSubstances;
 TEST(DatabaseIndex, LoadsTheIndexAndKeepsTheFileOpen) {
   for (int kind : {6, 7}) {
     DbTestEnv t;
-    t.ui.loaded.insert(Form::frmStoffwahl);
     const std::string path = t.WriteDatabase(kind);
     ASSERT_TRUE(t.Load(kind, path)) << kind;
     const ProjectState& st = t.st;
@@ -123,9 +122,7 @@ TEST(DatabaseIndex, CancelChangesNothing) {
   DbTestEnv t;
   ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
   t.st.DbKind = 7;  // the database menu sets the kind before it asks
-  bool failed = false;
-  LoadDatabase(t.env, 7, failed);  // no answer queued: cancelled
-  EXPECT_TRUE(failed);
+  EXPECT_FALSE(LoadDatabase(t.env, 7));  // no answer queued: cancelled
   EXPECT_TRUE(t.dlg.messages.empty());
   EXPECT_EQ(t.st.DbKind, 6);
   EXPECT_EQ(t.st.DbCount, 4);
@@ -151,16 +148,11 @@ TEST(DatabaseIndex, MoreThan52SubstancesOffersTheFirst52AndSaysSo) {
 
 TEST(DatabaseIndex, ReadIndexDirectlyAndSizing) {
   DbTestEnv t;
-  bool empty = true, failed = true;
-  ReadDatabaseIndex(t.st, 6, t.WriteDatabase(6), empty, failed);
-  EXPECT_FALSE(empty || failed);
+  EXPECT_TRUE(ReadDatabaseIndex(t.st, 6, t.WriteDatabase(6)).Read());
   EXPECT_EQ(t.st.DbCount, 4);
-  ReadDatabaseIndex(t.st, 6, "FIXTURE.Z06", empty, failed);  // a bare name lies in the program folder
-  EXPECT_FALSE(empty || failed);
-  ReadDatabaseIndex(t.st, 6, "NOPE.Z06", empty, failed);
-  EXPECT_TRUE(empty);
-  ReadDatabaseIndex(t.st, 5, "FIXTURE.Z06", empty, failed);  // unknown kind: nothing read
-  EXPECT_FALSE(empty || failed);
+  EXPECT_TRUE(ReadDatabaseIndex(t.st, 6, "FIXTURE.Z06").Read());  // a bare name lies in the program folder
+  EXPECT_EQ(ReadDatabaseIndex(t.st, 6, "NOPE.Z06").status, IndexStatus::Empty);
+  EXPECT_TRUE(ReadDatabaseIndex(t.st, 5, "FIXTURE.Z06").Read());  // unknown kind: nothing read
   RedimDatabaseIndex(t.st, 12);
   EXPECT_EQ(t.st.DbName.size(), 13u);
   EXPECT_TRUE(t.st.DbName.at(3).blank());

@@ -3,13 +3,13 @@
 // folder in a fresh temporary folder.
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
-#include "database/DbRecordCodec.h"
+#include "database/core/DbRecordCodec.h"
 #include "database/PropertyEvaluation.h"
 #include "database/SubstanceSearch.h"
-#include "database/SubstanceRecord.h"
-#include "shell/Env.h"
-#include "shell/Helpers.h"
-#include "shell/ProjectReset.h"
+#include "database/core/SubstanceRecord.h"
+#include "project/Env.h"
+#include "project/Helpers.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -151,10 +151,8 @@ struct DbTestEnv {
   // Opens a database as if chosen in the dialog; true when it loaded.
   bool Load(int kind, const std::string& path) {
     dlg.fileAnswers.push_back(path);
-    bool failed = true;
     st.DbKind = kind;
-    LoadDatabase(env, kind, failed);
-    return !failed;
+    return LoadDatabase(env, kind);
   }
   void Project(const std::vector<int>& positions) { LoadPositions(env, positions); }
 };
@@ -173,9 +171,7 @@ struct SampleProject {
     st.UnifModFile = "MODUNIF4B.PAR";
     st.UnifOrigFile = "OUNIF1.PAR";
     dlg.fileAnswers.push_back(InAppPath(st, kind == 6 ? "QUORVEL.Z06" : "QUORVEL.Z07"));
-    bool failed = true;
-    LoadDatabase(env, kind, failed);
-    EXPECT_FALSE(failed);
+    EXPECT_TRUE(LoadDatabase(env, kind));
     std::vector<int> all;
     for (int p = 1; p <= st.DbCount; ++p) all.push_back(p);
     Project(all);

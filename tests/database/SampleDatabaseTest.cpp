@@ -5,7 +5,7 @@
 #include "common/TextFile.h"
 #include "database/DataAvailability.h"
 #include "database/PropertyEvaluation.h"
-#include "database/PropertyFunctions.h"
+#include "database/core/PropertyFunctions.h"
 #include "database/SubstanceSearch.h"
 #include "database/generator/ChemicalFormula.h"
 #include "shell/ProjectFile.h"
@@ -273,26 +273,16 @@ TEST(SampleDatabase, EverySubstanceIsFoundByNameGermanNameSynonymCasAndNumber) {
     const std::size_t semi = names.find(';');
     if (semi != std::string::npos) keys.push_back(names.substr(semi + 1, names.find(';', semi + 1) - semi - 1));
     for (const std::string& key : keys) {
-      int pos = 0;
-      bool found = false;
-      FindSubstance(s.env, view, key, pos, found);
-      EXPECT_TRUE(found) << AnsiToUtf8(key);
-      EXPECT_EQ(pos, p) << AnsiToUtf8(key);
+      EXPECT_EQ(FindSubstance(s.env, view, key, 0), p) << AnsiToUtf8(key);
     }
     EXPECT_EQ(FindDbIndexByNumber(s.st, s.st.DbNumber.at(k)), p);
   }
   EXPECT_TRUE(s.dlg.messages.empty());
   // Spelling variants and a substance the database lacks.
-  int pos = 0;
-  bool found = false;
-  FindSubstance(s.env, view, "Kohlendioxyd", pos, found);
-  EXPECT_TRUE(found);
-  FindSubstance(s.env, view, ansi("Äthanol"), pos, found);
-  EXPECT_EQ(pos, s.Position("64-17-5"));
-  FindSubstance(s.env, view, "Essigsaeure", pos, found);
-  EXPECT_EQ(pos, s.Position("64-19-7"));
-  FindSubstance(s.env, view, "n-Hexane", pos, found);
-  EXPECT_FALSE(found);
+  EXPECT_TRUE(FindSubstance(s.env, view, "Kohlendioxyd", 0).has_value());
+  EXPECT_EQ(FindSubstance(s.env, view, ansi("Äthanol"), 0), s.Position("64-17-5"));
+  EXPECT_EQ(FindSubstance(s.env, view, "Essigsaeure", 0), s.Position("64-19-7"));
+  EXPECT_FALSE(FindSubstance(s.env, view, "n-Hexane", 0).has_value());
   ASSERT_EQ(s.dlg.messages.size(), 1u);
   EXPECT_EQ(s.dlg.messages[0].text, "n-hexane\nC6H14 \n\nCAS-Nr. 110-54-3\nM = 86.175 kg/kmol; not in the sample database");
 }

@@ -1,7 +1,7 @@
 // The record formats byte by byte, the mapping of a record onto a substance (the loaders'
 // conversions) and the mapping back (the writers).
-#include "database/DbRecordCodec.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/DbRecordCodec.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <gtest/gtest.h>
 

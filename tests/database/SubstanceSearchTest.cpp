@@ -42,9 +42,9 @@ struct SearchEnv : DbTestEnv {
     dlg.messages.clear();
   }
   int Find(const std::string& text, bool& found) {
-    int pos = 2;
-    FindSubstance(env, view, text, pos, found);
-    return pos;
+    const std::optional<int> pos = FindSubstance(env, view, text, 2);
+    found = pos.has_value();
+    return pos.value_or(2);
   }
 };
 

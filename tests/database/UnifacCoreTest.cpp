@@ -1,5 +1,5 @@
 // The UNIFAC parameter files, the group strings and both calculations on small hand-made tables.
-#include "database/UnifacCore.h"
+#include "database/core/UnifacCore.h"
 
 #include <gtest/gtest.h>
 

@@ -24,21 +24,19 @@ struct Gammas {
 Gammas Compute(ProjectState& st, double T, std::vector<double> x) {
   Gammas g;
   x.insert(x.begin(), 0.0);
-  ModUnifacGamma(st, T, x, g.modified, g.modifiedError);
+  g.modifiedError = !ModUnifacGamma(st, T, x, g.modified);
   std::vector<std::string> groups(1);
   for (int i = 1; i <= st.KompCount; ++i) groups.push_back(st.Komp.at(static_cast<std::size_t>(i)).OrigUnifGruppen.str());
   g.original.assign(x.size(), 0.0);
-  OrigUnifacGamma(st, groups, static_cast<float>(T), x, g.original, g.originalError);
+  g.originalError = !OrigUnifacGamma(st, groups, static_cast<float>(T), x, g.original);
   return g;
 }
 
 TEST(Unifac, ShippedParameterFilesRead) {
   Sample s;
   UnifacTables mod, orig;
-  bool error = false;
-  ReadModUnifacPar(s.st, mod, error);
-  ReadOrigUnifacPar(s.st, orig, error);
-  ASSERT_FALSE(error);
+  ASSERT_TRUE(ReadModUnifacPar(s.st, mod));
+  ASSERT_TRUE(ReadOrigUnifacPar(s.st, orig));
   EXPECT_FLOAT_EQ(mod.subgroups[1].R, 0.6325f);
   EXPECT_EQ(mod.subgroups[78].mainGroup, 42);  // cyclic CH2
   EXPECT_FLOAT_EQ(mod.A[mod.Pair(1, 2)], 189.66f);
@@ -48,8 +46,9 @@ TEST(Unifac, ShippedParameterFilesRead) {
   EXPECT_FLOAT_EQ(orig.A[orig.Pair(9, 1)], 26.76f);
   // Another modified file is read in its own layout; a missing one is an error.
   s.st.UnifModFile = "OTHER.PAR";
-  ReadModUnifacParChosen(s.st, mod, error);
-  EXPECT_TRUE(error);
+  const ReadResult missing = ReadModUnifacParChosen(s.st, mod);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.reason.find("OTHER.PAR"), std::string::npos) << missing.reason;
 }
 
 TEST(Unifac, EthanolWaterAzeotrope) {
@@ -71,9 +70,7 @@ TEST(Unifac, AcetoneInPentaneTextbookValuesFromTheShippedFile) {
   s.Project({1, 2});
   std::vector<std::string> groups{"", "01001,01018,", "02001,03002,"};
   std::vector<double> x{0, 0.047, 0.953}, gamma(3);
-  bool error = true;
-  OrigUnifacGamma(s.st, groups, 307.0f, x, gamma, error);
-  EXPECT_FALSE(error);
+  EXPECT_TRUE(OrigUnifacGamma(s.st, groups, 307.0f, x, gamma));
   EXPECT_NEAR(gamma[1], 4.992, 0.005);
   EXPECT_NEAR(gamma[2], 1.005, 0.001);
 }
@@ -104,18 +101,21 @@ TEST(Unifac, MissingFileAndWrongArrays) {
   EXPECT_EQ(g.modified, (std::vector<double>{0, 0, 0}));
   EXPECT_TRUE(g.originalError);
   std::vector<double> x{0, 0.5}, gamma(3, 7.0);
-  bool error = false;
-  ModUnifacGamma(s.st, 300, x, gamma, error);  // x too short
-  EXPECT_TRUE(error);
-  OrigUnifacGamma(s.st, {"", ""}, 300, x, gamma, error);
-  EXPECT_TRUE(error);
+  EXPECT_FALSE(ModUnifacGamma(s.st, 300, x, gamma));  // x too short
+  EXPECT_FALSE(OrigUnifacGamma(s.st, {"", ""}, 300, x, gamma));
 }
 
 struct Check {
   bool modUsable = true, origUsable = true, origGroups = false, origParams = false, modGroups = false,
        modParams = false;
   void Run(Env& env) {
-    CheckUnifacParameters(env, modUsable, origUsable, origGroups, origParams, modGroups, modParams);
+    const UnifacUsability u = CheckUnifacUsability(env);
+    modUsable = u.modUsable;
+    origUsable = u.origUsable;
+    origGroups = u.origGroupsOk;
+    origParams = u.origParamsOk;
+    modGroups = u.modGroupsOk;
+    modParams = u.modParamsOk;
   }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // A project state with doubles for the dialogs and the windows, and a helper that fills the
 // stoichiometric matrix by reactions.
-#include "shell/Env.h"
-#include "shell/ProjectReset.h"
+#include "project/Env.h"
+#include "project/ProjectReset.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
 

@@ -60,8 +60,8 @@ struct Road : test::WindowFixture {
     }
   }
   FrmStoffwahl* OpenSelection() {
-    app->Show(Form::frmStoffwahl);
-    return app->Loaded<FrmStoffwahl>(Form::frmStoffwahl);
+    app->Show<FrmStoffwahl>();
+    return app->Loaded<FrmStoffwahl>();
   }
   static void Pick(FrmStoffwahl* s, int position) {
     s->StoffListe->setCurrentRow(position - 1);
@@ -83,8 +83,8 @@ TEST_F(Road, ProjectWithoutDatabaseReachesTheMatrix) {
   EXPECT_TRUE(st().ManualK);
   EXPECT_FALSE(MenuOn(Menu::mnuModell));
   EXPECT_TRUE(MenuOn(Menu::mnuStoechio));
-  EXPECT_FALSE(Loaded(Form::frmStoffwahl));
-  auto* m = app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix);
+  EXPECT_FALSE(Loaded<FrmStoffwahl>());
+  auto* m = app->Loaded<FrmStoechioMatrix>();
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->cmdWeiter->text(), "Continue >\nCalculation");
   EXPECT_EQ(m->CellText(4, 1), "ammonia");
@@ -96,7 +96,7 @@ TEST_F(Road, ProjectWithoutDatabaseReachesTheMatrix) {
   }
   m->cmdWeiter_Click();
   EXPECT_TRUE(dlg.messages.empty());
-  EXPECT_TRUE(Loaded(Form::frmConditions));
+  EXPECT_TRUE(Loaded<FrmConditions>());
   EXPECT_TRUE(MenuOn(Menu::mnuSaveProject));
   EXPECT_EQ(st().NuActive[2][1], -3);
 }
@@ -129,7 +129,7 @@ TEST_F(Road, NewProjectRefusals) {
       r->txtKInput->setText(c.substances);
       if (c.openMasses) r->cmdMMInput->click();
       r->mnuWeiter->click();
-      open = app->IsFormLoaded(Form::frmR_Input);
+      open = app->IsLoaded<FrmR_Input>();
       if (open) r->mnuEsc->click();
     };
     modal["frmMMInput"] = [&](QDialog* d) {
@@ -149,7 +149,7 @@ TEST_F(Road, NewProjectRefusals) {
     }
     if (c.stillOpen) EXPECT_TRUE(st().NewProjectCancelled);
     if (!c.stillOpen) EXPECT_EQ(st().ReactionCount, 10);
-    app->UnloadForm(Form::frmStoechioMatrix);
+    app->Close<FrmStoechioMatrix>();
   }
 }
 
@@ -198,9 +198,9 @@ TEST_F(Road, MolarMassWindowKeepsNamesAndShowsMasses) {
     if (opened == 1) mm->cmdOK->click();
     else mm->cmdCancel->click();
   };
-  app->ShowModal(Form::frmMMInput);
+  app->ShowModal<FrmMMInput>();
   EXPECT_EQ(st().Komp[1].Formel.trimmed(), "H2O");
-  app->ShowModal(Form::frmMMInput);  // reopened: what was typed is still there
+  app->ShowModal<FrmMMInput>();  // reopened: what was typed is still there
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(st().Komp[1].Name.trimmed(), "water");
 }
@@ -259,20 +259,20 @@ TEST_F(Road, ComponentSelectionListsAndChoices) {
   s->cmdGemischOK_Click();
   EXPECT_EQ(LastMessage().title, "Execution not possible");
   EXPECT_EQ(st().KompCount, 5);
-  EXPECT_TRUE(Loaded(Form::frmStoffwahl));
+  EXPECT_TRUE(Loaded<FrmStoffwahl>());
 
   Pick(s, 4);
   s->cmdGemischOK_Click();
   EXPECT_EQ(st().KompCount, 2);
   EXPECT_EQ(st().KompDbIndex[1], 1);
   EXPECT_EQ(st().KompDbIndex[2], 4);
-  EXPECT_FALSE(Loaded(Form::frmStoffwahl));
-  EXPECT_TRUE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_FALSE(Loaded<FrmStoffwahl>());
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
   EXPECT_TRUE(MenuOn(Menu::mnuDatensituation));
 
   // Back from the matrix: the mixture is rebuilt in component order.
-  app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix)->cmdBackToStoffliste_Click();
-  s = app->Loaded<FrmStoffwahl>(Form::frmStoffwahl);
+  app->Loaded<FrmStoechioMatrix>()->cmdBackToStoffliste_Click();
+  s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->lstSelected->count(), 2);
   EXPECT_EQ(s->lstSelected->item(1)->text().left(11), "4     water");
@@ -335,12 +335,12 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   };
   dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
   w->Item("mnuProjekt_neu")->trigger();
-  if (!Loaded(Form::frmStoffwahl)) {  // the main window has no database dialog yet: load it as it would
+  if (!Loaded<FrmStoffwahl>()) {  // the main window has no database dialog yet: load it as it would
     dlg.messages.clear();
     LoadSampleDatabase();
-    app->Show(Form::frmStoffwahl);
+    app->Show<FrmStoffwahl>();
   }
-  auto* s = app->Loaded<FrmStoffwahl>(Form::frmStoffwahl);
+  auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   for (const char* name : {"nitrogen", "hydrogen", "ammonia"}) {
     s->NameCombo->setEditText(name);
@@ -354,7 +354,7 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   EXPECT_EQ(st().Komp[1].CASNr.trimmed(), "7727-37-9");
   EXPECT_EQ(st().Komp[3].CASNr.trimmed(), "7664-41-7");
 
-  auto* m = app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
   ASSERT_NE(m, nullptr);
   const char* nu[] = {"-1", "-3", "2"};
   for (int i = 0; i < 3; ++i) {
@@ -363,12 +363,12 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   }
   m->cmdWeiter_Click();
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
-  auto* models = app->Loaded<FrmKModell>(Form::frmKModell);
+  auto* models = app->Loaded<FrmKModell>();
   ASSERT_NE(models, nullptr);
   EXPECT_EQ(models->DampfKombi->currentText(), "Ideal-gas equation");
   EXPECT_EQ(models->GEKombi->currentText(), "Ideal mixture");
   models->cmdOKModell_Click();
-  EXPECT_TRUE(Loaded(Form::frmConditions));
+  EXPECT_TRUE(Loaded<FrmConditions>());
   EXPECT_TRUE(st().ProjectComplete);
   EXPECT_TRUE(MenuOn(Menu::mnuCalc));
   EXPECT_TRUE(MenuOn(Menu::mnuSaveProject));

@@ -1,7 +1,6 @@
 #include "definition/ModelChoice.h"
 
 #include "DefinitionFixture.h"
-#include "shell/MainLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +8,6 @@ namespace qv {
 namespace {
 
 using test::DefinitionFixture;
-
-struct NamedFixture : DefinitionFixture {
-  NamedFixture() { InitialiseAtStartup(env, false); }
-};
 
 TEST(ModelChoice, VapourPressureEquationsOfASubstance) {
   struct Case {
@@ -33,12 +28,6 @@ TEST(ModelChoice, VapourPressureEquationsOfASubstance) {
     for (int code : c.available) f.st.VpAvailable[1][static_cast<std::size_t>(code)] = true;
     EXPECT_EQ(VpEquationChoices(f.st, 1), c.offered);
   }
-}
-
-TEST(ModelChoice, VapourPressureNamesMapBackToCodes) {
-  NamedFixture f;
-  for (int code : {0, 1, 2, 4, 5, 6}) EXPECT_EQ(VpEquationCode(f.st, f.st.VpEquationNames[static_cast<std::size_t>(code)].str()), code);
-  EXPECT_EQ(VpEquationCode(f.st, "something else"), -1);
 }
 
 TEST(ModelChoice, HeatCapacityFunctions) {

@@ -58,8 +58,8 @@ struct Models : test::WindowFixture {
     }
   }
   FrmKModell* Open() {
-    app->Show(Form::frmKModell);
-    return app->Loaded<FrmKModell>(Form::frmKModell);
+    app->Show<FrmKModell>();
+    return app->Loaded<FrmKModell>();
   }
 };
 
@@ -122,26 +122,34 @@ TEST_F(Models, SubstanceListsAndTheirDefaults) {
   st().PureS[3] = true;
   st().CpSolidAvailable[3] = true;
   st().CpEquation[3] = 3;
+  const ProjectState before = st();
   FrmKModell* m = Open();
+  const auto code = [](const QComboBox* c) { return c->currentData().toInt(); };
   EXPECT_EQ(Entries(m->pKombi[1]), (QStringList{"WAGNER", "ANTOINE low-p"}));
-  EXPECT_EQ(st().VpEquation[1], 5);
+  EXPECT_EQ(code(m->pKombi[1]), 5);
   EXPECT_EQ(Entries(m->pKombi[2]), (QStringList{"ANTOINE high-p", "AUGUST correlated"}));
-  EXPECT_EQ(st().VpEquation[2], 2);
+  EXPECT_EQ(code(m->pKombi[2]), 2);
   EXPECT_EQ(Entries(m->pKombi[3]), QStringList{"none"});
-  EXPECT_EQ(st().VpEquation[3], 0);
+  EXPECT_EQ(code(m->pKombi[3]), 0);
   // Both ideal-gas functions: the sinh/cosh function, listed second.
   EXPECT_EQ(Entries(m->cpKombi[1]), (QStringList{"cp(iG) polynomial", "cp(iG)-sinh equ."}));
-  EXPECT_EQ(st().CpEquation[1], 2);
   EXPECT_EQ(m->cpKombi[1]->currentIndex(), 1);
   EXPECT_EQ(Entries(m->cpKombi[2]), QStringList{"none"});
-  EXPECT_EQ(st().CpEquation[2], 0);
   EXPECT_EQ(Entries(m->cpKombi[3]), QStringList{"cp(S)"});
-  EXPECT_EQ(st().CpEquation[3], 3);
   EXPECT_FALSE(m->chkcpS[3]->isHidden());
-  EXPECT_TRUE(st().ProjectDefined);
-  // A choice in a list takes effect at once.
+  // Opening the window shows the defaults and changes nothing of the project.
+  EXPECT_EQ(st().VpEquation, before.VpEquation);
+  EXPECT_EQ(st().CpEquation, before.CpEquation);
+  EXPECT_FALSE(st().ProjectChanged);
+  // A choice in a list takes effect at once, and with it every choice the lists show.
   m->pKombi[1]->setCurrentIndex(1);
   EXPECT_EQ(st().VpEquation[1], 1);
+  EXPECT_EQ(st().VpEquation[2], 2);
+  EXPECT_EQ(st().VpEquation[3], 0);
+  EXPECT_EQ(st().CpEquation[1], 2);
+  EXPECT_EQ(st().CpEquation[2], 0);
+  EXPECT_EQ(st().CpEquation[3], 3);
+  EXPECT_EQ(code(m->pKombi[1]), 1);
   EXPECT_TRUE(st().ProjectChanged);
   m->chkRhoL[1]->setChecked(false);  // an indicator cannot be cleared
   EXPECT_TRUE(m->chkRhoL[1]->isChecked());
@@ -152,8 +160,12 @@ TEST_F(Models, StoredVirialModelWithoutAcentricFactorsFallsBackToTheIdealGas) {
   st().VapourModel = 1;
   FrmKModell* m = Open();
   EXPECT_EQ(m->DampfKombi->currentIndex(), 0);
-  EXPECT_EQ(st().VapourModel, 0);
+  EXPECT_EQ(m->DampfKombi->currentData().toInt(), 0);
   EXPECT_TRUE(m->cmbMixRule->isHidden());
+  EXPECT_FALSE(m->cmdKijInput->isEnabled());
+  EXPECT_EQ(st().VapourModel, 1);  // until the user confirms what the window shows
+  m->cmdOKModell_Click();
+  EXPECT_EQ(st().VapourModel, 0);
 }
 
 TEST_F(Models, MixingRulesFollowTheEquationOfState) {
@@ -192,11 +204,11 @@ TEST_F(Models, ConfirmingTheModelsDerivesTheKijVariantAndCompletesTheProject) {
     EXPECT_EQ(st().MixingRule, c.rule);
     EXPECT_TRUE(st().UseHenry[2]);
     EXPECT_TRUE(st().ProjectComplete);
-    EXPECT_FALSE(Loaded(Form::frmKModell));
-    EXPECT_TRUE(Loaded(Form::frmConditions));
+    EXPECT_FALSE(Loaded<FrmKModell>());
+    EXPECT_TRUE(Loaded<FrmConditions>());
     EXPECT_TRUE(MenuOn(Menu::mnuCalc));
     EXPECT_TRUE(MenuOn(Menu::mnuSaveProject));
-    app->UnloadForm(Form::frmConditions);
+    app->Close<FrmConditions>();
   }
 }
 
@@ -211,7 +223,7 @@ TEST_F(Models, WilsonWithoutLambdaIsRefused) {
   EXPECT_EQ(LastMessage().title, "WARNING");
   EXPECT_EQ(LastMessage().text,
             "WILSON-Parameter LAMBDA = 0 not allowed!\r\n (Valid for all subsystems i - j).\r\n => Input GE-Parameters");
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_FALSE(st().ProjectComplete);
   EXPECT_TRUE(st().UseHenry[1]);
   m->GEKombi->setCurrentIndex(0);  // the ideal mixture needs no parameters
@@ -244,15 +256,14 @@ struct Pairs : test::WindowFixture {
     st().GEParUnit = unit;
   }
   template <class W>
-  W* OpenModal(Form f) {
-    app->Load(f);
-    return app->Loaded<W>(f);
+  W* OpenModal() {
+    return app->Load<W>();
   }
 };
 
 TEST_F(Pairs, ParametersOfFourSubstances) {
   Substances(4, 2, 3);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->windowTitle(), "Parameter input for the  NRTL-model");
   EXPECT_EQ(g->Text1->text(), "(input of parameters for  6 binary sub-systems)");
@@ -287,7 +298,7 @@ TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
   const float exact = 0.123456789f;  // needs nine digits
   st().BinaryPar(1, 1, 3) = exact;
   st().BinaryPar(9, 1, 3) = 7.25f;  // position 17 belongs to the k(ij) window
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   g->vor_rueck_Click(0);
   EXPECT_EQ(g->par[1]->text(), " .1234568");
   g->vor_rueck_Click(0);
@@ -299,7 +310,7 @@ TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
 
 TEST_F(Pairs, TwelveSubstancesHaveSixtySixPairs) {
   Substances(12, 2, 2);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   EXPECT_EQ(g->PairCount(), 66);
   for (int p = 1; p < 66; ++p) g->vor_rueck_Click(0);
   EXPECT_EQ(g->Rahmen->title(), "System (11 - 12)");
@@ -333,7 +344,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
     Substances(2, c.model, c.unit);
     st().AllWilsonVolume = c.allVolumes;
     st().WilsonVolumeFixed = !c.fixedVolume;
-    auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+    auto* g = OpenModal<FrmGEInput>();
     for (int b = 1; b <= 12; ++b)
       EXPECT_EQ(!g->par[static_cast<std::size_t>(b)]->isHidden(),
                 std::find(c.shown.begin(), c.shown.end(), b) != c.shown.end())
@@ -361,7 +372,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
   st().Komp[2].CASNr = "74-82-8";
   st().Komp[3].CASNr = "7727-37-9";
   st().VapourModel = 1;
-  auto* k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  auto* k = OpenModal<FrmKijInput>();
   EXPECT_EQ(k->windowTitle(), "  Parameters for the temp.-function of k(ij)");
   EXPECT_TRUE(k->cmdSucheKij->isHidden());
   k->vor_rueck_Click(0);  // pair 1 - 3
@@ -372,7 +383,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
 
   st().VapourModel = 5;
   dir.write("KIJ_PR.DAT", "\"7727-37-9\",\"1333-74-0\",\"nitrogen/hydrogen\"\r\n-0.0711,x\r\n");
-  k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  k = OpenModal<FrmKijInput>();
   EXPECT_FALSE(k->cmdSucheKij->isHidden());
   k->k[2]->setText("0.001");
   k->vor_rueck_Click(0);
@@ -413,12 +424,12 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   s.Nu[2][1] = 1;
   s.VapourModel = 5;
   s.MixingRule = 3;
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   g->vor_rueck_Click(0);  // pair 1 - 3
   const char* values[] = {"", "-120.5", "0.25", "1E-3", "310.125", "-0.5", "0", "0.3", "1e-4", "-2e-6"};
   for (int b = 1; b <= 9; ++b) g->par[static_cast<std::size_t>(b)]->setText(values[b]);
   g->close();
-  auto* k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  auto* k = OpenModal<FrmKijInput>();
   k->vor_rueck_Click(0);
   k->vor_rueck_Click(0);  // pair 2 - 3
   for (int b = 1; b <= 5; ++b) k->k[static_cast<std::size_t>(b)]->setText(QString::number(0.01 * b));
@@ -441,7 +452,7 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   EXPECT_EQ(s.BinaryPar(9, 2, 3), 0.05f);
 
   // The windows show the reloaded values.
-  k = OpenModal<FrmKijInput>(Form::frmKijInput);
+  k = OpenModal<FrmKijInput>();
   k->vor_rueck_Click(0);
   k->vor_rueck_Click(0);
   EXPECT_EQ(k->k[5]->text(), " .05");
@@ -449,7 +460,7 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
 
 TEST_F(Pairs, NumericBoxesFilterTheirKeys) {
   Substances(2, 2, 3);
-  auto* g = OpenModal<FrmGEInput>(Form::frmGEInput);
+  auto* g = OpenModal<FrmGEInput>();
   QLineEdit* box = g->par[1];
   box->clear();
   for (const QString& key : {QString("1"), QString(","), QString("5"), QString("x"), QString("E"), QString("2")}) {

@@ -94,7 +94,6 @@ TEST(NewProject, ContinueWithoutDatabase) {
       f.st.Komp[i + 1].M = c.masses[i];
       f.st.Komp[i + 1].Name = "S" + std::to_string(i + 1);
     }
-    f.ui.loaded.insert(Form::frmStoffwahl);
     EXPECT_EQ(ContinueNewProject(f.env, 2, c.massesOpened, true), c.closes);
     if (c.closes) {
       EXPECT_TRUE(f.dlg.messages.empty());
@@ -105,7 +104,7 @@ TEST(NewProject, ContinueWithoutDatabase) {
       EXPECT_TRUE(f.st.CpWarnungAus);
       EXPECT_FALSE(f.ui.menus[Menu::mnuModell]);
       EXPECT_TRUE(f.ui.menus[Menu::mnuStoechio]);
-      EXPECT_FALSE(f.ui.loaded.count(Form::frmStoffwahl));
+      EXPECT_EQ(f.ui.closed, std::vector<WindowSet>{kComponentSelectionWindow});
       EXPECT_EQ(f.ui.substanceItems[3].second, f.st.Komp[3].Name.str());
     } else {
       ASSERT_FALSE(f.dlg.messages.empty());
@@ -145,11 +144,6 @@ TEST(ComponentLists, LineLayouts) {
   const std::string mixture = MixtureLine(7, line);
   EXPECT_EQ(mixture.size(), 113u);
   EXPECT_EQ(mixture.substr(0, 19), "7     ammonia;azane");
-  EXPECT_EQ(LinePosition(mixture, 5), 7);
-  EXPECT_EQ(LinePosition("12", 4), 12);
-  EXPECT_EQ(LinePosition("", 5), 0);
-  EXPECT_TRUE(IsTakenMarker("7"));
-  EXPECT_FALSE(IsTakenMarker(line));
   EXPECT_EQ(IndexName(f.st, 7), "ammonia");
 }
 

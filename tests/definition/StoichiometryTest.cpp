@@ -149,28 +149,28 @@ TEST(Stoichiometry, RankTestOfDependentReactions) {
     f.Define({1, 1, 2, 4}, {{-2, 0, 1, 0}, {0, -4, 0, 1}, {-4, 0, 2, 0}});
     f.SetActive(c.active);
     f.st.FullRankPending = true;
-    RankMemory memory;
-    EXPECT_TRUE(RunRankTest(f.env, memory));
+    const RankTestRun run = RunRankTest(f.st);
+    EXPECT_TRUE(run.outcome.ok);
     EXPECT_EQ(f.st.RankTestResult, c.result);
-    EXPECT_EQ(memory.fullSystemRank, 2);
+    EXPECT_EQ(run.fullSystemRank, 2);
     EXPECT_FALSE(f.st.FullRankPending);
-    ASSERT_EQ(f.dlg.messages.size(), 1u);
+    ASSERT_EQ(run.outcome.messages.size(), 1u);
   }
 }
 
 TEST(Stoichiometry, RankOfTheWholeSystemFollowsTheCoefficients) {
   DefinitionFixture f;
   f.Define({1, 1, 2}, {{-2, 0, 1}, {-4, 0, 2}});
-  RankMemory memory;
-  ASSERT_TRUE(RunRankTest(f.env, memory));
-  EXPECT_EQ(memory.fullSystemRank, 1);
+  ASSERT_TRUE(RunRankTest(f.st).outcome.ok);
+  EXPECT_EQ(RunRankTest(f.st).fullSystemRank, 1);
   EXPECT_EQ(f.st.RankTestResult, 1);
   // The user makes reaction 2 independent: the next test knows.
   f.st.Nu[1][2] = 0;
   f.st.Nu[2][2] = -4;
   f.st.Nu[3][2] = 2;
-  ASSERT_TRUE(RunRankTest(f.env, memory));
-  EXPECT_EQ(memory.fullSystemRank, 2);
+  const RankTestRun again = RunRankTest(f.st);
+  ASSERT_TRUE(again.outcome.ok);
+  EXPECT_EQ(again.fullSystemRank, 2);
   EXPECT_EQ(f.st.RankTestResult, 0);
 }
 
@@ -195,12 +195,12 @@ TEST(Stoichiometry, RankTestStopsAtTheMassBalance) {
       for (std::size_t i = 0; i < 2; ++i) f.st.Nu[i + 1][r + 1] = c.reactions[r][i];
     f.SetActive({});
     f.st.RankTestResult = 1;
-    RankMemory memory;
-    EXPECT_FALSE(RunRankTest(f.env, memory));
+    const Outcome out = RunRankTest(f.st).outcome;
+    EXPECT_FALSE(out.ok);
     EXPECT_EQ(f.st.RankTestResult, 1);
-    ASSERT_EQ(f.dlg.messages.size(), 1u);
-    EXPECT_EQ(f.dlg.messages[0].text, c.text);
-    EXPECT_EQ(f.dlg.messages[0].title, "Execution not possible");
+    ASSERT_EQ(out.messages.size(), 1u);
+    EXPECT_EQ(out.messages[0].text, c.text);
+    EXPECT_EQ(out.messages[0].title, "Execution not possible");
   }
 }
 
@@ -236,13 +236,20 @@ TEST(Stoichiometry, ContinueChecks) {
     f.st.StoechTestAus = c.blockingOff;
     f.st.ProjectComplete = true;
     bool ran = false;
-    EXPECT_EQ(ContinueChecks(f.env, [&] { ran = true; return c.rankResult; }), c.proceeds);
+    const Outcome out = ContinueChecks(f.env, [&] {
+      ran = true;
+      f.st.RankTestResult = c.rankResult;
+      return Outcome{};
+    });
+    EXPECT_EQ(out.ok, c.proceeds);
     EXPECT_EQ(ran, c.rankTestRuns);
     EXPECT_FALSE(f.st.ProjectComplete);
-    if (*c.title)
-      EXPECT_EQ(f.dlg.Last()->title, c.title);
-    else
-      EXPECT_TRUE(f.dlg.messages.empty());
+    if (*c.title) {
+      ASSERT_FALSE(out.messages.empty());
+      EXPECT_EQ(out.messages.back().title, c.title);
+    } else {
+      EXPECT_TRUE(out.messages.empty());
+    }
   }
 }
 
@@ -250,15 +257,19 @@ TEST(Stoichiometry, RefusalTextsOfContinue) {
   DefinitionFixture f;
   f.Define({1, 2}, {{-1, 1}});
   f.st.NoDbProject = true;
-  EXPECT_FALSE(ContinueChecks(f.env, [] { return 0; }));
-  EXPECT_EQ(f.dlg.Last()->text,
+  Outcome out = ContinueChecks(f.env, [] { return Outcome{}; });
+  EXPECT_FALSE(out.ok);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text,
             "The stoichiometry of the reaction is not in order.\r\n\r\nNote: The stoichiometric check is carried out by "
             "using the \r\nmolar masses. Your molar masses are in contradiction \r\nwith the reaction equation.\r\n\r\n"
             "(this blocking can be switched off here or under 'Options')");
   EXPECT_TRUE(f.ui.menus[Menu::mnuOptions]);
   f.st.StoechTestAus = true;
-  EXPECT_TRUE(ContinueChecks(f.env, [] { return 0; }));
-  EXPECT_EQ(f.dlg.Last()->text,
+  out = ContinueChecks(f.env, [] { return Outcome{}; });
+  EXPECT_TRUE(out.ok);
+  ASSERT_EQ(out.messages.size(), 1u);
+  EXPECT_EQ(out.messages[0].text,
             "\r\nfaulty stoichiometric matrix\r\n\r\nblocking is switched off\r\n\r\ncontinuing calculation is "
             "meaningful only for certain tests");
 }

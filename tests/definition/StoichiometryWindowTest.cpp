@@ -1,5 +1,6 @@
 #include "definition/StoichiometryWindow.h"
 
+#include "definition/ActiveReactions.h"
 #include "definition/Stoichiometry.h"
 #include "WindowFixture.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 struct MatrixWindow : test::WindowFixture {
   FrmStoechioMatrix* Open() {
-    app->Show(Form::frmStoechioMatrix);
-    return app->Loaded<FrmStoechioMatrix>(Form::frmStoechioMatrix);
+    app->Show<FrmStoechioMatrix>();
+    return app->Loaded<FrmStoechioMatrix>();
   }
   // Types the coefficients of reaction r (top to bottom) into the input box.
   static void Enter(FrmStoechioMatrix* m, int r, const std::vector<QString>& column) {
@@ -54,8 +55,7 @@ TEST_F(MatrixWindow, LaysOutTheMatrixOfTheProject) {
   EXPECT_EQ(m->CellText(2, 4), "-0.5");    // row sum of nitrogen over the active reactions
   EXPECT_EQ(m->CellText(5, 4), "-1.5");    // total
   EXPECT_EQ(m->CellText(1, 1), "reaction active => ");
-  // A definition that has not been through the window: every reaction active.
-  EXPECT_EQ(st().ActiveReactionCount, 2);
+  // A definition that has not been through the window shows every reaction active.
   EXPECT_TRUE(m->CellChecked(1, 2));
   EXPECT_TRUE(m->CellChecked(1, 3));
   EXPECT_EQ(m->labStatus->text(), " actual system:\n  2 reactions with altogether 3 substances");
@@ -64,8 +64,10 @@ TEST_F(MatrixWindow, LaysOutTheMatrixOfTheProject) {
   EXPECT_EQ(m->cmdWeiter->text(), "Continue >\nModels");
   EXPECT_FALSE(g->isRowHidden(1));
   EXPECT_TRUE(m->cmdRang->isEnabled());
-  // Loading lays the entered coefficients into NuActive column by column.
-  EXPECT_EQ(st().NuActive[1][2], 0.5);
+  // Opening the window changes nothing of the project.
+  EXPECT_EQ(st().ActiveReactionCount, 0);
+  EXPECT_EQ(st().NuActive[1][2], 0);
+  EXPECT_FALSE(st().ProjectChanged);
 }
 
 TEST_F(MatrixWindow, OneReactionHasNoActiveRowAndNoRankTest) {
@@ -75,8 +77,12 @@ TEST_F(MatrixWindow, OneReactionHasNoActiveRowAndNoRankTest) {
   EXPECT_TRUE(m->VSFlexGrid1->isColumnHidden(3));
   EXPECT_FALSE(m->cmdRang->isEnabled());
   EXPECT_FALSE(m->fraRang->isEnabled());
+  // The one reaction is active when the definition goes on.
+  Enter(m, 1, {"-1", "-3", "2"});
+  m->cmdWeiter_Click();
   EXPECT_EQ(st().ActiveReactionCount, 1);
   EXPECT_TRUE(st().ReactionActive[1]);
+  EXPECT_TRUE(Loaded<FrmKModell>());
 }
 
 TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
@@ -88,17 +94,17 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
   EXPECT_TRUE(m->CellChecked(1, 2));
   EXPECT_FALSE(m->CellChecked(1, 3));
   EXPECT_TRUE(m->CellChecked(1, 4));
-  EXPECT_EQ(st().ActiveReaction[1], 1);
-  EXPECT_EQ(st().ActiveReaction[2], 3);
-  EXPECT_FALSE(st().ReactionActive[2]);
 
   Enter(m, 1, {"-1", "-3", "2"});
   Enter(m, 2, {"1", "1", "1"});
   EXPECT_EQ(m->CellText(2, 5), "-1");  // reaction 2 is inactive: not in the row sum
+  EXPECT_EQ(st().ActiveReaction[1], 3);  // the project's order until the user ticks
   m->ClickCell(1, 3);                   // tick reaction 2
   EXPECT_EQ(m->CurrentRow(), 2);
   EXPECT_EQ(m->CurrentCol(), 2);
   EXPECT_EQ(st().ActiveReactionCount, 3);
+  for (int r = 1; r <= 3; ++r) EXPECT_EQ(st().ActiveReaction[static_cast<std::size_t>(r)], r);  // ascending
+  EXPECT_TRUE(st().ReactionActive[2]);
   EXPECT_EQ(m->CellText(2, 5), "0");
   for (int c : {2, 3, 4}) m->ClickCell(1, c);  // untick everything
   EXPECT_EQ(st().ActiveReactionCount, 0);
@@ -109,6 +115,25 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
   EXPECT_EQ(m->CurrentRow(), 5);
   EXPECT_EQ(st().ActiveReactionCount, 0);
   EXPECT_TRUE(st().ProjectChanged);
+}
+
+// A project with a subset of active reactions keeps its NuActive when the window is only looked at.
+TEST_F(MatrixWindow, OpeningAndLeavingKeepsTheProject) {
+  Ammonia(3);
+  for (int r = 1; r <= 3; ++r)
+    for (int i = 1; i <= 3; ++i) st().Nu[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)] = 10 * r + i;
+  st().ActiveReactionCount = 2;
+  st().ActiveReaction[1] = 1;
+  st().ActiveReaction[2] = 3;
+  CopyActiveReactions(st());
+  const Matrix12 before = st().NuActive;
+  FrmStoechioMatrix* m = Open();
+  EXPECT_FALSE(m->CellChecked(1, 3));
+  m->cmdEsc_Click();
+  EXPECT_EQ(st().NuActive, before);
+  EXPECT_EQ(st().NuActive[1][2], 31);  // active reaction 2 is reaction 3
+  EXPECT_EQ(st().ActiveReactionCount, 2);
+  EXPECT_FALSE(st().ProjectChanged);
 }
 
 TEST_F(MatrixWindow, EnterWalksDownTheColumnsAndWrapsAround) {
@@ -168,16 +193,16 @@ TEST_F(MatrixWindow, AnUnbalancedReactionIsRefused) {
   m->cmdWeiter_Click();
   EXPECT_EQ(LastMessage().title, "continuing calculation not possible");
   EXPECT_EQ(LastMessage().text.rfind("The stoichiometry of the reaction is not in order.", 0), 0u);
-  EXPECT_TRUE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_FALSE(Loaded(Form::frmKModell));
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
+  EXPECT_FALSE(Loaded<FrmKModell>());
   EXPECT_TRUE(MenuOn(Menu::mnuOptions));
   // With the blocking switched off it only warns and goes on.
   m->chkStoechTestAus->setChecked(true);
   EXPECT_TRUE(st().StoechTestAus);
   m->cmdWeiter_Click();
   EXPECT_EQ(LastMessage().title, "Warning");
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_TRUE(Loaded<FrmKModell>());
 }
 
 TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
@@ -208,8 +233,8 @@ TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
   // Continue: the active reactions go to the models window.
   st().ActiveReactionCount = 2;
   m->cmdWeiter_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
-  EXPECT_TRUE(Loaded(Form::frmKModell));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_TRUE(MenuOn(Menu::mnuModell));
   EXPECT_EQ(st().NuActive[3][2], 0);     // active reaction 2 is reaction 3
   EXPECT_EQ(st().NuActive[5][2], 1);
@@ -225,7 +250,7 @@ TEST_F(MatrixWindow, RankRefusalStopsContinue) {
   m->cmdWeiter_Click();
   EXPECT_EQ(st().RankTestResult, 2);
   EXPECT_EQ(LastMessage().text.find("2 reactions have to be selected! ") != std::string::npos, true);
-  EXPECT_TRUE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
 }
 
 TEST_F(MatrixWindow, OutsideHooksAndLeaving) {
@@ -233,22 +258,20 @@ TEST_F(MatrixWindow, OutsideHooksAndLeaving) {
   FrmStoechioMatrix* m = Open();
   Enter(m, 1, {"-1", "-3", "2"});
   ASSERT_TRUE(m->MatrixBau());
-  int result = -5;
-  QMetaObject::invokeMethod(m, "Stoechio_Test", Q_RETURN_ARG(int, result));
-  EXPECT_EQ(result, 0);
-  QMetaObject::invokeMethod(m, "ApplyStoechTestSwitch", Q_ARG(bool, true));
+  EXPECT_EQ(m->Stoechio_Test(), 0);
+  m->ApplyStoechTestSwitch(true);
   EXPECT_TRUE(m->chkStoechTestAus->isChecked());
   EXPECT_TRUE(st().StoechTestAus);
   EXPECT_TRUE(m->lblTestWarnung->isVisibleTo(m));
   st().ProjectComplete = true;
   m->cmdEsc_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
   EXPECT_TRUE(MenuOn(Menu::mnuCalc));
   // Reopening keeps the active reactions and rebuilds the grid from Nu.
   m = Open();
   EXPECT_EQ(m->CellText(4, 2), "2");
   m->cmdBackToStoffliste_Click();
-  EXPECT_FALSE(Loaded(Form::frmStoechioMatrix));
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
 }
 
 }  // namespace

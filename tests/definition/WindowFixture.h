@@ -7,7 +7,7 @@
 #include "database/SubstanceSearch.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -19,6 +19,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+
+namespace qv {
+class FrmConditions;  // not built yet: its stand-in opens
+class FrmKModell;
+class FrmStoffwahl;
+class FrmStoechioMatrix;
+class FrmR_Input;
+class FrmMMInput;
+}  // namespace qv
 
 namespace qv::test {
 
@@ -61,7 +70,10 @@ struct WindowFixture : ::testing::Test {
   ProjectState& st() { return app->st; }
   // Runs the deletions of closed windows.
   static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-  bool Loaded(Form f) { return app->IsFormLoaded(f); }
+  template <class W>
+  bool Loaded() {
+    return app->IsLoaded<W>();
+  }
   bool MenuOn(Menu m) { return app->MenuEnabled(m); }
   const ShownMessage& LastMessage() {
     EXPECT_FALSE(dlg.messages.empty());
@@ -71,10 +83,8 @@ struct WindowFixture : ::testing::Test {
 
   // The sample database QUORVEL.Z07 loaded as the database of the project.
   void LoadSampleDatabase() {
-    bool empty = false, failed = false;
-    st().DbKind = 7;
-    ReadDatabaseIndex(st(), 7, dir.file("QUORVEL.Z07"), empty, failed);
-    ASSERT_FALSE(empty || failed);
+    st().DbKind = kDbZ07;
+    ASSERT_TRUE(ReadDatabaseIndex(st(), kDbZ07, dir.file("QUORVEL.Z07")).Read());
     st().DbFileZ07 = dir.file("QUORVEL.Z07");
     st().DbLoaded = true;
   }

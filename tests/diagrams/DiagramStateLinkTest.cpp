@@ -2,7 +2,7 @@
 
 #include "DiagramFiles.h"
 #include "diagrams/DiagramKinds.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"

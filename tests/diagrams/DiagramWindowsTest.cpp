@@ -7,7 +7,7 @@
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"

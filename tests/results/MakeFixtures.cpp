@@ -9,7 +9,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/WorkDatabase.h"
-#include "shell/Env.h"
+#include "project/Env.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "common/TextFile.h"
 #include "results/RecordFile.h"
 #include "results/ResultNumbers.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

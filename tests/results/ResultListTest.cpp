@@ -221,9 +221,9 @@ TEST(ResultList, ActivityCoefficientsByUnifac) {
     if (model == 5) {
       std::vector<std::string> g(5);
       for (int i = 1; i <= 4; ++i) g[U(i)] = st.Komp[U(i)].OrigUnifGruppen.str();
-      OrigUnifacGamma(st, g, static_cast<float>(st.T_Calc), x, gamma, error);
+      error = !OrigUnifacGamma(st, g, static_cast<float>(st.T_Calc), x, gamma);
     } else {
-      ModUnifacGamma(st, st.T_Calc, x, gamma, error);
+      error = !ModUnifacGamma(st, st.T_Calc, x, gamma);
     }
     ASSERT_FALSE(error);
     for (int i = 1; i <= 4; ++i) {

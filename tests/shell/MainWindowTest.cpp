@@ -2,11 +2,11 @@
 
 #include "common/TextFile.h"
 #include "shell/FileOpenDialog.h"
-#include "shell/HelpWindow.h"
+#include "shell/frame/HelpWindow.h"
 #include "shell/Forms.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -31,6 +31,15 @@
 #include <memory>
 
 namespace qv {
+
+// The windows the menus open, by their names.
+class FrmKModell;
+class FrmConditions;
+class FrmManuInput;
+class FrmJOBACK;
+class FrmBankEdit;
+class FrmStoffwahl;
+
 namespace {
 
 struct MainWindowFixture : ::testing::Test {
@@ -160,7 +169,7 @@ TEST_F(MainWindowFixture, LastSessionOfAProjectWithoutDatabase) {
   EXPECT_TRUE(Enabled("Button8"));
   EXPECT_TRUE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.ProjectFile, app->st.LastSessionFile);
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmKModell));
+  EXPECT_TRUE(app->IsLoaded<FrmKModell>());
   EXPECT_EQ(w->Item("mnuSubEdit1")->text().trimmed(), "A");
   EXPECT_FALSE(w->Item("mnuSubEdit3")->isVisible());
 }
@@ -170,7 +179,7 @@ TEST_F(MainWindowFixture, CommandLineProjectWithQuotes) {
   Start("\"" + QString::fromStdString(path) + "\"");
   EXPECT_EQ(app->st.ProjectFile, path);
   EXPECT_TRUE(app->st.ProjectComplete);
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmConditions));
+  EXPECT_TRUE(app->IsLoaded<FrmConditions>());
   EXPECT_NE(dlg.messages.back().text.find("\"List of results\" must not be used!"), std::string::npos);
 }
 
@@ -238,11 +247,11 @@ TEST_F(MainWindowFixture, StatusReport) {
 TEST_F(MainWindowFixture, HelpAndInformationItems) {
   dir.write("help/80090.html", "<html><head><title>About QUORVEL</title></head><body>x</body></html>");
   w->Item("mnuAbout")->trigger();
-  EXPECT_EQ(app->LastHelpTopic(), 80090);
+  EXPECT_EQ(app->LastHelpTopic(), HelpTopic::About);
   w->Item("mnuIndex")->trigger();
-  EXPECT_EQ(app->LastHelpTopic(), 80095);
+  EXPECT_EQ(app->LastHelpTopic(), HelpTopic::HelpIndex);
   w->cmdErstnutzer()->click();
-  EXPECT_EQ(app->LastHelpTopic(), 11223);
+  EXPECT_EQ(app->LastHelpTopic(), HelpTopic::FirstSteps);
   w->Item("mnuInfo")->trigger();
   EXPECT_EQ(dlg.messages.back().title, "QUORVEL-8");
   EXPECT_NE(dlg.messages.back().text.find("Revision 8.9."), std::string::npos);
@@ -262,15 +271,15 @@ TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
 
 TEST_F(MainWindowFixture, EveryWindowMenuItemOpensAWindow) {
   w->Item("mnuEditXY")->trigger();
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmManuInput));
+  EXPECT_TRUE(app->IsLoaded<FrmManuInput>());
   w->Item("mnuJOBACK_bildung")->trigger();
   EXPECT_EQ(app->st.JobackMode, 0);
   w->Item("mnuJOBACK_CritData")->trigger();
   EXPECT_EQ(app->st.JobackMode, 2);
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmJOBACK));
+  EXPECT_TRUE(app->IsLoaded<FrmJOBACK>());
   w->Item("mnuSubEdit3")->trigger();
   EXPECT_EQ(app->st.EditKompIndex, 3);
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmBankEdit));
+  EXPECT_TRUE(app->IsLoaded<FrmBankEdit>());
   EXPECT_GE(w->mdiArea()->subWindowList().size(), 3);
 }
 
@@ -289,7 +298,7 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
   EXPECT_EQ(app->st.NP, 200);
   EXPECT_EQ(app->st.XiBegin, 0.5);
   EXPECT_EQ(app->st.XiEnd, 2.5);
-  EXPECT_FALSE(app->IsFormLoaded(Form::frmOptions));
+  EXPECT_FALSE(app->IsLoaded<FrmOptions>());
 
   app->execModal = [](QDialog* d) {
     auto* options = qobject_cast<FrmOptions*>(d);
@@ -344,7 +353,7 @@ TEST_F(MainWindowFixture, FileDialogPreviewsAndLoadsAProject) {
   w->mnuLoadProject_Click();
   EXPECT_EQ(app->st.ProjectFile, path);
   EXPECT_TRUE(app->st.ProjectComplete);
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmKModell));
+  EXPECT_TRUE(app->IsLoaded<FrmKModell>());
   EXPECT_EQ(dlg.messages.back().title, "Note");
 }
 
@@ -393,15 +402,15 @@ TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
 namespace qv {
 namespace {
 
-TEST(HelpPages, EveryShellTopicHasAPageAndTheIndexListsThem) {
+TEST(HelpPages, EveryTopicHasAPageAndTheIndexListsThem) {
   const std::string folder = test::SourceFolder() + "/data/program/help";
-  for (int topic : {80010, 80050, 80020, 80021, 80025, 80051, 80040, 80115, 80110, 80105, 80107, 80155, 80080,
-                    80090, 80085, 11124, 11223, 25771, 7015, 13000, 12440, 12475}) {
+  for (HelpTopic t : kHelpPages) {
+    const int topic = TopicNumber(t);
     const QString html = HelpPageHtml(folder, topic);
     EXPECT_FALSE(html.contains("There is no help page")) << topic;
     EXPECT_TRUE(html.contains("<title>")) << topic;
   }
-  const QString index = HelpPageHtml(folder, kHelpIndexTopic);
+  const QString index = HelpPageHtml(folder, TopicNumber(HelpTopic::HelpIndex));
   EXPECT_TRUE(index.contains("href=\"13000.html\""));
   EXPECT_TRUE(HelpPageHtml(folder, 4711).contains("There is no help page"));
 }
@@ -429,7 +438,7 @@ TEST_F(MainWindowDatabaseFixture, OpeningADatabaseAndTheDataMenus) {
   EXPECT_EQ(st.DbKind, 7);
   EXPECT_GT(st.DbCount, 40);
   EXPECT_EQ(dlg.fileRequests.back().filter, "data base (*.Z07)|*.Z07");
-  EXPECT_TRUE(app->IsFormLoaded(Form::frmStoffwahl));
+  EXPECT_TRUE(app->IsLoaded<FrmStoffwahl>());
   w->mnuStatus_Click();
   EXPECT_NE(dlg.messages.back().text.find("Database " + dir.file("QUORVEL.Z07")), std::string::npos);
   EXPECT_NE(dlg.messages.back().text.find(" not yet selected the components of the mixture"), std::string::npos);

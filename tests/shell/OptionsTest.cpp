@@ -1,6 +1,6 @@
 #include "shell/Options.h"
 
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
 

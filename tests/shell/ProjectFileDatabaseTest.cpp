@@ -4,7 +4,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -25,9 +25,7 @@ struct DatabaseProjectFixture : test::ShellFixture {
   }
 
   void OpenSampleDatabase(const char* name = "QUORVEL.Z07", int kind = 7) {
-    bool empty = false, failed = false;
-    ReadDatabaseIndex(st, kind, name, empty, failed);
-    ASSERT_FALSE(empty || failed);
+    ASSERT_TRUE(ReadDatabaseIndex(st, kind, name).Read());
     st.DbLoaded = true;
     st.DbKind = kind;
     (kind == 6 ? st.DbFileZ06 : st.DbFileZ07) = dir.file(name);

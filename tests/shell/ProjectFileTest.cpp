@@ -1,7 +1,7 @@
 #include "shell/ProjectFile.h"
 
 #include "common/TextFile.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "ShellFixture.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 namespace qv {
@@ -155,6 +156,33 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
   const auto again = FormatProjectFile(fresh, "07.03.2019", "");
   ASSERT_EQ(again.size(), lines.size());
   for (std::size_t l = 0; l < lines.size(); ++l) EXPECT_EQ(again[l], lines[l]) << "line " << l;
+}
+
+// A project whose arrays do not hold its counts is refused before anything is written.
+TEST_F(ProjectFileFixture, AProjectTheArraysDoNotHoldIsNotSaved) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectState&)> spoil;
+  };
+  const Case cases[] = {
+      {"more substances than sized", [](ProjectState& s) { s.KompCount = 4; }},
+      {"an active reaction beyond the list", [](ProjectState& s) { s.ActiveReactionCount = 3; }},
+      {"given extents not sized", [](ProjectState& s) {
+         s.XiGiven = true;
+         s.XiInput.clear();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeNoDbProject();
+    c.spoil(st);
+    dlg.messages.clear();
+    const std::string file = dir.file("SPOILT.PJ6");
+    EXPECT_FALSE(SaveProjectFile(env, file));
+    ASSERT_FALSE(dlg.messages.empty());
+    EXPECT_EQ(dlg.messages.back().text, "The project is not completely defined and cannot be saved.");
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 TEST_F(ProjectFileFixture, LineFormsOfTheFile) {

@@ -78,8 +78,9 @@ TEST(ConservationBasis, FormationReactionsGiveTheirOwnLaws) {
     }
   // A + B = C + D and A + C = B + D: every species is in both reactions, none is formed alone.
   const std::vector<Vec> shared = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
-  EXPECT_FALSE(ComponentsFromOwnSpecies(AllowedReactions(ScaleToIntegers(shared, 4, 2), 4, {false, false, false, false}),
-                                        4, {false, false, false, false}, own));
+  EXPECT_FALSE(
+      ComponentsFromOwnSpecies(AllowedReactions(ScaleToIntegers(shared, 4, 2), 4, {false, false, false, false}), 4,
+                               {false, false, false, false}, own));
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST(Equilibrium, TraceAmountsAgainstClosedForms) {
     const auto res = SolveEquilibrium(p);
     ASSERT_EQ(res.status, EquilibriumStatus::Converged);
     long double xi = 0;
-    for (int k = 0; k < 60; ++k) xi = std::cbrt(std::exp(static_cast<long double>(c.lnK)) * (1 - 2 * xi) * (1 - 2 * xi) * (1 + xi) / 4);
+    for (int k = 0; k < 60; ++k)
+      xi = std::cbrt(std::exp(static_cast<long double>(c.lnK)) * (1 - 2 * xi) * (1 - 2 * xi) * (1 + xi) / 4);
     const long double expected[3] = {1 - 2 * xi, 2 * xi, xi};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(res.n[i] / static_cast<double>(expected[i]), 1, 1e-9) << "species " << i;
     EXPECT_NEAR(res.n[1] / res.n[2], 2, 2e-12);
@@ -136,7 +137,7 @@ TEST(Equilibrium, TraceFeedsKeepTheirElements) {
   ASSERT_EQ(res.status, EquilibriumStatus::Converged);
   const double hydrogen = 2 * res.n[3] + 2 * res.n[4];
   EXPECT_NEAR(hydrogen / 4e-18, 1, 1e-12);
-  EXPECT_NEAR((res.n[0] + res.n[1]) / 1, 1, 1e-15);                      // carbon
+  EXPECT_NEAR((res.n[0] + res.n[1]) / 1, 1, 1e-15);                                          // carbon
   EXPECT_NEAR((2 * res.n[0] + res.n[1] + 2 * res.n[2] + res.n[4]) / (2 + 1e-18), 1, 1e-15);  // oxygen
   EXPECT_GT(res.n[3], 0);  // every species forms, if only as a trace
   EXPECT_GT(res.n[1], 0);
@@ -251,8 +252,7 @@ TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
 
 TEST(Equilibrium, ConstantVolumeAgreesWithConstantPressureAtTheResultingPressure) {
   // N2O4 = 2 NO2 in a fixed vessel, with a pure solid that takes part in a second reaction.
-  auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0},
-                   {false, false, false, true});
+  auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0}, {false, false, false, true});
   p.held = HeldConstant::TemperatureVolume;
   p.vCond = {0, 0, 0, 0.01};
   p.V = 20;

@@ -98,7 +98,7 @@ TEST(ExchangeFiles, TasksReadBackAsWritten) {
   ASSERT_TRUE(ParseToDal2(Join(FormatToDal2(two)), twoBack, &why)) << why;
   EXPECT_EQ(twoBack.reactionType, 2);
   EXPECT_EQ(twoBack.wilsonVolume, two.wilsonVolume);
-  EXPECT_EQ(twoBack.pure[0], two.pure[0]);                       // the long form keeps 14 digits
+  EXPECT_EQ(twoBack.pure[0], two.pure[0]);  // the long form keeps 14 digits
   EXPECT_NEAR(twoBack.deltaRG0[0], two.deltaRG0[0], 1e-9);
   EXPECT_EQ(twoBack.n0[1], 3e-20);
   EXPECT_TRUE(twoBack.xiGiven);

@@ -3,7 +3,7 @@
 #include "calculation/SolverRunner.h"
 #include "database/ComponentLoading.h"
 #include "shell/Options.h"
-#include "shell/ProjectReset.h"
+#include "project/ProjectReset.h"
 #include "solver/Programs.h"
 
 namespace qv::test {

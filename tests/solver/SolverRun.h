@@ -3,7 +3,7 @@
 // produce TO_DAL1.DAT and TO_DAL2.DAT, the solver programs (as functions of their folder) read
 // them and write their results, and the main program's readers take the results back.
 #include "SampleSubstances.h"
-#include "shell/ProjectState.h"
+#include "project/ProjectState.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"

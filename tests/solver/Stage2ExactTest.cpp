@@ -62,7 +62,8 @@ TEST(Stage2Exact, AmmoniaWithGivenConstantsUpTo1E60) {
     const long double K = std::pow(10.0L, static_cast<long double>(decades));
     const long double ratio = 30000.0L / 101.325L;
     long double t = 0.5;
-    for (int k = 0; k < 200; ++k) t = std::pow((2 - 2 * t) * (2 - 2 * t) * (2 + 2 * t) * (2 + 2 * t) / (27 * K * ratio * ratio), 0.25L);
+    for (int k = 0; k < 200; ++k)
+      t = std::pow((2 - 2 * t) * (2 - 2 * t) * (2 + 2 * t) * (2 + 2 * t) / (27 * K * ratio * ratio), 0.25L);
     ExpectEachRelative(run.st.Nres_Glob, {t, 3 * t, 2 - 2 * t}, 1e-9);
   }
 }
@@ -83,7 +84,8 @@ TEST(Stage2Exact, AnyScaleOfTheFeedGivesTheSameResult) {
   };
   const std::vector<Case> cases = {
       {"ammonia at 700 K and 30 MPa", [] { return Ammonia(); }},
-      {"steam reforming at 1000 K", [] {
+      {"steam reforming at 1000 K",
+       [] {
          return SolverRun({"methane", "water", "carbon monoxide", "hydrogen", "carbon dioxide"}, {1, 1, 1, 1, 1},
                           {{-1, 0}, {-1, -1}, {1, -1}, {3, 1}, {0, 1}}, {1, 3, 0, 0, 0}, 1000, kStandardPressure);
        }},
@@ -157,21 +159,29 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
       {"T = 1E-300", [](ProjectState& st) { st.T_Input = 1e-300; }, 2},
       {"p = 1E308", [](ProjectState& st) { st.p_Input = 1e308; }, 2},
       {"p = 1E-300", [](ProjectState& st) { st.p_Input = 1e-300; }, 2},
-      {"an extent of 99989.5 is given, and more than there is", [](ProjectState& st) {
+      {"an extent of 99989.5 is given, and more than there is",
+       [](ProjectState& st) {
          st.XiGiven = true;
          st.XiInput[1] = 99989.5;
-       }, 90},
-      {"the marker itself: not given", [](ProjectState& st) {
+       },
+       90},
+      {"the marker itself: not given",
+       [](ProjectState& st) {
          st.XiGiven = true;
          st.XiInput[1] = 99999;
-       }, 0},
-      {"delta(R)G0 by hand of 1E+300", [](ProjectState& st) {
+       },
+       0},
+      {"delta(R)G0 by hand of 1E+300",
+       [](ProjectState& st) {
          st.ManualK = true;
          st.DeltaRG0[1] = 1e300;
-       }, 90},
-      {"feed of 1E+300 kmol", [](ProjectState& st) {
+       },
+       90},
+      {"feed of 1E+300 kmol",
+       [](ProjectState& st) {
          for (int i = 1; i <= 3; ++i) st.n0[U(i)] *= 1e300;
-       }, 0},
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,7 +281,7 @@ TEST(Stage2Exact, EachRunReplacesItsFilesAndWritesTheMarkerLast) {
     run.st.NP = 0;
     WriteToDal2(run.st, run.dlg);
     std::filesystem::remove(run.dir.file("TRAVDA00.Z06"));  // this run fails
-    EXPECT_EQ(RunProgram(run.dir.str(), "GLS2_CALC"), 0);  // its result file is written
+    EXPECT_EQ(RunProgram(run.dir.str(), "GLS2_CALC"), 0);   // its result file is written
     EXPECT_FALSE(std::filesystem::exists(run.dir.file("ksi_z_dz.gra")));
     EXPECT_EQ(SplitLines(run.File("FROM_DL2.DAT")).front(), " 92 ");
   }

@@ -1,9 +1,8 @@
 #pragma once
 // A ShellUi double that remembers what the logic asked of the windows.
-#include "shell/ShellUi.h"
+#include "project/ShellUi.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,18 +12,14 @@ class TestUi : public ShellUi {
  public:
   std::map<Menu, bool> menus;
   bool kStopVisible = false;
-  std::set<Form> loaded;
-  std::vector<Form> unloaded;
+  std::vector<WindowSet> closed;  // the window sets the logic closed, in order
   int pointer = 0;
   std::string stoffwahlText;
   std::map<int, std::pair<bool, std::string>> substanceItems;
 
   void SetMenuEnabled(Menu m, bool on) override { menus[m] = on; }
   void SetKStopVisible(bool v) override { kStopVisible = v; }
-  bool IsFormLoaded(Form f) const override { return loaded.count(f) > 0; }
-  void UnloadForm(Form f) override {
-    if (loaded.erase(f)) unloaded.push_back(f);
-  }
+  void CloseWindows(WindowSet set) override { closed.push_back(set); }
   int MousePointer() const override { return pointer; }
   void SetMousePointer(int p) override { pointer = p; }
   void SetStoffwahlDatabaseText(const std::string& t) override { stoffwahlText = t; }

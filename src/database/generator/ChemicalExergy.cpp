@@ -3,7 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "database/generator/VapourPressureCheck.h"
 
-#include "database/PropertyFunctions.h"
-#include "database/SubstanceRecord.h"
+#include "database/core/PropertyFunctions.h"
+#include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cmath>

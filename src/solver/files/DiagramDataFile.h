@@ -4,13 +4,12 @@
 //
 // Layout: four lines of description; four header records (a quoted label, Xi, then the values of
 // columns 2 to 11); data records (a quoted label, Xi, then columns 2 to 26); an empty line. A
-// record's fields are separated by commas. The solver writes it, the diagram choice reads it. Columns: 2 amount of substance (kmol), 3 T (K), 4 p
-// (kPa), 5 V (m^3), 6 S (kJ/K), 7 T*S, 8 G, 9 A, 10 H, 11 U (kJ), 12 delta(R)z = dZ/dXi (Z = G at
-// constant T, p; A at constant T, V), 13 ln of the mass-action product of fugacities (gas) or
-// activities (liquid), 14 to 17 dG/dXi, dA/dXi, dH/dXi, dU/dXi (kJ/kmol), 18 dS/dXi
-// (kJ/(kmol K)), 19 dV/dXi (m^3/kmol), 20 dp/dXi (kPa/kmol), 21 dT/dXi (K/kmol), 22 d2G/dXi^2
-// (kJ/kmol^2), 23 Cp, 24 Cv (kJ/K), 25 dCp/dXi, 26 dCv/dXi (kJ/(kmol K)), all along the path at
-// the constant pair of the reaction type. Header records: 0 the start as pure substances, 1 the
+// record's fields are separated by commas. The solver writes it, the diagram choice reads it. Columns: 2 amount of
+// substance (kmol), 3 T (K), 4 p (kPa), 5 V (m^3), 6 S (kJ/K), 7 T*S, 8 G, 9 A, 10 H, 11 U (kJ), 12 delta(R)z = dZ/dXi
+// (Z = G at constant T, p; A at constant T, V), 13 ln of the mass-action product of fugacities (gas) or activities
+// (liquid), 14 to 17 dG/dXi, dA/dXi, dH/dXi, dU/dXi (kJ/kmol), 18 dS/dXi (kJ/(kmol K)), 19 dV/dXi (m^3/kmol), 20 dp/dXi
+// (kPa/kmol), 21 dT/dXi (K/kmol), 22 d2G/dXi^2 (kJ/kmol^2), 23 Cp, 24 Cv (kJ/K), 25 dCp/dXi, 26 dCv/dXi (kJ/(kmol K)),
+// all along the path at the constant pair of the reaction type. Header records: 0 the start as pure substances, 1 the
 // start as a mixture, 2 the end (equilibrium) as a mixture, 3 the end as pure substances.
 #include <array>
 #include <string>
@@ -19,7 +18,7 @@
 
 namespace qv::solverfiles {
 
-constexpr int kFirstDiagramColumn = 2;  // values[k] holds column k + 2
+constexpr int kFirstDiagramColumn = 2;    // values[k] holds column k + 2
 constexpr int kDiagramHeaderValues = 10;  // columns 2..11
 constexpr int kDiagramRowValues = 25;     // columns 2..26
 

@@ -34,22 +34,20 @@ bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
   ValueReader in(bytes);
   ToDal1 t;
   int unused = 0;
-  const bool ok =
-      in.Int(unused, -32768, 32767, "first line") &&
-      in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-      in.Int(t.refSystem, 0, 2, "reference system") &&
-      in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
-      in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
-      in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-      in.Int(t.phaseChoice, 1, 3, "phase choice") &&
-      in.Int(t.gasModel, -1, 5, "gas model") &&
-      in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
-      in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
-      in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&
-      in.Reals(t.molarVolume, t.substances, "molar volume") &&
-      in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
-      in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
-      in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
+  const bool ok = in.Int(unused, -32768, 32767, "first line") &&
+                  in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
+                  in.Int(t.refSystem, 0, 2, "reference system") &&
+                  in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
+                  in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
+                  in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
+                  in.Int(t.phaseChoice, 1, 3, "phase choice") && in.Int(t.gasModel, -1, 5, "gas model") &&
+                  in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
+                  in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
+                  in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&
+                  in.Reals(t.molarVolume, t.substances, "molar volume") &&
+                  in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
+                  in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
+                  in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
   if (!ok) {
     if (why) *why = in.Why();
     return false;

@@ -25,16 +25,16 @@ namespace qv::solverfiles {
 
 struct ToDal1 {
   int substances = 0;
-  int refSystem = 1;           // 0 for a project without database
+  int refSystem = 1;  // 0 for a project without database
   std::vector<int> cpEquation;
   int ulichOption = 0;
   double constantCpTemperature = 0;
-  int phaseChoice = 1;         // 1 vapour, 2 liquid, 3 vapour and liquid
-  int gasModel = 0;            // the gas-model code of the files
+  int phaseChoice = 1;                 // 1 vapour, 2 liquid, 3 vapour and liquid
+  int gasModel = 0;                    // the gas-model code of the files
   std::vector<double> vapourPressure;  // kPa at T
   std::vector<int> vpEquation;         // negative for Henry's law
   int hlvMethod = 2;
-  std::vector<double> molarVolume;     // condensed molar volumes at T
+  std::vector<double> molarVolume;  // condensed molar volumes at T
   int reactions = 0;
   std::vector<std::vector<double>> nu;  // nu[i][r]
   double T = 0, p = 0;                  // one of them negative: -Kx of the given composition

@@ -20,15 +20,12 @@ bool ParseModels(ValueReader& in, ToDal2& t) {
   int negatedType = 0, unused = 0;
   if (!(in.Int(unused, kShortMin, kShortMax, "first line") &&
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-        in.Int(t.phaseChoice, 0, 3, "phase choice") &&
-        in.Int(negatedType, -6, -1, "reaction type") &&
-        in.Int(t.gasModel, -1, 5, "gas model") &&
-        in.Int(t.mixingRule, 0, 5, "mixing rule") &&
+        in.Int(t.phaseChoice, 0, 3, "phase choice") && in.Int(negatedType, -6, -1, "reaction type") &&
+        in.Int(t.gasModel, -1, 5, "gas model") && in.Int(t.mixingRule, 0, 5, "mixing rule") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
-        in.Int(t.geModel, 0, 9, "activity-coefficient model") &&
-        in.Int(t.refSystem, 0, 2, "reference system")))
+        in.Int(t.geModel, 0, 9, "activity-coefficient model") && in.Int(t.refSystem, 0, 2, "reference system")))
     return false;
   if (t.phaseChoice == 0) t.phaseChoice = 1;
   t.reactionType = -negatedType;
@@ -43,8 +40,7 @@ bool ParseSubstances(ValueReader& in, ToDal2& t) {
         in.Int(t.stateDefinition, 0, 3, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
-        in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") &&
-        in.Reals(t.molarVolume, N, "molar volume")))
+        in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") && in.Reals(t.molarVolume, N, "molar volume")))
     return false;
   if (t.geModel == kUniquacModel) {
     t.uniquacR.assign(U(N), 0.0);
@@ -70,9 +66,8 @@ bool ParseReactions(ValueReader& in, ToDal2& t, std::string& why) {
         in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
         in.Matrix(t.nu, t.reactions, N, "stoichiometric coefficient") &&
         in.Int(t.kSource, 0, 2, "source of the equilibrium constants") &&
-        in.Reals(t.deltaRG0, t.reactions, "delta(R)G0") &&
-        in.Real(t.T, "temperature") && in.Real(T2, "temperature") && in.Real(t.p, "pressure") &&
-        in.Real(p2, "pressure") && in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Reals(t.deltaRG0, t.reactions, "delta(R)G0") && in.Real(t.T, "temperature") && in.Real(T2, "temperature") &&
+        in.Real(t.p, "pressure") && in.Real(p2, "pressure") && in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line")))
     return false;
   for (double& n : t.n0)
@@ -152,16 +147,20 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   L.Int(0);
   L.Reals(t.n0);
   for (int r = 0; r < t.reactions; ++r)
-    if (t.xiGiven) L.Real(t.xi.at(U(r)));
-    else L.Text(kExtentNotGivenText);
+    if (t.xiGiven)
+      L.Real(t.xi.at(U(r)));
+    else
+      L.Text(kExtentNotGivenText);
   L.Int(t.gMinProcedure);
   for (int k = 3; k < 7; ++k) L.Reals(t.pure[U(k)]);
   L.LongE(t.Tu);
   L.LongE(t.pu);
   L.Real(t.xiBegin);
   L.Real(t.xiEnd);
-  if (t.diagramOffered) L.Int(t.diagramPoints);
-  else L.Text("0");
+  if (t.diagramOffered)
+    L.Int(t.diagramPoints);
+  else
+    L.Text("0");
   L.Text("");
   if (BinaryPairsWritten(t.geModel, t.gasModel))
     for (const auto& pair : t.binaryPairs) {
@@ -175,8 +174,7 @@ bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why) {
   ValueReader in(bytes);
   ToDal2 t;
   std::string reason;
-  const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) &&
-                  ParseOptions(in, t);
+  const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) && ParseOptions(in, t);
   if (!ok) {
     if (why) *why = reason.empty() ? in.Why() : reason;
     return false;
@@ -221,8 +219,8 @@ int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, From
   const std::size_t N = U(substances), R = U(reactions);
   h = FromDl2Head{};
   h.phaseState = kIntNotRead;
-  for (double* v : {&h.T, &h.p, &h.zeta, &h.etaV, &h.pBubble, &h.pDew, &h.fuLV, &h.tMean, &h.dG, &h.dH, &h.dS,
-                    &h.dV, &h.dA, &h.dU})
+  for (double* v :
+       {&h.T, &h.p, &h.zeta, &h.etaV, &h.pBubble, &h.pDew, &h.fuLV, &h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU})
     *v = kNotRead;
   for (auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient, &h.fugacityV, &h.activityL})
     column->assign(N, kNotRead);

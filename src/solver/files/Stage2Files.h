@@ -32,36 +32,36 @@ constexpr double kExtentNotGiven = 99999;
 
 struct ToDal2 {
   int substances = 0;
-  int phaseChoice = 1;      // 0 counts as 1 (vapour)
-  int reactionType = 1;     // 1..6, written negated
-  int gasModel = 0;         // the gas-model code of the files
+  int phaseChoice = 1;   // 0 counts as 1 (vapour)
+  int reactionType = 1;  // 1..6, written negated
+  int gasModel = 0;      // the gas-model code of the files
   int mixingRule = 0;
   int geModel = 0;
   int refSystem = 1;
   std::vector<int> cpSource;  // per substance: 3 pure solid, 4 pure liquid, else mixing phase
   int ulichOption = 0;
   double constantCpTemperature = 0;
-  int stateDefinition = 1;    // 0 pure -> pure, 1 mixture -> mixture, 2 pure -> mixture, 3 mixture -> pure
+  int stateDefinition = 1;  // 0 pure -> pure, 1 mixture -> mixture, 2 pure -> mixture, 3 mixture -> pure
   std::vector<double> vapourPressure;
   std::vector<int> vpEquation;
   int hlvMethod = 2;
   std::vector<double> molarVolume;
-  std::vector<double> uniquacR, uniquacQ;  // written only for the UNIQUAC model
-  std::vector<double> wilsonVolume;        // written only for the Wilson model
+  std::vector<double> uniquacR, uniquacQ;   // written only for the UNIQUAC model
+  std::vector<double> wilsonVolume;         // written only for the Wilson model
   std::array<std::vector<double>, 7> pure;  // the first stage's seven columns
   int exergyTable = 0;
   int reactions = 0;
-  std::vector<std::vector<double>> nu;      // nu[i][r]
-  int kSource = 0;                          // 0 data, 1 given delta(R)G0, 2 without database
+  std::vector<std::vector<double>> nu;  // nu[i][r]
+  int kSource = 0;                      // 0 data, 1 given delta(R)G0, 2 without database
   std::vector<double> deltaRG0;
-  double T = 0, p = 0;                      // K, kPa
+  double T = 0, p = 0;  // K, kPa
   std::vector<double> n0;
   bool xiGiven = false;
-  std::vector<double> xi;                   // used when given
+  std::vector<double> xi;  // used when given
   int gMinProcedure = 1;
   double Tu = 298.15, pu = 101.325;
-  double xiBegin = 0, xiEnd = 0;            // both 0: the standard range
-  bool diagramOffered = false;              // false: the points line holds the text "0"
+  double xiBegin = 0, xiEnd = 0;  // both 0: the standard range
+  bool diagramOffered = false;    // false: the points line holds the text "0"
   int diagramPoints = 0;
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
@@ -101,12 +101,12 @@ bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why = nullpt
 //   37 U of the start as pure substances
 // Energies kJ, entropies kJ/K, volumes m^3.
 struct FromDl2Head {
-  int phaseState = 1;           // 1 V, 2 L, 3 V and L
-  double T = 0, p = 0;          // p fits a single-precision value
+  int phaseState = 1;   // 1 V, 2 L, 3 V and L
+  double T = 0, p = 0;  // p fits a single-precision value
   std::vector<double> xi;
-  double zeta = 0;              // auxiliary variable of the NAPHTALI procedure
-  double etaV = 0;              // vapour fraction
-  double pBubble = 0, pDew = 0; // p(LV), p(VL)
+  double zeta = 0;                      // auxiliary variable of the NAPHTALI procedure
+  double etaV = 0;                      // vapour fraction
+  double pBubble = 0, pDew = 0;         // p(LV), p(VL)
   std::vector<double> nGlobal, nV, nL;  // per substance, kmol
   std::vector<double> mu;               // 4th column: chemical potential, kJ/kmol
   std::vector<double> lnCoefficient;    // 5th column: ln of the fugacity or activity coefficient
@@ -131,7 +131,9 @@ struct FromDl2 {
 };
 
 // The line that marks the thermodynamic analysis: the section sign of Windows-1252, then E.
-inline constexpr const char* kAnalysisMark = "\xA7" "E";
+inline constexpr const char* kAnalysisMark =
+    "\xA7"
+    "E";
 
 std::string FormatFromDl2(const FromDl2& result);
 
@@ -140,7 +142,6 @@ std::string FormatFromDl2(const FromDl2& result);
 // read), 99 when the code or a later value cannot be read. `fileCode` receives the code as the
 // file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
 // kNotRead (phaseState kIntNotRead).
-int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head,
-                     int* fileCode = nullptr);
+int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
 
 }  // namespace qv::solverfiles

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Checks that the includes of src/ keep the layers as drawn, lowest first:
+#
+#   0 common                      text, numbers, files, the dialog seam
+#   1 common/gui                  the widget kit (twips, key filters, fill guard, grid helper)
+#   2 database/core, solver       the state-free cores, shared with the solver programs
+#   3 project                     the project model: state, window hooks, helpers, sizing
+#   4 <subsystem>                 the logic of database, definition, calculation, results,
+#                                 diagrams, editor and shell
+#   5 shell/frame                 the window frame: application object, window registry
+#   6 <subsystem> windows         the windows of the subsystems
+#   7 shell windows               the main window and the windows it owns
+#
+# A file includes only its own layer and the layers below it, and the folders of one layer
+# include each other without a cycle. A file of a subsystem folder is a window when it includes
+# a Qt header or a window header (directly or through others); that the logic never includes a
+# window is also enforced by the widget-free build (QV_LOGIC_ONLY), which has no Qt at all.
+# The calculator is a program of its own: it includes only common and itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Includes that cross the layers on purpose, each with its reason: "file -> included".
+exceptions=(
+  # The records the project state carries for the diagrams; the header belongs to the project
+  # model and moves there with the chart layer.
+  "project/ProjectState.h -> diagrams/DiagramState.h"
+)
+
+files=$(cd src && find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+{
+  for e in "${exceptions[@]}"; do echo "X ${e// -> / }"; done
+  for f in $files; do
+    echo "F $f"
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"]\)\([^">]*\)[">].*/\1\2/p' "src/$f" |
+      while read -r inc; do echo "I $f $inc"; done
+  done
+} | awk '
+function folder(path,   n, parts) {
+  n = split(path, parts, "/")
+  if (n == 1) return "."
+  if (parts[1] == "common" && parts[2] == "gui") return "common/gui"
+  if (parts[1] == "database" && (parts[2] == "core" || parts[2] == "generator")) return "database/" parts[2]
+  if (parts[1] == "shell" && parts[2] == "frame") return "shell/frame"
+  if (parts[1] == "calculator") return "calculator/" parts[2]
+  return parts[1]
+}
+function node(path,   f) {
+  f = folder(path)
+  if (f in subsystem) return f (window[path] ? ":windows" : "")
+  return f
+}
+BEGIN {
+  rank["common"] = 0; rank["common/gui"] = 1
+  rank["database/core"] = 2; rank["solver"] = 2
+  rank["project"] = 3
+  split("database definition calculation results diagrams editor shell", s, " ")
+  for (k in s) { subsystem[s[k]] = 1; rank[s[k]] = 4; rank[s[k] ":windows"] = 6 }
+  rank["shell:windows"] = 7
+  rank["database/generator"] = 4
+  rank["shell/frame"] = 5
+  # The calculator: its own program, beside the main program.
+  rank["calculator/core"] = 2; rank["calculator/gui"] = 6
+}
+$1 == "X" { exception[$2 " " $3] = 1; next }
+$1 == "F" { known[$2] = 1; next }
+$1 == "I" {
+  inc = $3
+  if (substr(inc, 1, 2) == "<Q") { window[$2] = 1; next }
+  if (substr(inc, 1, 1) != "\"") next
+  inc = substr(inc, 2)
+  edges[++edgeCount] = $2 " " inc
+}
+END {
+  for (f in known) if (folder(f) == "shell/frame" || folder(f) == "common/gui") window[f] = 1
+  # A file that includes a window header is a window too.
+  do {
+    changed = 0
+    for (e = 1; e <= edgeCount; ++e) {
+      split(edges[e], p, " ")
+      if (!window[p[1]] && window[p[2]]) { window[p[1]] = 1; changed = 1 }
+      # A header and its source file are one unit.
+      base = p[1]; sub(/\.cpp$/, ".h", base)
+      if (window[p[1]] && base != p[1] && (base in known) && !window[base]) { window[base] = 1; changed = 1 }
+    }
+  } while (changed)
+
+  bad = 0
+  for (e = 1; e <= edgeCount; ++e) {
+    split(edges[e], p, " ")
+    from = p[1]; to = p[2]
+    if (!(to in known)) continue  # a file of the build folder or a test header
+    if ((from " " to) in exception) continue
+    a = node(from); b = node(to)
+    if (!(a in rank)) { print "src/" from ": the folder " folder(from) " has no layer in scripts/check-layers.sh"; bad = 1; continue }
+    if (!(b in rank)) continue
+    if ((a ~ /^calculator/) != (b ~ /^calculator/) && b != "common" && b != "common/gui") {
+      print "src/" from " includes " to ": the calculator and the main program share only common"; bad = 1; continue
+    }
+    if (rank[b] > rank[a]) {
+      print "src/" from " includes " to ": " b " lies above " a; bad = 1; continue
+    }
+    if (rank[b] == rank[a] && a != b && !((a " " b) in linked)) {
+      linked[a " " b] = 1; out[a] = out[a] " " b
+    }
+  }
+  # Folders of one layer must not include each other in a circle.
+  for (n in out) state[n] = 0
+  for (n in out) if (state[n] == 0 && visit(n)) bad = 1
+  exit bad
+}
+function visit(n,   list, k, count, m) {
+  state[n] = 1; stack[++depth] = n
+  count = split(out[n], list, " ")
+  for (k = 1; k <= count; ++k) {
+    m = list[k]
+    if (state[m] == 1) { print "the folders include each other in a circle: " cycle(m) " " m; return 1 }
+    if (state[m] == 0 && visit(m)) return 1
+  }
+  state[n] = 2; --depth
+  return 0
+}
+function cycle(m,   k, text, on) {
+  for (k = 1; k <= depth; ++k) { if (stack[k] == m) on = 1; if (on) text = text stack[k] " -> " }
+  return text
+}
+'
+echo "Layers in order."

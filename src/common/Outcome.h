@@ -1,0 +1,52 @@
+#pragma once
+// The two shapes of errors in the program. A reader returns success plus a reason
+// (ReadResult); a procedure returns an Outcome: whether the step went through, and the messages
+// to show the user, in order. A procedure that must ask the user on its way (a question, an input
+// box) asks through the dialog seam; what it only tells, it returns. Exceptions are kept for
+// programming errors.
+#include "common/Dialogs.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+struct ReadResult {
+  bool ok = true;
+  std::string reason;  // why the read failed, for a message
+
+  static ReadResult Failed(std::string why) { return {false, std::move(why)}; }
+  explicit operator bool() const { return ok; }
+};
+
+struct Message {
+  std::string text, title;
+  MsgIcon icon = MsgIcon::None;
+  bool operator==(const Message&) const = default;
+};
+
+struct Outcome {
+  bool ok = true;
+  std::vector<Message> messages;
+
+  static Outcome Refused(Message m) { return {false, {std::move(m)}}; }
+  // Adds a message to tell; the outcome stays as it is.
+  Outcome& Tell(Message m) {
+    messages.push_back(std::move(m));
+    return *this;
+  }
+  // The next step's messages follow; its result becomes the result.
+  Outcome& Then(Outcome next) {
+    for (Message& m : next.messages) messages.push_back(std::move(m));
+    ok = next.ok;
+    return *this;
+  }
+};
+
+// Shows the messages of an outcome, in order.
+inline void ShowMessages(Dialogs& dlg, const Outcome& outcome) {
+  for (const Message& m : outcome.messages) dlg.Message(m.text, m.title, m.icon);
+}
+
+}  // namespace qv

@@ -1,0 +1,401 @@
+#include "database/core/UnifacCore.h"
+
+#include "common/FixedText.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "database/core/SubstanceRecord.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <deque>
+#include <string>
+
+namespace qv {
+namespace {
+
+struct LayoutBounds {
+  int maxMainGroup;
+  int maxSubgroup;
+  int presetUpTo;       // main groups 1..presetUpTo start as missing pairs
+  int mainGroupColumn;  // first of its three columns (1-based)
+  bool keepBC;
+};
+
+LayoutBounds BoundsOf(UnifacParLayout layout) {
+  switch (layout) {
+    case UnifacParLayout::ModifiedStandard: return {150, 120, 64, 36, true};
+    case UnifacParLayout::ModifiedChosen: return {150, 300, 150, 37, true};
+    case UnifacParLayout::Original: break;
+  }
+  return {44, 185, 0, 36, false};
+}
+
+bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; }
+
+// Free-format numbers across lines: separated by commas, blanks or line ends.
+class FreeFormatReader {
+ public:
+  explicit FreeFormatReader(const std::vector<std::string>& lines) : lines_(lines) {}
+
+  bool Next(std::string& token) {
+    while (pending_.empty()) {
+      if (line_ >= lines_.size()) return false;
+      if (!SplitLine(lines_[line_++])) return false;
+    }
+    token = std::move(pending_.front());
+    pending_.pop_front();
+    return true;
+  }
+  bool Number(double& v) {
+    std::string t;
+    return Next(t) && ParseNumber(t, v);
+  }
+  bool Integer(int& v, int lo, int hi) {
+    std::string t;
+    long long n = 0;
+    if (!Next(t) || !ParseInteger(t, n, lo, hi)) return false;
+    v = static_cast<int>(n);
+    return true;
+  }
+  // The line after the one the last token came from.
+  std::size_t NextLine() const { return line_; }
+
+ private:
+  bool SplitLine(const std::string& line) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', start);
+      pieces.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      std::vector<std::string> words = Words(pieces[i]);
+      // Two commas with nothing between them leave a field without a number.
+      if (words.empty() && i + 1 < pieces.size()) return false;
+      pending_.insert(pending_.end(), words.begin(), words.end());
+    }
+    return true;
+  }
+  static std::vector<std::string> Words(const std::string& piece) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : piece) {
+      if (c == ' ' || c == '\t') {
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+      } else {
+        word += c;
+      }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+  }
+
+  const std::vector<std::string>& lines_;
+  std::size_t line_ = 0;
+  std::deque<std::string> pending_;
+};
+
+std::string Columns(const std::string& line, std::size_t first, std::size_t count) {
+  if (line.size() < first) return "";
+  return line.substr(first - 1, count);
+}
+
+bool ReadInteractions(FreeFormatReader& in, const LayoutBounds& b, UnifacTables& t) {
+  int records = 0;
+  if (!in.Integer(records, 0, 32767)) return false;
+  for (int r = 0; r < records; ++r) {
+    int m = 0, n = 0;
+    double v[6];
+    if (!in.Integer(m, 0, b.maxMainGroup) || !in.Integer(n, 0, b.maxMainGroup)) return false;
+    for (double& x : v)
+      if (!in.Number(x) || !FitsSingle(x)) return false;
+    const std::size_t mn = t.Pair(m, n), nm = t.Pair(n, m);
+    t.A[mn] = static_cast<float>(v[0]);
+    t.A[nm] = static_cast<float>(v[3]);
+    if (b.keepBC) {
+      t.B[mn] = static_cast<float>(v[1]);
+      t.C[mn] = static_cast<float>(v[2]);
+      t.B[nm] = static_cast<float>(v[4]);
+      t.C[nm] = static_cast<float>(v[5]);
+    }
+  }
+  return true;
+}
+
+bool ReadSubgroupLine(const std::string& line, const LayoutBounds& b, UnifacTables& t) {
+  int k = 0, mainGroup = 0;
+  const double R = NumericPrefix(Columns(line, 19, 8));
+  const double Q = NumericPrefix(Columns(line, 29, 7));
+  if (!ToInteger16(NumericPrefix(Columns(line, 3, 3)), k) || k < 1 || k > b.maxSubgroup) return false;
+  if (!ToInteger16(NumericPrefix(Columns(line, static_cast<std::size_t>(b.mainGroupColumn), 3)),
+                   mainGroup) ||
+      mainGroup < 0 || mainGroup > b.maxMainGroup)
+    return false;
+  if (!FitsSingle(R) || !FitsSingle(Q)) return false;
+  t.subgroups[static_cast<std::size_t>(k)] = {static_cast<float>(R), static_cast<float>(Q), mainGroup};
+  return true;
+}
+
+bool IsExemptZeroPair(int m, int n) {
+  return (m == 7 && n == 31) || (m == 31 && n == 7) || (m == 22 && n == 23) || (m == 23 && n == 22);
+}
+
+// The distinct subgroups of a mixture in the order of first appearance, with their counts per
+// substance.
+struct MixtureGroups {
+  std::vector<int> subgroup;
+  std::vector<std::vector<double>> count;  // [entry][substance]
+
+  explicit MixtureGroups(const std::vector<Molecule>& molecules) {
+    const std::size_t n = molecules.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      for (const GroupCount& g : molecules[i]) {
+        std::size_t e = 0;
+        while (e < subgroup.size() && subgroup[e] != g.subgroup) ++e;
+        if (e == subgroup.size()) {
+          subgroup.push_back(g.subgroup);
+          count.emplace_back(n, 0.0);
+        }
+        count[e][i] = g.count;
+      }
+    }
+  }
+  std::size_t size() const { return subgroup.size(); }
+};
+
+// r and q of a substance: each product nu R (nu Q) in single precision, summed in double.
+void SizeAndSurface(const UnifacTables& t, const Molecule& m, double& r, double& q) {
+  r = q = 0;
+  for (const GroupCount& g : m) {
+    const UnifacSubgroup& s = t.subgroups[static_cast<std::size_t>(g.subgroup)];
+    r += static_cast<float>(static_cast<float>(g.count) * s.R);
+    q += static_cast<float>(static_cast<float>(g.count) * s.Q);
+  }
+}
+
+// ln Gamma(k) for every entry k of a group set with surface fractions theta and interaction
+// matrix psi (psi[m][n] = Psi(m, n)).
+std::vector<double> GroupActivities(const std::vector<double>& Q, const std::vector<double>& theta,
+                                    const std::vector<std::vector<double>>& psi) {
+  const std::size_t n = Q.size();
+  std::vector<double> denominators(n, 0.0);
+  for (std::size_t m = 0; m < n; ++m)
+    for (std::size_t j = 0; j < n; ++j) denominators[m] += theta[j] * psi[j][m];
+  std::vector<double> lnGamma(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k) {
+    double into = 0, out = 0;
+    for (std::size_t m = 0; m < n; ++m) {
+      into += theta[m] * psi[m][k];
+      out += theta[m] * psi[k][m] / denominators[m];
+    }
+    lnGamma[k] = Q[k] * (1 - std::log(into) - out);
+  }
+  return lnGamma;
+}
+
+}  // namespace
+
+void UnifacTables::Reset(int mainGroups, int maxSubgroup) {
+  maxMainGroup = mainGroups;
+  const auto pairs = static_cast<std::size_t>(mainGroups + 1) * static_cast<std::size_t>(mainGroups + 1);
+  A.assign(pairs, 0.0f);
+  B.assign(pairs, 0.0f);
+  C.assign(pairs, 0.0f);
+  subgroups.assign(static_cast<std::size_t>(maxSubgroup) + 1, {});
+}
+
+bool ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables) {
+  const LayoutBounds b = BoundsOf(layout);
+  UnifacTables t;
+  t.Reset(b.maxMainGroup, b.maxSubgroup);
+  for (int m = 1; m <= b.presetUpTo; ++m)
+    for (int n = 1; n <= b.presetUpTo; ++n) t.A[t.Pair(m, n)] = m == n ? 0.0f : kModUnifacMissing;
+
+  const std::vector<std::string> lines = SplitLines(bytes);
+  FreeFormatReader in(lines);
+  int subgroupLines = 0;
+  if (!ReadInteractions(in, b, t) || !in.Integer(subgroupLines, 0, 32767)) return false;
+  const std::size_t first = in.NextLine();
+  if (lines.size() < first + static_cast<std::size_t>(subgroupLines)) return false;
+  for (int i = 0; i < subgroupLines; ++i)
+    if (!ReadSubgroupLine(lines[first + static_cast<std::size_t>(i)], b, t)) return false;
+  tables = std::move(t);
+  return true;
+}
+
+bool DecodeGroupString(std::string_view groups, bool replaceRepeated, Molecule& out) {
+  const std::string text = std::string(groups) + ",";
+  Molecule molecule;
+  for (std::size_t field = 0; field < 7; ++field) {
+    const std::size_t at = field * 6;
+    const double value = at < text.size() ? NumericPrefix(text.substr(at, 5)) : 0;
+    int v = 0;
+    if (!ToInteger16(value, v)) return false;
+    if (v <= 0) continue;
+    const GroupCount g{v % 1000, v / 1000};
+    auto same = std::find_if(molecule.begin(), molecule.end(),
+                             [&](const GroupCount& e) { return e.subgroup == g.subgroup; });
+    if (same == molecule.end())
+      molecule.push_back(g);
+    else
+      same->count = replaceRepeated ? g.count : same->count + g.count;
+  }
+  out = std::move(molecule);
+  return true;
+}
+
+bool FirstGroupPresent(std::string_view groups) {
+  return NumericPrefix(groups.substr(0, std::min<std::size_t>(5, groups.size()))) > 0;
+}
+
+int ModifiedUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules, double T,
+                         const std::vector<double>& x, std::vector<double>& gamma) {
+  const std::size_t n = molecules.size();
+  gamma.assign(n, 0.0);
+  if (!(T > 0)) return -3;
+  if (x.size() < n) return -2;
+  const MixtureGroups list(molecules);
+  const std::size_t G = list.size();
+  std::vector<int> mainGroup(G);
+  std::vector<double> Q(G);
+  for (std::size_t e = 0; e < G; ++e) {
+    const int k = list.subgroup[e];
+    if (k == 199 || !t.HasSubgroup(k)) return -2;
+    const UnifacSubgroup& s = t.subgroups[static_cast<std::size_t>(k)];
+    mainGroup[e] = s.mainGroup;
+    Q[e] = s.Q;
+  }
+  if (std::any_of(mainGroup.begin(), mainGroup.end(), [&](int m) { return m > t.maxMainGroup; }))
+    return -2;
+  std::vector<std::vector<double>> psi(G, std::vector<double>(G));
+  for (std::size_t p = 0; p < G; ++p) {
+    for (std::size_t q = 0; q < G; ++q) {
+      const std::size_t pair = t.Pair(mainGroup[p], mainGroup[q]);
+      if (t.A[pair] > 8999) return -2;
+      psi[p][q] = std::exp(-(t.A[pair] + t.B[pair] * T + t.C[pair] * T * T) / T);
+    }
+  }
+
+  std::vector<double> r(n), q(n), rho(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    SizeAndSurface(t, molecules[i], r[i], q[i]);
+    rho[i] = std::pow(r[i], 0.75);
+  }
+  // W(m, i): the pure substance's sum over its groups of nu Q Psi(n, m).
+  std::vector<std::vector<double>> W(G, std::vector<double>(n, 0.0));
+  for (std::size_t m = 0; m < G; ++m)
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t e = 0; e < G; ++e) W[m][i] += list.count[e][i] * Q[e] * psi[e][m];
+
+  double Sr = 0, Srho = 0, Sq = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Sr += x[i] * r[i];
+    Srho += x[i] * rho[i];
+    Sq += x[i] * q[i];
+  }
+  std::vector<double> X(G, 0.0), S(G, 0.0);
+  for (std::size_t m = 0; m < G; ++m) {
+    for (std::size_t i = 0; i < n; ++i) {
+      X[m] += list.count[m][i] * x[i];
+      S[m] += x[i] * W[m][i];
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    double D = 0;
+    for (std::size_t m = 0; m < G; ++m)
+      D += Q[m] * (W[m][i] * X[m] / S[m] - list.count[m][i] * std::log(W[m][i] / S[m]));
+    const double Vprime = rho[i] / Srho;
+    const double F = q[i] / Sq;
+    const double VoverF = r[i] * Sq / (q[i] * Sr);
+    const double lnGamma = (1 - Vprime + std::log(Vprime)) -
+                           5 * q[i] * (1 - VoverF + std::log(VoverF)) + q[i] * (1 - std::log(F)) - D;
+    const double g = std::exp(lnGamma);
+    if (!std::isfinite(g)) return -2;
+    gamma[i] = g;
+  }
+  return 0;
+}
+
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules,
+                                      float T, std::vector<double>& x, std::vector<double>& gamma) {
+  const std::size_t n = molecules.size();
+  if (!(T > 0) || x.size() < n || gamma.size() < n) return OrigUnifacStatus::Failed;
+  for (const Molecule& m : molecules)
+    for (const GroupCount& g : m)
+      if (!t.HasSubgroup(g.subgroup)) return OrigUnifacStatus::Failed;
+  for (std::size_t i = 0; i < n; ++i)
+    if (x[i] == 0) x[i] = 1e-10;
+
+  const MixtureGroups list(molecules);
+  const std::size_t G = list.size();
+  std::vector<int> mainGroup(G);
+  std::vector<double> Q(G), X(G, 0.0);
+  for (std::size_t e = 0; e < G; ++e) {
+    const UnifacSubgroup& s = t.subgroups[static_cast<std::size_t>(list.subgroup[e])];
+    mainGroup[e] = s.mainGroup;
+    Q[e] = s.Q;
+    for (std::size_t i = 0; i < n; ++i) X[e] += list.count[e][i] * x[i];
+  }
+  const double temperature = T;
+  std::vector<std::vector<double>> psi(G, std::vector<double>(G));
+  int missingPairs = 0;
+  for (std::size_t m = 0; m < G; ++m) {
+    for (std::size_t k = 0; k < G; ++k) {
+      const float a = t.A[t.Pair(mainGroup[m], mainGroup[k])];
+      psi[m][k] = std::exp(-a / temperature);
+      if (a == 0 && mainGroup[m] != mainGroup[k] && !IsExemptZeroPair(mainGroup[m], mainGroup[k]))
+        ++missingPairs;
+    }
+  }
+
+  // Combinatorial part.
+  std::vector<double> r(n), q(n), l(n);
+  double Sr = 0, Sq = 0, L = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    SizeAndSurface(t, molecules[i], r[i], q[i]);
+    l[i] = 5 * (r[i] - q[i]) - (r[i] - 1);
+    Sr += x[i] * r[i];
+    Sq += x[i] * q[i];
+    L += x[i] * l[i];
+  }
+  // Residual part: the mixture's group activities, then each pure substance's.
+  double sumQX = 0;
+  for (std::size_t e = 0; e < G; ++e) sumQX += Q[e] * X[e];
+  std::vector<double> Theta(G);
+  for (std::size_t e = 0; e < G; ++e) Theta[e] = Q[e] * X[e] / sumQX;
+  const std::vector<double> lnGammaMix = GroupActivities(Q, Theta, psi);
+
+  std::vector<double> result(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::vector<std::size_t> own;  // the substance's entries in the mixture list
+    for (std::size_t e = 0; e < G; ++e)
+      if (list.count[e][i] != 0) own.push_back(e);
+    double sumNuQ = 0;
+    for (std::size_t e : own) sumNuQ += list.count[e][i] * Q[e];
+    std::vector<double> ownQ, ownTheta;
+    std::vector<std::vector<double>> ownPsi(own.size(), std::vector<double>(own.size()));
+    for (std::size_t a = 0; a < own.size(); ++a) {
+      ownQ.push_back(Q[own[a]]);
+      ownTheta.push_back(list.count[own[a]][i] * Q[own[a]] / sumNuQ);
+      for (std::size_t b = 0; b < own.size(); ++b) ownPsi[a][b] = psi[own[a]][own[b]];
+    }
+    const std::vector<double> lnGammaPure = GroupActivities(ownQ, ownTheta, ownPsi);
+    double lnResidual = 0;
+    for (std::size_t a = 0; a < own.size(); ++a)
+      lnResidual += list.count[own[a]][i] * (lnGammaMix[own[a]] - lnGammaPure[a]);
+
+    const double Phi = r[i] * x[i] / Sr, theta = q[i] * x[i] / Sq;
+    const double lnCombinatorial =
+        std::log(Phi / x[i]) + 5 * q[i] * std::log(theta / Phi) + l[i] - Phi / x[i] * L;
+    result[i] = std::exp(lnCombinatorial + lnResidual);
+    if (!std::isfinite(result[i])) return OrigUnifacStatus::Failed;
+  }
+  std::copy(result.begin(), result.end(), gamma.begin());
+  return missingPairs > 0 ? OrigUnifacStatus::MissingPair : OrigUnifacStatus::Ok;
+}
+
+}  // namespace qv

@@ -1,0 +1,188 @@
+#include "definition/StoichiometryView.h"
+
+#include "common/Index.h"
+#include "definition/ActiveReactions.h"
+#include "definition/Stoichiometry.h"
+#include "project/ProjectReset.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+// The counts as far as the project's arrays are sized for them.
+int ShownSubstances(const ProjectState& st) {
+  return std::clamp(std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1), 0, kMatrixSize);
+}
+int ShownReactions(const ProjectState& st) {
+  const int sized = static_cast<int>(std::min(st.ReactionActive.size(), st.ActiveReaction.size())) - 1;
+  return std::clamp(std::min(st.ReactionCount, sized), 0, kMatrixSize);
+}
+
+std::vector<bool> ActiveOf(const ProjectState& st, int reactions) {
+  std::vector<bool> active(Idx(reactions), st.ActiveReactionCount == 0);
+  for (int k = 1; k <= st.ActiveReactionCount && Idx(k) < st.ActiveReaction.size(); ++k) {
+    const int r = st.ActiveReaction[Idx(k)];
+    if (r >= 1 && r <= reactions) active[Idx(r - 1)] = true;
+  }
+  return active;
+}
+
+// The active reactions of the project as the boxes say, in ascending order.
+void StoreActiveReactions(ProjectState& st, const std::vector<bool>& active) {
+  const int reactions = std::min(static_cast<int>(active.size()), ShownReactions(st));
+  st.ActiveReactionCount = 0;
+  for (int r = 1; r <= reactions; ++r)
+    if (active[Idx(r - 1)]) st.ActiveReaction.at(Idx(++st.ActiveReactionCount)) = r;
+  for (int r = 1; r <= reactions; ++r) st.ReactionActive.at(Idx(r)) = active[Idx(r - 1)];
+}
+
+std::string SumText(double sum, bool decimalComma) {
+  return std::isfinite(sum) ? LocaleGeneralNumber(sum, decimalComma) : " Overflow";
+}
+
+double CellValue(const std::string& text) { return CellNumber(text).value_or(0.0); }
+
+constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
+
+}  // namespace
+
+StoichiometryView BuildStoichiometryView(const ProjectState& st) {
+  StoichiometryView v;
+  v.substances = ShownSubstances(st);
+  v.reactions = ShownReactions(st);
+  for (int i = 1; i <= v.substances; ++i) {
+    v.names.push_back(st.Komp[Idx(i)].Name.trimmed());
+    std::vector<std::string> row;
+    for (int r = 1; r <= v.reactions; ++r) row.push_back(LocaleGeneralNumber(st.Nu[Idx(i)][Idx(r)], st.DecimalComma));
+    v.entry.cells.push_back(std::move(row));
+  }
+  v.entry.active = ActiveOf(st, v.reactions);
+  v.oneReaction = v.reactions == 1;
+  v.continueCaption = std::string("Continue >\n") + (st.NoDbProject ? "Calculation" : "Models");
+  v.backToSelection = !st.NoDbProject;
+  v.testSwitchedOff = st.StoechTestAus;
+  return v;
+}
+
+MatrixSums SumMatrix(const StoichiometryEntry& entry, bool decimalComma) {
+  MatrixSums sums;
+  const std::size_t reactions = entry.active.size();
+  double total = 0;  // cell by cell, as the rows are summed
+  for (const auto& row : entry.cells) {
+    double sum = 0;
+    for (std::size_t r = 0; r < reactions && r < row.size(); ++r) {
+      if (!entry.active[r]) continue;
+      sum += CellValue(row[r]);
+      total += CellValue(row[r]);
+    }
+    sums.rows.push_back(SumText(sum, decimalComma));
+  }
+  for (std::size_t r = 0; r < reactions; ++r) {
+    double sum = 0;
+    for (const auto& row : entry.cells)
+      if (r < row.size()) sum += CellValue(row[r]);
+    sums.columns.push_back(SumText(sum, decimalComma));
+  }
+  sums.total = SumText(total, decimalComma);
+  return sums;
+}
+
+std::string ActiveSystemText(const std::vector<bool>& active, int substances) {
+  const auto a = std::count(active.begin(), active.end(), true);
+  return " actual system:\n  " + std::to_string(a) + (a == 1 ? " reaction" : " reactions") + " with altogether " +
+         std::to_string(substances) + " substances";
+}
+
+StoichiometryEntry ToggleReaction(Env& env, StoichiometryEntry entry, int r) {
+  if (r < 0 || Idx(r) >= entry.active.size()) return entry;
+  ProjectState& st = env.st;
+  st.ActiveReactionPrev = st.ActiveReaction;
+  entry.active[Idx(r)] = !entry.active[Idx(r)];
+  StoreActiveReactions(st, entry.active);
+  st.ProjectChanged = true;
+  return entry;
+}
+
+void EnterCoefficient(Env& env, StoichiometryEntry& entry, int substance, int reaction, const std::string& text) {
+  if (substance < 0 || Idx(substance) >= entry.cells.size()) return;
+  auto& row = entry.cells[Idx(substance)];
+  if (reaction < 0 || Idx(reaction) >= row.size()) return;
+  if (row[Idx(reaction)] != text) env.st.ProjectChanged = true;
+  row[Idx(reaction)] = text;
+}
+
+std::optional<std::pair<int, int>> UnreadableCell(const StoichiometryEntry& entry) {
+  // Column by column, as the matrix is read.
+  const std::size_t reactions = entry.cells.empty() ? 0 : entry.cells.front().size();
+  for (std::size_t r = 0; r < reactions; ++r)
+    for (std::size_t i = 0; i < entry.cells.size(); ++i)
+      if (r < entry.cells[i].size() && !CellNumber(entry.cells[i][r]))
+        return std::pair{static_cast<int>(i), static_cast<int>(r)};
+  return std::nullopt;
+}
+
+Outcome TakeMatrix(Env& env, const StoichiometryEntry& entry) {
+  if (const auto bad = UnreadableCell(entry))
+    return Outcome::Refused({"The coefficient of substance K" + std::to_string(bad->first + 1) + " in reaction R" +
+                                 std::to_string(bad->second + 1) + " lies beyond the range of numbers.",
+                             "ERROR", MsgIcon::Critical});
+  ProjectState& st = env.st;
+  for (std::size_t i = 0; i < entry.cells.size() && i < Idx(kMatrixSize); ++i)
+    for (std::size_t r = 0; r < entry.cells[i].size() && r < Idx(kMatrixSize); ++r)
+      st.Nu[i + 1][r + 1] = *CellNumber(entry.cells[i][r]);
+  MarkNotInvolved(st);
+  return {};
+}
+
+Outcome RankTestOfEntry(Env& env, const StoichiometryEntry& entry) {
+  StoreActiveReactions(env.st, entry.active);
+  Outcome outcome = TakeMatrix(env, entry);
+  if (!outcome.ok) return outcome;
+  return outcome.Then(RunRankTest(env.st).outcome);
+}
+
+EquationsShown EquationsOfEntry(Env& env, const StoichiometryEntry& entry) {
+  EquationsShown shown;
+  shown.outcome = TakeMatrix(env, entry);
+  if (!shown.outcome.ok) return shown;
+  const ProjectState& st = env.st;
+  if (StoechioTest(st) == kMatrixEmpty) {
+    shown.outcome = Outcome::Refused({kFillIn, "ERROR", MsgIcon::Critical});
+    return shown;
+  }
+  std::vector<bool> lines = {false};  // reaction numbers from 1
+  for (bool a : entry.active) lines.push_back(a || entry.active.size() == 1);
+  shown.withFormulas = ReactionEquations(st, lines, true);
+  shown.withSymbols = ReactionEquations(st, lines, false);
+  shown.balanced = StoechioTest(st) == 0;
+  return shown;
+}
+
+Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int activeCountAtOpen) {
+  ProjectState& st = env.st;
+  StoreActiveReactions(st, entry.active);
+  Outcome outcome = TakeMatrix(env, entry);
+  if (!outcome.ok) return outcome;
+  outcome.Then(ContinueChecks(env, [&st] { return RunRankTest(st).outcome; }));
+  if (!outcome.ok) return outcome;
+  CopyActiveReactions(st);
+  if (activeCountAtOpen != st.ActiveReactionCount) RedimReactionData(st, st.ActiveReactionCount);
+  // The reaction system is defined: the data diagnosis reports on it from here on.
+  st.ProjectDefined = true;
+  if (!st.NoDbProject) {
+    env.ui.SetMenuEnabled(Menu::mnuModell, true);
+    env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
+  } else {
+    env.ui.SetMenuEnabled(Menu::mnuSaveProject, true);
+    env.ui.SetMenuEnabled(Menu::SaveButton, true);
+  }
+  return outcome;
+}
+
+void SwitchStoichiometryTest(ProjectState& st, bool off) { st.StoechTestAus = off; }
+
+void StoichiometryClosed(Env& env) { env.ui.SetMenuEnabled(Menu::mnuCalc, env.st.ProjectComplete); }
+
+}  // namespace qv

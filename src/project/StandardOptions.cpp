@@ -1,0 +1,22 @@
+#include "project/StandardOptions.h"
+
+namespace qv {
+
+void SetStandardOptions(ProjectState& st, ShellUi& ui) {
+  st.ManualK = false;
+  ui.SetKStopVisible(KStopVisible(st));
+  st.RefSystem = 1;
+  st.Tu = kStandardTemperature;
+  st.pu = kStandardPressure;
+  st.GMinProcedure = 1;
+  st.Trennzeichen = ";";
+  st.CpWarnungAus = false;
+  st.StoechTestAus = false;
+  st.HLV_Method = 2;
+  st.NP = 120;
+  st.XiStandard = true;
+  st.TcritCheckAus = false;
+  st.ExergieTabelle = 1;
+}
+
+}  // namespace qv

@@ -1,0 +1,162 @@
+#include "shell/frame/App.h"
+
+#include "common/gui/QtText.h"
+#include "shell/frame/HelpWindow.h"
+#include "shell/frame/MainFrame.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace qv {
+
+App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs) {
+  st.AppPath = std::move(appPath);
+  execModal = [](QDialog* d) { return d->exec(); };
+}
+
+App::~App() {
+  CloseAllHelp();
+  // Windows still open are deleted; they find themselves already forgotten.
+  auto open = std::move(open_);
+  open_.clear();
+  for (auto& [key, w] : open) delete w.data();
+}
+
+void App::RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [key](const Entry& e) { return e.key == key; });
+  if (it != windows_.end())
+    *it = {key, kind, std::move(make)};
+  else
+    windows_.push_back({key, kind, std::move(make)});
+}
+
+const App::Entry* App::Find(WindowKey key) const {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [key](const Entry& e) { return e.key == key; });
+  return it == windows_.end() ? nullptr : &*it;
+}
+
+WindowKey App::KeyOfWidget(const QWidget* w) const {
+  for (const auto& [key, open] : open_)
+    if (open.data() == w) return key;
+  return nullptr;
+}
+
+QWidget* App::Load(WindowKey key) {
+  if (QWidget* w = LoadedWidget(key)) return w;
+  const Entry* entry = Find(key);
+  if (!entry) return nullptr;
+  closing_.erase(key);
+  QWidget* w = entry->make(*this);
+  open_[key] = w;
+  return w;
+}
+
+QWidget* App::Show(WindowKey key) {
+  QWidget* w = Load(key);
+  if (!w) return nullptr;
+  if (mainWindow && !qobject_cast<QDialog*>(w)) {
+    mainWindow->ShowChild(w);
+  } else {
+    w->show();
+    w->raise();
+    w->activateWindow();
+  }
+  return w;
+}
+
+int App::ShowModal(WindowKey key) {
+  auto* d = qobject_cast<QDialog*>(Load(key));
+  if (!d) return 0;
+  d->setModal(true);
+  return execModal(d);
+}
+
+QWidget* App::LoadedWidget(WindowKey key) const {
+  auto it = open_.find(key);
+  if (it == open_.end() || it->second.isNull() || closing_.count(key)) return nullptr;
+  return it->second.data();
+}
+
+void App::Close(WindowKey key) {
+  QWidget* w = LoadedWidget(key);
+  if (!w) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  const bool closed = sub ? sub->close() : w->close();
+  if (closed) {
+    open_.erase(key);
+    closing_.erase(key);
+  }
+}
+
+void App::CloseWindow(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) Close(key);
+}
+
+void App::CloseWindows(WindowSet set) {
+  for (const Entry& e : windows_)
+    if (set.Contains(e.kind)) Close(e.key);
+}
+
+void App::FormClosing(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) closing_.insert(key);
+}
+
+void App::FormStaysOpen(QWidget* w) {
+  if (WindowKey key = KeyOfWidget(w)) closing_.erase(key);
+}
+
+void App::FormClosed(QWidget* w) {
+  const WindowKey key = KeyOfWidget(w);
+  if (!key) return;
+  open_.erase(key);
+  closing_.erase(key);
+}
+
+void App::SetMenuEnabled(Menu m, bool on) {
+  menus_[m] = on;
+  if (mainWindow) mainWindow->SetMenuEnabled(m, on);
+}
+
+bool App::MenuEnabled(Menu m) const {
+  auto it = menus_.find(m);
+  return it != menus_.end() && it->second;
+}
+
+void App::SetKStopVisible(bool visible) {
+  kStopVisible_ = visible;
+  if (mainWindow) mainWindow->SetKStopVisible(visible);
+}
+
+void App::SetMousePointer(int pointer) {
+  if (pointer == kHourglass && pointer_ != kHourglass)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (pointer != kHourglass && pointer_ == kHourglass)
+    QApplication::restoreOverrideCursor();
+  pointer_ = pointer;
+}
+
+void App::SetStoffwahlDatabaseText(const std::string& text) { emit DatabaseTextChanged(FromAnsi(text)); }
+
+void App::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
+  if (mainWindow) mainWindow->SetSubstanceMenuItem(i, visible, FromAnsi(caption));
+}
+
+void App::ShowHelp(HelpTopic topic) {
+  lastHelpTopic_ = topic;
+  if (!help_) help_ = new HelpWindow(st.AppPath + "/help");
+  help_->ShowTopic(TopicNumber(topic));
+  help_->show();
+  help_->raise();
+}
+
+void App::CloseAllHelp() {
+  if (help_) {
+    help_->close();
+    delete help_.data();
+  }
+}
+
+}  // namespace qv

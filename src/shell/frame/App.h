@@ -1,0 +1,159 @@
+#pragma once
+// The main program's application object: the one shared state, the dialog seam, and the registry
+// of its windows. Each window has one instance that App creates on first use, shows as a child of
+// the main window (or modally), and forgets when the window closes. App is the ShellUi the logic
+// talks to; it forwards menu and button states to the main window.
+//
+// A window is known by its class. A window registers once, with its kind (which decides the
+// named window sets that close it), and every other window opens it by its class name:
+//   app.Register<FrmKModell>(WindowKind::Definition);          // in its subsystem's registration
+//   app.Show<FrmKModell>();                                     // anywhere above the frame
+// Show, ShowModal, IsLoaded and Close need only a declaration of the class (class FrmKModell;),
+// so a window opens a window of another subsystem without including it.
+#include "common/Dialogs.h"
+#include "project/Env.h"
+#include "project/ProjectState.h"
+#include "project/ShellUi.h"
+#include "shell/frame/HelpTopics.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+class QDialog;
+
+namespace qv {
+
+class App;
+class HelpWindow;
+class MainFrame;
+
+// A window's key: the address of a tag that exists once per window class.
+using WindowKey = const void*;
+template <class W>
+inline constexpr char kWindowTag = 0;
+template <class W>
+constexpr WindowKey KeyOf() {
+  return &kWindowTag<W>;
+}
+
+using WindowFactory = std::function<QWidget*(App&)>;
+
+class App : public QObject, public ShellUi {
+  Q_OBJECT
+ public:
+  App(Dialogs& dialogs, std::string appPath);
+  ~App() override;
+
+  ProjectState st;
+  Dialogs& dlg;
+  Env env{st, dlg, *this};
+
+  // Registration. A later registration of the same window replaces the earlier one in its place,
+  // so a window built later replaces its stand-in.
+  template <class W>
+  void Register(WindowKind kind) {
+    RegisterWindow(KeyOf<W>(), kind, [](App& app) -> QWidget* { return new W(app); });
+  }
+  // A window made by `make`: a stand-in of a window not built yet, or a class of another name.
+  template <class W>
+  void RegisterWith(WindowKind kind, WindowFactory make) {
+    RegisterWindow(KeyOf<W>(), kind, std::move(make));
+  }
+  void RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make);
+
+  // The window, created when it is not open yet; nullptr when the window is not registered.
+  template <class W>
+  W* Load() {
+    return qobject_cast<W*>(Load(KeyOf<W>()));
+  }
+  // Shows modeless (a child of the main window when there is one), brought forward.
+  template <class W>
+  QWidget* Show() {
+    return Show(KeyOf<W>());
+  }
+  // Shows as a modal dialog; the dialog's result.
+  template <class W>
+  int ShowModal() {
+    return ShowModal(KeyOf<W>());
+  }
+  // The open window; nullptr when it is not open.
+  template <class W>
+  W* Loaded() const {
+    return LoadedAs<W, W>();
+  }
+  // The open window registered as K, as the class W it is made of.
+  template <class K, class W>
+  W* LoadedAs() const {
+    return qobject_cast<W*>(LoadedWidget(KeyOf<K>()));
+  }
+  template <class W>
+  bool IsLoaded() const {
+    return LoadedWidget(KeyOf<W>()) != nullptr;
+  }
+  template <class W>
+  void Close() {
+    Close(KeyOf<W>());
+  }
+  QWidget* Load(WindowKey key);
+  QWidget* Show(WindowKey key);
+  int ShowModal(WindowKey key);
+  QWidget* LoadedWidget(WindowKey key) const;
+  void Close(WindowKey key);
+  // Closes a window by itself (its own Cancel, Continue or Back).
+  void CloseWindow(QWidget* w);
+
+  // Called by a window's close handling: closing starts, is refused, or the window is gone.
+  void FormClosing(QWidget* w);
+  void FormStaysOpen(QWidget* w);
+  void FormClosed(QWidget* w);
+  // How modal dialogs run: exec() in the program; tests replace it to drive the dialog.
+  std::function<int(QDialog*)> execModal;
+
+  // ShellUi
+  void SetMenuEnabled(Menu m, bool on) override;
+  bool MenuEnabled(Menu m) const;
+  void SetKStopVisible(bool visible) override;
+  bool KStopShown() const { return kStopVisible_; }
+  void CloseWindows(WindowSet set) override;
+  int MousePointer() const override { return pointer_; }
+  void SetMousePointer(int pointer) override;
+  void SetStoffwahlDatabaseText(const std::string& text) override;
+  void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) override;
+
+  // Help: the topic's page in the help window.
+  void ShowHelp(HelpTopic topic);
+  void CloseAllHelp();
+  HelpTopic LastHelpTopic() const { return lastHelpTopic_; }
+
+  MainFrame* mainWindow = nullptr;
+
+ signals:
+  // The database loader has read a database: its file name for the component selection.
+  void DatabaseTextChanged(const QString& text);
+
+ private:
+  struct Entry {
+    WindowKey key;
+    WindowKind kind;
+    WindowFactory make;
+  };
+  const Entry* Find(WindowKey key) const;
+  WindowKey KeyOfWidget(const QWidget* w) const;
+
+  std::vector<Entry> windows_;  // in the order of registration
+  std::map<WindowKey, QPointer<QWidget>> open_;
+  std::set<WindowKey> closing_;
+  std::map<Menu, bool> menus_;
+  bool kStopVisible_ = false;
+  int pointer_ = 0;
+  QPointer<HelpWindow> help_;
+  HelpTopic lastHelpTopic_{};
+};
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+// What the main window's pop-up menu of the X-Y editor (mnuEdit2) asks of the editor window; the
+// editor window implements it.
+
+namespace qv {
+
+class XyEditorMenu {
+ public:
+  virtual ~XyEditorMenu() = default;
+  virtual void cmdClipboard_Click() = 0;      // Copy
+  virtual void cmdClipEinfuegen_Click() = 0;  // Paste
+  virtual void cmdEraseSelected_Click() = 0;  // marked cell(s) => 0
+  virtual void cmdErase_Click() = 0;          // remove marked line(s)
+};
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+// The widget kit, driven as a user does: keys go to the widget that has the focus.
+#include "common/gui/FillGuard.h"
+#include "common/gui/Grid.h"
+#include "common/gui/KeyFilters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+struct Kit : ::testing::Test {
+  QWidget window;
+  QVBoxLayout* layout = new QVBoxLayout(&window);
+  template <class W>
+  W* Add(W* w) {
+    layout->addWidget(w);
+    return w;
+  }
+  void Show() {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  static void Type(const QString& keys) {
+    for (QChar c : keys) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  }
+};
+
+TEST_F(Kit, NumericFilterWorksOnAnEditableComboBox) {
+  auto* combo = Add(new QComboBox);
+  combo->setEditable(true);
+  int entered = 0;
+  FilterNumericKeys(combo);
+  OnEnter(combo, [&] { ++entered; });
+  Show();
+  combo->setFocus();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  Type("1,5xE-2 ");
+  EXPECT_EQ(combo->currentText(), "1.5E-2");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  EXPECT_EQ(combo->currentText(), "1.5E-");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(combo->count(), 0);  // Enter went no further: the combo box inserted nothing
+}
+
+TEST_F(Kit, NumericBoxLetsTabAndCopyThrough) {
+  auto* first = Add(new QLineEdit);
+  auto* second = Add(new QLineEdit);
+  BoxKeys::Install(first, true);
+  Show();
+  first->setFocus();
+  Type("2a.5");
+  EXPECT_EQ(first->text(), "2.5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);  // select all
+  EXPECT_EQ(first->selectedText(), "2.5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
+TEST_F(Kit, FocusSelectsTheWholeText) {
+  auto* first = Add(new QLineEdit("12.5"));
+  auto* combo = Add(new QComboBox);
+  combo->setEditable(true);
+  combo->setEditText("hydrogen");
+  SelectAllOnFocus(first);
+  SelectAllOnFocus(combo);
+  Show();
+  combo->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(combo->lineEdit()->selectedText(), "hydrogen");
+  first->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(first->selectedText(), "12.5");
+}
+
+TEST(FillGuard, NestedFillingEndsWithTheOuterScope) {
+  FillGuard fill;
+  EXPECT_FALSE(fill.Filling());
+  {
+    const auto outer = fill.Scope();
+    {
+      const auto inner = fill.Scope();
+      EXPECT_TRUE(fill.Filling());
+    }
+    EXPECT_TRUE(fill.Filling());
+  }
+  EXPECT_FALSE(fill.Filling());
+}
+
+TEST(Grid, CellsAreMadeOnFirstUseAndNeverEditedInPlace) {
+  QTableWidget table;
+  Grid grid(&table);
+  grid.Shape(3, 4, 9, Qt::white, Qt::black);
+  EXPECT_EQ(grid.Rows(), 3);
+  EXPECT_EQ(grid.Columns(), 4);
+  grid.SetText(2, 3, "x");
+  grid.SetChecked(1, 2, true);
+  EXPECT_EQ(grid.Text(2, 3), "x");
+  EXPECT_TRUE(grid.Checked(1, 2));
+  EXPECT_FALSE(grid.Checked(1, 1));
+  EXPECT_EQ(grid.Text(5, 5), "");  // outside: nothing, and nothing made
+  EXPECT_FALSE(grid.Cell(0, 0)->flags() & Qt::ItemIsEditable);
+  grid.SetCurrent(2, 1);
+  EXPECT_EQ(table.currentRow(), 2);
+  EXPECT_EQ(grid.CurrentColumn(), 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,113 @@
+// The definition windows driven with the keyboard, as a user does: the main window shown, focus
+// where the window puts it or where a click puts it, keys to the widget that has the focus.
+#include "WindowFixture.h"
+#include "definition/ComponentSelectionWindow.h"
+#include "definition/ModelWindow.h"
+#include "definition/StoichiometryWindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace qv {
+namespace {
+
+struct Keyboard : test::WindowFixture {
+  void SetUp() override {
+    WindowFixture::SetUp();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  static QWidget* Focus() {
+    QApplication::processEvents();  // the focus, and what it selects, arrive as events
+    return QApplication::focusWidget();
+  }
+  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
+  static void Press(Qt::Key key) { QTest::keyClick(Focus(), key); }
+  static void ClickCell(QTableWidget* grid, int row, int column) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+  }
+};
+
+TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
+  DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "H3N", 17.031f}}, 1);
+  app->Show<FrmStoechioMatrix>();
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ClickCell(m->VSFlexGrid1, 2, 2);  // the first coefficient: the input box takes the focus
+  ASSERT_EQ(Focus(), m->txtInput);
+  for (const char* coefficient : {"-1", "-3", "2"}) {
+    Type(coefficient);  // replaces the selected text
+    Press(Qt::Key_Return);
+  }
+  EXPECT_EQ(m->CellText(2, 2), "-1");
+  EXPECT_EQ(m->CellText(3, 2), "-3");
+  EXPECT_EQ(m->CellText(4, 2), "2");
+  EXPECT_EQ(m->CellText(5, 2), "-2");            // the column sum
+  EXPECT_EQ(m->LabInput->text(), "(R1, K1) =");  // Enter walked back to the first cell
+  EXPECT_TRUE(st().ProjectChanged);
+  EXPECT_EQ(st().Nu[3][1], 0);  // the project takes the matrix at Continue
+  QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(st().Nu[3][1], 2);
+  EXPECT_EQ(st().ActiveReactionCount, 1);
+  EXPECT_TRUE(Loaded<FrmKModell>());
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+}
+
+TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
+  DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}}, 1);
+  for (int i = 1; i <= 2; ++i) {
+    KompRec& k = st().Komp[static_cast<std::size_t>(i)];
+    k.Tc = 100.0f * static_cast<float>(i);
+    k.pc = 3000;
+    k.Omega = 0.1f;
+  }
+  app->Show<FrmKModell>();
+  auto* m = app->Loaded<FrmKModell>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->DampfKombi->currentText(), "Ideal-gas equation");
+  m->DampfKombi->setFocus();
+  ASSERT_EQ(Focus(), m->DampfKombi);
+  Press(Qt::Key_Down);  // the virial equation
+  EXPECT_EQ(st().VapourModel, kGasVirial);
+  EXPECT_FALSE(m->cmbMixRule->isHidden());
+  Press(Qt::Key_Down);  // Soave-Redlich-Kwong
+  EXPECT_EQ(m->DampfKombi->currentText(), "Soave-Redlich-Kwong");
+  EXPECT_EQ(st().VapourModel, kGasSoaveRedlichKwong);
+  EXPECT_EQ(m->cmdKijInput->text(), "Search for/Input k(ij)-parameters");
+  m->cmbMixRule->setFocus();
+  Press(Qt::Key_Down);  // van der Waals' rule to Chueh's
+  EXPECT_EQ(m->cmbMixRule->currentText(), "Chueh MR");
+  EXPECT_EQ(st().MixingRule, kMixChueh);
+  QTest::mouseClick(m->cmdOKModell, Qt::LeftButton);
+  EXPECT_TRUE(st().ProjectComplete);
+  EXPECT_TRUE(Loaded<FrmConditions>());
+}
+
+// Enter in the name box of the component selection searches the database: the box is an editable
+// combo box, which passes its keys to its line edit without the line edit's filters.
+TEST_F(Keyboard, EnterInTheNameBoxFindsTheSubstance) {
+  LoadSampleDatabase();
+  app->Show<FrmStoffwahl>();
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->StoffListe->currentRow(), 0);
+  s->NameCombo->setFocus();
+  ASSERT_EQ(Focus(), s->NameCombo);
+  Type("ammonia");  // replaces the selected name of the first entry
+  Press(Qt::Key_Return);
+  ASSERT_NE(s->StoffListe->currentItem(), nullptr);
+  EXPECT_GT(s->StoffListe->currentRow(), 0);
+  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("ammonia", Qt::CaseInsensitive))
+      << s->StoffListe->currentItem()->text().toStdString();
+  EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+}
+
+}  // namespace
+}  // namespace qv

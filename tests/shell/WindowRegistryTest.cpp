@@ -1,0 +1,115 @@
+// The window registry of the application object: windows by their classes, named window sets by
+// the windows' kinds, and stand-ins replaced by the windows built later.
+#include "shell/frame/App.h"
+#include "shell/frame/FormBase.h"
+#include "shell/frame/PendingWindow.h"
+#include "support/TestDialogs.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace qv {
+
+// Windows known only by their names here, as windows of other subsystems know them.
+class SelectionWindow;
+class DefinitionWindow;
+class ResultWindow;
+class AidWindow;
+class ToolWindow;
+class Unregistered;
+
+// A window that is built: it replaces its stand-in.
+class BuiltWindow : public FormWindow {
+  Q_OBJECT
+
+ public:
+  explicit BuiltWindow(App& app) : FormWindow(app) { setObjectName("built"); }
+};
+
+namespace {
+
+struct Registry : ::testing::Test {
+  test::TestDialogs dlg;
+  App app{dlg, ""};
+
+  template <class W>
+  void StandIn(WindowKind kind) {
+    app.RegisterWith<W>(kind, [](App& a) -> QWidget* { return new PendingWindow(a, "stand-in"); });
+  }
+  void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+  void OpenAll() {
+    app.Show<SelectionWindow>();
+    app.Show<DefinitionWindow>();
+    app.Show<ResultWindow>();
+    app.Show<AidWindow>();
+    app.Show<ToolWindow>();
+  }
+  std::vector<bool> Open() {
+    return {app.IsLoaded<SelectionWindow>(), app.IsLoaded<DefinitionWindow>(), app.IsLoaded<ResultWindow>(),
+            app.IsLoaded<AidWindow>(), app.IsLoaded<ToolWindow>()};
+  }
+  void SetUp() override {
+    StandIn<SelectionWindow>(WindowKind::ComponentSelection);
+    StandIn<DefinitionWindow>(WindowKind::Definition);
+    StandIn<ResultWindow>(WindowKind::Results);
+    StandIn<AidWindow>(WindowKind::CalculationAid);
+    StandIn<ToolWindow>(WindowKind::Other);
+  }
+  void TearDown() override { Settle(); }
+};
+
+TEST_F(Registry, NamedSetsCloseTheWindowsOfTheirKinds) {
+  struct Case {
+    const char* name;
+    WindowSet set;
+    std::vector<bool> openAfter;  // selection, definition, result, aid, tool
+  };
+  const Case cases[] = {
+      {"every window of the project", kProjectWindows, {false, false, false, false, true}},
+      {"a new project", kWindowsReplacedByNewProject, {false, false, false, true, true}},
+      {"a loaded project", kWindowsReplacedByLoad, {true, false, false, true, true}},
+      {"the results", kResultWindows, {true, true, false, true, true}},
+      {"the component selection", kComponentSelectionWindow, {false, true, true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenAll();
+    EXPECT_EQ(Open(), (std::vector<bool>{true, true, true, true, true}));
+    app.CloseWindows(c.set);
+    EXPECT_EQ(Open(), c.openAfter);
+    Settle();
+  }
+}
+
+TEST_F(Registry, AWindowBuiltLaterReplacesItsStandIn) {
+  StandIn<BuiltWindow>(WindowKind::Results);
+  EXPECT_EQ(app.Show<BuiltWindow>()->objectName(), "");
+  app.Close<BuiltWindow>();
+  Settle();
+  app.Register<BuiltWindow>(WindowKind::Results);
+  QWidget* w = app.Show<BuiltWindow>();
+  ASSERT_NE(app.Loaded<BuiltWindow>(), nullptr);
+  EXPECT_EQ(w, app.Loaded<BuiltWindow>());
+  app.CloseWindows(kResultWindows);  // it keeps the kind it registered with
+  EXPECT_FALSE(app.IsLoaded<BuiltWindow>());
+}
+
+TEST_F(Registry, AWindowReopenedBeforeTheOldOneIsDeletedStaysKnown) {
+  QWidget* first = app.Show<DefinitionWindow>();
+  app.Close<DefinitionWindow>();
+  QWidget* second = app.Show<DefinitionWindow>();
+  EXPECT_NE(first, second);
+  Settle();  // the first window is deleted now
+  EXPECT_EQ(app.LoadedWidget(KeyOf<DefinitionWindow>()), second);
+}
+
+TEST_F(Registry, AnUnregisteredWindowDoesNotOpen) {
+  EXPECT_EQ(app.Show<Unregistered>(), nullptr);
+  EXPECT_EQ(app.ShowModal<Unregistered>(), 0);
+  EXPECT_FALSE(app.IsLoaded<Unregistered>());
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "WindowRegistryTest.moc"
