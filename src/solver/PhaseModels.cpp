@@ -168,15 +168,16 @@ class VirialModel final : public PhaseModel {
   mutable Mat B_, dB_;
 };
 
-// The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)).
+// The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)), with its critical
+// compressibility.
 struct CubicForm {
-  double omegaA, omegaB, d1, d2;
+  double omegaA, omegaB, d1, d2, zc;
   double Kappa(double w) const {
     return d1 == 1 && d2 == 0 ? 0.480 + 1.574 * w - 0.176 * w * w : 0.37464 + 1.54226 * w - 0.26992 * w * w;
   }
 };
-const CubicForm kSrk{0.42748, 0.08664, 1, 0};
-const CubicForm kPr{0.45724, 0.07780, 1 + std::sqrt(2.0), 1 - std::sqrt(2.0)};
+const CubicForm kSrk{0.42748, 0.08664, 1, 0, 1.0 / 3};
+const CubicForm kPr{0.45724, 0.07780, 1 + std::sqrt(2.0), 1 - std::sqrt(2.0), 0.30740};
 
 // a(T) of critical data by the form's alpha function.
 D CubicA(const CubicForm& f, D Tc, D pc, double omega, D T) {
@@ -242,6 +243,21 @@ class CubicModel final : public PhaseModel {
     return true;
   }
 
+  // One root below the pseudo-critical temperature (Kay's rule) and a volume below the
+  // equation's critical volume, zc/omegaB co-volumes.
+  bool LiquidLike(double T, double p, const Vec& x) const override {
+    if (!Prepare(T)) return false;
+    double a = 0, b = 0, Tpc = 0;
+    for (int i = 0; i < Size(); ++i) {
+      b += x[U(i)] * b_[U(i)];
+      Tpc += x[U(i)] * spec_.substances[U(i)].Tc;
+      for (int j = 0; j < Size(); ++j) a += x[U(i)] * x[U(j)] * a_(i, j);
+    }
+    State s;
+    if (T >= Tpc || !Solve(T, p, a, b, s) || s.roots > 1) return false;
+    return s.Z * R * T / p < form_.zc / form_.omegaB * b;
+  }
+
   bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const override {
     if (!Prepare(T)) return false;
     const int n = Size();
@@ -272,6 +288,7 @@ class CubicModel final : public PhaseModel {
  private:
   struct State {
     double A = 0, B = 0, Z = 0, logRatio = 0, lnPhiPure = 0;
+    int roots = 1;  // real roots above the co-volume
   };
 
   // The root for the phase and what the fugacity coefficients need of it.
@@ -288,6 +305,7 @@ class CubicModel final : public PhaseModel {
     auto g = [&](double z) {  // g(residual)/RT of the fluid at root z
       return z - 1 - std::log(z - B) - A / (B * (d1 - d2)) * std::log((z + d1 * B) / (z + d2 * B));
     };
+    s.roots = small < big ? 3 : 1;
     s.Z = spec_.root == CubicRoot::Stable && small < big && g(small) < g(big) ? small : big;
     s.logRatio = std::log((s.Z + d1 * B) / (s.Z + d2 * B));
     s.lnPhiPure = g(s.Z);
@@ -583,6 +601,8 @@ bool PhaseModel::Residual(double T, double p, const Vec& x, ResidualProperties& 
   }
   return std::isfinite(out.h) && std::isfinite(out.s);
 }
+
+bool PhaseModel::LiquidLike(double, double, const Vec&) const { return false; }
 
 bool LnCoefficientsOf(const PhaseModel* model, double T, double p, const Vec& x, Vec& lnc) {
   if (model) return model->LnCoefficients(T, p, x, lnc);

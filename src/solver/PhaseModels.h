@@ -51,6 +51,11 @@ class PhaseModel {
   // The residual (gas) or excess (liquid) functions of the phase at x.
   virtual bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const;
 
+  // Whether the gas model's fluid at x is a liquid: below the pseudo-critical temperature with
+  // one root of the equation of state, denser than the critical density. A vapour phase there
+  // is a liquid in disguise.
+  virtual bool LiquidLike(double T, double p, const Vec& x) const;
+
  protected:
   // The temperature the model computes with: the original UNIFAC routine takes single precision,
   // so a difference quotient in T must divide by the difference of the rounded values.

@@ -1,6 +1,7 @@
 #include "solver/Programs.h"
 
 #include "common/TextFile.h"
+#include "solver/PhaseModels.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/WorkDatabaseReader.h"
@@ -52,6 +53,19 @@ bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::st
   return false;
 }
 
+// The UNIFAC tables of the method from the program folder: none when the file is not there,
+// marked unreadable when it is no parameter table.
+void ReadUnifacTables(const std::string& folder, int geModel, Stage2Inputs& inputs) {
+  std::string bytes;
+  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return;
+  auto tables = std::make_shared<UnifacTables>();
+  const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
+  if (ParseUnifacParameters(bytes, layout, *tables))
+    inputs.unifac = std::move(tables);
+  else
+    inputs.unifacUnreadable = true;
+}
+
 Stage1Result FirstStage(const std::string& folder) {
   Stage1Result res;
   std::string why;
@@ -81,16 +95,17 @@ Stage2Result SecondStage(const std::string& folder) {
     return res;
   }
   std::vector<std::string> formulas;
+  Stage2Inputs inputs;
   if (task.kSource != 2) {
-    std::vector<SubstanceData> substances;
-    if (!ReadSubstances(folder, task.substances, substances, why)) {
+    if (!ReadSubstances(folder, task.substances, inputs.substances, why)) {
       res.file.code = stage2::kDatabaseUnreadable;
       res.file.message = std::string(files::kWorkDatabase) + ": " + why;
       return res;
     }
-    for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
+    for (const SubstanceData& s : inputs.substances) formulas.push_back(s.komp.Formel.trimmed());
   }
-  return RunStage2(task, formulas);
+  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) ReadUnifacTables(folder, task.geModel, inputs);
+  return RunStage2(task, formulas, inputs);
 }
 
 }  // namespace

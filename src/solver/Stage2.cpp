@@ -4,11 +4,15 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
+#include "solver/Stage2Common.h"
+#include "solver/Stage2Phases.h"
 #include "solver/SystemState.h"
 
 #include <cmath>
 
 namespace qv::thermo {
+
+using namespace stage2detail;
 
 namespace {
 
@@ -16,32 +20,24 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kLnLargest = 709.78;  // ln(1E+308): K beyond it is written as 1E+308
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 double SafeExp(double x) {
   if (std::isnan(x)) return 0;
   if (x > kLnLargest) return 1e308;
   return std::exp(x);
 }
 
+}  // namespace stage2detail
+
+namespace {
+
 bool InScope(const Stage2Task& t, std::string& why) {
   if (t.reactionType < 1 || t.reactionType > 2) {
     why = "reaction type " + std::to_string(t.reactionType) +
           " is not available in this version: only the isothermal reaction types are computed";
-    return false;
-  }
-  if (t.phaseChoice == 3) {
-    why = "vapour-liquid equilibria are not available in this version";
-    return false;
-  }
-  if (t.phaseChoice == 1 && t.gasModel != 0 && t.gasModel != -1) {
-    why = "real-gas models are not available in this version: use the ideal gas";
-    return false;
-  }
-  if (t.phaseChoice == 2 && t.geModel != 0) {
-    why = "activity-coefficient models are not available in this version: use the ideal mixture";
-    return false;
-  }
-  if (t.phaseChoice == 2 && t.reactionType == 2) {
-    why = "a liquid phase at constant volume is not available in this version";
     return false;
   }
   return true;
@@ -54,6 +50,10 @@ struct Setup {
   std::vector<double> psat;
   bool energies = true;  // false without a database: only volumes and amounts are known
 };
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 // Standard potentials made consistent with the delta(R)G0 the task gives (from the data, typed
 // by the user, or alone without a database): the correction nu c with nu^T nu c = the
@@ -75,6 +75,10 @@ bool ConsistentPotentials(const Stage2Task& t, std::vector<double>& g) {
     for (int r = 0; r < R; ++r) g[U(i)] += t.nu[U(i)][U(r)] * c[U(r)];
   return true;
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 // False when the reactions are not independent (the setup is complete all the same).
 bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
@@ -117,6 +121,10 @@ bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
   return independent;
 }
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 int CodeOf(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return stage2::kOk;
@@ -143,6 +151,10 @@ const char* StatusText(EquilibriumStatus status) {
   }
   return "";
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 // ln K of reaction r at pressure p: the condensed standard states are taken at the system
 // pressure, so K moves with p by the volume of reaction of the condensed species.
@@ -241,6 +253,10 @@ void FillStateValues(const Stage2Task& t, const Setup& s, const Vec& n, double p
   o.dU = e * (b.U - a.U);
 }
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 // The figures the record of calculations keeps: T, the Carnot factor of heat at T, delta(R)G0
 // of the first reaction, and the exergy of the heat of the process (its enthalpy change at
 // constant p, internal-energy change at constant V) with the exergy lost by running the process
@@ -255,6 +271,10 @@ void EfficiencyFigures(const Stage2Task& t, Stage2Output& o) {
       T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat, reversibleHeat * carnot, 0, 0,
       0, 0};
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 std::string Fixed(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
@@ -319,11 +339,15 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
-void AnalysisLines(const Stage2Task& t, const Setup& s, solverfiles::FromDl2& res) {
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+void AnalysisLines(const Stage2Task& t, bool energies, solverfiles::FromDl2& res) {
   const Stage2Output& o = res.head;
   auto& L = res.analysis;
   L.push_back("Thermodynamic analysis");
-  if (!s.energies) {
+  if (!energies) {
     L.push_back("Without a database only the volume change is known:");
     L.push_back("  delta V / m^3 = " + ExpNumber(o.dV));
     return;
@@ -356,6 +380,10 @@ bool AllFinite(const Stage2Output& o) {
          finite(std::array<double, 14>{o.T, o.p, o.zeta, o.etaV, o.pBubble, o.pDew, o.fuLV, o.tMean, o.dG, o.dH, o.dS,
                                        o.dV, o.dA, o.dU});
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 // The stage on a task in its scope; `res.code` says how it ended.
 void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stage2Result& result) {
@@ -468,19 +496,24 @@ void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stag
     return;
   }
   InfoLines(t, s, formulas, eq, given, res);
-  AnalysisLines(t, s, res);
+  AnalysisLines(t, s.energies, res);
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
 }
 
 }  // namespace
 
-Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas) {
+Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas, const Stage2Inputs& inputs) {
   Stage2Result result;
   solverfiles::FromDl2& res = result.file;
   std::string why;
   if (!InScope(t, why)) {
     res.code = stage2::kNotAvailable;
+    res.message = why;
+    return result;
+  }
+  if (LiquidAtConstantVolume(t, why)) {
+    res.code = stage2::kNoEquilibrium;
     res.message = why;
     return result;
   }
@@ -495,7 +528,10 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
       res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
       return result;
     }
-  Compute(t, formulas, result);
+  if (NeedsPhaseModels(t))
+    ComputeWithPhaseModels(t, formulas, inputs, result);
+  else
+    Compute(t, formulas, result);
   if (!stage2::HasValues(res.code)) {
     res.head = Stage2Output{};
     result.diagram.reset();

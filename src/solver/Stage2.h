@@ -3,15 +3,18 @@
 // state functions of start and end, the per-reaction products and the diagram data.
 //
 // In this version: the reaction types isothermal-isobaric (1; the isosteric type arrives as 1
-// with given extents) and isothermal-isochoric (2), one mixing phase (ideal gas, or ideal liquid
-// mixture), any pure solid and pure liquid phases, equilibrium constants from the data, from a
-// given delta(R)G0, or for a project without database. Other reaction types, real-gas and
-// activity-coefficient models and the vapour-liquid phase choice are refused with code
-// kNotAvailable, never answered with a number.
+// with given extents) and isothermal-isochoric (2), the ideal or a real gas, the ideal or a real
+// liquid mixture, vapour and liquid together (type 1), any pure solid and pure liquid phases,
+// equilibrium constants from the data, from a given delta(R)G0, or for a project without
+// database. The other reaction types are refused with code kNotAvailable, never answered with a
+// number; a liquid mixture at constant volume has no equilibrium (code kNoEquilibrium).
+#include "database/core/SubstanceRecord.h"
+#include "database/core/UnifacCore.h"
 #include "solver/files/DiagramDataFile.h"
 #include "solver/files/SolverCodes.h"
 #include "solver/files/Stage2Files.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +32,16 @@ struct Stage2Result {
   std::optional<solverfiles::DiagramData> diagram;  // when asked for and possible
 };
 
+// What the real models need besides the task: the substances of the working database (critical
+// data, densities, UNIFAC groups) and the UNIFAC tables of the chosen method.
+struct Stage2Inputs {
+  std::vector<SubstanceData> substances;      // empty without a database
+  std::shared_ptr<const UnifacTables> unifac;  // null: the parameter file was not found
+  bool unifacUnreadable = false;              // the file is there but not a parameter table
+};
+
 // Runs the stage; `formulas` are the substances' formulas (may be empty).
-Stage2Result RunStage2(const Stage2Task& task, const std::vector<std::string>& formulas);
+Stage2Result RunStage2(const Stage2Task& task, const std::vector<std::string>& formulas,
+                       const Stage2Inputs& inputs = {});
 
 }  // namespace qv::thermo

@@ -177,18 +177,6 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
   const std::vector<Case> cases = {
       {"isentropic-isobaric", [](ProjectState& st) { st.ReakTyp = 3; }},
       {"isoenergetic-isochoric", [](ProjectState& st) { st.ReakTyp = 6; }},
-      {"vapour and liquid", [](ProjectState& st) { st.PhaseChoice = 3; }},
-      {"Peng-Robinson", [](ProjectState& st) { st.VapourModel = 5; }},
-      {"virial equation",
-       [](ProjectState& st) {
-         st.VapourModel = 1;
-         st.MixingRule = 2;
-       }},
-      {"Wilson liquid",
-       [](ProjectState& st) {
-         st.PhaseChoice = 2;
-         st.GEModel = 1;
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
