@@ -65,6 +65,39 @@ bool PositiveDefinite(Mat a) {
   return true;
 }
 
+// Solves a X = b for every column of b, in place, by Gaussian elimination with partial pivoting.
+// False when a pivot is not clearly above the rounding of the largest entry (b is then spoilt).
+bool SolveColumns(Mat a, Mat& b) {
+  const int n = a.Rows(), k = b.Cols();
+  double largest = 0;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) largest = std::max(largest, std::fabs(a(r, c)));
+  for (int c = 0; c < n; ++c) {
+    int pivot = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::fabs(a(r, c)) > std::fabs(a(pivot, c))) pivot = r;
+    if (!(std::fabs(a(pivot, c)) > 1e-13 * largest)) return false;
+    if (pivot != c) {
+      for (int j = 0; j < n; ++j) std::swap(a(pivot, j), a(c, j));
+      for (int j = 0; j < k; ++j) std::swap(b(pivot, j), b(c, j));
+    }
+    for (int r = c + 1; r < n; ++r) {
+      const double f = a(r, c) / a(c, c);
+      if (f == 0) continue;
+      for (int j = c; j < n; ++j) a(r, j) -= f * a(c, j);
+      for (int j = 0; j < k; ++j) b(r, j) -= f * b(c, j);
+    }
+  }
+  for (int c = n - 1; c >= 0; --c)
+    for (int j = 0; j < k; ++j) {
+      double v = b(c, j);
+      for (int m = c + 1; m < n; ++m) v -= a(c, m) * b(m, j);
+      b(c, j) = v / a(c, c);
+      if (!std::isfinite(b(c, j))) return false;
+    }
+  return true;
+}
+
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
@@ -548,14 +581,14 @@ void Minimiser::PhaseFractions(const MixPhase& ph, Vec& x) const {
     x[U(modelAt[U(i)])] = ph.total > kNormalTotal ? n[U(i)] / ph.total : std::exp(y[U(i)] - ph.lnTotal);
 }
 
-// The coefficients of the species of the present real phases and their derivatives. False when a
-// model has no value at the state.
+// The coefficients of the species of the present real phases. False when a model has no value at
+// the state.
 bool Minimiser::Coefficients() {
   Vec x, lnc;
   for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
     PhaseFractions(ph, x);
-    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, lnc, ph.derivative)) return false;
+    if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) return false;
     for (int i = 0; i < N; ++i)
       if (!Pure(i) && &phases[U(phaseOf[U(i)])] == &ph) lnCoef[U(i)] = lnc[U(modelAt[U(i)])];
   }
@@ -571,11 +604,13 @@ void Minimiser::PrepareSteps(int M) {
   for (int k = 0; k < M; ++k)
     for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
   tMu = mu;
-  for (const MixPhase& ph : phases) {
+  for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
     const int S = static_cast<int>(ph.species.size());
-    Vec x;
+    Vec x, lnc;
     PhaseFractions(ph, x);
+    // The derivatives only here, where a step is built: the line search needs the values alone.
+    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, lnc, ph.derivative)) continue;
     Mat stable(S, S), step(S, S);
     for (int a = 0; a < S; ++a)
       for (int c = 0; c < S; ++c) {
@@ -585,20 +620,18 @@ void Minimiser::PrepareSteps(int M) {
         step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[U(mc)];
       }
     if (!PositiveDefinite(stable)) continue;
-    Vec column(U(S)), solved;
-    auto apply = [&](auto value, auto store) {
-      for (int a = 0; a < S; ++a) column[U(a)] = value(ph.species[U(a)]);
-      if (!SolveGeneral(step, column, solved)) return false;
-      for (int a = 0; a < S; ++a) store(ph.species[U(a)], solved[U(a)]);
-      return true;
-    };
-    bool ok = apply([&](int i) { return mu[U(i)]; }, [&](int i, double v) { tMu[U(i)] = v; });
-    for (int k = 0; k < M && ok; ++k)
-      ok = apply([&](int i) { return basis.law(k, i); }, [&](int i, double v) { tLaw(k, i) = v; });
-    if (!ok) {  // back to the ideal form for this phase
-      for (int i : ph.species) {
-        tMu[U(i)] = mu[U(i)];
-        for (int k = 0; k < M; ++k) tLaw(k, i) = basis.law(k, i);
+    // One elimination for every right-hand side: mu first, then the laws' columns.
+    Mat sides(S, M + 1);
+    for (int a = 0; a < S; ++a) {
+      const int i = ph.species[U(a)];
+      sides(a, 0) = mu[U(i)];
+      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i);
+    }
+    if (SolveColumns(step, sides)) {
+      for (int a = 0; a < S; ++a) {
+        const int i = ph.species[U(a)];
+        tMu[U(i)] = sides(a, 0);
+        for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
       }
     }
   }

@@ -243,6 +243,59 @@ class CubicModel final : public PhaseModel {
     return true;
   }
 
+  // The derivatives in closed form from the residual Helmholtz function of the amounts x at the
+  // volume V of the root, per RT: F = -n ln(1 - B/V) - D h(V, B), B = sum x_i b_i,
+  // D = sum x_i x_j a_ij / RT, h = ln((V + d1 B)/(V + d2 B)) / ((d1 - d2) B); then
+  // n dln phi_i/dn_j at T and p = n (F_ij + 1/n + P_i P_j / P_V), P = p/RT as a function of V and
+  // the amounts (the second derivatives at constant V turned to constant p).
+  bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
+    if (spec_.rule == MixingRuleKind::Lewis) {  // composition-free coefficients
+      d = Mat(Size(), Size());
+      return LnCoefficients(T, p, x, lnc);
+    }
+    if (!LnCoefficients(T, p, x, lnc) || !Prepare(T)) return false;
+    const int n = Size();
+    const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
+    double amount = 0, B = 0, D = 0;
+    Vec Di(U(n), 0.0);  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    for (int i = 0; i < n; ++i) {
+      amount += x[U(i)];
+      B += x[U(i)] * b_[U(i)];
+      for (int j = 0; j < n; ++j) Di[U(i)] += 2 * x[U(j)] * a_(i, j) / RT;
+    }
+    for (int i = 0; i < n; ++i) D += 0.5 * x[U(i)] * Di[U(i)];
+    State s;
+    if (!Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
+    const double V = s.Z * amount * RT / p;
+    const double e1 = V + d1 * B, e2 = V + d2 * B, VB = V - B;
+    const double L = std::log(e1 / e2);
+    const double LB = d1 / e1 - d2 / e2, LV = 1 / e1 - 1 / e2;
+    const double LBB = -d1 * d1 / (e1 * e1) + d2 * d2 / (e2 * e2);
+    const double LBV = -d1 / (e1 * e1) + d2 / (e2 * e2);
+    const double LVV = -1 / (e1 * e1) + 1 / (e2 * e2);
+    const double hB = LB / (delta * B) - L / (delta * B * B);
+    const double hBB = LBB / (delta * B) - 2 * LB / (delta * B * B) + 2 * L / (delta * B * B * B);
+    const double hV = LV / (delta * B), hVV = LVV / (delta * B), hBV = LBV / (delta * B) - LV / (delta * B * B);
+    const double FVV = amount * B * (2 * V - B) / (V * V * VB * VB) - D * hVV;
+    const double PV = -FVV - amount / (V * V);
+    Vec Pi(U(n));
+    for (int i = 0; i < n; ++i) {
+      const double bi = b_[U(i)];
+      const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[U(i)] * hV - D * hBV * bi;
+      Pi[U(i)] = -FiV + 1 / V;
+    }
+    d = Mat(n, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const double bi = b_[U(i)], bj = b_[U(j)];
+        const double Fij = (bi + bj) / VB + amount * bi * bj / (VB * VB) - 2 * a_(i, j) / RT * (L / (delta * B)) -
+                           Di[U(i)] * hB * bj - Di[U(j)] * hB * bi - D * hBB * bi * bj;
+        d(i, j) = amount * (Fij + 1 / amount + Pi[U(i)] * Pi[U(j)] / PV);
+        if (!std::isfinite(d(i, j))) return false;
+      }
+    return true;
+  }
+
   // One root below the pseudo-critical temperature (Kay's rule) and a volume below the
   // equation's critical volume, zc/omegaB co-volumes.
   bool LiquidLike(double T, double p, const Vec& x) const override {

@@ -46,7 +46,8 @@ class PhaseModel {
 
   // The same and d(i, j) = n d(ln coefficient_i)/d(n_j) at constant T and p (n the amount of the
   // phase): zero rows and columns weighted by x (Gibbs-Duhem and homogeneity).
-  bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnCoefficient, Mat& d) const;
+  // (By difference quotients of LnCoefficients; a model with closed forms overrides it.)
+  virtual bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnCoefficient, Mat& d) const;
 
   // The residual (gas) or excess (liquid) functions of the phase at x.
   virtual bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const;

@@ -187,3 +187,35 @@ TEST(PhaseModels, SharedNamesOfTheModelCodes) {
 
 }  // namespace
 }  // namespace qv::thermo
+
+namespace qv::thermo {
+namespace {
+
+// The cubic equations give their composition derivatives in closed form: they must equal the
+// difference quotients of the coefficients.
+TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
+  struct Numeric : PhaseModel {
+    const PhaseModel& m;
+    explicit Numeric(const PhaseModel& model) : PhaseModel(model.Size()), m(model) {}
+    bool IsGas() const override { return true; }
+    bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+      return m.LnCoefficients(T, p, x, lnc);
+    }
+  };
+  for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson})
+    for (MixingRuleKind rule : {MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
+      for (double p : {3000.0, 30397.5}) {
+        const std::unique_ptr<PhaseModel> model = Gas(kind, rule, true);
+        const Numeric numeric(*model);
+        Vec lnc, lncNumeric;
+        Mat d, dNumeric;
+        const Vec x = {0.2, 0.55, 0.25};
+        ASSERT_TRUE(model->LnCoefficientsAndDerivatives(723.15, p, x, lnc, d));
+        ASSERT_TRUE(numeric.LnCoefficientsAndDerivatives(723.15, p, x, lncNumeric, dNumeric));
+        for (int i = 0; i < 3; ++i)
+          for (int j = 0; j < 3; ++j) EXPECT_NEAR(d(i, j), dNumeric(i, j), 1e-7 * (1 + std::fabs(d(i, j))));
+      }
+}
+
+}  // namespace
+}  // namespace qv::thermo
