@@ -9,6 +9,7 @@
 #include "SampleSubstances.h"
 #include "solver/Constants.h"
 #include "solver/PhaseModels.h"
+#include "solver/Stage2Phases.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,116 @@ TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) EXPECT_NEAR(d(i, j), dNumeric(i, j), 1e-7 * (1 + std::fabs(d(i, j))));
       }
+}
+
+}  // namespace
+}  // namespace qv::thermo
+
+namespace qv::thermo {
+namespace {
+
+// Against measured and defining values:
+// - the acentric factor is defined by the vapour pressure at Tr = 0.7, log10(psat/pc) = -1 - omega,
+//   which both cubics were fitted to reproduce; their own vapour pressure (where the liquid root
+//   becomes the stable one) must meet it;
+// - Pitzer's second virial coefficients against measured ones at 300 K (Dymond and Smith):
+//   nitrogen -4.2, methane -42.8, carbon dioxide -122.7 cm^3/mol.
+TEST(PhaseModels, CubicsMeetTheAcentricFactorAndVirialCoefficientsMeetMeasurements) {
+  for (const char* name : {"nitrogen", "methane", "carbon dioxide", "ethanol", "water"})
+    for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson}) {
+      SCOPED_TRACE(name);
+      GasModelSpec spec;
+      spec.kind = kind;
+      spec.root = CubicRoot::Stable;
+      spec.substances = {CriticalDataOf(Sample(name).komp)};
+      const CriticalData& c = spec.substances[0];
+      const std::unique_ptr<PhaseModel> stable = MakeGasModel(spec);
+      spec.root = CubicRoot::Vapour;
+      const std::unique_ptr<PhaseModel> vapour = MakeGasModel(spec);
+      const double T = 0.7 * c.Tc;
+      auto liquidStable = [&](double p) {
+        Vec a, b;
+        EXPECT_TRUE(stable->LnCoefficients(T, p, {1.0}, a) && vapour->LnCoefficients(T, p, {1.0}, b));
+        return a[0] < b[0] - 1e-12;
+      };
+      double lo = 1e-3 * c.pc, hi = 0.5 * c.pc;
+      for (int k = 0; k < 100; ++k) {
+        const double mid = std::sqrt(lo * hi);
+        (liquidStable(mid) ? hi : lo) = mid;
+      }
+      EXPECT_NEAR(std::log10(lo / c.pc), -1 - c.omega, 0.02);
+    }
+  const struct {
+    const char* name;
+    double B;  // cm^3/mol at 300 K
+    double tolerance;
+  } measured[] = {{"nitrogen", -4.2, 2}, {"methane", -42.8, 4}, {"carbon dioxide", -122.7, 8}};
+  for (const auto& m : measured) {
+    SCOPED_TRACE(m.name);
+    EXPECT_NEAR(1000 * SecondVirialCoefficient(CriticalDataOf(Sample(m.name).komp), 300), m.B, m.tolerance);
+  }
+}
+
+// Bubble and dew pressures against the test's own solution of the same model: the bubble
+// pressure of an ideal vapour over the liquid x is sum x gamma(x) psat exactly; the dew pressure
+// of y is found by bisection on p with the liquid from x_i = y_i p / (gamma_i psat_i).
+TEST(PhaseModels, BubbleAndDewPressuresAgreeWithAnIndependentSolution) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<PhaseModel> liquid;
+    Vec psat;  // kPa at 350 K
+  };
+  LiquidModelSpec unifac;
+  unifac.kind = LiquidModelKind::OriginalUnifac;
+  unifac.size = 2;
+  unifac.unifac = test::ShippedUnifacTables(false);
+  for (const char* name : {"ethanol", "water"}) {
+    Molecule m;
+    EXPECT_TRUE(DecodeGroupString(DatabaseSample(name).komp.OrigUnifGruppen.str(), false, m));
+    unifac.molecules.push_back(m);
+  }
+  std::vector<Case> cases;
+  cases.push_back({"benzene-toluene, ideal", nullptr, {91.6, 35.5}});
+  cases.push_back({"ethanol-water, UNIFAC", MakeLiquidModel(unifac), {88.0, 41.7}});
+  for (const Case& c : cases)
+    for (double x1 : {0.1, 0.5, 0.9}) {
+      SCOPED_TRACE(c.name);
+      VapourLiquidData d;
+      d.T = 350;
+      d.psat = c.psat;
+      d.lnPhiSat = {0, 0};
+      d.v = {0, 0};
+      d.liquid = c.liquid.get();
+      const Vec z = {x1, 1 - x1};
+      double bubble = 0, dew = 0;
+      Vec y, x;
+      ASSERT_TRUE(BubblePressure(d, z, bubble, y));
+      ASSERT_TRUE(DewPressure(d, z, dew, x));
+      Vec lnGamma;
+      ASSERT_TRUE(LnCoefficientsOf(d.liquid, d.T, bubble, z, lnGamma));
+      const double expectedBubble = z[0] * std::exp(lnGamma[0]) * c.psat[0] + z[1] * std::exp(lnGamma[1]) * c.psat[1];
+      EXPECT_NEAR(bubble / expectedBubble, 1, 1e-6);
+      // Dew: sum of x(p) = 1, x from the fixed point at each p.
+      auto excess = [&](double p) {
+        Vec liquid = z, lnG;
+        for (int k = 0; k < 200; ++k) {
+          EXPECT_TRUE(LnCoefficientsOf(d.liquid, d.T, p, liquid, lnG));
+          Vec next(2);
+          double sum = 0;
+          for (int i = 0; i < 2; ++i) sum += next[i] = z[i] * p / (std::exp(lnG[i]) * c.psat[i]);
+          for (int i = 0; i < 2; ++i) liquid[i] = next[i] / sum;
+          if (k == 199) return sum - 1;
+        }
+        return 0.0;
+      };
+      double lo = 1, hi = 200;
+      for (int k = 0; k < 80; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        (excess(mid) > 0 ? hi : lo) = mid;
+      }
+      EXPECT_NEAR(dew / lo, 1, 1e-6);
+      EXPECT_LE(dew, bubble * (1 + 1e-12));
+    }
 }
 
 }  // namespace
