@@ -389,7 +389,7 @@ bool LnK(const VapourLiquidData& d, double p, const Vec& x, const Vec& y, Vec& l
   if (!LnCoefficientsOf(d.liquid, d.T, p, x, lnGamma) || !LnCoefficientsOf(d.gas, d.T, p, y, lnPhi)) return false;
   lnK.assign(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!(d.psat[i] > 0)) return false;
+    if (!(d.psat[i] > 0)) continue;  // absent from both phases (see SaturationPressure)
     lnK[i] = std::log(d.psat[i] / p) + d.lnPhiSat[i] + d.v[i] * (p - d.psat[i]) / (R * d.T) + lnGamma[i] - lnPhi[i];
   }
   return true;
@@ -403,6 +403,7 @@ bool SaturationPressure(const VapourLiquidData& d, const Vec& given, bool bubble
   p = 0;
   double inverse = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    if (given[i] == 0) continue;
     if (!(d.psat[i] > 0)) return false;
     p += given[i] * d.psat[i];
     inverse += given[i] / d.psat[i];

@@ -35,8 +35,8 @@ struct VapourLiquidData {
 };
 
 // The bubble pressure p(LV) of the liquid x with its vapour y, and the dew pressure p(VL) of the
-// vapour y with its liquid x. False when a substance has no vapour pressure or the iteration
-// does not settle.
+// vapour y with its liquid x. False when a substance of the given phase has no vapour pressure
+// or the iteration does not settle.
 bool BubblePressure(const VapourLiquidData& d, const Vec& x, double& p, Vec& y);
 bool DewPressure(const VapourLiquidData& d, const Vec& y, double& p, Vec& x);
 
