@@ -57,6 +57,14 @@ D Kij(const std::array<double, 5>& a, D T) {
 
 // ---- Gas ---------------------------------------------------------------------------------------
 
+// A pair coefficient and its T-derivative into the symmetric tables; false when not finite.
+bool StorePair(D value, int i, int j, Mat& values, Mat& derivatives) {
+  if (!std::isfinite(value.v) || !std::isfinite(value.d)) return false;
+  values(i, j) = values(j, i) = value.v;
+  derivatives(i, j) = derivatives(j, i) = value.d;
+  return true;
+}
+
 // The critical compressibility: from the critical volume, else Pitzer's estimate.
 double CriticalZ(const CriticalData& c) {
   if (c.vc > 0) return c.pc * c.vc / (R * c.Tc);
@@ -154,9 +162,7 @@ class VirialModel final : public PhaseModel {
           const PairCritical c = CombinedCritical(a, spec_.substances[U(j)], k);
           B = PitzerB(c.Tc, c.pc, c.omega, t);
         }
-        if (!std::isfinite(B.v) || !std::isfinite(B.d)) return false;
-        B_(i, j) = B_(j, i) = B.v;
-        dB_(i, j) = dB_(j, i) = B.d;
+        if (!StorePair(B, i, j, B_, dB_)) return false;
       }
     cachedT_ = T;
     return true;
@@ -401,9 +407,7 @@ class CubicModel final : public PhaseModel {
             a = Sqrt(pure[U(i)] * pure[U(j)]) * (D(1) - k);
           }
         }
-        if (!std::isfinite(a.v) || !std::isfinite(a.d)) return false;
-        a_(i, j) = a_(j, i) = a.v;
-        da_(i, j) = da_(j, i) = a.d;
+        if (!StorePair(a, i, j, a_, da_)) return false;
       }
     cachedT_ = T;
     return true;
@@ -756,12 +760,12 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
               int& code, std::string& why) {
   if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
   if (t.gasModel > 5) {
-    code = codes::kNotAvailable;
+    code = codes::kTaskUnreadable;
     why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
     return false;
   }
   if (substances.empty()) {
-    code = codes::kNotAvailable;
+    code = codes::kModelDataMissing;
     why = "a real gas needs the substances' critical data (a project with a database)";
     return false;
   }
@@ -871,8 +875,9 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
       spec.molecules.push_back(molecule);
     }
   } else {
+    // (UNIQUAC and the other codes the files allow are not offered by the model window.)
     code = codes::kNotAvailable;
-    why = "activity-coefficient model " + std::to_string(t.geModel) + " is not offered by the model window";
+    why = "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version";
     return false;
   }
   out.liquid = MakeLiquidModel(spec, &why);

@@ -80,6 +80,31 @@ bool ConsistentPotentials(const Stage2Task& t, std::vector<double>& g) {
 
 namespace {
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+SpeciesData SpeciesOf(const Stage2Task& t, bool energies, double g, int i) {
+  SpeciesData sp;
+  sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
+  sp.g = g;
+  sp.h = energies ? t.pure[1][U(i)] : 0;
+  sp.s = (sp.h - sp.g) / t.T;
+  sp.cp = energies ? t.pure[3][U(i)] : 0;
+  const double stage1Volume = energies ? t.pure[4][U(i)] : 0;
+  sp.v = stage1Volume > 0 ? stage1Volume : std::max(0.0, t.molarVolume[U(i)]);
+  return sp;
+}
+
+double VapourPressureOf(const Stage2Task& t, bool energies, int i) {
+  const double p0 = energies ? t.pure[5][U(i)] : 0;
+  return p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]);
+}
+
+}  // namespace stage2detail
+
+namespace {
+
 // False when the reactions are not independent (the setup is complete all the same).
 bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
   const int N = t.substances;
@@ -103,17 +128,9 @@ bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
   pr.p = t.p;
   pr.pRef = t.p;
   for (int i = 0; i < N; ++i) {
-    SpeciesData sp;
-    sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
-    sp.g = g[U(i)];
-    sp.h = s.energies ? t.pure[1][U(i)] : 0;
-    sp.s = (sp.h - sp.g) / t.T;
-    sp.cp = s.energies ? t.pure[3][U(i)] : 0;
-    const double stage1Volume = s.energies ? t.pure[4][U(i)] : 0;
-    sp.v = stage1Volume > 0 ? stage1Volume : std::max(0.0, t.molarVolume[U(i)]);
+    const SpeciesData sp = SpeciesOf(t, s.energies, g[U(i)], i);
     s.model.species.push_back(sp);
-    const double p0 = s.energies ? t.pure[5][U(i)] : 0;
-    s.psat.push_back(p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]));
+    s.psat.push_back(VapourPressureOf(t, s.energies, i));
     pr.mu0.push_back(sp.g / RT);
     pr.pure.push_back(sp.pure);
     pr.vCond.push_back(sp.pure || pr.mixing == MixingPhase::IdealLiquid ? sp.v : 0.0);
@@ -211,6 +228,18 @@ void FillStateValues(const Stage2Task& t, const Setup& s, const Vec& n, double p
   v[7] = gas ? 0 : e * gMix;
   v[8] = gas ? 0 : em.mixAmount;
   v[9] = e * em.G;
+  FillStateScalars(t, s.energies, n, sm, sp, em, ep, o);
+}
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const SystemState<double>& sm,
+                      const SystemState<double>& sp, const SystemState<double>& em, const SystemState<double>& ep,
+                      Stage2Output& o) {
+  const double e = energies ? 1 : 0;  // energies are not known without a database
+  auto& v = o.scalars;
   v[10] = e * sm.G;
   v[11] = e * sm.A;
   v[12] = e * em.U;
@@ -253,9 +282,6 @@ void FillStateValues(const Stage2Task& t, const Setup& s, const Vec& n, double p
   o.dU = e * (b.U - a.U);
 }
 
-}  // namespace
-
-namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 // The figures the record of calculations keeps: T, the Carnot factor of heat at T, delta(R)G0
 // of the first reaction, and the exergy of the heat of the process (its enthalpy change at

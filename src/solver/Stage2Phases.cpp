@@ -84,17 +84,8 @@ bool BuildStage(const Stage2Task& t, const Stage2Inputs& in, Stage& st, int& cod
   st.member.assign(U(N), -1);
   for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[U(st.models.members[k])] = static_cast<int>(k);
   for (int i = 0; i < N; ++i) {
-    SpeciesData d;
-    d.pure = st.member[U(i)] < 0;
-    d.g = g[U(i)];
-    d.h = st.energies ? t.pure[1][U(i)] : 0;
-    d.s = (d.h - d.g) / t.T;
-    d.cp = st.energies ? t.pure[3][U(i)] : 0;
-    const double stage1Volume = st.energies ? t.pure[4][U(i)] : 0;
-    d.v = stage1Volume > 0 ? stage1Volume : std::max(0.0, t.molarVolume[U(i)]);
-    st.own.push_back(d);
-    const double p0 = st.energies ? t.pure[5][U(i)] : 0;
-    st.psat.push_back(p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]));
+    st.own.push_back(SpeciesOf(t, st.energies, g[U(i)], i));
+    st.psat.push_back(VapourPressureOf(t, st.energies, i));
     st.hvap.push_back(st.energies ? t.pure[6][U(i)] : 0);
     double lnPhi = 0;
     Vec x, lnc;
@@ -211,14 +202,13 @@ Split SplitOf(const System& sys, const Vec& n, int N) {
 
 // ---- State functions ---------------------------------------------------------------------------
 
-struct State {
-  double G = 0, H = 0, S = 0, V = 0, U = 0, A = 0, Cp = 0, Cv = 0, gasAmount = 0;
-  void Close(double T, double p) {
-    G = H - T * S;
-    U = H - p * V;
-    A = G - p * V;
-  }
-};
+// The state functions of a system; Close completes G, U and A from H, S and V.
+using State = SystemState<double>;
+void Close(State& s, double T, double p) {
+  s.G = s.H - T * s.S_;
+  s.U = s.H - p * s.V;
+  s.A = s.G - p * s.V;
+}
 
 // Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order).
 bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s) {
@@ -229,7 +219,7 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Stat
       !PhaseResidual(model, T - dT, p, n, down))
     return false;
   s.H += r.h;
-  s.S += r.s;
+  s.S_ += r.s;
   s.V += r.v;
   s.Cp += (up.h - down.h) / (2 * dT);
   return true;
@@ -265,7 +255,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
       }
     }
     s.H += a * h;
-    s.S += a * entropy;
+    s.S_ += a * entropy;
     s.V += a * v;
     s.Cp += a * d.cp;
   }
@@ -273,7 +263,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
       !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s))
     return false;
   s.Cv = s.Cp - R * s.gasAmount;
-  s.Close(T, p);
+  Close(s, T, p);
   return true;
 }
 
@@ -292,13 +282,13 @@ bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) 
     State part;
     if (!Evaluate(st, one, one.problem.n0, p, part)) return false;
     s.H += part.H;
-    s.S += part.S;
+    s.S_ += part.S_;
     s.V += part.V;
     s.Cp += part.Cp;
     s.Cv += part.Cv;
     s.gasAmount += part.gasAmount;
   }
-  s.Close(st.t.T, p);
+  Close(s, st.t.T, p);
   return true;
 }
 
@@ -619,47 +609,7 @@ void FillScalars(const Stage& st, const Outcome& out, const State& end, const St
   v[7] = e * gL;
   v[8] = out.split.liquidTotal;
   v[9] = e * end.G;
-  v[10] = e * start.G;
-  v[11] = e * start.A;
-  v[12] = e * end.U;
-  v[13] = e * end.A;
-  v[14] = e * endPure.G;
-  v[15] = e * endPure.A;
-  v[16] = e * end.H;
-  v[17] = e * start.H;
-  v[18] = e * endPure.H;
-  v[19] = e * end.Cp;
-  v[20] = e * start.Cp;
-  v[21] = e * end.Cv;
-  v[22] = e * end.S;
-  v[23] = e * start.S;
-  v[24] = e * endPure.S;
-  v[25] = e * start.Cv;
-  double total = 0;
-  for (double x : out.split.global) total += x;
-  v[26] = total;
-  v[27] = e * startPure.G;
-  v[28] = end.V;
-  v[29] = start.V;
-  v[30] = endPure.V;
-  v[31] = e * start.U;
-  v[32] = e * endPure.U;
-  v[33] = e * startPure.H;
-  v[34] = e * startPure.S;
-  v[35] = startPure.V;
-  v[36] = e * startPure.A;
-  v[37] = e * startPure.U;
-  const Stage2Task& t = st.t;
-  const bool fromPure = t.stateDefinition == 0 || t.stateDefinition == 2;
-  const bool toPure = t.stateDefinition == 0 || t.stateDefinition == 3;
-  const State& a = fromPure ? startPure : start;
-  const State& b = toPure ? endPure : end;
-  o.dG = e * (b.G - a.G);
-  o.dH = e * (b.H - a.H);
-  o.dS = e * (b.S - a.S);
-  o.dV = b.V - a.V;
-  o.dA = e * (b.A - a.A);
-  o.dU = e * (b.U - a.U);
+  FillStateScalars(st.t, st.energies, out.split.global, start, startPure, end, endPure, o);
 }
 
 void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const Outcome& out, bool given,
