@@ -107,9 +107,7 @@ std::string Number(double x) { return std::isfinite(x) ? StrNumber(x) : kOverflo
 // The "######.00" pattern with a decimal point.
 std::string FixedTwo(double x) {
   if (!std::isfinite(x)) return kOverflow;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s = buf;
+  std::string s = FormatFixed(x, 2);
   if (s.rfind("0.", 0) == 0) s.erase(0, 1);
   if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
   return s;
