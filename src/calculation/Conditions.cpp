@@ -1,10 +1,9 @@
 #include "calculation/Conditions.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
-
-#include "database/core/SubstanceRecord.h"
-
 #include "common/NumberText.h"
+#include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -100,10 +99,10 @@ void NormaliseConditions(ProjectState& st) {
 }
 
 std::string ConditionsStatusText(const ProjectState& st) {
-  std::string database;
-  if (st.DbKind == kDbZ06) database = FileTitle(st.DbFileZ06);
-  if (st.DbKind == kDbZ07) database = FileTitle(st.DbFileZ07);
-  const std::string project = st.ProjectFile.empty() ? "(unnamed)" : ShortPath(st.ProjectFile, kProjectPathLength);
+  // File names become the logic's text only to be shown (common/Ansi.h).
+  const std::string database = PathText(FileTitle(ActiveDatabasePath(st)));
+  const std::string project =
+      st.ProjectFile.empty() ? "(unnamed)" : ShortPath(PathText(st.ProjectFile), kProjectPathLength);
   return " Database: " + UpperGerman(database) + ",  Project: " + UpperGerman(project);
 }
 

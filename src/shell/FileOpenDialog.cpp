@@ -4,8 +4,8 @@
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "project/Helpers.h"
-#include "shell/MainLogic.h"
 #include "project/ProjectReset.h"
+#include "shell/MainLogic.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +24,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
+namespace {
+
+constexpr int kDialogWidth = 480, kDialogHeight = 600;
+
+}  // namespace
 
 FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   setObjectName("frmCmnDlg");
@@ -110,7 +117,8 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
 
   // Form_Load
   move(1, 14);
-  resize(480, 600);
+  // 7200 x 9000 twips, or wider when the controls need it (the check box's caption is long).
+  resize(std::max(kDialogWidth, sizeHint().width()), kDialogHeight);
   st().NoDbChoice = false;
   cmdOpenOK->setEnabled(false);
   cmdOpenOK->setDefault(true);

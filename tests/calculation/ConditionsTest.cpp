@@ -43,6 +43,8 @@ TEST_F(Rules, TheWindowShowsTheProjectAsStored) {
   EXPECT_EQ(v.stateIndex, 1);
   st.ProjectFile.clear();
   EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: (UNNAMED)");
+  st.ProjectFile = "/p/Ammoniak é 氨.PJ6";  // a file name in the system's encoding, shown in the code page
+  EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: /P/AMMONIAK \xC9 ?.PJ6");
   st.ActiveReactionCount = 0;
   EXPECT_TRUE(BuildConditionsView(st).empty);
 }
