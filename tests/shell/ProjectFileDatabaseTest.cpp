@@ -196,13 +196,19 @@ TEST_F(DatabaseProjectFixture, TheMessageSaysWhyTheDatabaseCannotBeRead) {
     const char* title;
     std::string reason;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"Missing.Z07", "file not found: " + dir.file("Missing.Z07")},
       {"Dangling.Z07", dir.file("Dangling.Z07") + " is a link to a file that does not exist"},
       {"LinkToFolder.Z07", dir.file("LinkToFolder.Z07") + " is not a regular file"},
       {"Short.Z07", dir.file("Short.Z07") + " is not a whole database of its kind (damaged, or of the other format)"},
       {"notes.txt", "\"notes.txt\" is no database file (*.Z06, *.Z07)"},
   };
+  if (::geteuid() != 0) {  // the superuser reads any file
+    dir.write("Locked.Z07", dir.read("QUORVEL.Z07"));
+    fs::permissions(dir.file("Locked.Z07"), fs::perms::none);
+    fs::create_symlink(dir.file("Locked.Z07"), dir.file("LinkToLocked.Z07"));
+    cases.push_back({"LinkToLocked.Z07", "cannot open " + dir.file("LinkToLocked.Z07") + ": " + std::strerror(EACCES)});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     std::string bytes = good;
@@ -221,22 +227,6 @@ TEST_F(DatabaseProjectFixture, TheMessageSaysWhyTheDatabaseCannotBeRead) {
     ASSERT_FALSE(dlg.messages.empty());
     EXPECT_EQ(dlg.messages[0].title, "Note");
     EXPECT_EQ(dlg.messages[0].text.rfind("Database of the project not usable: " + c.reason + ".", 0), 0u);
-  }
-  if (::geteuid() != 0) {  // the superuser reads any file
-    dir.write("Locked.Z07", dir.read("QUORVEL.Z07"));
-    fs::permissions(dir.file("Locked.Z07"), fs::perms::none);
-    fs::create_symlink(dir.file("Locked.Z07"), dir.file("LinkToLocked.Z07"));
-    std::string bytes = good;
-    bytes.replace(bytes.find("QUORVEL.Z07"), 11, "LinkToLocked.Z07");
-    dir.write("bad.PJ6", bytes);
-    ForgetDatabase();
-    dlg.messages.clear();
-    bool allFound = true;
-    EXPECT_EQ(LoadProject(env, dir.file("bad.PJ6"), allFound, false), LoadOutcome::Refused);
-    ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_NE(dlg.messages[0].text.find("cannot open " + dir.file("LinkToLocked.Z07") + ": " + std::strerror(EACCES)),
-              std::string::npos)
-        << dlg.messages[0].text;
   }
 }
 
