@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -169,8 +168,10 @@ bool MayReplace(const fs::path& target, const std::string& shown, std::string& w
   return true;
 }
 
-// Writes all bytes to a new file; false with the system's reason (a full disk says so).
-bool WriteNewFile(const fs::path& temp, std::string_view bytes, const std::string& shown, std::string& why) {
+// Writes all bytes to a new file, to the disk itself when `safety` asks so; false with the
+// system's reason (a full disk says so).
+bool WriteNewFile(const fs::path& temp, std::string_view bytes, WriteSafety safety, const std::string& shown,
+                  std::string& why) {
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     why = "cannot create " + shown + ": " + SystemReason(errno);
@@ -184,7 +185,7 @@ bool WriteNewFile(const fs::path& temp, std::string_view bytes, const std::strin
     done += static_cast<std::size_t>(put);
   }
   int failure = done < bytes.size() ? errno : 0;
-  if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+  if (failure == 0 && safety == WriteSafety::Durable && ::fsync(fd) != 0) failure = errno;
   if (::close(fd) != 0 && failure == 0) failure = errno;
   if (failure != 0) why = "cannot write " + shown + ": " + SystemReason(failure);
   return failure == 0;
@@ -192,7 +193,7 @@ bool WriteNewFile(const fs::path& temp, std::string_view bytes, const std::strin
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
   const std::string shown = PathText(path);
   std::string why;
   fs::path target(path);
@@ -204,7 +205,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   temp += ".tmp~" + std::to_string(::getpid());
   std::error_code ec;
   fs::remove(temp, ec);  // left behind by an earlier run that was killed
-  if (!WriteNewFile(temp, bytes, shown, why)) {
+  if (!WriteNewFile(temp, bytes, safety, shown, why)) {
     fs::remove(temp, ec);
     if (error) *error = why;
     return false;
@@ -222,8 +223,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
