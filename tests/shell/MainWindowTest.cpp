@@ -64,6 +64,17 @@ struct MainWindowFixture : ::testing::Test {
 
   bool Enabled(const char* name) { return w->Item(name)->isEnabled(); }
 
+  // "Load an existing project" with a file name typed into the dialog and accepted.
+  void LoadTypedName(const QString& name) {
+    app->execModal = [name](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      dialog->txtOpenFile->setText(name);
+      dialog->cmdOpenOK_Click();
+      return 1;
+    };
+    w->mnuLoadProject_Click();
+  }
+
   // A saved project without database: two substances, one reaction.
   std::string WriteNoDbProject(const std::string& name) {
     ProjectState& st = app->st;
@@ -470,13 +481,7 @@ TEST_F(MainWindowFixture, ARefusedFileLeavesTheOpenProject) {
   w->mnuLoadLastSession_Click();
   ASSERT_TRUE(app->st.ProjectComplete);
   dir.write("empty.PJ6", "01.01.2027\r\n\r\n-1 \r\n 0 \r\n");
-  app->execModal = [](QDialog* d) {
-    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
-    dialog->txtOpenFile->setText("empty.PJ6");
-    dialog->cmdOpenOK_Click();
-    return 1;
-  };
-  w->mnuLoadProject_Click();
+  LoadTypedName("empty.PJ6");
   EXPECT_EQ(dlg.messages.back().text,
             "The project file " + dir.file("empty.PJ6") + " holds no substances (an incomplete project).");
   EXPECT_TRUE(app->st.ProjectComplete);
@@ -612,17 +617,7 @@ TEST_F(MainWindowDatabaseFixture, ExitLeavesALastSessionThatLoads) {
          w->mnuProjekt_Neu_Click();  // no file answer: the database dialog is cancelled
        },
        true},
-      {"a project file that was refused",
-       [this] {
-         app->execModal = [](QDialog* d) {
-           auto* dialog = qobject_cast<FrmCmnDlg*>(d);
-           dialog->txtOpenFile->setText("missing.PJ6");
-           dialog->cmdOpenOK_Click();
-           return 1;
-         };
-         w->mnuLoadProject_Click();
-       },
-       false},
+      {"a project file that was refused", [this] { LoadTypedName("missing.PJ6"); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
