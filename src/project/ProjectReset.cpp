@@ -85,7 +85,7 @@ void ClearProjectForNew(ProjectState& st, ShellUi& ui) {
   st.Nu = {};
   st.NuActive = {};
   st.KompCount = 0;
-  RedimComponents(st, 2);  // as at start-up: every substance value and binary parameter cleared
+  RedimComponents(st, kStartSubstanceSize);  // every substance value and binary parameter cleared
   RedimReactions(st, 0);
   RedimReactionData(st, 0);
   SetStartModelCodes(st);

@@ -21,6 +21,9 @@ void SizeIndexForProjectWithoutDatabase(ProjectState& st);
 // GEParUnit, the database state and the record table as they are.
 void ResetProject(ProjectState& st, ShellUi& ui);
 
+// The per-substance arrays are sized for this many substances before any project has any.
+constexpr int kStartSubstanceSize = 2;
+
 // The model codes a project starts with: no activity model, parameters in K, the van der Waals
 // mixing rule, and the Wilson volumes following rho(T).
 void SetStartModelCodes(ProjectState& st);

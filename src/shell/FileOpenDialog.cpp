@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "project/Helpers.h"
-#include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
 
 #include <QCheckBox>

@@ -53,7 +53,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
 
   st.RecordFile = NewRecordFileName(st);
   st.LastSessionFile = InAppPath(st, kLastSessionName);
-  RedimComponents(st, 2);
+  RedimComponents(st, kStartSubstanceSize);
   ResetProject(st, env.ui);
   env.ui.SetMenuEnabled(Menu::mnuEdit, false);
   env.ui.SetMenuEnabled(Menu::mnuDatensituation, false);

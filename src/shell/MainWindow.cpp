@@ -305,8 +305,9 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
-  // Nothing of the previous project reaches the new one: its coefficients, parameters and models
-  // are cleared while its counts still say how far they reach.
+  // Nothing of the previous project reaches the new one: its whole matrix, its substances with
+  // their parameters and its models are cleared (the new-project window's reset reaches only as
+  // far as the counts, which are 0 by then).
   ClearProjectForNew(st, app_);
   // Leaving the window other than by Continue counts as Cancel.
   if (app_.ShowModal<FrmR_Input>() != QDialog::Accepted) st.NewProjectCancelled = true;

@@ -106,7 +106,7 @@ bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
   d.noDb = flag == -1;
   const int maxN = d.noDb ? kMaxSubstancesNoDb : kMaxSubstances;
   if (d.N == 0) {
-    error.silent = true;
+    error.noSubstances = true;
     error.detail = "the project holds no substances";
     return false;
   }
@@ -215,10 +215,6 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
 
 std::string Quoted(const std::string& s) { return QuotedField(s); }
 
-}  // namespace
-
-namespace {
-
 bool HasActivityParameters(int geModel) {
   return geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac;
 }
@@ -241,7 +237,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) &&
                   ReadModels(in, d);
-  if (!ok && error.text.empty() && !error.silent)
+  if (!ok && error.text.empty() && !error.noSubstances)
     error = {"Project file not in order: " + in.Failure() + ".", kLoadTitle, MsgIcon::None, false, in.Failure()};
   return ok;
 }
@@ -324,7 +320,7 @@ ReadResult CheckSavable(const ProjectState& st) {
   ProjectFileData d;
   ProjectFileError error;
   if (ParseProjectFile(FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), d, error)) return {};
-  if (error.silent)
+  if (error.noSubstances)
     return ReadResult::Failed("The project has no substances yet (it is not completely defined) and cannot be saved.");
   return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf + error.text);
 }
@@ -365,8 +361,9 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   }
   // An empty project is refused as the loader always did, but no longer without a word: a user
   // who loads it must learn why nothing happened.
-  if (error.silent)
-    error.text = "The project file " + PathText(fileName) + " holds no substances (an incomplete project).";
+  if (error.noSubstances)
+    error = {"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
+             MsgIcon::Exclamation, true, error.detail};
   env.dlg.Message(error.text, error.title, error.icon);
   return LoadOutcome::Refused;
 }

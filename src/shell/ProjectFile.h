@@ -75,7 +75,7 @@ struct ProjectFileError {
   std::string text;
   std::string title;
   MsgIcon icon = MsgIcon::None;
-  bool silent = false;  // an empty project (no substances): the caller words the message
+  bool noSubstances = false;  // a project without substances: the caller words the message
   std::string detail;   // what is wrong, without the title's words: "temperature (line 18)"
 };
 

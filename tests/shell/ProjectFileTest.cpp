@@ -389,6 +389,8 @@ TEST_F(ProjectFileFixture, AnEmptyProjectFileIsRefusedWithAMessage) {
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].text,
             "The project file " + dir.file("empty.PJ6") + " holds no substances (an incomplete project).");
+  EXPECT_EQ(dlg.messages[0].title, "Message from Sub LoadProject");
+  EXPECT_EQ(dlg.messages[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(st.KompCount, 3);
 }
 
@@ -452,13 +454,13 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     EXPECT_EQ(e.title, c.title);
     EXPECT_FALSE(e.text.empty());
   }
-  // an empty project fails without a message
+  // an empty project: the callers say so in their own words
   auto lines = good;
   lines[3] = " 0 ";
   ProjectFileData d;
   ProjectFileError e;
   EXPECT_FALSE(Parse(lines, d, e));
-  EXPECT_TRUE(e.silent);
+  EXPECT_TRUE(e.noSubstances);
 }
 
 TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
