@@ -1,5 +1,6 @@
 #include "project/ProjectReset.h"
 
+#include "support/ProjectShape.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -132,12 +133,7 @@ TEST(ProjectReset, ResetWithEmptyProjectStillSetsScalars) {
 TEST(ProjectReset, ANewProjectStartsClean) {
   ProjectState st;
   test::TestUi ui;
-  st.KompCount = 3;
-  st.ReactionCount = 2;
-  st.ActiveReactionCount = 2;
-  RedimComponents(st, 3);
-  RedimReactions(st, 2);
-  RedimReactionData(st, 2);
+  test::SizeProject(st, 3, 2);
   for (int i = 1; i <= kMatrixSize; ++i)
     for (int r = 1; r <= kMatrixSize; ++r) st.Nu[i][r] = st.NuActive[i][r] = i + r;
   for (int k = 1; k <= 10; ++k) st.BinaryPar(k, 1, 2) = st.BinaryPar(k, 2, 1) = 0.5f * k;

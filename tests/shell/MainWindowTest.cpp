@@ -6,6 +6,7 @@
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 #include "shell/frame/HelpWindow.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -79,12 +80,7 @@ struct MainWindowFixture : ::testing::Test {
   std::string WriteNoDbProject(const std::string& name) {
     ProjectState& st = app->st;
     st.NoDbProject = true;
-    st.KompCount = 2;
-    st.ReactionCount = 1;
-    st.ActiveReactionCount = 1;
-    RedimComponents(st, 2);
-    RedimReactions(st, 1);
-    RedimReactionData(st, 1);
+    test::SizeProject(st, 2, 1);
     st.Komp[1].Name = "A";
     st.Komp[1].M = 10;
     st.Komp[2].Name = "B";

@@ -6,6 +6,7 @@
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -37,12 +38,7 @@ struct DatabaseProjectFixture : test::ShellFixture {
   // The ammonia synthesis on the sample database, saved as `file`.
   void SaveAmmoniaProject(const std::string& file) {
     OpenSampleDatabase();
-    st.KompCount = 3;
-    st.ReactionCount = 1;
-    st.ActiveReactionCount = 1;
-    RedimComponents(st, 3);
-    RedimReactions(st, 1);
-    RedimReactionData(st, 1);
+    test::SizeProject(st, 3, 1);
     const char* cas[] = {"", "7727-37-9", "1333-74-0", "7664-41-7"};
     for (int i = 1; i <= 3; ++i) {
       std::string c = cas[i];

@@ -4,6 +4,7 @@
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -23,12 +24,7 @@ struct ProjectFileFixture : test::ShellFixture {
   // A project without database: 3 substances, 2 reactions, NRTL with Henry's law for one substance.
   void MakeNoDbProject() {
     st.NoDbProject = true;
-    st.KompCount = 3;
-    st.ReactionCount = 2;
-    st.ActiveReactionCount = 2;
-    RedimComponents(st, 3);
-    RedimReactions(st, 2);
-    RedimReactionData(st, 2);
+    test::SizeProject(st, 3, 2);
     const char* names[] = {"", "Nitrogen", "Hydrogen", "Ammonia"};
     const float masses[] = {0, 28.0134f, 2.01588f, 17.0305f};
     const char* formulas[] = {"", "N2", "H2", "NH3"};
