@@ -9,7 +9,6 @@
 #include "diagrams/DiagramStateLink.h"
 #include "project/Helpers.h"
 
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -66,11 +65,9 @@ std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
 
 }  // namespace
 
-FrmGraph2D::FrmGraph2D(Env& env, DiagramWindows& windows, QWidget* parent)
-    : QWidget(parent), env_(env), windows_(windows) {
+FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env_(app.env), windows_(windows) {
   setObjectName("frmGraph2D");
   setWindowTitle("2D-Graph");
-  setAttribute(Qt::WA_DeleteOnClose);
   menuBar = Named(new QMenuBar(this), "menuBar");
   cmdDraw = NamedButton("Draw curve", "cmdDraw", this);
   cmdFarbe = NamedButton("Preset Color", "cmdFarbe", this);
@@ -333,7 +330,7 @@ void FrmGraph2D::LayOutChart() {
 }
 
 void FrmGraph2D::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  FormWindow::resizeEvent(event);
   LayOutChart();
   logic_.Resize(Chart2D1->width(), Chart2D1->height());
   Chart2D1->Show(logic_.chart);
@@ -397,14 +394,14 @@ void FrmGraph2D::cmdManuPoints_Click() {
   Refresh();
 }
 
-void FrmGraph2D::cmdEscGraph_Click() { close(); }
+void FrmGraph2D::cmdEscGraph_Click() { Unload(); }
 
 void FrmGraph2D::mnuHaupt_Click() { windows_.FocusMainMenus(); }
 
-void FrmGraph2D::closeEvent(QCloseEvent* event) {
+bool FrmGraph2D::QueryUnload() {
   unsetCursor();
   windows_.SetResultDiagramCaption(kDrawCurveCaption);
-  event->accept();
+  return true;
 }
 
 void FrmGraph2D::mnuMark_Click() {

@@ -5,9 +5,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/Graph2DLogic.h"
-#include "project/Env.h"
-
-#include <QWidget>
+#include "shell/frame/FormBase.h"
 
 #include <array>
 
@@ -25,10 +23,10 @@ namespace chart {
 class ChartView;
 }
 
-class FrmGraph2D : public QWidget {
+class FrmGraph2D : public FormWindow {
   Q_OBJECT
  public:
-  FrmGraph2D(Env& env, DiagramWindows& windows, QWidget* parent = nullptr);
+  FrmGraph2D(App& app, DiagramWindows& windows);
 
   Graph2DLogic& logic() { return logic_; }
 
@@ -73,7 +71,7 @@ class FrmGraph2D : public QWidget {
   QTabWidget *tabDesign, *tabKurven, *tabPunkte;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;    // Form_QueryUnload
+  bool QueryUnload() override;  // Form_QueryUnload
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
   bool eventFilter(QObject* watched, QEvent* event) override;
 

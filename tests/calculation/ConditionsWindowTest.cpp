@@ -2,8 +2,8 @@
 // line, with the real solver programs in the program folder.
 #include "calculation/ConditionsWindow.h"
 #include "calculation/MinimumAmountsWindow.h"
-#include "calculation/ResultPreviewWindow.h"
 #include "common/NumberText.h"
+#include "results/ResultWindow.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "support/TempDir.h"
@@ -24,7 +24,6 @@
 
 namespace qv {
 
-class FrmCalcResults;  // the result window, made by the result preview
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,14 +86,15 @@ TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
   EXPECT_EQ(Text(c, "txtTP(0)"), " 700");
   Click(c, "cmdWeiter_1");
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
-  auto* results = app->LoadedAs<FrmCalcResults, ResultPreviewWindow>();
+  auto* results = app->Loaded<FrmCalcResults>();
   ASSERT_NE(results, nullptr);
   const ProjectState& st = app->st;
-  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber(st.K_Equ[1]));
-  const double n1 = Text(results, "txtNres_Glob(1)").toDouble(), n2 = Text(results, "txtNres_Glob(2)").toDouble(),
-               n3 = Text(results, "txtNres_Glob(3)").toDouble();
-  EXPECT_NEAR(2 * n1 + n3, 2, 1e-9);
-  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-9);
+  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber3(st.K_Equ[1]));
+  // The amounts of the gas phase, shown with seven digits.
+  const double n1 = Text(results, "txtNres_V(1)").toDouble(), n2 = Text(results, "txtNres_V(2)").toDouble(),
+               n3 = Text(results, "txtNres_V(3)").toDouble();
+  EXPECT_NEAR(2 * n1 + n3, 2, 1e-6);
+  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-6);
   EXPECT_GT(n3, 0.1);
   EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
   EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");
