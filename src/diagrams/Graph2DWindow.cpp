@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -280,6 +281,7 @@ void FrmGraph2D::Form_Load() {
     move(area.left(), area.top() + Tw(kWindowTopTwips));
     resize(static_cast<int>(area.width() * kWindowShareOfScreen), static_cast<int>(area.height() * kWindowShareOfScreen));
   }
+  designed_ = size();
   LayOutChart();
   Graph2DSetup setup = DiagramSetupOf(st);
   setup.screenPixels = ScreenPixels();
@@ -334,6 +336,19 @@ void FrmGraph2D::resizeEvent(QResizeEvent* event) {
   LayOutChart();
   logic_.Resize(Chart2D1->width(), Chart2D1->height());
   Chart2D1->Show(logic_.chart);
+}
+
+// As a child of the main window it takes its designed size at the top left of the main window's
+// area, as far as that area reaches.
+void FrmGraph2D::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (placed_ || !sub || !sub->parentWidget()) return;
+  placed_ = true;
+  const QSize frame = sub->size() - size();
+  const QSize area = sub->parentWidget()->size();
+  sub->setGeometry(0, 0, std::min(designed_.width() + frame.width(), area.width()),
+                   std::min(designed_.height() + frame.height(), area.height()));
 }
 
 void FrmGraph2D::Refresh() {

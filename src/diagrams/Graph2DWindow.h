@@ -73,6 +73,7 @@ class FrmGraph2D : public FormWindow {
  protected:
   bool QueryUnload() override;  // Form_QueryUnload
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -91,6 +92,8 @@ class FrmGraph2D : public FormWindow {
   DiagramWindows& windows_;
   Graph2DLogic logic_;
   QPoint dragGrip_;  // where the panel being dragged was taken (DragX, DragY)
+  QSize designed_;   // the size the set-up gave the window
+  bool placed_ = false;
 };
 
 }  // namespace qv

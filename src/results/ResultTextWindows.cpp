@@ -35,8 +35,9 @@ ResultTextWindow::ResultTextWindow(App& app, const Design& design) : FormWindow(
   QFont font("Courier New", kBoxFontPoints);
   font.setStyleHint(QFont::TypeWriter);
   textBox->setFont(font);
-  textBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long lines wrap at the box's edge, as the box has a vertical scroll bar only.
   textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   cmdPrint = NamedButton("Print", "cmdPrint", this);
   cmdClose = NamedButton("Close <Esc>", "cmdClose", this);
   look::GreenButton(cmdClose);

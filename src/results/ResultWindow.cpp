@@ -45,6 +45,7 @@ constexpr int kCellWidth = 1400;
 constexpr int kRowSpacing = 2;        // pixels between the rows of a table
 constexpr int kButtonSpacing = 750;   // twips between the buttons of the right-hand columns
 constexpr int kRightGap = 100;        // twips between the window and the right edge
+constexpr int kMassFractions = 3;     // the output quantity whose symbol is xi(i)
 const char* const kQuantityCaptions[FrmCalcResults::kQuantities] = {
     "amount of subst.   n(i)/kmol", "mole fraction   x(i)", "mass m(i)/kg", "mass fraction",
     "V: fugacity/kPa ;  L,S: activity "};
@@ -243,20 +244,23 @@ void FrmCalcResults::BuildMixtureFrame() {
   look::NavyCaption(fraUnits, false);
   auto* units = new QGridLayout(fraUnits);
   units->setVerticalSpacing(kRowSpacing);
-  for (int k = 0; k < kQuantities; ++k) {
-    optResUnit[Idx(k)] = Named(new QRadioButton(kQuantityCaptions[k], fraUnits), Indexed("optResUnit", k));
-    units->addWidget(optResUnit[Idx(k)], k, 0);
-    connect(optResUnit[Idx(k)], &QRadioButton::clicked, this, [this, k] { optResUnit_Click(k); });
-  }
-  // xi(i) beside the mass fraction.
+  // xi(i), the symbol of the mass fraction, beside its option.
   lblXiHeader1 = PlainLabel(kXi, "lblXiHeader1", fraUnits);
   Label8 = PlainLabel("(i)", "Label8", fraUnits);
-  auto* xiOfI = new QHBoxLayout;
-  xiOfI->setSpacing(0);
-  xiOfI->addWidget(lblXiHeader1);
-  xiOfI->addWidget(Label8);
-  xiOfI->addStretch(1);
-  units->addLayout(xiOfI, 3, 1);
+  for (int k = 0; k < kQuantities; ++k) {
+    optResUnit[Idx(k)] = Named(new QRadioButton(kQuantityCaptions[k], fraUnits), Indexed("optResUnit", k));
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(optResUnit[Idx(k)]);
+    if (k == kMassFractions) {
+      row->addSpacing(Tw(60));
+      row->addWidget(lblXiHeader1);
+      row->addWidget(Label8);
+    }
+    row->addStretch(1);
+    units->addLayout(row, k, 0);
+    connect(optResUnit[Idx(k)], &QRadioButton::clicked, this, [this, k] { optResUnit_Click(k); });
+  }
   right->addWidget(fraUnits);
   lbleta1 = PlainLabel("Vapour fraction", "lbleta1", fraResult);
   lbleta2 = PlainLabel(kEta, "lbleta2", fraResult);
@@ -513,6 +517,7 @@ void FrmCalcResults::ShowRun(const ResultRunView& run) {
   ShowRows(run.rows.rows, run.rows.kpVisible);
   for (int i = 1; i <= kRows; ++i) txtXi[Idx(i)]->setVisible(run.xiVisible && i <= st().ActiveReactionCount);
   fraXi->setVisible(run.xiVisible);
+  lblXiHeader1->setVisible(run.xiVisible);
   ShowConstantLabels(run.rows.labels);
   SetText(txtEtaVText, run.rows.etaText);
   for (QWidget* w : {static_cast<QWidget*>(lbleta1), static_cast<QWidget*>(lbleta2), static_cast<QWidget*>(lbleta3),
