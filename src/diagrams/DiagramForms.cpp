@@ -36,14 +36,16 @@ class RegisteredDiagramWindows : public QObject, public DiagramWindows {
 }  // namespace
 
 DiagramWindows& DiagramWindowsOf(App& app) {
-  if (auto* windows = dynamic_cast<DiagramWindows*>(app.findChild<QObject*>("DiagramWindows", Qt::FindDirectChildrenOnly)))
+  if (auto* windows =
+          dynamic_cast<DiagramWindows*>(app.findChild<QObject*>("DiagramWindows", Qt::FindDirectChildrenOnly)))
     return *windows;
   return *new RegisteredDiagramWindows(app);
 }
 
 void RegisterDiagramForms(App& app) {
   DiagramWindows& windows = DiagramWindowsOf(app);
-  app.RegisterWith<FrmGraph2D>(WindowKind::Results, [&windows](App& a) -> QWidget* { return new FrmGraph2D(a, windows); });
+  app.RegisterWith<FrmGraph2D>(WindowKind::Results,
+                               [&windows](App& a) -> QWidget* { return new FrmGraph2D(a, windows); });
   app.RegisterWith<FrmGraphInput>(WindowKind::Results,
                                   [&windows](App& a) -> QWidget* { return new FrmGraphInput(a, windows); });
 }

@@ -2,8 +2,8 @@
 // frmGraph2D: the diagram window. A chart, a row of buttons, the menu bar and the floating design
 // panels; the window maps its controls to the widget-free Graph2DLogic and shows the logic's
 // chart after each handler, with one redraw.
-#include "diagrams/DiagramWindows.h"
 #include "diagrams/DiagramKinds.h"
+#include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
 #include "shell/frame/FormBase.h"
 
@@ -71,7 +71,7 @@ class FrmGraph2D : public FormWindow {
   QTabWidget *tabDesign, *tabKurven, *tabPunkte;
 
  protected:
-  bool QueryUnload() override;  // Form_QueryUnload
+  bool QueryUnload() override;                     // Form_QueryUnload
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -85,8 +85,8 @@ class SketchFrame : public QFrame {
     QFont captions("Arial", kBoxFontPoints);
     p.setFont(captions);
     for (int k = 0; k < 3; ++k)
-      p.drawText(QRect(Px(sketch_.tickCaptionLeft[static_cast<std::size_t>(k)]), Px(kTickCaptionTop), Px(kMarkerWidth * 2),
-                       Px(kTickCaptionHeight) + p.fontMetrics().descent()),
+      p.drawText(QRect(Px(sketch_.tickCaptionLeft[static_cast<std::size_t>(k)]), Px(kTickCaptionTop),
+                       Px(kMarkerWidth * 2), Px(kTickCaptionHeight) + p.fontMetrics().descent()),
                  Qt::AlignLeft | Qt::AlignTop, kTickCaptions[k]);
     if (!marker_) return;
     QFont arrow = captions;
@@ -95,7 +95,8 @@ class SketchFrame : public QFrame {
     p.setFont(arrow);
     p.setPen(kMarkerColour);
     const QPoint at = PxPoint(sketch_.marker);
-    p.drawText(QRect(at.x(), at.y(), Px(kMarkerWidth), p.fontMetrics().height()), Qt::AlignHCenter | Qt::AlignTop, kUpArrow);
+    p.drawText(QRect(at.x(), at.y(), Px(kMarkerWidth), p.fontMetrics().height()), Qt::AlignHCenter | Qt::AlignTop,
+               kUpArrow);
   }
 
  private:

@@ -26,8 +26,8 @@ void PaintBox(QWidget* box, const QColor& background, const QColor& text) {
 }
 
 void NavyCaption(QGroupBox* frame, bool bold) {
-  frame->setStyleSheet(QString("QGroupBox#%1 { color: %2; %3 }")
-                           .arg(frame->objectName(), Rgb(kNavy), bold ? "font-weight: bold;" : ""));
+  frame->setStyleSheet(
+      QString("QGroupBox#%1 { color: %2; %3 }").arg(frame->objectName(), Rgb(kNavy), bold ? "font-weight: bold;" : ""));
 }
 
 void GreenButton(QPushButton* button) {

@@ -90,8 +90,8 @@ void ResultTextWindow::cmdPrint_Click() {
 void ResultTextWindow::cmdClose_Click() { Unload(); }
 
 FrmResultTabelle::FrmResultTabelle(App& app)
-    : ResultTextWindow(app, {"frmResultTabelle", "Results", "txtDetails", "Results", "list of results",
-                             "Results.PDF", true}) {
+    : ResultTextWindow(
+          app, {"frmResultTabelle", "Results", "txtDetails", "Results", "list of results", "Results.PDF", true}) {
   ShowText(BuildResultList(st(), ReadResultFileText(st())));
 }
 

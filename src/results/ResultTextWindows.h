@@ -25,13 +25,13 @@ class ResultTextWindow : public FormWindow {
  protected:
   // How a text window is named, printed and placed.
   struct Design {
-    const char* name;         // "frmResultTabelle"
-    const char* caption;      // "Results"
-    const char* boxName;      // "txtDetails"
-    const char* printTitle;   // the print dialog's and the messages' title
-    const char* printWhat;    // "list of results"
-    const char* pdfName;      // the PDF file proposed without a printer
-    bool closeBeforePrint;    // the button order: "Close <Esc>" first (tab order) or "Print" first
+    const char* name;        // "frmResultTabelle"
+    const char* caption;     // "Results"
+    const char* boxName;     // "txtDetails"
+    const char* printTitle;  // the print dialog's and the messages' title
+    const char* printWhat;   // "list of results"
+    const char* pdfName;     // the PDF file proposed without a printer
+    bool closeBeforePrint;   // the button order: "Close <Esc>" first (tab order) or "Print" first
   };
   ResultTextWindow(App& app, const Design& design);
   void ShowText(const std::string& ansi);

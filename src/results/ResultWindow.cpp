@@ -42,10 +42,12 @@ constexpr const char* kRunCaption = "Calculate\nEquilibrium mixture";
 constexpr const char* kWaitCaption = "... wait";
 constexpr int kConstantWidth = 1500;  // twips: "-1.234567E+000" with room
 constexpr int kCellWidth = 1400;
-constexpr int kRowSpacing = 2;        // pixels between the rows of a table
-constexpr int kButtonSpacing = 750;   // twips between the buttons of the right-hand columns
-constexpr int kRightGap = 100;        // twips between the window and the right edge
-constexpr int kMassFractions = 3;     // the output quantity whose symbol is xi(i)
+constexpr int kBoxMargins = 240;  // twips of frame and margins around a box's text
+const QString kLongestExtent = "-1.23456789012345E-05";
+constexpr int kRowSpacing = 2;       // pixels between the rows of a table
+constexpr int kButtonSpacing = 750;  // twips between the buttons of the right-hand columns
+constexpr int kRightGap = 100;       // twips between the window and the right edge
+constexpr int kMassFractions = 3;    // the output quantity whose symbol is xi(i)
 const char* const kQuantityCaptions[FrmCalcResults::kQuantities] = {
     "amount of subst.   n(i)/kmol", "mole fraction   x(i)", "mass m(i)/kg", "mass fraction",
     "V: fugacity/kPa ;  L,S: activity "};
@@ -144,8 +146,10 @@ void FrmCalcResults::BuildReactionFrame() {
   for (int k = 0; k < 2; ++k) optInput_K[Idx(k)] = Named(new QRadioButton(Frame1), Indexed("optInput_K", k));
   Label3 = PlainLabel(" constant  K", "Label3", Frame1);
   LabelPhi = Index(Frame1, kPhi, "LabelPhi");
-  auto* deltaHeader = Header(Frame1, PlainLabel("delta(R)g0", "Label1", Frame1), {PlainLabel("kJ/kmol", "Label4", Frame1)});
-  auto* kHeader = Header(Frame1, PlainLabel("Equilibrium", "Label2", Frame1), {Label3, Index(Frame1, "x", "Label7"), LabelPhi});
+  auto* deltaHeader =
+      Header(Frame1, PlainLabel("delta(R)g0", "Label1", Frame1), {PlainLabel("kJ/kmol", "Label4", Frame1)});
+  auto* kHeader =
+      Header(Frame1, PlainLabel("Equilibrium", "Label2", Frame1), {Label3, Index(Frame1, "x", "Label7"), LabelPhi});
   auto* deltaCell = new QHBoxLayout;
   deltaCell->addWidget(optInput_K[0]);
   deltaCell->addWidget(deltaHeader, 1);
@@ -157,8 +161,9 @@ void FrmCalcResults::BuildReactionFrame() {
 
   Label10 = PlainLabel(" constant K", "Label10", Frame1);
   Label12 = Index(Frame1, kPhi, "Label12");
-  fraKp = Named(Header(Frame1, PlainLabel("Equilibrium", "Label9", Frame1), {Label10, Index(Frame1, "p", "Label11"), Label12}),
-                "fraKp");
+  fraKp = Named(
+      Header(Frame1, PlainLabel("Equilibrium", "Label9", Frame1), {Label10, Index(Frame1, "p", "Label11"), Label12}),
+      "fraKp");
   fraKp->setToolTip(" thermodynamic equilibrium constant (dimensionsless!), see also List of results");
   grid->addWidget(fraKp, 0, 3);
   fraXi = Named(Header(Frame1, PlainLabel("Extent of reaction Xi", "lblXiHeader", Frame1),
@@ -175,6 +180,8 @@ void FrmCalcResults::BuildReactionFrame() {
     look::PaintBox(txtKp[Idx(i)], look::kComputedBox);
     txtXi[Idx(i)] = Box(Frame1, "txtXi", i, kConstantWidth);
     look::PaintBox(txtXi[Idx(i)], look::kPurePhases);
+    // The extent is shown with all its digits.
+    txtXi[Idx(i)]->setMinimumWidth(txtXi[Idx(i)]->fontMetrics().horizontalAdvance(kLongestExtent) + Tw(kBoxMargins));
     grid->addWidget(labNo[Idx(i)], i, 0);
     grid->addWidget(txtdeltaG0[Idx(i)], i, 1);
     grid->addWidget(txtK[Idx(i)], i, 2);
@@ -185,8 +192,10 @@ void FrmCalcResults::BuildReactionFrame() {
       FilterNumericKeys(box);
       // Enter goes to the next row of the column, unless the list of results is there to open.
       OnEnter(box, [this, kColumn, i] {
-        if (cmdDetails->isVisible()) cmdDetails_Click();
-        else NextRow(kColumn, i);
+        if (cmdDetails->isVisible())
+          cmdDetails_Click();
+        else
+          NextRow(kColumn, i);
       });
     }
     connect(txtdeltaG0[Idx(i)], &QLineEdit::textChanged, this, [this, i] { txtdeltaG0_Change(i); });
@@ -215,7 +224,8 @@ void FrmCalcResults::BuildMixtureFrame() {
   QLabel* headers[] = {lblPhaseV, lblPhaseGlob, lblPhaseL, lblPhasePur};
   for (int c = 0; c < 4; ++c) grid->addWidget(headers[c], 0, c + 1, Qt::AlignHCenter);
   for (int i = 1; i <= kRows; ++i) {
-    labNoRes[Idx(i)] = PlainLabel(QString(i <= 10 ? "Subst. %1" : "subst. %1").arg(i), Indexed("labNoRes", i), fraResult);
+    labNoRes[Idx(i)] =
+        PlainLabel(QString(i <= 10 ? "Subst. %1" : "subst. %1").arg(i), Indexed("labNoRes", i), fraResult);
     OnLabelClick(labNoRes[Idx(i)], [this, i] { labNoRes_Click(i); });
     txtNres_V[Idx(i)] = Box(fraResult, "txtNres_V", i, kCellWidth);
     txtNres_Glob[Idx(i)] = Box(fraResult, "txtNres_Glob", i, kCellWidth);
@@ -359,10 +369,10 @@ void FrmCalcResults::Form_Load() {
       labNoRes[Idx(i)]->setToolTip(name);
     }
   }
-  for (QWidget* w : {static_cast<QWidget*>(fraKp), static_cast<QWidget*>(fraXi), static_cast<QWidget*>(fraResult),
-                     static_cast<QWidget*>(fraProtokoll), static_cast<QWidget*>(lblMsg101),
-                     static_cast<QWidget*>(cmdThAnalysis), static_cast<QWidget*>(cmdDetails),
-                     static_cast<QWidget*>(cmdExit101), static_cast<QWidget*>(lblXiHeader1)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(fraKp), static_cast<QWidget*>(fraXi), static_cast<QWidget*>(fraResult),
+        static_cast<QWidget*>(fraProtokoll), static_cast<QWidget*>(lblMsg101), static_cast<QWidget*>(cmdThAnalysis),
+        static_cast<QWidget*>(cmdDetails), static_cast<QWidget*>(cmdExit101), static_cast<QWidget*>(lblXiHeader1)})
     w->hide();
   cmdGFenster->setEnabled(v.gibbsEnabled);
   optResUnit[Idx(std::clamp(v.quantity, 0, kQuantities - 1))]->setChecked(true);
@@ -392,8 +402,10 @@ void FrmCalcResults::Form_Activate() {
   const OptionText option = ActivityQuantityText(st().VapourModel);
   optResUnit[4]->setText(FromAnsi(option.caption));
   optResUnit[4]->setToolTip(FromAnsi(option.tip));
-  if (optInput_K[0]->isChecked() && txtdeltaG0[1]->isVisible()) txtdeltaG0[1]->setFocus();
-  else if (txtK[1]->isVisible()) txtK[1]->setFocus();
+  if (optInput_K[0]->isChecked() && txtdeltaG0[1]->isVisible())
+    txtdeltaG0[1]->setFocus();
+  else if (txtK[1]->isVisible())
+    txtK[1]->setFocus();
 }
 
 void FrmCalcResults::FitToContents() {
@@ -401,14 +413,17 @@ void FrmCalcResults::FitToContents() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
 }
 
-// At the right of the main window, as low as it fits, when it is first shown.
+// At the right of the main window, as low as it fits, when it is first shown; afterwards it stays
+// where the user put it as far as its new size lets it stay inside the main window.
 void FrmCalcResults::Place() {
   FitToContents();
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (placed_ || !sub || !sub->parentWidget()) return;
-  placed_ = true;
+  if (!sub || !sub->parentWidget()) return;
   const QSize area = sub->parentWidget()->size();
-  sub->move(std::max(0, area.width() - sub->width() - Tw(kRightGap)), std::max(0, area.height() - sub->height()));
+  const int right = area.width() - sub->width() - Tw(kRightGap), bottom = area.height() - sub->height();
+  const QPoint at = placed_ ? QPoint(std::min(sub->x(), right), std::min(sub->y(), bottom)) : QPoint(right, bottom);
+  placed_ = true;
+  sub->move(std::max(0, at.x()), std::max(0, at.y()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -487,16 +502,17 @@ void FrmCalcResults::ShowRows(const std::vector<ReactionRowView>& rows, bool kpV
 
 void FrmCalcResults::PaintConstants(int i, TextColour deltaG0, TextColour k) {
   const InputColumns input = InputColumnsOf(st());
-  look::PaintBox(txtdeltaG0[Idx(i)], input.deltaG0Editable ? look::kInputBox : look::kComputedBox, look::ColourOf(deltaG0));
+  look::PaintBox(txtdeltaG0[Idx(i)], input.deltaG0Editable ? look::kInputBox : look::kComputedBox,
+                 look::ColourOf(deltaG0));
   look::PaintBox(txtK[Idx(i)], input.kEditable ? look::kInputBox : look::kComputedBox, look::ColourOf(k));
 }
 
 void FrmCalcResults::ShowLayout(ResultLayout layout) {
   const bool full = layout == ResultLayout::Full;
   const bool guidance = layout == ResultLayout::Guidance;
-  for (QWidget* w : {static_cast<QWidget*>(fraResult), static_cast<QWidget*>(fraProtokoll),
-                     static_cast<QWidget*>(cmdThAnalysis), static_cast<QWidget*>(cmdGFenster),
-                     static_cast<QWidget*>(cmdGrafik)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(fraResult), static_cast<QWidget*>(fraProtokoll), static_cast<QWidget*>(cmdThAnalysis),
+        static_cast<QWidget*>(cmdGFenster), static_cast<QWidget*>(cmdGrafik)})
     w->setVisible(full);
   cmdDetails->setVisible(!guidance);
   cmdEndCalc->setVisible(!guidance);
@@ -632,7 +648,8 @@ void FrmCalcResults::NextRow(bool kColumn, int i) {
 }
 
 void FrmCalcResults::cmdProtokoll_Click() {
-  if (RecordCommaWarning(st())) app_.dlg.Message(kRecordCommaWarningText, kRecordCommaWarningTitle, MsgIcon::Exclamation);
+  if (RecordCommaWarning(st()))
+    app_.dlg.Message(kRecordCommaWarningText, kRecordCommaWarningTitle, MsgIcon::Exclamation);
   AppendRecord(st());
   cmdOpenNew->setEnabled(true);
 }

@@ -98,7 +98,7 @@ class FrmCalcResults : public FormWindow, public ResultWindowLink {
               *cmdThAnalysis = nullptr, *cmdGFenster = nullptr, *cmdGrafik = nullptr, *cmdEndCalc = nullptr,
               *cmdExit101 = nullptr;
 
-  FillGuard fill_;       // boxes written from a view: their change handlers stay quiet
+  FillGuard fill_;        // boxes written from a view: their change handlers stay quiet
   bool running_ = false;  // the second stage runs: no second run, and the window stays
   bool placed_ = false;   // placed at the right of the main window once, when first shown
 };

@@ -15,15 +15,15 @@ namespace qv {
 
 // The window as it loads, before the calculation start or a run writes into it.
 struct ResultWindowLoadView {
-  std::string recordFile;            // the record file's name in the record frame
-  bool globalEnabled = true;         // the global column and its header: not without database
-  bool gibbsEnabled = false;         // the G-function button: vapour and liquid only
-  bool inputOptionsVisible = false;  // the choice of the input column: with manual constants
-  int inputOption = 0;               // 0 delta(R)G0 is typed, 1 K is typed
-  bool diagramVisible = true;        // the diagram button: not with manual constants
-  int separatorIndex = 0;            // "Semicolon", "Comma", "Tab"
-  bool openNewEnabled = false;       // a record is pending
-  int quantity = 0;                  // the output quantity chosen
+  std::string recordFile;                   // the record file's name in the record frame
+  bool globalEnabled = true;                // the global column and its header: not without database
+  bool gibbsEnabled = false;                // the G-function button: vapour and liquid only
+  bool inputOptionsVisible = false;         // the choice of the input column: with manual constants
+  int inputOption = 0;                      // 0 delta(R)G0 is typed, 1 K is typed
+  bool diagramVisible = true;               // the diagram button: not with manual constants
+  int separatorIndex = 0;                   // "Semicolon", "Comma", "Tab"
+  bool openNewEnabled = false;              // a record is pending
+  int quantity = 0;                         // the output quantity chosen
   std::vector<std::string> substanceNames;  // the row labels of the mixture, one per substance
 };
 ResultWindowLoadView BuildResultWindowLoadView(const ProjectState& st);

@@ -1,10 +1,9 @@
 // The diagram road through its windows, offscreen: the choice reads the diagram data, the diagram
 // window draws, curves are added from the choice and the window's menus, and deleted again. The
 // windows are those of the program's registry, opened as the result window opens them.
-#include "diagrams/DiagramForms.h"
-
 #include "DiagramFiles.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/DiagramForms.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
@@ -13,8 +12,6 @@
 #include "shell/Forms.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
-
-#include <qcustomplot.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <filesystem>
 #include <memory>

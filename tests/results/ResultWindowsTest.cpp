@@ -24,8 +24,6 @@
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
-#include <qcustomplot.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -39,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <filesystem>
@@ -362,7 +361,8 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   ASSERT_NE(analysis, nullptr);
   Click(analysis, "cmdPrint");
   ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].text, "No printer is set up on this computer.\r\n\r\nPrint the thermodynamic analysis into a PDF file instead?");
+  EXPECT_EQ(dlg.messages[0].text,
+            "No printer is set up on this computer.\r\n\r\nPrint the thermodynamic analysis into a PDF file instead?");
   EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNo);
   ASSERT_EQ(dlg.fileRequests.size(), 1u);
   EXPECT_EQ(dlg.fileRequests[0].fileName, "Analysis.PDF");
@@ -448,7 +448,8 @@ TEST_F(ResultRoad, TheGibbsWindowShowsTheSolversValues) {
   printer->pdf = dir.file("gibbs.pdf");
   Click(g, "cmdprintWin");
   const std::string pdf = dir.read("gibbs.pdf");
-  const auto match = QRegularExpression(R"(/Width (\d+)\s*/Height (\d+))").match(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())));
+  const auto match = QRegularExpression(R"(/Width (\d+)\s*/Height (\d+))")
+                         .match(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())));
   ASSERT_TRUE(match.hasMatch());
   EXPECT_NEAR(match.captured(1).toDouble() / match.captured(2).toDouble(), double(g->width()) / g->height(), 0.01);
   QTest::keyClick(g, Qt::Key_Escape);
@@ -475,7 +476,8 @@ void ExpectRangesFit(const chart::ChartModel& chart, const std::vector<chart::Po
   // The y range leaves out the first two and the last three points, where a function of the
   // extent may run off to infinity (a logarithm of an amount that vanishes).
   double inLo = points[2].y, inHi = inLo;
-  for (std::size_t k = 2; k + 3 < points.size(); ++k) inLo = std::min(inLo, points[k].y), inHi = std::max(inHi, points[k].y);
+  for (std::size_t k = 2; k + 3 < points.size(); ++k)
+    inLo = std::min(inLo, points[k].y), inHi = std::max(inHi, points[k].y);
   EXPECT_LE(chart.y.min, inLo + slackY);
   EXPECT_GE(chart.y.max, inHi - slackY);
   if (inHi > inLo) {

@@ -68,7 +68,8 @@ std::optional<QStringList> PdfTextLinesFromStreams(const std::string& pdfPath) {
       if (!it.hasNext()) continue;
       while (it.hasNext()) {
         const QString codes = it.next().captured(1);
-        for (qsizetype k = 0; k + 4 <= codes.size(); k += 4) text += glyphs.value(codes.mid(k, 4).toInt(nullptr, 16), '?');
+        for (qsizetype k = 0; k + 4 <= codes.size(); k += 4)
+          text += glyphs.value(codes.mid(k, 4).toInt(nullptr, 16), '?');
       }
       text += '\n';
     }

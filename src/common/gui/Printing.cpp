@@ -114,8 +114,8 @@ bool PrintWidget(QPrinter& printer, QWidget& widget) {
   const QSize size = widget.size();
   if (size.isEmpty()) return painter.end();
   // The window keeps its proportions and is drawn as large as the page allows.
-  const double scale = std::min(static_cast<double>(page.width()) / size.width(),
-                                static_cast<double>(page.height()) / size.height());
+  const double scale =
+      std::min(static_cast<double>(page.width()) / size.width(), static_cast<double>(page.height()) / size.height());
   painter.scale(scale, scale);
   widget.render(&painter);
   return painter.end();
