@@ -598,7 +598,8 @@ void FrmConditions::cmdWeiter_1_Click() {
   if (outcome.xiReset) ShowXiChoice();
   ReadTpBoxes();
   if (outcome.end == StartEnd::Results || outcome.end == StartEnd::ManualInput)
-    if (auto* results = dynamic_cast<ResultWindowLink*>(app_.Load(KeyOf<FrmCalcResults>()))) results->StartCalculation();
+    if (auto* results = dynamic_cast<ResultWindowLink*>(app_.Load(KeyOf<FrmCalcResults>())))
+      results->StartCalculation();
   running_ = false;
 }
 

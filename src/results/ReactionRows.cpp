@@ -70,7 +70,8 @@ void Overflow(std::string& text, TextColour& colour, TextColour shade) {
 // order, with the change handlers' answers folded in.
 void WriteConstants(ProjectState& st, int i, double K, std::string (*kForm)(double), ReactionRowView& row) {
   row.kText = kForm(K);
-  if (const auto c = ApplyKText(st, i, row.kText)) row.deltaG0Colour = c->failed ? TextColour::DarkRed : TextColour::Black;
+  if (const auto c = ApplyKText(st, i, row.kText))
+    row.deltaG0Colour = c->failed ? TextColour::DarkRed : TextColour::Black;
   row.deltaG0Text = ShortExpNumber(-kR * st.T_Calc * std::log(K));
   if (const auto c = ApplyDeltaG0Text(st, i, row.deltaG0Text)) {
     row.kText = c->otherText;
@@ -186,8 +187,10 @@ std::vector<ReactionRowView> StartReactionRows(ProjectState& st) {
     row.label = RowLabel(i);
     const double K = At(st.K_Equ, i);
     // The marker of an overflowed K cannot be written as a number either.
-    if (Convertible(K) && K != kOverflowMarker) WriteConstants(st, i, K, ExpNumber, row);
-    else BothOverflow(row);
+    if (Convertible(K) && K != kOverflowMarker)
+      WriteConstants(st, i, K, ExpNumber, row);
+    else
+      BothOverflow(row);
     row.kpText = ExpNumber(At(st.ProdP, i) * At(st.ProdPhi, i));
     rows.push_back(row);
   }

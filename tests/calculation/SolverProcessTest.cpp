@@ -5,10 +5,10 @@
 #include "SampleProject.h"
 
 #include "calculation/CalculationStart.h"
-#include "results/ResultWindowView.h"
 #include "calculation/ProcessLauncher.h"
 #include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
+#include "results/ResultWindowView.h"
 #include "solver/Programs.h"
 
 #include <QCoreApplication>
