@@ -198,8 +198,8 @@ void FrmCalcResults::BuildReactionFrame() {
           NextRow(kColumn, i);
       });
     }
-    connect(txtdeltaG0[Idx(i)], &QLineEdit::textChanged, this, [this, i] { txtdeltaG0_Change(i); });
-    connect(txtK[Idx(i)], &QLineEdit::textChanged, this, [this, i] { txtK_Change(i); });
+    connect(txtdeltaG0[Idx(i)], &QLineEdit::textChanged, this, [this, i] { Constant_Change(false, i); });
+    connect(txtK[Idx(i)], &QLineEdit::textChanged, this, [this, i] { Constant_Change(true, i); });
   }
   cmdWeiter_2 = NamedButton(kRunCaption, "cmdWeiter_2", Frame1);
   look::GreenButton(cmdWeiter_2);
@@ -624,22 +624,17 @@ void FrmCalcResults::optInput_K_Click(int index) {
   if (isVisible() && first->isVisible()) first->setFocus();
 }
 
-void FrmCalcResults::txtdeltaG0_Change(int i) {
+// A typed delta(R)G0 or K (or one written by code while manual input is active): the box of the
+// other column shows the conversion.
+void FrmCalcResults::Constant_Change(bool kColumn, int i) {
   if (fill_.Filling()) return;
-  const auto c = ApplyDeltaG0Text(st(), i, ToAnsi(txtdeltaG0[Idx(i)]->text()));
+  const std::string typed = ToAnsi((kColumn ? txtK : txtdeltaG0)[Idx(i)]->text());
+  const auto c = kColumn ? ApplyKText(st(), i, typed) : ApplyDeltaG0Text(st(), i, typed);
   if (!c) return;
   const auto filling = fill_.Scope();
-  SetText(txtK[Idx(i)], c->otherText);
-  PaintConstants(i, TextColour::Black, c->failed ? TextColour::DarkRed : TextColour::Black);
-}
-
-void FrmCalcResults::txtK_Change(int i) {
-  if (fill_.Filling()) return;
-  const auto c = ApplyKText(st(), i, ToAnsi(txtK[Idx(i)]->text()));
-  if (!c) return;
-  const auto filling = fill_.Scope();
-  SetText(txtdeltaG0[Idx(i)], c->otherText);
-  PaintConstants(i, c->failed ? TextColour::DarkRed : TextColour::Black, TextColour::Black);
+  SetText((kColumn ? txtdeltaG0 : txtK)[Idx(i)], c->otherText);
+  const TextColour other = c->failed ? TextColour::DarkRed : TextColour::Black;
+  PaintConstants(i, kColumn ? other : TextColour::Black, kColumn ? TextColour::Black : other);
 }
 
 void FrmCalcResults::NextRow(bool kColumn, int i) {

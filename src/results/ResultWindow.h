@@ -75,8 +75,7 @@ class FrmCalcResults : public FormWindow, public ResultWindowLink {
   void ShowMixture(const ResultRunView& run);
   void SetConditionsCaption(bool running);
 
-  void txtdeltaG0_Change(int i);
-  void txtK_Change(int i);
+  void Constant_Change(bool kColumn, int i);
   void NextRow(bool kColumn, int i);
 
   // Controls by their designed names; rows are indexed 1..12, element 0 is unused.

@@ -4,10 +4,7 @@
 #include "calculation/MinimumAmountsWindow.h"
 #include "common/NumberText.h"
 #include "results/ResultWindow.h"
-#include "shell/Forms.h"
-#include "shell/MainWindow.h"
-#include "support/TempDir.h"
-#include "support/TestDialogs.h"
+#include "support/SampleWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,55 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ConditionsRoad : ::testing::Test {
-  test::TempDir dir;
-  test::TestDialogs dlg;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MdiQuorvel> w;
-
-  void SetUp() override {
-    fs::create_directories(dir.path() / "help");
-    for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC"})
-      fs::copy_file(fs::path(test::ProgramFolder()) / name, dir.path() / name);
-    fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
-    app = std::make_unique<App>(dlg, dir.str());
-    RegisterAllForms(*app);
-    w = std::make_unique<MdiQuorvel>(*app);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
-    dlg.messages.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+struct ConditionsRoad : test::SampleWindows {
   FrmConditions* Conditions() { return app->Loaded<FrmConditions>(); }
-  template <class T>
-  T* Find(QWidget* window, const QString& name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  void Click(QWidget* window, const QString& name) {
-    auto* control = Find<QAbstractButton>(window, name);
-    ASSERT_TRUE(control && control->isVisible() && control->isEnabled()) << name.toStdString();
-    // Option buttons and check boxes take a click on their mark.
-    const bool marked = qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, marked ? QPoint(8, control->height() / 2) : QPoint());
-  }
-  // Types into the focused control, then presses Enter.
-  void TypeAndEnter(const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClicks(focus, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  }
-  QString Text(QWidget* window, const QString& name) {
-    auto* box = Find<QLineEdit>(window, name);
-    return box ? box->text() : QString();
-  }
 };
 
 TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {

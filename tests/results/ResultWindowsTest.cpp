@@ -18,11 +18,8 @@
 #include "results/ResultList.h"
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
-#include "shell/Forms.h"
-#include "shell/MainWindow.h"
 #include "support/PdfText.h"
-#include "support/TempDir.h"
-#include "support/TestDialogs.h"
+#include "support/SampleWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,19 +60,11 @@ class PdfPrinter : public PrintSeam {
   }
 };
 
-struct ResultRoad : ::testing::Test {
-  test::TempDir dir;
-  test::TestDialogs dlg;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MdiQuorvel> w;
+struct ResultRoad : test::SampleWindows {
   PdfPrinter* printer = nullptr;
 
   void SetUp() override {
-    fs::create_directories(dir.path() / "help");
-    for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC", "MODUNIF4B.PAR", "OUNIF1.PAR"})
-      fs::copy_file(fs::path(test::ProgramFolder()) / name, dir.path() / name);
-    fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
-    app = std::make_unique<App>(dlg, dir.str());
+    SampleWindows::SetUp();
     auto pdf = std::make_unique<PdfPrinter>();
     printer = pdf.get();
     app->printer = std::move(pdf);
@@ -84,40 +73,14 @@ struct ResultRoad : ::testing::Test {
       d->show();
       return 0;
     };
-    RegisterAllForms(*app);
-    w = std::make_unique<MdiQuorvel>(*app);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
-    dlg.messages.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   ProjectState& st() { return app->st; }
-  template <class T>
-  T* Find(QWidget* window, const QString& name) {
-    T* control = window ? window->findChild<T*>(name) : nullptr;
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  void Click(QWidget* window, const QString& name) {
-    auto* control = Find<QAbstractButton>(window, name);
-    ASSERT_TRUE(control && control->isVisible() && control->isEnabled()) << name.toStdString();
-    const bool marked = qobject_cast<QRadioButton*>(control) != nullptr;
-    QTest::mouseClick(control, Qt::LeftButton, {}, marked ? QPoint(8, control->height() / 2) : QPoint());
-    QApplication::processEvents();
-  }
-  QString Text(QWidget* window, const QString& name) {
-    auto* box = Find<QLineEdit>(window, name);
-    return box ? box->text() : QString();
-  }
-  bool Shown(QWidget* window, const QString& name) {
-    auto* control = Find<QWidget>(window, name);
-    return control && control->isVisible();
+  // Types at the end of a text window's box, as a user adds a note.
+  void TypeAtTheEnd(ResultTextWindow* window, const QString& text) {
+    window->textBox->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
   }
   // "Continue >" of the conditions window; the result window it opens.
   FrmCalcResults* Continue() {
@@ -301,9 +264,7 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   EXPECT_TRUE(list->Text().contains("- Project with database support"));
   EXPECT_TRUE(list->Text().contains(QString::fromStdString("  Xi/kmol = " + StrNumber(st().Xi_Equ[1]))));
   // An edit survives a change of the window's size; the button shows the list afresh.
-  list->textBox->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(QApplication::focusWidget(), "my note");
+  TypeAtTheEnd(list, "my note");
   auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
   ASSERT_NE(sub, nullptr);
   sub->resize(sub->width() - 50, sub->height() - 40);
@@ -340,9 +301,7 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   Click(r, "cmdDetails");
   auto* list = app->Loaded<FrmResultTabelle>();
   ASSERT_NE(list, nullptr);
-  list->textBox->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(QApplication::focusWidget(), "printed as edited");
+  TypeAtTheEnd(list, "printed as edited");
   printer->pdf = dir.file("list.pdf");
   Click(list, "cmdPrint");
   EXPECT_EQ(printer->shown, 1);
