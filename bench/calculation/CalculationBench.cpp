@@ -3,7 +3,7 @@
 // window. Goal: under 150 ms per press. Run from the build folder (the programs and the sample
 // database are taken from the build's program folder, or from QV_BIN_DIR).
 #include "calculation/ConditionsWindow.h"
-#include "calculation/ResultPreviewWindow.h"
+#include "results/ResultWindow.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "support/TempDir.h"
@@ -14,10 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-
-namespace qv {
-class FrmCalcResults;  // the result window, made by the result preview
-}  // namespace qv
 
 namespace {
 
@@ -41,7 +37,7 @@ void ContinueOnTheSampleProject(benchmark::State& state) {
   }
   for (auto _ : state) {
     conditions->cmdWeiter_1_Click();
-    if (!app.LoadedAs<qv::FrmCalcResults, qv::ResultPreviewWindow>() || !dlg.messages.empty()) {
+    if (!app.Loaded<qv::FrmCalcResults>() || !dlg.messages.empty()) {
       state.SkipWithError("no result window");
       return;
     }

@@ -180,7 +180,7 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
     const std::string end = k.textEnd;
     EXPECT_EQ(m->text.substr(m->text.size() - end.size()), end);
   }
-  const auto negative = Stage2MessageFor(-4, returned, false);
+  const auto negative = Stage2MessageFor(-4, Stage2Message{}, false);
   EXPECT_EQ(negative->icon, MsgIcon::Critical);
   EXPECT_EQ(negative->title, "Error occured (GLS2--4)");
   EXPECT_EQ(negative->text.rfind("-4\r\n\r\nThe following information", 0), 0u);
