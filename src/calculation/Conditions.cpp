@@ -173,8 +173,9 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
 }
 
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
-  st.T_Input = NumericPrefix(tText);
-  st.p_Input = NumericPrefix(pText);
+  const double t = NumericPrefix(tText), p = NumericPrefix(pText);
+  if (std::isfinite(t)) st.T_Input = t;
+  if (std::isfinite(p)) st.p_Input = p;
   if (st.T_Input > 0) st.T_Start = st.T_Input;
   if (st.p_Input > 0) st.p_Start = st.p_Input;
 }
@@ -448,6 +449,10 @@ std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
       return ConditionsMessage{MsgIcon::Critical, "ERROR",
                                "amount of substances not in order" + kCrLf + "(substance " + std::to_string(i) +
                                    " has a negative initial amount)"};
+    if (!std::isfinite(n))
+      return ConditionsMessage{MsgIcon::Critical, "ERROR",
+                               "amount of substances not in order" + kCrLf + "(the amount of substance " +
+                                   std::to_string(i) + " lies beyond the range of numbers)"};
     sum += n;
   }
   if (!(sum >= kSmallestTotal)) return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};
