@@ -42,6 +42,8 @@ int CpExcess(const ProjectState& st, int i) {
 // can be reached, and exactly the quantity not given is negative.
 std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInput& in) {
   const ConditionsMessage refused = NotPossible("Check your  T- and p-Input!");
+  // ReadTp kept the values from before such an entry: the run must not start with them.
+  if (!std::isfinite(NumericPrefix(in.tText)) || !std::isfinite(NumericPrefix(in.pText))) return refused;
   if (!in.specialCase) {
     if (st.T_Input > kPositive && st.p_Input > kPositive) return std::nullopt;
     return refused;

@@ -132,6 +132,7 @@ double TypedNumber(std::string_view text) {
 std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text) {
   if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
   const double g = TypedNumber(text);
+  if (!std::isfinite(g)) return ManualConversion{kOverflowText, true};  // the value before stays
   DeltaRG0(st, row) = g;
   if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false};
   return ManualConversion{kOverflowText, true};

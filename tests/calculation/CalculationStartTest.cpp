@@ -63,6 +63,10 @@ TEST_F(Start, ChecksInTheirOrder) {
        },
        "the extent of reaction |Xi|", true},
       {"no temperature", [](ProjectState&, StartInput& i) { i.tText = "0"; }, "Check your  T- and p-Input!", true},
+      {"a temperature beyond the range of numbers", [](ProjectState&, StartInput& i) { i.tText = "1e999"; },
+       "Check your  T- and p-Input!", true},
+      {"a pressure beyond the range of numbers", [](ProjectState&, StartInput& i) { i.pText = "-1e400"; },
+       "Check your  T- and p-Input!", true},
       {"special case: T given and p negative passes",
        [](ProjectState& s, StartInput& i) {
          s.n0[3] = 0.5;

@@ -41,7 +41,8 @@ TEST(Mixture, FormsDoNotFollowTheProcessLocale) {
   LoadedCase c("ideal_gas");
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh test generates it)";
   c.st.T_Calc = 298.15;
   c.st.P_Equ = 0.5f;
   EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = 298.15 K, p = 0.5 kPa");

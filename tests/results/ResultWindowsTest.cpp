@@ -45,6 +45,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The value of a number the program writes in the locale's form (a decimal comma in a German
+// locale), read back as a user's spreadsheet would.
+double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
+
 // Prints into a PDF file instead of a printer.
 class PdfPrinter : public PrintSeam {
  public:
@@ -106,7 +110,7 @@ TEST_F(ResultRoad, ContinueShowsTheConstantsAndEveryOutputQuantity) {
   EXPECT_EQ(Text(r, "txtdeltaG0(1)").toStdString(), ShortExpNumber(-8.31451 * st().T_Calc * std::log(st().K_Equ[1])));
   EXPECT_TRUE(Shown(r, "txtKp(1)"));
   EXPECT_TRUE(Shown(r, "txtXi(1)"));
-  EXPECT_NEAR(Text(r, "txtXi(1)").toDouble(), st().Xi_Equ[1], 1e-12);
+  EXPECT_NEAR(LocaleValue(Text(r, "txtXi(1)")), st().Xi_Equ[1], 1e-12);
   EXPECT_FALSE(Shown(r, "labNo(2)"));
   EXPECT_EQ(Find<QGroupBox>(r, "fraResult")->title(), "Final mixture at T = 700.00 K, p = 30000 kPa");
   // A gas only: the V column, no global, no L and no pure-phase column; no vapour fraction.
@@ -374,8 +378,8 @@ TEST_F(ResultRoad, RecordsAreAppendedExportedAndReadBack) {
   EXPECT_EQ(second[0], "800");
   const int nEqu = static_cast<int>(labels.indexOf("n_equ(3)"));
   ASSERT_GT(nEqu, 0);
-  EXPECT_NEAR(second[nEqu].toDouble(), st().Nres_Glob[3], 1e-12) << "the last calculation's ammonia";
-  EXPECT_LT(second[nEqu].toDouble(), first[nEqu].toDouble()) << "less ammonia at the higher temperature";
+  EXPECT_NEAR(LocaleValue(second[nEqu]), st().Nres_Glob[3], 1e-12) << "the last calculation's ammonia";
+  EXPECT_LT(LocaleValue(second[nEqu]), LocaleValue(first[nEqu])) << "less ammonia at the higher temperature";
   // The clipboard holds the same text.
   EXPECT_EQ(QGuiApplication::clipboard()->text(), FromAnsi(bytes));
 }
