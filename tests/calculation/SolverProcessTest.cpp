@@ -206,7 +206,8 @@ TEST_F(Processes, SampleProjectWithVapourAndLiquidAtLowTemperatureShowsALiquid) 
   in.kxOfInput = CalcKxOfInput(st);
   const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
   ASSERT_EQ(outcome.end, StartEnd::Results);
-  EXPECT_EQ(outcome.resultCode, 104);  // all liquid: the warning says so with p(LV) and p(VL)
+  // The result window's run: all liquid, the warning says so with p(LV) and p(VL).
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), 104);
   EXPECT_GT(st.P_LV, 0);
   EXPECT_LT(st.P_LV, 10000);
   EXPECT_GE(st.PhaseStateEqu, 2);
