@@ -2,12 +2,14 @@
 
 #include "common/NumberText.h"
 #include "solver/Constants.h"
+#include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
 #include "solver/Stage2Common.h"
 #include "solver/SystemState.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qv::thermo {
 
@@ -684,6 +686,129 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
   amount = sp.vapourTotal + sp.liquidTotal;
 }
 
+// ---- The diagram over the extent of reaction ------------------------------------------------------
+
+// The real system at amounts n (per substance) along the path: its state, pressure, and ln of the
+// mass-action product of fugacities (gas) or activities (liquid) of the one reaction.
+struct PathPoint {
+  State s;
+  double p = 0, lnProduct = 0;
+  double affinity = 0;  // sum of nu mu, kJ/kmol
+};
+
+bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+  Solved at;
+  auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
+  if (V0 > 0) {
+    if (!PressureForVolume(st, V0, still, at)) return false;
+  } else {
+    at = still(st.t.p);
+  }
+  pt.p = at.p;
+  Vec lnc, muRT;
+  double unused = 0;
+  if (!at.ok || !Evaluate(st, at.sys, at.n, at.p, pt.s) || !LnCoefficientsAt(at.sys.problem, at.n, lnc) ||
+      !ChemicalPotentials(at.sys.problem, at.n, muRT, unused))
+    return false;
+  // ln a = mu - mu0 at the system's pressure (the condensed terms cancel in the product as in K).
+  pt.lnProduct = pt.affinity = 0;
+  for (std::size_t k = 0; k < at.n.size(); ++k) {
+    const double nu = st.t.nu[U(at.sys.origin[k])][0];
+    pt.affinity += nu * muRT[k] * st.RT;
+    if (nu != 0 && at.sys.place[k] != Place::Pure) pt.lnProduct += nu * (muRT[k] - at.sys.problem.mu0[k]);
+  }
+  return std::isfinite(pt.lnProduct);
+}
+
+// The ideal builder gives the range of Xi, the points and the labels; every value is then the
+// real system's, the derivatives along Xi by central differences.
+std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, double V0, const State& start,
+                                                    const State& startPure, const State& end, const State& endPure,
+                                                    const Stage2Output& o) {
+  const Stage2Task& t = st.t;
+  SystemModel ideal;
+  ideal.T = t.T;
+  ideal.pRef = t.p;
+  ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  ideal.species = st.own;
+  EquilibriumProblem path;
+  path.substances = t.substances;
+  path.reactions = 1;
+  path.nu = t.nu;
+  path.n0 = t.n0;
+  path.held = V0 > 0 ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  path.T = t.T;
+  path.p = path.pRef = t.p;
+  path.V = V0;
+  for (const SpeciesData& d : st.own) {
+    path.pure.push_back(d.pure);
+    path.mu0.push_back(d.g / st.RT);
+    path.vCond.push_back(d.pure || st.LiquidOnly() ? d.v : 0.0);
+  }
+  solverfiles::DiagramData d = ExtentDiagram(ideal, path, t, o);
+  const State* headers[4] = {&startPure, &start, &end, &endPure};
+  const double pressures[4] = {t.p, t.p, o.p, o.p};
+  for (int k = 0; k < 4; ++k) {
+    const State& s = *headers[k];
+    auto& v = d.header[U(k)].values;
+    v = {v[0], t.T, pressures[k], s.V, s.S_, t.T * s.S_, s.G, s.A, s.H, s.U};
+  }
+  constexpr double kStepShare = 1e-4;  // of the range of the points
+  const double range = d.rows.size() > 1 ? d.rows.back().xi - d.rows.front().xi : 0;
+  std::vector<solverfiles::DiagramRow> rows;
+  for (solverfiles::DiagramRow& row : d.rows) {
+    // A step that keeps every amount positive.
+    double h = kStepShare * range;
+    Vec n(U(t.substances));
+    for (int i = 0; i < t.substances; ++i) {
+      const double nu = t.nu[U(i)][0];
+      n[U(i)] = t.n0[U(i)] + nu * row.xi;
+      if (nu != 0) h = std::min(h, 0.5 * n[U(i)] / std::fabs(nu));
+    }
+    if (!(h > 0)) continue;
+    PathPoint c, up, down;
+    auto at = [&](double shift, PathPoint& pt) {
+      Vec m = n;
+      for (int i = 0; i < t.substances; ++i) m[U(i)] += t.nu[U(i)][0] * shift;
+      return PointAt(st, layout, m, V0, pt);
+    };
+    if (!at(0, c) || !at(h, up) || !at(-h, down)) continue;
+    auto slope = [&](double State::*f) { return (up.s.*f - down.s.*f) / (2 * h); };
+    const double dG = slope(&State::G), dA = slope(&State::A);
+    auto& v = row.values;
+    v = {v[0],
+         t.T,
+         c.p,
+         c.s.V,
+         c.s.S_,
+         t.T * c.s.S_,
+         c.s.G,
+         c.s.A,
+         c.s.H,
+         c.s.U,
+         c.affinity,  // the slope of G at constant p, of A at constant V
+         c.lnProduct,
+         dG,
+         dA,
+         slope(&State::H),
+         slope(&State::U),
+         slope(&State::S_),
+         slope(&State::V),
+         (up.p - down.p) / (2 * h),
+         0,
+         (up.s.G - 2 * c.s.G + down.s.G) / (h * h),
+         c.s.Cp,
+         c.s.Cv,
+         slope(&State::Cp),
+         slope(&State::Cv)};
+    bool finite = true;
+    for (double x : v) finite = finite && std::isfinite(x);
+    if (finite) rows.push_back(std::move(row));
+  }
+  d.rows = std::move(rows);
+  return d;
+}
+
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
@@ -796,6 +921,9 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
     (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
   }
   FillScalars(st, out, endState, endPure, startState, startPure, homogeneous, o);
+  // The diagram over the extent of the one reaction (not with vapour and liquid).
+  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid())
+    result.diagram = RealDiagram(st, layout, isochoric ? startState.V : 0, startState, startPure, endState, endPure, o);
   EfficiencyFigures(t, o);
   if (!AllFinite(o)) {
     res.code = codes::kNoEquilibrium;

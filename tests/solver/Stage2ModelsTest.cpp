@@ -12,6 +12,7 @@
 #include "SolverRun.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
+#include "solver/files/DiagramDataFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,45 @@ TEST(Stage2Models, GivenExtentsWithARealGas) {
   EXPECT_NEAR(run.st.Nres_Glob[1], 0.75, 1e-12);
   EXPECT_TRUE(std::isfinite(run.st.DeltaRZ[1]));
   EXPECT_LT(run.st.ProdPhi[1], 1);
+}
+
+// The diagram over the extent with the real models: at every point the slope of G (or of A at
+// constant volume) is RT (ln of the mass-action product - ln K), the two computed apart (differences
+// of the state functions, chemical potentials); the header's end is the result.
+TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
+  struct Case {
+    const char* name;
+    int type, gasModel, geModel;
+  };
+  for (const Case& c : {Case{"PR, constant p", 1, 5, 0}, Case{"SRK, constant V", 2, 4, 0},
+                        Case{"UNIFAC liquid", 1, 0, 5}}) {
+    SCOPED_TRACE(c.name);
+    const bool liquid = c.geModel > 0;
+    SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
+    if (liquid) ProvideUnifac(run);
+    run.st.VapourModel = c.gasModel;
+    run.st.MixingRule = 2;
+    run.st.GEModel = c.geModel;
+    run.st.NP = 40;
+    ASSERT_EQ(run.Both(), 0);
+    solverfiles::DiagramData d;
+    std::string why;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 40, d, &why)) << why;
+    ASSERT_GT(d.rows.size(), 30u);
+    const double RT = kGasConstant * run.st.T_Calc, lnK = std::log(run.st.K_Equ[1]);
+    const double first = d.rows.front().xi, last = d.rows.back().xi;
+    for (const auto& row : d.rows) {
+      const double z = row.values[12 - 2], lnProduct = row.values[13 - 2];
+      EXPECT_NEAR(z, RT * (lnProduct - lnK), 1e-7 * RT * (1 + std::fabs(lnProduct - lnK)));
+      if (row.xi < first + 0.05 * (last - first) || row.xi > last - 0.05 * (last - first)) continue;
+      // Away from the ends: the difference quotient of G (or A at constant volume) is delta(R)z.
+      const double difference = row.values[(c.type == 2 ? 15 : 14) - 2];
+      EXPECT_NEAR(difference, z, 1e-5 * (std::fabs(z) + RT));
+      EXPECT_GT(row.values[22 - 2], 0);  // G convex along Xi
+    }
+    EXPECT_NEAR(d.header[2].xi, run.st.Xi_Equ[1], 1e-12);
+    EXPECT_NEAR(d.header[2].values[8 - 2], run.st.G_Global, 1e-9 * std::fabs(run.st.G_Global));
+  }
 }
 
 TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
