@@ -183,6 +183,37 @@ TEST(Stage2Models, AmmoniaWithExcessNitrogenSplitsIntoVapourAndLiquid) {
   }
 }
 
+// The esterification with vapour and liquid, UNIFAC in the liquid: the mass-action law holds in
+// both phases (the liquid's with its own constant Ka(L)), the potentials agree between them.
+TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
+  // Below the dew pressure all vapour (103), between dew and bubble pressure both phases (with
+  // the hint that the start, ethanol and acetic acid, is a liquid), above it all liquid (104).
+  const struct {
+    double p;
+    int code, phases;
+  } cases[] = {{60, 103, 1}, {101.325, 213, 3}, {300, 104, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.p);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1, 0, 0}, 350, c.p, 3);
+    ProvideUnifac(run);
+    run.st.GEModel = 6;
+    ASSERT_EQ(run.Both(), c.code);
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, c.phases);
+    EXPECT_LT(std::fabs(st.FuLV), 1e-8);
+    if (c.phases != 2) EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    if (c.phases != 1) EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.KaL[1], 1, 1e-8);
+    EXPECT_LT(st.P_VL, st.P_LV);
+    if (c.phases == 3) {
+      EXPECT_LT(st.P_VL, c.p);
+      EXPECT_GT(st.P_LV, c.p);
+      EXPECT_GT(st.EtaV, 0);
+      EXPECT_LT(st.EtaV, 1);
+    }
+  }
+}
+
 TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
   SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
   ASSERT_EQ(ideal.Both(), 0);
