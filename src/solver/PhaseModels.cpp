@@ -834,7 +834,7 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 
 bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                  std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
-  if (t.phaseChoice == 1 || t.geModel == 0) return true;
+  if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;

@@ -655,10 +655,9 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
-// The hint on the start mixture of a vapour-liquid run: its phase split at T and p.
+// The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
 int StartHint(const Stage& st, const Solved& start) {
   namespace codes = solverfiles::stage2;
-  if (!start.ok) return start.sys.problem.reactions > 0 ? codes::kStartFlashFailed : codes::kStartNotComputed;
   const Split sp = SplitOf(start.sys, start.n, st.t.substances);
   const double mixing = sp.vapourTotal + sp.liquidTotal;
   if (!(sp.liquidTotal > kAbsentShare * mixing)) return codes::kStartIsVapour;
@@ -853,15 +852,27 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
   const bool given = t.xiGiven || !st.independent;
   const bool isochoric = t.reactionType == 2;
 
-  // The start: the feed at T and p, split into vapour and liquid when both are asked for.
-  const Solved start = SolvePhases(st, layout, t.p, t.n0, false);
+  // The start: the feed at T and p, split into vapour and liquid when both are asked for. With
+  // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
+  // taken as vapour, or left at zero.
+  Solved start = SolvePhases(st, layout, t.p, t.n0, false);
+  int startHint = codes::kOk;
+  if (st.VapourLiquid() && !start.ok) {
+    startHint = codes::kStartFlashFailed;
+    start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);
+  }
   State startState, startPure;
   if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) ||
       !EvaluateSeparated(st, t.n0, t.p, startPure)) {
-    res.code = codes::kNoEquilibrium;
-    res.message = "the models have no value for the start mixture";
-    return;
+    if (!st.VapourLiquid()) {
+      res.code = codes::kNoEquilibrium;
+      res.message = "the models have no value for the start mixture";
+      return;
+    }
+    startHint = codes::kStartNotComputed;
+    startState = startPure = State{};
   }
+  if (st.VapourLiquid() && startHint == codes::kOk) startHint = StartHint(st, start);
 
   Outcome out;
   Vec feed = t.n0;
@@ -933,7 +944,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
   if (st.VapourLiquid() && res.code == codes::kOk) {
     if (o.phaseState == 1) res.code = codes::kHomogeneousVapour;
     else if (o.phaseState == 2) res.code = codes::kHomogeneousLiquid;
-    else res.code = StartHint(st, start);
+    else res.code = startHint;
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
