@@ -212,18 +212,27 @@ void Close(State& s, double T, double p) {
   s.A = s.G - p * s.V;
 }
 
-// Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order).
-bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s) {
+// The slopes of the system's volume at constant amounts: (dV/dT) at p and (dV/dp) at T.
+struct VolumeSlopes {
+  double dT = 0, dp = 0;
+};
+
+// Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order), and
+// the slopes of its residual volume.
+bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s, VolumeSlopes& slopes) {
   if (!model) return true;
-  ResidualProperties r, up, down;
-  const double dT = kCpStep * T;
+  ResidualProperties r, up, down, high, low;
+  const double dT = kCpStep * T, dp = kCpStep * p;
   if (!PhaseResidual(model, T, p, n, r) || !PhaseResidual(model, T + dT, p, n, up) ||
-      !PhaseResidual(model, T - dT, p, n, down))
+      !PhaseResidual(model, T - dT, p, n, down) || !PhaseResidual(model, T, p + dp, n, high) ||
+      !PhaseResidual(model, T, p - dp, n, low))
     return false;
   s.H += r.h;
   s.S_ += r.s;
   s.V += r.v;
   s.Cp += (up.h - down.h) / (2 * dT);
+  slopes.dT += (up.v - down.v) / (2 * dT);
+  slopes.dp += (high.v - low.v) / (2 * dp);
   return true;
 }
 
@@ -261,10 +270,13 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
     s.V += a * v;
     s.Cp += a * d.cp;
   }
-  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, s) ||
-      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s))
+  // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
+  VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
+  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, s, slopes) ||
+      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s, slopes))
     return false;
-  s.Cv = s.Cp - R * s.gasAmount;
+  // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
+  s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
   Close(s, T, p);
   return true;
 }

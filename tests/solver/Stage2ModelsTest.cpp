@@ -228,6 +228,28 @@ TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
   EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
 }
 
+// The heat capacities of the real gas: at low pressure those of the ideal gas (Cp - Cv = n R); at
+// 30 MPa Cp exceeds the ideal gas's.
+TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
+  for (double p : {10.0, 30000.0}) {
+    SCOPED_TRACE(p);
+    SolverRun ideal = Ammonia(700, p);
+    ASSERT_EQ(ideal.Both(), 0);
+    SolverRun run = Ammonia(700, p);
+    run.st.VapourModel = 5;
+    run.st.MixingRule = 2;
+    ASSERT_EQ(run.Both(), 0);
+    const ProjectState &a = ideal.st, &b = run.st;
+    const double n = b.Nres_Glob[1] + b.Nres_Glob[2] + b.Nres_Glob[3];
+    if (p < 100) {
+      EXPECT_NEAR(b.Dl2Wert[19] / a.Dl2Wert[19], 1, 1e-3);
+      EXPECT_NEAR(b.Dl2Wert[19] - b.Dl2Wert[21], kGasConstant * n, 1e-3 * kGasConstant * n);
+    } else {
+      EXPECT_GT(b.Dl2Wert[19] / (b.Dl2Wert[21] + kGasConstant * n), 1.0);
+    }
+  }
+}
+
 TEST(Stage2Models, GivenExtentsWithARealGas) {
   SolverRun run = Ammonia(700, 30000);
   run.st.VapourModel = 4;
