@@ -448,7 +448,17 @@ class PairModel : public PhaseModel {
  protected:
   const std::array<double, 20>& Pair(int i, int j) const { return spec_.pairs[PairIndex(i, j, Size())]; }
   bool Dimensionless() const { return spec_.unit == ParameterUnit::Dimensionless; }
+  // The tables of temperature T, computed once per temperature.
+  bool Prepare(double T) const {
+    if (T == cachedT_) return true;
+    if (!Tabulate(T, Size())) return false;
+    cachedT_ = T;
+    return true;
+  }
+  virtual bool Tabulate(double T, int n) const = 0;
   LiquidModelSpec spec_;
+
+ private:
   mutable double cachedT_ = -1;
 };
 
@@ -480,9 +490,7 @@ class WilsonModel final : public PairModel {
   }
 
  private:
-  bool Prepare(double T) const {
-    if (T == cachedT_) return true;
-    const int n = Size();
+  bool Tabulate(double T, int n) const override {
     lambda_ = Mat(n, n);
     porter_ = Mat(n, n);
     Vec v;
@@ -506,7 +514,6 @@ class WilsonModel final : public PairModel {
           return false;
       }
     }
-    cachedT_ = T;
     return true;
   }
   mutable Mat lambda_, porter_;
@@ -537,9 +544,7 @@ class NrtlModel final : public PairModel {
   }
 
  private:
-  bool Prepare(double T) const {
-    if (T == cachedT_) return true;
-    const int n = Size();
+  bool Tabulate(double T, int n) const override {
     tau_ = Mat(n, n);
     g_ = Mat(n, n);
     for (int i = 0; i < n; ++i) {
@@ -560,7 +565,6 @@ class NrtlModel final : public PairModel {
         if (!std::isfinite(g_(i, j) * g_(j, i)) || !(g_(i, j) > 0) || !(g_(j, i) > 0)) return false;
       }
     }
-    cachedT_ = T;
     return true;
   }
   mutable Mat tau_, g_;
