@@ -41,6 +41,7 @@ void AddStepButtons(QVBoxLayout* layout, PairWindow* w) {
   buttons->addStretch(1);
   buttons->addWidget(w->OK);
   layout->addWidget(w->Text1);
+  layout->addWidget(w->lblRefused);
   layout->addLayout(buttons);
 }
 
