@@ -155,7 +155,7 @@ ModelEntry EntryOf(const ModelView& view) {
 
 void RefreshModelData(Env& env) {
   ProjectState& st = env.st;
-  CheckDataAvailability(st);
+  RefreshDataAvailability(st);
   // UNIFAC needs the groups of database substances; a project without database has none.
   if (st.NoDbProject)
     st.ModUnifUsable = st.OrigUnifUsable = false;

@@ -344,7 +344,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
     SCOPED_TRACE(c.name);
     Substances(2, c.model, c.unit);
     st().AllWilsonVolume = c.allVolumes;
-    st().WilsonVolumeFixed = !c.fixedVolume;
+    st().WilsonVolumeFixed = true;  // chosen earlier
     auto* g = OpenModal<FrmGEInput>();
     for (int b = 1; b <= 12; ++b)
       EXPECT_EQ(!g->par[static_cast<std::size_t>(b)]->isHidden(),
@@ -352,7 +352,10 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
           << b;
     EXPECT_FALSE(g->vor_rueck0->isEnabled());
     EXPECT_TRUE(g->Text1->text().isEmpty());
-    if (c.model == 1) EXPECT_EQ(st().WilsonVolumeFixed, c.fixedVolume);
+    if (c.model == 1) {
+      EXPECT_EQ(g->opt_VG[1]->isChecked(), c.fixedVolume);  // fixed volumes need every volume and a unit
+      EXPECT_TRUE(st().WilsonVolumeFixed);                    // the opening stores nothing
+    }
     g->show();
     g->activateWindow();
     int box = 1;
@@ -573,6 +576,58 @@ TEST_F(Models, TheKijVariantOfTheMixingRuleSurvivesTheWindowAndAReload) {
     EXPECT_EQ(s.BinaryPar(7, 1, 2), 0.05f);
     Settle();
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The choice of the Wilson volumes and the temperature of "cp(k) = const, T chosen" are project
+// data: the windows show what is stored and change it only when the user does.
+TEST_F(Pairs, TheWilsonVolumeOptionShowsTheStoredChoice) {
+  Substances(2, kGeWilson, kParJoulePerMol);
+  st().AllWilsonVolume = true;
+  for (bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed);
+    st().WilsonVolumeFixed = fixed;
+    st().ProjectChanged = false;
+    auto* g = OpenModal<FrmGEInput>();
+    EXPECT_TRUE(g->fraWILSON_VG->isEnabled());
+    EXPECT_EQ(g->opt_VG[1]->isChecked(), fixed);
+    EXPECT_EQ(g->opt_VG[0]->isChecked(), !fixed);
+    EXPECT_EQ(st().WilsonVolumeFixed, fixed);
+    EXPECT_FALSE(st().ProjectChanged);
+    g->opt_VG[fixed ? 0 : 1]->click();  // the user changes it
+    EXPECT_EQ(st().WilsonVolumeFixed, !fixed);
+    EXPECT_TRUE(st().ProjectChanged);
+    g->close();
+    Settle();
+    g = OpenModal<FrmGEInput>();  // opened again: the new choice
+    EXPECT_EQ(g->opt_VG[1]->isChecked(), !fixed);
+    g->close();
+    Settle();
+  }
+}
+
+TEST_F(Models, TheChosenTemperatureOfTheHeatCapacityOfReactionIsShownAgain) {
+  Project();
+  FrmKModell* m = Open();
+  dlg.inputAnswers = {std::string("350.5")};
+  m->cmbUlich->setCurrentIndex(5);
+  m->cmdCancel_Click();
+  ASSERT_EQ(st().UlichOption, kUlichAtChosenTemperature);
+  dlg.inputPrompts.clear();
+  m = Open();  // opened again: the option is shown, nothing is asked, nothing changes
+  EXPECT_EQ(m->cmbUlich->currentText(), " cp(k) = const, T chosen");
+  EXPECT_TRUE(dlg.inputPrompts.empty());
+  EXPECT_EQ(st().DeltaCpTemperature, 350.5);
+  m->cmbUlich->setCurrentIndex(2);
+  m->cmbUlich->setCurrentIndex(5);  // chosen again: the box offers the stored temperature, taken as it is
+  EXPECT_EQ(dlg.inputPrompts.size(), 1u);
+  EXPECT_EQ(st().DeltaCpTemperature, 350.5);
+  EXPECT_EQ(st().UlichOption, kUlichAtChosenTemperature);
 }
 
 }  // namespace
