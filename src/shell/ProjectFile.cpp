@@ -375,6 +375,9 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
   for (int i = 1; i <= d.N; ++i) st.CpEquation[Idx(i)] = d.cpEquation[Idx(i - 1)];
   st.UlichOption = d.ulichOption;
   st.MixingRule = d.mixingRule;
+  // The file holds no choice of the Wilson volumes: fixed, as far as every substance has its
+  // volume (the data check takes the choice back otherwise).
+  st.WilsonVolumeFixed = true;
   for (int i = 1; i <= static_cast<int>(d.field30.size()); ++i) {
     if (d.noDb)
       st.MolVolCond[Idx(i)] = d.field30[Idx(i - 1)];
