@@ -390,6 +390,8 @@ void MdiQuorvel::ShowChild(QWidget* w) {
   if (!sub) {
     sub = mdi_->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window opens at the size it asks for, within the window area.
+    sub->resize(sub->sizeHint().boundedTo(mdi_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
     sub->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
   }

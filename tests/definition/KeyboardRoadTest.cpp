@@ -3,13 +3,18 @@
 #include "WindowFixture.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/NewProjectWindow.h"
+#include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -107,6 +112,70 @@ TEST_F(Keyboard, EnterInTheNameBoxFindsTheSubstance) {
   EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("ammonia", Qt::CaseInsensitive))
       << s->StoffListe->currentItem()->text().toStdString();
   EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+}
+
+// Every control a window shows lies inside the window, and a window of the main window inside its
+// area for windows: nothing to scroll, widen or maximise before it can be used.
+void ExpectEveryControlShown(QWidget* window) {
+  ASSERT_NE(window, nullptr);
+  QApplication::processEvents();
+  SCOPED_TRACE(window->objectName().toStdString());
+  EXPECT_GE(window->width(), window->minimumSizeHint().width());
+  EXPECT_GE(window->height(), window->minimumSizeHint().height());
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    const QWidget* area = sub->parentWidget();
+    EXPECT_TRUE(area->rect().contains(QRect(window->mapTo(area, QPoint(0, 0)), window->size())))
+        << "window " << window->width() << " x " << window->height() << " in an area of " << area->width() << " x "
+        << area->height();
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QTableWidget*>(w);
+    if (!control || !w->isVisibleTo(window)) continue;
+    EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+        << w->objectName().toStdString() << " lies outside";
+  }
+}
+
+// The windows of the definition, opened the way a user opens them, for twelve substances and ten
+// reactions: the substance table after "New project" and the database, the matrix with every
+// row and the sums, the models, and the parameter windows.
+TEST_F(Keyboard, EveryDefinitionWindowOpensAtASizeThatShowsAllItsControls) {
+  modal["frmR_Input"] = [](QDialog* d) {
+    auto* r = qobject_cast<FrmR_Input*>(d);
+    r->txtKR->setText("10");
+    r->mnuWeiter->click();
+  };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuProjekt_neu")->trigger();
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ExpectEveryControlShown(s);
+  for (int p = 1; p <= 12; ++p) {
+    s->StoffListe->setCurrentRow(p - 1);
+    s->cmdRightOne_Click();
+  }
+  QTest::mouseClick(s->cmdGemischOK, Qt::LeftButton);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ExpectEveryControlShown(m);
+  QTableWidget* grid = m->VSFlexGrid1;
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << "rows hidden";
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << "columns hidden";
+  EXPECT_GE(grid->viewport()->height(), grid->verticalHeader()->length());
+  EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
+
+  m->cmdEsc_Click();
+  st().GEModel = kGeWilson;
+  app->Show<FrmKModell>();
+  auto* models = app->Loaded<FrmKModell>();
+  ExpectEveryControlShown(models);
+  for (int i = 1; i <= 12; ++i) EXPECT_TRUE(models->pKombi[static_cast<std::size_t>(i)]->isVisible()) << i;
+  for (QDialog* d : {static_cast<QDialog*>(app->Load<FrmGEInput>()), static_cast<QDialog*>(app->Load<FrmKijInput>())}) {
+    d->show();
+    ExpectEveryControlShown(d);
+    d->close();
+  }
 }
 
 }  // namespace
