@@ -97,6 +97,14 @@ TEST(NewProject, ContinueWithoutDatabase) {
        {std::numeric_limits<float>::infinity(), 2},
        false,
        "The molar masses are out of range."},
+      // Two negative masses give a positive product: each mass counts.
+      {"two negative masses",
+       true,
+       3,
+       {-28, -2, 17},
+       false,
+       "The molar mass of S1 is negative (-28); molar masses are positive."},
+      {"a tiny positive mass is a mass", true, 3, {0.0005f, 0.0005f, 0.0005f}, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
