@@ -123,6 +123,7 @@ bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
   d.substances.assign(static_cast<std::size_t>(d.N), {});
   for (auto& s : d.substances)
     if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") ||
+        (s.M <= 0 && !in.Fail("molar mass")) ||
         !in.Text(s.formula, "formula"))
       return false;
   return in.Numbers(d.deltaRG0, d.A, "delta(R)G0");
@@ -138,8 +139,10 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
   d.cpWarnungAus = cpWarning == -1;
+  // Temperature and pressure are absolute: no calculation starts from zero or below.
   if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
-      !in.Number(d.p, "pressure") || !in.Int(d.inputUnit, 0, 1, "input unit") ||
+      (d.T <= 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") || (d.p <= 0 && !in.Fail("pressure")) ||
+      !in.Int(d.inputUnit, 0, 1, "input unit") ||
       !in.Numbers(d.n0, d.N, "initial amounts"))
     return false;
   d.nu.assign(static_cast<std::size_t>(d.R), {});
