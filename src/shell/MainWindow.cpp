@@ -93,12 +93,12 @@ void MdiQuorvel::BuildMenus() {
   data->setObjectName("m1Daten");
   data->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::DataMenu));
   items_["m1Daten"] = data->menuAction();
-  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", HelpTopic::OpenDatabase)->setEnabled(false);
-  connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { mnuOpenBank_Click(0); });
+  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", HelpTopic::OpenDatabase);
+  connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { OpenBankItem(0); });
   items_["mnuOpenBank1"] = data->addSeparator();
   items_["mnuOpenBank1"]->setObjectName("mnuOpenBank1");
-  AddItem(data, "mnuOpenBank2", "open data base *.Z06", HelpTopic::None)->setEnabled(false);
-  connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { mnuOpenBank_Click(2); });
+  AddItem(data, "mnuOpenBank2", "open data base *.Z06", HelpTopic::None);
+  connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { OpenBankItem(2); });
   data->addSeparator()->setObjectName("sep1");
   AddItem(data, "mnuProjekt_neu", "New project", HelpTopic::Projects, &MdiQuorvel::mnuProjekt_Neu_Click);
   AddItem(data, "mnuLoadLastSession", "Load last session", HelpTopic::None, &MdiQuorvel::mnuLoadLastSession_Click);
@@ -311,6 +311,16 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
 }
 
 void MdiQuorvel::mnuOpenBank_Click(int index) { FrmStoffwahl::OpenDatabase(app_, index == 2 ? kDbZ06 : kDbZ07); }
+
+void MdiQuorvel::OpenBankItem(int index) {
+  // The substances of a database are chosen for the reactions of a project with database; without
+  // such a project the item starts a new one, as its caption says.
+  const ProjectState& st = app_.st;
+  if (st.ReactionCount < 1 || st.NoDbProject)
+    mnuProjekt_Neu_Click();
+  else
+    mnuOpenBank_Click(index);
+}
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
   ProjectState& st = app_.st;

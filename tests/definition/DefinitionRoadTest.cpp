@@ -205,6 +205,38 @@ TEST_F(Road, MolarMassWindowKeepsNamesAndShowsMasses) {
   EXPECT_EQ(st().Komp[1].Name.trimmed(), "water");
 }
 
+// The two database items of the data menu can be used all session: without a project with
+// database they start a new one; with one they choose its substances from a database again.
+TEST_F(Road, TheDatabaseItemsOfTheMenuOpenADatabase) {
+  for (const char* item : {"mnuOpenBank0", "mnuOpenBank2"}) EXPECT_TRUE(w->Item(item)->isEnabled()) << item;
+  modal["frmR_Input"] = [](QDialog* d) {
+    auto* r = qobject_cast<FrmR_Input*>(d);
+    r->txtKR->setText("2");
+    r->mnuWeiter->click();
+  };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuOpenBank0")->trigger();
+  EXPECT_EQ(modalShown, std::vector<QString>{"frmR_Input"});
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(st().ReactionCount, 2);
+  Pick(s, 1);
+  Pick(s, 2);
+  s->cmdGemischOK_Click();
+  ASSERT_TRUE(Loaded<FrmStoechioMatrix>());
+
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuOpenBank0")->trigger();  // the project's substances from the database again
+  EXPECT_EQ(modalShown.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests.back().filter, "data base (*.Z07)|*.Z07");
+  s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->lstSelected->count(), 0);
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_EQ(st().ReactionCount, 2);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+}
+
 TEST_F(Road, ComponentSelectionListsAndChoices) {
   FakeIndex({{"N2", "nitrogen;dinitrogen"}, {"H2", "hydrogen"}, {"H3N", "ammonia;azane"}, {"H2O", "water"}});
   FrmStoffwahl* s = OpenSelection();
