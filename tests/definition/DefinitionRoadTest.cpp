@@ -1,11 +1,10 @@
 // The definition windows as a user meets them: a new project, the molar masses, the component
 // selection, and the way to the stoichiometric matrix.
+#include "WindowFixture.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/MolarMassWindow.h"
 #include "definition/NewProjectWindow.h"
 #include "definition/StoichiometryWindow.h"
-
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,8 +194,10 @@ TEST_F(Road, MolarMassWindowKeepsNamesAndShowsMasses) {
     EXPECT_EQ(mm->txtName[0]->text(), "water");
     EXPECT_EQ(mm->txtName[1]->text(), "K2");
     mm->txtFormel[0]->setText("H2O");
-    if (opened == 1) mm->cmdOK->click();
-    else mm->cmdCancel->click();
+    if (opened == 1)
+      mm->cmdOK->click();
+    else
+      mm->cmdCancel->click();
   };
   app->ShowModal<FrmMMInput>();
   EXPECT_EQ(st().Komp[1].Formel.trimmed(), "H2O");
@@ -349,9 +350,9 @@ TEST_F(Road, ComponentSelectionSearch) {
 }  // namespace
 }  // namespace qv
 
+#include "common/TextFile.h"
 #include "definition/ModelWindow.h"
 #include "shell/ProjectFile.h"
-#include "common/TextFile.h"
 
 namespace qv {
 namespace {
