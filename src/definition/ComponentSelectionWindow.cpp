@@ -165,6 +165,10 @@ void FrmStoffwahl::Form_Load() {
     cmdRightOne_Click();
   }
   Layout();
+  // A user starts by typing the name (or CAS number) of a substance and Enter: the typing
+  // replaces the name shown.
+  NameCombo->setFocus();
+  NameCombo->lineEdit()->selectAll();
 }
 
 // ---------------------------------------------------------------------------------------------

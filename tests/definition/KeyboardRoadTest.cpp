@@ -95,23 +95,24 @@ TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
   EXPECT_TRUE(Loaded<FrmConditions>());
 }
 
-// Enter in the name box of the component selection searches the database: the box is an editable
-// combo box, which passes its keys to its line edit without the line edit's filters.
-TEST_F(Keyboard, EnterInTheNameBoxFindsTheSubstance) {
-  LoadSampleDatabase();
-  app->Show<FrmStoffwahl>();
+// The component selection opens with the focus in its name box, and Enter searches the
+// database: the box is an editable combo box, which passes its keys to its line edit without the
+// line edit's filters. New project, the database, "methane" and Enter, as a user goes.
+TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
+  modal["frmR_Input"] = [](QDialog* d) { qobject_cast<FrmR_Input*>(d)->mnuWeiter->click(); };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuProjekt_neu")->trigger();
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->StoffListe->currentRow(), 0);
-  s->NameCombo->setFocus();
   ASSERT_EQ(Focus(), s->NameCombo);
-  Type("ammonia");  // replaces the selected name of the first entry
+  Type("methane");  // replaces the selected name of the first entry
   Press(Qt::Key_Return);
   ASSERT_NE(s->StoffListe->currentItem(), nullptr);
-  EXPECT_GT(s->StoffListe->currentRow(), 0);
-  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("ammonia", Qt::CaseInsensitive))
+  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("methane;", Qt::CaseInsensitive))
       << s->StoffListe->currentItem()->text().toStdString();
-  EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+  EXPECT_EQ(s->lstSelected->count(), 0);  // found, not yet taken
+  EXPECT_EQ(s->NameCombo->count(), 1);    // the search moved the selection: kept in the history
 }
 
 // Every control a window shows lies inside the window, and a window of the main window inside its
