@@ -21,23 +21,7 @@
 namespace qv {
 namespace {
 
-struct Keyboard : test::WindowFixture {
-  void SetUp() override {
-    WindowFixture::SetUp();
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
-  static QWidget* Focus() {
-    QApplication::processEvents();  // the focus, and what it selects, arrive as events
-    return QApplication::focusWidget();
-  }
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Press(Qt::Key key) { QTest::keyClick(Focus(), key); }
-  static void ClickCell(QTableWidget* grid, int row, int column) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
-  }
-};
+using Keyboard = test::KeyboardFixture;
 
 TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "H3N", 17.031f}}, 1);

@@ -354,7 +354,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
     EXPECT_TRUE(g->Text1->text().isEmpty());
     if (c.model == 1) {
       EXPECT_EQ(g->opt_VG[1]->isChecked(), c.fixedVolume);  // fixed volumes need every volume and a unit
-      EXPECT_TRUE(st().WilsonVolumeFixed);                    // the opening stores nothing
+      EXPECT_TRUE(st().WilsonVolumeFixed);                  // the opening stores nothing
     }
     g->show();
     g->activateWindow();
@@ -507,7 +507,8 @@ TEST_F(Pairs, ARefusedNumberKeepsTheValueFromBeforeTheEdit) {
     QTest::keyClicks(box, "1e400");
     EXPECT_EQ(st().BinaryPar(7 * c.kij + !c.kij, 1, 2), 5.0f);
     EXPECT_FALSE(w->lblRefused->isHidden());
-    EXPECT_TRUE(w->lblRefused->text().startsWith("\"1e400\" lies beyond the range")) << w->lblRefused->text().toStdString();
+    EXPECT_TRUE(w->lblRefused->text().startsWith("\"1e400\" lies beyond the range"))
+        << w->lblRefused->text().toStdString();
     EXPECT_TRUE(w->lblRefused->text().endsWith("it keeps its value 5.")) << w->lblRefused->text().toStdString();
     QTest::keyClick(box, Qt::Key_Return);  // the edit ends: the box shows what is kept
     EXPECT_EQ(box->text(), " 5");
@@ -539,14 +540,8 @@ TEST_F(Models, TheKijVariantOfTheMixingRuleSurvivesTheWindowAndAReload) {
   for (const Case& c : {Case{kGasSoaveRedlichKwong, kMixVanDerWaalsKij, "van-der-Waals MR"},
                         Case{kGasPengRobinson, kMixChuehKij, "Chueh MR"}}) {
     SCOPED_TRACE(c.rule);
-    SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 1);  // N2, H2, NH3
+    AmmoniaSynthesis();
     ProjectState& s = st();
-    s.Nu[1][1] = -1;
-    s.Nu[2][1] = -3;
-    s.Nu[3][1] = 2;
-    s.ActiveReactionCount = 1;
-    s.ActiveReaction[1] = 1;
-    RedimReactionData(s, 1);
     s.VapourModel = c.vapourModel;
     s.MixingRule = c.rule;
     s.BinaryPar(7, 1, 2) = 0.05f;  // a0 of k(ij) of the pair 1 - 2

@@ -22,25 +22,10 @@
 namespace qv {
 namespace {
 
-struct ProjectRoad : test::WindowFixture {
-  void SetUp() override {
-    WindowFixture::SetUp();
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
-  static QWidget* Focus() {
-    QApplication::processEvents();  // the focus, and what it selects, arrive as events
-    return QApplication::focusWidget();
-  }
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Press(Qt::Key key) { QTest::keyClick(Focus(), key); }
+struct ProjectRoad : test::KeyboardFixture {
   static void Click(QAbstractButton* button) {
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
-  }
-  static void ClickCell(QTableWidget* grid, int row, int column) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
   }
   void Menu(const char* item) {
     w->Item(item)->trigger();
@@ -64,15 +49,8 @@ struct ProjectRoad : test::WindowFixture {
   // parameters in K, the Soave-Redlich-Kwong equation with k(ij) and van der Waals' rule, a
   // Henry mark, the heat capacity of reaction at a chosen temperature; saved as `name`.
   std::string RichProject(const std::string& name) {
-    SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 1);
+    AmmoniaSynthesis();
     ProjectState& s = st();
-    s.Nu[1][1] = -1;
-    s.Nu[2][1] = -3;
-    s.Nu[3][1] = 2;
-    s.ActiveReactionCount = 1;
-    s.ActiveReaction[1] = 1;
-    s.ReactionActive[1] = true;
-    RedimReactionData(s, 1);
     s.n0[1] = 1;
     s.n0[2] = 3;
     s.T_Input = 700;
