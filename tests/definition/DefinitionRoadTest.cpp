@@ -210,12 +210,7 @@ TEST_F(Road, MolarMassWindowKeepsNamesAndShowsMasses) {
 // database they start a new one; with one they choose its substances from a database again.
 TEST_F(Road, TheDatabaseItemsOfTheMenuOpenADatabase) {
   for (const char* item : {"mnuOpenBank0", "mnuOpenBank2"}) EXPECT_TRUE(w->Item(item)->isEnabled()) << item;
-  modal["frmR_Input"] = [](QDialog* d) {
-    auto* r = qobject_cast<FrmR_Input*>(d);
-    r->txtKR->setText("2");
-    r->mnuWeiter->click();
-  };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("2");
   w->Item("mnuOpenBank0")->trigger();
   EXPECT_EQ(modalShown, std::vector<QString>{"frmR_Input"});
   auto* s = app->Loaded<FrmStoffwahl>();
@@ -361,12 +356,7 @@ namespace {
 // conditions window. The project it defines, with its conditions, is the sample project that
 // ships in the program folder.
 TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
-  modal["frmR_Input"] = [](QDialog* d) {
-    auto* r = qobject_cast<FrmR_Input*>(d);
-    r->txtKR->setText("1");
-    r->mnuWeiter->click();
-  };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("1");
   w->Item("mnuProjekt_neu")->trigger();
   if (!Loaded<FrmStoffwahl>()) {  // the main window has no database dialog yet: load it as it would
     dlg.messages.clear();

@@ -83,8 +83,7 @@ TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
 // database: the box is an editable combo box, which passes its keys to its line edit without the
 // line edit's filters. New project, the database, "methane" and Enter, as a user goes.
 TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
-  modal["frmR_Input"] = [](QDialog* d) { qobject_cast<FrmR_Input*>(d)->mnuWeiter->click(); };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("1");
   w->Item("mnuProjekt_neu")->trigger();
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
@@ -126,12 +125,7 @@ void ExpectEveryControlShown(QWidget* window) {
 // reactions: the substance table after "New project" and the database, the matrix with every
 // row and the sums, the models, and the parameter windows.
 TEST_F(Keyboard, EveryDefinitionWindowOpensAtASizeThatShowsAllItsControls) {
-  modal["frmR_Input"] = [](QDialog* d) {
-    auto* r = qobject_cast<FrmR_Input*>(d);
-    r->txtKR->setText("10");
-    r->mnuWeiter->click();
-  };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("10");
   w->Item("mnuProjekt_neu")->trigger();
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);

@@ -203,12 +203,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   Reload(RichProject("FIRST.PJ6"));
   Click(app->Loaded<FrmKModell>()->cmdCancel);
 
-  modal["frmR_Input"] = [](QDialog* d) {
-    auto* r = qobject_cast<FrmR_Input*>(d);
-    r->txtKR->setText("1");
-    r->mnuWeiter->click();
-  };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("1");
   Menu("mnuProjekt_neu");
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);

@@ -5,6 +5,7 @@
 #include "database/DataAvailability.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
+#include "definition/NewProjectWindow.h"
 #include "project/ProjectReset.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,6 +109,17 @@ struct WindowFixture : ::testing::Test {
     CheckDataAvailability(s);
     s.ReactionCount = reactions;
     RedimReactions(s, reactions);
+  }
+
+  // What a user answers when the new-project window opens: `reactions` reactions, on to the
+  // database; and the sample database in the database dialog.
+  void AnswerNewProjectWithDatabase(const QString& reactions) {
+    modal["frmR_Input"] = [reactions](QDialog* d) {
+      auto* r = qobject_cast<FrmR_Input*>(d);
+      r->txtKR->setText(reactions);
+      r->mnuWeiter->click();
+    };
+    dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
   }
 
   // The ammonia synthesis N2 + 3 H2 = 2 NH3 on the sample database, its one reaction active.
