@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the reader of the working database TRAVDA00.Z06.
-#include "solver/SolverFiles.h"
+#include "solver/WorkDatabaseReader.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,5 @@
 #include "calculation/SolverFiles.h"
 
-#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
 
@@ -10,11 +9,9 @@ namespace qv {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
+namespace files = solverfiles;
 
-std::string Int(long long v) { return PrintInteger(v); }
-std::string Real(double v) { return FormatSolver(v); }
-std::string LongD(double v) { return FormatLong(v, 'D'); }
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
 int GasModelCode(const ProjectState& st) {
@@ -23,28 +20,48 @@ int GasModelCode(const ProjectState& st) {
   return st.VapourModel;
 }
 
-int SignedVpEquation(const ProjectState& st, int i) {
-  const int code = st.VpEquation.at(U(i));
-  return st.UseHenry.at(U(i)) ? -code : code;
+// A per-substance column of the state (indexed 1..N) as the files carry it (0..N-1).
+template <class T, class F>
+std::vector<T> PerSubstance(const ProjectState& st, F value) {
+  std::vector<T> v;
+  for (int i = 1; i <= st.KompCount; ++i) v.push_back(value(i));
+  return v;
 }
 
-template <class F>
-void PerSubstance(const ProjectState& st, std::vector<std::string>& lines, F value) {
-  for (int i = 1; i <= st.KompCount; ++i) lines.push_back(value(i));
+std::vector<double> Column(const ProjectState& st, const std::vector<double>& column) {
+  return PerSubstance<double>(st, [&](int i) { return column.at(U(i)); });
 }
 
-void NuLines(const ProjectState& st, std::vector<std::string>& lines) {
-  for (int r = 1; r <= st.ActiveReactionCount; ++r)
-    for (int i = 1; i <= st.KompCount; ++i) lines.push_back(Real(st.NuActive[U(i)][U(r)]));
+std::vector<int> SignedVpEquations(const ProjectState& st) {
+  return PerSubstance<int>(st, [&](int i) {
+    const int code = st.VpEquation.at(U(i));
+    return st.UseHenry.at(U(i)) ? -code : code;
+  });
+}
+
+std::vector<std::vector<double>> ActiveNu(const ProjectState& st) {
+  std::vector<std::vector<double>> nu(U(st.KompCount), std::vector<double>(U(st.ActiveReactionCount)));
+  for (int i = 1; i <= st.KompCount; ++i)
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) nu[U(i - 1)][U(r - 1)] = st.NuActive.at(U(i)).at(U(r));
+  return nu;
+}
+
+std::vector<double> PerReaction(const ProjectState& st, const std::vector<double>& values) {
+  std::vector<double> v;
+  for (int r = 1; r <= st.ActiveReactionCount; ++r) v.push_back(values.at(U(r)));
+  return v;
 }
 
 // Writes an input file from its lines; a failure (also a value missing from the state) shows
-// the system's error text under `title`.
+// the system's error text under `title`. The file is replaced whole, without a flush to the disk:
+// the solver reads it at once and it is written anew at every run.
 void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::string> (*lines)(const ProjectState&),
                     const char* title, Dialogs& dlg) {
   std::string error;
   try {
-    if (WriteTextLines(InAppPath(st, name), lines(st), &error)) return;
+    std::string bytes;
+    for (const std::string& line : lines(st)) bytes += line + "\r\n";
+    if (WriteFileAtomic(InAppPath(st, name), bytes, &error, WriteSafety::Atomic)) return;
   } catch (const std::exception& e) {
     error = e.what();
   }
@@ -53,54 +70,50 @@ void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::s
 
 template <class T>
 void EnsureSize(std::vector<T>& v, int last) {
-  if (v.size() < U(last + 1)) v.resize(U(last + 1));
+  if (last >= 0 && v.size() < U(last + 1)) v.resize(U(last + 1));
 }
 
-// Reads a result file's values in order; after the first failure every read fails.
-class ResultReader {
- public:
-  explicit ResultReader(std::vector<std::string> lines) : in_(std::move(lines)) {}
-  bool Number(double& v) { return ok_ = ok_ && in_.Number(v); }
-  bool Integer(int& v) { return ok_ = ok_ && in_.Int(v, -32768, 32767); }
-  bool Single(float& v) { return ok_ = ok_ && in_.Single(v); }
-  // Elements first..last of a vector.
-  bool Numbers(std::vector<double>& v, int first, int last) {
-    EnsureSize(v, last);
-    for (int k = first; k <= last && ok_; ++k) Number(v[U(k)]);
-    return ok_;
-  }
-  bool ok() const { return ok_; }
-
- private:
-  FieldReader in_;
-  bool ok_ = true;
-};
+// Takes a value the result file delivered; one it did not deliver leaves the state's value.
+void Take(double read, double& into) {
+  if (!std::isnan(read)) into = read;
+}
+void Take(int read, int& into) {
+  if (read != files::kIntNotRead) into = read;
+}
+// A column of the file (0..count-1) into a state column (1..count).
+template <class T>
+void TakeColumn(const std::vector<T>& read, std::vector<T>& into) {
+  EnsureSize(into, static_cast<int>(read.size()));
+  for (std::size_t k = 0; k < read.size(); ++k) Take(read[k], into[k + 1]);
+}
 
 }  // namespace
 
-std::vector<std::string> ToDal1Lines(const ProjectState& st) {
-  std::vector<std::string> L;
-  L.push_back(Int(0));
-  L.push_back(Int(st.KompCount));
-  L.push_back(Int(st.NoDbProject ? 0 : st.RefSystem));
-  PerSubstance(st, L, [&](int i) { return Int(st.CpEquation.at(U(i))); });
-  L.push_back(Int(st.UlichOption));
-  L.push_back(Real(st.DeltaCpTemperature));
-  L.push_back(Int(st.PhaseChoice));
-  L.push_back(Int(GasModelCode(st)));
-  PerSubstance(st, L, [&](int i) { return Real(st.VapourPressureT.at(U(i))); });
-  PerSubstance(st, L, [&](int i) { return Int(SignedVpEquation(st, i)); });
-  L.push_back(Int(st.HLV_Method));
-  PerSubstance(st, L, [&](int i) { return Real(st.MolVolCond.at(U(i))); });
-  L.push_back(Int(st.ActiveReactionCount));
-  NuLines(st, L);
-  L.push_back(Real(st.T_Input));
-  L.push_back(Real(st.p_Input));
-  L.push_back("");
-  return L;
+files::ToDal1 ToDal1Of(const ProjectState& st) {
+  files::ToDal1 t;
+  t.substances = st.KompCount;
+  t.refSystem = st.NoDbProject ? 0 : st.RefSystem;
+  t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(U(i)); });
+  t.ulichOption = st.UlichOption;
+  t.constantCpTemperature = st.DeltaCpTemperature;
+  t.phaseChoice = st.PhaseChoice;
+  t.gasModel = GasModelCode(st);
+  t.vapourPressure = Column(st, st.VapourPressureT);
+  t.vpEquation = SignedVpEquations(st);
+  t.hlvMethod = st.HLV_Method;
+  t.molarVolume = Column(st, st.MolVolCond);
+  t.reactions = st.ActiveReactionCount;
+  t.nu = ActiveNu(st);
+  t.T = st.T_Input;
+  t.p = st.p_Input;
+  return t;
 }
 
-void WriteToDal1(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg); }
+std::vector<std::string> ToDal1Lines(const ProjectState& st) { return files::FormatToDal1(ToDal1Of(st)); }
+
+void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
+  WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg);
+}
 
 void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
                  std::vector<double>& tail2, std::vector<double>& tail3) {
@@ -114,112 +127,94 @@ void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std
 
 void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
                      std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3) {
-  code = 0;
-  ResultReader in(SplitLines(bytes));
-  if (!in.Integer(code)) {
-    code = 100;
-    return;
+  const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
+  files::FromDl1 r;
+  code = files::ParseFromDl1(bytes, N, R, r);
+  if (code == 100) return;
+  TakeColumn(r.substanceCodes, stage1Codes);
+  if (!files::stage1::HasValues(r.code)) return;
+  std::vector<double>* columns[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
+                                     &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
+  for (std::size_t k = 0; k < 7; ++k) TakeColumn(r.pure[k], *columns[k]);
+  TakeColumn(r.deltaRG0, st.DeltaRG0Calc);
+  TakeColumn(r.deltaRG0, st.DeltaRG0);
+  Take(r.T, st.T_Input);
+  Take(r.p, st.p_Input);
+  std::vector<double>* tails[3] = {&tail1, &tail2, &tail3};
+  for (std::size_t k = 0; k < 3; ++k) {
+    std::vector<double> column;
+    for (const auto& t : r.tails) column.push_back(t[k]);
+    TakeColumn(column, *tails[k]);
   }
-  const int N = st.KompCount, R = st.ActiveReactionCount;
-  EnsureSize(stage1Codes, N);
-  for (int i = 1; i <= N; ++i)
-    if (!in.Integer(stage1Codes[U(i)])) {
-      code = 99;
-      return;
-    }
-  if ((code >= 1 && code <= 100) || code < 0) return;
-  for (auto* column : {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4, &st.Stage1Pure5,
-                       &st.Stage1Pure6, &st.Stage1Pure7})
-    in.Numbers(*column, 1, N);
-  EnsureSize(st.DeltaRG0Calc, R);
-  EnsureSize(st.DeltaRG0, R);
-  for (int r = 1; r <= R && in.ok(); ++r)
-    if (in.Number(st.DeltaRG0Calc[U(r)])) st.DeltaRG0[U(r)] = st.DeltaRG0Calc[U(r)];
-  in.Number(st.T_Input);
-  in.Number(st.p_Input);
-  EnsureSize(tail1, N);
-  EnsureSize(tail2, N);
-  EnsureSize(tail3, N);
-  for (int i = 1; i <= N && in.ok(); ++i) {
-    in.Number(tail1[U(i)]);
-    in.Number(tail2[U(i)]);
-    in.Number(tail3[U(i)]);
-  }
-  if (!in.ok()) code = 99;
 }
 
-std::vector<std::string> ToDal2Lines(const ProjectState& st) {
-  std::vector<std::string> L;
-  const int N = st.KompCount, R = st.ActiveReactionCount;
-  L.push_back(Int(0));
-  L.push_back(Int(N));
-  L.push_back(Int(st.PhaseChoice));
-  L.push_back(Int(st.ReakTyp == 7 ? -1 : -st.ReakTyp));
-  L.push_back(Int(GasModelCode(st)));
-  L.push_back(Int(st.MixingRule));
-  for (int k = 0; k < 3; ++k) L.push_back(Int(0));
-  L.push_back(Int(st.GEModel));
-  L.push_back(Int(st.RefSystem));
-  PerSubstance(st, L, [&](int i) {
-    if (!st.NoDbProject) return Int(st.CpEquation.at(U(i)));
-    return Int(st.PureS.at(U(i)) ? 3 : st.PureL.at(U(i)) ? 4 : 0);
+files::ToDal2 ToDal2Of(const ProjectState& st) {
+  files::ToDal2 t;
+  const int N = st.KompCount;
+  t.substances = N;
+  t.phaseChoice = st.PhaseChoice;
+  t.reactionType = st.ReakTyp == 7 ? 1 : st.ReakTyp;  // the isosteric type goes as the isothermal-isobaric one
+  t.gasModel = GasModelCode(st);
+  t.mixingRule = st.MixingRule;
+  t.geModel = st.GEModel;
+  t.refSystem = st.RefSystem;
+  t.cpSource = PerSubstance<int>(st, [&](int i) {
+    if (!st.NoDbProject) return st.CpEquation.at(U(i));
+    return st.PureS.at(U(i)) ? 3 : st.PureL.at(U(i)) ? 4 : 0;
   });
-  L.push_back(Int(st.UlichOption));
-  L.push_back(Real(st.DeltaCpTemperature));
-  L.push_back(Int(st.StateDefinition));
-  PerSubstance(st, L, [&](int i) { return Real(st.VapourPressureT.at(U(i))); });
-  PerSubstance(st, L, [&](int i) { return Int(SignedVpEquation(st, i)); });
-  L.push_back(Int(st.HLV_Method));
-  PerSubstance(st, L, [&](int i) { return Real(st.MolVolCond.at(U(i))); });
-  if (st.GEModel == 9)
-    for (int i = 1; i <= N; ++i) {
-      L.push_back(Real(st.Komp.at(U(i)).UniquacR));
-      L.push_back(Real(st.Komp.at(U(i)).UniquacQ));
-      L.push_back(".1000000E+02");
-    }
-  if (st.GEModel == 1)
-    PerSubstance(st, L, [&](int i) {
-      return st.WilsonVolumeFixed ? Real(st.WilsonVolume.at(U(i))) : std::string(".0000000E+00");
-    });
-  for (const auto* column : {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3})
-    PerSubstance(st, L, [&](int i) { return LongD(column->at(U(i))); });
-  L.push_back(Int(st.ExergieTabelle));
-  L.push_back(Int(R));
-  NuLines(st, L);
-  L.push_back(Int(st.NoDbProject ? 2 : st.ManualK ? 1 : 0));
-  for (int r = 1; r <= R; ++r) L.push_back(LongD(st.DeltaRG0.at(U(r))));
-  L.push_back(Real(st.T_Input));
-  L.push_back(Real(st.T_Input));
-  L.push_back(Real(st.p_Input));
-  L.push_back(Real(st.p_Input));
-  L.push_back(Int(0));
-  L.push_back(Int(0));
-  PerSubstance(st, L, [&](int i) { return Real(st.n0.at(U(i))); });
-  for (int r = 1; r <= R; ++r) L.push_back(st.XiGiven ? Real(st.XiInput.at(U(r))) : std::string(".9999900E+05"));
-  L.push_back(Int(st.GMinProcedure));
-  for (const auto* column : {&st.Stage1Pure4, &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7})
-    PerSubstance(st, L, [&](int i) { return Real(column->at(U(i))); });
-  L.push_back(FormatLong(st.Tu, 'E'));
-  L.push_back(FormatLong(st.pu, 'E'));
-  L.push_back(st.XiStandard ? ".0000000E+00" : Real(st.XiBegin));
-  L.push_back(st.XiStandard ? ".0000000E+00" : Real(st.XiEnd));
-  L.push_back(st.ReactionCount == 1 && st.PhaseChoice != 3 ? Int(st.NP) : std::string("0"));
-  L.push_back("");
-  if ((st.GEModel > 0 && st.GEModel != 5 && st.GEModel != 6) || st.VapourModel > 0)
+  t.ulichOption = st.UlichOption;
+  t.constantCpTemperature = st.DeltaCpTemperature;
+  t.stateDefinition = st.StateDefinition;
+  t.vapourPressure = Column(st, st.VapourPressureT);
+  t.vpEquation = SignedVpEquations(st);
+  t.hlvMethod = st.HLV_Method;
+  t.molarVolume = Column(st, st.MolVolCond);
+  if (st.GEModel == files::kUniquacModel) {
+    t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacR); });
+    t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacQ); });
+  }
+  if (st.GEModel == files::kWilsonModel)
+    t.wilsonVolume =
+        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(U(i)) : 0.0; });
+  const std::vector<double>* pure[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
+                                        &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
+  for (std::size_t k = 0; k < 7; ++k) t.pure[k] = Column(st, *pure[k]);
+  t.exergyTable = st.ExergieTabelle;
+  t.reactions = st.ActiveReactionCount;
+  t.nu = ActiveNu(st);
+  t.kSource = st.NoDbProject ? 2 : st.ManualK ? 1 : 0;
+  t.deltaRG0 = PerReaction(st, st.DeltaRG0);
+  t.T = st.T_Input;
+  t.p = st.p_Input;
+  t.n0 = Column(st, st.n0);
+  t.xiGiven = st.XiGiven;
+  if (st.XiGiven) t.xi = PerReaction(st, st.XiInput);
+  t.gMinProcedure = st.GMinProcedure;
+  t.Tu = st.Tu;
+  t.pu = st.pu;
+  t.xiBegin = st.XiStandard ? 0 : st.XiBegin;
+  t.xiEnd = st.XiStandard ? 0 : st.XiEnd;
+  t.diagramOffered = st.ReactionCount == 1 && st.PhaseChoice != 3;
+  t.diagramPoints = st.NP;
+  if (files::BinaryPairsWritten(t.geModel, t.gasModel))
     for (int i = 1; i < N; ++i)
       for (int j = i + 1; j <= N; ++j) {
-        L.push_back("");
-        for (int k = 1; k <= 9; k += 2) {
-          L.push_back(Real(st.BinaryPar(k, i, j)));
-          L.push_back(Real(st.BinaryPar(k + 1, i, j)));
-          L.push_back(Real(st.BinaryPar(k, j, i)));
-          L.push_back(Real(st.BinaryPar(k + 1, j, i)));
-        }
+        std::array<double, 20> pair{};
+        std::size_t at = 0;
+        for (int k = 1; k <= 9; k += 2)
+          for (float v :
+               {st.BinaryPar(k, i, j), st.BinaryPar(k + 1, i, j), st.BinaryPar(k, j, i), st.BinaryPar(k + 1, j, i)})
+            pair[at++] = v;
+        t.binaryPairs.push_back(pair);
       }
-  return L;
+  return t;
 }
 
-void WriteToDal2(const ProjectState& st, Dialogs& dlg) { WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg); }
+std::vector<std::string> ToDal2Lines(const ProjectState& st) { return files::FormatToDal2(ToDal2Of(st)); }
+
+void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
+  WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
+}
 
 void ReadFromDl2(ProjectState& st, int& code) {
   std::string bytes;
@@ -231,27 +226,26 @@ void ReadFromDl2(ProjectState& st, int& code) {
 }
 
 void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
-  code = 0;
-  ResultReader in(SplitLines(bytes));
-  if (!in.Integer(code)) {
-    code = 99;
-    return;
-  }
-  if (code >= 2 && code <= 100) return;
-  const int N = st.KompCount, R = st.ActiveReactionCount;
-  int dropped = 0;
-  in.Integer(dropped);
-  in.Integer(st.PhaseStateEqu);
+  const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
+  files::FromDl2Head h;
+  int fileCode = files::kIntNotRead;
+  code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
+  // No code, or an error code: every result value stays as it was.
+  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return;
+  Take(h.phaseState, st.PhaseStateEqu);
   if (st.PhaseChoice == 0) st.PhaseChoice = 1;
-  in.Number(st.T_Calc);
-  in.Single(st.P_Equ);
-  in.Numbers(st.Xi_Equ, 1, R);
-  in.Number(st.ZetaNaphtali);
-  in.Number(st.EtaV);
-  in.Number(st.P_LV);
-  in.Number(st.P_VL);
-  for (auto* column : {&st.Nres_Glob, &st.Nres_V, &st.Nres_L, &st.Dl2KompWert4, &st.Dl2KompWert5})
-    in.Numbers(*column, 1, N);
+  Take(h.T, st.T_Calc);
+  if (!std::isnan(h.p)) st.P_Equ = static_cast<float>(h.p);
+  TakeColumn(h.xi, st.Xi_Equ);
+  Take(h.zeta, st.ZetaNaphtali);
+  Take(h.etaV, st.EtaV);
+  Take(h.pBubble, st.P_LV);
+  Take(h.pDew, st.P_VL);
+  TakeColumn(h.nGlobal, st.Nres_Glob);
+  TakeColumn(h.nV, st.Nres_V);
+  TakeColumn(h.nL, st.Nres_L);
+  TakeColumn(h.mu, st.Dl2KompWert4);
+  TakeColumn(h.lnCoefficient, st.Dl2KompWert5);
   // The block of 37 scalars; the named ones also go to their own values.
   double* named[38] = {};
   named[1] = &st.G_HomV;
@@ -270,26 +264,33 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
   named[34] = &st.S0Pure;
   named[35] = &st.V0Pure;
   named[37] = &st.U0Pure;
-  for (int k = 1; k <= 37 && in.ok(); ++k) {
-    if (!in.Number(st.Dl2Wert[U(k)])) break;
-    if (named[k]) *named[k] = st.Dl2Wert[U(k)];
-    if (k == 9) st.G_S0L0 = st.G_Global - (st.G_L + st.G_V);
+  for (std::size_t k = 1; k < h.scalars.size(); ++k) {
+    Take(h.scalars[k], st.Dl2Wert[k]);
+    if (named[k]) Take(h.scalars[k], *named[k]);
   }
-  in.Numbers(st.DeltaRZ, 1, R);
-  in.Number(st.FuLV);
+  if (!std::isnan(h.scalars[9])) st.G_S0L0 = st.G_Global - (st.G_L + st.G_V);
+  TakeColumn(h.deltaRZ, st.DeltaRZ);
+  Take(h.fuLV, st.FuLV);
   st.KpAvailable = 0;
-  for (auto* v : {&st.ProdXV, &st.ProdPhi, &st.K_Equ, &st.ProdP, &st.Dl2ReakWert5, &st.ProdXL, &st.ProdF, &st.KaL})
-    EnsureSize(*v, R);
-  for (int r = 1; r <= R && in.ok(); ++r) {
-    for (auto* v : {&st.ProdXV, &st.ProdPhi, &st.K_Equ, &st.ProdP, &st.Dl2ReakWert5, &st.ProdXL, &st.ProdF, &st.KaL})
-      in.Number((*v)[U(r)]);
-    if (in.ok()) st.KpAvailable += std::fabs(st.ProdPhi[U(r)] * st.ProdP[U(r)]);
+  std::vector<double>* products[8] = {&st.ProdXV,       &st.ProdPhi, &st.K_Equ, &st.ProdP,
+                                      &st.Dl2ReakWert5, &st.ProdXL,  &st.ProdF, &st.KaL};
+  for (auto* v : products) EnsureSize(*v, R);
+  for (int r = 1; r <= R; ++r) {
+    const auto& row = h.products[U(r - 1)];
+    bool complete = true;
+    for (std::size_t k = 0; k < 8; ++k) {
+      Take(row[k], (*products[k])[U(r)]);
+      complete = complete && !std::isnan(row[k]);
+    }
+    if (complete) st.KpAvailable += std::fabs(st.ProdPhi[U(r)] * st.ProdP[U(r)]);
   }
-  in.Numbers(st.FugV, 1, N);
-  in.Numbers(st.ActL, 1, N);
-  for (double* v : {&st.T_Mean, &st.DeltaG, &st.DeltaH, &st.DeltaS, &st.DeltaV, &st.DeltaA, &st.DeltaU}) in.Number(*v);
-  for (double& v : st.EffValues) in.Number(v);
-  if (!in.ok()) code = 99;
+  TakeColumn(h.fugacityV, st.FugV);
+  TakeColumn(h.activityL, st.ActL);
+  for (auto [read, into] : {std::pair{h.tMean, &st.T_Mean}, std::pair{h.dG, &st.DeltaG}, std::pair{h.dH, &st.DeltaH},
+                            std::pair{h.dS, &st.DeltaS}, std::pair{h.dV, &st.DeltaV}, std::pair{h.dA, &st.DeltaA},
+                            std::pair{h.dU, &st.DeltaU}})
+    Take(read, *into);
+  for (std::size_t k = 0; k < st.EffValues.size(); ++k) Take(h.effValues[k], st.EffValues[k]);
 }
 
 }  // namespace qv

@@ -1,9 +1,15 @@
 #pragma once
 // The main program's side of the solver files, in the program folder (ProjectState::AppPath):
 // the input files TO_DAL1.DAT and TO_DAL2.DAT written from the project state, and the result
-// files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it.
+// files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it. The formats
+// themselves are coded once, with the solver programs (solver/files); here the project state is
+// mapped to and from them.
 #include "common/Dialogs.h"
 #include "project/ProjectState.h"
+#include "solver/files/ExchangeFiles.h"
+#include "solver/files/SolverCodes.h"
+#include "solver/files/Stage1Files.h"
+#include "solver/files/Stage2Files.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +17,9 @@
 
 namespace qv {
 
-// The lines of TO_DAL1.DAT (the last one empty).
+// The task of the first stage from the project state, and the lines of TO_DAL1.DAT (the last
+// one empty).
+solverfiles::ToDal1 ToDal1Of(const ProjectState& st);
 std::vector<std::string> ToDal1Lines(const ProjectState& st);
 // Writes TO_DAL1.DAT; a failure shows the system's error text under the title "error to_DAL1".
 void WriteToDal1(const ProjectState& st, Dialogs& dlg);
@@ -28,7 +36,8 @@ void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std
 void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
                      std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3);
 
-// The lines of TO_DAL2.DAT.
+// The task of the second stage from the project state, and the lines of TO_DAL2.DAT.
+solverfiles::ToDal2 ToDal2Of(const ProjectState& st);
 std::vector<std::string> ToDal2Lines(const ProjectState& st);
 // Writes TO_DAL2.DAT; a failure shows the system's error text under the title "error to_DAL2".
 void WriteToDal2(const ProjectState& st, Dialogs& dlg);
@@ -42,9 +51,9 @@ void ReadFromDl2(ProjectState& st, int& code);
 void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code);
 
 // The solver files' names.
-inline constexpr const char* kToDal1 = "TO_DAL1.DAT";
-inline constexpr const char* kFromDl1 = "FROM_DL1.DAT";
-inline constexpr const char* kToDal2 = "TO_DAL2.DAT";
-inline constexpr const char* kFromDl2 = "FROM_DL2.DAT";
+using solverfiles::kFromDl1;
+using solverfiles::kFromDl2;
+using solverfiles::kToDal1;
+using solverfiles::kToDal2;
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // wait for it within a time limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
 #include "project/Env.h"
+#include "solver/files/ExchangeFiles.h"
 
 #include <chrono>
 #include <optional>
@@ -31,8 +32,8 @@ class ProgramLauncher {
 // The solver programs and their files, by the names they have in the program folder.
 inline constexpr const char* kStage1Program = "GLS1_CALC";
 inline constexpr const char* kStage2Program = "GLS2_CALC";
-inline constexpr const char* kCompletionMarker = "WRITEEND.END";
-inline constexpr const char* kDiagramDataFile = "ksi_z_dz.gra";
+using solverfiles::kCompletionMarker;
+inline constexpr const char* kDiagramDataFile = solverfiles::kDiagramData;
 
 // Codes the main program gives itself (the solvers' own codes are read from their files).
 namespace runcode {

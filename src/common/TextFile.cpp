@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace qv {
@@ -80,7 +80,7 @@ bool IsWritableFolder(const std::string& folder) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
   const fs::path target(path);
   const std::string shown = PathText(path);
   fs::path temp = target;
@@ -91,7 +91,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     return false;
   }
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool flushed = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  const bool flushed = std::fflush(f) == 0 && (safety == WriteSafety::Atomic || ::fsync(::fileno(f)) == 0);
   const bool closed = std::fclose(f) == 0;
   std::error_code ec;
   if (!(written && flushed && closed)) {
@@ -111,8 +111,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error) {
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;

@@ -18,18 +18,23 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Reads a whole file. False (with a reason) when it is missing, unreadable or too large.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
-bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
-                   std::string* error = nullptr);
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 // True when a file can be created in `folder` (checked by creating and removing one, so read-only
 // mounts and access lists count as well as the permission bits).
 bool IsWritableFolder(const std::string& folder);
 
+// How far a write makes sure before the rename. Durable: the data reach the disk first, so a
+// crash or power cut leaves the old file or the complete new one (the user's files). Atomic: a
+// reader sees the old file or the complete new one; a power cut may lose the new one (files that
+// programs exchange and rewrite at every run, where a flush only costs time).
+enum class WriteSafety { Durable, Atomic };
+
 // Writes bytes through a temporary file in the same folder, then renames it over `path`.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                     WriteSafety safety = WriteSafety::Durable);
 // Each line followed by CR LF.
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                    std::string* error = nullptr);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
 
 // Builders of the three line forms of the program's text files.
 // A text in double quotes, as a comma-separated field (a quote inside it cannot be stored and

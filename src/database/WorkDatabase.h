@@ -2,12 +2,13 @@
 // Writing the project's substances as a database file: the solvers' working database
 // TRAVDA00.Z06 and the private database files of the substance data editor.
 #include "project/Env.h"
+#include "solver/files/ExchangeFiles.h"
 
 #include <string>
 
 namespace qv {
 
-constexpr const char* kWorkDatabaseName = "TRAVDA00.Z06";
+constexpr const char* kWorkDatabaseName = solverfiles::kWorkDatabase;
 
 // The file's bytes: a header with `date` and the substance count, then one record per project
 // substance 1..KompCount. Each record starts from the substance's record in the open database

@@ -11,6 +11,7 @@
 // record after the first NP + 5. Column 2 of a data record is not kept.
 #include "diagrams/DiagramState.h"
 #include "diagrams/Notice.h"
+#include "solver/files/ExchangeFiles.h"
 
 #include <array>
 #include <string>
@@ -19,7 +20,7 @@
 
 namespace qv {
 
-inline constexpr const char* kDiagramDataFileName = "ksi_z_dz.gra";
+inline constexpr const char* kDiagramDataFileName = solverfiles::kDiagramData;
 inline constexpr const char* kDiagramDataKeptName = "ksi_z_dz.csv";
 // Beyond the points per curve, a few more rows are kept.
 constexpr int kExtraDiagramRows = 5;
@@ -32,7 +33,7 @@ struct DiagramData {
   std::vector<Row> rows;  // data rows 1..n at [0..n-1]
   std::array<double, kHeaderRecords> headerXi{};
   std::array<std::array<double, kHeaderColumns>, kHeaderRecords> header{};  // columns 2..11 filled
-  bool headerRead = false;  // all four header records were read
+  bool headerRead = false;                                                  // all four header records were read
 
   int Rows() const { return static_cast<int>(rows.size()); }
   // Row r counted from 1; column c 0..26 (0 outside the read data).

@@ -66,69 +66,75 @@ bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
 }
 
 bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance) {
-  const int n = A.Rows();
-  Mat M = A;
-  Vec rhs = b;
-  Vec colScale(static_cast<std::size_t>(n), 1.0);
+  GeneralSolver solver;
+  solver.Reserve(A.Rows());
+  return solver.Solve(A, b, A.Rows(), x, tolerance);
+}
+
+void GeneralSolver::Reserve(int n) {
+  a_ = Mat(n, n);
+  rhs_.assign(static_cast<std::size_t>(n), 0.0);
+  col_.assign(static_cast<std::size_t>(n), 0.0);
+  y_.assign(static_cast<std::size_t>(n), 0.0);
+  order_.assign(static_cast<std::size_t>(n), 0);
+}
+
+bool GeneralSolver::Solve(const Mat& A, const Vec& b, int n, Vec& x, double tolerance) {
+  auto U = [](int i) { return static_cast<std::size_t>(i); };
   for (int i = 0; i < n; ++i) {
     double m = 0;
     for (int j = 0; j < n; ++j) {
-      if (!std::isfinite(M(i, j))) return false;
-      m = std::max(m, std::fabs(M(i, j)));
+      if (!std::isfinite(A(i, j))) return false;
+      m = std::max(m, std::fabs(A(i, j)));
     }
-    if (!std::isfinite(rhs[static_cast<std::size_t>(i)])) return false;
-    if (m > 0) {
-      for (int j = 0; j < n; ++j) M(i, j) /= m;
-      rhs[static_cast<std::size_t>(i)] /= m;
-    }
+    if (!std::isfinite(b[U(i)])) return false;
+    const double s = m > 0 ? 1 / m : 1;
+    for (int j = 0; j < n; ++j) a_(i, j) = A(i, j) * s;
+    rhs_[U(i)] = b[U(i)] * s;
   }
   for (int j = 0; j < n; ++j) {
     double m = 0;
-    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(M(i, j)));
-    if (m > 0) {
-      for (int i = 0; i < n; ++i) M(i, j) /= m;
-      colScale[static_cast<std::size_t>(j)] = 1 / m;
-    }
+    for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a_(i, j)));
+    col_[U(j)] = m > 0 ? 1 / m : 1;
+    for (int i = 0; i < n; ++i) a_(i, j) *= col_[U(j)];
+    order_[U(j)] = j;
   }
-  std::vector<int> colOf(static_cast<std::size_t>(n));
-  for (int j = 0; j < n; ++j) colOf[static_cast<std::size_t>(j)] = j;
   for (int k = 0; k < n; ++k) {
     int pr = k, pc = k;
     double best = 0;
     for (int i = k; i < n; ++i)
       for (int j = k; j < n; ++j)
-        if (std::fabs(M(i, j)) > best) {
-          best = std::fabs(M(i, j));
+        if (std::fabs(a_(i, j)) > best) {
+          best = std::fabs(a_(i, j));
           pr = i;
           pc = j;
         }
     if (!(best > tolerance)) return false;
     if (pr != k) {
-      for (int j = 0; j < n; ++j) std::swap(M(k, j), M(pr, j));
-      std::swap(rhs[static_cast<std::size_t>(k)], rhs[static_cast<std::size_t>(pr)]);
+      for (int j = 0; j < n; ++j) std::swap(a_(k, j), a_(pr, j));
+      std::swap(rhs_[U(k)], rhs_[U(pr)]);
     }
     if (pc != k) {
-      for (int i = 0; i < n; ++i) std::swap(M(i, k), M(i, pc));
-      std::swap(colOf[static_cast<std::size_t>(k)], colOf[static_cast<std::size_t>(pc)]);
+      for (int i = 0; i < n; ++i) std::swap(a_(i, k), a_(i, pc));
+      std::swap(order_[U(k)], order_[U(pc)]);
     }
     for (int i = k + 1; i < n; ++i) {
-      const double f = M(i, k) / M(k, k);
+      const double f = a_(i, k) / a_(k, k);
       if (f == 0) continue;
-      for (int j = k; j < n; ++j) M(i, j) -= f * M(k, j);
-      rhs[static_cast<std::size_t>(i)] -= f * rhs[static_cast<std::size_t>(k)];
+      for (int j = k; j < n; ++j) a_(i, j) -= f * a_(k, j);
+      rhs_[U(i)] -= f * rhs_[U(k)];
     }
   }
-  Vec y(static_cast<std::size_t>(n));
   for (int i = n - 1; i >= 0; --i) {
-    double t = rhs[static_cast<std::size_t>(i)];
-    for (int j = i + 1; j < n; ++j) t -= M(i, j) * y[static_cast<std::size_t>(j)];
-    y[static_cast<std::size_t>(i)] = t / M(i, i);
+    double t = rhs_[U(i)];
+    for (int j = i + 1; j < n; ++j) t -= a_(i, j) * y_[U(j)];
+    y_[U(i)] = t / a_(i, i);
   }
-  x.assign(static_cast<std::size_t>(n), 0.0);
+  x.assign(U(n), 0.0);
   for (int k = 0; k < n; ++k) {
-    const int j = colOf[static_cast<std::size_t>(k)];
-    x[static_cast<std::size_t>(j)] = y[static_cast<std::size_t>(k)] * colScale[static_cast<std::size_t>(j)];
-    if (!std::isfinite(x[static_cast<std::size_t>(j)])) return false;
+    const int j = order_[U(k)];
+    x[U(j)] = y_[U(k)] * col_[U(j)];
+    if (!std::isfinite(x[U(j)])) return false;
   }
   return true;
 }
@@ -188,8 +194,7 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
   return q;
 }
 
-bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
-                    double& value) {
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x, double& value) {
   // Columns: x+ (n), x- (n), slacks of the a rows (m), slacks of the bound rows (2n), rhs.
   const int n = static_cast<int>(c.size());
   const int m = static_cast<int>(a.size());
@@ -199,8 +204,7 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
   Mat t(rows + 1, cols);  // last row: objective (reduced costs)
   std::vector<int> basis(static_cast<std::size_t>(rows));
   for (int k = 0; k < m; ++k) {
-    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)]))
-      return false;
+    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)])) return false;
     for (int j = 0; j < n; ++j) {
       const double v = a[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
       if (!std::isfinite(v)) return false;
@@ -237,8 +241,10 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
       x.assign(static_cast<std::size_t>(n), 0.0);
       for (int k = 0; k < rows; ++k) {
         const int v = basis[static_cast<std::size_t>(k)];
-        if (v < n) x[static_cast<std::size_t>(v)] += t(k, rhs);
-        else if (v < 2 * n) x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
+        if (v < n)
+          x[static_cast<std::size_t>(v)] += t(k, rhs);
+        else if (v < 2 * n)
+          x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
       }
       value = Dot(c, x);
       return std::isfinite(value);

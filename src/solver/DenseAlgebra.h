@@ -38,6 +38,19 @@ bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge = 1e-10)
 // the largest scaled entry (the matrix is singular to working precision) or a value is not finite.
 bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance = 1e-13);
 
+// The same with its work arrays kept between calls, for small systems solved many times: the
+// leading n x n block of A (n at most the size reserved).
+class GeneralSolver {
+ public:
+  void Reserve(int n);
+  bool Solve(const Mat& A, const Vec& b, int n, Vec& x, double tolerance = 1e-13);
+
+ private:
+  Mat a_;
+  Vec rhs_, col_, y_;
+  std::vector<int> order_;
+};
+
 // An orthonormal basis of the vectors orthogonal to all `rows` (each of length n), as the
 // columns of an n x m matrix (m = n - rank). Rows whose part outside the span of the earlier
 // rows is below `tolerance` (relative to their length) count as dependent.
@@ -46,7 +59,6 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance = 1e-10);
 // Maximises c.x subject to a_k.x <= b_k (every b_k >= 0, so x = 0 is feasible) and
 // -bound <= x_r <= bound, by the simplex method with Bland's rule. False when the iteration
 // limit is reached or the data are not finite.
-bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x,
-                    double& value);
+bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, double bound, Vec& x, double& value);
 
 }  // namespace qv::thermo

@@ -1,7 +1,6 @@
 #include "solver/DiagramData.h"
 
-#include "common/NumberText.h"
-#include "solver/SolverFiles.h"
+#include "solver/files/ExchangeFiles.h"
 
 #include <cmath>
 
@@ -20,8 +19,10 @@ bool PathPressure(const SystemModel& m, const EquilibriumProblem& pr, const std:
   }
   S gas = 0, condensed = 0;
   for (std::size_t i = 0; i < n.size(); ++i) {
-    if (m.species[i].pure) condensed += n[i] * S(m.species[i].v);
-    else gas += n[i];
+    if (m.species[i].pure)
+      condensed += n[i] * S(m.species[i].v);
+    else
+      gas += n[i];
   }
   const S room = S(pr.V) - condensed;
   if (!(Value(room) > 0)) return false;
@@ -29,15 +30,10 @@ bool PathPressure(const SystemModel& m, const EquilibriumProblem& pr, const std:
   return true;
 }
 
-std::string Record(const std::string& label, double xi, const std::vector<double>& values) {
-  std::string line = "\"" + label + "\"," + ResultNumber(xi);
-  for (double v : values) line += "," + ResultNumber(v);
-  return line;
-}
-
-// Columns 2 to 11 of a state.
-std::vector<double> HeaderColumns(double amount, double T, double p, const SystemState<double>& s) {
-  return {amount, T, p, s.V, s.S_, T * s.S_, s.G, s.A, s.H, s.U};
+// A header record: columns 2 to 11 of a state.
+solverfiles::DiagramHeader Header(const char* label, double xi, double amount, double T, double p,
+                                  const SystemState<double>& s) {
+  return {label, xi, {amount, T, p, s.V, s.S_, T * s.S_, s.G, s.A, s.H, s.U}};
 }
 
 double Total(const std::vector<double>& n) {
@@ -48,27 +44,29 @@ double Total(const std::vector<double>& n) {
 
 }  // namespace
 
-std::string DiagramFile(const SystemModel& m, const EquilibriumProblem& pr, const Stage2Task& t,
-                        const Stage2Output& o) {
+solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumProblem& pr, const Stage2Task& t,
+                                       const Stage2Output& o) {
+  using solverfiles::ResultNumber;
   const bool isochoric = pr.held == HeldConstant::TemperatureVolume;
-  std::vector<std::string> lines;
-  lines.push_back("ksi_z_dz.gra: functions of the extent of reaction Xi, written by GLS2_CALC");
-  lines.push_back(std::string(isochoric ? "constant T and V" : "constant T and p") + "; T/K = " +
-                  ResultNumber(t.T) + "; p(start)/kPa = " + ResultNumber(t.p));
-  lines.push_back("header records: label, Xi/kmol, n/kmol, T/K, p/kPa, V/m^3, S/(kJ/K), T*S/kJ, G/kJ, A/kJ, H/kJ, U/kJ");
-  lines.push_back("data records continue with delta(R)z, ln of the mass-action product, delta(R)g, a, h, u, s, "
-                  "dV/dXi, dp/dXi, dT/dXi, d2G/dXi^2, Cp, Cv, dCp/dXi, dCv/dXi");
+  solverfiles::DiagramData d;
+  d.description = {
+      "ksi_z_dz.gra: functions of the extent of reaction Xi, written by GLS2_CALC",
+      std::string(isochoric ? "constant T and V" : "constant T and p") + "; T/K = " + ResultNumber(t.T) +
+          "; p(start)/kPa = " + ResultNumber(t.p),
+      "header records: label, Xi/kmol, n/kmol, T/K, p/kPa, V/m^3, S/(kJ/K), T*S/kJ, G/kJ, A/kJ, H/kJ, U/kJ",
+      "data records continue with delta(R)z, ln of the mass-action product, delta(R)g, a, h, u, s, "
+      "dV/dXi, dp/dXi, dT/dXi, d2G/dXi^2, Cp, Cv, dCp/dXi, dCv/dXi"};
 
   const std::vector<double>& nEnd = o.nGlobal;
-  double pStart = t.p, pEnd = o.p;
+  const double pStart = t.p, pEnd = o.p;
   const auto startPure = EvaluateSystem<double>(m, t.n0, pStart, true);
   const auto startMix = EvaluateSystem<double>(m, t.n0, pStart, false);
   const auto endMix = EvaluateSystem<double>(m, nEnd, pEnd, false);
   const auto endPure = EvaluateSystem<double>(m, nEnd, pEnd, true);
-  lines.push_back(Record("Start, pure substances", 0, HeaderColumns(Total(t.n0), t.T, pStart, startPure)));
-  lines.push_back(Record("Start, mixture", 0, HeaderColumns(Total(t.n0), t.T, pStart, startMix)));
-  lines.push_back(Record("End, mixture", o.xi[0], HeaderColumns(Total(nEnd), t.T, pEnd, endMix)));
-  lines.push_back(Record("End, pure substances", o.xi[0], HeaderColumns(Total(nEnd), t.T, pEnd, endPure)));
+  d.header = {Header("Start, pure substances", 0, Total(t.n0), t.T, pStart, startPure),
+              Header("Start, mixture", 0, Total(t.n0), t.T, pStart, startMix),
+              Header("End, mixture", o.xi[0], Total(nEnd), t.T, pEnd, endMix),
+              Header("End, pure substances", o.xi[0], Total(nEnd), t.T, pEnd, endPure)};
 
   double lo = 0, hi = 0;
   ExtentRange(pr, 0, lo, hi);
@@ -76,42 +74,62 @@ std::string DiagramFile(const SystemModel& m, const EquilibriumProblem& pr, cons
   double a = standard ? lo : std::max(lo, t.xiBegin);
   double b = standard ? hi : std::min(hi, t.xiEnd);
   const int points = t.diagramPoints;
-  if (std::fabs(a) < 1e30 && std::fabs(b) < 1e30 && b > a && points > 1) {
-    // Just inside the ends, where an amount is zero and a logarithm has no value.
-    const double inset = 1e-9 * (b - a);
-    a += inset;
-    b -= inset;
-    const bool gas = m.mixing == MixingPhase::IdealGas;
-    for (int k = 0; k < points; ++k) {
-      const double xi = a + (b - a) * k / (points - 1);
-      std::vector<Jet> n;
-      for (int i = 0; i < pr.substances; ++i) {
-        const double nu = pr.nu[U(i)][0];
-        n.push_back(Jet(pr.n0[U(i)] + nu * xi, nu, 0));
-      }
-      Jet p;
-      if (!PathPressure(m, pr, n, p)) continue;
-      const SystemState<Jet> s = EvaluateSystem<Jet>(m, n, p, false);
-      double lnProduct = 0;
-      for (int i = 0; i < pr.substances; ++i) {
-        const double nu = pr.nu[U(i)][0];
-        if (pr.pure[U(i)] || nu == 0) continue;
-        const double x = n[U(i)].v / s.mixAmount.v;
-        lnProduct += nu * (std::log(x) + (gas ? std::log(p.v / kStandardPressure) : 0));
-      }
-      double amount = 0;
-      for (const Jet& j : n) amount += j.v;
-      const std::vector<double> columns = {
-          amount, t.T, p.v, s.V.v, s.S_.v, t.T * s.S_.v, s.G.v, s.A.v, s.H.v, s.U.v,
-          isochoric ? s.A.d1 : s.G.d1, lnProduct, s.G.d1, s.A.d1, s.H.d1, s.U.d1, s.S_.d1, s.V.d1, p.d1, 0,
-          s.G.d2, s.Cp.v, s.Cv.v, s.Cp.d1, s.Cv.d1};
-      lines.push_back(Record("P" + std::to_string(k + 1), xi, columns));
+  if (!(std::fabs(a) < 1e30 && std::fabs(b) < 1e30 && b > a && points > 1)) return d;
+  // Just inside the ends, where an amount is zero and a logarithm has no value.
+  const double inset = 1e-9 * (b - a);
+  a += inset;
+  b -= inset;
+  const bool gas = m.mixing == MixingPhase::IdealGas;
+  std::vector<Jet> n(U(pr.substances));
+  d.rows.reserve(U(points));
+  for (int k = 0; k < points; ++k) {
+    const double xi = a + (b - a) * k / (points - 1);
+    for (int i = 0; i < pr.substances; ++i) {
+      const double nu = pr.nu[U(i)][0];
+      n[U(i)] = Jet(pr.n0[U(i)] + nu * xi, nu, 0);
     }
+    Jet p;
+    if (!PathPressure(m, pr, n, p)) continue;
+    const SystemState<Jet> s = EvaluateSystem<Jet>(m, n, p, false);
+    double lnProduct = 0;
+    for (int i = 0; i < pr.substances; ++i) {
+      const double nu = pr.nu[U(i)][0];
+      if (pr.pure[U(i)] || nu == 0) continue;
+      const double x = n[U(i)].v / s.mixAmount.v;
+      lnProduct += nu * (std::log(x) + (gas ? std::log(p.v / kStandardPressure) : 0));
+    }
+    double amount = 0;
+    for (const Jet& j : n) amount += j.v;
+    solverfiles::DiagramRow row{"P" + std::to_string(k + 1), xi, {amount,
+                                                                  t.T,
+                                                                  p.v,
+                                                                  s.V.v,
+                                                                  s.S_.v,
+                                                                  t.T * s.S_.v,
+                                                                  s.G.v,
+                                                                  s.A.v,
+                                                                  s.H.v,
+                                                                  s.U.v,
+                                                                  isochoric ? s.A.d1 : s.G.d1,
+                                                                  lnProduct,
+                                                                  s.G.d1,
+                                                                  s.A.d1,
+                                                                  s.H.d1,
+                                                                  s.U.d1,
+                                                                  s.S_.d1,
+                                                                  s.V.d1,
+                                                                  p.d1,
+                                                                  0,
+                                                                  s.G.d2,
+                                                                  s.Cp.v,
+                                                                  s.Cv.v,
+                                                                  s.Cp.d1,
+                                                                  s.Cv.d1}};
+    bool finite = std::isfinite(xi);
+    for (double v : row.values) finite = finite && std::isfinite(v);
+    if (finite) d.rows.push_back(std::move(row));  // a point where a value has no number is left out
   }
-  lines.push_back("");
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
+  return d;
 }
 
 }  // namespace qv::thermo

@@ -1,5 +1,7 @@
 #include "solver/Equilibrium.h"
 
+#include "solver/ConservationBasis.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,78 +10,52 @@ namespace qv::thermo {
 
 namespace {
 
-constexpr double kAmountFloor = 1e-300;     // amount used for the potential of a missing species
-constexpr double kVanished = 1e-280;        // smallest relative amount a species is driven to
-constexpr double kFractionToBoundary = 0.99;
-constexpr int kMaxPhaseChanges = 200;
-
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-struct State {
-  Vec mu;        // mu / RT per species
-  double p = 0;  // kPa
-  double gasVolume = 0;
-  double mixAmount = 0;
-  double f = 0;  // objective / RT
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Below 1E-300 of the feed an amount is beyond what the results can hold.
+const double kLnSmallest = std::log(1e-300);
+constexpr double kStartShare = 0.1;      // share of its scarcest reactant a reaction takes at the start
+constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
+constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
+constexpr double kFallWeight = 0.2;
+constexpr double kMaxMinorFall = 200;           // or a fall by e^10 (its linear model errs to the safe side)
+const double kLnMinorCeiling = std::log(1e-4);  // a minor species rises to this mole fraction at most
+constexpr double kStepTolerance = 1e-11;        // converged when no logarithm of an amount moves more
+constexpr double kLooseStepTolerance = 1e-7;    // ... or when steps this small stop shrinking
+constexpr double kQuadraticStep = 1e-7;         // ... or when a step this small is a hundredth of the one before
+constexpr double kQuadraticRate = 1e-2;
+constexpr double kLawTolerance = 1e-12;  // relative remainder of a conservation law at convergence
+constexpr double kLooseLawTolerance = 1e-9;
+constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichiometry is not balanced
+constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
+constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
+constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
+constexpr int kMaxPhaseChanges = 200;
+constexpr int kEmptyingSteps = 3;
+constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
+constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero within rounding
+constexpr double kSingularPivot = 1e-13;
+constexpr double kSettledStep = 1;  // steps below this: the laws follow the largest species
+constexpr int kRefreshEvery = 8;
+constexpr double kNormalTotal = 1e-280;
+constexpr double kLnLargest =
+    700;  // exponents kept below the top of the double range   // a phase total summed directly above this
+constexpr double kSingularStep = 1e4;
+constexpr double kFlatShare = 1e-10;
+constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too      // a
+                                     // linear move's slope below this share of its terms is flat
+
+// A mixing phase: its species, its kind and whether it is present.
+struct MixPhase {
+  std::vector<int> species;
+  bool gas = true;
+  bool absent = false;
+  double total = 0;  // sum of the amounts (relative to the feed)
+  double lnTotal = 0;
+  int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
 
-// The state for given amounts. False when no gas volume is left (constant volume).
-bool EvaluateState(const EquilibriumProblem& P, const Vec& amounts, State& s) {
-  const int N = P.substances;
-  const double RT = kGasConstant * P.T;
-  double mix = 0, condensedVolume = 0;
-  for (int i = 0; i < N; ++i) {
-    if (P.pure[U(i)]) condensedVolume += amounts[U(i)] * P.vCond[U(i)];
-    else mix += std::max(amounts[U(i)], 0.0);
-  }
-  s.mixAmount = mix;
-  if (P.held == HeldConstant::TemperaturePressure) {
-    s.p = P.p;
-  } else {
-    s.gasVolume = P.V - condensedVolume;
-    if (!(s.gasVolume > 0)) return false;
-    s.p = mix * RT / s.gasVolume;
-  }
-  const double mixOrFloor = std::max(mix, kAmountFloor);
-  s.mu.assign(U(N), 0.0);
-  double f = 0;
-  for (int i = 0; i < N; ++i) {
-    const double a = std::max(amounts[U(i)], kAmountFloor);
-    double mu = P.mu0[U(i)];
-    if (P.pure[U(i)]) {
-      mu += P.vCond[U(i)] * (s.p - P.pRef) / RT;
-      f += amounts[U(i)] * (P.held == HeldConstant::TemperaturePressure
-                                ? mu
-                                : P.mu0[U(i)] - P.vCond[U(i)] * P.pRef / RT);
-    } else if (P.mixing == MixingPhase::IdealLiquid) {
-      mu += std::log(a / mixOrFloor) + P.vCond[U(i)] * (s.p - P.pRef) / RT;
-      f += amounts[U(i)] * mu;
-    } else if (P.held == HeldConstant::TemperaturePressure) {
-      mu += std::log(a / mixOrFloor) + std::log(s.p / kStandardPressure);
-      f += amounts[U(i)] * mu;
-    } else {
-      mu += std::log(a * RT / (kStandardPressure * s.gasVolume));
-      f += amounts[U(i)] * (mu - 1);
-    }
-    s.mu[U(i)] = mu;
-  }
-  s.f = f;
-  return std::isfinite(f);
-}
-
-// Minimises the function by the element-potential (RAND) method on the conservation laws of
-// the reaction system. The reactions allow exactly the amounts n = n0 + nu xi; equivalently
-// B n = B n0 for a basis B of the combinations that no reaction changes ("generalised
-// elements"). A Newton step solves for the potentials pi of these combinations (and the change
-// of the mixing-phase amount and of each pure phase), and every mixing species moves by
-// d ln n = B^T pi - mu. Each species enters the Newton system with its amount as weight, so
-// species of 1e-200 kmol beside species of 1 kmol keep the system well conditioned.
-//
-// Directions of the extents along which the function is linear (a pure phase converted into
-// another, or a mixing phase of fixed composition growing at the expense of pure phases) make
-// the Newton system singular; they are taken first, straight to the bound where a phase is used
-// up. A pure phase whose potential lies below what the element potentials allow is let in
-// again, and so is an emptied mixing phase that would be stable.
 class Minimiser {
  public:
   Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options)
@@ -90,39 +66,75 @@ class Minimiser {
  private:
   enum class Outcome { Moved, Converged, Failed };
 
-  bool Evaluate(const Vec& amounts, State& s) const { return EvaluateState(P, amounts, s); }
   bool Valid() const;
+  bool Normalise();
+  void BuildPhases();
+  void FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs);
   bool FindStart();
-  void BuildConservation();
-  bool InMixture(int i) const { return !P.pure[U(i)] && !locked[U(i)] && !mixtureAbsent; }
-  bool PurePresent(int i) const { return P.pure[U(i)] && !locked[U(i)] && !absent[U(i)]; }
-  bool Constrained(int i) const {
-    return locked[U(i)] || absent[U(i)] || floored[U(i)] || (!P.pure[U(i)] && mixtureAbsent);
-  }
-  Vec Affinities(const State& s) const;
-  Vec ConstraintResidual() const;
-  bool ReducedStationary(const Vec& g) const;
-  Outcome LinearMove(const State& s, bool& moved, EquilibriumStatus& failure);
-  // With `polish` the step is taken without the tests: one last step that brings the
-  // conservation laws down to rounding after convergence.
-  Outcome NewtonStep(const State& s, EquilibriumStatus& failure, bool polish = false);
-  double StandardPotential(int i, const State& s) const;
-  EquilibriumResult Finish(EquilibriumStatus status) const;
+  void RefreshBasis();
+  bool BasisStale() const;
+  bool Evaluate();
+  double LnSize(int i) const;
+  bool Pure(int i) const { return isPure[U(i)] != 0; }
+  // The roles of the species in the current set of phases (UpdateRoles after every change).
+  void UpdateRoles();
+  bool InPresentPhase(int i) const { return role[U(i)] == kInMixture; }
+  bool PurePresent(int i) const { return role[U(i)] == kPurePresent; }
+  double LawResidual(int k) const;
+  double StandardPotential(int i) const;
+  Outcome NewtonStep(EquilibriumStatus& failure);
+  bool LinearMove(bool& moved, EquilibriumStatus& failure);
+  bool CountPhaseChange(EquilibriumStatus& failure);
+  bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
+  void KeepBalancedState();
+  double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
+  double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
+  int AbsentPartner() const;
+  void SetAmount(int i, double lnAmount);
+  EquilibriumResult Finish(EquilibriumStatus status);
 
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
-  double scale = 1;
-  std::vector<bool> locked;   // held at zero for good: the species cannot exist (or vanished)
-  std::vector<bool> absent;   // a pure phase that is absent at the moment
-  std::vector<bool> floored;  // a mixing species resting on the smallest amount resolved
-  std::vector<int> removedAt; // iteration at which a pure phase was last removed
-  bool mixtureAbsent = false; // the mixing phase is used up (constant T and p only)
-  Vec n;
-  std::vector<Vec> B;         // conservation rows over all species (zero for locked ones)
-  Vec b;                      // their values
+  double scale = 1;          // a power of two near the total feed: amounts are relative to it
+  double volume = 0;         // the fixed volume relative to the feed
+  Vec n0;                    // the feed relative to `scale`
+  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
+  std::vector<MixPhase> phases;
+  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
+  std::vector<char> isPure;
+  std::vector<char> role;
+  std::vector<bool> locked;  // cannot form at all: stays zero
+  std::vector<bool> absent;  // a pure phase absent at the moment
+  std::vector<int> removedAt;
+  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  IntegerReactions integers;
+  ReactionSpace space;
+  ComponentBasis basis;
+  Vec b;  // the laws' values
+  // The standard potentials / RT shifted by a combination of the laws so that every component's
+  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
+  // a logarithm is not the small difference of two numbers of several hundred.
+  Vec mu0;
+  Vec y;   // ln of the amount (mixing species)
+  Vec n;   // amounts
+  Vec mu;  // mu / RT
+  double pressure = 0;
+  double gasVolume = 0;  // constant volume: the room of the gas
   int iterations = 0;
   int phaseChanges = 0;
+  double lastStep = kInf;
+  bool firstLaws = true;
+  struct {
+    bool kept = false;
+    Vec y, n;
+    std::vector<bool> absent, phaseAbsent;
+  } balanced;
+  // Work arrays of the Newton step.
+  GeneralSolver solver;
+  Mat A;
+  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
+  std::vector<int> pures, phaseColumn;
 };
 
 bool Minimiser::Valid() const {
@@ -147,279 +159,663 @@ bool Minimiser::Valid() const {
   return true;
 }
 
-Vec Minimiser::Affinities(const State& s) const {
-  Vec g(U(R), 0.0);
-  for (int i = 0; i < N; ++i)
-    for (int r = 0; r < R; ++r) g[U(r)] += P.nu[U(i)][U(r)] * s.mu[U(i)];
-  return g;
+// Amounts relative to a power of two near the total feed: exact, and the same problem at any scale.
+bool Minimiser::Normalise() {
+  double total = 0;
+  for (double v : P.n0) total += v;
+  if (!(total > 0) || !std::isfinite(total)) return false;
+  int exponent = 0;
+  std::frexp(total, &exponent);
+  scale = std::ldexp(1.0, exponent);
+  n0.resize(U(N));
+  isPure.resize(U(N));
+  for (int i = 0; i < N; ++i) {
+    n0[U(i)] = P.n0[U(i)] / scale;
+    isPure[U(i)] = P.pure[U(i)] ? 1 : 0;
+  }
+  volume = P.V / scale;
+  return true;
 }
 
-// The start: a point at which every species that can exist at all has a positive amount. A
-// species that is zero at the outset is tested by maximising its amount over the feasible
-// extents; one that cannot become positive is held at zero for good.
+void Minimiser::BuildPhases() {
+  phaseOf.assign(U(N), -1);
+  MixPhase mix;
+  mix.gas = P.mixing == MixingPhase::IdealGas;
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i) && !locked[U(i)]) {
+      phaseOf[U(i)] = 0;
+      mix.species.push_back(i);
+    }
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i) && locked[U(i)]) phaseOf[U(i)] = 0;
+  mix.absent = mix.species.empty();
+  phases.assign(1, mix);
+}
+
+// Which species can form. Reactions that can run with what is present make their products
+// available, and so on (`runs` records the order); a species left over cannot form exactly when
+// a conservation law with non-negative weights on the absent species covers it (then its amount
+// is held at zero by that law whatever the magnitudes), which a linear program on the
+// stoichiometric coefficients alone decides.
+void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs) {
+  reached.assign(U(N), false);
+  for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int r = 0; r < R; ++r) {
+      const Vec& column = integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
+      for (int dir : {1, -1}) {
+        bool runs_ = true, produces = false;
+        for (int i = 0; i < N && runs_; ++i) {
+          const double v = dir * column[U(i)];
+          if (v < 0 && !reached[U(i)]) runs_ = false;
+          if (v > 0 && !reached[U(i)]) produces = true;
+        }
+        if (!runs_ || !produces) continue;
+        for (int i = 0; i < N; ++i)
+          if (dir * column[U(i)] > 0) reached[U(i)] = true;
+        runs.emplace_back(r, dir);
+        changed = true;
+      }
+    }
+  }
+  locked.assign(U(N), false);
+  // The support of such a law: only species that no run reached (every other one can form, so a
+  // law over absent species has no weight on it).
+  std::vector<int> zero;
+  for (int i = 0; i < N; ++i)
+    if (!reached[U(i)]) zero.push_back(i);
+  for (;;) {
+    Vec objective(zero.size(), 0.0);
+    bool open = false;
+    for (std::size_t z = 0; z < zero.size(); ++z)
+      if (!locked[U(zero[z])]) {
+        objective[z] = 1;
+        open = true;
+      }
+    if (!open) return;
+    // y >= 0 on the absent species with nu^T y = 0.
+    std::vector<Vec> rows;
+    Vec rhs;
+    for (int r = 0; r < R; ++r) {
+      Vec row(zero.size());
+      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = P.nu[U(zero[z])][U(r)];
+      rows.push_back(row);
+      for (double& v : row) v = -v;
+      rows.push_back(row);
+      rhs.insert(rhs.end(), {0.0, 0.0});
+    }
+    for (std::size_t z = 0; z < zero.size(); ++z) {
+      Vec row(zero.size(), 0.0);
+      row[z] = -1;
+      rows.push_back(row);
+      rhs.push_back(0);
+    }
+    Vec yLaw;
+    double value = 0;
+    if (!MaximiseLinear(rows, rhs, objective, 1, yLaw, value) || !(value > 1e-9)) return;
+    bool more = false;
+    for (std::size_t z = 0; z < zero.size(); ++z)
+      if (yLaw[z] > 1e-9 && !locked[U(zero[z])]) {
+        locked[U(zero[z])] = true;
+        more = true;
+      }
+    if (!more) return;
+  }
+}
+
+// The start: every species that can form gets a positive amount. The reactions that made new
+// species available run in that order, each taking a share of its scarcest reactant, so the
+// start is feasible and every amount is on the scale of what it is made from (a trace of 1E-18
+// gives products of about 1E-19, not of the rounding of the bulk). A species that only a
+// combination of reactions can form comes from a linear program over the extents.
 bool Minimiser::FindStart() {
-  scale = 0;
-  double minNu = std::numeric_limits<double>::infinity();
-  for (int i = 0; i < N; ++i) {
-    scale += P.n0[U(i)];
+  std::vector<bool> reached;
+  std::vector<std::pair<int, int>> runs;
+  FindSpeciesThatCannotForm(reached, runs);
+  n = n0;
+  for (const auto& [r, dir] : runs) {
+    const Vec& column = integers.columns[U(r)];
+    double extent = kInf;
+    for (int i = 0; i < N; ++i) {
+      const double v = dir * column[U(i)];
+      if (v < 0) extent = std::min(extent, n[U(i)] / -v);
+    }
+    if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
+    extent *= kStartShare;
+    for (int i = 0; i < N; ++i) {
+      const double v = dir * column[U(i)];
+      if (v > 0)
+        n[U(i)] += extent * v;
+      else if (v < 0)
+        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
+    }
+  }
+  std::vector<Vec> points;
+  double minNu = kInf;
+  for (int i = 0; i < N; ++i)
     for (double v : P.nu[U(i)])
       if (v != 0) minNu = std::min(minNu, std::fabs(v));
-  }
-  if (!(scale > 0) || !std::isfinite(minNu)) return false;
-  const double extentBound = 1e6 * scale / minNu;
-  locked.assign(U(N), false);
-  absent.assign(U(N), false);
-  floored.assign(U(N), false);
-  removedAt.assign(U(N), -100);
-
-  std::vector<Vec> a(U(N), Vec(U(R)));
-  for (int i = 0; i < N; ++i)
-    for (int r = 0; r < R; ++r) a[U(i)][U(r)] = -P.nu[U(i)][U(r)];
-  std::vector<bool> reached(U(N));
-  for (int i = 0; i < N; ++i) reached[U(i)] = P.n0[U(i)] > 0;
-  std::vector<Vec> points;
   for (int i = 0; i < N; ++i) {
-    if (reached[U(i)]) continue;
-    Vec x;
+    if (reached[U(i)] || locked[U(i)] || !std::isfinite(minNu)) continue;
+    std::vector<Vec> a(U(N), Vec(U(R)));
+    for (int k = 0; k < N; ++k)
+      for (int r = 0; r < R; ++r) a[U(k)][U(r)] = -P.nu[U(k)][U(r)];
+    Vec xi;
     double value = 0;
-    if (!MaximiseLinear(a, P.n0, P.nu[U(i)], extentBound, x, value)) return false;
-    if (P.n0[U(i)] + value <= 1e-12 * scale) {
-      locked[U(i)] = true;
+    const double bound = 1e6 / minNu;
+    if (!MaximiseLinear(a, n0, P.nu[U(i)], bound, xi, value)) return false;
+    if (value >= 0.5 * bound) return false;  // amounts without limit: not mass-balanced
+    Vec at = n0;
+    for (int k = 0; k < N; ++k)
+      for (int r = 0; r < R; ++r) at[U(k)] += P.nu[U(k)][U(r)] * xi[U(r)];
+    points.push_back(at);
+  }
+  if (!points.empty()) {
+    const double w = 1.0 / static_cast<double>(points.size() + 1);
+    for (int i = 0; i < N; ++i) {
+      n[U(i)] *= w;
+      for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
+    }
+  }
+  BuildPhases();
+  absent.assign(U(N), false);
+  removedAt.assign(U(N), -100);
+  partnerReleases.assign(U(N), 0);
+  y.assign(U(N), -kInf);
+  for (int i = 0; i < N; ++i) {
+    if (locked[U(i)]) {
+      n[U(i)] = 0;
       continue;
     }
-    if (value >= 0.5 * extentBound) return false;  // amounts without limit: not mass-balanced
-    const Vec at = AmountsAt(P, x);
-    for (int k = 0; k < N; ++k)
-      if (at[U(k)] > 1e-9 * scale) reached[U(k)] = true;
-    points.push_back(x);
-  }
-  Vec xi(U(R), 0.0);
-  for (const Vec& x : points)
-    for (int r = 0; r < R; ++r) xi[U(r)] += x[U(r)] / static_cast<double>(points.size() + 1);
-  n = AmountsAt(P, xi);
-  for (int i = 0; i < N; ++i) {
-    if (locked[U(i)]) n[U(i)] = 0;
-    else if (!(n[U(i)] > 0)) return false;
+    if (!(n[U(i)] > 0)) return false;
+    if (!Pure(i)) y[U(i)] = std::log(n[U(i)]);
   }
   return true;
 }
 
-// The conservation rows for the species not held at zero: the combinations that no allowed
-// change of the extents alters, with their values at the (feasible) start.
-void Minimiser::BuildConservation() {
-  std::vector<Vec> lockedRows;
-  for (int i = 0; i < N; ++i)
-    if (locked[U(i)]) lockedRows.push_back(P.nu[U(i)]);
-  const Mat QL = lockedRows.empty() ? Mat::Identity(R) : NullSpace(lockedRows, R);
-  std::vector<Vec> directions;  // the allowed changes of the amounts, one per free direction
-  for (int c = 0; c < QL.Cols(); ++c) {
-    Vec dn(U(N), 0.0);
-    for (int i = 0; i < N; ++i) {
-      if (locked[U(i)]) continue;
-      for (int r = 0; r < R; ++r) dn[U(i)] += P.nu[U(i)][U(r)] * QL(r, c);
-    }
-    directions.push_back(dn);
+void Minimiser::UpdateRoles() {
+  role.assign(U(N), kOut);
+  for (int i = 0; i < N; ++i) {
+    if (locked[U(i)]) continue;
+    if (Pure(i))
+      role[U(i)] = absent[U(i)] ? kOut : kPurePresent;
+    else
+      role[U(i)] = phases[U(phaseOf[U(i)])].absent ? kOut : kInMixture;
   }
-  // Held species are fixed coordinates: they join the rows to be orthogonal to.
-  for (int i = 0; i < N; ++i)
-    if (locked[U(i)]) {
-      Vec e(U(N), 0.0);
-      e[U(i)] = 1;
-      directions.push_back(e);
-    }
-  const Mat basis = NullSpace(directions, N);
-  B.assign(U(basis.Cols()), Vec(U(N), 0.0));
-  b.assign(U(basis.Cols()), 0.0);
-  for (int k = 0; k < basis.Cols(); ++k)
-    for (int i = 0; i < N; ++i) {
-      B[U(k)][U(i)] = basis(i, k);
-      b[U(k)] += basis(i, k) * n[U(i)];
-    }
 }
 
-Vec Minimiser::ConstraintResidual() const {
-  Vec r(b.size());
-  for (std::size_t k = 0; k < B.size(); ++k) r[k] = b[k] - Dot(B[k], n);
+double Minimiser::LnSize(int i) const {
+  if (locked[U(i)]) return -kInf;
+  if (Pure(i)) return absent[U(i)] || !(n[U(i)] > 0) ? -kInf : std::log(n[U(i)]);
+  return InPresentPhase(i) ? y[U(i)] : -kInf;
+}
+
+// The conservation laws with the present largest species as components.
+void Minimiser::RefreshBasis() {
+  std::vector<int> order;
+  Vec size(U(N));
+  for (int i = 0; i < N; ++i) {
+    size[U(i)] = LnSize(i);
+    if (!locked[U(i)]) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
+  // The first laws need not have the largest species as components (that only matters once the
+  // state settles): formation reactions give them without elimination.
+  if (!(firstLaws && ComponentsFromOwnSpecies(space, N, locked, basis))) basis = ChooseComponents(space, N, order);
+  firstLaws = false;
+  const int M = static_cast<int>(basis.components.size());
+  b.assign(U(M), 0.0);
+  for (int k = 0; k < M; ++k) b[U(k)] = LawValue(basis.law, k, n0);
+  mu0 = P.mu0;
+  for (int i = 0; i < N; ++i)
+    for (int k = 0; k < M; ++k)
+      if (basis.law(k, i) != 0) mu0[U(i)] -= basis.law(k, i) * P.mu0[U(basis.components[U(k)])];
+  for (int c : basis.components) mu0[U(c)] = 0;
+}
+
+// The components must stay the largest species of their laws; a formed species that has grown
+// to twice its component calls for new laws.
+bool Minimiser::BasisStale() const {
+  const double lnTwo = std::log(2.0);
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
+    const double c = LnSize(basis.components[U(k)]);
+    for (int j : basis.formed)
+      if (basis.law(k, j) != 0 && LnSize(j) > c + lnTwo) return true;
+  }
+  return false;
+}
+
+// mu of species i as the only species of its mixing phase (x = 1), / RT.
+double Minimiser::StandardPotential(int i) const {
+  if (P.mixing == MixingPhase::IdealGas) return mu0[U(i)] + std::log(pressure / kStandardPressure);
+  return mu0[U(i)] + P.vCond[U(i)] * (pressure - P.pRef) / (kGasConstant * P.T);
+}
+
+// Amounts, phase totals, pressure and chemical potentials of the current state. False when no
+// room is left for the gas (constant volume).
+bool Minimiser::Evaluate() {
+  const double RT = kGasConstant * P.T;
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i)) n[U(i)] = InPresentPhase(i) ? std::exp(y[U(i)]) : 0;
+  for (MixPhase& ph : phases) {
+    if (ph.absent) {
+      ph.total = 0;
+      ph.lnTotal = -kInf;
+      continue;
+    }
+    double sum = 0;
+    for (int i : ph.species) sum += n[U(i)];
+    if (sum > kNormalTotal) {
+      ph.total = sum;
+      ph.lnTotal = std::log(sum);
+      continue;
+    }
+    // A phase of amounts near the bottom of the double range: its total from the logarithms.
+    double top = -kInf;
+    for (int i : ph.species) top = std::max(top, y[U(i)]);
+    sum = 0;
+    for (int i : ph.species) sum += std::exp(y[U(i)] - top);
+    ph.lnTotal = top + std::log(sum);
+    ph.total = std::exp(ph.lnTotal);
+  }
+  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  if (tp) {
+    pressure = P.p;
+  } else {
+    double condensed = 0;
+    for (int i = 0; i < N; ++i)
+      if (Pure(i)) condensed += n[U(i)] * P.vCond[U(i)];
+    gasVolume = volume - condensed;
+    if (!(gasVolume > 0)) return false;
+    pressure = phases[0].total * RT / gasVolume;
+  }
+  mu.assign(U(N), 0.0);
+  const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
+  const double gasTerm =
+      tp ? std::log(pressure / kStandardPressure) - phases[0].lnTotal : std::log(RT / (kStandardPressure * gasVolume));
+  for (int i = 0; i < N; ++i) {
+    double m;
+    if (Pure(i))
+      m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
+    else if (!InPresentPhase(i))
+      m = StandardPotential(i);
+    else if (P.mixing == MixingPhase::IdealLiquid)
+      m = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * pressureTerm;
+    else
+      m = mu0[U(i)] + y[U(i)] + gasTerm;
+    if (!std::isfinite(m)) return false;
+    mu[U(i)] = m;
+  }
+  return true;
+}
+
+double Minimiser::LawResidual(int k) const {
+  double r = b[U(k)];
+  for (int i = 0; i < N; ++i)
+    if (basis.law(k, i) != 0) r -= basis.law(k, i) * n[U(i)];
   return r;
 }
 
-// Stationary on the current set of phases: no free direction of the extents lowers the function.
-bool Minimiser::ReducedStationary(const Vec& g) const {
-  std::vector<Vec> rows;
-  for (int i = 0; i < N; ++i)
-    if (Constrained(i)) rows.push_back(P.nu[U(i)]);
-  const Mat Q = rows.empty() ? Mat::Identity(R) : NullSpace(rows, R);
-  for (int c = 0; c < Q.Cols(); ++c) {
-    double t = 0;
-    for (int r = 0; r < R; ++r) t += Q(r, c) * g[U(r)];
-    if (!(std::fabs(t) < opt.tolerance)) return false;
-  }
-  return MaxAbs(ConstraintResidual()) <= 1e-13 * scale;
+bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
+  if (++phaseChanges <= kMaxPhaseChanges) return true;
+  failure = EquilibriumStatus::ActiveSetCycling;
+  return false;
 }
 
-// mu of species i as the only species of the mixing phase (x = 1), / RT.
-double Minimiser::StandardPotential(int i, const State& s) const {
-  if (P.mixing == MixingPhase::IdealGas) return P.mu0[U(i)] + std::log(s.p / kStandardPressure);
-  return P.mu0[U(i)] + P.vCond[U(i)] * (s.p - P.pRef) / (kGasConstant * P.T);
+void Minimiser::SetAmount(int i, double lnAmount) {
+  y[U(i)] = lnAmount;
+  n[U(i)] = std::exp(lnAmount);
 }
 
-// A move along a direction on which the function is linear, to the bound it reaches. Such
-// directions keep the composition of the mixing phase (only its amount may change, at constant
-// T and p) and, at constant volume, the pressure.
-Minimiser::Outcome Minimiser::LinearMove(const State& s, bool& moved, EquilibriumStatus& failure) {
-  moved = false;
-  const bool scalable = P.held == HeldConstant::TemperaturePressure && !mixtureAbsent && s.mixAmount > 0;
-  // Unknowns (d, t): d the change of the extents, t the relative change of the mixing phase.
-  std::vector<Vec> rows;
-  for (int i = 0; i < N; ++i) {
-    Vec row(U(R + 1), 0.0);
-    for (int r = 0; r < R; ++r) row[U(r)] = P.nu[U(i)][U(r)];
-    if (Constrained(i)) rows.push_back(row);
-    else if (!P.pure[U(i)]) {
-      row[U(R)] = scalable ? -n[U(i)] : 0;
-      rows.push_back(row);
-    }
-  }
-  if (P.held == HeldConstant::TemperatureVolume) {
-    Vec row(U(R + 1), 0.0);
-    for (int i = 0; i < N; ++i)
-      if (P.pure[U(i)])
-        for (int r = 0; r < R; ++r) row[U(r)] += P.vCond[U(i)] * P.nu[U(i)][U(r)];
-    rows.push_back(row);
-  }
-  if (!scalable) {
-    Vec row(U(R + 1), 0.0);
-    row[U(R)] = 1;
-    rows.push_back(row);
-  }
-  const Mat L = NullSpace(rows, R + 1);
-  if (L.Cols() == 0) return Outcome::Moved;
-  // Orthonormal basis of the d parts, then the steepest direction among them.
-  std::vector<Vec> dParts;
-  for (int c = 0; c < L.Cols(); ++c) {
-    Vec v(U(R + 1));
-    for (int r = 0; r <= R; ++r) v[U(r)] = L(r, c);
-    dParts.push_back(v);
-  }
-  const Vec g = Affinities(s);
-  Vec dir(U(R + 1), 0.0);
-  for (const Vec& v : dParts) {
-    double t = 0;
-    for (int r = 0; r < R; ++r) t -= v[U(r)] * g[U(r)];
-    for (int r = 0; r <= R; ++r) dir[U(r)] += t * v[U(r)];
-  }
-  Vec d(dir.begin(), dir.begin() + R);
-  double slope = Dot(g, d);
-  if (!(slope < -1e-14 * MaxAbs(g) * MaxAbs(d)) || MaxAbs(d) == 0) {
-    // Flat: any point of the segment is as good; go to the nearer end to lose the freedom.
-    dir = dParts.front();
-    d.assign(dir.begin(), dir.begin() + R);
-    slope = 0;
-  }
-  // Step to the first bound, in the chosen direction (or, when flat, in either).
-  for (int sign : {1, -1}) {
-    if (sign < 0 && slope != 0) break;
-    double alpha = std::numeric_limits<double>::infinity();
-    int blocking = -1;  // N for the mixing phase
-    for (int i = 0; i < N; ++i) {
-      if (!PurePresent(i)) continue;
-      double dn = 0;
-      for (int r = 0; r < R; ++r) dn += sign * P.nu[U(i)][U(r)] * d[U(r)];
-      if (dn < 0 && n[U(i)] / -dn < alpha) {
-        alpha = n[U(i)] / -dn;
-        blocking = i;
-      }
-    }
-    const double t = sign * dir[U(R)];
-    if (scalable && t < 0 && -1 / t < alpha) {
-      alpha = -1 / t;
-      blocking = N;
-    }
-    if (!std::isfinite(alpha)) continue;
-    for (int i = 0; i < N; ++i) {
-      if (PurePresent(i)) {
-        double dn = 0;
-        for (int r = 0; r < R; ++r) dn += sign * P.nu[U(i)][U(r)] * d[U(r)];
-        n[U(i)] = std::max(0.0, n[U(i)] + alpha * dn);
-      } else if (InMixture(i)) {
-        n[U(i)] *= std::max(0.0, 1 + alpha * t);
-      }
-    }
-    if (blocking == N) {
-      mixtureAbsent = true;
-      for (int i = 0; i < N; ++i)
-        if (!P.pure[U(i)]) n[U(i)] = 0;
-    } else {
-      n[U(blocking)] = 0;
-      absent[U(blocking)] = true;
-    }
-    moved = true;
-    if (++phaseChanges > kMaxPhaseChanges) {
-      failure = EquilibriumStatus::ActiveSetCycling;
-      return Outcome::Failed;
-    }
-    return Outcome::Moved;
-  }
-  failure = EquilibriumStatus::Unbounded;
-  return Outcome::Failed;
-}
-
-// One Newton step of the element-potential method, with the test for convergence and for
-// phases to be let in.
-Minimiser::Outcome Minimiser::NewtonStep(const State& s, EquilibriumStatus& failure, bool polish) {
-  const int M = static_cast<int>(B.size());
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
-  const bool mixture = !mixtureAbsent && s.mixAmount > 0;
-  std::vector<int> pures;
-  for (int i = 0; i < N; ++i)
-    if (PurePresent(i)) pures.push_back(i);
-  const int uIndex = (tp && mixture) ? M : -1;
-  const int first = M + (uIndex >= 0 ? 1 : 0);
-  const int size = first + static_cast<int>(pures.size());
-  const double vg = s.gasVolume;
-  const Vec r = ConstraintResidual();
-
-  Mat A(size, size);
-  Vec rhs(U(size), 0.0);
-  Vec nB(U(M), 0.0);  // sum over the mixture of n_i B_k,i
-  double nMu = 0;     // sum over the mixture of n_i mu_i
-  for (int i = 0; i < N; ++i)
-    if (InMixture(i)) nMu += n[U(i)] * s.mu[U(i)];
+// The stability test of an absent mixing phase: ln of D = sum over its species of
+// exp(potentials - mu at x = 1); the phase forms when D > 1, with mole fractions proportional to
+// the terms. The potentials of laws that no present species carries are not fixed: a phase can
+// only form with no net content of them, so D is taken at its minimum over those potentials
+// (a small convex problem, solved by Newton's method). Returns ln D and the ln x of the species.
+double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const {
+  const int M = static_cast<int>(basis.components.size());
+  std::vector<int> free;
+  bool needed = false;  // a law no present species carries still holds some content: only this phase can
   for (int k = 0; k < M; ++k) {
-    rhs[U(k)] = r[U(k)];
-    for (int i = 0; i < N; ++i) {
-      if (!InMixture(i)) continue;
-      const double w = n[U(i)] * B[U(k)][U(i)];
-      nB[U(k)] += w;
-      rhs[U(k)] += w * s.mu[U(i)];
-      for (int j = 0; j < M; ++j) A(k, j) += w * B[U(j)][U(i)];
+    if (lawSize[U(k)] > 0) continue;
+    for (int i : ph.species)
+      if (basis.law(k, i) != 0) {
+        if (b[U(k)] == 0)
+          free.push_back(k);
+        else
+          needed = true;
+        break;
+      }
+  }
+  const std::size_t S = ph.species.size(), F = free.size();
+  Vec g(S), t(F, 0.0);
+  for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
+  auto lnTerms = [&](const Vec& at, Vec& out) {
+    out.assign(S, 0.0);
+    double top = -kInf;
+    for (std::size_t j = 0; j < S; ++j) {
+      out[j] = g[j];
+      for (std::size_t f = 0; f < F; ++f) out[j] += basis.law(free[f], ph.species[j]) * at[f];
+      top = std::max(top, out[j]);
     }
-    if (uIndex >= 0) A(k, uIndex) = nB[U(k)];
-    for (std::size_t c = 0; c < pures.size(); ++c) {
-      const int i = pures[c];
-      A(k, first + static_cast<int>(c)) =
-          B[U(k)][U(i)] - (tp ? 0.0 : nB[U(k)] * P.vCond[U(i)] / vg);
+    double sum = 0;
+    for (double v : out) sum += std::exp(v - top);
+    return top + std::log(sum);
+  };
+  double lnD = lnTerms(t, lnX);
+  constexpr int kNewtonSteps = 50;
+  for (int step = 0; step < kNewtonSteps && F > 0; ++step) {
+    // Gradient and Hessian of ln D over the free potentials.
+    Vec grad(F, 0.0);
+    Mat hess(static_cast<int>(F), static_cast<int>(F));
+    for (std::size_t j = 0; j < S; ++j) {
+      const double w = std::exp(lnX[j] - lnD);
+      for (std::size_t f = 0; f < F; ++f) {
+        const double a = basis.law(free[f], ph.species[j]);
+        grad[f] += w * a;
+        for (std::size_t h = 0; h < F; ++h)
+          hess(static_cast<int>(f), static_cast<int>(h)) += w * a * basis.law(free[h], ph.species[j]);
+      }
+    }
+    for (std::size_t f = 0; f < F; ++f)
+      for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
+    if (MaxAbs(grad) < 1e-15) break;
+    Vec dt;
+    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
+    // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
+    Vec trial(F), terms;
+    double lambda = 1, next = lnD;
+    for (int half = 0; half < 60; ++half, lambda /= 2) {
+      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
+      next = lnTerms(trial, terms);
+      if (next < lnD) break;
+    }
+    if (!(next < lnD)) break;
+    t = trial;
+    lnX = terms;
+    lnD = next;
+    if (lnD < kLnSmallest && !needed) return -kInf;  // far below 1: no amount of this phase is stable
+  }
+  for (double& v : lnX) v -= lnD;
+  return needed ? kInf : lnD;
+}
+
+// A law whose value is zero can only hold species of both signs together. When every present
+// species of it has the same sign, those would be driven to zero (one factor e per step); an
+// absent pure phase of the other sign forms with them instead (their mixing makes any trace of
+// both favourable), so it is let in. Returns that phase, or -1.
+int Minimiser::AbsentPartner() const {
+  const int M = static_cast<int>(basis.components.size());
+  for (int k = 0; k < M; ++k) {
+    if (b[U(k)] != 0) continue;
+    int sign = 0;
+    bool mixed = false;
+    for (int i = 0; i < N && !mixed; ++i) {
+      const double a = basis.law(k, i);
+      const bool present = Pure(i) ? PurePresent(i) : InPresentPhase(i);
+      if (a == 0 || !present) continue;
+      const int s = a > 0 ? 1 : -1;
+      mixed = sign != 0 && s != sign;
+      sign = s;
+    }
+    if (sign == 0 || mixed) continue;
+    for (int i = 0; i < N; ++i)
+      if (Pure(i) && !locked[U(i)] && absent[U(i)] && basis.law(k, i) * sign < 0 &&
+          partnerReleases[U(i)] < kPartnerReleases)
+        return i;
+  }
+  return -1;
+}
+
+// ln of the amount a returning mixing phase of composition lnX starts with: a small share of
+// the smallest law it draws on (all of a law that only it can carry), so that a phase of trace
+// species comes back on the scale of its trace, not on that of the feed.
+double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const {
+  const int M = static_cast<int>(basis.components.size());
+  double lnTotal = kInf;
+  for (int k = 0; k < M; ++k) {
+    double content = 0;
+    for (std::size_t j = 0; j < ph.species.size(); ++j) content += basis.law(k, ph.species[j]) * std::exp(lnX[j]);
+    if (content == 0) continue;
+    const bool onlyThisPhase = !(lawSize[U(k)] > 0);
+    const double lnSize = onlyThisPhase ? std::log(std::fabs(b[U(k)])) : std::log(lawSize[U(k)]) + lawScale[U(k)];
+    if (!std::isfinite(lnSize)) continue;
+    lnTotal = std::min(lnTotal, std::log(onlyThisPhase ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
+  }
+  return std::isfinite(lnTotal) ? lnTotal : std::log(kReturnShare);
+}
+
+// A move along a direction on which the function is linear (the Newton matrix is singular
+// there): pure phases converted into one another, or a mixing phase of fixed composition growing
+// at the expense of pure phases (constant T and p). It goes to the first bound, where a phase is
+// used up. False when there is no such direction.
+bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
+  moved = false;
+  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const int M = static_cast<int>(basis.components.size());
+  std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
+  if (tp)
+    for (int f = 0; f < static_cast<int>(phases.size()); ++f)
+      if (!phases[U(f)].absent) scalable.push_back(f);
+  const int cols = static_cast<int>(pures.size() + scalable.size());
+  if (cols == 0) return false;
+  // Columns: the laws' content of each pure phase and of each phase as it is.
+  std::vector<Vec> rows(U(M), Vec(U(cols), 0.0));
+  for (int k = 0; k < M; ++k) {
+    for (std::size_t c = 0; c < pures.size(); ++c) rows[U(k)][c] = basis.law(k, pures[c]);
+    for (std::size_t s = 0; s < scalable.size(); ++s) {
+      double content = 0, terms = 0;
+      for (int i : phases[U(scalable[s])].species) {
+        content += basis.law(k, i) * n[U(i)];
+        terms += std::fabs(basis.law(k, i) * n[U(i)]);
+      }
+      // A content that cancels to rounding is none (a composition balanced in that law).
+      rows[U(k)][pures.size() + s] = std::fabs(content) <= kFlatShare * terms ? 0 : content;
     }
   }
-  if (uIndex >= 0) {
-    for (int j = 0; j < M; ++j) A(uIndex, j) = nB[U(j)];
-    rhs[U(uIndex)] = nMu;
+  // Every law relative to its own size, every pure phase in units of the smallest law it fills:
+  // a move of a trace phase in a trace law is then as well resolved as one of the bulk.
+  Vec scale(U(cols), 1.0);
+  for (int k = 0; k < M; ++k) {
+    double size = 0;
+    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i)) * n[U(i)];
+    if (!(size > 0)) continue;
+    for (int j = 0; j < cols; ++j) rows[U(k)][U(j)] /= size;
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      if (rows[U(k)][c] != 0) scale[c] = std::min(scale[c] == 1.0 ? kInf : scale[c], 1 / std::fabs(rows[U(k)][c]));
+  }
+  for (double& v : scale)
+    if (!std::isfinite(v) || !(v > 0)) v = 1;
+  for (auto& row : rows)
+    for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
+  if (!tp) {
+    Vec row(U(cols), 0.0);
+    for (std::size_t c = 0; c < pures.size(); ++c) row[c] = P.vCond[U(pures[c])] * scale[c];
+    rows.push_back(row);
+  }
+  const Mat L = NullSpace(rows, cols);
+  if (L.Cols() == 0) return false;
+  // The change of the function per scaled unit of each column.
+  Vec slope(U(cols), 0.0);
+  for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[U(pures[c])] * scale[c];
+  for (std::size_t s = 0; s < scalable.size(); ++s)
+    for (int i : phases[U(scalable[s])].species) slope[pures.size() + s] += n[U(i)] * mu[U(i)];
+  Vec dir(U(cols), 0.0);
+  for (int c = 0; c < L.Cols(); ++c) {
+    double t = 0;
+    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[U(j)];
+    for (int j = 0; j < cols; ++j) dir[U(j)] += t * L(j, c);
+  }
+  // Flat when the descent along the direction is no more than the rounding of its terms.
+  double descent = 0, terms = 0;
+  for (int j = 0; j < cols; ++j) {
+    descent += dir[U(j)] * slope[U(j)];
+    terms += std::fabs(dir[U(j)] * slope[U(j)]);
+  }
+  const bool flat = !(descent < -kFlatShare * terms) || terms == 0;
+  if (flat)  // any point of the segment is as good: go to an end to lose the freedom
+    for (int j = 0; j < cols; ++j) dir[U(j)] = L(j, 0);
+  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
+  // The first bound in a direction: the column that reaches zero, and how far.
+  auto bound = [&](int sign, double& alpha) {
+    alpha = kInf;
+    int blocking = -1;
+    for (int j = 0; j < cols; ++j) {
+      const double d = sign * dir[U(j)];
+      if (!(d < 0)) continue;
+      const double room = j < static_cast<int>(pures.size()) ? n[U(pures[U(j)])] / -d : 1 / -d;
+      if (room < alpha) {
+        alpha = room;
+        blocking = j;
+      }
+    }
+    return blocking;
+  };
+  double alpha = 0, back = 0;
+  int sign = 1, blocking = bound(1, alpha);
+  // Flat: the end that the move reaches, not one where it stands already (that only turns a
+  // phase out that was just let in).
+  if (flat) {
+    const int other = bound(-1, back);
+    if (blocking < 0 || (other >= 0 && back > alpha)) {
+      sign = -1;
+      blocking = other;
+      alpha = back;
+    }
+  }
+  if (blocking < 0) {
+    failure = EquilibriumStatus::Unbounded;
+    return false;
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c];
-    const int row = first + static_cast<int>(c);
-    if (tp) {
-      for (int j = 0; j < M; ++j) A(row, j) = B[U(j)][U(i)];
-      rhs[U(row)] = s.mu[U(i)];
-    } else {
-      const double f = P.vCond[U(i)] / vg;
-      for (int j = 0; j < M; ++j) A(row, j) = f * nB[U(j)] - B[U(j)][U(i)];
-      rhs[U(row)] = -s.mu[U(i)] + f * nMu;
-    }
+    n[U(i)] = std::max(0.0, n[U(i)] + alpha * sign * dir[c]);
   }
-  Vec x;
-  if (!SolveGeneral(A, rhs, x)) {
-    // Potentials not fixed by the present species: take the least-squares solution.
+  for (std::size_t s = 0; s < scalable.size(); ++s) {
+    const double factor = 1 + alpha * sign * dir[pures.size() + s];
+    // Used up at the bound, or with it (a tie): the phase goes.
+    if (!(factor > kTieShare))
+      phases[U(scalable[s])].absent = true;
+    else
+      for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
+  }
+  if (blocking < static_cast<int>(pures.size())) {
+    n[U(pures[U(blocking)])] = 0;
+    absent[U(pures[U(blocking)])] = true;
+  } else {
+    phases[U(scalable[U(blocking - static_cast<int>(pures.size()))])].absent = true;
+  }
+
+  moved = true;
+  return CountPhaseChange(failure);
+}
+
+// One Newton step of the element-potential method, with the test for convergence and for phases
+// to be let in.
+Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
+  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const int M = static_cast<int>(basis.components.size());
+  const int partner = AbsentPartner();
+  if (partner >= 0) {
+    absent[U(partner)] = false;
+    ++partnerReleases[U(partner)];
+    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+  }
+  pures.clear();
+  for (int i = 0; i < N; ++i)
+    if (PurePresent(i)) pures.push_back(i);
+  phaseColumn.assign(phases.size(), -1);
+  int size = M;
+  if (tp)
+    for (std::size_t f = 0; f < phases.size(); ++f)
+      if (!phases[f].absent) phaseColumn[f] = size++;
+  const int firstPure = size;
+  size += static_cast<int>(pures.size());
+  for (int r = 0; r < size; ++r) {
+    rhs[U(r)] = 0;
+    for (int c = 0; c < size; ++c) A(r, c) = 0;
+  }
+  // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
+  //       = residual + sum of n B mu,
+  // each divided by the amount of its component (computed from the logarithms), so a law of
+  // traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+  lawScale.assign(U(M), 0.0);
+  lawSize.assign(U(M), 0.0);
+  residual.assign(U(M), 0.0);
+  nB.assign(U(M), 0.0);
+  nMu.assign(phases.size(), 0.0);
+  for (int k = 0; k < M; ++k) {
+    const double scale = LnSize(basis.components[U(k)]);
+    const double l = std::isfinite(scale) ? scale : 0;
+    lawScale[U(k)] = l;
+    // Amounts in the double range are simply divided; only traces beyond it take logarithms.
+    const double inverse = std::exp(-l);
+    const bool direct = l > -kLnLargest && l < kLnLargest;
+    auto relative = [&](double amount, double lnAmount) {
+      if (direct && amount > kNormalTotal) return amount * inverse;
+      return std::exp(std::min(kLnLargest, lnAmount - l));
+    };
+    double r = b[U(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[U(k)]), std::log(std::fabs(b[U(k)]))), b[U(k)]);
+    double size = 0;
+    for (int i = 0; i < N; ++i) {
+      const double a = basis.law(k, i);
+      if (a == 0) continue;
+      double w = 0;  // the amount relative to the component
+      if (InPresentPhase(i))
+        w = relative(n[U(i)], y[U(i)]);
+      else if (PurePresent(i) && n[U(i)] > 0)
+        w = relative(n[U(i)], std::log(n[U(i)]));
+      size += std::fabs(a) * w;
+      r -= a * w;
+      if (!InPresentPhase(i)) continue;
+      const double wb = w * a;
+      rhs[U(k)] += wb * mu[U(i)];
+      for (int m = 0; m < M; ++m) A(k, m) += wb * basis.law(m, i);
+      const int u = phaseColumn[U(phaseOf[U(i)])];
+      if (u >= 0) A(k, u) += wb;
+      nB[U(k)] += n[U(i)] * a;  // unscaled, for the room of the gas at constant volume
+    }
+    lawSize[U(k)] = size;
+    residual[U(k)] = r;
+    rhs[U(k)] += r;
+  }
+  // A law that no present species carries (its component is used up): its potential is free.
+  for (int k = 0; k < M; ++k)
+    if (!(lawSize[U(k)] > 0)) {
+      for (int m = 0; m < size; ++m) A(k, m) = 0;
+      A(k, k) = 1;
+      rhs[U(k)] = 0;
+    }
+  // Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+  for (int i = 0; i < N; ++i) {
+    if (!InPresentPhase(i)) continue;
+    const std::size_t f = U(phaseOf[U(i)]);
+    nMu[f] += n[U(i)] * mu[U(i)];
+    const int u = phaseColumn[f];
+    if (u < 0) continue;
+    const double xi =
+        phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
+    rhs[U(u)] += xi * mu[U(i)];
+    for (int m = 0; m < M; ++m) A(u, m) += xi * basis.law(m, i);
+  }
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    const int i = pures[c], col = firstPure + static_cast<int>(c);
+    const double share = tp ? 0 : P.vCond[U(i)] / gasVolume;  // constant volume: the gas's room shrinks
+    for (int k = 0; k < M; ++k) {
+      if (!(lawSize[U(k)] > 0)) continue;
+      const double entry = basis.law(k, i) - share * nB[U(k)];
+      A(col, k) = entry;
+      A(k, col) = entry * std::exp(-lawScale[U(k)]);
+    }
+    rhs[U(col)] = mu[U(i)] - share * (phases.empty() ? 0 : nMu[0]);
+  }
+  if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
+    bool moved = false;
+    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
+      return Outcome::Failed;
+    // Potentials not fixed by the present species: the least-squares solution.
     Mat AtA(size, size);
     Vec Atb(U(size), 0.0);
     for (int i = 0; i < size; ++i)
@@ -428,61 +824,73 @@ Minimiser::Outcome Minimiser::NewtonStep(const State& s, EquilibriumStatus& fail
         for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
       }
     if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
-      failure = EquilibriumStatus::Invalid;
+      failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
       return Outcome::Failed;
     }
   }
-  Vec Bpi(U(N), 0.0);
-  for (int i = 0; i < N; ++i)
-    for (int k = 0; k < M; ++k) Bpi[U(i)] += B[U(k)][U(i)] * x[U(k)];
-  const double u = uIndex >= 0 ? x[U(uIndex)] : 0;
-  double w = 0;  // relative change of the gas volume (constant volume)
+  for (int i = 0; i < N; ++i) {
+    double s = 0;
+    for (int k = 0; k < M; ++k) s += basis.law(k, i) * x[U(k)];
+    Bpi[U(i)] = s;
+  }
+  double w = 0;  // constant volume: the relative shrinking of the gas's room
   if (!tp)
     for (std::size_t c = 0; c < pures.size(); ++c)
-      w += P.vCond[U(pures[c])] * x[U(first + static_cast<int>(c))] / vg;
+      w += P.vCond[U(pures[c])] * x[U(firstPure + static_cast<int>(c))] / gasVolume;
+  // The step of each logarithm, and how far from convergence it shows the state to be.
+  dy.assign(U(N), 0.0);
+  double step = 0;
+  for (int i = 0; i < N; ++i) {
+    if (!InPresentPhase(i)) continue;
+    const int u = phaseColumn[U(phaseOf[U(i)])];
+    dy[U(i)] = Bpi[U(i)] - mu[U(i)] + (tp ? (u >= 0 ? x[U(u)] : 0) : -w);
+    step = std::max(step, std::fabs(dy[U(i)]));
+  }
+  for (std::size_t f = 0; f < phases.size(); ++f)
+    if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[U(phaseColumn[f])]));
+  // A step of a logarithm beyond the range of a double: the system is singular to working
+  // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
+  if (step > kSingularStep) {
+    bool moved = false;
+    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
+  }
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    const int i = pures[c];
+    double carried = 0;  // the size of the laws the phase belongs to
+    for (int k = 0; k < M; ++k)
+      if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
+    if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
+  }
+  double remainder = 0;
+  for (int k = 0; k < M; ++k)
+    if (lawSize[U(k)] > 0) remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
+  if (remainder <= kLooseLawTolerance) KeepBalancedState();
+  // Converged: the step is below the tolerance, or small and falling quadratically (the step
+  // taken below then brings it there), or small and no longer falling (rounding).
+  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kLawTolerance;
+  const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
+  const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
+  lastStep = step;
 
-  // Converged on this set of phases: let in a phase that the potentials favour, else done.
-  if (!polish && ReducedStationary(Affinities(s))) {
+  if (converged && BasisStale()) {
+    // Converged on laws whose components are no longer the largest: once more with the right ones.
+    RefreshBasis();
+    lastStep = kInf;
+    return Outcome::Moved;
+  }
+  if (converged) {
+    // The last step is tiny: taking it gains the digits quadratic convergence gives.
+    for (int i = 0; i < N; ++i)
+      if (InPresentPhase(i)) SetAmount(i, y[U(i)] + dy[U(i)]);
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      n[U(pures[c])] = std::max(0.0, n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
+    // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
     int release = -1;
     double most = -10 * opt.tolerance;
     for (int i = 0; i < N; ++i) {
-      if (!P.pure[U(i)] || locked[U(i)] || !absent[U(i)]) continue;
-      const double gap = s.mu[U(i)] - Bpi[U(i)];
-      if (gap < most) {
-        most = gap;
-        release = i;
-      }
-    }
-    bool mixtureReturns = false;
-    if (release < 0 && mixtureAbsent) {
-      double sum = 0;
-      for (int i = 0; i < N; ++i)
-        if (!P.pure[U(i)] && !locked[U(i)]) sum += std::exp(std::min(700.0, Bpi[U(i)] - StandardPotential(i, s)));
-      mixtureReturns = sum > 1 + 1e-9;
-      if (mixtureReturns) {
-        mixtureAbsent = false;
-        for (int i = 0; i < N; ++i)
-          if (!P.pure[U(i)] && !locked[U(i)])
-            n[U(i)] = 1e-8 * scale * std::exp(std::min(700.0, Bpi[U(i)] - StandardPotential(i, s))) / sum;
-      }
-    }
-    if (release < 0 && !mixtureReturns) return Outcome::Converged;
-    if (release >= 0) absent[U(release)] = false;
-    if (++phaseChanges > kMaxPhaseChanges) {
-      failure = EquilibriumStatus::ActiveSetCycling;
-      return Outcome::Failed;
-    }
-    return Outcome::Moved;
-  }
-
-  // A pure phase that the current potentials favour strongly is let in at once: without it the
-  // remaining phases may have no state that satisfies the conservation laws.
-  {
-    int release = -1;
-    double most = -5;
-    for (int i = 0; i < N; ++i) {
-      if (!P.pure[U(i)] || locked[U(i)] || !absent[U(i)] || iterations - removedAt[U(i)] < 3) continue;
-      const double gap = s.mu[U(i)] - Bpi[U(i)];
+      if (!Pure(i) || locked[U(i)] || !absent[U(i)]) continue;
+      const double gap = mu[U(i)] - Bpi[U(i)];
       if (gap < most) {
         most = gap;
         release = i;
@@ -490,137 +898,287 @@ Minimiser::Outcome Minimiser::NewtonStep(const State& s, EquilibriumStatus& fail
     }
     if (release >= 0) {
       absent[U(release)] = false;
-      if (++phaseChanges > kMaxPhaseChanges) {
-        failure = EquilibriumStatus::ActiveSetCycling;
-        return Outcome::Failed;
+      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    }
+    for (MixPhase& ph : phases) {
+      if (!ph.absent || ph.species.empty()) continue;
+      Vec lnX;
+      const double lnD = TrialPhase(ph, lawSize, lnX);
+      if (!(lnD > 1e-9)) continue;
+      ph.absent = false;
+      ph.emptying = 0;
+      const double lnTotal = ReturnAmount(ph, lnX, lawSize);
+      for (std::size_t k = 0; k < ph.species.size(); ++k) y[U(ph.species[k])] = lnTotal + lnX[k];
+      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    }
+    return Outcome::Converged;
+  }
+
+  // A pure phase that the potentials favour strongly is let in at once: without it the remaining
+  // phases may have no state that satisfies the conservation laws.
+  {
+    int release = -1;
+    double most = kStrongEntry;
+    for (int i = 0; i < N; ++i) {
+      if (!Pure(i) || locked[U(i)] || !absent[U(i)] || iterations - removedAt[U(i)] < 3) continue;
+      const double gap = mu[U(i)] - Bpi[U(i)];
+      if (gap < most) {
+        most = gap;
+        release = i;
       }
-      return Outcome::Moved;
+    }
+    if (release >= 0) {
+      absent[U(release)] = false;
+      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
     }
   }
 
-  // Step length: no major species changes by more than a factor e^2 in one step, no minor one
-  // rises above a mole fraction of 1e-4, no pure phase below zero (it is then removed), and at
-  // constant volume the gas keeps some room.
-  Vec dln(U(N), 0.0);
-  double dlnN = u;
-  if (!tp && s.mixAmount > 0) {
-    double dN = 0;
-    for (int i = 0; i < N; ++i)
-      if (InMixture(i)) dN += n[U(i)] * (Bpi[U(i)] - s.mu[U(i)] - w);
-    dlnN = dN / s.mixAmount;
-  }
-  double biggest = 5 * std::fabs(dlnN);
+  // Step length: no major species changes by more than a factor e^2, no minor one rises above a
+  // mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
+  // (it is then removed), and at constant volume the gas keeps some room.
+  double biggest = 0;
+  for (std::size_t f = 0; f < phases.size(); ++f)
+    if (phaseColumn[f] >= 0) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
   for (int i = 0; i < N; ++i) {
-    if (!InMixture(i)) continue;
-    dln[U(i)] = Bpi[U(i)] - s.mu[U(i)] + (tp ? u : -w);
-    if (n[U(i)] > 1e-8 * s.mixAmount) biggest = std::max(biggest, std::fabs(dln[U(i)]));
+    if (!InPresentPhase(i)) continue;
+    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction))
+      biggest = std::max(biggest, dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight);
   }
-  double alpha = biggest > 2 ? 2 / biggest : 1;
+  double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
-    if (!InMixture(i) || n[U(i)] > 1e-8 * s.mixAmount) continue;
-    const double rise = dln[U(i)] - dlnN;
-    const double room = std::log(1e-4) - std::log(n[U(i)] / s.mixAmount);
-    if (rise > 0 && room / rise < alpha) alpha = std::max(room / rise, 0.0);
+    if (!InPresentPhase(i)) continue;
+    const MixPhase& ph = phases[U(phaseOf[U(i)])];
+    const double lnX = y[U(i)] - ph.lnTotal;
+    if (lnX > std::log(kMajorFraction)) continue;
+    const int u = phaseColumn[U(phaseOf[U(i)])];
+    const double rise = dy[U(i)] - (u >= 0 ? x[U(u)] : 0);
+    if (rise > 0) alpha = std::min(alpha, std::max(0.0, (kLnMinorCeiling - lnX) / rise));
+    // A minor species may fall far in one step, but not without end: a fall beyond e^-200 comes
+    // from a system near singularity, and the next step should look again.
+    if (dy[U(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[U(i)]);
   }
-  int blocking = -1;
-  for (std::size_t c = 0; c < pures.size(); ++c) {
-    const double delta = x[U(first + static_cast<int>(c))];
-    const int i = pures[c];
-    if (delta < 0 && n[U(i)] / -delta < alpha) {
-      alpha = n[U(i)] / -delta;
-      blocking = i;
+  // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
+  // goes at the point where the model empties it. (A model cut short by the step limits is no
+  // evidence, and a phase that is stable but small comes with a model above zero.)
+  int blockingPhase = -1;
+  for (std::size_t f = 0; f < phases.size(); ++f) {
+    const int u = phaseColumn[f];
+    if (u < 0) continue;
+    MixPhase& ph = phases[f];
+    ph.emptying = alpha >= 1 && x[U(u)] <= -1 + kEmptyingMargin ? ph.emptying + 1 : 0;
+    if (ph.emptying >= kEmptyingSteps) {
+      alpha = std::min(alpha, -1 / std::min(x[U(u)], -1.0));
+      blockingPhase = static_cast<int>(f);
     }
   }
-  if (!tp && w < 0) alpha = std::min(alpha, kFractionToBoundary / -w);
-  if (!(alpha > 0) && blocking < 0) {
+  if (!tp && w > 0) alpha = std::min(alpha, kVolumeShare / w);
+  if (!(alpha > 0) && blockingPhase < 0) {
     failure = EquilibriumStatus::NoDescent;
     return Outcome::Failed;
   }
-  for (int i = 0; i < N; ++i)
-    if (InMixture(i)) n[U(i)] *= std::exp(alpha * dln[U(i)]);
-  for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c];
-    n[U(i)] = std::max(0.0, n[U(i)] + alpha * x[U(first + static_cast<int>(c))]);
-  }
-  if (blocking >= 0) {
-    n[U(blocking)] = 0;
-    absent[U(blocking)] = true;
-    removedAt[U(blocking)] = iterations;
-    if (++phaseChanges > kMaxPhaseChanges) {
-      failure = EquilibriumStatus::ActiveSetCycling;
-      return Outcome::Failed;
+  // The pure phases follow the conservation laws at the new amounts of the mixing species. One
+  // that the laws take below zero within the step is used up: the step ends where it reaches
+  // zero (found by bisection on the step length), and the phase goes.
+  Vec pure;
+  int used = -1;
+  if (PureAmountsAt(alpha, dy, blockingPhase, pure)) {
+    // A phase the Newton step lets grow is not used up by what the logarithms of the others add
+    // beyond the linear estimate: the step is shortened until the laws keep it positive.
+    auto growingBelowZero = [&]() {
+      for (std::size_t c = 0; c < pures.size(); ++c)
+        if (pure[c] < 0 && x[U(firstPure + static_cast<int>(c))] >= 0) return true;
+      return false;
+    };
+    for (int half = 0; half < 40 && growingBelowZero(); ++half) {
+      alpha /= 2;
+      blockingPhase = -1;
+      PureAmountsAt(alpha, dy, -1, pure);
     }
+    double shortest = alpha;
+    Vec trial;
+    for (std::size_t c = 0; c < pures.size(); ++c) {
+      if (!(pure[c] < 0)) continue;
+      double lo = 0, hi = alpha;
+      if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
+        for (int half = 0; half < 50; ++half) {
+          const double mid = 0.5 * (lo + hi);
+          if (!PureAmountsAt(mid, dy, -1, trial)) break;
+          (trial[c] > 0 ? lo : hi) = mid;
+        }
+      } else {
+        hi = 0;
+      }
+      if (hi < shortest || used < 0) {
+        shortest = std::min(hi, shortest);
+        used = pures[c];
+      }
+    }
+    if (used >= 0) {
+      alpha = shortest;
+      blockingPhase = -1;  // the phase that goes first decides the step
+      PureAmountsAt(alpha, dy, -1, pure);
+    }
+  } else {
+    pure.assign(pures.size(), 0.0);
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      pure[c] = n[U(pures[c])] + alpha * x[U(firstPure + static_cast<int>(c))];
   }
-  // A species is not driven below what a double resolves: it rests on that floor (and counts
-  // as held there while it would go lower); at constant pressure a mixing phase that has all
-  // but vanished is taken as used up.
-  double mix = 0;
-  for (int i = 0; i < N; ++i) {
-    if (!InMixture(i)) continue;
-    const double floor = kVanished * scale;
-    floored[U(i)] = n[U(i)] <= floor && dln[U(i)] < 0;
-    n[U(i)] = std::max(n[U(i)], floor);
-    mix += n[U(i)];
+  for (int i = 0; i < N; ++i)
+    if (InPresentPhase(i)) SetAmount(i, y[U(i)] + alpha * dy[U(i)]);
+  for (std::size_t c = 0; c < pures.size(); ++c) n[U(pures[c])] = std::max(0.0, pure[c]);
+  if (blockingPhase >= 0) {
+    phases[U(blockingPhase)].absent = true;
+    phases[U(blockingPhase)].emptying = 0;
+    if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
-  if (tp && !mixtureAbsent && mix < 1e-14 * scale && dlnN < 0) {
-    mixtureAbsent = true;
-    for (int i = 0; i < N; ++i)
-      if (!P.pure[U(i)]) n[U(i)] = 0;
+  if (used >= 0) {
+    n[U(used)] = 0;
+    absent[U(used)] = true;
+    removedAt[U(used)] = iterations;
+    if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
   return Outcome::Moved;
 }
 
-EquilibriumResult Minimiser::Finish(EquilibriumStatus status) const {
-  EquilibriumResult res;
-  res.n = n;
-  res.iterations = iterations;
+// The amounts of the present pure phases that the conservation laws give with the mixing species
+// moved by `alpha` times their step (least squares, each law divided by its own size): a pure
+// phase follows a trace species it is bound to exactly, where the Newton step's linear estimate
+// would overshoot the step of a logarithm. The species of mixing phase `gone` count as used up.
+bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const {
+  const int P = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
+  amounts.assign(U(P), 0.0);
+  if (P == 0) return true;
+  Vec mixing(U(N), 0.0);
   for (int i = 0; i < N; ++i)
-    if (floored[U(i)]) res.n[U(i)] = 0;  // below anything a double resolves
-  // The extents that give these amounts (least squares; exact when the amounts are feasible).
-  Mat normal(R, R);
-  Vec rhs(U(R), 0.0);
-  for (int i = 0; i < N; ++i)
-    for (int r = 0; r < R; ++r) {
-      rhs[U(r)] += P.nu[U(i)][U(r)] * (res.n[U(i)] - P.n0[U(i)]);
-      for (int q = 0; q < R; ++q) normal(r, q) += P.nu[U(i)][U(r)] * P.nu[U(i)][U(q)];
+    if (InPresentPhase(i) && phaseOf[U(i)] != gone) mixing[U(i)] = std::exp(y[U(i)] + alpha * dy[U(i)]);
+  Mat normal(P, P);
+  Vec rhsP(U(P), 0.0);
+  for (int k = 0; k < M; ++k) {
+    double c = b[U(k)], size = 0;
+    for (int i = 0; i < N; ++i) {
+      const double a = basis.law(k, i);
+      if (a == 0) continue;
+      if (Pure(i)) {
+        size += std::fabs(a) * std::max(n[U(i)], 0.0);
+      } else {
+        c -= a * mixing[U(i)];
+        size += std::fabs(a) * mixing[U(i)];
+      }
     }
-  if (!SolveSemiDefinite(normal, rhs, res.xi, 1e-14)) res.xi.assign(U(R), 0.0);
-  State s;
-  if (!Evaluate(n, s)) {
+    size += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
+    if (!(size > 0)) continue;
+    // The law divided by its size, so every law counts relative to itself.
+    for (int p = 0; p < P; ++p) {
+      const double a = basis.law(k, pures[U(p)]) / size;
+      if (a == 0) continue;
+      rhsP[U(p)] += a * (c / size);
+      for (int q = 0; q < P; ++q) normal(p, q) += a * (basis.law(k, pures[U(q)]) / size);
+    }
+  }
+  return SolveSemiDefinite(normal, rhsP, amounts, 1e-14);
+}
+
+// The last state whose conservation laws hold: what a run that does not converge reports, so
+// that its amounts are at least those the feed allows.
+void Minimiser::KeepBalancedState() {
+  balanced.kept = true;
+  balanced.y = y;
+  balanced.n = n;
+  balanced.absent = absent;
+  balanced.phaseAbsent.clear();
+  for (const MixPhase& ph : phases) balanced.phaseAbsent.push_back(ph.absent);
+}
+
+EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
+  const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
+                      status == EquilibriumStatus::ActiveSetCycling;
+  if (failed && balanced.kept) {
+    y = balanced.y;
+    n = balanced.n;
+    absent = balanced.absent;
+    for (std::size_t f = 0; f < phases.size(); ++f) phases[f].absent = balanced.phaseAbsent[f];
+  }
+  UpdateRoles();
+  EquilibriumResult res;
+  res.iterations = iterations;
+  res.cannotForm = locked;
+  res.n.assign(U(N), 0.0);
+  const double lnScale = std::log(scale);
+  for (int i = 0; i < N; ++i) {
+    if (locked[U(i)]) continue;
+    if (Pure(i)) {
+      res.n[U(i)] = absent[U(i)] ? 0 : n[U(i)] * scale;
+    } else if (InPresentPhase(i)) {
+      const double relative = std::exp(y[U(i)]);
+      res.n[U(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(y[U(i)] + lnScale);
+    }
+  }
+  // The extents from the formed species (the small ones, each accurate to itself), mapped back
+  // to the reactions as given.
+  Vec relative(U(N), 0.0);
+  for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
+  if (BasisStale()) RefreshBasis();
+  mu0 = P.mu0;  // the potentials as given, for the affinities
+  Vec xiSpace;
+  res.xi.assign(U(R), 0.0);
+  if (ExtentsFromFormed(space, basis, n0, relative, xiSpace)) {
+    for (std::size_t c = 0; c < xiSpace.size(); ++c)
+      for (int r = 0; r < R; ++r)
+        res.xi[U(r)] += space.combination[c][U(r)] * integers.factor[U(r)] * xiSpace[c] * scale;
+  }
+  if (!Evaluate()) {
     res.status = EquilibriumStatus::Invalid;
     return res;
   }
-  res.p = s.p;
-  res.affinity = Affinities(s);
-  res.reactionAtBound.assign(U(R), false);
-  bool anyAtBound = false;
-  for (int r = 0; r < R; ++r)
-    if (!(std::fabs(res.affinity[U(r)]) < opt.tolerance)) {
-      res.reactionAtBound[U(r)] = true;
-      anyAtBound = true;
+  res.p = pressure;
+  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
+  Vec potential = mu;
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i) && locked[U(i)]) potential[U(i)] = StandardPotential(i) + kLnSmallest;
+  res.affinity.assign(U(R), 0.0);
+  res.reactionComplete.assign(U(R), false);
+  bool complete = false;
+  for (int r = 0; r < R; ++r) {
+    for (int i = 0; i < N; ++i) {
+      const double v = P.nu[U(i)][U(r)];
+      if (v == 0) continue;
+      res.affinity[U(r)] += v * potential[U(i)];
+      if (InPresentPhase(i) && y[U(i)] < kLnSmallest) res.reactionComplete[U(r)] = true;
     }
-  if (status == EquilibriumStatus::Converged && anyAtBound) status = EquilibriumStatus::AtBound;
+    complete = complete || res.reactionComplete[U(r)];
+  }
+  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
   res.status = status;
   return res;
 }
 
 EquilibriumResult Minimiser::Run() {
-  if (!Valid() || !FindStart()) return EquilibriumResult{};
-  BuildConservation();
+  if (!Valid() || !Normalise()) return EquilibriumResult{};
+  integers = ScaleToIntegers(P.nu, N, R);
+  if (!FindStart()) return EquilibriumResult{};
+  space = AllowedReactions(integers, N, locked);
+  // The Newton system: the laws, the phase totals, the pure phases.
+  int capacity = static_cast<int>(phases.size()) - static_cast<int>(space.columns.size());
+  for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
+  capacity = std::max(capacity, 1);
+  solver.Reserve(capacity);
+  A = Mat(capacity, capacity);
+  rhs.assign(U(capacity), 0.0);
+  Bpi.assign(U(N), 0.0);
+  UpdateRoles();
+  RefreshBasis();
   EquilibriumStatus failure = EquilibriumStatus::Invalid;
   while (iterations < opt.maxIterations) {
     ++iterations;
-    State s;
-    if (!Evaluate(n, s)) return Finish(EquilibriumStatus::Invalid);
-    bool moved = false;
-    Outcome o = LinearMove(s, moved, failure);
-    if (o == Outcome::Failed) return Finish(failure);
-    if (moved) continue;
-    o = NewtonStep(s, failure);
-    if (o == Outcome::Converged) {
-      if (MaxAbs(ConstraintResidual()) > 1e-15 * scale) NewtonStep(s, failure, true);
-      return Finish(EquilibriumStatus::Converged);
-    }
+    UpdateRoles();
+    // New laws once the state has settled (before the potentials: the basis shifts them); far
+    // from the minimum any valid basis does, and the steps are the same.
+    if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
+    if (!Evaluate()) return Finish(balanced.kept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
+    for (int i = 0; i < N; ++i)
+      if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
+    const Outcome o = NewtonStep(failure);
+    if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
     if (o == Outcome::Failed) return Finish(failure);
   }
   return Finish(EquilibriumStatus::IterationLimit);
@@ -640,10 +1198,40 @@ Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
 }
 
 bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& muRT, double& p) {
-  State s;
-  if (!EvaluateState(problem, n, s)) return false;
-  muRT = s.mu;
-  p = s.p;
+  const int N = problem.substances;
+  const double RT = kGasConstant * problem.T;
+  double mix = 0, condensedVolume = 0, total = 0;
+  for (int i = 0; i < N; ++i) {
+    total += std::max(n[U(i)], 0.0);
+    if (problem.pure[U(i)])
+      condensedVolume += n[U(i)] * problem.vCond[U(i)];
+    else
+      mix += std::max(n[U(i)], 0.0);
+  }
+  double gasVolume = 0;
+  if (problem.held == HeldConstant::TemperaturePressure) {
+    p = problem.p;
+  } else {
+    gasVolume = problem.V - condensedVolume;
+    if (!(gasVolume > 0)) return false;
+    p = mix * RT / gasVolume;
+  }
+  const double floor = 1e-300 * std::max({mix, total, std::numeric_limits<double>::min()});
+  const double mixOrFloor = std::max(mix, floor);
+  muRT.assign(U(N), 0.0);
+  for (int i = 0; i < N; ++i) {
+    const double a = std::max(n[U(i)], floor);
+    double m = problem.mu0[U(i)];
+    if (problem.pure[U(i)])
+      m += problem.vCond[U(i)] * (p - problem.pRef) / RT;
+    else if (problem.mixing == MixingPhase::IdealLiquid)
+      m += std::log(a / mixOrFloor) + problem.vCond[U(i)] * (p - problem.pRef) / RT;
+    else if (problem.held == HeldConstant::TemperaturePressure)
+      m += std::log(a / mixOrFloor) + std::log(p / kStandardPressure);
+    else
+      m += std::log(a * RT / (kStandardPressure * gasVolume));
+    muRT[U(i)] = m;
+  }
   return true;
 }
 
@@ -652,8 +1240,10 @@ void ExtentRange(const EquilibriumProblem& problem, int reaction, double& lo, do
   hi = 1e37;
   for (int i = 0; i < problem.substances; ++i) {
     const double nu = problem.nu[U(i)][U(reaction)];
-    if (nu < 0) hi = std::min(hi, problem.n0[U(i)] / -nu);
-    else if (nu > 0) lo = std::max(lo, -problem.n0[U(i)] / nu);
+    if (nu < 0)
+      hi = std::min(hi, problem.n0[U(i)] / -nu);
+    else if (nu > 0)
+      lo = std::max(lo, -problem.n0[U(i)] / nu);
   }
 }
 

@@ -2,8 +2,20 @@
 // The chemical equilibrium of one ideal mixing phase (ideal gas or ideal liquid mixture) with any
 // number of pure condensed phases, at constant temperature and pressure (Gibbs function
 // minimised) or at constant temperature and volume (Helmholtz function minimised, ideal gas).
-// The unknowns are the extents of the reactions; every amount stays >= 0 and a pure phase
-// appears or disappears as the minimum requires.
+//
+// The method works with element potentials: a Newton step solves for the potentials of the
+// conservation laws (and the change of each mixing phase's total and of each pure phase), and
+// every mixing species moves by its logarithm, d ln n = (laws' potentials) - mu. The unknowns of
+// the mixing phases are the logarithms of the amounts, so a species of 1E-27 kmol carries its
+// own relative accuracy; the conservation laws are solved relative to their own component (see
+// solver/ConservationBasis.h), the amounts relative to the feed (any scale gives the same
+// answer), and a species that cannot form at all is known from the stoichiometry alone, never
+// from its size. Pure phases appear and vanish as the minimum requires, and so does a mixing
+// phase at constant pressure.
+//
+// What a later model adds plugs into the same step: non-ideal chemical potentials change mu and
+// the derivative of mu in the Newton matrix per phase, and a second mixing phase (vapour and
+// liquid) is one more phase with its own total in the same system of laws.
 #include "solver/Constants.h"
 #include "solver/DenseAlgebra.h"
 
@@ -17,38 +29,40 @@ enum class HeldConstant { TemperaturePressure, TemperatureVolume };
 struct EquilibriumProblem {
   int substances = 0;
   int reactions = 0;
-  std::vector<Vec> nu;      // nu[i][r]: coefficient of substance i in reaction r
-  Vec n0;                   // initial amounts, kmol
+  std::vector<Vec> nu;  // nu[i][r]: coefficient of substance i in reaction r
+  Vec n0;               // initial amounts, kmol
   // Standard chemical potential / RT at T: mixing-phase gas species as ideal gas at p0, liquid
   // species and pure phases at T and pRef.
   Vec mu0;
-  std::vector<bool> pure;   // substance forms a pure condensed phase of its own
-  Vec vCond;                // molar volume of condensed species (pure phases, liquid), m^3/kmol
+  std::vector<bool> pure;  // substance forms a pure condensed phase of its own
+  Vec vCond;               // molar volume of condensed species (pure phases, liquid), m^3/kmol
   MixingPhase mixing = MixingPhase::IdealGas;
   HeldConstant held = HeldConstant::TemperaturePressure;
-  double T = 0;             // K
-  double p = 0;             // kPa, the fixed pressure at constant T and p
-  double pRef = 0;          // kPa, the pressure at which mu0 of the condensed species holds
-  double V = 0;             // m^3, the fixed volume at constant T and V
+  double T = 0;     // K
+  double p = 0;     // kPa, the fixed pressure at constant T and p
+  double pRef = 0;  // kPa, the pressure at which mu0 of the condensed species holds
+  double V = 0;     // m^3, the fixed volume at constant T and V
 };
 
 enum class EquilibriumStatus {
-  Converged,         // |delta(R)z/RT| below the tolerance for every reaction
-  AtBound,           // minimum on a bound: a phase vanished or a species cannot exist
-  IterationLimit,    // no convergence within the iteration limit
-  NoDescent,         // the line search found no further decrease
-  ActiveSetCycling,  // phases kept appearing and disappearing
-  Unbounded,         // the amounts grow without limit (stoichiometry not mass-balanced)
-  Invalid,           // data not usable (no substance, non-finite values, no feasible state)
+  Converged,            // every reaction at equilibrium (or held by a phase that is not stable)
+  PracticallyComplete,  // converged, but a reaction lies so far to one side that an amount it
+                        // needs is below 1E-300 of the feed: K beyond what a double resolves
+  IterationLimit,       // no convergence within the iteration limit
+  NoDescent,            // the step found no further decrease
+  ActiveSetCycling,     // phases kept appearing and disappearing
+  Unbounded,            // the amounts grow without limit (stoichiometry not mass-balanced)
+  Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
 struct EquilibriumResult {
   EquilibriumStatus status = EquilibriumStatus::Invalid;
-  Vec xi;                 // extents, kmol
-  Vec n;                  // amounts, kmol
-  Vec affinity;           // delta(R)z / RT per reaction
-  std::vector<bool> reactionAtBound;  // |delta(R)z/RT| above the tolerance at the result
-  double p = 0;           // equilibrium pressure, kPa
+  Vec xi;                              // extents, kmol
+  Vec n;                               // amounts, kmol
+  Vec affinity;                        // delta(R)z / RT per reaction
+  std::vector<bool> reactionComplete;  // the reaction is practically complete (see above)
+  std::vector<bool> cannotForm;        // the species cannot form from the feed at all
+  double p = 0;                        // equilibrium pressure, kPa
   int iterations = 0;
 };
 
@@ -57,12 +71,11 @@ struct EquilibriumOptions {
   int maxIterations = 600;
 };
 
-EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem,
-                                   const EquilibriumOptions& options = {});
+EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Chemical potentials / RT of every species and the pressure for given amounts; species with
-// zero amount in the mixing phase get the potential of an amount of 1e-300 kmol, so the result
-// stays finite. False when the state is not physical (no volume left for the gas).
+// zero amount in the mixing phase get the potential of an amount of 1e-300 of the mixing phase,
+// so the result stays finite. False when the state is not physical (no volume left for the gas).
 bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& muRT, double& p);
 
 // The amounts that the extents give (n0 + nu xi).

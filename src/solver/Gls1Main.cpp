@@ -1,7 +1,5 @@
-// GLS1_CALC: the first solver stage, run by the main program in its program folder.
+// GLS1_CALC: the first solver stage, run by the main program in its program folder. The exit
+// status says whether every file was written.
 #include "solver/Programs.h"
 
-int main() {
-  qv::thermo::RunFirstStageIn(".");
-  return 0;
-}
+int main() { return qv::thermo::RunFirstStageIn(".").filesWritten ? 0 : 1; }

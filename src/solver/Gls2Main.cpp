@@ -1,7 +1,5 @@
-// GLS2_CALC: the second solver stage, run by the main program in its program folder.
+// GLS2_CALC: the second solver stage, run by the main program in its program folder. The exit
+// status says whether every file was written.
 #include "solver/Programs.h"
 
-int main() {
-  qv::thermo::RunSecondStageIn(".");
-  return 0;
-}
+int main() { return qv::thermo::RunSecondStageIn(".").filesWritten ? 0 : 1; }

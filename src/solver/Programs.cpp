@@ -1,36 +1,53 @@
 #include "solver/Programs.h"
 
 #include "common/TextFile.h"
-#include "solver/SolverFiles.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
+#include "solver/WorkDatabaseReader.h"
+#include "solver/files/DiagramDataFile.h"
+#include "solver/files/ExchangeFiles.h"
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <initializer_list>
 
 namespace qv::thermo {
 
 namespace {
 
-std::string In(const std::string& folder, const char* name) {
-  return (std::filesystem::path(folder) / name).string();
+namespace files = solverfiles;
+
+std::string In(const std::string& folder, const char* name) { return (std::filesystem::path(folder) / name).string(); }
+
+// Removes the result files of an earlier run, so that none can be taken for this run's. False
+// when one is there and cannot be removed.
+bool RemoveEarlier(const std::string& folder, std::initializer_list<const char*> names) {
+  bool removed = true;
+  for (const char* name : names) {
+    std::error_code ec;
+    std::filesystem::remove(In(folder, name), ec);
+    removed = removed && !ec;
+  }
+  return removed;
+}
+
+bool Write(const std::string& folder, const char* name, std::string_view bytes) {
+  return WriteFileAtomic(In(folder, name), bytes, nullptr, WriteSafety::Atomic);
 }
 
 // The substances of the working database, or false with a reason.
-bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances,
-                    std::string& why) {
+bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
   std::string bytes;
-  if (!ReadFileBytes(In(folder, "TRAVDA00.Z06"), bytes, &why)) return false;
+  if (!ReadFileBytes(In(folder, files::kWorkDatabase), bytes, &why)) return false;
   return ReadWorkDatabase(bytes, expected, substances, &why);
 }
 
 // The task file, or false with a reason.
 template <class Task>
-bool ReadTask(const std::string& folder, const char* name, bool (*read)(std::string_view, Task&, std::string*),
+bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::string_view, Task&, std::string*),
               Task& task, std::string& why) {
   std::string bytes;
-  if (ReadFileBytes(In(folder, name), bytes, &why) && read(bytes, task, &why)) return true;
+  if (ReadFileBytes(In(folder, name), bytes, &why) && parse(bytes, task, &why)) return true;
   why = std::string(name) + ": " + why;
   return false;
 }
@@ -39,7 +56,7 @@ Stage1Result FirstStage(const std::string& folder) {
   Stage1Result res;
   std::string why;
   Stage1Task task;
-  if (!ReadTask(folder, "TO_DAL1.DAT", ReadStage1Task, task, why)) {
+  if (!ReadTask(folder, files::kToDal1, files::ParseToDal1, task, why)) {
     res.code = stage1::kTaskUnreadable;
     res.message = why;
     return res;
@@ -48,7 +65,7 @@ Stage1Result FirstStage(const std::string& folder) {
   std::vector<SubstanceData> substances;
   if (!ReadSubstances(folder, task.substances, substances, why)) {
     res.code = stage1::kDatabaseUnreadable;
-    res.message = "TRAVDA00.Z06: " + why;
+    res.message = std::string(files::kWorkDatabase) + ": " + why;
     return res;
   }
   return RunStage1(task, substances);
@@ -58,17 +75,17 @@ Stage2Result SecondStage(const std::string& folder) {
   Stage2Result res;
   std::string why;
   Stage2Task task;
-  if (!ReadTask(folder, "TO_DAL2.DAT", ReadStage2Task, task, why)) {
-    res.code = stage2::kTaskUnreadable;
-    res.message = why;
+  if (!ReadTask(folder, files::kToDal2, files::ParseToDal2, task, why)) {
+    res.file.code = stage2::kTaskUnreadable;
+    res.file.message = why;
     return res;
   }
   std::vector<std::string> formulas;
   if (task.kSource != 2) {
     std::vector<SubstanceData> substances;
     if (!ReadSubstances(folder, task.substances, substances, why)) {
-      res.code = stage2::kDatabaseUnreadable;
-      res.message = "TRAVDA00.Z06: " + why;
+      res.file.code = stage2::kDatabaseUnreadable;
+      res.file.message = std::string(files::kWorkDatabase) + ": " + why;
       return res;
     }
     for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
@@ -78,7 +95,9 @@ Stage2Result SecondStage(const std::string& folder) {
 
 }  // namespace
 
-int RunFirstStageIn(const std::string& folder) {
+ProgramOutcome RunFirstStageIn(const std::string& folder) {
+  ProgramOutcome outcome;
+  const bool cleared = RemoveEarlier(folder, {files::kFromDl1, files::kCompletionMarker});
   Stage1Result res;
   try {
     res = FirstStage(folder);
@@ -87,25 +106,33 @@ int RunFirstStageIn(const std::string& folder) {
     res.code = stage1::kNoResult;
     res.message = e.what();
   }
-  // The main program reads only after the marker exists, so the marker comes last, also when
-  // the result could not be written (the main program then finds no readable result).
-  WriteFileAtomic(In(folder, "FROM_DL1.DAT"), FormatStage1Result(res));
-  std::ofstream(In(folder, "WRITEEND.END"), std::ios::binary) << "end\r\n";
-  return res.code;
+  outcome.code = res.code;
+  // The main program reads the result once the marker exists: the marker comes last, and only
+  // after a complete result file.
+  outcome.filesWritten = cleared && Write(folder, files::kFromDl1, files::FormatFromDl1(res)) &&
+                         Write(folder, files::kCompletionMarker, "end\r\n");
+  return outcome;
 }
 
-int RunSecondStageIn(const std::string& folder) {
+ProgramOutcome RunSecondStageIn(const std::string& folder) {
+  ProgramOutcome outcome;
+  const bool cleared = RemoveEarlier(folder, {files::kFromDl2, files::kDiagramData});
   Stage2Result res;
   try {
     res = SecondStage(folder);
-    if (!res.diagram.empty()) WriteFileAtomic(In(folder, "ksi_z_dz.gra"), res.diagram);
   } catch (const std::exception& e) {
     res = Stage2Result{};
-    res.code = stage2::kNoEquilibrium;
-    res.message = e.what();
+    res.file.code = stage2::kNoEquilibrium;
+    res.file.message = e.what();
   }
-  WriteFileAtomic(In(folder, "FROM_DL2.DAT"), FormatStage2Result(res));
-  return res.code;
+  bool diagramWritten = true;
+  if (res.diagram) {
+    diagramWritten = Write(folder, files::kDiagramData, files::FormatDiagramData(*res.diagram));
+    if (!diagramWritten) res.file.info.push_back("The diagram data file ksi_z_dz.gra could not be written.");
+  }
+  outcome.code = res.file.code;
+  outcome.filesWritten = Write(folder, files::kFromDl2, files::FormatFromDl2(res.file)) && cleared && diagramWritten;
+  return outcome;
 }
 
 }  // namespace qv::thermo

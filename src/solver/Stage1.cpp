@@ -35,8 +35,8 @@ double DeltaRG0(const Stage1Task& task, const std::vector<StandardValues>& value
 
 // The first root of f on [lo, hi], scanned in geometric steps and refined by bisection; f may
 // have no value at some points (data missing there).
-std::optional<double> FirstRoot(const std::function<std::optional<double>(double)>& f, double lo,
-                                double hi, double factor) {
+std::optional<double> FirstRoot(const std::function<std::optional<double>(double)>& f, double lo, double hi,
+                                double factor) {
   std::optional<double> prevValue;
   double prevX = lo;
   for (double x = lo; x <= hi * (1 + 1e-12); x *= factor) {
@@ -124,6 +124,21 @@ int Marks(std::vector<int>& marks, Code code) {
   return all;
 }
 
+// Every value the result file carries is a finite number.
+bool AllFinite(const Stage1Result& r) {
+  auto finite = [](const std::vector<double>& v) {
+    for (double x : v)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  for (const auto& column : r.pure)
+    if (!finite(column)) return false;
+  for (const auto& t : r.tails)
+    for (double x : t)
+      if (!std::isfinite(x)) return false;
+  return finite(r.deltaRG0) && std::isfinite(r.T) && std::isfinite(r.p);
+}
+
 }  // namespace
 
 Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>& substances) {
@@ -132,16 +147,17 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   res.substanceCodes.assign(U(N), 0);
   res.T = task.T;
   res.p = task.p;
-  const bool normal = task.T > 1e-6 && task.p > 1e-6;
-  const bool findP = task.T > 1e-6 && task.p < 0;
-  const bool findT = task.T < 0 && task.p > 1e-6;
+  // A given quantity lies in the range of the solver; one to be found comes as -Kx, any Kx > 0.
+  const bool givenT = TemperatureInRange(task.T), givenP = PressureInRange(task.p);
+  const bool normal = givenT && givenP;
+  const bool findP = givenT && task.p < 0;
+  const bool findT = task.T < 0 && givenP;
   if (!normal && !findP && !findT) {
     res.code = stage1::kNoTemperaturePressure;
-    res.message = "temperature and pressure not usable";
+    res.message = std::string("temperature or pressure missing or outside ") + RangeText();
     return res;
   }
-  if (task.ulichOption < 0 || task.ulichOption > 5 ||
-      (task.ulichOption == 4 && !(task.constantCpTemperature > 0))) {
+  if (task.ulichOption < 0 || task.ulichOption > 5 || (task.ulichOption == 4 && !(task.constantCpTemperature > 0))) {
     res.code = stage1::kUlichOption;
     res.message = "heat-capacity option unknown, or no temperature for a constant heat capacity";
     return res;
@@ -201,22 +217,22 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   std::vector<GasModelFindings> gas(U(N));
   if (task.phaseChoice != 2)
     for (int i = 0; i < N; ++i)
-      if (setup.roles[U(i)] == Role::GasMixture)
-        gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
-  const int errors = Marks(marks, [&](int i) {
-    return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0);
-  });
+      if (setup.roles[U(i)] == Role::GasMixture) gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
+  const int errors = Marks(
+      marks, [&](int i) { return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0); });
   const bool virial = errors & 1, negativeCp = errors & 2;
   if (errors != 0) {
-    res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp : virial ? stage1::kVirialUnsuited : stage1::kNegativeCp;
+    res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp
+               : virial             ? stage1::kVirialUnsuited
+                                    : stage1::kNegativeCp;
     res.substanceCodes = marks;
     res.message = "virial equation not suited, or a polynomial heat capacity negative in the range used";
     return res;
   }
   res.T = T;
   res.p = p;
-  res.pure.assign(7, std::vector<double>(U(N), 0.0));
-  res.tails.assign(U(N), std::vector<double>(3, 0.0));
+  for (auto& column : res.pure) column.assign(U(N), 0.0);
+  res.tails.assign(U(N), {0, 0, 0});
   for (int i = 0; i < N; ++i) {
     const StandardValues& v = values[U(i)];
     const double column[7] = {v.g, v.h, v.s, v.cp, v.v, v.psat, v.hvap};
@@ -224,13 +240,11 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     res.tails[U(i)] = {v.aboveCpRange, v.belowCpRange, static_cast<double>(v.vpDeviation)};
   }
   for (int r = 0; r < task.reactions; ++r) res.deltaRG0.push_back(DeltaRG0(task, values, r));
-  for (const auto& column : res.pure)
-    for (double x : column)
-      if (!std::isfinite(x)) {
-        res.code = stage1::kNoResult;
-        res.message = "a standard function is not a finite number";
-        return res;
-      }
+  if (!AllFinite(res)) {
+    res.code = stage1::kNoResult;
+    res.message = "a standard function is not a finite number";
+    return res;
+  }
   // Warnings, single or combined.
   const bool highPressure = IsVirialModel(task.gasModel) && task.phaseChoice != 2 && p > kVirialPressureLimit;
   const int found = Marks(marks, [&](int i) {

@@ -120,7 +120,7 @@ bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
 int CodeOf(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return stage2::kOk;
-    case EquilibriumStatus::AtBound: return stage2::kAtBound;
+    case EquilibriumStatus::PracticallyComplete: return stage2::kPracticallyComplete;
     case EquilibriumStatus::IterationLimit: return stage2::kIterationLimit;
     case EquilibriumStatus::NoDescent: return stage2::kNoDescent;
     case EquilibriumStatus::ActiveSetCycling: return stage2::kPhaseCycling;
@@ -133,7 +133,8 @@ int CodeOf(EquilibriumStatus status) {
 const char* StatusText(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return "converged";
-    case EquilibriumStatus::AtBound: return "converged on a bound (a phase used up or a reaction complete)";
+    case EquilibriumStatus::PracticallyComplete:
+      return "converged; a reaction is practically complete (an amount below 1E-300 of the feed)";
     case EquilibriumStatus::IterationLimit: return "not converged within the iteration limit";
     case EquilibriumStatus::NoDescent: return "not converged: no further decrease found";
     case EquilibriumStatus::ActiveSetCycling: return "not converged: phases kept appearing and vanishing";
@@ -250,8 +251,9 @@ void EfficiencyFigures(const Stage2Task& t, Stage2Output& o) {
   const double carnot = 1 - t.Tu / T;
   const double heat = t.reactionType == 2 ? o.dU : o.dH;
   const double reversibleHeat = T * o.dS;
-  o.effValues = {T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat,
-                 reversibleHeat * carnot, 0, 0, 0, 0};
+  o.effValues = {
+      T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat, reversibleHeat * carnot, 0, 0,
+      0, 0};
 }
 
 std::string Fixed(const std::string& s, std::size_t width) {
@@ -259,8 +261,8 @@ std::string Fixed(const std::string& s, std::size_t width) {
 }
 
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
-               const EquilibriumResult& eq, bool given, Stage2Result& res) {
-  const Stage2Output& o = res.out;
+               const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
+  const Stage2Output& o = res.head;
   auto& L = res.info;
   auto name = [&](int i) {
     const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
@@ -280,18 +282,26 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
                                     : "Minimised: Gibbs function G at constant T and p");
   }
   for (int r = 0; r < t.reactions; ++r) {
+    const double affinity = o.deltaRZ[U(r)] / (kGasConstant * t.T);
     std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
-                       ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[U(r)] / (kGasConstant * t.T));
-    if (!given && r < static_cast<int>(eq.reactionAtBound.size()) && eq.reactionAtBound[U(r)])
-      line += "  (on a bound: not at equilibrium)";
+                       ", delta(R)z/RT = " + ExpNumber(affinity);
+    if (!given && eq.reactionComplete[U(r)])
+      line += "  (practically complete)";
+    else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
+      line += "  (held: a phase it needs is absent or a species cannot form)";
     L.push_back(line);
   }
   for (int i = 0; i < t.substances; ++i) {
     const bool pure = s.problem.pure[U(i)];
     std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
-    if (pure) line += "  pure phase, activity 1";
-    else if (gas) line += "  ln phi*(i)_V = 0";
-    else line += "  ln f(i)_L = 0";
+    if (!given && eq.cannotForm[U(i)])
+      line += "  cannot form from the feed";
+    else if (pure)
+      line += "  pure phase, activity 1";
+    else if (gas)
+      line += "  ln phi*(i)_V = 0";
+    else
+      line += "  ln f(i)_L = 0";
     line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
     L.push_back(line);
   }
@@ -304,12 +314,13 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   }
   L.push_back("Amount balance n - n0 - nu Xi: largest deviation " + ExpNumber(residual) + " kmol of " +
               ExpNumber(scale) + " kmol");
-  if (o.pBubble > 0) L.push_back("Mixing phase: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
+  if (o.pBubble > 0)
+    L.push_back("Mixing phase: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
-void AnalysisLines(const Stage2Task& t, const Setup& s, Stage2Result& res) {
-  const Stage2Output& o = res.out;
+void AnalysisLines(const Stage2Task& t, const Setup& s, solverfiles::FromDl2& res) {
+  const Stage2Output& o = res.head;
   auto& L = res.analysis;
   L.push_back("Thermodynamic analysis");
   if (!s.energies) {
@@ -329,32 +340,38 @@ void AnalysisLines(const Stage2Task& t, const Setup& s, Stage2Result& res) {
   L.push_back("The exergy analysis with element exergies is not available in this version.");
 }
 
-}  // namespace
+// Every number of the numeric head is finite (the text sections show the same numbers).
+bool AllFinite(const Stage2Output& o) {
+  auto finite = [](const auto& values) {
+    for (double v : values)
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  for (const auto* column :
+       {&o.xi, &o.nGlobal, &o.nV, &o.nL, &o.mu, &o.lnCoefficient, &o.deltaRZ, &o.fugacityV, &o.activityL})
+    if (!finite(*column)) return false;
+  for (const auto& row : o.products)
+    if (!finite(row)) return false;
+  return finite(o.scalars) && finite(o.effValues) &&
+         finite(std::array<double, 14>{o.T, o.p, o.zeta, o.etaV, o.pBubble, o.pDew, o.fuLV, o.tMean, o.dG, o.dH, o.dS,
+                                       o.dV, o.dA, o.dU});
+}
 
-Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas) {
-  Stage2Result res;
+// The stage on a task in its scope; `res.code` says how it ended.
+void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stage2Result& result) {
+  solverfiles::FromDl2& res = result.file;
   std::string why;
-  if (!InScope(t, why)) {
-    res.code = stage2::kNotAvailable;
-    res.message = why;
-    return res;
-  }
-  if (!(t.T > 0) || !(t.p > 0)) {
-    res.code = stage2::kTemperaturePressure;
-    res.message = "temperature or pressure not positive";
-    return res;
-  }
   double amount = 0;
   for (double x : t.n0) amount += x;
   if (!(amount > 0)) {
     res.code = stage2::kTaskUnreadable;
     res.message = "no initial amounts";
-    return res;
+    return;
   }
   Setup s;
   const bool independent = BuildSetup(t, s, why);
   const int N = t.substances;
-  Stage2Output& o = res.out;
+  Stage2Output& o = res.head;
 
   // The volume held at constant V is that of the start mixture.
   const SystemState<double> start = EvaluateSystem<double>(s.model, t.n0, t.p, false);
@@ -372,7 +389,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
       if (n[U(i)] < -1e-6 * amount) {
         res.code = stage2::kTaskUnreadable;
         res.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
-        return res;
+        return;
       }
       n[U(i)] = std::max(0.0, n[U(i)]);
     }
@@ -383,7 +400,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
     res.code = CodeOf(eq.status);
     if (res.code == stage2::kNoEquilibrium) {
       res.message = std::string("equilibrium: ") + StatusText(eq.status);
-      return res;
+      return;
     }
     n = eq.n;
     o.xi = eq.xi;
@@ -392,7 +409,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
   if (!ChemicalPotentials(s.problem, n, muRT, pEnd)) {
     res.code = stage2::kNoEquilibrium;
     res.message = "the condensed phases fill the volume";
-    return res;
+    return;
   }
   const double RT = kGasConstant * t.T;
   const bool gas = s.model.mixing == MixingPhase::IdealGas;
@@ -410,6 +427,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
   o.fugacityV.assign(U(N), 0.0);
   o.activityL.assign(U(N), 0.0);
   o.lnCoefficient.assign(U(N), 0.0);
+  o.mu.clear();
   double bubble = 0, dewSum = 0;
   bool vapourPressures = mix > 0;
   for (int i = 0; i < N; ++i) {
@@ -417,8 +435,10 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
     if (s.problem.pure[U(i)]) continue;
     const double x = mix > 0 ? n[U(i)] / mix : 0;
     (gas ? o.nV : o.nL)[U(i)] = n[U(i)];
-    if (gas) o.fugacityV[U(i)] = x * pEnd;
-    else o.activityL[U(i)] = x;
+    if (gas)
+      o.fugacityV[U(i)] = x * pEnd;
+    else
+      o.activityL[U(i)] = x;
     if (x > 0) {
       if (s.psat[U(i)] > 0) {
         bubble += x * s.psat[U(i)];
@@ -432,6 +452,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
     o.pBubble = bubble;
     o.pDew = 1 / dewSum;
   }
+  o.deltaRZ.clear();
   for (int r = 0; r < t.reactions; ++r) {
     double a = 0;
     for (int i = 0; i < N; ++i) a += t.nu[U(i)][U(r)] * muRT[U(i)];
@@ -441,12 +462,45 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
   FillStateValues(t, s, n, pEnd, o);
   o.tMean = t.T;
   EfficiencyFigures(t, o);
+  if (!AllFinite(o)) {
+    res.code = stage2::kNoEquilibrium;
+    res.message = "a result value is not a finite number at these conditions";
+    return;
+  }
   InfoLines(t, s, formulas, eq, given, res);
   AnalysisLines(t, s, res);
   if (!independent) res.message = why;
-  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies)
-    res.diagram = DiagramFile(s.model, s.problem, t, o);
-  return res;
+  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+}
+
+}  // namespace
+
+Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas) {
+  Stage2Result result;
+  solverfiles::FromDl2& res = result.file;
+  std::string why;
+  if (!InScope(t, why)) {
+    res.code = stage2::kNotAvailable;
+    res.message = why;
+    return result;
+  }
+  if (!TemperatureInRange(t.T) || !PressureInRange(t.p)) {
+    res.code = stage2::kTemperaturePressure;
+    res.message = std::string("temperature or pressure outside ") + RangeText();
+    return result;
+  }
+  for (int r = 0; r < t.reactions; ++r)
+    if (!(std::fabs(t.deltaRG0[U(r)]) <= kLargestLnK * kGasConstant * t.T)) {
+      res.code = stage2::kTaskUnreadable;
+      res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
+      return result;
+    }
+  Compute(t, formulas, result);
+  if (!stage2::HasValues(res.code)) {
+    res.head = Stage2Output{};
+    result.diagram.reset();
+  }
+  return result;
 }
 
 }  // namespace qv::thermo

@@ -69,6 +69,86 @@ TEST(Equilibrium, AmmoniaSynthesisSatisfiesMassActionLawAndConservesElements) {
   EXPECT_GT(res.n[2], 0.1);  // high pressure favours ammonia
 }
 
+// Amounts that the element balance alone determines carry their own relative accuracy, however
+// small: water from pure water, where H2 : O2 = 2 exactly, and ammonia synthesis up to K = 1E100,
+// against the closed forms (fixed-point iteration in long double).
+TEST(Equilibrium, TraceAmountsAgainstClosedForms) {
+  struct Case {
+    const char* what;
+    double lnK;
+  };
+  const double ln10 = std::log(10.0);
+  for (const Case& c : {Case{"water, ln K = -183 (300 K)", -183.0}, Case{"water, ln K = -600", -600.0},
+                        Case{"water, ln K = -30", -30.0}}) {
+    SCOPED_TRACE(c.what);
+    // 2 H2O = 2 H2 + O2 at p0: 4 xi^3 / ((1 - 2 xi)^2 (1 + xi)) = K.
+    auto p = Problem({{-2}, {2}, {1}}, {1, 0, 0}, {0, 0, -c.lnK});
+    const auto res = SolveEquilibrium(p);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+    long double xi = 0;
+    for (int k = 0; k < 60; ++k)
+      xi = std::cbrt(std::exp(static_cast<long double>(c.lnK)) * (1 - 2 * xi) * (1 - 2 * xi) * (1 + xi) / 4);
+    const long double expected[3] = {1 - 2 * xi, 2 * xi, xi};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(res.n[i] / static_cast<double>(expected[i]), 1, 1e-9) << "species " << i;
+    EXPECT_NEAR(res.n[1] / res.n[2], 2, 2e-12);
+    EXPECT_NEAR(res.xi[0] / static_cast<double>(xi), 1, 1e-9);
+  }
+  for (double decades : {0.0, 12.0, 24.0, 44.0, 60.0, 100.0}) {
+    SCOPED_TRACE(decades);
+    // N2 + 3 H2 = 2 NH3 at 10 p0 from 1 : 3, t the N2 left: (2 - 2t)^2 (2 + 2t)^2 / (27 t^4) = K (p/p0)^2.
+    auto p = Problem({{-1}, {-3}, {2}}, {1, 3, 0}, {0, 0, -decades * ln10 / 2});
+    p.p = 10 * kStandardPressure;
+    const auto res = SolveEquilibrium(p);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+    const long double K = std::pow(10.0L, static_cast<long double>(decades)) * 100;
+    long double t = 0.5;
+    for (int k = 0; k < 200; ++k) t = std::pow((2 - 2 * t) * (2 - 2 * t) * (2 + 2 * t) * (2 + 2 * t) / (27 * K), 0.25L);
+    const long double expected[3] = {t, 3 * t, 2 - 2 * t};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(res.n[i] / static_cast<double>(expected[i]), 1, 1e-9) << "species " << i;
+  }
+}
+
+// Scaling the feed by any factor scales the result by the same factor and keeps the status.
+TEST(Equilibrium, AnyScaleOfTheFeed) {
+  auto base = Problem({{-1, 0}, {-3, 1}, {2, 0}, {0, -1}, {0, 2}}, {1, 3, 0, 0.2, 0}, {0, 0, -30, 4, 1});
+  base.p = 30000;
+  const auto reference = SolveEquilibrium(base);
+  ASSERT_EQ(reference.status, EquilibriumStatus::Converged);
+  for (int decade = -20; decade <= 20; decade += 5)
+    for (double factor : {1.0, 3.7, 0.41}) {
+      const double scale = factor * std::pow(10.0, decade);
+      SCOPED_TRACE(scale);
+      auto p = base;
+      for (double& v : p.n0) v *= scale;
+      const auto res = SolveEquilibrium(p);
+      ASSERT_EQ(res.status, reference.status);
+      for (int i = 0; i < 5; ++i) EXPECT_NEAR(res.n[i] / (scale * reference.n[i]), 1, 1e-12) << "species " << i;
+      for (int r = 0; r < 2; ++r) EXPECT_NEAR(res.xi[r] / (scale * reference.xi[r]), 1, 1e-12);
+    }
+}
+
+// Starting amounts of 1E-18 are traces like any other: the elements they bring are conserved to
+// their own relative accuracy, and what they form is there.
+TEST(Equilibrium, TraceFeedsKeepTheirElements) {
+  // CO2 with traces of H2 and H2O: 2 CO2 = 2 CO + O2, 2 H2 + O2 = 2 H2O; H appears at 4E-18 of
+  // the feed. Species: CO2, CO, O2, H2, H2O.
+  auto p = Problem({{-2, 0}, {2, 0}, {1, -1}, {0, -2}, {0, 2}}, {1, 0, 0, 1e-18, 1e-18}, {0, 5, 3, 0, -10});
+  const auto res = SolveEquilibrium(p);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+  const double hydrogen = 2 * res.n[3] + 2 * res.n[4];
+  EXPECT_NEAR(hydrogen / 4e-18, 1, 1e-12);
+  EXPECT_NEAR((res.n[0] + res.n[1]) / 1, 1, 1e-15);                                          // carbon
+  EXPECT_NEAR((2 * res.n[0] + res.n[1] + 2 * res.n[2] + res.n[4]) / (2 + 1e-18), 1, 1e-15);  // oxygen
+  EXPECT_GT(res.n[3], 0);  // every species forms, if only as a trace
+  EXPECT_GT(res.n[1], 0);
+  for (int r = 0; r < 2; ++r) EXPECT_LT(std::fabs(res.affinity[r]), 1e-9);
+  // A species that can only reach 1E-15 of the feed is not held at zero.
+  auto q = Problem({{-1}, {1}}, {1, 0}, {0, -std::log(1e-15)});
+  const auto trace = SolveEquilibrium(q);
+  ASSERT_EQ(trace.status, EquilibriumStatus::Converged);
+  EXPECT_NEAR(trace.n[1] / 1e-15, 1, 1e-9);
+}
+
 TEST(Equilibrium, SingleReactionOverTheWholeRangeOfConstants) {
   // A = B in the gas and in an ideal liquid: x_B / x_A = K, down to amounts near 1e-260.
   for (MixingPhase mixing : {MixingPhase::IdealGas, MixingPhase::IdealLiquid})
@@ -83,13 +163,13 @@ TEST(Equilibrium, SingleReactionOverTheWholeRangeOfConstants) {
     }
 }
 
-TEST(Equilibrium, ConstantBeyondDoubleRangeEndsOnTheBound) {
+TEST(Equilibrium, ConstantBeyondDoubleRangeIsPracticallyComplete) {
   auto p = Problem({{-1}, {1}}, {1, 1}, {0, -800});
   const auto res = SolveEquilibrium(p);
-  EXPECT_EQ(res.status, EquilibriumStatus::AtBound);
+  EXPECT_EQ(res.status, EquilibriumStatus::PracticallyComplete);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.n[1], 2, 1e-12);
-  EXPECT_TRUE(res.reactionAtBound[0]);
+  EXPECT_TRUE(res.reactionComplete[0]);
 }
 
 TEST(Equilibrium, BoudouardWithExcessCarbonKeepsTheSolid) {
@@ -105,7 +185,8 @@ TEST(Equilibrium, BoudouardWithLittleCarbonUsesItUp) {
   // The same with 0.1 kmol carbon: the gas would take more, so the solid disappears.
   auto p = Problem({{-1}, {-1}, {2}}, {0.1, 1, 0}, {0, 0, -0.5}, {true, false, false});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);  // the solid is not stable: nothing incomplete
+  EXPECT_FALSE(res.reactionComplete[0]);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.xi[0], 0.1, 1e-13);
   EXPECT_NEAR(res.n[2], 0.2, 1e-13);
@@ -120,11 +201,14 @@ TEST(Equilibrium, SolidFormsFromTheGasWhenFavoured) {
   EXPECT_GT(res.n[1], 0.1);
   EXPECT_NEAR(LnProduct(p, res.n, 0, p.p), 3, 1e-9);
   EXPECT_NEAR(res.n[1] / res.n[2], 1, 1e-12);
-  // With ln K = -40 at most a trace of 1e-17 kmol could form: CO stays.
+  // With ln K = -40 a trace forms, carbon and CO2 alike: xi (1 - xi) = K (1 - 2 xi)^2.
   p.mu0 = {0, 40, 0};
   const auto trace = SolveEquilibrium(p);
-  ASSERT_TRUE(trace.status == EquilibriumStatus::Converged || trace.status == EquilibriumStatus::AtBound);
-  EXPECT_LT(trace.n[1], 1e-16);
+  ASSERT_EQ(trace.status, EquilibriumStatus::Converged);
+  long double xi = 0;
+  for (int k = 0; k < 5; ++k) xi = std::exp(-40.0L) * (1 - 2 * xi) * (1 - 2 * xi) / (1 - xi);
+  EXPECT_NEAR(trace.n[1] / static_cast<double>(xi), 1, 1e-10);
+  EXPECT_NEAR(trace.n[2] / static_cast<double>(xi), 1, 1e-10);
   EXPECT_NEAR(trace.n[0], 1, 1e-15);
 }
 
@@ -134,7 +218,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
   {
     auto p = Problem({{-1}, {-1}, {1}}, {2, 1, 0}, {0, 0, -5}, {true, false, true});
     const auto res = SolveEquilibrium(p);
-    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
     EXPECT_EQ(res.n[1], 0);
     EXPECT_NEAR(res.n[2], 1, 1e-12);
     EXPECT_NEAR(res.n[0], 1, 1e-12);
@@ -142,7 +226,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
   {
     auto p = Problem({{-1}, {-1}, {1}}, {0.5, 1, 0}, {0, 0, -5}, {true, false, true});
     const auto res = SolveEquilibrium(p);
-    ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+    ASSERT_EQ(res.status, EquilibriumStatus::Converged);
     EXPECT_EQ(res.n[0], 0);
     EXPECT_NEAR(res.n[1], 0.5, 1e-12);
   }
@@ -151,7 +235,7 @@ TEST(Equilibrium, GasPhaseUsedUpByASolid) {
 TEST(Equilibrium, PurePhasesOnlyEndWithOnePhaseUsedUp) {
   auto p = Problem({{-1}, {1}, {0}}, {2, 1, 1}, {1, 0, 0}, {true, true, false});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
   EXPECT_EQ(res.n[0], 0);
   EXPECT_NEAR(res.n[1], 3, 1e-14);
 }
@@ -160,15 +244,15 @@ TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
   // A + B = C with neither B nor C present: nothing can happen.
   auto p = Problem({{-1}, {-1}, {1}}, {1, 0, 0}, {0, 0, -5});
   const auto res = SolveEquilibrium(p);
-  ASSERT_EQ(res.status, EquilibriumStatus::AtBound);
+  ASSERT_EQ(res.status, EquilibriumStatus::Converged);
   EXPECT_EQ(res.xi[0], 0);
   EXPECT_EQ(res.n[0], 1);
+  EXPECT_EQ(res.cannotForm, (std::vector<bool>{false, true, true}));
 }
 
 TEST(Equilibrium, ConstantVolumeAgreesWithConstantPressureAtTheResultingPressure) {
   // N2O4 = 2 NO2 in a fixed vessel, with a pure solid that takes part in a second reaction.
-  auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0},
-                   {false, false, false, true});
+  auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0}, {false, false, false, true});
   p.held = HeldConstant::TemperatureVolume;
   p.vCond = {0, 0, 0, 0.01};
   p.V = 20;
@@ -215,7 +299,7 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
     const auto res = SolveEquilibrium(p);
     if (res.status == EquilibriumStatus::Invalid) continue;  // nothing at all to start from
-    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::AtBound)
+    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::PracticallyComplete)
         << "trial " << trial << " status " << static_cast<int>(res.status);
     ++solved;
     for (int i = 0; i < N; ++i) EXPECT_GE(res.n[i], 0);

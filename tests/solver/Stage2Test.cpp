@@ -24,13 +24,12 @@ using test::SolverRun;
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 SolverRun Ammonia(double T = 700, double p = 30000, int reactionType = 1) {
-  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, 1,
-                   reactionType);
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, 1, reactionType);
 }
 
 SolverRun Boudouard(double carbon) {
-  return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}},
-                   {carbon, 1, 0}, 1000, kStandardPressure);
+  return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {carbon, 1, 0},
+                   1000, kStandardPressure);
 }
 
 double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)); }
@@ -75,9 +74,10 @@ TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
 }
 
 TEST(Stage2, SolidUsedUpOrKept) {
-  // Little carbon: it reacts away, the reaction ends on that bound (code 101).
+  // Little carbon: it reacts away. The solid is simply not stable there: code 0 with the whole
+  // mixture, not the code of a practically complete reaction.
   SolverRun little = Boudouard(0.1);
-  ASSERT_EQ(little.Both(), 101);
+  ASSERT_EQ(little.Both(), 0);
   EXPECT_EQ(little.st.Nres_Glob[1], 0);
   EXPECT_NEAR(little.st.Xi_Equ[1], 0.1, 1e-12);
   EXPECT_NEAR(little.st.Nres_Glob[3], 0.2, 1e-12);
@@ -90,8 +90,9 @@ TEST(Stage2, SolidUsedUpOrKept) {
   EXPECT_LT(Relative(plenty.st.K_Equ[1], plenty.st.ProdP[1]), 1e-8);
   EXPECT_GT(plenty.st.Nres_Glob[3], plenty.st.Nres_Glob[2]);  // at 1000 K CO dominates
   // The pure phase enters the volumes with its own molar volume.
-  EXPECT_NEAR(plenty.st.V_Equ, (plenty.st.Nres_Glob[2] + plenty.st.Nres_Glob[3]) * kGasConstant * 1000 / kStandardPressure +
-                                   plenty.st.Nres_Glob[1] * 12.0107 / 2260,
+  EXPECT_NEAR(plenty.st.V_Equ,
+              (plenty.st.Nres_Glob[2] + plenty.st.Nres_Glob[3]) * kGasConstant * 1000 / kStandardPressure +
+                  plenty.st.Nres_Glob[1] * 12.0107 / 2260,
               1e-9 * plenty.st.V_Equ);
 }
 
@@ -178,11 +179,13 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
       {"isoenergetic-isochoric", [](ProjectState& st) { st.ReakTyp = 6; }},
       {"vapour and liquid", [](ProjectState& st) { st.PhaseChoice = 3; }},
       {"Peng-Robinson", [](ProjectState& st) { st.VapourModel = 5; }},
-      {"virial equation", [](ProjectState& st) {
+      {"virial equation",
+       [](ProjectState& st) {
          st.VapourModel = 1;
          st.MixingRule = 2;
        }},
-      {"Wilson liquid", [](ProjectState& st) {
+      {"Wilson liquid",
+       [](ProjectState& st) {
          st.PhaseChoice = 2;
          st.GEModel = 1;
        }},
@@ -276,7 +279,9 @@ TEST(Stage2, TextSectionsOfTheResultFile) {
   EXPECT_GT(end - info, 5u);
   // The analysis follows the line with the mark.
   std::size_t mark = end;
-  while (mark < lines.size() && lines[mark].find("\xA7" "E") == std::string::npos) ++mark;
+  while (mark < lines.size() && lines[mark].find("\xA7"
+                                                 "E") == std::string::npos)
+    ++mark;
   ASSERT_LT(mark, lines.size());
   EXPECT_FALSE(lines[mark + 1].empty());
   EXPECT_NE(lines[mark + 1].find("analysis"), std::string::npos);
@@ -312,7 +317,7 @@ TEST(Stage2, DiagramDataOverTheExtentOfReaction) {
   ASSERT_EQ(d.header.size(), 4u);
   for (const auto& h : d.header) EXPECT_EQ(h.size(), 11u);  // Xi and columns 2..11
   ASSERT_EQ(d.rows.size(), 120u);
-  for (const auto& r : d.rows) ASSERT_EQ(r.size(), 26u);      // Xi and columns 2..26
+  for (const auto& r : d.rows) ASSERT_EQ(r.size(), 26u);  // Xi and columns 2..26
   // The standard range runs from 0 to the extent at which nitrogen and hydrogen are used up.
   EXPECT_NEAR(d.rows.front()[0], 0, 1e-6);
   EXPECT_NEAR(d.rows.back()[0], 1, 1e-6);
@@ -333,7 +338,7 @@ TEST(Stage2, DiagramDataOverTheExtentOfReaction) {
     const double integral = (b[0] - a[0]) * (a[14 - 1] + 4 * m[14 - 1] + b[14 - 1]) / 6;
     EXPECT_NEAR(integral, b[8 - 1] - a[8 - 1], 1e-3 * std::fabs(integral) + 1e-3);
     EXPECT_NEAR(m[12 - 1], m[14 - 1], 1e-9 * std::fabs(m[14 - 1]));  // constant T, p: z = g
-    EXPECT_GT(m[22 - 1], 0);                                          // G is convex in Xi
+    EXPECT_GT(m[22 - 1], 0);                                         // G is convex in Xi
   }
   EXPECT_NEAR(d.header[2][0], xiEq, 1e-12);
   EXPECT_NEAR(d.header[2][8 - 1], run.st.G_Global, 1e-9 * std::fabs(run.st.G_Global));

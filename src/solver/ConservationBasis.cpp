@@ -1,0 +1,338 @@
+#include "solver/ConservationBasis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace qv::thermo {
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kMaxDecimalDigits = 7;                // the digits of a coefficient in the files
+constexpr double kExactLimit = 4503599627370496.0;  // 2^52: whole numbers above it lose exactness
+constexpr double kInexactZero = 1e-12;
+constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it     // relative
+                                             // size of a remainder taken as zero without exactness
+
+// The greatest common divisor of whole numbers held in doubles.
+double Gcd(double a, double b) {
+  a = std::fabs(a);
+  b = std::fabs(b);
+  while (b > 0) {
+    const double t = std::fmod(a, b);
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+// Linear combinations of vectors of whole numbers without fractions: each result is divided by
+// the greatest common divisor of its entries so the numbers stay small. Without exactness (or
+// once a number grows past 2^52) plain floating-point combinations with a relative zero test.
+struct WholeArithmetic {
+  bool exact = true;
+
+  bool IsZero(double v, double scale) const { return exact ? v == 0 : std::fabs(v) <= kInexactZero * scale; }
+
+  // v := a v - b w, reduced once its numbers grow; `tail` is combined alongside with the same
+  // factors.
+  void Combine(Vec& v, double a, const Vec& w, double b, Vec* tail = nullptr, const Vec* tailW = nullptr) {
+    double m = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      v[i] = a * v[i] - b * w[i];
+      m = std::max(m, std::fabs(v[i]));
+    }
+    if (tail)
+      for (std::size_t i = 0; i < tail->size(); ++i) (*tail)[i] = a * (*tail)[i] - b * (*tailW)[i];
+    if (m > kExactLimit) exact = false;
+    if (m <= kReduceAbove) return;
+    // Divided by the greatest common divisor of the entries (exact), or brought near 1 (not
+    // exact) so nothing overflows.
+    double g = m;
+    if (exact) {
+      g = 0;
+      for (double x : v) g = Gcd(g, x);
+    }
+    if (g > 1) {
+      for (double& x : v) x /= g;
+      if (tail)
+        for (double& x : *tail) x /= g;
+    }
+  }
+
+  double Scale(const Vec& v) const {
+    double m = 0;
+    for (double x : v) m = std::max(m, std::fabs(x));
+    return m;
+  }
+};
+
+// Reduces v against rows of an echelon form built from earlier vectors (each with its pivot);
+// true when something is left, and then v is the new echelon vector with its pivot.
+bool ReduceAgainst(WholeArithmetic& ar, Vec& v, const std::vector<Vec>& echelon, const std::vector<int>& pivots,
+                   int& pivot) {
+  const double scale = std::max(1.0, ar.Scale(v));
+  for (std::size_t m = 0; m < echelon.size(); ++m) {
+    const int q = pivots[m];
+    if (ar.IsZero(v[U(q)], scale)) continue;
+    ar.Combine(v, echelon[m][U(q)], echelon[m], v[U(q)]);
+  }
+  const double rest = ar.Scale(v);
+  if (ar.IsZero(rest, scale)) return false;
+  // Exact: the first entry left; otherwise the largest.
+  pivot = -1;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (ar.IsZero(v[i], scale)) continue;
+    if (pivot < 0 || (!ar.exact && std::fabs(v[i]) > std::fabs(v[U(pivot)]))) pivot = static_cast<int>(i);
+    if (ar.exact) break;
+  }
+  return pivot >= 0;
+}
+
+// Every column has an entry in a row where all other columns are zero.
+bool EachHasItsOwnSpecies(const std::vector<Vec>& cols) {
+  if (cols.empty()) return true;
+  const std::size_t rows = cols.front().size();
+  for (std::size_t c = 0; c < cols.size(); ++c) {
+    bool own = false;
+    for (std::size_t i = 0; i < rows && !own; ++i) {
+      if (cols[c][i] == 0) continue;
+      own = true;
+      for (std::size_t d = 0; d < cols.size() && own; ++d) own = d == c || cols[d][i] == 0;
+    }
+    if (!own) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions) {
+  IntegerReactions out;
+  out.columns.reserve(U(reactions));
+  out.factor.reserve(U(reactions));
+  for (int r = 0; r < reactions; ++r) {
+    Vec column(U(substances));
+    bool whole = true;  // the common case: whole numbers as they stand
+    for (int i = 0; i < substances; ++i) {
+      const double v = nu[U(i)][U(r)];
+      column[U(i)] = v;
+      whole = whole && std::fabs(v) < kExactLimit && v == static_cast<double>(static_cast<long long>(v));
+    }
+    if (whole) {
+      out.columns.push_back(column);
+      out.factor.push_back(1);
+      continue;
+    }
+    double factor = 1, used = 1;
+    for (int d = 0; d <= kMaxDecimalDigits && !whole; ++d, factor *= 10) {
+      whole = true;
+      for (double v : column) {
+        const double x = v * factor;
+        if (!(std::fabs(x) < kExactLimit) || std::fabs(x - std::round(x)) > 1e-9 * std::max(1.0, std::fabs(x))) {
+          whole = false;
+          break;
+        }
+      }
+      if (whole) {
+        for (double& v : column) v = std::round(v * factor);
+        used = factor;
+        if (factor > 1) {  // a decimal coefficient: the common divisor keeps the numbers small
+          double g = 0;
+          for (double v : column) g = Gcd(g, v);
+          if (g > 1) {
+            for (double& v : column) v /= g;
+            used = factor / g;
+          }
+        }
+      }
+    }
+    if (!whole) out.exact = false;
+    out.columns.push_back(column);
+    out.factor.push_back(whole ? used : 1);
+  }
+  return out;
+}
+
+ReactionSpace AllowedReactions(const IntegerReactions& reactions, int substances, const std::vector<bool>& held) {
+  WholeArithmetic ar{reactions.exact};
+  const int R = static_cast<int>(reactions.columns.size());
+  std::vector<Vec> cols = reactions.columns;
+  std::vector<Vec> comb(U(R), Vec(U(R), 0.0));
+  for (int r = 0; r < R; ++r) comb[U(r)][U(r)] = 1;
+  // Combinations of the reactions that leave every held species unchanged.
+  for (int l = 0; l < substances; ++l) {
+    if (!held[U(l)]) continue;
+    int p = -1;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+      const double v = cols[c][U(l)];
+      if (!ar.IsZero(v, ar.Scale(cols[c])) && (p < 0 || std::fabs(v) < std::fabs(cols[U(p)][U(l)])))
+        p = static_cast<int>(c);
+    }
+    if (p < 0) continue;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+      if (static_cast<int>(c) == p || cols[c][U(l)] == 0) continue;
+      const double a = cols[U(p)][U(l)], b = cols[c][U(l)];
+      ar.Combine(cols[c], a, cols[U(p)], b, &comb[c], &comb[U(p)]);
+      cols[c][U(l)] = 0;
+    }
+    cols.erase(cols.begin() + p);
+    comb.erase(comb.begin() + p);
+  }
+  // Independent columns only (dependent reactions add nothing to the space). Reactions that each
+  // have a species of their own (as formation reactions do) are independent as they stand.
+  ReactionSpace out;
+  if (EachHasItsOwnSpecies(cols)) {
+    out.columns = std::move(cols);
+    out.combination = std::move(comb);
+    out.exact = ar.exact;
+    return out;
+  }
+  std::vector<Vec> echelon;
+  std::vector<int> pivots;
+  for (std::size_t c = 0; c < cols.size(); ++c) {
+    Vec v = cols[c];
+    int pivot = -1;
+    if (!ReduceAgainst(ar, v, echelon, pivots, pivot)) continue;
+    echelon.push_back(v);
+    pivots.push_back(pivot);
+    out.columns.push_back(cols[c]);
+    out.combination.push_back(comb[c]);
+  }
+  out.exact = ar.exact;
+  return out;
+}
+
+ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, const std::vector<int>& order) {
+  ComponentBasis out;
+  WholeArithmetic ar{space.exact};
+  const int Rs = static_cast<int>(space.columns.size());
+  // Gauss-Jordan on the reactions of the space (one row each), the species taken smallest first:
+  // a species with an entry left in a free row becomes formed, with that row as its pivot. Each
+  // pivot row ends as the formation reaction of its species from the components alone.
+  std::vector<Vec> a = space.columns;
+  std::vector<int> pivotRow;
+  std::vector<char> used(U(Rs), 0), isFormed(U(substances), 0);
+  for (int i : order) {
+    if (static_cast<int>(out.formed.size()) == Rs) break;
+    int p = -1;
+    for (int r = 0; r < Rs; ++r) {
+      if (used[U(r)]) continue;
+      const double mag = std::fabs(a[U(r)][U(i)]);
+      if (ar.IsZero(mag, std::max(1.0, ar.Scale(a[U(r)])))) continue;
+      if (p < 0 || (ar.exact ? mag < std::fabs(a[U(p)][U(i)]) : mag > std::fabs(a[U(p)][U(i)]))) p = r;
+    }
+    if (p < 0) continue;
+    used[U(p)] = 1;
+    pivotRow.push_back(p);
+    out.formed.push_back(i);
+    isFormed[U(i)] = 1;
+    for (int r = 0; r < Rs; ++r) {
+      if (r == p || a[U(r)][U(i)] == 0) continue;
+      const double f = a[U(r)][U(i)];
+      ar.Combine(a[U(r)], a[U(p)][U(i)], a[U(p)], f);
+      a[U(r)][U(i)] = 0;
+    }
+  }
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (!isFormed[U(*it)]) out.components.push_back(*it);
+  const int M = static_cast<int>(out.components.size());
+  out.law = Mat(M, substances);
+  for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  // A formed species' law coefficients: what its formation reaction takes of each component.
+  for (std::size_t j = 0; j < out.formed.size(); ++j) {
+    const Vec& row = a[U(pivotRow[j])];
+    const double d = row[U(out.formed[j])];
+    for (int k = 0; k < M; ++k) {
+      const double v = row[U(out.components[U(k)])];
+      if (v != 0) out.law(k, out.formed[j]) = -v / d;
+    }
+  }
+  out.exact = ar.exact;
+  return out;
+}
+
+bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const std::vector<bool>& held,
+                              ComponentBasis& out) {
+  const int Rs = static_cast<int>(space.columns.size());
+  out = ComponentBasis{};
+  out.exact = space.exact;
+  std::vector<int> own(U(Rs), -1);
+  std::vector<char> isFormed(U(substances), 0);
+  for (int i = 0; i < substances; ++i) {
+    if (held[U(i)]) continue;
+    int only = -1, count = 0;
+    for (int c = 0; c < Rs; ++c)
+      if (space.columns[U(c)][U(i)] != 0) {
+        only = c;
+        ++count;
+      }
+    if (count == 1 && own[U(only)] < 0) {
+      own[U(only)] = i;
+      isFormed[U(i)] = 1;
+    }
+  }
+  for (int c = 0; c < Rs; ++c)
+    if (own[U(c)] < 0) return false;
+  for (int i = 0; i < substances; ++i)
+    if (!held[U(i)] && !isFormed[U(i)]) out.components.push_back(i);
+  out.formed = own;
+  const int M = static_cast<int>(out.components.size());
+  out.law = Mat(M, substances);
+  for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  for (int c = 0; c < Rs; ++c) {
+    const double d = space.columns[U(c)][U(own[U(c)])];
+    for (int k = 0; k < M; ++k) out.law(k, own[U(c)]) = -space.columns[U(c)][U(out.components[U(k)])] / d;
+  }
+  return true;
+}
+
+double LawValue(const Mat& law, int k, const Vec& n) {
+  // Neumaier's summation of the exact products (each split by a fused multiply-add).
+  double sum = 0, carry = 0, size = 0;
+  auto add = [&](double t) {
+    const double s = sum + t;
+    carry += std::fabs(sum) >= std::fabs(t) ? (sum - s) + t : (t - s) + sum;
+    sum = s;
+  };
+  for (int i = 0; i < law.Cols(); ++i) {
+    const double c = law(k, i);
+    if (c == 0 || n[U(i)] == 0) continue;
+    const double p = c * n[U(i)];
+    add(p);
+    add(std::fma(c, n[U(i)], -p));
+    size += std::fabs(p);
+  }
+  const double value = sum + carry;
+  constexpr double kRoundingOfTerms = 4 * 2.220446049250313e-16;
+  return std::fabs(value) <= kRoundingOfTerms * size ? 0 : value;
+}
+
+bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
+                       Vec& xiSpace) {
+  const int J = static_cast<int>(basis.formed.size());
+  xiSpace.assign(U(J), 0.0);
+  if (J == 0) return true;
+  Mat a(J, J);
+  Vec rhs(U(J));
+  bool own = true;  // each formed species in one reaction of the space only (formation reactions)
+  for (int j = 0; j < J; ++j) {
+    const int i = basis.formed[U(j)];
+    rhs[U(j)] = n[U(i)] - n0[U(i)];
+    int entries = 0;
+    for (int c = 0; c < J; ++c) {
+      a(j, c) = space.columns[U(c)][U(i)];
+      entries += a(j, c) != 0 ? 1 : 0;
+    }
+    own = own && entries == 1;
+  }
+  if (!own) return SolveGeneral(a, rhs, xiSpace);
+  for (int j = 0; j < J; ++j)
+    for (int c = 0; c < J; ++c)
+      if (a(j, c) != 0) xiSpace[U(c)] = rhs[U(j)] / a(j, c);
+  return true;
+}
+
+}  // namespace qv::thermo

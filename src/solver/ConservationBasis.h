@@ -1,0 +1,66 @@
+#pragma once
+// The conservation laws of a reaction system in the form that keeps every amount's own relative
+// accuracy: one law per component species, each written relative to its component.
+//
+// The reactions allow exactly the changes n - n0 = W xi, W the reaction space of the species that
+// can exist. For a choice of component species C (one per independent conservation law, the
+// others J formed from them) every law reads
+//     n(c_k) + sum over j in J of beta(k, j) n(j) = b(k) = the same sum over n0,
+// and with C the largest species every law is dominated by its component: the trace species of
+// a law are balanced against each other, not against the bulk of the mixture. The coefficients
+// come from exact integer arithmetic on the stoichiometric coefficients (fraction-free
+// elimination), so that 3 - 3 x 1 is 0 and not a rounding error beside a trace of 1E-27.
+#include "solver/DenseAlgebra.h"
+
+#include <vector>
+
+namespace qv::thermo {
+
+// The reactions as integer columns when every coefficient of a reaction becomes a whole number
+// after multiplying the reaction by a power of ten (up to 1E7, the digits the files carry); the
+// reaction space is unchanged. `exact` says whether that worked for every reaction.
+struct IntegerReactions {
+  std::vector<Vec> columns;  // columns[r][i] = factor[r] * nu[i][r]
+  Vec factor;
+  bool exact = true;
+};
+IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions);
+
+// The space of the allowed changes when the `held` species stay at zero: independent columns
+// w_c over all species (zero in the held rows), each a combination of the reactions given by
+// `combination[c]` (per reaction), so that xi = sum over c of combination[c] * xi_c.
+struct ReactionSpace {
+  std::vector<Vec> columns;      // columns[c][i]
+  std::vector<Vec> combination;  // combination[c][r]
+  bool exact = true;
+};
+ReactionSpace AllowedReactions(const IntegerReactions& reactions, int substances, const std::vector<bool>& held);
+
+// The laws for a component choice. `order` lists the species that may take part (not held), the
+// smallest first; the first species whose rows of the reaction space are independent become the
+// formed species J, the rest the components.
+struct ComponentBasis {
+  std::vector<int> components;  // c_k
+  std::vector<int> formed;      // J
+  Mat law;                      // law(k, i): coefficient of species i in law k (1 at c_k)
+  bool exact = true;
+};
+ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, const std::vector<int>& order);
+
+// The laws for the choice where every reaction of the space forms a species of its own (one that
+// no other reaction of the space changes), as formation reactions do: those are the formed
+// species, and the laws follow by single divisions. False when the space is not of that kind.
+bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const std::vector<bool>& held,
+                              ComponentBasis& basis);
+
+// The value of a law at the amounts n: the sum with its rounding error compensated, and set to 0
+// when it is within the rounding of its terms (a feed that balances exactly in decimal digits
+// leaves such a remainder in binary ones).
+double LawValue(const Mat& law, int k, const Vec& n);
+
+// The extents xi_c of the reaction space that lead from n0 to n, taken from the formed species
+// (the small ones, each with its own relative accuracy). False when the system is singular.
+bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
+                       Vec& xiSpace);
+
+}  // namespace qv::thermo

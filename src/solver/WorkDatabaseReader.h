@@ -1,0 +1,17 @@
+#pragma once
+// The solver programs' reader of the working database TRAVDA00.Z06 that the main program writes
+// before the first stage: a header record counting the substances and one *.Z06 record per
+// substance, the file exactly that long.
+#include "database/core/SubstanceRecord.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::thermo {
+
+// `expected` substances. False, with a reason, when the file is not that.
+bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<SubstanceData>& substances,
+                      std::string* why = nullptr);
+
+}  // namespace qv::thermo

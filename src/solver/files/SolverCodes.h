@@ -1,0 +1,57 @@
+#pragma once
+// The return codes of the two solver programs, as the main program reads them from the first
+// value of FROM_DL1.DAT and FROM_DL2.DAT. 1 to 100 (and negative values) are errors, codes above
+// 100 warnings; the results are complete for 0 and the warnings.
+namespace qv::solverfiles {
+
+namespace stage1 {
+constexpr int kOk = 0;
+constexpr int kNoResult = 1;               // no result (an unexpected failure)
+constexpr int kTaskUnreadable = 2;         // TO_DAL1.DAT missing or not readable
+constexpr int kDatabaseUnreadable = 3;     // TRAVDA00.Z06 missing, not readable or not matching
+constexpr int kSinhNegative = 4;           // a sinh/cosh heat capacity with a negative parameter
+constexpr int kUlichOption = 5;            // unknown heat-capacity option, or no temperature for it
+constexpr int kNoTemperaturePressure = 9;  // T or p missing, not positive or out of every range
+constexpr int kVirialUnsuited = 11;        // virial volume below the co-volume b (per substance: 1)
+constexpr int kNegativeCp = 12;            // a polynomial heat capacity below zero (per substance: 2)
+constexpr int kVirialAndNegativeCp = 23;   // both (per substance: 1, 2, or 3 for both)
+constexpr int kDataMissing = 40;           // formation, heat-capacity or vapour-pressure data missing
+constexpr int kNoTemperatureFound = 90;    // special case: no T gives the composition's Kx
+constexpr int kNoPressureFound = 91;       // special case: no p gives it
+// Warnings; the combinations add their single codes' meanings. Per substance: 1 a gas below its
+// critical temperature with a model volume below the critical volume, 4 a heat capacity below
+// the molecular limit, 5 both.
+constexpr int kVirialHighPressure = 101;  // the virial equation above 4000 kPa
+constexpr int kBelowCriticalVolume = 102;
+constexpr int kCpBelowLimit = 103;
+constexpr int kVirialAndBelowCritical = 203;
+constexpr int kVirialAndCpBelowLimit = 204;
+constexpr int kBelowCriticalAndCp = 205;
+constexpr int kAllThreeWarnings = 306;
+constexpr int kReferenceChanged = 140;  // conventional entropies missing, formation used
+
+// Results (with a warning) are written for these codes.
+constexpr bool HasValues(int code) { return code == kOk || code > 100; }
+}  // namespace stage1
+
+namespace stage2 {
+constexpr int kOk = 0;
+constexpr int kNoComposition = 1;        // K available, no composition (dependent reactions)
+constexpr int kTemperaturePressure = 2;  // T or p not positive or out of every range
+constexpr int kNoEquilibrium = 10;       // the equilibrium cannot be computed
+constexpr int kNotAvailable = 50;        // model, phase choice or reaction type not in this version
+constexpr int kTaskUnreadable = 90;
+constexpr int kDatabaseUnreadable = 92;
+// An active reaction practically complete: its equilibrium lies so far to one side (K beyond
+// what a double resolves) that an amount of a species it needs is below every number the
+// result can hold. The main program shows the extents and a guidance instead of the mixture.
+constexpr int kPracticallyComplete = 101;
+constexpr int kIterationLimit = 162;  // not converged: iteration limit
+constexpr int kNoDescent = 163;       // not converged: no further descent
+constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
+
+// The whole numeric head of FROM_DL2.DAT is written for every code but the errors 2 to 100.
+constexpr bool HasValues(int code) { return code < 2 || code > 100; }
+}  // namespace stage2
+
+}  // namespace qv::solverfiles

@@ -1,0 +1,100 @@
+#include "solver/files/Stage1Files.h"
+
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "solver/files/FileForms.h"
+#include "solver/files/SolverCodes.h"
+#include "solver/files/ValueReader.h"
+
+namespace qv::solverfiles {
+
+std::vector<std::string> FormatToDal1(const ToDal1& t) {
+  TaskLines L;
+  L.Int(0);
+  L.Int(t.substances);
+  L.Int(t.refSystem);
+  L.Ints(t.cpEquation);
+  L.Int(t.ulichOption);
+  L.Real(t.constantCpTemperature);
+  L.Int(t.phaseChoice);
+  L.Int(t.gasModel);
+  L.Reals(t.vapourPressure);
+  L.Ints(t.vpEquation);
+  L.Int(t.hlvMethod);
+  L.Reals(t.molarVolume);
+  L.Int(t.reactions);
+  L.Matrix(t.nu, t.reactions, t.substances);
+  L.Real(t.T);
+  L.Real(t.p);
+  L.Text("");
+  return L.lines;
+}
+
+bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
+  ValueReader in(bytes);
+  ToDal1 t;
+  int unused = 0;
+  const bool ok = in.Int(unused, -32768, 32767, "first line") &&
+                  in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
+                  in.Int(t.refSystem, 0, 2, "reference system") &&
+                  in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
+                  in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
+                  in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
+                  in.Int(t.phaseChoice, 1, 3, "phase choice") && in.Int(t.gasModel, -1, 5, "gas model") &&
+                  in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
+                  in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
+                  in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&
+                  in.Reals(t.molarVolume, t.substances, "molar volume") &&
+                  in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
+                  in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
+                  in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
+  if (!ok) {
+    if (why) *why = in.Why();
+    return false;
+  }
+  task = std::move(t);
+  return true;
+}
+
+std::string FormatFromDl1(const FromDl1& r) {
+  ResultLines L;
+  L.Int(r.code);
+  L.Ints(r.substanceCodes);
+  if (stage1::HasValues(r.code)) {
+    for (const auto& column : r.pure) L.Reals(column);
+    L.Reals(r.deltaRG0);
+    L.Real(r.T);
+    L.Real(r.p);
+    for (const auto& t : r.tails) L.Record(t);
+  } else {
+    // When the task could not be read the number of substances is unknown: the reader takes the
+    // codes of its own substances and no more, so the largest number of zeros serves every project.
+    for (std::size_t i = r.substanceCodes.size(); i < static_cast<std::size_t>(kMaxSubstances); ++i) L.Int(0);
+  }
+  if (!r.message.empty()) L.Text(r.message);
+  return L.bytes;
+}
+
+int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
+  const std::size_t N = static_cast<std::size_t>(substances), R = static_cast<std::size_t>(reactions);
+  r = FromDl1{};
+  r.substanceCodes.assign(N, kIntNotRead);
+  for (auto& column : r.pure) column.assign(N, kNotRead);
+  r.deltaRG0.assign(R, kNotRead);
+  r.T = r.p = kNotRead;
+  r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
+  ValueReader in(bytes);
+  if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
+  for (int& c : r.substanceCodes)
+    if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;
+  if (!stage1::HasValues(r.code)) return r.code;
+  for (auto& column : r.pure)
+    for (double& x : column) in.Real(x, "first-stage result");
+  for (double& g : r.deltaRG0) in.Real(g, "delta(R)G0");
+  in.Real(r.T, "temperature");
+  in.Real(r.p, "pressure");
+  for (auto& t : r.tails) in.Reals(t, "trailing value");
+  return in.ok() ? r.code : 99;
+}
+
+}  // namespace qv::solverfiles

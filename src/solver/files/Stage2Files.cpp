@@ -1,0 +1,260 @@
+#include "solver/files/Stage2Files.h"
+
+#include "solver/files/FileForms.h"
+#include "solver/files/SolverCodes.h"
+#include "solver/files/ValueReader.h"
+
+#include <limits>
+
+namespace qv::solverfiles {
+
+namespace {
+
+constexpr int kShortMin = -32768, kShortMax = 32767;
+constexpr int kMaxDiagramPoints = 10000;
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+bool ParseModels(ValueReader& in, ToDal2& t) {
+  int negatedType = 0, unused = 0;
+  if (!(in.Int(unused, kShortMin, kShortMax, "first line") &&
+        in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
+        in.Int(t.phaseChoice, 0, 3, "phase choice") && in.Int(negatedType, -6, -1, "reaction type") &&
+        in.Int(t.gasModel, -1, 5, "gas model") && in.Int(t.mixingRule, 0, 5, "mixing rule") &&
+        in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Int(t.geModel, 0, 9, "activity-coefficient model") && in.Int(t.refSystem, 0, 2, "reference system")))
+    return false;
+  if (t.phaseChoice == 0) t.phaseChoice = 1;
+  t.reactionType = -negatedType;
+  return true;
+}
+
+bool ParseSubstances(ValueReader& in, ToDal2& t) {
+  const int N = t.substances;
+  if (!(in.Ints(t.cpSource, N, 0, 4, "heat-capacity source") &&
+        in.Int(t.ulichOption, kShortMin, kShortMax, "heat-capacity option") &&
+        in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
+        in.Int(t.stateDefinition, 0, 3, "definition of the states") &&
+        in.Reals(t.vapourPressure, N, "vapour pressure") &&
+        in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
+        in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") && in.Reals(t.molarVolume, N, "molar volume")))
+    return false;
+  if (t.geModel == kUniquacModel) {
+    t.uniquacR.assign(U(N), 0.0);
+    t.uniquacQ.assign(U(N), 0.0);
+    double z = 0;
+    for (int i = 0; i < N; ++i)
+      if (!(in.Real(t.uniquacR[U(i)], "UNIQUAC r") && in.Real(t.uniquacQ[U(i)], "UNIQUAC q") &&
+            in.Real(z, "UNIQUAC z")))
+        return false;
+  }
+  if (t.geModel == kWilsonModel && !in.Reals(t.wilsonVolume, N, "Wilson volume")) return false;
+  for (int k = 0; k < 3; ++k)
+    if (!in.Reals(t.pure[U(k)], N, "first-stage result")) return false;
+  return true;
+}
+
+bool ParseReactions(ValueReader& in, ToDal2& t, std::string& why) {
+  const int N = t.substances;
+  double T2 = 0, p2 = 0;
+  int unused = 0;
+  t.n0.assign(U(N), 0.0);
+  if (!(in.Int(t.exergyTable, 0, 3, "element exergy table") &&
+        in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
+        in.Matrix(t.nu, t.reactions, N, "stoichiometric coefficient") &&
+        in.Int(t.kSource, 0, 2, "source of the equilibrium constants") &&
+        in.Reals(t.deltaRG0, t.reactions, "delta(R)G0") && in.Real(t.T, "temperature") && in.Real(T2, "temperature") &&
+        in.Real(t.p, "pressure") && in.Real(p2, "pressure") && in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Int(unused, kShortMin, kShortMax, "reserved line")))
+    return false;
+  for (double& n : t.n0)
+    if (!in.Real(n, 0, kLargest, "initial amount (not negative)")) return false;
+  if (!in.Reals(t.xi, t.reactions, "extent of reaction")) return false;
+  // Only the marker itself means "not given"; the extents are given for all reactions or none.
+  int given = 0;
+  for (double x : t.xi)
+    if (x != kExtentNotGiven) ++given;
+  if (given != 0 && given != t.reactions) {
+    why = "extents of reaction given for some reactions only";
+    return false;
+  }
+  t.xiGiven = given > 0;
+  return true;
+}
+
+bool ParseOptions(ValueReader& in, ToDal2& t) {
+  const int N = t.substances;
+  if (!in.Int(t.gMinProcedure, 0, 2, "minimisation procedure")) return false;
+  for (int k = 3; k < 7; ++k)
+    if (!in.Reals(t.pure[U(k)], N, "first-stage result")) return false;
+  if (!(in.Real(t.Tu, "temperature of the surroundings") && in.Real(t.pu, "pressure of the surroundings") &&
+        in.Real(t.xiBegin, "diagram range") && in.Real(t.xiEnd, "diagram range") &&
+        in.Int(t.diagramPoints, 0, kMaxDiagramPoints, "points per curve") && in.EmptyLine("empty line")))
+    return false;
+  t.diagramOffered = t.diagramPoints > 0;
+  if (BinaryPairsWritten(t.geModel, t.gasModel))
+    for (int i = 0; i + 1 < N; ++i)
+      for (int j = i + 1; j < N; ++j) {
+        std::array<double, 20> pair{};
+        if (!(in.EmptyLine("empty line before a pair") && in.Reals(pair, "binary parameter"))) return false;
+        t.binaryPairs.push_back(pair);
+      }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> FormatToDal2(const ToDal2& t) {
+  TaskLines L;
+  L.Int(0);
+  L.Int(t.substances);
+  L.Int(t.phaseChoice);
+  L.Int(-t.reactionType);
+  L.Int(t.gasModel);
+  L.Int(t.mixingRule);
+  for (int k = 0; k < 3; ++k) L.Int(0);
+  L.Int(t.geModel);
+  L.Int(t.refSystem);
+  L.Ints(t.cpSource);
+  L.Int(t.ulichOption);
+  L.Real(t.constantCpTemperature);
+  L.Int(t.stateDefinition);
+  L.Reals(t.vapourPressure);
+  L.Ints(t.vpEquation);
+  L.Int(t.hlvMethod);
+  L.Reals(t.molarVolume);
+  constexpr double kUniquacZ = 10;  // the lattice coordination number, written as a constant
+  if (t.geModel == kUniquacModel)
+    for (int i = 0; i < t.substances; ++i) {
+      L.Real(t.uniquacR.at(U(i)));
+      L.Real(t.uniquacQ.at(U(i)));
+      L.Real(kUniquacZ);
+    }
+  if (t.geModel == kWilsonModel)
+    for (int i = 0; i < t.substances; ++i) L.Real(t.wilsonVolume.at(U(i)));
+  for (int k = 0; k < 3; ++k)
+    for (double v : t.pure[U(k)]) L.LongD(v);
+  L.Int(t.exergyTable);
+  L.Int(t.reactions);
+  L.Matrix(t.nu, t.reactions, t.substances);
+  L.Int(t.kSource);
+  for (double g : t.deltaRG0) L.LongD(g);
+  for (double v : {t.T, t.T, t.p, t.p}) L.Real(v);
+  L.Int(0);
+  L.Int(0);
+  L.Reals(t.n0);
+  for (int r = 0; r < t.reactions; ++r)
+    if (t.xiGiven)
+      L.Real(t.xi.at(U(r)));
+    else
+      L.Text(kExtentNotGivenText);
+  L.Int(t.gMinProcedure);
+  for (int k = 3; k < 7; ++k) L.Reals(t.pure[U(k)]);
+  L.LongE(t.Tu);
+  L.LongE(t.pu);
+  L.Real(t.xiBegin);
+  L.Real(t.xiEnd);
+  if (t.diagramOffered)
+    L.Int(t.diagramPoints);
+  else
+    L.Text("0");
+  L.Text("");
+  if (BinaryPairsWritten(t.geModel, t.gasModel))
+    for (const auto& pair : t.binaryPairs) {
+      L.Text("");
+      for (double v : pair) L.Real(v);
+    }
+  return L.lines;
+}
+
+bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why) {
+  ValueReader in(bytes);
+  ToDal2 t;
+  std::string reason;
+  const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) && ParseOptions(in, t);
+  if (!ok) {
+    if (why) *why = reason.empty() ? in.Why() : reason;
+    return false;
+  }
+  task = std::move(t);
+  return true;
+}
+
+std::string FormatFromDl2(const FromDl2& r) {
+  ResultLines L;
+  L.Int(r.code);
+  if (!stage2::HasValues(r.code)) {
+    if (!r.message.empty()) L.Text(r.message);
+    return L.bytes;
+  }
+  const FromDl2Head& h = r.head;
+  L.Int(0);
+  L.Int(h.phaseState);
+  L.Real(h.T);
+  L.Real(h.p);
+  L.Reals(h.xi);
+  for (double v : {h.zeta, h.etaV, h.pBubble, h.pDew}) L.Real(v);
+  for (const auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient}) L.Reals(*column);
+  for (std::size_t k = 1; k < h.scalars.size(); ++k) L.Real(h.scalars[k]);
+  L.Reals(h.deltaRZ);
+  L.Real(h.fuLV);
+  for (const auto& row : h.products) L.Reals(row);
+  L.Reals(h.fugacityV);
+  L.Reals(h.activityL);
+  for (double v : {h.tMean, h.dG, h.dH, h.dS, h.dV, h.dA, h.dU}) L.Real(v);
+  L.Reals(h.effValues);
+  for (const std::string& line : r.info) L.Text(line);
+  L.Text("");
+  L.Text(kAnalysisMark);
+  for (const std::string& line : r.analysis) L.Text(line);
+  L.Text("");
+  if (!r.message.empty()) L.Text(r.message);
+  return L.bytes;
+}
+
+int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+  const std::size_t N = U(substances), R = U(reactions);
+  h = FromDl2Head{};
+  h.phaseState = kIntNotRead;
+  for (double* v :
+       {&h.T, &h.p, &h.zeta, &h.etaV, &h.pBubble, &h.pDew, &h.fuLV, &h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU})
+    *v = kNotRead;
+  for (auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient, &h.fugacityV, &h.activityL})
+    column->assign(N, kNotRead);
+  h.xi.assign(R, kNotRead);
+  h.deltaRZ.assign(R, kNotRead);
+  h.scalars.fill(kNotRead);
+  h.effValues.fill(kNotRead);
+  std::array<double, 8> unread;
+  unread.fill(kNotRead);
+  h.products.assign(R, unread);
+
+  ValueReader in(bytes);
+  int code = kIntNotRead, dropped = 0;
+  const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
+  if (fileCode) *fileCode = code;
+  if (!codeRead) return 99;
+  if (!stage2::HasValues(code)) return code;
+  in.Int(dropped, kShortMin, kShortMax, "second line");
+  in.Int(h.phaseState, kShortMin, kShortMax, "phase state");
+  in.Real(h.T, "temperature");
+  in.Single(h.p, "pressure");
+  for (double& x : h.xi) in.Real(x, "extent of reaction");
+  for (double* v : {&h.zeta, &h.etaV, &h.pBubble, &h.pDew}) in.Real(*v, "phase value");
+  for (auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient})
+    for (double& x : *column) in.Real(x, "per-substance value");
+  for (std::size_t k = 1; k < h.scalars.size(); ++k) in.Real(h.scalars[k], "state value");
+  for (double& x : h.deltaRZ) in.Real(x, "delta(R)z");
+  in.Real(h.fuLV, "Fu(LV)");
+  for (auto& row : h.products) in.Reals(row, "per-reaction value");
+  for (auto* column : {&h.fugacityV, &h.activityL})
+    for (double& x : *column) in.Real(x, "per-substance value");
+  for (double* v : {&h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU}) in.Real(*v, "difference");
+  in.Reals(h.effValues, "efficiency value");
+  return in.ok() ? code : 99;
+}
+
+}  // namespace qv::solverfiles

@@ -1,0 +1,147 @@
+#pragma once
+// TO_DAL2.DAT, the task of the second solver stage, and FROM_DL2.DAT, its result.
+//
+// TO_DAL2.DAT, one value per line (integers as a numeric print writes them, reals ".0000000E+00",
+// the long forms ".00000000000000D+00" and "...E+00"):
+//    0 | N | phase choice | reaction type negated | gas-model code | mixing rule | 0 | 0 | 0 |
+//    activity-coefficient model | reference system | N heat-capacity sources | heat-capacity
+//    option | its temperature | state definition | N vapour pressures | N vapour-pressure codes |
+//    enthalpy-of-vaporisation method | N molar volumes | [UNIQUAC: per substance r, q, 10] |
+//    [Wilson: N volumes] | Stage1Pure1..3 (N each, long D) | element exergy table | R |
+//    R x N coefficients | source of K | R delta(R)G0 (long D) | T | T | p | p | 0 | 0 | N initial
+//    amounts | R extents (.9999900E+05: not given) | minimisation procedure | Stage1Pure4..7
+//    (N each) | Tu, pu (long E) | diagram range of Xi | points per curve ("0": no diagram) |
+//    empty line | [per pair i < j: an empty line and 20 binary parameters]
+//
+// FROM_DL2.DAT: the return code; for every code but the errors 2 to 100 the numeric head, then
+// the additional information (its first line names "info"; it ends with an empty line), then a
+// line with the mark "§E" and the thermodynamic analysis; last, when there is one, a line that
+// says what went wrong. For an error only the code and that line.
+#include "solver/files/ExchangeFiles.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::solverfiles {
+
+// The text of the extent of a reaction that is not given, and its value.
+inline constexpr const char* kExtentNotGivenText = ".9999900E+05";
+constexpr double kExtentNotGiven = 99999;
+
+struct ToDal2 {
+  int substances = 0;
+  int phaseChoice = 1;   // 0 counts as 1 (vapour)
+  int reactionType = 1;  // 1..6, written negated
+  int gasModel = 0;      // the gas-model code of the files
+  int mixingRule = 0;
+  int geModel = 0;
+  int refSystem = 1;
+  std::vector<int> cpSource;  // per substance: 3 pure solid, 4 pure liquid, else mixing phase
+  int ulichOption = 0;
+  double constantCpTemperature = 0;
+  int stateDefinition = 1;  // 0 pure -> pure, 1 mixture -> mixture, 2 pure -> mixture, 3 mixture -> pure
+  std::vector<double> vapourPressure;
+  std::vector<int> vpEquation;
+  int hlvMethod = 2;
+  std::vector<double> molarVolume;
+  std::vector<double> uniquacR, uniquacQ;   // written only for the UNIQUAC model
+  std::vector<double> wilsonVolume;         // written only for the Wilson model
+  std::array<std::vector<double>, 7> pure;  // the first stage's seven columns
+  int exergyTable = 0;
+  int reactions = 0;
+  std::vector<std::vector<double>> nu;  // nu[i][r]
+  int kSource = 0;                      // 0 data, 1 given delta(R)G0, 2 without database
+  std::vector<double> deltaRG0;
+  double T = 0, p = 0;  // K, kPa
+  std::vector<double> n0;
+  bool xiGiven = false;
+  std::vector<double> xi;  // used when given
+  int gMinProcedure = 1;
+  double Tu = 298.15, pu = 101.325;
+  double xiBegin = 0, xiEnd = 0;  // both 0: the standard range
+  bool diagramOffered = false;    // false: the points line holds the text "0"
+  int diagramPoints = 0;
+  std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
+};
+
+constexpr int kUniquacModel = 9;
+constexpr int kWilsonModel = 1;
+// Whether the models need the binary parameters, so that the file carries them.
+constexpr bool BinaryPairsWritten(int geModel, int gasModel) {
+  return (geModel > 0 && geModel != 5 && geModel != 6) || gasModel > 0;
+}
+
+std::vector<std::string> FormatToDal2(const ToDal2& task);
+// False, with the line and the value that is wrong, when the file is not a usable task.
+bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why = nullptr);
+
+// The numeric head of FROM_DL2.DAT, in the order of the file (the main program's names in
+// brackets). The scalars without a name in the main program are, by position in `scalars`
+// (1..37):
+//    1 G for the reaction in the V phase alone       2 amount of that phase, kmol
+//    3 G for the reaction in the L phase alone       4 amount of that phase, kmol
+//    5 G of the V phase                              6 amount of the V phase, kmol
+//    7 G of the L mixing phase                       8 amount of the L mixing phase, kmol
+//    9 G of the whole equilibrium system (minimised)
+//   10 G of the start (mixture)       11 A of the start (mixture)
+//   12 U at equilibrium               13 A at equilibrium
+//   14 G of the end state as pure substances          15 A of the end state as pure substances
+//   16 H at equilibrium               17 H of the start
+//   18 H of the end state as pure substances          19 Cp at equilibrium, kJ/K
+//   20 Cp of the start, kJ/K          21 Cv at equilibrium, kJ/K
+//   22 S at equilibrium               23 S of the start
+//   24 S of the end state as pure substances          25 Cv of the start, kJ/K
+//   26 amount of substance at equilibrium, kmol       27 G of the start as pure substances
+//   28 V at equilibrium               29 V of the start
+//   30 V of the end state as pure substances          31 U of the start
+//   32 U of the end state as pure substances
+//   33 H, 34 S, 35 V of the start as pure substances  36 A of the start as pure substances
+//   37 U of the start as pure substances
+// Energies kJ, entropies kJ/K, volumes m^3.
+struct FromDl2Head {
+  int phaseState = 1;   // 1 V, 2 L, 3 V and L
+  double T = 0, p = 0;  // p fits a single-precision value
+  std::vector<double> xi;
+  double zeta = 0;                      // auxiliary variable of the NAPHTALI procedure
+  double etaV = 0;                      // vapour fraction
+  double pBubble = 0, pDew = 0;         // p(LV), p(VL)
+  std::vector<double> nGlobal, nV, nL;  // per substance, kmol
+  std::vector<double> mu;               // 4th column: chemical potential, kJ/kmol
+  std::vector<double> lnCoefficient;    // 5th column: ln of the fugacity or activity coefficient
+  std::array<double, 38> scalars{};     // 1..37
+  std::vector<double> deltaRZ;          // kJ/kmol
+  double fuLV = 0;
+  // Per reaction: x-product of the V phase, coefficient product, K (1E+308: overflow), product of
+  // (p_i/p0)^nu, a fifth value, x-product of the L phase, activity-coefficient product, Ka(L).
+  std::vector<std::array<double, 8>> products;
+  std::vector<double> fugacityV, activityL;
+  double tMean = 0;
+  double dG = 0, dH = 0, dS = 0, dV = 0, dA = 0, dU = 0;
+  std::array<double, 11> effValues{};
+};
+
+struct FromDl2 {
+  int code = 0;
+  FromDl2Head head;                   // written for every code but the errors 2 to 100
+  std::vector<std::string> info;      // lines of the additional information
+  std::vector<std::string> analysis;  // lines of the thermodynamic analysis
+  std::string message;                // what went wrong
+};
+
+// The line that marks the thermodynamic analysis: the section sign of Windows-1252, then E.
+inline constexpr const char* kAnalysisMark =
+    "\xA7"
+    "E";
+
+std::string FormatFromDl2(const FromDl2& result);
+
+// Reads the numeric head for `substances` and `reactions` as the main program reads it. Returns
+// the code the main program takes: the file's code (after an error code 2 to 100 nothing else is
+// read), 99 when the code or a later value cannot be read. `fileCode` receives the code as the
+// file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
+// kNotRead (phaseState kIntNotRead).
+int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
+
+}  // namespace qv::solverfiles

@@ -1,0 +1,281 @@
+// The formats of the files between the main program and the solver programs, as both sides use
+// them: every file written and read back unchanged, the readers' messages naming the faulty line,
+// the marker of an extent that is not given, what a result reader leaves where a file stops, and
+// the rules of the diagram data reader.
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+#include "solver/files/DiagramDataFile.h"
+#include "solver/files/Stage1Files.h"
+#include "solver/files/Stage2Files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::solverfiles {
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+ToDal1 Stage1Task() {
+  ToDal1 t;
+  t.substances = 3;
+  t.refSystem = 2;
+  t.cpEquation = {1, 3, 4};
+  t.ulichOption = 4;
+  t.constantCpTemperature = 500;
+  t.phaseChoice = 2;
+  t.gasModel = 5;
+  t.vapourPressure = {12.5, 0, 0.031};
+  t.vpEquation = {5, 0, -2};
+  t.hlvMethod = 3;
+  t.molarVolume = {0.018, 0.0053, 0};
+  t.reactions = 2;
+  t.nu = {{-1, 1}, {-1, 2}, {1, -2}};
+  t.T = 298.15;
+  t.p = -0.04;
+  return t;
+}
+
+ToDal2 Stage2Task() {
+  ToDal2 t;
+  t.substances = 3;
+  t.phaseChoice = 2;
+  t.reactionType = 2;
+  t.gasModel = 2;
+  t.mixingRule = 2;
+  t.geModel = 1;
+  t.refSystem = 1;
+  t.cpSource = {1, 3, 0};
+  t.stateDefinition = 3;
+  t.vapourPressure = {1, 2, 3};
+  t.vpEquation = {5, -5, 0};
+  t.molarVolume = {0.01, 0.02, 0.03};
+  t.wilsonVolume = {18, 40, 0};
+  for (auto& column : t.pure) column = {-1.25, 2.5, 1e-30};
+  t.exergyTable = 2;
+  t.reactions = 1;
+  t.nu = {{-1}, {-1}, {1}};
+  t.kSource = 1;
+  t.deltaRG0 = {-32794.204998016357};
+  t.T = 700;
+  t.p = 30000;
+  t.n0 = {1, 3e-20, 0};
+  t.xiGiven = true;
+  t.xi = {0.25};
+  t.gMinProcedure = 2;
+  t.Tu = 293.15;
+  t.xiBegin = -0.5;
+  t.xiEnd = 2;
+  t.diagramOffered = true;
+  t.diagramPoints = 120;
+  for (int k = 0; k < 3; ++k) {
+    std::array<double, 20> pair{};
+    for (int v = 0; v < 20; ++v) pair[static_cast<std::size_t>(v)] = k * 100 + v + 0.5;
+    t.binaryPairs.push_back(pair);
+  }
+  return t;
+}
+
+TEST(ExchangeFiles, TasksReadBackAsWritten) {
+  const ToDal1 one = Stage1Task();
+  ToDal1 oneBack;
+  std::string why;
+  ASSERT_TRUE(ParseToDal1(Join(FormatToDal1(one)), oneBack, &why)) << why;
+  EXPECT_EQ(oneBack.cpEquation, one.cpEquation);
+  EXPECT_EQ(oneBack.vpEquation, one.vpEquation);
+  EXPECT_EQ(oneBack.nu, one.nu);
+  EXPECT_DOUBLE_EQ(oneBack.p, -0.04);
+  EXPECT_EQ(oneBack.gasModel, 5);
+
+  const ToDal2 two = Stage2Task();
+  ToDal2 twoBack;
+  ASSERT_TRUE(ParseToDal2(Join(FormatToDal2(two)), twoBack, &why)) << why;
+  EXPECT_EQ(twoBack.reactionType, 2);
+  EXPECT_EQ(twoBack.wilsonVolume, two.wilsonVolume);
+  EXPECT_EQ(twoBack.pure[0], two.pure[0]);  // the long form keeps 14 digits
+  EXPECT_NEAR(twoBack.deltaRG0[0], two.deltaRG0[0], 1e-9);
+  EXPECT_EQ(twoBack.n0[1], 3e-20);
+  EXPECT_TRUE(twoBack.xiGiven);
+  EXPECT_EQ(twoBack.xi, two.xi);
+  EXPECT_EQ(twoBack.diagramPoints, 120);
+  EXPECT_EQ(twoBack.binaryPairs, two.binaryPairs);
+}
+
+TEST(ExchangeFiles, OnlyTheMarkerMeansAnExtentNotGiven) {
+  ToDal2 t = Stage2Task();
+  t.xiGiven = false;
+  std::vector<std::string> lines = FormatToDal2(t);
+  const auto marker = std::find(lines.begin(), lines.end(), std::string(kExtentNotGivenText));
+  ASSERT_NE(marker, lines.end());
+  ToDal2 back;
+  ASSERT_TRUE(ParseToDal2(Join(lines), back));
+  EXPECT_FALSE(back.xiGiven);
+  *marker = ".9998950E+05";  // 99989.5 kmol: an extent, however large
+  ASSERT_TRUE(ParseToDal2(Join(lines), back));
+  EXPECT_TRUE(back.xiGiven);
+  EXPECT_EQ(back.xi[0], 99989.5);
+}
+
+TEST(ExchangeFiles, ReadersNameTheFaultyLine) {
+  struct Case {
+    std::size_t line;  // 0-based line replaced
+    const char* text;
+    const char* expected;
+  };
+  for (const Case& c : {Case{1, "13", "line 2: number of substances"}, Case{2, "x", "line 3: phase choice"},
+                        Case{3, "-7", "line 4: reaction type"}}) {
+    std::vector<std::string> lines = FormatToDal2(Stage2Task());
+    lines[c.line] = c.text;
+    ToDal2 t;
+    std::string why;
+    EXPECT_FALSE(ParseToDal2(Join(lines), t, &why));
+    EXPECT_EQ(why, c.expected);
+  }
+  std::vector<std::string> lines = FormatToDal1(Stage1Task());
+  lines.resize(10);  // ends inside the vapour pressures
+  ToDal1 t;
+  std::string why;
+  EXPECT_FALSE(ParseToDal1(Join(lines), t, &why));
+  EXPECT_EQ(why, "line 11: vapour pressure");
+  // Negative initial amounts and extents given for some reactions only are refused.
+  ToDal2 two = Stage2Task();
+  two.n0[0] = -1;
+  ToDal2 back;
+  EXPECT_FALSE(ParseToDal2(Join(FormatToDal2(two)), back, &why));
+  EXPECT_NE(why.find("initial amount"), std::string::npos);
+}
+
+TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
+  FromDl1 one;
+  one.code = 103;
+  one.substanceCodes = {0, 4, 0};
+  for (auto& column : one.pure) column = {1.5, -2.25, 1e-300};
+  one.deltaRG0 = {-32794.204998016357, 1e308};
+  one.T = 750;
+  one.p = 25000;
+  one.tails = {{0, 0, 0}, {1, 2, 3}, {0, -5, 0}};
+  const std::string bytes = FormatFromDl1(one);
+  FromDl1 back;
+  ASSERT_EQ(ParseFromDl1(bytes, 3, 2, back), 103);
+  EXPECT_EQ(back.pure[2], one.pure[2]);  // every double exactly
+  EXPECT_EQ(back.deltaRG0, one.deltaRG0);
+  EXPECT_EQ(back.tails[2][1], -5);
+  // Cut after the first column: 99, the first column read, the rest not.
+  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::string cut = Join(std::vector<std::string>(lines.begin(), lines.begin() + 7));
+  ASSERT_EQ(ParseFromDl1(cut, 3, 2, back), 99);
+  EXPECT_EQ(back.pure[0][1], -2.25);
+  EXPECT_TRUE(std::isnan(back.pure[1][0]));
+  EXPECT_TRUE(std::isnan(back.T));
+  EXPECT_EQ(ParseFromDl1("", 3, 2, back), 100);
+  // An error code: the per-substance codes, nothing else; for an unreadable task the most.
+  FromDl1 error;
+  error.code = 2;
+  ASSERT_EQ(ParseFromDl1(FormatFromDl1(error), 12, 1, back), 2);
+  EXPECT_EQ(back.substanceCodes[11], 0);
+
+  FromDl2 two;
+  two.code = 163;
+  FromDl2Head& h = two.head;
+  h.phaseState = 2;
+  h.T = 700;
+  h.p = 30000;
+  h.xi = {0.5};
+  h.nGlobal = h.nV = h.nL = h.mu = h.lnCoefficient = h.fugacityV = h.activityL = {1, 3.8e-27, 0};
+  for (std::size_t k = 1; k < h.scalars.size(); ++k) h.scalars[k] = static_cast<double>(k) + 0.5;
+  h.deltaRZ = {-1e-9};
+  h.products = {{1, 2, 1e308, 4, 5, 6, 7, 8}};
+  h.effValues.fill(0.25);
+  two.info = {"Additional information (info)", "line"};
+  two.analysis = {"Thermodynamic analysis"};
+  const std::string result = FormatFromDl2(two);
+  FromDl2Head headBack;
+  int fileCode = 0;
+  ASSERT_EQ(ParseFromDl2Head(result, 3, 1, headBack, &fileCode), 163);
+  EXPECT_EQ(fileCode, 163);
+  EXPECT_EQ(headBack.nGlobal, h.nGlobal);
+  EXPECT_EQ(headBack.scalars[37], 37.5);
+  EXPECT_EQ(headBack.products[0][2], 1e308);
+  EXPECT_EQ(headBack.effValues, h.effValues);
+  const std::vector<std::string> text = SplitLines(result);
+  EXPECT_NE(std::find(text.begin(), text.end(), std::string(kAnalysisMark)), text.end());
+  // An error code: only the code (and the reason) is written and read.
+  FromDl2 failed;
+  failed.code = 90;
+  failed.message = "line 3: phase choice";
+  EXPECT_EQ(SplitLines(FormatFromDl2(failed)).size(), 2u);
+  ASSERT_EQ(ParseFromDl2Head(FormatFromDl2(failed), 3, 1, headBack, &fileCode), 90);
+  EXPECT_TRUE(std::isnan(headBack.T));
+  EXPECT_EQ(ParseFromDl2Head("oops", 3, 1, headBack, &fileCode), 99);
+  EXPECT_EQ(fileCode, kIntNotRead);
+}
+
+TEST(ExchangeFiles, ResultNumbersAreExactAndFinite) {
+  for (double x : {0.0, -0.0, 298.15, 1e-300, 4.9e-324, -1.7976931348623157e308, 3.8e-27, 1.0 / 3}) {
+    double back = 0;
+    ASSERT_TRUE(ParseNumber(ResultNumber(x), back)) << ResultNumber(x);
+    EXPECT_EQ(back, x);
+  }
+  EXPECT_EQ(ResultNumber(std::nan("")), "0E+00");
+  EXPECT_EQ(ResultNumber(INFINITY), "1E+308");
+  EXPECT_EQ(ResultNumber(1.5), "1.5E+00");
+}
+
+DiagramData TwoPoints() {
+  DiagramData d;
+  d.description = {"ksi_z_dz.gra", "a", "b", "c"};
+  for (std::size_t k = 0; k < 4; ++k) {
+    d.header[k].label = "Header " + std::to_string(k);
+    d.header[k].xi = static_cast<double>(k);
+    d.header[k].values.fill(static_cast<double>(k) + 0.5);
+  }
+  for (int k = 0; k < 2; ++k) {
+    DiagramRow row;
+    row.label = "P" + std::to_string(k + 1);
+    row.xi = 0.1 * k;
+    for (std::size_t c = 0; c < row.values.size(); ++c) row.values[c] = static_cast<double>(c) - 0.25 * k;
+    d.rows.push_back(row);
+  }
+  return d;
+}
+
+TEST(ExchangeFiles, DiagramDataAsTheDiagramChoiceReadsIt) {
+  const DiagramData d = TwoPoints();
+  const std::string bytes = FormatDiagramData(d);
+  DiagramData back;
+  std::string why;
+  ASSERT_TRUE(ParseDiagramData(bytes, 125, back, &why)) << why;
+  ASSERT_EQ(back.rows.size(), 2u);
+  EXPECT_EQ(back.rows[1].values, d.rows[1].values);
+  EXPECT_EQ(back.header[3].values, d.header[3].values);
+  EXPECT_EQ(back.header[2].label, "Header 2");
+  // Without the closing empty line, and with a record's fields over several lines: the same.
+  std::string open = bytes.substr(0, bytes.size() - 2);
+  ASSERT_TRUE(ParseDiagramData(open, 125, back, &why)) << why;
+  EXPECT_EQ(back.rows.size(), 2u);
+  std::string spread = bytes;
+  spread.replace(spread.find(",", spread.find("\"P1\"") + 5), 1, "\r\n");
+  ASSERT_TRUE(ParseDiagramData(spread, 125, back, &why)) << why;
+  EXPECT_EQ(back.rows[0].values, d.rows[0].values);
+  // At most maxRows records; none after an empty label; an end right after the header fails.
+  ASSERT_TRUE(ParseDiagramData(bytes, 1, back));
+  EXPECT_EQ(back.rows.size(), 1u);
+  DiagramData empty = d;
+  empty.rows.clear();
+  ASSERT_TRUE(ParseDiagramData(FormatDiagramData(empty), 125, back));
+  EXPECT_TRUE(back.rows.empty());
+  const std::string headerOnly = FormatDiagramData(empty);
+  EXPECT_FALSE(ParseDiagramData(headerOnly.substr(0, headerOnly.size() - 2), 125, back, &why));
+  EXPECT_EQ(why, "ends after the header records: no data record follows.");
+  EXPECT_FALSE(ParseDiagramData("a\r\nb\r\nc\r\nd\r\n\"h\",1,x\r\n", 125, back, &why));
+  EXPECT_EQ(why, "has a field that is not a number in line 5: field 3 of header record 1 reads \"x\".");
+}
+
+}  // namespace
+}  // namespace qv::solverfiles

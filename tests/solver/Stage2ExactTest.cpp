@@ -1,0 +1,291 @@
+// The second stage through its files, on what a review found wrong: amounts that the element
+// balance determines (traces of 1E-27 kmol) against closed forms, any scale of the feed, feeds
+// with traces of 1E-18 kmol, absurd input (an input error, never a non-finite number in a file),
+// code 101 only for a practically complete reaction, and the files of a run.
+#include "SolverRun.h"
+#include "calculation/SolverFiles.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+#include "solver/Programs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sys/wait.h>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+SolverRun Ammonia(double T = 700, double p = 30000) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p);
+}
+
+// Amounts that carry the element balance exactly: every amount within 1E-9 of its own size.
+void ExpectEachRelative(const std::vector<double>& got, const std::vector<long double>& expected, double tolerance) {
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(got[i + 1] / static_cast<double>(expected[i]), 1, tolerance) << "substance " << i + 1;
+}
+
+TEST(Stage2Exact, WaterFromPureWaterAt300K) {
+  // 2 H2O = 2 H2 + O2 at 300 K and p0 from 1 kmol of water: H2 : O2 = 2 exactly, and
+  // 4 xi^3 / ((1 - 2 xi)^2 (1 + xi)) = K.
+  SolverRun run({"water", "hydrogen", "oxygen"}, {1, 1, 1}, {{-2}, {2}, {1}}, {1, 0, 0}, 300, kStandardPressure);
+  ASSERT_EQ(run.Both(), 0);
+  const long double K = std::exp(-static_cast<long double>(run.st.DeltaRG0[1]) / (kGasConstant * 300.0L));
+  long double xi = 0;
+  for (int k = 0; k < 50; ++k) xi = std::cbrt(K * (1 - 2 * xi) * (1 - 2 * xi) * (1 + xi) / 4);
+  ExpectEachRelative(run.st.Nres_Glob, {1 - 2 * xi, 2 * xi, xi}, 1e-9);
+  EXPECT_GT(run.st.Nres_Glob[2], 1e-27);  // about 3.8E-27 kmol of hydrogen
+  EXPECT_LT(run.st.Nres_Glob[2], 1e-26);
+  EXPECT_NEAR(run.st.Nres_Glob[2] / run.st.Nres_Glob[3], 2, 1e-9);
+}
+
+TEST(Stage2Exact, AmmoniaWithGivenConstantsUpTo1E60) {
+  // N2 + 3 H2 = 2 NH3 at 700 K and 30 MPa from 1 : 3 with delta(R)G0 given by hand; t the
+  // nitrogen left: (2 - 2t)^2 (2 + 2t)^2 / (27 t^4) = K (p/p0)^2.
+  for (double decades : {24.0, 44.0, 60.0}) {
+    SCOPED_TRACE(decades);
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.st.ManualK = true;
+    run.st.DeltaRG0[1] = -kGasConstant * 700 * decades * std::log(10.0);
+    ASSERT_EQ(run.Stage2(), 0);
+    const long double K = std::pow(10.0L, static_cast<long double>(decades));
+    const long double ratio = 30000.0L / 101.325L;
+    long double t = 0.5;
+    for (int k = 0; k < 200; ++k)
+      t = std::pow((2 - 2 * t) * (2 - 2 * t) * (2 + 2 * t) * (2 + 2 * t) / (27 * K * ratio * ratio), 0.25L);
+    ExpectEachRelative(run.st.Nres_Glob, {t, 3 * t, 2 - 2 * t}, 1e-9);
+  }
+}
+
+// Relative amounts of a run: every amount divided by the total feed.
+std::vector<double> Shares(const ProjectState& st) {
+  double feed = 0;
+  for (int i = 1; i <= st.KompCount; ++i) feed += st.n0[U(i)];
+  std::vector<double> shares;
+  for (int i = 1; i <= st.KompCount; ++i) shares.push_back(st.Nres_Glob[U(i)] / feed);
+  return shares;
+}
+
+TEST(Stage2Exact, AnyScaleOfTheFeedGivesTheSameResult) {
+  struct Case {
+    const char* what;
+    std::function<SolverRun()> make;
+  };
+  const std::vector<Case> cases = {
+      {"ammonia at 700 K and 30 MPa", [] { return Ammonia(); }},
+      {"steam reforming at 1000 K",
+       [] {
+         return SolverRun({"methane", "water", "carbon monoxide", "hydrogen", "carbon dioxide"}, {1, 1, 1, 1, 1},
+                          {{-1, 0}, {-1, -1}, {1, -1}, {3, 1}, {0, 1}}, {1, 3, 0, 0, 0}, 1000, kStandardPressure);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverRun reference = c.make();
+    const int code = reference.Both();
+    ASSERT_EQ(code, 0);
+    const std::vector<double> expected = Shares(reference.st);
+    for (double factor : {1e-20, 4e-12, 1e-10, 1e10, 1e20}) {
+      SCOPED_TRACE(factor);
+      SolverRun run = c.make();
+      for (int i = 1; i <= run.st.KompCount; ++i) run.st.n0[U(i)] *= factor;
+      ASSERT_EQ(run.Both(), code);
+      const std::vector<double> shares = Shares(run.st);
+      for (std::size_t i = 0; i < shares.size(); ++i)
+        EXPECT_NEAR(shares[i] / expected[i], 1, 1e-9) << "substance " << i + 1;
+    }
+  }
+}
+
+TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
+  {
+    // Syngas with 1E-17 kmol of water: methanol and the shift reaction at 500 K and 5 MPa.
+    SolverRun run({"carbon monoxide", "hydrogen", "water", "carbon dioxide", "methanol"}, {1, 1, 1, 1, 1},
+                  {{-1, -1}, {-2, 1}, {0, -1}, {0, 1}, {1, 0}}, {1, 2, 1e-17, 0, 0}, 500, 5000);
+    ASSERT_EQ(run.Both(), 0);
+    const auto& n = run.st.Nres_Glob;
+    // Oxygen beyond the carbon's comes only from the trace of water, which water and CO2 carry.
+    EXPECT_NEAR(n[1] + n[4] + n[5], 1, 1e-12);
+    EXPECT_NEAR((n[3] + n[4]) / 1e-17, 1, 1e-9);
+    EXPECT_GT(n[4], 0);
+  }
+  {
+    // CO2 with 1E-18 kmol each of hydrogen and water at 2500 K: the hydrogen (4E-18 kmol of H)
+    // stays what it is, and no water appears from nowhere.
+    SolverRun run({"carbon dioxide", "carbon monoxide", "oxygen", "hydrogen", "water"}, {1, 1, 1, 1, 1},
+                  {{-2, 0}, {2, 0}, {1, -1}, {0, -2}, {0, 2}}, {1, 0, 0, 1e-18, 1e-18}, 2500, kStandardPressure);
+    ASSERT_EQ(run.Both(), 0);
+    const auto& n = run.st.Nres_Glob;
+    EXPECT_NEAR((2 * n[4] + 2 * n[5]) / 4e-18, 1, 1e-9);
+    EXPECT_LT(n[5], 4e-18);
+    EXPECT_NEAR((2 * n[1] + n[2] + 2 * n[3] + n[5]) / (2 + 1e-18), 1, 1e-12);
+    EXPECT_GT(n[2], 1e-6);  // CO2 dissociates noticeably at 2500 K
+  }
+}
+
+// Every number in a result file is one: no word "nan", "inf" or "infinity" in any spelling.
+void ExpectOnlyFiniteNumbers(const std::string& bytes) {
+  std::string word;
+  for (std::size_t k = 0; k <= bytes.size(); ++k) {
+    const char c = k < bytes.size() ? bytes[k] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    EXPECT_TRUE(word != "nan" && word != "inf" && word != "infinity") << "at byte " << k;
+    word.clear();
+  }
+}
+
+TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
+  struct Case {
+    const char* what;
+    std::function<void(ProjectState&)> set;
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {"T = 1E308", [](ProjectState& st) { st.T_Input = 1e308; }, 2},
+      {"T = 1E-300", [](ProjectState& st) { st.T_Input = 1e-300; }, 2},
+      {"p = 1E308", [](ProjectState& st) { st.p_Input = 1e308; }, 2},
+      {"p = 1E-300", [](ProjectState& st) { st.p_Input = 1e-300; }, 2},
+      {"an extent of 99989.5 is given, and more than there is",
+       [](ProjectState& st) {
+         st.XiGiven = true;
+         st.XiInput[1] = 99989.5;
+       },
+       90},
+      {"the marker itself: not given",
+       [](ProjectState& st) {
+         st.XiGiven = true;
+         st.XiInput[1] = 99999;
+       },
+       0},
+      {"delta(R)G0 by hand of 1E+300",
+       [](ProjectState& st) {
+         st.ManualK = true;
+         st.DeltaRG0[1] = 1e300;
+       },
+       90},
+      {"feed of 1E+300 kmol",
+       [](ProjectState& st) {
+         for (int i = 1; i <= 3; ++i) st.n0[U(i)] *= 1e300;
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.st.NP = 50;
+    c.set(run.st);
+    EXPECT_EQ(run.Stage2(), c.code);
+    ExpectOnlyFiniteNumbers(run.File("FROM_DL2.DAT"));
+    if (std::filesystem::exists(run.dir.file("ksi_z_dz.gra"))) ExpectOnlyFiniteNumbers(run.File("ksi_z_dz.gra"));
+  }
+  // The first stage: T = 1E308 is its code 9, and the result file holds numbers only.
+  SolverRun first = Ammonia(1e308);
+  EXPECT_EQ(first.Stage1(), 9);
+  ExpectOnlyFiniteNumbers(first.File("FROM_DL1.DAT"));
+}
+
+TEST(Stage2Exact, ReadErrorsNameTheFaultyLine) {
+  SolverRun run = Ammonia();
+  ASSERT_EQ(run.Stage1(), 0);
+  std::vector<std::string> lines = ToDal2Lines(run.st);
+  lines[2] = "three";  // the phase choice
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  run.dir.write("TO_DAL2.DAT", bytes);
+  RunSecondStageIn(run.dir.str());
+  const std::vector<std::string> result = SplitLines(run.File("FROM_DL2.DAT"));
+  ASSERT_EQ(result.size(), 2u);
+  EXPECT_EQ(result[0], " 90 ");
+  EXPECT_NE(result[1].find("line 3: phase choice"), std::string::npos) << result[1];
+}
+
+TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
+  {
+    // Graphite that is not stable: it goes, the mixture is shown.
+    SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {0.1, 1, 0}, 1200,
+                  kStandardPressure);
+    ASSERT_EQ(run.Both(), 0);
+    EXPECT_EQ(run.st.Nres_Glob[1], 0);
+    EXPECT_NEAR(run.st.Nres_Glob[3], 0.2, 1e-12);
+  }
+  {
+    // Methane and CO cannot form without carbon in the feed: the ammonia equilibrium is shown.
+    SolverRun run({"nitrogen", "hydrogen", "ammonia", "carbon monoxide", "methane", "water"}, {1, 1, 1, 1, 1, 1},
+                  {{-1, 0}, {-3, -3}, {2, 0}, {0, -1}, {0, 1}, {0, 1}}, {1, 3, 0, 0, 0, 0}, 700, 30000);
+    ASSERT_EQ(run.Both(), 0);
+    EXPECT_EQ(run.st.Nres_Glob[4], 0);
+    EXPECT_EQ(run.st.Nres_Glob[5], 0);
+    EXPECT_GT(run.st.Nres_Glob[3], 0.1);
+  }
+  {
+    // K beyond the double range: the reaction is practically complete.
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.st.ManualK = true;
+    run.st.DeltaRG0[1] = -kGasConstant * 700 * 4000;  // nitrogen left: about e^-1000 of the feed
+    EXPECT_EQ(run.Stage2(), 101);
+    EXPECT_NEAR(run.st.Xi_Equ[1], 1, 1e-12);
+  }
+}
+
+int RunProgram(const std::string& folder, const char* program) {
+  const std::string command = "cd '" + folder + "' && '" + test::ProgramFolder() + "/" + program + "'";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Stage2Exact, EachRunReplacesItsFilesAndWritesTheMarkerLast) {
+  {
+    // A result file that cannot be written (a folder of that name): no marker, exit status not 0,
+    // and the marker of an earlier run is gone.
+    SolverRun run = Ammonia();
+    run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes(run.substances));
+    WriteToDal1(run.st, run.dlg);
+    run.dir.write("WRITEEND.END", "end\r\n");
+    std::filesystem::create_directories(run.dir.file("FROM_DL1.DAT") + "/locked");
+    EXPECT_NE(RunProgram(run.dir.str(), "GLS1_CALC"), 0);
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
+    EXPECT_FALSE(RunFirstStageIn(run.dir.str()).filesWritten);
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
+  }
+  {
+    // A complete run: result and marker, exit status 0.
+    SolverRun run = Ammonia();
+    run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes(run.substances));
+    WriteToDal1(run.st, run.dlg);
+    EXPECT_EQ(RunProgram(run.dir.str(), "GLS1_CALC"), 0);
+    EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
+    EXPECT_FALSE(SplitLines(run.File("FROM_DL1.DAT")).empty());
+  }
+  {
+    // The second stage removes the diagram data and result of an earlier run before it starts.
+    SolverRun run = Ammonia();
+    ASSERT_EQ(run.Stage1(), 0);
+    run.dir.write("ksi_z_dz.gra", "from an earlier run");
+    run.dir.write("FROM_DL2.DAT", " 0 \r\n");
+    run.st.NP = 0;
+    WriteToDal2(run.st, run.dlg);
+    std::filesystem::remove(run.dir.file("TRAVDA00.Z06"));  // this run fails
+    EXPECT_EQ(RunProgram(run.dir.str(), "GLS2_CALC"), 0);   // its result file is written
+    EXPECT_FALSE(std::filesystem::exists(run.dir.file("ksi_z_dz.gra")));
+    EXPECT_EQ(SplitLines(run.File("FROM_DL2.DAT")).front(), " 92 ");
+  }
+}
+
+}  // namespace
+}  // namespace qv::thermo
