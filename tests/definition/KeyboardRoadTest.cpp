@@ -102,7 +102,8 @@ TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
 // area for windows: nothing to scroll, widen or maximise before it can be used.
 void ExpectEveryControlShown(QWidget* window) {
   ASSERT_NE(window, nullptr);
-  QApplication::processEvents();
+  // Layouts settle in rounds: a window's own, then the frame's around it.
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
   SCOPED_TRACE(window->objectName().toStdString());
   EXPECT_GE(window->width(), window->minimumSizeHint().width());
   EXPECT_GE(window->height(), window->minimumSizeHint().height());
@@ -113,11 +114,17 @@ void ExpectEveryControlShown(QWidget* window) {
         << area->height();
   }
   for (QWidget* w : window->findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(w);
     const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                         qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QTableWidget*>(w);
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+                         qobject_cast<QTableWidget*>(w) || label;
     if (!control || !w->isVisibleTo(window)) continue;
     EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
         << w->objectName().toStdString() << " lies outside";
+    // A label narrower than its text shows the text cut off.
+    if (label && !label->wordWrap()) {
+      EXPECT_GE(label->width(), label->minimumSizeHint().width()) << "cut off: " << label->text().toStdString();
+    }
   }
 }
 
@@ -150,6 +157,10 @@ TEST_F(Keyboard, EveryDefinitionWindowOpensAtASizeThatShowsAllItsControls) {
   auto* models = app->Loaded<FrmKModell>();
   ExpectEveryControlShown(models);
   for (int i = 1; i <= 12; ++i) EXPECT_TRUE(models->pKombi[static_cast<std::size_t>(i)]->isVisible()) << i;
+  // An equation of state brings its mixing rule and the wider k(ij) button into the window.
+  models->DampfKombi->setCurrentIndex(models->DampfKombi->findText("Soave-Redlich-Kwong"));
+  ASSERT_EQ(st().VapourModel, kGasSoaveRedlichKwong);
+  ExpectEveryControlShown(models);
   for (QDialog* d : {static_cast<QDialog*>(app->Load<FrmGEInput>()), static_cast<QDialog*>(app->Load<FrmKijInput>())}) {
     d->show();
     ExpectEveryControlShown(d);
