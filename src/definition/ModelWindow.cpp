@@ -202,7 +202,8 @@ void FrmKModell::BuildControls() {
   auto* heat = new QGroupBox("Heat Capacities", fraUntenGesamt);
   auto* h = new QGridLayout(heat);
   // The long caption may take two lines: the vapour box beside it widens with an equation of state.
-  auto* heatCaption = new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat);
+  auto* heatCaption =
+      new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat);
   heatCaption->setWordWrap(true);
   h->addWidget(heatCaption, 0, 0);
   cmbUlich = Named(new QComboBox(heat), "cmbUlich");
