@@ -271,7 +271,7 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   app_.st.ProjectFile = ProjectFileFromCommandLine(ToAnsi(commandLine));
   if (app_.st.ProjectFile.empty()) return;
   bool allFound = true;
-  const LoadOutcome outcome = LoadProject(app_.env, app_.st.ProjectFile, allFound, false);
+  const LoadOutcome outcome = LoadProject(app_.env, app_.st.ProjectFile, allFound, false, &app_.st.ProjectComment);
   if (outcome != LoadOutcome::Loaded) {
     ResetProject(app_.st, app_);
     return;
@@ -325,7 +325,7 @@ void MdiQuorvel::OpenBankItem(int index) {
 void MdiQuorvel::mnuLoadLastSession_Click() {
   ProjectState& st = app_.st;
   bool allFound = true;
-  const LoadOutcome outcome = LoadProject(app_.env, st.LastSessionFile, allFound, false);
+  const LoadOutcome outcome = LoadProject(app_.env, st.LastSessionFile, allFound, false, &st.ProjectComment);
   if (outcome == LoadOutcome::Refused) return;  // the open project stays as it was
   st.ProjectFile = st.LastSessionFile;
   if (outcome == LoadOutcome::Loaded) {

@@ -309,7 +309,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   return true;
 }
 
-LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb) {
+LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb,
+                        std::string* comment) {
   allFound = true;
   std::vector<std::string> lines;
   ProjectFileData data;
@@ -317,7 +318,9 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
     error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false};
   } else if (ParseProjectFile(lines, data, error)) {
-    return ApplyProjectFile(env, data, allFound, keepActiveDb);
+    const LoadOutcome outcome = ApplyProjectFile(env, data, allFound, keepActiveDb);
+    if (comment && outcome == LoadOutcome::Loaded) *comment = data.comment;
+    return outcome;
   }
   if (!error.silent) env.dlg.Message(error.text, error.title, error.icon);
   return LoadOutcome::Refused;

@@ -73,8 +73,11 @@ struct ProjectRoad : test::KeyboardFixture {
     EXPECT_TRUE(SaveProjectFile(app->env, file));
     return file;
   }
-  // "Load last session" on the file: the project is loaded and the model window opens.
+  // The program started again and "Load last session" on the file: the project is loaded and
+  // the model window opens.
   void Reload(const std::string& file) {
+    StartProgram();
+    ShowMainWindow();
     st().LastSessionFile = file;
     Menu("mnuLoadLastSession");
     ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
@@ -139,6 +142,18 @@ TEST_F(ProjectRoad, AReloadedProjectShownInEveryDefinitionWindowIsSavedUnchanged
   const std::string again = dir.file("AGAIN.PJ6");
   SaveAs(again);
   EXPECT_EQ(Bytes(again), bytes);
+}
+
+// The project named on the command line, saved as it came, is the same file again.
+TEST_F(ProjectRoad, AProjectFromTheCommandLineIsSavedUnchanged) {
+  const std::string original = RichProject("ROAD.PJ6");
+  StartProgram(QString::fromStdString(original));
+  ShowMainWindow();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(Loaded<FrmConditions>());
+  const std::string again = dir.file("AGAIN.PJ6");
+  SaveAs(again);
+  EXPECT_EQ(Bytes(again), Bytes(original));
 }
 
 // "< back to substance table" and "Continue" with the same substances keep every value the user

@@ -51,10 +51,17 @@ struct WindowFixture : ::testing::Test {
     for (const char* name :
          {"QUORVEL.Z07", "QUORVEL.Z06", "SYNOM7.TXT", "MODUNIF4B.PAR", "OUNIF1.PAR", "KIJ_RKS.DAT", "KIJ_PR.DAT"})
       std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / name, dir.path() / name);
+    StartProgram();
+  }
+  // The program started afresh in the same folder, with `commandLine`: nothing of an earlier run
+  // stays in its state.
+  void StartProgram(const QString& commandLine = {}) {
+    w.reset();
+    app.reset();
+    Settle();
     app = std::make_unique<App>(dlg, dir.str());
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
-    w->MDIForm_Load("");
     app->execModal = [this](QDialog* d) {
       modalShown.push_back(d->objectName());
       auto it = modal.find(d->objectName());
@@ -65,6 +72,7 @@ struct WindowFixture : ::testing::Test {
       it->second(d);
       return d->result();
     };
+    w->MDIForm_Load(commandLine);
   }
   void TearDown() override {
     w.reset();
@@ -158,6 +166,9 @@ struct WindowFixture : ::testing::Test {
 struct KeyboardFixture : WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
+    ShowMainWindow();
+  }
+  void ShowMainWindow() {
     w->show();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
