@@ -154,9 +154,11 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
   d.cpWarnungAus = cpWarning == -1;
-  // Temperature and pressure are absolute: no calculation starts from zero or below.
+  // Temperature and pressure are absolute, so neither is zero. One of them may be negative: with a single
+  // degree of freedom it carries the negative Kx of the entered mixture, and the solver computes it.
   if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
-      (d.T <= 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") || (d.p <= 0 && !in.Fail("pressure")) ||
+      (d.T == 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") ||
+      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) ||
       !in.Int(d.inputUnit, 0, 1, "input unit") ||
       !in.Numbers(d.n0, d.N, "initial amounts"))
     return false;

@@ -450,15 +450,23 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     EXPECT_EQ(e.title, c.title);
     EXPECT_FALSE(e.text.empty());
   }
-  // Values no calculation can start from, named by the message.
+  // Values no calculation can start from, named by the message. A single negative T or p is the special case
+  // of one degree of freedom (the negative Kx of the mixture) and loads.
+  constexpr std::size_t kTLine = 27, kPLine = 28;
   const struct {
-    std::size_t line;
-    const char *value, *what;
-  } impossible[] = {{27, " 700", ""}, {27, "-5", "temperature"}, {28, "0", "pressure"}, {7, "-28", "molar mass"}};
+    std::vector<std::pair<std::size_t, const char*>> edits;
+    const char* what;
+  } impossible[] = {{{{kTLine, " 700"}}, ""},
+                    {{{kTLine, "-5"}}, ""},
+                    {{{kPLine, "-0.25"}}, ""},
+                    {{{kTLine, "0"}}, "temperature"},
+                    {{{kPLine, "0"}}, "pressure"},
+                    {{{kTLine, "-5"}, {kPLine, "-0.25"}}, "pressure"},
+                    {{{7, "-28"}}, "molar mass"}};
   for (const auto& c : impossible) {
-    SCOPED_TRACE(c.value);
+    SCOPED_TRACE(c.edits.back().second);
     auto lines = good;
-    lines[c.line] = c.value;
+    for (const auto& [line, value] : c.edits) lines[line] = value;
     ProjectFileData d;
     ProjectFileError e;
     EXPECT_EQ(Parse(lines, d, e), *c.what == 0);
