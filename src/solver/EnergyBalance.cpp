@@ -1,0 +1,128 @@
+#include "solver/EnergyBalance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::thermo {
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// A step of the search never more than doubles or halves T: far from the root the slope of a
+// state function says little about where it lies.
+constexpr double kLargestStepFactor = 2;
+// The search is done when a step is below this part of T (the end state then agrees with the
+// start's function to about the same relative accuracy times the heat capacity).
+constexpr double kRelativeStep = 1e-12;
+// The first slope comes from a difference quotient over this part of T.
+constexpr double kSlopeStep = 1e-6;
+
+constexpr unsigned kUnusable = kDataMissing | kSinhNegative;
+
+}  // namespace
+
+EndCondition EndConditionOf(int reactionType) {
+  switch (reactionType) {
+    case 3:
+    case 4: return EndCondition::Entropy;
+    case 5: return EndCondition::Enthalpy;
+    case 6: return EndCondition::InternalEnergy;
+    default: return EndCondition::Temperature;
+  }
+}
+
+bool Isochoric(int reactionType) { return reactionType == 2 || reactionType == 4 || reactionType == 6; }
+
+StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
+  options_.refSystem = t.refSystem == 2 ? 2 : 1;
+  options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));
+  options_.constantCpTemperature = t.constantCpTemperature;
+  options_.hlvMethod = t.hlvMethod;
+  const std::size_t n = std::min(substances.size(), U(t.substances));
+  for (std::size_t i = 0; i < n; ++i) {
+    SubstanceInput in;
+    in.data = substances[i];
+    in.cpEquation = t.cpSource[i];
+    in.vpEquation = t.vpEquation[i];
+    in.fileMolarVolume = t.molarVolume[i];
+    inputs_.push_back(in);
+    roles_.push_back(RoleOf(in.cpEquation, t.phaseChoice));
+  }
+  // The first stage falls back to the quantities of formation when an entropy is missing.
+  if (options_.refSystem == 2)
+    for (std::size_t i = 0; i < n; ++i)
+      if (!HasConventionalEntropy(inputs_[i], roles_[i])) options_.refSystem = 1;
+}
+
+bool StandardTable::At(double T, double p, std::vector<StandardValues>& values, std::string& why) const {
+  values.clear();
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    values.push_back(ComputeStandard(inputs_[i], roles_[i], options_, T, p));
+    const StandardValues& v = values.back();
+    if ((v.problems & kUnusable) || !std::isfinite(v.g) || !std::isfinite(v.h)) {
+      why = "the data of substance " + std::to_string(i + 1) + " are not usable at T = " + std::to_string(T) + " K";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,
+                                       const TemperatureSearch& range) {
+  double T = std::clamp(start, range.lowest, range.highest);
+  std::optional<double> value = f(T);
+  if (!value) return std::nullopt;
+  if (*value == 0) return T;
+  // The best points on either side of the root (lo below it, hi above it) once known.
+  std::optional<double> lo, hi;
+  double fLo = 0, fHi = 0;
+  auto remember = [&](double x, double fx) {
+    if (fx < 0 && (!lo || x > *lo)) {
+      lo = x;
+      fLo = fx;
+    }
+    if (fx > 0 && (!hi || x < *hi)) {
+      hi = x;
+      fHi = fx;
+    }
+  };
+  remember(T, *value);
+  double slope = 0;
+  {
+    const double h = kSlopeStep * T;
+    const std::optional<double> ahead = f(T + h);
+    if (ahead) slope = (*ahead - *value) / h;
+  }
+  double lowest = range.lowest, highest = range.highest;
+  for (int k = 0; k < range.maxEvaluations; ++k) {
+    double next = slope > 0 && std::isfinite(slope) ? T - *value / slope : (*value < 0 ? 2 * T : 0.5 * T);
+    next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
+    next = std::clamp(next, lowest, highest);
+    // Inside a known bracket the step stays in it; bisection when the secant would leave it.
+    if (lo && hi && !(next > *lo && next < *hi)) next = 0.5 * (*lo + *hi);
+    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return std::fabs(fLo) < std::fabs(fHi) ? *lo : *hi;
+    if (next == T) return std::nullopt;  // at the end of the range with the root beyond it
+    const std::optional<double> fNext = f(next);
+    if (!fNext) {
+      // No state there: the root lies between T and that point, if anywhere.
+      (next > T ? highest : lowest) = next;
+      continue;
+    }
+    if (*fNext == 0) return next;
+    const double step = next - T;
+    slope = (*fNext - *value) / step;
+    T = next;
+    value = fNext;
+    remember(T, *value);
+    if (std::fabs(step) <= kRelativeStep * T) return T;
+  }
+  return std::nullopt;
+}
+
+double MeanTemperature(double T1, double T2) {
+  if (!(T1 > 0) || !(T2 > 0) || std::fabs(T2 - T1) <= 1e-12 * T1) return T1;
+  return (T2 - T1) / std::log(T2 / T1);
+}
+
+}  // namespace qv::thermo
