@@ -123,5 +123,92 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
     }
 }
 
+// The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation
+// plus the integral of its heat-capacity polynomial, entropy from the quantities of formation at
+// 298.15 K, both integrals by Gauss-Legendre quadrature (exact for cp, far below 1E-10 for cp/T).
+struct OwnGas {
+  double dhf, s298, c[5];
+  explicit OwnGas(const SubstanceData& d)
+      : dhf(d.komp.DhfIG), s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kReferenceTemperature),
+        c{d.cpIgPoly.C0, d.cpIgPoly.C1, d.cpIgPoly.C2, d.cpIgPoly.C3, d.cpIgPoly.C4} {}
+  double Cp(double T) const { return c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4]))); }
+  template <class F>
+  static double Integral(F f, double a, double b) {
+    static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831, 0.9061798459386640};
+    static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                0.2369268850561891};
+    const int pieces = 64;
+    double sum = 0;
+    for (int k = 0; k < pieces; ++k) {
+      const double lo = a + (b - a) * k / pieces, hi = a + (b - a) * (k + 1) / pieces;
+      for (int j = 0; j < 5; ++j) sum += 0.5 * (hi - lo) * w[j] * f(0.5 * (lo + hi) + 0.5 * (hi - lo) * x[j]);
+    }
+    return sum;
+  }
+  double H(double T) const { return dhf + Integral([&](double t) { return Cp(t); }, kReferenceTemperature, T); }
+  double S(double T) const { return s298 + Integral([&](double t) { return Cp(t) / t; }, kReferenceTemperature, T); }
+  double G(double T) const { return H(T) - T * S(T); }
+};
+
+// The root of a function that changes sign between a and b, by bisection.
+template <class F>
+double Bisect(F f, double a, double b) {
+  const bool rising = f(b) > 0;
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b);
+    ((f(m) > 0) == rising ? b : a) = m;
+  }
+  return 0.5 * (a + b);
+}
+
+// The adiabatic flame temperature of 1 CH4 + 2 O2 + 2 (79/21) N2 from 298.15 K at 101.325 kPa by
+// a balance of the test's own: the methane burns completely (its equilibrium amount at flame
+// temperatures is far below 1E-15 kmol), CO2 and water dissociate by CO2 = CO + 1/2 O2 and H2O =
+// H2 + 1/2 O2 with x kmol CO and y kmol H2 formed, and the enthalpy of the products at T equals
+// that of the feed at 298.15 K.
+double OwnFlameTemperature() {
+  const OwnGas ch4(test::Sample("methane")), o2(test::Sample("oxygen")), n2(test::Sample("nitrogen")),
+      co2(test::Sample("carbon dioxide")), h2o(test::Sample("water")), co(test::Sample("carbon monoxide")),
+      h2(test::Sample("hydrogen"));
+  const double nitrogen = 2 * 79.0 / 21.0, T0 = kReferenceTemperature;
+  const double feed = ch4.H(T0) + 2 * o2.H(T0) + nitrogen * n2.H(T0);
+  auto productsEnthalpy = [&](double T) {
+    const double R = kGasConstant;
+    const double lnK1 = -(co.G(T) + 0.5 * o2.G(T) - co2.G(T)) / (R * T);
+    const double lnK2 = -(h2.G(T) + 0.5 * o2.G(T) - h2o.G(T)) / (R * T);
+    // ln of the mass-action product less ln K of each dissociation at 1 atm.
+    auto residual1 = [&](double x, double y) {
+      const double total = 1 + 2 + 0.5 * (x + y) + nitrogen, oxygen = 0.5 * (x + y);
+      return std::log(x / (1 - x)) + 0.5 * std::log(oxygen / total) - lnK1;
+    };
+    auto residual2 = [&](double x, double y) {
+      const double total = 1 + 2 + 0.5 * (x + y) + nitrogen, oxygen = 0.5 * (x + y);
+      return std::log(y / (2 - y)) + 0.5 * std::log(oxygen / total) - lnK2;
+    };
+    auto yOf = [&](double x) { return Bisect([&](double y) { return residual2(x, y); }, 1e-15, 2 - 1e-15); };
+    const double x = Bisect([&](double x) { return residual1(x, yOf(x)); }, 1e-15, 1 - 1e-15);
+    const double y = yOf(x);
+    return (1 - x) * co2.H(T) + x * co.H(T) + (2 - y) * h2o.H(T) + y * h2.H(T) + 0.5 * (x + y) * o2.H(T) +
+           nitrogen * n2.H(T);
+  };
+  return Bisect([&](double T) { return productsEnthalpy(T) - feed; }, 1000, 4000);
+}
+
+TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
+  SolverRun run = MethaneInAir(5);
+  ASSERT_EQ(run.Both(), 0) << Message(run);
+  const ProjectState& st = run.st;
+  const double own = OwnFlameTemperature();
+  // Both from the same data: they agree far inside the 0.5 % a second method would need.
+  EXPECT_LT(Relative(st.T_Calc, own), 1e-6) << "solver " << st.T_Calc << " K, own balance " << own << " K";
+  // Published values lie near 2225 K with every radical; CO and H2 alone take less heat away.
+  EXPECT_GT(st.T_Calc, 2200);
+  EXPECT_LT(st.T_Calc, 2330);
+  // Adiabatic: the energy balance closes to round-off, and the methane is gone.
+  EXPECT_LT(std::fabs(st.DeltaH), 1e-9 * std::fabs(st.H_Start));
+  EXPECT_LT(st.Nres_Glob[1], 1e-15);
+  EXPECT_GT(st.Nres_Glob[6], 1e-3);  // some CO from the dissociation of CO2
+}
+
 }  // namespace
 }  // namespace qv::thermo
