@@ -210,5 +210,31 @@ TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
   EXPECT_GT(st.Nres_Glob[6], 1e-3);  // some CO from the dissociation of CO2
 }
 
+// The state definition says whether start and end are the mixture or the separated pure
+// substances: the entropy held is that of the chosen start and end, so the mixing entropy moves
+// the end temperature, and every difference is end minus start in the chosen forms.
+TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
+  std::vector<double> temperatures;
+  for (int definition = 0; definition <= 3; ++definition) {
+    SCOPED_TRACE(definition);
+    SolverRun run = Ammonia(3, 600, 20000);
+    run.st.StateDefinition = definition;
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    const ProjectState& st = run.st;
+    const bool startPure = definition == 0 || definition == 2, endPure = definition == 0 || definition == 3;
+    const double start = startPure ? st.S0Pure : st.S_Start;
+    const double end = endPure ? st.Dl2Wert[24] : st.S_Equ;
+    EXPECT_LT(std::fabs(end - start), 1e-9 * std::fabs(start));
+    EXPECT_LT(std::fabs(st.DeltaS), 1e-9 * std::fabs(start));
+    EXPECT_NEAR(st.DeltaH, (endPure ? st.Dl2Wert[18] : st.H_Equ) - (startPure ? st.H0Pure : st.H_Start),
+                1e-9 * std::fabs(st.H_Start));
+    EXPECT_GT(st.S_Start, st.S0Pure);  // the entropy of mixing
+    temperatures.push_back(st.T_Calc);
+  }
+  // Pure to pure and mixture to mixture differ by the mixing entropies of start and end.
+  EXPECT_GT(std::fabs(temperatures[0] - temperatures[1]), 0.01);
+  EXPECT_GT(std::fabs(temperatures[2] - temperatures[3]), 1);
+}
+
 }  // namespace
 }  // namespace qv::thermo
