@@ -4,6 +4,7 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
+#include "solver/Naphtali.h"
 #include "solver/Equilibrium.h"
 #include "solver/SystemState.h"
 
@@ -300,6 +301,16 @@ std::string Fixed(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
+constexpr int kNaphtali = 2;  // the minimisation procedure in the extents of reaction
+
+bool ByExtents(const Stage2Task& t) { return t.gMinProcedure == kNaphtali; }
+
+// The equilibrium by the procedure the task asks for: NEWTON in the potentials of the
+// conservation laws, NAPHTALI in the extents of reaction.
+EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& problem) {
+  return ByExtents(t) ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
+}
+
 const char* HeldFunction(const Stage2Task& t) {
   switch (EndConditionOf(t.reactionType)) {
     case EndCondition::Entropy: return "S";
@@ -339,7 +350,9 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations");
+                " iterations of " +
+                (ByExtents(t) ? "NAPHTALI's procedure (extents of reaction)"
+                              : "NEWTON's procedure (potentials of the conservation laws)"));
     L.push_back(Isochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                           : "Minimised: Gibbs function G at constant T and p");
   }
@@ -452,7 +465,7 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
     }
     e.code = independent ? stage2::kOk : stage2::kNoComposition;
   } else {
-    e.eq = SolveEquilibrium(s.problem);
+    e.eq = Minimise(t, s.problem);
     e.code = CodeOf(e.eq.status);
     if (e.code == stage2::kNoEquilibrium) {
       e.message = std::string("equilibrium: ") + StatusText(e.eq.status);
