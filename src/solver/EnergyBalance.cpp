@@ -1,5 +1,7 @@
 #include "solver/EnergyBalance.h"
 
+#include "solver/Constants.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,18 @@ bool StandardTable::At(double T, double p, std::vector<StandardValues>& values, 
       why = "the data of substance " + std::to_string(i + 1) + " are not usable at T = " + std::to_string(T) + " K";
       return false;
     }
+  }
+  return true;
+}
+
+bool StandardTable::DeadState(double Tu, double pu, std::vector<double>& hMinusTuS, std::string& why) const {
+  std::vector<StandardValues> values;
+  if (!At(Tu, pu, values, why)) return false;
+  hMinusTuS.clear();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // The gas's standard state is the ideal gas at p0; at pu its entropy is lower by R ln(pu/p0).
+    const double gasAtPu = roles_[i] == Role::GasMixture ? kGasConstant * Tu * std::log(pu / kStandardPressure) : 0;
+    hMinusTuS.push_back(values[i].g + gasAtPu);
   }
   return true;
 }

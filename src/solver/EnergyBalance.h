@@ -30,6 +30,9 @@ class StandardTable {
   // The standard functions of every substance at T and the pressure the condensed states are
   // taken at; false, naming the first substance whose data are not usable there.
   bool At(double T, double p, std::vector<StandardValues>& values, std::string& why) const;
+  // h - Tu s of every substance alone at the state of the surroundings (a gas at pu, a condensed
+  // substance as its pure phase at pu), kJ/kmol.
+  bool DeadState(double Tu, double pu, std::vector<double>& hMinusTuS, std::string& why) const;
 
  private:
   std::vector<SubstanceInput> inputs_;

@@ -4,6 +4,7 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
+#include "solver/ExergyAnalysis.h"
 #include "solver/Naphtali.h"
 #include "solver/Equilibrium.h"
 #include "solver/SystemState.h"
@@ -286,8 +287,8 @@ void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const S
 // temperature of the process, delta(R)G0 of the first reaction at the end temperature, and the
 // exergy of the heat of the process (its enthalpy change at constant p, internal-energy change
 // at constant V) with the exergy lost by running the process irreversibly; the reversible heat
-// T(m) dS and its exergy. The shares of the full exergy analysis (the last four) are 0 in this
-// version.
+// T(m) dS and its exergy. The shares of the exergy analysis (the last four) follow from the
+// exergies of start and end (AnalyseExergy).
 void EfficiencyFigures(const Stage2Task& t, const Setup& s, Stage2Output& o) {
   const double T = o.tMean;
   const double carnot = 1 - t.Tu / T;
@@ -395,29 +396,138 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
-void AnalysisLines(const Stage2Task& t, const Setup& s, solverfiles::FromDl2& res) {
+// The exergy of start and end and the shares of the record of calculations.
+struct ExergyReport {
+  bool done = false;
+  std::string why, whyGerman;  // why there is no exergy analysis
+  double start = 0, end = 0;
+};
+
+// The state's U + pu V - Tu S from the numeric head: the start and end as the state definition
+// takes them (scalars of the result file, see solver/files/Stage2Files.h).
+double AvailableEnergy(const Stage2Task& t, const Stage2Output& o, bool start) {
+  const auto& v = o.scalars;
+  const bool pure = start ? StartAsPure(t) : EndAsPure(t);
+  const double U = start ? (pure ? v[37] : v[31]) : (pure ? v[32] : v[12]);
+  const double V = start ? (pure ? v[35] : v[29]) : (pure ? v[30] : v[28]);
+  const double S = start ? (pure ? v[34] : v[23]) : (pure ? v[24] : v[22]);
+  return U + t.pu * V - t.Tu * S;
+}
+
+ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>& substances, const Setup& s,
+                           Stage2Output& o) {
+  ExergyReport r;
+  if (!s.energies || substances.size() != U(t.substances)) {
+    r.why = "Without a database there are no chemical exergies.";
+    r.whyGerman = "Ohne Datenbank sind keine chemischen Exergien bekannt.";
+    return r;
+  }
+  if (!TemperatureInRange(t.Tu) || !PressureInRange(t.pu)) {
+    r.why = "The surroundings T(u), p(u) lie outside " + std::string(RangeText()) + ".";
+    r.whyGerman = "Die Umgebung T(u), p(u) liegt ausserhalb " + std::string(RangeText()) + ".";
+    return r;
+  }
+  const std::vector<std::optional<double>> exergies = ChemicalExergies(substances, t.exergyTable);
+  std::string missing;
+  std::vector<double> chemical;
+  for (int i = 0; i < t.substances; ++i) {
+    if (!exergies[U(i)]) missing += " (" + std::to_string(i + 1) + ")";
+    chemical.push_back(exergies[U(i)].value_or(0));
+  }
+  if (!missing.empty()) {
+    const std::string table = std::to_string(t.exergyTable);
+    r.why = "No exergy analysis: element exergy table " + table +
+            " gives no standard chemical exergy for substance(s)" + missing + ".";
+    r.whyGerman = "Keine Exergieanalyse: die Tabelle der Elementexergien " + table +
+                  " gibt keine chemische Standardexergie fuer Stoff(e)" + missing + ".";
+    return r;
+  }
+  DeadState dead;
+  std::string why;
+  if (!StandardTable(t, substances).DeadState(t.Tu, t.pu, dead.hMinusTuS, why)) {
+    r.why = "No exergy analysis: " + why + " (surroundings).";
+    r.whyGerman = "Keine Exergieanalyse: Stoffdaten bei T(u) nicht verwendbar.";
+    return r;
+  }
+  r.done = true;
+  r.start = StateExergy(t.n0, AvailableEnergy(t, o, true), chemical, dead);
+  r.end = StateExergy(o.nGlobal, AvailableEnergy(t, o, false), chemical, dead);
+  double reactionGibbs = 0;
+  for (int k = 0; k < t.reactions; ++k) reactionGibbs += s.deltaRG0[U(k)] * o.xi[U(k)];
+  const ExergyShares shares = SharesOf(r.start, r.end, reactionGibbs, o.effValues[3], o.effValues[4]);
+  o.effValues[7] = shares.reactionGibbs;
+  o.effValues[8] = shares.heat;
+  o.effValues[9] = shares.heatAndWork;
+  o.effValues[10] = shares.lost;
+  return r;
+}
+
+// The analysis in English and, as its second-language version, in German, line by line.
+struct TwoLanguages {
+  std::vector<std::string>& english;
+  std::vector<std::string>& german;
+  void Add(const std::string& en, const std::string& de) {
+    english.push_back(en);
+    german.push_back(de);
+  }
+};
+
+void AnalysisLines(const Stage2Task& t, const ExergyReport& exergy, const Setup& s, solverfiles::FromDl2& res) {
   const Stage2Output& o = res.head;
-  auto& L = res.analysis;
-  L.push_back("Thermodynamic analysis");
+  TwoLanguages L{res.analysis, res.analysisGerman};
+  L.Add("Thermodynamic analysis", "Thermodynamische Analyse");
   if (!s.energies) {
-    L.push_back("Without a database only the volume change is known:");
-    L.push_back("  delta V / m^3 = " + ExpNumber(o.dV));
+    L.Add("Without a database only the volume change is known:",
+          "Ohne Datenbank ist nur die Volumenaenderung bekannt:");
+    L.Add("  delta V / m^3 = " + ExpNumber(o.dV), "  delta V / m^3 = " + ExpNumber(o.dV));
     return;
   }
   const bool isochoric = Isochoric(t.reactionType);
   if (NonIsothermal(t))
-    L.push_back("Energy balance of the process from T = " + ExpNumber(t.T) + " K to T = " + ExpNumber(o.T) +
-                " K (mean temperature " + ExpNumber(o.tMean) + " K):");
+    L.Add("Energy balance of the process from T = " + ExpNumber(t.T) + " K to T = " + ExpNumber(o.T) +
+              " K (mean temperature " + ExpNumber(o.tMean) + " K):",
+          "Energiebilanz des Prozesses von T = " + ExpNumber(t.T) + " K bis T = " + ExpNumber(o.T) +
+              " K (mittlere Temperatur " + ExpNumber(o.tMean) + " K):");
   else
-    L.push_back("Energy balance of the process at T = " + ExpNumber(t.T) + " K:");
-  L.push_back(std::string(isochoric ? "  heat exchanged Q = delta U" : "  heat exchanged Q = delta H") + " = " +
-              ExpNumber(isochoric ? o.dU : o.dH) + " kJ");
-  L.push_back("  reversible heat T(m) delta S    = " + ExpNumber(o.tMean * o.dS) + " kJ");
-  L.push_back(std::string(isochoric ? "  maximum work -delta A" : "  maximum useful work -delta G") + "      = " +
-              ExpNumber(-(isochoric ? o.dA : o.dG)) + " kJ");
-  L.push_back("  Carnot factor 1 - T(u)/T        = " + ExpNumber(o.effValues[1]));
-  L.push_back("  exergy of the heat Q (1 - T(u)/T) = " + ExpNumber(o.effValues[3]) + " kJ");
-  L.push_back("The exergy analysis with element exergies is not available in this version.");
+    L.Add("Energy balance of the process at T = " + ExpNumber(t.T) + " K:",
+          "Energiebilanz des Prozesses bei T = " + ExpNumber(t.T) + " K:");
+  const std::string heat = ExpNumber(isochoric ? o.dU : o.dH);
+  L.Add(std::string(isochoric ? "  heat exchanged Q = delta U" : "  heat exchanged Q = delta H") + " = " + heat + " kJ",
+        std::string(isochoric ? "  ausgetauschte Waerme Q = delta U" : "  ausgetauschte Waerme Q = delta H") + " = " +
+            heat + " kJ");
+  L.Add("  reversible heat T(m) delta S    = " + ExpNumber(o.tMean * o.dS) + " kJ",
+        "  reversible Waerme T(m) delta S  = " + ExpNumber(o.tMean * o.dS) + " kJ");
+  const std::string work = ExpNumber(-(isochoric ? o.dA : o.dG));
+  if (!NonIsothermal(t))
+    L.Add(std::string(isochoric ? "  maximum work -delta A" : "  maximum useful work -delta G") + "      = " + work +
+              " kJ",
+          std::string(isochoric ? "  maximale Arbeit -delta A" : "  maximale Nutzarbeit -delta G") + "    = " + work +
+              " kJ");
+  L.Add("  Carnot factor 1 - T(u)/T(m)     = " + ExpNumber(o.effValues[1]),
+        "  Carnotfaktor 1 - T(u)/T(m)      = " + ExpNumber(o.effValues[1]));
+  L.Add("  exergy of the heat ex(q)        = " + ExpNumber(o.effValues[3]) + " kJ",
+        "  Exergie der Waerme ex(q)        = " + ExpNumber(o.effValues[3]) + " kJ");
+  L.Add("  exergy lost ex(V) = T(u) S(gen) = " + ExpNumber(o.effValues[4]) + " kJ",
+        "  Exergieverlust ex(V) = T(u) S(irr) = " + ExpNumber(o.effValues[4]) + " kJ");
+  if (!exergy.done) {
+    L.Add(exergy.why, exergy.whyGerman);
+    return;
+  }
+  const std::string surroundings = "T(u) = " + ExpNumber(t.Tu) + " K, p(u) = " + ExpNumber(t.pu) + " kPa";
+  L.Add("Exergy analysis (element exergy table " + std::to_string(t.exergyTable) + ", " + surroundings + "):",
+        "Exergieanalyse (Tabelle der Elementexergien " + std::to_string(t.exergyTable) + ", " + surroundings + "):");
+  L.Add("  exergy of the start   E(start)/kJ = " + ExpNumber(exergy.start),
+        "  Exergie des Anfangszustands E/kJ  = " + ExpNumber(exergy.start));
+  L.Add("  exergy of the end     E(end)/kJ   = " + ExpNumber(exergy.end),
+        "  Exergie des Endzustands E/kJ      = " + ExpNumber(exergy.end));
+  L.Add("  change                delta E/kJ  = " + ExpNumber(exergy.end - exergy.start),
+        "  Aenderung             delta E/kJ  = " + ExpNumber(exergy.end - exergy.start));
+  const auto& e = o.effValues;
+  L.Add("  given off, in % of E(start):", "  abgegeben, in % von E(Anfang):");
+  L.Add("    -sum delta(R)g0 Xi          " + ExpNumber(e[7]), "    -Summe delta(R)g0 Xi        " + ExpNumber(e[7]));
+  L.Add("    exergy of the heat ex(q)    " + ExpNumber(e[8]), "    Exergie der Waerme ex(q)    " + ExpNumber(e[8]));
+  L.Add("    reversible ex(q) + w(el)    " + ExpNumber(e[9]), "    reversibel ex(q) + w(el)    " + ExpNumber(e[9]));
+  L.Add("    exergy lost ex(V)           " + ExpNumber(e[10]), "    Exergieverlust ex(V)        " + ExpNumber(e[10]));
 }
 
 // Every number of the numeric head is finite (the text sections show the same numbers).
@@ -633,13 +743,14 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   FillStateValues(t, startModel, s, n, pEnd, o);
   o.tMean = MeanTemperature(t.T, o.T);
   EfficiencyFigures(t, s, o);
+  const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
   if (!AllFinite(o)) {
     res.code = stage2::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";
     return;
   }
   InfoLines(t, s, FormulasOf(substances), e.eq, given, res);
-  AnalysisLines(t, s, res);
+  AnalysisLines(t, exergy, s, res);
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies && !nonIsothermal) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
 }

@@ -13,13 +13,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace qv::thermo {
 namespace {
 
 using test::SolverRun;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-300); }
 
@@ -234,6 +233,83 @@ TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
   // Pure to pure and mixture to mixture differ by the mixing entropies of start and end.
   EXPECT_GT(std::fabs(temperatures[0] - temperatures[1]), 0.01);
   EXPECT_GT(std::fabs(temperatures[2] - temperatures[3]), 1);
+}
+
+// Standard chemical exergies of the sample substances by element table 1 (per kmol of H2, N2,
+// O2 and graphite), from their formation Gibbs functions: e = DgfIG + sum of the elements' values.
+void SetTableOneExergies(SolverRun& run) {
+  const std::map<std::string, double> element = {{"H2", 234683}, {"N2", 743}, {"O2", 4967}, {"C", 405552}};
+  const std::map<std::string, std::map<std::string, double>> atoms = {
+      {"methane", {{"C", 1}, {"H2", 2}}},       {"oxygen", {{"O2", 1}}},
+      {"nitrogen", {{"N2", 1}}},                {"carbon dioxide", {{"C", 1}, {"O2", 1}}},
+      {"water", {{"H2", 1}, {"O2", 0.5}}},      {"carbon monoxide", {{"C", 1}, {"O2", 0.5}}},
+      {"hydrogen", {{"H2", 1}}},                {"ammonia", {{"N2", 0.5}, {"H2", 1.5}}}};
+  for (int i = 1; i <= run.st.KompCount; ++i) {
+    KompRec& k = run.st.Komp[static_cast<std::size_t>(i)];
+    double e = k.DgfIG;
+    for (const auto& [name, count] : atoms.at(run.substances[static_cast<std::size_t>(i - 1)].komp.Name.trimmed()))
+      e += count * element.at(name);
+    k.Ex0Chem = static_cast<float>(e);
+  }
+  run.st.ExergieTabelle = 1;
+}
+
+std::string AnalysisText(const SolverRun& run) {
+  const std::string file = run.File("FROM_DL2.DAT");
+  return file.substr(file.find("\xA7" "E"));
+}
+
+// The exergy shares of the record of calculations against the test's own exergy of the start:
+// chemical exergies, the state's U + pu V - Tu S, and the substances at the surroundings from
+// the test's own thermodynamics. Burning methane in air adiabatically loses between a fifth and
+// two fifths of the exergy brought in (published analyses give about 30 %).
+TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
+  for (int type : {1, 5}) {
+    SCOPED_TRACE(type);
+    SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kReferenceTemperature);
+    SetTableOneExergies(run);
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    const ProjectState& st = run.st;
+    const std::vector<std::string> names = {"methane", "oxygen", "nitrogen", "carbon dioxide", "water",
+                                            "carbon monoxide", "hydrogen"};
+    const double Tu = st.Tu, pu = st.pu;
+    double start = st.U_Start + pu * st.V_Start - Tu * st.S_Start;
+    double end = st.Dl2Wert[12] + pu * st.V_Equ - Tu * st.S_Equ;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const OwnGas gas(test::Sample(names[i]));
+      const double perKmol =
+          st.Komp[i + 1].Ex0Chem - gas.G(Tu) - kGasConstant * Tu * std::log(pu / kStandardPressure);
+      start += st.n0[i + 1] * perKmol;
+      end += st.Nres_Glob[i + 1] * perKmol;
+    }
+    const auto& e = st.EffValues;
+    EXPECT_NEAR(e[8], -100 * e[3] / start, 1e-9 * std::fabs(e[8]) + 1e-9);
+    EXPECT_NEAR(e[9], 100 * (start - end) / start, 1e-8 * std::fabs(e[9]));
+    EXPECT_NEAR(e[10], 100 * e[4] / start, 1e-9 * e[10]);
+    // The exergy balance closes: what the process gives off as heat and loses is what a
+    // reversible process between the same states would give off.
+    EXPECT_NEAR(e[8] + e[10], e[9], 1e-8 * e[9]);
+    if (type == 5) {
+      EXPECT_NEAR(e[8], 0, 1e-9);  // adiabatic: no heat
+      EXPECT_GT(e[10], 20);
+      EXPECT_LT(e[10], 40);
+    }
+    const std::string text = AnalysisText(run);
+    EXPECT_NE(text.find("Exergy analysis (element exergy table 1"), std::string::npos);
+    EXPECT_NE(run.File("FROM_DL2.DAT").find("\xA7" "D\r\nThermodynamische Analyse"), std::string::npos);
+  }
+}
+
+// A substance without a chemical exergy in the chosen table: the analysis says so, and the
+// shares are not made up from a zero.
+TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
+  SolverRun run = MethaneInAir(5);
+  SetTableOneExergies(run);
+  run.st.Komp[6].Ex0Chem = 0;  // carbon monoxide
+  ASSERT_EQ(run.Both(), 0) << Message(run);
+  for (int k = 7; k <= 10; ++k) EXPECT_EQ(run.st.EffValues[static_cast<std::size_t>(k)], 0);
+  EXPECT_NE(AnalysisText(run).find("gives no standard chemical exergy for substance(s) (6)"), std::string::npos);
+  EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
 }
 
 }  // namespace
