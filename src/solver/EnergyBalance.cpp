@@ -88,47 +88,61 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
   std::optional<double> value = f(T);
   if (!value) return std::nullopt;
   if (*value == 0) return T;
-  // The best points on either side of the root (lo below it, hi above it) once known.
+  // The closest points on either side of the root (lo below it, hi above it) once known.
   std::optional<double> lo, hi;
-  double fLo = 0, fHi = 0;
   auto remember = [&](double x, double fx) {
-    if (fx < 0 && (!lo || x > *lo)) {
-      lo = x;
-      fLo = fx;
-    }
-    if (fx > 0 && (!hi || x < *hi)) {
-      hi = x;
-      fHi = fx;
-    }
+    if (fx < 0 && (!lo || x > *lo)) lo = x;
+    if (fx > 0 && (!hi || x < *hi)) hi = x;
   };
   remember(T, *value);
-  double slope = 0;
+  // The slope of the last step; the last positive one stands in when rounding in the state
+  // functions makes a short step's slope useless.
+  double slope = 0, lastGoodSlope = 0;
   {
     const double h = kSlopeStep * T;
     const std::optional<double> ahead = f(T + h);
     if (ahead) slope = (*ahead - *value) / h;
+    if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
   }
   double lowest = range.lowest, highest = range.highest;
+  std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
+  double bracketBefore = INFINITY;
   for (int k = 0; k < range.maxEvaluations; ++k) {
-    double next = slope > 0 && std::isfinite(slope) ? T - *value / slope : (*value < 0 ? 2 * T : 0.5 * T);
+    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return *lo == T || *hi == T ? T : 0.5 * (*lo + *hi);
+    double next;
+    if (failedAt)
+      next = 0.5 * (T + *failedAt);
+    else if (slope > 0 && std::isfinite(slope))
+      next = T - *value / slope;
+    else if (lastGoodSlope > 0)
+      next = T - *value / lastGoodSlope;
+    else
+      next = *value < 0 ? T * kLargestStepFactor : T / kLargestStepFactor;
     next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
     next = std::clamp(next, lowest, highest);
-    // Inside a known bracket the step stays in it; bisection when the secant would leave it.
-    if (lo && hi && !(next > *lo && next < *hi)) next = 0.5 * (*lo + *hi);
-    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return std::fabs(fLo) < std::fabs(fHi) ? *lo : *hi;
+    // Inside a known bracket a step stays in it, and the bracket at least halves every second
+    // step (bisection otherwise), so that rounding noise in f cannot stall the search.
+    if (lo && hi) {
+      const double width = *hi - *lo;
+      if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
+      if (width <= 0.5 * bracketBefore) bracketBefore = width;
+    }
     if (next == T) return std::nullopt;  // at the end of the range with the root beyond it
     const std::optional<double> fNext = f(next);
     if (!fNext) {
-      // No state there: the root lies between T and that point, if anywhere.
       (next > T ? highest : lowest) = next;
+      failedAt = next;
       continue;
     }
+    failedAt.reset();
     if (*fNext == 0) return next;
     const double step = next - T;
     slope = (*fNext - *value) / step;
+    if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
     T = next;
     value = fNext;
     remember(T, *value);
+    if (lo && hi && bracketBefore == INFINITY) bracketBefore = *hi - *lo;
     if (std::fabs(step) <= kRelativeStep * T) return T;
   }
   return std::nullopt;
