@@ -87,56 +87,71 @@ double Held(const Stage2Output& o, int type, bool start) {
 // Each non-isothermal type from T0 ends at the T whose isothermal equilibrium has the start's
 // entropy, enthalpy or internal energy: the isothermal run at that T gives the same composition,
 // and the held function of its end equals the start's.
+const std::vector<int> kAllTypes = {3, 4, 5, 6};
+
+struct RoundTripCase {
+  const char* what;
+  std::function<SolverRun(int)> make;
+  double T0, p0;
+  std::vector<int> types;
+  // The liquid's enthalpy of vaporisation comes from single-precision vapour pressures, whose
+  // rounding (1E-7) makes its state functions step by about that much: the liquid agrees that far.
+  double rounding;
+  std::function<void(ProjectState&)> model;  // a phase model other than the ideal one
+};
+
+void ExpectRoundTrips(const RoundTripCase& c) {
+  for (int type : c.types) {
+    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+    SolverRun run = c.make(type);
+    if (c.model) c.model(run.st);
+    ASSERT_EQ(run.Both(), 0) << Message(run);  // the whole path through the files
+    const Tasks tasks = TasksOf(run);
+    const Stage2Output end = RunAt(tasks, type, c.T0, c.p0);
+    const double T = end.T;
+    EXPECT_GT(std::fabs(T - c.T0), 0.5) << "the reaction moves the temperature";
+    EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-6);  // the files' run: T from a seven-digit task
+    const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[23]);
+    EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
+    EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
+
+    // At constant volume the isothermal run starts at the pressure that gives the start's
+    // volume at T (an ideal gas throughout).
+    const bool isochoric = type == 4 || type == 6;
+    const Stage2Output check = RunAt(tasks, isochoric ? 2 : 1, T, isochoric ? c.p0 * T / c.T0 : c.p0);
+    for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
+      EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
+    EXPECT_LT(Relative(end.p, check.p), 1e-8);
+    EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
+  }
+}
+
 TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
-  struct Case {
-    const char* what;
-    std::function<SolverRun(int)> make;
-    double T0, p0;
-    // The liquid's enthalpy of vaporisation comes from single-precision vapour pressures, whose
-    // rounding (1E-7) makes its state functions step by about that much: the liquid agrees that far.
-    double rounding = 1;
-  };
-  const std::vector<Case> cases = {
-      {"ammonia", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000},
-      {"methane in air", [](int type) { return MethaneInAir(type, 900, 500); }, 900, 500},
+  const std::vector<RoundTripCase> cases = {
+      {"ammonia", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1, {}},
+      {"methane in air", [](int type) { return MethaneInAir(type, 900, 500); }, 900, 500, kAllTypes, 1, {}},
       {"Boudouard with graphite",
        [](int type) {
          return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {2, 1, 0.5},
                           1000, kStandardPressure, 1, type);
        },
-       1000, kStandardPressure},
-      {"esterification in an ideal liquid",
+       1000, kStandardPressure, kAllTypes, 1, {}},
+      {"esterification in an ideal liquid (no liquid at constant volume)",
        [](int type) {
          return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                           {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
        },
-       350, kStandardPressure, 1e4},
+       350, kStandardPressure, {3, 5}, 1e4, {}},
   };
-  for (const Case& c : cases)
-    for (int type : {3, 4, 5, 6}) {
-      const bool liquid = std::string(c.what).find("liquid") != std::string::npos;
-      if (liquid && (type == 4 || type == 6)) continue;  // a liquid at constant volume is refused
-      SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
-      SolverRun run = c.make(type);
-      ASSERT_EQ(run.Both(), 0) << Message(run);  // the whole path through the files
-      const Tasks tasks = TasksOf(run);
-      const Stage2Output end = RunAt(tasks, type, c.T0, c.p0);
-      const double T = end.T;
-      EXPECT_GT(std::fabs(T - c.T0), 0.5) << "the reaction moves the temperature";
-      EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-6);  // the files' run: T from a seven-digit task
-      const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[23]);
-      EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
-      EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
+  for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
+}
 
-      // At constant volume the isothermal run starts at the pressure that gives the start's
-      // volume at T (an ideal gas throughout).
-      const bool isochoric = type == 4 || type == 6;
-      const Stage2Output check = RunAt(tasks, isochoric ? 2 : 1, T, isochoric ? c.p0 * T / c.T0 : c.p0);
-      for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
-        EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
-      EXPECT_LT(Relative(end.p, check.p), 1e-8);
-      EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
-    }
+// The same with the Peng-Robinson gas, once the real-gas models reach the state functions of
+// the second stage (their residual enthalpy, entropy and volume in the energy balance).
+TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
+  constexpr int kPengRobinson = 5;
+  ExpectRoundTrips({"ammonia, Peng-Robinson", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000,
+                    {3, 5}, 1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
 }
 
 // The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation
