@@ -6,6 +6,7 @@
 #include "solver/EnergyBalance.h"
 #include "solver/ExergyAnalysis.h"
 #include "solver/Naphtali.h"
+#include "solver/PathDiagram.h"
 #include "solver/Equilibrium.h"
 #include "solver/SystemState.h"
 
@@ -616,13 +617,18 @@ bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double v
   return true;
 }
 
+// The entropy, enthalpy or internal energy of the start that a non-isothermal type holds.
+double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
+  return HeldValue(EndConditionOf(t.reactionType), EvaluateSystem<double>(startModel, t.n0, t.p, StartAsPure(t)));
+}
+
 // The end state of a non-isothermal reaction type: the temperature at which the end state
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
 // at the start's pressure or volume. `s` and `e` receive that state.
 bool SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel, double volume,
                    bool given, bool independent, Setup& s, EndComposition& e, std::string& why) {
   const EndCondition held = EndConditionOf(t.reactionType);
-  const double target = HeldValue(held, EvaluateSystem<double>(startModel, t.n0, t.p, StartAsPure(t)));
+  const double target = HeldTarget(t, startModel);
   auto difference = [&](double T) -> std::optional<double> {
     Setup at;
     EndComposition end;
@@ -672,10 +678,11 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   s.problem.V = EvaluateSystem<double>(startModel, t.n0, t.p, false).V;
   const bool given = t.xiGiven || !independent;
   EndComposition e;
+  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
-    const StandardTable table(t, substances);
+    table.emplace(t, substances);
     std::string failure;
-    if (!SolveEndState(t, table, startModel, s.problem.V, given, independent, s, e, failure)) {
+    if (!SolveEndState(t, *table, startModel, s.problem.V, given, independent, s, e, failure)) {
       res.code = stage2::kNoEquilibrium;
       res.message = failure;
       return;
@@ -752,7 +759,22 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   InfoLines(t, s, FormulasOf(substances), e.eq, given, res);
   AnalysisLines(t, exergy, s, res);
   if (!independent) res.message = why;
-  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies && !nonIsothermal) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {
+    if (!nonIsothermal) {
+      result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+    } else {
+      const double volume = s.problem.V;
+      const ModelAt modelAt = [&](double T, SystemModel& model, EquilibriumProblem& problem) {
+        Setup at;
+        std::string ignored;
+        if (!SetupAt(t, *table, T, volume, at, ignored)) return false;
+        model = at.model;
+        problem = at.problem;
+        return true;
+      };
+      result.diagram = PathDiagram(t, modelAt, startModel, HeldTarget(t, startModel), o);
+    }
+  }
 }
 
 }  // namespace

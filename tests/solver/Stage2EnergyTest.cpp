@@ -8,6 +8,7 @@
 #include "solver/EnergyBalance.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
+#include "solver/files/DiagramDataFile.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,43 @@ TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
   for (int k = 7; k <= 10; ++k) EXPECT_EQ(run.st.EffValues[static_cast<std::size_t>(k)], 0);
   EXPECT_NE(AnalysisText(run).find("gives no standard chemical exergy for substance(s) (6)"), std::string::npos);
   EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
+}
+
+// The diagram of an isenthalpic-isobaric and an isentropic-isochoric run: along the extent the
+// temperature keeps H (S) of the start, so dH/dXi (dS/dXi) vanishes on the path; the path meets
+// the end state at its extent and temperature, where the characteristic function (S at constant
+// p and H, U at constant V and S) has its extremum.
+TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
+  struct Case {
+    int type;
+    int heldColumn;  // of the row values: 14 dH/dXi, 16 dS/dXi
+    bool maximum;    // the characteristic function at equilibrium: S a maximum, U a minimum
+  };
+  for (const Case& c : {Case{5, 14, true}, Case{4, 16, false}}) {
+    SCOPED_TRACE(c.type);
+    SolverRun run = Ammonia(c.type, 600, 20000);
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    solverfiles::DiagramData d;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 1000, d));
+    ASSERT_GT(d.rows.size(), 100u);
+    const double xiEnd = run.st.Xi_Equ[1];
+    EXPECT_EQ(d.header[2].values[1], run.st.T_Calc);
+    bool crossed = false;
+    for (std::size_t k = 0; k + 1 < d.rows.size(); ++k) {
+      const auto& row = d.rows[k];
+      EXPECT_LT(std::fabs(row.values[static_cast<std::size_t>(c.heldColumn)]), 1e-6 * std::fabs(row.values[12]) + 1e-6);
+      const auto& next = d.rows[k + 1];
+      if (row.xi <= xiEnd && next.xi > xiEnd) {
+        // The temperature of the path at the end's extent, and the extremum there.
+        const double T = row.values[1] + (next.values[1] - row.values[1]) * (xiEnd - row.xi) / (next.xi - row.xi);
+        EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-4);
+        crossed = true;
+        EXPECT_EQ(row.values[10] > 0, c.maximum);
+        EXPECT_EQ(next.values[10] > 0, !c.maximum);
+      }
+    }
+    EXPECT_TRUE(crossed);
+  }
 }
 
 }  // namespace
