@@ -1,5 +1,9 @@
 # Helpers that keep the per-folder CMakeLists short.
 
+# Every test program runs twice: as it is, and under the German locale (qv_add_decimal_comma_run).
+# The tests find the program folder and the sources by themselves (tests/support/TempDir.h), so a
+# test program started by hand needs no environment variable either.
+
 # qv_add_logic_test(<name> SOURCES ... LIBS ...): a GoogleTest program without widgets.
 function(qv_add_logic_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -7,9 +11,8 @@ function(qv_add_logic_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qv_testsupport GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QV_BIN_DIR=${QV_BIN_DIR};QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  qv_add_decimal_comma_run(${name})
 endfunction()
 
 # qv_add_gui_test(<name> SOURCES ... LIBS ...): a GoogleTest program with widgets, run offscreen.
@@ -22,20 +25,24 @@ function(qv_add_gui_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qv_testsupport qv_testsupport_gui GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QV_BIN_DIR=${QV_BIN_DIR};QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  qv_add_decimal_comma_run(${name})
 endfunction()
 
 # qv_add_decimal_comma_run(<name>): runs the test program <name> a second time under the German
-# locale, whose decimal comma every file and solver text must ignore. The program links
-# qv_system_locale so that it takes the locale of its environment as the real programs do.
+# locale, whose decimal comma every file and solver text must ignore (scripts/deps.sh test
+# generates the locale). The program links qv_system_locale so that it takes the locale of its
+# environment as the real programs do.
 function(qv_add_decimal_comma_run name)
   if(NOT TARGET ${name})
     return()
   endif()
   target_link_libraries(${name} PRIVATE qv_system_locale)
   get_test_property(${name} ENVIRONMENT environment)
+  if(NOT environment)
+    set(environment "")
+  endif()
   add_test(NAME ${name}_de_DE COMMAND ${name})
   set_tests_properties(${name}_de_DE PROPERTIES
     ENVIRONMENT "${environment};LANG=de_DE.UTF-8;LC_ALL=de_DE.UTF-8;QV_EXPECT_DECIMAL_COMMA=1"

@@ -21,9 +21,6 @@ cd "$(dirname "$0")/.."
 
 # Includes that cross the layers on purpose, each with its reason: "file -> included".
 exceptions=(
-  # The records the project state carries for the diagrams; the header belongs to the project
-  # model and moves there with the chart layer.
-  "project/ProjectState.h -> diagrams/DiagramState.h"
 )
 
 files=$(cd src && find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)

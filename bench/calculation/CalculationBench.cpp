@@ -1,9 +1,9 @@
 // "Continue >" of the conditions window on the sample project (ammonia synthesis): the checks,
 // both solver programs as real processes in a temporary program folder, and the filled result
 // window. Goal: under 150 ms per press. Run from the build folder (the programs and the sample
-// database are taken from bin/, or from QV_BIN_DIR).
+// database are taken from the build's program folder, or from QV_BIN_DIR).
 #include "calculation/ConditionsWindow.h"
-#include "calculation/ResultPreviewWindow.h"
+#include "results/ResultWindow.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "support/TempDir.h"
@@ -14,10 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-
-namespace qv {
-class FrmCalcResults;  // the result window, made by the result preview
-}  // namespace qv
 
 namespace {
 
@@ -41,7 +37,7 @@ void ContinueOnTheSampleProject(benchmark::State& state) {
   }
   for (auto _ : state) {
     conditions->cmdWeiter_1_Click();
-    if (!app.LoadedAs<qv::FrmCalcResults, qv::ResultPreviewWindow>() || !dlg.messages.empty()) {
+    if (!app.Loaded<qv::FrmCalcResults>() || !dlg.messages.empty()) {
       state.SkipWithError("no result window");
       return;
     }
@@ -53,8 +49,6 @@ BENCHMARK(ContinueOnTheSampleProject)->Unit(benchmark::kMillisecond)->MinTime(2.
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QV_SOURCE_DIR")) qputenv("QV_SOURCE_DIR", QV_SOURCE_DIR);
-  if (qEnvironmentVariableIsEmpty("QV_BIN_DIR")) qputenv("QV_BIN_DIR", QV_BIN_DIR);
   QApplication qt(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

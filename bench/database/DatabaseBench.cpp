@@ -16,7 +16,7 @@ namespace {
 std::string ProgramFile(const char* name) {
   const char* dir = std::getenv("QV_BIN_DIR");
   std::string bytes;
-  qv::ReadFileBytes(std::string(dir ? dir : "bin") + "/" + name, bytes);
+  qv::ReadFileBytes(std::string(dir && *dir ? dir : QV_BUILD_BIN_DIR) + "/" + name, bytes);
   return bytes;
 }
 

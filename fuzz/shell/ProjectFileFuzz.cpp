@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the project-file reader; whatever it accepts must also apply cleanly.
+// Feeds arbitrary bytes to the project-file reader; whatever it accepts must also apply cleanly
+// and be written again in a form the reader accepts.
 #include "common/TextFile.h"
 #include "shell/ProjectFile.h"
 
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qv::Env env{st, dialogs, ui};
   bool allFound = true;
   qv::ApplyProjectFile(env, parsed, allFound, false);
-  (void)qv::FormatProjectFile(st, "01.01.2000", "");
+  // What was loaded is written as the loader reads it again: the writer never writes a value the
+  // reader refuses.
+  qv::ProjectFileData again;
+  if (!qv::ParseProjectFile(qv::FormatProjectFile(st, "01.01.2000", ""), again, error)) __builtin_trap();
   return 0;
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr double kGasConstant = 8.31451;  // kJ/(kmol K)
 constexpr double kPositive = 1e-6;        // T and p must be above it
 constexpr double kSmallestKx = 1e-20;
-constexpr double kOverflowMark = 1e308;   // the solver's mark of a K beyond the range
 constexpr int kCpSinh = 2;
 constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
@@ -43,6 +42,8 @@ int CpExcess(const ProjectState& st, int i) {
 // can be reached, and exactly the quantity not given is negative.
 std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInput& in) {
   const ConditionsMessage refused = NotPossible("Check your  T- and p-Input!");
+  // ReadTp kept the values from before such an entry: the run must not start with them.
+  if (!std::isfinite(NumericPrefix(in.tText)) || !std::isfinite(NumericPrefix(in.pText))) return refused;
   if (!in.specialCase) {
     if (st.T_Input > kPositive && st.p_Input > kPositive) return std::nullopt;
     return refused;
@@ -102,18 +103,8 @@ void Present(Env& env, const StartCheck& check) {
 
 void Present(Env& env, const SolverMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
 
+constexpr const char* kOverflow = " Overflow";
 std::string Number(double x) { return std::isfinite(x) ? StrNumber(x) : kOverflow; }
-
-// The "######.00" pattern with a decimal point.
-std::string FixedTwo(double x) {
-  if (!std::isfinite(x)) return kOverflow;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", x);
-  std::string s = buf;
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-  return s;
-}
 
 }  // namespace
 
@@ -272,7 +263,6 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     return outcome;
   }
   outcome.end = StartEnd::Results;
-  outcome.resultCode = RunResultStage(env, runner, hooks);
   return outcome;
 }
 
@@ -305,57 +295,6 @@ StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in,
   StartOutcome outcome = RunCalculationStart(env, runner, in, true, hooks);
   st.ReakTyp = reactionType;
   return outcome;
-}
-
-int RunResultStage(Env& env, SolverRunner& runner, const StartHooks& hooks) {
-  ProjectState& st = env.st;
-  BeginWait(st, env.ui);
-  Solver2Outcome run = RunSolver2(env, runner, hooks.secondStageRunning);
-  EndWait(st, env.ui);
-  const int code = run.code;
-  if (code != 0 && code != 101) {
-    if (st.Solver2Failed)
-      run.message.text += code == 99 || code == 100
-                              ? kCrLf + kCrLf + "no output of results possible"
-                              : kCrLf + kCrLf + "The following information in the result window is a rough" + kCrLf +
-                                    "guide only to judge the position of equilibrium.";
-    Present(env, run.message);
-  }
-  return code;
-}
-
-ResultView BuildResultView(const ProjectState& st, bool mixtureShown) {
-  ResultView v;
-  v.frameCaption = st.ReakTyp > 2 ? "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. "
-                                    "constant(s) for reaction end-state"
-                                  : "Gibbs Function(s) of reaction, Equilibrium constant(s)";
-  v.kpVisible = (st.PhaseChoice == 1 || st.PhaseChoice == 3) && !st.NoDbProject;
-  const auto at = [](const std::vector<double>& values, int r) {
-    return Idx(r) < values.size() ? values[Idx(r)] : 0.0;
-  };
-  for (int r = 1; r <= st.ActiveReactionCount; ++r) {
-    ReactionResultRow row;
-    row.label = "Reaction " + std::to_string(r);
-    const double K = at(st.K_Equ, r);
-    const bool kShown = std::isfinite(K) && K < kOverflowMark;
-    row.K = kShown ? ExpNumber(K) : kOverflow;
-    const double G = -kGasConstant * st.T_Calc * std::log(K);
-    row.deltaRG0 = kShown && K > 0 && std::isfinite(G) ? ShortExpNumber(G + 0.0) : kOverflow;  // no "-0"
-    const double Kp = at(st.ProdP, r) * at(st.ProdPhi, r);
-    row.Kp = std::isfinite(Kp) ? ExpNumber(Kp) : kOverflow;
-    v.reactions.push_back(row);
-  }
-  v.mixtureShown = mixtureShown;
-  if (!mixtureShown) return v;
-  v.mixtureCaption = "Final mixture at T = " + FixedTwo(st.T_Calc) + " K, p = " + GeneralSingle(st.P_Equ) + " kPa";
-  double total = 0;
-  for (int i = 1; i <= st.KompCount; ++i) {
-    const double n = at(st.Nres_Glob, i);
-    total += n;
-    v.substances.push_back({st.Komp.at(Idx(i)).Name.trimmed(), st.Komp.at(Idx(i)).Formel.trimmed(), Number(n)});
-  }
-  v.total = Number(total);
-  return v;
 }
 
 }  // namespace qv

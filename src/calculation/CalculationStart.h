@@ -44,7 +44,7 @@ enum class StartEnd {
   Refused,          // a check or the first stage ended the run
   StartStateShown,  // "<Calculate": the start-state values are in the outcome
   ManualInput,      // the result window waits for the user's K
-  Results,          // the second stage ran for the result window
+  Results,          // the result window runs the second stage now (its own button's run)
 };
 
 struct StartOutcome {
@@ -53,43 +53,14 @@ struct StartOutcome {
   // "<Calculate": the start-state labels (the second only when it changed).
   std::string vStart;
   std::optional<std::string> shuStart;
-  // Results: the second stage's run for the result window.
-  int resultCode = 0;
 };
 
 // "Continue >" (startStateOnly false) and the run of "<Calculate" after its own checks. Shows its
-// messages through env.dlg, the second stage's message of the result window included.
+// messages through env.dlg. The result windows of an earlier calculation are closed before the
+// result window opens; that window then runs the second stage (or waits for the user's K).
 StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInput& in, bool startStateOnly,
                                  const StartHooks& hooks = {});
 // "<Calculate": its own checks first; refusals are shown.
 StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks = {});
-
-// The result window's second-stage run: the stage with the hourglass, then its message (extended
-// after an error) unless the code is 0 or 101. Returns the code.
-int RunResultStage(Env& env, SolverRunner& runner, const StartHooks& hooks = {});
-
-// What the result window shows after a run.
-struct ReactionResultRow {
-  std::string label;     // "Reaction 1"
-  std::string deltaRG0;  // kJ/kmol, or " Overflow"
-  std::string K;
-  std::string Kp;
-};
-struct SubstanceResultRow {
-  std::string name;
-  std::string formula;
-  std::string amount;  // kmol, all phases
-};
-struct ResultView {
-  std::string frameCaption;
-  bool kpVisible = false;
-  std::vector<ReactionResultRow> reactions;
-  std::string mixtureCaption;  // "Final mixture at T = ... K, p = ... kPa"
-  std::vector<SubstanceResultRow> substances;
-  std::string total;
-  bool mixtureShown = false;   // a second-stage result is there
-};
-ResultView BuildResultView(const ProjectState& st, bool mixtureShown);
-inline constexpr const char* kOverflow = " Overflow";
 
 }  // namespace qv

@@ -1,10 +1,9 @@
 #include "calculation/Conditions.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
-
-#include "database/core/SubstanceRecord.h"
-
 #include "common/NumberText.h"
+#include "database/core/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -100,10 +99,10 @@ void NormaliseConditions(ProjectState& st) {
 }
 
 std::string ConditionsStatusText(const ProjectState& st) {
-  std::string database;
-  if (st.DbKind == kDbZ06) database = FileTitle(st.DbFileZ06);
-  if (st.DbKind == kDbZ07) database = FileTitle(st.DbFileZ07);
-  const std::string project = st.ProjectFile.empty() ? "(unnamed)" : ShortPath(st.ProjectFile, kProjectPathLength);
+  // File names become the logic's text only to be shown (common/Ansi.h).
+  const std::string database = PathText(FileTitle(ActiveDatabasePath(st)));
+  const std::string project =
+      st.ProjectFile.empty() ? "(unnamed)" : ShortPath(PathText(st.ProjectFile), kProjectPathLength);
   return " Database: " + UpperGerman(database) + ",  Project: " + UpperGerman(project);
 }
 
@@ -174,8 +173,9 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
 }
 
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
-  st.T_Input = NumericPrefix(tText);
-  st.p_Input = NumericPrefix(pText);
+  const double t = NumericPrefix(tText), p = NumericPrefix(pText);
+  if (std::isfinite(t)) st.T_Input = t;
+  if (std::isfinite(p)) st.p_Input = p;
   if (st.T_Input > 0) st.T_Start = st.T_Input;
   if (st.p_Input > 0) st.p_Start = st.p_Input;
 }
@@ -449,6 +449,10 @@ std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
       return ConditionsMessage{MsgIcon::Critical, "ERROR",
                                "amount of substances not in order" + kCrLf + "(substance " + std::to_string(i) +
                                    " has a negative initial amount)"};
+    if (!std::isfinite(n))
+      return ConditionsMessage{MsgIcon::Critical, "ERROR",
+                               "amount of substances not in order" + kCrLf + "(the amount of substance " +
+                                   std::to_string(i) + " lies beyond the range of numbers)"};
     sum += n;
   }
   if (!(sum >= kSmallestTotal)) return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};

@@ -90,7 +90,8 @@ struct TpView {
 // case the box of the quantity not given carries -Kx; a given quantity that is not positive gets
 // its last positive value back. Keeps SonderfallState.
 TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& pText, double kx);
-// T_Input and p_Input from the boxes; the positive ones become the start values.
+// T_Input and p_Input from the boxes; the positive ones become the start values. A number beyond
+// the range of numbers (1e999) is not stored: the value before the edit stays (the start refuses it).
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText);
 
 // ------------------------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/ProcessLauncher.h"
-#include "calculation/ResultPreviewWindow.h"
+#include "calculation/ResultWindowLink.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
@@ -39,15 +39,6 @@ namespace {
 
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
-
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
-
-// A label that shows data: never rich text.
-QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = Named(new QLabel(text, parent), name);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 void SetBold(QRadioButton* option, bool bold) {
   QFont f = option->font();
@@ -604,13 +595,12 @@ void FrmConditions::cmdWeiter_1_Click() {
   };
   hooks.secondStageRunning = [this](bool on) { setWindowTitle(on ? kRunningCaption : kConditionsCaption); };
   const StartOutcome outcome = RunCalculationStart(env(), runner, Input(), false, hooks);
-  running_ = false;
   if (outcome.xiReset) ShowXiChoice();
   ReadTpBoxes();
-  if (outcome.end != StartEnd::Results && outcome.end != StartEnd::ManualInput) return;
-  const bool mixture = outcome.end == StartEnd::Results && ClassOfSolver2Code(outcome.resultCode) != Solver2Class::Error;
-  if (outcome.end == StartEnd::Results && (outcome.resultCode == 99 || outcome.resultCode == 100)) return;
-  if (auto* results = qobject_cast<ResultPreviewWindow*>(app_.Show<FrmCalcResults>())) results->ShowResults(mixture);
+  if (outcome.end == StartEnd::Results || outcome.end == StartEnd::ManualInput)
+    if (auto* results = dynamic_cast<ResultWindowLink*>(app_.Load(KeyOf<FrmCalcResults>())))
+      results->StartCalculation();
+  running_ = false;
 }
 
 void FrmConditions::cmdV_Start_Click() {

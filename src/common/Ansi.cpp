@@ -89,6 +89,37 @@ std::string Utf8ToAnsi(std::string_view in) {
 
 std::string PathText(std::string_view path) { return Utf8ToAnsi(path); }
 
+namespace {
+
+// Whether the bytes are UTF-8 with at least one character beyond ASCII.
+bool IsWideUtf8(std::string_view s) {
+  bool wide = false;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<std::uint8_t>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) return false;
+    for (int k = 1; k <= extra; ++k)
+      if ((static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
+    wide = wide || extra > 0;
+    i += 1 + static_cast<std::size_t>(extra);
+  }
+  return wide;
+}
+
+}  // namespace
+
+std::string StoredFileName(std::string_view name) {
+  const std::string ansi = Utf8ToAnsi(name);
+  return AnsiToUtf8(ansi) == name ? ansi : std::string(name);
+}
+
+std::vector<std::string> FileNamesOfStored(std::string_view stored) {
+  std::vector<std::string> names{AnsiToUtf8(stored)};
+  if (IsWideUtf8(stored) && names.front() != stored) names.emplace_back(stored);
+  return names;
+}
+
 std::string AnsiToUtf8(std::string_view in) {
   std::string out;
   out.reserve(in.size() + in.size() / 4);

@@ -10,6 +10,7 @@
 // Windows-1252.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -21,6 +22,16 @@ std::string AnsiToUtf8(std::string_view ansi);
 // A file name shown inside a text of the logic (a message, a record line): "é" stays, characters
 // the code page lacks become '?'. Never open a file by the result.
 std::string PathText(std::string_view path);
+
+// A file name stored inside a Windows-1252 file (a project file names its database): stored in
+// Windows-1252 when the code page holds every character, so that files stay readable where they
+// came from; a name the code page cannot hold ("数据.Z07") is stored as its own bytes, since the
+// '?' of a conversion would name no file at all.
+std::string StoredFileName(std::string_view name);
+// The names in the system's encoding that a stored file name can stand for, in the order to try:
+// the bytes read as Windows-1252 (how every such file stores names), then the bytes as they are
+// when they form UTF-8 of their own.
+std::vector<std::string> FileNamesOfStored(std::string_view stored);
 
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").
 inline std::string ansi(std::string_view utf8) { return Utf8ToAnsi(utf8); }

@@ -1,12 +1,10 @@
 #include "common/CheckedFile.h"
 
-#include "common/TextFile.h"
-
 namespace qv {
 
-ReadResult ReadCheckedFile(const std::string& path, std::string& bytes) {
+ReadResult ReadCheckedFile(const std::string& path, std::string& bytes, std::uintmax_t maxBytes) {
   std::string why;
-  if (!ReadFileBytes(path, bytes, &why)) return ReadResult::Failed(why);
+  if (!ReadFileBytes(path, bytes, &why, maxBytes)) return ReadResult::Failed(why);
   return {};
 }
 

@@ -5,11 +5,11 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -32,32 +32,82 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
-  std::error_code ec;
+namespace {
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// Opens a file for reading without ever blocking (a pipe would wait for a writer) and only when
+// it is a regular file; -1 with the reason otherwise.
+int OpenRegularFile(const std::string& path, std::string& why) {
   const std::string shown = PathText(path);
-  if (!fs::is_regular_file(path, ec)) {
-    if (error) *error = "file not found: " + shown;
+  std::error_code ec;
+  const fs::file_status linkStatus = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(linkStatus)) {
+    why = "file not found: " + shown;
+    return -1;
+  }
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) {
+    why = shown + " is a link to a file that does not exist";
+    return -1;
+  }
+  if (!fs::is_regular_file(status)) {
+    why = shown + " is not a regular file";
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = "cannot open " + shown + ": " + SystemReason(errno);
+    return -1;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {  // replaced meanwhile
+    ::close(fd);
+    why = shown + " is not a regular file";
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::string FileProblem(const std::string& path) {
+  std::string why;
+  const int fd = OpenRegularFile(path, why);
+  if (fd >= 0) ::close(fd);
+  return why;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, std::uintmax_t maxBytes) {
+  std::string why;
+  const int fd = OpenRegularFile(path, why);
+  if (fd < 0) {
+    if (error) *error = why;
     return false;
   }
-  const auto size = fs::file_size(path, ec);
-  if (ec || size > kMaxTextFileBytes) {
-    if (error) *error = ec ? "cannot read " + shown : "file too large: " + shown;
+  // Read up to one byte beyond the limit, whatever size the file claims: a file that grows
+  // while it is read, or one of the system's endless files, is refused instead of filling memory.
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      why = "cannot read " + PathText(path) + ": " + SystemReason(errno);
+      break;
+    }
+    if (got == 0) break;
+    data.append(buffer, static_cast<std::size_t>(got));
+    if (data.size() > maxBytes) {
+      why = "file too large: " + PathText(path);
+      break;
+    }
+  }
+  ::close(fd);
+  if (!why.empty()) {
+    if (error) *error = why;
     return false;
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    if (error) *error = "cannot open " + shown + ": " + std::strerror(errno);
-    return false;
-  }
-  std::string data(static_cast<std::size_t>(size), '\0');
-  const std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    if (error) *error = "cannot read " + shown;
-    return false;
-  }
-  data.resize(got);
   bytes = std::move(data);
   return true;
 }
@@ -80,23 +130,84 @@ bool IsWritableFolder(const std::string& folder) {
   return true;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
-  const fs::path target(path);
-  const std::string shown = PathText(path);
-  fs::path temp = target;
-  temp += ".tmp~" + std::to_string(::getpid());
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot create " + shown + ": " + std::strerror(errno);
+namespace {
+
+// The file a path finally names: a symbolic link is followed, link by link, to its target (which
+// need not exist yet), so that saving writes through the link instead of replacing it.
+bool FollowLinks(fs::path& path, std::string& why) {
+  constexpr int kMaxLinks = 40;  // as the system allows
+  for (int hops = 0; hops < kMaxLinks; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return true;
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) {
+      why = "cannot follow the link " + PathText(path.string()) + ": " + ec.message();
+      return false;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  why = PathText(path.string()) + ": too many levels of links";
+  return false;
+}
+
+// An existing target may be replaced only when it is a regular file the user may write.
+bool MayReplace(const fs::path& target, const std::string& shown, std::string& why) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(target, ec);
+  if (!fs::exists(status)) return true;
+  if (!fs::is_regular_file(status)) {
+    why = shown + " is not a regular file";
     return false;
   }
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool flushed = std::fflush(f) == 0 && (safety == WriteSafety::Atomic || ::fsync(::fileno(f)) == 0);
-  const bool closed = std::fclose(f) == 0;
+  // The permission bits decide even for the superuser, whom access() would let through.
+  const fs::perms writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((status.permissions() & writeBits) == fs::perms::none || ::access(target.c_str(), W_OK) != 0) {
+    why = shown + " is read-only";
+    return false;
+  }
+  return true;
+}
+
+// Writes all bytes to a new file, to the disk itself when `safety` asks so; false with the
+// system's reason (a full disk says so).
+bool WriteNewFile(const fs::path& temp, std::string_view bytes, WriteSafety safety, const std::string& shown,
+                  std::string& why) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    why = "cannot create " + shown + ": " + SystemReason(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) break;
+    done += static_cast<std::size_t>(put);
+  }
+  int failure = done < bytes.size() ? errno : 0;
+  if (failure == 0 && safety == WriteSafety::Durable && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && failure == 0) failure = errno;
+  if (failure != 0) why = "cannot write " + shown + ": " + SystemReason(failure);
+  return failure == 0;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
+  const std::string shown = PathText(path);
+  std::string why;
+  fs::path target(path);
+  if (!FollowLinks(target, why) || !MayReplace(target, shown, why)) {
+    if (error) *error = why;
+    return false;
+  }
+  fs::path temp = target;
+  temp += ".tmp~" + std::to_string(::getpid());
   std::error_code ec;
-  if (!(written && flushed && closed)) {
+  fs::remove(temp, ec);  // left behind by an earlier run that was killed
+  if (!WriteNewFile(temp, bytes, safety, shown, why)) {
     fs::remove(temp, ec);
-    if (error) *error = "cannot write " + shown;
+    if (error) *error = why;
     return false;
   }
   // A replaced file keeps its permissions (a file the owner shares stays shared, a private one private).
@@ -104,8 +215,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
   if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
   fs::rename(temp, target, ec);
   if (ec) {
+    const std::string reason = ec.message();
     fs::remove(temp, ec);
-    if (error) *error = "cannot replace " + shown;
+    if (error) *error = "cannot replace " + shown + ": " + reason;
     return false;
   }
   return true;

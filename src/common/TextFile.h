@@ -16,8 +16,13 @@ constexpr std::uintmax_t kMaxTextFileBytes = 64u * 1024u * 1024u;
 // Splits a file's bytes into lines (CR LF, LF or CR end a line). A final line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
-// Reads a whole file. False (with a reason) when it is missing, unreadable or too large.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr);
+// Reads a whole regular file of at most `maxBytes`. False, with the reason, when it is missing, a
+// link to nothing, not a regular file (a folder, a pipe, a device: never waited for), unreadable
+// or too large. A symbolic link to a regular file is read.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
+                   std::uintmax_t maxBytes = kMaxTextFileBytes);
+// Why the file cannot be read as ReadFileBytes reads it, in the words of its reasons; "" when it can.
+std::string FileProblem(const std::string& path);
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
 
 // True when a file can be created in `folder` (checked by creating and removing one, so read-only
@@ -30,7 +35,10 @@ bool IsWritableFolder(const std::string& folder);
 // programs exchange and rewrite at every run, where a flush only costs time).
 enum class WriteSafety { Durable, Atomic };
 
-// Writes bytes through a temporary file in the same folder, then renames it over `path`.
+// Writes bytes through a temporary file in the same folder, then renames it over `path`. A
+// replaced file keeps its permissions; a symbolic link is written through to its target (the link
+// stays); a read-only file or one that is not a regular file is refused, not replaced. False with
+// the reason (the system's, e.g. a full disk) when the file was not written.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                      WriteSafety safety = WriteSafety::Durable);
 // Each line followed by CR LF.

@@ -1,5 +1,6 @@
 #include "database/DatabaseFiles.h"
 
+#include "common/Ansi.h"
 #include "project/Helpers.h"
 
 
@@ -28,11 +29,11 @@ FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
   if (kind == kDbZ06) {
     r.fileName = st.DbFileZ06;
     r.filter = "Database (*.Z06)|*.Z06";
-    r.title = "load database *.Z06 (" + st.DbDir + ")";
+    r.title = "load database *.Z06 (" + PathText(st.DbDir) + ")";
   } else {
     r.fileName = st.DbFileZ07;
     r.filter = "data base (*.Z07)|*.Z07";
-    r.title = "load database *.Z07 (" + st.DbDir + ")";
+    r.title = "load database *.Z07 (" + PathText(st.DbDir) + ")";
   }
   return r;
 }
@@ -68,15 +69,14 @@ DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::strin
 }
 
 std::string DatabaseNotFoundText(const std::string& path, bool previousInUse) {
-  std::string text = "Database " + path + " not found or empty resp.";
+  std::string text = "Database " + PathText(path) + " not found or empty resp.";
   if (previousInUse) text += kCrLf + "Active database is further used.";
   return text;
 }
 
 std::string DatabaseTruncatedText(const std::string& path, int headerCount) {
-  return "The database " + path + " holds " + std::to_string(headerCount) +
-         " substances;" + kCrLf + "only the first " + std::to_string(kMaxIndexEntries) +
-         " of them are offered.";
+  return "The database " + PathText(path) + " holds " + std::to_string(headerCount) + " substances;" + kCrLf +
+         "only the first " + std::to_string(kMaxIndexEntries) + " of them are offered.";
 }
 
 bool LoadDatabase(Env& env, int kind) {

@@ -1,7 +1,7 @@
 #include "database/WorkDatabase.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
-
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
 #include "database/core/DbRecordCodec.h"
@@ -111,7 +111,7 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     error = "The substance data of the project are incomplete.";
   else if (WriteFileAtomic(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error))
     return true;
-  env.dlg.Message("The database file " + path + " could not be written." + kCrLf + error, "ERROR",
+  env.dlg.Message("The database file " + PathText(path) + " could not be written." + kCrLf + error, "ERROR",
                   MsgIcon::Critical);
   return false;
 }

@@ -141,8 +141,8 @@ void FrmStoffwahl::Form_Load() {
   cmdGemischOK->setText("Continue >\nto Stoichiometry");
   cmdBack->setText("< back\nLoad database");
   setWindowTitle(QString("Selection of Components (from %1 substances)").arg(s.DbCount));
-  if (s.DbKind == kDbZ06) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ06)));
-  if (s.DbKind == kDbZ07) txtDatenbank->setText(FromAnsi(FileTitle(s.DbFileZ07)));
+  if (s.DbKind == kDbZ06) txtDatenbank->setText(FromPath(FileTitle(s.DbFileZ06)));
+  if (s.DbKind == kDbZ07) txtDatenbank->setText(FromPath(FileTitle(s.DbFileZ07)));
   for (int p = 1; p <= s.DbCount; ++p) {
     auto* item = new QListWidgetItem(FromAnsi(DatabaseLine(s, p)), StoffListe);
     item->setSizeHint(QSize(0, Tw(kRowHeight)));

@@ -31,8 +31,6 @@ namespace {
 
 constexpr int kRowHeight = 24;
 
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
-
 bool Holds(const QComboBox* list, const ChoiceList& choices) {
   if (list->count() != static_cast<int>(choices.items.size())) return false;
   for (int k = 0; k < list->count(); ++k)

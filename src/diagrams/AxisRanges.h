@@ -5,8 +5,8 @@
 // current kind's range is fetched into the scale, and the titles are set. A range the user types
 // is written back into the table until the next diagram is prepared.
 #include "diagrams/DiagramData.h"
-#include "diagrams/DiagramState.h"
 #include "diagrams/PropertySubstance.h"
+#include "project/DiagramState.h"
 
 namespace qv {
 

@@ -9,8 +9,8 @@
 // (label, extent of reaction, columns 2 to 11), then data records (label, extent of reaction,
 // columns 2 to 26) until an empty label, the end of the file after a complete record, or the
 // record after the first NP + 5. Column 2 of a data record is not kept.
-#include "diagrams/DiagramState.h"
 #include "diagrams/Notice.h"
+#include "project/DiagramState.h"
 #include "solver/files/ExchangeFiles.h"
 
 #include <array>

@@ -7,9 +7,9 @@
 // axis range, series 26 to 34 the markers; chart group 2 series 1 the point set.
 #include "diagrams/ChartModel.h"
 #include "diagrams/DiagramData.h"
-#include "diagrams/DiagramState.h"
 #include "diagrams/Notice.h"
 #include "diagrams/PropertySubstance.h"
+#include "project/DiagramState.h"
 
 #include <array>
 #include <string>

@@ -9,12 +9,12 @@
 #include "diagrams/DiagramStateLink.h"
 #include "project/Helpers.h"
 
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,11 +66,9 @@ std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
 
 }  // namespace
 
-FrmGraph2D::FrmGraph2D(Env& env, DiagramWindows& windows, QWidget* parent)
-    : QWidget(parent), env_(env), windows_(windows) {
+FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env_(app.env), windows_(windows) {
   setObjectName("frmGraph2D");
   setWindowTitle("2D-Graph");
-  setAttribute(Qt::WA_DeleteOnClose);
   menuBar = Named(new QMenuBar(this), "menuBar");
   cmdDraw = NamedButton("Draw curve", "cmdDraw", this);
   cmdFarbe = NamedButton("Preset Color", "cmdFarbe", this);
@@ -283,6 +281,7 @@ void FrmGraph2D::Form_Load() {
     move(area.left(), area.top() + Tw(kWindowTopTwips));
     resize(static_cast<int>(area.width() * kWindowShareOfScreen), static_cast<int>(area.height() * kWindowShareOfScreen));
   }
+  designed_ = size();
   LayOutChart();
   Graph2DSetup setup = DiagramSetupOf(st);
   setup.screenPixels = ScreenPixels();
@@ -333,10 +332,23 @@ void FrmGraph2D::LayOutChart() {
 }
 
 void FrmGraph2D::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  FormWindow::resizeEvent(event);
   LayOutChart();
   logic_.Resize(Chart2D1->width(), Chart2D1->height());
   Chart2D1->Show(logic_.chart);
+}
+
+// As a child of the main window it takes its designed size at the top left of the main window's
+// area, as far as that area reaches.
+void FrmGraph2D::showEvent(QShowEvent* event) {
+  FormWindow::showEvent(event);
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (placed_ || !sub || !sub->parentWidget()) return;
+  placed_ = true;
+  const QSize frame = sub->size() - size();
+  const QSize area = sub->parentWidget()->size();
+  sub->setGeometry(0, 0, std::min(designed_.width() + frame.width(), area.width()),
+                   std::min(designed_.height() + frame.height(), area.height()));
 }
 
 void FrmGraph2D::Refresh() {
@@ -397,14 +409,14 @@ void FrmGraph2D::cmdManuPoints_Click() {
   Refresh();
 }
 
-void FrmGraph2D::cmdEscGraph_Click() { close(); }
+void FrmGraph2D::cmdEscGraph_Click() { Unload(); }
 
 void FrmGraph2D::mnuHaupt_Click() { windows_.FocusMainMenus(); }
 
-void FrmGraph2D::closeEvent(QCloseEvent* event) {
+bool FrmGraph2D::QueryUnload() {
   unsetCursor();
   windows_.SetResultDiagramCaption(kDrawCurveCaption);
-  event->accept();
+  return true;
 }
 
 void FrmGraph2D::mnuMark_Click() {

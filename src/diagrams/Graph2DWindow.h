@@ -2,12 +2,10 @@
 // frmGraph2D: the diagram window. A chart, a row of buttons, the menu bar and the floating design
 // panels; the window maps its controls to the widget-free Graph2DLogic and shows the logic's
 // chart after each handler, with one redraw.
-#include "diagrams/DiagramWindows.h"
 #include "diagrams/DiagramKinds.h"
+#include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
-#include "project/Env.h"
-
-#include <QWidget>
+#include "shell/frame/FormBase.h"
 
 #include <array>
 
@@ -25,10 +23,10 @@ namespace chart {
 class ChartView;
 }
 
-class FrmGraph2D : public QWidget {
+class FrmGraph2D : public FormWindow {
   Q_OBJECT
  public:
-  FrmGraph2D(Env& env, DiagramWindows& windows, QWidget* parent = nullptr);
+  FrmGraph2D(App& app, DiagramWindows& windows);
 
   Graph2DLogic& logic() { return logic_; }
 
@@ -73,8 +71,9 @@ class FrmGraph2D : public QWidget {
   QTabWidget *tabDesign, *tabKurven, *tabPunkte;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;    // Form_QueryUnload
+  bool QueryUnload() override;                     // Form_QueryUnload
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -93,6 +92,8 @@ class FrmGraph2D : public QWidget {
   DiagramWindows& windows_;
   Graph2DLogic logic_;
   QPoint dragGrip_;  // where the panel being dragged was taken (DragX, DragY)
+  QSize designed_;   // the size the set-up gave the window
+  bool placed_ = false;
 };
 
 }  // namespace qv

@@ -29,11 +29,9 @@ void Fill(QComboBox* list, const std::vector<KindEntry>& entries) {
 
 }  // namespace
 
-FrmGraphInput::FrmGraphInput(Env& env, DiagramWindows& windows, QWidget* parent)
-    : QDialog(parent), env_(env), windows_(windows) {
+FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app), env_(app.env), windows_(windows) {
   setObjectName("frmGraphInput");
   setWindowTitle("Diagram Specifications");
-  setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QGridLayout(this);
   Label2 = Named(new QLabel("Function G, A, S, V,...  vs.  Extent of reaction Xi", this), "Label2");
   Label3 = Named(new QLabel("Function of Reaction delta(R)f = (dF/dksi)  vs.  Extent of reaction Xi", this), "Label3");
@@ -119,6 +117,6 @@ void FrmGraphInput::cmdOK_Click() {
   DrawChosenDiagram(env_, windows_, optAddCurve[0]->isChecked());
 }
 
-void FrmGraphInput::cmdEsc_Click() { close(); }
+void FrmGraphInput::cmdEsc_Click() { Unload(); }
 
 }  // namespace qv

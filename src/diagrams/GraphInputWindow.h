@@ -4,9 +4,7 @@
 // diagram data when needed and has the diagram window draw it.
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/GraphChoice.h"
-#include "project/Env.h"
-
-#include <QDialog>
+#include "shell/frame/FormBase.h"
 
 #include <array>
 
@@ -18,10 +16,10 @@ class QRadioButton;
 
 namespace qv {
 
-class FrmGraphInput : public QDialog {
+class FrmGraphInput : public FormDialog {
   Q_OBJECT
  public:
-  FrmGraphInput(Env& env, DiagramWindows& windows, QWidget* parent = nullptr);
+  FrmGraphInput(App& app, DiagramWindows& windows);
 
   void cmbDiagram_Click();
   void cmbDiagram1_Click();

@@ -28,5 +28,7 @@ constexpr int kMatrixSize = 12;
 // The standard state: T in K, p in kPa.
 constexpr double kStandardTemperature = 298.15;
 constexpr double kStandardPressure = 101.325;
+// The temperature of a constant heat capacity of reaction until the user chooses one, K.
+constexpr double kDefaultDeltaCpTemperature = 273.15;
 
 }  // namespace qv

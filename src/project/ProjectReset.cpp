@@ -73,6 +73,26 @@ bool HoldsProject(const ProjectState& st) {
          (!st.XiGiven || holds(st.XiInput, a));
 }
 
+void SetStartModelCodes(ProjectState& st) {
+  st.MixingRule = kMixVanDerWaals;
+  st.GEParUnit = kParKelvin;
+  st.GEModel = kGeIdealMixture;
+  st.WilsonVolumeFixed = false;
+}
+
+void ClearProjectForNew(ProjectState& st, ShellUi& ui) {
+  ResetProject(st, ui);
+  st.Nu = {};
+  st.NuActive = {};
+  st.KompCount = 0;
+  RedimComponents(st, kStartSubstanceSize);  // every substance value and binary parameter cleared
+  RedimReactions(st, 0);
+  RedimReactionData(st, 0);
+  SetStartModelCodes(st);
+  st.RankTestResult = 0;
+  st.ProjectComment.clear();
+}
+
 void ResetProject(ProjectState& st, ShellUi& ui) {
   st.ProjectComplete = false;
   st.ProjectDefined = false;
@@ -99,7 +119,7 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.XiGiven = false;
 
   st.T_Input = kStandardTemperature;
-  st.DeltaCpTemperature = 273.15;
+  st.DeltaCpTemperature = kDefaultDeltaCpTemperature;
   st.p_Input = kStandardPressure;
   st.T_Calc = 0;
   st.P_Equ = 0;

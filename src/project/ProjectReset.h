@@ -21,6 +21,19 @@ void SizeIndexForProjectWithoutDatabase(ProjectState& st);
 // GEParUnit, the database state and the record table as they are.
 void ResetProject(ProjectState& st, ShellUi& ui);
 
+// The per-substance arrays are sized for this many substances before any project has any.
+constexpr int kStartSubstanceSize = 2;
+
+// The model codes a project starts with: no activity model, parameters in K, the van der Waals
+// mixing rule, and the Wilson volumes following rho(T).
+void SetStartModelCodes(ProjectState& st);
+
+// "New project": the reset, and beyond it everything of the previous project that the reset
+// leaves (every coefficient of the matrix, the substances with their parameters and marks, the
+// model codes, the comment), so that the new project starts from a clean state. The counts
+// become 0; the database, the options' program-wide values and the record table stay.
+void ClearProjectForNew(ProjectState& st, ShellUi& ui);
+
 // Whether every per-substance vector holds substance i (0..N as sized).
 bool HoldsSubstance(const ProjectState& st, int i);
 // Whether the arrays hold what a project file stores: the substances (with their pairs) and the

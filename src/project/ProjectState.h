@@ -12,7 +12,7 @@
 #include "project/Codes.h"
 #include "database/core/DbChannel.h"
 #include "database/core/Records.h"
-#include "diagrams/DiagramState.h"
+#include "project/DiagramState.h"
 
 #include <array>
 #include <stdexcept>

@@ -64,7 +64,8 @@ class ShellUi {
   virtual void CloseWindows(WindowSet) {}
   virtual int MousePointer() const { return 0; }
   virtual void SetMousePointer(int) {}
-  // The component selection's text box with the loaded database's file name, when it is open.
+  // The component selection's text box with the loaded database's file name (in the system's
+  // encoding, as file names are), when it is open.
   virtual void SetStoffwahlDatabaseText(const std::string&) {}
   // Item i (1..12) of the main window's editor menu.
   virtual void SetSubstanceMenuItem(int /*i*/, bool /*visible*/, const std::string& /*caption*/) {}

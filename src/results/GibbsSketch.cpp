@@ -13,6 +13,11 @@ constexpr double kTickHeight = 50;
 constexpr double kLEndShift = 5;     // the tick at the L end stands a little right of it
 constexpr double kCaptionHalf = 60;  // half the width of a tick caption
 constexpr double kMarkerDrop = 5;
+// The boxes are made for a title and a value of ten significant digits.
+constexpr int kValueDigits = 10;
+
+// The general form with a leading blank when the value is not negative.
+std::string ValueText(double x) { return (x < 0 ? "" : " ") + PlainGeneral(x + 0.0, kValueDigits); }  // no "-0"
 
 // "0.####": at least one digit before the point, up to four behind it, the point always kept.
 std::string ShortFraction(double x) {
@@ -28,7 +33,7 @@ GibbsBox ValueBox(const std::string& title, double value, GibbsColour colour, bo
   box.text = title;
   box.background = colour;
   if (value != 0) {
-    box.text += StrNumber(value);
+    box.text += ValueText(value);
   } else {
     box.enabled = false;
     if (!keepColour) box.background = GibbsColour::WindowBackground;
@@ -55,7 +60,7 @@ GibbsView BuildGibbsView(const ProjectState& st) {
   v.pure.background = GibbsColour::PureColumn;
   v.pure.tooltip = " G-contribution of additional pure-substance phase(s)";
   v.pure.visible = v.pureLinesVisible = anyPure;
-  if (anyPure) v.pure.text = "  G(S0, L0) " + nl + "    " + StrNumber(st.G_S0L0);
+  if (anyPure) v.pure.text = "  G(S0, L0) " + nl + "    " + ValueText(st.G_S0L0);
   const bool twoPhase = st.EtaV > 0 && st.EtaV < 1;
   if (twoPhase && (st.ReakTyp == 1 || st.ReakTyp == 7))
     v.note = "Note: The value of the Gibbs Function for the two-phase reaction L-V (G(global)) is less than "

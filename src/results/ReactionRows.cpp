@@ -66,6 +66,27 @@ void Overflow(std::string& text, TextColour& colour, TextColour shade) {
   colour = shade;
 }
 
+// Writes K (in `kForm`) and then delta(R)G0 at the equilibrium temperature into a row, in that
+// order, with the change handlers' answers folded in.
+void WriteConstants(ProjectState& st, int i, double K, std::string (*kForm)(double), ReactionRowView& row) {
+  row.kText = kForm(K);
+  if (const auto c = ApplyKText(st, i, row.kText))
+    row.deltaG0Colour = c->failed ? TextColour::DarkRed : TextColour::Black;
+  row.deltaG0Text = ShortExpNumber(-kR * st.T_Calc * std::log(K));
+  if (const auto c = ApplyDeltaG0Text(st, i, row.deltaG0Text)) {
+    row.kText = c->otherText;
+    row.kColour = c->failed ? TextColour::DarkRed : TextColour::Black;
+  }
+}
+
+// A K that no logarithm can be taken of shows the overflow text in both boxes.
+bool Convertible(double K) { return K > 0 && std::isfinite(K); }
+
+void BothOverflow(ReactionRowView& row) {
+  Overflow(row.kText, row.kColour, TextColour::DarkRed);
+  Overflow(row.deltaG0Text, row.deltaG0Colour, TextColour::DarkRed);
+}
+
 // The texts the refresh writes into a row, in the order it writes them, with the change
 // handlers' answers folded in.
 void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
@@ -88,19 +109,14 @@ void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
     Overflow(row.kText, row.kColour, TextColour::Red);
     return;
   }
-  if (!(K > 0) || !std::isfinite(K)) {
-    Overflow(row.kText, row.kColour, TextColour::DarkRed);
-    Overflow(row.deltaG0Text, row.deltaG0Colour, TextColour::DarkRed);
+  if (!Convertible(K)) {
+    BothOverflow(row);
     return;
   }
-  row.kText = ExpNumber3(K);
-  if (const auto c = ApplyKText(st, i, row.kText)) row.deltaG0Colour = c->failed ? TextColour::DarkRed : TextColour::Black;
-  row.deltaG0Text = ShortExpNumber(-kR * st.T_Calc * std::log(K));
-  if (const auto c = ApplyDeltaG0Text(st, i, row.deltaG0Text)) {
-    row.kText = c->otherText;
-    row.kColour = c->failed ? TextColour::DarkRed : TextColour::Black;
-  }
+  WriteConstants(st, i, K, ExpNumber3, row);
 }
+
+std::string RowLabel(int i) { return "Reaction " + std::to_string(i); }
 
 }  // namespace
 
@@ -116,6 +132,7 @@ double TypedNumber(std::string_view text) {
 std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text) {
   if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
   const double g = TypedNumber(text);
+  if (!std::isfinite(g)) return ManualConversion{kOverflowText, true};  // the value before stays
   DeltaRG0(st, row) = g;
   if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false};
   return ManualConversion{kOverflowText, true};
@@ -147,7 +164,7 @@ ReactionRowsView RefreshReactionRows(ProjectState& st, int code) {
   v.xiVisible = ShowsXiColumn(code, st.ManualK);
   for (int i = 1; i <= st.ActiveReactionCount; ++i) {
     ReactionRowView row;
-    row.label = "Reaction " + std::to_string(i);
+    row.label = RowLabel(i);
     FillConstants(st, i, code, row);
     row.kpText = ExpNumber(At(st.ProdP, i) * At(st.ProdPhi, i));
     row.xiText = LocaleNumber(At(st.Xi_Equ, i), st.DecimalComma);
@@ -162,6 +179,23 @@ ReactionRowsView RefreshReactionRows(ProjectState& st, int code) {
   v.etaText = StrNumber(st.EtaV);
   v.etaVisible = st.PhaseChoice == kVapourLiquid;
   return v;
+}
+
+std::vector<ReactionRowView> StartReactionRows(ProjectState& st) {
+  std::vector<ReactionRowView> rows;
+  for (int i = 1; i <= st.ActiveReactionCount; ++i) {
+    ReactionRowView row;
+    row.label = RowLabel(i);
+    const double K = At(st.K_Equ, i);
+    // The marker of an overflowed K cannot be written as a number either.
+    if (Convertible(K) && K != kOverflowMarker)
+      WriteConstants(st, i, K, ExpNumber, row);
+    else
+      BothOverflow(row);
+    row.kpText = ExpNumber(At(st.ProdP, i) * At(st.ProdPhi, i));
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace qv

@@ -66,6 +66,12 @@ struct ReactionRowsView {
 // left from an earlier run; a K of 0 or below shows the overflow text in both boxes.
 ReactionRowsView RefreshReactionRows(ProjectState& st, int code);
 
+// What the calculation start writes into the rows of a freshly loaded window: K of the first
+// stage in the two-digit exponent pattern, then delta(R)G0 at the equilibrium temperature, with
+// the manual conversions folded in (with manual input active, DeltaRG0 becomes the value shown).
+// A K of 0 or below, or the overflow marker, shows the overflow text in both boxes.
+std::vector<ReactionRowView> StartReactionRows(ProjectState& st);
+
 // Manual input of equilibrium constants (with ManualK, and always without database).
 bool ManualInputActive(const ProjectState& st);
 

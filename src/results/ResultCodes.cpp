@@ -42,7 +42,7 @@ std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& ret
   if (code < 0) {
     m.icon = MsgIcon::Critical;
     m.title = "Error occured (GLS2-" + std::to_string(code) + ")";
-    m.text = std::to_string(code);
+    if (m.text.empty()) m.text = std::to_string(code);
     solver2Failed = true;
   }
   if (solver2Failed) {

@@ -35,7 +35,7 @@ struct Stage2Message {
 
 // The message the result window shows after a run: none for 0 and 101. After an error the text
 // gets the hint that nothing can be shown (99, 100) or that the constants are a rough guide only.
-// A negative code, for which the run hands back no text, gets an error message of its own.
+// A negative code is an error, and gets the code as its text when the run handed back none.
 std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& returned, bool solver2Failed);
 
 // The guidance text of code 101, chosen by the equilibrium constant of the first reaction as its

@@ -5,7 +5,6 @@
 #include "common/gui/QtText.h"
 #include "project/Helpers.h"
 #include "shell/MainLogic.h"
-#include "project/ProjectReset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +23,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
+namespace {
+
+constexpr int kDialogWidth = 480, kDialogHeight = 600;
+
+}  // namespace
 
 FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   setObjectName("frmCmnDlg");
@@ -110,7 +116,8 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
 
   // Form_Load
   move(1, 14);
-  resize(480, 600);
+  // 7200 x 9000 twips, or wider when the controls need it (the check box's caption is long).
+  resize(std::max(kDialogWidth, sizeHint().width()), kDialogHeight);
   st().NoDbChoice = false;
   cmdOpenOK->setEnabled(false);
   cmdOpenOK->setDefault(true);
@@ -145,6 +152,7 @@ void FrmCmnDlg::SetFolder(const QString& folder) {
   lblOpenPath->setText(FromPath(ShortPath(ToPath(folder_), 50)));
   txtOpenFile->setText(pattern_);
   RefreshLists();
+  ClearPreview();  // the preview of a file of the folder left behind
 }
 
 void FrmCmnDlg::SetPattern(const QString& pattern) {
@@ -183,7 +191,7 @@ void FrmCmnDlg::showEvent(QShowEvent* event) {
 void FrmCmnDlg::Form_Activate() {
   const std::string active = ActiveDatabasePath(st());
   StatusBar1->showMessage(active.empty() ? "database active:  none"
-                                         : "database active: " + FromAnsi(ShortPath(active, 45)));
+                                         : "database active: " + FromPath(ShortPath(active, 45)).toUpper());
   chkNotProjectBank->setEnabled(!active.empty());
   const std::string title = FileTitle(st().ProjectFile);
   if (!title.empty()) SelectFile(FromPath(title));
@@ -193,6 +201,7 @@ void FrmCmnDlg::ClearPreview() {
   for (QLabel* l : {Label7, Label5, lblDatum}) l->clear();
   Text1->clear();
   Text2->clear();
+  cmdOpenOK->setEnabled(false);
 }
 
 void FrmCmnDlg::filOpenList_Click() {
@@ -204,7 +213,13 @@ void FrmCmnDlg::filOpenList_Click() {
   if (!item->text().toUpper().endsWith("PJ6")) return;
   st().ProjectComment.clear();
   ProjectPreview preview;
-  PreviewProjectFile(env(), ToPath(QDir(folder_).absoluteFilePath(item->text())), preview);
+  if (!PreviewProjectFile(env(), ToPath(QDir(folder_).absoluteFilePath(item->text())), preview)) {
+    // The loader would refuse the file as well: nothing of it is shown as if it were a project.
+    ClearPreview();
+    Label5->setText(" project file not in order");
+    Label5->setStyleSheet("color: rgb(255, 50, 50);");
+    return;
+  }
   st().ProjectComment = preview.comment;
   Text1->setPlainText(FromAnsi(preview.text + " "));
   Text2->setText(FromAnsi(preview.comment));
@@ -214,24 +229,12 @@ void FrmCmnDlg::filOpenList_Click() {
 
 void FrmCmnDlg::ShowPreviewLabel(const ProjectPreview& preview) {
   QFont bold = Label5->font();
-  if (preview.databaseOk) {
-    bold.setBold(false);
-    Label5->setFont(bold);
-    Label5->setStyleSheet("color: black;");
-    Label5->setText(FromAnsi(ShortPath(preview.dbTitle, 45)).toUpper());
-    cmdOpenOK->setEnabled(true);
-  } else {
-    bold.setBold(true);
-    Label5->setFont(bold);
-    Label5->setStyleSheet("color: rgb(255, 50, 50);");
-    if (preview.dbTitle.empty()) {
-      Label5->setText(FromAnsi(ansi(" project without databank support ohne Datenbankunterstützung ")));
-      cmdOpenOK->setEnabled(true);
-    } else {
-      Label5->setText(" " + FromAnsi(preview.dbTitle).toUpper() + " not available in the QUORVEL working directory");
-      cmdOpenOK->setEnabled(st().DbLoaded);
-    }
-  }
+  bold.setBold(!preview.databaseOk);
+  Label5->setFont(bold);
+  Label5->setStyleSheet(preview.databaseOk ? "color: black;" : "color: rgb(255, 50, 50);");
+  Label5->setText(FromAnsi(PreviewDatabaseText(preview)));
+  // OK, Load exactly when the loader would load the file.
+  cmdOpenOK->setEnabled(preview.loadable);
   QString reactions = FromAnsi(PrintInteger(preview.R)).trimmed().prepend(' ');
   if (preview.R != preview.A && preview.R > 1) reactions += " (" + QString::number(preview.A).prepend(' ') + " selected)";
   Label7->setText(reactions);
@@ -331,13 +334,9 @@ OpenDialogOutcome OpenProjectDialog(App& app) {
   OpenChoice choice{st.ProjectFile, "", st.ProjectDir};
   if (!ShowOpenDialog(app, choice, "*.PJ6", "Open a Project File (*.PJ6)")) return OpenDialogOutcome::Cancelled;
   bool allFound = true;
-  const LoadOutcome outcome = LoadProject(app.env, choice.fullName, allFound, st.NoDbChoice);
-  if (outcome == LoadOutcome::Refused) return OpenDialogOutcome::NotLoaded;
-  if (outcome == LoadOutcome::Failed) {
-    app.CloseWindows(kProjectWindows);
-    ResetProject(st, app);
+  // A refused file leaves the open project as it was.
+  if (LoadProject(app.env, choice.fullName, allFound, st.NoDbChoice) != LoadOutcome::Loaded)
     return OpenDialogOutcome::NotLoaded;
-  }
   st.ProjectFile = choice.fullName;
   st.ProjectDir = choice.folder;
   if (st.NoDbProject)

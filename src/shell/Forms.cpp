@@ -2,6 +2,8 @@
 
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
+#include "diagrams/DiagramForms.h"
+#include "results/ResultForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
 #include "shell/frame/PendingWindow.h"
@@ -10,10 +12,6 @@ namespace qv {
 
 // The windows of subsystems this version does not have yet. A subsystem that builds one
 // registers its class under the same name, which replaces the stand-in.
-class FrmResultTabelle;
-class FrmThAnalysis;
-class FrmGraph2D;
-class FrmGraphInput;
 class FrmManuInput;
 class FrmBankEdit;
 class FrmJOBACK;
@@ -28,10 +26,9 @@ void StandIn(App& app, WindowKind kind, const char* caption) {
 }  // namespace
 
 void RegisterAllForms(App& app) {
-  StandIn<FrmResultTabelle>(app, WindowKind::Results, "List of results");
-  StandIn<FrmThAnalysis>(app, WindowKind::Results, "Thermodynamic analysis");
-  StandIn<FrmGraph2D>(app, WindowKind::Results, "Diagram");
-  StandIn<FrmGraphInput>(app, WindowKind::Results, "Choice of the diagram");
+  // The result windows first: a new calculation closes them in this order.
+  RegisterResultForms(app);
+  RegisterDiagramForms(app);
   StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
   StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
   StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");

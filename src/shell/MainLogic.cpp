@@ -11,11 +11,13 @@
 
 namespace qv {
 
-std::string ProjectFileFromCommandLine(std::string commandLine) {
+std::string ProjectFileFromCommandLine(const std::string& commandLine, const std::string& startFolder) {
   std::string out;
   for (char c : commandLine)
     if (c != '"') out += c;
-  return out;
+  if (out.empty() || startFolder.empty()) return out;
+  const std::filesystem::path path(out);
+  return path.is_absolute() ? out : (std::filesystem::path(startFolder) / path).lexically_normal().string();
 }
 
 void InitialiseAtStartup(Env& env, bool decimalComma) {
@@ -39,10 +41,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code) st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
-  st.MixingRule = kMixVanDerWaals;
-  st.GEParUnit = kParKelvin;
-  st.GEModel = kGeIdealMixture;
-  st.WilsonVolumeFixed = false;
+  SetStartModelCodes(st);
   st.ReakTyp = 1;
   st.ExergieTabelle = 1;
   st.AnyPureS = st.AnyPureL = false;
@@ -54,7 +53,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
 
   st.RecordFile = NewRecordFileName(st);
   st.LastSessionFile = InAppPath(st, kLastSessionName);
-  RedimComponents(st, 2);
+  RedimComponents(st, kStartSubstanceSize);
   ResetProject(st, env.ui);
   env.ui.SetMenuEnabled(Menu::mnuEdit, false);
   env.ui.SetMenuEnabled(Menu::mnuDatensituation, false);
@@ -62,7 +61,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
 }
 
 bool ShouldSaveLastSession(const ProjectState& st) {
-  return st.NoDbProject || !ActiveDatabasePath(st).empty();
+  return (st.NoDbProject || !ActiveDatabasePath(st).empty()) && CheckSavable(st);
 }
 
 void FinishAtExit(Env& env) {
@@ -97,7 +96,11 @@ void CompleteProjectLoad(Env& env) {
   CopyActiveReactions(st);
   if (!st.NoDbProject) LoadProjectSubstanceData(env);
   st.ProjectDefined = true;
+  const bool fixedVolume = st.WilsonVolumeFixed;  // as the project file stores it
   if (!st.NoDbProject) CheckProjectData(env);
+  // The data check proposes a fixed Wilson volume whenever every substance has one; the stored
+  // choice stands, and a fixed volume needs every substance's volume.
+  st.WilsonVolumeFixed = fixedVolume && !st.NoDbProject && st.AllWilsonVolume;
   env.ui.SetMenuEnabled(Menu::mnuModell, !st.NoDbProject);
   for (Menu m : {Menu::mnuEdit, Menu::mnuSaveProject, Menu::SaveButton})
     env.ui.SetMenuEnabled(m, true);

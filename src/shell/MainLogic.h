@@ -12,15 +12,18 @@ inline constexpr const char* kMainCaption =
     "QUORVEL 8 - Thermodynamics of Chemical Reaction Equilibria";
 inline constexpr const char* kLastSessionName = "QuorvelLastSession.PJ6";
 
-// The whole command line with every double quote removed.
-std::string ProjectFileFromCommandLine(std::string commandLine);
+// The whole command line with every double quote removed; a relative path is taken from the
+// folder the program was started in (`startFolder`), which the start-up leaves for the program
+// folder.
+std::string ProjectFileFromCommandLine(const std::string& commandLine, const std::string& startFolder);
 
 // Start-up values of the state (the program folder is already in st.AppPath): name lists, folders,
 // model codes, UNIFAC file names, the record file name, the last-session file, sizing for two
 // substances and the project reset.
 void InitialiseAtStartup(Env& env, bool decimalComma);
 
-// The exit saves the last session for a project without database or with a database in use.
+// The exit saves the last session for a project without database or with a database in use, and
+// only when the loader would accept it (CheckSavable): otherwise the previous last session stays.
 bool ShouldSaveLastSession(const ProjectState& st);
 
 // Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.

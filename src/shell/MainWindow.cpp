@@ -4,19 +4,19 @@
 #include "common/gui/QtText.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/StoichiometryWindow.h"
-#include "shell/FileOpenDialog.h"
-#include "shell/OptionsWindow.h"
-#include "shell/frame/XyEditorMenu.h"
 #include "project/Helpers.h"
-#include "shell/MainLogic.h"
-#include "shell/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "shell/FileOpenDialog.h"
+#include "shell/MainLogic.h"
+#include "shell/OptionsWindow.h"
+#include "shell/ProjectFile.h"
 #include "shell/StatusReport.h"
+#include "shell/frame/XyEditorMenu.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
+
+#include <filesystem>
 
 namespace qv {
 
@@ -260,6 +262,10 @@ void MdiQuorvel::BuildToolbar() {
 }
 
 void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
+  // The folder the user started the program from, before the start-up makes the program folder
+  // the current one: a relative path on the command line is meant from there.
+  std::error_code ec;
+  const std::string startFolder = std::filesystem::current_path(ec).string();
   setWindowTitle(kMainCaption);
   const bool decimalComma = QLocale().toString(0.75).contains(',');
   InitialiseAtStartup(app_.env, decimalComma);
@@ -268,11 +274,10 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   SetKStopVisible(false);
   cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
   move(x(), 0);
-  app_.st.ProjectFile = ProjectFileFromCommandLine(ToAnsi(commandLine));
+  app_.st.ProjectFile = ProjectFileFromCommandLine(ToPath(commandLine), startFolder);
   if (app_.st.ProjectFile.empty()) return;
   bool allFound = true;
-  const LoadOutcome outcome = LoadProject(app_.env, app_.st.ProjectFile, allFound, false);
-  if (outcome != LoadOutcome::Loaded) {
+  if (LoadProject(app_.env, app_.st.ProjectFile, allFound, false) != LoadOutcome::Loaded) {
     ResetProject(app_.st, app_);
     return;
   }
@@ -300,8 +305,10 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
-  st.ProjectFile.clear();
-  st.KompCount = 0;
+  // Nothing of the previous project reaches the new one: its whole matrix, its substances with
+  // their parameters and its models are cleared (the new-project window's reset reaches only as
+  // far as the counts, which are 0 by then).
+  ClearProjectForNew(st, app_);
   // Leaving the window other than by Continue counts as Cancel.
   if (app_.ShowModal<FrmR_Input>() != QDialog::Accepted) st.NewProjectCancelled = true;
   if (!st.NewProjectCancelled && !st.NoDbProject && !st.DbLoaded) {
@@ -315,16 +322,11 @@ void MdiQuorvel::mnuOpenBank_Click(int index) { FrmStoffwahl::OpenDatabase(app_,
 void MdiQuorvel::mnuLoadLastSession_Click() {
   ProjectState& st = app_.st;
   bool allFound = true;
-  const LoadOutcome outcome = LoadProject(app_.env, st.LastSessionFile, allFound, false);
-  if (outcome == LoadOutcome::Refused) return;  // the open project stays as it was
+  // A refused last session leaves the open project as it was.
+  if (LoadProject(app_.env, st.LastSessionFile, allFound, false) != LoadOutcome::Loaded) return;
   st.ProjectFile = st.LastSessionFile;
-  if (outcome == LoadOutcome::Loaded) {
-    AfterLoad(kListOfResultText, false);
-    app_.Show<FrmKModell>();
-  } else {
-    app_.CloseWindows(kProjectWindows);
-    ResetProject(st, app_);
-  }
+  AfterLoad(kListOfResultText, false);
+  app_.Show<FrmKModell>();
 }
 
 void MdiQuorvel::mnuLoadProject_Click() {
@@ -337,19 +339,20 @@ void MdiQuorvel::mnuLoadProject_Click() {
 
 void MdiQuorvel::mnuSaveProject_Click() {
   ProjectState& st = app_.st;
-  st.ProjectFile = ProposedProjectName(st.ProjectFile);
+  if (!ShowIfNotSavable(app_.env)) return;  // said before the user chooses a name
   FileDialogRequest request;
   request.title = "Save Project as ...";
   request.initialDir = st.ProjectDir;
-  request.fileName = st.ProjectFile;
+  request.fileName = ProposedProjectName(st.ProjectFile);
   request.filter = "QUORVEL Project File (*.PJ6)|*.PJ6";
   request.defaultExt = ".PJ6";
   request.confirmOverwrite = true;
   const auto chosen = app_.dlg.SaveFile(request);
   if (!chosen) return;
+  // The project takes the new name only when it was saved under it.
+  if (!SaveProjectFile(app_.env, *chosen)) return;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
-  SaveProjectFile(app_.env, st.ProjectFile);
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
@@ -369,7 +372,9 @@ void MdiQuorvel::mnuVantu_Click() {
 }
 
 bool MdiQuorvel::mnuExit_Click() {
-  if (app_.st.ProjectChanged && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); })) return false;
+  // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
+  if (app_.st.ProjectChanged && CheckSavable(app_.st) && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }))
+    return false;
   FinishAtExit(app_.env);
   app_.CloseAllHelp();
   return true;

@@ -1,8 +1,31 @@
 #include "shell/Options.h"
 
 #include "common/Index.h"
+#include "common/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace qv {
+namespace {
+
+constexpr const char* kNotPossible = "Execution not possible";
+constexpr int kExergyTables = 3;
+
+// The number a box shows: the general form with a leading blank for a value that is not negative.
+std::string BoxText(double x) { return StrNumber(x); }
+
+// The value of a box: what the user typed, or the stored value when the text is the one shown.
+double Typed(const std::string& text, const std::string& shown, double stored, bool commaAsPoint = false) {
+  if (text == shown) return stored;
+  std::string t = text;
+  if (commaAsPoint) std::replace(t.begin(), t.end(), ',', '.');
+  return NumericPrefix(t);
+}
+
+bool Positive(double x) { return std::isfinite(x) && x > 0; }
+
+}  // namespace
 
 std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
   std::array<bool, 3> usable{true, true, true};
@@ -26,46 +49,80 @@ int ExergyTableButton(int stored, const std::array<bool, 3>& usable) {
   return -1;
 }
 
-OptionsApplyResult ApplyOptions(Env& env, const OptionsEntry& e, int gMinAtOpen,
-                                bool manualKAtOpen) {
+OptionsView BuildOptionsView(const ProjectState& st) {
+  OptionsView v;
+  v.manualK = st.ManualK || st.NoDbProject;
+  v.manualKEnabled = !st.NoDbProject;
+  v.cpWarningOff = st.CpWarnungAus;
+  v.cpWarningEnabled = !st.NoDbProject;
+  v.tcritCheckOff = st.TcritCheckAus;
+  v.stoechTestOff = st.StoechTestAus;
+  v.procedureEnabled = st.PhaseChoice != 3;
+  v.gMinButton = st.GMinProcedure == 1 || st.GMinProcedure == 2 ? st.GMinProcedure : 0;
+  v.hlvButton = st.HLV_Method >= 1 && st.HLV_Method <= 4 ? st.HLV_Method - 1 : -1;
+  v.refButton = st.RefSystem == 1 || st.RefSystem == 2 ? st.RefSystem - 1 : -1;
+  v.xiButton = st.XiStandard ? 0 : 1;
+  v.tu = BoxText(st.Tu);
+  v.pu = BoxText(st.pu);
+  v.xiBegin = BoxText(st.XiBegin);
+  v.xiEnd = BoxText(st.XiEnd);
+  v.np = st.NP;
+  v.exergyEnabled = UsableExergyTables(st);
+  if (std::none_of(v.exergyEnabled.begin(), v.exergyEnabled.end(), [](bool b) { return b; }))
+    // Only said: the stored choice stays until the user chooses (there is nothing to choose).
+    v.exergyWarning = "None of the tables is suited for all substances.\r\nCalculation of exergy not possible";
+  else
+    v.exergyButton = ExergyTableButton(st.ExergieTabelle, v.exergyEnabled);
+  return v;
+}
+
+OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const OptionsEntry& e) {
   ProjectState& st = env.st;
   OptionsApplyResult result;
   const auto refuse = [&](const char* text) {
-    env.dlg.Message(text, "Execution not possible", MsgIcon::Critical);
-    result.refused = true;
+    result.outcome = Outcome::Refused({text, kNotPossible, MsgIcon::Critical});
     return result;
   };
+  const bool manualKAtOpen = st.ManualK;
+  const int gMinAtOpen = st.GMinProcedure;
 
-  if (e.gMinButton == 1 || e.gMinButton == 2) st.GMinProcedure = e.gMinButton;
+  if (e.gMinButton != shown.gMinButton && (e.gMinButton == 1 || e.gMinButton == 2)) st.GMinProcedure = e.gMinButton;
   result.closeResultWindows = st.GMinProcedure != gMinAtOpen;
-  if (e.refButton == 0 || e.refButton == 1) st.RefSystem = e.refButton + 1;
-  if (e.exergyButton >= 0 && e.exergyButton <= 2) st.ExergieTabelle = e.exergyButton + 1;
-  if (!(e.tu > 0)) return refuse("not acceptable for surrounding temperature");
-  st.Tu = e.tu;
-  if (!(e.pu > 0)) return refuse("not acceptable for surrounding pressure");
-  st.pu = e.pu;
-  if (e.hlvButton >= 0 && e.hlvButton <= 3) st.HLV_Method = e.hlvButton + 1;
-  if (!(e.xiEnd > e.xiBegin)) {
+  if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1)) st.RefSystem = e.refButton + 1;
+  if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
+    st.ExergieTabelle = e.exergyButton + 1;
+  const double tu = Typed(e.tu, shown.tu, st.Tu);
+  if (!Positive(tu)) return refuse("not acceptable for surrounding temperature");
+  st.Tu = tu;
+  const double pu = Typed(e.pu, shown.pu, st.pu);
+  if (!Positive(pu)) return refuse("not acceptable for surrounding pressure");
+  st.pu = pu;
+  if (e.hlvButton != shown.hlvButton && e.hlvButton >= 0 && e.hlvButton <= 3) st.HLV_Method = e.hlvButton + 1;
+  const double xiBegin = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
+  const double xiEnd = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
+  if (!std::isfinite(xiBegin) || !std::isfinite(xiEnd) || !(xiEnd > xiBegin)) {
     result.resetXiBoxes = true;
     return refuse("Xi(end) has to be larger than Xi(start)");
   }
-  st.XiBegin = e.xiBegin;
-  st.XiEnd = e.xiEnd;
-  st.NP = e.np;
+  st.XiBegin = xiBegin;
+  st.XiEnd = xiEnd;
+  if (e.np != shown.np) st.NP = e.np;
 
-  if (e.manualK && st.ReakTyp >= 3) {
-    env.dlg.Message("option \"manual input of user's K values (or delta(R)G0 values resp.)\"" + st.NL +
-                        "only possible for isothermal reactions",
-                    "Hint", MsgIcon::Exclamation);
-    st.ManualK = false;
-    result.manualKRefused = true;
-  } else {
-    st.ManualK = e.manualK;
+  if (e.manualK != shown.manualK) {
+    if (e.manualK && st.ReakTyp >= 3) {
+      result.outcome.Tell({"option \"manual input of user's K values (or delta(R)G0 values resp.)\"" + st.NL +
+                               "only possible for isothermal reactions",
+                           "Hint", MsgIcon::Exclamation});
+      st.ManualK = false;
+      result.manualKRefused = true;
+    } else {
+      st.ManualK = e.manualK;
+    }
   }
   env.ui.SetKStopVisible(KStopVisible(st));
-  st.CpWarnungAus = e.cpWarningOff;
-  st.TcritCheckAus = e.tcritCheckOff;
-  st.StoechTestAus = e.stoechTestOff;
+  if (e.cpWarningOff != shown.cpWarningOff) st.CpWarnungAus = e.cpWarningOff;
+  if (e.tcritCheckOff != shown.tcritCheckOff) st.TcritCheckAus = e.tcritCheckOff;
+  if (e.stoechTestOff != shown.stoechTestOff) st.StoechTestAus = e.stoechTestOff;
   result.manualKChanged = st.ManualK != manualKAtOpen;
   return result;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The option values: their standard values and the rules of the options window.
+#include "common/Outcome.h"
 #include "project/Env.h"
 #include "project/StandardOptions.h"
 
 #include <array>
+#include <string>
 
 namespace qv {
 
@@ -16,14 +18,36 @@ std::array<bool, 3> UsableExergyTables(const ProjectState& st);
 // first usable table of a fixed order.
 int ExergyTableButton(int stored, const std::array<bool, 3>& usable);
 
-// What the user set in the options window, as Apply stores it.
+// The points per curve the window offers.
+constexpr int kMinPointsPerCurve = 50, kMaxPointsPerCurve = 250;
+
+// What the options window shows, built from the state; building it changes nothing.
+struct OptionsView {
+  bool manualK = false, manualKEnabled = true;  // a project without database: ticked and fixed
+  bool cpWarningOff = false, cpWarningEnabled = true;
+  bool tcritCheckOff = false;  // shown, never enabled
+  bool stoechTestOff = false;
+  bool procedureEnabled = true;        // not with both phases
+  int gMinButton = 0;                  // 1 NEWTON, 2 NAPHTALI, 0 none selected
+  int hlvButton = -1;                  // 0..3, -1 none
+  int refButton = -1;                  // 0 or 1, -1 none
+  int xiButton = 0;                    // 0 Xi(min) ... Xi(max), 1 the user's range
+  std::string tu, pu, xiBegin, xiEnd;  // the texts of the boxes
+  int np = 120;
+  std::array<bool, 3> exergyEnabled{};
+  int exergyButton = -1;  // 0..2, -1 none
+  std::string exergyWarning;
+};
+OptionsView BuildOptionsView(const ProjectState& st);
+
+// What the user set in the options window when Apply is pressed.
 struct OptionsEntry {
-  int gMinButton = 0;      // 1 NEWTON, 2 NAPHTALI, 0 none selected
-  int refButton = -1;      // 0 or 1, -1 none
-  int exergyButton = -1;   // 0..2, -1 none
-  double tu = 0, pu = 0;   // the typed surroundings
-  int hlvButton = -1;      // 0..3, -1 none
-  double xiBegin = 0, xiEnd = 0;
+  int gMinButton = 0;
+  int refButton = -1;
+  int exergyButton = -1;
+  std::string tu, pu;  // the typed texts
+  int hlvButton = -1;
+  std::string xiBegin, xiEnd;
   int np = 120;
   bool manualK = false;
   bool cpWarningOff = false;
@@ -32,16 +56,17 @@ struct OptionsEntry {
 };
 
 struct OptionsApplyResult {
-  bool refused = false;             // a check failed: the window stays open
+  Outcome outcome;                  // not ok: a check failed, the window stays open
   bool closeResultWindows = false;  // the G-minimisation procedure changed
   bool manualKRefused = false;      // manual K was ticked for a non-isothermal reaction type
   bool manualKChanged = false;      // the project windows close
   bool resetXiBoxes = false;        // the Xi boxes show the stored values again
 };
 
-// Apply of the options window, steps 1 to 12: stores the entry in the options, in order, and stops
-// at the first refusal with its message (the values stored before it stay).
-OptionsApplyResult ApplyOptions(Env& env, const OptionsEntry& entry, int gMinAtOpen,
-                                bool manualKAtOpen);
+// Apply of the options window. Stores, in order, what the user changed against what the window
+// showed (`shown`), and only that: a value the user did not touch stays exactly as stored. Stops
+// at the first refusal (the values stored before it stay). A typed number must be finite and in
+// its range before it is stored.
+OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const OptionsEntry& entry);
 
 }  // namespace qv

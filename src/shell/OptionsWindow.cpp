@@ -1,8 +1,6 @@
 #include "shell/OptionsWindow.h"
 
 #include "common/Index.h"
-
-#include "common/NumberText.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "definition/StoichiometryWindow.h"
@@ -63,8 +61,6 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QVBo
   layout = new QVBoxLayout(box);
   return box;
 }
-
-QString NumberText(double x) { return FromAnsi(StrNumber(x)); }
 
 QPushButton* HelpButton(QWidget* parent, const char* name) {
   auto* b = new QPushButton("Hilfe", parent);
@@ -190,8 +186,6 @@ QWidget* FrmOptions::FunctionsPage() {
     SelectAllOnFocus(box);
     FilterNumericKeys(box);
   }
-  connect(txtTu, &QLineEdit::textChanged, this, [this](const QString& t) { tu_ = NumericPrefix(ToAnsi(t)); });
-  connect(txtpu, &QLineEdit::textChanged, this, [this](const QString& t) { pu_ = NumericPrefix(ToAnsi(t)); });
   return page;
 }
 
@@ -211,10 +205,6 @@ QWidget* FrmOptions::DiagramPage() {
     txtXi << box;
     l->addWidget(i == 0 ? Label3 : Label4);
     l->addWidget(box);
-    connect(box, &QLineEdit::textChanged, this, [this, i](QString t) {
-      const double v = NumericPrefix(ToAnsi(t.replace(',', '.')));
-      (i == 0 ? xiBegin_ : xiEnd_) = v;
-    });
   }
   for (int i = 0; i < 2; ++i)
     connect(optXiStandard[i], &QRadioButton::clicked, this, [this, i] { optXiStandard_Click(i); });
@@ -228,10 +218,7 @@ QWidget* FrmOptions::DiagramPage() {
   layout->addWidget(sldNP);
   layout->addWidget(lblNP);
   layout->addStretch();
-  connect(sldNP, &QSlider::valueChanged, this, [this](int v) {
-    np_ = v;
-    lblNP->setText(QString::number(v));
-  });
+  connect(sldNP, &QSlider::valueChanged, this, [this](int v) { lblNP->setText(QString::number(v)); });
   return page;
 }
 
@@ -242,73 +229,68 @@ void FrmOptions::optXiStandard_Click(int index) {
 }
 
 void FrmOptions::Form_Load() {
-  ProjectState& s = st();
   if (QScreen* screen = this->screen()) move(screen->geometry().width() / 4, 0);
-  manualKAtOpen_ = s.ManualK;
-  np_ = s.NP;
-  chkManual_K->setChecked(s.ManualK || s.NoDbProject);
-  chkManual_K->setEnabled(!s.NoDbProject);
-  chkCpWarnung->setEnabled(!s.NoDbProject);
-  chkTcritSperre->setChecked(s.TcritCheckAus);
+  shown_ = BuildOptionsView(st());
+  const OptionsView& v = shown_;
+  chkManual_K->setChecked(v.manualK);
+  chkManual_K->setEnabled(v.manualKEnabled);
+  chkCpWarnung->setChecked(v.cpWarningOff);
+  chkCpWarnung->setEnabled(v.cpWarningEnabled);
+  chkTcritSperre->setChecked(v.tcritCheckOff);
   chkTcritSperre->setEnabled(false);
-  sldNP->setRange(50, 250);
+  chkStoechTestAus->setChecked(v.stoechTestOff);
+  sldNP->setRange(kMinPointsPerCurve, kMaxPointsPerCurve);
   sldNP->setSingleStep(20);
   sldNP->setPageStep(50);
-  sldNP->setValue(s.NP);
-  lblNP->setText(QString::number(s.NP));
-  np_ = s.NP;
-  chkCpWarnung->setChecked(s.CpWarnungAus);
-  chkStoechTestAus->setChecked(s.StoechTestAus);
-  const bool procedureChoice = s.PhaseChoice != 3;
-  fraNewton->setEnabled(procedureChoice);
-  for (QRadioButton* b : optNewton) b->setEnabled(procedureChoice);
-  if (s.HLV_Method >= 1 && s.HLV_Method <= 4) optHLV[s.HLV_Method - 1]->setChecked(true);
-  txtTu->setText(NumberText(s.Tu));
-  txtpu->setText(NumberText(s.pu));
-  gMinAtOpen_ = s.GMinProcedure;
-  if (s.GMinProcedure == 1 || s.GMinProcedure == 2) optNewton[s.GMinProcedure - 1]->setChecked(true);
-  if (s.RefSystem == 1 || s.RefSystem == 2) optRef[s.RefSystem - 1]->setChecked(true);
-  const int xiButton = s.XiStandard ? 0 : 1;
-  optXiStandard[xiButton]->setChecked(true);
-  optXiStandard_Click(xiButton);
-  txtXi[0]->setText(NumberText(s.XiBegin));
-  txtXi[1]->setText(NumberText(s.XiEnd));
-
-  const auto usable = UsableExergyTables(s);
-  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(usable[Idx(k)]);
-  if (!usable[0] && !usable[1] && !usable[2]) {
-    lblExergieWarnung->setText("None of the tables is suited for all substances.\r\nCalculation of exergy not possible");
-    s.ExergieTabelle = 0;
-  } else {
-    lblExergieWarnung->clear();
-    const int button = ExergyTableButton(s.ExergieTabelle, usable);
-    if (button >= 0) optExergieTabelle[button]->setChecked(true);
-  }
+  sldNP->setValue(v.np);
+  lblNP->setText(QString::number(v.np));
+  fraNewton->setEnabled(v.procedureEnabled);
+  for (QRadioButton* b : optNewton) b->setEnabled(v.procedureEnabled);
+  if (v.gMinButton > 0) optNewton[v.gMinButton - 1]->setChecked(true);
+  if (v.hlvButton >= 0) optHLV[v.hlvButton]->setChecked(true);
+  if (v.refButton >= 0) optRef[v.refButton]->setChecked(true);
+  txtTu->setText(FromAnsi(v.tu));
+  txtpu->setText(FromAnsi(v.pu));
+  optXiStandard[v.xiButton]->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{txtXi[0], txtXi[1], Label3, Label4}) w->setEnabled(v.xiButton == 1);
+  txtXi[0]->setText(FromAnsi(v.xiBegin));
+  txtXi[1]->setText(FromAnsi(v.xiEnd));
+  for (int k = 0; k < 3; ++k) optExergieTabelle[k]->setEnabled(v.exergyEnabled[Idx(k)]);
+  lblExergieWarnung->setText(FromAnsi(v.exergyWarning));
+  if (v.exergyButton >= 0) optExergieTabelle[v.exergyButton]->setChecked(true);
 }
 
-void FrmOptions::cmdOK_Click() {
+OptionsEntry FrmOptions::Entry() const {
   OptionsEntry e;
   e.gMinButton = Selected(optNewton) + 1;
   e.refButton = Selected(optRef);
   e.exergyButton = Selected(optExergieTabelle);
-  e.tu = tu_;
-  e.pu = pu_;
+  e.tu = ToAnsi(txtTu->text());
+  e.pu = ToAnsi(txtpu->text());
   e.hlvButton = Selected(optHLV);
-  e.xiBegin = xiBegin_;
-  e.xiEnd = xiEnd_;
-  e.np = np_;
+  e.xiBegin = ToAnsi(txtXi[0]->text());
+  e.xiEnd = ToAnsi(txtXi[1]->text());
+  e.np = sldNP->value();
   e.manualK = chkManual_K->isChecked();
   e.cpWarningOff = chkCpWarnung->isChecked();
   e.tcritCheckOff = chkTcritSperre->isChecked();
   e.stoechTestOff = chkStoechTestAus->isChecked();
-  const OptionsApplyResult r = ApplyOptions(env(), e, gMinAtOpen_, manualKAtOpen_);
-  if (r.closeResultWindows)
-    app_.CloseWindows(kResultWindows);
+  return e;
+}
+
+void FrmOptions::cmdOK_Click() {
+  const OptionsApplyResult r = ApplyOptions(env(), shown_, Entry());
+  ShowMessages(app_.dlg, r.outcome);
+  if (r.closeResultWindows) app_.CloseWindows(kResultWindows);
   if (r.resetXiBoxes) {
-    txtXi[0]->setText(NumberText(st().XiBegin));
-    txtXi[1]->setText(NumberText(st().XiEnd));
+    // The boxes show the stored range again, as the window shows it.
+    const OptionsView stored = BuildOptionsView(st());
+    shown_.xiBegin = stored.xiBegin;
+    shown_.xiEnd = stored.xiEnd;
+    txtXi[0]->setText(FromAnsi(shown_.xiBegin));
+    txtXi[1]->setText(FromAnsi(shown_.xiEnd));
   }
-  if (r.refused) return;
+  if (!r.outcome.ok) return;
   if (r.manualKRefused) chkManual_K->setChecked(false);
   if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
   if (r.manualKChanged) app_.CloseWindows(kProjectWindows);

@@ -58,12 +58,10 @@ class FrmOptions : public FormDialog {
   QWidget* DiagramPage();
   void Form_Load();
   void optXiStandard_Click(int index);
+  OptionsEntry Entry() const;
   static int Selected(const QList<QRadioButton*>& group);
-  // Working state of the open window.
-  int gMinAtOpen_ = 1;
-  bool manualKAtOpen_ = false;
-  double tu_ = 0, pu_ = 0, xiBegin_ = 0, xiEnd_ = 0;
-  int np_ = 120;
+  // What the window showed when it opened: Apply stores only what the user changed.
+  OptionsView shown_;
 };
 
 }  // namespace qv

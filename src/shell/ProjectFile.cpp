@@ -1,16 +1,18 @@
 #include "shell/ProjectFile.h"
 
-#include "common/Index.h"
-
+#include "common/Ansi.h"
 #include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
-#include "shell/MainLogic.h"
 #include "project/ProjectReset.h"
+#include "shell/MainLogic.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -18,29 +20,36 @@ namespace qv {
 namespace {
 
 constexpr const char* kLoadTitle = "Message from Sub LoadProject";
+// Beyond this a number's shortest 15-digit form could round up past the largest double.
+constexpr double kLargestStoredNumber = 1e300;
 
-// Reads the fields of a project file in order and remembers where reading failed first.
+// Reads the fields of a project file in order and remembers where reading failed first: the
+// field that failed and the line it stands in (or, for a value refused after reading, the line of
+// that value).
 class ProjectReader {
  public:
   explicit ProjectReader(const std::vector<std::string>& lines) : r_(lines) {}
 
-  bool Int(int& v, int lo, int hi, const char* what) { return Check(r_.Int(v, lo, hi), what); }
+  bool Int(int& v, int lo, int hi, const char* what) { return Check(Mark().Int(v, lo, hi), what); }
   bool Code(int& v, std::initializer_list<int> allowed, const char* what) {
-    if (!Check(r_.Int(v, -32768, 32767), what)) return false;
+    if (!Check(Mark().Int(v, -32768, 32767), what)) return false;
     return Check(std::find(allowed.begin(), allowed.end(), v) != allowed.end(), what);
   }
-  bool Number(double& v, const char* what) { return Check(r_.Number(v), what); }
-  bool Single(float& v, const char* what) { return Check(r_.Single(v), what); }
-  bool Bool(bool& v, const char* what) { return Check(r_.Bool(v), what); }
-  bool Text(std::string& v, const char* what) { return Check(r_.Text(v), what); }
+  // A number of the file: finite, and small enough that its 15-digit form reads back finite.
+  bool Number(double& v, const char* what) {
+    return Check(Mark().Number(v) && std::fabs(v) <= kLargestStoredNumber, what);
+  }
+  bool Single(float& v, const char* what) { return Check(Mark().Single(v), what); }
+  bool Bool(bool& v, const char* what) { return Check(Mark().Bool(v), what); }
+  bool Text(std::string& v, const char* what) { return Check(Mark().Text(v), what); }
   bool Line(std::string& v, const char* what) {
-    auto l = r_.WholeLine();
+    auto l = Mark().WholeLine();
     if (l) v = *l;
     return Check(l.has_value(), what);
   }
   bool SkipLines(int n, const char* what) {
     for (int i = 0; i < n; ++i)
-      if (!Check(r_.SkipLine(), what)) return false;
+      if (!Check(Mark().SkipLine(), what)) return false;
     return true;
   }
   bool Numbers(std::vector<double>& out, int n, const char* what) {
@@ -65,21 +74,26 @@ class ProjectReader {
     return true;
   }
   bool Fail(const char* what) { return Check(false, what); }
+  bool AtEnd() const { return r_.AtEnd(); }
   const std::string& Failure() const { return failure_; }
 
  private:
+  // The line of the field about to be read.
+  FieldReader& Mark() {
+    line_ = r_.LineNumber();
+    return r_;
+  }
   bool Check(bool ok, const char* what) {
-    if (!ok && failure_.empty())
-      failure_ = "Project file not in order: " + std::string(what) + " (line " +
-                 std::to_string(r_.LineNumber()) + ").";
+    if (!ok && failure_.empty()) failure_ = std::string(what) + " (line " + std::to_string(line_) + ")";
     return ok;
   }
   FieldReader r_;
+  std::size_t line_ = 1;
   std::string failure_;
 };
 
 ProjectFileError LimitError(const std::string& text) {
-  return {text, "Execution not possible", MsgIcon::Critical, false};
+  return {text, "Execution not possible", MsgIcon::Critical, false, text};
 }
 
 // Fields 1 to 6: date, comment, the database flag and the three counts.
@@ -92,7 +106,8 @@ bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
   d.noDb = flag == -1;
   const int maxN = d.noDb ? kMaxSubstancesNoDb : kMaxSubstances;
   if (d.N == 0) {
-    error.silent = true;
+    error.noSubstances = true;
+    error.detail = "the project holds no substances";
     return false;
   }
   if (d.N > maxN) {
@@ -166,6 +181,9 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
       !in.Int(d.mixingRule, 1, 5, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
   if (d.block29 > 0 && !in.Numbers(d.field30, d.N, "molar volume or exergy")) return false;
+  // A database project stores the single-precision exergy of the ideal gas there.
+  for (double v : d.field30)
+    if (!d.noDb && std::fabs(v) > std::numeric_limits<float>::max()) return in.Fail("exergy");
   if (!in.Bool(d.xiGiven, "given extents flag")) return false;
   if (d.xiGiven && !in.Numbers(d.xiInput, d.A, "given extent of reaction")) return false;
   if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;
@@ -181,12 +199,14 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;
   if (d.pu == 0) d.pu = kStandardPressure;
-  float reserved = 0;
-  if (!in.Bool(d.manualK, "manual K switch") || !in.Single(reserved, "reserved value") ||
-      !in.Single(reserved, "reserved value"))
+  if (!in.Bool(d.manualK, "manual K switch") ||
+      !in.Number(d.deltaCpTemperature, "temperature of a constant heat capacity of reaction") ||
+      !in.Int(d.wilsonVolume, kWilsonVolumeNotStored, kWilsonVolumeTDependent, "Wilson volume option"))
     return false;
+  if (d.deltaCpTemperature < 0) return in.Fail("temperature of a constant heat capacity of reaction");
   if (d.noDb) d.manualK = true;
   if (!HasBinaryParameterBlock(d.geModel, d.vapourModel)) return true;
+  if (!RequiresBinaryParameterBlock(d.geModel, d.vapourModel) && in.AtEnd()) return true;
   d.binaryPar.assign(static_cast<std::size_t>(10 * d.N * (d.N - 1)), 0.0f);
   for (auto& v : d.binaryPar)
     if (!in.Single(v, "binary parameter")) return false;
@@ -195,14 +215,21 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
 
 std::string Quoted(const std::string& s) { return QuotedField(s); }
 
+bool HasActivityParameters(int geModel) {
+  return geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac;
+}
+
 }  // namespace
 
 bool HasBinaryParameterBlock(int geModel, int vapourModel) {
-  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
-         vapourModel > kGasIdeal;
+  return HasActivityParameters(geModel) || vapourModel > kGasIdeal;
 }
 
-std::string ProjectDatabaseTitle(const ProjectState& st) { return FileTitle(ActiveDatabasePath(st)); }
+bool RequiresBinaryParameterBlock(int geModel, int vapourModel) {
+  return HasActivityParameters(geModel) || vapourModel > kGasVirial;
+}
+
+std::string ProjectDatabaseTitle(const ProjectState& st) { return StoredFileName(FileTitle(ActiveDatabasePath(st))); }
 
 bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
                       ProjectFileError& error) {
@@ -210,7 +237,8 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) &&
                   ReadModels(in, d);
-  if (!ok && error.text.empty() && !error.silent) error = {in.Failure(), kLoadTitle, MsgIcon::None, false};
+  if (!ok && error.text.empty() && !error.noSubstances)
+    error = {"Project file not in order: " + in.Failure() + ".", kLoadTitle, MsgIcon::None, false, in.Failure()};
   return ok;
 }
 
@@ -266,7 +294,8 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   out.push_back(JoinFields({std::to_string(st.PhaseChoice), std::to_string(st.StateDefinition),
                             std::to_string(st.ReakTyp)}));
   out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
-  out.push_back(JoinFields({BoolField(st.ManualK), "0", "0"}));
+  out.push_back(JoinFields({BoolField(st.ManualK), GeneralNumber(st.DeltaCpTemperature),
+                            std::to_string(st.WilsonVolumeFixed ? kWilsonVolumeFixed : kWilsonVolumeTDependent)}));
   if (HasBinaryParameterBlock(st.GEModel, st.VapourModel))
     for (int i = 1; i < n; ++i)
       for (int j = i + 1; j <= n; ++j)
@@ -284,22 +313,36 @@ bool IsLastSessionFile(const std::string& fileName) {
   return tail == key;
 }
 
+ReadResult CheckSavable(const ProjectState& st) {
+  if (!HoldsProject(st)) return ReadResult::Failed("The project is not completely defined and cannot be saved.");
+  // What the writer writes is read back as the loader reads it: a value the loader would refuse
+  // (a project without substances, a number beyond its range) is never written.
+  ProjectFileData d;
+  ProjectFileError error;
+  if (ParseProjectFile(FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), d, error)) return {};
+  if (error.noSubstances)
+    return ReadResult::Failed("The project has no substances yet (it is not completely defined) and cannot be saved.");
+  return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf + error.text);
+}
+
+bool ShowIfNotSavable(Env& env) {
+  const ReadResult savable = CheckSavable(env.st);
+  if (!savable) env.dlg.Message(savable.reason, "Execution not possible", MsgIcon::Critical);
+  return savable.ok;
+}
+
 bool SaveProjectFile(Env& env, const std::string& fileName) {
   ProjectState& st = env.st;
+  if (!ShowIfNotSavable(env)) return false;
   if (!IsLastSessionFile(fileName)) {
     auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment",
                                 " File comment (optional) ", st.ProjectComment);
     st.ProjectComment = answer.value_or("");
   }
-  if (!HoldsProject(st)) {
-    env.dlg.Message("The project is not completely defined and cannot be saved.",
-                    "Execution not possible", MsgIcon::Critical);
-    return false;
-  }
   std::string error;
   if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error)) {
-    env.dlg.Message("The project file " + fileName + " could not be written." + kCrLf + error,
-                    "ERROR", MsgIcon::Critical);
+    env.dlg.Message("The project file " + PathText(fileName) + " could not be written." + kCrLf + error, "ERROR",
+                    MsgIcon::Critical);
     return false;
   }
   st.ProjectChanged = false;
@@ -312,11 +355,16 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   ProjectFileData data;
   ProjectFileError error;
   if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
-    error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false};
+    error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false, read.reason};
   } else if (ParseProjectFile(lines, data, error)) {
     return ApplyProjectFile(env, data, allFound, keepActiveDb);
   }
-  if (!error.silent) env.dlg.Message(error.text, error.title, error.icon);
+  // An empty project is refused as the loader always did, but no longer without a word: a user
+  // who loads it must learn why nothing happened.
+  if (error.noSubstances)
+    error = {"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
+             MsgIcon::Exclamation, true, error.detail};
+  env.dlg.Message(error.text, error.title, error.icon);
   return LoadOutcome::Refused;
 }
 
@@ -397,6 +445,10 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
   st.pu = d.pu;
   st.ExergieTabelle = d.exergieTabelle;
   st.ManualK = d.manualK;
+  st.DeltaCpTemperature = d.deltaCpTemperature > 0 ? d.deltaCpTemperature : kDefaultDeltaCpTemperature;
+  // Older files store no Wilson volume option: the data decide, as the data check after the load
+  // does for a fixed volume (CompleteProjectLoad keeps a fixed volume only when every substance has one).
+  st.WilsonVolumeFixed = d.wilsonVolume != kWilsonVolumeTDependent;
   std::size_t v = 0;
   if (!d.binaryPar.empty())
     for (int i = 1; i < d.N; ++i)
@@ -413,8 +465,10 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   std::vector<std::string> lines;
   ProjectFileData d;
   ProjectFileError error;
-  if (!ReadCheckedLines(fileName, lines) || !ParseProjectFile(lines, d, error)) {
-    env.dlg.Message("Project file not in order" + d.dbTitle, "ERROR", MsgIcon::Critical);
+  const ReadResult read = ReadCheckedLines(fileName, lines);
+  if (!read || !ParseProjectFile(lines, d, error)) {
+    env.dlg.Message("Project file not in order" + d.dbTitle + kCrLf + (read ? error.detail : read.reason), "ERROR",
+                    MsgIcon::Critical);
     preview = {};
     return false;
   }
@@ -425,11 +479,19 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   if (d.noDb) {
     for (const auto& sub : d.substances)
       preview.text += PadRight(sub.name, 107) + ", M = " + StrSingle(sub.M) + kCrLf;
+    preview.noDb = true;
+    preview.loadable = true;
     return true;
   }
-  preview.dbTitle = d.dbTitle.substr(0, d.dbTitle.find(','));
   PreviewDatabaseSubstances(env, d, preview);
   return true;
+}
+
+std::string PreviewDatabaseText(const ProjectPreview& preview) {
+  if (preview.noDb) return ansi(" project without databank support ohne Datenbankunterstützung ");
+  if (preview.databaseOk) return UpperGerman(ShortPath(preview.dbTitle, 45));
+  if (preview.dbTitle.empty()) return " the project file names no database";
+  return " " + UpperGerman(preview.dbTitle) + " not available in the QUORVEL working directory";
 }
 
 bool AskSaveProject(Env& env, const std::function<void()>& saveProject) {

@@ -1,6 +1,7 @@
 #pragma once
 // Project files *.PJ6 and the last-session file: 40 fields of locale-independent ANSI text with
 // CR LF line ends, written and read in one pass in the same order.
+#include "common/Outcome.h"
 #include "project/Env.h"
 
 #include <functional>
@@ -49,12 +50,22 @@ struct ProjectFileData {
   double tu = kStandardTemperature, pu = kStandardPressure;
   int exergieTabelle = 1;
   bool manualK = false;
+  // In the two places of field 39 that older files leave 0: the temperature of the Ulich option
+  // "cp(k) = const, T chosen" (0: not stored) and the Wilson volume option (0: not stored).
+  double deltaCpTemperature = 0;
+  int wilsonVolume = 0;
   std::vector<float> binaryPar;  // 20 values per pair i < j in file order
 };
 
-// The binary-parameter block is present for an activity model with parameters, or any vapour
+// The codes of the Wilson volume option in field 39.
+enum WilsonVolumeCode { kWilsonVolumeNotStored = 0, kWilsonVolumeFixed = 1, kWilsonVolumeTDependent = 2 };
+
+// The binary-parameter block is written for an activity model with parameters, or any vapour
 // model besides the ideal gas (so k(ij) values of the virial equation are kept too).
 bool HasBinaryParameterBlock(int geModel, int vapourModel);
+// The block must be there for an activity model with parameters or a cubic equation of state;
+// with the virial equation alone it may also be absent (files that end after field 39).
+bool RequiresBinaryParameterBlock(int geModel, int vapourModel);
 
 // The lines of a project file for the current project.
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
@@ -64,7 +75,8 @@ struct ProjectFileError {
   std::string text;
   std::string title;
   MsgIcon icon = MsgIcon::None;
-  bool silent = false;  // an empty project (no substances) is refused without a message
+  bool noSubstances = false;  // a project without substances: the caller words the message
+  std::string detail;   // what is wrong, without the title's words: "temperature (line 18)"
 };
 
 // Reads and checks the lines of a project file: every count, index and code is range-checked.
@@ -75,19 +87,25 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& da
 // The title stored for the project's database: the file name of the database in use.
 std::string ProjectDatabaseTitle(const ProjectState& st);
 
+// Whether the project, as the writer writes it, is one the loader accepts; the reason when it is
+// not. The writer and the exit's last session save only such projects.
+ReadResult CheckSavable(const ProjectState& st);
+// CheckSavable with its reason shown; true when the project can be saved.
+bool ShowIfNotSavable(Env& env);
+
 // Asks for the comment (not for the last-session file), writes the file through a temporary file
-// and clears ProjectChanged. False, after a message, when the file cannot be written.
+// and clears ProjectChanged. False, after a message, when the project is not one the loader
+// would accept (an incomplete project) or the file cannot be written.
 bool SaveProjectFile(Env& env, const std::string& fileName);
 
 enum class LoadOutcome {
   Loaded,   // the project is in the state; the caller completes the load
-  Refused,  // the file was refused before anything changed: the open project is as it was
-  Failed,   // loading stopped after the state was changed: the caller resets the project
+  Refused,  // the file was refused: the open project, its database included, is as it was
 };
 
 // Loads a project file into the state (LoadProject). `allFound` is False when a stored substance
 // is missing from the database; with `keepActiveDb` the database in use serves instead of the
-// project's database. Every refusal has shown its message (the empty project none).
+// project's database. Every refusal has shown its message.
 LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb);
 
 // Puts the checked contents of a project file into the state.
@@ -95,8 +113,8 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFou
 
 // The database part of a load: the project's database index (or the one in use) and the index
 // positions of the stored CAS numbers, found before the project state is touched.
-// Loaded when every substance was found; otherwise Refused when the database in use has not
-// changed, Failed when the project's database has replaced it. Every refusal shows its message.
+// Loaded when every substance was found (the project's database is then the one in use);
+// otherwise Refused, after its message, with the database in use as it was.
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions);
 
@@ -115,8 +133,13 @@ struct ProjectPreview {
   std::string text;  // one line per substance, each ended by CR LF
   int R = 0, A = 0;
   std::string comment, dbTitle, date;
-  bool databaseOk = false;
+  bool noDb = false;        // a project without database support
+  bool databaseOk = false;  // the project's database could be read
+  bool loadable = false;    // the loader finds every substance (a project without database: always)
 };
+
+// The database line of the preview: the project's database, or why it is not at hand.
+std::string PreviewDatabaseText(const ProjectPreview& preview);
 
 // Reads the head of a project file for the preview; changes no project state (the database in use
 // stays in use). False, after the "Project file not in order" message, for a malformed file.

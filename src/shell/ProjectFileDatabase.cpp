@@ -1,46 +1,49 @@
 // The database side of loading and previewing a project file: the project's database, found by
 // the title the file stores, and its substances, found by their CAS numbers.
-#include "shell/ProjectFile.h"
-
+#include "common/Ansi.h"
 #include "common/Index.h"
-
+#include "common/TextFile.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
 #include "project/Helpers.h"
 #include "shell/MainLogic.h"
+#include "shell/ProjectFile.h"
 
 #include <cctype>
-#include <filesystem>
 
 namespace qv {
 namespace {
 
 constexpr const char* kNotPossible = "Execution not possible";
 
-// The database kind of a stored title: 6 or 7 by its extension, 0 when it names no database.
-int DatabaseKindOfTitle(const std::string& title) {
-  if (title.size() < 5) return 0;
-  std::string ext = title.substr(title.size() - 4);
+// The database kind of a file name: 6 or 7 by its extension, 0 when it names no database.
+int DatabaseKindOfName(const std::string& name) {
+  if (name.size() < 5) return kDbNone;
+  std::string ext = name.substr(name.size() - 4);
   for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (ext == ".Z06") return 6;
-  if (ext == ".Z07") return 7;
-  return 0;
+  if (ext == ".Z06") return kDbZ06;
+  if (ext == ".Z07") return kDbZ07;
+  return kDbNone;
 }
 
-// A stored title is a file name in the program folder or the path of a regular database file.
-bool ProjectDatabasePath(const ProjectState& st, const std::string& title, std::string& path, int& kind) {
-  kind = DatabaseKindOfTitle(title);
-  if (kind == 0) return false;
-  if (FolderOf(title).empty()) {
-    path = InAppPath(st, title);
-    return true;
+// The database file a stored title names: a bare name lies in the program folder, a name with a
+// folder is taken as it is. Of the names the title can stand for (common/Ansi.h) the first that
+// exists is taken, else the first. Kind 0: the title names no database file.
+struct ProjectDatabase {
+  std::string path;
+  int kind = kDbNone;
+};
+ProjectDatabase FindProjectDatabase(const ProjectState& st, const std::string& title) {
+  ProjectDatabase found;
+  for (const std::string& name : FileNamesOfStored(title)) {
+    const ProjectDatabase candidate{FolderOf(name).empty() ? InAppPath(st, name) : name, DatabaseKindOfName(name)};
+    if (found.path.empty()) found = candidate;
+    if (candidate.kind != kDbNone && FileExists(st, candidate.path)) return candidate;
   }
-  std::error_code ec;
-  path = title;
-  return std::filesystem::is_regular_file(path, ec);
+  return found;
 }
 
-// The database state that a preview borrows and gives back.
+// The database state that a preview or a refused load borrows and gives back.
 struct DatabaseSnapshot {
   explicit DatabaseSnapshot(const ProjectState& st)
       : count(st.DbCount), kind(st.DbKind), loaded(st.DbLoaded), number(st.DbNumber), formula(st.DbFormula),
@@ -65,10 +68,52 @@ struct DatabaseSnapshot {
   DbChannel channel;
 };
 
+// Why the project's database could not be read, in words.
+std::string DatabaseProblem(const ProjectDatabase& db, IndexStatus status) {
+  if (db.kind == kDbNone) return "\"" + PathText(FileTitle(db.path)) + "\" is no database file (*.Z06, *.Z07)";
+  const std::string why = FileProblem(db.path);
+  if (!why.empty()) return why;
+  if (status == IndexStatus::Empty) return PathText(db.path) + " holds no substance";
+  return PathText(db.path) + " is not a whole database of its kind (damaged, or of the other format)";
+}
+
 std::string MissingSubstancesText(const std::vector<std::string>& missing) {
   std::string list;
   for (const auto& c : missing) list += (list.empty() ? "" : ", ") + c;
   return kCrLf + "Not found: CAS No. " + list;
+}
+
+// Reads the index of the project's database into the state. False when the project cannot be
+// loaded (after the message); true with `taken` when its index was read, or without when the
+// database in use serves instead (after a note when the project named a database).
+bool ReadProjectDatabase(Env& env, const ProjectFileData& d, ProjectDatabase& db, bool& taken) {
+  ProjectState& st = env.st;
+  taken = false;
+  if (d.dbTitle.empty()) {
+    // The project names no database (a session saved with no *.Z06 database, as older versions
+    // wrote it): its substances are looked for in the database in use.
+    if (st.DbLoaded) return true;
+    env.dlg.Message("The project file does not name its database." + kCrLf +
+                        "Open a database first: the project's substances are then looked for in it.",
+                    kNotPossible, MsgIcon::Critical);
+    return false;
+  }
+  db = FindProjectDatabase(st, d.dbTitle);
+  const DatabaseIndexRead read =
+      db.kind == kDbNone ? DatabaseIndexRead{IndexStatus::Failed} : ReadDatabaseIndex(st, db.kind, db.path);
+  if (read.Read()) {
+    taken = true;
+    return true;
+  }
+  const std::string problem = "Database of the project not usable: " + DatabaseProblem(db, read.status) + ".";
+  if (st.DbLoaded) {
+    env.dlg.Message(
+        problem + kCrLf + kCrLf + "The actual database " + PathText(ActiveDatabasePath(st)) + " is still activ.",
+        "Note", MsgIcon::Exclamation);
+    return true;
+  }
+  env.dlg.Message(problem, kNotPossible, MsgIcon::Critical);
+  return false;
 }
 
 }  // namespace
@@ -76,28 +121,11 @@ std::string MissingSubstancesText(const std::vector<std::string>& missing) {
 LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepActiveDb, bool& allFound,
                                   std::vector<int>& positions) {
   ProjectState& st = env.st;
-  LoadOutcome failure = LoadOutcome::Refused;
+  const DatabaseSnapshot before(st);  // a refused load leaves the database in use as it was
+  ProjectDatabase db;
+  bool taken = false;
   if (!keepActiveDb) {
-    std::string path;
-    int kind = 0;
-    if (!ProjectDatabasePath(st, d.dbTitle, path, kind)) {
-      env.dlg.Message("Project file not in order: \"" + d.dbTitle + "\" is no database file.",
-                      "Message from Sub LoadProject", MsgIcon::None);
-      return LoadOutcome::Refused;
-    }
-    if (ReadDatabaseIndex(st, kind, path).Read()) {
-      st.DbLoaded = true;
-      st.DbKind = kind;
-      (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
-      failure = LoadOutcome::Failed;  // the database in use has changed
-    } else if (st.DbLoaded) {
-      env.dlg.Message("Database of the project " + path + " not found or empty resp." + kCrLf + kCrLf +
-                          "The actual database " + ActiveDatabasePath(st) + " is still activ.",
-                      "Note", MsgIcon::Exclamation);
-    } else {
-      env.dlg.Message("Database of the project " + path + "not found", kNotPossible, MsgIcon::Critical);
-      return LoadOutcome::Refused;
-    }
+    if (!ReadProjectDatabase(env, d, db, taken)) return LoadOutcome::Refused;
   } else if (!st.DbLoaded) {
     env.dlg.Message("No database is active.", kNotPossible, MsgIcon::Critical);
     return LoadOutcome::Refused;
@@ -111,25 +139,37 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepA
     if (positions[i] <= 0) missing.push_back(Trim(d.cas[i]));
   }
   allFound = missing.empty();
-  if (allFound) return LoadOutcome::Loaded;
-  const std::string title = FileTitle(ActiveDatabasePath(st));
-  env.dlg.Message((keepActiveDb ? " Database " + title + " doesn't contain all substances."
-                                : "Database " + title + " doesn't contain all substances of the project.") +
-                      MissingSubstancesText(missing),
-                  kNotPossible, MsgIcon::Critical);
-  return failure;
+  if (!allFound) {
+    const std::string title = PathText(FileTitle(taken ? db.path : ActiveDatabasePath(st)));
+    env.dlg.Message((keepActiveDb ? " Database " + title + " doesn't contain all substances."
+                                  : "Database " + title + " doesn't contain all substances of the project.") +
+                        MissingSubstancesText(missing),
+                    kNotPossible, MsgIcon::Critical);
+    before.Restore(st);
+    return LoadOutcome::Refused;
+  }
+  if (taken) {
+    st.DbLoaded = true;
+    st.DbKind = db.kind;
+    (db.kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = db.path;
+  }
+  return LoadOutcome::Loaded;
 }
 
 void PreviewDatabaseSubstances(Env& env, const ProjectFileData& d, ProjectPreview& preview) {
   ProjectState& st = env.st;
   const DatabaseSnapshot before(st);
-  const int kind = DatabaseKindOfTitle(preview.dbTitle);
-  preview.databaseOk = kind != kDbNone && FolderOf(preview.dbTitle).empty() &&
-                       ReadDatabaseIndex(st, kind, preview.dbTitle).Read();
+  // The database the loader would read, found as the loader finds it.
+  const ProjectDatabase db = FindProjectDatabase(st, d.dbTitle);
+  preview.dbTitle = PathText(FileTitle(db.path));
+  preview.databaseOk = !d.dbTitle.empty() && db.kind != kDbNone && ReadDatabaseIndex(st, db.kind, db.path).Read();
   if (!preview.databaseOk) before.Restore(st);
+  // The loader looks the substances up in the project's database, else in the one in use.
+  const bool searched = preview.databaseOk || before.loaded;
+  bool allFound = searched;
   for (std::size_t i = 0; i < d.cas.size(); ++i) {
     std::string cas = d.cas[i];
-    const int position = (preview.databaseOk || before.loaded) ? FindDbIndexByCAS(st, cas) : 0;
+    const int position = searched ? FindDbIndexByCAS(st, cas) : 0;
     if (position > 0)
       preview.text += st.DbName.at(Idx(position)).str();
     else if (preview.databaseOk)
@@ -137,7 +177,9 @@ void PreviewDatabaseSubstances(Env& env, const ProjectFileData& d, ProjectPrevie
     else
       preview.text += d.cas[i];
     preview.text += kCrLf;
+    allFound = allFound && position > 0;
   }
+  preview.loadable = allFound;
   before.Restore(st);
 }
 

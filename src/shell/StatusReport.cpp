@@ -1,9 +1,9 @@
 #include "shell/StatusReport.h"
 
-#include "common/Index.h"
-
+#include "common/Ansi.h"
 #include "common/Dialogs.h"
 #include "common/FixedText.h"
+#include "common/Index.h"
 #include "database/Unifac.h"
 #include "shell/MainLogic.h"
 
@@ -26,15 +26,16 @@ std::string UnifacBlock(const std::string& label, const std::string& file, bool 
 
 std::string BuildStatusReport(const ProjectState& st, std::optional<int> stoechioTest) {
   const std::string& nl = st.NL;
-  std::string s = "actual working directory of QUORVEL" + kCrLf + " " + st.AppPath + kCrLf + kCrLf;
+  std::string s = "actual working directory of QUORVEL" + kCrLf + " " + PathText(st.AppPath) + kCrLf + kCrLf;
   if (st.NoDbProject)
     s += "project without database support;" + nl + "Use of own equlibrium constant(s)";
   else
-    s += "Database " + ActiveDatabasePath(st) + nl + "with " + std::to_string(st.DbCount) + " substances loaded";
+    s += "Database " + PathText(ActiveDatabasePath(st)) + nl + "with " + std::to_string(st.DbCount) +
+         " substances loaded";
   s += nl + nl;
   s += st.ProjectComplete ? "project is completely defined" : "project is not yet completely defined";
   s += nl;
-  if (!st.ProjectFile.empty()) s += "(Project file loaded: " + st.ProjectFile + ")" + nl;
+  if (!st.ProjectFile.empty()) s += "(Project file loaded: " + PathText(st.ProjectFile) + ")" + nl;
   if (st.ReactionCount == 1) s += nl + "1 Reaction";
   if (st.ReactionCount > 1) s += nl + std::to_string(st.ReactionCount) + " Reactions";
   if (st.ReactionCount > st.ActiveReactionCount && st.ActiveReactionCount > 0)

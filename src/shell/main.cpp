@@ -1,8 +1,9 @@
 // QUORVEL_LE: the main program.
 #include "common/gui/QtDialogs.h"
-#include "shell/frame/App.h"
+#include "common/gui/QtText.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
+#include "shell/frame/App.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("QUORVEL");
   qv::QtDialogs dialogs;
-  qv::App app(dialogs, QCoreApplication::applicationDirPath().toStdString());
+  qv::App app(dialogs, qv::ToPath(QCoreApplication::applicationDirPath()));  // the system's name, not re-encoded
   qv::RegisterAllForms(app);
   qv::MdiQuorvel window(app);
   dialogs.SetParent(&window);

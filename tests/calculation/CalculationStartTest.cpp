@@ -4,6 +4,7 @@
 #include "SampleProject.h"
 
 #include "calculation/CalculationStart.h"
+#include "results/ResultWindowView.h"
 #include "solver/Programs.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,10 @@ TEST_F(Start, ChecksInTheirOrder) {
        },
        "the extent of reaction |Xi|", true},
       {"no temperature", [](ProjectState&, StartInput& i) { i.tText = "0"; }, "Check your  T- and p-Input!", true},
+      {"a temperature beyond the range of numbers", [](ProjectState&, StartInput& i) { i.tText = "1e999"; },
+       "Check your  T- and p-Input!", true},
+      {"a pressure beyond the range of numbers", [](ProjectState&, StartInput& i) { i.pText = "-1e400"; },
+       "Check your  T- and p-Input!", true},
       {"special case: T given and p negative passes",
        [](ProjectState& s, StartInput& i) {
          s.n0[3] = 0.5;
@@ -175,21 +180,24 @@ TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
   EXPECT_EQ(SupercriticalRefusal(st), "");
 }
 
-TEST_F(Start, ContinueRunsBothStagesAndTheResultWindowShowsTheirValues) {
+TEST_F(Start, ContinueRunsTheFirstStageAndTheResultWindowTheSecond) {
   const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
   EXPECT_EQ(outcome.end, StartEnd::Results);
-  EXPECT_EQ(outcome.resultCode, 0);
   EXPECT_TRUE(p.dlg.messages.empty()) << FirstText();
   EXPECT_TRUE(st.ProjectComplete);
+  EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));
+  const CalculationStartView start = BuildCalculationStartView(st);
+  ASSERT_EQ(start.rows.size(), 1u);
+  EXPECT_EQ(start.rows[0].label, "Reaction 1");
+
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), 0);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
-  const ResultView v = BuildResultView(st, true);
-  ASSERT_EQ(v.reactions.size(), 1u);
-  EXPECT_EQ(v.reactions[0].label, "Reaction 1");
-  EXPECT_NE(v.reactions[0].K, kOverflow);
-  EXPECT_NE(v.reactions[0].deltaRG0, kOverflow);
-  EXPECT_EQ(v.mixtureCaption, "Final mixture at T = 700.00 K, p = 30000 kPa");
-  ASSERT_EQ(v.substances.size(), 3u);
-  EXPECT_EQ(v.substances[2].formula, "H3N");
+  const ResultRunView v = BuildResultRunView(st, 0);
+  ASSERT_EQ(v.rows.rows.size(), 1u);
+  EXPECT_NE(v.rows.rows[0].kText, kOverflowText);
+  EXPECT_NE(v.rows.rows[0].deltaG0Text, kOverflowText);
+  EXPECT_EQ(v.mixture.frameCaption, "Final mixture at T = 700.00 K, p = 30000 kPa");
+  EXPECT_EQ(v.mixture.table.cells.size(), 3u);
 }
 
 TEST_F(Start, FirstStageErrorsEndTheRunAndWarningsDoNot) {
@@ -206,8 +214,9 @@ TEST_F(Start, FirstStageErrorsEndTheRunAndWarningsDoNot) {
 
 TEST_F(Start, NonIsothermalTypesRunTheSecondStageBeforeTheResults) {
   st.ReakTyp = 3;
-  RunCalculationStart(p.env, runner, in, false);
-  EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program, kStage2Program}));
+  EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Results);
+  // The second run is the result window's.
+  EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
 }
 
 TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
@@ -224,20 +233,22 @@ TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
 
 TEST_F(Start, ResultStageExtendsItsErrorMessage) {
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::NotStarted; };
-  EXPECT_EQ(RunResultStage(p.env, runner), 100);
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), 100);
   ASSERT_EQ(p.dlg.messages.size(), 1u);
   EXPECT_TRUE(p.dlg.messages[0].text.ends_with("\r\n\r\nno output of results possible"));
   EXPECT_EQ(p.st.WaitNesting, 0);
 }
 
+// What the calculation start writes into the result window for constants that cannot be shown.
 TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
+  st.ActiveReactionCount = 1;
   st.T_Calc = 0;
   st.K_Equ[1] = 0;
-  EXPECT_EQ(BuildResultView(st, false).reactions[0].deltaRG0, kOverflow);
+  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, kOverflowText);
   st.K_Equ[1] = 1e308;
-  EXPECT_EQ(BuildResultView(st, false).reactions[0].K, kOverflow);
+  EXPECT_EQ(StartReactionRows(st)[0].kText, kOverflowText);
   st.K_Equ[1] = 2;
-  EXPECT_EQ(BuildResultView(st, false).reactions[0].deltaRG0, "0.E+00");
+  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, "0.E+00");
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ TEST_F(Rules, TheWindowShowsTheProjectAsStored) {
   EXPECT_EQ(v.stateIndex, 1);
   st.ProjectFile.clear();
   EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: (UNNAMED)");
+  st.ProjectFile = "/p/Ammoniak é 氨.PJ6";  // a file name in the system's encoding, shown in the code page
+  EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: /P/AMMONIAK \xC9 ?.PJ6");
   st.ActiveReactionCount = 0;
   EXPECT_TRUE(BuildConditionsView(st).empty);
 }
@@ -98,6 +100,10 @@ TEST_F(Rules, TheQuantityNotGivenCarriesMinusKx) {
   EXPECT_EQ(st.T_Input, 500);
   EXPECT_EQ(st.p_Input, -0.35);
   EXPECT_EQ(st.p_Start, 30000);  // only positive values are kept for a refill
+  ReadTp(st, "1e999", "-1e400");  // beyond the range of numbers: nothing is stored
+  EXPECT_EQ(st.T_Input, 500);
+  EXPECT_EQ(st.p_Input, -0.35);
+  EXPECT_EQ(st.T_Start, 500);
 
   st.SelectInputTp = 1;  // p given, and its box holds no positive value: its last one comes back
   v = RefreshTp(st, " 500", "-.35", 0.35);
@@ -277,6 +283,10 @@ TEST_F(Rules, KgWithoutMolarMassIsRefusedAndNegativeAmountsStopTheRun) {
   EXPECT_FALSE(CheckAmounts(st));
   st.n0[2] = -1;
   EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order\r\n(substance 2 has a negative initial amount)");
+  AmountTyped(st, 2, "1e999");  // typed amounts are stored as typed; the run refuses what no number holds
+  ASSERT_TRUE(CheckAmounts(st));
+  EXPECT_EQ(CheckAmounts(st)->text,
+            "amount of substances not in order\r\n(the amount of substance 2 lies beyond the range of numbers)");
   st.n0 = {0, 0, 0, 0};
   EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order");
   st.PureS[3] = true;  // pure phases count in the check

@@ -2,12 +2,9 @@
 // line, with the real solver programs in the program folder.
 #include "calculation/ConditionsWindow.h"
 #include "calculation/MinimumAmountsWindow.h"
-#include "calculation/ResultPreviewWindow.h"
 #include "common/NumberText.h"
-#include "shell/Forms.h"
-#include "shell/MainWindow.h"
-#include "support/TempDir.h"
-#include "support/TestDialogs.h"
+#include "results/ResultWindow.h"
+#include "support/SampleWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,60 +21,12 @@
 
 namespace qv {
 
-class FrmCalcResults;  // the result window, made by the result preview
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ConditionsRoad : ::testing::Test {
-  test::TempDir dir;
-  test::TestDialogs dlg;
-  std::unique_ptr<App> app;
-  std::unique_ptr<MdiQuorvel> w;
-
-  void SetUp() override {
-    fs::create_directories(dir.path() / "help");
-    for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC"})
-      fs::copy_file(fs::path(test::ProgramFolder()) / name, dir.path() / name);
-    fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
-    app = std::make_unique<App>(dlg, dir.str());
-    RegisterAllForms(*app);
-    w = std::make_unique<MdiQuorvel>(*app);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
-    dlg.messages.clear();
-  }
-  void TearDown() override {
-    w.reset();
-    app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
+struct ConditionsRoad : test::SampleWindows {
   FrmConditions* Conditions() { return app->Loaded<FrmConditions>(); }
-  template <class T>
-  T* Find(QWidget* window, const QString& name) {
-    T* control = window->findChild<T*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return control;
-  }
-  void Click(QWidget* window, const QString& name) {
-    auto* control = Find<QAbstractButton>(window, name);
-    ASSERT_TRUE(control && control->isVisible() && control->isEnabled()) << name.toStdString();
-    // Option buttons and check boxes take a click on their mark.
-    const bool marked = qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control);
-    QTest::mouseClick(control, Qt::LeftButton, {}, marked ? QPoint(8, control->height() / 2) : QPoint());
-  }
-  // Types into the focused control, then presses Enter.
-  void TypeAndEnter(const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClicks(focus, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  }
-  QString Text(QWidget* window, const QString& name) {
-    auto* box = Find<QLineEdit>(window, name);
-    return box ? box->text() : QString();
-  }
 };
 
 TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
@@ -87,14 +36,15 @@ TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
   EXPECT_EQ(Text(c, "txtTP(0)"), " 700");
   Click(c, "cmdWeiter_1");
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
-  auto* results = app->LoadedAs<FrmCalcResults, ResultPreviewWindow>();
+  auto* results = app->Loaded<FrmCalcResults>();
   ASSERT_NE(results, nullptr);
   const ProjectState& st = app->st;
-  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber(st.K_Equ[1]));
-  const double n1 = Text(results, "txtNres_Glob(1)").toDouble(), n2 = Text(results, "txtNres_Glob(2)").toDouble(),
-               n3 = Text(results, "txtNres_Glob(3)").toDouble();
-  EXPECT_NEAR(2 * n1 + n3, 2, 1e-9);
-  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-9);
+  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber3(st.K_Equ[1]));
+  // The amounts of the gas phase, shown with seven digits.
+  const double n1 = Text(results, "txtNres_V(1)").toDouble(), n2 = Text(results, "txtNres_V(2)").toDouble(),
+               n3 = Text(results, "txtNres_V(3)").toDouble();
+  EXPECT_NEAR(2 * n1 + n3, 2, 1e-6);
+  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-6);
   EXPECT_GT(n3, 0.1);
   EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
   EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");

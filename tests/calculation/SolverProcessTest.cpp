@@ -8,6 +8,7 @@
 #include "calculation/ProcessLauncher.h"
 #include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
+#include "results/ResultWindowView.h"
 #include "solver/Programs.h"
 
 #include <QCoreApplication>
@@ -164,7 +165,8 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   in.kxOfInput = CalcKxOfInput(st);
   const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
   ASSERT_EQ(outcome.end, StartEnd::Results);
-  ASSERT_EQ(outcome.resultCode, 0);
+  // The result window's run of the second stage.
+  ASSERT_EQ(RunResultWindowStage(p.env, runner), 0);
   EXPECT_TRUE(p.dlg.messages.empty());
 
   // K of the second stage against delta(R)G0 of the first.
@@ -179,8 +181,8 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   const double n = nN2 + nH2 + nNH3, P = 30000 / 101.325;
   const double Kx = std::pow(nNH3 / n, 2) / ((nN2 / n) * std::pow(nH2 / n, 3));
   EXPECT_NEAR(Kx * std::pow(P, -2) / K, 1, 1e-5);
-  const ResultView v = BuildResultView(st, true);
-  EXPECT_EQ(v.reactions[0].K, ExpNumber(K));
+  const ResultRunView v = BuildResultRunView(st, 0);
+  EXPECT_EQ(v.rows.rows[0].kText, ExpNumber3(K));
 }
 
 }  // namespace

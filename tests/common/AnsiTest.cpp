@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -16,6 +18,30 @@ TEST(Ansi, BrokenUtf8BecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi("a\xC3"), "a?");
   EXPECT_EQ(Utf8ToAnsi("\xFF" "b"), "?b");
   EXPECT_EQ(Utf8ToAnsi("\xE2\x82"), "??");
+}
+
+// A file name inside a Windows-1252 file: stored in the code page when it holds the name, else as
+// its own bytes; read back, each stored form names the file again, and a name the Windows
+// program wrote in the code page reads as the same file here.
+TEST(Ansi, FileNamesStoredInsideFiles) {
+  struct Case {
+    const char* name;
+    std::string stored;
+  };
+  const Case cases[] = {{"QUORVEL.Z07", "QUORVEL.Z07"},
+                        {"Stoffe é ü.Z07", "Stoffe \xE9 \xFC.Z07"},
+                        {"数据库.Z07", "数据库.Z07"},
+                        {"Stoffe é 数据.Z07", "Stoffe é 数据.Z07"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(StoredFileName(c.name), c.stored);
+    const auto names = FileNamesOfStored(c.stored);
+    ASSERT_FALSE(names.empty());
+    EXPECT_NE(std::find(names.begin(), names.end(), c.name), names.end());
+  }
+  // the code page's reading comes first: bytes that are valid UTF-8 and Windows-1252 alike
+  EXPECT_EQ(FileNamesOfStored("\xC3\xA9.Z07"), (std::vector<std::string>{"Ã©.Z07", "é.Z07"}));
+  EXPECT_EQ(FileNamesOfStored("QUORVEL.Z07"), (std::vector<std::string>{"QUORVEL.Z07"}));
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(NumberText, PatternFormsTable) {
 TEST(NumberText, FormsIgnoreTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh test generates it)";
   EXPECT_EQ(FormatSolver(0.5), ".5000000E+00");
   EXPECT_EQ(GeneralNumber(0.5), ".5");
   double v = 0;

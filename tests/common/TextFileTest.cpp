@@ -1,12 +1,16 @@
-#include "common/TextFile.h"
-
 #include "common/Ansi.h"
+#include "common/TextFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -89,6 +93,120 @@ TEST(TextFile, ReplacingKeepsThePermissions) {
   ASSERT_TRUE(WriteTextLines(path, {"new"}));
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(dir.read("private.TXT"), "new\r\n");
+}
+
+// Saving over a symbolic link writes the file it points to (through a chain of links, and also
+// when the target does not exist yet); the links stay links.
+TEST(TextFile, WritingThroughALinkKeepsTheLink) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  dir.write("real/project.PJ6", "old\r\n");
+  fs::create_symlink("real/project.PJ6", dir.path() / "link.PJ6");  // relative to the link's folder
+  fs::create_symlink(dir.path() / "link.PJ6", dir.path() / "link-to-link.PJ6");
+  fs::create_symlink("real/new.PJ6", dir.path() / "dangling.PJ6");
+  for (const char* link : {"link.PJ6", "link-to-link.PJ6"}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(WriteTextLines(dir.file(link), {link}));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / link));
+    EXPECT_EQ(dir.read("real/project.PJ6"), std::string(link) + "\r\n");
+  }
+  ASSERT_TRUE(WriteTextLines(dir.file("dangling.PJ6"), {"created"}));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.PJ6"));
+  EXPECT_EQ(dir.read("real/new.PJ6"), "created\r\n");
+}
+
+// A read-only file is not replaced: the save is refused with the reason, the file keeps its
+// contents and its mode 0444 (the permission bits decide, for the superuser too).
+TEST(TextFile, AReadOnlyFileIsRefused) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string path = dir.write("locked.PJ6", "old\r\n");
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(path, readOnly);
+  fs::create_symlink(path, dir.path() / "link.PJ6");
+  for (const std::string& target : {path, dir.file("link.PJ6")}) {
+    SCOPED_TRACE(target);
+    std::string error;
+    EXPECT_FALSE(WriteTextLines(target, {"new"}, &error));
+    EXPECT_EQ(error, PathText(target) + " is read-only");
+  }
+  EXPECT_EQ(dir.read("locked.PJ6"), "old\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), readOnly);
+  int files = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 2) << "a temporary file stayed behind";
+}
+
+// Only regular files are read or replaced: a pipe is neither waited for nor replaced by a file,
+// and each refusal says what the name is.
+TEST(TextFile, OnlyRegularFilesAreReadOrReplaced) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string pipe = dir.file("pipe.PJ6");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  fs::create_symlink(pipe, dir.path() / "link-to-pipe.PJ6");
+  fs::create_symlink(dir.file("gone.PJ6"), dir.path() / "dangling.PJ6");
+  struct Case {
+    std::string path, reason;
+  };
+  const Case cases[] = {
+      {pipe, pipe + " is not a regular file"},
+      {dir.file("link-to-pipe.PJ6"), dir.file("link-to-pipe.PJ6") + " is not a regular file"},
+      {dir.str(), dir.str() + " is not a regular file"},
+      {dir.file("dangling.PJ6"), dir.file("dangling.PJ6") + " is a link to a file that does not exist"},
+      {dir.file("none.PJ6"), "file not found: " + dir.file("none.PJ6")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string bytes, error;
+    EXPECT_FALSE(ReadFileBytes(c.path, bytes, &error));
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(FileProblem(c.path), c.reason);
+  }
+  std::string error;
+  EXPECT_FALSE(WriteTextLines(pipe, {"x"}, &error));
+  EXPECT_EQ(error, pipe + " is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(FileProblem(dir.write("good.PJ6", "x")), "");
+}
+
+// A write that fails says why; the limit on the file size stands in for a full disk, which fails
+// the same way. The old file stays, and no temporary file.
+TEST(TextFile, AFailedWriteSaysWhy) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string path = dir.write("session.PJ6", "old\r\n");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = WriteTextLines(path, {std::string(100, 'x')}, &error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, "cannot write " + path + ": " + std::strerror(EFBIG));
+  EXPECT_EQ(dir.read("session.PJ6"), "old\r\n");
+  int files = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+// Reading stops at the reader's limit whatever size the file claims: the system's files that
+// report 0 bytes and go on, or a file that grows while it is read, never fill the memory.
+TEST(TextFile, ReadingStopsAtItsLimit) {
+  test::TempDir dir;
+  const std::string path = dir.write("page.html", std::string(100, 'x'));
+  std::string bytes, error;
+  EXPECT_TRUE(ReadFileBytes(path, bytes, &error, 100));
+  EXPECT_EQ(bytes.size(), 100u);
+  EXPECT_FALSE(ReadFileBytes(path, bytes, &error, 99));
+  EXPECT_EQ(error, "file too large: " + path);
+  // /proc/self/maps reports a size of 0 and holds more than a few bytes
+  EXPECT_FALSE(ReadFileBytes("/proc/self/maps", bytes, &error, 10));
+  EXPECT_EQ(error, "file too large: /proc/self/maps");
 }
 
 TEST(FieldReader, ReadsFieldsAcrossLines) {

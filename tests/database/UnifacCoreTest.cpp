@@ -1,9 +1,10 @@
 // The UNIFAC parameter files, the group strings and both calculations on small hand-made tables.
+#include "common/FixedText.h"
+#include "common/NumberText.h"
 #include "database/core/UnifacCore.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace qv {
@@ -12,10 +13,13 @@ namespace {
 // One fixed-column subgroup line: k in columns 3-5, R in 19-26, Q in 29-35, the main group in
 // 36-38 (or 37-39 with `shifted`).
 std::string SubgroupLine(int k, const char* name, double R, double Q, int mainGroup, bool shifted = false) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "  %3d %-12.12s%8.4f  %7.4f%s%3d  comment", k, name, R, Q,
-                shifted ? " " : "", mainGroup);
-  return buf;
+  // The numbers with a decimal point whatever the locale, right-aligned in their columns.
+  const auto column = [](const std::string& text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+  };
+  return "  " + column(std::to_string(k), 3) + " " + PadRight(std::string(name).substr(0, 12), 12) +
+         column(FormatFixed(R, 4), 8) + "  " + column(FormatFixed(Q, 4), 7) + (shifted ? " " : "") +
+         column(std::to_string(mainGroup), 3) + "  comment";
 }
 
 // A parameter file with one interaction record per line, or `records` records over the lines.

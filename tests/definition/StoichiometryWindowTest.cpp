@@ -49,11 +49,13 @@ TEST_F(MatrixWindow, LaysOutTheMatrixOfTheProject) {
   EXPECT_EQ(m->CellText(2, 0), "K1");
   EXPECT_EQ(m->CellText(3, 1), "hydrogen");
   EXPECT_EQ(m->CellText(2, 2), "-1");
-  EXPECT_EQ(m->CellText(2, 3), "0.5");
+  // The cells show the locale's own number text (a decimal comma under a German locale).
+  const auto local = [this](QString text) { return st().DecimalComma ? text.replace('.', ',') : text; };
+  EXPECT_EQ(m->CellText(2, 3), local("0.5"));
   EXPECT_EQ(m->CellText(5, 1), "Sum");
-  EXPECT_EQ(m->CellText(5, 2), "-2");      // column sum of reaction 1
-  EXPECT_EQ(m->CellText(2, 4), "-0.5");    // row sum of nitrogen over the active reactions
-  EXPECT_EQ(m->CellText(5, 4), "-1.5");    // total
+  EXPECT_EQ(m->CellText(5, 2), "-2");           // column sum of reaction 1
+  EXPECT_EQ(m->CellText(2, 4), local("-0.5"));  // row sum of nitrogen over the active reactions
+  EXPECT_EQ(m->CellText(5, 4), local("-1.5"));  // total
   EXPECT_EQ(m->CellText(1, 1), "reaction active => ");
   // A definition that has not been through the window shows every reaction active.
   EXPECT_TRUE(m->CellChecked(1, 2));

@@ -1,5 +1,8 @@
 #pragma once
-// Diagram data files as the second solver stage writes them, built record by record.
+// Diagram data files as the second solver stage writes them, built record by record (numbers
+// with a decimal point whatever the locale, as the solver writes them).
+#include "common/NumberText.h"
+
 #include <string>
 #include <vector>
 
@@ -7,14 +10,14 @@ namespace qv::test {
 
 // A header record: label, Xi, then columns 2..11 with value `base + column`.
 inline std::string HeaderRecord(int k, double xi, double base) {
-  std::string s = "\"header " + std::to_string(k) + "\"," + std::to_string(xi);
-  for (int c = 2; c <= 11; ++c) s += "," + std::to_string(base + c);
+  std::string s = "\"header " + std::to_string(k) + "\"," + FormatFixed(xi, 6);
+  for (int c = 2; c <= 11; ++c) s += "," + FormatFixed(base + c, 6);
   return s;
 }
 
 // A data record: label, Xi, then columns 2..26 with value `r * 100 + column`.
 inline std::string DataRecord(int r, double xi) {
-  std::string s = "\"P" + std::to_string(r) + "\"," + std::to_string(xi);
+  std::string s = "\"P" + std::to_string(r) + "\"," + FormatFixed(xi, 6);
   for (int c = 2; c <= 26; ++c) s += "," + std::to_string(r * 100 + c);
   return s;
 }

@@ -1,18 +1,17 @@
 // The diagram road through its windows, offscreen: the choice reads the diagram data, the diagram
-// window draws, curves are added from the choice and the window's menus, and deleted again.
-#include "diagrams/DiagramWindowSet.h"
-
+// window draws, curves are added from the choice and the window's menus, and deleted again. The
+// windows are those of the program's registry, opened as the result window opens them.
 #include "DiagramFiles.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/DiagramForms.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "project/ProjectReset.h"
+#include "results/ResultWindow.h"
+#include "shell/Forms.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
-#include "support/TestUi.h"
-
-#include <qcustomplot.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,8 +22,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -32,20 +33,32 @@ namespace {
 class DiagramRoad : public ::testing::Test {
  protected:
   DiagramRoad() {
-    st.AppPath = dir.str();
+    RegisterAllForms(app);
+    // The modal choice is shown and the test drives it.
+    app.execModal = [](QDialog* d) {
+      d->show();
+      return 0;
+    };
     st.NP = 120;
     st.ReakTyp = 1;
     st.PhaseChoice = 1;
     st.StateDefinition = 0;
     st.NL = "\r\n ";
-    windows.onResultCaption = [this](const std::string& c) { resultCaption = c; };
     dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(40), true));
+    // The result window, whose diagram button follows the diagram windows.
+    app.Load(KeyOf<FrmCalcResults>());
   }
   ~DiagramRoad() override {
-    windows.UnloadGraph2D();
-    windows.UnloadGraphInput();
-    QApplication::processEvents();
+    app.CloseWindows(kResultWindows);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  FrmGraphInput* OpenChoice() {
+    app.ShowModal<FrmGraphInput>();
+    return app.Loaded<FrmGraphInput>();
+  }
+  FrmGraph2D* Graph() { return app.Loaded<FrmGraph2D>(); }
+  QString ResultCaption() { return app.Loaded<FrmCalcResults>()->findChild<QPushButton*>("cmdGrafik")->text(); }
 
   // Chooses entry `index` of the enabled list with the keyboard, as a user does, and draws.
   void ChooseAndDraw(FrmGraphInput* choice, QComboBox* list, int index) {
@@ -60,17 +73,15 @@ class DiagramRoad : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  ProjectState st;
-  test::TestDialogs dlg;
-  test::TestUi ui;
-  Env env{st, dlg, ui};
   test::TempDir dir;
-  DiagramWindowSet windows{env};
-  std::string resultCaption;
+  test::TestDialogs dlg;
+  App app{dlg, dir.str()};
+  ProjectState& st = app.st;
+  Env& env = app.env;
 };
 
 TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
-  FrmGraphInput* choice = windows.OpenGraphInput(false);
+  FrmGraphInput* choice = OpenChoice();
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(choice->windowTitle(), "Diagram Specifications");
   EXPECT_FALSE(choice->fraAddCurve->isVisible());  // no diagram open: always a new one
@@ -85,11 +96,11 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_TRUE(st.GraDatenGelesen);
   EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataKeptName)));
-  EXPECT_EQ(windows.graphInput(), nullptr);
-  FrmGraph2D* graph = windows.graph2D();
+  EXPECT_EQ(app.Loaded<FrmGraphInput>(), nullptr);
+  FrmGraph2D* graph = Graph();
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(graph->windowTitle(), "2D-Graph");
-  EXPECT_EQ(resultCaption, "Draw/Add Curve");
+  EXPECT_EQ(ResultCaption(), "Draw/Add Curve");
   EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
   EXPECT_EQ(st.AktSkalierung.YTitel, "T / K");
   QCustomPlot& plot = graph->Chart2D1->plot();
@@ -100,7 +111,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   EXPECT_TRUE(graph->mnuDelReinstoffeEnd->isEnabled());
 
   // The choice again: now it offers to add the curve to the open diagram.
-  choice = windows.OpenGraphInput(false);
+  choice = OpenChoice();
   EXPECT_TRUE(choice->fraAddCurve->isVisible());
   QTest::mouseClick(choice->optAddCurve[1], Qt::LeftButton);
   QTest::mouseClick(choice->optFunktionsart[1], Qt::LeftButton);
@@ -108,7 +119,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   EXPECT_EQ(st.Funktionsart, 1);
   ChooseAndDraw(choice, choice->cmbDiagram1, 0);  // (dG/dXi) at (T, p): read no more, add
   EXPECT_TRUE(dlg.messages.empty());
-  ASSERT_EQ(windows.graph2D(), graph);
+  ASSERT_EQ(Graph(), graph);
   EXPECT_EQ(graph->logic().KurvenAnzahl, 2);
   EXPECT_EQ(graph->logic().chart.label(2).text, "d(R)g");
 
@@ -131,20 +142,20 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   // Closing the diagram gives the result window's button its first caption back.
   graph->close();
   QApplication::processEvents();
-  EXPECT_EQ(resultCaption, "Draw Curve");
-  EXPECT_FALSE(windows.Graph2DLoaded());
+  EXPECT_EQ(ResultCaption(), "Draw Curve");
+  EXPECT_FALSE(app.IsLoaded<FrmGraph2D>());
 }
 
 TEST_F(DiagramRoad, AFailedReadEndsTheRoad) {
   std::filesystem::remove(dir.file(kDiagramDataFileName));
-  FrmGraphInput* choice = windows.OpenGraphInput(false);
+  FrmGraphInput* choice = OpenChoice();
   QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
   EXPECT_NE(dlg.messages[0].text.find("ksi_z_dz.gra does not exist"), std::string::npos);
-  EXPECT_EQ(windows.graphInput(), nullptr);
-  EXPECT_FALSE(windows.Graph2DLoaded());
+  EXPECT_EQ(app.Loaded<FrmGraphInput>(), nullptr);
+  EXPECT_FALSE(app.IsLoaded<FrmGraph2D>());
   EXPECT_FALSE(st.GraDatenGelesen);
 }
 
@@ -153,8 +164,8 @@ TEST_F(DiagramRoad, AWindowForTheDataEditor) {
   st.EditKompIndex = 1;
   st.EditCpIgPoly.at(1) = {29, 0.01f, 0, 0, 0, 250, 350};
   st.CpIgPoly.at(1) = st.EditCpIgPoly.at(1);
-  OpenPropertyDiagram(env, windows, 101);
-  FrmGraph2D* graph = windows.graph2D();
+  OpenPropertyDiagram(env, DiagramWindowsOf(app), 101);
+  FrmGraph2D* graph = Graph();
   ASSERT_NE(graph, nullptr);
   EXPECT_FALSE(st.GraphFromEditor);
   EXPECT_TRUE(graph->cmdDraw->isVisible());

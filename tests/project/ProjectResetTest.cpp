@@ -1,5 +1,6 @@
 #include "project/ProjectReset.h"
 
+#include "support/ProjectShape.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,57 @@ TEST(ProjectReset, ResetWithEmptyProjectStillSetsScalars) {
   EXPECT_EQ(st.Nu[1][1], 2);
   EXPECT_EQ(st.RefSystem, 1);
   EXPECT_EQ(st.Trennzeichen, ";");
+}
+
+// "New project" starts from a clean state: nothing of the previous project reaches the new one,
+// whatever its counts said (the window that asks for them used to see N = 0 and clear nothing).
+TEST(ProjectReset, ANewProjectStartsClean) {
+  ProjectState st;
+  test::TestUi ui;
+  test::SizeProject(st, 3, 2);
+  for (int i = 1; i <= kMatrixSize; ++i)
+    for (int r = 1; r <= kMatrixSize; ++r) st.Nu[i][r] = st.NuActive[i][r] = i + r;
+  for (int k = 1; k <= 10; ++k) st.BinaryPar(k, 1, 2) = st.BinaryPar(k, 2, 1) = 0.5f * k;
+  st.UseHenry[2] = true;
+  st.Komp[1].Name = "ethanol";
+  st.XiInput[1] = 0.25;
+  st.GEModel = kGeWilson;
+  st.GEParUnit = kParJoulePerMol;
+  st.MixingRule = kMixChuehKij;
+  st.WilsonVolumeFixed = true;
+  st.VapourModel = kGasPengRobinson;
+  st.UlichOption = 4;
+  st.DeltaCpTemperature = 400;
+  st.RankTestResult = 2;
+  st.ProjectComment = "the old project";
+  st.DbLoaded = true;  // the database stays
+  st.DbCount = 7;
+
+  ClearProjectForNew(st, ui);
+
+  EXPECT_EQ(st.KompCount, 0);
+  EXPECT_EQ(st.ReactionCount, 0);
+  EXPECT_EQ(st.ActiveReactionCount, 0);
+  EXPECT_EQ(st.Nu, Matrix12{});
+  EXPECT_EQ(st.NuActive, Matrix12{});
+  for (int k = 0; k <= 10; ++k)
+    for (int i = 0; i <= st.BinaryPar.N(); ++i)
+      for (int j = 0; j <= st.BinaryPar.N(); ++j) EXPECT_EQ(st.BinaryPar(k, i, j), 0) << k << i << j;
+  for (bool henry : st.UseHenry) EXPECT_FALSE(henry);
+  for (const KompRec& k : st.Komp) EXPECT_EQ(k.Name.trimmed(), "");
+  EXPECT_TRUE(st.XiInput.empty());
+  EXPECT_EQ(st.GEModel, kGeIdealMixture);
+  EXPECT_EQ(st.GEParUnit, kParKelvin);
+  EXPECT_EQ(st.MixingRule, kMixVanDerWaals);
+  EXPECT_FALSE(st.WilsonVolumeFixed);
+  EXPECT_EQ(st.VapourModel, kGasIdeal);
+  EXPECT_EQ(st.UlichOption, 0);
+  EXPECT_EQ(st.DeltaCpTemperature, 273.15);
+  EXPECT_EQ(st.RankTestResult, 0);
+  EXPECT_EQ(st.ProjectComment, "");
+  EXPECT_TRUE(st.DbLoaded);
+  EXPECT_EQ(st.DbCount, 7);
+  EXPECT_FALSE(ui.menus[Menu::mnuSaveProject]);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ TEST(Mixture, FormsDoNotFollowTheProcessLocale) {
   LoadedCase c("ideal_gas");
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale";
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr)
+      << "the locale de_DE.UTF-8 is not installed (scripts/deps.sh test generates it)";
   c.st.T_Calc = 298.15;
   c.st.P_Equ = 0.5f;
   EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = 298.15 K, p = 0.5 kPa");
@@ -179,7 +180,7 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
     const std::string end = k.textEnd;
     EXPECT_EQ(m->text.substr(m->text.size() - end.size()), end);
   }
-  const auto negative = Stage2MessageFor(-4, returned, false);
+  const auto negative = Stage2MessageFor(-4, Stage2Message{}, false);
   EXPECT_EQ(negative->icon, MsgIcon::Critical);
   EXPECT_EQ(negative->title, "Error occured (GLS2--4)");
   EXPECT_EQ(negative->text.rfind("-4\r\n\r\nThe following information", 0), 0u);

@@ -30,6 +30,7 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
       {" -1 0 0 0 ", false, ExpNumber(std::exp(1000 / (298.15 * kR))), -1000},
       {"abc", false, "1.000000E+00", 0},  // no number reads as 0
       {"-2000000", false, kOverflowText, -2000000},
+      {"1e999", false, kOverflowText, -2000000},  // beyond the range of numbers: keeps the value before
       {"1E+10", true, ExpNumber(-kR * 298.15 * std::log(1e10)), -kR * 298.15 * std::log(1e10)},
       {"2.5D+03", true, ExpNumber(-kR * 298.15 * std::log(2500)), -kR * 298.15 * std::log(2500)},
       {"0", true, kOverflowText, -kR * 298.15 * std::log(2500)},   // keeps the value before

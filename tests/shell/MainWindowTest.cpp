@@ -1,12 +1,12 @@
-#include "shell/MainWindow.h"
-
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
 #include "shell/FileOpenDialog.h"
-#include "shell/frame/HelpWindow.h"
 #include "shell/Forms.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
-#include "project/ProjectReset.h"
+#include "shell/frame/HelpWindow.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -14,21 +14,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace qv {
 
@@ -61,16 +65,22 @@ struct MainWindowFixture : ::testing::Test {
 
   bool Enabled(const char* name) { return w->Item(name)->isEnabled(); }
 
+  // "Load an existing project" with a file name typed into the dialog and accepted.
+  void LoadTypedName(const QString& name) {
+    app->execModal = [name](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      dialog->txtOpenFile->setText(name);
+      dialog->cmdOpenOK_Click();
+      return 1;
+    };
+    w->mnuLoadProject_Click();
+  }
+
   // A saved project without database: two substances, one reaction.
   std::string WriteNoDbProject(const std::string& name) {
     ProjectState& st = app->st;
     st.NoDbProject = true;
-    st.KompCount = 2;
-    st.ReactionCount = 1;
-    st.ActiveReactionCount = 1;
-    RedimComponents(st, 2);
-    RedimReactions(st, 1);
-    RedimReactionData(st, 1);
+    test::SizeProject(st, 2, 1);
     st.Komp[1].Name = "A";
     st.Komp[1].M = 10;
     st.Komp[2].Name = "B";
@@ -323,15 +333,16 @@ TEST_F(MainWindowFixture, OptionsWindowForAProjectWithoutDatabase) {
     EXPECT_FALSE(options->chkTcritSperre->isEnabled());
     EXPECT_FALSE(options->fraNewton->isEnabled());
     EXPECT_TRUE(options->optNewton[0]->isChecked());
-    // no table of element exergies is usable: the warning and table 0
+    // no table of element exergies is usable: the warning, and no table selected
     EXPECT_FALSE(options->lblExergieWarnung->text().isEmpty());
+    for (QRadioButton* b : options->optExergieTabelle) EXPECT_FALSE(b->isChecked());
     options->txtTu->setText("0");
     options->cmdOK_Click();  // refused: stays open
     options->cmdClose_Click();
     return 0;
   };
   w->Item("mnuOptions")->trigger();
-  EXPECT_EQ(app->st.ExergieTabelle, 0);
+  EXPECT_EQ(app->st.ExergieTabelle, 1);  // the window does not write a choice the user did not make
   EXPECT_EQ(dlg.messages.back().text, "not acceptable for surrounding temperature");
 }
 
@@ -396,11 +407,132 @@ TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
   w->mnuLoadProject_Click();
 }
 
+// A relative path on the command line is meant from the folder the user started the program in,
+// which the start-up leaves for the program folder.
+TEST_F(MainWindowFixture, RelativeCommandLinePathFromTheStartFolder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.path() / "work");
+  WriteNoDbProject("work/relative.PJ6");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir.path() / "work");
+  Start("relative.PJ6");
+  fs::current_path(before);
+  EXPECT_EQ(app->st.ProjectFile, dir.file("work/relative.PJ6"));
+  EXPECT_TRUE(app->st.ProjectComplete);
+  EXPECT_TRUE(app->IsLoaded<FrmConditions>());
+}
+
+// Names beyond the code page: "Save as" writes the name chosen, in a folder with é, ü and Chinese
+// characters, and the file loads again from the command line and through the file-open dialog.
+TEST_F(MainWindowFixture, ProjectNamesBeyondTheCodePage) {
+  namespace fs = std::filesystem;
+  const fs::path folder = dir.path() / "Projekte é ü 项目";
+  fs::create_directories(folder);
+  WriteNoDbProject("p.PJ6");
+  const std::string chosen = (folder / "café 氨.PJ6").string();
+  dlg.fileAnswers.push_back(chosen);
+  w->mnuSaveProject_Click();
+  ASSERT_TRUE(fs::is_regular_file(chosen)) << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+  EXPECT_EQ(app->st.ProjectFile, chosen);
+  EXPECT_EQ(app->st.ProjectDir, folder.string() + "/");
+
+  Start("\"" + QString::fromStdString(chosen) + "\"");
+  EXPECT_EQ(app->st.ProjectFile, chosen);
+  EXPECT_TRUE(app->st.ProjectComplete);
+
+  Start("");
+  app->st.ProjectDir = folder.string();
+  app->execModal = [](QDialog* d) {
+    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+    EXPECT_TRUE(dialog->SelectFile(QString::fromUtf8("café 氨.PJ6")));
+    EXPECT_TRUE(dialog->cmdOpenOK->isEnabled());
+    QTest::mouseClick(dialog->cmdOpenOK, Qt::LeftButton);
+    return 1;
+  };
+  w->mnuLoadProject_Click();
+  EXPECT_EQ(app->st.ProjectFile, chosen);
+  EXPECT_TRUE(app->st.ProjectComplete);
+}
+
+// A "Save as" that fails says why and leaves the project under its old name.
+TEST_F(MainWindowFixture, AFailedSaveAsKeepsTheName) {
+  namespace fs = std::filesystem;
+  const std::string path = WriteNoDbProject("p.PJ6");
+  app->st.ProjectFile = path;
+  app->st.ProjectDir = dir.str() + "/";
+  const std::string locked = dir.write("locked.PJ6", "old\r\n");
+  fs::permissions(locked, fs::perms::owner_read);
+  dlg.fileAnswers.push_back(locked);
+  w->mnuSaveProject_Click();
+  EXPECT_EQ(app->st.ProjectFile, path);
+  EXPECT_EQ(app->st.ProjectDir, dir.str() + "/");
+  EXPECT_EQ(dlg.messages.back().text,
+            "The project file " + locked + " could not be written.\r\n" + locked + " is read-only");
+  EXPECT_EQ(dir.read("locked.PJ6"), "old\r\n");
+}
+
+// A file the loader refuses leaves the open project as it was, also when chosen in the dialog.
+TEST_F(MainWindowFixture, ARefusedFileLeavesTheOpenProject) {
+  WriteNoDbProject("QuorvelLastSession.PJ6");
+  w->mnuLoadLastSession_Click();
+  ASSERT_TRUE(app->st.ProjectComplete);
+  dir.write("empty.PJ6", "01.01.2027\r\n\r\n-1 \r\n 0 \r\n");
+  LoadTypedName("empty.PJ6");
+  EXPECT_EQ(dlg.messages.back().text,
+            "The project file " + dir.file("empty.PJ6") + " holds no substances (an incomplete project).");
+  EXPECT_TRUE(app->st.ProjectComplete);
+  EXPECT_EQ(app->st.KompCount, 2);
+  EXPECT_TRUE(Enabled("mnuCalc"));
+}
+
+// The dialog shows only what the loader would load: a malformed file gets no preview and no
+// "OK, Load", and a preview does not outlive a change of folder.
+TEST_F(MainWindowFixture, FileDialogPreviewFollowsTheLoader) {
+  namespace fs = std::filesystem;
+  WriteNoDbProject("good.PJ6");
+  dir.write("broken.PJ6", "x\r\n");
+  fs::create_directories(dir.path() / "other");
+  app->st.ProjectDir = dir.str();
+  app->execModal = [this](QDialog* d) {
+    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+    EXPECT_TRUE(dialog->SelectFile("broken.PJ6"));
+    EXPECT_EQ(dlg.messages.back().title, "ERROR");
+    EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
+    EXPECT_EQ(dialog->Label5->text(), " project file not in order");
+    EXPECT_TRUE(dialog->Text1->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->SelectFile("good.PJ6"));
+    EXPECT_TRUE(dialog->cmdOpenOK->isEnabled());
+    EXPECT_FALSE(dialog->Text1->toPlainText().isEmpty());
+    dialog->SetFolder(QString::fromStdString((dir.path() / "other").string()));
+    EXPECT_TRUE(dialog->Text1->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->Label5->text().isEmpty());
+    EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
+    dialog->cmdOpenCancel_Click();
+    return 0;
+  };
+  w->mnuLoadProject_Click();
+}
+
 }  // namespace
 }  // namespace qv
 
 namespace qv {
 namespace {
+
+// A help page is shown only when it is a regular file of a sane size: a pipe is not waited for,
+// a link to an endless device or to a huge file is not read.
+TEST(HelpPages, OnlyRegularPagesOfASaneSizeAreShown) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("13000.html").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir.path() / "12440.html");
+  dir.write("huge.html", "<title>huge</title>" + std::string(2 * 1024 * 1024, 'x'));
+  fs::create_symlink(dir.file("huge.html"), dir.path() / "12475.html");
+  dir.write("80090.html", "<html><head><title>About</title></head></html>");
+  for (int topic : {13000, 12440, 12475})
+    EXPECT_TRUE(HelpPageHtml(dir.str(), topic).contains("There is no help page")) << topic;
+  EXPECT_TRUE(HelpPageHtml(dir.str(), 80090).contains("<title>About</title>"));
+}
 
 TEST(HelpPages, EveryTopicHasAPageAndTheIndexListsThem) {
   const std::string folder = test::SourceFolder() + "/data/program/help";
@@ -446,6 +578,60 @@ TEST_F(MainWindowDatabaseFixture, OpeningADatabaseAndTheDataMenus) {
   w->mnuOpenBank_Click(2);
   EXPECT_EQ(st.DbKind, 7);
   EXPECT_TRUE(st.DbFileChannel.IsOpen());
+}
+
+// Exit overwrites the last session only with a project the loader accepts: after "New project"
+// and Cancel, after "Continue" and a cancelled database dialog, or after a file that was
+// refused, the last session still loads.
+TEST_F(MainWindowDatabaseFixture, ExitLeavesALastSessionThatLoads) {
+  std::filesystem::copy_file(test::SourceFolder() + "/data/program/AMMONIA.PJ6", dir.file("QuorvelLastSession.PJ6"));
+  const std::string session = dir.read("QuorvelLastSession.PJ6");
+  std::string missing = session;
+  missing.replace(missing.find("7664-41-7"), 9, "9999-99-9");
+  dir.write("missing.PJ6", missing);
+  struct Case {
+    const char* name;
+    std::function<void()> step;
+    bool sessionUntouched;
+  };
+  const Case cases[] = {
+      {"New project, then Cancel",
+       [this] {
+         app->execModal = [](QDialog* d) {
+           QTest::mouseClick(d->findChild<QPushButton*>("mnuEsc"), Qt::LeftButton);
+           return 0;
+         };
+         w->mnuProjekt_Neu_Click();
+       },
+       true},
+      {"New project, Continue, then Cancel in the database dialog",
+       [this] {
+         app->execModal = [](QDialog* d) {
+           QTest::mouseClick(d->findChild<QPushButton*>("mnuWeiter"), Qt::LeftButton);
+           return 1;
+         };
+         w->mnuProjekt_Neu_Click();  // no file answer: the database dialog is cancelled
+       },
+       true},
+      {"a project file that was refused", [this] { LoadTypedName("missing.PJ6"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.write("QuorvelLastSession.PJ6", session);
+    Start("");
+    w->mnuLoadLastSession_Click();
+    ASSERT_TRUE(app->st.ProjectComplete) << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+    c.step();
+    const std::size_t shown = dlg.messages.size();
+    EXPECT_TRUE(w->mnuExit_Click());
+    EXPECT_EQ(dlg.messages.size(), shown)
+        << "the exit saves the session without a word: " << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+    if (c.sessionUntouched) EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), session);
+    Start("");
+    dlg.messages.clear();
+    w->mnuLoadLastSession_Click();
+    EXPECT_TRUE(app->st.ProjectComplete) << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+  }
 }
 
 TEST_F(MainWindowDatabaseFixture, LastSessionOfADatabaseProject) {

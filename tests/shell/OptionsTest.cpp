@@ -1,27 +1,55 @@
-#include "shell/Options.h"
-
 #include "project/ProjectReset.h"
+#include "shell/Options.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qv {
 namespace {
+
+// What the window hands to Apply when the user changes nothing.
+OptionsEntry Untouched(const OptionsView& v) {
+  OptionsEntry e;
+  e.gMinButton = v.gMinButton;
+  e.refButton = v.refButton;
+  e.exergyButton = v.exergyButton;
+  e.tu = v.tu;
+  e.pu = v.pu;
+  e.hlvButton = v.hlvButton;
+  e.xiBegin = v.xiBegin;
+  e.xiEnd = v.xiEnd;
+  e.np = v.np;
+  e.manualK = v.manualK;
+  e.cpWarningOff = v.cpWarningOff;
+  e.tcritCheckOff = v.tcritCheckOff;
+  e.stoechTestOff = v.stoechTestOff;
+  return e;
+}
 
 struct OptionsFixture : ::testing::Test {
   ProjectState st;
   test::TestDialogs dlg;
   test::TestUi ui;
   Env env{st, dlg, ui};
+  OptionsView shown;
   OptionsEntry entry;
 
   void SetUp() override {
     st.NL = "\r\n ";
     SetStandardOptions(st, ui);
     st.ReakTyp = 1;
-    entry = {1, 0, 0, 298.15, 101.325, 1, 0, 1, 120, false, false, false, false};
+    st.XiBegin = 0;  // as the reset leaves them
+    st.XiEnd = 1;
+    Open();
   }
+  void Open() {
+    shown = BuildOptionsView(st);
+    entry = Untouched(shown);
+  }
+  OptionsApplyResult Apply() { return ApplyOptions(env, shown, entry); }
 };
 
 TEST_F(OptionsFixture, StandardValues) {
@@ -37,10 +65,10 @@ TEST_F(OptionsFixture, StandardValues) {
   EXPECT_FALSE(ui.kStopVisible);
 }
 
-TEST_F(OptionsFixture, ApplyStoresEverything) {
-  entry = {2, 1, 2, 300, 100, 3, 0.5, 2.5, 200, true, true, true, true};
-  const auto r = ApplyOptions(env, entry, 1, false);
-  EXPECT_FALSE(r.refused);
+TEST_F(OptionsFixture, ApplyStoresEverythingTheUserSet) {
+  entry = {2, 1, 2, "300", "100", 3, "0,5", "2.5", 200, true, true, true, true};
+  const auto r = Apply();
+  EXPECT_TRUE(r.outcome.ok);
   EXPECT_TRUE(r.closeResultWindows);
   EXPECT_TRUE(r.manualKChanged);
   EXPECT_EQ(st.GMinProcedure, 2);
@@ -49,55 +77,113 @@ TEST_F(OptionsFixture, ApplyStoresEverything) {
   EXPECT_EQ(st.Tu, 300);
   EXPECT_EQ(st.pu, 100);
   EXPECT_EQ(st.HLV_Method, 4);
-  EXPECT_EQ(st.XiBegin, 0.5);
+  EXPECT_EQ(st.XiBegin, 0.5);  // a comma in the Xi boxes is a decimal point
   EXPECT_EQ(st.XiEnd, 2.5);
   EXPECT_EQ(st.NP, 200);
   EXPECT_TRUE(st.ManualK);
   EXPECT_TRUE(ui.kStopVisible);
   EXPECT_TRUE(st.CpWarnungAus && st.TcritCheckAus && st.StoechTestAus);
-  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_TRUE(r.outcome.messages.empty());
 }
 
+// Opening the window and pressing Apply without touching anything leaves every value exactly as
+// stored, also values the boxes cannot show to the last digit and a table choice the window
+// cannot select.
+TEST_F(OptionsFixture, AnUntouchedWindowWritesNothing) {
+  struct Case {
+    const char* name;
+    std::array<bool, 3> usable;
+    int table;
+  };
+  const Case cases[] = {{"no table usable", {false, false, false}, 1},
+                        {"the stored table unusable", {false, true, true}, 1},
+                        {"a stored value outside the tables", {true, true, true}, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    st.KompCount = 1;
+    RedimComponents(st, 1);
+    st.Komp[1].Ex0Chem = c.usable[0] ? 1.0f : 0.0f;
+    st.Komp[1].DbWert1 = c.usable[1] ? 1.0f : 0.0f;
+    st.Komp[1].DbWert2 = c.usable[2] ? 1.0f : 0.0f;
+    st.ExergieTabelle = c.table;
+    st.Tu = 1.0 / 3.0 + 298;
+    st.XiBegin = 1.0 / 7.0;
+    st.XiEnd = 2.0 / 3.0;
+    st.HLV_Method = 9;  // no button for it
+    const ProjectState before = st;
+    Open();
+    EXPECT_EQ(st.ExergieTabelle, c.table) << "opening changed the project";
+    const auto r = Apply();
+    ASSERT_TRUE(r.outcome.ok);
+    EXPECT_EQ(st.ExergieTabelle, before.ExergieTabelle);
+    EXPECT_EQ(st.Tu, before.Tu);
+    EXPECT_EQ(st.pu, before.pu);
+    EXPECT_EQ(st.XiBegin, before.XiBegin);
+    EXPECT_EQ(st.XiEnd, before.XiEnd);
+    EXPECT_EQ(st.HLV_Method, 9);
+    EXPECT_EQ(st.GMinProcedure, before.GMinProcedure);
+    EXPECT_EQ(st.NP, before.NP);
+    EXPECT_EQ(st.ManualK, before.ManualK);
+    EXPECT_FALSE(r.closeResultWindows || r.manualKChanged);
+  }
+}
+
+TEST_F(OptionsFixture, TheWarningWithoutAUsableTableIsOnlyShown) {
+  st.KompCount = 1;
+  RedimComponents(st, 1);  // every exergy 0
+  const OptionsView v = BuildOptionsView(st);
+  EXPECT_EQ(v.exergyWarning, "None of the tables is suited for all substances.\r\nCalculation of exergy not possible");
+  EXPECT_EQ(v.exergyButton, -1);
+  EXPECT_EQ(v.exergyEnabled, (std::array<bool, 3>{false, false, false}));
+  EXPECT_EQ(st.ExergieTabelle, 1);
+}
+
+// Every typed number is finite and in its range before it is stored; a refusal keeps the stored
+// value and says why.
 TEST_F(OptionsFixture, RefusalsStopAtTheirStep) {
   struct {
-    double tu, pu, xb, xe;
+    const char *tu, *pu, *xb, *xe;
     const char* message;
     double storedTu;
   } cases[] = {
-      {0, 100, 0, 1, "not acceptable for surrounding temperature", 298.15},
-      {-5, 100, 0, 1, "not acceptable for surrounding temperature", 298.15},
-      {310, 0, 0, 1, "not acceptable for surrounding pressure", 310},
-      {310, 90, 1, 1, "Xi(end) has to be larger than Xi(start)", 310},
+      {"0", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
+      {"-5", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
+      {"", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
+      {"1e999", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
+      {"310", "0", "0", "1", "not acceptable for surrounding pressure", 310},
+      {"310", "1E400", "0", "1", "not acceptable for surrounding pressure", 310},
+      {"310", "90", "1", "1", "Xi(end) has to be larger than Xi(start)", 310},
+      {"310", "90", "-1e999", "1", "Xi(end) has to be larger than Xi(start)", 310},
+      {"310", "90", "0", "1e999", "Xi(end) has to be larger than Xi(start)", 310},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.tu) + " " + c.pu + " " + c.xb + " " + c.xe);
     SetStandardOptions(st, ui);
-    dlg.messages.clear();
+    Open();
     entry.tu = c.tu;
     entry.pu = c.pu;
     entry.xiBegin = c.xb;
     entry.xiEnd = c.xe;
-    const auto r = ApplyOptions(env, entry, 1, false);
-    EXPECT_TRUE(r.refused);
-    ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].text, c.message);
-    EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
-    EXPECT_EQ(dlg.messages[0].icon, MsgIcon::Critical);
+    const auto r = Apply();
+    EXPECT_FALSE(r.outcome.ok);
+    ASSERT_EQ(r.outcome.messages.size(), 1u);
+    EXPECT_EQ(r.outcome.messages[0], (Message{c.message, "Execution not possible", MsgIcon::Critical}));
     EXPECT_EQ(st.Tu, c.storedTu);
+    EXPECT_TRUE(std::isfinite(st.pu) && std::isfinite(st.XiBegin) && std::isfinite(st.XiEnd));
   }
 }
 
 TEST_F(OptionsFixture, ManualKOnlyForIsothermalTypes) {
   st.ReakTyp = 3;
   entry.manualK = true;
-  const auto r = ApplyOptions(env, entry, 1, false);
-  EXPECT_FALSE(r.refused);
+  const auto r = Apply();
+  EXPECT_TRUE(r.outcome.ok);
   EXPECT_TRUE(r.manualKRefused);
   EXPECT_FALSE(st.ManualK);
   EXPECT_FALSE(r.manualKChanged);
-  ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].title, "Hint");
-  EXPECT_EQ(dlg.messages[0].text,
+  ASSERT_EQ(r.outcome.messages.size(), 1u);
+  EXPECT_EQ(r.outcome.messages[0].title, "Hint");
+  EXPECT_EQ(r.outcome.messages[0].text,
             "option \"manual input of user's K values (or delta(R)G0 values resp.)\"\r\n only "
             "possible for isothermal reactions");
 }

@@ -1,18 +1,22 @@
 // Loading and previewing database projects on the sample database of the program folder.
-#include "shell/ProjectFile.h"
-
+#include "ShellFixture.h"
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
 #include "project/ProjectReset.h"
-#include "ShellFixture.h"
+#include "shell/MainLogic.h"
+#include "shell/ProjectFile.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -34,12 +38,7 @@ struct DatabaseProjectFixture : test::ShellFixture {
   // The ammonia synthesis on the sample database, saved as `file`.
   void SaveAmmoniaProject(const std::string& file) {
     OpenSampleDatabase();
-    st.KompCount = 3;
-    st.ReactionCount = 1;
-    st.ActiveReactionCount = 1;
-    RedimComponents(st, 3);
-    RedimReactions(st, 1);
-    RedimReactionData(st, 1);
+    test::SizeProject(st, 3, 1);
     const char* cas[] = {"", "7727-37-9", "1333-74-0", "7664-41-7"};
     for (int i = 1; i <= 3; ++i) {
       std::string c = cas[i];
@@ -85,18 +84,68 @@ TEST_F(DatabaseProjectFixture, DatabaseProjectRoundTrip) {
   EXPECT_TRUE(dlg.messages.empty());
 }
 
-TEST_F(DatabaseProjectFixture, AMissingSubstanceIsNamed) {
+// A file with a substance the database lacks is refused and leaves the open project as it was,
+// the database in use included, whichever database the file names.
+TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
   SaveAmmoniaProject("nh3.PJ6");
   std::string bytes = dir.read("nh3.PJ6");
   bytes.replace(bytes.find("7664-41-7"), 9, "9999-99-9");
-  dir.write("nh3.PJ6", bytes);
-  ForgetDatabase();
-  bool allFound = true;
-  EXPECT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Failed);
-  EXPECT_FALSE(allFound);
-  ASSERT_FALSE(dlg.messages.empty());
-  EXPECT_NE(dlg.messages.back().text.find("9999-99-9"), std::string::npos);
-  EXPECT_EQ(dlg.messages.back().title, "Execution not possible");
+  dir.write("missing.PJ6", bytes);
+  std::string otherDatabase = bytes;
+  otherDatabase.replace(otherDatabase.find("QUORVEL.Z07"), 11, "QUORVEL.Z06");
+  dir.write("missing-z06.PJ6", otherDatabase);
+  for (const char* file : {"missing.PJ6", "missing-z06.PJ6"}) {
+    SCOPED_TRACE(file);
+    ForgetDatabase();
+    bool allFound = true;
+    ASSERT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Loaded);
+    const ProjectState before = st;
+    dlg.messages.clear();
+    EXPECT_EQ(LoadProject(env, dir.file(file), allFound, false), LoadOutcome::Refused);
+    EXPECT_FALSE(allFound);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_NE(dlg.messages[0].text.find("9999-99-9"), std::string::npos);
+    EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
+    EXPECT_EQ(st.DbKind, before.DbKind);
+    EXPECT_EQ(st.DbFileZ06, before.DbFileZ06);
+    EXPECT_EQ(st.DbFileZ07, before.DbFileZ07);
+    EXPECT_EQ(st.DbCount, before.DbCount);
+    EXPECT_EQ(st.DbFileChannel.Kind(), 7);
+    EXPECT_EQ(st.KompCount, 3);
+    EXPECT_EQ(st.KompDbIndex, before.KompDbIndex);
+    EXPECT_EQ(st.Nu, before.Nu);
+    DbRecZ07 rec;
+    EXPECT_TRUE(st.DbFileChannel.Read(2, rec));  // the database in use still reads
+  }
+}
+
+// The Wilson volume option chosen for the project survives the load and its data check (which
+// proposes a fixed volume whenever every substance has one); an older file lets the data decide.
+TEST_F(DatabaseProjectFixture, TheWilsonVolumeOptionSurvivesTheLoad) {
+  for (const bool fixedVolume : {false, true}) {
+    SCOPED_TRACE(fixedVolume);
+    SaveAmmoniaProject("nh3.PJ6");
+    CheckProjectData(env);
+    ASSERT_TRUE(st.AllWilsonVolume) << "the sample substances all have a Wilson volume";
+    st.GEModel = kGeWilson;
+    st.WilsonVolumeFixed = fixedVolume;
+    ASSERT_TRUE(SaveProjectFile(env, dir.file("wilson.PJ6")));
+    st.WilsonVolumeFixed = !fixedVolume;
+    bool allFound = false;
+    ASSERT_EQ(LoadProject(env, dir.file("wilson.PJ6"), allFound, false), LoadOutcome::Loaded);
+    CompleteProjectLoad(env);
+    EXPECT_EQ(st.WilsonVolumeFixed, fixedVolume);
+  }
+  std::string older = dir.read("wilson.PJ6");
+  const std::size_t field39 = older.find("\r\n0,273.15,1\r\n");
+  ASSERT_NE(field39, std::string::npos);
+  older.replace(field39, 14, "\r\n0,0,0\r\n");
+  dir.write("older.PJ6", older);
+  st.WilsonVolumeFixed = false;
+  bool allFound = false;
+  ASSERT_EQ(LoadProject(env, dir.file("older.PJ6"), allFound, false), LoadOutcome::Loaded);
+  CompleteProjectLoad(env);
+  EXPECT_TRUE(st.WilsonVolumeFixed);
 }
 
 TEST_F(DatabaseProjectFixture, KeepingTheActiveDatabase) {
@@ -120,29 +169,150 @@ TEST_F(DatabaseProjectFixture, TheProjectDatabaseIsMissing) {
   ASSERT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Loaded);
   EXPECT_EQ(dlg.messages.front().title, "Note");
   EXPECT_EQ(st.DbKind, 6);
-  // no database in use: refused, the open project unchanged
+  // no database in use: refused with the reason, the open project unchanged
   ForgetDatabase();
   dlg.messages.clear();
   st.T_Input = 1;
   EXPECT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Refused);
-  EXPECT_EQ(dlg.messages.back().text, "Database of the project " + dir.file("QUORVEL.Z07") + "not found");
+  EXPECT_EQ(dlg.messages.back().text,
+            "Database of the project not usable: file not found: " + dir.file("QUORVEL.Z07") + ".");
   EXPECT_EQ(st.T_Input, 1);
 }
 
-TEST_F(DatabaseProjectFixture, TheStoredTitleMustNameADatabaseFile) {
+// Each reason the project's database cannot be read is named, never a bare "not found".
+TEST_F(DatabaseProjectFixture, TheMessageSaysWhyTheDatabaseCannotBeRead) {
+  namespace fs = std::filesystem;
   SaveAmmoniaProject("nh3.PJ6");
   const std::string good = dir.read("nh3.PJ6");
-  for (const std::string title : {std::string("notes.txt"), std::string("../../etc/passwd"), dir.str() + "/sub",
-                                  std::string("/dev/zero.Z07"), std::string("")}) {
-    SCOPED_TRACE(title);
+  fs::create_directory(dir.file("folder.Z07"));
+  fs::create_symlink(dir.file("folder.Z07"), dir.file("LinkToFolder.Z07"));
+  fs::create_symlink(dir.file("gone.Z07"), dir.file("Dangling.Z07"));
+  dir.write("Short.Z07", "not a database");
+  struct Case {
+    const char* title;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"Missing.Z07", "file not found: " + dir.file("Missing.Z07")},
+      {"Dangling.Z07", dir.file("Dangling.Z07") + " is a link to a file that does not exist"},
+      {"LinkToFolder.Z07", dir.file("LinkToFolder.Z07") + " is not a regular file"},
+      {"Short.Z07", dir.file("Short.Z07") + " is not a whole database of its kind (damaged, or of the other format)"},
+      {"notes.txt", "\"notes.txt\" is no database file (*.Z06, *.Z07)"},
+  };
+  if (::geteuid() != 0) {  // the superuser reads any file
+    dir.write("Locked.Z07", dir.read("QUORVEL.Z07"));
+    fs::permissions(dir.file("Locked.Z07"), fs::perms::none);
+    fs::create_symlink(dir.file("Locked.Z07"), dir.file("LinkToLocked.Z07"));
+    cases.push_back({"LinkToLocked.Z07", "cannot open " + dir.file("LinkToLocked.Z07") + ": " + std::strerror(EACCES)});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
     std::string bytes = good;
-    bytes.replace(bytes.find("QUORVEL.Z07"), 11, title);
+    bytes.replace(bytes.find("QUORVEL.Z07"), 11, c.title);
     dir.write("bad.PJ6", bytes);
+    ForgetDatabase();
     dlg.messages.clear();
     bool allFound = true;
     EXPECT_EQ(LoadProject(env, dir.file("bad.PJ6"), allFound, false), LoadOutcome::Refused);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_EQ(dlg.messages[0].title, "Message from Sub LoadProject");
+    EXPECT_EQ(dlg.messages[0].text, "Database of the project not usable: " + c.reason + ".");
+    // with a database in use the same reason comes as a note, and the project loads with it
+    OpenSampleDatabase();
+    dlg.messages.clear();
+    EXPECT_EQ(LoadProject(env, dir.file("bad.PJ6"), allFound, false), LoadOutcome::Loaded);
+    ASSERT_FALSE(dlg.messages.empty());
+    EXPECT_EQ(dlg.messages[0].title, "Note");
+    EXPECT_EQ(dlg.messages[0].text.rfind("Database of the project not usable: " + c.reason + ".", 0), 0u);
+  }
+}
+
+// A file that names no database (an empty title: a session saved without a *.Z06 database, as
+// older versions wrote it) is looked for in the database in use; without one it is refused with
+// a message that says what to do.
+TEST_F(DatabaseProjectFixture, AnEmptyDatabaseTitleUsesTheDatabaseInUse) {
+  SaveAmmoniaProject("nh3.PJ6");
+  std::string bytes = dir.read("nh3.PJ6");
+  bytes.replace(bytes.find("QUORVEL.Z07"), 11, "");
+  dir.write("untitled.PJ6", bytes);
+  ForgetDatabase();
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, dir.file("untitled.PJ6"), allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The project file does not name its database.\r\nOpen a database first: the project's substances are "
+            "then looked for in it.");
+  OpenSampleDatabase("QUORVEL.Z06", 6);
+  dlg.messages.clear();
+  EXPECT_EQ(LoadProject(env, dir.file("untitled.PJ6"), allFound, false), LoadOutcome::Loaded);
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(st.DbKind, 6);
+  ProjectPreview p;
+  ASSERT_TRUE(PreviewProjectFile(env, dir.file("untitled.PJ6"), p));
+  EXPECT_TRUE(p.loadable);
+  EXPECT_EQ(PreviewDatabaseText(p), " the project file names no database");
+}
+
+// The preview and the loader agree on every stored title: a title with its folder is read by
+// both, and OK is offered exactly when the loader finds every substance.
+TEST_F(DatabaseProjectFixture, PreviewAndLoaderAgree) {
+  SaveAmmoniaProject("nh3.PJ6");
+  const std::string good = dir.read("nh3.PJ6");
+  std::string withFolder = good;
+  withFolder.replace(withFolder.find("QUORVEL.Z07"), 11, dir.file("QUORVEL.Z07"));
+  dir.write("folder.PJ6", withFolder);
+  std::string missing = good;
+  missing.replace(missing.find("7664-41-7"), 9, "9999-99-9");
+  dir.write("missing.PJ6", missing);
+  std::string elsewhere = good;
+  elsewhere.replace(elsewhere.find("QUORVEL.Z07"), 11, "OTHER.Z07");
+  dir.write("elsewhere.PJ6", elsewhere);
+  struct Case {
+    const char* file;
+    bool databaseInUse;
+  };
+  for (const Case c : {Case{"nh3.PJ6", false}, Case{"folder.PJ6", false}, Case{"missing.PJ6", false},
+                       Case{"missing.PJ6", true}, Case{"elsewhere.PJ6", false}, Case{"elsewhere.PJ6", true}}) {
+    SCOPED_TRACE(std::string(c.file) + (c.databaseInUse ? " with a database in use" : ""));
+    ForgetDatabase();
+    if (c.databaseInUse) OpenSampleDatabase();
+    ProjectPreview p;
+    ASSERT_TRUE(PreviewProjectFile(env, dir.file(c.file), p));
+    bool allFound = true;
+    const bool loaded = LoadProject(env, dir.file(c.file), allFound, false) == LoadOutcome::Loaded;
+    EXPECT_EQ(p.loadable, loaded);
+  }
+  ForgetDatabase();
+  ProjectPreview p;
+  ASSERT_TRUE(PreviewProjectFile(env, dir.file("folder.PJ6"), p));
+  EXPECT_TRUE(p.databaseOk);
+  EXPECT_EQ(PreviewDatabaseText(p), "QUORVEL.Z07");
+}
+
+// Database names beyond ASCII: é and ü are stored in Windows-1252 (as the Windows program reads
+// and writes them), a name the code page cannot hold as its own bytes; both load again.
+TEST_F(DatabaseProjectFixture, DatabaseNamesBeyondAscii) {
+  struct Case {
+    const char* name;
+    std::string stored;
+  };
+  const Case cases[] = {{"Stoffdaten é ü.Z07", "Stoffdaten \xE9 \xFC.Z07"}, {"数据库.Z07", "数据库.Z07"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::copy_file(dir.file("QUORVEL.Z07"), dir.file(c.name),
+                               std::filesystem::copy_options::overwrite_existing);
+    SaveAmmoniaProject("nh3.PJ6");
+    ForgetDatabase();
+    OpenSampleDatabase(c.name);
+    ASSERT_TRUE(SaveProjectFile(env, dir.file("named.PJ6")));
+    EXPECT_NE(dir.read("named.PJ6").find("\r\n" + c.stored + "\r\n"), std::string::npos);
+    ForgetDatabase();
+    bool allFound = false;
+    ASSERT_EQ(LoadProject(env, dir.file("named.PJ6"), allFound, false), LoadOutcome::Loaded)
+        << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+    EXPECT_EQ(st.DbFileZ07, dir.file(c.name));
+    ProjectPreview p;
+    ASSERT_TRUE(PreviewProjectFile(env, dir.file("named.PJ6"), p));
+    EXPECT_TRUE(p.databaseOk);
   }
 }
 

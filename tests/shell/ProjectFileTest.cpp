@@ -1,8 +1,10 @@
-#include "shell/ProjectFile.h"
-
+#include "ShellFixture.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/ProjectReset.h"
-#include "ShellFixture.h"
+#include "shell/MainLogic.h"
+#include "shell/ProjectFile.h"
+#include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -21,12 +24,7 @@ struct ProjectFileFixture : test::ShellFixture {
   // A project without database: 3 substances, 2 reactions, NRTL with Henry's law for one substance.
   void MakeNoDbProject() {
     st.NoDbProject = true;
-    st.KompCount = 3;
-    st.ReactionCount = 2;
-    st.ActiveReactionCount = 2;
-    RedimComponents(st, 3);
-    RedimReactions(st, 2);
-    RedimReactionData(st, 2);
+    test::SizeProject(st, 3, 2);
     const char* names[] = {"", "Nitrogen", "Hydrogen", "Ammonia"};
     const float masses[] = {0, 28.0134f, 2.01588f, 17.0305f};
     const char* formulas[] = {"", "N2", "H2", "NH3"};
@@ -243,6 +241,167 @@ TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
   EXPECT_EQ(Lines().size(), without + 3 * 20);
 }
 
+// A project file written by hand from the field table: two substances without database, the
+// virial equation with an activity model without parameters, and the file ends after field 39
+// as the table allows; the program writes the block there (k(ij) of the virial equation), and
+// reads both forms. Where the table requires the block, a file without it is refused.
+TEST_F(ProjectFileFixture, TheBinaryParameterBlockOfTheVirialEquationMayBeAbsent) {
+  const auto file = [](int geModel, int vapourModel, int blockLines) {
+    std::vector<std::string> l = {"01.02.2027",  "virial, hand-written",
+                                  "-1 ",         " 2 ",
+                                  " 1 ",         " 1 ",
+                                  "\"Methane\"", "16.043",
+                                  "\"CH4\"",     "\"Ethane\"",
+                                  "30.07",       "\"C2H6\"",
+                                  "-1000",       "0",
+                                  "0",           "0",
+                                  "0",           "-1 ",
+                                  " 0 ",         " 0 ",
+                                  " 0 ",         " 500",
+                                  " 101.325",    " 0 ",
+                                  " 1",          " 0",
+                                  "-2",          "1",
+                                  " 1 ",         PrintInteger(geModel),
+                                  " 3 ",         PrintInteger(vapourModel),
+                                  " 0 ",         " 0 ",
+                                  " 0 ",         "2,1",
+                                  "0",           "0",
+                                  "0",           "1",
+                                  " 0 ",         " 0 ",
+                                  "0",           "0",
+                                  "1,1,1",       "298.15,101.325,1",
+                                  "-1,0,0"};
+    for (int k = 0; k < blockLines; ++k) l.push_back(std::to_string(k) + ".5");
+    return l;
+  };
+  struct Case {
+    const char* name;
+    int ge, vapour, blockLines;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"virial, ideal mixture, no block", 0, 1, 0, true},          {"virial, original UNIFAC, no block", 5, 1, 0, true},
+      {"virial, modified UNIFAC, with its block", 6, 1, 20, true}, {"virial, a block cut short", 0, 1, 5, false},
+      {"Soave-Redlich-Kwong without its block", 0, 4, 0, false},   {"Wilson without its block", 1, 1, 0, false},
+      {"ideal gas, ideal mixture, no block", 0, 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_EQ(Parse(file(c.ge, c.vapour, c.blockLines), d, e), c.ok) << e.text;
+    if (!c.ok) {
+      EXPECT_NE(e.text.find("binary parameter"), std::string::npos) << e.text;
+      continue;
+    }
+    EXPECT_EQ(d.vapourModel, c.vapour);
+    EXPECT_EQ(d.binaryPar.size(), static_cast<std::size_t>(c.blockLines));
+    EXPECT_EQ(d.deltaCpTemperature, 0);  // field 39 as older files leave it
+    EXPECT_EQ(d.wilsonVolume, kWilsonVolumeNotStored);
+  }
+}
+
+// The temperature of "cp(k) = const, T chosen" and the Wilson volume option are project data:
+// they travel in the two places of field 39 that older files leave 0, and such older files read
+// with the values a new project has.
+TEST_F(ProjectFileFixture, UlichTemperatureAndWilsonVolumeAreStored) {
+  for (const bool fixedVolume : {true, false}) {
+    SCOPED_TRACE(fixedVolume);
+    MakeNoDbProject();
+    st.UlichOption = 4;
+    st.DeltaCpTemperature = 350.5;
+    st.WilsonVolumeFixed = fixedVolume;
+    auto lines = Lines();
+    const std::size_t field39 = lines.size() - 60 - 1;
+    EXPECT_EQ(lines[field39], fixedVolume ? "-1,350.5,1" : "-1,350.5,2");
+    ProjectFileData d;
+    ProjectFileError e;
+    ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+    EXPECT_EQ(d.deltaCpTemperature, 350.5);
+    EXPECT_EQ(d.wilsonVolume, fixedVolume ? kWilsonVolumeFixed : kWilsonVolumeTDependent);
+    st.DeltaCpTemperature = 1;
+    bool allFound = true;
+    ASSERT_EQ(ApplyProjectFile(env, d, allFound, false), LoadOutcome::Loaded);
+    EXPECT_EQ(st.DeltaCpTemperature, 350.5);
+    EXPECT_EQ(st.WilsonVolumeFixed, fixedVolume);
+
+    lines[field39] = "-1,0,0";  // an older file
+    ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+    ASSERT_EQ(ApplyProjectFile(env, d, allFound, false), LoadOutcome::Loaded);
+    EXPECT_EQ(st.DeltaCpTemperature, 273.15);
+    for (const char* bad : {"-1,-5,1", "-1,0,3", "-1,Infinity,1"}) {
+      lines[field39] = bad;
+      EXPECT_FALSE(Parse(lines, d, e)) << bad;
+    }
+  }
+}
+
+// The writer never writes what the loader refuses: a project without substances or with a value
+// beyond the reader's range is not saved (with a message), and the exit then keeps the previous
+// last session instead of overwriting it.
+TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
+  MakeNoDbProject();
+  ASSERT_TRUE(SaveProjectFile(env, st.LastSessionFile));
+  const std::string goodSession = dir.read("QuorvelLastSession.PJ6");
+  struct Case {
+    const char* name;
+    std::function<void(ProjectState&)> spoil;
+    std::string message;
+  };
+  const std::string cannot = "The project cannot be saved, the program could not load it again:\r\n";
+  const Case cases[] = {
+      {"no substances (New project, then Cancel)", [](ProjectState& s) { s.KompCount = 0; },
+       "The project has no substances yet (it is not completely defined) and cannot be saved."},
+      {"no reactions (a reset project)", [](ProjectState& s) { s.ReactionCount = s.ActiveReactionCount = 0; },
+       cannot + "Project file not in order: number of reactions (line 5)."},
+      {"an infinite surrounding temperature", [](ProjectState& s) { s.Tu = HUGE_VAL; },
+       cannot + "Project file not in order: surrounding temperature (line 63)."},
+      {"a temperature that is no number", [](ProjectState& s) { s.T_Input = std::nan(""); },
+       cannot + "Project file not in order: temperature (line 28)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeNoDbProject();
+    c.spoil(st);
+    dlg.messages.clear();
+    EXPECT_FALSE(SaveProjectFile(env, dir.file("spoilt.PJ6")));
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, c.message);
+    EXPECT_TRUE(dlg.inputPrompts.empty()) << "no comment is asked for a project that cannot be saved";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("spoilt.PJ6")));
+    EXPECT_FALSE(ShouldSaveLastSession(st));
+    FinishAtExit(env);
+    EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), goodSession);
+  }
+}
+
+// A file without substances is refused as before, but now with a message.
+TEST_F(ProjectFileFixture, AnEmptyProjectFileIsRefusedWithAMessage) {
+  MakeNoDbProject();
+  auto lines = Lines();
+  lines[3] = " 0 ";
+  ASSERT_TRUE(WriteTextLines(dir.file("empty.PJ6"), lines));
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, dir.file("empty.PJ6"), allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The project file " + dir.file("empty.PJ6") + " holds no substances (an incomplete project).");
+  EXPECT_EQ(dlg.messages[0].title, "Message from Sub LoadProject");
+  EXPECT_EQ(dlg.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(st.KompCount, 3);
+}
+
+// A pipe in place of a project file is named as what it is, and never waited for.
+TEST_F(ProjectFileFixture, APipeIsNoProjectFile) {
+  const std::string pipe = dir.file("pipe.PJ6");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, pipe, allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The project file cannot be read: " + pipe + " is not a regular file");
+  ProjectPreview p;
+  EXPECT_FALSE(PreviewProjectFile(env, pipe, p));
+}
+
 TEST_F(ProjectFileFixture, BooleanAndDefaultRules) {
   MakeNoDbProject();
   auto lines = Lines();
@@ -291,13 +450,13 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     EXPECT_EQ(e.title, c.title);
     EXPECT_FALSE(e.text.empty());
   }
-  // an empty project fails without a message
+  // an empty project: the callers say so in their own words
   auto lines = good;
   lines[3] = " 0 ";
   ProjectFileData d;
   ProjectFileError e;
   EXPECT_FALSE(Parse(lines, d, e));
-  EXPECT_TRUE(e.silent);
+  EXPECT_TRUE(e.noSubstances);
 }
 
 TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
@@ -421,7 +580,7 @@ TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {
   dir.write("broken.PJ6", "x\r\n");
   EXPECT_FALSE(PreviewProjectFile(env, dir.file("broken.PJ6"), p));
   EXPECT_EQ(dlg.messages.back().title, "ERROR");
-  EXPECT_EQ(dlg.messages.back().text, "Project file not in order");
+  EXPECT_EQ(dlg.messages.back().text, "Project file not in order\r\ncomment (line 2)");
 }
 
 }  // namespace

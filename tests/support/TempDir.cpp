@@ -42,14 +42,18 @@ std::string CrLf(std::initializer_list<std::string> lines) {
   return s;
 }
 
-std::string ProgramFolder() {
-  const char* dir = std::getenv("QV_BIN_DIR");
-  return dir ? dir : "bin";
+namespace {
+
+// The folder named by the environment variable when it is set, else the one the build knows.
+std::string FolderOf(const char* variable, const char* built) {
+  const char* dir = std::getenv(variable);
+  return dir && *dir ? dir : built;
 }
 
-std::string SourceFolder() {
-  const char* dir = std::getenv("QV_SOURCE_DIR");
-  return dir ? dir : ".";
-}
+}  // namespace
+
+std::string ProgramFolder() { return FolderOf("QV_BIN_DIR", QV_BUILD_BIN_DIR); }
+
+std::string SourceFolder() { return FolderOf("QV_SOURCE_DIR", QV_BUILD_SOURCE_DIR); }
 
 }  // namespace qv::test

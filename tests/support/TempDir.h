@@ -26,9 +26,9 @@ class TempDir {
 // Joins lines with CR LF after each, as the program writes its text files.
 std::string CrLf(std::initializer_list<std::string> lines);
 
-// The build's program folder (QV_BIN_DIR), where the shipped data files lie.
+// The build's program folder, where the shipped data files lie (QV_BIN_DIR overrides it).
 std::string ProgramFolder();
-// The source tree (QV_SOURCE_DIR).
+// The source tree (QV_SOURCE_DIR overrides it).
 std::string SourceFolder();
 
 }  // namespace qv::test

@@ -17,7 +17,13 @@ class QMdiSubWindow;
 class QPushButton;
 class QToolButton;
 
+namespace qv {
+class PrintSeam;
+}  // namespace qv
+
 namespace vantu {
+
+using qv::PrintSeam;
 
 class Frmunits;
 class frmAtomtabelle;
@@ -25,7 +31,6 @@ class frmCalcMolmasse;
 class frmDruckblatt;
 class frmGemische;
 class frmVantuOptions;
-class PrintSeam;
 
 class MDIVantu : public QMainWindow {
  public:

@@ -89,38 +89,13 @@ void frmDruckblatt::cmdPrint_Click() {
   if (LandscapeAdviceDue(st_))
     dlg_.Message("please select format \"landscape\" in the following window for printer settings ", "Advice",
                  qv::MsgIcon::Exclamation);
-  if (!printer_.HasPrinter()) {
-    PrintToPdf();
-    return;
-  }
-  QPrinter printer;
-  if (!printer_.ChoosePrinter(printer, this)) return;
-  if (!PrintRecord(st_, printer))
-    dlg_.Message("The record could not be printed: the printer cannot be used.", "Printing a MDB List",
-                 qv::MsgIcon::Exclamation);
-}
-
-// Without a printer the record can still be kept on paper later: it is printed into a PDF file.
-void frmDruckblatt::PrintToPdf() {
-  if (dlg_.Message("No printer is set up on this computer." + qv::kCrLf + qv::kCrLf +
-                       "Print the record into a PDF file instead?",
-                   "Printing a MDB List", qv::MsgIcon::Question, qv::MsgButtons::YesNo) != qv::MsgAnswer::Yes)
-    return;
-  const qv::FileDialogRequest request{
-      .title = "Print the record into a PDF file",
-      .initialDir = programFolder_,
-      .fileName = std::filesystem::path(st_.ProtDateiName).replace_extension(".PDF").string(),
-      .filter = "PDF file (*.PDF)|*.PDF",
-      .defaultExt = ".PDF",
-      .confirmOverwrite = true};
-  const auto path = dlg_.SaveFile(request);
-  if (!path) return;
-  QPrinter printer;
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(qv::FromPath(*path));
-  if (!PrintRecord(st_, printer))
-    dlg_.Message("The PDF file could not be written:" + qv::kCrLf + qv::PathText(*path), "Printing a MDB List",
-                 qv::MsgIcon::Exclamation);
+  qv::PrintJob job;
+  job.title = "Printing a MDB List";
+  job.what = "record";
+  job.initialDir = programFolder_;
+  job.pdfName = std::filesystem::path(st_.ProtDateiName).replace_extension(".PDF").string();
+  job.paint = [this](QPrinter& printer) { return PrintRecord(st_, printer); };
+  qv::Print(printer_, dlg_, this, job);
 }
 
 void frmDruckblatt::cmdFile_Click() { SchreibProtDatei(); }

@@ -11,9 +11,13 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace qv {
+class PrintSeam;
+}  // namespace qv
+
 namespace vantu {
 
-class PrintSeam;
+using qv::PrintSeam;
 
 class frmDruckblatt : public QWidget {
  public:
@@ -33,7 +37,6 @@ class frmDruckblatt : public QWidget {
 
  private:
   void SchreibProtDatei();
-  void PrintToPdf();
 
   VantuState& st_;
   qv::Dialogs& dlg_;

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setFont(font);
   vantu::VantuState state;
   qv::QtDialogs dialogs;
-  vantu::QtPrintSeam printer;
+  qv::QtPrintSeam printer;
   // A shared installation keeps each user's session in the user's configuration folder
   // ($XDG_CONFIG_HOME/Vantu, usually ~/.config/Vantu).
   vantu::MDIVantu window(state, dialogs, printer, qv::ToPath(QCoreApplication::applicationDirPath()),

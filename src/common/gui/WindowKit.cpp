@@ -28,6 +28,14 @@ class LabelClick : public QObject {
 
 }  // namespace
 
+QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
+
+QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
+  auto* label = Named(new QLabel(text, parent), name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip) {
   auto* b = Named(new QPushButton(text, parent), name);
   b->setToolTip(tip);

@@ -16,6 +16,12 @@ W* Named(W* control, const QString& name) {
   return control;
 }
 
+// The name of element i of a control array: "txtK(3)".
+QString Indexed(const char* name, int i);
+
+// A label that shows data: plain text, never rich text.
+QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent);
+
 // A button that Enter in a text box never presses.
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip = {});
 

@@ -138,7 +138,7 @@ void App::SetMousePointer(int pointer) {
   pointer_ = pointer;
 }
 
-void App::SetStoffwahlDatabaseText(const std::string& text) { emit DatabaseTextChanged(FromAnsi(text)); }
+void App::SetStoffwahlDatabaseText(const std::string& text) { emit DatabaseTextChanged(FromPath(text)); }
 
 void App::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
   if (mainWindow) mainWindow->SetSubstanceMenuItem(i, visible, FromAnsi(caption));

@@ -11,6 +11,7 @@
 // Show, ShowModal, IsLoaded and Close need only a declaration of the class (class FrmKModell;),
 // so a window opens a window of another subsystem without including it.
 #include "common/Dialogs.h"
+#include "common/gui/Printing.h"
 #include "project/Env.h"
 #include "project/ProjectState.h"
 #include "project/ShellUi.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -53,6 +55,8 @@ class App : public QObject, public ShellUi {
   ProjectState st;
   Dialogs& dlg;
   Env env{st, dlg, *this};
+  // How the windows print: the system's print dialog; tests put in one that prints into PDF files.
+  std::unique_ptr<PrintSeam> printer = std::make_unique<QtPrintSeam>();
 
   // Registration. A later registration of the same window replaces the earlier one in its place,
   // so a window built later replaces its stand-in.

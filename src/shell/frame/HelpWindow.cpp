@@ -1,6 +1,7 @@
 #include "shell/frame/HelpWindow.h"
 
 #include "common/CheckedFile.h"
+#include "common/gui/QtText.h"
 #include "shell/frame/HelpTopics.h"
 
 #include <QDir>
@@ -15,11 +16,16 @@ namespace qv {
 
 namespace {
 
-// A page of the help folder; an empty text when it cannot be read.
+// Our pages are a few kilobytes; a page far beyond that is not one of them.
+constexpr std::uintmax_t kMaxHelpPageBytes = 1024 * 1024;
+
+// A page of the help folder; an empty text when it is not a regular file of a sane size (a pipe
+// is never waited for, a link to an endless file never read to its end) or cannot be read.
 QString PageText(const QString& path) {
   std::string bytes;
-  return ReadCheckedFile(path.toStdString(), bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                                                    : QString();
+  return ReadCheckedFile(ToPath(path), bytes, kMaxHelpPageBytes)
+             ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+             : QString();
 }
 
 QString TitleOf(const QString& html) {
@@ -44,7 +50,7 @@ QString HelpIndexHtml(const QString& folder) {
 }  // namespace
 
 QString HelpPageHtml(const std::string& helpFolder, int topic) {
-  const QString folder = QString::fromStdString(helpFolder);
+  const QString folder = FromPath(helpFolder);
   const QString page = PageText(folder + "/" + QString::number(topic) + ".html");
   if (!page.isEmpty()) return page;
   if (topic == TopicNumber(HelpTopic::HelpIndex)) return HelpIndexHtml(folder);

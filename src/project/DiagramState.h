@@ -28,8 +28,8 @@ struct XYPunkt {
 // (GraXi, GraWerte, GraKopfX, GraKopfWerte): GraXi(r) for rows 0..n with GraXi(0) = n,
 // GraWerte(r, c) at r * kDiagramColumns + c, GraKopfX(k) for the four header records and
 // GraKopfWerte(k, j) at k * kHeaderColumns + j. diagrams/DiagramStateLink.h converts them.
-constexpr int kDiagramColumns = 27;   // columns 0..26 of a data row
-constexpr int kHeaderColumns = 12;    // columns 0..11 of a header record
+constexpr int kDiagramColumns = 27;  // columns 0..26 of a data row
+constexpr int kHeaderColumns = 12;   // columns 0..11 of a header record
 constexpr int kHeaderRecords = 4;
 
 }  // namespace qv

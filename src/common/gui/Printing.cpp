@@ -1,0 +1,124 @@
+#include "common/gui/Printing.h"
+
+#include "common/Ansi.h"
+#include "common/gui/QtText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr int kListFontPoints = 10;
+
+// Without a printer the document can still be kept on paper later: it is printed into a PDF file.
+void PrintToPdf(Dialogs& dlg, const PrintJob& job) {
+  if (dlg.Message("No printer is set up on this computer." + kCrLf + kCrLf + "Print the " + job.what +
+                      " into a PDF file instead?",
+                  job.title, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
+  const FileDialogRequest request{.title = "Print the " + job.what + " into a PDF file",
+                                  .initialDir = job.initialDir,
+                                  .fileName = job.pdfName,
+                                  .filter = "PDF file (*.PDF)|*.PDF",
+                                  .defaultExt = ".PDF",
+                                  .confirmOverwrite = true};
+  const auto path = dlg.SaveFile(request);
+  if (!path) return;
+  QPrinter printer;
+  printer.setDocName(FromAnsi(job.title));
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(FromPath(*path));
+  if (!job.paint(printer))
+    dlg.Message("The PDF file could not be written:" + kCrLf + PathText(*path), job.title, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+bool QtPrintSeam::HasPrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+bool QtPrintSeam::ChoosePrinter(QPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(printer.docName());
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job) {
+  if (!seam.HasPrinter()) {
+    PrintToPdf(dlg, job);
+    return;
+  }
+  QPrinter printer;
+  printer.setDocName(FromAnsi(job.title));
+  if (!seam.ChoosePrinter(printer, parent)) return;
+  if (!job.paint(printer))
+    dlg.Message("The " + job.what + " could not be printed: the printer cannot be used.", job.title,
+                MsgIcon::Exclamation);
+}
+
+bool PrintTextLines(QPrinter& printer, const QStringList& lines, const QFont& font) {
+  // Copies are printed here one after the other, so the driver must not repeat them.
+  const int copies = std::max(1, printer.copyCount());
+  printer.setCopyCount(1);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  painter.setFont(font);
+  const QFontMetrics metrics(font, &printer);
+  const int lineHeight = metrics.lineSpacing();
+  const int pageHeight = painter.viewport().height();
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (copy > 1) printer.newPage();
+    int y = metrics.ascent();
+    for (const QString& line : lines) {
+      if (y > pageHeight) {
+        printer.newPage();
+        y = metrics.ascent();
+      }
+      painter.drawText(0, y, line);
+      y += lineHeight;
+    }
+  }
+  return painter.end();
+}
+
+QStringList PrintedLines(const QString& text, int emptyLines) {
+  QStringList lines;
+  for (int k = 0; k < emptyLines; ++k) lines.append(QString());
+  QString plain = text;
+  plain.replace("\r\n", "\n");
+  plain.replace('\r', '\n');
+  lines.append(plain.split('\n'));
+  return lines;
+}
+
+QFont ListPrintFont() {
+  QFont font("Courier New", kListFontPoints);
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+bool PrintWidget(QPrinter& printer, QWidget& widget) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page = painter.viewport();
+  const QSize size = widget.size();
+  if (size.isEmpty()) return painter.end();
+  // The window keeps its proportions and is drawn as large as the page allows.
+  const double scale =
+      std::min(static_cast<double>(page.width()) / size.width(), static_cast<double>(page.height()) / size.height());
+  painter.scale(scale, scale);
+  widget.render(&painter);
+  return painter.end();
+}
+
+}  // namespace qv

@@ -1,0 +1,549 @@
+// The result windows driven as a user drives them: the sample project (ammonia synthesis) is
+// opened from the command line, "Continue >" runs the real solver programs of the build, and the
+// result window, the list of results, the analysis, the Gibbs-function window, the record of
+// calculations, printing and the diagrams are used from there.
+#include "calculation/ConditionsWindow.h"
+#include "common/Index.h"
+#include "common/NumberText.h"
+#include "common/gui/Printing.h"
+#include "common/gui/QtText.h"
+#include "diagrams/ChartView.h"
+#include "diagrams/DiagramForms.h"
+#include "diagrams/DiagramStateLink.h"
+#include "diagrams/Graph2DWindow.h"
+#include "diagrams/GraphInputWindow.h"
+#include "results/GibbsWindow.h"
+#include "results/Mixture.h"
+#include "results/RecordFile.h"
+#include "results/ResultList.h"
+#include "results/ResultTextWindows.h"
+#include "results/ResultWindow.h"
+#include "support/PdfText.h"
+#include "support/SampleWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value of a number the program writes in the locale's form (a decimal comma in a German
+// locale), read back as a user's spreadsheet would.
+double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
+
+// Prints into a PDF file instead of a printer.
+class PdfPrinter : public PrintSeam {
+ public:
+  bool hasPrinter = true;
+  std::string pdf;
+  int shown = 0;
+  bool HasPrinter() override { return hasPrinter; }
+  bool ChoosePrinter(QPrinter& printer, QWidget*) override {
+    ++shown;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  }
+};
+
+struct ResultRoad : test::SampleWindows {
+  PdfPrinter* printer = nullptr;
+
+  void SetUp() override {
+    SampleWindows::SetUp();
+    auto pdf = std::make_unique<PdfPrinter>();
+    printer = pdf.get();
+    app->printer = std::move(pdf);
+    // A modal window is shown and the test drives it.
+    app->execModal = [](QDialog* d) {
+      d->show();
+      return 0;
+    };
+  }
+
+  ProjectState& st() { return app->st; }
+  // Types at the end of a text window's box, as a user adds a note.
+  void TypeAtTheEnd(ResultTextWindow* window, const QString& text) {
+    window->textBox->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  }
+  // "Continue >" of the conditions window; the result window it opens.
+  FrmCalcResults* Continue() {
+    FrmConditions* c = app->Loaded<FrmConditions>();
+    EXPECT_NE(c, nullptr);
+    if (!c) return nullptr;
+    Click(c, "cmdWeiter_1");
+    return app->Loaded<FrmCalcResults>();
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// The result window
+
+TEST_F(ResultRoad, ContinueShowsTheConstantsAndEveryOutputQuantity) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(r->isVisible());
+  EXPECT_EQ(r->windowTitle(), " Results of the Calculation");
+  // K of the second stage, delta(R)G0 at its temperature, Kp* and the extent of reaction.
+  EXPECT_EQ(Text(r, "txtK(1)").toStdString(), ExpNumber3(st().K_Equ[1]));
+  EXPECT_EQ(Text(r, "txtdeltaG0(1)").toStdString(), ShortExpNumber(-8.31451 * st().T_Calc * std::log(st().K_Equ[1])));
+  EXPECT_TRUE(Shown(r, "txtKp(1)"));
+  EXPECT_TRUE(Shown(r, "txtXi(1)"));
+  EXPECT_NEAR(LocaleValue(Text(r, "txtXi(1)")), st().Xi_Equ[1], 1e-12);
+  EXPECT_FALSE(Shown(r, "labNo(2)"));
+  EXPECT_EQ(Find<QGroupBox>(r, "fraResult")->title(), "Final mixture at T = 700.00 K, p = 30000 kPa");
+  // A gas only: the V column, no global, no L and no pure-phase column; no vapour fraction.
+  EXPECT_TRUE(Shown(r, "txtNres_V(3)"));
+  EXPECT_FALSE(Shown(r, "txtNres_Glob(1)"));
+  EXPECT_FALSE(Shown(r, "txtNres_L(1)"));
+  EXPECT_FALSE(Shown(r, "txtNres_L0(1)"));
+  EXPECT_FALSE(Shown(r, "txtEtaVText"));
+  EXPECT_EQ(Find<QLabel>(r, "labNoRes(3)")->text(), "ammonia");
+  EXPECT_FALSE(Find<QPushButton>(r, "cmdGFenster")->isEnabled()) << "only for vapour and liquid";
+  EXPECT_EQ(Find<QRadioButton>(r, "optResUnit(4)")->text(), "V: partial press./kPa;  L,S: activity");
+
+  // Each output quantity as the option is clicked: the cells and sums of its table.
+  for (int q : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(q);
+    Click(r, QString("optResUnit(%1)").arg(q));
+    EXPECT_EQ(st().ResUnit, q);
+    const OutputQuantityTable t = BuildOutputQuantityTable(st(), q);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(Text(r, QString("txtNres_V(%1)").arg(i)).toStdString(), t.cells[Idx(i - 1)][kColV]);
+      EXPECT_EQ(Text(r, QString("txtNres_Glob(%1)").arg(i)).toStdString(), t.cells[Idx(i - 1)][kColGlobal]);
+    }
+    if (t.sums[kColV]) {
+      EXPECT_EQ(Text(r, "txtSumV").toStdString(), *t.sums[kColV]);
+    }
+    EXPECT_TRUE(Find<QRadioButton>(r, QString("optResUnit(%1)").arg(q))->font().bold());
+  }
+  // Amounts: the element balance of the ammonia synthesis holds for the amounts shown.
+  const double n1 = Text(r, "txtNres_V(1)").toDouble(), n2 = Text(r, "txtNres_V(2)").toDouble(),
+               n3 = Text(r, "txtNres_V(3)").toDouble();
+  EXPECT_NEAR(2 * n1 + n3, 2, 1e-5);
+  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-5);
+  // Mole fractions sum to 1; partial pressures are x(i) p.
+  Click(r, "optResUnit(1)");
+  const double x3 = Text(r, "txtNres_V(3)").toDouble();
+  EXPECT_NEAR(x3, n3 / (n1 + n2 + n3), 1e-6);
+  EXPECT_EQ(Text(r, "txtSumV"), "1.0000000");
+  Click(r, "optResUnit(4)");
+  EXPECT_NEAR(Text(r, "txtNres_V(3)").toDouble() / (x3 * 30000), 1, 1e-5);
+  EXPECT_EQ(Text(r, "txtSumV"), "");
+  EXPECT_FALSE(Find<QLabel>(r, "lblPhaseGlob")->isEnabled());
+
+  // Esc closes the window; the project stays.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(app->IsLoaded<FrmCalcResults>());
+  EXPECT_TRUE(app->IsLoaded<FrmConditions>());
+}
+
+// With manual constants the window waits for the user's K, converts it as it is typed, and its
+// own button runs the second stage with it.
+TEST_F(ResultRoad, ManualConstantsAreTypedAndTheWindowRunsTheSecondStage) {
+  st().ManualK = true;
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Find<QGroupBox>(r, "Frame1")->title(), "the calculated K (or delta(R)G0 resp.) can be modified now");
+  EXPECT_TRUE(Shown(r, "cmdWeiter_2"));
+  EXPECT_FALSE(Shown(r, "fraResult"));
+  EXPECT_FALSE(Shown(r, "fraKp"));
+  // delta(R)G0 is the input column and has the focus.
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(r, "txtdeltaG0(1)"));
+  Click(r, "optInput_K(1)");
+  EXPECT_TRUE(st().InputModeK);
+  QWidget* k = QApplication::focusWidget();
+  ASSERT_EQ(k, Find<QLineEdit>(r, "txtK(1)"));
+  QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(k, "1,5E-4");  // the comma is typed as a decimal point
+  EXPECT_EQ(Text(r, "txtK(1)"), "1.5E-4");
+  EXPECT_NEAR(st().DeltaRG0[1], -8.31451 * 700 * std::log(1.5e-4), 1e-6);
+  EXPECT_EQ(Text(r, "txtdeltaG0(1)").toStdString(), ExpNumber(st().DeltaRG0[1]));
+  // Enter in the last row goes back to row 1 of the same column.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(r, "txtK(1)"));
+  // A K of 0 cannot be converted.
+  QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(k, "0");
+  EXPECT_EQ(Text(r, "txtdeltaG0(1)"), " Overflow");
+  QTest::keyClick(k, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(k, "1.5E-4");
+
+  Click(r, "cmdWeiter_2");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_EQ(app->Loaded<FrmCalcResults>(), r);
+  EXPECT_TRUE(Shown(r, "fraResult"));
+  EXPECT_TRUE(Shown(r, "fraProtokoll"));
+  EXPECT_EQ(Find<QPushButton>(r, "cmdWeiter_2")->text(), "Calculate\nEquilibrium mixture");
+  // The equilibrium of the K typed: less ammonia than with the calculated K.
+  EXPECT_NEAR(st().K_Equ[1], 1.5e-4, 1e-9);
+  EXPECT_NEAR(Text(r, "txtK(1)").toDouble(), 1.5e-4, 1e-9);
+  EXPECT_EQ(app->Loaded<FrmConditions>()->windowTitle(), "Initial State and Conditions of Reaction");
+}
+
+// The states of the window by the second stage's return code, with a stand-in solver that hands
+// back a result file of the fixtures (projects of the same shape as the sample).
+struct CodeCase {
+  const char* fixture;
+  bool mixture, shortened, guidance;
+  const char* messageTitle;  // nullptr: no message
+};
+
+TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
+  const CodeCase cases[] = {
+      {"code_50", false, true, false, "Error occured (GLS2-50)"},
+      {"code_101", false, false, true, nullptr},
+      {"code_162", true, false, false, "Warning (GLS2-162)"},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string result = test::SourceFolder() + "/tests/results/fixtures/" + c.fixture + "/FROM_DL2.DAT";
+    fs::remove(dir.file("GLS2_CALC"));
+    dir.write("GLS2_CALC", "#!/bin/sh\ncp '" + result + "' FROM_DL2.DAT\n");
+    fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
+    dlg.messages.clear();
+    FrmCalcResults* r = Continue();
+    ASSERT_NE(r, nullptr) << "a failed run shows the window again";
+    EXPECT_TRUE(r->isVisible());
+    ASSERT_EQ(dlg.messages.empty(), c.messageTitle == nullptr);
+    if (c.messageTitle) {
+      EXPECT_EQ(dlg.messages[0].title, c.messageTitle);
+    }
+    EXPECT_EQ(Shown(r, "fraResult"), c.mixture);
+    EXPECT_EQ(Shown(r, "fraProtokoll"), c.mixture);
+    EXPECT_EQ(Shown(r, "cmdGrafik"), c.mixture);
+    EXPECT_EQ(Shown(r, "txtXi(1)"), !c.shortened) << "no extent of a failed run";
+    EXPECT_EQ(Shown(r, "lblMsg101"), c.guidance);
+    EXPECT_EQ(Shown(r, "cmdExit101"), c.guidance);
+    EXPECT_EQ(Shown(r, "cmdEndCalc"), !c.guidance);
+    EXPECT_EQ(Shown(r, "cmdDetails"), !c.guidance);
+    if (c.guidance) {
+      EXPECT_TRUE(Find<QLabel>(r, "lblMsg101")->text().contains("Via the button \"Continue\""));
+    }
+  }
+  // A solver that leaves no result: the window closes.
+  fs::remove(dir.file("GLS2_CALC"));
+  dir.write("GLS2_CALC", "#!/bin/sh\nexit 0\n");
+  fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
+  dlg.messages.clear();
+  EXPECT_EQ(Continue(), nullptr);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The list of results and the analysis
+
+TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  Click(r, "cmdDetails");
+  auto* list = app->Loaded<FrmResultTabelle>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->windowTitle(), "Results");
+  const std::string expected = BuildResultList(st(), ReadResultFileText(st()));
+  EXPECT_EQ(list->Text(), FromAnsi(expected).replace("\r\n", "\n"));
+  EXPECT_TRUE(list->Text().contains("- Project with database support"));
+  EXPECT_TRUE(list->Text().contains(QString::fromStdString("  Xi/kmol = " + StrNumber(st().Xi_Equ[1]))));
+  // An edit survives a change of the window's size; the button shows the list afresh.
+  TypeAtTheEnd(list, "my note");
+  auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->resize(sub->width() - 50, sub->height() - 40);
+  QApplication::processEvents();
+  EXPECT_TRUE(list->Text().endsWith("my note"));
+  Click(r, "cmdDetails");
+  list = app->Loaded<FrmResultTabelle>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->Text().contains("my note"));
+
+  Click(r, "cmdThAnalysis");
+  auto* analysis = app->Loaded<FrmThAnalysis>();
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_EQ(analysis->windowTitle(), " Thermodynamic Analysis (editable)");
+  EXPECT_TRUE(analysis->Text().startsWith("        Thermodynamic analysis")) << analysis->Text().toStdString();
+  analysis->textBox->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "edited ");
+  sub = qobject_cast<QMdiSubWindow*>(analysis->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  sub->resize(sub->width() - 60, sub->height() - 60);
+  QApplication::processEvents();
+  EXPECT_TRUE(analysis->Text().contains("edited "));
+  // Esc closes the analysis.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(app->IsLoaded<FrmThAnalysis>());
+}
+
+// Printing into a PDF file gives a file whose text is the window's, the user's edits included;
+// without a printer the window says so and offers the PDF file.
+TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  Click(r, "cmdDetails");
+  auto* list = app->Loaded<FrmResultTabelle>();
+  ASSERT_NE(list, nullptr);
+  TypeAtTheEnd(list, "printed as edited");
+  printer->pdf = dir.file("list.pdf");
+  Click(list, "cmdPrint");
+  EXPECT_EQ(printer->shown, 1);
+  ASSERT_TRUE(fs::exists(printer->pdf));
+  const auto printed = test::PdfTextLines(printer->pdf);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(*printed, test::TextLines(list->Text()));
+  // The file's own text streams say the same, whichever way the text is read.
+  EXPECT_EQ(test::PdfTextLinesFromStreams(printer->pdf), printed);
+
+  printer->hasPrinter = false;
+  dlg.answers.push_back(MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(dir.file("analysis.pdf"));
+  Click(r, "cmdThAnalysis");
+  auto* analysis = app->Loaded<FrmThAnalysis>();
+  ASSERT_NE(analysis, nullptr);
+  Click(analysis, "cmdPrint");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "No printer is set up on this computer.\r\n\r\nPrint the thermodynamic analysis into a PDF file instead?");
+  EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNo);
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].fileName, "Analysis.PDF");
+  const auto analysisText = test::PdfTextLines(dir.file("analysis.pdf"));
+  ASSERT_TRUE(analysisText);
+  EXPECT_EQ(*analysisText, test::TextLines(analysis->Text()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The record of calculations
+
+TEST_F(ResultRoad, RecordsAreAppendedExportedAndReadBack) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  const QString file = Find<QLabel>(r, "lblProtText2")->text();
+  EXPECT_EQ(file.toStdString(), st().RecordFile);
+  EXPECT_FALSE(Find<QPushButton>(r, "cmdOpenNew")->isEnabled());
+  Click(r, "cmdProtokoll");
+  EXPECT_TRUE(Find<QPushButton>(r, "cmdOpenNew")->isEnabled());
+  // A second calculation at another temperature, recorded with a Tab as the separator.
+  FrmConditions* c = app->Loaded<FrmConditions>();
+  auto* t = Find<QLineEdit>(c, "txtTP(0)");
+  t->setFocus();
+  t->selectAll();
+  QTest::keyClicks(t, "800");
+  r = Continue();
+  ASSERT_NE(r, nullptr);
+  auto* sep = Find<QComboBox>(r, "cmbSep");
+  sep->setFocus();
+  QTest::keyClick(sep, Qt::Key_End);
+  EXPECT_EQ(st().Trennzeichen, "\t");
+  Click(r, "cmdProtokoll");
+  EXPECT_EQ(st().RecordCount, 2);
+  Click(r, "cmdOpenNew");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_FALSE(Find<QPushButton>(r, "cmdOpenNew")->isEnabled());
+  EXPECT_NE(Find<QLabel>(r, "lblProtText2")->text(), file) << "the next record goes into a new file";
+
+  // The file read back: 2 substance lines ... the labels and one line per calculation.
+  const std::string bytes = dir.read(file.toStdString());
+  const QStringList lines = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).split("\r\n");
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[0], "QUORVEL - Reaction Equilibria");
+  EXPECT_TRUE(lines[7].startsWith("2\thydrogen"));
+  const QStringList labels = lines[10].split('\t');
+  EXPECT_EQ(labels.size(), 8 * 3 + 4 * 1 + 25 + 1) << "every label followed by the separator";
+  EXPECT_EQ(labels[0], "T/K(start)");
+  const QStringList first = lines[11].split('\t'), second = lines[12].split('\t');
+  EXPECT_EQ(first[0], "700");
+  EXPECT_EQ(second[0], "800");
+  const int nEqu = static_cast<int>(labels.indexOf("n_equ(3)"));
+  ASSERT_GT(nEqu, 0);
+  EXPECT_NEAR(LocaleValue(second[nEqu]), st().Nres_Glob[3], 1e-12) << "the last calculation's ammonia";
+  EXPECT_LT(LocaleValue(second[nEqu]), LocaleValue(first[nEqu])) << "less ammonia at the higher temperature";
+  // The clipboard holds the same text.
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), FromAnsi(bytes));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Gibbs-function window
+
+TEST_F(ResultRoad, TheGibbsWindowShowsTheSolversValues) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  // The button serves vapour-liquid calculations; the window itself shows any run.
+  app->ShowModal<FrmGFenster>();
+  auto* g = app->Loaded<FrmGFenster>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->windowTitle(), "Gibbs Function G / kJ (here: extensive quantity!)");
+  const auto value = [](double x) { return QString::fromStdString((x < 0 ? "" : " ") + PlainGeneral(x, 10)); };
+  ASSERT_NE(st().G_Global, 0);
+  EXPECT_TRUE(g->lbl2->text().endsWith(value(st().G_Global))) << g->lbl2->text().toStdString();
+  EXPECT_TRUE(g->lbl2->isEnabled());
+  EXPECT_EQ(g->lbl1->isEnabled(), st().G_HomV != 0);
+  EXPECT_EQ(g->lbl3->isEnabled(), st().G_HomL != 0);
+  EXPECT_FALSE(g->lbl7->isVisible()) << "no pure-substance phase";
+  // The tie line between the boxes of G(V) and G(L), the marker at eta(V) on it.
+  const GibbsSketch& s = g->sketch();
+  EXPECT_EQ(s.tieLine.from.x, kGibbsVBox.left + kGibbsVBox.width + 80);
+  EXPECT_EQ(s.tieLine.to.x, kGibbsLBox.left - 80);
+  EXPECT_EQ(g->markerShown(), st().EtaV >= 0 && st().EtaV <= 1);
+  // Printing prints the window's image as shown: one picture of the window's proportions.
+  printer->pdf = dir.file("gibbs.pdf");
+  Click(g, "cmdprintWin");
+  const std::string pdf = dir.read("gibbs.pdf");
+  const auto match = QRegularExpression(R"(/Width (\d+)\s*/Height (\d+))")
+                         .match(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())));
+  ASSERT_TRUE(match.hasMatch());
+  EXPECT_NEAR(match.captured(1).toDouble() / match.captured(2).toDouble(), double(g->width()) / g->height(), 0.01);
+  QTest::keyClick(g, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(app->IsLoaded<FrmGFenster>());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The diagrams
+
+// Every point of a curve lies in the axis ranges, and the ranges are not much wider than the data.
+void ExpectRangesFit(const chart::ChartModel& chart, const std::vector<chart::Point>& points) {
+  ASSERT_FALSE(points.empty());
+  ASSERT_GE(points.size(), 6u);
+  double xLo = points[0].x, xHi = xLo;
+  for (const chart::Point& p : points) xLo = std::min(xLo, p.x), xHi = std::max(xHi, p.x);
+  const double xSpan = chart.x.max - chart.x.min, ySpan = chart.y.max - chart.y.min;
+  ASSERT_GT(xSpan, 0);
+  ASSERT_GT(ySpan, 0);
+  const double slackX = 1e-9 * xSpan, slackY = 1e-9 * ySpan;
+  EXPECT_LE(chart.x.min, xLo + slackX);
+  EXPECT_GE(chart.x.max, xHi - slackX);
+  EXPECT_GE(xHi - xLo, 0.5 * xSpan) << "the extent of reaction fills the x axis";
+  // The y range leaves out the first two and the last three points, where a function of the
+  // extent may run off to infinity (a logarithm of an amount that vanishes).
+  double inLo = points[2].y, inHi = inLo;
+  for (std::size_t k = 2; k + 3 < points.size(); ++k)
+    inLo = std::min(inLo, points[k].y), inHi = std::max(inHi, points[k].y);
+  EXPECT_LE(chart.y.min, inLo + slackY);
+  EXPECT_GE(chart.y.max, inHi - slackY);
+  if (inHi > inLo) {
+    EXPECT_GE(inHi - inLo, 0.1 * ySpan) << "the curve is not lost in its y range";
+  }
+}
+
+TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Find<QPushButton>(r, "cmdGrafik")->text(), "Diagram Fu(Xi)");
+  for (int list = 0; list < 2; ++list) {
+    for (int entry = 0;; ++entry) {
+      Click(r, "cmdGrafik");
+      auto* choice = app->Loaded<FrmGraphInput>();
+      ASSERT_NE(choice, nullptr);
+      QComboBox* combo = list == 0 ? choice->cmbDiagram : choice->cmbDiagram1;
+      if (entry >= combo->count()) {
+        choice->cmdEsc_Click();
+        break;
+      }
+      const QString caption = combo->itemText(entry);
+      SCOPED_TRACE(caption.toStdString());
+      QTest::mouseClick(choice->optFunktionsart[Idx(list)], Qt::LeftButton, {}, QPoint(8, 8));
+      combo->setFocus();
+      QTest::keyClick(combo, Qt::Key_Home);
+      for (int k = 0; k < entry; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      if (choice->fraAddCurve->isVisible()) QTest::mouseClick(choice->optAddCurve[0], Qt::LeftButton, {}, QPoint(8, 8));
+      QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
+      QApplication::processEvents();
+      EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+      dlg.messages.clear();
+      FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
+      ASSERT_NE(graph, nullptr);
+      const chart::ChartModel& chart = graph->logic().chart;
+      EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
+      EXPECT_FALSE(chart.header.text.empty());
+      EXPECT_EQ(chart.x.title, st().AktSkalierung.XTitel);
+      EXPECT_EQ(chart.y.title, st().AktSkalierung.YTitel);
+      EXPECT_FALSE(chart.y.title.empty());
+      EXPECT_EQ(graph->Chart2D1->plot().yAxis->label(), FromAnsi(chart.y.title));
+      ExpectRangesFit(chart, chart.curve(1).points);
+      EXPECT_EQ(Find<QPushButton>(r, "cmdGrafik")->text(), "Draw/Add Curve");
+    }
+  }
+  // Curves added to the open diagram, then deleted from its menu.
+  Click(r, "cmdGrafik");
+  auto* choice = app->Loaded<FrmGraphInput>();
+  ASSERT_NE(choice, nullptr);
+  QTest::mouseClick(choice->optFunktionsart[0], Qt::LeftButton, {}, QPoint(8, 8));
+  QTest::mouseClick(choice->optAddCurve[1], Qt::LeftButton, {}, QPoint(8, 8));
+  QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
+  QApplication::processEvents();
+  FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->logic().KurvenAnzahl, 2);
+  graph->mnuDelete->aboutToShow();
+  graph->mnuSubDelKurv[1]->trigger();
+  EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
+  graph->mnuDelete->aboutToShow();
+  graph->mnuSubDelKurv[2]->trigger();
+  EXPECT_EQ(graph->logic().KurvenAnzahl, 0);
+  // A new run of the second stage: the next diagram reads the new data; closing the diagram
+  // gives the button its first caption back.
+  EXPECT_TRUE(st().GraDatenGelesen);
+  app->Close<FrmGraph2D>();
+  EXPECT_EQ(Find<QPushButton>(r, "cmdGrafik")->text(), "Draw Curve");
+  r->cmdWeiter_2_Click();
+  EXPECT_FALSE(st().GraDatenGelesen);
+  // The project windows close the diagram windows with them.
+  Click(r, "cmdGrafik");
+  ASSERT_TRUE(app->IsLoaded<FrmGraphInput>());
+  Click(r, "cmdEndCalc");
+  QApplication::processEvents();
+  EXPECT_FALSE(app->IsLoaded<FrmGraphInput>());
+  EXPECT_FALSE(app->IsLoaded<FrmCalcResults>());
+  EXPECT_FALSE(app->IsLoaded<FrmConditions>());
+}
+
+// A property diagram of a substance of the sample database, drawn in its coloured pieces.
+TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
+  st().EditKompIndex = 3;  // ammonia
+  st().EditCpIgPoly = st().CpIgPoly;
+  OpenPropertyDiagram(app->env, DiagramWindowsOf(*app), 101);
+  FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
+  ASSERT_NE(graph, nullptr);
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  const chart::ChartModel& chart = graph->logic().chart;
+  ASSERT_GE(graph->logic().KurvenAnzahl, 1);
+  EXPECT_EQ(chart.x.title, "T /K");
+  EXPECT_FALSE(chart.y.title.empty());
+  for (int n = 1; n <= graph->logic().KurvenAnzahl; ++n) {
+    SCOPED_TRACE(n);
+    for (const chart::Point& p : chart.curve(n).points) {
+      EXPECT_GE(p.x, chart.x.min);
+      EXPECT_LE(p.x, chart.x.max);
+    }
+  }
+  // The pieces are drawn in different colours.
+  if (graph->logic().KurvenAnzahl > 1) {
+    EXPECT_FALSE(chart.curve(1).style.lineColour == chart.curve(2).style.lineColour);
+  }
+}
+
+}  // namespace
+}  // namespace qv
