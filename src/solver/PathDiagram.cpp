@@ -1,5 +1,6 @@
 #include "solver/PathDiagram.h"
 
+#include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
 #include "solver/files/ExchangeFiles.h"
 
@@ -108,48 +109,27 @@ const char* HeldPair(int reactionType) {
   }
 }
 
-solverfiles::DiagramHeader Header(const char* label, double xi, double amount, double T, double p,
-                                  const SystemState<double>& s) {
-  return {label, xi, {amount, T, p, s.V, s.S_, T * s.S_, s.G, s.A, s.H, s.U}};
-}
-
-double Total(const std::vector<double>& n) {
-  double total = 0;
-  for (double x : n) total += x;
-  return total;
-}
-
 }  // namespace
 
 solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt, const SystemModel& startModel,
                                      double held, const Stage2Output& o) {
   using solverfiles::ResultNumber;
   solverfiles::DiagramData d;
-  d.description = {
-      "ksi_z_dz.gra: functions of the extent of reaction Xi, written by GLS2_CALC",
-      std::string(HeldPair(t.reactionType)) + "; T(start)/K = " + ResultNumber(t.T) + "; p(start)/kPa = " +
-          ResultNumber(t.p) + "; T(end)/K = " + ResultNumber(o.T),
-      "header records: label, Xi/kmol, n/kmol, T/K, p/kPa, V/m^3, S/(kJ/K), T*S/kJ, G/kJ, A/kJ, H/kJ, U/kJ",
-      "data records continue with delta(R)z, ln of the mass-action product, delta(R)g, a, h, u, s, "
-      "dV/dXi, dp/dXi, dT/dXi, d2G/dXi^2, Cp, Cv, dCp/dXi, dCv/dXi"};
+  d.description = DiagramDescription(std::string(HeldPair(t.reactionType)) + "; T(start)/K = " + ResultNumber(t.T) +
+                                     "; p(start)/kPa = " + ResultNumber(t.p) + "; T(end)/K = " + ResultNumber(o.T));
   SystemModel endModel;
   EquilibriumProblem endProblem;
   if (!modelAt(o.T, endModel, endProblem)) return d;
   const std::vector<double>& nEnd = o.nGlobal;
-  d.header = {Header("Start, pure substances", 0, Total(t.n0), t.T, t.p,
-                     EvaluateSystem<double>(startModel, t.n0, t.p, true)),
-              Header("Start, mixture", 0, Total(t.n0), t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, false)),
-              Header("End, mixture", o.xi[0], Total(nEnd), o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, false)),
-              Header("End, pure substances", o.xi[0], Total(nEnd), o.T, o.p,
-                     EvaluateSystem<double>(endModel, nEnd, o.p, true))};
+  d.header = {
+      DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, true)),
+      DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, false)),
+      DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, false)),
+      DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, true))};
 
-  double lo = 0, hi = 0;
-  ExtentRange(endProblem, 0, lo, hi);
-  const bool standard = t.xiBegin == 0 && t.xiEnd == 0;
-  double a = standard ? lo : std::max(lo, t.xiBegin);
-  double b = standard ? hi : std::min(hi, t.xiEnd);
+  double a = 0, b = 0;
+  if (!DiagramRange(endProblem, t, a, b)) return d;
   const int points = t.diagramPoints;
-  if (!(std::fabs(a) < 1e30 && std::fabs(b) < 1e30 && b > a && points > 1)) return d;
   // The differences reach at most half the inset beyond the first and last points.
   const double inset = kInset * (b - a), h = kDifferenceStep * (b - a);
   const double first = a + inset, last = b - inset;
