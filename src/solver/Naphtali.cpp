@@ -96,8 +96,10 @@ Mat PotentialDerivatives(const EquilibriumProblem& pr, const State& s, double p)
   Mat d(N, N);
   double mix = 0, condensedVolume = 0;
   for (int i = 0; i < N; ++i) {
-    if (IsMixing(pr, i)) mix += s.n[U(i)];
-    else condensedVolume += s.n[U(i)] * pr.vCond[U(i)];
+    if (IsMixing(pr, i))
+      mix += s.n[U(i)];
+    else
+      condensedVolume += s.n[U(i)] * pr.vCond[U(i)];
   }
   const bool isochoric = pr.held == HeldConstant::TemperatureVolume;
   const double gasVolume = pr.V - condensedVolume;
@@ -112,9 +114,12 @@ Mat PotentialDerivatives(const EquilibriumProblem& pr, const State& s, double p)
         v = (i == j ? 1 / s.n[U(i)] : 0) - (isochoric ? 0 : 1 / mix);
       } else if (isochoric) {
         // The pressure couples the gas and the condensed phases that share the volume.
-        if (mi) v = pr.vCond[U(j)] / gasVolume;
-        else if (mj) v = pr.vCond[U(i)] / gasVolume;
-        else v = pr.vCond[U(i)] * pr.vCond[U(j)] * p / (RT * gasVolume);
+        if (mi)
+          v = pr.vCond[U(j)] / gasVolume;
+        else if (mj)
+          v = pr.vCond[U(i)] / gasVolume;
+        else
+          v = pr.vCond[U(i)] * pr.vCond[U(j)] * p / (RT * gasVolume);
       }
       d(i, j) = v;
     }
@@ -187,8 +192,7 @@ bool NewtonStep(const EquilibriumProblem& pr, const State& s, const Vec& a, doub
   for (int k = 0; k < P; ++k) {
     for (int r = 0; r < R; ++r) projected[U(k)] += pr.nu[U(heldPure[U(k)])][U(r)] * left[U(r)];
     for (int l = 0; l < P; ++l)
-      for (int r = 0; r < R; ++r)
-        normal(k, l) += pr.nu[U(heldPure[U(k)])][U(r)] * pr.nu[U(heldPure[U(l)])][U(r)];
+      for (int r = 0; r < R; ++r) normal(k, l) += pr.nu[U(heldPure[U(k)])][U(r)] * pr.nu[U(heldPure[U(l)])][U(r)];
   }
   // The amount of a held phase falls as its multiplier rises: n_k = n0_k + nu_k xi, and
   // dG = a.dxi = lambda nu_k.dxi = lambda dn_k, so lambda < 0 means forming it lowers G.
@@ -346,8 +350,10 @@ ExtentsResult SolveByExtents(const EquilibriumProblem& original, const Equilibri
       for (int k = 0; k < kLineSearchSteps; ++k) {
         const double mid = 0.5 * (lo + hi);
         double slope = 0;
-        if (Slope(pr, Moved(pr, s, step, mid), step, slope) && slope < 0) lo = mid;
-        else hi = mid;
+        if (Slope(pr, Moved(pr, s, step, mid), step, slope) && slope < 0)
+          lo = mid;
+        else
+          hi = mid;
       }
       alpha = lo > 0 ? lo : hi;
       stopper = -1;

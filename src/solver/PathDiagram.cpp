@@ -40,9 +40,7 @@ class Path {
       double p = 0;
       if (!StateAt(n, T, m, pr, p)) return std::nullopt;
       const SystemState<double> s = EvaluateSystem<double>(m, n, p, endPure);
-      const double value = condition == EndCondition::Entropy    ? s.S_
-                           : condition == EndCondition::Enthalpy ? s.H
-                                                                 : s.U;
+      const double value = condition == EndCondition::Entropy ? s.S_ : condition == EndCondition::Enthalpy ? s.H : s.U;
       return std::isfinite(value) ? std::optional<double>(value - held_) : std::nullopt;
     };
     const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
@@ -125,7 +123,8 @@ solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt
       DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, true)),
       DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, false)),
       DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, false)),
-      DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, true))};
+      DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p,
+                      EvaluateSystem<double>(endModel, nEnd, o.p, true))};
 
   double a = 0, b = 0;
   if (!DiagramRange(endProblem, t, a, b)) return d;
@@ -151,33 +150,33 @@ solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt
     const double dG = slope([](const PathPoint& q) { return q.state.G; });
     const double dXiUp = ahead - xi, dXiDown = xi - back;
     const double curvature = 2 * ((up->state.G - s.G) / dXiUp - (s.G - down->state.G) / dXiDown) / w;
-    solverfiles::DiagramRow row{"P" + std::to_string(k + 1), xi, {mid->amount,
-                                                                  mid->T,
-                                                                  mid->p,
-                                                                  s.V,
-                                                                  s.S_,
-                                                                  mid->T * s.S_,
-                                                                  s.G,
-                                                                  s.A,
-                                                                  s.H,
-                                                                  s.U,
-                                                                  slope([&](const PathPoint& q) {
-                                                                    return Characteristic(t.reactionType, q.state);
-                                                                  }),
-                                                                  mid->lnProduct,
-                                                                  dG,
-                                                                  slope([](const PathPoint& q) { return q.state.A; }),
-                                                                  slope([](const PathPoint& q) { return q.state.H; }),
-                                                                  slope([](const PathPoint& q) { return q.state.U; }),
-                                                                  slope([](const PathPoint& q) { return q.state.S_; }),
-                                                                  slope([](const PathPoint& q) { return q.state.V; }),
-                                                                  slope([](const PathPoint& q) { return q.p; }),
-                                                                  slope([](const PathPoint& q) { return q.T; }),
-                                                                  curvature,
-                                                                  s.Cp,
-                                                                  s.Cv,
-                                                                  slope([](const PathPoint& q) { return q.state.Cp; }),
-                                                                  slope([](const PathPoint& q) { return q.state.Cv; })}};
+    solverfiles::DiagramRow row{"P" + std::to_string(k + 1),
+                                xi,
+                                {mid->amount,
+                                 mid->T,
+                                 mid->p,
+                                 s.V,
+                                 s.S_,
+                                 mid->T * s.S_,
+                                 s.G,
+                                 s.A,
+                                 s.H,
+                                 s.U,
+                                 slope([&](const PathPoint& q) { return Characteristic(t.reactionType, q.state); }),
+                                 mid->lnProduct,
+                                 dG,
+                                 slope([](const PathPoint& q) { return q.state.A; }),
+                                 slope([](const PathPoint& q) { return q.state.H; }),
+                                 slope([](const PathPoint& q) { return q.state.U; }),
+                                 slope([](const PathPoint& q) { return q.state.S_; }),
+                                 slope([](const PathPoint& q) { return q.state.V; }),
+                                 slope([](const PathPoint& q) { return q.p; }),
+                                 slope([](const PathPoint& q) { return q.T; }),
+                                 curvature,
+                                 s.Cp,
+                                 s.Cv,
+                                 slope([](const PathPoint& q) { return q.state.Cp; }),
+                                 slope([](const PathPoint& q) { return q.state.Cv; })}};
     bool finite = std::isfinite(xi);
     for (double v : row.values) finite = finite && std::isfinite(v);
     if (finite) d.rows.push_back(std::move(row));  // a point where a value has no number is left out

@@ -4,10 +4,10 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
+#include "solver/Equilibrium.h"
 #include "solver/ExergyAnalysis.h"
 #include "solver/Naphtali.h"
 #include "solver/PathDiagram.h"
-#include "solver/Equilibrium.h"
 #include "solver/SystemState.h"
 
 #include <cmath>
@@ -69,8 +69,9 @@ struct PureColumns {
 // The columns the first stage computed at the task's temperature.
 PureColumns ColumnsOfTask(const Stage2Task& t) {
   const std::size_t N = U(t.substances);
-  if (t.kSource == 2) return {std::vector<double>(N, 0.0), std::vector<double>(N, 0.0), std::vector<double>(N, 0.0),
-                              std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
+  if (t.kSource == 2)
+    return {std::vector<double>(N, 0.0), std::vector<double>(N, 0.0), std::vector<double>(N, 0.0),
+            std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
   return {t.pure[0], t.pure[1], t.pure[3], t.pure[4], t.pure[5]};
 }
 
@@ -295,8 +296,17 @@ void EfficiencyFigures(const Stage2Task& t, const Setup& s, Stage2Output& o) {
   const double carnot = 1 - t.Tu / T;
   const double heat = Isochoric(t.reactionType) ? o.dU : o.dH;
   const double reversibleHeat = T * o.dS;
-  o.effValues = {o.T,     carnot,         s.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat,
-                 reversibleHeat * carnot, 0, 0, 0, 0};
+  o.effValues = {o.T,
+                 carnot,
+                 s.deltaRG0[0],
+                 heat * carnot,
+                 t.Tu * (o.dS - heat / T),
+                 reversibleHeat,
+                 reversibleHeat * carnot,
+                 0,
+                 0,
+                 0,
+                 0};
 }
 
 std::string Fixed(const std::string& s, std::size_t width) {
@@ -325,8 +335,8 @@ const char* HeldFunction(const Stage2Task& t) {
 
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
   return std::string("End temperature from ") + HeldFunction(t) + "(end) = " + HeldFunction(t) +
-         "(start) at constant " + (Isochoric(t.reactionType) ? "V" : "p") + ": T/K = " + ExpNumber(o.T) +
-         " (start " + ExpNumber(t.T) + ")";
+         "(start) at constant " + (Isochoric(t.reactionType) ? "V" : "p") + ": T/K = " + ExpNumber(o.T) + " (start " +
+         ExpNumber(t.T) + ")";
 }
 
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {

@@ -136,13 +136,21 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
          return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {2, 1, 0.5},
                           1000, kStandardPressure, 1, type);
        },
-       1000, kStandardPressure, kAllTypes, 1, {}},
+       1000,
+       kStandardPressure,
+       kAllTypes,
+       1,
+       {}},
       {"esterification in an ideal liquid (no liquid at constant volume)",
        [](int type) {
          return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                           {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
        },
-       350, kStandardPressure, {3, 5}, 1e4, {}},
+       350,
+       kStandardPressure,
+       {3, 5},
+       1e4,
+       {}},
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
@@ -151,8 +159,13 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
 // the second stage (their residual enthalpy, entropy and volume in the energy balance).
 TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
   constexpr int kPengRobinson = 5;
-  ExpectRoundTrips({"ammonia, Peng-Robinson", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000,
-                    {3, 5}, 1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+  ExpectRoundTrips({"ammonia, Peng-Robinson",
+                    [](int type) { return Ammonia(type, 600, 20000); },
+                    600,
+                    20000,
+                    {3, 5},
+                    1,
+                    [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
 }
 
 // The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation
@@ -161,7 +174,8 @@ TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
 struct OwnGas {
   double dhf, s298, c[5];
   explicit OwnGas(const SubstanceData& d)
-      : dhf(d.komp.DhfIG), s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kReferenceTemperature),
+      : dhf(d.komp.DhfIG),
+        s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kReferenceTemperature),
         c{d.cpIgPoly.C0, d.cpIgPoly.C1, d.cpIgPoly.C2, d.cpIgPoly.C3, d.cpIgPoly.C4} {}
   double Cp(double T) const { return c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4]))); }
   template <class F>
@@ -177,8 +191,12 @@ struct OwnGas {
     }
     return sum;
   }
-  double H(double T) const { return dhf + Integral([&](double t) { return Cp(t); }, kReferenceTemperature, T); }
-  double S(double T) const { return s298 + Integral([&](double t) { return Cp(t) / t; }, kReferenceTemperature, T); }
+  double H(double T) const {
+    return dhf + Integral([&](double t) { return Cp(t); }, kReferenceTemperature, T);
+  }
+  double S(double T) const {
+    return s298 + Integral([&](double t) { return Cp(t) / t; }, kReferenceTemperature, T);
+  }
   double G(double T) const { return H(T) - T * S(T); }
 };
 
@@ -273,10 +291,10 @@ TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
 void SetTableOneExergies(SolverRun& run) {
   const std::map<std::string, double> element = {{"H2", 234683}, {"N2", 743}, {"O2", 4967}, {"C", 405552}};
   const std::map<std::string, std::map<std::string, double>> atoms = {
-      {"methane", {{"C", 1}, {"H2", 2}}},       {"oxygen", {{"O2", 1}}},
-      {"nitrogen", {{"N2", 1}}},                {"carbon dioxide", {{"C", 1}, {"O2", 1}}},
-      {"water", {{"H2", 1}, {"O2", 0.5}}},      {"carbon monoxide", {{"C", 1}, {"O2", 0.5}}},
-      {"hydrogen", {{"H2", 1}}},                {"ammonia", {{"N2", 0.5}, {"H2", 1.5}}}};
+      {"methane", {{"C", 1}, {"H2", 2}}},  {"oxygen", {{"O2", 1}}},
+      {"nitrogen", {{"N2", 1}}},           {"carbon dioxide", {{"C", 1}, {"O2", 1}}},
+      {"water", {{"H2", 1}, {"O2", 0.5}}}, {"carbon monoxide", {{"C", 1}, {"O2", 0.5}}},
+      {"hydrogen", {{"H2", 1}}},           {"ammonia", {{"N2", 0.5}, {"H2", 1.5}}}};
   for (int i = 1; i <= run.st.KompCount; ++i) {
     KompRec& k = run.st.Komp[static_cast<std::size_t>(i)];
     double e = k.DgfIG;
@@ -289,7 +307,9 @@ void SetTableOneExergies(SolverRun& run) {
 
 std::string AnalysisText(const SolverRun& run) {
   const std::string file = run.File("FROM_DL2.DAT");
-  return file.substr(file.find("\xA7" "E"));
+  return file.substr(
+      file.find("\xA7"
+                "E"));
 }
 
 // The exergy shares of the record of calculations against the test's own exergy of the start:
@@ -303,15 +323,14 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
     SetTableOneExergies(run);
     ASSERT_EQ(run.Both(), 0) << Message(run);
     const ProjectState& st = run.st;
-    const std::vector<std::string> names = {"methane", "oxygen", "nitrogen", "carbon dioxide", "water",
-                                            "carbon monoxide", "hydrogen"};
+    const std::vector<std::string> names = {"methane", "oxygen",          "nitrogen", "carbon dioxide",
+                                            "water",   "carbon monoxide", "hydrogen"};
     const double Tu = st.Tu, pu = st.pu;
     double start = st.U_Start + pu * st.V_Start - Tu * st.S_Start;
     double end = st.Dl2Wert[12] + pu * st.V_Equ - Tu * st.S_Equ;
     for (std::size_t i = 0; i < names.size(); ++i) {
       const OwnGas gas(test::Sample(names[i]));
-      const double perKmol =
-          st.Komp[i + 1].Ex0Chem - gas.G(Tu) - kGasConstant * Tu * std::log(pu / kStandardPressure);
+      const double perKmol = st.Komp[i + 1].Ex0Chem - gas.G(Tu) - kGasConstant * Tu * std::log(pu / kStandardPressure);
       start += st.n0[i + 1] * perKmol;
       end += st.Nres_Glob[i + 1] * perKmol;
     }
@@ -329,7 +348,10 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
     }
     const std::string text = AnalysisText(run);
     EXPECT_NE(text.find("Exergy analysis (element exergy table 1"), std::string::npos);
-    EXPECT_NE(run.File("FROM_DL2.DAT").find("\xA7" "D\r\nThermodynamische Analyse"), std::string::npos);
+    EXPECT_NE(run.File("FROM_DL2.DAT")
+                  .find("\xA7"
+                        "D\r\nThermodynamische Analyse"),
+              std::string::npos);
   }
 }
 

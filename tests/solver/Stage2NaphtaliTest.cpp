@@ -27,10 +27,13 @@ struct Case {
 const std::vector<Case>& ReferenceCases() {
   static const std::vector<Case> cases = {
       {"ammonia at 700 K and 30 MPa",
-       [] { return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000); }},
+       [] {
+         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
+       }},
       {"ammonia at constant volume",
        [] {
-         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1, 2);
+         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
+                          2);
        }},
       {"water from pure water at 2500 K",
        [] {
@@ -54,8 +57,8 @@ const std::vector<Case>& ReferenceCases() {
        }},
       {"Boudouard with the graphite gone",
        [] {
-         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}},
-                          {0.1, 1, 0}, 1200, kStandardPressure);
+         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {0.1, 1, 0},
+                          1200, kStandardPressure);
        }},
       {"graphite that forms from CO at 700 K",
        [] {
@@ -65,8 +68,8 @@ const std::vector<Case>& ReferenceCases() {
       {"methane and CO that cannot form",
        [] {
          return SolverRun({"nitrogen", "hydrogen", "ammonia", "carbon monoxide", "methane", "water"},
-                          {1, 1, 1, 1, 1, 1}, {{-1, 0}, {-3, -3}, {2, 0}, {0, -1}, {0, 1}, {0, 1}},
-                          {1, 3, 0, 0, 0, 0}, 700, 30000);
+                          {1, 1, 1, 1, 1, 1}, {{-1, 0}, {-3, -3}, {2, 0}, {0, -1}, {0, 1}, {0, 1}}, {1, 3, 0, 0, 0, 0},
+                          700, 30000);
        }},
       {"esterification in an ideal liquid",
        [] {
