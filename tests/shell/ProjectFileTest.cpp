@@ -450,6 +450,20 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     EXPECT_EQ(e.title, c.title);
     EXPECT_FALSE(e.text.empty());
   }
+  // Values no calculation can start from, named by the message.
+  const struct {
+    std::size_t line;
+    const char *value, *what;
+  } impossible[] = {{27, " 700", ""}, {27, "-5", "temperature"}, {28, "0", "pressure"}, {7, "-28", "molar mass"}};
+  for (const auto& c : impossible) {
+    SCOPED_TRACE(c.value);
+    auto lines = good;
+    lines[c.line] = c.value;
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_EQ(Parse(lines, d, e), *c.what == 0);
+    EXPECT_NE(e.text.find(c.what), std::string::npos) << e.text;
+  }
   // an empty project: the callers say so in their own words
   auto lines = good;
   lines[3] = " 0 ";
