@@ -80,17 +80,13 @@ Stage2Result SecondStage(const std::string& folder) {
     res.file.message = why;
     return res;
   }
-  std::vector<std::string> formulas;
-  if (task.kSource != 2) {
-    std::vector<SubstanceData> substances;
-    if (!ReadSubstances(folder, task.substances, substances, why)) {
-      res.file.code = stage2::kDatabaseUnreadable;
-      res.file.message = std::string(files::kWorkDatabase) + ": " + why;
-      return res;
-    }
-    for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
+  std::vector<SubstanceData> substances;
+  if (task.kSource != 2 && !ReadSubstances(folder, task.substances, substances, why)) {
+    res.file.code = stage2::kDatabaseUnreadable;
+    res.file.message = std::string(files::kWorkDatabase) + ": " + why;
+    return res;
   }
-  return RunStage2(task, formulas);
+  return RunStage2(task, substances);
 }
 
 }  // namespace

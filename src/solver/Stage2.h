@@ -2,12 +2,15 @@
 // The second solver stage: the equilibrium composition (or the state at given extents), the
 // state functions of start and end, the per-reaction products and the diagram data.
 //
-// In this version: the reaction types isothermal-isobaric (1; the isosteric type arrives as 1
-// with given extents) and isothermal-isochoric (2), one mixing phase (ideal gas, or ideal liquid
-// mixture), any pure solid and pure liquid phases, equilibrium constants from the data, from a
-// given delta(R)G0, or for a project without database. Other reaction types, real-gas and
-// activity-coefficient models and the vapour-liquid phase choice are refused with code
-// kNotAvailable, never answered with a number.
+// In this version: the isothermal reaction types (1 isothermal-isobaric, 2 isothermal-isochoric;
+// the isosteric type arrives as 1 with given extents) and the non-isothermal ones (3
+// isentropic-isobaric, 4 isentropic-isochoric, 5 isenthalpic-isobaric, 6 isoenergetic-isochoric),
+// whose end temperature follows from the start's entropy, enthalpy or internal energy; one mixing
+// phase (ideal gas, or ideal liquid mixture), any pure solid and pure liquid phases, equilibrium
+// constants from the data, from a given delta(R)G0 (isothermal types), or for a project without
+// database. Real-gas and activity-coefficient models and the vapour-liquid phase choice are
+// refused with code kNotAvailable, never answered with a number.
+#include "database/core/SubstanceRecord.h"
 #include "solver/files/DiagramDataFile.h"
 #include "solver/files/SolverCodes.h"
 #include "solver/files/Stage2Files.h"
@@ -29,7 +32,8 @@ struct Stage2Result {
   std::optional<solverfiles::DiagramData> diagram;  // when asked for and possible
 };
 
-// Runs the stage; `formulas` are the substances' formulas (may be empty).
-Stage2Result RunStage2(const Stage2Task& task, const std::vector<std::string>& formulas);
+// Runs the stage; `substances` are those of the working database (empty for a project without
+// database; the non-isothermal reaction types need them).
+Stage2Result RunStage2(const Stage2Task& task, const std::vector<SubstanceData>& substances);
 
 }  // namespace qv::thermo

@@ -175,8 +175,6 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
     std::function<void(ProjectState&)> set;
   };
   const std::vector<Case> cases = {
-      {"isentropic-isobaric", [](ProjectState& st) { st.ReakTyp = 3; }},
-      {"isoenergetic-isochoric", [](ProjectState& st) { st.ReakTyp = 6; }},
       {"vapour and liquid", [](ProjectState& st) { st.PhaseChoice = 3; }},
       {"Peng-Robinson", [](ProjectState& st) { st.VapourModel = 5; }},
       {"virial equation",
