@@ -78,9 +78,7 @@ void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;
   qv::solverfiles::ParseToDal2(bytes, task);
-  Stage2Inputs inputs;
-  inputs.substances = run.substances;
-  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, {}, inputs));
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include "project/ProjectReset.h"
 #include "shell/Options.h"
 #include "solver/Equilibrium.h"
+#include "solver/Naphtali.h"
 #include "solver/Programs.h"
 #include "solver/Stage2.h"
 #include "support/TestDialogs.h"
@@ -87,6 +88,19 @@ void BM_Equilibrium12Substances10Reactions(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12Substances10Reactions)->Unit(benchmark::kMicrosecond);
+
+// The second procedure (NAPHTALI, in the extents of reaction) on the same systems.
+void BM_ByExtents3Substances(benchmark::State& state) {
+  const EquilibriumProblem p = Ammonia();
+  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
+}
+BENCHMARK(BM_ByExtents3Substances)->Unit(benchmark::kMicrosecond);
+
+void BM_ByExtents12Substances10Reactions(benchmark::State& state) {
+  const EquilibriumProblem p = Compounds(10);
+  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
+}
+BENCHMARK(BM_ByExtents12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 
 // A folder prepared as the main program leaves it before the second stage: the working
 // database, the first stage run and read back, TO_DAL2.DAT written.
@@ -224,6 +238,23 @@ void BM_EquilibriumOfAmmoniaAmongTwelve(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_EquilibriumOfAmmoniaAmongTwelve)->Unit(benchmark::kMicrosecond);
+
+// The adiabatic flame of methane in air (isenthalpic-isobaric): the end temperature takes a
+// search over equilibria at the trial temperatures.
+void BM_SecondStageAdiabaticFlame(benchmark::State& state) {
+  const std::vector<std::string> names = {"methane", "oxygen",          "nitrogen", "carbon dioxide",
+                                          "water",   "carbon monoxide", "hydrogen"};
+  const std::vector<std::vector<double>> nu = {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0},
+                                               {2, 0, -2}, {0, 2, 0},  {0, 0, 2}};
+  PreparedRun run("flame", names, nu, {1, 2, 7.52, 0, 0, 0, 0}, kReferenceTemperature, kStandardPressure, 0);
+  qv::thermo::Stage2Task task = TaskOf(run, 0);
+  task.reactionType = 5;
+  std::vector<qv::SubstanceData> substances;
+  for (const std::string& name : names) substances.push_back(qv::test::Sample(name));
+  substances = qv::test::AsLoaded(substances);
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, substances));
+}
+BENCHMARK(BM_SecondStageAdiabaticFlame)->Unit(benchmark::kMicrosecond);
 #endif
 
 // The folder of this program: GLS2_CALC builds beside it.

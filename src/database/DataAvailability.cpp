@@ -1,7 +1,6 @@
 #include "database/DataAvailability.h"
 
 #include "common/Index.h"
-
 #include "database/core/SubstanceRecord.h"
 
 #include <algorithm>
@@ -15,20 +14,15 @@ constexpr float kTiny = 1e-6f;
 bool Set(int limit) { return limit > kTiny; }
 
 // A liquid density is given by a set with a validity range, or by a single point (limits 0).
-bool HasLiquidDensity(const RhoRec& r) {
-  return r.TLo > 0 || (r.TLo == 0 && r.THi == 0 && r.A > 0);
-}
+bool HasLiquidDensity(const RhoRec& r) { return r.TLo > 0 || (r.TLo == 0 && r.THi == 0 && r.A > 0); }
 
 bool HasVapourPressureFunction(const ProjectState& st, std::size_t i) {
   const AugustRec& august = st.AugustVp.at(i);
-  return Set(st.AntoineLow.at(i).THi) || Set(st.AntoineHigh.at(i).THi) ||
-         Set(st.FrostKalkwarf.at(i).THi) || Set(st.WagnerVp.at(i).THi) ||
-         (august.TLo > kTiny && august.THi > kTiny);
+  return Set(st.AntoineLow.at(i).THi) || Set(st.AntoineHigh.at(i).THi) || Set(st.FrostKalkwarf.at(i).THi) ||
+         Set(st.WagnerVp.at(i).THi) || (august.TLo > kTiny && august.THi > kTiny);
 }
 
-int SizedCount(const ProjectState& st) {
-  return std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1);
-}
+int SizedCount(const ProjectState& st) { return std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1); }
 
 std::string NewLine(const ProjectState& st) { return st.NL.empty() ? "\r\n " : st.NL; }
 
@@ -38,8 +32,7 @@ void Warn(DataSituationReport& r, MsgIcon icon, const char* title) {
 }
 
 DataSituationReport ReportWithoutDatabase(const std::string& NL) {
-  return {NL + "1) Project without database" + NL +
-              "   The equilibrium constants are given by hand:" + NL +
+  return {NL + "1) Project without database" + NL + "   The equilibrium constants are given by hand:" + NL +
               "   quantities of formation, heat capacities and critical data are not needed.",
           "Project without database", MsgIcon::Information};
 }
@@ -48,15 +41,13 @@ DataSituationReport ReportWithoutDatabase(const std::string& NL) {
 bool FormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
   r.text += NL + "1) Quantities of Formation" + NL;
   if (st.AllFormationH && st.AllFormationG) {
-    r.text += "    ideal-gas functions available for all substances" + NL +
-              "    (homogeneous reactions can be calculated)";
+    r.text +=
+        "    ideal-gas functions available for all substances" + NL + "    (homogeneous reactions can be calculated)";
     return true;
   }
   Warn(r, MsgIcon::Critical, "Calculation of homogeneous reactions not possible");
-  if (!st.AllFormationH)
-    r.text += "   Enthalpy of Formation (ideal gas) not available for all substances" + NL;
-  if (!st.AllFormationG)
-    r.text += "   Gibbs-Function of Formation (ideal gas) not available for all substances" + NL;
+  if (!st.AllFormationH) r.text += "   Enthalpy of Formation (ideal gas) not available for all substances" + NL;
+  if (!st.AllFormationG) r.text += "   Gibbs-Function of Formation (ideal gas) not available for all substances" + NL;
   r.text += "   Equilibrium calculation of the homogeneous reactions is not possible" + NL +
             "   (Match the lacking data => Data / Editor ...) ";
   return st.AllFormationH;
@@ -66,8 +57,7 @@ void RealFormationSection(const ProjectState& st, const std::string& NL, DataSit
   std::string lines;
   for (int i = 1; i <= SizedCount(st); ++i) {
     const auto k = Idx(i);
-    if (st.Dhf298Available.at(k) && st.Dgf298Available.at(k))
-      lines += "   - Substance " + std::to_string(i) + NL;
+    if (st.Dhf298Available.at(k) && st.Dgf298Available.at(k)) lines += "   - Substance " + std::to_string(i) + NL;
   }
   if (lines.empty()) return;
   r.text += NL + NL + "   For the following substance(s) the Real Functions of Formation " + NL +
@@ -97,8 +87,8 @@ void DataSections(const ProjectState& st, const std::string& NL, DataSituationRe
     }
     if (!st.AllOmega)
       r.text += "   acentric factor omega not available for all substances." + NL +
-                "   calculation of the vapour phase is possible only by using the ideal-gas equation" +
-                NL + "   (you can match the lacking data => Data / Editor ...)";
+                "   calculation of the vapour phase is possible only by using the ideal-gas equation" + NL +
+                "   (you can match the lacking data => Data / Editor ...)";
   }
 
   r.text += NL + NL + "4) Vapour-pressure data" + NL;
@@ -106,18 +96,17 @@ void DataSections(const ProjectState& st, const std::string& NL, DataSituationRe
     r.text += "   available for all substances";
   } else {
     Warn(r, MsgIcon::Exclamation, possibly);
-    r.text += "   not available for all substances." + NL + "   calculation for the L-phase not possible!" +
-              NL + "   (you can match the lacking data => Data / Editor ...)";
+    r.text += "   not available for all substances." + NL + "   calculation for the L-phase not possible!" + NL +
+              "   (you can match the lacking data => Data / Editor ...)";
   }
 
   r.text += NL + NL + "5) L-Density = Fu(T)" + NL +
-            (st.AllRhoLiquid ? "   available for all substances" : "   not available for all substances") +
-            NL;
+            (st.AllRhoLiquid ? "   available for all substances" : "   not available for all substances") + NL;
 }
 
 }  // namespace
 
-void CheckDataAvailability(ProjectState& st) {
+void RefreshDataAvailability(ProjectState& st) {
   st.AllCritical = st.AllOmega = st.AllCpIg = st.AllFormationH = st.AllFormationG = true;
   st.AllRhoLiquid = st.AllWilsonVolume = true;
   bool allVapourPressure = true;
@@ -141,20 +130,24 @@ void CheckDataAvailability(ProjectState& st) {
     if (c.DgfIG == 0) st.AllFormationG = false;
     if (!HasVapourPressureFunction(st, k)) allVapourPressure = false;
   }
+  st.AllVapourPressure = allVapourPressure;
+}
+
+void CheckDataAvailability(ProjectState& st) {
+  RefreshDataAvailability(st);
   if (st.AllOmega && st.AllCritical) {
     if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
   } else if (st.VapourModel > kGasVirial) {
     st.VapourModel = kGasVirial;
   }
   if (!st.AllCritical) st.VapourModel = kGasIdeal;
-  st.AllVapourPressure = allVapourPressure;
-  st.WilsonVolumeFixed = st.AllWilsonVolume;
+  if (!st.AllWilsonVolume) st.WilsonVolumeFixed = false;
 }
 
 DataSituationReport BuildDataSituation(const ProjectState& st) {
   if (!st.ProjectDefined)
-    return {"Via \"New project\" the substances and the reactions can be defined.",
-            "Project not yet defined", MsgIcon::Critical};
+    return {"Via \"New project\" the substances and the reactions can be defined.", "Project not yet defined",
+            MsgIcon::Critical};
   const std::string NL = NewLine(st);
   if (st.NoDbProject) return ReportWithoutDatabase(NL);
   DataSituationReport r{"", "Set of data complete ", MsgIcon::Information};

@@ -7,8 +7,14 @@
 namespace qv {
 
 // Recomputes VpAvailable of every substance and the project-wide flags (AllCritical, AllOmega,
-// AllCpIg, AllWilsonVolume, AllRhoLiquid, AllFormationH, AllFormationG, AllVapourPressure,
-// WilsonVolumeFixed), and narrows VapourModel to what the data allow.
+// AllCpIg, AllWilsonVolume, AllRhoLiquid, AllFormationH, AllFormationG, AllVapourPressure); no
+// choice of the user changes.
+void RefreshDataAvailability(ProjectState& st);
+
+// The same, and the choices follow the data: VapourModel is narrowed to what the data allow (a
+// model not chosen yet becomes Soave-Redlich-Kwong when every substance has the data for it), and
+// the fixed Wilson volumes need a volume for every substance. The user's choice of the Wilson
+// volumes stays otherwise: it is project data.
 void CheckDataAvailability(ProjectState& st);
 
 // The data-situation report: one message box.

@@ -3,6 +3,9 @@
 #include "common/Ansi.h"
 #include "project/Helpers.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -52,24 +55,56 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
   st.DbDir = FolderOf(Resolved(st, path));
 }
 
+std::string KindName(int kind) { return kind == kDbZ06 ? "*.Z06" : "*.Z07"; }
+
+// The header record of a file in the channel's format; nullopt when it cannot be read.
+template <class Rec>
+std::optional<int> HeaderCount(const DbChannel& channel) {
+  Rec header;
+  if (!channel.Read(1, header)) return std::nullopt;
+  return header.Nr;
+}
+
+// Why the index of an open file could not be read, found again step by step: the length, the
+// header, the records it counts.
+std::string IndexProblem(const DbChannel& channel, int kind) {
+  const std::string length = std::to_string(DbRecordLength(kind));
+  if (!channel.WholeRecords())
+    return "its length is no whole number of " + KindName(kind) + " records of " + length +
+           " bytes: it is cut off, or it is no " + KindName(kind) + " database";
+  const std::optional<int> counted = kind == kDbZ06 ? HeaderCount<DbRecZ06>(channel) : HeaderCount<DbRecZ07>(channel);
+  if (channel.RecordCount() == 0) return "the file is empty";
+  if (!counted) return "its first record is no " + KindName(kind) + " header";
+  if (*counted <= 0) return "it holds no substance (its header counts " + std::to_string(*counted) + ")";
+  const std::int64_t held = channel.RecordCount() - 1;
+  if (held < std::min(*counted, kMaxIndexEntries))
+    return "it ends after " + std::to_string(held) + " of the " + std::to_string(*counted) +
+           " substances its header counts";
+  return "a substance record cannot be read as " + KindName(kind) + " record";
+}
+
 }  // namespace
 
 DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path) {
-  if (!FileExists(st, path)) return {IndexStatus::Empty};
+  const std::string full = Resolved(st, path);
+  std::error_code ec;
+  if (!std::filesystem::exists(full, ec)) return {IndexStatus::Empty, 0, "not found"};
+  if (!FileExists(st, path)) return {IndexStatus::Failed, 0, "is no file"};
   if (DbRecordLength(kind) == 0) return {};
   DbChannel channel;
-  if (!channel.Open(Resolved(st, path), kind)) return {IndexStatus::Failed};
+  std::string error;
+  if (!channel.Open(full, kind, &error)) return {IndexStatus::Failed, 0, "cannot be read: " + error};
   DbIndex index;
   const IndexStatus status = ReadDbIndex(channel, index);
-  if (status != IndexStatus::Ok) return {status};
-  const DatabaseIndexRead read{IndexStatus::Ok, index.headerCount};
+  if (status != IndexStatus::Ok) return {status, 0, "is no database: " + IndexProblem(channel, kind)};
+  const DatabaseIndexRead read{IndexStatus::Ok, index.headerCount, ""};
   TakeIndex(st, std::move(index));
   st.DbFileChannel = std::move(channel);  // the previous file is closed with its channel
   return read;
 }
 
-std::string DatabaseNotFoundText(const std::string& path, bool previousInUse) {
-  std::string text = "Database " + PathText(path) + " not found or empty resp.";
+std::string DatabaseRefusedText(const std::string& path, const std::string& reason, bool previousInUse) {
+  std::string text = "Database " + PathText(path) + " " + reason + ".";
   if (previousInUse) text += kCrLf + "Active database is further used.";
   return text;
 }
@@ -91,9 +126,9 @@ bool LoadDatabase(Env& env, int kind) {
   const DatabaseIndexRead read = ReadDatabaseIndex(st, kind, path);
   if (!read.Read() || !st.DbFileChannel.IsOpen()) {
     if (st.DbLoaded)
-      env.dlg.Message(DatabaseNotFoundText(path, true), "Warning", MsgIcon::Exclamation);
+      env.dlg.Message(DatabaseRefusedText(path, read.reason, true), "Warning", MsgIcon::Exclamation);
     else
-      env.dlg.Message(DatabaseNotFoundText(path, false), "Execution not possible", MsgIcon::Critical);
+      env.dlg.Message(DatabaseRefusedText(path, read.reason, false), "Execution not possible", MsgIcon::Critical);
     KeepKindOfOpenFile(st);
     return false;
   }

@@ -11,13 +11,15 @@ namespace qv {
 
 // Opens the database file `path` (a bare name lies in the program folder) as `kind` (kDbZ06,
 // kDbZ07) and reads its index. Empty: the file does not exist or its header counts no substance;
-// Failed: the file cannot be opened or is not a whole database (foreign, truncated). When read,
-// the file becomes the database channel, DbCount the number of positions (at most 52) and
-// `headerCount` the substances the header counts; otherwise the database in use stays exactly as
-// it was. An unknown kind reads nothing and reports Ok. Shows no message.
+// Failed: the file cannot be opened or is not a whole database (foreign, truncated); `reason`
+// says which, for a message. When read, the file becomes the database channel, DbCount the number
+// of positions (at most 52) and `headerCount` the substances the header counts; otherwise the
+// database in use stays exactly as it was. An unknown kind reads nothing and reports Ok. Shows no
+// message.
 struct DatabaseIndexRead {
   IndexStatus status = IndexStatus::Ok;
   int headerCount = 0;
+  std::string reason;  // what is wrong with the file, as "is no file"; empty when read
   bool Read() const { return status == IndexStatus::Ok; }
 };
 DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::string& path);
@@ -34,8 +36,8 @@ bool OpenDatabase(Env& env, int kind);
 // DbPufferZ07). False when no database is open or the record does not exist.
 bool ReadDbRecord(ProjectState& st, int r);
 
-// The messages of a failed load.
-std::string DatabaseNotFoundText(const std::string& path, bool previousInUse);
+// The messages of a failed load: the file and what is wrong with it.
+std::string DatabaseRefusedText(const std::string& path, const std::string& reason, bool previousInUse);
 std::string DatabaseTruncatedText(const std::string& path, int headerCount);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "definition/BinaryParameters.h"
 
+#include "common/FixedText.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -33,6 +34,20 @@ std::optional<float> ParameterValue(std::string_view text) {
   const double v = NumericPrefix(text);
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(v);
+}
+
+Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit) {
+  ProjectState& st = env.st;
+  float& stored = ParameterAt(st, pair, position);
+  const std::optional<float> value = ParameterValue(text);
+  const float now = value.value_or(beforeEdit);
+  if (stored != now) st.ProjectChanged = true;
+  stored = now;
+  if (value) return {};
+  return Outcome::Refused({"\"" + Trim(text) + "\" lies beyond the range of a parameter (" +
+                               GeneralSingle(std::numeric_limits<float>::max()) + "); it keeps its value" +
+                               ParameterText(beforeEdit) + ".",
+                           "Input refused", MsgIcon::Exclamation});
 }
 
 }  // namespace qv

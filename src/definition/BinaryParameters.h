@@ -1,7 +1,8 @@
 #pragma once
 // The pairs of substances and where each pair's 20 values lie in BinaryPar: positions 1 to 12
 // are the activity-coefficient parameters, 13 to 17 the coefficients of the k(ij) function.
-#include "project/ProjectState.h"
+#include "common/Outcome.h"
+#include "project/Env.h"
 
 #include <optional>
 #include <string>
@@ -40,5 +41,11 @@ std::string ParameterText(float value);
 // A box text read as a parameter: its leading number (0 when none), in single precision;
 // nullopt when the number lies beyond the single-precision range.
 std::optional<float> ParameterValue(std::string_view text);
+
+// A text the user types into the box of a position of a pair: its value is stored at once. A
+// number beyond the single-precision range is refused: the position goes back to `beforeEdit`,
+// the value it held when the edit began (not that of an earlier keystroke), and the outcome says
+// why. The project counts as changed when the stored value changes.
+Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit);
 
 }  // namespace qv

@@ -18,8 +18,16 @@ std::string MixtureLine(int position, const std::string& databaseLine);
 std::string IndexName(const ProjectState& st, int position);
 
 // "Mixture OK": with at least two components the project is sized for them, each records its
-// index position, their data are loaded and checked, and the data menus are enabled. With fewer
-// than two the refusal is shown and the project keeps its substances (false).
+// index position, their data are loaded and checked, and the data menus are enabled. A substance
+// that was in the project before keeps what the user gave it (its models and Henry mark, its
+// pair parameters and k(ij) values with the substances that stay, its stoichiometric
+// coefficients and amounts), by substance, in the new order; what belonged to removed substances
+// goes. With fewer than two the refusal is shown and the project keeps its substances (false).
 bool ConfirmMixture(Env& env, const std::vector<int>& positions);
+
+// Sizes the per-substance arrays, the pair parameters and the rows of the stoichiometric
+// matrices for a new mixture: substance i (1..n) takes everything of the earlier substance
+// from[i], and starts empty where from[i] is 0.
+void RearrangeSubstances(ProjectState& st, const std::vector<int>& from);
 
 }  // namespace qv

@@ -1,17 +1,16 @@
 #include "definition/ComponentSelectionWindow.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
-#include "common/gui/QtText.h"
-#include "definition/ComponentLists.h"
-#include "database/SubstanceSearch.h"
-#include "definition/DatabaseLink.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
-#include "project/Helpers.h"
 #include "database/DatabaseFiles.h"
+#include "database/SubstanceSearch.h"
+#include "definition/ComponentLists.h"
+#include "definition/DatabaseLink.h"
+#include "project/Helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +37,10 @@ constexpr int kPositionRole = Qt::UserRole;
 
 int PositionOf(const QListWidgetItem* item) { return item->data(kPositionRole).toInt(); }
 constexpr int kRowHeight = 255;  // twips per line of the two lists
+// The window's size in twips: as designed for each kind of database, and the least at which the
+// lists, the mixture's rows and the bottom frame still fit.
+constexpr int kDesignedWidthZ07 = 17000, kDesignedWidthZ06 = 15000, kDesignedHeight = 8000;
+constexpr int kLeastWidth = 12000, kLeastHeight = 6600;
 
 }  // namespace
 
@@ -134,7 +137,8 @@ void FrmStoffwahl::BuildControls() {
 void FrmStoffwahl::Form_Load() {
   ProjectState& s = st();
   move(Tw(260), Tw(400));
-  resize(Tw(s.DbKind == kDbZ07 ? 17000 : 15000), Tw(8000));
+  designedWidth_ = s.DbKind == kDbZ07 ? kDesignedWidthZ07 : kDesignedWidthZ06;
+  resize(sizeHint());
   selCount_ = 0;
   StoffListe->clear();
   for (QLabel* l : Label3) l->hide();
@@ -161,10 +165,18 @@ void FrmStoffwahl::Form_Load() {
     cmdRightOne_Click();
   }
   Layout();
+  // A user starts by typing the name (or CAS number) of a substance and Enter: the typing
+  // replaces the name shown.
+  NameCombo->setFocus();
+  NameCombo->lineEdit()->selectAll();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Layout (twips of the window's width W and height H)
+
+QSize FrmStoffwahl::sizeHint() const { return {Tw(designedWidth_), Tw(kDesignedHeight)}; }
+
+QSize FrmStoffwahl::minimumSizeHint() const { return {Tw(kLeastWidth), Tw(kLeastHeight)}; }
 
 void FrmStoffwahl::resizeEvent(QResizeEvent* event) {
   FormWindow::resizeEvent(event);
@@ -376,8 +388,7 @@ void FrmStoffwahl::Label3_Click(int index) {
 
 void FrmStoffwahl::cmdGemischOK_Click() {
   std::vector<int> positions;
-  for (int row = 0; row < lstSelected->count(); ++row)
-    positions.push_back(PositionOf(lstSelected->item(row)));
+  for (int row = 0; row < lstSelected->count(); ++row) positions.push_back(PositionOf(lstSelected->item(row)));
   if (!ConfirmMixture(env(), positions)) return;
   Unload();
   app_.Show<FrmStoechioMatrix>();

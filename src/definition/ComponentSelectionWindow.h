@@ -39,6 +39,11 @@ class FrmStoffwahl : public FormWindow {
 
   int SelCount() const { return selCount_; }
 
+  // The window has no layout to ask: it opens at its designed size, and never below the size at
+  // which its controls still fit side by side.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   QListWidget* StoffListe;
   QListWidget* lstSelected;
   QComboBox* NameCombo;
@@ -80,6 +85,7 @@ class FrmStoffwahl : public FormWindow {
   void AddHistory(const QString& text);
 
   int selCount_ = 0;
+  int designedWidth_ = 0;  // twips
 };
 
 }  // namespace qv

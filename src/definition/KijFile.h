@@ -20,8 +20,9 @@ std::string KijFileName(int vapourModel);
 
 // Looks up the pair (casI, casJ) in the text of a literature file. The file is read entry by
 // entry (two lines each), so a line that lacks its trailing text cannot shift later entries.
-// Empty lines between entries are passed over; a file that ends inside an entry before the pair
-// is found is an error.
+// Blank lines between and inside entries are passed over; a file that ends inside an entry before
+// the pair is found is an error, and so is a k(ij) of the pair that is no number with a decimal
+// point (a decimal comma, text): the error names its line.
 KijSearch FindKijInText(std::string_view bytes, const std::string& casI, const std::string& casJ);
 
 // The same on the literature file in the program folder.

@@ -87,6 +87,13 @@ void ChooseVapourModel(const ProjectState& st, ModelView& v) {
   v.kijCaption = cubic ? "Search for/Input k(ij)-parameters" : "View/Input k(ij)-parameters";
 }
 
+// The rule the project keeps for the rule a list shows: the lists show no k(ij) variant, so a
+// stored variant stays as long as its rule is shown (it follows the k(ij) values at "Models OK").
+int KeptMixingRule(int stored, int shown, int vapourModel) {
+  const int rule = ShownMixingRule(shown, vapourModel);
+  return MixingRuleForKij(stored, false) == rule ? stored : rule;
+}
+
 // Stores a code; a change marks the project as changed.
 void Store(ProjectState& st, int& code, int value) {
   if (code != value) st.ProjectChanged = true;
@@ -148,7 +155,7 @@ ModelEntry EntryOf(const ModelView& view) {
 
 void RefreshModelData(Env& env) {
   ProjectState& st = env.st;
-  CheckDataAvailability(st);
+  RefreshDataAvailability(st);
   // UNIFAC needs the groups of database substances; a project without database has none.
   if (st.NoDbProject)
     st.ModUnifUsable = st.OrigUnifUsable = false;
@@ -167,7 +174,7 @@ void ApplyModelChoices(Env& env, const ModelEntry& e) {
   Store(st, st.GEModel, e.geModel);
   Store(st, st.GEParUnit, e.geParUnit);
   Store(st, st.VapourModel, e.vapourModel);
-  Store(st, st.MixingRule, ShownMixingRule(e.mixingRule, e.vapourModel));
+  Store(st, st.MixingRule, KeptMixingRule(st.MixingRule, e.mixingRule, e.vapourModel));
   Store(st, st.UlichOption, e.ulichOption);
 }
 

@@ -79,8 +79,9 @@ int ShownMixingRule(int rule, int vapourModel);
 // variants (which needs the parameter files; a project without database has no groups).
 void RefreshModelData(Env& env);
 
-// A list choice: the project takes every choice the lists show. The project counts as changed
-// when a stored code changes.
+// A list choice: the project takes every choice the lists show; the k(ij) variant of the stored
+// mixing rule stays while the list shows its rule. The project counts as changed when a stored
+// code changes.
 void ApplyModelChoices(Env& env, const ModelEntry& entry);
 
 // "Models OK": the choices, the Henry boxes and the k(ij) variant of the mixing rule are stored;

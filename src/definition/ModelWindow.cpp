@@ -199,8 +199,11 @@ void FrmKModell::BuildControls() {
 
   auto* heat = new QGroupBox("Heat Capacities", fraUntenGesamt);
   auto* h = new QGridLayout(heat);
-  h->addWidget(new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat), 0,
-               0);
+  // The long caption may take two lines: the vapour box beside it widens with an equation of state.
+  auto* heatCaption =
+      new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat);
+  heatCaption->setWordWrap(true);
+  h->addWidget(heatCaption, 0, 0);
   cmbUlich = Named(new QComboBox(heat), "cmbUlich");
   h->addWidget(cmbUlich, 1, 0);
   cmdHelpUlich = NamedButton("Hilfe", "cmdHelpUlich", heat);
@@ -226,6 +229,8 @@ void FrmKModell::BuildControls() {
   connect(cmdCancel, &QPushButton::clicked, this, &FrmKModell::cmdCancel_Click);
   connect(cmdBack, &QPushButton::clicked, this, &FrmKModell::cmdBack_Click);
   OnKey(this, Qt::Key_Escape, [this] { cmdCancel_Click(); });
+  // An equation of state brings its mixing rule and a wider k(ij) button into the window.
+  GrowWithContent(this);
   connect(cmdGEHelp, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::ActivityModels); });
   connect(cmdHelpVPhase, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::VapourPhase); });
   connect(cmdHelpUlich, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::HeatCapacityOfReaction); });

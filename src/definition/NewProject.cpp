@@ -1,7 +1,6 @@
 #include "definition/NewProject.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
@@ -13,11 +12,14 @@ namespace {
 
 constexpr const char* kAppTitle = "QUORVEL";
 constexpr const char* kRefused = "Execution not possible";
-// Product of the molar masses; false when it leaves the double-precision range.
-bool MolarMassProduct(const ProjectState& st, double& product) {
-  product = 1;
-  for (int i = 1; i <= st.KompCount; ++i) product *= static_cast<double>(st.Komp.at(Idx(i)).M);
-  return std::isfinite(product);
+// The first substance whose molar mass is missing (0), negative or beyond the number range; 0 when
+// every substance has a positive mass.
+int FirstBadMolarMass(const ProjectState& st) {
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const float m = st.Komp.at(Idx(i)).M;
+    if (!(m > 0) || !std::isfinite(m)) return i;
+  }
+  return 0;
 }
 
 void SwitchToManualK(Env& env) {
@@ -45,15 +47,13 @@ bool ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesVa
     st.KompDbIndex.at(Idx(i)) = i;
     st.DbName.at(Idx(i)) = st.Komp.at(Idx(i)).Name.str();
   }
-  double product = 0;
-  if (!MolarMassProduct(st, product)) {
-    env.dlg.Message("The molar masses are out of range." + st.NL + "Go to input via button \"Molar Masses\"",
-                    kRefused, MsgIcon::Critical);
-    return false;
-  }
-  if (product < 1e-6) {
-    env.dlg.Message("Input of molar masses for ALL substances!" + st.NL + "Go to input via button \"Molar Masses\"",
-                    kRefused, MsgIcon::Critical);
+  if (const int bad = FirstBadMolarMass(st)) {
+    const float m = st.Komp.at(Idx(bad)).M;
+    const std::string why = m == 0  ? "Input of molar masses for ALL substances!"
+                            : m < 0 ? "The molar mass of " + st.Komp.at(Idx(bad)).Name.trimmed() + " is negative (" +
+                                          GeneralSingle(m) + "); molar masses are positive."
+                                    : std::string("The molar masses are out of range.");
+    env.dlg.Message(why + st.NL + "Go to input via button \"Molar Masses\"", kRefused, MsgIcon::Critical);
     return false;
   }
   SwitchToManualK(env);
@@ -74,9 +74,9 @@ bool SetSubstanceCount(Env& env, std::optional<int> typed) {
   st.KompCount = *typed;
   if (st.KompCount > kMaxSubstancesNoDb) {
     st.KompCount = kMaxSubstancesNoDb;
-    env.dlg.Message("At most " + std::to_string(kMaxSubstancesNoDb) +
-                        " substances are possible in a project without database.",
-                    kAppTitle, MsgIcon::None);
+    env.dlg.Message(
+        "At most " + std::to_string(kMaxSubstancesNoDb) + " substances are possible in a project without database.",
+        kAppTitle, MsgIcon::None);
   }
   RedimComponents(st, st.KompCount);
   st.ProjectChanged = true;

@@ -1,10 +1,9 @@
 #include "definition/PairWindow.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
-#include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 
@@ -26,6 +25,10 @@ PairWindow::PairWindow(App& app, const char* frameName, const char* okName, cons
   text3 = Named(new QLabel(Rahmen), "text3");
   text4 = Named(new QLabel(Rahmen), "text4");
   Text1 = Named(new QLabel(this), "Text1");
+  lblRefused = Named(new QLabel(this), "lblRefused");
+  lblRefused->setStyleSheet("color: rgb(192, 0, 0);");
+  lblRefused->setWordWrap(true);
+  lblRefused->hide();
   vor_rueck0 = new QPushButton("System >>", this);
   vor_rueck0->setObjectName("vor_rueck(0)");
   vor_rueck1 = new QPushButton("System <<", this);
@@ -44,6 +47,7 @@ void PairWindow::AddBox(int box, QLineEdit* edit) {
   if (static_cast<int>(boxes_.size()) <= box) boxes_.resize(Idx(box + 1), nullptr);
   boxes_[Idx(box)] = edit;
   connect(edit, &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+  connect(edit, &QLineEdit::editingFinished, this, [this, box] { BoxLeft(box); });
   BoxKeys::Install(edit, true, [this, box] {
     if (QLineEdit* next = Box(NextBox(box))) next->setFocus();
   });
@@ -65,6 +69,7 @@ void PairWindow::StartPairs() {
 void PairWindow::FillBoxes() {
   if (pairs_.empty()) return;
   const auto filling = fill_.Scope();
+  editedBox_ = 0;
   for (int b = 1; b < static_cast<int>(boxes_.size()); ++b)
     if (QLineEdit* edit = Box(b)) edit->setText(FromAnsi(ParameterText(ParameterAt(st(), Pair(), PositionOfBox(b)))));
 }
@@ -74,6 +79,7 @@ void PairWindow::ShowPair() {
   const SubstancePair& p = Pair();
   Rahmen->setTitle("System (" + FromAnsi(PairCode(p)) + ")");
   FillBoxes();
+  lblRefused->hide();
   const auto name = [this](int i) { return FromAnsi(st().Komp.at(Idx(i)).Name.trimmed()); };
   text3->setText(QString("%1 = ").arg(p.i) + name(p.i));
   text4->setText(QString("%1 = ").arg(p.j) + name(p.j));
@@ -96,14 +102,23 @@ void PairWindow::vor_rueck_Click(int index) {
 
 void PairWindow::BoxChanged(int box) {
   if (fill_.Filling() || pairs_.empty()) return;
-  const auto value = ParameterValue(ToAnsi(Box(box)->text()));
-  if (!value) {  // beyond the single-precision range: the stored value stays
-    QApplication::beep();
-    return;
+  const int position = PositionOfBox(box);
+  if (box != editedBox_) {
+    editedBox_ = box;
+    beforeEdit_ = ParameterAt(st(), Pair(), position);
   }
-  float& stored = ParameterAt(st(), Pair(), PositionOfBox(box));
-  if (stored != *value) st().ProjectChanged = true;
-  stored = *value;
+  const Outcome outcome = EnterParameter(env(), Pair(), position, ToAnsi(Box(box)->text()), beforeEdit_);
+  lblRefused->setVisible(!outcome.ok);
+  if (!outcome.ok) {
+    QApplication::beep();
+    lblRefused->setText(FromAnsi(outcome.messages.front().text));
+  }
+}
+
+void PairWindow::BoxLeft(int box) {
+  if (box != editedBox_) return;
+  editedBox_ = 0;
+  if (lblRefused->isVisible()) FillBoxes();  // the box shows the value kept, the label why
 }
 
 }  // namespace qv

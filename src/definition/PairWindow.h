@@ -2,10 +2,9 @@
 // The common part of the two pair-parameter windows (activity-coefficient parameters and k(ij)):
 // one pair of substances shown at a time, the step buttons, the boxes that write every change
 // into BinaryPar at once, and the Enter key that walks through the boxes.
+#include "common/Index.h"
 #include "common/gui/FillGuard.h"
 #include "definition/BinaryParameters.h"
-
-#include "common/Index.h"
 #include "shell/frame/FormBase.h"
 
 #include <vector>
@@ -30,6 +29,7 @@ class PairWindow : public FormDialog {
   QLabel* text3;
   QLabel* text4;
   QLabel* Text1;
+  QLabel* lblRefused;  // why the last entry was refused; hidden while every entry is taken
   QPushButton* vor_rueck0;
   QPushButton* vor_rueck1;
   QPushButton* OK;
@@ -52,7 +52,12 @@ class PairWindow : public FormDialog {
 
  private:
   void BoxChanged(int box);
+  // The edit of a box ends (focus gone, Enter): a refused text gives way to the value kept.
+  void BoxLeft(int box);
   std::vector<SubstancePair> pairs_;
+  // The box being edited and the value its position held when the edit began.
+  int editedBox_ = 0;
+  float beforeEdit_ = 0;
   int currentPair_ = 1;
   std::vector<QLineEdit*> boxes_;
 };

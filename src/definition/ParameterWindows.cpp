@@ -1,12 +1,11 @@
 #include "definition/ParameterWindows.h"
 
 #include "common/Index.h"
-
-#include "common/gui/QtText.h"
-#include "definition/KijFile.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "definition/KijFile.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,6 +40,7 @@ void AddStepButtons(QVBoxLayout* layout, PairWindow* w) {
   buttons->addStretch(1);
   buttons->addWidget(w->OK);
   layout->addWidget(w->Text1);
+  layout->addWidget(w->lblRefused);
   layout->addLayout(buttons);
 }
 
@@ -67,7 +67,8 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>"
   grid->addWidget(ra4, 0, 2, 1, 2);
   grid->addWidget(ra5, 4, 0, 1, 2);
   grid->addWidget(ra6, 4, 2, 1, 2);
-  const char* captions[] = {"", "a0 =", "a1 =", "a2 =", "a0 =", "a1 =", "a2 =", "a0 =", "a1 =", "a2 =", "a3 =", "a4 =", "a2 ="};
+  const char* captions[] = {
+      "", "a0 =", "a1 =", "a2 =", "a0 =", "a1 =", "a2 =", "a0 =", "a1 =", "a2 =", "a3 =", "a4 =", "a2 ="};
   for (int b = 1; b <= 12; ++b) {
     const int block = (b - 1) / 6, column = ((b - 1) % 6) / 3, row = (b - 1) % 3;
     const int gridRow = 1 + block * 4 + row, gridCol = column * 2;
@@ -104,7 +105,7 @@ void FrmGEInput::ShowBoxes(std::initializer_list<int> boxes) {
 }
 
 void FrmGEInput::Form_Load() {
-  // The opening's own choice of the volume option is no change of the user.
+  // The opening shows the volume option; only a click of the user changes it.
   const auto filling = fill_.Scope();
   const ProjectState& s = st();
   Bz1->show();
@@ -142,10 +143,10 @@ void FrmGEInput::Form_Load() {
     ra6->hide();
     Bez1->show();
     fraWILSON_VG->show();
+    // The stored choice where the data and the unit allow fixed volumes; the opening stores nothing.
     const bool fixedPossible = s.AllWilsonVolume && !dimensionless;
     fraWILSON_VG->setEnabled(fixedPossible);
-    opt_VG[fixedPossible ? 1 : 0]->setChecked(true);
-    opt_VG_Click();
+    opt_VG[fixedPossible && s.WilsonVolumeFixed ? 1 : 0]->setChecked(true);
     ra5->setText("A(1 - 2)");
     P[10]->setText("a3 =");
     P[11]->setText("a4 =");
@@ -190,8 +191,9 @@ void FrmGEInput::PairHeadings() {
 }
 
 void FrmGEInput::opt_VG_Click() {
+  if (fill_.Filling()) return;
   const bool fixed = opt_VG[1]->isChecked();
-  if (!fill_.Filling() && st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
+  if (st().WilsonVolumeFixed != fixed) st().ProjectChanged = true;
   st().WilsonVolumeFixed = fixed;
 }
 

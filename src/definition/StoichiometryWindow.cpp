@@ -186,6 +186,9 @@ void FrmStoechioMatrix::LayOutGrid(const StoichiometryView& view) {
 
   VSFlexGrid1->setRowHidden(1, view.oneReaction);
   VSFlexGrid1->setColumnHidden(R_ + 2, view.oneReaction);
+  // The window opens with every substance, reaction and sum in sight (12 x 10 take some 900 x 320
+  // pixels).
+  VSFlexGrid1->setMinimumSize(g.ContentSize());
   for (QWidget* w :
        {static_cast<QWidget*>(cmdRang), static_cast<QWidget*>(fraRang), static_cast<QWidget*>(cmdMatrixHelp)})
     w->setEnabled(!view.oneReaction);

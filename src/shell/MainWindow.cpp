@@ -95,12 +95,12 @@ void MdiQuorvel::BuildMenus() {
   data->setObjectName("m1Daten");
   data->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::DataMenu));
   items_["m1Daten"] = data->menuAction();
-  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", HelpTopic::OpenDatabase)->setEnabled(false);
-  connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { mnuOpenBank_Click(0); });
+  AddItem(data, "mnuOpenBank0", "open data base *.Z07 / new project", HelpTopic::OpenDatabase);
+  connect(Item("mnuOpenBank0"), &QAction::triggered, this, [this] { OpenBankItem(0); });
   items_["mnuOpenBank1"] = data->addSeparator();
   items_["mnuOpenBank1"]->setObjectName("mnuOpenBank1");
-  AddItem(data, "mnuOpenBank2", "open data base *.Z06", HelpTopic::None)->setEnabled(false);
-  connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { mnuOpenBank_Click(2); });
+  AddItem(data, "mnuOpenBank2", "open data base *.Z06", HelpTopic::None);
+  connect(Item("mnuOpenBank2"), &QAction::triggered, this, [this] { OpenBankItem(2); });
   data->addSeparator()->setObjectName("sep1");
   AddItem(data, "mnuProjekt_neu", "New project", HelpTopic::Projects, &MdiQuorvel::mnuProjekt_Neu_Click);
   AddItem(data, "mnuLoadLastSession", "Load last session", HelpTopic::None, &MdiQuorvel::mnuLoadLastSession_Click);
@@ -277,7 +277,7 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   app_.st.ProjectFile = ProjectFileFromCommandLine(ToPath(commandLine), startFolder);
   if (app_.st.ProjectFile.empty()) return;
   bool allFound = true;
-  if (LoadProject(app_.env, app_.st.ProjectFile, allFound, false) != LoadOutcome::Loaded) {
+  if (LoadProject(app_.env, app_.st.ProjectFile, allFound, false, &app_.st.ProjectComment) != LoadOutcome::Loaded) {
     ResetProject(app_.st, app_);
     return;
   }
@@ -319,11 +319,21 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
 
 void MdiQuorvel::mnuOpenBank_Click(int index) { FrmStoffwahl::OpenDatabase(app_, index == 2 ? kDbZ06 : kDbZ07); }
 
+void MdiQuorvel::OpenBankItem(int index) {
+  // The substances of a database are chosen for the reactions of a project with database; without
+  // such a project the item starts a new one, as its caption says.
+  const ProjectState& st = app_.st;
+  if (st.ReactionCount < 1 || st.NoDbProject)
+    mnuProjekt_Neu_Click();
+  else
+    mnuOpenBank_Click(index);
+}
+
 void MdiQuorvel::mnuLoadLastSession_Click() {
   ProjectState& st = app_.st;
   bool allFound = true;
   // A refused last session leaves the open project as it was.
-  if (LoadProject(app_.env, st.LastSessionFile, allFound, false) != LoadOutcome::Loaded) return;
+  if (LoadProject(app_.env, st.LastSessionFile, allFound, false, &st.ProjectComment) != LoadOutcome::Loaded) return;
   st.ProjectFile = st.LastSessionFile;
   AfterLoad(kListOfResultText, false);
   app_.Show<FrmKModell>();
@@ -395,6 +405,8 @@ void MdiQuorvel::ShowChild(QWidget* w) {
   if (!sub) {
     sub = mdi_->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A window opens at the size it asks for, within the window area.
+    sub->resize(sub->sizeHint().boundedTo(mdi_->viewport()->size()).expandedTo(sub->minimumSizeHint()));
     sub->setWindowTitle(w->windowTitle());
     connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
   }

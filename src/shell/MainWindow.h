@@ -27,6 +27,8 @@ class MdiQuorvel : public QMainWindow, public MainFrame {
 
   // Handlers other windows call.
   void mnuOpenBank_Click(int index);
+  // The database items of the menu: a new project when none with database is open.
+  void OpenBankItem(int index);
   void mnuSaveProject_Click();
   void mnuDatenSituation_Click();
   void mnuProjekt_Neu_Click();

@@ -138,6 +138,7 @@ bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
   d.substances.assign(static_cast<std::size_t>(d.N), {});
   for (auto& s : d.substances)
     if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") ||
+        (s.M <= 0 && !in.Fail("molar mass")) ||
         !in.Text(s.formula, "formula"))
       return false;
   return in.Numbers(d.deltaRG0, d.A, "delta(R)G0");
@@ -153,8 +154,12 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
   d.cpWarnungAus = cpWarning == -1;
+  // Temperature and pressure are absolute, so neither is zero. One of them may be negative: with a single
+  // degree of freedom it carries the negative Kx of the entered mixture, and the solver computes it.
   if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
-      !in.Number(d.p, "pressure") || !in.Int(d.inputUnit, 0, 1, "input unit") ||
+      (d.T == 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") ||
+      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) ||
+      !in.Int(d.inputUnit, 0, 1, "input unit") ||
       !in.Numbers(d.n0, d.N, "initial amounts"))
     return false;
   d.nu.assign(static_cast<std::size_t>(d.R), {});
@@ -349,7 +354,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   return true;
 }
 
-LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb) {
+LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb,
+                        std::string* comment) {
   allFound = true;
   std::vector<std::string> lines;
   ProjectFileData data;
@@ -357,7 +363,9 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
     error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false, read.reason};
   } else if (ParseProjectFile(lines, data, error)) {
-    return ApplyProjectFile(env, data, allFound, keepActiveDb);
+    const LoadOutcome outcome = ApplyProjectFile(env, data, allFound, keepActiveDb);
+    if (comment && outcome == LoadOutcome::Loaded) *comment = data.comment;
+    return outcome;
   }
   // An empty project is refused as the loader always did, but no longer without a word: a user
   // who loads it must learn why nothing happened.

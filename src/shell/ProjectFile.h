@@ -105,8 +105,11 @@ enum class LoadOutcome {
 
 // Loads a project file into the state (LoadProject). `allFound` is False when a stored substance
 // is missing from the database; with `keepActiveDb` the database in use serves instead of the
-// project's database. Every refusal has shown its message.
-LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb);
+// project's database. Every refusal has shown its message. The file's comment goes to `comment`
+// when one is given and the project is loaded: the file-open dialog supplies the comment itself
+// (the user may have edited it there), every other load takes it here.
+LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, bool keepActiveDb,
+                        std::string* comment = nullptr);
 
 // Puts the checked contents of a project file into the state.
 LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& data, bool& allFound, bool keepActiveDb);

@@ -30,32 +30,38 @@ bool PathPressure(const SystemModel& m, const EquilibriumProblem& pr, const std:
   return true;
 }
 
-// A header record: columns 2 to 11 of a state.
-solverfiles::DiagramHeader Header(const char* label, double xi, double amount, double T, double p,
-                                  const SystemState<double>& s) {
+}  // namespace
+
+solverfiles::DiagramHeader DiagramHeaderOf(const char* label, double xi, const std::vector<double>& n, double T,
+                                           double p, const SystemState<double>& s) {
+  double amount = 0;
+  for (double x : n) amount += x;
   return {label, xi, {amount, T, p, s.V, s.S_, T * s.S_, s.G, s.A, s.H, s.U}};
 }
 
-double Total(const std::vector<double>& n) {
-  double t = 0;
-  for (double x : n) t += x;
-  return t;
+bool DiagramRange(const EquilibriumProblem& pr, const Stage2Task& t, double& a, double& b) {
+  double lo = 0, hi = 0;
+  ExtentRange(pr, 0, lo, hi);
+  const bool standard = t.xiBegin == 0 && t.xiEnd == 0;
+  a = standard ? lo : std::max(lo, t.xiBegin);
+  b = standard ? hi : std::min(hi, t.xiEnd);
+  return std::fabs(a) < 1e30 && std::fabs(b) < 1e30 && b > a && t.diagramPoints > 1;
 }
 
-}  // namespace
+std::array<std::string, 4> DiagramDescription(const std::string& conditions) {
+  return {"ksi_z_dz.gra: functions of the extent of reaction Xi, written by GLS2_CALC", conditions,
+          "header records: label, Xi/kmol, n/kmol, T/K, p/kPa, V/m^3, S/(kJ/K), T*S/kJ, G/kJ, A/kJ, H/kJ, U/kJ",
+          "data records continue with delta(R)z, ln of the mass-action product, delta(R)g, a, h, u, s, "
+          "dV/dXi, dp/dXi, dT/dXi, d2G/dXi^2, Cp, Cv, dCp/dXi, dCv/dXi"};
+}
 
 solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumProblem& pr, const Stage2Task& t,
                                        const Stage2Output& o) {
   using solverfiles::ResultNumber;
   const bool isochoric = pr.held == HeldConstant::TemperatureVolume;
   solverfiles::DiagramData d;
-  d.description = {
-      "ksi_z_dz.gra: functions of the extent of reaction Xi, written by GLS2_CALC",
-      std::string(isochoric ? "constant T and V" : "constant T and p") + "; T/K = " + ResultNumber(t.T) +
-          "; p(start)/kPa = " + ResultNumber(t.p),
-      "header records: label, Xi/kmol, n/kmol, T/K, p/kPa, V/m^3, S/(kJ/K), T*S/kJ, G/kJ, A/kJ, H/kJ, U/kJ",
-      "data records continue with delta(R)z, ln of the mass-action product, delta(R)g, a, h, u, s, "
-      "dV/dXi, dp/dXi, dT/dXi, d2G/dXi^2, Cp, Cv, dCp/dXi, dCv/dXi"};
+  d.description = DiagramDescription(std::string(isochoric ? "constant T and V" : "constant T and p") +
+                                     "; T/K = " + ResultNumber(t.T) + "; p(start)/kPa = " + ResultNumber(t.p));
 
   const std::vector<double>& nEnd = o.nGlobal;
   const double pStart = t.p, pEnd = o.p;
@@ -63,18 +69,14 @@ solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumPr
   const auto startMix = EvaluateSystem<double>(m, t.n0, pStart, false);
   const auto endMix = EvaluateSystem<double>(m, nEnd, pEnd, false);
   const auto endPure = EvaluateSystem<double>(m, nEnd, pEnd, true);
-  d.header = {Header("Start, pure substances", 0, Total(t.n0), t.T, pStart, startPure),
-              Header("Start, mixture", 0, Total(t.n0), t.T, pStart, startMix),
-              Header("End, mixture", o.xi[0], Total(nEnd), t.T, pEnd, endMix),
-              Header("End, pure substances", o.xi[0], Total(nEnd), t.T, pEnd, endPure)};
+  d.header = {DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, pStart, startPure),
+              DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, pStart, startMix),
+              DiagramHeaderOf("End, mixture", o.xi[0], nEnd, t.T, pEnd, endMix),
+              DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, t.T, pEnd, endPure)};
 
-  double lo = 0, hi = 0;
-  ExtentRange(pr, 0, lo, hi);
-  const bool standard = t.xiBegin == 0 && t.xiEnd == 0;
-  double a = standard ? lo : std::max(lo, t.xiBegin);
-  double b = standard ? hi : std::min(hi, t.xiEnd);
+  double a = 0, b = 0;
+  if (!DiagramRange(pr, t, a, b)) return d;
   const int points = t.diagramPoints;
-  if (!(std::fabs(a) < 1e30 && std::fabs(b) < 1e30 && b > a && points > 1)) return d;
   // Just inside the ends, where an amount is zero and a logarithm has no value.
   const double inset = 1e-9 * (b - a);
   a += inset;

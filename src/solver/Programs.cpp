@@ -55,15 +55,17 @@ bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::st
 
 // The UNIFAC tables of the method from the program folder: none when the file is not there,
 // marked unreadable when it is no parameter table.
-void ReadUnifacTables(const std::string& folder, int geModel, Stage2Inputs& inputs) {
+UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
+  UnifacInput input;
   std::string bytes;
-  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return;
+  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
   auto tables = std::make_shared<UnifacTables>();
   const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
   if (ParseUnifacParameters(bytes, layout, *tables))
-    inputs.unifac = std::move(tables);
+    input.tables = std::move(tables);
   else
-    inputs.unifacUnreadable = true;
+    input.unreadable = true;
+  return input;
 }
 
 Stage1Result FirstStage(const std::string& folder) {
@@ -94,18 +96,15 @@ Stage2Result SecondStage(const std::string& folder) {
     res.file.message = why;
     return res;
   }
-  std::vector<std::string> formulas;
-  Stage2Inputs inputs;
-  if (task.kSource != 2) {
-    if (!ReadSubstances(folder, task.substances, inputs.substances, why)) {
-      res.file.code = stage2::kDatabaseUnreadable;
-      res.file.message = std::string(files::kWorkDatabase) + ": " + why;
-      return res;
-    }
-    for (const SubstanceData& s : inputs.substances) formulas.push_back(s.komp.Formel.trimmed());
+  std::vector<SubstanceData> substances;
+  if (task.kSource != 2 && !ReadSubstances(folder, task.substances, substances, why)) {
+    res.file.code = stage2::kDatabaseUnreadable;
+    res.file.message = std::string(files::kWorkDatabase) + ": " + why;
+    return res;
   }
-  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) ReadUnifacTables(folder, task.geModel, inputs);
-  return RunStage2(task, formulas, inputs);
+  UnifacInput unifac;
+  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(folder, task.geModel);
+  return RunStage2(task, substances, unifac);
 }
 
 }  // namespace

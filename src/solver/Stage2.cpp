@@ -3,7 +3,11 @@
 #include "common/NumberText.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
+#include "solver/EnergyBalance.h"
 #include "solver/Equilibrium.h"
+#include "solver/ExergyAnalysis.h"
+#include "solver/Naphtali.h"
+#include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
 #include "solver/Stage2Phases.h"
 #include "solver/SystemState.h"
@@ -34,22 +38,65 @@ double SafeExp(double x) {
 
 namespace {
 
+bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
+
 bool InScope(const Stage2Task& t, std::string& why) {
-  if (t.reactionType < 1 || t.reactionType > 2) {
-    why = "reaction type " + std::to_string(t.reactionType) +
-          " is not available in this version: only the isothermal reaction types are computed";
+  if (t.reactionType < 1 || t.reactionType > 6) {
+    why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
+    return false;
+  }
+  if (NonIsothermal(t) && NeedsPhaseModels(t)) {
+    why = "real gases, real liquid mixtures and vapour with liquid are not available in this version for the "
+          "non-isothermal reaction types";
     return false;
   }
   return true;
 }
 
-// Everything the stage works with, derived from the task.
+// Everything the stage works with at one temperature, derived from the task.
 struct Setup {
   SystemModel model;
   EquilibriumProblem problem;
   std::vector<double> psat;
-  bool energies = true;  // false without a database: only volumes and amounts are known
+  std::vector<double> deltaRG0;  // per reaction at T, kJ/kmol
+  bool energies = true;          // false without a database: only volumes and amounts are known
 };
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+// The columns the first stage computed at the task's temperature.
+PureColumns ColumnsOfTask(const Stage2Task& t) {
+  const std::size_t N = U(t.substances);
+  if (t.kSource == 2)
+    return {std::vector<double>(N, 0.0), std::vector<double>(N, 0.0), std::vector<double>(N, 0.0),
+            std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
+  return {t.pure[0], t.pure[1], t.pure[3], t.pure[4], t.pure[5]};
+}
+
+}  // namespace stage2detail
+
+namespace {
+
+PureColumns ColumnsOf(const std::vector<StandardValues>& values) {
+  PureColumns c;
+  for (const StandardValues& v : values) {
+    c.g.push_back(v.g);
+    c.h.push_back(v.h);
+    c.cp.push_back(v.cp);
+    c.v.push_back(v.v);
+    c.psat.push_back(v.psat);
+  }
+  return c;
+}
+
+std::vector<double> ReactionSums(const Stage2Task& t, const std::vector<double>& g) {
+  std::vector<double> sums(U(t.reactions), 0.0);
+  for (int r = 0; r < t.reactions; ++r)
+    for (int i = 0; i < t.substances; ++i) sums[U(r)] += t.nu[U(i)][U(r)] * g[U(i)];
+  return sums;
+}
 
 }  // namespace
 
@@ -59,12 +106,12 @@ namespace stage2detail {  // shared with the phase models' path, see Stage2Commo
 // by the user, or alone without a database): the correction nu c with nu^T nu c = the
 // difference is the smallest change that makes sum nu g match every reaction. False when the
 // reactions are not independent.
-bool ConsistentPotentials(const Stage2Task& t, std::vector<double>& g) {
+bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaRG0, std::vector<double>& g) {
   const int N = t.substances, R = t.reactions;
   Mat normal(R, R);
   Vec diff(U(R), 0.0);
   for (int r = 0; r < R; ++r) {
-    diff[U(r)] = t.deltaRG0[U(r)];
+    diff[U(r)] = deltaRG0[U(r)];
     for (int i = 0; i < N; ++i) diff[U(r)] -= t.nu[U(i)][U(r)] * g[U(i)];
     for (int q = 0; q < R; ++q)
       for (int i = 0; i < N; ++i) normal(r, q) += t.nu[U(i)][U(r)] * t.nu[U(i)][U(q)];
@@ -76,28 +123,20 @@ bool ConsistentPotentials(const Stage2Task& t, std::vector<double>& g) {
   return true;
 }
 
-}  // namespace stage2detail
 
-namespace {
-
-}  // namespace
-
-namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
-
-SpeciesData SpeciesOf(const Stage2Task& t, bool energies, double g, int i) {
+SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
   SpeciesData sp;
   sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
   sp.g = g;
-  sp.h = energies ? t.pure[1][U(i)] : 0;
-  sp.s = (sp.h - sp.g) / t.T;
-  sp.cp = energies ? t.pure[3][U(i)] : 0;
-  const double stage1Volume = energies ? t.pure[4][U(i)] : 0;
-  sp.v = stage1Volume > 0 ? stage1Volume : std::max(0.0, t.molarVolume[U(i)]);
+  sp.h = c.h[U(i)];
+  sp.s = (sp.h - sp.g) / T;
+  sp.cp = c.cp[U(i)];
+  sp.v = c.v[U(i)] > 0 ? c.v[U(i)] : std::max(0.0, t.molarVolume[U(i)]);
   return sp;
 }
 
-double VapourPressureOf(const Stage2Task& t, bool energies, int i) {
-  const double p0 = energies ? t.pure[5][U(i)] : 0;
+double VapourPressureFrom(const Stage2Task& t, const PureColumns& c, int i) {
+  const double p0 = c.psat[U(i)];
   return p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]);
 }
 
@@ -105,16 +144,18 @@ double VapourPressureOf(const Stage2Task& t, bool energies, int i) {
 
 namespace {
 
+// The setup at temperature T from the substances' columns there and delta(R)G0 per reaction.
 // False when the reactions are not independent (the setup is complete all the same).
-bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
+bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::vector<double>& deltaRG0, Setup& s,
+                std::string& why) {
   const int N = t.substances;
   s.energies = t.kSource != 2;
-  std::vector<double> g(U(N), 0.0);
-  if (s.energies) g = t.pure[0];
-  const bool independent = ConsistentPotentials(t, g);
+  s.deltaRG0 = deltaRG0;
+  std::vector<double> g = c.g;
+  const bool independent = ConsistentPotentials(t, deltaRG0, g);
   if (!independent) why = "the reactions are not independent: no composition, only the constants";
-  const double RT = kGasConstant * t.T;
-  s.model.T = t.T;
+  const double RT = kGasConstant * T;
+  s.model.T = T;
   s.model.pRef = t.p;
   s.model.mixing = t.phaseChoice == 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   EquilibriumProblem& pr = s.problem;
@@ -123,20 +164,23 @@ bool BuildSetup(const Stage2Task& t, Setup& s, std::string& why) {
   pr.nu = t.nu;
   pr.n0 = t.n0;
   pr.mixing = s.model.mixing;
-  pr.held = t.reactionType == 2 ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
-  pr.T = t.T;
+  pr.held = Isochoric(t.reactionType) ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  pr.T = T;
   pr.p = t.p;
   pr.pRef = t.p;
   for (int i = 0; i < N; ++i) {
-    const SpeciesData sp = SpeciesOf(t, s.energies, g[U(i)], i);
+    const SpeciesData sp = SpeciesFrom(t, c, g[U(i)], T, i);
     s.model.species.push_back(sp);
-    s.psat.push_back(VapourPressureOf(t, s.energies, i));
+    s.psat.push_back(VapourPressureFrom(t, c, i));
     pr.mu0.push_back(sp.g / RT);
     pr.pure.push_back(sp.pure);
     pr.vCond.push_back(sp.pure || pr.mixing == MixingPhase::IdealLiquid ? sp.v : 0.0);
   }
   return independent;
 }
+
+bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
+bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
 
 }  // namespace
 
@@ -179,7 +223,7 @@ double LnK(const Stage2Task& t, const Setup& s, int r, double p) {
   double condensedVolume = 0;
   for (int i = 0; i < t.substances; ++i)
     if (s.problem.vCond[U(i)] > 0) condensedVolume += t.nu[U(i)][U(r)] * s.problem.vCond[U(i)];
-  return -(t.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / (kGasConstant * t.T);
+  return -(s.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / (kGasConstant * s.model.T);
 }
 
 void Products(const Stage2Task& t, const Setup& s, const Vec& n, double p, Stage2Output& o) {
@@ -207,10 +251,12 @@ void Products(const Stage2Task& t, const Setup& s, const Vec& n, double p, Stage
   }
 }
 
-void FillStateValues(const Stage2Task& t, const Setup& s, const Vec& n, double pEnd, Stage2Output& o) {
+// `startModel`: the substances at the start temperature (that of `s` for the isothermal types).
+void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const Setup& s, const Vec& n, double pEnd,
+                     Stage2Output& o) {
   const SystemModel& m = s.model;
-  const SystemState<double> sm = EvaluateSystem<double>(m, t.n0, t.p, false);
-  const SystemState<double> sp = EvaluateSystem<double>(m, t.n0, t.p, true);
+  const SystemState<double> sm = EvaluateSystem<double>(startModel, t.n0, t.p, false);
+  const SystemState<double> sp = EvaluateSystem<double>(startModel, t.n0, t.p, true);
   const SystemState<double> em = EvaluateSystem<double>(m, n, pEnd, false);
   const SystemState<double> ep = EvaluateSystem<double>(m, n, pEnd, true);
   const bool gas = m.mixing == MixingPhase::IdealGas;
@@ -270,8 +316,7 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
   v[35] = sp.V;
   v[36] = e * sp.A;
   v[37] = e * sp.U;
-  const bool startPure = t.stateDefinition == 0 || t.stateDefinition == 2;
-  const bool endPure = t.stateDefinition == 0 || t.stateDefinition == 3;
+  const bool startPure = StartAsPure(t), endPure = EndAsPure(t);
   const SystemState<double>& a = startPure ? sp : sm;
   const SystemState<double>& b = endPure ? ep : em;
   o.dG = e * (b.G - a.G);
@@ -282,29 +327,77 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
   o.dU = e * (b.U - a.U);
 }
 
+}  // namespace stage2detail
 
-// The figures the record of calculations keeps: T, the Carnot factor of heat at T, delta(R)G0
-// of the first reaction, and the exergy of the heat of the process (its enthalpy change at
-// constant p, internal-energy change at constant V) with the exergy lost by running the process
-// irreversibly; the reversible heat T dS and its exergy. The shares of the full exergy analysis
-// (the last four) are 0 in this version.
-void EfficiencyFigures(const Stage2Task& t, Stage2Output& o) {
-  const double T = t.T;
+namespace {
+
+// The figures the record of calculations keeps: T, the Carnot factor of heat at the mean
+// temperature of the process, delta(R)G0 of the first reaction at the end temperature, and the
+// exergy of the heat of the process (its enthalpy change at constant p, internal-energy change
+// at constant V) with the exergy lost by running the process irreversibly; the reversible heat
+// T(m) dS and its exergy. The shares of the exergy analysis (the last four) follow from the
+// exergies of start and end (AnalyseExergy).
+void EfficiencyFigures(const Stage2Task& t, const Setup& s, Stage2Output& o) {
+  const double T = o.tMean;
   const double carnot = 1 - t.Tu / T;
-  const double heat = t.reactionType == 2 ? o.dU : o.dH;
+  const double heat = Isochoric(t.reactionType) ? o.dU : o.dH;
   const double reversibleHeat = T * o.dS;
-  o.effValues = {
-      T, carnot, t.deltaRG0[0], heat * carnot, t.Tu * (o.dS - heat / T), reversibleHeat, reversibleHeat * carnot, 0, 0,
-      0, 0};
+  o.effValues = {o.T,
+                 carnot,
+                 s.deltaRG0[0],
+                 heat * carnot,
+                 t.Tu * (o.dS - heat / T),
+                 reversibleHeat,
+                 reversibleHeat * carnot,
+                 0,
+                 0,
+                 0,
+                 0};
+}
+
+std::string Fixed(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+constexpr int kNaphtali = 2;  // the minimisation procedure in the extents of reaction
+
+bool ByExtents(const Stage2Task& t) { return t.gMinProcedure == kNaphtali; }
+
+// The equilibrium by the procedure the task asks for: NEWTON in the potentials of the
+// conservation laws, NAPHTALI in the extents of reaction.
+EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& problem) {
+  return ByExtents(t) ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
+}
+
+const char* HeldFunction(const Stage2Task& t) {
+  switch (EndConditionOf(t.reactionType)) {
+    case EndCondition::Entropy: return "S";
+    case EndCondition::Enthalpy: return "H";
+    case EndCondition::InternalEnergy: return "U";
+    case EndCondition::Temperature: break;
+  }
+  return "T";
+}
+
+std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
+  return std::string("End temperature from ") + HeldFunction(t) + "(end) = " + HeldFunction(t) +
+         "(start) at constant " + (Isochoric(t.reactionType) ? "V" : "p") + ": T/K = " + ExpNumber(o.T) + " (start " +
+         ExpNumber(t.T) + ")";
+}
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
+  std::vector<std::string> formulas;
+  for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
+  return formulas;
 }
 
 }  // namespace stage2detail
 
 namespace {
-
-std::string Fixed(const std::string& s, std::size_t width) {
-  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
-}
 
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
                const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
@@ -323,12 +416,15 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations");
-    L.push_back(t.reactionType == 2 ? "Minimised: Helmholtz function A at constant T and V"
-                                    : "Minimised: Gibbs function G at constant T and p");
+                " iterations of " +
+                (ByExtents(t) ? "NAPHTALI's procedure (extents of reaction)"
+                              : "NEWTON's procedure (potentials of the conservation laws)"));
+    L.push_back(Isochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
+                                          : "Minimised: Gibbs function G at constant T and p");
   }
+  if (NonIsothermal(t)) L.push_back(EndTemperatureLine(t, o));
   for (int r = 0; r < t.reactions; ++r) {
-    const double affinity = o.deltaRZ[U(r)] / (kGasConstant * t.T);
+    const double affinity = o.deltaRZ[U(r)] / (kGasConstant * o.T);
     std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
                        ", delta(R)z/RT = " + ExpNumber(affinity);
     if (!given && eq.reactionComplete[U(r)])
@@ -365,29 +461,138 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   if (!s.energies) L.push_back("Project without database: energies and entropies are not known");
 }
 
-}  // namespace
+// The exergy of start and end and the shares of the record of calculations.
+struct ExergyReport {
+  bool done = false;
+  std::string why, whyGerman;  // why there is no exergy analysis
+  double start = 0, end = 0;
+};
 
-namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+// The state's U + pu V - Tu S from the numeric head: the start and end as the state definition
+// takes them (scalars of the result file, see solver/files/Stage2Files.h).
+double AvailableEnergy(const Stage2Task& t, const Stage2Output& o, bool start) {
+  const auto& v = o.scalars;
+  const bool pure = start ? StartAsPure(t) : EndAsPure(t);
+  const double U = start ? (pure ? v[37] : v[31]) : (pure ? v[32] : v[12]);
+  const double V = start ? (pure ? v[35] : v[29]) : (pure ? v[30] : v[28]);
+  const double S = start ? (pure ? v[34] : v[23]) : (pure ? v[24] : v[22]);
+  return U + t.pu * V - t.Tu * S;
+}
 
-void AnalysisLines(const Stage2Task& t, bool energies, solverfiles::FromDl2& res) {
+ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>& substances, const Setup& s,
+                           Stage2Output& o) {
+  ExergyReport r;
+  if (!s.energies || substances.size() != U(t.substances)) {
+    r.why = "Without a database there are no chemical exergies.";
+    r.whyGerman = "Ohne Datenbank sind keine chemischen Exergien bekannt.";
+    return r;
+  }
+  if (!TemperatureInRange(t.Tu) || !PressureInRange(t.pu)) {
+    r.why = "The surroundings T(u), p(u) lie outside " + std::string(RangeText()) + ".";
+    r.whyGerman = "Die Umgebung T(u), p(u) liegt ausserhalb " + std::string(RangeText()) + ".";
+    return r;
+  }
+  const std::vector<std::optional<double>> exergies = ChemicalExergies(substances, t.exergyTable);
+  std::string missing;
+  std::vector<double> chemical;
+  for (int i = 0; i < t.substances; ++i) {
+    if (!exergies[U(i)]) missing += " (" + std::to_string(i + 1) + ")";
+    chemical.push_back(exergies[U(i)].value_or(0));
+  }
+  if (!missing.empty()) {
+    const std::string table = std::to_string(t.exergyTable);
+    r.why = "No exergy analysis: element exergy table " + table +
+            " gives no standard chemical exergy for substance(s)" + missing + ".";
+    r.whyGerman = "Keine Exergieanalyse: die Tabelle der Elementexergien " + table +
+                  " gibt keine chemische Standardexergie fuer Stoff(e)" + missing + ".";
+    return r;
+  }
+  DeadState dead;
+  std::string why;
+  if (!StandardTable(t, substances).DeadState(t.Tu, t.pu, dead.hMinusTuS, why)) {
+    r.why = "No exergy analysis: " + why + " (surroundings).";
+    r.whyGerman = "Keine Exergieanalyse: Stoffdaten bei T(u) nicht verwendbar.";
+    return r;
+  }
+  r.done = true;
+  r.start = StateExergy(t.n0, AvailableEnergy(t, o, true), chemical, dead);
+  r.end = StateExergy(o.nGlobal, AvailableEnergy(t, o, false), chemical, dead);
+  double reactionGibbs = 0;
+  for (int k = 0; k < t.reactions; ++k) reactionGibbs += s.deltaRG0[U(k)] * o.xi[U(k)];
+  const ExergyShares shares = SharesOf(r.start, r.end, reactionGibbs, o.effValues[3], o.effValues[4]);
+  o.effValues[7] = shares.reactionGibbs;
+  o.effValues[8] = shares.heat;
+  o.effValues[9] = shares.heatAndWork;
+  o.effValues[10] = shares.lost;
+  return r;
+}
+
+// The analysis in English and, as its second-language version, in German, line by line.
+struct TwoLanguages {
+  std::vector<std::string>& english;
+  std::vector<std::string>& german;
+  void Add(const std::string& en, const std::string& de) {
+    english.push_back(en);
+    german.push_back(de);
+  }
+};
+
+void AnalysisLines(const Stage2Task& t, const ExergyReport& exergy, const Setup& s, solverfiles::FromDl2& res) {
   const Stage2Output& o = res.head;
-  auto& L = res.analysis;
-  L.push_back("Thermodynamic analysis");
-  if (!energies) {
-    L.push_back("Without a database only the volume change is known:");
-    L.push_back("  delta V / m^3 = " + ExpNumber(o.dV));
+  TwoLanguages L{res.analysis, res.analysisGerman};
+  L.Add("Thermodynamic analysis", "Thermodynamische Analyse");
+  if (!s.energies) {
+    L.Add("Without a database only the volume change is known:",
+          "Ohne Datenbank ist nur die Volumenaenderung bekannt:");
+    L.Add("  delta V / m^3 = " + ExpNumber(o.dV), "  delta V / m^3 = " + ExpNumber(o.dV));
     return;
   }
-  const bool isochoric = t.reactionType == 2;
-  L.push_back("Energy balance of the process at T = " + ExpNumber(t.T) + " K:");
-  L.push_back(std::string(isochoric ? "  heat exchanged Q = delta U" : "  heat exchanged Q = delta H") + " = " +
-              ExpNumber(isochoric ? o.dU : o.dH) + " kJ");
-  L.push_back("  reversible heat T delta S       = " + ExpNumber(t.T * o.dS) + " kJ");
-  L.push_back(std::string(isochoric ? "  maximum work -delta A" : "  maximum useful work -delta G") + "      = " +
-              ExpNumber(-(isochoric ? o.dA : o.dG)) + " kJ");
-  L.push_back("  Carnot factor 1 - T(u)/T        = " + ExpNumber(o.effValues[1]));
-  L.push_back("  exergy of the heat Q (1 - T(u)/T) = " + ExpNumber(o.effValues[3]) + " kJ");
-  L.push_back("The exergy analysis with element exergies is not available in this version.");
+  const bool isochoric = Isochoric(t.reactionType);
+  if (NonIsothermal(t))
+    L.Add("Energy balance of the process from T = " + ExpNumber(t.T) + " K to T = " + ExpNumber(o.T) +
+              " K (mean temperature " + ExpNumber(o.tMean) + " K):",
+          "Energiebilanz des Prozesses von T = " + ExpNumber(t.T) + " K bis T = " + ExpNumber(o.T) +
+              " K (mittlere Temperatur " + ExpNumber(o.tMean) + " K):");
+  else
+    L.Add("Energy balance of the process at T = " + ExpNumber(t.T) + " K:",
+          "Energiebilanz des Prozesses bei T = " + ExpNumber(t.T) + " K:");
+  const std::string heat = ExpNumber(isochoric ? o.dU : o.dH);
+  L.Add(std::string(isochoric ? "  heat exchanged Q = delta U" : "  heat exchanged Q = delta H") + " = " + heat + " kJ",
+        std::string(isochoric ? "  ausgetauschte Waerme Q = delta U" : "  ausgetauschte Waerme Q = delta H") + " = " +
+            heat + " kJ");
+  L.Add("  reversible heat T(m) delta S    = " + ExpNumber(o.tMean * o.dS) + " kJ",
+        "  reversible Waerme T(m) delta S  = " + ExpNumber(o.tMean * o.dS) + " kJ");
+  const std::string work = ExpNumber(-(isochoric ? o.dA : o.dG));
+  if (!NonIsothermal(t))
+    L.Add(std::string(isochoric ? "  maximum work -delta A" : "  maximum useful work -delta G") + "      = " + work +
+              " kJ",
+          std::string(isochoric ? "  maximale Arbeit -delta A" : "  maximale Nutzarbeit -delta G") + "    = " + work +
+              " kJ");
+  L.Add("  Carnot factor 1 - T(u)/T(m)     = " + ExpNumber(o.effValues[1]),
+        "  Carnotfaktor 1 - T(u)/T(m)      = " + ExpNumber(o.effValues[1]));
+  L.Add("  exergy of the heat ex(q)        = " + ExpNumber(o.effValues[3]) + " kJ",
+        "  Exergie der Waerme ex(q)        = " + ExpNumber(o.effValues[3]) + " kJ");
+  L.Add("  exergy lost ex(V) = T(u) S(gen) = " + ExpNumber(o.effValues[4]) + " kJ",
+        "  Exergieverlust ex(V) = T(u) S(irr) = " + ExpNumber(o.effValues[4]) + " kJ");
+  if (!exergy.done) {
+    L.Add(exergy.why, exergy.whyGerman);
+    return;
+  }
+  const std::string surroundings = "T(u) = " + ExpNumber(t.Tu) + " K, p(u) = " + ExpNumber(t.pu) + " kPa";
+  L.Add("Exergy analysis (element exergy table " + std::to_string(t.exergyTable) + ", " + surroundings + "):",
+        "Exergieanalyse (Tabelle der Elementexergien " + std::to_string(t.exergyTable) + ", " + surroundings + "):");
+  L.Add("  exergy of the start   E(start)/kJ = " + ExpNumber(exergy.start),
+        "  Exergie des Anfangszustands E/kJ  = " + ExpNumber(exergy.start));
+  L.Add("  exergy of the end     E(end)/kJ   = " + ExpNumber(exergy.end),
+        "  Exergie des Endzustands E/kJ      = " + ExpNumber(exergy.end));
+  L.Add("  change                delta E/kJ  = " + ExpNumber(exergy.end - exergy.start),
+        "  Aenderung             delta E/kJ  = " + ExpNumber(exergy.end - exergy.start));
+  const auto& e = o.effValues;
+  L.Add("  given off, in % of E(start):", "  abgegeben, in % von E(Anfang):");
+  L.Add("    -sum delta(R)g0 Xi          " + ExpNumber(e[7]), "    -Summe delta(R)g0 Xi        " + ExpNumber(e[7]));
+  L.Add("    exergy of the heat ex(q)    " + ExpNumber(e[8]), "    Exergie der Waerme ex(q)    " + ExpNumber(e[8]));
+  L.Add("    reversible ex(q) + w(el)    " + ExpNumber(e[9]), "    reversibel ex(q) + w(el)    " + ExpNumber(e[9]));
+  L.Add("    exergy lost ex(V)           " + ExpNumber(e[10]), "    Exergieverlust ex(V)        " + ExpNumber(e[10]));
 }
 
 // Every number of the numeric head is finite (the text sections show the same numbers).
@@ -407,12 +612,133 @@ bool AllFinite(const Stage2Output& o) {
                                        o.dV, o.dA, o.dU});
 }
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+bool CompleteHead(const Stage2Task& t, const std::vector<SubstanceData>& substances, bool energies,
+                  solverfiles::FromDl2& res) {
+  Setup s;
+  s.energies = energies;
+  s.deltaRG0 = t.deltaRG0;
+  Stage2Output& o = res.head;
+  o.tMean = MeanTemperature(t.T, o.T);
+  EfficiencyFigures(t, s, o);
+  const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
+  if (!AllFinite(o)) return false;
+  AnalysisLines(t, exergy, s, res);
+  return true;
+}
+
 }  // namespace stage2detail
 
 namespace {
 
+// The amounts at the end: at the given extents, or at equilibrium.
+struct EndComposition {
+  EquilibriumResult eq;
+  Vec n, xi;
+  double p = 0;
+  int code = stage2::kOk;
+  std::string message;
+};
+
+// False, with the code and message of the failure, when there is no end state.
+bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independent, EndComposition& e) {
+  const int N = t.substances;
+  double amount = 0;
+  for (double x : t.n0) amount += x;
+  if (given) {
+    e.xi.assign(U(t.reactions), 0.0);
+    if (t.xiGiven) e.xi = t.xi;
+    e.n = AmountsAt(s.problem, e.xi);
+    for (int i = 0; i < N; ++i) {
+      if (e.n[U(i)] < -1e-6 * amount) {
+        e.code = stage2::kTaskUnreadable;
+        e.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
+        return false;
+      }
+      e.n[U(i)] = std::max(0.0, e.n[U(i)]);
+    }
+    e.code = independent ? stage2::kOk : stage2::kNoComposition;
+  } else {
+    e.eq = Minimise(t, s.problem);
+    e.code = CodeOf(e.eq.status);
+    if (e.code == stage2::kNoEquilibrium) {
+      e.message = std::string("equilibrium: ") + StatusText(e.eq.status);
+      return false;
+    }
+    e.n = e.eq.n;
+    e.xi = e.eq.xi;
+  }
+  Vec muRT;
+  if (!ChemicalPotentials(s.problem, e.n, muRT, e.p)) {
+    e.code = stage2::kNoEquilibrium;
+    e.message = "the condensed phases fill the volume";
+    return false;
+  }
+  return true;
+}
+
+double HeldValue(EndCondition held, const SystemState<double>& st) {
+  switch (held) {
+    case EndCondition::Entropy: return st.S_;
+    case EndCondition::Enthalpy: return st.H;
+    case EndCondition::InternalEnergy: return st.U;
+    case EndCondition::Temperature: break;
+  }
+  return 0;
+}
+
+// The setup of a non-isothermal type at temperature T from the database; false when the data
+// are not usable there.
+bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double volume, Setup& s, std::string& why) {
+  std::vector<StandardValues> values;
+  if (!table.At(T, t.p, values, why)) return false;
+  const PureColumns c = ColumnsOf(values);
+  std::string dependent;
+  s = Setup{};
+  BuildSetup(t, c, T, ReactionSums(t, c.g), s, dependent);
+  s.problem.V = volume;
+  return true;
+}
+
+// The entropy, enthalpy or internal energy of the start that a non-isothermal type holds.
+double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
+  return HeldValue(EndConditionOf(t.reactionType), EvaluateSystem<double>(startModel, t.n0, t.p, StartAsPure(t)));
+}
+
+// The end state of a non-isothermal reaction type: the temperature at which the end state
+// (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
+// at the start's pressure or volume. `s` and `e` receive that state.
+bool SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel, double volume,
+                   bool given, bool independent, Setup& s, EndComposition& e, std::string& why) {
+  const EndCondition held = EndConditionOf(t.reactionType);
+  const double target = HeldTarget(t, startModel);
+  auto difference = [&](double T) -> std::optional<double> {
+    Setup at;
+    EndComposition end;
+    std::string ignored;
+    if (!SetupAt(t, table, T, volume, at, ignored) || !EndAmounts(t, at, given, independent, end)) return std::nullopt;
+    const double value = HeldValue(held, EvaluateSystem<double>(at.model, end.n, end.p, EndAsPure(t))) - target;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
+  if (!T) {
+    why = std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
+    return false;
+  }
+  if (!SetupAt(t, table, *T, volume, s, why)) return false;
+  if (!EndAmounts(t, s, given, independent, e)) {
+    why = e.message;
+    return false;
+  }
+  return true;
+}
+
 // The stage on a task in its scope; `res.code` says how it ended.
-void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stage2Result& result) {
+void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, Stage2Result& result) {
   solverfiles::FromDl2& res = result.file;
   std::string why;
   double amount = 0;
@@ -422,53 +748,47 @@ void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stag
     res.message = "no initial amounts";
     return;
   }
+  const bool nonIsothermal = NonIsothermal(t);
+  if (nonIsothermal && (t.kSource != 0 || substances.size() != U(t.substances))) {
+    res.code = stage2::kTaskUnreadable;
+    res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
+    return;
+  }
   Setup s;
-  const bool independent = BuildSetup(t, s, why);
+  const bool independent = BuildSetup(t, ColumnsOfTask(t), t.T, t.deltaRG0, s, why);
   const int N = t.substances;
   Stage2Output& o = res.head;
 
   // The volume held at constant V is that of the start mixture.
-  const SystemState<double> start = EvaluateSystem<double>(s.model, t.n0, t.p, false);
-  s.problem.V = start.V;
-
-  EquilibriumResult eq;
-  Vec n = t.n0;
-  double pEnd = t.p;
+  const SystemModel startModel = s.model;
+  s.problem.V = EvaluateSystem<double>(startModel, t.n0, t.p, false).V;
   const bool given = t.xiGiven || !independent;
-  if (given) {
-    Vec xi(U(t.reactions), 0.0);
-    if (t.xiGiven) xi = t.xi;
-    n = AmountsAt(s.problem, xi);
-    for (int i = 0; i < N; ++i) {
-      if (n[U(i)] < -1e-6 * amount) {
-        res.code = stage2::kTaskUnreadable;
-        res.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
-        return;
-      }
-      n[U(i)] = std::max(0.0, n[U(i)]);
-    }
-    o.xi = xi;
-    res.code = independent ? stage2::kOk : stage2::kNoComposition;
-  } else {
-    eq = SolveEquilibrium(s.problem);
-    res.code = CodeOf(eq.status);
-    if (res.code == stage2::kNoEquilibrium) {
-      res.message = std::string("equilibrium: ") + StatusText(eq.status);
+  EndComposition e;
+  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
+  if (nonIsothermal) {
+    table.emplace(t, substances);
+    std::string failure;
+    if (!SolveEndState(t, *table, startModel, s.problem.V, given, independent, s, e, failure)) {
+      res.code = stage2::kNoEquilibrium;
+      res.message = failure;
       return;
     }
-    n = eq.n;
-    o.xi = eq.xi;
-  }
-  Vec muRT;
-  if (!ChemicalPotentials(s.problem, n, muRT, pEnd)) {
-    res.code = stage2::kNoEquilibrium;
-    res.message = "the condensed phases fill the volume";
+  } else if (!EndAmounts(t, s, given, independent, e)) {
+    res.code = e.code;
+    res.message = e.message;
     return;
   }
-  const double RT = kGasConstant * t.T;
+  res.code = e.code;
+  const Vec& n = e.n;
+  const double pEnd = e.p;
+  o.xi = e.xi;
+  Vec muRT;
+  double pAgain = 0;
+  ChemicalPotentials(s.problem, n, muRT, pAgain);
+  const double RT = kGasConstant * s.model.T;
   const bool gas = s.model.mixing == MixingPhase::IdealGas;
   o.phaseState = gas ? 1 : 2;
-  o.T = t.T;
+  o.T = s.model.T;
   o.p = pEnd;
   double mix = 0;
   for (int i = 0; i < N; ++i)
@@ -513,23 +833,39 @@ void Compute(const Stage2Task& t, const std::vector<std::string>& formulas, Stag
     o.deltaRZ.push_back(a * RT);
   }
   Products(t, s, n, pEnd, o);
-  FillStateValues(t, s, n, pEnd, o);
-  o.tMean = t.T;
-  EfficiencyFigures(t, o);
+  FillStateValues(t, startModel, s, n, pEnd, o);
+  o.tMean = MeanTemperature(t.T, o.T);
+  EfficiencyFigures(t, s, o);
+  const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
   if (!AllFinite(o)) {
     res.code = stage2::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";
     return;
   }
-  InfoLines(t, s, formulas, eq, given, res);
-  AnalysisLines(t, s.energies, res);
+  InfoLines(t, s, FormulasOf(substances), e.eq, given, res);
+  AnalysisLines(t, exergy, s, res);
   if (!independent) res.message = why;
-  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+  if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {
+    if (!nonIsothermal) {
+      result.diagram = ExtentDiagram(s.model, s.problem, t, o);
+    } else {
+      const double volume = s.problem.V;
+      const ModelAt modelAt = [&](double T, SystemModel& model, EquilibriumProblem& problem) {
+        Setup at;
+        std::string ignored;
+        if (!SetupAt(t, *table, T, volume, at, ignored)) return false;
+        model = at.model;
+        problem = at.problem;
+        return true;
+      };
+      result.diagram = PathDiagram(t, modelAt, startModel, HeldTarget(t, startModel), o);
+    }
+  }
 }
 
 }  // namespace
 
-Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& formulas, const Stage2Inputs& inputs) {
+Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac) {
   Stage2Result result;
   solverfiles::FromDl2& res = result.file;
   std::string why;
@@ -555,9 +891,9 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<std::string>& form
       return result;
     }
   if (NeedsPhaseModels(t))
-    ComputeWithPhaseModels(t, formulas, inputs, result);
+    ComputeWithPhaseModels(t, substances, unifac, result);
   else
-    Compute(t, formulas, result);
+    Compute(t, substances, result);
   if (!stage2::HasValues(res.code)) {
     res.head = Stage2Output{};
     result.diagram.reset();

@@ -71,23 +71,24 @@ struct Stage {
   }
 };
 
-bool BuildStage(const Stage2Task& t, const Stage2Inputs& in, Stage& st, int& code, std::string& why) {
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
+                Stage& st, int& code, std::string& why) {
   const int N = t.substances;
-  if (!BuildPhaseModels(t, in.substances, in.unifac, st.models, code, why)) {
-    if (code == solverfiles::stage2::kUnifacFileMissing && in.unifacUnreadable)
+  if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
+    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
       code = solverfiles::stage2::kUnifacFileUnreadable;
     return false;
   }
   st.RT = R * t.T;
   st.energies = t.kSource != 2;
-  std::vector<double> g(U(N), 0.0);
-  if (st.energies) g = t.pure[0];
-  st.independent = ConsistentPotentials(t, g);
+  const PureColumns columns = ColumnsOfTask(t);
+  std::vector<double> g = columns.g;
+  st.independent = ConsistentPotentials(t, t.deltaRG0, g);
   st.member.assign(U(N), -1);
   for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[U(st.models.members[k])] = static_cast<int>(k);
   for (int i = 0; i < N; ++i) {
-    st.own.push_back(SpeciesOf(t, st.energies, g[U(i)], i));
-    st.psat.push_back(VapourPressureOf(t, st.energies, i));
+    st.own.push_back(SpeciesFrom(t, columns, g[U(i)], t.T, i));
+    st.psat.push_back(VapourPressureFrom(t, columns, i));
     st.hvap.push_back(st.energies ? t.pure[6][U(i)] : 0);
     double lnPhi = 0;
     Vec x, lnc;
@@ -594,7 +595,6 @@ void FillHead(const Stage& st, const Outcome& out, Stage2Output& o) {
     o.deltaRZ.push_back(a);
   }
   Products(st, out, o);
-  o.tMean = t.T;
 }
 
 // The G of the phases: per mixing phase the sum of n mu and its amount.
@@ -841,8 +841,8 @@ bool DewPressure(const VapourLiquidData& d, const Vec& y, double& p, Vec& x) {
   return SaturationPressure(d, y, false, p, x);
 }
 
-void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>& formulas, const Stage2Inputs& in,
-                            Stage2Result& result) {
+void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData>& substances,
+                            const UnifacInput& unifac, Stage2Result& result) {
   namespace codes = solverfiles::stage2;
   solverfiles::FromDl2& res = result.file;
   double amount = 0;
@@ -855,7 +855,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
   Stage st(t);
   std::string why;
   int code = codes::kOk;
-  if (!BuildStage(t, in, st, code, why)) {
+  if (!BuildStage(t, substances, unifac, st, code, why)) {
     res.code = code;
     res.message = why;
     return;
@@ -947,8 +947,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
   // The diagram over the extent of the one reaction (not with vapour and liquid).
   if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid())
     result.diagram = RealDiagram(st, layout, isochoric ? startState.V : 0, startState, startPure, endState, endPure, o);
-  EfficiencyFigures(t, o);
-  if (!AllFinite(o)) {
+  if (!CompleteHead(t, substances, st.energies, res)) {
     res.code = codes::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";
     return;
@@ -960,8 +959,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>&
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
-  InfoLines(st, formulas, out, given, res);
-  AnalysisLines(t, st.energies, res);
+  InfoLines(st, FormulasOf(substances), out, given, res);
   if (!st.independent) res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero) res.message = modelNote;
 }

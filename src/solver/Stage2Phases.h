@@ -22,8 +22,8 @@ bool NeedsPhaseModels(const Stage2Task& t);
 // so no pressure balances the reactions and the equilibrium is not defined; `why` says so.
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why);
 
-void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<std::string>& formulas, const Stage2Inputs& in,
-                            Stage2Result& result);
+void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData>& substances,
+                            const UnifacInput& unifac, Stage2Result& result);
 
 // The vapour-liquid data of the substances of the mixing phases (in the models' order): K_i =
 // psat_i phiSat_i exp(v_i (p - psat_i)/RT) gamma_i(x) / (phi_i(y, p) p).

@@ -42,7 +42,6 @@ TEST(DataAvailability, CompleteProject) {
   const DataSituationReport r = t.Report();
   EXPECT_TRUE(t.st.AllCritical && t.st.AllOmega && t.st.AllCpIg && t.st.AllWilsonVolume);
   EXPECT_TRUE(t.st.AllRhoLiquid && t.st.AllFormationH && t.st.AllFormationG && t.st.AllVapourPressure);
-  EXPECT_TRUE(t.st.WilsonVolumeFixed);
   EXPECT_EQ(t.st.VapourModel, 4);
   EXPECT_TRUE(t.st.VpAvailable.at(1)[5]);
   EXPECT_TRUE(t.st.VpAvailable.at(1)[6]);
@@ -50,9 +49,8 @@ TEST(DataAvailability, CompleteProject) {
   EXPECT_EQ(r.title, "Set of data complete ");
   EXPECT_EQ(r.icon, MsgIcon::Information);
   const std::string NL = "\r\n ";
-  EXPECT_EQ(r.text, NL + "1) Quantities of Formation" + NL +
-                        "    ideal-gas functions available for all substances" + NL +
-                        "    (homogeneous reactions can be calculated)" + NL + NL +
+  EXPECT_EQ(r.text, NL + "1) Quantities of Formation" + NL + "    ideal-gas functions available for all substances" +
+                        NL + "    (homogeneous reactions can be calculated)" + NL + NL +
                         "2) Heat capacities cp(V) (ideal gas)" + NL + "   available for all substances" + NL + NL +
                         "3) Data for vapour-phase calculation" + NL + "   available for all substances" + NL + NL +
                         "4) Vapour-pressure data" + NL + "   available for all substances" + NL + NL +
@@ -65,7 +63,8 @@ TEST(DataAvailability, MissingEnthalpyOfFormationEndsTheReport) {
   const DataSituationReport r = t.Report();
   EXPECT_EQ(r.title, "Calculation of homogeneous reactions not possible");
   EXPECT_EQ(r.icon, MsgIcon::Critical);
-  EXPECT_NE(r.text.find("   Enthalpy of Formation (ideal gas) not available for all substances\r\n "), std::string::npos);
+  EXPECT_NE(r.text.find("   Enthalpy of Formation (ideal gas) not available for all substances\r\n "),
+            std::string::npos);
   EXPECT_EQ(r.text.find("Gibbs"), std::string::npos);
   EXPECT_EQ(r.text.find("2) Heat"), std::string::npos);
 }
@@ -92,8 +91,10 @@ TEST(DataAvailability, RealFunctionsOfFormationAreListed) {
   for (std::size_t i : {2u, 5u}) t.st.Dhf298Available.at(i) = t.st.Dgf298Available.at(i) = true;
   t.st.Dhf298Available.at(3) = true;  // only one of the two
   const std::string text = t.Report().text;
-  EXPECT_NE(text.find("are available:\r\n    - Substance 2\r\n    - Substance 5\r\n    (can be used as pure-substance phase)"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          "are available:\r\n    - Substance 2\r\n    - Substance 5\r\n    (can be used as pure-substance phase)"),
+      std::string::npos);
 }
 
 TEST(DataAvailability, PureSubstancesAndTheVapourModel) {
@@ -126,6 +127,35 @@ TEST(DataAvailability, PureSubstancesAndTheVapourModel) {
     CheckDataAvailability(t.st);
     EXPECT_EQ(t.st.VapourModel, c.after) << c.before;
   }
+}
+
+// The choice of fixed Wilson volumes is the user's: a check keeps it, and takes it back only when a
+// substance has no volume. A refresh changes no choice at all.
+TEST(DataAvailability, TheWilsonVolumeChoiceAndTheVapourModelStayTheUsers) {
+  const struct {
+    const char* name;
+    bool chosen, allVolumes, after;
+  } cases[] = {{"fixed, every volume", true, true, true},
+               {"T-dependent, every volume", false, true, false},
+               {"fixed, a volume missing", true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Complete t;
+    t.st.WilsonVolumeFixed = c.chosen;
+    if (!c.allVolumes) t.st.WilsonVolume.at(2) = 0;
+    CheckDataAvailability(t.st);
+    EXPECT_EQ(t.st.AllWilsonVolume, c.allVolumes);
+    EXPECT_EQ(t.st.WilsonVolumeFixed, c.after);
+  }
+  Complete t;
+  t.st.WilsonVolumeFixed = true;
+  t.st.WilsonVolume.at(2) = 0;
+  t.st.Komp.at(1).Tc = 0;
+  RefreshDataAvailability(t.st);
+  EXPECT_FALSE(t.st.AllWilsonVolume);
+  EXPECT_FALSE(t.st.AllCritical);
+  EXPECT_TRUE(t.st.WilsonVolumeFixed);
+  EXPECT_EQ(t.st.VapourModel, -1);
 }
 
 TEST(DataAvailability, VapourPressureNeedsAnUpperLimit) {

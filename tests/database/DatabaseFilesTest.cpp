@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qv {
 namespace {
 
@@ -55,8 +57,8 @@ TEST(DatabaseIndex, StructureTextsOnlyFromZ07) {
 TEST(DatabaseIndex, NameFieldsOfZeroBytesAndLongCasNumbers) {
   DbTestEnv t;
   std::string bytes = FixtureDatabaseBytes(6, FixtureSubstances());
-  bytes.replace(776 + 16, 50, std::string(50, '\0'));   // record 2: name field of zero bytes
-  bytes.replace(2 * 776 + 116, 12, "123456789012");     // record 3: CAS field filled up
+  bytes.replace(776 + 16, 50, std::string(50, '\0'));  // record 2: name field of zero bytes
+  bytes.replace(2 * 776 + 116, 12, "123456789012");    // record 3: CAS field filled up
   t.dir.write("Z.Z06", bytes);
   ASSERT_TRUE(t.Load(6, t.dir.file("Z.Z06")));
   EXPECT_TRUE(t.st.DbName.at(1).blank());
@@ -65,21 +67,29 @@ TEST(DatabaseIndex, NameFieldsOfZeroBytesAndLongCasNumbers) {
 
 struct BadFile {
   const char* what;
-  std::string bytes;  // empty: no file at all
+  std::string bytes;   // empty: no file at all
+  std::string reason;  // what the message says is wrong
 };
 
 std::vector<BadFile> BadFiles(int kind) {
   const std::string good = FixtureDatabaseBytes(kind, FixtureSubstances());
   const std::size_t L = kind == 6 ? 776 : 950;
+  const std::string format = kind == 6 ? "*.Z06" : "*.Z07";
+  const std::string length = "is no database: its length is no whole number of " + format + " records of " +
+                             std::to_string(L) + " bytes: it is cut off, or it is no " + format + " database.";
   return {
-      {"missing", ""},
-      {"no records", std::string()},
-      {"header counts none", FixtureDatabaseBytes(kind, {}, 0)},
-      {"header counts less than none", FixtureDatabaseBytes(kind, FixtureSubstances(), -3)},
-      {"truncated record", good.substr(0, good.size() - 10)},
-      {"records missing", good.substr(0, 3 * L)},
-      {"other format", FixtureDatabaseBytes(kind == 6 ? 7 : 6, FixtureSubstances())},
-      {"text file", std::string("not a database\r\n")},
+      {"missing", "", "not found."},
+      {"no records", std::string(), "is no database: the file is empty."},
+      {"header counts none", FixtureDatabaseBytes(kind, {}, 0),
+       "is no database: it holds no substance (its header counts 0)."},
+      {"header counts less than none", FixtureDatabaseBytes(kind, FixtureSubstances(), -3),
+       "is no database: it holds no substance (its header counts -3)."},
+      {"truncated record", good.substr(0, good.size() - 10), length},
+      {"records missing", good.substr(0, 3 * L),
+       "is no database: it ends after 2 of the 4 substances its header counts."},
+      {"other format", FixtureDatabaseBytes(kind == 6 ? 7 : 6, FixtureSubstances()), length},
+      {"text file", std::string("not a database\r\n"), length},
+      {"a folder", "folder", "is no file."},
   };
 }
 
@@ -90,11 +100,14 @@ TEST(DatabaseIndex, RefusedFilesLeaveTheDatabaseInUse) {
       ASSERT_TRUE(t.Load(7, t.WriteDatabase(7, "GOOD.Z07")));
       const std::vector<FixedText<107>> names = t.st.DbName;
       const std::string path = t.dir.file(std::string("BAD.Z0") + std::to_string(kind));
-      if (std::string(bad.what) != "missing") t.dir.write(FileTitle(path), bad.bytes);
+      if (bad.bytes == "folder")
+        std::filesystem::create_directory(path);
+      else if (std::string(bad.what) != "missing")
+        t.dir.write(FileTitle(path), bad.bytes);
       EXPECT_FALSE(t.Load(kind, path)) << bad.what;
       ASSERT_EQ(t.dlg.messages.size(), 1u) << bad.what;
       EXPECT_EQ(t.dlg.messages[0].title, "Warning");
-      EXPECT_EQ(t.dlg.messages[0].text, "Database " + path + " not found or empty resp.\r\nActive database is further used.");
+      EXPECT_EQ(t.dlg.messages[0].text, "Database " + path + " " + bad.reason + "\r\nActive database is further used.");
       EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Exclamation);
       // The previous database: index, channel, format and file name unchanged.
       EXPECT_EQ(t.st.DbCount, 4) << bad.what;
@@ -114,14 +127,14 @@ TEST(DatabaseIndex, FirstFailedLoadIsCritical) {
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].title, "Execution not possible");
   EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
-  EXPECT_EQ(t.dlg.messages[0].text, "Database " + t.dir.file("NONE.Z07") + " not found or empty resp.");
+  EXPECT_EQ(t.dlg.messages[0].text, "Database " + t.dir.file("NONE.Z07") + " not found.");
   EXPECT_FALSE(t.st.DbLoaded);
 }
 
 TEST(DatabaseIndex, CancelChangesNothing) {
   DbTestEnv t;
   ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
-  t.st.DbKind = 7;  // the database menu sets the kind before it asks
+  t.st.DbKind = 7;                       // the database menu sets the kind before it asks
   EXPECT_FALSE(LoadDatabase(t.env, 7));  // no answer queued: cancelled
   EXPECT_TRUE(t.dlg.messages.empty());
   EXPECT_EQ(t.st.DbKind, 6);

@@ -1,7 +1,6 @@
+#include "common/TextFile.h"
 #include "definition/BinaryParameters.h"
 #include "definition/KijFile.h"
-
-#include "common/TextFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +41,9 @@ TEST(BinaryParameters, ParameterTexts) {
     const char* text;
     std::optional<float> value;
   };
-  const Read cases[] = {{"0.5", 0.5f}, {"", 0.0f}, {"1,5", 1.0f}, {"abc", 0.0f}, {" -2e3x", -2000.0f},
-                        {"1e39", std::nullopt}, {"1e999", std::nullopt}};
+  const Read cases[] = {{"0.5", 0.5f},          {"", 0.0f},           {"1,5", 1.0f},
+                        {"abc", 0.0f},          {" -2e3x", -2000.0f}, {"1e39", std::nullopt},
+                        {"1e999", std::nullopt}};
   for (const Read& c : cases) EXPECT_EQ(ParameterValue(c.text), c.value) << c.text;
 }
 
@@ -59,28 +59,43 @@ TEST(KijFile, LookUpByEntry) {
       "\"630-08-0\",\"124-38-9\",x\r\n"
       "abc,x\r\n"
       "\"\",\"\",x\r\n"
-      "0.5,x\r\n";
+      "0.5,x\r\n"
+      "\"74-84-0\",\"74-85-1\",x\r\n"
+      "  \r\n"  // a blank line inside an entry
+      "-0.02,x\r\n"
+      "\"74-86-2\",\"74-98-6\",x\r\n"
+      "1,5\r\n"
+      "\"64-17-5\",\"67-56-1\",x\r\n"
+      "3E-2,12 references\r\n";
   struct Case {
     const char* name;
     const char *a, *b;
     KijSearch::Status status;
     double k;
+    const char* error;  // what the error says
   };
+  using S = KijSearch::Status;
   const Case cases[] = {
-      {"in file order", "74-82-8", "124-38-9", KijSearch::Status::Found, 0.0919},
-      {"reverse order", "124-38-9", "74-82-8", KijSearch::Status::Found, 0.0919},
-      {"lines without trailing text do not shift later entries", "7727-37-9", "1333-74-0", KijSearch::Status::Found, 0.1},
-      {"blanks around CAS numbers; a decimal comma ends the field", "7664-41-7", "7727-37-9", KijSearch::Status::Found, 0},
-      {"a k field without a number reads 0", "630-08-0", "124-38-9", KijSearch::Status::Found, 0},
-      {"empty CAS numbers never match", "", "", KijSearch::Status::NotFound, 0},
-      {"unknown pair", "64-17-5", "7732-18-5", KijSearch::Status::NotFound, 0},
-      {"blanks around the pair's CAS numbers", " 74-82-8 ", "124-38-9", KijSearch::Status::Found, 0.0919},
+      {"in file order", "74-82-8", "124-38-9", S::Found, 0.0919, ""},
+      {"reverse order", "124-38-9", "74-82-8", S::Found, 0.0919, ""},
+      {"lines without trailing text do not shift later entries", "7727-37-9", "1333-74-0", S::Found, 0.1, ""},
+      {"a decimal comma is no k(ij)", "7664-41-7", "7727-37-9", S::Error, 0,
+       "The k(ij) value in line 7 is written with a decimal comma: 0,25,"},
+      {"a k field without a number is no k(ij)", "630-08-0", "124-38-9", S::Error, 0,
+       "The k(ij) value in line 9 is no number: abc,x"},
+      {"empty CAS numbers never match", "", "", S::NotFound, 0, ""},
+      {"unknown pair", "64-17-6", "7732-18-5", S::NotFound, 0, ""},
+      {"blanks around the pair's CAS numbers", " 74-82-8 ", "124-38-9", S::Found, 0.0919, ""},
+      {"a blank line inside an entry", "74-85-1", "74-84-0", S::Found, -0.02, ""},
+      {"a whole number before a comma and digits", "74-86-2", "74-98-6", S::Error, 0, "decimal comma"},
+      {"a number with an exponent, then digits", "64-17-5", "67-56-1", S::Found, 0.03, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const KijSearch s = FindKijInText(file, c.a, c.b);
     EXPECT_EQ(s.status, c.status);
     EXPECT_DOUBLE_EQ(s.k, c.k);
+    EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
   }
 }
 
@@ -121,7 +136,14 @@ TEST(KijFile, ShippedFilesHoldOneEntryPerPair) {
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(st.AppPath + "/" + name, bytes));
     EXPECT_NE(bytes.find("\r\n"), std::string::npos);
-    EXPECT_EQ(SplitLines(bytes).size() % 2, 0u);
+    const std::vector<std::string> lines = SplitLines(bytes);
+    EXPECT_EQ(lines.size() % 2, 0u);
+    for (std::size_t n = 0; n + 1 < lines.size(); n += 2) {  // every entry gives its k(ij)
+      FieldReader cas({lines[n]});
+      const std::string a = cas.Field().value_or(""), b = cas.Field().value_or("");
+      const KijSearch entry = FindKijInText(bytes, a, b);
+      EXPECT_EQ(entry.status, KijSearch::Status::Found) << lines[n] << ": " << entry.error;
+    }
   }
 }
 

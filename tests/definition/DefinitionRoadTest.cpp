@@ -1,11 +1,10 @@
 // The definition windows as a user meets them: a new project, the molar masses, the component
 // selection, and the way to the stoichiometric matrix.
+#include "WindowFixture.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/MolarMassWindow.h"
 #include "definition/NewProjectWindow.h"
 #include "definition/StoichiometryWindow.h"
-
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -195,14 +194,43 @@ TEST_F(Road, MolarMassWindowKeepsNamesAndShowsMasses) {
     EXPECT_EQ(mm->txtName[0]->text(), "water");
     EXPECT_EQ(mm->txtName[1]->text(), "K2");
     mm->txtFormel[0]->setText("H2O");
-    if (opened == 1) mm->cmdOK->click();
-    else mm->cmdCancel->click();
+    if (opened == 1)
+      mm->cmdOK->click();
+    else
+      mm->cmdCancel->click();
   };
   app->ShowModal<FrmMMInput>();
   EXPECT_EQ(st().Komp[1].Formel.trimmed(), "H2O");
   app->ShowModal<FrmMMInput>();  // reopened: what was typed is still there
   EXPECT_EQ(opened, 2);
   EXPECT_EQ(st().Komp[1].Name.trimmed(), "water");
+}
+
+// The two database items of the data menu can be used all session: without a project with
+// database they start a new one; with one they choose its substances from a database again.
+TEST_F(Road, TheDatabaseItemsOfTheMenuOpenADatabase) {
+  for (const char* item : {"mnuOpenBank0", "mnuOpenBank2"}) EXPECT_TRUE(w->Item(item)->isEnabled()) << item;
+  AnswerNewProjectWithDatabase("2");
+  w->Item("mnuOpenBank0")->trigger();
+  EXPECT_EQ(modalShown, std::vector<QString>{"frmR_Input"});
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(st().ReactionCount, 2);
+  Pick(s, 1);
+  Pick(s, 2);
+  s->cmdGemischOK_Click();
+  ASSERT_TRUE(Loaded<FrmStoechioMatrix>());
+
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuOpenBank0")->trigger();  // the project's substances from the database again
+  EXPECT_EQ(modalShown.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests.back().filter, "data base (*.Z07)|*.Z07");
+  s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->lstSelected->count(), 0);
+  EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_EQ(st().ReactionCount, 2);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
 }
 
 TEST_F(Road, ComponentSelectionListsAndChoices) {
@@ -317,9 +345,9 @@ TEST_F(Road, ComponentSelectionSearch) {
 }  // namespace
 }  // namespace qv
 
+#include "common/TextFile.h"
 #include "definition/ModelWindow.h"
 #include "shell/ProjectFile.h"
-#include "common/TextFile.h"
 
 namespace qv {
 namespace {
@@ -328,12 +356,7 @@ namespace {
 // conditions window. The project it defines, with its conditions, is the sample project that
 // ships in the program folder.
 TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
-  modal["frmR_Input"] = [](QDialog* d) {
-    auto* r = qobject_cast<FrmR_Input*>(d);
-    r->txtKR->setText("1");
-    r->mnuWeiter->click();
-  };
-  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  AnswerNewProjectWithDatabase("1");
   w->Item("mnuProjekt_neu")->trigger();
   if (!Loaded<FrmStoffwahl>()) {  // the main window has no database dialog yet: load it as it would
     dlg.messages.clear();

@@ -3,36 +3,25 @@
 #include "WindowFixture.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/NewProjectWindow.h"
+#include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
 namespace qv {
 namespace {
 
-struct Keyboard : test::WindowFixture {
-  void SetUp() override {
-    WindowFixture::SetUp();
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
-  static QWidget* Focus() {
-    QApplication::processEvents();  // the focus, and what it selects, arrive as events
-    return QApplication::focusWidget();
-  }
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Press(Qt::Key key) { QTest::keyClick(Focus(), key); }
-  static void ClickCell(QTableWidget* grid, int row, int column) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
-  }
-};
+using Keyboard = test::KeyboardFixture;
 
 TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "H3N", 17.031f}}, 1);
@@ -90,23 +79,93 @@ TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
   EXPECT_TRUE(Loaded<FrmConditions>());
 }
 
-// Enter in the name box of the component selection searches the database: the box is an editable
-// combo box, which passes its keys to its line edit without the line edit's filters.
-TEST_F(Keyboard, EnterInTheNameBoxFindsTheSubstance) {
-  LoadSampleDatabase();
-  app->Show<FrmStoffwahl>();
+// The component selection opens with the focus in its name box, and Enter searches the
+// database: the box is an editable combo box, which passes its keys to its line edit without the
+// line edit's filters. New project, the database, "methane" and Enter, as a user goes.
+TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
+  AnswerNewProjectWithDatabase("1");
+  w->Item("mnuProjekt_neu")->trigger();
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->StoffListe->currentRow(), 0);
-  s->NameCombo->setFocus();
   ASSERT_EQ(Focus(), s->NameCombo);
-  Type("ammonia");  // replaces the selected name of the first entry
+  Type("methane");  // replaces the selected name of the first entry
   Press(Qt::Key_Return);
   ASSERT_NE(s->StoffListe->currentItem(), nullptr);
-  EXPECT_GT(s->StoffListe->currentRow(), 0);
-  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("ammonia", Qt::CaseInsensitive))
+  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("methane;", Qt::CaseInsensitive))
       << s->StoffListe->currentItem()->text().toStdString();
-  EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+  EXPECT_EQ(s->lstSelected->count(), 0);  // found, not yet taken
+  EXPECT_EQ(s->NameCombo->count(), 1);    // the search moved the selection: kept in the history
+}
+
+// Every control a window shows lies inside the window, and a window of the main window inside its
+// area for windows: nothing to scroll, widen or maximise before it can be used.
+void ExpectEveryControlShown(QWidget* window) {
+  ASSERT_NE(window, nullptr);
+  // Layouts settle in rounds: a window's own, then the frame's around it.
+  for (int round = 0; round < 3; ++round) QApplication::processEvents();
+  SCOPED_TRACE(window->objectName().toStdString());
+  EXPECT_GE(window->width(), window->minimumSizeHint().width());
+  EXPECT_GE(window->height(), window->minimumSizeHint().height());
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    const QWidget* area = sub->parentWidget();
+    EXPECT_TRUE(area->rect().contains(QRect(window->mapTo(area, QPoint(0, 0)), window->size())))
+        << "window " << window->width() << " x " << window->height() << " in an area of " << area->width() << " x "
+        << area->height();
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    auto* label = qobject_cast<QLabel*>(w);
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+                         qobject_cast<QTableWidget*>(w) || label;
+    if (!control || !w->isVisibleTo(window)) continue;
+    EXPECT_TRUE(window->rect().contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+        << w->objectName().toStdString() << " lies outside";
+    // A label narrower than its text shows the text cut off.
+    if (label && !label->wordWrap()) {
+      EXPECT_GE(label->width(), label->minimumSizeHint().width()) << "cut off: " << label->text().toStdString();
+    }
+  }
+}
+
+// The windows of the definition, opened the way a user opens them, for twelve substances and ten
+// reactions: the substance table after "New project" and the database, the matrix with every
+// row and the sums, the models, and the parameter windows.
+TEST_F(Keyboard, EveryDefinitionWindowOpensAtASizeThatShowsAllItsControls) {
+  AnswerNewProjectWithDatabase("10");
+  w->Item("mnuProjekt_neu")->trigger();
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ExpectEveryControlShown(s);
+  for (int p = 1; p <= 12; ++p) {
+    s->StoffListe->setCurrentRow(p - 1);
+    s->cmdRightOne_Click();
+  }
+  QTest::mouseClick(s->cmdGemischOK, Qt::LeftButton);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ExpectEveryControlShown(m);
+  QTableWidget* grid = m->VSFlexGrid1;
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible()) << "rows hidden";
+  EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << "columns hidden";
+  EXPECT_GE(grid->viewport()->height(), grid->verticalHeader()->length());
+  EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
+
+  m->cmdEsc_Click();
+  st().GEModel = kGeWilson;
+  app->Show<FrmKModell>();
+  auto* models = app->Loaded<FrmKModell>();
+  ExpectEveryControlShown(models);
+  for (int i = 1; i <= 12; ++i) EXPECT_TRUE(models->pKombi[static_cast<std::size_t>(i)]->isVisible()) << i;
+  // An equation of state brings its mixing rule and the wider k(ij) button into the window.
+  models->DampfKombi->setCurrentIndex(models->DampfKombi->findText("Soave-Redlich-Kwong"));
+  ASSERT_EQ(st().VapourModel, kGasSoaveRedlichKwong);
+  ExpectEveryControlShown(models);
+  for (QDialog* d : {static_cast<QDialog*>(app->Load<FrmGEInput>()), static_cast<QDialog*>(app->Load<FrmKijInput>())}) {
+    d->show();
+    ExpectEveryControlShown(d);
+    d->close();
+  }
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST(ModelView, AChoiceStoresWhatTheListsShow) {
   ApplyModelChoices(f.env, e);
   EXPECT_EQ(f.st.VpEquation[1], 5);
   EXPECT_EQ(f.st.VpEquation[2], 1);
-  EXPECT_EQ(f.st.MixingRule, kMixChueh);
+  EXPECT_EQ(f.st.MixingRule, kMixChuehKij);  // the list shows Chueh's rule: its k(ij) variant stays
   EXPECT_TRUE(f.st.ProjectChanged);
 
   f.st.ProjectChanged = false;

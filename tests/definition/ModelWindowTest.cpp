@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cstring>
 
@@ -343,7 +344,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
     SCOPED_TRACE(c.name);
     Substances(2, c.model, c.unit);
     st().AllWilsonVolume = c.allVolumes;
-    st().WilsonVolumeFixed = !c.fixedVolume;
+    st().WilsonVolumeFixed = true;  // chosen earlier
     auto* g = OpenModal<FrmGEInput>();
     for (int b = 1; b <= 12; ++b)
       EXPECT_EQ(!g->par[static_cast<std::size_t>(b)]->isHidden(),
@@ -351,7 +352,10 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
           << b;
     EXPECT_FALSE(g->vor_rueck0->isEnabled());
     EXPECT_TRUE(g->Text1->text().isEmpty());
-    if (c.model == 1) EXPECT_EQ(st().WilsonVolumeFixed, c.fixedVolume);
+    if (c.model == 1) {
+      EXPECT_EQ(g->opt_VG[1]->isChecked(), c.fixedVolume);  // fixed volumes need every volume and a unit
+      EXPECT_TRUE(st().WilsonVolumeFixed);                  // the opening stores nothing
+    }
     g->show();
     g->activateWindow();
     int box = 1;
@@ -469,6 +473,156 @@ TEST_F(Pairs, NumericBoxesFilterTheirKeys) {
   }
   EXPECT_EQ(box->text(), "1.5E2");
   EXPECT_EQ(st().BinaryPar(1, 1, 2), 150.0f);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// An out-of-range number typed key by key: every keystroke before it stored a value (1e4 is a
+// number), so a refusal must go back to the value the position held when the edit began, show
+// why, and let the box show that value again when the edit ends.
+TEST_F(Pairs, ARefusedNumberKeepsTheValueFromBeforeTheEdit) {
+  struct Case {
+    const char* name;
+    bool kij;
+  };
+  for (const Case& c : {Case{"activity-coefficient parameter", false}, Case{"k(ij) coefficient", true}}) {
+    SCOPED_TRACE(c.name);
+    Substances(2, 2, 3);
+    st().BinaryPar(1, 1, 2) = 5;
+    st().BinaryPar(7, 1, 2) = 5;
+    PairWindow* w = c.kij ? static_cast<PairWindow*>(OpenModal<FrmKijInput>()) : OpenModal<FrmGEInput>();
+    QLineEdit* box = c.kij ? static_cast<FrmKijInput*>(w)->k[1] : static_cast<FrmGEInput*>(w)->par[1];
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto focusBox = [box] {  // the whole text is selected: typing replaces it
+      box->setFocus();
+      QApplication::processEvents();
+    };
+    focusBox();
+    QTest::keyClicks(box, "1e400");
+    EXPECT_EQ(st().BinaryPar(7 * c.kij + !c.kij, 1, 2), 5.0f);
+    EXPECT_FALSE(w->lblRefused->isHidden());
+    EXPECT_TRUE(w->lblRefused->text().startsWith("\"1e400\" lies beyond the range"))
+        << w->lblRefused->text().toStdString();
+    EXPECT_TRUE(w->lblRefused->text().endsWith("it keeps its value 5.")) << w->lblRefused->text().toStdString();
+    QTest::keyClick(box, Qt::Key_Return);  // the edit ends: the box shows what is kept
+    EXPECT_EQ(box->text(), " 5");
+    EXPECT_FALSE(w->lblRefused->isHidden());
+
+    focusBox();
+    QTest::keyClicks(box, "0.25");  // a number in range is taken, and the note goes
+    EXPECT_EQ(st().BinaryPar(7 * c.kij + !c.kij, 1, 2), 0.25f);
+    EXPECT_TRUE(w->lblRefused->isHidden());
+    w->close();
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The lists show the mixing rules without their k(ij) variants. Opening the window, a choice in
+// another list, Cancel and a reload (which opens the window again) keep the stored variant, so a
+// calculation uses the k(ij) values.
+TEST_F(Models, TheKijVariantOfTheMixingRuleSurvivesTheWindowAndAReload) {
+  struct Case {
+    int vapourModel, rule;
+    const char* shown;
+  };
+  for (const Case& c : {Case{kGasSoaveRedlichKwong, kMixVanDerWaalsKij, "van-der-Waals MR"},
+                        Case{kGasPengRobinson, kMixChuehKij, "Chueh MR"}}) {
+    SCOPED_TRACE(c.rule);
+    AmmoniaSynthesis();
+    ProjectState& s = st();
+    s.VapourModel = c.vapourModel;
+    s.MixingRule = c.rule;
+    s.BinaryPar(7, 1, 2) = 0.05f;  // a0 of k(ij) of the pair 1 - 2
+
+    FrmKModell* m = Open();
+    EXPECT_EQ(m->cmbMixRule->currentText(), c.shown);
+    EXPECT_EQ(s.MixingRule, c.rule);
+    m->cmbUlich->setCurrentIndex(3);  // a choice in another list
+    EXPECT_EQ(s.MixingRule, c.rule);
+    m->cmdCancel_Click();
+    EXPECT_EQ(s.MixingRule, c.rule);
+    Open()->cmdOKModell_Click();
+    EXPECT_EQ(s.MixingRule, c.rule);
+    app->Close<FrmConditions>();
+
+    const std::string file = dir.file("KIJ.PJ6");
+    ASSERT_TRUE(SaveProjectFile(app->env, file));
+    s.MixingRule = 0;
+    s.LastSessionFile = file;
+    w->mnuLoadLastSession_Click();  // loads and opens the model window
+    ASSERT_TRUE(dlg.messages.empty() || dlg.messages.back().title == "Note") << dlg.messages.back().text;
+    m = app->Loaded<FrmKModell>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->cmbMixRule->currentText(), c.shown);
+    m->cmdCancel_Click();
+    EXPECT_EQ(s.MixingRule, c.rule);
+    EXPECT_EQ(s.BinaryPar(7, 1, 2), 0.05f);
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The choice of the Wilson volumes and the temperature of "cp(k) = const, T chosen" are project
+// data: the windows show what is stored and change it only when the user does.
+TEST_F(Pairs, TheWilsonVolumeOptionShowsTheStoredChoice) {
+  Substances(2, kGeWilson, kParJoulePerMol);
+  st().AllWilsonVolume = true;
+  for (bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed);
+    st().WilsonVolumeFixed = fixed;
+    st().ProjectChanged = false;
+    auto* g = OpenModal<FrmGEInput>();
+    EXPECT_TRUE(g->fraWILSON_VG->isEnabled());
+    EXPECT_EQ(g->opt_VG[1]->isChecked(), fixed);
+    EXPECT_EQ(g->opt_VG[0]->isChecked(), !fixed);
+    EXPECT_EQ(st().WilsonVolumeFixed, fixed);
+    EXPECT_FALSE(st().ProjectChanged);
+    g->opt_VG[fixed ? 0 : 1]->click();  // the user changes it
+    EXPECT_EQ(st().WilsonVolumeFixed, !fixed);
+    EXPECT_TRUE(st().ProjectChanged);
+    g->close();
+    Settle();
+    g = OpenModal<FrmGEInput>();  // opened again: the new choice
+    EXPECT_EQ(g->opt_VG[1]->isChecked(), !fixed);
+    g->close();
+    Settle();
+  }
+}
+
+TEST_F(Models, TheChosenTemperatureOfTheHeatCapacityOfReactionIsShownAgain) {
+  Project();
+  FrmKModell* m = Open();
+  dlg.inputAnswers = {std::string("350.5")};
+  m->cmbUlich->setCurrentIndex(5);
+  m->cmdCancel_Click();
+  ASSERT_EQ(st().UlichOption, kUlichAtChosenTemperature);
+  dlg.inputPrompts.clear();
+  m = Open();  // opened again: the option is shown, nothing is asked, nothing changes
+  EXPECT_EQ(m->cmbUlich->currentText(), " cp(k) = const, T chosen");
+  EXPECT_TRUE(dlg.inputPrompts.empty());
+  EXPECT_EQ(st().DeltaCpTemperature, 350.5);
+  m->cmbUlich->setCurrentIndex(2);
+  m->cmbUlich->setCurrentIndex(5);  // chosen again: the box offers the stored temperature, taken as it is
+  EXPECT_EQ(dlg.inputPrompts.size(), 1u);
+  EXPECT_EQ(st().DeltaCpTemperature, 350.5);
+  EXPECT_EQ(st().UlichOption, kUlichAtChosenTemperature);
 }
 
 }  // namespace

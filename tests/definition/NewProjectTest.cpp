@@ -1,7 +1,6 @@
+#include "DefinitionFixture.h"
 #include "definition/ComponentLists.h"
 #include "definition/NewProject.h"
-
-#include "DefinitionFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +16,17 @@ TEST(NewProject, TypedCounts) {
     const char* text;
     std::optional<int> count;
   };
-  const Case cases[] = {{" 1", 1}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"12", 12}, {"-3", -3},
-                        {"32767", 32767}, {"40000", std::nullopt}, {"1e999", std::nullopt}, {"7x", 7}};
+  const Case cases[] = {{" 1", 1},
+                        {"2.5", 2},
+                        {"3.5", 4},
+                        {"", 0},
+                        {"abc", 0},
+                        {"12", 12},
+                        {"-3", -3},
+                        {"32767", 32767},
+                        {"40000", std::nullopt},
+                        {"1e999", std::nullopt},
+                        {"7x", 7}};
   for (const Case& c : cases) EXPECT_EQ(TypedCount(c.text), c.count) << c.text;
 }
 
@@ -55,8 +63,9 @@ TEST(NewProject, ContinueWithDatabase) {
     int reactions;
     bool message;
   };
-  const Case cases[] = {{1, true, 1, false}, {3, true, 3, false}, {11, true, 10, true}, {12, true, 10, true},
-                        {0, false, 0, false}, {13, false, 0, false}, {std::nullopt, false, 0, false}};
+  const Case cases[] = {
+      {1, true, 1, false},  {3, true, 3, false},   {11, true, 10, true},           {12, true, 10, true},
+      {0, false, 0, false}, {13, false, 0, false}, {std::nullopt, false, 0, false}};
   for (const Case& c : cases) {
     DefinitionFixture f;
     f.st.DbLoaded = true;
@@ -82,8 +91,20 @@ TEST(NewProject, ContinueWithoutDatabase) {
       {"masses never opened", false, 3, {28, 2, 17}, false, "First Input of Molar Masses!"},
       {"one mass missing", true, 3, {28, 0, 17}, false, "Input of molar masses for ALL substances!"},
       {"one substance", true, 1, {28}, false, "... the number of the substances has to be between 2 and 12 ."},
-      {"a molar mass beyond the range", true, 2, {std::numeric_limits<float>::infinity(), 2}, false,
+      {"a molar mass beyond the range",
+       true,
+       2,
+       {std::numeric_limits<float>::infinity(), 2},
+       false,
        "The molar masses are out of range."},
+      // Two negative masses give a positive product: each mass counts.
+      {"two negative masses",
+       true,
+       3,
+       {-28, -2, 17},
+       false,
+       "The molar mass of S1 is negative (-28); molar masses are positive."},
+      {"a tiny positive mass is a mass", true, 3, {0.0005f, 0.0005f, 0.0005f}, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +186,69 @@ TEST(ComponentLists, MixtureNeedsTwoComponents) {
   EXPECT_TRUE(f.ui.menus[Menu::mnuEdit]);
   EXPECT_TRUE(f.ui.menus[Menu::mnuDatensituation]);
   EXPECT_TRUE(f.st.ProjectChanged);
+}
+
+// Substance s of the project carries its number in every value the user gives it: its Henry mark
+// and equations, its amount, its row of the matrix and its pair values with every other substance.
+void Mark(ProjectState& st, int n) {
+  st.KompCount = n;
+  RedimComponents(st, n);
+  for (int s = 1; s <= n; ++s) {
+    const auto at = static_cast<std::size_t>(s);
+    st.KompDbIndex[at] = 100 + s;
+    st.UseHenry[at] = s % 2 == 1;
+    st.VpEquation[at] = s;
+    st.n0[at] = 10.0 * s;
+    st.Nu[at][1] = s;
+    st.Nu[at][2] = -s;
+    st.NuActive[at][1] = s;
+    for (int t = 1; t <= n; ++t)
+      if (t != s)
+        for (int k = 1; k <= 10; ++k) st.BinaryPar(k, s, t) = static_cast<float>(100 * s + t) + 0.01f * k;
+  }
+}
+
+TEST(ComponentLists, ANewMixtureKeepsTheValuesOfTheSubstancesThatStay) {
+  struct Case {
+    const char* name;
+    std::vector<int> from;  // the earlier substance of each new one, 0 for a new substance
+  };
+  const Case cases[] = {
+      {"unchanged", {1, 2, 3}},
+      {"reordered", {3, 1, 2}},
+      {"the second removed", {1, 3}},
+      {"a new substance between", {1, 0, 2, 3}},
+      {"all new", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DefinitionFixture f;
+    ProjectState& st = f.st;
+    Mark(st, 3);
+    std::vector<int> from{0};
+    from.insert(from.end(), c.from.begin(), c.from.end());
+    RearrangeSubstances(st, from);
+    const int n = static_cast<int>(c.from.size());
+    ASSERT_EQ(st.UseHenry.size(), static_cast<std::size_t>(n + 1));
+    ASSERT_EQ(st.BinaryPar.N(), n);
+    for (int i = 1; i <= n; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      const int s = from[at];  // 0: nothing of any earlier substance
+      EXPECT_EQ(st.UseHenry[at], s > 0 && s % 2 == 1) << i;
+      EXPECT_EQ(st.VpEquation[at], s) << i;
+      EXPECT_EQ(st.n0[at], 10.0 * s) << i;
+      EXPECT_EQ(st.KompDbIndex[at], s > 0 ? 100 + s : 0) << i;
+      EXPECT_EQ(st.Nu[at][1], s) << i;
+      EXPECT_EQ(st.Nu[at][2], -s) << i;
+      EXPECT_EQ(st.NuActive[at][1], s) << i;
+      for (int j = 1; j <= n; ++j) {
+        const int t = from[static_cast<std::size_t>(j)];
+        const float expected = s > 0 && t > 0 && s != t ? static_cast<float>(100 * s + t) + 0.01f * 7 : 0.0f;
+        EXPECT_EQ(st.BinaryPar(7, i, j), expected) << i << " " << j;
+      }
+    }
+    for (int i = n + 1; i <= kMatrixSize; ++i) EXPECT_EQ(st.Nu[static_cast<std::size_t>(i)][1], 0) << i;
+  }
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include "database/DataAvailability.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
+#include "definition/NewProjectWindow.h"
+#include "project/ProjectReset.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
-#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,13 +48,20 @@ struct WindowFixture : ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(dir.path() / "help");
     // The data files the program reads from its folder.
-    for (const char* name : {"QUORVEL.Z07", "QUORVEL.Z06", "SYNOM7.TXT", "MODUNIF4B.PAR", "OUNIF1.PAR", "KIJ_RKS.DAT",
-                             "KIJ_PR.DAT"})
+    for (const char* name :
+         {"QUORVEL.Z07", "QUORVEL.Z06", "SYNOM7.TXT", "MODUNIF4B.PAR", "OUNIF1.PAR", "KIJ_RKS.DAT", "KIJ_PR.DAT"})
       std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / name, dir.path() / name);
+    StartProgram();
+  }
+  // The program started afresh in the same folder, with `commandLine`: nothing of an earlier run
+  // stays in its state.
+  void StartProgram(const QString& commandLine = {}) {
+    w.reset();
+    app.reset();
+    Settle();
     app = std::make_unique<App>(dlg, dir.str());
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
-    w->MDIForm_Load("");
     app->execModal = [this](QDialog* d) {
       modalShown.push_back(d->objectName());
       auto it = modal.find(d->objectName());
@@ -60,6 +72,7 @@ struct WindowFixture : ::testing::Test {
       it->second(d);
       return d->result();
     };
+    w->MDIForm_Load(commandLine);
   }
   void TearDown() override {
     w.reset();
@@ -106,6 +119,30 @@ struct WindowFixture : ::testing::Test {
     RedimReactions(s, reactions);
   }
 
+  // What a user answers when the new-project window opens: `reactions` reactions, on to the
+  // database; and the sample database in the database dialog.
+  void AnswerNewProjectWithDatabase(const QString& reactions) {
+    modal["frmR_Input"] = [reactions](QDialog* d) {
+      auto* r = qobject_cast<FrmR_Input*>(d);
+      r->txtKR->setText(reactions);
+      r->mnuWeiter->click();
+    };
+    dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  }
+
+  // The ammonia synthesis N2 + 3 H2 = 2 NH3 on the sample database, its one reaction active.
+  void AmmoniaSynthesis() {
+    SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 1);
+    ProjectState& s = st();
+    s.Nu[1][1] = -1;
+    s.Nu[2][1] = -3;
+    s.Nu[3][1] = 2;
+    s.ActiveReactionCount = 1;
+    s.ActiveReaction[1] = 1;
+    s.ReactionActive[1] = true;
+    RedimReactionData(s, 1);
+  }
+
   // A project with database in the state, as the component selection leaves it: the substances
   // with names, formulas and molar masses, R reactions, nothing entered yet.
   void DefineProject(const std::vector<std::tuple<std::string, std::string, float>>& substances, int reactions) {
@@ -121,6 +158,29 @@ struct WindowFixture : ::testing::Test {
     s.ReactionCount = reactions;
     RedimReactions(s, reactions);
     for (int r = 1; r <= reactions; ++r) s.ActiveReaction[static_cast<std::size_t>(r)] = r;
+  }
+};
+
+// The same with the main window shown and active, for driving the windows with the keyboard:
+// keys go to the widget that has the focus, as the window gives it or a click puts it.
+struct KeyboardFixture : WindowFixture {
+  void SetUp() override {
+    WindowFixture::SetUp();
+    ShowMainWindow();
+  }
+  void ShowMainWindow() {
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  }
+  static QWidget* Focus() {
+    QApplication::processEvents();  // the focus, and what it selects, arrive as events
+    return QApplication::focusWidget();
+  }
+  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
+  static void Press(Qt::Key key) { QTest::keyClick(Focus(), key); }
+  static void ClickCell(QTableWidget* grid, int row, int column) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
   }
 };
 

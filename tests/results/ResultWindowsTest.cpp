@@ -284,6 +284,9 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   ASSERT_NE(analysis, nullptr);
   EXPECT_EQ(analysis->windowTitle(), " Thermodynamic Analysis (editable)");
   EXPECT_TRUE(analysis->Text().startsWith("        Thermodynamic analysis")) << analysis->Text().toStdString();
+  // The sample database carries the chemical exergies: the analysis has its exergy part.
+  EXPECT_TRUE(analysis->Text().contains("Exergy analysis (element exergy table 1")) << analysis->Text().toStdString();
+  EXPECT_GT(st().EffValues[10], 0);  // the exergy lost, in % of the start's
   analysis->textBox->setFocus();
   QTest::keyClicks(QApplication::focusWidget(), "edited ");
   sub = qobject_cast<QMdiSubWindow*>(analysis->parentWidget());

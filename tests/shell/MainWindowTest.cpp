@@ -104,8 +104,8 @@ TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
     const char* caption;
     bool enabled;
   } items[] = {
-      {"mnuOpenBank0", "open data base *.Z07 / new project", false},
-      {"mnuOpenBank2", "open data base *.Z06", false},
+      {"mnuOpenBank0", "open data base *.Z07 / new project", true},
+      {"mnuOpenBank2", "open data base *.Z06", true},
       {"mnuProjekt_neu", "New project", true},
       {"mnuLoadLastSession", "Load last session", true},
       {"mnuLoadProject", "Load an existing project *.PJ6 ...", true},

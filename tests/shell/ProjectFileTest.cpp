@@ -450,6 +450,28 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     EXPECT_EQ(e.title, c.title);
     EXPECT_FALSE(e.text.empty());
   }
+  // Values no calculation can start from, named by the message. A single negative T or p is the special case
+  // of one degree of freedom (the negative Kx of the mixture) and loads.
+  constexpr std::size_t kTLine = 27, kPLine = 28;
+  const struct {
+    std::vector<std::pair<std::size_t, const char*>> edits;
+    const char* what;
+  } impossible[] = {{{{kTLine, " 700"}}, ""},
+                    {{{kTLine, "-5"}}, ""},
+                    {{{kPLine, "-0.25"}}, ""},
+                    {{{kTLine, "0"}}, "temperature"},
+                    {{{kPLine, "0"}}, "pressure"},
+                    {{{kTLine, "-5"}, {kPLine, "-0.25"}}, "pressure"},
+                    {{{7, "-28"}}, "molar mass"}};
+  for (const auto& c : impossible) {
+    SCOPED_TRACE(c.edits.back().second);
+    auto lines = good;
+    for (const auto& [line, value] : c.edits) lines[line] = value;
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_EQ(Parse(lines, d, e), *c.what == 0);
+    EXPECT_NE(e.text.find(c.what), std::string::npos) << e.text;
+  }
   // an empty project: the callers say so in their own words
   auto lines = good;
   lines[3] = " 0 ";

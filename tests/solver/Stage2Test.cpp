@@ -175,8 +175,18 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
     std::function<void(ProjectState&)> set;
   };
   const std::vector<Case> cases = {
-      {"isentropic-isobaric", [](ProjectState& st) { st.ReakTyp = 3; }},
-      {"isoenergetic-isochoric", [](ProjectState& st) { st.ReakTyp = 6; }},
+      // The real models and vapour with liquid are computed for the isothermal types only.
+      {"Peng-Robinson, isentropic-isobaric",
+       [](ProjectState& st) {
+         st.VapourModel = 5;
+         st.ReakTyp = 3;
+       }},
+      {"Wilson liquid, isenthalpic-isobaric",
+       [](ProjectState& st) {
+         st.PhaseChoice = 2;
+         st.GEModel = 1;
+         st.ReakTyp = 5;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

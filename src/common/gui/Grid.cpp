@@ -29,6 +29,12 @@ void Grid::Shape(int rows, int columns, int fontPoints, const QColor& text, cons
     }
 }
 
+QSize Grid::ContentSize() const {
+  // The headers are hidden; their lengths are the sums of the rows and columns shown.
+  const int frame = 2 * table_->frameWidth();
+  return {table_->horizontalHeader()->length() + frame, table_->verticalHeader()->length() + frame};
+}
+
 int Grid::Rows() const { return table_->rowCount(); }
 int Grid::Columns() const { return table_->columnCount(); }
 

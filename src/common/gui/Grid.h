@@ -4,6 +4,7 @@
 // windows take their input through an input box), with the system colours of a fixed row or
 // column and of greyed cells.
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QTableWidget;
@@ -30,6 +31,10 @@ class Grid {
   // Row 0 and column 0 in the colours of a fixed header.
   void FixedHeaders();
   void AlignRight(int row, int column);
+
+  // The size the table needs to show every row and column that is not hidden, without scroll
+  // bars.
+  QSize ContentSize() const;
 
   // The current cell: where a click or the Enter walk of the input box stands.
   void SetCurrent(int row, int column);

@@ -1,5 +1,7 @@
 #include "common/gui/WindowKit.h"
 
+#include <QEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -24,6 +26,30 @@ class LabelClick : public QObject {
 
  private:
   std::function<void()> onClick_;
+};
+
+// A changed caption or a control shown reaches the window's layout as a layout request; the
+// window's least size is then up to date, before the layout squeezes the content into the old size.
+class ContentGrowth : public QObject {
+ public:
+  explicit ContentGrowth(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::LayoutRequest) Grow();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Grow() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
+    if (!frame) frame = window_;
+    const QSize least = window_->minimumSizeHint() + (frame->size() - window_->size());
+    const QSize now = frame->size();
+    if (least.isValid() && (now.width() < least.width() || now.height() < least.height()))
+      frame->resize(now.expandedTo(least));
+  }
+  QWidget* window_;
 };
 
 }  // namespace
@@ -56,5 +82,7 @@ void SetBold(QWidget* w, bool bold) {
   f.setBold(bold);
   w->setFont(f);
 }
+
+void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
 
 }  // namespace qv

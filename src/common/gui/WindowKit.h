@@ -34,4 +34,8 @@ void OnLabelClick(QLabel* label, std::function<void()> onClick);
 // Shows the caption of a button or label in bold or regular type.
 void SetBold(QWidget* w, bool bold);
 
+// From now on the window grows with its content (a wider caption, a control shown), in its frame
+// of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
+void GrowWithContent(QWidget* window);
+
 }  // namespace qv

@@ -210,6 +210,11 @@ std::string FormatFromDl2(const FromDl2& r) {
   L.Reals(h.effValues);
   for (const std::string& line : r.info) L.Text(line);
   L.Text("");
+  if (!r.analysisGerman.empty()) {
+    L.Text(kSecondLanguageMark);
+    for (const std::string& line : r.analysisGerman) L.Text(line);
+    L.Text("");
+  }
   L.Text(kAnalysisMark);
   for (const std::string& line : r.analysis) L.Text(line);
   L.Text("");

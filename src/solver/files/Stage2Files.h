@@ -15,9 +15,10 @@
 //    empty line | [per pair i < j: an empty line and 20 binary parameters]
 //
 // FROM_DL2.DAT: the return code; for every code but the errors 2 to 100 the numeric head, then
-// the additional information (its first line names "info"; it ends with an empty line), then a
-// line with the mark "§E" and the thermodynamic analysis; last, when there is one, a line that
-// says what went wrong. For an error only the code and that line.
+// the additional information (its first line names "info"; it ends with an empty line), then,
+// when there is one, a line with the mark "§D" and the analysis in German up to an empty line,
+// then a line with the mark "§E" and the thermodynamic analysis; last, when there is one, a line
+// that says what went wrong. For an error only the code and that line.
 #include "solver/files/ExchangeFiles.h"
 
 #include <array>
@@ -131,13 +132,18 @@ struct FromDl2 {
   FromDl2Head head;                   // written for every code but the errors 2 to 100
   std::vector<std::string> info;      // lines of the additional information
   std::vector<std::string> analysis;  // lines of the thermodynamic analysis
+  std::vector<std::string> analysisGerman;  // its second-language version (before the analysis)
   std::string message;                // what went wrong
 };
 
-// The line that marks the thermodynamic analysis: the section sign of Windows-1252, then E.
+// The line that marks the thermodynamic analysis: the section sign of Windows-1252, then E; its
+// second-language version stands before it, after a line with the section sign and D.
 inline constexpr const char* kAnalysisMark =
     "\xA7"
     "E";
+inline constexpr const char* kSecondLanguageMark =
+    "\xA7"
+    "D";
 
 std::string FormatFromDl2(const FromDl2& result);
 

@@ -1,0 +1,156 @@
+#include "solver/EnergyBalance.h"
+
+#include "solver/Constants.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::thermo {
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// A step of the search never more than doubles or halves T: far from the root the slope of a
+// state function says little about where it lies.
+constexpr double kLargestStepFactor = 2;
+// The search is done when a step is below this part of T (the end state then agrees with the
+// start's function to about the same relative accuracy times the heat capacity).
+constexpr double kRelativeStep = 1e-12;
+// The first slope comes from a difference quotient over this part of T.
+constexpr double kSlopeStep = 1e-6;
+
+constexpr unsigned kUnusable = kDataMissing | kSinhNegative;
+
+}  // namespace
+
+EndCondition EndConditionOf(int reactionType) {
+  switch (reactionType) {
+    case 3:
+    case 4: return EndCondition::Entropy;
+    case 5: return EndCondition::Enthalpy;
+    case 6: return EndCondition::InternalEnergy;
+    default: return EndCondition::Temperature;
+  }
+}
+
+bool Isochoric(int reactionType) { return reactionType == 2 || reactionType == 4 || reactionType == 6; }
+
+StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
+  options_.refSystem = t.refSystem == 2 ? 2 : 1;
+  options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));
+  options_.constantCpTemperature = t.constantCpTemperature;
+  options_.hlvMethod = t.hlvMethod;
+  const std::size_t n = std::min(substances.size(), U(t.substances));
+  for (std::size_t i = 0; i < n; ++i) {
+    SubstanceInput in;
+    in.data = substances[i];
+    in.cpEquation = t.cpSource[i];
+    in.vpEquation = t.vpEquation[i];
+    in.fileMolarVolume = t.molarVolume[i];
+    inputs_.push_back(in);
+    roles_.push_back(RoleOf(in.cpEquation, t.phaseChoice));
+  }
+  // The first stage falls back to the quantities of formation when an entropy is missing.
+  if (options_.refSystem == 2)
+    for (std::size_t i = 0; i < n; ++i)
+      if (!HasConventionalEntropy(inputs_[i], roles_[i])) options_.refSystem = 1;
+}
+
+bool StandardTable::At(double T, double p, std::vector<StandardValues>& values, std::string& why) const {
+  values.clear();
+  for (std::size_t i = 0; i < inputs_.size(); ++i) {
+    values.push_back(ComputeStandard(inputs_[i], roles_[i], options_, T, p));
+    const StandardValues& v = values.back();
+    if ((v.problems & kUnusable) || !std::isfinite(v.g) || !std::isfinite(v.h)) {
+      why = "the data of substance " + std::to_string(i + 1) + " are not usable at T = " + std::to_string(T) + " K";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StandardTable::DeadState(double Tu, double pu, std::vector<double>& hMinusTuS, std::string& why) const {
+  std::vector<StandardValues> values;
+  if (!At(Tu, pu, values, why)) return false;
+  hMinusTuS.clear();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    // The gas's standard state is the ideal gas at p0; at pu its entropy is lower by R ln(pu/p0).
+    const double gasAtPu = roles_[i] == Role::GasMixture ? kGasConstant * Tu * std::log(pu / kStandardPressure) : 0;
+    hMinusTuS.push_back(values[i].g + gasAtPu);
+  }
+  return true;
+}
+
+std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,
+                                       const TemperatureSearch& range) {
+  double T = std::clamp(start, range.lowest, range.highest);
+  std::optional<double> value = f(T);
+  if (!value) return std::nullopt;
+  if (*value == 0) return T;
+  // The closest points on either side of the root (lo below it, hi above it) once known.
+  std::optional<double> lo, hi;
+  auto remember = [&](double x, double fx) {
+    if (fx < 0 && (!lo || x > *lo)) lo = x;
+    if (fx > 0 && (!hi || x < *hi)) hi = x;
+  };
+  remember(T, *value);
+  // The slope of the last step; the last positive one stands in when rounding in the state
+  // functions makes a short step's slope useless.
+  double slope = 0, lastGoodSlope = 0;
+  {
+    const double h = kSlopeStep * T;
+    const std::optional<double> ahead = f(T + h);
+    if (ahead) slope = (*ahead - *value) / h;
+    if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
+  }
+  double lowest = range.lowest, highest = range.highest;
+  std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
+  double bracketBefore = INFINITY;
+  for (int k = 0; k < range.maxEvaluations; ++k) {
+    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return *lo == T || *hi == T ? T : 0.5 * (*lo + *hi);
+    double next;
+    if (failedAt)
+      next = 0.5 * (T + *failedAt);
+    else if (slope > 0 && std::isfinite(slope))
+      next = T - *value / slope;
+    else if (lastGoodSlope > 0)
+      next = T - *value / lastGoodSlope;
+    else
+      next = *value < 0 ? T * kLargestStepFactor : T / kLargestStepFactor;
+    next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
+    next = std::clamp(next, lowest, highest);
+    // Inside a known bracket a step stays in it, and the bracket at least halves every second
+    // step (bisection otherwise), so that rounding noise in f cannot stall the search.
+    if (lo && hi) {
+      const double width = *hi - *lo;
+      if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
+      if (width <= 0.5 * bracketBefore) bracketBefore = width;
+    }
+    if (next == T) return std::nullopt;  // at the end of the range with the root beyond it
+    const std::optional<double> fNext = f(next);
+    if (!fNext) {
+      (next > T ? highest : lowest) = next;
+      failedAt = next;
+      continue;
+    }
+    failedAt.reset();
+    if (*fNext == 0) return next;
+    const double step = next - T;
+    slope = (*fNext - *value) / step;
+    if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
+    T = next;
+    value = fNext;
+    remember(T, *value);
+    if (lo && hi && bracketBefore == INFINITY) bracketBefore = *hi - *lo;
+    if (std::fabs(step) <= kRelativeStep * T) return T;
+  }
+  return std::nullopt;
+}
+
+double MeanTemperature(double T1, double T2) {
+  if (!(T1 > 0) || !(T2 > 0) || std::fabs(T2 - T1) <= 1e-12 * T1) return T1;
+  return (T2 - T1) / std::log(T2 / T1);
+}
+
+}  // namespace qv::thermo

@@ -1,0 +1,267 @@
+// Whole projects driven through the definition windows as a user goes: the menus of the main
+// window, the buttons of the windows, keys to the widget that has the focus. What is saved at the
+// end is compared with what was meant.
+#include "WindowFixture.h"
+#include "common/TextFile.h"
+#include "definition/ComponentSelectionWindow.h"
+#include "definition/ModelWindow.h"
+#include "definition/NewProjectWindow.h"
+#include "definition/ParameterWindows.h"
+#include "definition/StoichiometryWindow.h"
+#include "shell/ProjectFile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace qv {
+namespace {
+
+struct ProjectRoad : test::KeyboardFixture {
+  static void Click(QAbstractButton* button) {
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void Menu(const char* item) {
+    w->Item(item)->trigger();
+    Settle();
+  }
+  static std::string Bytes(const std::string& file) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(file, bytes)) << file;
+    return bytes;
+  }
+  ProjectFileData Parsed(const std::string& file) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(ReadTextLines(file, lines));
+    ProjectFileData d;
+    ProjectFileError error;
+    EXPECT_TRUE(ParseProjectFile(lines, d, error)) << error.text;
+    return d;
+  }
+
+  // Nitrogen, hydrogen and ammonia with every kind of value the definition windows hold: NRTL
+  // parameters in K, the Soave-Redlich-Kwong equation with k(ij) and van der Waals' rule, a
+  // Henry mark, the heat capacity of reaction at a chosen temperature; saved as `name`.
+  std::string RichProject(const std::string& name) {
+    AmmoniaSynthesis();
+    ProjectState& s = st();
+    s.n0[1] = 1;
+    s.n0[2] = 3;
+    s.T_Input = 700;
+    s.p_Input = 30000;
+    s.GEModel = kGeNrtl;
+    s.GEParUnit = kParKelvin;
+    s.VapourModel = kGasSoaveRedlichKwong;
+    s.MixingRule = kMixVanDerWaalsKij;
+    s.UlichOption = 4;
+    s.DeltaCpTemperature = 350.5;
+    s.UseHenry[2] = true;
+    for (int i = 1; i <= 3; ++i) s.CpEquation[static_cast<std::size_t>(i)] = kCpIdealGasPolynomial;
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j)
+        if (i != j)
+          for (int k = 1; k <= 9; ++k) s.BinaryPar(k, i, j) = static_cast<float>(10 * i + j) + 0.125f * k;
+    s.ProjectComment = "road test";
+    s.ProjectComplete = true;
+    const std::string file = dir.file(name);
+    EXPECT_TRUE(SaveProjectFile(app->env, file));
+    return file;
+  }
+  // The program started again and "Load last session" on the file: the project is loaded and
+  // the model window opens.
+  void Reload(const std::string& file) {
+    StartProgram();
+    ShowMainWindow();
+    st().LastSessionFile = file;
+    Menu("mnuLoadLastSession");
+    ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+    ASSERT_TRUE(Loaded<FrmKModell>());
+  }
+  // "Save actual session as ...", the comment as it stands.
+  void SaveAs(const std::string& file) {
+    dlg.fileAnswers.push_back(file);
+    Menu("mnuSaveProject");
+    ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  }
+  // Every pair of a parameter window, forward with "System >>", then closed.
+  static void StepThroughPairs(PairWindow* p) {
+    ASSERT_NE(p, nullptr);
+    p->show();
+    for (int pair = 1; pair < p->PairCount(); ++pair) Click(p->vor_rueck0);
+    Click(p->OK);
+  }
+};
+
+// A project reloaded and shown in every window of the definition, with nothing changed, is saved
+// byte for byte as it was: opening a window stores nothing.
+TEST_F(ProjectRoad, AReloadedProjectShownInEveryDefinitionWindowIsSavedUnchanged) {
+  const std::string original = RichProject("ROAD.PJ6");
+  const std::string bytes = Bytes(original);
+  Reload(original);
+
+  int opened = 0;
+  modal["frmGEInput"] = [&](QDialog* d) {
+    ++opened;
+    StepThroughPairs(qobject_cast<FrmGEInput*>(d));
+  };
+  modal["frmKijInput"] = [&](QDialog* d) {
+    ++opened;
+    StepThroughPairs(qobject_cast<FrmKijInput*>(d));
+  };
+  auto* models = app->Loaded<FrmKModell>();
+  EXPECT_EQ(models->GEKombi->currentText(), "NRTL");
+  EXPECT_EQ(models->cmbMixRule->currentText(), "van-der-Waals MR");
+  Click(models->GEParButton);
+  Click(models->cmdKijInput);
+  EXPECT_EQ(opened, 2);
+  Click(models->cmdBack);  // to the matrix
+  auto* matrix = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(matrix, nullptr);
+  EXPECT_EQ(matrix->CellText(4, 2), "2");
+  Click(matrix->cmdBackToStoffliste);  // to the substance table, left with Esc
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->lstSelected->count(), 3);
+  Click(selection->cmdStoffwahlEsc);
+  Menu("mnuStoechio");
+  matrix = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(matrix, nullptr);
+  Click(matrix->cmdWeiter);  // the matrix as it is, on to the models
+  models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  Click(models->cmdOKModell);  // the models as they are, on to the conditions
+  EXPECT_TRUE(Loaded<FrmConditions>());
+  app->Close<FrmConditions>();
+
+  const std::string again = dir.file("AGAIN.PJ6");
+  SaveAs(again);
+  EXPECT_EQ(Bytes(again), bytes);
+}
+
+// The project named on the command line, saved as it came, is the same file again.
+TEST_F(ProjectRoad, AProjectFromTheCommandLineIsSavedUnchanged) {
+  const std::string original = RichProject("ROAD.PJ6");
+  StartProgram(QString::fromStdString(original));
+  ShowMainWindow();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(Loaded<FrmConditions>());
+  const std::string again = dir.file("AGAIN.PJ6");
+  SaveAs(again);
+  EXPECT_EQ(Bytes(again), Bytes(original));
+}
+
+// "< back to substance table" and "Continue" with the same substances keep every value the user
+// gave them; a new order takes the values along with their substances.
+TEST_F(ProjectRoad, ReconfirmingTheMixtureKeepsTheValuesOfItsSubstances) {
+  const std::string original = RichProject("ROAD.PJ6");
+  const std::string bytes = Bytes(original);
+  Reload(original);
+  const BinaryParArray pairs = st().BinaryPar;
+
+  Click(app->Loaded<FrmKModell>()->cmdBack);
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdBackToStoffliste);
+  Click(app->Loaded<FrmStoffwahl>()->cmdGemischOK);  // the same mixture
+  auto* matrix = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(matrix, nullptr);
+  EXPECT_EQ(matrix->CellText(2, 2), "-1");
+  EXPECT_EQ(matrix->CellText(3, 2), "-3");
+  EXPECT_EQ(matrix->CellText(4, 2), "2");
+  Click(matrix->cmdWeiter);
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  EXPECT_TRUE(models->chkHenry[2]->isChecked());
+  Click(models->cmdOKModell);
+  app->Close<FrmConditions>();
+  for (int k = 1; k <= 10; ++k)
+    for (int i = 1; i <= 3; ++i)
+      for (int j = 1; j <= 3; ++j) ASSERT_EQ(st().BinaryPar(k, i, j), pairs(k, i, j)) << k << i << j;
+  EXPECT_EQ(st().MixingRule, kMixVanDerWaalsKij);
+  const std::string again = dir.file("AGAIN.PJ6");
+  SaveAs(again);
+  EXPECT_EQ(Bytes(again), bytes);
+
+  // Ammonia moved to the top: its row, its Henry mark and its pairs go with it.
+  Menu("mnuStoechio");
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdBackToStoffliste);
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  selection->lstSelected->setCurrentRow(2);
+  Click(selection->cmdUp);
+  Click(selection->cmdUp);
+  Click(selection->cmdGemischOK);
+  matrix = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(matrix, nullptr);
+  EXPECT_EQ(matrix->CellText(2, 1), "ammonia");
+  EXPECT_EQ(matrix->CellText(2, 2), "2");
+  EXPECT_EQ(matrix->CellText(3, 2), "-1");
+  EXPECT_EQ(matrix->CellText(4, 2), "-3");
+  Click(matrix->cmdWeiter);
+  models = app->Loaded<FrmKModell>();
+  EXPECT_TRUE(models->chkHenry[3]->isChecked());  // hydrogen, now third
+  EXPECT_FALSE(models->chkHenry[2]->isChecked());
+  // The pair ammonia - nitrogen was (3, 1) and is (1, 2) now.
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(st().BinaryPar(k, 1, 2), pairs(k, 3, 1)) << k;
+    EXPECT_EQ(st().BinaryPar(k, 3, 1), pairs(k, 2, 3)) << k;
+  }
+}
+
+// One project after another: the second is defined from "New project" on, through the database,
+// the substance table (searched by name with the keyboard), the matrix and the models, and saved
+// with nothing of the first one.
+TEST_F(ProjectRoad, TwoProjectsInARow) {
+  Reload(RichProject("FIRST.PJ6"));
+  Click(app->Loaded<FrmKModell>()->cmdCancel);
+
+  AnswerNewProjectWithDatabase("1");
+  Menu("mnuProjekt_neu");
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->lstSelected->count(), 0);
+  for (const char* name : {"methane", "water", "carbon monoxide", "hydrogen"}) {
+    s->NameCombo->setFocus();
+    Type(name);
+    Press(Qt::Key_Return);  // the search
+    s->StoffListe->setFocus();
+    Press(Qt::Key_Return);  // the substance found joins the mixture
+  }
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  ASSERT_EQ(s->lstSelected->count(), 4);
+  Click(s->cmdGemischOK);
+
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  for (int row = 2; row <= 5; ++row) EXPECT_EQ(m->CellText(row, 2), "0") << row;  // nothing of the first project
+  ClickCell(m->VSFlexGrid1, 2, 2);
+  for (const char* coefficient : {"-1", "-1", "1", "3"}) {  // CH4 + H2O = CO + 3 H2
+    Type(coefficient);
+    Press(Qt::Key_Return);
+  }
+  Click(m->cmdWeiter);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(models->chkHenry[static_cast<std::size_t>(i)]->isChecked()) << i;
+  Click(models->cmdOKModell);
+  app->Close<FrmConditions>();
+
+  const std::string second = dir.file("SECOND.PJ6");
+  SaveAs(second);
+  const ProjectFileData d = Parsed(second);
+  EXPECT_EQ(d.N, 4);
+  EXPECT_EQ(d.R, 1);
+  EXPECT_EQ(d.cas, (std::vector<std::string>{"74-82-8", "7732-18-5", "630-08-0", "1333-74-0"}));
+  EXPECT_EQ(d.nu, (std::vector<std::vector<double>>{{-1, -1, 1, 3}}));
+  EXPECT_EQ(d.mixingRule, kMixVanDerWaals);
+  EXPECT_EQ(d.ulichOption, 0);
+  for (int v : d.vpEquation) EXPECT_GT(v, 0);      // no Henry mark of the first project
+  for (float v : d.binaryPar) EXPECT_EQ(v, 0.0f);  // no parameter or k(ij) of the first project
+}
+
+}  // namespace
+}  // namespace qv

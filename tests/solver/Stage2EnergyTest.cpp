@@ -1,0 +1,408 @@
+// The non-isothermal reaction types through the solver files: the end temperature that the
+// start's entropy, enthalpy or internal energy fixes, checked against an isothermal run at that
+// temperature (the round trip) and against an energy balance the test does itself from the
+// same data (the adiabatic flame temperature of methane in air).
+#include "SolverRun.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+#include "solver/EnergyBalance.h"
+#include "solver/Stage1.h"
+#include "solver/Stage2.h"
+#include "solver/files/DiagramDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fabs(b), 1e-300); }
+
+// Stoichiometric methane in air (O2 : N2 = 21 : 79) over CH4, O2, N2, CO2, H2O, CO, H2: the
+// combustion, and the dissociation of CO2 and of water.
+SolverRun MethaneInAir(int reactionType, double T = kReferenceTemperature, double p = kStandardPressure) {
+  return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
+                   {1, 1, 1, 1, 1, 1, 1},
+                   {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
+                   {1, 2, 2 * 79.0 / 21.0, 0, 0, 0, 0}, T, p, 1, reactionType);
+}
+
+// Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia already formed.
+SolverRun Ammonia(int reactionType, double T, double p) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, T, p, 1,
+                   reactionType);
+}
+
+std::string Message(const SolverRun& run) {
+  const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
+  return lines.empty() ? "" : lines.back();
+}
+
+// The tasks a run wrote, for runs of the stages in this process at temperatures the task file
+// cannot carry exactly (it writes T with seven digits).
+struct Tasks {
+  solverfiles::ToDal1 first;
+  solverfiles::ToDal2 second;
+  std::vector<SubstanceData> substances;
+};
+
+Tasks TasksOf(const SolverRun& run) {
+  Tasks t;
+  EXPECT_TRUE(solverfiles::ParseToDal1(run.File("TO_DAL1.DAT"), t.first));
+  EXPECT_TRUE(solverfiles::ParseToDal2(run.File("TO_DAL2.DAT"), t.second));
+  t.substances = test::AsLoaded(run.substances);
+  return t;
+}
+
+// Both stages of reaction type `type` from T and p.
+Stage2Output RunAt(Tasks t, int type, double T, double p, int* code = nullptr) {
+  t.first.T = t.second.T = T;
+  t.first.p = t.second.p = p;
+  const Stage1Result first = RunStage1(t.first, t.substances);
+  EXPECT_TRUE(stage1::HasValues(first.code)) << first.code;
+  t.second.pure = first.pure;
+  t.second.deltaRG0 = first.deltaRG0;
+  t.second.reactionType = type;
+  const Stage2Result second = RunStage2(t.second, t.substances);
+  if (code) *code = second.file.code;
+  EXPECT_EQ(second.file.code, 0) << second.file.message;
+  return second.file.head;
+}
+
+// The function a type holds, from the numeric head: at the start (as a mixture) and at the end.
+double Held(const Stage2Output& o, int type, bool start) {
+  const auto& v = o.scalars;
+  switch (type) {
+    case 3:
+    case 4: return start ? v[23] : v[22];
+    case 5: return start ? v[17] : v[16];
+    default: return start ? v[31] : v[12];
+  }
+}
+
+// Each non-isothermal type from T0 ends at the T whose isothermal equilibrium has the start's
+// entropy, enthalpy or internal energy: the isothermal run at that T gives the same composition,
+// and the held function of its end equals the start's.
+const std::vector<int> kAllTypes = {3, 4, 5, 6};
+
+struct RoundTripCase {
+  const char* what;
+  std::function<SolverRun(int)> make;
+  double T0, p0;
+  std::vector<int> types;
+  // The liquid's enthalpy of vaporisation comes from single-precision vapour pressures, whose
+  // rounding (1E-7) makes its state functions step by about that much: the liquid agrees that far.
+  double rounding;
+  std::function<void(ProjectState&)> model;  // a phase model other than the ideal one
+};
+
+void ExpectRoundTrips(const RoundTripCase& c) {
+  for (int type : c.types) {
+    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+    SolverRun run = c.make(type);
+    if (c.model) c.model(run.st);
+    ASSERT_EQ(run.Both(), 0) << Message(run);  // the whole path through the files
+    const Tasks tasks = TasksOf(run);
+    const Stage2Output end = RunAt(tasks, type, c.T0, c.p0);
+    const double T = end.T;
+    EXPECT_GT(std::fabs(T - c.T0), 0.5) << "the reaction moves the temperature";
+    EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-6);  // the files' run: T from a seven-digit task
+    const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[23]);
+    EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
+    EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
+
+    // At constant volume the isothermal run starts at the pressure that gives the start's
+    // volume at T (an ideal gas throughout).
+    const bool isochoric = type == 4 || type == 6;
+    const Stage2Output check = RunAt(tasks, isochoric ? 2 : 1, T, isochoric ? c.p0 * T / c.T0 : c.p0);
+    for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
+      EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
+    EXPECT_LT(Relative(end.p, check.p), 1e-8);
+    EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
+  }
+}
+
+TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
+  const std::vector<RoundTripCase> cases = {
+      {"ammonia", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1, {}},
+      {"methane in air", [](int type) { return MethaneInAir(type, 900, 500); }, 900, 500, kAllTypes, 1, {}},
+      {"Boudouard with graphite",
+       [](int type) {
+         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {2, 1, 0.5},
+                          1000, kStandardPressure, 1, type);
+       },
+       1000,
+       kStandardPressure,
+       kAllTypes,
+       1,
+       {}},
+      {"esterification in an ideal liquid (no liquid at constant volume)",
+       [](int type) {
+         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                          {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
+       },
+       350,
+       kStandardPressure,
+       {3, 5},
+       1e4,
+       {}},
+  };
+  for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
+}
+
+// The same with the Peng-Robinson gas, once the real-gas models reach the state functions of
+// the second stage (their residual enthalpy, entropy and volume in the energy balance).
+TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
+  constexpr int kPengRobinson = 5;
+  ExpectRoundTrips({"ammonia, Peng-Robinson",
+                    [](int type) { return Ammonia(type, 600, 20000); },
+                    600,
+                    20000,
+                    {3, 5},
+                    1,
+                    [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+}
+
+// The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation
+// plus the integral of its heat-capacity polynomial, entropy from the quantities of formation at
+// 298.15 K, both integrals by Gauss-Legendre quadrature (exact for cp, far below 1E-10 for cp/T).
+struct OwnGas {
+  double dhf, s298, c[5];
+  explicit OwnGas(const SubstanceData& d)
+      : dhf(d.komp.DhfIG),
+        s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kReferenceTemperature),
+        c{d.cpIgPoly.C0, d.cpIgPoly.C1, d.cpIgPoly.C2, d.cpIgPoly.C3, d.cpIgPoly.C4} {}
+  double Cp(double T) const { return c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4]))); }
+  template <class F>
+  static double Integral(F f, double a, double b) {
+    static const double x[5] = {-0.9061798459386640, -0.5384693101056831, 0, 0.5384693101056831, 0.9061798459386640};
+    static const double w[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889, 0.4786286704993665,
+                                0.2369268850561891};
+    const int pieces = 64;
+    double sum = 0;
+    for (int k = 0; k < pieces; ++k) {
+      const double lo = a + (b - a) * k / pieces, hi = a + (b - a) * (k + 1) / pieces;
+      for (int j = 0; j < 5; ++j) sum += 0.5 * (hi - lo) * w[j] * f(0.5 * (lo + hi) + 0.5 * (hi - lo) * x[j]);
+    }
+    return sum;
+  }
+  double H(double T) const {
+    return dhf + Integral([&](double t) { return Cp(t); }, kReferenceTemperature, T);
+  }
+  double S(double T) const {
+    return s298 + Integral([&](double t) { return Cp(t) / t; }, kReferenceTemperature, T);
+  }
+  double G(double T) const { return H(T) - T * S(T); }
+};
+
+// The root of a function that changes sign between a and b, by bisection.
+template <class F>
+double Bisect(F f, double a, double b) {
+  const bool rising = f(b) > 0;
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b);
+    ((f(m) > 0) == rising ? b : a) = m;
+  }
+  return 0.5 * (a + b);
+}
+
+// The adiabatic flame temperature of 1 CH4 + 2 O2 + 2 (79/21) N2 from 298.15 K at 101.325 kPa by
+// a balance of the test's own: the methane burns completely (its equilibrium amount at flame
+// temperatures is far below 1E-15 kmol), CO2 and water dissociate by CO2 = CO + 1/2 O2 and H2O =
+// H2 + 1/2 O2 with x kmol CO and y kmol H2 formed, and the enthalpy of the products at T equals
+// that of the feed at 298.15 K.
+double OwnFlameTemperature() {
+  const OwnGas ch4(test::Sample("methane")), o2(test::Sample("oxygen")), n2(test::Sample("nitrogen")),
+      co2(test::Sample("carbon dioxide")), h2o(test::Sample("water")), co(test::Sample("carbon monoxide")),
+      h2(test::Sample("hydrogen"));
+  const double nitrogen = 2 * 79.0 / 21.0, T0 = kReferenceTemperature;
+  const double feed = ch4.H(T0) + 2 * o2.H(T0) + nitrogen * n2.H(T0);
+  auto productsEnthalpy = [&](double T) {
+    const double R = kGasConstant;
+    const double lnK1 = -(co.G(T) + 0.5 * o2.G(T) - co2.G(T)) / (R * T);
+    const double lnK2 = -(h2.G(T) + 0.5 * o2.G(T) - h2o.G(T)) / (R * T);
+    // ln of the mass-action product less ln K of each dissociation at 1 atm.
+    auto residual1 = [&](double x, double y) {
+      const double total = 1 + 2 + 0.5 * (x + y) + nitrogen, oxygen = 0.5 * (x + y);
+      return std::log(x / (1 - x)) + 0.5 * std::log(oxygen / total) - lnK1;
+    };
+    auto residual2 = [&](double x, double y) {
+      const double total = 1 + 2 + 0.5 * (x + y) + nitrogen, oxygen = 0.5 * (x + y);
+      return std::log(y / (2 - y)) + 0.5 * std::log(oxygen / total) - lnK2;
+    };
+    auto yOf = [&](double x) { return Bisect([&](double y) { return residual2(x, y); }, 1e-15, 2 - 1e-15); };
+    const double x = Bisect([&](double x) { return residual1(x, yOf(x)); }, 1e-15, 1 - 1e-15);
+    const double y = yOf(x);
+    return (1 - x) * co2.H(T) + x * co.H(T) + (2 - y) * h2o.H(T) + y * h2.H(T) + 0.5 * (x + y) * o2.H(T) +
+           nitrogen * n2.H(T);
+  };
+  return Bisect([&](double T) { return productsEnthalpy(T) - feed; }, 1000, 4000);
+}
+
+TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
+  SolverRun run = MethaneInAir(5);
+  ASSERT_EQ(run.Both(), 0) << Message(run);
+  const ProjectState& st = run.st;
+  const double own = OwnFlameTemperature();
+  // Both from the same data: they agree far inside the 0.5 % a second method would need.
+  EXPECT_LT(Relative(st.T_Calc, own), 1e-6) << "solver " << st.T_Calc << " K, own balance " << own << " K";
+  // Published values lie near 2225 K with every radical; CO and H2 alone take less heat away.
+  EXPECT_GT(st.T_Calc, 2200);
+  EXPECT_LT(st.T_Calc, 2330);
+  // Adiabatic: the energy balance closes to round-off, and the methane is gone.
+  EXPECT_LT(std::fabs(st.DeltaH), 1e-9 * std::fabs(st.H_Start));
+  EXPECT_LT(st.Nres_Glob[1], 1e-15);
+  EXPECT_GT(st.Nres_Glob[6], 1e-3);  // some CO from the dissociation of CO2
+}
+
+// The state definition says whether start and end are the mixture or the separated pure
+// substances: the entropy held is that of the chosen start and end, so the mixing entropy moves
+// the end temperature, and every difference is end minus start in the chosen forms.
+TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
+  std::vector<double> temperatures;
+  for (int definition = 0; definition <= 3; ++definition) {
+    SCOPED_TRACE(definition);
+    SolverRun run = Ammonia(3, 600, 20000);
+    run.st.StateDefinition = definition;
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    const ProjectState& st = run.st;
+    const bool startPure = definition == 0 || definition == 2, endPure = definition == 0 || definition == 3;
+    const double start = startPure ? st.S0Pure : st.S_Start;
+    const double end = endPure ? st.Dl2Wert[24] : st.S_Equ;
+    EXPECT_LT(std::fabs(end - start), 1e-9 * std::fabs(start));
+    EXPECT_LT(std::fabs(st.DeltaS), 1e-9 * std::fabs(start));
+    EXPECT_NEAR(st.DeltaH, (endPure ? st.Dl2Wert[18] : st.H_Equ) - (startPure ? st.H0Pure : st.H_Start),
+                1e-9 * std::fabs(st.H_Start));
+    EXPECT_GT(st.S_Start, st.S0Pure);  // the entropy of mixing
+    temperatures.push_back(st.T_Calc);
+  }
+  // Pure to pure and mixture to mixture differ by the mixing entropies of start and end.
+  EXPECT_GT(std::fabs(temperatures[0] - temperatures[1]), 0.01);
+  EXPECT_GT(std::fabs(temperatures[2] - temperatures[3]), 1);
+}
+
+// Standard chemical exergies of the sample substances by element table 1 (per kmol of H2, N2,
+// O2 and graphite), from their formation Gibbs functions: e = DgfIG + sum of the elements' values.
+void SetTableOneExergies(SolverRun& run) {
+  const std::map<std::string, double> element = {{"H2", 234683}, {"N2", 743}, {"O2", 4967}, {"C", 405552}};
+  const std::map<std::string, std::map<std::string, double>> atoms = {
+      {"methane", {{"C", 1}, {"H2", 2}}},  {"oxygen", {{"O2", 1}}},
+      {"nitrogen", {{"N2", 1}}},           {"carbon dioxide", {{"C", 1}, {"O2", 1}}},
+      {"water", {{"H2", 1}, {"O2", 0.5}}}, {"carbon monoxide", {{"C", 1}, {"O2", 0.5}}},
+      {"hydrogen", {{"H2", 1}}},           {"ammonia", {{"N2", 0.5}, {"H2", 1.5}}}};
+  for (int i = 1; i <= run.st.KompCount; ++i) {
+    KompRec& k = run.st.Komp[static_cast<std::size_t>(i)];
+    double e = k.DgfIG;
+    for (const auto& [name, count] : atoms.at(run.substances[static_cast<std::size_t>(i - 1)].komp.Name.trimmed()))
+      e += count * element.at(name);
+    k.Ex0Chem = static_cast<float>(e);
+  }
+  run.st.ExergieTabelle = 1;
+}
+
+std::string AnalysisText(const SolverRun& run) {
+  const std::string file = run.File("FROM_DL2.DAT");
+  return file.substr(
+      file.find("\xA7"
+                "E"));
+}
+
+// The exergy shares of the record of calculations against the test's own exergy of the start:
+// chemical exergies, the state's U + pu V - Tu S, and the substances at the surroundings from
+// the test's own thermodynamics. Burning methane in air adiabatically loses between a fifth and
+// two fifths of the exergy brought in (published analyses give about 30 %).
+TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
+  for (int type : {1, 5}) {
+    SCOPED_TRACE(type);
+    SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kReferenceTemperature);
+    SetTableOneExergies(run);
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    const ProjectState& st = run.st;
+    const std::vector<std::string> names = {"methane", "oxygen",          "nitrogen", "carbon dioxide",
+                                            "water",   "carbon monoxide", "hydrogen"};
+    const double Tu = st.Tu, pu = st.pu;
+    double start = st.U_Start + pu * st.V_Start - Tu * st.S_Start;
+    double end = st.Dl2Wert[12] + pu * st.V_Equ - Tu * st.S_Equ;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const OwnGas gas(test::Sample(names[i]));
+      const double perKmol = st.Komp[i + 1].Ex0Chem - gas.G(Tu) - kGasConstant * Tu * std::log(pu / kStandardPressure);
+      start += st.n0[i + 1] * perKmol;
+      end += st.Nres_Glob[i + 1] * perKmol;
+    }
+    const auto& e = st.EffValues;
+    EXPECT_NEAR(e[8], -100 * e[3] / start, 1e-9 * std::fabs(e[8]) + 1e-9);
+    EXPECT_NEAR(e[9], 100 * (start - end) / start, 1e-8 * std::fabs(e[9]));
+    EXPECT_NEAR(e[10], 100 * e[4] / start, 1e-9 * e[10]);
+    // The exergy balance closes: what the process gives off as heat and loses is what a
+    // reversible process between the same states would give off.
+    EXPECT_NEAR(e[8] + e[10], e[9], 1e-8 * e[9]);
+    if (type == 5) {
+      EXPECT_NEAR(e[8], 0, 1e-9);  // adiabatic: no heat
+      EXPECT_GT(e[10], 20);
+      EXPECT_LT(e[10], 40);
+    }
+    const std::string text = AnalysisText(run);
+    EXPECT_NE(text.find("Exergy analysis (element exergy table 1"), std::string::npos);
+    EXPECT_NE(run.File("FROM_DL2.DAT")
+                  .find("\xA7"
+                        "D\r\nThermodynamische Analyse"),
+              std::string::npos);
+  }
+}
+
+// A substance without a chemical exergy in the chosen table: the analysis says so, and the
+// shares are not made up from a zero.
+TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
+  SolverRun run = MethaneInAir(5);
+  SetTableOneExergies(run);
+  run.st.Komp[6].Ex0Chem = 0;  // carbon monoxide
+  ASSERT_EQ(run.Both(), 0) << Message(run);
+  for (int k = 7; k <= 10; ++k) EXPECT_EQ(run.st.EffValues[static_cast<std::size_t>(k)], 0);
+  EXPECT_NE(AnalysisText(run).find("gives no standard chemical exergy for substance(s) (6)"), std::string::npos);
+  EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
+}
+
+// The diagram of an isenthalpic-isobaric and an isentropic-isochoric run: along the extent the
+// temperature keeps H (S) of the start, so dH/dXi (dS/dXi) vanishes on the path; the path meets
+// the end state at its extent and temperature, where the characteristic function (S at constant
+// p and H, U at constant V and S) has its extremum.
+TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
+  struct Case {
+    int type;
+    int heldColumn;  // of the row values: 14 dH/dXi, 16 dS/dXi
+    bool maximum;    // the characteristic function at equilibrium: S a maximum, U a minimum
+  };
+  for (const Case& c : {Case{5, 14, true}, Case{4, 16, false}}) {
+    SCOPED_TRACE(c.type);
+    SolverRun run = Ammonia(c.type, 600, 20000);
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    solverfiles::DiagramData d;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 1000, d));
+    ASSERT_GT(d.rows.size(), 100u);
+    const double xiEnd = run.st.Xi_Equ[1];
+    EXPECT_EQ(d.header[2].values[1], run.st.T_Calc);
+    bool crossed = false;
+    for (std::size_t k = 0; k + 1 < d.rows.size(); ++k) {
+      const auto& row = d.rows[k];
+      EXPECT_LT(std::fabs(row.values[static_cast<std::size_t>(c.heldColumn)]), 1e-6 * std::fabs(row.values[12]) + 1e-6);
+      const auto& next = d.rows[k + 1];
+      if (row.xi <= xiEnd && next.xi > xiEnd) {
+        // The temperature of the path at the end's extent, and the extremum there.
+        const double T = row.values[1] + (next.values[1] - row.values[1]) * (xiEnd - row.xi) / (next.xi - row.xi);
+        EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-4);
+        crossed = true;
+        EXPECT_EQ(row.values[10] > 0, c.maximum);
+        EXPECT_EQ(next.values[10] > 0, !c.maximum);
+      }
+    }
+    EXPECT_TRUE(crossed);
+  }
+}
+
+}  // namespace
+}  // namespace qv::thermo

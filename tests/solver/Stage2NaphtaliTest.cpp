@@ -1,0 +1,125 @@
+// The two minimisation procedures of the second stage: NEWTON (potentials of the conservation
+// laws) and NAPHTALI (extents of reaction) are independent formulations of the same minimum,
+// so on the reference cases of the solver tests they agree where both converge.
+#include "SolverRun.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kNewton = 1, kNaphtali = 2;
+
+struct Case {
+  const char* what;
+  std::function<SolverRun()> make;
+};
+
+const std::vector<Case>& ReferenceCases() {
+  static const std::vector<Case> cases = {
+      {"ammonia at 700 K and 30 MPa",
+       [] {
+         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
+       }},
+      {"ammonia at constant volume",
+       [] {
+         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
+                          2);
+       }},
+      {"water from pure water at 2500 K",
+       [] {
+         return SolverRun({"water", "hydrogen", "oxygen"}, {1, 1, 1}, {{-2}, {2}, {1}}, {1, 0, 0}, 2500,
+                          kStandardPressure);
+       }},
+      {"steam reforming at 1000 K",
+       [] {
+         return SolverRun({"methane", "water", "carbon monoxide", "hydrogen", "carbon dioxide"}, {1, 1, 1, 1, 1},
+                          {{-1, 0}, {-1, -1}, {1, -1}, {3, 1}, {0, 1}}, {1, 3, 0, 0, 0}, 1000, kStandardPressure);
+       }},
+      {"methanol and shift at 500 K and 5 MPa",
+       [] {
+         return SolverRun({"carbon monoxide", "hydrogen", "water", "carbon dioxide", "methanol"}, {1, 1, 1, 1, 1},
+                          {{-1, -1}, {-2, 1}, {0, -1}, {0, 1}, {1, 0}}, {1, 2, 0.1, 0, 0}, 500, 5000);
+       }},
+      {"Boudouard with graphite left",
+       [] {
+         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {2, 1, 0},
+                          1000, kStandardPressure);
+       }},
+      {"Boudouard with the graphite gone",
+       [] {
+         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {0.1, 1, 0},
+                          1200, kStandardPressure);
+       }},
+      {"graphite that forms from CO at 700 K",
+       [] {
+         return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {0, 0, 2},
+                          700, kStandardPressure);
+       }},
+      {"methane and CO that cannot form",
+       [] {
+         return SolverRun({"nitrogen", "hydrogen", "ammonia", "carbon monoxide", "methane", "water"},
+                          {1, 1, 1, 1, 1, 1}, {{-1, 0}, {-3, -3}, {2, 0}, {0, -1}, {0, 1}, {0, 1}}, {1, 3, 0, 0, 0, 0},
+                          700, 30000);
+       }},
+      {"esterification in an ideal liquid",
+       [] {
+         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                          {1, 1, 0, 0}, 350, kStandardPressure, 2);
+       }},
+      {"methane burnt in air at 2000 K",
+       [] {
+         return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
+                          {1, 1, 1, 1, 1, 1, 1},
+                          {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
+                          {1, 2, 7.52, 0, 0, 0, 0}, 2000, kStandardPressure);
+       }},
+      {"adiabatic flame of methane in air",
+       [] {
+         return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
+                          {1, 1, 1, 1, 1, 1, 1},
+                          {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
+                          {1, 2, 7.52, 0, 0, 0, 0}, kReferenceTemperature, kStandardPressure, 1, 5);
+       }},
+  };
+  return cases;
+}
+
+int RunWith(SolverRun& run, int procedure) {
+  run.st.GMinProcedure = procedure;
+  return run.Both();
+}
+
+TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
+  for (const Case& c : ReferenceCases()) {
+    SCOPED_TRACE(c.what);
+    SolverRun newton = c.make(), naphtali = c.make();
+    ASSERT_EQ(RunWith(newton, kNewton), 0);
+    ASSERT_EQ(RunWith(naphtali, kNaphtali), 0) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
+    double feed = 0;
+    for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[U(i)];
+    // Every amount to 1E-8 of itself, traces of 1E-17 of the feed included.
+    for (int i = 1; i <= newton.st.KompCount; ++i) {
+      const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+      EXPECT_LE(std::fabs(a - b), 1e-8 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
+    }
+    EXPECT_NEAR(newton.st.T_Calc / naphtali.st.T_Calc, 1, 1e-8);
+    double mixing = 0;
+    for (int i = 1; i <= naphtali.st.KompCount; ++i) mixing += naphtali.st.Nres_V[U(i)] + naphtali.st.Nres_L[U(i)];
+    EXPECT_NEAR(naphtali.st.ZetaNaphtali, mixing, 1e-9 * feed);
+    const std::string info = naphtali.File("FROM_DL2.DAT");
+    EXPECT_NE(info.find("NAPHTALI's procedure"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace qv::thermo
