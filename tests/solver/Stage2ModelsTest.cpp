@@ -136,6 +136,27 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
   }
 }
 
+// The unit of the NRTL parameters reaches the solver: parameters in K and the same times R in
+// J/mol give one equilibrium; taken as J/mol unchanged they give another.
+TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
+  auto run = [](int unit, float factor) {
+    SolverRun r = Esterification(350);
+    r.st.GEModel = 2;
+    r.st.GEParUnit = unit;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        r.st.BinaryPar(1, i, j) = factor * (60.0f * i - 25.0f * j);
+        r.st.BinaryPar(2, j, i) = factor * (40.0f * j - 15.0f * i);
+        r.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    EXPECT_EQ(r.Both(), 0);
+    return r.st.ProdXV[1];
+  };
+  const double kelvin = run(3, 1), joule = run(0, 8.31451f), plain = run(0, 1);
+  EXPECT_NEAR(joule / kelvin, 1, 1e-5);
+  EXPECT_GT(std::fabs(plain / kelvin - 1), 1e-3);
+}
+
 TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
   for (int gasModel : {0, 5}) {
     SCOPED_TRACE(gasModel);
