@@ -27,6 +27,7 @@ constexpr double kAbsentShare = 1e-14;
 constexpr int kPressureIterations = 200;
 constexpr double kPressureSettled = 1e-13;
 constexpr double kVolumeSettled = 1e-12;
+constexpr int kNaphtaliProcedure = 2;  // the minimisation in the extents of reaction
 // Relative step of the temperature difference quotient of the residual heat capacity.
 constexpr double kCpStep = 1e-4;
 
@@ -647,6 +648,8 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
                 std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
                 (t.reactionType == 2 ? " (the pressure at which it fills the volume)" : ""));
+  if (!given && t.gMinProcedure == kNaphtaliProcedure)
+    L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
     L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
                 ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[U(r)] / st.RT));
