@@ -156,6 +156,8 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.reactionType = st.ReakTyp == 7 ? 1 : st.ReakTyp;  // the isosteric type goes as the isothermal-isobaric one
   t.gasModel = GasModelCode(st);
   t.mixingRule = st.MixingRule;
+  // The solver needs the unit to read the Wilson and NRTL parameters; no other model has one.
+  if (st.GEModel == 1 || st.GEModel == 2) t.parameterUnit = st.GEParUnit;
   t.geModel = st.GEModel;
   t.refSystem = st.RefSystem;
   t.cpSource = PerSubstance<int>(st, [&](int i) {

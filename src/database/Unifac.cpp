@@ -66,7 +66,7 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
 }  // namespace
 
 ReadResult ReadModUnifacPar(const ProjectState& st, UnifacTables& tables) {
-  return ReadParFile(st, kModUnifacFile, UnifacParLayout::ModifiedStandard, tables);
+  return ReadParFile(st, kModifiedUnifacFile, UnifacParLayout::ModifiedStandard, tables);
 }
 
 ReadResult ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables) {
@@ -74,7 +74,7 @@ ReadResult ReadModUnifacParChosen(const ProjectState& st, UnifacTables& tables) 
 }
 
 ReadResult ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables) {
-  return ReadParFile(st, kOrigUnifacFile, UnifacParLayout::Original, tables);
+  return ReadParFile(st, kOriginalUnifacFile, UnifacParLayout::Original, tables);
 }
 
 bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, std::vector<double>& gamma) {
@@ -84,7 +84,7 @@ bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, st
   const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
   if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return false;
   UnifacTables tables;
-  const ReadResult read = Upper(st.UnifModFile) == kModUnifacFile ? ReadModUnifacPar(st, tables)
+  const ReadResult read = Upper(st.UnifModFile) == kModifiedUnifacFile ? ReadModUnifacPar(st, tables)
                                                                   : ReadModUnifacParChosen(st, tables);
   if (!read) return false;
   std::vector<double> g;

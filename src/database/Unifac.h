@@ -10,8 +10,6 @@
 
 namespace qv {
 
-constexpr const char* kModUnifacFile = "MODUNIF4B.PAR";
-constexpr const char* kOrigUnifacFile = "OUNIF1.PAR";
 constexpr const char* kFileNotFound = "(not found)";
 
 // The readers: fill `tables` from the program folder's file; the reason says why a file cannot be

@@ -1,6 +1,7 @@
 #include "solver/Equilibrium.h"
 
 #include "solver/ConservationBasis.h"
+#include "solver/PhaseModels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +47,64 @@ constexpr double kFlatShare = 1e-10;
 constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too      // a
                                      // linear move's slope below this share of its terms is flat
 
+// Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
+bool PositiveDefinite(Mat a) {
+  const int n = a.Rows();
+  for (int j = 0; j < n; ++j) {
+    double d = a(j, j);
+    for (int k = 0; k < j; ++k) d -= a(j, k) * a(j, k);
+    if (!(d > 1e-12)) return false;
+    d = std::sqrt(d);
+    a(j, j) = d;
+    for (int i = j + 1; i < n; ++i) {
+      double v = a(i, j);
+      for (int k = 0; k < j; ++k) v -= a(i, k) * a(j, k);
+      a(i, j) = v / d;
+    }
+  }
+  return true;
+}
+
+// Solves a X = b for every column of b, in place, by Gaussian elimination with partial pivoting.
+// False when a pivot is not clearly above the rounding of the largest entry (b is then spoilt).
+bool SolveColumns(Mat a, Mat& b) {
+  const int n = a.Rows(), k = b.Cols();
+  double largest = 0;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) largest = std::max(largest, std::fabs(a(r, c)));
+  for (int c = 0; c < n; ++c) {
+    int pivot = c;
+    for (int r = c + 1; r < n; ++r)
+      if (std::fabs(a(r, c)) > std::fabs(a(pivot, c))) pivot = r;
+    if (!(std::fabs(a(pivot, c)) > 1e-13 * largest)) return false;
+    if (pivot != c) {
+      for (int j = 0; j < n; ++j) std::swap(a(pivot, j), a(c, j));
+      for (int j = 0; j < k; ++j) std::swap(b(pivot, j), b(c, j));
+    }
+    for (int r = c + 1; r < n; ++r) {
+      const double f = a(r, c) / a(c, c);
+      if (f == 0) continue;
+      for (int j = c; j < n; ++j) a(r, j) -= f * a(c, j);
+      for (int j = 0; j < k; ++j) b(r, j) -= f * b(c, j);
+    }
+  }
+  for (int c = n - 1; c >= 0; --c)
+    for (int j = 0; j < k; ++j) {
+      double v = b(c, j);
+      for (int m = c + 1; m < n; ++m) v -= a(c, m) * b(m, j);
+      b(c, j) = v / a(c, c);
+      if (!std::isfinite(b(c, j))) return false;
+    }
+  return true;
+}
+
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
   bool gas = true;
+  const PhaseModel* model = nullptr;  // null: ideal
+  int modelSize = 0;
+  Mat derivative;  // n d ln coefficient / d n in the model's order, at the current state
   bool absent = false;
   double total = 0;  // sum of the amounts (relative to the feed)
   double lnTotal = 0;
@@ -67,6 +122,8 @@ class Minimiser {
   enum class Outcome { Moved, Converged, Failed };
 
   bool Valid() const;
+  bool ValidLayout() const;
+  void SetLayout();
   bool Normalise();
   void BuildPhases();
   void FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs);
@@ -74,6 +131,9 @@ class Minimiser {
   void RefreshBasis();
   bool BasisStale() const;
   bool Evaluate();
+  bool Coefficients();
+  void PhaseFractions(const MixPhase& ph, Vec& x) const;
+  void PrepareSteps(int M);
   double LnSize(int i) const;
   bool Pure(int i) const { return isPure[U(i)] != 0; }
   // The roles of the species in the current set of phases (UpdateRoles after every change).
@@ -88,6 +148,7 @@ class Minimiser {
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
+  double TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed, Vec& lnX) const;
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
@@ -101,6 +162,16 @@ class Minimiser {
   Vec n0;                    // the feed relative to `scale`
   std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
   std::vector<MixPhase> phases;
+  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
+  // species its phase and its position in the phase's model.
+  std::vector<MixingPhaseSpec> specs;
+  std::vector<int> layout, modelAt;
+  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
+  Vec pureLnCoef;  // per species: the same as the only species of its phase
+  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
+  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
+  Mat tLaw;
+  Vec tMu;
   enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
   std::vector<char> isPure;
   std::vector<char> role;
@@ -156,7 +227,39 @@ bool Minimiser::Valid() const {
     for (double v : P.nu[U(i)])
       if (!std::isfinite(v)) return false;
   }
+  return ValidLayout();
+}
+
+// The phases of the problem: every species that forms no pure phase in one of them (with its place
+// in the phase's model), real or several phases only at constant T and p.
+bool Minimiser::ValidLayout() const {
+  if (P.phases.empty()) return P.phaseOf.empty() && P.modelIndex.empty();
+  if (P.held != HeldConstant::TemperaturePressure) return false;
+  if (static_cast<int>(P.phaseOf.size()) != N || static_cast<int>(P.modelIndex.size()) != N) return false;
+  for (const MixingPhaseSpec& f : P.phases)
+    if (f.model && f.model->Size() != f.modelSize) return false;
+  for (int i = 0; i < N; ++i) {
+    const int f = P.phaseOf[U(i)];
+    if (P.pure[U(i)] != (f < 0)) return false;
+    if (f >= static_cast<int>(P.phases.size())) return false;
+    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
+      return false;
+  }
   return true;
+}
+
+void Minimiser::SetLayout() {
+  if (!P.phases.empty()) {
+    specs = P.phases;
+    layout = P.phaseOf;
+    modelAt = P.modelIndex;
+    return;
+  }
+  specs.assign(1, MixingPhaseSpec{P.mixing, nullptr, 0});
+  layout.assign(U(N), 0);
+  modelAt.assign(U(N), 0);
+  for (int i = 0; i < N; ++i)
+    if (P.pure[U(i)]) layout[U(i)] = -1;
 }
 
 // Amounts relative to a power of two near the total feed: exact, and the same problem at any scale.
@@ -179,17 +282,30 @@ bool Minimiser::Normalise() {
 
 void Minimiser::BuildPhases() {
   phaseOf.assign(U(N), -1);
-  MixPhase mix;
-  mix.gas = P.mixing == MixingPhase::IdealGas;
-  for (int i = 0; i < N; ++i)
-    if (!Pure(i) && !locked[U(i)]) {
-      phaseOf[U(i)] = 0;
-      mix.species.push_back(i);
-    }
-  for (int i = 0; i < N; ++i)
-    if (!Pure(i) && locked[U(i)]) phaseOf[U(i)] = 0;
-  mix.absent = mix.species.empty();
-  phases.assign(1, mix);
+  phases.assign(specs.size(), MixPhase{});
+  for (std::size_t f = 0; f < specs.size(); ++f) {
+    phases[f].gas = specs[f].kind == MixingPhase::IdealGas;
+    phases[f].model = specs[f].model;
+    phases[f].modelSize = specs[f].modelSize;
+  }
+  for (int i = 0; i < N; ++i) {
+    if (Pure(i)) continue;
+    phaseOf[U(i)] = layout[U(i)];
+    if (!locked[U(i)]) phases[U(layout[U(i)])].species.push_back(i);
+  }
+  for (MixPhase& ph : phases) ph.absent = ph.species.empty();
+  // The coefficients of each species alone in its phase (1 for an activity coefficient).
+  lnCoef.assign(U(N), 0.0);
+  pureLnCoef.assign(U(N), 0.0);
+  Vec x, lnc;
+  for (int i = 0; i < N; ++i) {
+    if (Pure(i)) continue;
+    const MixPhase& ph = phases[U(phaseOf[U(i)])];
+    if (!ph.model) continue;
+    x.assign(U(ph.modelSize), 0.0);
+    x[U(modelAt[U(i)])] = 1;
+    if (ph.model->LnCoefficients(P.T, P.p, x, lnc)) pureLnCoef[U(i)] = lnc[U(modelAt[U(i)])];
+  }
 }
 
 // Which species can form. Reactions that can run with what is present make their products
@@ -388,8 +504,10 @@ bool Minimiser::BasisStale() const {
 
 // mu of species i as the only species of its mixing phase (x = 1), / RT.
 double Minimiser::StandardPotential(int i) const {
-  if (P.mixing == MixingPhase::IdealGas) return mu0[U(i)] + std::log(pressure / kStandardPressure);
-  return mu0[U(i)] + P.vCond[U(i)] * (pressure - P.pRef) / (kGasConstant * P.T);
+  const bool gas = phases[U(phaseOf[U(i)])].gas;
+  const double m = gas ? mu0[U(i)] + std::log(pressure / kStandardPressure)
+                       : mu0[U(i)] + P.vCond[U(i)] * (pressure - P.pRef) / (kGasConstant * P.T);
+  return pureLnCoef[U(i)] == 0 ? m : m + pureLnCoef[U(i)];
 }
 
 // Amounts, phase totals, pressure and chemical potentials of the current state. False when no
@@ -430,24 +548,93 @@ bool Minimiser::Evaluate() {
     if (!(gasVolume > 0)) return false;
     pressure = phases[0].total * RT / gasVolume;
   }
+  if (!Coefficients()) return false;
   mu.assign(U(N), 0.0);
   const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
-  const double gasTerm =
-      tp ? std::log(pressure / kStandardPressure) - phases[0].lnTotal : std::log(RT / (kStandardPressure * gasVolume));
   for (int i = 0; i < N; ++i) {
     double m;
-    if (Pure(i))
+    if (Pure(i)) {
       m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
-    else if (!InPresentPhase(i))
+    } else if (!InPresentPhase(i)) {
       m = StandardPotential(i);
-    else if (P.mixing == MixingPhase::IdealLiquid)
-      m = mu0[U(i)] + y[U(i)] - phases[0].lnTotal + P.vCond[U(i)] * pressureTerm;
-    else
-      m = mu0[U(i)] + y[U(i)] + gasTerm;
+    } else {
+      const MixPhase& ph = phases[U(phaseOf[U(i)])];
+      if (!ph.gas) {
+        m = mu0[U(i)] + y[U(i)] - ph.lnTotal + P.vCond[U(i)] * pressureTerm;
+      } else {
+        const double gasTerm = tp ? std::log(pressure / kStandardPressure) - ph.lnTotal
+                                  : std::log(RT / (kStandardPressure * gasVolume));
+        m = mu0[U(i)] + y[U(i)] + gasTerm;
+      }
+      if (ph.model) m += lnCoef[U(i)];
+    }
     if (!std::isfinite(m)) return false;
     mu[U(i)] = m;
   }
   return true;
+}
+
+// The mole fractions of a present phase in its model's order (0 for species not present).
+void Minimiser::PhaseFractions(const MixPhase& ph, Vec& x) const {
+  x.assign(U(ph.modelSize), 0.0);
+  for (int i : ph.species)
+    x[U(modelAt[U(i)])] = ph.total > kNormalTotal ? n[U(i)] / ph.total : std::exp(y[U(i)] - ph.lnTotal);
+}
+
+// The coefficients of the species of the present real phases. False when a model has no value at
+// the state.
+bool Minimiser::Coefficients() {
+  Vec x, lnc;
+  for (MixPhase& ph : phases) {
+    if (!ph.model || ph.absent) continue;
+    PhaseFractions(ph, x);
+    if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) return false;
+    for (int i = 0; i < N; ++i)
+      if (!Pure(i) && &phases[U(phaseOf[U(i)])] == &ph) lnCoef[U(i)] = lnc[U(modelAt[U(i)])];
+  }
+  return true;
+}
+
+// The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
+// Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
+// not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
+// which still leads downhill.
+void Minimiser::PrepareSteps(int M) {
+  if (tLaw.Rows() != M || tLaw.Cols() != N) tLaw = Mat(M, N);
+  for (int k = 0; k < M; ++k)
+    for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
+  tMu = mu;
+  for (MixPhase& ph : phases) {
+    if (!ph.model || ph.absent) continue;
+    const int S = static_cast<int>(ph.species.size());
+    Vec x, lnc;
+    PhaseFractions(ph, x);
+    // The derivatives only here, where a step is built: the line search needs the values alone.
+    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, lnc, ph.derivative)) continue;
+    Mat stable(S, S), step(S, S);
+    for (int a = 0; a < S; ++a)
+      for (int c = 0; c < S; ++c) {
+        const int ma = modelAt[U(ph.species[U(a)])], mc = modelAt[U(ph.species[U(c)])];
+        const double g = 0.5 * (ph.derivative(ma, mc) + ph.derivative(mc, ma));
+        stable(a, c) = (a == c ? 1 : 0) + std::sqrt(x[U(ma)] * x[U(mc)]) * g;
+        step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[U(mc)];
+      }
+    if (!PositiveDefinite(stable)) continue;
+    // One elimination for every right-hand side: mu first, then the laws' columns.
+    Mat sides(S, M + 1);
+    for (int a = 0; a < S; ++a) {
+      const int i = ph.species[U(a)];
+      sides(a, 0) = mu[U(i)];
+      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i);
+    }
+    if (SolveColumns(step, sides)) {
+      for (int a = 0; a < S; ++a) {
+        const int i = ph.species[U(a)];
+        tMu[U(i)] = sides(a, 0);
+        for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
+      }
+    }
+  }
 }
 
 double Minimiser::LawResidual(int k) const {
@@ -488,9 +675,40 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
         break;
       }
   }
-  const std::size_t S = ph.species.size(), F = free.size();
-  Vec g(S), t(F, 0.0);
+  const std::size_t S = ph.species.size();
+  Vec g(S);
   for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
+  double lnD = TrialMinimum(ph, g, free, needed, lnX);
+  if (!ph.model || !std::isfinite(lnD)) return lnD;
+  // A real phase: the coefficients at the trial composition move it; successive substitution to
+  // the stationary point of the tangent-plane distance.
+  constexpr int kSubstitutions = 100;
+  constexpr double kSettled = 1e-10;
+  Vec x(U(ph.modelSize)), lnc, next, gAt(S);
+  for (int round = 0; round < kSubstitutions; ++round) {
+    x.assign(U(ph.modelSize), 0.0);
+    for (std::size_t j = 0; j < S; ++j) x[U(modelAt[U(ph.species[j])])] = std::exp(lnX[j]);
+    if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) break;
+    for (std::size_t j = 0; j < S; ++j) {
+      const int i = ph.species[j];
+      gAt[j] = g[j] + pureLnCoef[U(i)] - lnc[U(modelAt[U(i)])];
+    }
+    lnD = TrialMinimum(ph, gAt, free, needed, next);
+    if (!std::isfinite(lnD)) return lnD;
+    double moved = 0;
+    for (std::size_t j = 0; j < S; ++j) moved = std::max(moved, std::fabs(next[j] - lnX[j]));
+    lnX = next;
+    if (moved < kSettled) break;
+  }
+  return lnD;
+}
+
+// ln D = ln of the sum over the phase's species of exp(g + the free potentials' part), at its
+// minimum over the free potentials; lnX the ln mole fractions of the trial phase.
+double Minimiser::TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed,
+                               Vec& lnX) const {
+  const std::size_t S = ph.species.size(), F = free.size();
+  Vec t(F, 0.0);
   auto lnTerms = [&](const Vec& at, Vec& out) {
     out.assign(S, 0.0);
     double top = -kInf;
@@ -736,6 +954,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     rhs[U(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
+  PrepareSteps(M);
   // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
   //       = residual + sum of n B mu,
   // each divided by the amount of its component (computed from the logarithms), so a law of
@@ -770,8 +989,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       r -= a * w;
       if (!InPresentPhase(i)) continue;
       const double wb = w * a;
-      rhs[U(k)] += wb * mu[U(i)];
-      for (int m = 0; m < M; ++m) A(k, m) += wb * basis.law(m, i);
+      rhs[U(k)] += wb * tMu[U(i)];
+      for (int m = 0; m < M; ++m) A(k, m) += wb * tLaw(m, i);
       const int u = phaseColumn[U(phaseOf[U(i)])];
       if (u >= 0) A(k, u) += wb;
       nB[U(k)] += n[U(i)] * a;  // unscaled, for the room of the gas at constant volume
@@ -796,8 +1015,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (u < 0) continue;
     const double xi =
         phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
-    rhs[U(u)] += xi * mu[U(i)];
-    for (int m = 0; m < M; ++m) A(u, m) += xi * basis.law(m, i);
+    rhs[U(u)] += xi * tMu[U(i)];
+    for (int m = 0; m < M; ++m) A(u, m) += xi * tLaw(m, i);
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c], col = firstPure + static_cast<int>(c);
@@ -843,7 +1062,12 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
     const int u = phaseColumn[U(phaseOf[U(i)])];
-    dy[U(i)] = Bpi[U(i)] - mu[U(i)] + (tp ? (u >= 0 ? x[U(u)] : 0) : -w);
+    double tBpi = Bpi[U(i)];
+    if (phases[U(phaseOf[U(i)])].model) {
+      tBpi = 0;
+      for (int k = 0; k < M; ++k) tBpi += tLaw(k, i) * x[U(k)];
+    }
+    dy[U(i)] = tBpi - tMu[U(i)] + (tp ? (u >= 0 ? x[U(u)] : 0) : -w);
     step = std::max(step, std::fabs(dy[U(i)]));
   }
   for (std::size_t f = 0; f < phases.size(); ++f)
@@ -1155,6 +1379,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
 EquilibriumResult Minimiser::Run() {
   if (!Valid() || !Normalise()) return EquilibriumResult{};
   integers = ScaleToIntegers(P.nu, N, R);
+  SetLayout();
   if (!FindStart()) return EquilibriumResult{};
   space = AllowedReactions(integers, N, locked);
   // The Newton system: the laws, the phase totals, the pure phases.
@@ -1197,16 +1422,76 @@ Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
   return n;
 }
 
+namespace {
+
+// The phase of each species (-1: pure) and the phases' specifications, the one ideal phase of
+// `mixing` when the problem names none.
+void LayoutOf(const EquilibriumProblem& problem, std::vector<int>& phaseOf, std::vector<MixingPhaseSpec>& specs) {
+  if (!problem.phases.empty()) {
+    phaseOf = problem.phaseOf;
+    specs = problem.phases;
+    return;
+  }
+  specs.assign(1, MixingPhaseSpec{problem.mixing, nullptr, 0});
+  phaseOf.assign(U(problem.substances), 0);
+  for (int i = 0; i < problem.substances; ++i)
+    if (problem.pure[U(i)]) phaseOf[U(i)] = -1;
+}
+
+}  // namespace
+
+bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {
+  const int N = problem.substances;
+  std::vector<int> phaseOf;
+  std::vector<MixingPhaseSpec> specs;
+  LayoutOf(problem, phaseOf, specs);
+  lnCoefficient.assign(U(N), 0.0);
+  const double p = problem.held == HeldConstant::TemperaturePressure ? problem.p : 0;
+  for (std::size_t f = 0; f < specs.size(); ++f) {
+    if (!specs[f].model) continue;
+    Vec x(U(specs[f].modelSize), 0.0), lnc;
+    double total = 0;
+    for (int i = 0; i < N; ++i)
+      if (phaseOf[U(i)] == static_cast<int>(f)) total += std::max(n[U(i)], 0.0);
+    for (int i = 0; i < N; ++i)
+      if (phaseOf[U(i)] == static_cast<int>(f) && total > 0)
+        x[U(problem.modelIndex[U(i)])] = std::max(n[U(i)], 0.0) / total;
+    if (total > 0) {
+      if (!specs[f].model->LnCoefficients(problem.T, p, x, lnc)) return false;
+    } else {
+      lnc.assign(U(specs[f].modelSize), 0.0);
+    }
+    for (int i = 0; i < N; ++i) {
+      if (phaseOf[U(i)] != static_cast<int>(f)) continue;
+      const int at = problem.modelIndex[U(i)];
+      if (total > 0) {
+        lnCoefficient[U(i)] = lnc[U(at)];
+        continue;
+      }
+      // An empty phase: the coefficient of the species alone in it.
+      x.assign(U(specs[f].modelSize), 0.0);
+      x[U(at)] = 1;
+      if (!specs[f].model->LnCoefficients(problem.T, p, x, lnc)) return false;
+      lnCoefficient[U(i)] = lnc[U(at)];
+    }
+  }
+  return true;
+}
+
 bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& muRT, double& p) {
   const int N = problem.substances;
   const double RT = kGasConstant * problem.T;
-  double mix = 0, condensedVolume = 0, total = 0;
+  std::vector<int> phaseOf;
+  std::vector<MixingPhaseSpec> specs;
+  LayoutOf(problem, phaseOf, specs);
+  Vec mix(specs.size(), 0.0);
+  double condensedVolume = 0, total = 0;
   for (int i = 0; i < N; ++i) {
     total += std::max(n[U(i)], 0.0);
     if (problem.pure[U(i)])
       condensedVolume += n[U(i)] * problem.vCond[U(i)];
     else
-      mix += std::max(n[U(i)], 0.0);
+      mix[U(phaseOf[U(i)])] += std::max(n[U(i)], 0.0);
   }
   double gasVolume = 0;
   if (problem.held == HeldConstant::TemperaturePressure) {
@@ -1214,23 +1499,29 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   } else {
     gasVolume = problem.V - condensedVolume;
     if (!(gasVolume > 0)) return false;
-    p = mix * RT / gasVolume;
+    p = mix[0] * RT / gasVolume;
   }
-  const double floor = 1e-300 * std::max({mix, total, std::numeric_limits<double>::min()});
-  const double mixOrFloor = std::max(mix, floor);
+  Vec lnc;
+  if (!LnCoefficientsAt(problem, n, lnc)) return false;
   muRT.assign(U(N), 0.0);
   for (int i = 0; i < N; ++i) {
-    const double a = std::max(n[U(i)], floor);
     double m = problem.mu0[U(i)];
-    if (problem.pure[U(i)])
+    if (problem.pure[U(i)]) {
       m += problem.vCond[U(i)] * (p - problem.pRef) / RT;
-    else if (problem.mixing == MixingPhase::IdealLiquid)
-      m += std::log(a / mixOrFloor) + problem.vCond[U(i)] * (p - problem.pRef) / RT;
+      muRT[U(i)] = m;
+      continue;
+    }
+    const int f = phaseOf[U(i)];
+    const double floor = 1e-300 * std::max({mix[U(f)], total, std::numeric_limits<double>::min()});
+    const double a = std::max(n[U(i)], floor);
+    const double phaseAmount = std::max(mix[U(f)], floor);
+    if (specs[U(f)].kind == MixingPhase::IdealLiquid)
+      m += std::log(a / phaseAmount) + problem.vCond[U(i)] * (p - problem.pRef) / RT;
     else if (problem.held == HeldConstant::TemperaturePressure)
-      m += std::log(a / mixOrFloor) + std::log(p / kStandardPressure);
+      m += std::log(a / phaseAmount) + std::log(p / kStandardPressure);
     else
       m += std::log(a * RT / (kStandardPressure * gasVolume));
-    muRT[U(i)] = m;
+    muRT[U(i)] = m + lnc[U(i)];
   }
   return true;
 }

@@ -13,9 +13,13 @@
 // from its size. Pure phases appear and vanish as the minimum requires, and so does a mixing
 // phase at constant pressure.
 //
-// What a later model adds plugs into the same step: non-ideal chemical potentials change mu and
-// the derivative of mu in the Newton matrix per phase, and a second mixing phase (vapour and
-// liquid) is one more phase with its own total in the same system of laws.
+// Real mixing phases (constant T and p) plug into the same step: the fugacity or activity
+// coefficients of a phase's model add to mu, and their composition derivatives turn the step of
+// the logarithms, d ln n = potentials - mu, into d ln n = (I + G X)^-1 (potentials - mu) per phase
+// (G the derivatives n d ln coefficient_i / d n_j, X the mole fractions), which is Newton's step
+// on the real Gibbs function. Several mixing phases (vapour and liquid) are phases with their own
+// totals in the same system of laws; a phase that would lower G by forming (the tangent-plane
+// test with the phase's own coefficients) enters, one that empties leaves.
 #include "solver/Constants.h"
 #include "solver/DenseAlgebra.h"
 
@@ -23,8 +27,19 @@
 
 namespace qv::thermo {
 
+class PhaseModel;
+
 enum class MixingPhase { IdealGas, IdealLiquid };
 enum class HeldConstant { TemperaturePressure, TemperatureVolume };
+
+// One mixing phase of a problem with several or real ones: gas (mu0 of the ideal gas at p0) or
+// liquid (mu0 of the pure liquid at T and pRef), with its model (null: ideal) over `modelSize`
+// substances.
+struct MixingPhaseSpec {
+  MixingPhase kind = MixingPhase::IdealGas;
+  const PhaseModel* model = nullptr;
+  int modelSize = 0;
+};
 
 struct EquilibriumProblem {
   int substances = 0;
@@ -42,6 +57,12 @@ struct EquilibriumProblem {
   double p = 0;     // kPa, the fixed pressure at constant T and p
   double pRef = 0;  // kPa, the pressure at which mu0 of the condensed species holds
   double V = 0;     // m^3, the fixed volume at constant T and V
+  // Several or real mixing phases (constant T and p only). Per species its phase in `phases`
+  // (-1 for a pure phase) and its position in that phase's model. Empty: every species that forms
+  // no pure phase is in the one ideal phase of kind `mixing`.
+  std::vector<MixingPhaseSpec> phases;
+  std::vector<int> phaseOf;
+  std::vector<int> modelIndex;
 };
 
 enum class EquilibriumStatus {
@@ -74,9 +95,13 @@ struct EquilibriumOptions {
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Chemical potentials / RT of every species and the pressure for given amounts; species with
-// zero amount in the mixing phase get the potential of an amount of 1e-300 of the mixing phase,
-// so the result stays finite. False when the state is not physical (no volume left for the gas).
+// zero amount in a mixing phase get the potential of an amount of 1e-300 of that phase, so the
+// result stays finite. False when the state is not physical (no volume left for the gas) or a
+// phase's model has no value there.
 bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& muRT, double& p);
+
+// The ln coefficients of every species at the amounts n (0 for pure phases and ideal phases).
+bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient);
 
 // The amounts that the extents give (n0 + nu xi).
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi);

@@ -1,6 +1,7 @@
 #include "solver/Programs.h"
 
 #include "common/TextFile.h"
+#include "solver/PhaseModels.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/WorkDatabaseReader.h"
@@ -52,6 +53,21 @@ bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::st
   return false;
 }
 
+// The UNIFAC tables of the method from the program folder: none when the file is not there,
+// marked unreadable when it is no parameter table.
+UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
+  UnifacInput input;
+  std::string bytes;
+  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
+  auto tables = std::make_shared<UnifacTables>();
+  const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
+  if (ParseUnifacParameters(bytes, layout, *tables))
+    input.tables = std::move(tables);
+  else
+    input.unreadable = true;
+  return input;
+}
+
 Stage1Result FirstStage(const std::string& folder) {
   Stage1Result res;
   std::string why;
@@ -86,7 +102,9 @@ Stage2Result SecondStage(const std::string& folder) {
     res.file.message = std::string(files::kWorkDatabase) + ": " + why;
     return res;
   }
-  return RunStage2(task, substances);
+  UnifacInput unifac;
+  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(folder, task.geModel);
+  return RunStage2(task, substances, unifac);
 }
 
 }  // namespace

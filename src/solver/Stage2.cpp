@@ -8,11 +8,15 @@
 #include "solver/ExergyAnalysis.h"
 #include "solver/Naphtali.h"
 #include "solver/PathDiagram.h"
+#include "solver/Stage2Common.h"
+#include "solver/Stage2Phases.h"
 #include "solver/SystemState.h"
 
 #include <cmath>
 
 namespace qv::thermo {
+
+using namespace stage2detail;
 
 namespace {
 
@@ -20,11 +24,19 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kLnLargest = 709.78;  // ln(1E+308): K beyond it is written as 1E+308
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 double SafeExp(double x) {
   if (std::isnan(x)) return 0;
   if (x > kLnLargest) return 1e308;
   return std::exp(x);
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
 
@@ -33,20 +45,9 @@ bool InScope(const Stage2Task& t, std::string& why) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
-  if (t.phaseChoice == 3) {
-    why = "vapour-liquid equilibria are not available in this version";
-    return false;
-  }
-  if (t.phaseChoice == 1 && t.gasModel != 0 && t.gasModel != -1) {
-    why = "real-gas models are not available in this version: use the ideal gas";
-    return false;
-  }
-  if (t.phaseChoice == 2 && t.geModel != 0) {
-    why = "activity-coefficient models are not available in this version: use the ideal mixture";
-    return false;
-  }
-  if (t.phaseChoice == 2 && Isochoric(t.reactionType)) {
-    why = "a liquid phase at constant volume is not available in this version";
+  if (NonIsothermal(t) && NeedsPhaseModels(t)) {
+    why = "real gases, real liquid mixtures and vapour with liquid are not available in this version for the "
+          "non-isothermal reaction types";
     return false;
   }
   return true;
@@ -61,10 +62,9 @@ struct Setup {
   bool energies = true;          // false without a database: only volumes and amounts are known
 };
 
-// The standard functions of the substances at one temperature (see solver/StandardState.h).
-struct PureColumns {
-  std::vector<double> g, h, cp, v, psat;
-};
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 // The columns the first stage computed at the task's temperature.
 PureColumns ColumnsOfTask(const Stage2Task& t) {
@@ -74,6 +74,10 @@ PureColumns ColumnsOfTask(const Stage2Task& t) {
             std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
   return {t.pure[0], t.pure[1], t.pure[3], t.pure[4], t.pure[5]};
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 PureColumns ColumnsOf(const std::vector<StandardValues>& values) {
   PureColumns c;
@@ -93,6 +97,10 @@ std::vector<double> ReactionSums(const Stage2Task& t, const std::vector<double>&
     for (int i = 0; i < t.substances; ++i) sums[U(r)] += t.nu[U(i)][U(r)] * g[U(i)];
   return sums;
 }
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 // Standard potentials made consistent with the delta(R)G0 the task gives (from the data, typed
 // by the user, or alone without a database): the correction nu c with nu^T nu c = the
@@ -114,6 +122,27 @@ bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaR
     for (int r = 0; r < R; ++r) g[U(i)] += t.nu[U(i)][U(r)] * c[U(r)];
   return true;
 }
+
+
+SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
+  SpeciesData sp;
+  sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
+  sp.g = g;
+  sp.h = c.h[U(i)];
+  sp.s = (sp.h - sp.g) / T;
+  sp.cp = c.cp[U(i)];
+  sp.v = c.v[U(i)] > 0 ? c.v[U(i)] : std::max(0.0, t.molarVolume[U(i)]);
+  return sp;
+}
+
+double VapourPressureFrom(const Stage2Task& t, const PureColumns& c, int i) {
+  const double p0 = c.psat[U(i)];
+  return p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]);
+}
+
+}  // namespace stage2detail
+
+namespace {
 
 // The setup at temperature T from the substances' columns there and delta(R)G0 per reaction.
 // False when the reactions are not independent (the setup is complete all the same).
@@ -140,16 +169,9 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   pr.p = t.p;
   pr.pRef = t.p;
   for (int i = 0; i < N; ++i) {
-    SpeciesData sp;
-    sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
-    sp.g = g[U(i)];
-    sp.h = c.h[U(i)];
-    sp.s = (sp.h - sp.g) / T;
-    sp.cp = c.cp[U(i)];
-    sp.v = c.v[U(i)] > 0 ? c.v[U(i)] : std::max(0.0, t.molarVolume[U(i)]);
+    const SpeciesData sp = SpeciesFrom(t, c, g[U(i)], T, i);
     s.model.species.push_back(sp);
-    const double p0 = c.psat[U(i)];
-    s.psat.push_back(p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]));
+    s.psat.push_back(VapourPressureFrom(t, c, i));
     pr.mu0.push_back(sp.g / RT);
     pr.pure.push_back(sp.pure);
     pr.vCond.push_back(sp.pure || pr.mixing == MixingPhase::IdealLiquid ? sp.v : 0.0);
@@ -159,6 +181,10 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
 
 bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
 bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 int CodeOf(EquilibriumStatus status) {
   switch (status) {
@@ -186,6 +212,10 @@ const char* StatusText(EquilibriumStatus status) {
   }
   return "";
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 // ln K of reaction r at pressure p: the condensed standard states are taken at the system
 // pressure, so K moves with p by the volume of reaction of the condensed species.
@@ -244,6 +274,18 @@ void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const S
   v[7] = gas ? 0 : e * gMix;
   v[8] = gas ? 0 : em.mixAmount;
   v[9] = e * em.G;
+  FillStateScalars(t, s.energies, n, sm, sp, em, ep, o);
+}
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const SystemState<double>& sm,
+                      const SystemState<double>& sp, const SystemState<double>& em, const SystemState<double>& ep,
+                      Stage2Output& o) {
+  const double e = energies ? 1 : 0;  // energies are not known without a database
+  auto& v = o.scalars;
   v[10] = e * sm.G;
   v[11] = e * sm.A;
   v[12] = e * em.U;
@@ -284,6 +326,10 @@ void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const S
   o.dA = e * (b.A - a.A);
   o.dU = e * (b.U - a.U);
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 // The figures the record of calculations keeps: T, the Carnot factor of heat at the mean
 // temperature of the process, delta(R)G0 of the first reaction at the end temperature, and the
@@ -339,11 +385,19 @@ std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
          ExpNumber(t.T) + ")";
 }
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
   std::vector<std::string> formulas;
   for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
   return formulas;
 }
+
+}  // namespace stage2detail
+
+namespace {
 
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
                const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
@@ -557,6 +611,28 @@ bool AllFinite(const Stage2Output& o) {
          finite(std::array<double, 14>{o.T, o.p, o.zeta, o.etaV, o.pBubble, o.pDew, o.fuLV, o.tMean, o.dG, o.dH, o.dS,
                                        o.dV, o.dA, o.dU});
 }
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+bool CompleteHead(const Stage2Task& t, const std::vector<SubstanceData>& substances, bool energies,
+                  solverfiles::FromDl2& res) {
+  Setup s;
+  s.energies = energies;
+  s.deltaRG0 = t.deltaRG0;
+  Stage2Output& o = res.head;
+  o.tMean = MeanTemperature(t.T, o.T);
+  EfficiencyFigures(t, s, o);
+  const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
+  if (!AllFinite(o)) return false;
+  AnalysisLines(t, exergy, s, res);
+  return true;
+}
+
+}  // namespace stage2detail
+
+namespace {
 
 // The amounts at the end: at the given extents, or at equilibrium.
 struct EndComposition {
@@ -789,12 +865,17 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 
 }  // namespace
 
-Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances) {
+Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac) {
   Stage2Result result;
   solverfiles::FromDl2& res = result.file;
   std::string why;
   if (!InScope(t, why)) {
     res.code = stage2::kNotAvailable;
+    res.message = why;
+    return result;
+  }
+  if (LiquidAtConstantVolume(t, why)) {
+    res.code = stage2::kNoEquilibrium;
     res.message = why;
     return result;
   }
@@ -809,7 +890,10 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& su
       res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
       return result;
     }
-  Compute(t, substances, result);
+  if (NeedsPhaseModels(t))
+    ComputeWithPhaseModels(t, substances, unifac, result);
+  else
+    Compute(t, substances, result);
   if (!stage2::HasValues(res.code)) {
     res.head = Stage2Output{};
     result.diagram.reset();

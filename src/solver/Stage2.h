@@ -5,16 +5,20 @@
 // In this version: the isothermal reaction types (1 isothermal-isobaric, 2 isothermal-isochoric;
 // the isosteric type arrives as 1 with given extents) and the non-isothermal ones (3
 // isentropic-isobaric, 4 isentropic-isochoric, 5 isenthalpic-isobaric, 6 isoenergetic-isochoric),
-// whose end temperature follows from the start's entropy, enthalpy or internal energy; one mixing
-// phase (ideal gas, or ideal liquid mixture), any pure solid and pure liquid phases, equilibrium
-// constants from the data, from a given delta(R)G0 (isothermal types), or for a project without
-// database. Real-gas and activity-coefficient models and the vapour-liquid phase choice are
-// refused with code kNotAvailable, never answered with a number.
+// whose end temperature follows from the start's entropy, enthalpy or internal energy; any pure
+// solid and pure liquid phases, equilibrium constants from the data, from a given delta(R)G0
+// (isothermal types), or for a project without database. The isothermal types take the ideal or
+// a real gas (virial, SRK, PR), the ideal or a real liquid mixture (Wilson, NRTL, UNIFAC) and
+// vapour and liquid together (solver/Stage2Phases.h); the non-isothermal ones refuse those with
+// code kNotAvailable, never answering with a number. A liquid mixture at constant volume has no
+// equilibrium (code kNoEquilibrium).
 #include "database/core/SubstanceRecord.h"
+#include "database/core/UnifacCore.h"
 #include "solver/files/DiagramDataFile.h"
 #include "solver/files/SolverCodes.h"
 #include "solver/files/Stage2Files.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +36,15 @@ struct Stage2Result {
   std::optional<solverfiles::DiagramData> diagram;  // when asked for and possible
 };
 
+// The UNIFAC tables of the chosen method for the activity coefficients.
+struct UnifacInput {
+  std::shared_ptr<const UnifacTables> tables;  // null: the parameter file was not found
+  bool unreadable = false;                     // the file is there but not a parameter table
+};
+
 // Runs the stage; `substances` are those of the working database (empty for a project without
-// database; the non-isothermal reaction types need them).
-Stage2Result RunStage2(const Stage2Task& task, const std::vector<SubstanceData>& substances);
+// database; the non-isothermal reaction types and the real models need them).
+Stage2Result RunStage2(const Stage2Task& task, const std::vector<SubstanceData>& substances,
+                       const UnifacInput& unifac = {});
 
 }  // namespace qv::thermo

@@ -3,6 +3,7 @@
 // class, the short convergence warnings, a negative code, unwritable input files and the
 // descriptors a solver inherits; and the real GLS1_CALC and GLS2_CALC on the sample project.
 #include "SampleProject.h"
+#include "results/ResultList.h"
 
 #include "calculation/CalculationStart.h"
 #include "calculation/ProcessLauncher.h"
@@ -183,6 +184,37 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   EXPECT_NEAR(Kx * std::pow(P, -2) / K, 1, 1e-5);
   const ResultRunView v = BuildResultRunView(st, 0);
   EXPECT_EQ(v.rows.rows[0].kText, ExpNumber3(K));
+}
+
+// The sample project with vapour and liquid at low temperature, through the real solvers: the
+// ammonia condenses, and the list of results shows the liquid phase. (A feed of supercritical
+// substances alone is refused before the solvers run, and the sample database has no vapour
+// pressure of hydrogen at 250 K: the project is fed with ammonia, and nitrogen and hydrogen go
+// without a vapour-pressure equation, as gases that do not condense.)
+TEST_F(Processes, SampleProjectWithVapourAndLiquidAtLowTemperatureShowsALiquid) {
+  p.CopyProgram(kStage1Program);
+  p.CopyProgram(kStage2Program);
+  ProjectState& st = p.st;
+  st.PhaseChoice = 3;
+  st.n0[1] = st.n0[2] = 0;
+  st.n0[3] = 2;
+  st.VpEquation[1] = st.VpEquation[2] = 0;
+  NormaliseConditions(st);
+  StartInput in;
+  in.tText = " 250";
+  in.pText = " 10000";
+  in.kxOfInput = CalcKxOfInput(st);
+  const StartOutcome outcome = RunCalculationStart(p.env, runner, in, false);
+  ASSERT_EQ(outcome.end, StartEnd::Results);
+  // The result window's run: all liquid, the warning says so with p(LV) and p(VL).
+  EXPECT_EQ(RunResultWindowStage(p.env, runner), 104);
+  EXPECT_GT(st.P_LV, 0);
+  EXPECT_LT(st.P_LV, 10000);
+  EXPECT_GE(st.PhaseStateEqu, 2);
+  EXPECT_GT(st.Nres_L[3], 1.9);  // nearly all of the 2 kmol of ammonia, as liquid
+  EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 2, 1e-9);
+  const std::string list = BuildResultList(st, p.dir.read("FROM_DL2.DAT"));
+  EXPECT_NE(list.find("activity coefficients f(i)_L"), std::string::npos);
 }
 
 }  // namespace

@@ -167,8 +167,8 @@ TEST(Unifac, MixtureCheckWithoutCriticalTemperatureOrFiles) {
   EXPECT_EQ(s.dlg.messages[0].title, "Warning");
 
   // Files announced but unreadable: the calculations fail.
-  s.st.UnifModFile = kModUnifacFile;
-  s.st.UnifOrigFile = kOrigUnifacFile;
+  s.st.UnifModFile = kModifiedUnifacFile;
+  s.st.UnifOrigFile = kOriginalUnifacFile;
   s.st.AppPath += "/missing";
   check.Run(s.env);
   EXPECT_FALSE(check.modUsable || check.origUsable || check.modParams || check.origParams);

@@ -202,7 +202,7 @@ void SetGroups(ProjectState& st) {
     st.Komp[U(i)].OrigUnifGruppen = groups[i];
     st.Komp[U(i)].ModUnifGruppen = groups[i];
   }
-  st.UnifModFile = kModUnifacFile;  // as the start-up finds it in the program folder
+  st.UnifModFile = kModifiedUnifacFile;  // as the start-up finds it in the program folder
 }
 
 TEST(ResultList, ActivityCoefficientsByUnifac) {

@@ -175,17 +175,17 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
     std::function<void(ProjectState&)> set;
   };
   const std::vector<Case> cases = {
-      {"vapour and liquid", [](ProjectState& st) { st.PhaseChoice = 3; }},
-      {"Peng-Robinson", [](ProjectState& st) { st.VapourModel = 5; }},
-      {"virial equation",
+      // The real models and vapour with liquid are computed for the isothermal types only.
+      {"Peng-Robinson, isentropic-isobaric",
        [](ProjectState& st) {
-         st.VapourModel = 1;
-         st.MixingRule = 2;
+         st.VapourModel = 5;
+         st.ReakTyp = 3;
        }},
-      {"Wilson liquid",
+      {"Wilson liquid, isenthalpic-isobaric",
        [](ProjectState& st) {
          st.PhaseChoice = 2;
          st.GEModel = 1;
+         st.ReakTyp = 5;
        }},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,10 @@
 
 namespace qv {
 
+// The parameter files of the two methods in the program folder.
+inline constexpr const char* kModifiedUnifacFile = "MODUNIF4B.PAR";
+inline constexpr const char* kOriginalUnifacFile = "OUNIF1.PAR";
+
 struct UnifacSubgroup {
   float R = 0;        // relative van der Waals volume
   float Q = 0;        // relative van der Waals surface

@@ -38,17 +38,32 @@ namespace stage2 {
 constexpr int kOk = 0;
 constexpr int kNoComposition = 1;        // K available, no composition (dependent reactions)
 constexpr int kTemperaturePressure = 2;  // T or p not positive or out of every range
+constexpr int kActivityDataWrong = 4;    // the activity-coefficient model has no value with its data
 constexpr int kNoEquilibrium = 10;       // the equilibrium cannot be computed
+constexpr int kUnifacFileMissing = 30;   // the UNIFAC parameter file of the chosen method is not there
+constexpr int kModelDataMissing = 40;    // data a model needs are missing (critical data of a real gas)
 constexpr int kNotAvailable = 50;        // model, phase choice or reaction type not in this version
 constexpr int kTaskUnreadable = 90;
 constexpr int kDatabaseUnreadable = 92;
+constexpr int kUnifacFileUnreadable = 93;
 // An active reaction practically complete: its equilibrium lies so far to one side (K beyond
 // what a double resolves) that an amount of a species it needs is below every number the
 // result can hold. The main program shows the extents and a guidance instead of the mixture.
 constexpr int kPracticallyComplete = 101;
+// A real liquid or k(ij) chosen, but every interaction parameter is 0.
+constexpr int kInteractionsZero = 102;
+// Vapour and liquid asked for, the equilibrium is a single phase: p below the pressure of
+// condensation (vapour) or above the vapour pressure of the mixture (liquid).
+constexpr int kHomogeneousVapour = 103;
+constexpr int kHomogeneousLiquid = 104;
 constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
+// Hints on the initial mixture of a vapour-liquid calculation at the conditions of the reaction.
+constexpr int kStartNotComputed = 210;   // its state could not be computed
+constexpr int kStartFlashFailed = 211;   // its phase split did not converge
+constexpr int kStartIsVapour = 212;      // it is a homogeneous vapour
+constexpr int kStartIsLiquid = 213;      // it is a homogeneous liquid
 
 // The whole numeric head of FROM_DL2.DAT is written for every code but the errors 2 to 100.
 constexpr bool HasValues(int code) { return code < 2 || code > 100; }

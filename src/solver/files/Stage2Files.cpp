@@ -22,7 +22,7 @@ bool ParseModels(ValueReader& in, ToDal2& t) {
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
         in.Int(t.phaseChoice, 0, 3, "phase choice") && in.Int(negatedType, -6, -1, "reaction type") &&
         in.Int(t.gasModel, -1, 5, "gas model") && in.Int(t.mixingRule, 0, 5, "mixing rule") &&
-        in.Int(unused, kShortMin, kShortMax, "reserved line") &&
+        in.Int(t.parameterUnit, 0, 3, "unit of the activity-coefficient parameters") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(t.geModel, 0, 9, "activity-coefficient model") && in.Int(t.refSystem, 0, 2, "reference system")))
@@ -115,7 +115,9 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   L.Int(-t.reactionType);
   L.Int(t.gasModel);
   L.Int(t.mixingRule);
-  for (int k = 0; k < 3; ++k) L.Int(0);
+  L.Int(t.parameterUnit);
+  L.Int(0);
+  L.Int(0);
   L.Int(t.geModel);
   L.Int(t.refSystem);
   L.Ints(t.cpSource);

@@ -3,7 +3,8 @@
 //
 // TO_DAL2.DAT, one value per line (integers as a numeric print writes them, reals ".0000000E+00",
 // the long forms ".00000000000000D+00" and "...E+00"):
-//    0 | N | phase choice | reaction type negated | gas-model code | mixing rule | 0 | 0 | 0 |
+//    0 | N | phase choice | reaction type negated | gas-model code | mixing rule | parameter
+//    unit | 0 | 0 |
 //    activity-coefficient model | reference system | N heat-capacity sources | heat-capacity
 //    option | its temperature | state definition | N vapour pressures | N vapour-pressure codes |
 //    enthalpy-of-vaporisation method | N molar volumes | [UNIQUAC: per substance r, q, 10] |
@@ -37,6 +38,9 @@ struct ToDal2 {
   int reactionType = 1;  // 1..6, written negated
   int gasModel = 0;      // the gas-model code of the files
   int mixingRule = 0;
+  // The unit of the Wilson and NRTL parameters (0 J/mol, 1 cal/mol, 2 dimensionless, 3 K), on the
+  // first of the three reserved lines after the mixing rule; 0 there (and for every other model).
+  int parameterUnit = 0;
   int geModel = 0;
   int refSystem = 1;
   std::vector<int> cpSource;  // per substance: 3 pure solid, 4 pure liquid, else mixing phase

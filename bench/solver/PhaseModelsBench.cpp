@@ -1,0 +1,85 @@
+// Speed of the real models, on what the users wait for:
+// - one equilibrium of 12 substances in 10 reactions as the Peng-Robinson gas against the ideal
+//   gas of the same system (aim: under 5 times the ideal gas's time);
+// - the second stage of a 6-substance vapour-liquid task, methanol synthesis with the water-gas
+//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms).
+#include "SampleSubstances.h"
+#include "SolverRun.h"
+#include "common/TextFile.h"
+#include "solver/Equilibrium.h"
+#include "solver/PhaseModels.h"
+#include "solver/Stage2.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qv::thermo;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+const std::vector<std::string> kTwelve = {"nitrogen", "hydrogen",       "ammonia", "water",   "carbon monoxide",
+                                          "carbon dioxide", "methane",  "oxygen",  "methanol", "ethanol",
+                                          "acetic acid",    "ethyl acetate"};
+
+// Two elements A and B and ten compounds A_a B_b formed from them, at 900 K and 20 MPa.
+EquilibriumProblem Compounds() {
+  const int a[10] = {1, 2, 1, 2, 3, 1, 3, 2, 4, 0};
+  const int b[10] = {1, 1, 2, 2, 1, 3, 2, 3, 1, 2};
+  const double n0[12] = {2, 3, 0.1, 0, 0.2, 0, 0.05, 0, 0, 0.3, 0, 0};
+  const double mu0[12] = {0, 0, -12, -20, -15, -30, -18, -25, -33, -19, -28, -4};
+  EquilibriumProblem p;
+  p.substances = 12;
+  p.reactions = 10;
+  p.nu.assign(12, Vec(10, 0.0));
+  for (int r = 0; r < 10; ++r) {
+    p.nu[0][U(r)] = -a[r];
+    p.nu[1][U(r)] = -b[r];
+    p.nu[U(2 + r)][U(r)] = 1;
+  }
+  p.n0.assign(n0, n0 + 12);
+  p.mu0.assign(mu0, mu0 + 12);
+  p.pure.assign(12, false);
+  p.vCond.assign(12, 0.0);
+  p.T = 900;
+  p.p = p.pRef = 20000;
+  return p;
+}
+
+void BM_Equilibrium12SubstancesIdealGas(benchmark::State& state) {
+  const EquilibriumProblem p = Compounds();
+  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
+}
+BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
+
+void BM_Equilibrium12SubstancesPengRobinson(benchmark::State& state) {
+  GasModelSpec spec;
+  spec.kind = GasModelKind::PengRobinson;
+  for (const std::string& name : kTwelve) spec.substances.push_back(CriticalDataOf(qv::test::Sample(name).komp));
+  const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
+  EquilibriumProblem p = Compounds();
+  p.phases = {{MixingPhase::IdealGas, model.get(), 12}};
+  p.phaseOf.assign(12, 0);
+  for (int i = 0; i < 12; ++i) p.modelIndex.push_back(i);
+  if (SolveEquilibrium(p).status != EquilibriumStatus::Converged) state.SkipWithError("not converged");
+  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
+}
+BENCHMARK(BM_Equilibrium12SubstancesPengRobinson)->Unit(benchmark::kMicrosecond);
+
+void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
+  qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
+                          {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
+                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3);
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  const int code = run.Both();
+  if (code != 0 && code <= 200) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
+  std::string bytes;
+  qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
+  Stage2Task task;
+  qv::solverfiles::ParseToDal2(bytes, task);
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
+}
+BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

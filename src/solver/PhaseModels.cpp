@@ -1,0 +1,910 @@
+#include "solver/PhaseModels.h"
+
+#include "database/core/PropertyFunctions.h"
+#include "solver/Constants.h"
+#include "solver/files/SolverCodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::thermo {
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr double R = kGasConstant;
+constexpr double kParameterT0 = 273.15;  // K, the origin of the parameters' temperature functions
+// The gas constant in the units of the Wilson and NRTL energy parameters.
+constexpr double kRJoule = 8.31451;     // J/(mol K)
+constexpr double kRCalorie = 1.987216;  // cal/(mol K)
+// Steps of the difference quotients: composition (central, and forward next to x = 0) and
+// temperature (relative).
+constexpr double kCompositionStep = 1e-5;
+constexpr double kForwardStep = 1e-7;
+constexpr double kTemperatureStep = 1e-4;
+constexpr double kPressureStep = 1e-5;
+
+// The index of pair (i, j), i < j, of n substances in the order (0, 1), (0, 2), ..., (1, 2), ...
+std::size_t PairIndex(int i, int j, int n) {
+  if (i > j) std::swap(i, j);
+  return U(i * n - i * (i + 1) / 2 + (j - i - 1));
+}
+
+// ---- A number with its derivative with respect to T ----------------------------------------------
+
+struct D {
+  double v = 0, d = 0;
+  D() = default;
+  D(double value, double derivative = 0) : v(value), d(derivative) {}
+};
+D operator+(D a, D b) { return {a.v + b.v, a.d + b.d}; }
+D operator-(D a, D b) { return {a.v - b.v, a.d - b.d}; }
+D operator*(D a, D b) { return {a.v * b.v, a.d * b.v + a.v * b.d}; }
+D operator/(D a, D b) { return {a.v / b.v, (a.d - a.v / b.v * b.d) / b.v}; }
+D Sqrt(D a) {
+  const double s = std::sqrt(a.v);
+  return {s, a.d / (2 * s)};
+}
+D Pow(D a, double c) { return {std::pow(a.v, c), c * std::pow(a.v, c - 1) * a.d}; }
+D Log(D a) { return {std::log(a.v), a.d / a.v}; }
+
+// k(ij) of its temperature function.
+D Kij(const std::array<double, 5>& a, D T) {
+  const D t = T - D(kParameterT0);
+  return D(a[0]) + D(a[1]) * t + D(a[2]) * t * t + D(a[3]) / T + D(a[4]) * Log(T);
+}
+
+// ---- Gas ---------------------------------------------------------------------------------------
+
+// A pair coefficient and its T-derivative into the symmetric tables; false when not finite.
+bool StorePair(D value, int i, int j, Mat& values, Mat& derivatives) {
+  if (!std::isfinite(value.v) || !std::isfinite(value.d)) return false;
+  values(i, j) = values(j, i) = value.v;
+  derivatives(i, j) = derivatives(j, i) = value.d;
+  return true;
+}
+
+// The critical compressibility: from the critical volume, else Pitzer's estimate.
+double CriticalZ(const CriticalData& c) {
+  if (c.vc > 0) return c.pc * c.vc / (R * c.Tc);
+  return 0.291 - 0.080 * c.omega;
+}
+
+// The pseudo-critical data of a pair by the combining rules of Prausnitz and Chueh (k(ij) shifts
+// the critical temperature).
+struct PairCritical {
+  D Tc, pc;
+  double omega = 0;
+};
+PairCritical CombinedCritical(const CriticalData& a, const CriticalData& b, D k) {
+  PairCritical c;
+  c.Tc = D(std::sqrt(a.Tc * b.Tc)) * (D(1) - k);
+  c.omega = 0.5 * (a.omega + b.omega);
+  const double za = CriticalZ(a), zb = CriticalZ(b);
+  const double va = a.vc > 0 ? a.vc : za * R * a.Tc / a.pc;
+  const double vb = b.vc > 0 ? b.vc : zb * R * b.Tc / b.pc;
+  const double v = std::pow(0.5 * (std::cbrt(va) + std::cbrt(vb)), 3);
+  c.pc = D(0.5 * (za + zb) * R / v) * c.Tc;
+  return c;
+}
+
+// Pitzer's correlation of B in Abbott's form for critical data (Tc may carry a T-derivative).
+D PitzerB(D Tc, D pc, double omega, D T) {
+  const D Tr = T / Tc;
+  const D B0 = D(0.083) - D(0.422) / Pow(Tr, 1.6);
+  const D B1 = D(0.139) - D(0.172) / Pow(Tr, 4.2);
+  return D(R) * Tc / pc * (B0 + D(omega) * B1);
+}
+
+class VirialModel final : public PhaseModel {
+ public:
+  explicit VirialModel(const GasModelSpec& s) : PhaseModel(static_cast<int>(s.substances.size())), spec_(s) {}
+  bool IsGas() const override { return true; }
+
+  bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    if (!Prepare(T)) return false;
+    const int n = Size();
+    lnc.assign(U(n), 0.0);
+    const double f = p / (R * T);
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      for (int i = 0; i < n; ++i) lnc[U(i)] = B_(i, i) * f;
+      return true;
+    }
+    const double Bmix = Mixture(x, B_);
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += x[U(j)] * B_(i, j);
+      lnc[U(i)] = (2 * s - Bmix) * f;
+    }
+    return true;
+  }
+
+  // Z = 1 + B p / RT: g = B p, h = p (B - T dB/dT), s = -p dB/dT, v = B.
+  bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const override {
+    if (!Prepare(T)) return false;
+    const double B = Mixture(x, B_), dB = Mixture(x, dB_);
+    out.g = B * p;
+    out.h = p * (B - T * dB);
+    out.s = -p * dB;
+    out.v = B;
+    return true;
+  }
+
+ private:
+  // B of the mixture: sum of x_i x_j B_ij (the Lewis rule: sum of x_i B_ii).
+  double Mixture(const Vec& x, const Mat& B) const {
+    double s = 0;
+    for (int i = 0; i < Size(); ++i) {
+      if (spec_.rule == MixingRuleKind::Lewis) {
+        s += x[U(i)] * B(i, i);
+        continue;
+      }
+      for (int j = 0; j < Size(); ++j) s += x[U(i)] * x[U(j)] * B(i, j);
+    }
+    return s;
+  }
+
+  bool Prepare(double T) const {
+    if (T == cachedT_) return true;
+    const int n = Size();
+    B_ = Mat(n, n);
+    dB_ = Mat(n, n);
+    const D t(T, 1);
+    for (int i = 0; i < n; ++i)
+      for (int j = i; j < n; ++j) {
+        const CriticalData& a = spec_.substances[U(i)];
+        D B;
+        if (i == j) {
+          B = PitzerB(D(a.Tc), D(a.pc), a.omega, t);
+        } else {
+          const D k = spec_.kij.empty() ? D(0) : Kij(spec_.kij[PairIndex(i, j, n)], t);
+          const PairCritical c = CombinedCritical(a, spec_.substances[U(j)], k);
+          B = PitzerB(c.Tc, c.pc, c.omega, t);
+        }
+        if (!StorePair(B, i, j, B_, dB_)) return false;
+      }
+    cachedT_ = T;
+    return true;
+  }
+
+  GasModelSpec spec_;
+  // The model is used by one thread; its coefficients are kept for the last temperature.
+  mutable double cachedT_ = -1;
+  mutable Mat B_, dB_;
+};
+
+// The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)), with its critical
+// compressibility.
+struct CubicForm {
+  double omegaA, omegaB, d1, d2, zc;
+  double Kappa(double w) const {
+    return d1 == 1 && d2 == 0 ? 0.480 + 1.574 * w - 0.176 * w * w : 0.37464 + 1.54226 * w - 0.26992 * w * w;
+  }
+};
+const CubicForm kSrk{0.42748, 0.08664, 1, 0, 1.0 / 3};
+const CubicForm kPr{0.45724, 0.07780, 1 + std::sqrt(2.0), 1 - std::sqrt(2.0), 0.30740};
+
+// a(T) of critical data by the form's alpha function.
+D CubicA(const CubicForm& f, D Tc, D pc, double omega, D T) {
+  const D m = D(1) + D(f.Kappa(omega)) * (D(1) - Sqrt(T / Tc));
+  return D(f.omegaA * R * R) * Tc * Tc / pc * m * m;
+}
+
+// The real roots of z^3 + c2 z^2 + c1 z + c0 above `floor`: the largest and the smallest.
+bool CubicRoots(double c2, double c1, double c0, double floor, double& largest, double& smallest) {
+  double z = 1 + std::fabs(c2) + std::fabs(c1) + std::fabs(c0);  // above every root
+  for (int k = 0; k < 200; ++k) {
+    const double f = ((z + c2) * z + c1) * z + c0;
+    const double d = (3 * z + 2 * c2) * z + c1;
+    if (!(d > 0)) break;
+    const double step = f / d;
+    z -= step;
+    if (std::fabs(step) <= 1e-15 * std::max(1.0, std::fabs(z))) break;
+  }
+  if (!(z > floor) || !std::isfinite(z)) return false;
+  largest = smallest = z;
+  const double q1 = c2 + z, q0 = c1 + z * q1;  // the remaining quadratic z^2 + q1 z + q0
+  const double disc = q1 * q1 - 4 * q0;
+  if (disc >= 0) {
+    const double low = (-q1 - std::sqrt(disc)) / 2;
+    if (low > floor && low < z) smallest = low;
+  }
+  return true;
+}
+
+class CubicModel final : public PhaseModel {
+ public:
+  CubicModel(const GasModelSpec& s, const CubicForm& f)
+      : PhaseModel(static_cast<int>(s.substances.size())), spec_(s), form_(f) {}
+  bool IsGas() const override { return true; }
+
+  bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    if (!Prepare(T)) return false;
+    const int n = Size();
+    lnc.assign(U(n), 0.0);
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      for (int i = 0; i < n; ++i) {
+        State s;
+        if (!Solve(T, p, a_(i, i), b_[U(i)], s)) return false;
+        lnc[U(i)] = s.lnPhiPure;
+      }
+      return true;
+    }
+    double a = 0, b = 0;
+    Vec sumA(U(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+      b += x[U(i)] * b_[U(i)];
+      for (int j = 0; j < n; ++j) sumA[U(i)] += x[U(j)] * a_(i, j);
+      a += x[U(i)] * sumA[U(i)];
+    }
+    State s;
+    if (!Solve(T, p, a, b, s)) return false;
+    for (int i = 0; i < n; ++i) {
+      const double bi = b_[U(i)] / b;
+      lnc[U(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) - s.A / (s.B * (form_.d1 - form_.d2)) *
+                                                                 (2 * sumA[U(i)] / a - bi) * s.logRatio;
+      if (!std::isfinite(lnc[U(i)])) return false;
+    }
+    return true;
+  }
+
+  // The derivatives in closed form from the residual Helmholtz function of the amounts x at the
+  // volume V of the root, per RT: F = -n ln(1 - B/V) - D h(V, B), B = sum x_i b_i,
+  // D = sum x_i x_j a_ij / RT, h = ln((V + d1 B)/(V + d2 B)) / ((d1 - d2) B); then
+  // n dln phi_i/dn_j at T and p = n (F_ij + 1/n + P_i P_j / P_V), P = p/RT as a function of V and
+  // the amounts (the second derivatives at constant V turned to constant p).
+  bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
+    if (spec_.rule == MixingRuleKind::Lewis) {  // composition-free coefficients
+      d = Mat(Size(), Size());
+      return LnCoefficients(T, p, x, lnc);
+    }
+    if (!LnCoefficients(T, p, x, lnc) || !Prepare(T)) return false;
+    const int n = Size();
+    const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
+    double amount = 0, B = 0, D = 0;
+    Vec Di(U(n), 0.0);  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    for (int i = 0; i < n; ++i) {
+      amount += x[U(i)];
+      B += x[U(i)] * b_[U(i)];
+      for (int j = 0; j < n; ++j) Di[U(i)] += 2 * x[U(j)] * a_(i, j) / RT;
+    }
+    for (int i = 0; i < n; ++i) D += 0.5 * x[U(i)] * Di[U(i)];
+    State s;
+    if (!Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
+    const double V = s.Z * amount * RT / p;
+    const double e1 = V + d1 * B, e2 = V + d2 * B, VB = V - B;
+    const double L = std::log(e1 / e2);
+    const double LB = d1 / e1 - d2 / e2, LV = 1 / e1 - 1 / e2;
+    const double LBB = -d1 * d1 / (e1 * e1) + d2 * d2 / (e2 * e2);
+    const double LBV = -d1 / (e1 * e1) + d2 / (e2 * e2);
+    const double LVV = -1 / (e1 * e1) + 1 / (e2 * e2);
+    const double hB = LB / (delta * B) - L / (delta * B * B);
+    const double hBB = LBB / (delta * B) - 2 * LB / (delta * B * B) + 2 * L / (delta * B * B * B);
+    const double hV = LV / (delta * B), hVV = LVV / (delta * B), hBV = LBV / (delta * B) - LV / (delta * B * B);
+    const double FVV = amount * B * (2 * V - B) / (V * V * VB * VB) - D * hVV;
+    const double PV = -FVV - amount / (V * V);
+    Vec Pi(U(n));
+    for (int i = 0; i < n; ++i) {
+      const double bi = b_[U(i)];
+      const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[U(i)] * hV - D * hBV * bi;
+      Pi[U(i)] = -FiV + 1 / V;
+    }
+    d = Mat(n, n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const double bi = b_[U(i)], bj = b_[U(j)];
+        const double Fij = (bi + bj) / VB + amount * bi * bj / (VB * VB) - 2 * a_(i, j) / RT * (L / (delta * B)) -
+                           Di[U(i)] * hB * bj - Di[U(j)] * hB * bi - D * hBB * bi * bj;
+        d(i, j) = amount * (Fij + 1 / amount + Pi[U(i)] * Pi[U(j)] / PV);
+        if (!std::isfinite(d(i, j))) return false;
+      }
+    return true;
+  }
+
+  // One root below the pseudo-critical temperature (Kay's rule) and a volume below the
+  // equation's critical volume, zc/omegaB co-volumes.
+  bool LiquidLike(double T, double p, const Vec& x) const override {
+    if (!Prepare(T)) return false;
+    double a = 0, b = 0, Tpc = 0;
+    for (int i = 0; i < Size(); ++i) {
+      b += x[U(i)] * b_[U(i)];
+      Tpc += x[U(i)] * spec_.substances[U(i)].Tc;
+      for (int j = 0; j < Size(); ++j) a += x[U(i)] * x[U(j)] * a_(i, j);
+    }
+    State s;
+    if (T >= Tpc || !Solve(T, p, a, b, s) || s.roots > 1) return false;
+    return s.Z * R * T / p < form_.zc / form_.omegaB * b;
+  }
+
+  bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const override {
+    if (!Prepare(T)) return false;
+    const int n = Size();
+    out = ResidualProperties{};
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      for (int i = 0; i < n; ++i) {
+        if (x[U(i)] == 0) continue;
+        ResidualProperties pure;
+        if (!Departure(T, p, a_(i, i), da_(i, i), b_[U(i)], pure)) return false;
+        out.g += x[U(i)] * pure.g;
+        out.h += x[U(i)] * pure.h;
+        out.s += x[U(i)] * pure.s;
+        out.v += x[U(i)] * pure.v;
+      }
+      return true;
+    }
+    double a = 0, da = 0, b = 0;
+    for (int i = 0; i < n; ++i) {
+      b += x[U(i)] * b_[U(i)];
+      for (int j = 0; j < n; ++j) {
+        a += x[U(i)] * x[U(j)] * a_(i, j);
+        da += x[U(i)] * x[U(j)] * da_(i, j);
+      }
+    }
+    return Departure(T, p, a, da, b, out);
+  }
+
+ private:
+  struct State {
+    double A = 0, B = 0, Z = 0, logRatio = 0, lnPhiPure = 0;
+    int roots = 1;  // real roots above the co-volume
+  };
+
+  // The root for the phase and what the fugacity coefficients need of it.
+  bool Solve(double T, double p, double a, double b, State& s) const {
+    const double RT = R * T;
+    s.A = a * p / (RT * RT);
+    s.B = b * p / RT;
+    const double d1 = form_.d1, d2 = form_.d2, A = s.A, B = s.B;
+    const double c2 = (d1 + d2 - 1) * B - 1;
+    const double c1 = A + d1 * d2 * B * B - (d1 + d2) * B * (B + 1);
+    const double c0 = -(A * B + d1 * d2 * B * B * (B + 1));
+    double big = 0, small = 0;
+    if (!(B > 0) || !CubicRoots(c2, c1, c0, B, big, small)) return false;
+    auto g = [&](double z) {  // g(residual)/RT of the fluid at root z
+      return z - 1 - std::log(z - B) - A / (B * (d1 - d2)) * std::log((z + d1 * B) / (z + d2 * B));
+    };
+    s.roots = small < big ? 3 : 1;
+    s.Z = spec_.root == CubicRoot::Stable && small < big && g(small) < g(big) ? small : big;
+    s.logRatio = std::log((s.Z + d1 * B) / (s.Z + d2 * B));
+    s.lnPhiPure = g(s.Z);
+    return std::isfinite(s.lnPhiPure);
+  }
+
+  bool Departure(double T, double p, double a, double da, double b, ResidualProperties& out) const {
+    State s;
+    if (!Solve(T, p, a, b, s)) return false;
+    const double RT = R * T;
+    out.g = RT * s.lnPhiPure;
+    out.h = RT * (s.Z - 1) + (T * da - a) / (b * (form_.d1 - form_.d2)) * s.logRatio;
+    out.s = (out.h - out.g) / T;
+    out.v = (s.Z - 1) * RT / p;
+    return std::isfinite(out.h) && std::isfinite(out.v);
+  }
+
+  bool Prepare(double T) const {
+    if (T == cachedT_) return true;
+    const int n = Size();
+    a_ = Mat(n, n);
+    da_ = Mat(n, n);
+    b_.assign(U(n), 0.0);
+    const D t(T, 1);
+    std::vector<D> pure(U(n));
+    for (int i = 0; i < n; ++i) {
+      const CriticalData& c = spec_.substances[U(i)];
+      b_[U(i)] = form_.omegaB * R * c.Tc / c.pc;
+      pure[U(i)] = CubicA(form_, D(c.Tc), D(c.pc), c.omega, t);
+    }
+    for (int i = 0; i < n; ++i)
+      for (int j = i; j < n; ++j) {
+        D a = pure[U(i)];
+        if (i != j) {
+          const D k = spec_.kij.empty() ? D(0) : Kij(spec_.kij[PairIndex(i, j, n)], t);
+          if (spec_.rule == MixingRuleKind::Chueh) {
+            const PairCritical c = CombinedCritical(spec_.substances[U(i)], spec_.substances[U(j)], k);
+            a = CubicA(form_, c.Tc, c.pc, c.omega, t);
+          } else {
+            a = Sqrt(pure[U(i)] * pure[U(j)]) * (D(1) - k);
+          }
+        }
+        if (!StorePair(a, i, j, a_, da_)) return false;
+      }
+    cachedT_ = T;
+    return true;
+  }
+
+  GasModelSpec spec_;
+  CubicForm form_;
+  mutable double cachedT_ = -1;
+  mutable Mat a_, da_;
+  mutable Vec b_;
+};
+
+// ---- Liquid ------------------------------------------------------------------------------------
+
+// A parameter's temperature function a0 + a1 (T - T0) + a2 (T - T0)^2 from `first` on.
+double Quadratic(const std::array<double, 20>& pair, int first, double T) {
+  const double t = T - kParameterT0;
+  return pair[U(first)] + pair[U(first + 1)] * t + pair[U(first + 2)] * t * t;
+}
+
+// An energy parameter divided by RT in the model window's unit.
+double OverRT(double value, ParameterUnit unit, double T) {
+  switch (unit) {
+    case ParameterUnit::JoulePerMole: return value / (kRJoule * T);
+    case ParameterUnit::CaloriePerMole: return value / (kRCalorie * T);
+    case ParameterUnit::Kelvin: return value / T;
+    case ParameterUnit::Dimensionless: break;
+  }
+  return value;
+}
+
+// The pair parameters of a liquid model, kept per temperature: P(i, j) for every ordered pair.
+class PairModel : public PhaseModel {
+ public:
+  explicit PairModel(const LiquidModelSpec& s) : PhaseModel(s.size), spec_(s) {}
+  bool IsGas() const override { return false; }
+
+ protected:
+  const std::array<double, 20>& Pair(int i, int j) const { return spec_.pairs[PairIndex(i, j, Size())]; }
+  bool Dimensionless() const { return spec_.unit == ParameterUnit::Dimensionless; }
+  // The tables of temperature T, computed once per temperature.
+  bool Prepare(double T) const {
+    if (T == cachedT_) return true;
+    if (!Tabulate(T, Size())) return false;
+    cachedT_ = T;
+    return true;
+  }
+  virtual bool Tabulate(double T, int n) const = 0;
+  LiquidModelSpec spec_;
+
+ private:
+  mutable double cachedT_ = -1;
+};
+
+// Wilson's equation with Porter's term A(i-j) x_i x_j added to G(E)/RT.
+class WilsonModel final : public PairModel {
+ public:
+  using PairModel::PairModel;
+
+  bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
+    if (!Prepare(T)) return false;
+    const int n = Size();
+    lnc.assign(U(n), 0.0);
+    Vec s(U(n), 0.0);  // sum over j of x_j Lambda(i, j)
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) s[U(i)] += x[U(j)] * lambda_(i, j);
+    double porter = 0;  // sum over pairs of A x_i x_j
+    for (int i = 0; i < n; ++i)
+      for (int j = i + 1; j < n; ++j) porter += porter_(i, j) * x[U(i)] * x[U(j)];
+    for (int i = 0; i < n; ++i) {
+      double t = 0, a = 0;
+      for (int k = 0; k < n; ++k) {
+        t += x[U(k)] * lambda_(k, i) / s[U(k)];
+        a += porter_(i, k) * x[U(k)];
+      }
+      lnc[U(i)] = 1 - std::log(s[U(i)]) - t + a - porter;
+      if (!std::isfinite(lnc[U(i)])) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Tabulate(double T, int n) const override {
+    lambda_ = Mat(n, n);
+    porter_ = Mat(n, n);
+    Vec v;
+    if (!Dimensionless() && !(spec_.wilsonVolumes && spec_.wilsonVolumes(T, v) && static_cast<int>(v.size()) == n))
+      return false;
+    for (int i = 0; i < n; ++i) {
+      lambda_(i, i) = 1;
+      for (int j = i + 1; j < n; ++j) {
+        const auto& pr = Pair(i, j);
+        if (Dimensionless()) {
+          lambda_(i, j) = pr[0];
+          lambda_(j, i) = pr[3];
+        } else {
+          lambda_(i, j) = v[U(j)] / v[U(i)] * std::exp(-OverRT(Quadratic(pr, 0, T), spec_.unit, T));
+          lambda_(j, i) = v[U(i)] / v[U(j)] * std::exp(-OverRT(Quadratic(pr, 3, T), spec_.unit, T));
+        }
+        const double t = T - kParameterT0;
+        porter_(i, j) = porter_(j, i) = pr[6] + pr[7] * t + pr[8] * t * t + pr[9] / T + pr[10] * std::log(T);
+        if (!(lambda_(i, j) > 0) || !(lambda_(j, i) > 0) || !std::isfinite(lambda_(i, j) * lambda_(j, i)) ||
+            !std::isfinite(porter_(i, j)))
+          return false;
+      }
+    }
+    return true;
+  }
+  mutable Mat lambda_, porter_;
+};
+
+class NrtlModel final : public PairModel {
+ public:
+  using PairModel::PairModel;
+
+  bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
+    if (!Prepare(T)) return false;
+    const int n = Size();
+    lnc.assign(U(n), 0.0);
+    Vec den(U(n), 0.0), num(U(n), 0.0);  // per j: sum_k x_k G(k, j); sum_k x_k tau(k, j) G(k, j)
+    for (int j = 0; j < n; ++j)
+      for (int k = 0; k < n; ++k) {
+        den[U(j)] += x[U(k)] * g_(k, j);
+        num[U(j)] += x[U(k)] * tau_(k, j) * g_(k, j);
+      }
+    for (int i = 0; i < n; ++i) {
+      double v = num[U(i)] / den[U(i)];
+      for (int j = 0; j < n; ++j)
+        v += x[U(j)] * g_(i, j) / den[U(j)] * (tau_(i, j) - num[U(j)] / den[U(j)]);
+      if (!std::isfinite(v)) return false;
+      lnc[U(i)] = v;
+    }
+    return true;
+  }
+
+ private:
+  bool Tabulate(double T, int n) const override {
+    tau_ = Mat(n, n);
+    g_ = Mat(n, n);
+    for (int i = 0; i < n; ++i) {
+      g_(i, i) = 1;
+      for (int j = i + 1; j < n; ++j) {
+        const auto& pr = Pair(i, j);
+        double alpha = pr[6];
+        if (Dimensionless()) {
+          tau_(i, j) = pr[0];
+          tau_(j, i) = pr[3];
+        } else {
+          tau_(i, j) = OverRT(Quadratic(pr, 0, T), spec_.unit, T);
+          tau_(j, i) = OverRT(Quadratic(pr, 3, T), spec_.unit, T);
+          alpha = Quadratic(pr, 6, T);
+        }
+        g_(i, j) = std::exp(-alpha * tau_(i, j));
+        g_(j, i) = std::exp(-alpha * tau_(j, i));
+        if (!std::isfinite(g_(i, j) * g_(j, i)) || !(g_(i, j) > 0) || !(g_(j, i) > 0)) return false;
+      }
+    }
+    return true;
+  }
+  mutable Mat tau_, g_;
+};
+
+// Both UNIFAC methods through the database core's routines.
+class UnifacModel final : public PhaseModel {
+ public:
+  UnifacModel(const LiquidModelSpec& s, bool modified) : PhaseModel(s.size), spec_(s), modified_(modified) {}
+  bool IsGas() const override { return false; }
+
+  bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
+    const int n = Size();
+    Vec gamma(U(n), 0.0);
+    if (modified_) {
+      if (ModifiedUnifacGammas(*spec_.unifac, spec_.molecules, T, x, gamma) != 0) return false;
+    } else {
+      Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
+      if (OriginalUnifacGammas(*spec_.unifac, spec_.molecules, static_cast<float>(T), xCopy, gamma) !=
+          OrigUnifacStatus::Ok)
+        return false;
+    }
+    lnc.assign(U(n), 0.0);
+    for (int i = 0; i < n; ++i) {
+      if (!(gamma[U(i)] > 0)) return false;
+      lnc[U(i)] = std::log(gamma[U(i)]);
+    }
+    return true;
+  }
+
+ protected:
+  double ModelTemperature(double T) const override { return modified_ ? T : static_cast<float>(T); }
+
+ private:
+  LiquidModelSpec spec_;
+  bool modified_;
+};
+
+bool AllZero(const std::array<double, 20>& pair, int first, int last) {
+  for (int k = first; k <= last; ++k)
+    if (pair[U(k)] != 0) return false;
+  return true;
+}
+
+}  // namespace
+
+// ---- The interface -------------------------------------------------------------------------------
+
+bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const {
+  if (!LnCoefficients(T, p, x, lnc)) return false;
+  const int n = Size();
+  d = Mat(n, n);
+  Vec moved(U(n)), up, down;
+  // One more mole fraction unit of substance j in a phase of one mole: x' = (x + h e_j)/(1 + h).
+  auto shifted = [&](int j, double h, Vec& out) {
+    for (int k = 0; k < n; ++k) moved[U(k)] = x[U(k)] / (1 + h);
+    moved[U(j)] += h / (1 + h);
+    return LnCoefficients(T, p, moved, out);
+  };
+  for (int j = 0; j < n; ++j) {
+    const bool central = x[U(j)] > 2 * kCompositionStep;
+    const double h = central ? kCompositionStep : kForwardStep;
+    if (!shifted(j, h, up)) return false;
+    if (central && !shifted(j, -h, down)) return false;
+    for (int i = 0; i < n; ++i)
+      d(i, j) = central ? (up[U(i)] - down[U(i)]) / (2 * h) : (up[U(i)] - lnc[U(i)]) / h;
+  }
+  return true;
+}
+
+// G(E) = RT sum x ln coefficient; H(E) = -R T^2 d(G(E)/RT)/dT at constant p and x; V(E) from the
+// pressure derivative (zero for the activity-coefficient models, which do not depend on p).
+bool PhaseModel::Residual(double T, double p, const Vec& x, ResidualProperties& out) const {
+  const int n = Size();
+  auto gOverRT = [&](double t, double pressure, double& value) {
+    Vec lnc;
+    if (!LnCoefficients(t, pressure, x, lnc)) return false;
+    value = 0;
+    for (int i = 0; i < n; ++i)
+      if (x[U(i)] > 0) value += x[U(i)] * lnc[U(i)];
+    return true;
+  };
+  double g = 0, up = 0, down = 0;
+  const double dT = kTemperatureStep * T;
+  if (!gOverRT(T, p, g) || !gOverRT(T + dT, p, up) || !gOverRT(T - dT, p, down)) return false;
+  const double slope = (up - down) / (ModelTemperature(T + dT) - ModelTemperature(T - dT));
+  out.g = R * T * g;
+  out.h = -R * T * T * slope;
+  out.s = (out.h - out.g) / T;
+  out.v = 0;
+  if (IsGas()) {
+    const double dp = kPressureStep * p;
+    if (!gOverRT(T, p + dp, up) || !gOverRT(T, p - dp, down)) return false;
+    out.v = R * T * (up - down) / (2 * dp);
+  }
+  return std::isfinite(out.h) && std::isfinite(out.s);
+}
+
+bool PhaseModel::LiquidLike(double, double, const Vec&) const { return false; }
+
+bool LnCoefficientsOf(const PhaseModel* model, double T, double p, const Vec& x, Vec& lnc) {
+  if (model) return model->LnCoefficients(T, p, x, lnc);
+  lnc.assign(x.size(), 0.0);
+  return true;
+}
+
+bool PhaseResidual(const PhaseModel* model, double T, double p, const Vec& n, ResidualProperties& out) {
+  out = ResidualProperties{};
+  double total = 0;
+  for (double v : n) total += std::max(v, 0.0);
+  if (!model || !(total > 0)) return true;
+  Vec x(n.size());
+  for (std::size_t i = 0; i < n.size(); ++i) x[i] = std::max(n[i], 0.0) / total;
+  ResidualProperties molar;
+  if (!model->Residual(T, p, x, molar)) return false;
+  out = {molar.g * total, molar.h * total, molar.s * total, molar.v * total};
+  return true;
+}
+
+CriticalData CriticalDataOf(const KompRec& k) {
+  CriticalData c;
+  c.Tc = k.Tc;
+  c.pc = k.pc;
+  c.omega = k.Omega;
+  c.vc = k.RhoC > 0 && k.M > 0 ? static_cast<double>(k.M) / k.RhoC : 0;
+  return c;
+}
+
+GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
+  GasModelSpec s;
+  if (gasModelCode >= 1 && gasModelCode <= 3) s.kind = GasModelKind::Virial;
+  if (gasModelCode == 4) s.kind = GasModelKind::SoaveRedlichKwong;
+  if (gasModelCode == 5) s.kind = GasModelKind::PengRobinson;
+  // The virial codes 2 and 3 name the van der Waals rule themselves.
+  const int rule = gasModelCode == 2 ? 2 : gasModelCode == 3 ? 3 : mixingRule;
+  s.rule = rule == 1 ? MixingRuleKind::Lewis : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
+                                                                         : MixingRuleKind::VanDerWaals;
+  return s;
+}
+
+bool MixingRuleUsesKij(int mixingRule) { return mixingRule == 3 || mixingRule == 5; }
+
+std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
+  switch (spec.kind) {
+    case GasModelKind::Ideal: return nullptr;
+    case GasModelKind::Virial: return std::make_unique<VirialModel>(spec);
+    case GasModelKind::SoaveRedlichKwong: return std::make_unique<CubicModel>(spec, kSrk);
+    case GasModelKind::PengRobinson: return std::make_unique<CubicModel>(spec, kPr);
+  }
+  return nullptr;
+}
+
+double SecondVirialCoefficient(const CriticalData& c, double T, double* dBdT) {
+  const D B = PitzerB(D(c.Tc), D(c.pc), c.omega, D(T, 1));
+  if (dBdT) *dBdT = B.d;
+  return B.v;
+}
+
+double PengRobinsonCoVolume(const CriticalData& c) { return kPr.omegaB * R * c.Tc / c.pc; }
+
+std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::string* why) {
+  auto refuse = [&](const std::string& reason) -> std::unique_ptr<PhaseModel> {
+    if (why) *why = reason;
+    return nullptr;
+  };
+  const int n = spec.size;
+  const std::size_t pairs = U(n * (n - 1) / 2);
+  switch (spec.kind) {
+    case LiquidModelKind::Ideal: return nullptr;
+    case LiquidModelKind::Wilson:
+      if (spec.pairs.size() != pairs) return refuse("the Wilson parameters of every pair are needed");
+      return std::make_unique<WilsonModel>(spec);
+    case LiquidModelKind::Nrtl:
+      if (spec.pairs.size() != pairs) return refuse("the NRTL parameters of every pair are needed");
+      return std::make_unique<NrtlModel>(spec);
+    case LiquidModelKind::OriginalUnifac:
+    case LiquidModelKind::ModifiedUnifac:
+      if (!spec.unifac) return refuse("no UNIFAC parameter table");
+      if (spec.molecules.size() != U(n)) return refuse("the UNIFAC groups of every substance are needed");
+      return std::make_unique<UnifacModel>(spec, spec.kind == LiquidModelKind::ModifiedUnifac);
+  }
+  return nullptr;
+}
+
+const char* UnifacParameterFile(int geModel) { return geModel == 6 ? kModifiedUnifacFile : kOriginalUnifacFile; }
+bool IsUnifacModel(int geModel) { return geModel == 5 || geModel == 6; }
+
+// ---- The models of a task ------------------------------------------------------------------------
+
+namespace {
+
+namespace codes = solverfiles::stage2;
+
+std::string SubstanceName(int i) { return "substance " + std::to_string(i + 1); }
+
+bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out,
+              int& code, std::string& why) {
+  if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
+  if (t.gasModel > 5) {
+    code = codes::kTaskUnreadable;
+    why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
+    return false;
+  }
+  if (substances.empty()) {
+    code = codes::kModelDataMissing;
+    why = "a real gas needs the substances' critical data (a project with a database)";
+    return false;
+  }
+  GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
+  spec.root = t.phaseChoice == 3 ? CubicRoot::Vapour : CubicRoot::Stable;
+  const int n = static_cast<int>(out.members.size());
+  for (int m : out.members) {
+    const CriticalData c = CriticalDataOf(substances[U(m)].komp);
+    if (!(c.Tc > 0 && c.pc > 0)) {
+      code = codes::kModelDataMissing;
+      why = "the critical temperature and pressure of " + SubstanceName(m) + " are missing";
+      return false;
+    }
+    spec.substances.push_back(c);
+  }
+  const bool withKij = MixingRuleUsesKij(t.gasModel == 3 ? 3 : t.mixingRule);
+  if (withKij) {
+    bool allZero = true;
+    for (int a = 0; a < n; ++a)
+      for (int b = a + 1; b < n; ++b) {
+        const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
+        std::array<double, 5> k{};
+        if (at < t.binaryPairs.size())
+          for (int c = 0; c < 5; ++c) k[U(c)] = t.binaryPairs[at][U(12 + c)];
+        for (double v : k) allZero = allZero && v == 0;
+        spec.kij.push_back(k);
+      }
+    out.interactionsAllZero = out.interactionsAllZero || allZero;
+  }
+  out.gas = MakeGasModel(spec);
+  return true;
+}
+
+// The Wilson volumes: fixed (the database's value at 25 degC) when every one is given, else the
+// liquid densities at T, else the molar volumes of the task at its temperature.
+std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
+                                                const std::vector<SubstanceData>& substances,
+                                                const std::vector<int>& members) {
+  bool fixed = t.wilsonVolume.size() == U(t.substances);
+  for (int m : members) fixed = fixed && t.wilsonVolume[U(m)] > 0;
+  if (fixed) {
+    Vec v;
+    for (int m : members) v.push_back(t.wilsonVolume[U(m)]);
+    return [v](double, Vec& out) {
+      out = v;
+      return true;
+    };
+  }
+  const Vec taskVolumes = t.molarVolume;
+  return [taskVolumes, substances, members](double T, Vec& out) {
+    out.clear();
+    for (int m : members) {
+      bool failed = true;
+      double v = 0;
+      if (U(m) < substances.size()) {
+        const SubstanceData& s = substances[U(m)];
+        v = LiquidMolarVolume(s.rhoLiquid, s.komp.M, s.komp.Tc, T, failed);
+      }
+      if (failed || !(v > 0)) v = U(m) < taskVolumes.size() ? taskVolumes[U(m)] : 0;
+      if (!(v > 0)) return false;
+      out.push_back(v);
+    }
+    return true;
+  };
+}
+
+bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                 std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+  if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
+  const int n = static_cast<int>(out.members.size());
+  LiquidModelSpec spec;
+  spec.size = n;
+  spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
+  if (t.geModel == 1 || t.geModel == 2) {
+    spec.kind = t.geModel == 1 ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
+    bool allZero = true;
+    for (int a = 0; a < n; ++a)
+      for (int b = a + 1; b < n; ++b) {
+        const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
+        std::array<double, 20> pair{};
+        if (at < t.binaryPairs.size()) pair = t.binaryPairs[at];
+        allZero = allZero && AllZero(pair, 0, t.geModel == 1 ? 10 : 8);
+        spec.pairs.push_back(pair);
+      }
+    out.interactionsAllZero = out.interactionsAllZero || allZero;
+    if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
+  } else if (IsUnifacModel(t.geModel)) {
+    spec.kind = t.geModel == 6 ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
+    if (!unifac) {
+      code = codes::kUnifacFileMissing;
+      why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
+      return false;
+    }
+    spec.unifac = std::move(unifac);
+    for (int m : out.members) {
+      Molecule molecule;
+      const bool modified = t.geModel == 6;
+      if (U(m) < substances.size()) {
+        const KompRec& k = substances[U(m)].komp;
+        DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
+      }
+      if (molecule.empty()) {
+        code = codes::kActivityDataWrong;
+        why = SubstanceName(m) + " has no UNIFAC groups";
+        return false;
+      }
+      spec.molecules.push_back(molecule);
+    }
+  } else {
+    // (UNIQUAC and the other codes the files allow are not offered by the model window.)
+    code = codes::kNotAvailable;
+    why = "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version";
+    return false;
+  }
+  out.liquid = MakeLiquidModel(spec, &why);
+  // The model must give values for the mixture: the equimolar one at T is tried.
+  Vec lnc;
+  if (!out.liquid || !out.liquid->LnCoefficients(t.T, t.p, Vec(U(n), 1.0 / n), lnc)) {
+    code = codes::kActivityDataWrong;
+    if (why.empty()) why = "the activity coefficients have no value with these parameters (a missing pair, a volume)";
+    out.liquid.reset();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+  out = PhaseModelSet{};
+  for (int i = 0; i < t.substances; ++i)
+    if (t.cpSource[U(i)] != 3 && t.cpSource[U(i)] != 4) out.members.push_back(i);
+  if (out.members.empty()) return true;
+  return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
+}
+
+}  // namespace qv::thermo

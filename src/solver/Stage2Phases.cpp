@@ -1,0 +1,970 @@
+#include "solver/Stage2Phases.h"
+
+#include "common/NumberText.h"
+#include "solver/Constants.h"
+#include "solver/DiagramData.h"
+#include "solver/Equilibrium.h"
+#include "solver/Stage2Common.h"
+#include "solver/SystemState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace qv::thermo {
+
+using namespace stage2detail;
+
+namespace {
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+constexpr double R = kGasConstant;
+// A phase holding less than this share of the mixing amount counts as absent.
+constexpr double kAbsentShare = 1e-14;
+// The pressure iterations: the bubble and dew points, and the pressure of a real gas at
+// constant volume.
+constexpr int kPressureIterations = 200;
+constexpr double kPressureSettled = 1e-13;
+constexpr double kVolumeSettled = 1e-12;
+constexpr int kNaphtaliProcedure = 2;  // the minimisation in the extents of reaction
+// Relative step of the temperature difference quotient of the residual heat capacity.
+constexpr double kCpStep = 1e-4;
+
+enum class Layout { Vapour, Liquid, Both };
+enum class Place : char { Pure, Gas, Liquid };
+
+// One problem of the stage: the species are the substances (in their own phase) and, with
+// vapour and liquid, the liquid species of the substances that have a vapour pressure.
+struct System {
+  EquilibriumProblem problem;
+  std::vector<int> origin;   // per species its substance
+  std::vector<Place> place;  // per species
+  std::vector<int> vapourOf, liquidOf;  // per substance its species in that phase, -1: none
+  std::vector<SpeciesData> data;        // per species, at T and the task's pressure
+  int gasPhase = -1, liquidPhase = -1;  // in problem.phases
+};
+
+// Everything the stage derives from the task once.
+struct Stage {
+  const Stage2Task& t;
+  PhaseModelSet models;
+  std::vector<int> member;         // per substance its position in the models, -1: pure phase
+  std::vector<SpeciesData> own;    // per substance its data in the task's phase
+  Vec psat, hvap, lnPhiSat;        // per substance
+  bool energies = true;
+  bool independent = true;
+  double RT = 0;
+  explicit Stage(const Stage2Task& task) : t(task) {}
+
+  bool VapourLiquid() const { return t.phaseChoice == 3; }
+  bool LiquidOnly() const { return t.phaseChoice == 2; }
+  bool CanCondense(int i) const { return member[U(i)] >= 0 && psat[U(i)] > 0; }
+
+  // The pure liquid at T and the task's pressure, from the substance's gas data.
+  SpeciesData Liquid(int i) const {
+    SpeciesData d = own[U(i)];
+    const double compression = d.v * (t.p - psat[U(i)]);
+    d.g += RT * (std::log(psat[U(i)] / kStandardPressure) + lnPhiSat[U(i)]) + compression;
+    d.h += compression - hvap[U(i)];
+    d.s = (d.h - d.g) / t.T;
+    return d;
+  }
+};
+
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
+                Stage& st, int& code, std::string& why) {
+  const int N = t.substances;
+  if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
+    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
+      code = solverfiles::stage2::kUnifacFileUnreadable;
+    return false;
+  }
+  st.RT = R * t.T;
+  st.energies = t.kSource != 2;
+  const PureColumns columns = ColumnsOfTask(t);
+  std::vector<double> g = columns.g;
+  st.independent = ConsistentPotentials(t, t.deltaRG0, g);
+  st.member.assign(U(N), -1);
+  for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[U(st.models.members[k])] = static_cast<int>(k);
+  for (int i = 0; i < N; ++i) {
+    st.own.push_back(SpeciesFrom(t, columns, g[U(i)], t.T, i));
+    st.psat.push_back(VapourPressureFrom(t, columns, i));
+    st.hvap.push_back(st.energies ? t.pure[6][U(i)] : 0);
+    double lnPhi = 0;
+    Vec x, lnc;
+    if (st.models.gas && st.member[U(i)] >= 0 && st.psat.back() > 0) {
+      x.assign(st.models.members.size(), 0.0);
+      x[U(st.member[U(i)])] = 1;
+      if (st.models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[U(st.member[U(i)])];
+    }
+    st.lnPhiSat.push_back(lnPhi);
+  }
+  return true;
+}
+
+// The problem of `layout` at pressure p for the feed (per substance); `chemical`: with the
+// reactions of the task (else only the transfers between the phases).
+System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  const Stage2Task& t = st.t;
+  const int N = t.substances;
+  System sys;
+  EquilibriumProblem& pr = sys.problem;
+  // (The substances without a vapour pressure stay in the gas under every layout.)
+  const bool gasPhase = !st.LiquidOnly();
+  const bool liquidPhase = st.LiquidOnly() || layout != Layout::Vapour;
+  const int members = static_cast<int>(st.models.members.size());
+  if (gasPhase) {
+    sys.gasPhase = static_cast<int>(pr.phases.size());
+    pr.phases.push_back({MixingPhase::IdealGas, st.models.gas.get(), members});
+  }
+  if (liquidPhase) {
+    sys.liquidPhase = static_cast<int>(pr.phases.size());
+    pr.phases.push_back({MixingPhase::IdealLiquid, st.models.liquid.get(), members});
+  }
+  sys.vapourOf.assign(U(N), -1);
+  sys.liquidOf.assign(U(N), -1);
+  auto add = [&](int i, Place place, const SpeciesData& d) {
+    const int k = static_cast<int>(sys.origin.size());
+    sys.origin.push_back(i);
+    sys.place.push_back(place);
+    sys.data.push_back(d);
+    pr.mu0.push_back(d.g / st.RT);
+    pr.pure.push_back(place == Place::Pure);
+    pr.vCond.push_back(place == Place::Gas ? 0.0 : d.v);
+    pr.phaseOf.push_back(place == Place::Pure ? -1 : place == Place::Gas ? sys.gasPhase : sys.liquidPhase);
+    pr.modelIndex.push_back(place == Place::Pure ? 0 : st.member[U(i)]);
+    pr.n0.push_back(0);
+    (place == Place::Liquid ? sys.liquidOf : sys.vapourOf)[U(i)] = k;
+    return k;
+  };
+  for (int i = 0; i < N; ++i) {
+    const SpeciesData& d = st.own[U(i)];
+    int k;
+    if (d.pure)
+      k = add(i, Place::Pure, d);
+    else if (st.LiquidOnly())
+      k = add(i, Place::Liquid, d);
+    else if (layout == Layout::Liquid && st.CanCondense(i))
+      k = add(i, Place::Liquid, st.Liquid(i));
+    else
+      k = add(i, Place::Gas, d);
+    pr.n0[U(k)] = feed[U(i)];
+  }
+  std::vector<int> transfers;
+  if (layout == Layout::Both && !st.LiquidOnly())
+    for (int i = 0; i < N; ++i)
+      if (st.CanCondense(i)) {
+        transfers.push_back(i);
+        add(i, Place::Liquid, st.Liquid(i));
+      }
+  const int S = static_cast<int>(sys.origin.size());
+  const int chemicalReactions = chemical ? t.reactions : 0;
+  pr.substances = S;
+  pr.reactions = chemicalReactions + static_cast<int>(transfers.size());
+  pr.nu.assign(U(S), Vec(U(pr.reactions), 0.0));
+  for (int r = 0; r < chemicalReactions; ++r)
+    for (int i = 0; i < N; ++i) pr.nu[U(i)][U(r)] = t.nu[U(i)][U(r)];
+  for (std::size_t k = 0; k < transfers.size(); ++k) {
+    const int i = transfers[k], r = chemicalReactions + static_cast<int>(k);
+    pr.nu[U(sys.vapourOf[U(i)])][U(r)] = -1;
+    pr.nu[U(sys.liquidOf[U(i)])][U(r)] = 1;
+  }
+  pr.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  pr.held = HeldConstant::TemperaturePressure;
+  pr.T = t.T;
+  pr.p = p;
+  pr.pRef = t.p;
+  return sys;
+}
+
+// The amounts of the phases per substance.
+struct Split {
+  Vec global, vapour, liquid;
+  double vapourTotal = 0, liquidTotal = 0;
+};
+
+Split SplitOf(const System& sys, const Vec& n, int N) {
+  Split s;
+  s.global.assign(U(N), 0.0);
+  s.vapour.assign(U(N), 0.0);
+  s.liquid.assign(U(N), 0.0);
+  for (std::size_t k = 0; k < n.size(); ++k) {
+    const int i = sys.origin[k];
+    const double a = std::max(0.0, n[k]);
+    s.global[U(i)] += a;
+    if (sys.place[k] == Place::Gas) {
+      s.vapour[U(i)] += a;
+      s.vapourTotal += a;
+    } else if (sys.place[k] == Place::Liquid) {
+      s.liquid[U(i)] += a;
+      s.liquidTotal += a;
+    }
+  }
+  return s;
+}
+
+// ---- State functions ---------------------------------------------------------------------------
+
+// The state functions of a system; Close completes G, U and A from H, S and V.
+using State = SystemState<double>;
+void Close(State& s, double T, double p) {
+  s.G = s.H - T * s.S_;
+  s.U = s.H - p * s.V;
+  s.A = s.G - p * s.V;
+}
+
+// The slopes of the system's volume at constant amounts: (dV/dT) at p and (dV/dp) at T.
+struct VolumeSlopes {
+  double dT = 0, dp = 0;
+};
+
+// Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order), and
+// the slopes of its residual volume.
+bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s, VolumeSlopes& slopes) {
+  if (!model) return true;
+  ResidualProperties r, up, down, high, low;
+  const double dT = kCpStep * T, dp = kCpStep * p;
+  if (!PhaseResidual(model, T, p, n, r) || !PhaseResidual(model, T + dT, p, n, up) ||
+      !PhaseResidual(model, T - dT, p, n, down) || !PhaseResidual(model, T, p + dp, n, high) ||
+      !PhaseResidual(model, T, p - dp, n, low))
+    return false;
+  s.H += r.h;
+  s.S_ += r.s;
+  s.V += r.v;
+  s.Cp += (up.h - down.h) / (2 * dT);
+  slopes.dT += (up.v - down.v) / (2 * dT);
+  slopes.dp += (high.v - low.v) / (2 * dp);
+  return true;
+}
+
+// The state of the system with amounts n (per species) at p: the ideal parts of every species
+// and the models' residual and excess functions.
+bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s) {
+  const double T = st.t.T;
+  const int members = static_cast<int>(st.models.members.size());
+  Vec gasAmounts(U(members), 0.0), liquidAmounts(U(members), 0.0);
+  double gasTotal = 0, liquidTotal = 0;
+  for (std::size_t k = 0; k < n.size(); ++k) {
+    if (sys.place[k] == Place::Gas) gasTotal += std::max(0.0, n[k]);
+    if (sys.place[k] == Place::Liquid) liquidTotal += std::max(0.0, n[k]);
+  }
+  s = State{};
+  for (std::size_t k = 0; k < n.size(); ++k) {
+    const double a = n[k];
+    if (!(a > 0)) continue;
+    const SpeciesData& d = sys.data[k];
+    double h = d.h, entropy = d.s, v = d.v;
+    if (sys.place[k] == Place::Gas) {
+      entropy -= R * std::log(a / gasTotal * p / kStandardPressure);
+      v = R * T / p;
+      s.gasAmount += a;
+      gasAmounts[U(sys.problem.modelIndex[k])] += a;
+    } else {
+      h += d.v * (p - st.t.p);
+      if (sys.place[k] == Place::Liquid) {
+        entropy -= R * std::log(a / liquidTotal);
+        liquidAmounts[U(sys.problem.modelIndex[k])] += a;
+      }
+    }
+    s.H += a * h;
+    s.S_ += a * entropy;
+    s.V += a * v;
+    s.Cp += a * d.cp;
+  }
+  // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
+  VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
+  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, s, slopes) ||
+      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s, slopes))
+    return false;
+  // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
+  s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
+  Close(s, T, p);
+  return true;
+}
+
+// The substances as pure substances at T and p, each in the phase of the task (with vapour and
+// liquid: the liquid when its vapour pressure lies below p).
+bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) {
+  const int N = st.t.substances;
+  s = State{};
+  for (int i = 0; i < N; ++i) {
+    const double a = amounts[U(i)];
+    if (!(a > 0)) continue;
+    Vec alone(U(N), 0.0);
+    alone[U(i)] = a;
+    const bool liquid = st.VapourLiquid() && st.CanCondense(i) && st.psat[U(i)] < p;
+    const System one = BuildSystem(st, liquid ? Layout::Liquid : Layout::Vapour, p, alone, false);
+    State part;
+    if (!Evaluate(st, one, one.problem.n0, p, part)) return false;
+    s.H += part.H;
+    s.S_ += part.S_;
+    s.V += part.V;
+    s.Cp += part.Cp;
+    s.Cv += part.Cv;
+    s.gasAmount += part.gasAmount;
+  }
+  Close(s, st.t.T, p);
+  return true;
+}
+
+// ---- Solving ------------------------------------------------------------------------------------
+
+// The equilibrium of `sys` at its pressure; at constant volume (`volume` > 0) the pressure is
+// found at which the equilibrium fills the volume (A is least where G at that pressure is).
+struct Solved {
+  System sys;
+  EquilibriumResult eq;
+  Vec n;
+  double p = 0;
+  bool ok = false;
+};
+
+Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  Solved out;
+  out.sys = BuildSystem(st, layout, p, feed, chemical);
+  out.p = p;
+  if (out.sys.problem.reactions == 0) {
+    out.n = out.sys.problem.n0;
+    out.eq.status = EquilibriumStatus::Converged;
+    out.eq.xi.clear();
+    out.eq.n = out.n;
+    out.ok = true;
+    return out;
+  }
+  out.eq = SolveEquilibrium(out.sys.problem);
+  out.ok = CodeOf(out.eq.status) != solverfiles::stage2::kNoEquilibrium;
+  out.n = out.eq.n;
+  return out;
+}
+
+// Vapour and liquid: a vapour phase that the gas model finds liquid-like is the liquid in
+// disguise (the equation of state's only root lies on its liquid branch); the condensable
+// substances are then taken as the liquid mixture.
+Solved SolvePhases(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  Solved out = SolveAt(st, layout, p, feed, chemical);
+  if (layout != Layout::Both || !out.ok || !st.models.gas) return out;
+  Vec y(st.models.members.size(), 0.0);
+  double total = 0;
+  for (std::size_t k = 0; k < out.n.size(); ++k)
+    if (out.sys.place[k] == Place::Gas) {
+      y[U(out.sys.problem.modelIndex[k])] += std::max(0.0, out.n[k]);
+      total += std::max(0.0, out.n[k]);
+    }
+  if (!(total > 0)) return out;
+  for (double& v : y) v /= total;
+  if (!st.models.gas->LiquidLike(st.t.T, p, y)) return out;
+  Solved liquid = SolveAt(st, Layout::Liquid, p, feed, chemical);
+  return liquid.ok ? liquid : out;
+}
+
+// The pressure at which `solve(p)` fills the volume V0: secant steps on ln V over ln p from the
+// ideal-gas estimate.
+template <class Solve>
+bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
+  auto volumeAt = [&](double p, double& lnV) {
+    out = solve(p);
+    State s;
+    if (!out.ok || !Evaluate(st, out.sys, out.n, p, s) || !(s.V > 0)) return false;
+    lnV = std::log(s.V);
+    return true;
+  };
+  const double lnV0 = std::log(V0);
+  double lnP0 = std::log(st.t.p), f0 = 0;
+  if (!volumeAt(st.t.p, f0)) return false;
+  f0 -= lnV0;
+  double lnP1 = lnP0 - f0, f1 = 0;  // the ideal gas: V proportional to 1/p
+  for (int k = 0; k < kPressureIterations; ++k) {
+    if (!volumeAt(std::exp(lnP1), f1)) return false;
+    f1 -= lnV0;
+    if (std::fabs(f1) < kVolumeSettled) return true;
+    const double slope = f1 == f0 ? -1 : (f1 - f0) / (lnP1 - lnP0);
+    lnP0 = lnP1;
+    f0 = f1;
+    lnP1 -= f1 / (slope < 0 ? slope : -1);
+  }
+  return false;
+}
+
+// ---- Vapour and liquid ---------------------------------------------------------------------------
+
+// ln K_i of every substance at p for the liquid x and the vapour y.
+bool LnK(const VapourLiquidData& d, double p, const Vec& x, const Vec& y, Vec& lnK) {
+  const std::size_t n = d.psat.size();
+  Vec lnGamma, lnPhi;
+  if (!LnCoefficientsOf(d.liquid, d.T, p, x, lnGamma) || !LnCoefficientsOf(d.gas, d.T, p, y, lnPhi)) return false;
+  lnK.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(d.psat[i] > 0)) continue;  // absent from both phases (see SaturationPressure)
+    lnK[i] = std::log(d.psat[i] / p) + d.lnPhiSat[i] + d.v[i] * (p - d.psat[i]) / (R * d.T) + lnGamma[i] - lnPhi[i];
+  }
+  return true;
+}
+
+// Successive substitution on the pressure and the other phase's composition; `bubble`: the
+// given composition is the liquid's.
+bool SaturationPressure(const VapourLiquidData& d, const Vec& given, bool bubble, double& p, Vec& other) {
+  const std::size_t n = d.psat.size();
+  other = given;
+  p = 0;
+  double inverse = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (given[i] == 0) continue;
+    if (!(d.psat[i] > 0)) return false;
+    p += given[i] * d.psat[i];
+    inverse += given[i] / d.psat[i];
+  }
+  if (!bubble) p = 1 / inverse;
+  Vec lnK;
+  for (int k = 0; k < kPressureIterations; ++k) {
+    if (!(p > 0) || !std::isfinite(p)) return false;
+    if (!(bubble ? LnK(d, p, given, other, lnK) : LnK(d, p, other, given, lnK))) return false;
+    double sum = 0;
+    Vec next(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      next[i] = bubble ? given[i] * std::exp(lnK[i]) : given[i] / std::exp(lnK[i]);
+      sum += next[i];
+    }
+    double moved = std::fabs(sum - 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      moved = std::max(moved, std::fabs(next[i] / sum - other[i]));
+      other[i] = next[i] / sum;
+    }
+    p = bubble ? p * sum : p / sum;
+    if (moved < kPressureSettled) return true;
+  }
+  return false;
+}
+
+std::string Fixed(const std::string& s, std::size_t width) {
+  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
+}
+
+const char* GasModelName(int code, int phaseChoice) {
+  if (phaseChoice == 2) return nullptr;
+  switch (code) {
+    case 1:
+    case 2:
+    case 3: return "virial equation (Pitzer's second virial coefficients)";
+    case 4: return "Soave-Redlich-Kwong";
+    case 5: return "Peng-Robinson";
+    default: return "ideal gas (phi = 1)";
+  }
+}
+
+const char* LiquidModelName(int code, int phaseChoice) {
+  if (phaseChoice == 1) return nullptr;
+  switch (code) {
+    case 1: return "WILSON";
+    case 2: return "NRTL";
+    case 5: return "Original UNIFAC";
+    case 6: return "Modified UNIFAC";
+    default: return "ideal mixture (f = 1)";
+  }
+}
+
+// ---- The outputs --------------------------------------------------------------------------------
+
+struct Outcome {
+  Solved end;
+  Vec muRT, lnCoef;  // per species
+  Split split;
+};
+
+// Per substance: the chemical potential (its vapour species where it has one) and the ln of its
+// coefficient in that phase.
+double SubstanceValue(const System& sys, const Vec& perSpecies, int i) {
+  const int k = sys.vapourOf[U(i)] >= 0 ? sys.vapourOf[U(i)] : sys.liquidOf[U(i)];
+  return perSpecies[U(k)];
+}
+
+void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
+  const Stage2Task& t = st.t;
+  const System& sys = out.end.sys;
+  const Split& sp = out.split;
+  const double p = out.end.p;
+  for (int r = 0; r < t.reactions; ++r) {
+    double lnXV = 0, lnPhi = 0, lnXL = 0, lnF = 0, deltaNuMix = 0, lnKaL = 0;
+    for (int i = 0; i < t.substances; ++i) {
+      const double nu = t.nu[U(i)][U(r)];
+      if (nu == 0) continue;
+      if (st.member[U(i)] < 0) {
+        lnKaL -= nu * sys.problem.mu0[U(sys.vapourOf[U(i)])];
+        continue;
+      }
+      deltaNuMix += nu;
+      auto lnFraction = [&](double amount, double total) {
+        return amount > 0 && total > 0 ? nu * std::log(amount / total) : (nu > 0 ? -INFINITY : INFINITY);
+      };
+      if (const int k = sys.vapourOf[U(i)]; k >= 0) {
+        lnXV += lnFraction(sp.vapour[U(i)], sp.vapourTotal);
+        lnPhi += nu * out.lnCoef[U(k)];
+      }
+      if (const int k = sys.liquidOf[U(i)]; k >= 0) {
+        lnXL += lnFraction(sp.liquid[U(i)], sp.liquidTotal);
+        lnF += nu * out.lnCoef[U(k)];
+        lnKaL -= nu * (sys.problem.mu0[U(k)] + sys.data[U(k)].v * (p - t.p) / st.RT);
+      }
+    }
+    double condensedVolume = 0;
+    for (int i = 0; i < t.substances; ++i)
+      if (st.member[U(i)] < 0 || st.LiquidOnly()) condensedVolume += t.nu[U(i)][U(r)] * st.own[U(i)].v;
+    const double lnK = -(t.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / st.RT;
+    const double K = SafeExp(lnK);
+    std::array<double, 8> row{};
+    if (st.LiquidOnly())
+      row = {SafeExp(lnXL), SafeExp(lnF), K, 0, lnK, SafeExp(lnXL), SafeExp(lnF), K};
+    else if (!st.VapourLiquid())
+      row = {SafeExp(lnXV), SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
+    else
+      row = {SafeExp(lnXV),      SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)),
+             lnK,                SafeExp(lnXL),  SafeExp(lnF), SafeExp(lnKaL)};
+    o.products.push_back(row);
+  }
+}
+
+// The vapour-liquid data of the members at T.
+VapourLiquidData VapourLiquidOf(const Stage& st) {
+  VapourLiquidData d;
+  d.T = st.t.T;
+  d.gas = st.models.gas.get();
+  d.liquid = st.models.liquid.get();
+  for (int i : st.models.members) {
+    d.psat.push_back(st.psat[U(i)]);
+    d.lnPhiSat.push_back(st.lnPhiSat[U(i)]);
+    d.v.push_back(st.own[U(i)].v);
+  }
+  return d;
+}
+
+// p(LV) and p(VL) of the mixing phases' overall composition; 0 where they are not defined.
+void SaturationPressures(const Stage& st, const Split& sp, Stage2Output& o) {
+  Vec z;
+  double total = 0;
+  for (int i : st.models.members) {
+    z.push_back(sp.global[U(i)]);
+    total += sp.global[U(i)];
+  }
+  if (!(total > 0)) return;
+  for (double& v : z) v /= total;
+  const VapourLiquidData d = VapourLiquidOf(st);
+  Vec other;
+  double bubble = 0, dew = 0;
+  if (BubblePressure(d, z, bubble, other) && DewPressure(d, z, dew, other)) {
+    o.pBubble = bubble;
+    o.pDew = dew;
+  }
+}
+
+void FillHead(const Stage& st, const Outcome& out, Stage2Output& o) {
+  const Stage2Task& t = st.t;
+  const int N = t.substances;
+  const System& sys = out.end.sys;
+  const Split& sp = out.split;
+  const double p = out.end.p;
+  o.T = t.T;
+  o.p = p;
+  const double mixing = sp.vapourTotal + sp.liquidTotal;
+  const bool vapour = sp.vapourTotal > kAbsentShare * mixing, liquid = sp.liquidTotal > kAbsentShare * mixing;
+  o.phaseState = st.LiquidOnly() ? 2 : !st.VapourLiquid() ? 1 : vapour && liquid ? 3 : liquid ? 2 : 1;
+  o.zeta = mixing;
+  o.etaV = mixing > 0 ? sp.vapourTotal / mixing : 0;
+  o.nGlobal = sp.global;
+  o.nV = sp.vapour;
+  o.nL = sp.liquid;
+  o.mu.clear();
+  o.lnCoefficient.clear();
+  o.fugacityV.assign(U(N), 0.0);
+  o.activityL.assign(U(N), 0.0);
+  double fu = 0;
+  for (int i = 0; i < N; ++i) {
+    o.mu.push_back(SubstanceValue(sys, out.muRT, i) * st.RT);
+    o.lnCoefficient.push_back(st.member[U(i)] < 0 ? 0 : SubstanceValue(sys, out.lnCoef, i));
+    const int v = sys.vapourOf[U(i)], l = sys.liquidOf[U(i)];
+    if (v >= 0 && sys.place[U(v)] == Place::Gas && sp.vapourTotal > 0)
+      o.fugacityV[U(i)] = sp.vapour[U(i)] / sp.vapourTotal * std::exp(out.lnCoef[U(v)]) * p;
+    if (l >= 0 && sp.liquidTotal > 0) o.activityL[U(i)] = sp.liquid[U(i)] / sp.liquidTotal * std::exp(out.lnCoef[U(l)]);
+    if (v >= 0 && l >= 0 && sys.place[U(v)] == Place::Gas && sp.vapour[U(i)] > 0 && sp.liquid[U(i)] > 0)
+      fu = std::max(fu, std::fabs(out.muRT[U(v)] - out.muRT[U(l)]));
+  }
+  o.fuLV = fu;
+  SaturationPressures(st, sp, o);
+  o.deltaRZ.clear();
+  for (int r = 0; r < t.reactions; ++r) {
+    double a = 0;
+    for (int i = 0; i < N; ++i) a += t.nu[U(i)][U(r)] * o.mu[U(i)];
+    o.deltaRZ.push_back(a);
+  }
+  Products(st, out, o);
+}
+
+// The G of the phases: per mixing phase the sum of n mu and its amount.
+void PhaseGibbs(const Stage& st, const Outcome& out, double& gV, double& gL) {
+  gV = gL = 0;
+  const System& sys = out.end.sys;
+  for (std::size_t k = 0; k < out.end.n.size(); ++k) {
+    const double g = std::max(0.0, out.end.n[k]) * out.muRT[k] * st.RT;
+    if (sys.place[k] == Place::Gas) gV += g;
+    if (sys.place[k] == Place::Liquid) gL += g;
+  }
+}
+
+void FillScalars(const Stage& st, const Outcome& out, const State& end, const State& endPure, const State& start,
+                 const State& startPure, const double homogeneous[4], Stage2Output& o) {
+  const double e = st.energies ? 1 : 0;
+  double gV = 0, gL = 0;
+  PhaseGibbs(st, out, gV, gL);
+  auto& v = o.scalars;
+  v[1] = e * homogeneous[0];
+  v[2] = homogeneous[1];
+  v[3] = e * homogeneous[2];
+  v[4] = homogeneous[3];
+  v[5] = e * gV;
+  v[6] = out.split.vapourTotal;
+  v[7] = e * gL;
+  v[8] = out.split.liquidTotal;
+  v[9] = e * end.G;
+  FillStateScalars(st.t, st.energies, out.split.global, start, startPure, end, endPure, o);
+}
+
+void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const Outcome& out, bool given,
+               solverfiles::FromDl2& res) {
+  const Stage2Task& t = st.t;
+  const Stage2Output& o = res.head;
+  auto& L = res.info;
+  auto name = [&](int i) {
+    const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+    return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
+  };
+  L.push_back("Additional information (info) of the second stage GLS2_CALC");
+  if (const char* gas = GasModelName(t.gasModel, t.phaseChoice)) L.push_back(std::string("Gas phase: ") + gas);
+  if (const char* liquid = LiquidModelName(t.geModel, t.phaseChoice))
+    L.push_back(std::string("Liquid phase: ") + liquid);
+  if (st.VapourLiquid())
+    L.push_back("Liquid standard state: pure liquid at its vapour pressure, compressed to p; gas at p0 = 101.325 kPa");
+  if (given)
+    L.push_back("State at the given extents of reaction (no equilibrium calculated)");
+  else
+    L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
+                std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
+                (t.reactionType == 2 ? " (the pressure at which it fills the volume)" : ""));
+  if (!given && t.gMinProcedure == kNaphtaliProcedure)
+    L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
+  for (int r = 0; r < t.reactions; ++r)
+    L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
+                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[U(r)] / st.RT));
+  const System& sys = out.end.sys;
+  for (int i = 0; i < t.substances; ++i) {
+    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
+    const int v = sys.vapourOf[U(i)], l = sys.liquidOf[U(i)];
+    if (st.member[U(i)] < 0) line += "  pure phase, activity 1";
+    if (v >= 0 && sys.place[U(v)] == Place::Gas) line += "  ln phi*(i)_V = " + ExpNumber(out.lnCoef[U(v)]);
+    if (l >= 0) line += "  ln f(i)_L = " + ExpNumber(out.lnCoef[U(l)]);
+    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
+    L.push_back(line);
+  }
+  if (st.VapourLiquid())
+    L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
+  if (o.pBubble > 0)
+    L.push_back("Mixing phases: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
+  if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
+}
+
+// The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
+int StartHint(const Stage& st, const Solved& start) {
+  namespace codes = solverfiles::stage2;
+  const Split sp = SplitOf(start.sys, start.n, st.t.substances);
+  const double mixing = sp.vapourTotal + sp.liquidTotal;
+  if (!(sp.liquidTotal > kAbsentShare * mixing)) return codes::kStartIsVapour;
+  if (!(sp.vapourTotal > kAbsentShare * mixing)) return codes::kStartIsLiquid;
+  return codes::kOk;
+}
+
+bool Finish(const Stage& st, Outcome& out) {
+  double p = 0;
+  if (!ChemicalPotentials(out.end.sys.problem, out.end.n, out.muRT, p) ||
+      !LnCoefficientsAt(out.end.sys.problem, out.end.n, out.lnCoef))
+    return false;
+  out.split = SplitOf(out.end.sys, out.end.n, st.t.substances);
+  return true;
+}
+
+// G and the mixing amount of the equilibrium in one phase only (0, 0 when it fails).
+void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& amount) {
+  g = amount = 0;
+  Solved one = SolveAt(st, layout, p, st.t.n0, true);
+  State s;
+  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s)) return;
+  g = s.G;
+  const Split sp = SplitOf(one.sys, one.n, st.t.substances);
+  amount = sp.vapourTotal + sp.liquidTotal;
+}
+
+// ---- The diagram over the extent of reaction ------------------------------------------------------
+
+// The real system at amounts n (per substance) along the path: its state, pressure, and ln of the
+// mass-action product of fugacities (gas) or activities (liquid) of the one reaction.
+struct PathPoint {
+  State s;
+  double p = 0, lnProduct = 0;
+  double affinity = 0;  // sum of nu mu, kJ/kmol
+};
+
+bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+  Solved at;
+  auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
+  if (V0 > 0) {
+    if (!PressureForVolume(st, V0, still, at)) return false;
+  } else {
+    at = still(st.t.p);
+  }
+  pt.p = at.p;
+  Vec lnc, muRT;
+  double unused = 0;
+  if (!at.ok || !Evaluate(st, at.sys, at.n, at.p, pt.s) || !LnCoefficientsAt(at.sys.problem, at.n, lnc) ||
+      !ChemicalPotentials(at.sys.problem, at.n, muRT, unused))
+    return false;
+  // ln a = mu - mu0 at the system's pressure (the condensed terms cancel in the product as in K).
+  pt.lnProduct = pt.affinity = 0;
+  for (std::size_t k = 0; k < at.n.size(); ++k) {
+    const double nu = st.t.nu[U(at.sys.origin[k])][0];
+    pt.affinity += nu * muRT[k] * st.RT;
+    if (nu != 0 && at.sys.place[k] != Place::Pure) pt.lnProduct += nu * (muRT[k] - at.sys.problem.mu0[k]);
+  }
+  return std::isfinite(pt.lnProduct);
+}
+
+// The ideal builder gives the range of Xi, the points and the labels; every value is then the
+// real system's, the derivatives along Xi by central differences.
+std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, double V0, const State& start,
+                                                    const State& startPure, const State& end, const State& endPure,
+                                                    const Stage2Output& o) {
+  const Stage2Task& t = st.t;
+  SystemModel ideal;
+  ideal.T = t.T;
+  ideal.pRef = t.p;
+  ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  ideal.species = st.own;
+  EquilibriumProblem path;
+  path.substances = t.substances;
+  path.reactions = 1;
+  path.nu = t.nu;
+  path.n0 = t.n0;
+  path.held = V0 > 0 ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  path.T = t.T;
+  path.p = path.pRef = t.p;
+  path.V = V0;
+  for (const SpeciesData& d : st.own) {
+    path.pure.push_back(d.pure);
+    path.mu0.push_back(d.g / st.RT);
+    path.vCond.push_back(d.pure || st.LiquidOnly() ? d.v : 0.0);
+  }
+  solverfiles::DiagramData d = ExtentDiagram(ideal, path, t, o);
+  const State* headers[4] = {&startPure, &start, &end, &endPure};
+  const double pressures[4] = {t.p, t.p, o.p, o.p};
+  for (int k = 0; k < 4; ++k) {
+    const State& s = *headers[k];
+    auto& v = d.header[U(k)].values;
+    v = {v[0], t.T, pressures[k], s.V, s.S_, t.T * s.S_, s.G, s.A, s.H, s.U};
+  }
+  constexpr double kStepShare = 1e-4;  // of the range of the points
+  const double range = d.rows.size() > 1 ? d.rows.back().xi - d.rows.front().xi : 0;
+  std::vector<solverfiles::DiagramRow> rows;
+  for (solverfiles::DiagramRow& row : d.rows) {
+    // A step that keeps every amount positive.
+    double h = kStepShare * range;
+    Vec n(U(t.substances));
+    for (int i = 0; i < t.substances; ++i) {
+      const double nu = t.nu[U(i)][0];
+      n[U(i)] = t.n0[U(i)] + nu * row.xi;
+      if (nu != 0) h = std::min(h, 0.5 * n[U(i)] / std::fabs(nu));
+    }
+    if (!(h > 0)) continue;
+    PathPoint c, up, down;
+    auto at = [&](double shift, PathPoint& pt) {
+      Vec m = n;
+      for (int i = 0; i < t.substances; ++i) m[U(i)] += t.nu[U(i)][0] * shift;
+      return PointAt(st, layout, m, V0, pt);
+    };
+    if (!at(0, c) || !at(h, up) || !at(-h, down)) continue;
+    auto slope = [&](double State::*f) { return (up.s.*f - down.s.*f) / (2 * h); };
+    const double dG = slope(&State::G), dA = slope(&State::A);
+    auto& v = row.values;
+    v = {v[0],
+         t.T,
+         c.p,
+         c.s.V,
+         c.s.S_,
+         t.T * c.s.S_,
+         c.s.G,
+         c.s.A,
+         c.s.H,
+         c.s.U,
+         c.affinity,  // the slope of G at constant p, of A at constant V
+         c.lnProduct,
+         dG,
+         dA,
+         slope(&State::H),
+         slope(&State::U),
+         slope(&State::S_),
+         slope(&State::V),
+         (up.p - down.p) / (2 * h),
+         0,
+         (up.s.G - 2 * c.s.G + down.s.G) / (h * h),
+         c.s.Cp,
+         c.s.Cv,
+         slope(&State::Cp),
+         slope(&State::Cv)};
+    bool finite = true;
+    for (double x : v) finite = finite && std::isfinite(x);
+    if (finite) rows.push_back(std::move(row));
+  }
+  d.rows = std::move(rows);
+  return d;
+}
+
+}  // namespace
+
+bool NeedsPhaseModels(const Stage2Task& t) {
+  return t.phaseChoice == 3 || (t.phaseChoice != 2 && t.gasModel > 0) || (t.phaseChoice == 2 && t.geModel > 0);
+}
+
+bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
+  if (!(t.phaseChoice == 2 && t.reactionType == 2)) return false;
+  why = "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the volume by its "
+        "amounts and no pressure balances the reactions; choose the isothermal-isobaric reaction type";
+  return true;
+}
+
+bool BubblePressure(const VapourLiquidData& d, const Vec& x, double& p, Vec& y) {
+  return SaturationPressure(d, x, true, p, y);
+}
+
+bool DewPressure(const VapourLiquidData& d, const Vec& y, double& p, Vec& x) {
+  return SaturationPressure(d, y, false, p, x);
+}
+
+void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData>& substances,
+                            const UnifacInput& unifac, Stage2Result& result) {
+  namespace codes = solverfiles::stage2;
+  solverfiles::FromDl2& res = result.file;
+  double amount = 0;
+  for (double x : t.n0) amount += x;
+  if (!(amount > 0)) {
+    res.code = codes::kTaskUnreadable;
+    res.message = "no initial amounts";
+    return;
+  }
+  Stage st(t);
+  std::string why;
+  int code = codes::kOk;
+  if (!BuildStage(t, substances, unifac, st, code, why)) {
+    res.code = code;
+    res.message = why;
+    return;
+  }
+  const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
+  const bool given = t.xiGiven || !st.independent;
+  const bool isochoric = t.reactionType == 2;
+
+  // The start: the feed at T and p, split into vapour and liquid when both are asked for. With
+  // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
+  // taken as vapour, or left at zero.
+  Solved start = SolvePhases(st, layout, t.p, t.n0, false);
+  int startHint = codes::kOk;
+  if (st.VapourLiquid() && !start.ok) {
+    startHint = codes::kStartFlashFailed;
+    start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);
+  }
+  State startState, startPure;
+  if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) ||
+      !EvaluateSeparated(st, t.n0, t.p, startPure)) {
+    if (!st.VapourLiquid()) {
+      res.code = codes::kNoEquilibrium;
+      res.message = "the models have no value for the start mixture";
+      return;
+    }
+    startHint = codes::kStartNotComputed;
+    startState = startPure = State{};
+  }
+  if (st.VapourLiquid() && startHint == codes::kOk) startHint = StartHint(st, start);
+
+  Outcome out;
+  Vec feed = t.n0;
+  if (given) {
+    Vec xi(U(t.reactions), 0.0);
+    if (t.xiGiven) xi = t.xi;
+    EquilibriumProblem plain;
+    plain.substances = t.substances;
+    plain.reactions = t.reactions;
+    plain.nu = t.nu;
+    plain.n0 = t.n0;
+    feed = AmountsAt(plain, xi);
+    for (int i = 0; i < t.substances; ++i) {
+      if (feed[U(i)] < -1e-6 * amount) {
+        res.code = codes::kTaskUnreadable;
+        res.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
+        return;
+      }
+      feed[U(i)] = std::max(0.0, feed[U(i)]);
+    }
+    res.head.xi = xi;
+  }
+  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
+  bool solved = false;
+  if (isochoric)
+    solved = PressureForVolume(st, startState.V, solve, out.end);
+  else
+    solved = (out.end = solve(t.p)).ok;
+  if (!solved || !Finish(st, out)) {
+    res.code = codes::kNoEquilibrium;
+    res.message = std::string("equilibrium: ") +
+                  (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
+                                           : "the models have no value at the result")
+                              : StatusText(out.end.eq.status));
+    return;
+  }
+  res.code = given ? (st.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
+  if (!given) {
+    res.head.xi.assign(U(t.reactions), 0.0);
+    for (int r = 0; r < t.reactions && U(r) < out.end.eq.xi.size(); ++r) res.head.xi[U(r)] = out.end.eq.xi[U(r)];
+  }
+  Stage2Output& o = res.head;
+  State endState, endPure;
+  if (!Evaluate(st, out.end.sys, out.end.n, out.end.p, endState)) {
+    res.code = codes::kNoEquilibrium;
+    res.message = "the models have no value at the result";
+    return;
+  }
+  FillHead(st, out, o);
+  if (!EvaluateSeparated(st, o.nGlobal, out.end.p, endPure)) endPure = State{};
+  double homogeneous[4] = {0, 0, 0, 0};
+  if (st.VapourLiquid()) {
+    Homogeneous(st, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
+    Homogeneous(st, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
+  } else {
+    (st.LiquidOnly() ? homogeneous[2] : homogeneous[0]) = endState.G;
+    (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
+  }
+  FillScalars(st, out, endState, endPure, startState, startPure, homogeneous, o);
+  // The diagram over the extent of the one reaction (not with vapour and liquid).
+  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid())
+    result.diagram = RealDiagram(st, layout, isochoric ? startState.V : 0, startState, startPure, endState, endPure, o);
+  if (!CompleteHead(t, substances, st.energies, res)) {
+    res.code = codes::kNoEquilibrium;
+    res.message = "a result value is not a finite number at these conditions";
+    return;
+  }
+  if (st.VapourLiquid() && res.code == codes::kOk) {
+    if (o.phaseState == 1) res.code = codes::kHomogeneousVapour;
+    else if (o.phaseState == 2) res.code = codes::kHomogeneousLiquid;
+    else res.code = startHint;
+  }
+  const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
+  if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
+  InfoLines(st, FormulasOf(substances), out, given, res);
+  if (!st.independent) res.message = "the reactions are not independent: no composition, only the constants";
+  else if (!modelNote.empty() && res.code == codes::kInteractionsZero) res.message = modelNote;
+}
+
+}  // namespace qv::thermo

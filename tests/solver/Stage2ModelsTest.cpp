@@ -1,0 +1,355 @@
+// The second stage with the real models, through both stages and the main program's files:
+// - ammonia synthesis at 723.15 K and 300 atm: with the virial equation, SRK and PR the NH3 mole
+//   fraction lies above the ideal-gas value, near the measured 35.5 % (Larson and Dodge, 1923), and
+//   the mass-action law holds with the fugacity coefficients;
+// - the esterification in the liquid at 350 K: the product of activities equals K with UNIFAC
+//   (both methods), NRTL and Wilson;
+// - vapour and liquid: methanol synthesis condenses at low temperature and not at high, ammonia
+//   with excess nitrogen splits into a vapour and a liquid whose potentials agree, and the
+//   two-phase G lies below both homogeneous ones;
+// - a real gas at constant volume fills the start volume; given extents; the refusals.
+#include "DatabaseSamples.h"
+#include "SolverRun.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+#include "solver/files/DiagramDataFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+constexpr double kAtm = 101.325;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+SolverRun Ammonia(double T, double p, std::vector<double> n0 = {1, 3, 0}, int phaseChoice = 1, int type = 1) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, n0, T, p, phaseChoice, type);
+}
+
+SolverRun Esterification(double T) {
+  return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                   {1, 1, 0, 0}, T, kAtm, 2);
+}
+
+SolverRun Methanol(double T, double p) {
+  return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, {1, 2, 0}, T, p, 3);
+}
+
+double Fraction(const ProjectState& st, int i, int N) {
+  double total = 0;
+  for (int k = 1; k <= N; ++k) total += st.Nres_Glob[U(k)];
+  return st.Nres_Glob[U(i)] / total;
+}
+
+// The UNIFAC parameter files in the program folder and the groups of the database's substances.
+void ProvideUnifac(SolverRun& run) {
+  for (const char* file : {kOriginalUnifacFile, kModifiedUnifacFile}) {
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(test::SourceFolder() + "/data/program/" + file, bytes));
+    ASSERT_TRUE(WriteFileAtomic(run.dir.str() + "/" + file, bytes, nullptr, WriteSafety::Atomic));
+  }
+  for (int i = 1; i <= run.st.KompCount; ++i) {
+    KompRec& k = run.st.Komp[U(i)];
+    const KompRec data = test::DatabaseSample(k.Name.trimmed()).komp;
+    k.OrigUnifGruppen = data.OrigUnifGruppen;
+    k.ModUnifGruppen = data.ModUnifGruppen;
+  }
+}
+
+TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
+  SolverRun ideal = Ammonia(723.15, 300 * kAtm);
+  ASSERT_EQ(ideal.Both(), 0);
+  const double yIdeal = Fraction(ideal.st, 3, 3);
+  struct Case {
+    const char* name;
+    int model, rule;
+  };
+  for (const Case& c : {Case{"virial", 1, 2}, Case{"virial, Lewis rule", 1, 1}, Case{"SRK", 4, 2},
+                        Case{"SRK, Chueh", 4, 4}, Case{"PR", 5, 2}, Case{"PR, Lewis rule", 5, 1}}) {
+    SCOPED_TRACE(c.name);
+    SolverRun run = Ammonia(723.15, 300 * kAtm);
+    run.st.VapourModel = c.model;
+    run.st.MixingRule = c.rule;
+    const int code = run.Both();
+    ASSERT_TRUE(code == 0 || code == 102) << code;
+    const ProjectState& st = run.st;
+    const double y = Fraction(st, 3, 3);
+    EXPECT_GT(y, yIdeal + 0.02);
+    EXPECT_NEAR(y, 0.355, 0.012);
+    // The mass-action law with the fugacity coefficients: K = Prod(p_i/p0)^nu Prod(phi^nu).
+    EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    EXPECT_LT(st.ProdPhi[1], 0.8);  // the real gas favours the smaller volume
+    EXPECT_NEAR(st.DeltaRZ[1] / (kGasConstant * 723.15), 0, 1e-8);
+    // The fugacities the result list divides into phi*.
+    const double total = st.Nres_V[1] + st.Nres_V[2] + st.Nres_V[3];
+    double lnProdPhi = 0;
+    const double nu[3] = {-1, -3, 2};
+    for (int i = 1; i <= 3; ++i)
+      lnProdPhi += nu[i - 1] * std::log(st.FugV[U(i)] * total / (st.P_Equ * st.Nres_V[U(i)]));
+    EXPECT_NEAR(std::exp(lnProdPhi) / st.ProdPhi[1], 1, 1e-5);  // P_Equ is single precision
+    EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 2, 1e-12);
+    EXPECT_NEAR(2 * st.Nres_Glob[2] + 3 * st.Nres_Glob[3], 6, 1e-12);
+  }
+}
+
+TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
+  struct Case {
+    const char* name;
+    int model, unit;
+  };
+  double idealX = 0;
+  for (const Case& c : {Case{"ideal", 0, 3}, Case{"original UNIFAC", 5, 3}, Case{"modified UNIFAC", 6, 3},
+                        Case{"NRTL, K", 2, 3}, Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1},
+                        Case{"Wilson, dimensionless", 1, 2}}) {
+    SCOPED_TRACE(c.name);
+    SolverRun run = Esterification(350);
+    ProvideUnifac(run);
+    run.st.GEModel = c.model;
+    run.st.GEParUnit = c.unit;
+    const bool dimensionless = c.unit == 2;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        // Pair parameters of plausible size; alpha 0.3 for NRTL.
+        run.st.BinaryPar(1, i, j) = dimensionless ? 0.6f + 0.1f * i : 150.0f * i - 40.0f * j;
+        run.st.BinaryPar(2, j, i) = dimensionless ? 1.2f - 0.1f * j : 90.0f * j - 30.0f * i;
+        run.st.BinaryPar(3, j, i) = c.model == 2 ? 0.3f : 0.0f;
+      }
+    ASSERT_EQ(run.Both(), 0);
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, 2);
+    EXPECT_NEAR(st.ProdXV[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.K_Equ[1], 1, 1e-8);
+    double activities = 1;
+    const double nu[4] = {-1, -1, 1, 1};
+    for (int i = 1; i <= 4; ++i) activities *= std::pow(st.ActL[U(i)], nu[i - 1]);
+    EXPECT_NEAR(activities / st.K_Equ[1], 1, 1e-8);
+    if (c.model == 0)
+      idealX = st.ProdXV[1];
+    else
+      EXPECT_GT(std::fabs(st.ProdXV[1] / idealX - 1), 0.01);  // the model changes the composition
+  }
+}
+
+// The unit of the NRTL parameters reaches the solver: parameters in K and the same times R in
+// J/mol give one equilibrium; taken as J/mol unchanged they give another.
+TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
+  auto run = [](int unit, float factor) {
+    SolverRun r = Esterification(350);
+    r.st.GEModel = 2;
+    r.st.GEParUnit = unit;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        r.st.BinaryPar(1, i, j) = factor * (60.0f * i - 25.0f * j);
+        r.st.BinaryPar(2, j, i) = factor * (40.0f * j - 15.0f * i);
+        r.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    EXPECT_EQ(r.Both(), 0);
+    return r.st.ProdXV[1];
+  };
+  const double kelvin = run(3, 1), joule = run(0, 8.31451f), plain = run(0, 1);
+  EXPECT_NEAR(joule / kelvin, 1, 1e-5);
+  EXPECT_GT(std::fabs(plain / kelvin - 1), 1e-3);
+}
+
+TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
+  for (int gasModel : {0, 5}) {
+    SCOPED_TRACE(gasModel);
+    SolverRun cold = Methanol(400, 5000);
+    cold.st.VapourModel = gasModel;
+    cold.st.MixingRule = 2;
+    EXPECT_EQ(cold.Both(), 104);  // the whole mixture condenses: methanol at 400 K boils at 0.77 MPa
+    EXPECT_EQ(cold.st.PhaseStateEqu, 2);
+    EXPECT_NEAR(cold.st.Nres_L[3], 1, 1e-9);
+    EXPECT_EQ(cold.st.EtaV, 0);
+
+    SolverRun hot = Methanol(500, 5000);
+    hot.st.VapourModel = gasModel;
+    hot.st.MixingRule = 2;
+    EXPECT_EQ(hot.Both(), 103);
+    EXPECT_EQ(hot.st.PhaseStateEqu, 1);
+    EXPECT_EQ(hot.st.Nres_L[3], 0);
+    EXPECT_GT(hot.st.Nres_V[1], 0.1);
+    EXPECT_EQ(hot.st.EtaV, 1);
+  }
+}
+
+TEST(Stage2Models, AmmoniaWithExcessNitrogenSplitsIntoVapourAndLiquid) {
+  for (int gasModel : {0, 4, 5}) {
+    SCOPED_TRACE(gasModel);
+    SolverRun run = Ammonia(260, 10000, {3, 3, 0}, 3);
+    run.st.VapourModel = gasModel;
+    run.st.MixingRule = 2;
+    // A hint: the start mixture is all vapour at these conditions.
+    ASSERT_EQ(run.Both(), 212);
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, 3);
+    EXPECT_GT(st.EtaV, 0.3);
+    EXPECT_LT(st.EtaV, 0.9);
+    EXPECT_GT(st.Nres_L[3], 1);
+    EXPECT_EQ(st.Nres_L[1], 0);  // nitrogen has no vapour pressure at 260 K: it stays in the vapour
+    EXPECT_NEAR(st.Nres_V[3] + st.Nres_L[3], st.Nres_Glob[3], 1e-14);
+    EXPECT_LT(std::fabs(st.FuLV), 1e-8);  // equal potentials of ammonia in both phases
+    EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 6, 1e-12);
+    // The Gibbs window: the global minimum below both homogeneous phases; its parts.
+    EXPECT_LT(st.G_Global, st.G_HomV);
+    EXPECT_LT(st.G_Global, st.G_HomL);
+    EXPECT_NEAR(st.G_V + st.G_L, st.G_Global, 1e-9 * std::fabs(st.G_Global));
+  }
+}
+
+// The esterification with vapour and liquid, UNIFAC in the liquid: the mass-action law holds in
+// both phases (the liquid's with its own constant Ka(L)), the potentials agree between them.
+TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
+  // Below the dew pressure all vapour (103), between dew and bubble pressure both phases (with
+  // the hint that the start, ethanol and acetic acid, is a liquid), above it all liquid (104).
+  const struct {
+    double p;
+    int code, phases;
+  } cases[] = {{60, 103, 1}, {101.325, 213, 3}, {300, 104, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.p);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1, 0, 0}, 350, c.p, 3);
+    ProvideUnifac(run);
+    run.st.GEModel = 6;
+    ASSERT_EQ(run.Both(), c.code);
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, c.phases);
+    EXPECT_LT(std::fabs(st.FuLV), 1e-8);
+    if (c.phases != 2) EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    if (c.phases != 1) EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.KaL[1], 1, 1e-8);
+    EXPECT_LT(st.P_VL, st.P_LV);
+    if (c.phases == 3) {
+      EXPECT_LT(st.P_VL, c.p);
+      EXPECT_GT(st.P_LV, c.p);
+      EXPECT_GT(st.EtaV, 0);
+      EXPECT_LT(st.EtaV, 1);
+    }
+  }
+}
+
+TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
+  SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
+  ASSERT_EQ(ideal.Both(), 0);
+  SolverRun run = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  ASSERT_EQ(run.Both(), 0);
+  const ProjectState& st = run.st;
+  EXPECT_NEAR(st.V_Equ / st.V_Start, 1, 1e-9);
+  EXPECT_LT(st.P_Equ, 30000);  // the gas shrinks by reacting
+  EXPECT_GT(std::fabs(st.P_Equ / ideal.st.P_Equ - 1), 1e-3);
+  EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+}
+
+// The heat capacities of the real gas: at low pressure those of the ideal gas (Cp - Cv = n R); at
+// 30 MPa Cp exceeds the ideal gas's.
+TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
+  for (double p : {10.0, 30000.0}) {
+    SCOPED_TRACE(p);
+    SolverRun ideal = Ammonia(700, p);
+    ASSERT_EQ(ideal.Both(), 0);
+    SolverRun run = Ammonia(700, p);
+    run.st.VapourModel = 5;
+    run.st.MixingRule = 2;
+    ASSERT_EQ(run.Both(), 0);
+    const ProjectState &a = ideal.st, &b = run.st;
+    const double n = b.Nres_Glob[1] + b.Nres_Glob[2] + b.Nres_Glob[3];
+    if (p < 100) {
+      EXPECT_NEAR(b.Dl2Wert[19] / a.Dl2Wert[19], 1, 1e-3);
+      EXPECT_NEAR(b.Dl2Wert[19] - b.Dl2Wert[21], kGasConstant * n, 1e-3 * kGasConstant * n);
+    } else {
+      EXPECT_GT(b.Dl2Wert[19] / (b.Dl2Wert[21] + kGasConstant * n), 1.0);
+    }
+  }
+}
+
+TEST(Stage2Models, GivenExtentsWithARealGas) {
+  SolverRun run = Ammonia(700, 30000);
+  run.st.VapourModel = 4;
+  run.st.MixingRule = 2;
+  ASSERT_EQ(run.Stage1(), 0);
+  run.st.XiGiven = true;
+  run.st.XiInput[1] = 0.25;
+  ASSERT_EQ(run.Stage2(), 0);
+  EXPECT_NEAR(run.st.Nres_Glob[3], 0.5, 1e-12);
+  EXPECT_NEAR(run.st.Nres_Glob[1], 0.75, 1e-12);
+  EXPECT_TRUE(std::isfinite(run.st.DeltaRZ[1]));
+  EXPECT_LT(run.st.ProdPhi[1], 1);
+}
+
+// The diagram over the extent with the real models: at every point the slope of G (or of A at
+// constant volume) is RT (ln of the mass-action product - ln K), the two computed apart (differences
+// of the state functions, chemical potentials); the header's end is the result.
+TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
+  struct Case {
+    const char* name;
+    int type, gasModel, geModel;
+  };
+  for (const Case& c : {Case{"PR, constant p", 1, 5, 0}, Case{"SRK, constant V", 2, 4, 0},
+                        Case{"UNIFAC liquid", 1, 0, 5}}) {
+    SCOPED_TRACE(c.name);
+    const bool liquid = c.geModel > 0;
+    SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
+    if (liquid) ProvideUnifac(run);
+    run.st.VapourModel = c.gasModel;
+    run.st.MixingRule = 2;
+    run.st.GEModel = c.geModel;
+    run.st.NP = 40;
+    ASSERT_EQ(run.Both(), 0);
+    solverfiles::DiagramData d;
+    std::string why;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 40, d, &why)) << why;
+    ASSERT_GT(d.rows.size(), 30u);
+    const double RT = kGasConstant * run.st.T_Calc, lnK = std::log(run.st.K_Equ[1]);
+    const double first = d.rows.front().xi, last = d.rows.back().xi;
+    for (const auto& row : d.rows) {
+      const double z = row.values[12 - 2], lnProduct = row.values[13 - 2];
+      EXPECT_NEAR(z, RT * (lnProduct - lnK), 1e-7 * RT * (1 + std::fabs(lnProduct - lnK)));
+      if (row.xi < first + 0.05 * (last - first) || row.xi > last - 0.05 * (last - first)) continue;
+      // Away from the ends: the difference quotient of G (or A at constant volume) is delta(R)z.
+      const double difference = row.values[(c.type == 2 ? 15 : 14) - 2];
+      EXPECT_NEAR(difference, z, 1e-5 * (std::fabs(z) + RT));
+      EXPECT_GT(row.values[22 - 2], 0);  // G convex along Xi
+    }
+    EXPECT_NEAR(d.header[2].xi, run.st.Xi_Equ[1], 1e-12);
+    EXPECT_NEAR(d.header[2].values[8 - 2], run.st.G_Global, 1e-9 * std::fabs(run.st.G_Global));
+  }
+}
+
+TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
+  {  // No UNIFAC parameter file in the program folder.
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 5;
+    EXPECT_EQ(run.Both(), 30);
+  }
+  {  // A substance without UNIFAC groups.
+    SolverRun run = Esterification(350);
+    ProvideUnifac(run);
+    run.st.Komp[2].OrigUnifGruppen = "";
+    run.st.GEModel = 5;
+    EXPECT_EQ(run.Both(), 4);
+  }
+  {  // NRTL chosen, every parameter 0: computed as the ideal mixture, with the warning.
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 2;
+    EXPECT_EQ(run.Both(), 102);
+    EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
+  }
+  {  // A liquid mixture at constant volume.
+    SolverRun run = SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1},
+                              {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, kAtm, 2, 2);
+    EXPECT_EQ(run.Both(), 10);
+    EXPECT_NE(run.File("FROM_DL2.DAT").find("constant volume"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace qv::thermo
