@@ -647,7 +647,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   else
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
                 std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
-                (t.reactionType == 2 ? " (the pressure at which it fills the volume)" : ""));
+                (Isochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
   if (!given && t.gMinProcedure == kNaphtaliProcedure)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
@@ -698,6 +698,53 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
   g = s.G;
   const Split sp = SplitOf(one.sys, one.n, st.t.substances);
   amount = sp.vapourTotal + sp.liquidTotal;
+}
+
+// The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
+// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
+  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (out.end = solve(st.t.p)).ok;
+  return solved && Finish(st, out);
+}
+
+// The end state the state definition asks for: the mixture, or the substances apart.
+bool EndStateOf(const Stage& st, const Outcome& out, State& s) {
+  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s)
+                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s);
+}
+
+// The stage of the task at temperature T (the end of a non-isothermal type); `task` holds the
+// task the stage refers to.
+bool BuildStageAt(const Stage2Task& t, const StandardTable& table, double T,
+                  const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage2Task& task,
+                  std::optional<Stage>& stage, int& code, std::string& why) {
+  if (!TaskAt(t, table, T, task, why)) return false;
+  stage.emplace(task);
+  return BuildStage(task, substances, unifac, *stage, code, why);
+}
+
+// The end temperature of a non-isothermal type: where the end state, with the models' residual
+// and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
+std::optional<double> EndTemperature(const Stage2Task& t, const StandardTable& table,
+                                     const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
+                                     Layout layout, const Vec& feed, bool given, double V0, double target) {
+  const EndCondition held = EndConditionOf(t.reactionType);
+  auto difference = [&](double T) -> std::optional<double> {
+    Stage2Task task;
+    std::optional<Stage> stage;
+    int code = 0;
+    std::string ignored;
+    Outcome out;
+    State s;
+    if (!BuildStageAt(t, table, T, substances, unifac, task, stage, code, ignored) ||
+        !SolveEnd(*stage, layout, feed, given, V0, out) || !EndStateOf(*stage, out, s))
+      return std::nullopt;
+    const double value = HeldValue(held, s) - target;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  return SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
 }
 
 // ---- The diagram over the extent of reaction ------------------------------------------------------
@@ -865,7 +912,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
   const bool given = t.xiGiven || !st.independent;
-  const bool isochoric = t.reactionType == 2;
+  const bool isochoric = Isochoric(t.reactionType);
+  const bool nonIsothermal = NonIsothermal(t);
 
   // The start: the feed at T and p, split into vapour and liquid when both are asked for. With
   // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
@@ -910,13 +958,27 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     }
     res.head.xi = xi;
   }
-  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
-  bool solved = false;
-  if (isochoric)
-    solved = PressureForVolume(st, startState.V, solve, out.end);
-  else
-    solved = (out.end = solve(t.p)).ok;
-  if (!solved || !Finish(st, out)) {
+  // The end: at the task's temperature, or at the one where it holds the start's S, H or U.
+  const double V0 = isochoric ? startState.V : 0;
+  Stage2Task endTask;
+  std::optional<Stage> endStage;
+  if (nonIsothermal) {
+    if (startHint == codes::kStartNotComputed) {
+      res.code = codes::kNoEquilibrium;
+      res.message = "the models have no value for the start mixture";
+      return;
+    }
+    const StandardTable table(t, substances);
+    const double target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
+    const std::optional<double> T = EndTemperature(t, table, substances, unifac, layout, feed, given, V0, target);
+    if (!T || !BuildStageAt(t, table, *T, substances, unifac, endTask, endStage, code, why)) {
+      res.code = codes::kNoEquilibrium;
+      res.message = T ? why : NoEndTemperature(t);
+      return;
+    }
+  }
+  const Stage& es = endStage ? *endStage : st;
+  if (!SolveEnd(es, layout, feed, given, V0, out)) {
     res.code = codes::kNoEquilibrium;
     res.message = std::string("equilibrium: ") +
                   (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
@@ -924,33 +986,34 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
                               : StatusText(out.end.eq.status));
     return;
   }
-  res.code = given ? (st.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
+  res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
   if (!given) {
     res.head.xi.assign(U(t.reactions), 0.0);
     for (int r = 0; r < t.reactions && U(r) < out.end.eq.xi.size(); ++r) res.head.xi[U(r)] = out.end.eq.xi[U(r)];
   }
   Stage2Output& o = res.head;
   State endState, endPure;
-  if (!Evaluate(st, out.end.sys, out.end.n, out.end.p, endState)) {
+  if (!Evaluate(es, out.end.sys, out.end.n, out.end.p, endState)) {
     res.code = codes::kNoEquilibrium;
     res.message = "the models have no value at the result";
     return;
   }
-  FillHead(st, out, o);
-  if (!EvaluateSeparated(st, o.nGlobal, out.end.p, endPure)) endPure = State{};
+  FillHead(es, out, o);
+  if (!EvaluateSeparated(es, o.nGlobal, out.end.p, endPure)) endPure = State{};
   double homogeneous[4] = {0, 0, 0, 0};
   if (st.VapourLiquid()) {
-    Homogeneous(st, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
-    Homogeneous(st, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
+    Homogeneous(es, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
+    Homogeneous(es, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
   } else {
     (st.LiquidOnly() ? homogeneous[2] : homogeneous[0]) = endState.G;
     (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
   }
-  FillScalars(st, out, endState, endPure, startState, startPure, homogeneous, o);
-  // The diagram over the extent of the one reaction (not with vapour and liquid).
-  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid())
-    result.diagram = RealDiagram(st, layout, isochoric ? startState.V : 0, startState, startPure, endState, endPure, o);
-  if (!CompleteHead(t, substances, st.energies, res)) {
+  FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
+  // The diagram over the extent of the one reaction (at the task's temperature, not with vapour
+  // and liquid).
+  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid() && !nonIsothermal)
+    result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
+  if (!CompleteHead(t, es.t.deltaRG0, substances, st.energies, res)) {
     res.code = codes::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";
     return;
@@ -962,7 +1025,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
-  InfoLines(st, FormulasOf(substances), out, given, res);
+  InfoLines(es, FormulasOf(substances), out, given, res);
+  if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
   if (!st.independent) res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero) res.message = modelNote;
 }

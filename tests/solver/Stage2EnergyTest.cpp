@@ -116,13 +116,15 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
     EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
 
-    // At constant volume the isothermal run starts at the pressure that gives the start's
-    // volume at T (an ideal gas throughout).
+    // At constant volume the end fills the start's volume; the isothermal run at T and the end's
+    // pressure then has the same equilibrium (G at T, p is least where A at T, V is).
     const bool isochoric = type == 4 || type == 6;
-    const Stage2Output check = RunAt(tasks, isochoric ? 2 : 1, T, isochoric ? c.p0 * T / c.T0 : c.p0);
+    if (isochoric) {
+      EXPECT_LT(Relative(end.scalars[28], end.scalars[29]), 1e-8) << "V(end) = V(start)";
+    }
+    const Stage2Output check = RunAt(tasks, 1, T, isochoric ? end.p : c.p0);
     for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
       EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
-    EXPECT_LT(Relative(end.p, check.p), 1e-8);
     EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
   }
 }
@@ -155,15 +157,15 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
 
-// The same with the Peng-Robinson gas, once the real-gas models reach the state functions of
-// the second stage (their residual enthalpy, entropy and volume in the energy balance).
-TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
+// The same with the Peng-Robinson gas: its residual enthalpy, entropy and volume enter the
+// energy balance (at 200 bar they move the end temperature by several kelvin).
+TEST(Stage2Energy, RoundTripsWithPengRobinson) {
   constexpr int kPengRobinson = 5;
   ExpectRoundTrips({"ammonia, Peng-Robinson",
                     [](int type) { return Ammonia(type, 600, 20000); },
                     600,
                     20000,
-                    {3, 5},
+                    kAllTypes,
                     1,
                     [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
 }
