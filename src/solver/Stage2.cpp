@@ -43,6 +43,14 @@ bool InScope(const Stage2Task& t, std::string& why) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
+  // The phase split of vapour and liquid does not yet follow the temperature reliably enough
+  // for the energy balance (the flash can jump between local minima near the phase boundary).
+  if (NonIsothermal(t) && t.phaseChoice == 3) {
+    why =
+        "vapour and liquid together are not available in this version for the non-isothermal reaction types; "
+        "choose the gas or the liquid phase, or an isothermal reaction type";
+    return false;
+  }
   return true;
 }
 
@@ -115,7 +123,6 @@ bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaR
     for (int r = 0; r < R; ++r) g[U(i)] += t.nu[U(i)][U(r)] * c[U(r)];
   return true;
 }
-
 
 SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
   SpeciesData sp;

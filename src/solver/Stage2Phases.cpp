@@ -38,8 +38,8 @@ enum class Place : char { Pure, Gas, Liquid };
 // vapour and liquid, the liquid species of the substances that have a vapour pressure.
 struct System {
   EquilibriumProblem problem;
-  std::vector<int> origin;   // per species its substance
-  std::vector<Place> place;  // per species
+  std::vector<int> origin;              // per species its substance
+  std::vector<Place> place;             // per species
   std::vector<int> vapourOf, liquidOf;  // per substance its species in that phase, -1: none
   std::vector<SpeciesData> data;        // per species, at T and the task's pressure
   int gasPhase = -1, liquidPhase = -1;  // in problem.phases
@@ -49,9 +49,9 @@ struct System {
 struct Stage {
   const Stage2Task& t;
   PhaseModelSet models;
-  std::vector<int> member;         // per substance its position in the models, -1: pure phase
-  std::vector<SpeciesData> own;    // per substance its data in the task's phase
-  Vec psat, hvap, lnPhiSat;        // per substance
+  std::vector<int> member;       // per substance its position in the models, -1: pure phase
+  std::vector<SpeciesData> own;  // per substance its data in the task's phase
+  Vec psat, hvap, lnPhiSat;      // per substance
   bool energies = true;
   bool independent = true;
   double RT = 0;
@@ -72,8 +72,8 @@ struct Stage {
   }
 };
 
-bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
-                Stage& st, int& code, std::string& why) {
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
+                int& code, std::string& why) {
   const int N = t.substances;
   if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
     if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
@@ -515,10 +515,17 @@ void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
     if (st.LiquidOnly())
       row = {SafeExp(lnXL), SafeExp(lnF), K, 0, lnK, SafeExp(lnXL), SafeExp(lnF), K};
     else if (!st.VapourLiquid())
-      row = {SafeExp(lnXV), SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
+      row = {
+          SafeExp(lnXV), SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
     else
-      row = {SafeExp(lnXV),      SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)),
-             lnK,                SafeExp(lnXL),  SafeExp(lnF), SafeExp(lnKaL)};
+      row = {SafeExp(lnXV),
+             SafeExp(lnPhi),
+             K,
+             SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)),
+             lnK,
+             SafeExp(lnXL),
+             SafeExp(lnF),
+             SafeExp(lnKaL)};
     o.products.push_back(row);
   }
 }
@@ -663,8 +670,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
     L.push_back(line);
   }
-  if (st.VapourLiquid())
-    L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
+  if (st.VapourLiquid()) L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
   if (o.pBubble > 0)
     L.push_back("Mixing phases: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
@@ -877,9 +883,11 @@ bool NeedsPhaseModels(const Stage2Task& t) {
 }
 
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == 2 && t.reactionType == 2)) return false;
-  why = "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the volume by its "
-        "amounts and no pressure balances the reactions; choose the isothermal-isobaric reaction type";
+  if (!(t.phaseChoice == 2 && Isochoric(t.reactionType))) return false;
+  why = std::string(
+            "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the "
+            "volume by its amounts and no pressure balances the reactions; choose ") +
+        (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
   return true;
 }
 
@@ -925,8 +933,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);
   }
   State startState, startPure;
-  if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) ||
-      !EvaluateSeparated(st, t.n0, t.p, startPure)) {
+  if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) || !EvaluateSeparated(st, t.n0, t.p, startPure)) {
     if (!st.VapourLiquid()) {
       res.code = codes::kNoEquilibrium;
       res.message = "the models have no value for the start mixture";
@@ -980,10 +987,10 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   const Stage& es = endStage ? *endStage : st;
   if (!SolveEnd(es, layout, feed, given, V0, out)) {
     res.code = codes::kNoEquilibrium;
-    res.message = std::string("equilibrium: ") +
-                  (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
-                                           : "the models have no value at the result")
-                              : StatusText(out.end.eq.status));
+    res.message =
+        std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
+                                                                : "the models have no value at the result")
+                                                   : StatusText(out.end.eq.status));
     return;
   }
   res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
@@ -1019,16 +1026,21 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   if (st.VapourLiquid() && res.code == codes::kOk) {
-    if (o.phaseState == 1) res.code = codes::kHomogeneousVapour;
-    else if (o.phaseState == 2) res.code = codes::kHomogeneousLiquid;
-    else res.code = startHint;
+    if (o.phaseState == 1)
+      res.code = codes::kHomogeneousVapour;
+    else if (o.phaseState == 2)
+      res.code = codes::kHomogeneousLiquid;
+    else
+      res.code = startHint;
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
   InfoLines(es, FormulasOf(substances), out, given, res);
   if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
-  if (!st.independent) res.message = "the reactions are not independent: no composition, only the constants";
-  else if (!modelNote.empty() && res.code == codes::kInteractionsZero) res.message = modelNote;
+  if (!st.independent)
+    res.message = "the reactions are not independent: no composition, only the constants";
+  else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
+    res.message = modelNote;
 }
 
 }  // namespace qv::thermo

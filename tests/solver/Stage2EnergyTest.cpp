@@ -60,7 +60,7 @@ Tasks TasksOf(const SolverRun& run) {
 }
 
 // Both stages of reaction type `type` from T and p.
-Stage2Output RunAt(Tasks t, int type, double T, double p, int* code = nullptr) {
+Stage2Output RunAt(Tasks t, int type, double T, double p) {
   t.first.T = t.second.T = T;
   t.first.p = t.second.p = p;
   const Stage1Result first = RunStage1(t.first, t.substances);
@@ -69,7 +69,6 @@ Stage2Output RunAt(Tasks t, int type, double T, double p, int* code = nullptr) {
   t.second.deltaRG0 = first.deltaRG0;
   t.second.reactionType = type;
   const Stage2Result second = RunStage2(t.second, t.substances);
-  if (code) *code = second.file.code;
   EXPECT_EQ(second.file.code, 0) << second.file.message;
   return second.file.head;
 }
@@ -161,13 +160,58 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
 // energy balance (at 200 bar they move the end temperature by several kelvin).
 TEST(Stage2Energy, RoundTripsWithPengRobinson) {
   constexpr int kPengRobinson = 5;
-  ExpectRoundTrips({"ammonia, Peng-Robinson",
-                    [](int type) { return Ammonia(type, 600, 20000); },
-                    600,
-                    20000,
-                    kAllTypes,
-                    1,
-                    [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+  ExpectRoundTrips({"ammonia, Peng-Robinson", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes,
+                    1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+}
+
+// The other real gases, and a real liquid mixture (at constant pressure: see below).
+TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
+  constexpr int kVirial = 1, kSoaveRedlichKwong = 4, kNrtl = 2, kKelvin = 3, kMixingRule = 2;
+  auto gas = [](int model) {
+    return [model](ProjectState& st) {
+      st.VapourModel = model;
+      st.MixingRule = kMixingRule;
+    };
+  };
+  // NRTL with pair parameters of plausible size (in K) and alpha 0.3.
+  auto nrtl = [](ProjectState& st) {
+    st.GEModel = kNrtl;
+    st.GEParUnit = kKelvin;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
+        st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
+        st.BinaryPar(3, j, i) = 0.3f;
+      }
+  };
+  const std::vector<RoundTripCase> cases = {
+      {"ammonia, virial", [](int type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1, gas(kVirial)},
+      {"ammonia, SRK", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
+       gas(kSoaveRedlichKwong)},
+      {"esterification, NRTL",
+       [](int type) {
+         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                          {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
+       },
+       350,
+       kStandardPressure,
+       {3, 5},
+       1e4,
+       nrtl},
+  };
+  for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
+}
+
+// A liquid mixture at constant volume has no equilibrium at any temperature: the isochoric
+// non-isothermal types say so as the isothermal one does, instead of searching in vain.
+TEST(Stage2Energy, NoLiquidMixtureAtConstantVolume) {
+  for (int type : {4, 6}) {
+    SCOPED_TRACE(type);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
+    EXPECT_EQ(run.Both(), stage2::kNoEquilibrium);
+    EXPECT_NE(Message(run).find("constant volume"), std::string::npos) << Message(run);
+  }
 }
 
 // The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation
