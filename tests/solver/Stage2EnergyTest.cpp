@@ -38,6 +38,12 @@ SolverRun Ammonia(int reactionType, double T, double p) {
                    reactionType);
 }
 
+// Ethanol and acetic acid to ethyl acetate and water in a liquid mixture at 350 K and 1 atm.
+SolverRun Esterification(int reactionType) {
+  return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                   {1, 1, 0, 0}, 350, kStandardPressure, 2, reactionType);
+}
+
 std::string Message(const SolverRun& run) {
   const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
   return lines.empty() ? "" : lines.back();
@@ -143,10 +149,7 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
        1,
        {}},
       {"esterification in an ideal liquid (no liquid at constant volume)",
-       [](int type) {
-         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                          {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
-       },
+       Esterification,
        350,
        kStandardPressure,
        {3, 5},
@@ -188,16 +191,7 @@ TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
       {"ammonia, virial", [](int type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1, gas(kVirial)},
       {"ammonia, SRK", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
        gas(kSoaveRedlichKwong)},
-      {"esterification, NRTL",
-       [](int type) {
-         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                          {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
-       },
-       350,
-       kStandardPressure,
-       {3, 5},
-       1e4,
-       nrtl},
+      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, nrtl},
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
@@ -207,8 +201,7 @@ TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
 TEST(Stage2Energy, NoLiquidMixtureAtConstantVolume) {
   for (int type : {4, 6}) {
     SCOPED_TRACE(type);
-    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                  {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
+    SolverRun run = Esterification(type);
     EXPECT_EQ(run.Both(), stage2::kNoEquilibrium);
     EXPECT_NE(Message(run).find("constant volume"), std::string::npos) << Message(run);
   }
