@@ -400,6 +400,14 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
   return 0;
 }
 
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+  constexpr double kRelativeTemperature = 1e-4;
+  // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
+  const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? end.Cv : end.Cp);
+  const double allowed = kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+  return std::fabs(HeldValue(held, end) - target) <= allowed;
+}
+
 std::string NoEndTemperature(const Stage2Task& t) {
   return std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
 }
@@ -760,6 +768,10 @@ bool SolveEndState(const Stage2Task& t, const StandardTable& table, const System
   if (!SetupAt(t, table, *T, volume, s, why)) return false;
   if (!EndAmounts(t, s, given, independent, e)) {
     why = e.message;
+    return false;
+  }
+  if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T)) {
+    why = NoEndTemperature(t);
     return false;
   }
   return true;

@@ -54,6 +54,10 @@ bool StartAsPure(const Stage2Task& t);
 bool EndAsPure(const Stage2Task& t);
 // The function a reaction type holds (entropy, enthalpy or internal energy) of a state.
 double HeldValue(EndCondition held, const SystemState<double>& st);
+// Whether the end state found has the start's value of the held function (`target`) to within
+// what a 1E-4 relative error of its temperature T would make: the search stops at a jump of the
+// function as well (a phase appearing), where no temperature gives the start's value.
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T);
 // The task as the first stage would have given it at temperature T: the substances' columns
 // there and delta(R)G0 from them. False, saying why, when the data are not usable at T.
 bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);

@@ -969,6 +969,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   const double V0 = isochoric ? startState.V : 0;
   Stage2Task endTask;
   std::optional<Stage> endStage;
+  double target = 0;  // the start's S, H or U that a non-isothermal type holds
   if (nonIsothermal) {
     if (startHint == codes::kStartNotComputed) {
       res.code = codes::kNoEquilibrium;
@@ -976,7 +977,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
       return;
     }
     const StandardTable table(t, substances);
-    const double target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
+    target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
     const std::optional<double> T = EndTemperature(t, table, substances, unifac, layout, feed, given, V0, target);
     if (!T || !BuildStageAt(t, table, *T, substances, unifac, endTask, endStage, code, why)) {
       res.code = codes::kNoEquilibrium;
@@ -991,6 +992,12 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
         std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
                                                                 : "the models have no value at the result")
                                                    : StatusText(out.end.eq.status));
+    return;
+  }
+  if (State held; nonIsothermal &&
+                  (!EndStateOf(es, out, held) || !HoldsTarget(EndConditionOf(t.reactionType), held, target, es.t.T))) {
+    res.code = codes::kNoEquilibrium;
+    res.message = NoEndTemperature(t);
     return;
   }
   res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
