@@ -48,8 +48,12 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
     in.cpEquation = t.cpSource[i];
     in.vpEquation = t.vpEquation[i];
     in.fileMolarVolume = t.molarVolume[i];
+    const Role role = RoleOf(in.cpEquation, t.phaseChoice);
+    // With vapour and liquid the gases need their vapour pressure and enthalpy of vaporisation,
+    // as the first stage gives them.
+    in.liquidDataWanted = t.phaseChoice == 3 && role == Role::GasMixture;
     inputs_.push_back(in);
-    roles_.push_back(RoleOf(in.cpEquation, t.phaseChoice));
+    roles_.push_back(role);
   }
   // The first stage falls back to the quantities of formation when an entropy is missing.
   if (options_.refSystem == 2)

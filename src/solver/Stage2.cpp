@@ -38,16 +38,17 @@ double SafeExp(double x) {
 
 namespace {
 
-bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
-
 bool InScope(const Stage2Task& t, std::string& why) {
   if (t.reactionType < 1 || t.reactionType > 6) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
-  if (NonIsothermal(t) && NeedsPhaseModels(t)) {
-    why = "real gases, real liquid mixtures and vapour with liquid are not available in this version for the "
-          "non-isothermal reaction types";
+  // The phase split of vapour and liquid does not yet follow the temperature reliably enough
+  // for the energy balance (the flash can jump between local minima near the phase boundary).
+  if (NonIsothermal(t) && t.phaseChoice == 3) {
+    why =
+        "vapour and liquid together are not available in this version for the non-isothermal reaction types; "
+        "choose the gas or the liquid phase, or an isothermal reaction type";
     return false;
   }
   return true;
@@ -123,7 +124,6 @@ bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaR
   return true;
 }
 
-
 SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
   SpeciesData sp;
   sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
@@ -179,12 +179,13 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   return independent;
 }
 
-bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
-bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
-
 }  // namespace
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
+bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
+bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
 
 int CodeOf(EquilibriumStatus status) {
   switch (status) {
@@ -369,6 +370,10 @@ EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& proble
   return ByExtents(t) ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
 }
 
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
 const char* HeldFunction(const Stage2Task& t) {
   switch (EndConditionOf(t.reactionType)) {
     case EndCondition::Entropy: return "S";
@@ -385,9 +390,27 @@ std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
          ExpNumber(t.T) + ")";
 }
 
-}  // namespace
+double HeldValue(EndCondition held, const SystemState<double>& st) {
+  switch (held) {
+    case EndCondition::Entropy: return st.S_;
+    case EndCondition::Enthalpy: return st.H;
+    case EndCondition::InternalEnergy: return st.U;
+    case EndCondition::Temperature: break;
+  }
+  return 0;
+}
 
-namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+  constexpr double kRelativeTemperature = 1e-4;
+  // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
+  const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? end.Cv : end.Cp);
+  const double allowed = kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+  return std::fabs(HeldValue(held, end) - target) <= allowed;
+}
+
+std::string NoEndTemperature(const Stage2Task& t) {
+  return std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
+}
 
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
   std::vector<std::string> formulas;
@@ -616,11 +639,11 @@ bool AllFinite(const Stage2Output& o) {
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
-bool CompleteHead(const Stage2Task& t, const std::vector<SubstanceData>& substances, bool energies,
-                  solverfiles::FromDl2& res) {
+bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
+                  const std::vector<SubstanceData>& substances, bool energies, solverfiles::FromDl2& res) {
   Setup s;
   s.energies = energies;
-  s.deltaRG0 = t.deltaRG0;
+  s.deltaRG0 = endDeltaRG0;
   Stage2Output& o = res.head;
   o.tMean = MeanTemperature(t.T, o.T);
   EfficiencyFigures(t, s, o);
@@ -680,16 +703,6 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
   return true;
 }
 
-double HeldValue(EndCondition held, const SystemState<double>& st) {
-  switch (held) {
-    case EndCondition::Entropy: return st.S_;
-    case EndCondition::Enthalpy: return st.H;
-    case EndCondition::InternalEnergy: return st.U;
-    case EndCondition::Temperature: break;
-  }
-  return 0;
-}
-
 // The setup of a non-isothermal type at temperature T from the database; false when the data
 // are not usable there.
 bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double volume, Setup& s, std::string& why) {
@@ -702,6 +715,29 @@ bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double v
   s.problem.V = volume;
   return true;
 }
+
+}  // namespace
+
+namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+  std::vector<StandardValues> values;
+  if (!table.At(T, t.p, values, why)) return false;
+  at = t;
+  at.T = T;
+  for (auto& column : at.pure) column.assign(U(t.substances), 0.0);
+  for (int i = 0; i < t.substances; ++i) {
+    const StandardValues& v = values[U(i)];
+    const double column[] = {v.g, v.h, v.s, v.cp, v.v, v.psat, v.hvap};
+    for (std::size_t k = 0; k < at.pure.size(); ++k) at.pure[k][U(i)] = column[k];
+  }
+  at.deltaRG0 = ReactionSums(t, ColumnsOf(values).g);
+  return true;
+}
+
+}  // namespace stage2detail
+
+namespace {
 
 // The entropy, enthalpy or internal energy of the start that a non-isothermal type holds.
 double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
@@ -726,12 +762,16 @@ bool SolveEndState(const Stage2Task& t, const StandardTable& table, const System
   };
   const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
   if (!T) {
-    why = std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
+    why = NoEndTemperature(t);
     return false;
   }
   if (!SetupAt(t, table, *T, volume, s, why)) return false;
   if (!EndAmounts(t, s, given, independent, e)) {
     why = e.message;
+    return false;
+  }
+  if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T)) {
+    why = NoEndTemperature(t);
     return false;
   }
   return true;
@@ -749,11 +789,6 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     return;
   }
   const bool nonIsothermal = NonIsothermal(t);
-  if (nonIsothermal && (t.kSource != 0 || substances.size() != U(t.substances))) {
-    res.code = stage2::kTaskUnreadable;
-    res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
-    return;
-  }
   Setup s;
   const bool independent = BuildSetup(t, ColumnsOfTask(t), t.T, t.deltaRG0, s, why);
   const int N = t.substances;
@@ -890,6 +925,11 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& su
       res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
       return result;
     }
+  if (NonIsothermal(t) && (t.kSource != 0 || substances.size() != U(t.substances))) {
+    res.code = stage2::kTaskUnreadable;
+    res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
+    return result;
+  }
   if (NeedsPhaseModels(t))
     ComputeWithPhaseModels(t, substances, unifac, result);
   else

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the second stage that the path of the ideal phases (Stage2.cpp) and the path with
 // phase models (Stage2Phases.cpp) share.
+#include "solver/EnergyBalance.h"
 #include "solver/Equilibrium.h"
 #include "solver/Stage2.h"
 #include "solver/SystemState.h"
@@ -37,9 +38,31 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
                       Stage2Output& o);
 
 // For a head filled up to its state values: the mean temperature, the figures of the record of
-// calculations, the exergy analysis and the section of the thermodynamic analysis. False when a
-// value of the head is not finite (nothing is written then).
-bool CompleteHead(const Stage2Task& t, const std::vector<SubstanceData>& substances, bool energies,
-                  solverfiles::FromDl2& res);
+// calculations (with delta(R)G0 per reaction at the end temperature), the exergy analysis and the
+// section of the thermodynamic analysis. False when a value of the head is not finite (nothing is
+// written then).
+bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
+                  const std::vector<SubstanceData>& substances, bool energies, solverfiles::FromDl2& res);
+
+// ---- The non-isothermal reaction types ----------------------------------------------------------
+
+// Whether the reaction type moves the temperature (holds S, H or U instead).
+bool NonIsothermal(const Stage2Task& t);
+// Whether the start and the end are taken with every substance as a pure substance (the state
+// definition of the task) rather than as the mixture.
+bool StartAsPure(const Stage2Task& t);
+bool EndAsPure(const Stage2Task& t);
+// The function a reaction type holds (entropy, enthalpy or internal energy) of a state.
+double HeldValue(EndCondition held, const SystemState<double>& st);
+// Whether the end state found has the start's value of the held function (`target`) to within
+// what a 1E-4 relative error of its temperature T would make: the search stops at a jump of the
+// function as well (a phase appearing), where no temperature gives the start's value.
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T);
+// The task as the first stage would have given it at temperature T: the substances' columns
+// there and delta(R)G0 from them. False, saying why, when the data are not usable at T.
+bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);
+// The line of the information that names the end temperature found, and the message when none is.
+std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o);
+std::string NoEndTemperature(const Stage2Task& t);
 
 }  // namespace qv::thermo::stage2detail

@@ -38,8 +38,8 @@ enum class Place : char { Pure, Gas, Liquid };
 // vapour and liquid, the liquid species of the substances that have a vapour pressure.
 struct System {
   EquilibriumProblem problem;
-  std::vector<int> origin;   // per species its substance
-  std::vector<Place> place;  // per species
+  std::vector<int> origin;              // per species its substance
+  std::vector<Place> place;             // per species
   std::vector<int> vapourOf, liquidOf;  // per substance its species in that phase, -1: none
   std::vector<SpeciesData> data;        // per species, at T and the task's pressure
   int gasPhase = -1, liquidPhase = -1;  // in problem.phases
@@ -49,9 +49,9 @@ struct System {
 struct Stage {
   const Stage2Task& t;
   PhaseModelSet models;
-  std::vector<int> member;         // per substance its position in the models, -1: pure phase
-  std::vector<SpeciesData> own;    // per substance its data in the task's phase
-  Vec psat, hvap, lnPhiSat;        // per substance
+  std::vector<int> member;       // per substance its position in the models, -1: pure phase
+  std::vector<SpeciesData> own;  // per substance its data in the task's phase
+  Vec psat, hvap, lnPhiSat;      // per substance
   bool energies = true;
   bool independent = true;
   double RT = 0;
@@ -72,8 +72,8 @@ struct Stage {
   }
 };
 
-bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
-                Stage& st, int& code, std::string& why) {
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
+                int& code, std::string& why) {
   const int N = t.substances;
   if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
     if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
@@ -515,10 +515,17 @@ void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
     if (st.LiquidOnly())
       row = {SafeExp(lnXL), SafeExp(lnF), K, 0, lnK, SafeExp(lnXL), SafeExp(lnF), K};
     else if (!st.VapourLiquid())
-      row = {SafeExp(lnXV), SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
+      row = {
+          SafeExp(lnXV), SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)), lnK, 0, 0, 0};
     else
-      row = {SafeExp(lnXV),      SafeExp(lnPhi), K, SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)),
-             lnK,                SafeExp(lnXL),  SafeExp(lnF), SafeExp(lnKaL)};
+      row = {SafeExp(lnXV),
+             SafeExp(lnPhi),
+             K,
+             SafeExp(lnXV + deltaNuMix * std::log(p / kStandardPressure)),
+             lnK,
+             SafeExp(lnXL),
+             SafeExp(lnF),
+             SafeExp(lnKaL)};
     o.products.push_back(row);
   }
 }
@@ -647,7 +654,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   else
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
                 std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
-                (t.reactionType == 2 ? " (the pressure at which it fills the volume)" : ""));
+                (Isochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
   if (!given && t.gMinProcedure == kNaphtaliProcedure)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
@@ -663,8 +670,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
     L.push_back(line);
   }
-  if (st.VapourLiquid())
-    L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
+  if (st.VapourLiquid()) L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
   if (o.pBubble > 0)
     L.push_back("Mixing phases: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
@@ -698,6 +704,53 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
   g = s.G;
   const Split sp = SplitOf(one.sys, one.n, st.t.substances);
   amount = sp.vapourTotal + sp.liquidTotal;
+}
+
+// The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
+// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
+  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (out.end = solve(st.t.p)).ok;
+  return solved && Finish(st, out);
+}
+
+// The end state the state definition asks for: the mixture, or the substances apart.
+bool EndStateOf(const Stage& st, const Outcome& out, State& s) {
+  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s)
+                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s);
+}
+
+// The stage of the task at temperature T (the end of a non-isothermal type); `task` holds the
+// task the stage refers to.
+bool BuildStageAt(const Stage2Task& t, const StandardTable& table, double T,
+                  const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage2Task& task,
+                  std::optional<Stage>& stage, int& code, std::string& why) {
+  if (!TaskAt(t, table, T, task, why)) return false;
+  stage.emplace(task);
+  return BuildStage(task, substances, unifac, *stage, code, why);
+}
+
+// The end temperature of a non-isothermal type: where the end state, with the models' residual
+// and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
+std::optional<double> EndTemperature(const Stage2Task& t, const StandardTable& table,
+                                     const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
+                                     Layout layout, const Vec& feed, bool given, double V0, double target) {
+  const EndCondition held = EndConditionOf(t.reactionType);
+  auto difference = [&](double T) -> std::optional<double> {
+    Stage2Task task;
+    std::optional<Stage> stage;
+    int code = 0;
+    std::string ignored;
+    Outcome out;
+    State s;
+    if (!BuildStageAt(t, table, T, substances, unifac, task, stage, code, ignored) ||
+        !SolveEnd(*stage, layout, feed, given, V0, out) || !EndStateOf(*stage, out, s))
+      return std::nullopt;
+    const double value = HeldValue(held, s) - target;
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+  };
+  return SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
 }
 
 // ---- The diagram over the extent of reaction ------------------------------------------------------
@@ -830,9 +883,11 @@ bool NeedsPhaseModels(const Stage2Task& t) {
 }
 
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == 2 && t.reactionType == 2)) return false;
-  why = "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the volume by its "
-        "amounts and no pressure balances the reactions; choose the isothermal-isobaric reaction type";
+  if (!(t.phaseChoice == 2 && Isochoric(t.reactionType))) return false;
+  why = std::string(
+            "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the "
+            "volume by its amounts and no pressure balances the reactions; choose ") +
+        (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
   return true;
 }
 
@@ -865,7 +920,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
   const bool given = t.xiGiven || !st.independent;
-  const bool isochoric = t.reactionType == 2;
+  const bool isochoric = Isochoric(t.reactionType);
+  const bool nonIsothermal = NonIsothermal(t);
 
   // The start: the feed at T and p, split into vapour and liquid when both are asked for. With
   // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
@@ -877,8 +933,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);
   }
   State startState, startPure;
-  if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) ||
-      !EvaluateSeparated(st, t.n0, t.p, startPure)) {
+  if (!start.ok || !Evaluate(st, start.sys, start.n, t.p, startState) || !EvaluateSeparated(st, t.n0, t.p, startPure)) {
     if (!st.VapourLiquid()) {
       res.code = codes::kNoEquilibrium;
       res.message = "the models have no value for the start mixture";
@@ -910,61 +965,89 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     }
     res.head.xi = xi;
   }
-  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
-  bool solved = false;
-  if (isochoric)
-    solved = PressureForVolume(st, startState.V, solve, out.end);
-  else
-    solved = (out.end = solve(t.p)).ok;
-  if (!solved || !Finish(st, out)) {
+  // The end: at the task's temperature, or at the one where it holds the start's S, H or U.
+  const double V0 = isochoric ? startState.V : 0;
+  Stage2Task endTask;
+  std::optional<Stage> endStage;
+  double target = 0;  // the start's S, H or U that a non-isothermal type holds
+  if (nonIsothermal) {
+    if (startHint == codes::kStartNotComputed) {
+      res.code = codes::kNoEquilibrium;
+      res.message = "the models have no value for the start mixture";
+      return;
+    }
+    const StandardTable table(t, substances);
+    target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
+    const std::optional<double> T = EndTemperature(t, table, substances, unifac, layout, feed, given, V0, target);
+    if (!T || !BuildStageAt(t, table, *T, substances, unifac, endTask, endStage, code, why)) {
+      res.code = codes::kNoEquilibrium;
+      res.message = T ? why : NoEndTemperature(t);
+      return;
+    }
+  }
+  const Stage& es = endStage ? *endStage : st;
+  if (!SolveEnd(es, layout, feed, given, V0, out)) {
     res.code = codes::kNoEquilibrium;
-    res.message = std::string("equilibrium: ") +
-                  (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
-                                           : "the models have no value at the result")
-                              : StatusText(out.end.eq.status));
+    res.message =
+        std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
+                                                                : "the models have no value at the result")
+                                                   : StatusText(out.end.eq.status));
     return;
   }
-  res.code = given ? (st.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
+  if (State held; nonIsothermal &&
+                  (!EndStateOf(es, out, held) || !HoldsTarget(EndConditionOf(t.reactionType), held, target, es.t.T))) {
+    res.code = codes::kNoEquilibrium;
+    res.message = NoEndTemperature(t);
+    return;
+  }
+  res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
   if (!given) {
     res.head.xi.assign(U(t.reactions), 0.0);
     for (int r = 0; r < t.reactions && U(r) < out.end.eq.xi.size(); ++r) res.head.xi[U(r)] = out.end.eq.xi[U(r)];
   }
   Stage2Output& o = res.head;
   State endState, endPure;
-  if (!Evaluate(st, out.end.sys, out.end.n, out.end.p, endState)) {
+  if (!Evaluate(es, out.end.sys, out.end.n, out.end.p, endState)) {
     res.code = codes::kNoEquilibrium;
     res.message = "the models have no value at the result";
     return;
   }
-  FillHead(st, out, o);
-  if (!EvaluateSeparated(st, o.nGlobal, out.end.p, endPure)) endPure = State{};
+  FillHead(es, out, o);
+  if (!EvaluateSeparated(es, o.nGlobal, out.end.p, endPure)) endPure = State{};
   double homogeneous[4] = {0, 0, 0, 0};
   if (st.VapourLiquid()) {
-    Homogeneous(st, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
-    Homogeneous(st, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
+    Homogeneous(es, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
+    Homogeneous(es, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
   } else {
     (st.LiquidOnly() ? homogeneous[2] : homogeneous[0]) = endState.G;
     (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
   }
-  FillScalars(st, out, endState, endPure, startState, startPure, homogeneous, o);
-  // The diagram over the extent of the one reaction (not with vapour and liquid).
-  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid())
-    result.diagram = RealDiagram(st, layout, isochoric ? startState.V : 0, startState, startPure, endState, endPure, o);
-  if (!CompleteHead(t, substances, st.energies, res)) {
+  FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
+  // The diagram over the extent of the one reaction (at the task's temperature, not with vapour
+  // and liquid).
+  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid() && !nonIsothermal)
+    result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
+  if (!CompleteHead(t, es.t.deltaRG0, substances, st.energies, res)) {
     res.code = codes::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";
     return;
   }
   if (st.VapourLiquid() && res.code == codes::kOk) {
-    if (o.phaseState == 1) res.code = codes::kHomogeneousVapour;
-    else if (o.phaseState == 2) res.code = codes::kHomogeneousLiquid;
-    else res.code = startHint;
+    if (o.phaseState == 1)
+      res.code = codes::kHomogeneousVapour;
+    else if (o.phaseState == 2)
+      res.code = codes::kHomogeneousLiquid;
+    else
+      res.code = startHint;
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
-  InfoLines(st, FormulasOf(substances), out, given, res);
-  if (!st.independent) res.message = "the reactions are not independent: no composition, only the constants";
-  else if (!modelNote.empty() && res.code == codes::kInteractionsZero) res.message = modelNote;
+  InfoLines(es, FormulasOf(substances), out, given, res);
+  if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
+  if (!st.independent)
+    res.message = "the reactions are not independent: no composition, only the constants";
+  else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
+    res.message = modelNote;
 }
 
 }  // namespace qv::thermo

@@ -38,6 +38,12 @@ SolverRun Ammonia(int reactionType, double T, double p) {
                    reactionType);
 }
 
+// Ethanol and acetic acid to ethyl acetate and water in a liquid mixture at 350 K and 1 atm.
+SolverRun Esterification(int reactionType) {
+  return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                   {1, 1, 0, 0}, 350, kStandardPressure, 2, reactionType);
+}
+
 std::string Message(const SolverRun& run) {
   const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
   return lines.empty() ? "" : lines.back();
@@ -60,7 +66,7 @@ Tasks TasksOf(const SolverRun& run) {
 }
 
 // Both stages of reaction type `type` from T and p.
-Stage2Output RunAt(Tasks t, int type, double T, double p, int* code = nullptr) {
+Stage2Output RunAt(Tasks t, int type, double T, double p) {
   t.first.T = t.second.T = T;
   t.first.p = t.second.p = p;
   const Stage1Result first = RunStage1(t.first, t.substances);
@@ -69,7 +75,6 @@ Stage2Output RunAt(Tasks t, int type, double T, double p, int* code = nullptr) {
   t.second.deltaRG0 = first.deltaRG0;
   t.second.reactionType = type;
   const Stage2Result second = RunStage2(t.second, t.substances);
-  if (code) *code = second.file.code;
   EXPECT_EQ(second.file.code, 0) << second.file.message;
   return second.file.head;
 }
@@ -116,13 +121,15 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
     EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
 
-    // At constant volume the isothermal run starts at the pressure that gives the start's
-    // volume at T (an ideal gas throughout).
+    // At constant volume the end fills the start's volume; the isothermal run at T and the end's
+    // pressure then has the same equilibrium (G at T, p is least where A at T, V is).
     const bool isochoric = type == 4 || type == 6;
-    const Stage2Output check = RunAt(tasks, isochoric ? 2 : 1, T, isochoric ? c.p0 * T / c.T0 : c.p0);
+    if (isochoric) {
+      EXPECT_LT(Relative(end.scalars[28], end.scalars[29]), 1e-8) << "V(end) = V(start)";
+    }
+    const Stage2Output check = RunAt(tasks, 1, T, isochoric ? end.p : c.p0);
     for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
       EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
-    EXPECT_LT(Relative(end.p, check.p), 1e-8);
     EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
   }
 }
@@ -142,10 +149,7 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
        1,
        {}},
       {"esterification in an ideal liquid (no liquid at constant volume)",
-       [](int type) {
-         return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                          {1, 1, 0, 0}, 350, kStandardPressure, 2, type);
-       },
+       Esterification,
        350,
        kStandardPressure,
        {3, 5},
@@ -155,17 +159,52 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
 
-// The same with the Peng-Robinson gas, once the real-gas models reach the state functions of
-// the second stage (their residual enthalpy, entropy and volume in the energy balance).
-TEST(Stage2Energy, DISABLED_RoundTripsWithPengRobinson) {
+// The same with the Peng-Robinson gas: its residual enthalpy, entropy and volume enter the
+// energy balance (at 200 bar they move the end temperature by several kelvin).
+TEST(Stage2Energy, RoundTripsWithPengRobinson) {
   constexpr int kPengRobinson = 5;
-  ExpectRoundTrips({"ammonia, Peng-Robinson",
-                    [](int type) { return Ammonia(type, 600, 20000); },
-                    600,
-                    20000,
-                    {3, 5},
-                    1,
-                    [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+  ExpectRoundTrips({"ammonia, Peng-Robinson", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes,
+                    1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+}
+
+// The other real gases, and a real liquid mixture (at constant pressure: see below).
+TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
+  constexpr int kVirial = 1, kSoaveRedlichKwong = 4, kNrtl = 2, kKelvin = 3, kMixingRule = 2;
+  auto gas = [](int model) {
+    return [model](ProjectState& st) {
+      st.VapourModel = model;
+      st.MixingRule = kMixingRule;
+    };
+  };
+  // NRTL with pair parameters of plausible size (in K) and alpha 0.3.
+  auto nrtl = [](ProjectState& st) {
+    st.GEModel = kNrtl;
+    st.GEParUnit = kKelvin;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
+        st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
+        st.BinaryPar(3, j, i) = 0.3f;
+      }
+  };
+  const std::vector<RoundTripCase> cases = {
+      {"ammonia, virial", [](int type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1, gas(kVirial)},
+      {"ammonia, SRK", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
+       gas(kSoaveRedlichKwong)},
+      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, nrtl},
+  };
+  for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
+}
+
+// A liquid mixture at constant volume has no equilibrium at any temperature: the isochoric
+// non-isothermal types say so as the isothermal one does, instead of searching in vain.
+TEST(Stage2Energy, NoLiquidMixtureAtConstantVolume) {
+  for (int type : {4, 6}) {
+    SCOPED_TRACE(type);
+    SolverRun run = Esterification(type);
+    EXPECT_EQ(run.Both(), stage2::kNoEquilibrium);
+    EXPECT_NE(Message(run).find("constant volume"), std::string::npos) << Message(run);
+  }
 }
 
 // The test's own thermodynamics of one ideal gas from its data record: enthalpy of formation

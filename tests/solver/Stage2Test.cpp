@@ -175,17 +175,17 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
     std::function<void(ProjectState&)> set;
   };
   const std::vector<Case> cases = {
-      // The real models and vapour with liquid are computed for the isothermal types only.
-      {"Peng-Robinson, isentropic-isobaric",
+      // Vapour with liquid is computed for the isothermal types only.
+      {"vapour and liquid, isenthalpic-isobaric",
        [](ProjectState& st) {
-         st.VapourModel = 5;
-         st.ReakTyp = 3;
-       }},
-      {"Wilson liquid, isenthalpic-isobaric",
-       [](ProjectState& st) {
-         st.PhaseChoice = 2;
-         st.GEModel = 1;
+         st.PhaseChoice = 3;
          st.ReakTyp = 5;
+       }},
+      {"vapour and liquid, isoenergetic-isochoric",
+       [](ProjectState& st) {
+         st.PhaseChoice = 3;
+         st.VapourModel = 5;
+         st.ReakTyp = 6;
        }},
   };
   for (const Case& c : cases) {
