@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace qv::thermo {
 
@@ -98,6 +100,33 @@ bool SolveColumns(Mat a, Mat& b) {
   return true;
 }
 
+// What a solve derives from the stoichiometry and from which species the feed holds, not from
+// the numbers: the reactions as whole numbers, the species that can form and the order in which
+// reactions make them, the reaction space, and the component bases chosen so far. A diagram or a
+// series of states solves the same system again and again, so the last one is kept per thread.
+struct Structure {
+  int N = 0, R = 0;
+  std::vector<Vec> nu;
+  std::vector<char> fed;  // n0 > 0
+  IntegerReactions integers;
+  std::vector<bool> reached, locked;
+  std::vector<std::pair<int, int>> runs;
+  ReactionSpace space;
+  bool hasOwn = false;  // the laws from formation reactions exist
+  ComponentBasis own;
+  // Bases by the order of the species they were chosen for (the choice depends on nothing else).
+  std::vector<std::pair<std::vector<int>, ComponentBasis>> chosen;
+
+  bool Fits(const EquilibriumProblem& p, const Vec& n0) const {
+    if (p.substances != N || p.reactions != R || p.nu != nu) return false;
+    for (int i = 0; i < N; ++i)
+      if ((n0[U(i)] > 0) != (fed[U(i)] != 0)) return false;
+    return true;
+  }
+};
+
+constexpr std::size_t kKeptBases = 32;  // enough for every choice one system meets
+
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
@@ -126,7 +155,8 @@ class Minimiser {
   void SetLayout();
   bool Normalise();
   void BuildPhases();
-  void FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs);
+  void FindStructure();
+  void FindSpeciesThatCannotForm(Structure& s) const;
   bool FindStart();
   void RefreshBasis();
   bool BasisStale() const;
@@ -179,8 +209,7 @@ class Minimiser {
   std::vector<bool> absent;  // a pure phase absent at the moment
   std::vector<int> removedAt;
   std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
-  IntegerReactions integers;
-  ReactionSpace space;
+  std::shared_ptr<Structure> st;
   ComponentBasis basis;
   Vec b;  // the laws' values
   // The standard potentials / RT shifted by a combination of the laws so that every component's
@@ -313,13 +342,16 @@ void Minimiser::BuildPhases() {
 // a conservation law with non-negative weights on the absent species covers it (then its amount
 // is held at zero by that law whatever the magnitudes), which a linear program on the
 // stoichiometric coefficients alone decides.
-void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs) {
+void Minimiser::FindSpeciesThatCannotForm(Structure& s) const {
+  std::vector<bool>& reached = s.reached;
+  std::vector<bool>& locked = s.locked;
+  std::vector<std::pair<int, int>>& runs = s.runs;
   reached.assign(U(N), false);
   for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
   for (bool changed = true; changed;) {
     changed = false;
     for (int r = 0; r < R; ++r) {
-      const Vec& column = integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
+      const Vec& column = s.integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
       for (int dir : {1, -1}) {
         bool runs_ = true, produces = false;
         for (int i = 0; i < N && runs_; ++i) {
@@ -380,18 +412,38 @@ void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vecto
   }
 }
 
+// The structure of the problem: the one kept from the last solve when it is the same system.
+void Minimiser::FindStructure() {
+  thread_local std::shared_ptr<Structure> last;
+  if (last && last->Fits(P, n0)) {
+    st = last;
+    return;
+  }
+  st = std::make_shared<Structure>();
+  Structure& s = *st;
+  s.N = N;
+  s.R = R;
+  s.nu = P.nu;
+  s.fed.resize(U(N));
+  for (int i = 0; i < N; ++i) s.fed[U(i)] = n0[U(i)] > 0 ? 1 : 0;
+  s.integers = ScaleToIntegers(P.nu, N, R);
+  FindSpeciesThatCannotForm(s);
+  s.space = AllowedReactions(s.integers, N, s.locked);
+  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own);
+  last = st;
+}
+
 // The start: every species that can form gets a positive amount. The reactions that made new
 // species available run in that order, each taking a share of its scarcest reactant, so the
 // start is feasible and every amount is on the scale of what it is made from (a trace of 1E-18
 // gives products of about 1E-19, not of the rounding of the bulk). A species that only a
 // combination of reactions can form comes from a linear program over the extents.
 bool Minimiser::FindStart() {
-  std::vector<bool> reached;
-  std::vector<std::pair<int, int>> runs;
-  FindSpeciesThatCannotForm(reached, runs);
+  const std::vector<bool>& reached = st->reached;
+  locked = st->locked;
   n = n0;
-  for (const auto& [r, dir] : runs) {
-    const Vec& column = integers.columns[U(r)];
+  for (const auto& [r, dir] : st->runs) {
+    const Vec& column = st->integers.columns[U(r)];
     double extent = kInf;
     for (int i = 0; i < N; ++i) {
       const double v = dir * column[U(i)];
@@ -478,7 +530,17 @@ void Minimiser::RefreshBasis() {
   std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
   // The first laws need not have the largest species as components (that only matters once the
   // state settles): formation reactions give them without elimination.
-  if (!(firstLaws && ComponentsFromOwnSpecies(space, N, locked, basis))) basis = ChooseComponents(space, N, order);
+  if (firstLaws && st->hasOwn) {
+    basis = st->own;
+  } else {
+    auto kept = std::find_if(st->chosen.begin(), st->chosen.end(), [&](const auto& c) { return c.first == order; });
+    if (kept != st->chosen.end()) {
+      basis = kept->second;
+    } else {
+      basis = ChooseComponents(st->space, N, order);
+      if (st->chosen.size() < kKeptBases) st->chosen.emplace_back(order, basis);
+    }
+  }
   firstLaws = false;
   const int M = static_cast<int>(basis.components.size());
   b.assign(U(M), 0.0);
@@ -1345,10 +1407,10 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(space, basis, n0, relative, xiSpace)) {
+  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace)) {
     for (std::size_t c = 0; c < xiSpace.size(); ++c)
       for (int r = 0; r < R; ++r)
-        res.xi[U(r)] += space.combination[c][U(r)] * integers.factor[U(r)] * xiSpace[c] * scale;
+        res.xi[U(r)] += st->space.combination[c][U(r)] * st->integers.factor[U(r)] * xiSpace[c] * scale;
   }
   if (!Evaluate()) {
     res.status = EquilibriumStatus::Invalid;
@@ -1378,12 +1440,11 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
 
 EquilibriumResult Minimiser::Run() {
   if (!Valid() || !Normalise()) return EquilibriumResult{};
-  integers = ScaleToIntegers(P.nu, N, R);
+  FindStructure();
   SetLayout();
   if (!FindStart()) return EquilibriumResult{};
-  space = AllowedReactions(integers, N, locked);
   // The Newton system: the laws, the phase totals, the pure phases.
-  int capacity = static_cast<int>(phases.size()) - static_cast<int>(space.columns.size());
+  int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
   for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
   capacity = std::max(capacity, 1);
   solver.Reserve(capacity);
