@@ -100,6 +100,8 @@ bool SolveColumns(Mat a, Mat& b) {
   return true;
 }
 
+constexpr std::size_t kKeptBases = 32;  // enough for every choice one system meets
+
 // What a solve derives from the stoichiometry and from which species the feed holds, not from
 // the numbers: the reactions as whole numbers, the species that can form and the order in which
 // reactions make them, the reaction space, and the component bases chosen so far. A diagram or a
@@ -112,10 +114,15 @@ struct Structure {
   std::vector<bool> reached, locked;
   std::vector<std::pair<int, int>> runs;
   ReactionSpace space;
+  // A basis with the factorisation its extents need.
+  struct KeptBasis {
+    std::vector<int> order;  // of the species it was chosen for (the choice depends on nothing else)
+    ComponentBasis basis;
+    FormedRows formedRows;
+  };
   bool hasOwn = false;  // the laws from formation reactions exist
-  ComponentBasis own;
-  // Bases by the order of the species they were chosen for (the choice depends on nothing else).
-  std::vector<std::pair<std::vector<int>, ComponentBasis>> chosen;
+  KeptBasis own;
+  std::vector<KeptBasis> chosen;  // at most kKeptBases, never moved
 
   bool Fits(const EquilibriumProblem& p, const Vec& n0) const {
     if (p.substances != N || p.reactions != R || p.nu != nu) return false;
@@ -125,7 +132,6 @@ struct Structure {
   }
 };
 
-constexpr std::size_t kKeptBases = 32;  // enough for every choice one system meets
 
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
@@ -211,6 +217,7 @@ class Minimiser {
   std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
   std::shared_ptr<Structure> st;
   ComponentBasis basis;
+  FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
   Vec b;  // the laws' values
   // The standard potentials / RT shifted by a combination of the laws so that every component's
   // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
@@ -429,7 +436,8 @@ void Minimiser::FindStructure() {
   s.integers = ScaleToIntegers(P.nu, N, R);
   FindSpeciesThatCannotForm(s);
   s.space = AllowedReactions(s.integers, N, s.locked);
-  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own);
+  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own.basis);
+  s.chosen.reserve(kKeptBases);
   last = st;
 }
 
@@ -530,15 +538,21 @@ void Minimiser::RefreshBasis() {
   std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
   // The first laws need not have the largest species as components (that only matters once the
   // state settles): formation reactions give them without elimination.
+  formedRows = nullptr;
   if (firstLaws && st->hasOwn) {
-    basis = st->own;
+    basis = st->own.basis;
+    formedRows = &st->own.formedRows;
   } else {
-    auto kept = std::find_if(st->chosen.begin(), st->chosen.end(), [&](const auto& c) { return c.first == order; });
+    auto kept = std::find_if(st->chosen.begin(), st->chosen.end(), [&](const auto& c) { return c.order == order; });
     if (kept != st->chosen.end()) {
-      basis = kept->second;
+      basis = kept->basis;
+      formedRows = &kept->formedRows;
     } else {
       basis = ChooseComponents(st->space, N, order);
-      if (st->chosen.size() < kKeptBases) st->chosen.emplace_back(order, basis);
+      if (st->chosen.size() < kKeptBases) {
+        st->chosen.push_back(Structure::KeptBasis{order, basis, {}});
+        formedRows = &st->chosen.back().formedRows;
+      }
     }
   }
   firstLaws = false;
@@ -1407,7 +1421,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace)) {
+  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace, formedRows)) {
     for (std::size_t c = 0; c < xiSpace.size(); ++c)
       for (int r = 0; r < R; ++r)
         res.xi[U(r)] += st->space.combination[c][U(r)] * st->integers.factor[U(r)] * xiSpace[c] * scale;
