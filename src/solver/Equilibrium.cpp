@@ -627,6 +627,7 @@ bool Minimiser::Evaluate() {
   if (!Coefficients()) return false;
   mu.assign(U(N), 0.0);
   const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
+  const double lnPressure = tp ? std::log(pressure / kStandardPressure) : 0;
   for (int i = 0; i < N; ++i) {
     double m;
     if (Pure(i)) {
@@ -638,7 +639,7 @@ bool Minimiser::Evaluate() {
       if (!ph.gas) {
         m = mu0[U(i)] + y[U(i)] - ph.lnTotal + P.vCond[U(i)] * pressureTerm;
       } else {
-        const double gasTerm = tp ? std::log(pressure / kStandardPressure) - ph.lnTotal
+        const double gasTerm = tp ? lnPressure - ph.lnTotal
                                   : std::log(RT / (kStandardPressure * gasVolume));
         m = mu0[U(i)] + y[U(i)] + gasTerm;
       }
