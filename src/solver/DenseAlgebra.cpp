@@ -72,6 +72,7 @@ bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance) {
 }
 
 void GeneralSolver::Reserve(int n) {
+  if (a_.Rows() == n) return;  // every array is set before it is read
   const auto size = static_cast<std::size_t>(n);
   a_ = Mat(n, n);
   multiplier_ = Mat(n, n);

@@ -146,12 +146,56 @@ struct MixPhase {
   int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
 
-class Minimiser {
+// The arrays of a solve. Every solve sets each one before it reads it; they are kept from one solve
+// to the next (see SolveEquilibrium) only so that a solve need not allocate them again.
+struct WorkArrays {
+  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
+  Vec n0;                    // the feed relative to `scale`
+  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
+  std::vector<MixPhase> phases;
+  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
+  // species its phase and its position in the phase's model.
+  std::vector<MixingPhaseSpec> specs;
+  std::vector<int> layout, modelAt;
+  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
+  Vec pureLnCoef;  // per species: the same as the only species of its phase
+  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
+  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
+  Mat tLaw;
+  Vec tMu;
+  std::vector<char> isPure;
+  std::vector<char> role;
+  std::vector<bool> locked;  // cannot form at all: stays zero
+  std::vector<bool> absent;  // a pure phase absent at the moment
+  std::vector<int> removedAt;
+  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  ComponentBasis basis;
+  Vec b;  // the laws' values
+  // The standard potentials / RT shifted by a combination of the laws so that every component's
+  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
+  // a logarithm is not the small difference of two numbers of several hundred.
+  Vec mu0;
+  Vec y;   // ln of the amount (mixing species)
+  Vec n;   // amounts
+  Vec mu;  // mu / RT
+  struct {  // the last state whose laws held (valid when the solve says it kept one)
+    Vec y, n;
+    std::vector<bool> absent, phaseAbsent;
+  } balanced;
+  // Work arrays of the Newton step.
+  GeneralSolver solver;
+  Mat A;
+  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
+  std::vector<int> pures, phaseColumn;
+};
+
+class Minimiser : private WorkArrays {
  public:
-  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options)
-      : P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
+  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options, WorkArrays&& arrays)
+      : WorkArrays(std::move(arrays)), P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
 
   EquilibriumResult Run();
+  WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
 
  private:
   enum class Outcome { Moved, Converged, Failed };
@@ -193,55 +237,17 @@ class Minimiser {
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
-  double scale = 1;          // a power of two near the total feed: amounts are relative to it
-  double volume = 0;         // the fixed volume relative to the feed
-  Vec n0;                    // the feed relative to `scale`
-  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
-  std::vector<MixPhase> phases;
-  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
-  // species its phase and its position in the phase's model.
-  std::vector<MixingPhaseSpec> specs;
-  std::vector<int> layout, modelAt;
-  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
-  Vec pureLnCoef;  // per species: the same as the only species of its phase
-  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
-  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
-  Mat tLaw;
-  Vec tMu;
-  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
-  std::vector<char> isPure;
-  std::vector<char> role;
-  std::vector<bool> locked;  // cannot form at all: stays zero
-  std::vector<bool> absent;  // a pure phase absent at the moment
-  std::vector<int> removedAt;
-  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  double scale = 1;   // a power of two near the total feed: amounts are relative to it
+  double volume = 0;  // the fixed volume relative to the feed
   std::shared_ptr<Structure> st;
-  ComponentBasis basis;
   FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
-  Vec b;  // the laws' values
-  // The standard potentials / RT shifted by a combination of the laws so that every component's
-  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
-  // a logarithm is not the small difference of two numbers of several hundred.
-  Vec mu0;
-  Vec y;   // ln of the amount (mixing species)
-  Vec n;   // amounts
-  Vec mu;  // mu / RT
   double pressure = 0;
   double gasVolume = 0;  // constant volume: the room of the gas
   int iterations = 0;
   int phaseChanges = 0;
   double lastStep = kInf;
   bool firstLaws = true;
-  struct {
-    bool kept = false;
-    Vec y, n;
-    std::vector<bool> absent, phaseAbsent;
-  } balanced;
-  // Work arrays of the Newton step.
-  GeneralSolver solver;
-  Mat A;
-  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
-  std::vector<int> pures, phaseColumn;
+  bool balancedKept = false;
 };
 
 bool Minimiser::Valid() const {
@@ -1382,7 +1388,7 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
 // The last state whose conservation laws hold: what a run that does not converge reports, so
 // that its amounts are at least those the feed allows.
 void Minimiser::KeepBalancedState() {
-  balanced.kept = true;
+  balancedKept = true;
   balanced.y = y;
   balanced.n = n;
   balanced.absent = absent;
@@ -1393,7 +1399,7 @@ void Minimiser::KeepBalancedState() {
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
                       status == EquilibriumStatus::ActiveSetCycling;
-  if (failed && balanced.kept) {
+  if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
     absent = balanced.absent;
@@ -1463,7 +1469,7 @@ EquilibriumResult Minimiser::Run() {
   for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
   capacity = std::max(capacity, 1);
   solver.Reserve(capacity);
-  A = Mat(capacity, capacity);
+  if (A.Rows() != capacity) A = Mat(capacity, capacity);
   rhs.assign(U(capacity), 0.0);
   Bpi.assign(U(N), 0.0);
   UpdateRoles();
@@ -1475,7 +1481,7 @@ EquilibriumResult Minimiser::Run() {
     // New laws once the state has settled (before the potentials: the basis shifts them); far
     // from the minimum any valid basis does, and the steps are the same.
     if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
-    if (!Evaluate()) return Finish(balanced.kept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
+    if (!Evaluate()) return Finish(balancedKept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
     const Outcome o = NewtonStep(failure);
@@ -1488,7 +1494,20 @@ EquilibriumResult Minimiser::Run() {
 }  // namespace
 
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options) {
-  return Minimiser(problem, options).Run();
+  // The arrays of the last solve on this thread, so that a solve allocates little more than its
+  // result; a solve started while one runs (from a phase model) gets arrays of its own.
+  thread_local WorkArrays kept;
+  thread_local bool busy = false;
+  if (busy) return Minimiser(problem, options, WorkArrays{}).Run();
+  struct Busy {
+    bool& flag;
+    explicit Busy(bool& f) : flag(f) { flag = true; }
+    ~Busy() { flag = false; }
+  } guard(busy);
+  Minimiser minimiser(problem, options, std::move(kept));
+  EquilibriumResult result = minimiser.Run();
+  kept = minimiser.Release();
+  return result;
 }
 
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
