@@ -177,6 +177,7 @@ struct WorkArrays {
   Vec mu0;
   Vec y;   // ln of the amount (mixing species)
   Vec n;   // amounts
+  Vec nFromY;  // per mixing species: the y of which n holds the exponential now (NaN: none)
   Vec mu;  // mu / RT
   struct {  // the last state whose laws held (valid when the solve says it kept one)
     Vec y, n;
@@ -505,6 +506,7 @@ bool Minimiser::FindStart() {
   removedAt.assign(U(N), -100);
   partnerReleases.assign(U(N), 0);
   y.assign(U(N), -kInf);
+  nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < N; ++i) {
     if (locked[U(i)]) {
       n[U(i)] = 0;
@@ -596,8 +598,17 @@ double Minimiser::StandardPotential(int i) const {
 // room is left for the gas (constant volume).
 bool Minimiser::Evaluate() {
   const double RT = kGasConstant * P.T;
-  for (int i = 0; i < N; ++i)
-    if (!Pure(i)) n[U(i)] = InPresentPhase(i) ? std::exp(y[U(i)]) : 0;
+  // Only the amounts whose logarithms moved since they were last taken (most came with the step).
+  for (int i = 0; i < N; ++i) {
+    if (Pure(i)) continue;
+    if (!InPresentPhase(i)) {
+      n[U(i)] = 0;
+      nFromY[U(i)] = std::numeric_limits<double>::quiet_NaN();
+    } else if (y[U(i)] != nFromY[U(i)]) {
+      n[U(i)] = std::exp(y[U(i)]);
+      nFromY[U(i)] = y[U(i)];
+    }
+  }
   for (MixPhase& ph : phases) {
     if (ph.absent) {
       ph.total = 0;
@@ -736,6 +747,7 @@ bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
 void Minimiser::SetAmount(int i, double lnAmount) {
   y[U(i)] = lnAmount;
   n[U(i)] = std::exp(lnAmount);
+  nFromY[U(i)] = lnAmount;
 }
 
 // The stability test of an absent mixing phase: ln of D = sum over its species of
@@ -1402,6 +1414,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
+    nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
     absent = balanced.absent;
     for (std::size_t f = 0; f < phases.size(); ++f) phases[f].absent = balanced.phaseAbsent[f];
   }
