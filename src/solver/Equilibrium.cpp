@@ -178,6 +178,7 @@ struct WorkArrays {
   Vec y;   // ln of the amount (mixing species)
   Vec n;   // amounts
   Vec nFromY;  // per mixing species: the y of which n holds the exponential now (NaN: none)
+  Vec formedSize;  // ln of the amount of each formed species, while the basis is checked
   Vec mu;  // mu / RT
   struct {  // the last state whose laws held (valid when the solve says it kept one)
     Vec y, n;
@@ -210,7 +211,7 @@ class Minimiser : private WorkArrays {
   void FindSpeciesThatCannotForm(Structure& s) const;
   bool FindStart();
   void RefreshBasis();
-  bool BasisStale() const;
+  bool BasisStale();
   bool Evaluate();
   bool Coefficients();
   void PhaseFractions(const MixPhase& ph, Vec& x) const;
@@ -576,12 +577,14 @@ void Minimiser::RefreshBasis() {
 
 // The components must stay the largest species of their laws; a formed species that has grown
 // to twice its component calls for new laws.
-bool Minimiser::BasisStale() const {
+bool Minimiser::BasisStale() {
   const double lnTwo = std::log(2.0);
+  formedSize.resize(basis.formed.size());
+  for (std::size_t j = 0; j < basis.formed.size(); ++j) formedSize[j] = LnSize(basis.formed[j]);
   for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
     const double c = LnSize(basis.components[U(k)]);
-    for (int j : basis.formed)
-      if (basis.law(k, j) != 0 && LnSize(j) > c + lnTwo) return true;
+    for (std::size_t j = 0; j < basis.formed.size(); ++j)
+      if (basis.law(k, basis.formed[j]) != 0 && formedSize[j] > c + lnTwo) return true;
   }
   return false;
 }
