@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
@@ -67,7 +68,19 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   setCentralWidget(mdi_);
   BuildMenus();
   BuildToolbar();
-  resize(1100, 760);
+  resize(OpeningSize());
+}
+
+// The windows of a project sit side by side in the window area, so the main window takes most of the screen;
+// on a small screen it keeps the size at which the conditions and result windows fit together.
+QSize MdiQuorvel::OpeningSize() const {
+  constexpr QSize kSmallest(1100, 760);
+  constexpr double kScreenShare = 0.85;
+  const QScreen* shown = screen();
+  if (!shown) return kSmallest;
+  const QSize available = shown->availableGeometry().size();
+  return kSmallest.expandedTo(QSize(static_cast<int>(available.width() * kScreenShare),
+                                    static_cast<int>(available.height() * kScreenShare)));
 }
 
 MdiQuorvel::~MdiQuorvel() {

@@ -61,6 +61,7 @@ class MdiQuorvel : public QMainWindow, public MainFrame {
  private:
   void BuildMenus();
   void BuildToolbar();
+  QSize OpeningSize() const;
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
                    void (MdiQuorvel::*handler)() = nullptr);
   void AfterLoad(const std::string& messageText, bool noteShown);

@@ -157,7 +157,11 @@ TEST_F(Keyboard, EveryDefinitionWindowOpensAtASizeThatShowsAllItsControls) {
   auto* models = app->Loaded<FrmKModell>();
   ExpectEveryControlShown(models);
   for (int i = 1; i <= 12; ++i) EXPECT_TRUE(models->pKombi[static_cast<std::size_t>(i)]->isVisible()) << i;
-  // An equation of state brings its mixing rule and the wider k(ij) button into the window.
+  // An equation of state brings its mixing rule and the wider k(ij) button into the window, which then
+  // grows; standing at the right edge of the area, it must grow back into it.
+  auto* frame = qobject_cast<QMdiSubWindow*>(models->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->move(frame->parentWidget()->width() - frame->width(), frame->y());
   models->DampfKombi->setCurrentIndex(models->DampfKombi->findText("Soave-Redlich-Kwong"));
   ASSERT_EQ(st().VapourModel, kGasSoaveRedlichKwong);
   ExpectEveryControlShown(models);

@@ -1,5 +1,7 @@
 #include "common/gui/WindowKit.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -46,8 +48,19 @@ class ContentGrowth : public QObject {
     if (!frame) frame = window_;
     const QSize least = window_->minimumSizeHint() + (frame->size() - window_->size());
     const QSize now = frame->size();
-    if (least.isValid() && (now.width() < least.width() || now.height() < least.height()))
+    if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
       frame->resize(now.expandedTo(least));
+      KeepInsideArea(frame);
+    }
+  }
+  // A window that grew past the edge of the main window's area moves back in, as far as the area allows.
+  static void KeepInsideArea(QWidget* frame) {
+    const QWidget* area = frame->parentWidget();
+    if (!area || frame->isWindow()) return;
+    const QPoint overhang(std::max(0, frame->geometry().right() - area->rect().right()),
+                          std::max(0, frame->geometry().bottom() - area->rect().bottom()));
+    const QPoint moved = frame->pos() - overhang;
+    frame->move(std::max(0, moved.x()), std::max(0, moved.y()));
   }
   QWidget* window_;
 };
