@@ -311,7 +311,7 @@ double LawValue(const Mat& law, int k, const Vec& n) {
 }
 
 bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
-                       Vec& xiSpace) {
+                       Vec& xiSpace, FormedRows* kept) {
   const int J = static_cast<int>(basis.formed.size());
   xiSpace.assign(U(J), 0.0);
   if (J == 0) return true;
@@ -328,7 +328,15 @@ bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, 
     }
     own = own && entries == 1;
   }
-  if (!own) return SolveGeneral(a, rhs, xiSpace);
+  if (!own && !kept) return SolveGeneral(a, rhs, xiSpace);
+  if (!own) {
+    if (!kept->factored) {
+      kept->solver.Reserve(J);
+      kept->singular = !kept->solver.Factor(a, J);
+      kept->factored = true;
+    }
+    return !kept->singular && kept->solver.SolveFactored(rhs, xiSpace);
+  }
   for (int j = 0; j < J; ++j)
     for (int c = 0; c < J; ++c)
       if (a(j, c) != 0) xiSpace[U(c)] = rhs[U(j)] / a(j, c);

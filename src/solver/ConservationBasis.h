@@ -60,7 +60,13 @@ double LawValue(const Mat& law, int k, const Vec& n);
 
 // The extents xi_c of the reaction space that lead from n0 to n, taken from the formed species
 // (the small ones, each with its own relative accuracy). False when the system is singular.
+// `kept`, when given, holds the factorisation of the formed species' rows of this basis between
+// calls (made at the first call that needs it): the same results, one elimination per basis.
+struct FormedRows {
+  bool factored = false, singular = false;
+  GeneralSolver solver;
+};
 bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
-                       Vec& xiSpace);
+                       Vec& xiSpace, FormedRows* kept = nullptr);
 
 }  // namespace qv::thermo

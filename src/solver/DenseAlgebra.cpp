@@ -72,32 +72,36 @@ bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance) {
 }
 
 void GeneralSolver::Reserve(int n) {
+  if (a_.Rows() == n) return;  // every array is set before it is read
+  const auto size = static_cast<std::size_t>(n);
   a_ = Mat(n, n);
-  rhs_.assign(static_cast<std::size_t>(n), 0.0);
-  col_.assign(static_cast<std::size_t>(n), 0.0);
-  y_.assign(static_cast<std::size_t>(n), 0.0);
-  order_.assign(static_cast<std::size_t>(n), 0);
+  multiplier_ = Mat(n, n);
+  rowScale_.assign(size, 0.0);
+  rhs_.assign(size, 0.0);
+  col_.assign(size, 0.0);
+  y_.assign(size, 0.0);
+  order_.assign(size, 0);
+  rowSwap_.assign(size, 0);
 }
 
-bool GeneralSolver::Solve(const Mat& A, const Vec& b, int n, Vec& x, double tolerance) {
-  auto U = [](int i) { return static_cast<std::size_t>(i); };
+bool GeneralSolver::Factor(const Mat& A, int n, double tolerance) {
+  n_ = n;
   for (int i = 0; i < n; ++i) {
     double m = 0;
     for (int j = 0; j < n; ++j) {
       if (!std::isfinite(A(i, j))) return false;
       m = std::max(m, std::fabs(A(i, j)));
     }
-    if (!std::isfinite(b[U(i)])) return false;
     const double s = m > 0 ? 1 / m : 1;
     for (int j = 0; j < n; ++j) a_(i, j) = A(i, j) * s;
-    rhs_[U(i)] = b[U(i)] * s;
+    rowScale_[static_cast<std::size_t>(i)] = s;
   }
   for (int j = 0; j < n; ++j) {
     double m = 0;
     for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a_(i, j)));
-    col_[U(j)] = m > 0 ? 1 / m : 1;
-    for (int i = 0; i < n; ++i) a_(i, j) *= col_[U(j)];
-    order_[U(j)] = j;
+    col_[static_cast<std::size_t>(j)] = m > 0 ? 1 / m : 1;
+    for (int i = 0; i < n; ++i) a_(i, j) *= col_[static_cast<std::size_t>(j)];
+    order_[static_cast<std::size_t>(j)] = j;
   }
   for (int k = 0; k < n; ++k) {
     int pr = k, pc = k;
@@ -110,18 +114,36 @@ bool GeneralSolver::Solve(const Mat& A, const Vec& b, int n, Vec& x, double tole
           pc = j;
         }
     if (!(best > tolerance)) return false;
-    if (pr != k) {
+    rowSwap_[static_cast<std::size_t>(k)] = pr;
+    if (pr != k)
       for (int j = 0; j < n; ++j) std::swap(a_(k, j), a_(pr, j));
-      std::swap(rhs_[U(k)], rhs_[U(pr)]);
-    }
     if (pc != k) {
       for (int i = 0; i < n; ++i) std::swap(a_(i, k), a_(i, pc));
-      std::swap(order_[U(k)], order_[U(pc)]);
+      std::swap(order_[static_cast<std::size_t>(k)], order_[static_cast<std::size_t>(pc)]);
     }
     for (int i = k + 1; i < n; ++i) {
       const double f = a_(i, k) / a_(k, k);
+      multiplier_(i, k) = f;
       if (f == 0) continue;
       for (int j = k; j < n; ++j) a_(i, j) -= f * a_(k, j);
+    }
+  }
+  return true;
+}
+
+bool GeneralSolver::SolveFactored(const Vec& b, Vec& x) {
+  auto U = [](int i) { return static_cast<std::size_t>(i); };
+  const int n = n_;
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(b[U(i)])) return false;
+    rhs_[U(i)] = b[U(i)] * rowScale_[U(i)];
+  }
+  for (int k = 0; k < n; ++k) {
+    const int pr = rowSwap_[U(k)];
+    if (pr != k) std::swap(rhs_[U(k)], rhs_[U(pr)]);
+    for (int i = k + 1; i < n; ++i) {
+      const double f = multiplier_(i, k);
+      if (f == 0) continue;
       rhs_[U(i)] -= f * rhs_[U(k)];
     }
   }

@@ -40,15 +40,22 @@ bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance = 1e-13);
 
 // The same with its work arrays kept between calls, for small systems solved many times: the
 // leading n x n block of A (n at most the size reserved).
+// The factorisation can also be kept for further right-hand sides: Factor once, then SolveFactored
+// for each, with exactly the operations Solve performs.
 class GeneralSolver {
  public:
   void Reserve(int n);
-  bool Solve(const Mat& A, const Vec& b, int n, Vec& x, double tolerance = 1e-13);
+  bool Solve(const Mat& A, const Vec& b, int n, Vec& x, double tolerance = 1e-13) {
+    return Factor(A, n, tolerance) && SolveFactored(b, x);
+  }
+  bool Factor(const Mat& A, int n, double tolerance = 1e-13);
+  bool SolveFactored(const Vec& b, Vec& x);
 
  private:
-  Mat a_;
-  Vec rhs_, col_, y_;
-  std::vector<int> order_;
+  int n_ = 0;
+  Mat a_, multiplier_;
+  Vec rowScale_, rhs_, col_, y_;
+  std::vector<int> order_, rowSwap_;
 };
 
 // An orthonormal basis of the vectors orthogonal to all `rows` (each of length n), as the

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace qv::thermo {
 
@@ -98,6 +100,39 @@ bool SolveColumns(Mat a, Mat& b) {
   return true;
 }
 
+constexpr std::size_t kKeptBases = 32;  // enough for every choice one system meets
+
+// What a solve derives from the stoichiometry and from which species the feed holds, not from
+// the numbers: the reactions as whole numbers, the species that can form and the order in which
+// reactions make them, the reaction space, and the component bases chosen so far. A diagram or a
+// series of states solves the same system again and again, so the last one is kept per thread.
+struct Structure {
+  int N = 0, R = 0;
+  std::vector<Vec> nu;
+  std::vector<char> fed;  // n0 > 0
+  IntegerReactions integers;
+  std::vector<bool> reached, locked;
+  std::vector<std::pair<int, int>> runs;
+  ReactionSpace space;
+  // A basis with the factorisation its extents need.
+  struct KeptBasis {
+    std::vector<int> order;  // of the species it was chosen for (the choice depends on nothing else)
+    ComponentBasis basis;
+    FormedRows formedRows;
+  };
+  bool hasOwn = false;  // the laws from formation reactions exist
+  KeptBasis own;
+  std::vector<KeptBasis> chosen;  // at most kKeptBases, never moved
+
+  bool Fits(const EquilibriumProblem& p, const Vec& n0) const {
+    if (p.substances != N || p.reactions != R || p.nu != nu) return false;
+    for (int i = 0; i < N; ++i)
+      if ((n0[U(i)] > 0) != (fed[U(i)] != 0)) return false;
+    return true;
+  }
+};
+
+
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
@@ -111,12 +146,58 @@ struct MixPhase {
   int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
 
-class Minimiser {
+// The arrays of a solve. Every solve sets each one before it reads it; they are kept from one solve
+// to the next (see SolveEquilibrium) only so that a solve need not allocate them again.
+struct WorkArrays {
+  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
+  Vec n0;                    // the feed relative to `scale`
+  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
+  std::vector<MixPhase> phases;
+  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
+  // species its phase and its position in the phase's model.
+  std::vector<MixingPhaseSpec> specs;
+  std::vector<int> layout, modelAt;
+  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
+  Vec pureLnCoef;  // per species: the same as the only species of its phase
+  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
+  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
+  Mat tLaw;
+  Vec tMu;
+  std::vector<char> isPure;
+  std::vector<char> role;
+  std::vector<bool> locked;  // cannot form at all: stays zero
+  std::vector<bool> absent;  // a pure phase absent at the moment
+  std::vector<int> removedAt;
+  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  ComponentBasis basis;
+  Vec b;  // the laws' values
+  // The standard potentials / RT shifted by a combination of the laws so that every component's
+  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
+  // a logarithm is not the small difference of two numbers of several hundred.
+  Vec mu0;
+  Vec y;   // ln of the amount (mixing species)
+  Vec n;   // amounts
+  Vec nFromY;  // per mixing species: the y of which n holds the exponential now (NaN: none)
+  Vec formedSize;  // ln of the amount of each formed species, while the basis is checked
+  Vec mu;  // mu / RT
+  struct {  // the last state whose laws held (valid when the solve says it kept one)
+    Vec y, n;
+    std::vector<bool> absent, phaseAbsent;
+  } balanced;
+  // Work arrays of the Newton step.
+  GeneralSolver solver;
+  Mat A;
+  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
+  std::vector<int> pures, phaseColumn;
+};
+
+class Minimiser : private WorkArrays {
  public:
-  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options)
-      : P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
+  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options, WorkArrays&& arrays)
+      : WorkArrays(std::move(arrays)), P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
 
   EquilibriumResult Run();
+  WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
 
  private:
   enum class Outcome { Moved, Converged, Failed };
@@ -126,10 +207,11 @@ class Minimiser {
   void SetLayout();
   bool Normalise();
   void BuildPhases();
-  void FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs);
+  void FindStructure();
+  void FindSpeciesThatCannotForm(Structure& s) const;
   bool FindStart();
   void RefreshBasis();
-  bool BasisStale() const;
+  bool BasisStale();
   bool Evaluate();
   bool Coefficients();
   void PhaseFractions(const MixPhase& ph, Vec& x) const;
@@ -157,55 +239,17 @@ class Minimiser {
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
-  double scale = 1;          // a power of two near the total feed: amounts are relative to it
-  double volume = 0;         // the fixed volume relative to the feed
-  Vec n0;                    // the feed relative to `scale`
-  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
-  std::vector<MixPhase> phases;
-  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
-  // species its phase and its position in the phase's model.
-  std::vector<MixingPhaseSpec> specs;
-  std::vector<int> layout, modelAt;
-  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
-  Vec pureLnCoef;  // per species: the same as the only species of its phase
-  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
-  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
-  Mat tLaw;
-  Vec tMu;
-  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
-  std::vector<char> isPure;
-  std::vector<char> role;
-  std::vector<bool> locked;  // cannot form at all: stays zero
-  std::vector<bool> absent;  // a pure phase absent at the moment
-  std::vector<int> removedAt;
-  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
-  IntegerReactions integers;
-  ReactionSpace space;
-  ComponentBasis basis;
-  Vec b;  // the laws' values
-  // The standard potentials / RT shifted by a combination of the laws so that every component's
-  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
-  // a logarithm is not the small difference of two numbers of several hundred.
-  Vec mu0;
-  Vec y;   // ln of the amount (mixing species)
-  Vec n;   // amounts
-  Vec mu;  // mu / RT
+  double scale = 1;   // a power of two near the total feed: amounts are relative to it
+  double volume = 0;  // the fixed volume relative to the feed
+  std::shared_ptr<Structure> st;
+  FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
   double pressure = 0;
   double gasVolume = 0;  // constant volume: the room of the gas
   int iterations = 0;
   int phaseChanges = 0;
   double lastStep = kInf;
   bool firstLaws = true;
-  struct {
-    bool kept = false;
-    Vec y, n;
-    std::vector<bool> absent, phaseAbsent;
-  } balanced;
-  // Work arrays of the Newton step.
-  GeneralSolver solver;
-  Mat A;
-  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
-  std::vector<int> pures, phaseColumn;
+  bool balancedKept = false;
 };
 
 bool Minimiser::Valid() const {
@@ -313,13 +357,16 @@ void Minimiser::BuildPhases() {
 // a conservation law with non-negative weights on the absent species covers it (then its amount
 // is held at zero by that law whatever the magnitudes), which a linear program on the
 // stoichiometric coefficients alone decides.
-void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vector<std::pair<int, int>>& runs) {
+void Minimiser::FindSpeciesThatCannotForm(Structure& s) const {
+  std::vector<bool>& reached = s.reached;
+  std::vector<bool>& locked = s.locked;
+  std::vector<std::pair<int, int>>& runs = s.runs;
   reached.assign(U(N), false);
   for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
   for (bool changed = true; changed;) {
     changed = false;
     for (int r = 0; r < R; ++r) {
-      const Vec& column = integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
+      const Vec& column = s.integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
       for (int dir : {1, -1}) {
         bool runs_ = true, produces = false;
         for (int i = 0; i < N && runs_; ++i) {
@@ -380,18 +427,39 @@ void Minimiser::FindSpeciesThatCannotForm(std::vector<bool>& reached, std::vecto
   }
 }
 
+// The structure of the problem: the one kept from the last solve when it is the same system.
+void Minimiser::FindStructure() {
+  thread_local std::shared_ptr<Structure> last;
+  if (last && last->Fits(P, n0)) {
+    st = last;
+    return;
+  }
+  st = std::make_shared<Structure>();
+  Structure& s = *st;
+  s.N = N;
+  s.R = R;
+  s.nu = P.nu;
+  s.fed.resize(U(N));
+  for (int i = 0; i < N; ++i) s.fed[U(i)] = n0[U(i)] > 0 ? 1 : 0;
+  s.integers = ScaleToIntegers(P.nu, N, R);
+  FindSpeciesThatCannotForm(s);
+  s.space = AllowedReactions(s.integers, N, s.locked);
+  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own.basis);
+  s.chosen.reserve(kKeptBases);
+  last = st;
+}
+
 // The start: every species that can form gets a positive amount. The reactions that made new
 // species available run in that order, each taking a share of its scarcest reactant, so the
 // start is feasible and every amount is on the scale of what it is made from (a trace of 1E-18
 // gives products of about 1E-19, not of the rounding of the bulk). A species that only a
 // combination of reactions can form comes from a linear program over the extents.
 bool Minimiser::FindStart() {
-  std::vector<bool> reached;
-  std::vector<std::pair<int, int>> runs;
-  FindSpeciesThatCannotForm(reached, runs);
+  const std::vector<bool>& reached = st->reached;
+  locked = st->locked;
   n = n0;
-  for (const auto& [r, dir] : runs) {
-    const Vec& column = integers.columns[U(r)];
+  for (const auto& [r, dir] : st->runs) {
+    const Vec& column = st->integers.columns[U(r)];
     double extent = kInf;
     for (int i = 0; i < N; ++i) {
       const double v = dir * column[U(i)];
@@ -439,6 +507,7 @@ bool Minimiser::FindStart() {
   removedAt.assign(U(N), -100);
   partnerReleases.assign(U(N), 0);
   y.assign(U(N), -kInf);
+  nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < N; ++i) {
     if (locked[U(i)]) {
       n[U(i)] = 0;
@@ -478,7 +547,23 @@ void Minimiser::RefreshBasis() {
   std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
   // The first laws need not have the largest species as components (that only matters once the
   // state settles): formation reactions give them without elimination.
-  if (!(firstLaws && ComponentsFromOwnSpecies(space, N, locked, basis))) basis = ChooseComponents(space, N, order);
+  formedRows = nullptr;
+  if (firstLaws && st->hasOwn) {
+    basis = st->own.basis;
+    formedRows = &st->own.formedRows;
+  } else {
+    auto kept = std::find_if(st->chosen.begin(), st->chosen.end(), [&](const auto& c) { return c.order == order; });
+    if (kept != st->chosen.end()) {
+      basis = kept->basis;
+      formedRows = &kept->formedRows;
+    } else {
+      basis = ChooseComponents(st->space, N, order);
+      if (st->chosen.size() < kKeptBases) {
+        st->chosen.push_back(Structure::KeptBasis{order, basis, {}});
+        formedRows = &st->chosen.back().formedRows;
+      }
+    }
+  }
   firstLaws = false;
   const int M = static_cast<int>(basis.components.size());
   b.assign(U(M), 0.0);
@@ -492,12 +577,14 @@ void Minimiser::RefreshBasis() {
 
 // The components must stay the largest species of their laws; a formed species that has grown
 // to twice its component calls for new laws.
-bool Minimiser::BasisStale() const {
+bool Minimiser::BasisStale() {
   const double lnTwo = std::log(2.0);
+  formedSize.resize(basis.formed.size());
+  for (std::size_t j = 0; j < basis.formed.size(); ++j) formedSize[j] = LnSize(basis.formed[j]);
   for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
     const double c = LnSize(basis.components[U(k)]);
-    for (int j : basis.formed)
-      if (basis.law(k, j) != 0 && LnSize(j) > c + lnTwo) return true;
+    for (std::size_t j = 0; j < basis.formed.size(); ++j)
+      if (basis.law(k, basis.formed[j]) != 0 && formedSize[j] > c + lnTwo) return true;
   }
   return false;
 }
@@ -514,8 +601,17 @@ double Minimiser::StandardPotential(int i) const {
 // room is left for the gas (constant volume).
 bool Minimiser::Evaluate() {
   const double RT = kGasConstant * P.T;
-  for (int i = 0; i < N; ++i)
-    if (!Pure(i)) n[U(i)] = InPresentPhase(i) ? std::exp(y[U(i)]) : 0;
+  // Only the amounts whose logarithms moved since they were last taken (most came with the step).
+  for (int i = 0; i < N; ++i) {
+    if (Pure(i)) continue;
+    if (!InPresentPhase(i)) {
+      n[U(i)] = 0;
+      nFromY[U(i)] = std::numeric_limits<double>::quiet_NaN();
+    } else if (y[U(i)] != nFromY[U(i)]) {
+      n[U(i)] = std::exp(y[U(i)]);
+      nFromY[U(i)] = y[U(i)];
+    }
+  }
   for (MixPhase& ph : phases) {
     if (ph.absent) {
       ph.total = 0;
@@ -551,6 +647,7 @@ bool Minimiser::Evaluate() {
   if (!Coefficients()) return false;
   mu.assign(U(N), 0.0);
   const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
+  const double lnPressure = tp ? std::log(pressure / kStandardPressure) : 0;
   for (int i = 0; i < N; ++i) {
     double m;
     if (Pure(i)) {
@@ -562,7 +659,7 @@ bool Minimiser::Evaluate() {
       if (!ph.gas) {
         m = mu0[U(i)] + y[U(i)] - ph.lnTotal + P.vCond[U(i)] * pressureTerm;
       } else {
-        const double gasTerm = tp ? std::log(pressure / kStandardPressure) - ph.lnTotal
+        const double gasTerm = tp ? lnPressure - ph.lnTotal
                                   : std::log(RT / (kStandardPressure * gasVolume));
         m = mu0[U(i)] + y[U(i)] + gasTerm;
       }
@@ -653,6 +750,7 @@ bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
 void Minimiser::SetAmount(int i, double lnAmount) {
   y[U(i)] = lnAmount;
   n[U(i)] = std::exp(lnAmount);
+  nFromY[U(i)] = lnAmount;
 }
 
 // The stability test of an absent mixing phase: ln of D = sum over its species of
@@ -1305,7 +1403,7 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
 // The last state whose conservation laws hold: what a run that does not converge reports, so
 // that its amounts are at least those the feed allows.
 void Minimiser::KeepBalancedState() {
-  balanced.kept = true;
+  balancedKept = true;
   balanced.y = y;
   balanced.n = n;
   balanced.absent = absent;
@@ -1316,9 +1414,10 @@ void Minimiser::KeepBalancedState() {
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
                       status == EquilibriumStatus::ActiveSetCycling;
-  if (failed && balanced.kept) {
+  if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
+    nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
     absent = balanced.absent;
     for (std::size_t f = 0; f < phases.size(); ++f) phases[f].absent = balanced.phaseAbsent[f];
   }
@@ -1345,10 +1444,10 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   mu0 = P.mu0;  // the potentials as given, for the affinities
   Vec xiSpace;
   res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(space, basis, n0, relative, xiSpace)) {
+  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace, formedRows)) {
     for (std::size_t c = 0; c < xiSpace.size(); ++c)
       for (int r = 0; r < R; ++r)
-        res.xi[U(r)] += space.combination[c][U(r)] * integers.factor[U(r)] * xiSpace[c] * scale;
+        res.xi[U(r)] += st->space.combination[c][U(r)] * st->integers.factor[U(r)] * xiSpace[c] * scale;
   }
   if (!Evaluate()) {
     res.status = EquilibriumStatus::Invalid;
@@ -1378,16 +1477,15 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
 
 EquilibriumResult Minimiser::Run() {
   if (!Valid() || !Normalise()) return EquilibriumResult{};
-  integers = ScaleToIntegers(P.nu, N, R);
+  FindStructure();
   SetLayout();
   if (!FindStart()) return EquilibriumResult{};
-  space = AllowedReactions(integers, N, locked);
   // The Newton system: the laws, the phase totals, the pure phases.
-  int capacity = static_cast<int>(phases.size()) - static_cast<int>(space.columns.size());
+  int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
   for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
   capacity = std::max(capacity, 1);
   solver.Reserve(capacity);
-  A = Mat(capacity, capacity);
+  if (A.Rows() != capacity) A = Mat(capacity, capacity);
   rhs.assign(U(capacity), 0.0);
   Bpi.assign(U(N), 0.0);
   UpdateRoles();
@@ -1399,7 +1497,7 @@ EquilibriumResult Minimiser::Run() {
     // New laws once the state has settled (before the potentials: the basis shifts them); far
     // from the minimum any valid basis does, and the steps are the same.
     if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
-    if (!Evaluate()) return Finish(balanced.kept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
+    if (!Evaluate()) return Finish(balancedKept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
     const Outcome o = NewtonStep(failure);
@@ -1412,7 +1510,20 @@ EquilibriumResult Minimiser::Run() {
 }  // namespace
 
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options) {
-  return Minimiser(problem, options).Run();
+  // The arrays of the last solve on this thread, so that a solve allocates little more than its
+  // result; a solve started while one runs (from a phase model) gets arrays of its own.
+  thread_local WorkArrays kept;
+  thread_local bool busy = false;
+  if (busy) return Minimiser(problem, options, WorkArrays{}).Run();
+  struct Busy {
+    bool& flag;
+    explicit Busy(bool& f) : flag(f) { flag = true; }
+    ~Busy() { flag = false; }
+  } guard(busy);
+  Minimiser minimiser(problem, options, std::move(kept));
+  EquilibriumResult result = minimiser.Run();
+  kept = minimiser.Release();
+  return result;
 }
 
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
