@@ -6,11 +6,11 @@ namespace qv {
 
 enum class HelpTopic : int {
   None = 0,
-  Phases = 1249,  // no page yet
+  Phases = 1249,
   FileOpenDialog = 7015,
   Tips = 11124,
-  StateDefinition = 12109,  // no page yet
-  ReactionType = 12111,     // no page yet
+  StateDefinition = 12109,
+  ReactionType = 12111,
   FirstSteps = 11223,
   GMinimisation = 12440,
   ReferenceState = 12475,
@@ -40,9 +40,11 @@ enum class HelpTopic : int {
   WindowsMenu = 80155,
 };
 
-// Every topic with a page of its own (the index is built, not stored; the topics marked above
-// show the note that they have no page yet).
+// Every topic with a page of its own (the index is built, not stored).
 inline constexpr HelpTopic kHelpPages[] = {
+    HelpTopic::Phases,
+    HelpTopic::StateDefinition,
+    HelpTopic::ReactionType,
     HelpTopic::FileOpenDialog,
     HelpTopic::Tips,
     HelpTopic::FirstSteps,
