@@ -19,17 +19,12 @@ constexpr double kDifferenceStep = 1e-4;
 // The ends of the range are left out by this part of it: an amount is zero there.
 constexpr double kInset = 1e-6;
 
-struct PathPoint {
-  double T = 0, p = 0, amount = 0, lnProduct = 0;
-  SystemState<double> state{};
-};
-
 class Path {
  public:
   Path(const Stage2Task& t, const ModelAt& modelAt, double held) : t_(t), modelAt_(modelAt), held_(held) {}
 
   // The point at extent xi, its temperature searched from `guess`.
-  std::optional<PathPoint> At(double xi, double guess) const {
+  std::optional<PathState> At(double xi, double guess) const {
     std::vector<double> n = t_.n0;
     for (int i = 0; i < t_.substances; ++i) n[U(i)] += t_.nu[U(i)][0] * xi;
     const EndCondition condition = EndConditionOf(t_.reactionType);
@@ -45,7 +40,7 @@ class Path {
     };
     const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
     if (!T) return std::nullopt;
-    PathPoint point;
+    PathState point;
     SystemModel m;
     EquilibriumProblem pr;
     if (!StateAt(n, *T, m, pr, point.p)) return std::nullopt;
@@ -109,45 +104,46 @@ const char* HeldPair(int reactionType) {
 
 }  // namespace
 
-solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt, const SystemModel& startModel,
-                                     double held, const Stage2Output& o) {
+std::array<std::string, 4> PathDescription(const Stage2Task& t, const Stage2Output& o) {
   using solverfiles::ResultNumber;
-  solverfiles::DiagramData d;
-  d.description = DiagramDescription(std::string(HeldPair(t.reactionType)) + "; T(start)/K = " + ResultNumber(t.T) +
-                                     "; p(start)/kPa = " + ResultNumber(t.p) + "; T(end)/K = " + ResultNumber(o.T));
-  SystemModel endModel;
-  EquilibriumProblem endProblem;
-  if (!modelAt(o.T, endModel, endProblem)) return d;
-  const std::vector<double>& nEnd = o.nGlobal;
-  d.header = {
-      DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, true)),
-      DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, EvaluateSystem<double>(startModel, t.n0, t.p, false)),
-      DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, EvaluateSystem<double>(endModel, nEnd, o.p, false)),
-      DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p,
-                      EvaluateSystem<double>(endModel, nEnd, o.p, true))};
+  return DiagramDescription(std::string(HeldPair(t.reactionType)) + "; T(start)/K = " + ResultNumber(t.T) +
+                            "; p(start)/kPa = " + ResultNumber(t.p) + "; T(end)/K = " + ResultNumber(o.T));
+}
 
+std::array<solverfiles::DiagramHeader, 4> PathHeader(const Stage2Task& t, const Stage2Output& o,
+                                                     const SystemState<double>& startPure,
+                                                     const SystemState<double>& start, const SystemState<double>& end,
+                                                     const SystemState<double>& endPure) {
+  const std::vector<double>& nEnd = o.nGlobal;
+  return {DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, startPure),
+          DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, start),
+          DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, end),
+          DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p, endPure)};
+}
+
+void AddPathRows(const Stage2Task& t, const EquilibriumProblem& rangeProblem, const PathAt& at,
+                 solverfiles::DiagramData& d) {
   double a = 0, b = 0;
-  if (!DiagramRange(endProblem, t, a, b)) return d;
+  if (!DiagramRange(rangeProblem, t, a, b)) return;
   const int points = t.diagramPoints;
   // The differences reach at most half the inset beyond the first and last points.
   const double inset = kInset * (b - a), h = kDifferenceStep * (b - a);
   const double first = a + inset, last = b - inset;
   a = first;
   b = last;
-  const Path path(t, modelAt, held);
   double guess = t.T;
   for (int k = 0; k < points; ++k) {
     const double xi = a + (b - a) * k / (points - 1);
-    const std::optional<PathPoint> mid = path.At(xi, guess);
+    const std::optional<PathState> mid = at(xi, guess);
     if (!mid) continue;
     guess = mid->T;
     const double back = std::max(xi - h, first - 0.5 * inset), ahead = std::min(xi + h, last + 0.5 * inset);
-    const std::optional<PathPoint> down = path.At(back, guess), up = path.At(ahead, guess);
+    const std::optional<PathState> down = at(back, guess), up = at(ahead, guess);
     if (!down || !up) continue;
     const double w = ahead - back;
     auto slope = [&](auto field) { return (field(*up) - field(*down)) / w; };
     const SystemState<double>& s = mid->state;
-    const double dG = slope([](const PathPoint& q) { return q.state.G; });
+    const double dG = slope([](const PathState& q) { return q.state.G; });
     const double dXiUp = ahead - xi, dXiDown = xi - back;
     const double curvature = 2 * ((up->state.G - s.G) / dXiUp - (s.G - down->state.G) / dXiDown) / w;
     solverfiles::DiagramRow row{"P" + std::to_string(k + 1),
@@ -162,25 +158,41 @@ solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt
                                  s.A,
                                  s.H,
                                  s.U,
-                                 slope([&](const PathPoint& q) { return Characteristic(t.reactionType, q.state); }),
+                                 slope([&](const PathState& q) { return Characteristic(t.reactionType, q.state); }),
                                  mid->lnProduct,
                                  dG,
-                                 slope([](const PathPoint& q) { return q.state.A; }),
-                                 slope([](const PathPoint& q) { return q.state.H; }),
-                                 slope([](const PathPoint& q) { return q.state.U; }),
-                                 slope([](const PathPoint& q) { return q.state.S_; }),
-                                 slope([](const PathPoint& q) { return q.state.V; }),
-                                 slope([](const PathPoint& q) { return q.p; }),
-                                 slope([](const PathPoint& q) { return q.T; }),
+                                 slope([](const PathState& q) { return q.state.A; }),
+                                 slope([](const PathState& q) { return q.state.H; }),
+                                 slope([](const PathState& q) { return q.state.U; }),
+                                 slope([](const PathState& q) { return q.state.S_; }),
+                                 slope([](const PathState& q) { return q.state.V; }),
+                                 slope([](const PathState& q) { return q.p; }),
+                                 slope([](const PathState& q) { return q.T; }),
                                  curvature,
                                  s.Cp,
                                  s.Cv,
-                                 slope([](const PathPoint& q) { return q.state.Cp; }),
-                                 slope([](const PathPoint& q) { return q.state.Cv; })}};
+                                 slope([](const PathState& q) { return q.state.Cp; }),
+                                 slope([](const PathState& q) { return q.state.Cv; })}};
     bool finite = std::isfinite(xi);
     for (double v : row.values) finite = finite && std::isfinite(v);
     if (finite) d.rows.push_back(std::move(row));  // a point where a value has no number is left out
   }
+}
+
+solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt, const SystemModel& startModel,
+                                     double held, const Stage2Output& o) {
+  solverfiles::DiagramData d;
+  d.description = PathDescription(t, o);
+  SystemModel endModel;
+  EquilibriumProblem endProblem;
+  if (!modelAt(o.T, endModel, endProblem)) return d;
+  const std::vector<double>& nEnd = o.nGlobal;
+  d.header = PathHeader(t, o, EvaluateSystem<double>(startModel, t.n0, t.p, true),
+                        EvaluateSystem<double>(startModel, t.n0, t.p, false),
+                        EvaluateSystem<double>(endModel, nEnd, o.p, false),
+                        EvaluateSystem<double>(endModel, nEnd, o.p, true));
+  const Path path(t, modelAt, held);
+  AddPathRows(t, endProblem, [&](double xi, double guess) { return path.At(xi, guess); }, d);
   return d;
 }
 

@@ -8,6 +8,7 @@
 #include "solver/SystemState.h"
 
 #include <functional>
+#include <optional>
 
 namespace qv::thermo {
 
@@ -19,5 +20,29 @@ using ModelAt = std::function<bool(double T, SystemModel& model, EquilibriumProb
 // of the start; `out`: the numeric head of the run (end temperature, pressure and amounts).
 solverfiles::DiagramData PathDiagram(const Stage2Task& task, const ModelAt& modelAt, const SystemModel& startModel,
                                      double held, const Stage2Output& out);
+
+// ---- The pieces every path shares (the ideal phases above, the phase models elsewhere) ----------
+
+// A point of the path: the system at the amounts of one extent and the temperature where it holds
+// the start's function, with the ln of the mass-action product of the reaction there.
+struct PathState {
+  double T = 0, p = 0, amount = 0, lnProduct = 0;
+  SystemState<double> state{};
+};
+// The point of the path at extent xi, its temperature searched from `guess`; nothing where the
+// state cannot be computed or no temperature holds the function.
+using PathAt = std::function<std::optional<PathState>(double xi, double guess)>;
+
+// The description lines, naming what the type holds and the start and end temperatures.
+std::array<std::string, 4> PathDescription(const Stage2Task& task, const Stage2Output& out);
+// The header records from the states of the start (at its T and p) and of the end (at the run's).
+std::array<solverfiles::DiagramHeader, 4> PathHeader(const Stage2Task& task, const Stage2Output& out,
+                                                     const SystemState<double>& startPure,
+                                                     const SystemState<double>& start, const SystemState<double>& end,
+                                                     const SystemState<double>& endPure);
+// The rows over the extent range of `rangeProblem` (its amounts and coefficients), every value
+// taken on the path and the derivatives as central differences along it.
+void AddPathRows(const Stage2Task& task, const EquilibriumProblem& rangeProblem, const PathAt& at,
+                 solverfiles::DiagramData& d);
 
 }  // namespace qv::thermo

@@ -4,6 +4,7 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
+#include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
 #include "solver/SystemState.h"
 
@@ -763,19 +764,25 @@ struct PathPoint {
   double affinity = 0;  // sum of nu mu, kJ/kmol
 };
 
-bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
-  Solved at;
+// The system at amounts n (per substance, held as they are) at the task's pressure, or at the
+// pressure at which it fills the volume V0 (> 0), and its state there.
+bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s) {
   auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
   if (V0 > 0) {
     if (!PressureForVolume(st, V0, still, at)) return false;
   } else {
     at = still(st.t.p);
   }
+  return at.ok && Evaluate(st, at.sys, at.n, at.p, s);
+}
+
+bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+  Solved at;
+  if (!StillAt(st, layout, n, V0, at, pt.s)) return false;
   pt.p = at.p;
   Vec lnc, muRT;
   double unused = 0;
-  if (!at.ok || !Evaluate(st, at.sys, at.n, at.p, pt.s) || !LnCoefficientsAt(at.sys.problem, at.n, lnc) ||
-      !ChemicalPotentials(at.sys.problem, at.n, muRT, unused))
+  if (!LnCoefficientsAt(at.sys.problem, at.n, lnc) || !ChemicalPotentials(at.sys.problem, at.n, muRT, unused))
     return false;
   // ln a = mu - mu0 at the system's pressure (the condensed terms cancel in the product as in K).
   pt.lnProduct = pt.affinity = 0;
@@ -787,17 +794,10 @@ bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint&
   return std::isfinite(pt.lnProduct);
 }
 
-// The ideal builder gives the range of Xi, the points and the labels; every value is then the
-// real system's, the derivatives along Xi by central differences.
-std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, double V0, const State& start,
-                                                    const State& startPure, const State& end, const State& endPure,
-                                                    const Stage2Output& o) {
+// The one reaction over the substances in their own phases at the stage's T, held at constant T
+// and p, or V0 (> 0): the ideal system whose extent range and points the diagrams share.
+EquilibriumProblem PathProblem(const Stage& st, double V0) {
   const Stage2Task& t = st.t;
-  SystemModel ideal;
-  ideal.T = t.T;
-  ideal.pRef = t.p;
-  ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
-  ideal.species = st.own;
   EquilibriumProblem path;
   path.substances = t.substances;
   path.reactions = 1;
@@ -812,7 +812,21 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
     path.mu0.push_back(d.g / st.RT);
     path.vCond.push_back(d.pure || st.LiquidOnly() ? d.v : 0.0);
   }
-  solverfiles::DiagramData d = ExtentDiagram(ideal, path, t, o);
+  return path;
+}
+
+// The ideal builder gives the range of Xi, the points and the labels; every value is then the
+// real system's, the derivatives along Xi by central differences.
+std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, double V0, const State& start,
+                                                    const State& startPure, const State& end, const State& endPure,
+                                                    const Stage2Output& o) {
+  const Stage2Task& t = st.t;
+  SystemModel ideal;
+  ideal.T = t.T;
+  ideal.pRef = t.p;
+  ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  ideal.species = st.own;
+  solverfiles::DiagramData d = ExtentDiagram(ideal, PathProblem(st, V0), t, o);
   const State* headers[4] = {&startPure, &start, &end, &endPure};
   const double pressures[4] = {t.p, t.p, o.p, o.p};
   for (int k = 0; k < 4; ++k) {
@@ -876,6 +890,59 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   return d;
 }
 
+
+// The stage-independent data a non-isothermal path needs to build the stage at any temperature.
+struct StagesAt {
+  const Stage2Task& t;
+  const StandardTable& table;
+  const std::vector<SubstanceData>& substances;
+  const UnifacInput& unifac;
+};
+
+// The diagram of a non-isothermal type along its path: per extent the temperature at which the
+// real system of those amounts (held, not in equilibrium) has the start's S, H or U (`target`) at
+// the start's pressure or volume V0 (> 0), and every column of the real system there.
+solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, double V0, double target,
+                                         const State& start, const State& startPure, const State& end,
+                                         const State& endPure, const Stage& startStage, const Stage2Output& o) {
+  const Stage2Task& t = stages.t;
+  const EndCondition held = EndConditionOf(t.reactionType);
+  const bool endAsPure = EndAsPure(t);
+  solverfiles::DiagramData d;
+  d.description = PathDescription(t, o);
+  d.header = PathHeader(t, o, startPure, start, end, endPure);
+  const PathAt at = [&](double xi, double guess) -> std::optional<PathState> {
+    Vec n(U(t.substances));
+    double amount = 0;
+    for (int i = 0; i < t.substances; ++i) {
+      n[U(i)] = t.n0[U(i)] + t.nu[U(i)][0] * xi;
+      amount += n[U(i)];
+    }
+    // The stage at T (with the task it refers to), built anew for every temperature tried.
+    Stage2Task task;
+    std::optional<Stage> stage;
+    auto stageAt = [&](double T) {
+      int code = 0;
+      std::string ignored;
+      return BuildStageAt(t, stages.table, T, stages.substances, stages.unifac, task, stage, code, ignored);
+    };
+    auto difference = [&](double T) -> std::optional<double> {
+      Solved still;
+      State s;
+      if (!stageAt(T) || !StillAt(*stage, layout, n, V0, still, s) ||
+          (endAsPure && !EvaluateSeparated(*stage, n, still.p, s)))
+        return std::nullopt;
+      const double value = HeldValue(held, s) - target;
+      return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    };
+    const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
+    PathPoint pt;
+    if (!T || !stageAt(*T) || !PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
+    return PathState{*T, pt.p, amount, pt.lnProduct, pt.s};
+  };
+  AddPathRows(t, PathProblem(startStage, V0), at, d);
+  return d;
+}
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
@@ -970,16 +1037,17 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   Stage2Task endTask;
   std::optional<Stage> endStage;
   double target = 0;  // the start's S, H or U that a non-isothermal type holds
+  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     if (startHint == codes::kStartNotComputed) {
       res.code = codes::kNoEquilibrium;
       res.message = "the models have no value for the start mixture";
       return;
     }
-    const StandardTable table(t, substances);
+    table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
-    const std::optional<double> T = EndTemperature(t, table, substances, unifac, layout, feed, given, V0, target);
-    if (!T || !BuildStageAt(t, table, *T, substances, unifac, endTask, endStage, code, why)) {
+    const std::optional<double> T = EndTemperature(t, *table, substances, unifac, layout, feed, given, V0, target);
+    if (!T || !BuildStageAt(t, *table, *T, substances, unifac, endTask, endStage, code, why)) {
       res.code = codes::kNoEquilibrium;
       res.message = T ? why : NoEndTemperature(t);
       return;
@@ -1023,10 +1091,15 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
   }
   FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
-  // The diagram over the extent of the one reaction (at the task's temperature, not with vapour
-  // and liquid).
-  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid() && !nonIsothermal)
-    result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
+  // The diagram over the extent of the one reaction (at the task's temperature, or along the path
+  // of a non-isothermal type; not with vapour and liquid).
+  if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid()) {
+    if (!nonIsothermal)
+      result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
+    else
+      result.diagram = RealPathDiagram({t, *table, substances, unifac}, layout, V0, target, startState, startPure,
+                                       endState, endPure, st, o);
+  }
   if (!CompleteHead(t, es.t.deltaRG0, substances, st.energies, res)) {
     res.code = codes::kNoEquilibrium;
     res.message = "a result value is not a finite number at these conditions";

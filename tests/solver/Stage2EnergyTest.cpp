@@ -8,6 +8,7 @@
 #include "solver/EnergyBalance.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
+#include "solver/Stage2Phases.h"
 #include "solver/files/DiagramDataFile.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ Tasks TasksOf(const SolverRun& run) {
   return t;
 }
 
-// Both stages of reaction type `type` from T and p.
-Stage2Output RunAt(Tasks t, int type, double T, double p) {
+// The task of the second stage of reaction type `type` from T and p, the first stage run.
+Stage2Task SecondTask(Tasks t, int type, double T, double p) {
   t.first.T = t.second.T = T;
   t.first.p = t.second.p = p;
   const Stage1Result first = RunStage1(t.first, t.substances);
@@ -74,7 +75,12 @@ Stage2Output RunAt(Tasks t, int type, double T, double p) {
   t.second.pure = first.pure;
   t.second.deltaRG0 = first.deltaRG0;
   t.second.reactionType = type;
-  const Stage2Result second = RunStage2(t.second, t.substances);
+  return t.second;
+}
+
+// Both stages of reaction type `type` from T and p.
+Stage2Output RunAt(const Tasks& t, int type, double T, double p) {
+  const Stage2Result second = RunStage2(SecondTask(t, type, T, p), t.substances);
   EXPECT_EQ(second.file.code, 0) << second.file.message;
   return second.file.head;
 }
@@ -440,6 +446,98 @@ TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
       }
     }
     EXPECT_TRUE(crossed);
+  }
+}
+
+// The same path with the Peng-Robinson gas at 200 bar, for every non-isothermal type: the real
+// system at the amounts of each extent keeps the start's S, H or U at the start's pressure or
+// volume, meets the end of the run at its extent and temperature, and the function of reaction
+// (the derivative of the characteristic function along the path) changes sign there.
+TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
+  constexpr int kPengRobinson = 5, kPoints = 40;
+  constexpr std::size_t kFunctionOfReaction = 10, kV = 3, kS = 4, kH = 8, kU = 9, kT = 1, kP = 2,
+                        kSlopeOfT = 19;
+  for (int type : kAllTypes) {
+    SCOPED_TRACE(type);
+    SolverRun run = Ammonia(type, 600, 20000);
+    run.st.VapourModel = kPengRobinson;
+    run.st.NP = kPoints;
+    ASSERT_EQ(run.Both(), 0) << Message(run);
+    solverfiles::DiagramData d;
+    std::string why;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), kPoints, d, &why)) << why;
+    ASSERT_EQ(d.rows.size(), std::size_t{kPoints});
+    const auto& start = d.header[1].values;
+    const std::size_t held = type == 3 || type == 4 ? kS : type == 5 ? kH : kU;
+    const bool isochoric = type == 4 || type == 6;
+    const double scale = std::fabs(start[held]) + 600 * std::fabs(start[kS]);
+    for (const auto& row : d.rows) {
+      EXPECT_LT(std::fabs(row.values[held] - start[held]), 1e-10 * scale) << row.label;
+      if (isochoric)
+        EXPECT_LT(Relative(row.values[kV], start[kV]), 1e-8) << row.label;
+      else
+        EXPECT_EQ(row.values[kP], 20000) << row.label;
+    }
+    const double xiEnd = run.st.Xi_Equ[1], TEnd = run.st.T_Calc;
+    EXPECT_EQ(d.header[2].values[kT], TEnd);
+    bool crossed = false;
+    for (std::size_t k = 0; k + 1 < d.rows.size(); ++k) {
+      const auto &row = d.rows[k].values, &next = d.rows[k + 1].values;
+      if (!(d.rows[k].xi <= xiEnd && d.rows[k + 1].xi > xiEnd)) continue;
+      crossed = true;
+      const double share = (xiEnd - d.rows[k].xi) / (d.rows[k + 1].xi - d.rows[k].xi);
+      // The nearer row lies within the temperature step of one row spacing of the end.
+      const auto& nearest = share < 0.5 ? row : next;
+      EXPECT_LT(std::fabs(nearest[kT] - TEnd), std::fabs(next[kT] - row[kT]));
+      // Between the two rows with their slopes dT/dXi (cubic Hermite), the path reaches the end
+      // temperature.
+      const double h = d.rows[k + 1].xi - d.rows[k].xi, t = share;
+      const double T = (2 * t * t * t - 3 * t * t + 1) * row[kT] + (t * t * t - 2 * t * t + t) * h * row[kSlopeOfT] +
+                       (3 * t * t - 2 * t * t * t) * next[kT] + (t * t * t - t * t) * h * next[kSlopeOfT];
+      EXPECT_NEAR(T / TEnd, 1, 1e-6);
+      EXPECT_LT(row[kFunctionOfReaction] * next[kFunctionOfReaction], 0) << "changes sign at the equilibrium";
+    }
+    EXPECT_TRUE(crossed);
+  }
+}
+
+// With the ideal gas the phase models' path is the ideal one: the same rows, temperatures and
+// state functions to the precision of the temperature search, and the same derivatives to that of
+// the difference quotients.
+TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
+  constexpr int kPoints = 30;
+  constexpr std::size_t kCurvature = 20;
+  SolverRun run = Ammonia(1, 600, 20000);
+  run.st.NP = kPoints;
+  ASSERT_EQ(run.Both(), 0) << Message(run);
+  const Tasks tasks = TasksOf(run);
+  for (int type : kAllTypes) {
+    SCOPED_TRACE(type);
+    const Stage2Task task = SecondTask(tasks, type, 600, 20000);
+    const Stage2Result ideal = RunStage2(task, tasks.substances);
+    Stage2Result models;
+    ComputeWithPhaseModels(task, tasks.substances, {}, models);
+    ASSERT_EQ(ideal.file.code, 0) << ideal.file.message;
+    ASSERT_EQ(models.file.code, 0) << models.file.message;
+    ASSERT_TRUE(ideal.diagram && models.diagram);
+    const solverfiles::DiagramData &a = *ideal.diagram, &b = *models.diagram;
+    ASSERT_GT(a.rows.size(), std::size_t{kPoints / 2});
+    ASSERT_EQ(b.rows.size(), a.rows.size());
+    for (std::size_t k = 0; k < a.header.size(); ++k)
+      for (std::size_t c = 0; c < a.header[k].values.size(); ++c)
+        EXPECT_NEAR(b.header[k].values[c], a.header[k].values[c], 1e-9 * (1 + std::fabs(a.header[k].values[c])))
+            << a.header[k].label << ", value " << c;
+    for (std::size_t k = 0; k < a.rows.size(); ++k) {
+      EXPECT_EQ(b.rows[k].label, a.rows[k].label);
+      EXPECT_EQ(b.rows[k].xi, a.rows[k].xi);
+      for (std::size_t c = 0; c < a.rows[k].values.size(); ++c) {
+        // The values, the first derivatives, and the second of G, whose differences of G at steps
+        // of 1E-4 of the range magnify the 1E-12 to which the temperature is found.
+        const double tolerance = c < 10 || c == 11 ? 1e-9 : c == kCurvature ? 1e-3 : 1e-6;
+        EXPECT_NEAR(b.rows[k].values[c], a.rows[k].values[c], tolerance * (1 + std::fabs(a.rows[k].values[c])))
+            << a.rows[k].label << ", value " << c;
+      }
+    }
   }
 }
 
