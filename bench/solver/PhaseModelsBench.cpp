@@ -2,7 +2,10 @@
 // - one equilibrium of 12 substances in 10 reactions as the Peng-Robinson gas against the ideal
 //   gas of the same system (aim: under 5 times the ideal gas's time);
 // - the second stage of a 6-substance vapour-liquid task, methanol synthesis with the water-gas
-//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms).
+//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms);
+// - the second stage of a non-isothermal type under Peng-Robinson (ammonia at 600 K and 200 bar,
+//   isenthalpic-isobaric and isentropic-isochoric) with the diagram of 120 points along its path,
+//   against the same run without the diagram (aim: the diagram under 50 ms).
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
@@ -81,5 +84,25 @@ void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Unit(benchmark::kMicrosecond);
+
+// Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia formed, Peng-Robinson, reaction type
+// state.range(0), with state.range(1) diagram points.
+void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
+  qv::test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000,
+                          1, static_cast<int>(state.range(0)));
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  run.st.NP = static_cast<int>(state.range(1));
+  const int code = run.Both();
+  if (code != 0) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
+  std::string bytes;
+  qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
+  Stage2Task task;
+  qv::solverfiles::ParseToDal2(bytes, task);
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
+}
+BENCHMARK(BM_SecondStageAlongThePathPengRobinson)
+    ->ArgsProduct({{5, 4}, {0, 120}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

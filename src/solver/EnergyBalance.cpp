@@ -131,7 +131,12 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
       if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
       if (width <= 0.5 * bracketBefore) bracketBefore = width;
     }
-    if (next == T) return std::nullopt;  // at the end of the range with the root beyond it
+    // A step below the resolution of T: T is the root, unless it is the end of the range with the
+    // root beyond it.
+    if (next == T) {
+      const bool beyond = (*value > 0 && T <= lowest) || (*value < 0 && T >= highest);
+      return beyond ? std::nullopt : std::optional<double>(T);
+    }
     const std::optional<double> fNext = f(next);
     if (!fNext) {
       (next > T ? highest : lowest) = next;

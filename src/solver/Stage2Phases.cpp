@@ -911,6 +911,9 @@ solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, 
   solverfiles::DiagramData d;
   d.description = PathDescription(t, o);
   d.header = PathHeader(t, o, startPure, start, end, endPure);
+  // The last two points found: the search for the next starts on the line through them (the rows
+  // and the difference steps about them come in order of the extent, mostly close together).
+  double lastXi[2] = {NAN, NAN}, lastT[2] = {NAN, NAN};
   const PathAt at = [&](double xi, double guess) -> std::optional<PathState> {
     Vec n(U(t.substances));
     double amount = 0;
@@ -921,10 +924,14 @@ solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, 
     // The stage at T (with the task it refers to), built anew for every temperature tried.
     Stage2Task task;
     std::optional<Stage> stage;
+    double builtAt = NAN;
     auto stageAt = [&](double T) {
+      if (T == builtAt) return true;
       int code = 0;
       std::string ignored;
-      return BuildStageAt(t, stages.table, T, stages.substances, stages.unifac, task, stage, code, ignored);
+      const bool built = BuildStageAt(t, stages.table, T, stages.substances, stages.unifac, task, stage, code, ignored);
+      builtAt = built ? T : NAN;
+      return built;
     };
     auto difference = [&](double T) -> std::optional<double> {
       Solved still;
@@ -935,9 +942,15 @@ solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, 
       const double value = HeldValue(held, s) - target;
       return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     };
+    const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
+    if (std::isfinite(line) && line > 0) guess = line;
     const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
     PathPoint pt;
     if (!T || !stageAt(*T) || !PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
+    lastXi[0] = lastXi[1];
+    lastT[0] = lastT[1];
+    lastXi[1] = xi;
+    lastT[1] = *T;
     return PathState{*T, pt.p, amount, pt.lnProduct, pt.s};
   };
   AddPathRows(t, PathProblem(startStage, V0), at, d);

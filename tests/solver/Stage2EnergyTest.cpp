@@ -412,6 +412,30 @@ TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
   EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
 }
 
+// The temperature search: a start on the root to within the resolution of T (a step that does
+// not move T) is the root found; a root beyond the end of the range is none.
+TEST(Stage2Energy, TemperatureSearchStartedOnTheRoot) {
+  struct Case {
+    const char* what;
+    double root, offset, start;
+    std::optional<double> found;
+  };
+  const TemperatureSearch range{200, 1000};
+  for (const Case& c : {Case{"on the root", 700, 0, 700, 700},
+                        Case{"below the resolution of T", 700, 1e-14, 700, 700},
+                        Case{"from afar", 700, 1e-14, 300, 700},
+                        Case{"below the range", 100, 0, 300, std::nullopt},
+                        Case{"above the range", 1500, 0, 300, std::nullopt}}) {
+    SCOPED_TRACE(c.what);
+    const std::optional<double> T =
+        SolveTemperature([&](double x) { return std::optional<double>(x - c.root + c.offset); }, c.start, range);
+    ASSERT_EQ(T.has_value(), c.found.has_value());
+    if (T) {
+      EXPECT_NEAR(*T, *c.found, 1e-12 * *c.found);
+    }
+  }
+}
+
 // The diagram of an isenthalpic-isobaric and an isentropic-isochoric run: along the extent the
 // temperature keeps H (S) of the start, so dH/dXi (dS/dXi) vanishes on the path; the path meets
 // the end state at its extent and temperature, where the characteristic function (S at constant
@@ -456,7 +480,7 @@ TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
 TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
   constexpr int kPengRobinson = 5, kPoints = 40;
   constexpr std::size_t kFunctionOfReaction = 10, kV = 3, kS = 4, kH = 8, kU = 9, kT = 1, kP = 2,
-                        kSlopeOfT = 19;
+                        kDeltaRG = 12, kSlopeOfH = 14, kSlopeOfU = 15, kSlopeOfS = 16, kSlopeOfT = 19;
   for (int type : kAllTypes) {
     SCOPED_TRACE(type);
     SolverRun run = Ammonia(type, 600, 20000);
@@ -471,8 +495,10 @@ TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
     const std::size_t held = type == 3 || type == 4 ? kS : type == 5 ? kH : kU;
     const bool isochoric = type == 4 || type == 6;
     const double scale = std::fabs(start[held]) + 600 * std::fabs(start[kS]);
+    const std::size_t heldSlope = held == kS ? kSlopeOfS : held == kH ? kSlopeOfH : kSlopeOfU;
     for (const auto& row : d.rows) {
       EXPECT_LT(std::fabs(row.values[held] - start[held]), 1e-10 * scale) << row.label;
+      EXPECT_LT(std::fabs(row.values[heldSlope]), 1e-6 * std::fabs(row.values[kDeltaRG])) << row.label;
       if (isochoric)
         EXPECT_LT(Relative(row.values[kV], start[kV]), 1e-8) << row.label;
       else
@@ -506,7 +532,7 @@ TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
 // the difference quotients.
 TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
   constexpr int kPoints = 30;
-  constexpr std::size_t kCurvature = 20;
+  constexpr std::size_t kDeltaRG = 12, kCurvature = 20;
   SolverRun run = Ammonia(1, 600, 20000);
   run.st.NP = kPoints;
   ASSERT_EQ(run.Both(), 0) << Message(run);
@@ -531,11 +557,14 @@ TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
       EXPECT_EQ(b.rows[k].label, a.rows[k].label);
       EXPECT_EQ(b.rows[k].xi, a.rows[k].xi);
       for (std::size_t c = 0; c < a.rows[k].values.size(); ++c) {
-        // The values, the first derivatives, and the second of G, whose differences of G at steps
-        // of 1E-4 of the range magnify the 1E-12 to which the temperature is found.
-        const double tolerance = c < 10 || c == 11 ? 1e-9 : c == kCurvature ? 1e-3 : 1e-6;
-        EXPECT_NEAR(b.rows[k].values[c], a.rows[k].values[c], tolerance * (1 + std::fabs(a.rows[k].values[c])))
-            << a.rows[k].label << ", value " << c;
+        // The values; the derivatives, differences at steps of 1E-4 of the range that magnify the
+        // 1E-12 to which each temperature is found (a derivative that vanishes on the path is
+        // such noise, measured against delta(R)g); the second derivative of G the more so.
+        const double value = std::fabs(a.rows[k].values[c]), scale = std::fabs(a.rows[k].values[kDeltaRG]);
+        const double tolerance = c < 10 || c == 11 ? 1e-9 * (1 + value)
+                                 : c == kCurvature ? 1e-3 * (1 + value)
+                                                   : 1e-6 * (1 + value + scale);
+        EXPECT_NEAR(b.rows[k].values[c], a.rows[k].values[c], tolerance) << a.rows[k].label << ", value " << c;
       }
     }
   }
