@@ -173,31 +173,33 @@ TEST(Stage2Energy, RoundTripsWithPengRobinson) {
                     1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
 }
 
+// NRTL for the esterification with pair parameters of plausible size (in K) and alpha 0.3.
+void EsterificationNrtl(ProjectState& st) {
+  constexpr int kNrtl = 2, kKelvin = 3;
+  st.GEModel = kNrtl;
+  st.GEParUnit = kKelvin;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = i + 1; j <= 4; ++j) {
+      st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
+      st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
+      st.BinaryPar(3, j, i) = 0.3f;
+    }
+}
+
 // The other real gases, and a real liquid mixture (at constant pressure: see below).
 TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
-  constexpr int kVirial = 1, kSoaveRedlichKwong = 4, kNrtl = 2, kKelvin = 3, kMixingRule = 2;
+  constexpr int kVirial = 1, kSoaveRedlichKwong = 4, kMixingRule = 2;
   auto gas = [](int model) {
     return [model](ProjectState& st) {
       st.VapourModel = model;
       st.MixingRule = kMixingRule;
     };
   };
-  // NRTL with pair parameters of plausible size (in K) and alpha 0.3.
-  auto nrtl = [](ProjectState& st) {
-    st.GEModel = kNrtl;
-    st.GEParUnit = kKelvin;
-    for (int i = 1; i <= 4; ++i)
-      for (int j = i + 1; j <= 4; ++j) {
-        st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
-        st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
-        st.BinaryPar(3, j, i) = 0.3f;
-      }
-  };
   const std::vector<RoundTripCase> cases = {
       {"ammonia, virial", [](int type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1, gas(kVirial)},
       {"ammonia, SRK", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
        gas(kSoaveRedlichKwong)},
-      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, nrtl},
+      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
@@ -473,18 +475,21 @@ TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
   }
 }
 
-// The same path with the Peng-Robinson gas at 200 bar, for every non-isothermal type: the real
-// system at the amounts of each extent keeps the start's S, H or U at the start's pressure or
-// volume, meets the end of the run at its extent and temperature, and the function of reaction
-// (the derivative of the characteristic function along the path) changes sign there.
-TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
-  constexpr int kPengRobinson = 5, kPoints = 40;
-  constexpr std::size_t kFunctionOfReaction = 10, kV = 3, kS = 4, kH = 8, kU = 9, kT = 1, kP = 2,
-                        kDeltaRG = 12, kSlopeOfH = 14, kSlopeOfU = 15, kSlopeOfS = 16, kSlopeOfT = 19;
-  for (int type : kAllTypes) {
-    SCOPED_TRACE(type);
-    SolverRun run = Ammonia(type, 600, 20000);
-    run.st.VapourModel = kPengRobinson;
+// The same path with the phase models, for every non-isothermal type: the real system at the
+// amounts of each extent keeps the start's S, H or U at the start's pressure or volume, meets the
+// end of the run at its extent and temperature, and the function of reaction (the derivative of
+// the characteristic function along the path) changes sign there. A liquid's state functions step
+// with T by about `rounding` times 1E-10 (see RoundTripCase): its derivatives along the path, taken
+// over steps of 1E-4 of the range, carry that noise (the ideal liquid's path as well), so there
+// only the values are checked.
+void ExpectPathDiagram(const RoundTripCase& c) {
+  constexpr int kPoints = 40;
+  constexpr std::size_t kFunctionOfReaction = 10, kV = 3, kS = 4, kH = 8, kU = 9, kT = 1, kP = 2, kDeltaRG = 12,
+                        kSlopeOfH = 14, kSlopeOfU = 15, kSlopeOfS = 16, kSlopeOfT = 19;
+  for (int type : c.types) {
+    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+    SolverRun run = c.make(type);
+    c.model(run.st);
     run.st.NP = kPoints;
     ASSERT_EQ(run.Both(), 0) << Message(run);
     solverfiles::DiagramData d;
@@ -494,15 +499,18 @@ TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
     const auto& start = d.header[1].values;
     const std::size_t held = type == 3 || type == 4 ? kS : type == 5 ? kH : kU;
     const bool isochoric = type == 4 || type == 6;
-    const double scale = std::fabs(start[held]) + 600 * std::fabs(start[kS]);
+    const double scale = std::fabs(start[held]) + c.T0 * std::fabs(start[kS]);
     const std::size_t heldSlope = held == kS ? kSlopeOfS : held == kH ? kSlopeOfH : kSlopeOfU;
+    const bool smooth = c.rounding == 1;
     for (const auto& row : d.rows) {
-      EXPECT_LT(std::fabs(row.values[held] - start[held]), 1e-10 * scale) << row.label;
-      EXPECT_LT(std::fabs(row.values[heldSlope]), 1e-6 * std::fabs(row.values[kDeltaRG])) << row.label;
+      EXPECT_LT(std::fabs(row.values[held] - start[held]), 1e-10 * c.rounding * scale) << row.label;
+      if (smooth) {
+        EXPECT_LT(std::fabs(row.values[heldSlope]), 1e-6 * std::fabs(row.values[kDeltaRG])) << row.label;
+      }
       if (isochoric)
         EXPECT_LT(Relative(row.values[kV], start[kV]), 1e-8) << row.label;
       else
-        EXPECT_EQ(row.values[kP], 20000) << row.label;
+        EXPECT_EQ(row.values[kP], c.p0) << row.label;
     }
     const double xiEnd = run.st.Xi_Equ[1], TEnd = run.st.T_Calc;
     EXPECT_EQ(d.header[2].values[kT], TEnd);
@@ -516,15 +524,29 @@ TEST(Stage2Energy, DiagramAlongThePathWithPengRobinson) {
       const auto& nearest = share < 0.5 ? row : next;
       EXPECT_LT(std::fabs(nearest[kT] - TEnd), std::fabs(next[kT] - row[kT]));
       // Between the two rows with their slopes dT/dXi (cubic Hermite), the path reaches the end
-      // temperature.
+      // temperature; without the slopes, on the line between them, to what its curvature allows.
       const double h = d.rows[k + 1].xi - d.rows[k].xi, t = share;
-      const double T = (2 * t * t * t - 3 * t * t + 1) * row[kT] + (t * t * t - 2 * t * t + t) * h * row[kSlopeOfT] +
-                       (3 * t * t - 2 * t * t * t) * next[kT] + (t * t * t - t * t) * h * next[kSlopeOfT];
-      EXPECT_NEAR(T / TEnd, 1, 1e-6);
-      EXPECT_LT(row[kFunctionOfReaction] * next[kFunctionOfReaction], 0) << "changes sign at the equilibrium";
+      if (smooth) {
+        const double T = (2 * t * t * t - 3 * t * t + 1) * row[kT] + (t * t * t - 2 * t * t + t) * h * row[kSlopeOfT] +
+                         (3 * t * t - 2 * t * t * t) * next[kT] + (t * t * t - t * t) * h * next[kSlopeOfT];
+        EXPECT_NEAR(T / TEnd, 1, 1e-6);
+        EXPECT_LT(row[kFunctionOfReaction] * next[kFunctionOfReaction], 0) << "changes sign at the equilibrium";
+      } else {
+        EXPECT_NEAR((row[kT] + (next[kT] - row[kT]) * t) / TEnd, 1, 1e-4);
+      }
     }
     EXPECT_TRUE(crossed);
   }
+}
+
+TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
+  constexpr int kPengRobinson = 5;
+  const std::vector<RoundTripCase> cases = {
+      {"ammonia, Peng-Robinson (200 bar)", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes,
+       1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }},
+      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
+  };
+  for (const RoundTripCase& c : cases) ExpectPathDiagram(c);
 }
 
 // With the ideal gas the phase models' path is the ideal one: the same rows, temperatures and
