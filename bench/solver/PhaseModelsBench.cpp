@@ -88,8 +88,8 @@ BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Unit(benchmark::kMicrosecond);
 // Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia formed, Peng-Robinson, reaction type
 // state.range(0), with state.range(1) diagram points.
 void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
-  qv::test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000,
-                          1, static_cast<int>(state.range(0)));
+  qv::test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000, 1,
+                          static_cast<int>(state.range(0)));
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   run.st.NP = static_cast<int>(state.range(1));
@@ -101,8 +101,6 @@ void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
   qv::solverfiles::ParseToDal2(bytes, task);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
-BENCHMARK(BM_SecondStageAlongThePathPengRobinson)
-    ->ArgsProduct({{5, 4}, {0, 120}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondStageAlongThePathPengRobinson)->ArgsProduct({{5, 4}, {0, 120}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

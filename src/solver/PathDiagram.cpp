@@ -187,12 +187,12 @@ solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt
   EquilibriumProblem endProblem;
   if (!modelAt(o.T, endModel, endProblem)) return d;
   const std::vector<double>& nEnd = o.nGlobal;
-  d.header = PathHeader(t, o, EvaluateSystem<double>(startModel, t.n0, t.p, true),
-                        EvaluateSystem<double>(startModel, t.n0, t.p, false),
-                        EvaluateSystem<double>(endModel, nEnd, o.p, false),
-                        EvaluateSystem<double>(endModel, nEnd, o.p, true));
+  d.header = PathHeader(
+      t, o, EvaluateSystem<double>(startModel, t.n0, t.p, true), EvaluateSystem<double>(startModel, t.n0, t.p, false),
+      EvaluateSystem<double>(endModel, nEnd, o.p, false), EvaluateSystem<double>(endModel, nEnd, o.p, true));
   const Path path(t, modelAt, held);
-  AddPathRows(t, endProblem, [&](double xi, double guess) { return path.At(xi, guess); }, d);
+  const PathAt at = [&](double xi, double guess) { return path.At(xi, guess); };
+  AddPathRows(t, endProblem, at, d);
   return d;
 }
 

@@ -890,7 +890,6 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   return d;
 }
 
-
 // The stage-independent data a non-isothermal path needs to build the stage at any temperature.
 struct StagesAt {
   const Stage2Task& t;
@@ -1049,7 +1048,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   const double V0 = isochoric ? startState.V : 0;
   Stage2Task endTask;
   std::optional<Stage> endStage;
-  double target = 0;  // the start's S, H or U that a non-isothermal type holds
+  double target = 0;                   // the start's S, H or U that a non-isothermal type holds
   std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     if (startHint == codes::kStartNotComputed) {

@@ -423,10 +423,8 @@ TEST(Stage2Energy, TemperatureSearchStartedOnTheRoot) {
     std::optional<double> found;
   };
   const TemperatureSearch range{200, 1000};
-  for (const Case& c : {Case{"on the root", 700, 0, 700, 700},
-                        Case{"below the resolution of T", 700, 1e-14, 700, 700},
-                        Case{"from afar", 700, 1e-14, 300, 700},
-                        Case{"below the range", 100, 0, 300, std::nullopt},
+  for (const Case& c : {Case{"on the root", 700, 0, 700, 700}, Case{"below the resolution of T", 700, 1e-14, 700, 700},
+                        Case{"from afar", 700, 1e-14, 300, 700}, Case{"below the range", 100, 0, 300, std::nullopt},
                         Case{"above the range", 1500, 0, 300, std::nullopt}}) {
     SCOPED_TRACE(c.what);
     const std::optional<double> T =
@@ -542,8 +540,8 @@ void ExpectPathDiagram(const RoundTripCase& c) {
 TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
   constexpr int kPengRobinson = 5;
   const std::vector<RoundTripCase> cases = {
-      {"ammonia, Peng-Robinson (200 bar)", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes,
-       1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }},
+      {"ammonia, Peng-Robinson (200 bar)", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
+       [](ProjectState& st) { st.VapourModel = kPengRobinson; }},
       {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
   };
   for (const RoundTripCase& c : cases) ExpectPathDiagram(c);
