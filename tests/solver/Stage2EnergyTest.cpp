@@ -567,7 +567,7 @@ TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
     ASSERT_EQ(models.file.code, 0) << models.file.message;
     ASSERT_TRUE(ideal.diagram && models.diagram);
     const solverfiles::DiagramData &a = *ideal.diagram, &b = *models.diagram;
-    ASSERT_GT(a.rows.size(), std::size_t{kPoints / 2});
+    ASSERT_EQ(a.rows.size(), std::size_t{kPoints});  // every row: none lost to a search started on its root
     ASSERT_EQ(b.rows.size(), a.rows.size());
     for (std::size_t k = 0; k < a.header.size(); ++k)
       for (std::size_t c = 0; c < a.header[k].values.size(); ++c)
