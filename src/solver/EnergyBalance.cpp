@@ -86,17 +86,28 @@ bool StandardTable::DeadState(double Tu, double pu, std::vector<double>& hMinusT
   return true;
 }
 
-std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,
-                                       const TemperatureSearch& range) {
+std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(double)>& f, double start,
+                                      const TemperatureSearch& range) {
   double T = std::clamp(start, range.lowest, range.highest);
   std::optional<double> value = f(T);
   if (!value) return std::nullopt;
-  if (*value == 0) return T;
+  if (*value == 0) return RisingRoot{T, {}};
   // The closest points on either side of the root (lo below it, hi above it) once known.
-  std::optional<double> lo, hi;
+  std::optional<double> lo, hi, fLo, fHi;
+  auto found = [&](double x) {
+    RisingRoot root{x, {}};
+    if (lo && hi) root.bracket = RisingBracket{*lo, *hi, *fLo, *fHi};
+    return root;
+  };
   auto remember = [&](double x, double fx) {
-    if (fx < 0 && (!lo || x > *lo)) lo = x;
-    if (fx > 0 && (!hi || x < *hi)) hi = x;
+    if (fx < 0 && (!lo || x > *lo)) {
+      lo = x;
+      fLo = fx;
+    }
+    if (fx > 0 && (!hi || x < *hi)) {
+      hi = x;
+      fHi = fx;
+    }
   };
   remember(T, *value);
   // The slope of the last step; the last positive one stands in when rounding in the state
@@ -112,7 +123,8 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
   std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
   double bracketBefore = INFINITY;
   for (int k = 0; k < range.maxEvaluations; ++k) {
-    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return *lo == T || *hi == T ? T : 0.5 * (*lo + *hi);
+    if (lo && hi && *hi - *lo <= kRelativeStep * *hi)
+      return found(*lo == T || *hi == T ? T : 0.5 * (*lo + *hi));
     double next;
     if (failedAt)
       next = 0.5 * (T + *failedAt);
@@ -135,7 +147,7 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
     // root beyond it.
     if (next == T) {
       const bool beyond = (*value > 0 && T <= lowest) || (*value < 0 && T >= highest);
-      return beyond ? std::nullopt : std::optional<double>(T);
+      return beyond ? std::nullopt : std::optional<RisingRoot>(found(T));
     }
     const std::optional<double> fNext = f(next);
     if (!fNext) {
@@ -144,7 +156,7 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
       continue;
     }
     failedAt.reset();
-    if (*fNext == 0) return next;
+    if (*fNext == 0) return found(next);
     const double step = next - T;
     slope = (*fNext - *value) / step;
     if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
@@ -152,9 +164,15 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
     value = fNext;
     remember(T, *value);
     if (lo && hi && bracketBefore == INFINITY) bracketBefore = *hi - *lo;
-    if (std::fabs(step) <= kRelativeStep * T) return T;
+    if (std::fabs(step) <= kRelativeStep * T) return found(T);
   }
   return std::nullopt;
+}
+
+std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,
+                                       const TemperatureSearch& range) {
+  const std::optional<RisingRoot> root = SolveRising(f, start, range);
+  return root ? std::optional<double>(root->x) : std::nullopt;
 }
 
 double MeanTemperature(double T1, double T2) {

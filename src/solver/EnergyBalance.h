@@ -51,6 +51,19 @@ struct TemperatureSearch {
 std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,
                                        const TemperatureSearch& range);
 
+// The same search for any positive variable, with the two closest points on either side of the
+// root when it ended between them: a function that jumps across zero (a phase appearing at one
+// temperature or pressure) ends there with lo and hi a rounding apart and f(lo) < 0 < f(hi).
+struct RisingBracket {
+  double lo = 0, hi = 0, fLo = 0, fHi = 0;
+};
+struct RisingRoot {
+  double x = 0;
+  std::optional<RisingBracket> bracket;
+};
+std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(double)>& f, double start,
+                                      const TemperatureSearch& range);
+
 // The thermodynamic mean temperature of a change from T1 to T2: (T2 - T1) / ln(T2 / T1), T1 when
 // both are the same.
 double MeanTemperature(double T1, double T2);

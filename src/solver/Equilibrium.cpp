@@ -222,7 +222,6 @@ class Minimiser : private WorkArrays {
   void UpdateRoles();
   bool InPresentPhase(int i) const { return role[U(i)] == kInMixture; }
   bool PurePresent(int i) const { return role[U(i)] == kPurePresent; }
-  double LawResidual(int k) const;
   double StandardPotential(int i) const;
   Outcome NewtonStep(EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
@@ -734,13 +733,6 @@ void Minimiser::PrepareSteps(int M) {
   }
 }
 
-double Minimiser::LawResidual(int k) const {
-  double r = b[U(k)];
-  for (int i = 0; i < N; ++i)
-    if (basis.law(k, i) != 0) r -= basis.law(k, i) * n[U(i)];
-  return r;
-}
-
 bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
   if (++phaseChanges <= kMaxPhaseChanges) return true;
   failure = EquilibriumStatus::ActiveSetCycling;
@@ -1184,9 +1176,14 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
     if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
   }
+  // A law that the feed fills but no present species carries is broken in full: a state that lost
+  // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
   double remainder = 0;
   for (int k = 0; k < M; ++k)
-    if (lawSize[U(k)] > 0) remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
+    if (lawSize[U(k)] > 0)
+      remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
+    else if (b[U(k)] != 0)
+      remainder = std::max(remainder, 1.0);
   if (remainder <= kLooseLawTolerance) KeepBalancedState();
   // Converged: the step is below the tolerance, or small and falling quadratically (the step
   // taken below then brings it there), or small and no longer falling (rounding).
@@ -1258,17 +1255,32 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // Step length: no major species changes by more than a factor e^2, no minor one rises above a
   // mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
   // (it is then removed), and at constant volume the gas keeps some room.
+  // A mixing phase whose linear model empties it in full does not limit the step while another
+  // mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
+  // goes is decided below by the emptying count. Limited by its own steep fall, every step would
+  // be tiny, the laws would never be restored, and the phase would never be seen to empty.
+  std::vector<bool> emptyingByModel(phases.size(), false);
+  {
+    bool anotherStays = false;
+    for (std::size_t f = 0; f < phases.size(); ++f) {
+      const int u = phaseColumn[f];
+      emptyingByModel[f] = u >= 0 && x[U(u)] <= -1 + kEmptyingMargin;
+      anotherStays = anotherStays || (u >= 0 && !emptyingByModel[f]);
+    }
+    if (!anotherStays) emptyingByModel.assign(phases.size(), false);
+  }
+  auto limitsStep = [&](int i) { return InPresentPhase(i) && !emptyingByModel[U(phaseOf[U(i)])]; };
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
-    if (phaseColumn[f] >= 0) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
+    if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
   for (int i = 0; i < N; ++i) {
-    if (!InPresentPhase(i)) continue;
+    if (!limitsStep(i)) continue;
     if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction))
       biggest = std::max(biggest, dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight);
   }
   double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
-    if (!InPresentPhase(i)) continue;
+    if (!limitsStep(i)) continue;
     const MixPhase& ph = phases[U(phaseOf[U(i)])];
     const double lnX = y[U(i)] - ph.lnTotal;
     if (lnX > std::log(kMajorFraction)) continue;

@@ -43,14 +43,6 @@ bool InScope(const Stage2Task& t, std::string& why) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
-  // The phase split of vapour and liquid does not yet follow the temperature reliably enough
-  // for the energy balance (the flash can jump between local minima near the phase boundary).
-  if (NonIsothermal(t) && t.phaseChoice == 3) {
-    why =
-        "vapour and liquid together are not available in this version for the non-isothermal reaction types; "
-        "choose the gas or the liquid phase, or an isothermal reaction type";
-    return false;
-  }
   return true;
 }
 

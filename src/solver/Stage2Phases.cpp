@@ -28,6 +28,9 @@ constexpr double kAbsentShare = 1e-14;
 constexpr int kPressureIterations = 200;
 constexpr double kPressureSettled = 1e-13;
 constexpr double kVolumeSettled = 1e-12;
+// A state mixed across a jump of the volume fills it to what the pressures a rounding apart on
+// either side of the jump allow.
+constexpr double kMixedVolumeSettled = 1e-10;
 constexpr int kNaphtaliProcedure = 2;  // the minimisation in the extents of reaction
 // Relative step of the temperature difference quotient of the residual heat capacity.
 constexpr double kCpStep = 1e-4;
@@ -359,10 +362,54 @@ Solved SolvePhases(const Stage& st, Layout layout, double p, const Vec& feed, bo
   return liquid.ok ? liquid : out;
 }
 
-// The pressure at which `solve(p)` fills the volume V0: secant steps on ln V over ln p from the
-// ideal-gas estimate.
+// The equilibria a and b lie a rounding apart in T or p on either side of a jump of the state (a
+// substance condensing as a whole at one temperature or pressure, as a pure substance does): both
+// coexist there, and so does any mixture of them, w of a and 1 - w of b, as long as mixing them
+// leaves the composition of every phase as it was. False when it does not (then the jump is no
+// such coexistence) or the two are not states of the same species.
+bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
+  if (!a.ok || !b.ok || a.sys.origin != b.sys.origin || a.sys.place != b.sys.place || !(w >= 0 && w <= 1)) return false;
+  mixed = b;
+  for (std::size_t k = 0; k < b.n.size(); ++k) mixed.n[k] = w * std::max(0.0, a.n[k]) + (1 - w) * std::max(0.0, b.n[k]);
+  mixed.eq.n = mixed.n;
+  if (a.eq.xi.size() == b.eq.xi.size())
+    for (std::size_t r = 0; r < b.eq.xi.size(); ++r) mixed.eq.xi[r] = w * a.eq.xi[r] + (1 - w) * b.eq.xi[r];
+  // The same compositions give the same chemical potentials: each species of the mixture keeps
+  // those it had in a and in b.
+  constexpr double kSamePotential = 1e-7;  // of mu / RT
+  Vec muA, muB, muMixed;
+  double pA = 0, pB = 0, pMixed = 0;
+  if (!ChemicalPotentials(a.sys.problem, a.n, muA, pA) || !ChemicalPotentials(b.sys.problem, b.n, muB, pB) ||
+      !ChemicalPotentials(mixed.sys.problem, mixed.n, muMixed, pMixed))
+    return false;
+  for (std::size_t k = 0; k < mixed.n.size(); ++k) {
+    if (!(mixed.n[k] > 0)) continue;
+    if (a.n[k] > 0 && !(std::fabs(muMixed[k] - muA[k]) <= kSamePotential)) return false;
+    if (b.n[k] > 0 && !(std::fabs(muMixed[k] - muB[k]) <= kSamePotential)) return false;
+  }
+  // And the two coexist: every reaction among present species, the transfers between the phases
+  // included, is at equilibrium in the mixture.
+  const EquilibriumProblem& pr = mixed.sys.problem;
+  for (int r = 0; r < pr.reactions; ++r) {
+    double affinity = 0;
+    bool present = true;
+    for (std::size_t k = 0; k < mixed.n.size(); ++k) {
+      const double nu = pr.nu[k][U(r)];
+      if (nu == 0) continue;
+      present = present && mixed.n[k] > 0;
+      affinity += nu * muMixed[k];
+    }
+    if (present && !(std::fabs(affinity) <= kSamePotential)) return false;
+  }
+  return true;
+}
+
+// The pressure at which `solve(p)` fills the volume V0. First secant steps on ln V over ln p from
+// the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a
+// phase appearing bends the curve), a bracketing search: the volume of an equilibrium falls as the
+// pressure rises, so the root is bracketed and a jump of the volume is found where it happens.
 template <class Solve>
-bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
+bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
     out = solve(p);
     State s;
@@ -385,6 +432,38 @@ bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
     lnP1 -= f1 / (slope < 0 ? slope : -1);
   }
   return false;
+}
+
+template <class Solve>
+bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
+  auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
+    at = solve(p);
+    State s;
+    if (!at.ok || !Evaluate(st, at.sys, at.n, p, s) || !(s.V > 0)) return std::nullopt;
+    return s.V;
+  };
+  auto shortfall = [&](double p) -> std::optional<double> {
+    Solved at;
+    const std::optional<double> V = volumeAt(p, at);
+    return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
+  };
+  const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
+  if (!root) return false;
+  const std::optional<double> V = volumeAt(root->x, out);
+  if (V && std::fabs(std::log(V0 / *V)) < kVolumeSettled) return true;
+  if (!root->bracket) return false;
+  // The volume jumps at this pressure: the two states beside it, in the shares that fill V0.
+  Solved low, high;
+  const std::optional<double> vLow = volumeAt(root->bracket->lo, low), vHigh = volumeAt(root->bracket->hi, high);
+  if (!vLow || !vHigh || !(*vLow > V0 && V0 > *vHigh)) return false;
+  if (!MixAcrossJump(low, high, (V0 - *vHigh) / (*vLow - *vHigh), out)) return false;
+  State s;
+  return Evaluate(st, out.sys, out.n, out.p, s) && std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
+}
+
+template <class Solve>
+bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
+  return SecantPressure(st, V0, solve, out) || BracketedPressure(st, V0, solve, out);
 }
 
 // ---- Vapour and liquid ---------------------------------------------------------------------------
@@ -731,27 +810,70 @@ bool BuildStageAt(const Stage2Task& t, const StandardTable& table, double T,
   return BuildStage(task, substances, unifac, *stage, code, why);
 }
 
+// What the end of a non-isothermal run depends on besides its temperature.
+struct EndInputs {
+  const Stage2Task& t;
+  const StandardTable& table;
+  const std::vector<SubstanceData>& substances;
+  const UnifacInput& unifac;
+  Layout layout;
+  const Vec& feed;
+  bool given;
+  double V0;
+};
+
+// The end at temperature T with the stage there (`task` and `stage` keep what the end refers to).
+bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, Outcome& out) {
+  int code = 0;
+  std::string ignored;
+  return BuildStageAt(in.t, in.table, T, in.substances, in.unifac, task, stage, code, ignored) &&
+         SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out);
+}
+
 // The end temperature of a non-isothermal type: where the end state, with the models' residual
 // and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
-std::optional<double> EndTemperature(const Stage2Task& t, const StandardTable& table,
-                                     const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
-                                     Layout layout, const Vec& feed, bool given, double V0, double target) {
-  const EndCondition held = EndConditionOf(t.reactionType);
+std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
+  const EndCondition held = EndConditionOf(in.t.reactionType);
   auto difference = [&](double T) -> std::optional<double> {
     Stage2Task task;
     std::optional<Stage> stage;
-    int code = 0;
-    std::string ignored;
     Outcome out;
     State s;
-    if (!BuildStageAt(t, table, T, substances, unifac, task, stage, code, ignored) ||
-        !SolveEnd(*stage, layout, feed, given, V0, out) || !EndStateOf(*stage, out, s))
-      return std::nullopt;
+    if (!EndAt(in, T, task, stage, out) || !EndStateOf(*stage, out, s)) return std::nullopt;
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
   };
-  return SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
+  return SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
+}
+
+// A system solved by another stage (a rounding away in temperature), bound to this stage's models.
+void BindModels(const Stage& st, System& sys) {
+  if (sys.gasPhase >= 0) sys.problem.phases[U(sys.gasPhase)].model = st.models.gas.get();
+  if (sys.liquidPhase >= 0) sys.problem.phases[U(sys.liquidPhase)].model = st.models.liquid.get();
+}
+
+// The end at the temperature found (the stage `es`), holding the start's value of the function
+// the type keeps. Where that function jumps at this temperature (a substance condensing as a whole,
+// as a pure substance boils at one temperature), the states on either side of the jump, mixed in
+// the shares that hold it.
+bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target, const Stage& es, Outcome& out) {
+  const EndCondition held = EndConditionOf(in.t.reactionType);
+  auto holds = [&]() {
+    State s;
+    return EndStateOf(es, out, s) && HoldsTarget(held, s, target, es.t.T);
+  };
+  if (SolveEnd(es, in.layout, in.feed, in.given, in.V0, out) && holds()) return true;
+  if (!root.bracket) return false;
+  Stage2Task lowTask, highTask;
+  std::optional<Stage> lowStage, highStage;
+  Outcome low, high;
+  if (!EndAt(in, root.bracket->lo, lowTask, lowStage, low) || !EndAt(in, root.bracket->hi, highTask, highStage, high))
+    return false;
+  const double w = root.bracket->fHi / (root.bracket->fHi - root.bracket->fLo);
+  if (!MixAcrossJump(low.end, high.end, w, out.end)) return false;
+  BindModels(es, out.end.sys);
+  return Finish(es, out) && holds();
 }
 
 // ---- The diagram over the extent of reaction ------------------------------------------------------
@@ -890,21 +1012,15 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   return d;
 }
 
-// The stage-independent data a non-isothermal path needs to build the stage at any temperature.
-struct StagesAt {
-  const Stage2Task& t;
-  const StandardTable& table;
-  const std::vector<SubstanceData>& substances;
-  const UnifacInput& unifac;
-};
-
 // The diagram of a non-isothermal type along its path: per extent the temperature at which the
 // real system of those amounts (held, not in equilibrium) has the start's S, H or U (`target`) at
-// the start's pressure or volume V0 (> 0), and every column of the real system there.
-solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, double V0, double target,
-                                         const State& start, const State& startPure, const State& end,
-                                         const State& endPure, const Stage& startStage, const Stage2Output& o) {
-  const Stage2Task& t = stages.t;
+// the start's pressure or volume in.V0 (> 0), and every column of the real system there.
+solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, const State& start, const State& startPure,
+                                         const State& end, const State& endPure, const Stage& startStage,
+                                         const Stage2Output& o) {
+  const Stage2Task& t = in.t;
+  const Layout layout = in.layout;
+  const double V0 = in.V0;
   const EndCondition held = EndConditionOf(t.reactionType);
   const bool endAsPure = EndAsPure(t);
   solverfiles::DiagramData d;
@@ -928,7 +1044,7 @@ solverfiles::DiagramData RealPathDiagram(const StagesAt& stages, Layout layout, 
       if (T == builtAt) return true;
       int code = 0;
       std::string ignored;
-      const bool built = BuildStageAt(t, stages.table, T, stages.substances, stages.unifac, task, stage, code, ignored);
+      const bool built = BuildStageAt(t, in.table, T, in.substances, in.unifac, task, stage, code, ignored);
       builtAt = built ? T : NAN;
       return built;
     };
@@ -961,12 +1077,21 @@ bool NeedsPhaseModels(const Stage2Task& t) {
   return t.phaseChoice == 3 || (t.phaseChoice != 2 && t.gasModel > 0) || (t.phaseChoice == 2 && t.geModel > 0);
 }
 
+namespace {
+
+// Why a vessel filled with liquid alone has no equilibrium.
+std::string NoLiquidAtConstantVolume(const Stage2Task& t, const char* what) {
+  return std::string(what) +
+         " at constant volume has no equilibrium: the incompressible liquid fixes the volume by its amounts and "
+         "no pressure balances the reactions; choose " +
+         (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
+}
+
+}  // namespace
+
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
   if (!(t.phaseChoice == 2 && Isochoric(t.reactionType))) return false;
-  why = std::string(
-            "a liquid mixture at constant volume has no equilibrium: the incompressible liquid fixes the "
-            "volume by its amounts and no pressure balances the reactions; choose ") +
-        (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
+  why = NoLiquidAtConstantVolume(t, "a liquid mixture");
   return true;
 }
 
@@ -1022,6 +1147,12 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     startState = startPure = State{};
   }
   if (st.VapourLiquid() && startHint == codes::kOk) startHint = StartHint(st, start);
+  // A start without vapour fills the vessel with liquid alone: the same as a liquid mixture.
+  if (isochoric && startHint == codes::kStartIsLiquid) {
+    res.code = codes::kNoEquilibrium;
+    res.message = NoLiquidAtConstantVolume(t, "a start mixture that is all liquid");
+    return;
+  }
 
   Outcome out;
   Vec feed = t.n0;
@@ -1058,15 +1189,19 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     }
     table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
-    const std::optional<double> T = EndTemperature(t, *table, substances, unifac, layout, feed, given, V0, target);
-    if (!T || !BuildStageAt(t, *table, *T, substances, unifac, endTask, endStage, code, why)) {
+    const EndInputs in{t, *table, substances, unifac, layout, feed, given, V0};
+    const std::optional<RisingRoot> root = EndTemperature(in, target);
+    if (!root || !BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why)) {
       res.code = codes::kNoEquilibrium;
-      res.message = T ? why : NoEndTemperature(t);
+      res.message = root ? why : NoEndTemperature(t);
       return;
     }
-  }
-  const Stage& es = endStage ? *endStage : st;
-  if (!SolveEnd(es, layout, feed, given, V0, out)) {
+    if (!EndHoldingTarget(in, *root, target, *endStage, out)) {
+      res.code = codes::kNoEquilibrium;
+      res.message = NoEndTemperature(t);
+      return;
+    }
+  } else if (!SolveEnd(st, layout, feed, given, V0, out)) {
     res.code = codes::kNoEquilibrium;
     res.message =
         std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
@@ -1074,12 +1209,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
                                                    : StatusText(out.end.eq.status));
     return;
   }
-  if (State held; nonIsothermal &&
-                  (!EndStateOf(es, out, held) || !HoldsTarget(EndConditionOf(t.reactionType), held, target, es.t.T))) {
-    res.code = codes::kNoEquilibrium;
-    res.message = NoEndTemperature(t);
-    return;
-  }
+  const Stage& es = endStage ? *endStage : st;
   res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
   if (!given) {
     res.head.xi.assign(U(t.reactions), 0.0);
@@ -1109,8 +1239,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     if (!nonIsothermal)
       result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
     else
-      result.diagram = RealPathDiagram({t, *table, substances, unifac}, layout, V0, target, startState, startPure,
-                                       endState, endPure, st, o);
+      result.diagram = RealPathDiagram({t, *table, substances, unifac, layout, feed, given, V0}, target, startState,
+                                       startPure, endState, endPure, st, o);
   }
   if (!CompleteHead(t, es.t.deltaRG0, substances, st.energies, res)) {
     res.code = codes::kNoEquilibrium;

@@ -122,7 +122,8 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     const Stage2Output end = RunAt(tasks, type, c.T0, c.p0);
     const double T = end.T;
     EXPECT_GT(std::fabs(T - c.T0), 0.5) << "the reaction moves the temperature";
-    EXPECT_NEAR(T / run.st.T_Calc, 1, 1e-6);  // the files' run: T from a seven-digit task
+    // The files' run: T from a seven-digit task, and a liquid's rounding on top.
+    EXPECT_NEAR(T / run.st.T_Calc, 1, std::max(1e-6, 1e-9 * c.rounding));
     const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[23]);
     EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
     EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
@@ -202,6 +203,75 @@ TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
       {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
+}
+
+// Vapour and liquid together: ammonia near its equilibrium at 250 K and 10 MPa reacts a little
+// further; the end is still a liquid beside the vapour of nitrogen, hydrogen and ammonia, and the
+// phase split moves with the temperature it settles at.
+TEST(Stage2Energy, RoundTripsWithVapourAndLiquid) {
+  constexpr int kVapourAndLiquid = 3, kPengRobinson = 5, kMixingRule = 2;
+  auto nearEquilibrium = [](int type) {
+    return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {2, 0.05, 2}, 250, 10000,
+                     kVapourAndLiquid, type);
+  };
+  auto gas = [](int model) {
+    return [model](ProjectState& st) {
+      st.VapourModel = model;
+      st.MixingRule = kMixingRule;
+    };
+  };
+  for (int model : {0, kPengRobinson}) {
+    ExpectRoundTrips({"ammonia, vapour and liquid", nearEquilibrium, 250, 10000, kAllTypes, 1e4, gas(model)});
+    for (int type : kAllTypes) {
+      SolverRun run = nearEquilibrium(type);
+      gas(model)(run.st);
+      ASSERT_EQ(run.Both(), 0) << Message(run);
+      EXPECT_EQ(run.st.PhaseStateEqu, 3) << "type " << type;
+      EXPECT_LT(std::fabs(run.st.FuLV), 1e-8);
+    }
+  }
+}
+
+// Methanol is the one substance that condenses from carbon monoxide, hydrogen and methanol: at a
+// given pressure the reacting mixture of methanol's own composition boils at one temperature, and
+// at a given temperature at one pressure, where the liquid and the vapour lie side by side. An end
+// that falls there is the liquid and the vapour in the shares that hold the start's function.
+TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
+  auto methanol = [](int type, double T, std::vector<double> n0) {
+    return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, n0, T, 5000, 3, type);
+  };
+  double boiling = 0;
+  for (int type : {3, 5}) {
+    SCOPED_TRACE(type);
+    SolverRun run = methanol(type, 520, {0, 0, 1.5});
+    ASSERT_EQ(run.Both(), 212) << Message(run);  // the start is a vapour
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, 3);
+    EXPECT_GT(st.EtaV, 0.1);
+    EXPECT_LT(st.EtaV, 0.95);
+    EXPECT_LT(std::fabs(st.FuLV), 1e-7);
+    if (type == 3)
+      EXPECT_LT(std::fabs(st.S_Equ - st.S_Start), 1e-6 * std::fabs(st.S_Start));
+    else
+      EXPECT_LT(std::fabs(st.H_Equ - st.H_Start), 1e-8 * std::fabs(st.H_Start));
+    // Both types end at the one temperature where the mixture boils at 5 MPa: a little below it
+    // all is liquid, a little above all is vapour.
+    if (boiling == 0) boiling = st.T_Calc;
+    EXPECT_NEAR(st.T_Calc, boiling, 1e-6 * boiling);
+  }
+  EXPECT_EQ(methanol(1, boiling * (1 - 1e-6), {0, 0, 1.5}).Both(), 104);
+  EXPECT_EQ(methanol(1, boiling * (1 + 1e-6), {0, 0, 1.5}).Both(), 103);
+
+  // At 400 K in the vessel of the start the same happens in the pressure: the vessel holds the
+  // liquid and the vapour at the one pressure where both exist.
+  SolverRun vessel = methanol(2, 400, {1, 2, 0.5});
+  ASSERT_EQ(vessel.Both(), 212) << Message(vessel);
+  EXPECT_NEAR(vessel.st.V_Equ / vessel.st.V_Start, 1, 1e-9);
+  EXPECT_EQ(vessel.st.PhaseStateEqu, 3);
+  EXPECT_GT(vessel.st.EtaV, 0.1);
+  EXPECT_LT(vessel.st.EtaV, 0.9);
+  EXPECT_LT(std::fabs(vessel.st.FuLV), 1e-7);
+  EXPECT_NEAR(vessel.st.ProdP[1] * vessel.st.ProdPhi[1] / vessel.st.K_Equ[1], 1, 1e-7);
 }
 
 // A liquid mixture at constant volume has no equilibrium at any temperature: the isochoric

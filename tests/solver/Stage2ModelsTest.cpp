@@ -235,6 +235,41 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
   }
 }
 
+// Liquid ammonia that the start lets in but the equilibrium does not keep (at 380 K the ammonia
+// stays below its vapour pressure): the liquid empties while the vapour takes up the elements, and
+// every result keeps the nitrogen and hydrogen of the feed.
+TEST(Stage2Models, ALiquidThatEmptiesLeavesTheVapourBalanced) {
+  for (double p : {5000.0, 6500.0, 8000.0}) {
+    SCOPED_TRACE(p);
+    SolverRun run = Ammonia(380, p, {3, 3, 0}, 3);
+    ASSERT_EQ(run.Both(), 103);
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.EtaV, 1);
+    EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 6, 1e-12);
+    EXPECT_NEAR(2 * st.Nres_Glob[2] + 3 * st.Nres_Glob[3], 6, 1e-12);
+    EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+  }
+}
+
+// The esterification at 60 kPa between its bubble and dew temperatures: the vapour share grows
+// steadily with the temperature (each a converged two-phase equilibrium, not a phase lost on the way).
+TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
+  double before = 0;
+  for (double T : {334.0, 337.0, 339.0, 341.0}) {
+    SCOPED_TRACE(T);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1, 0, 0}, T, 60, 3);
+    ProvideUnifac(run);
+    run.st.GEModel = 6;
+    ASSERT_EQ(run.Both(), 213);
+    EXPECT_EQ(run.st.PhaseStateEqu, 3);
+    EXPECT_GT(run.st.EtaV, before);
+    EXPECT_LT(run.st.EtaV, 1);
+    EXPECT_LT(std::fabs(run.st.FuLV), 1e-8);
+    before = run.st.EtaV;
+  }
+}
+
 TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
   SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
   ASSERT_EQ(ideal.Both(), 0);
@@ -343,9 +378,12 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     EXPECT_EQ(run.Both(), 102);
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
   }
-  {  // A liquid mixture at constant volume.
+  // A vessel filled with liquid: a liquid mixture, or vapour and liquid with a start that is all
+  // liquid, at constant volume (isothermal or not).
+  for (const auto& [phases, type] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{3, 6}}) {
+    SCOPED_TRACE(phases * 10 + type);
     SolverRun run = SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1},
-                              {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, kAtm, 2, 2);
+                              {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, 300, phases, type);
     EXPECT_EQ(run.Both(), 10);
     EXPECT_NE(run.File("FROM_DL2.DAT").find("constant volume"), std::string::npos);
   }

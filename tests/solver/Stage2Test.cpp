@@ -169,37 +169,19 @@ TEST(Stage2, EquilibriumConstantsGivenByHandAndWithoutDatabase) {
   EXPECT_LT(noDb.st.DeltaV, 0);
 }
 
+// What a task file may hold but the windows never offer: an activity-coefficient model without
+// an implementation (UNIQUAC) is refused, with no result values.
 TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
-  struct Case {
-    const char* what;
-    std::function<void(ProjectState&)> set;
-  };
-  const std::vector<Case> cases = {
-      // Vapour with liquid is computed for the isothermal types only.
-      {"vapour and liquid, isenthalpic-isobaric",
-       [](ProjectState& st) {
-         st.PhaseChoice = 3;
-         st.ReakTyp = 5;
-       }},
-      {"vapour and liquid, isoenergetic-isochoric",
-       [](ProjectState& st) {
-         st.PhaseChoice = 3;
-         st.VapourModel = 5;
-         st.ReakTyp = 6;
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
-    run.st.K_Equ[1] = 123;
-    c.set(run.st);
-    EXPECT_EQ(run.Stage2(), 50);
-    EXPECT_EQ(run.st.K_Equ[1], 123);  // no result values
-    const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].find("not available"), std::string::npos);
-  }
+  SolverRun run = Ammonia();
+  ASSERT_EQ(run.Stage1(), 0);
+  run.st.K_Equ[1] = 123;
+  run.st.PhaseChoice = 2;
+  run.st.GEModel = 3;
+  EXPECT_EQ(run.Stage2(), 50);
+  EXPECT_EQ(run.st.K_Equ[1], 123);
+  const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("not available"), std::string::npos);
 }
 
 TEST(Stage2, ErrorCodesFromBadInput) {
