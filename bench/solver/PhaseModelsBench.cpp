@@ -2,7 +2,9 @@
 // - one equilibrium of 12 substances in 10 reactions as the Peng-Robinson gas against the ideal
 //   gas of the same system (aim: under 5 times the ideal gas's time);
 // - the second stage of a 6-substance vapour-liquid task, methanol synthesis with the water-gas
-//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms);
+//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms isothermal; the
+//   isenthalpic and the isoenergetic-isochoric type search the end temperature, and the latter
+//   the pressure at each, so they solve many equilibria: aim under 100 ms, a click's wait);
 // - the second stage of a non-isothermal type under Peng-Robinson (ammonia at 600 K and 200 bar,
 //   isenthalpic-isobaric and isentropic-isochoric) with the diagram of 120 points along its path,
 //   against the same run without the diagram (aim: the diagram under 50 ms).
@@ -12,6 +14,7 @@
 #include "solver/Equilibrium.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage2.h"
+#include "solver/files/SolverCodes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,18 +75,18 @@ BENCHMARK(BM_Equilibrium12SubstancesPengRobinson)->Unit(benchmark::kMicrosecond)
 void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
                           {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
-                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3);
+                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   const int code = run.Both();
-  if (code != 0 && code <= 200) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
+  if (!qv::solverfiles::stage2::HasValues(code)) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
   std::string bytes;
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;
   qv::solverfiles::ParseToDal2(bytes, task);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
-BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Arg(1)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 // Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia formed, Peng-Robinson, reaction type
 // state.range(0), with state.range(1) diagram points.

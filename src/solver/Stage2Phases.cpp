@@ -324,6 +324,57 @@ struct Solved {
   bool ok = false;
 };
 
+void Solve(Solved& out) {
+  out.eq = SolveEquilibrium(out.sys.problem);
+  out.ok = CodeOf(out.eq.status) != solverfiles::stage2::kNoEquilibrium;
+  out.n = out.eq.n;
+}
+
+bool Converged(const Solved& s) {
+  return s.eq.status == EquilibriumStatus::Converged || s.eq.status == EquilibriumStatus::PracticallyComplete;
+}
+
+Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical);
+
+// With vapour and liquid the minimisation can lose its way near a phase boundary, hunting a phase
+// that is not there. The equilibrium in the vapour alone, or in the liquid alone, is then the
+// answer when the other phase does not form from it: its chemical potentials are those of a
+// chemical equilibrium, and a flash of its amounts (the same test of the missing phase) keeps it
+// whole. `out` becomes that state, in the species of the vapour-and-liquid system.
+void OnePhaseInstead(const Stage& st, double p, const Vec& feed, Solved& out) {
+  const int N = st.t.substances;
+  for (const Layout one : {Layout::Vapour, Layout::Liquid}) {
+    const Solved single = SolveAt(st, one, p, feed, true);
+    if (!Converged(single)) continue;
+    const Split sp = SplitOf(single.sys, single.n, N);
+    const Solved flash = SolveAt(st, Layout::Both, p, sp.global, false);
+    const Split kept = SplitOf(flash.sys, flash.n, N);
+    const double mixing = kept.vapourTotal + kept.liquidTotal;
+    const double other = one == Layout::Vapour ? kept.liquidTotal : kept.vapourTotal;
+    if (!Converged(flash) || other > kAbsentShare * mixing) continue;
+    // The amounts by substance and place; the transfers' extents are what went into the liquid.
+    Vec n(out.n.size(), 0.0);
+    for (std::size_t k = 0; k < single.n.size(); ++k) {
+      const int i = single.sys.origin[k];
+      const Place place = single.sys.place[k];
+      const int at = place == Place::Liquid ? out.sys.liquidOf[U(i)] : out.sys.vapourOf[U(i)];
+      if (at < 0) return;
+      n[U(at)] += single.n[k];
+    }
+    Vec xi(U(out.sys.problem.reactions), 0.0);
+    for (int r = 0; r < st.t.reactions && U(r) < single.eq.xi.size(); ++r) xi[U(r)] = single.eq.xi[U(r)];
+    for (int r = st.t.reactions; r < out.sys.problem.reactions; ++r)
+      for (std::size_t k = 0; k < n.size(); ++k)
+        if (out.sys.problem.nu[k][U(r)] > 0) xi[U(r)] = n[k] - out.sys.problem.n0[k];
+    out.n = n;
+    out.eq = single.eq;
+    out.eq.n = n;
+    out.eq.xi = xi;
+    out.ok = true;
+    return;
+  }
+}
+
 Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
   Solved out;
   out.sys = BuildSystem(st, layout, p, feed, chemical);
@@ -336,9 +387,8 @@ Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool c
     out.ok = true;
     return out;
   }
-  out.eq = SolveEquilibrium(out.sys.problem);
-  out.ok = CodeOf(out.eq.status) != solverfiles::stage2::kNoEquilibrium;
-  out.n = out.eq.n;
+  Solve(out);
+  if (layout == Layout::Both && chemical && !Converged(out)) OnePhaseInstead(st, p, feed, out);
   return out;
 }
 
@@ -445,7 +495,7 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto shortfall = [&](double p) -> std::optional<double> {
     Solved at;
     const std::optional<double> V = volumeAt(p, at);
-    return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
+      return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
   };
   const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
   if (!root) return false;

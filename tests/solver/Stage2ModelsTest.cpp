@@ -235,20 +235,41 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
   }
 }
 
-// Liquid ammonia that the start lets in but the equilibrium does not keep (at 380 K the ammonia
-// stays below its vapour pressure): the liquid empties while the vapour takes up the elements, and
-// every result keeps the nitrogen and hydrogen of the feed.
+// Near the dew point a liquid that the start lets in is not kept: ammonia with excess nitrogen at
+// 380 K (below its vapour pressure there), and methanol synthesis with the water-gas shift at 420 K
+// and 2 to 2.5 MPa. The minimisation must not lose its way while the liquid empties: each result is
+// the vapour alone, and its amounts are the feed moved by the extents found.
 TEST(Stage2Models, ALiquidThatEmptiesLeavesTheVapourBalanced) {
-  for (double p : {5000.0, 6500.0, 8000.0}) {
-    SCOPED_TRACE(p);
-    SolverRun run = Ammonia(380, p, {3, 3, 0}, 3);
-    ASSERT_EQ(run.Both(), 103);
-    const ProjectState& st = run.st;
-    EXPECT_EQ(st.EtaV, 1);
-    EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 6, 1e-12);
-    EXPECT_NEAR(2 * st.Nres_Glob[2] + 3 * st.Nres_Glob[3], 6, 1e-12);
-    EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
-  }
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> nu;
+    std::vector<double> n0;
+    double T;
+    std::vector<double> pressures;
+  };
+  const Case cases[] = {
+      {{"nitrogen", "hydrogen", "ammonia"}, {{-1}, {-3}, {2}}, {3, 3, 0}, 380, {5000, 6500, 8000}},
+      {{"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
+       {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
+       {1, 2.5, 0, 0, 0.3, 0.2},
+       420,
+       {2000, 2500}},
+  };
+  for (const Case& c : cases)
+    for (double p : c.pressures) {
+      SCOPED_TRACE(c.names.front() + ", " + std::to_string(p));
+      const int N = static_cast<int>(c.names.size()), R = static_cast<int>(c.nu.front().size());
+      SolverRun run(c.names, std::vector<int>(U(N), 1), c.nu, c.n0, c.T, p, 3);
+      ASSERT_EQ(run.Both(), 103);
+      const ProjectState& st = run.st;
+      EXPECT_EQ(st.EtaV, 1);
+      for (int i = 1; i <= N; ++i) {
+        double n = c.n0[U(i - 1)];
+        for (int r = 1; r <= R; ++r) n += c.nu[U(i - 1)][U(r - 1)] * st.Xi_Equ[U(r)];
+        EXPECT_NEAR(st.Nres_Glob[U(i)], n, 1e-12) << "substance " << i;
+      }
+      for (int r = 1; r <= R; ++r) EXPECT_NEAR(st.ProdP[U(r)] * st.ProdPhi[U(r)] / st.K_Equ[U(r)], 1, 1e-8);
+    }
 }
 
 // The esterification at 60 kPa between its bubble and dew temperatures: the vapour share grows
