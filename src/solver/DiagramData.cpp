@@ -39,6 +39,18 @@ solverfiles::DiagramHeader DiagramHeaderOf(const char* label, double xi, const s
   return {label, xi, {amount, T, p, s.V, s.S_, T * s.S_, s.G, s.A, s.H, s.U}};
 }
 
+std::array<solverfiles::DiagramHeader, 4> DiagramHeaders(const Stage2Task& t, const Stage2Output& o,
+                                                         const SystemState<double>& startPure,
+                                                         const SystemState<double>& start,
+                                                         const SystemState<double>& end,
+                                                         const SystemState<double>& endPure) {
+  const std::vector<double>& nEnd = o.nGlobal;
+  return {DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, startPure),
+          DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, start),
+          DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, end),
+          DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p, endPure)};
+}
+
 bool DiagramRange(const EquilibriumProblem& pr, const Stage2Task& t, double& a, double& b) {
   double lo = 0, hi = 0;
   ExtentRange(pr, 0, lo, hi);
@@ -63,16 +75,11 @@ solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumPr
   d.description = DiagramDescription(std::string(isochoric ? "constant T and V" : "constant T and p") +
                                      "; T/K = " + ResultNumber(t.T) + "; p(start)/kPa = " + ResultNumber(t.p));
 
+  // The end lies at the task's temperature too (o.T is T).
   const std::vector<double>& nEnd = o.nGlobal;
-  const double pStart = t.p, pEnd = o.p;
-  const auto startPure = EvaluateSystem<double>(m, t.n0, pStart, true);
-  const auto startMix = EvaluateSystem<double>(m, t.n0, pStart, false);
-  const auto endMix = EvaluateSystem<double>(m, nEnd, pEnd, false);
-  const auto endPure = EvaluateSystem<double>(m, nEnd, pEnd, true);
-  d.header = {DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, pStart, startPure),
-              DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, pStart, startMix),
-              DiagramHeaderOf("End, mixture", o.xi[0], nEnd, t.T, pEnd, endMix),
-              DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, t.T, pEnd, endPure)};
+  d.header =
+      DiagramHeaders(t, o, EvaluateSystem<double>(m, t.n0, t.p, true), EvaluateSystem<double>(m, t.n0, t.p, false),
+                     EvaluateSystem<double>(m, nEnd, o.p, false), EvaluateSystem<double>(m, nEnd, o.p, true));
 
   double a = 0, b = 0;
   if (!DiagramRange(pr, t, a, b)) return d;

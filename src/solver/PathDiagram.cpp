@@ -110,17 +110,6 @@ std::array<std::string, 4> PathDescription(const Stage2Task& t, const Stage2Outp
                             "; p(start)/kPa = " + ResultNumber(t.p) + "; T(end)/K = " + ResultNumber(o.T));
 }
 
-std::array<solverfiles::DiagramHeader, 4> PathHeader(const Stage2Task& t, const Stage2Output& o,
-                                                     const SystemState<double>& startPure,
-                                                     const SystemState<double>& start, const SystemState<double>& end,
-                                                     const SystemState<double>& endPure) {
-  const std::vector<double>& nEnd = o.nGlobal;
-  return {DiagramHeaderOf("Start, pure substances", 0, t.n0, t.T, t.p, startPure),
-          DiagramHeaderOf("Start, mixture", 0, t.n0, t.T, t.p, start),
-          DiagramHeaderOf("End, mixture", o.xi[0], nEnd, o.T, o.p, end),
-          DiagramHeaderOf("End, pure substances", o.xi[0], nEnd, o.T, o.p, endPure)};
-}
-
 void AddPathRows(const Stage2Task& t, const EquilibriumProblem& rangeProblem, const PathAt& at,
                  solverfiles::DiagramData& d) {
   double a = 0, b = 0;
@@ -187,7 +176,7 @@ solverfiles::DiagramData PathDiagram(const Stage2Task& t, const ModelAt& modelAt
   EquilibriumProblem endProblem;
   if (!modelAt(o.T, endModel, endProblem)) return d;
   const std::vector<double>& nEnd = o.nGlobal;
-  d.header = PathHeader(
+  d.header = DiagramHeaders(
       t, o, EvaluateSystem<double>(startModel, t.n0, t.p, true), EvaluateSystem<double>(startModel, t.n0, t.p, false),
       EvaluateSystem<double>(endModel, nEnd, o.p, false), EvaluateSystem<double>(endModel, nEnd, o.p, true));
   const Path path(t, modelAt, held);

@@ -35,11 +35,6 @@ using PathAt = std::function<std::optional<PathState>(double xi, double guess)>;
 
 // The description lines, naming what the type holds and the start and end temperatures.
 std::array<std::string, 4> PathDescription(const Stage2Task& task, const Stage2Output& out);
-// The header records from the states of the start (at its T and p) and of the end (at the run's).
-std::array<solverfiles::DiagramHeader, 4> PathHeader(const Stage2Task& task, const Stage2Output& out,
-                                                     const SystemState<double>& startPure,
-                                                     const SystemState<double>& start, const SystemState<double>& end,
-                                                     const SystemState<double>& endPure);
 // The rows over the extent range of `rangeProblem` (its amounts and coefficients), every value
 // taken on the path and the derivatives as central differences along it.
 void AddPathRows(const Stage2Task& task, const EquilibriumProblem& rangeProblem, const PathAt& at,

@@ -495,7 +495,7 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto shortfall = [&](double p) -> std::optional<double> {
     Solved at;
     const std::optional<double> V = volumeAt(p, at);
-      return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
+    return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
   };
   const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
   if (!root) return false;
@@ -999,13 +999,7 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   ideal.species = st.own;
   solverfiles::DiagramData d = ExtentDiagram(ideal, PathProblem(st, V0), t, o);
-  const State* headers[4] = {&startPure, &start, &end, &endPure};
-  const double pressures[4] = {t.p, t.p, o.p, o.p};
-  for (int k = 0; k < 4; ++k) {
-    const State& s = *headers[k];
-    auto& v = d.header[U(k)].values;
-    v = {v[0], t.T, pressures[k], s.V, s.S_, t.T * s.S_, s.G, s.A, s.H, s.U};
-  }
+  d.header = DiagramHeaders(t, o, startPure, start, end, endPure);
   constexpr double kStepShare = 1e-4;  // of the range of the points
   const double range = d.rows.size() > 1 ? d.rows.back().xi - d.rows.front().xi : 0;
   std::vector<solverfiles::DiagramRow> rows;
@@ -1075,7 +1069,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
   const bool endAsPure = EndAsPure(t);
   solverfiles::DiagramData d;
   d.description = PathDescription(t, o);
-  d.header = PathHeader(t, o, startPure, start, end, endPure);
+  d.header = DiagramHeaders(t, o, startPure, start, end, endPure);
   // The last two points found: the search for the next starts on the line through them (the rows
   // and the difference steps about them come in order of the extent, mostly close together).
   double lastXi[2] = {NAN, NAN}, lastT[2] = {NAN, NAN};
