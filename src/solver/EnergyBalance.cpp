@@ -143,12 +143,9 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
       if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
       if (width <= 0.5 * bracketBefore) bracketBefore = width;
     }
-    // A step below the resolution of T: T is the root, unless it is the end of the range with the
-    // root beyond it.
-    if (next == T) {
-      const bool beyond = (*value > 0 && T <= lowest) || (*value < 0 && T >= highest);
-      return beyond ? std::nullopt : std::optional<RisingRoot>(found(T));
-    }
+    // No move: at the end of the range with the root beyond it, or, inside the range, a step
+    // below the spacing of the doubles at T (the root is found to the last digit).
+    if (next == T) return T > lowest && T < highest ? std::optional<RisingRoot>(found(T)) : std::nullopt;
     const std::optional<double> fNext = f(next);
     if (!fNext) {
       (next > T ? highest : lowest) = next;

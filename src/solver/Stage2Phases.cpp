@@ -330,6 +330,8 @@ void Solve(Solved& out) {
   out.n = out.eq.n;
 }
 
+// Converged: a state the searches over the pressure and the temperature may go by (one the
+// minimisation left at its iteration limit may lie anywhere).
 bool Converged(const Solved& s) {
   return s.eq.status == EquilibriumStatus::Converged || s.eq.status == EquilibriumStatus::PracticallyComplete;
 }
@@ -463,7 +465,7 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
     out = solve(p);
     State s;
-    if (!out.ok || !Evaluate(st, out.sys, out.n, p, s) || !(s.V > 0)) return false;
+    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s) || !(s.V > 0)) return false;
     lnV = std::log(s.V);
     return true;
   };
@@ -489,7 +491,7 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
     at = solve(p);
     State s;
-    if (!at.ok || !Evaluate(st, at.sys, at.n, p, s) || !(s.V > 0)) return std::nullopt;
+    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s) || !(s.V > 0)) return std::nullopt;
     return s.V;
   };
   auto shortfall = [&](double p) -> std::optional<double> {
@@ -889,7 +891,7 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
     std::optional<Stage> stage;
     Outcome out;
     State s;
-    if (!EndAt(in, T, task, stage, out) || !EndStateOf(*stage, out, s)) return std::nullopt;
+    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s)) return std::nullopt;
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;

@@ -484,28 +484,6 @@ TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
   EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
 }
 
-// The temperature search: a start on the root to within the resolution of T (a step that does
-// not move T) is the root found; a root beyond the end of the range is none.
-TEST(Stage2Energy, TemperatureSearchStartedOnTheRoot) {
-  struct Case {
-    const char* what;
-    double root, offset, start;
-    std::optional<double> found;
-  };
-  const TemperatureSearch range{200, 1000};
-  for (const Case& c : {Case{"on the root", 700, 0, 700, 700}, Case{"below the resolution of T", 700, 1e-14, 700, 700},
-                        Case{"from afar", 700, 1e-14, 300, 700}, Case{"below the range", 100, 0, 300, std::nullopt},
-                        Case{"above the range", 1500, 0, 300, std::nullopt}}) {
-    SCOPED_TRACE(c.what);
-    const std::optional<double> T =
-        SolveTemperature([&](double x) { return std::optional<double>(x - c.root + c.offset); }, c.start, range);
-    ASSERT_EQ(T.has_value(), c.found.has_value());
-    if (T) {
-      EXPECT_NEAR(*T, *c.found, 1e-12 * *c.found);
-    }
-  }
-}
-
 // The diagram of an isenthalpic-isobaric and an isentropic-isochoric run: along the extent the
 // temperature keeps H (S) of the start, so dH/dXi (dS/dXi) vanishes on the path; the path meets
 // the end state at its extent and temperature, where the characteristic function (S at constant

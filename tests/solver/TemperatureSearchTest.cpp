@@ -1,0 +1,85 @@
+// The search for the end temperature (and, with the same code, the pressure that fills a vessel):
+// smooth rising functions whose roots it must find to the last digits, wherever Newton's method
+// lands; a function that jumps across zero, where it must end on the jump with the points beside
+// it; a root beyond the range; a function without values above some temperature.
+#include "solver/EnergyBalance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace qv::thermo {
+namespace {
+
+using Rising = std::function<std::optional<double>(double)>;
+const TemperatureSearch kRange{1, 1e5};
+
+// S(T) - S(root) of a gas with cp = 29.1 + 0.01 T, the two terms apart as an energy balance sums
+// them (so the function is not exactly zero at its root, as no computed balance is).
+Rising Entropy(double root) {
+  return [root](double T) {
+    return 29.1 * std::log(T / 298.15) + 0.01 * (T - 298.15) - std::log(root / 298.15) * 29.1 -
+           0.01 * (root - 298.15);
+  };
+}
+
+TEST(TemperatureSearch, FindsTheRootsOfSmoothRisingFunctions) {
+  const struct {
+    const char* what;
+    Rising f;
+    double start, root;
+  } cases[] = {
+      {"a square", [](double T) { return T * T - 90000.5; }, 700, std::sqrt(90000.5)},
+      {"a square, from below", [](double T) { return T * T - 2e6; }, 300, std::sqrt(2e6)},
+      {"an entropy-like logarithm", [](double T) { return 29.1 * std::log(T / 298.15) - 12.345; }, 298.15,
+       298.15 * std::exp(12.345 / 29.1)},
+      {"a steep exponential", [](double T) { return std::exp(T / 50) - 1e4; }, 900, 50 * std::log(1e4)},
+      // The root where the search starts (a reaction that does not move the temperature), and one
+      // that Newton's steps reach to the last digit before the step test ends the search.
+      {"an entropy with its root at the start", Entropy(300), 300, 300},
+      {"an entropy reached to the last digit", Entropy(303.7), 300, 303.7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<RisingRoot> root = SolveRising(c.f, c.start, kRange);
+    ASSERT_TRUE(root.has_value());
+    EXPECT_NEAR(root->x, c.root, 1e-11 * c.root);
+    const std::optional<double> T = SolveTemperature(c.f, c.start, kRange);
+    ASSERT_TRUE(T.has_value());
+    EXPECT_EQ(*T, root->x);
+  }
+}
+
+TEST(TemperatureSearch, EndsOnAJumpWithThePointsBesideIt) {
+  // A phase that appears at once: the held function steps across zero at 461.3 K.
+  const Rising f = [](double T) { return T < 461.3 ? -5 + 0.01 * T : 7 + 0.01 * T; };
+  const std::optional<RisingRoot> root = SolveRising(f, 520, kRange);
+  ASSERT_TRUE(root.has_value());
+  ASSERT_TRUE(root->bracket.has_value());
+  const RisingBracket& b = *root->bracket;
+  EXPECT_LT(b.lo, 461.3);
+  EXPECT_GE(b.hi, 461.3);
+  EXPECT_LE(b.hi - b.lo, 1e-11 * 461.3);
+  EXPECT_LT(b.fLo, 0);
+  EXPECT_GT(b.fHi, 0);
+}
+
+TEST(TemperatureSearch, NoRootInTheRangeOrNoValuesBeyondIt) {
+  EXPECT_FALSE(SolveRising([](double T) { return T - 2e5; }, 300, kRange).has_value());
+  // No values above 800 K: the root at 650 K is still found, from either side.
+  const Rising partial = [](double T) -> std::optional<double> {
+    if (T > 800) return std::nullopt;
+    return T - 650;
+  };
+  for (double start : {300.0, 790.0}) {
+    const std::optional<RisingRoot> root = SolveRising(partial, start, kRange);
+    ASSERT_TRUE(root.has_value()) << start;
+    EXPECT_NEAR(root->x, 650, 1e-9);
+  }
+  EXPECT_FALSE(SolveRising([](double) -> std::optional<double> { return std::nullopt; }, 300, kRange).has_value());
+}
+
+}  // namespace
+}  // namespace qv::thermo
