@@ -1094,20 +1094,27 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       builtAt = built ? T : NAN;
       return built;
     };
-    auto difference = [&](double T) -> std::optional<double> {
+    // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
+    auto heldState = [&](double T, State& s) {
       Solved still;
+      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s) &&
+             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s));
+    };
+    auto difference = [&](double T) -> std::optional<double> {
       State s;
-      if (!stageAt(T) || !StillAt(*stage, layout, n, V0, still, s) ||
-          (endAsPure && !EvaluateSeparated(*stage, n, still.p, s)))
-        return std::nullopt;
+      if (!heldState(T, s)) return std::nullopt;
       const double value = HeldValue(held, s) - target;
       return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     };
     const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
     if (std::isfinite(line) && line > 0) guess = line;
     const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
+    // Where a phase appears at once along the path (a substance boiling as a whole), no temperature
+    // holds the start's function at these amounts: the row is left out.
+    State s;
+    if (!T || !heldState(*T, s) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
     PathPoint pt;
-    if (!T || !stageAt(*T) || !PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
+    if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
     lastT[0] = lastT[1];
     lastXi[1] = xi;
@@ -1280,7 +1287,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
   // The diagram over the extent of the one reaction (at the task's temperature, or along the path
-  // of a non-isothermal type; not with vapour and liquid).
+  // of a non-isothermal type; the program asks for none with vapour and liquid).
   if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid()) {
     if (!nonIsothermal)
       result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
