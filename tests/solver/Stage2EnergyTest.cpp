@@ -250,10 +250,11 @@ TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
     EXPECT_GT(st.EtaV, 0.1);
     EXPECT_LT(st.EtaV, 0.95);
     EXPECT_LT(std::fabs(st.FuLV), 1e-7);
-    if (type == 3)
+    if (type == 3) {
       EXPECT_LT(std::fabs(st.S_Equ - st.S_Start), 1e-6 * std::fabs(st.S_Start));
-    else
+    } else {
       EXPECT_LT(std::fabs(st.H_Equ - st.H_Start), 1e-8 * std::fabs(st.H_Start));
+    }
     // Both types end at the one temperature where the mixture boils at 5 MPa: a little below it
     // all is liquid, a little above all is vapour.
     if (boiling == 0) boiling = st.T_Calc;

@@ -223,8 +223,12 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
     const ProjectState& st = run.st;
     EXPECT_EQ(st.PhaseStateEqu, c.phases);
     EXPECT_LT(std::fabs(st.FuLV), 1e-8);
-    if (c.phases != 2) EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
-    if (c.phases != 1) EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.KaL[1], 1, 1e-8);
+    if (c.phases != 2) {
+      EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
+    }
+    if (c.phases != 1) {
+      EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.KaL[1], 1, 1e-8);
+    }
     EXPECT_LT(st.P_VL, st.P_LV);
     if (c.phases == 3) {
       EXPECT_LT(st.P_VL, c.p);
