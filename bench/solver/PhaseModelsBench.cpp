@@ -24,9 +24,9 @@ using namespace qv::thermo;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-const std::vector<std::string> kTwelve = {"nitrogen", "hydrogen",       "ammonia", "water",   "carbon monoxide",
-                                          "carbon dioxide", "methane",  "oxygen",  "methanol", "ethanol",
-                                          "acetic acid",    "ethyl acetate"};
+const std::vector<std::string> kTwelve = {"nitrogen",        "hydrogen",       "ammonia",     "water",
+                                          "carbon monoxide", "carbon dioxide", "methane",     "oxygen",
+                                          "methanol",        "ethanol",        "acetic acid", "ethyl acetate"};
 
 // Two elements A and B and ten compounds A_a B_b formed from them, at 900 K and 20 MPa.
 EquilibriumProblem Compounds() {
@@ -79,7 +79,8 @@ void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   const int code = run.Both();
-  if (!qv::solverfiles::stage2::HasValues(code)) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
+  if (!qv::solverfiles::stage2::HasValues(code))
+    state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
   std::string bytes;
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;

@@ -123,8 +123,7 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
   std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
   double bracketBefore = INFINITY;
   for (int k = 0; k < range.maxEvaluations; ++k) {
-    if (lo && hi && *hi - *lo <= kRelativeStep * *hi)
-      return found(*lo == T || *hi == T ? T : 0.5 * (*lo + *hi));
+    if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return found(*lo == T || *hi == T ? T : 0.5 * (*lo + *hi));
     double next;
     if (failedAt)
       next = 0.5 * (T + *failedAt);

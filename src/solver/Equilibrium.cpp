@@ -132,7 +132,6 @@ struct Structure {
   }
 };
 
-
 // A mixing phase: its species, its kind and whether it is present.
 struct MixPhase {
   std::vector<int> species;
@@ -175,12 +174,12 @@ struct WorkArrays {
   // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
   // a logarithm is not the small difference of two numbers of several hundred.
   Vec mu0;
-  Vec y;   // ln of the amount (mixing species)
-  Vec n;   // amounts
-  Vec nFromY;  // per mixing species: the y of which n holds the exponential now (NaN: none)
+  Vec y;           // ln of the amount (mixing species)
+  Vec n;           // amounts
+  Vec nFromY;      // per mixing species: the y of which n holds the exponential now (NaN: none)
   Vec formedSize;  // ln of the amount of each formed species, while the basis is checked
-  Vec mu;  // mu / RT
-  struct {  // the last state whose laws held (valid when the solve says it kept one)
+  Vec mu;          // mu / RT
+  struct {         // the last state whose laws held (valid when the solve says it kept one)
     Vec y, n;
     std::vector<bool> absent, phaseAbsent;
   } balanced;
@@ -658,8 +657,7 @@ bool Minimiser::Evaluate() {
       if (!ph.gas) {
         m = mu0[U(i)] + y[U(i)] - ph.lnTotal + P.vCond[U(i)] * pressureTerm;
       } else {
-        const double gasTerm = tp ? lnPressure - ph.lnTotal
-                                  : std::log(RT / (kStandardPressure * gasVolume));
+        const double gasTerm = tp ? lnPressure - ph.lnTotal : std::log(RT / (kStandardPressure * gasVolume));
         m = mu0[U(i)] + y[U(i)] + gasTerm;
       }
       if (ph.model) m += lnCoef[U(i)];

@@ -104,9 +104,9 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
     int model, unit;
   };
   double idealX = 0;
-  for (const Case& c : {Case{"ideal", 0, 3}, Case{"original UNIFAC", 5, 3}, Case{"modified UNIFAC", 6, 3},
-                        Case{"NRTL, K", 2, 3}, Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1},
-                        Case{"Wilson, dimensionless", 1, 2}}) {
+  for (const Case& c :
+       {Case{"ideal", 0, 3}, Case{"original UNIFAC", 5, 3}, Case{"modified UNIFAC", 6, 3}, Case{"NRTL, K", 2, 3},
+        Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1}, Case{"Wilson, dimensionless", 1, 2}}) {
     SCOPED_TRACE(c.name);
     SolverRun run = Esterification(350);
     ProvideUnifac(run);
@@ -353,8 +353,8 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
     const char* name;
     int type, gasModel, geModel;
   };
-  for (const Case& c : {Case{"PR, constant p", 1, 5, 0}, Case{"SRK, constant V", 2, 4, 0},
-                        Case{"UNIFAC liquid", 1, 0, 5}}) {
+  for (const Case& c :
+       {Case{"PR, constant p", 1, 5, 0}, Case{"SRK, constant V", 2, 4, 0}, Case{"UNIFAC liquid", 1, 0, 5}}) {
     SCOPED_TRACE(c.name);
     const bool liquid = c.geModel > 0;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);

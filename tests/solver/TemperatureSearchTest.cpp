@@ -20,8 +20,7 @@ const TemperatureSearch kRange{1, 1e5};
 // them (so the function is not exactly zero at its root, as no computed balance is).
 Rising Entropy(double root) {
   return [root](double T) {
-    return 29.1 * std::log(T / 298.15) + 0.01 * (T - 298.15) - std::log(root / 298.15) * 29.1 -
-           0.01 * (root - 298.15);
+    return 29.1 * std::log(T / 298.15) + 0.01 * (T - 298.15) - std::log(root / 298.15) * 29.1 - 0.01 * (root - 298.15);
   };
 }
 
