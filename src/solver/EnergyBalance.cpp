@@ -41,6 +41,7 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
   options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
+  options_.checkNegativeCp = false;
   const std::size_t n = std::min(substances.size(), U(t.substances));
   for (std::size_t i = 0; i < n; ++i) {
     SubstanceInput in;

@@ -97,7 +97,7 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   }
   if (sinhNegative) out.problems |= kSinhNegative;
   const Increments inc = HeatIncrements(f, o.ulich, o.constantCpTemperature, kT0, T);
-  if (f.IsPolynomial()) {
+  if (f.IsPolynomial() && o.checkNegativeCp) {
     const bool constant = o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean ||
                           o.ulich == UlichOption::AtGiven;
     const double top = o.ulich == UlichOption::HeldAboveLimit && f.THi() > 0 ? f.THi() : 1e300;

@@ -30,6 +30,9 @@ struct StandardOptions {
   UlichOption ulich = UlichOption::Exact;
   double constantCpTemperature = 0;  // K, for UlichOption::AtGiven
   int hlvMethod = 2;  // enthalpy of vaporisation: 1 database, 2 vapour pressure, 3 Chen, 4 Kobayashi
+  // Whether a heat-capacity polynomial is searched for negative values on the way from 298.15 K
+  // (the first stage warns of them; the searches of the second stage need only the values).
+  bool checkNegativeCp = true;
 };
 
 // A substance as the solver files and the working database give it.
