@@ -573,17 +573,18 @@ class NrtlModel final : public PairModel {
 // Both UNIFAC methods through the database core's routines.
 class UnifacModel final : public PhaseModel {
  public:
-  UnifacModel(const LiquidModelSpec& s, bool modified) : PhaseModel(s.size), spec_(s), modified_(modified) {}
+  UnifacModel(const LiquidModelSpec& s, bool modified)
+      : PhaseModel(s.size), spec_(s), modified_(modified), mixture_(*s.unifac, s.molecules) {}
   bool IsGas() const override { return false; }
 
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
     Vec gamma(U(n), 0.0);
     if (modified_) {
-      if (ModifiedUnifacGammas(*spec_.unifac, spec_.molecules, T, x, gamma) != 0) return false;
+      if (ModifiedUnifacGammas(*spec_.unifac, mixture_, T, x, gamma) != 0) return false;
     } else {
       Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
-      if (OriginalUnifacGammas(*spec_.unifac, spec_.molecules, static_cast<float>(T), xCopy, gamma) !=
+      if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) !=
           OrigUnifacStatus::Ok)
         return false;
     }
@@ -601,6 +602,7 @@ class UnifacModel final : public PhaseModel {
  private:
   LiquidModelSpec spec_;
   bool modified_;
+  UnifacMixture mixture_;  // the groups of the mixture, taken once
 };
 
 bool AllZero(const std::array<double, 20>& pair, int first, int last) {

@@ -144,29 +144,6 @@ bool IsExemptZeroPair(int m, int n) {
   return (m == 7 && n == 31) || (m == 31 && n == 7) || (m == 22 && n == 23) || (m == 23 && n == 22);
 }
 
-// The distinct subgroups of a mixture in the order of first appearance, with their counts per
-// substance.
-struct MixtureGroups {
-  std::vector<int> subgroup;
-  std::vector<std::vector<double>> count;  // [entry][substance]
-
-  explicit MixtureGroups(const std::vector<Molecule>& molecules) {
-    const std::size_t n = molecules.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      for (const GroupCount& g : molecules[i]) {
-        std::size_t e = 0;
-        while (e < subgroup.size() && subgroup[e] != g.subgroup) ++e;
-        if (e == subgroup.size()) {
-          subgroup.push_back(g.subgroup);
-          count.emplace_back(n, 0.0);
-        }
-        count[e][i] = g.count;
-      }
-    }
-  }
-  std::size_t size() const { return subgroup.size(); }
-};
-
 // r and q of a substance: each product nu R (nu Q) in single precision, summed in double.
 void SizeAndSurface(const UnifacTables& t, const Molecule& m, double& r, double& q) {
   r = q = 0;
@@ -178,19 +155,20 @@ void SizeAndSurface(const UnifacTables& t, const Molecule& m, double& r, double&
 }
 
 // ln Gamma(k) for every entry k of a group set with surface fractions theta and interaction
-// matrix psi (psi[m][n] = Psi(m, n)).
+// matrix psi (Psi(m, n) at psi[m * n + n], n the number of entries).
 std::vector<double> GroupActivities(const std::vector<double>& Q, const std::vector<double>& theta,
-                                    const std::vector<std::vector<double>>& psi) {
+                                    const std::vector<double>& psi) {
   const std::size_t n = Q.size();
+  auto Psi = [&](std::size_t a, std::size_t b) { return psi[a * n + b]; };
   std::vector<double> denominators(n, 0.0);
   for (std::size_t m = 0; m < n; ++m)
-    for (std::size_t j = 0; j < n; ++j) denominators[m] += theta[j] * psi[j][m];
+    for (std::size_t j = 0; j < n; ++j) denominators[m] += theta[j] * Psi(j, m);
   std::vector<double> lnGamma(n, 0.0);
   for (std::size_t k = 0; k < n; ++k) {
     double into = 0, out = 0;
     for (std::size_t m = 0; m < n; ++m) {
-      into += theta[m] * psi[m][k];
-      out += theta[m] * psi[k][m] / denominators[m];
+      into += theta[m] * Psi(m, k);
+      out += theta[m] * Psi(k, m) / denominators[m];
     }
     lnGamma[k] = Q[k] * (1 - std::log(into) - out);
   }
@@ -252,44 +230,68 @@ bool FirstGroupPresent(std::string_view groups) {
   return NumericPrefix(groups.substr(0, std::min<std::size_t>(5, groups.size()))) > 0;
 }
 
+UnifacMixture::UnifacMixture(const UnifacTables& t, const std::vector<Molecule>& molecules)
+    : substances(molecules.size()) {
+  const std::size_t n = substances;
+  std::vector<std::vector<double>> counts;  // [entry][substance], in the order of first appearance
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const GroupCount& g : molecules[i]) {
+      std::size_t e = 0;
+      while (e < subgroup.size() && subgroup[e] != g.subgroup) ++e;
+      if (e == subgroup.size()) {
+        subgroup.push_back(g.subgroup);
+        counts.emplace_back(n, 0.0);
+      }
+      counts[e][i] = g.count;
+      known = known && t.HasSubgroup(g.subgroup);
+      hasGroup199 = hasGroup199 || g.subgroup == 199;
+    }
+  }
+  for (const auto& row : counts) count.insert(count.end(), row.begin(), row.end());
+  if (!known) return;
+  for (int k : subgroup) {
+    const UnifacSubgroup& sg = t.subgroups[static_cast<std::size_t>(k)];
+    mainGroup.push_back(sg.mainGroup);
+    Q.push_back(sg.Q);
+  }
+  r.assign(n, 0.0);
+  q.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) SizeAndSurface(t, molecules[i], r[i], q[i]);
+}
+
 int ModifiedUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules, double T,
                          const std::vector<double>& x, std::vector<double>& gamma) {
-  const std::size_t n = molecules.size();
+  return ModifiedUnifacGammas(t, UnifacMixture(t, molecules), T, x, gamma);
+}
+
+int ModifiedUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, double T, const std::vector<double>& x,
+                         std::vector<double>& gamma) {
+  const std::size_t n = mix.substances;
   gamma.assign(n, 0.0);
   if (!(T > 0)) return -3;
   if (x.size() < n) return -2;
-  const MixtureGroups list(molecules);
-  const std::size_t G = list.size();
-  std::vector<int> mainGroup(G);
-  std::vector<double> Q(G);
-  for (std::size_t e = 0; e < G; ++e) {
-    const int k = list.subgroup[e];
-    if (k == 199 || !t.HasSubgroup(k)) return -2;
-    const UnifacSubgroup& s = t.subgroups[static_cast<std::size_t>(k)];
-    mainGroup[e] = s.mainGroup;
-    Q[e] = s.Q;
-  }
-  if (std::any_of(mainGroup.begin(), mainGroup.end(), [&](int m) { return m > t.maxMainGroup; }))
-    return -2;
-  std::vector<std::vector<double>> psi(G, std::vector<double>(G));
+  if (!mix.known || mix.hasGroup199) return -2;
+  const std::size_t G = mix.Entries();
+  const std::vector<int>& mainGroup = mix.mainGroup;
+  const std::vector<double>& Q = mix.Q;
+  if (std::any_of(mainGroup.begin(), mainGroup.end(), [&](int m) { return m > t.maxMainGroup; })) return -2;
+  std::vector<double> psi(G * G);
   for (std::size_t p = 0; p < G; ++p) {
     for (std::size_t q = 0; q < G; ++q) {
       const std::size_t pair = t.Pair(mainGroup[p], mainGroup[q]);
       if (t.A[pair] > 8999) return -2;
-      psi[p][q] = std::exp(-(t.A[pair] + t.B[pair] * T + t.C[pair] * T * T) / T);
+      psi[p * G + q] = std::exp(-(t.A[pair] + t.B[pair] * T + t.C[pair] * T * T) / T);
     }
   }
 
-  std::vector<double> r(n), q(n), rho(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    SizeAndSurface(t, molecules[i], r[i], q[i]);
-    rho[i] = std::pow(r[i], 0.75);
-  }
+  const std::vector<double>&r = mix.r, &q = mix.q;
+  std::vector<double> rho(n);
+  for (std::size_t i = 0; i < n; ++i) rho[i] = std::pow(r[i], 0.75);
   // W(m, i): the pure substance's sum over its groups of nu Q Psi(n, m).
-  std::vector<std::vector<double>> W(G, std::vector<double>(n, 0.0));
+  std::vector<double> W(G * n, 0.0);
   for (std::size_t m = 0; m < G; ++m)
     for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t e = 0; e < G; ++e) W[m][i] += list.count[e][i] * Q[e] * psi[e][m];
+      for (std::size_t e = 0; e < G; ++e) W[m * n + i] += mix.Count(e, i) * Q[e] * psi[e * G + m];
 
   double Sr = 0, Srho = 0, Sq = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -300,14 +302,14 @@ int ModifiedUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& mol
   std::vector<double> X(G, 0.0), S(G, 0.0);
   for (std::size_t m = 0; m < G; ++m) {
     for (std::size_t i = 0; i < n; ++i) {
-      X[m] += list.count[m][i] * x[i];
-      S[m] += x[i] * W[m][i];
+      X[m] += mix.Count(m, i) * x[i];
+      S[m] += x[i] * W[m * n + i];
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
     double D = 0;
     for (std::size_t m = 0; m < G; ++m)
-      D += Q[m] * (W[m][i] * X[m] / S[m] - list.count[m][i] * std::log(W[m][i] / S[m]));
+      D += Q[m] * (W[m * n + i] * X[m] / S[m] - mix.Count(m, i) * std::log(W[m * n + i] / S[m]));
     const double Vprime = rho[i] / Srho;
     const double F = q[i] / Sq;
     const double VoverF = r[i] * Sq / (q[i] * Sr);
@@ -322,41 +324,40 @@ int ModifiedUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& mol
 
 OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules,
                                       float T, std::vector<double>& x, std::vector<double>& gamma) {
-  const std::size_t n = molecules.size();
+  return OriginalUnifacGammas(t, UnifacMixture(t, molecules), T, x, gamma);
+}
+
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, float T,
+                                      std::vector<double>& x, std::vector<double>& gamma) {
+  const std::size_t n = mix.substances;
   if (!(T > 0) || x.size() < n || gamma.size() < n) return OrigUnifacStatus::Failed;
-  for (const Molecule& m : molecules)
-    for (const GroupCount& g : m)
-      if (!t.HasSubgroup(g.subgroup)) return OrigUnifacStatus::Failed;
+  if (!mix.known) return OrigUnifacStatus::Failed;
   for (std::size_t i = 0; i < n; ++i)
     if (x[i] == 0) x[i] = 1e-10;
 
-  const MixtureGroups list(molecules);
-  const std::size_t G = list.size();
-  std::vector<int> mainGroup(G);
-  std::vector<double> Q(G), X(G, 0.0);
-  for (std::size_t e = 0; e < G; ++e) {
-    const UnifacSubgroup& s = t.subgroups[static_cast<std::size_t>(list.subgroup[e])];
-    mainGroup[e] = s.mainGroup;
-    Q[e] = s.Q;
-    for (std::size_t i = 0; i < n; ++i) X[e] += list.count[e][i] * x[i];
-  }
+  const std::size_t G = mix.Entries();
+  const std::vector<int>& mainGroup = mix.mainGroup;
+  const std::vector<double>& Q = mix.Q;
+  std::vector<double> X(G, 0.0);
+  for (std::size_t e = 0; e < G; ++e)
+    for (std::size_t i = 0; i < n; ++i) X[e] += mix.Count(e, i) * x[i];
   const double temperature = T;
-  std::vector<std::vector<double>> psi(G, std::vector<double>(G));
+  std::vector<double> psi(G * G);
   int missingPairs = 0;
   for (std::size_t m = 0; m < G; ++m) {
     for (std::size_t k = 0; k < G; ++k) {
       const float a = t.A[t.Pair(mainGroup[m], mainGroup[k])];
-      psi[m][k] = std::exp(-a / temperature);
+      psi[m * G + k] = std::exp(-a / temperature);
       if (a == 0 && mainGroup[m] != mainGroup[k] && !IsExemptZeroPair(mainGroup[m], mainGroup[k]))
         ++missingPairs;
     }
   }
 
   // Combinatorial part.
-  std::vector<double> r(n), q(n), l(n);
+  const std::vector<double>&r = mix.r, &q = mix.q;
+  std::vector<double> l(n);
   double Sr = 0, Sq = 0, L = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    SizeAndSurface(t, molecules[i], r[i], q[i]);
     l[i] = 5 * (r[i] - q[i]) - (r[i] - 1);
     Sr += x[i] * r[i];
     Sq += x[i] * q[i];
@@ -373,20 +374,19 @@ OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<M
   for (std::size_t i = 0; i < n; ++i) {
     std::vector<std::size_t> own;  // the substance's entries in the mixture list
     for (std::size_t e = 0; e < G; ++e)
-      if (list.count[e][i] != 0) own.push_back(e);
+      if (mix.Count(e, i) != 0) own.push_back(e);
     double sumNuQ = 0;
-    for (std::size_t e : own) sumNuQ += list.count[e][i] * Q[e];
-    std::vector<double> ownQ, ownTheta;
-    std::vector<std::vector<double>> ownPsi(own.size(), std::vector<double>(own.size()));
-    for (std::size_t a = 0; a < own.size(); ++a) {
+    for (std::size_t e : own) sumNuQ += mix.Count(e, i) * Q[e];
+    const std::size_t m = own.size();
+    std::vector<double> ownQ, ownTheta, ownPsi(m * m);
+    for (std::size_t a = 0; a < m; ++a) {
       ownQ.push_back(Q[own[a]]);
-      ownTheta.push_back(list.count[own[a]][i] * Q[own[a]] / sumNuQ);
-      for (std::size_t b = 0; b < own.size(); ++b) ownPsi[a][b] = psi[own[a]][own[b]];
+      ownTheta.push_back(mix.Count(own[a], i) * Q[own[a]] / sumNuQ);
+      for (std::size_t b = 0; b < m; ++b) ownPsi[a * m + b] = psi[own[a] * G + own[b]];
     }
     const std::vector<double> lnGammaPure = GroupActivities(ownQ, ownTheta, ownPsi);
     double lnResidual = 0;
-    for (std::size_t a = 0; a < own.size(); ++a)
-      lnResidual += list.count[own[a]][i] * (lnGammaMix[own[a]] - lnGammaPure[a]);
+    for (std::size_t a = 0; a < m; ++a) lnResidual += mix.Count(own[a], i) * (lnGammaMix[own[a]] - lnGammaPure[a]);
 
     const double Phi = r[i] * x[i] / Sr, theta = q[i] * x[i] / Sq;
     const double lnCombinatorial =

@@ -66,12 +66,33 @@ bool DecodeGroupString(std::string_view groups, bool replaceRepeated, Molecule& 
 // The mixture check's test: the first field of the string holds a positive number.
 bool FirstGroupPresent(std::string_view groups);
 
+// What of a mixture's UNIFAC calculation neither the temperature nor the composition moves: its
+// distinct subgroups in the order of first appearance with their counts per substance, their main
+// groups and surfaces, and each substance's r and q. Built once for a mixture whose coefficients
+// are wanted again and again (an equilibrium search); the tables must outlive no use of it.
+struct UnifacMixture {
+  UnifacMixture(const UnifacTables& tables, const std::vector<Molecule>& molecules);
+  std::size_t Entries() const { return subgroup.size(); }
+  double Count(std::size_t entry, std::size_t substance) const { return count[entry * substances + substance]; }
+
+  std::size_t substances = 0;
+  std::vector<int> subgroup;   // per entry
+  std::vector<double> count;   // per entry and substance
+  bool known = true;           // every subgroup lies in the table (else the rest stays empty)
+  bool hasGroup199 = false;    // the placeholder subgroup the modified method refuses
+  std::vector<int> mainGroup;  // per entry
+  std::vector<double> Q;       // per entry
+  std::vector<double> r, q;    // per substance
+};
+
 // Modified UNIFAC (Dortmund). x and gamma are 0-based, one entry per substance; gamma receives
 // the coefficients. Codes: 0 success, -3 T not positive, -2 refused or failed (subgroup 199, a
 // subgroup outside the table, a missing main-group pair, any value that is not finite). On -2 the
 // substances computed before the failure keep their coefficients, the others are 0.
 int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules,
                          double T, const std::vector<double>& x, std::vector<double>& gamma);
+int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, double T,
+                         const std::vector<double>& x, std::vector<double>& gamma);
 
 enum class OrigUnifacStatus {
   Ok,
@@ -84,6 +105,8 @@ enum class OrigUnifacStatus {
 // replaced by 1E-10 in `x`. The main-group pairs (7, 31) and (22, 23) may be 0 in either order.
 OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables,
                                       const std::vector<Molecule>& molecules, float T,
+                                      std::vector<double>& x, std::vector<double>& gamma);
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, float T,
                                       std::vector<double>& x, std::vector<double>& gamma);
 
 }  // namespace qv
