@@ -3,11 +3,13 @@
 #
 #   0 common                      text, numbers, files, the dialog seam
 #   1 common/gui                  the widget kit (twips, key filters, fill guard, grid helper)
-#   2 database/core, solver       the state-free cores, shared with the solver programs
+#   2 exchange, dbcore, solver    the state-free cores, shared with the solver programs: the
+#                                 exchange formats and the codes both sides share, the
+#                                 database records and property functions, the thermodynamics
 #   3 project                     the project model: state, window hooks, helpers, sizing
 #   4 <subsystem>                 the logic of database, definition, calculation, results,
 #                                 diagrams, editor and shell
-#   5 shell/frame                 the window frame: application object, window registry
+#   5 frame                       the window frame: application object, window registry
 #   6 <subsystem> windows         the windows of the subsystems
 #   7 shell windows               the main window and the windows it owns
 #
@@ -36,8 +38,7 @@ function folder(path,   n, parts) {
   n = split(path, parts, "/")
   if (n == 1) return "."
   if (parts[1] == "common" && parts[2] == "gui") return "common/gui"
-  if (parts[1] == "database" && (parts[2] == "core" || parts[2] == "generator")) return "database/" parts[2]
-  if (parts[1] == "shell" && parts[2] == "frame") return "shell/frame"
+  if (parts[1] == "database" && parts[2] == "generator") return "database/generator"
   if (parts[1] == "calculator") return "calculator/" parts[2]
   return parts[1]
 }
@@ -48,13 +49,13 @@ function node(path,   f) {
 }
 BEGIN {
   rank["common"] = 0; rank["common/gui"] = 1
-  rank["database/core"] = 2; rank["solver"] = 2
+  rank["exchange"] = 2; rank["dbcore"] = 2; rank["solver"] = 2
   rank["project"] = 3
   split("database definition calculation results diagrams editor shell", s, " ")
   for (k in s) { subsystem[s[k]] = 1; rank[s[k]] = 4; rank[s[k] ":windows"] = 6 }
   rank["shell:windows"] = 7
   rank["database/generator"] = 4
-  rank["shell/frame"] = 5
+  rank["frame"] = 5
   # The calculator: its own program, beside the main program.
   rank["calculator/core"] = 2; rank["calculator/gui"] = 6
 }
@@ -68,7 +69,7 @@ $1 == "I" {
   edges[++edgeCount] = $2 " " inc
 }
 END {
-  for (f in known) if (folder(f) == "shell/frame" || folder(f) == "common/gui") window[f] = 1
+  for (f in known) if (folder(f) == "frame" || folder(f) == "common/gui") window[f] = 1
   # A file that includes a window header is a window too.
   do {
     changed = 0

@@ -2,9 +2,9 @@
 // results reads it once per substance line), the activity coefficients of a twelve-substance
 // mixture, and mapping and evaluating database records.
 #include "common/TextFile.h"
-#include "database/core/PropertyFunctions.h"
-#include "database/core/SubstanceRecord.h"
-#include "database/core/UnifacCore.h"
+#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
+#include "dbcore/UnifacCore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,7 +14,7 @@
 #include "solver/Equilibrium.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage2.h"
-#include "solver/files/SolverCodes.h"
+#include "exchange/SolverCodes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -187,8 +187,8 @@ BENCHMARK(BM_SecondStageInProcessWith120PointDiagram)->Unit(benchmark::kMicrosec
 // What the diagram costs apart from the files: the stage on its task with and without the
 // 120 points, and the text of the diagram file. (These need the shared file formats; the same
 // source builds against the commit before them for the other figures.)
-#if __has_include("solver/files/DiagramDataFile.h")
-#include "solver/files/DiagramDataFile.h"
+#if __has_include("exchange/DiagramDataFile.h")
+#include "exchange/DiagramDataFile.h"
 
 qv::thermo::Stage2Task TaskOf(const PreparedRun& run, int points) {
   std::string bytes;

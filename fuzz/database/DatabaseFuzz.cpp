@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the database reader in both formats: the index, every record mapped
 // onto a substance, its property functions and the record written back.
-#include "database/core/DbChannel.h"
-#include "database/core/PropertyFunctions.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/DbChannel.h"
+#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to a UNIFAC parameter-file reader (the layout is chosen at build time)
 // and, when the file reads, computes activity coefficients of a few mixtures with it.
-#include "database/core/UnifacCore.h"
+#include "dbcore/UnifacCore.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of the diagram data file ksi_z_dz.gra; what it reads is
 // written again and must read back the same.
-#include "solver/files/DiagramDataFile.h"
+#include "exchange/DiagramDataFile.h"
 
 #include <cstdint>
 #include <cstdlib>

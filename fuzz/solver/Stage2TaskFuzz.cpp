@@ -3,7 +3,7 @@
 // real models the substances get critical data (nitrogen, ammonia and water in turn).
 #include "solver/Stage2.h"
 #include "solver/Stage2Phases.h"
-#include "solver/files/Stage2Files.h"
+#include "exchange/Stage2Files.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>

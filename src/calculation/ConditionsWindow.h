@@ -3,7 +3,7 @@
 // calculation. The window maps its controls to and from the rules of calculation/Conditions.h
 // and calculation/CalculationStart.h; it computes nothing itself.
 #include "calculation/CalculationStart.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // frmCalcN0Min: the minimum initial amounts for the typed extents of reaction, beside the
 // conditions window, with "Apply values" to take them over as the initial composition.
 #include "calculation/Conditions.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

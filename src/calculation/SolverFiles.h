@@ -2,14 +2,14 @@
 // The main program's side of the solver files, in the program folder (ProjectState::AppPath):
 // the input files TO_DAL1.DAT and TO_DAL2.DAT written from the project state, and the result
 // files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it. The formats
-// themselves are coded once, with the solver programs (solver/files); here the project state is
+// themselves are coded once, with the solver programs (exchange); here the project state is
 // mapped to and from them.
 #include "common/Dialogs.h"
 #include "project/ProjectState.h"
-#include "solver/files/ExchangeFiles.h"
-#include "solver/files/SolverCodes.h"
-#include "solver/files/Stage1Files.h"
-#include "solver/files/Stage2Files.h"
+#include "exchange/ExchangeFiles.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/Stage1Files.h"
+#include "exchange/Stage2Files.h"
 
 #include <string>
 #include <string_view>

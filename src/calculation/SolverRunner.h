@@ -4,7 +4,7 @@
 // wait for it within a time limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
 #include "project/Env.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <chrono>
 #include <optional>

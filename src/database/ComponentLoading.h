@@ -1,6 +1,6 @@
 #pragma once
 // Loading substances of the open database into the component slots of the project.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Env.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "database/DataAvailability.h"
 
 #include "common/Index.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Loading a substance database: the database dialog, the index of its substances and the
 // database channel that keeps the file open for reading single records.
-#include "database/core/DbChannel.h"
+#include "dbcore/DbChannel.h"
 #include "project/Env.h"
 #include "project/ProjectReset.h"
 

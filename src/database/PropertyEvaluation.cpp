@@ -3,8 +3,8 @@
 #include "common/Index.h"
 
 #include "common/NumberText.h"
-#include "database/core/PropertyFunctions.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 
 namespace qv {
 namespace {

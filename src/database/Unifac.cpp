@@ -2,7 +2,7 @@
 
 #include "common/Index.h"
 
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <algorithm>

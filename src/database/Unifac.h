@@ -2,7 +2,7 @@
 // The UNIFAC parameter files of the program folder, the activity coefficients of the project's
 // substances by both methods, and the check whether each method can be used for the mixture.
 #include "common/Outcome.h"
-#include "database/core/UnifacCore.h"
+#include "dbcore/UnifacCore.h"
 #include "project/Env.h"
 
 #include <string>

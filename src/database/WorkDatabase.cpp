@@ -4,8 +4,8 @@
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
-#include "database/core/DbRecordCodec.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/DbRecordCodec.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 

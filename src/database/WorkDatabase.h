@@ -2,7 +2,7 @@
 // Writing the project's substances as a database file: the solvers' working database
 // TRAVDA00.Z06 and the private database files of the substance data editor.
 #include "project/Env.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <string>
 

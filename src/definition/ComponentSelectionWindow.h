@@ -1,6 +1,6 @@
 #pragma once
 // frmStoffwahl: the components of a project with database, picked from the database list.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

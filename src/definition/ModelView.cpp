@@ -3,7 +3,7 @@
 #include "common/Index.h"
 #include "database/DataAvailability.h"
 #include "database/Unifac.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "database/DataAvailability.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
 
 #include <QCheckBox>

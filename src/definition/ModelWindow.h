@@ -3,7 +3,7 @@
 // vapour-pressure and heat-capacity functions per substance, heat capacity of reaction).
 #include "common/gui/FillGuard.h"
 #include "definition/ModelView.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // frmMMInput: names, formulas and molar masses of the substances of a project without database.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // frmR_Input: the first step of a new project (numbers of reactions and substances).
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "common/Index.h"
 #include "common/gui/FillGuard.h"
 #include "definition/BinaryParameters.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "common/Index.h"
 
 #include "common/NumberText.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
 #include "project/Helpers.h"
 

@@ -4,7 +4,7 @@
 // the mass-balance and rank tests on the way to the models.
 #include "common/gui/FillGuard.h"
 #include "definition/StoichiometryView.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 #include <memory>

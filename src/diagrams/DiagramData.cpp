@@ -1,7 +1,7 @@
 #include "diagrams/DiagramData.h"
 
 #include "common/TextFile.h"
-#include "solver/files/DiagramDataFile.h"
+#include "exchange/DiagramDataFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -22,7 +22,7 @@ double DiagramData::HeaderValue(int k, int j) const {
 
 int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
 
-// The file's format is the solver's (solver/files): read there, kept here in the columns the
+// The file's format is the solver's (exchange): read there, kept here in the columns the
 // diagrams index.
 bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem) {
   out = DiagramData{};

@@ -11,7 +11,7 @@
 // record after the first NP + 5. Column 2 of a data record is not kept.
 #include "diagrams/Notice.h"
 #include "project/DiagramState.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "results/ResultWindow.h"
-#include "shell/frame/MainFrame.h"
+#include "frame/MainFrame.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #include "diagrams/Graph2DLogic.h"
 
 #include "common/Dialogs.h"
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 

@@ -5,7 +5,7 @@
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // diagram data when needed and has the diagram window draw it.
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/GraphChoice.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "diagrams/PropertySubstance.h"
 
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 
 namespace qv {
 

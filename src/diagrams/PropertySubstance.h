@@ -3,7 +3,7 @@
 // copies of its property-function records, the project's own records, its selected
 // vapour-pressure equation, molar mass and critical temperature. The values come from the
 // database's property functions; this is only the binding to one substance's records.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 namespace qv {
 

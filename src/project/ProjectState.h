@@ -10,8 +10,8 @@
 // corrupting memory; procedures that skip failing statements catch that.
 #include "common/FixedText.h"
 #include "project/Codes.h"
-#include "database/core/DbChannel.h"
-#include "database/core/Records.h"
+#include "dbcore/DbChannel.h"
+#include "dbcore/Records.h"
 #include "project/DiagramState.h"
 
 #include <array>

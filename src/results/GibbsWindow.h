@@ -5,7 +5,7 @@
 // G(V) to G(L) with its ticks, and the marker of the vapour fraction on it. Modal, rebuilt at
 // every opening from results/GibbsSketch.h; it changes nothing.
 #include "results/GibbsSketch.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 class QFrame;
 class QLabel;

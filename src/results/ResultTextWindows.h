@@ -3,7 +3,7 @@
 // thermodynamic analysis (frmThAnalysis). Each shows its text, built when the window opens, in an
 // editable box, and prints what the box holds, the user's edits included. A change of the
 // window's size keeps the text as it is; the result window opens the window anew for a fresh text.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <string>
 

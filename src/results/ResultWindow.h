@@ -8,7 +8,7 @@
 #include "calculation/ResultWindowLink.h"
 #include "common/gui/FillGuard.h"
 #include "results/ResultWindowView.h"
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // frmCmnDlg: the program's own file-open dialog with the preview of a project file.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 #include "shell/ProjectFile.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "results/ResultForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
-#include "shell/frame/PendingWindow.h"
+#include "frame/PendingWindow.h"
 
 namespace qv {
 

@@ -11,7 +11,7 @@
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 #include "shell/StatusReport.h"
-#include "shell/frame/XyEditorMenu.h"
+#include "frame/XyEditorMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // mdiQuorvel: the main window, the frame in which every other window of the main program opens.
-#include "shell/frame/App.h"
-#include "shell/frame/MainFrame.h"
+#include "frame/App.h"
+#include "frame/MainFrame.h"
 
 #include <QMainWindow>
 #include <QString>

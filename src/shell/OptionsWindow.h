@@ -1,6 +1,6 @@
 #pragma once
 // frmOptions: the options window.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 #include "shell/Options.h"
 
 #include <QList>

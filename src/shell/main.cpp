@@ -3,7 +3,7 @@
 #include "common/gui/QtText.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
-#include "shell/frame/App.h"
+#include "frame/App.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "solver/DiagramData.h"
 
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The diagram data of a one-reaction system: its state functions along the extent of reaction,
 // with their derivatives, for the diagram window (the columns are those of ksi_z_dz.gra, see
-// solver/files/DiagramDataFile.h).
+// exchange/DiagramDataFile.h).
 #include "solver/Stage2.h"
 #include "solver/SystemState.h"
 

@@ -3,9 +3,9 @@
 // functions of the task's substances at any temperature (computed from the working database as
 // the first stage computes them at the given one), and the temperature at which a function of
 // the end state (its entropy, enthalpy or internal energy) takes the value of the start.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "solver/StandardState.h"
-#include "solver/files/Stage2Files.h"
+#include "exchange/Stage2Files.h"
 
 #include <functional>
 #include <optional>

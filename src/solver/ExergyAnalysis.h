@@ -9,7 +9,7 @@
 // last sum the substances separated at the state of the surroundings (the "dead state"). With
 // the surroundings at 298.15 K and 101.325 kPa, E(end) - E(start) = delta U + pu delta V - Tu
 // delta S for every balanced reaction, the chemical terms cancelling with the formation functions.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 // - below the critical temperature the gas volume of the model lies below the critical volume:
 //   the substance would not be a gas;
 // - the virial equation above 4000 kPa, where the truncated series is no longer reliable.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 namespace qv::thermo {
 

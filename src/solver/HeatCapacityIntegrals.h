@@ -2,7 +2,7 @@
 // The heat-capacity functions of the database in closed form, with their exact integrals
 // int cp dT and int cp/T dT, and the choices of the heat capacity of reaction (Ulich's options)
 // applied to one substance.
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 
 namespace qv::thermo {
 

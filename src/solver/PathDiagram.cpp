@@ -2,7 +2,7 @@
 
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <cmath>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "solver/PhaseModels.h"
 
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 #include "solver/Constants.h"
-#include "solver/files/SolverCodes.h"
+#include "exchange/SolverCodes.h"
 
 #include <algorithm>
 #include <cmath>

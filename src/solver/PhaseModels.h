@@ -11,10 +11,10 @@
 //   the ideal mixture of the pure liquids at T and p), per mole of the phase.
 // An ideal phase has no model object (a null pointer): its coefficients are 1 and its residual
 // functions 0, which `PhaseResidual` and `LnCoefficientsOf` return for it.
-#include "database/core/SubstanceRecord.h"
-#include "database/core/UnifacCore.h"
+#include "dbcore/SubstanceRecord.h"
+#include "dbcore/UnifacCore.h"
 #include "solver/DenseAlgebra.h"
-#include "solver/files/Stage2Files.h"
+#include "exchange/Stage2Files.h"
 
 #include <array>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/WorkDatabaseReader.h"
-#include "solver/files/DiagramDataFile.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/DiagramDataFile.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <exception>
 #include <filesystem>

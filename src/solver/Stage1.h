@@ -18,9 +18,9 @@
 //   Stage1Tail1  K by which T lies above the upper limit of the heat-capacity function used
 //   Stage1Tail2  K by which T lies below its lower limit
 //   Stage1Tail3  K by which T lies outside the range of the vapour-pressure equation (signed)
-#include "database/core/SubstanceRecord.h"
-#include "solver/files/SolverCodes.h"
-#include "solver/files/Stage1Files.h"
+#include "dbcore/SubstanceRecord.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/Stage1Files.h"
 
 #include <string>
 #include <vector>

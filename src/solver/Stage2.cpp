@@ -484,7 +484,7 @@ struct ExergyReport {
 };
 
 // The state's U + pu V - Tu S from the numeric head: the start and end as the state definition
-// takes them (scalars of the result file, see solver/files/Stage2Files.h).
+// takes them (scalars of the result file, see exchange/Stage2Files.h).
 double AvailableEnergy(const Stage2Task& t, const Stage2Output& o, bool start) {
   const auto& v = o.scalars;
   const bool pure = start ? StartAsPure(t) : EndAsPure(t);

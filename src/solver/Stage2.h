@@ -12,11 +12,11 @@
 // vapour and liquid together (solver/Stage2Phases.h); the non-isothermal ones refuse those with
 // code kNotAvailable, never answering with a number. A liquid mixture at constant volume has no
 // equilibrium (code kNoEquilibrium).
-#include "database/core/SubstanceRecord.h"
-#include "database/core/UnifacCore.h"
-#include "solver/files/DiagramDataFile.h"
-#include "solver/files/SolverCodes.h"
-#include "solver/files/Stage2Files.h"
+#include "dbcore/SubstanceRecord.h"
+#include "dbcore/UnifacCore.h"
+#include "exchange/DiagramDataFile.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/Stage2Files.h"
 
 #include <memory>
 #include <optional>

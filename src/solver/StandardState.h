@@ -14,7 +14,7 @@
 //   at 25 degC is not liquid is taken from the ideal gas as above.
 // Condensed phases are taken at the system pressure so that the activity of a pure phase is 1 and
 // that of a species of the liquid mixture is x, as the result window shows them.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "solver/HeatCapacityIntegrals.h"
 
 namespace qv::thermo {

@@ -1,6 +1,6 @@
 #include "solver/WorkDatabaseReader.h"
 
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbRecordCodec.h"
 
 namespace qv::thermo {
 

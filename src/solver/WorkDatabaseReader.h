@@ -2,7 +2,7 @@
 // The solver programs' reader of the working database TRAVDA00.Z06 that the main program writes
 // before the first stage: a header record counting the substances and one *.Z06 record per
 // substance, the file exactly that long.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <string>
 #include <string_view>

@@ -3,10 +3,10 @@
 // folder in a fresh temporary folder.
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbRecordCodec.h"
 #include "database/PropertyEvaluation.h"
 #include "database/SubstanceSearch.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Env.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"

@@ -2,7 +2,7 @@
 // tables, the standard chemical exergies computed from them, and the vapour-pressure check that
 // keeps a database with a straying default equation from being written.
 #include "common/TextFile.h"
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/ChemicalFormula.h"
 #include "database/generator/VapourPressureCheck.h"

@@ -2,7 +2,7 @@
 // the preparation of the condensed phases before a calculation.
 #include "DbFixture.h"
 #include "database/PropertyEvaluation.h"
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 
 #include <gtest/gtest.h>
 

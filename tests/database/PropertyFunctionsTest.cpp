@@ -1,6 +1,6 @@
 // The property functions against values worked out by hand.
-#include "database/core/PropertyFunctions.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <gtest/gtest.h>
 

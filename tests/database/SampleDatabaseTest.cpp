@@ -5,7 +5,7 @@
 #include "common/TextFile.h"
 #include "database/DataAvailability.h"
 #include "database/PropertyEvaluation.h"
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 #include "database/SubstanceSearch.h"
 #include "database/generator/ChemicalFormula.h"
 #include "shell/ProjectFile.h"

@@ -1,7 +1,7 @@
 // The record formats byte by byte, the mapping of a record onto a substance (the loaders'
 // conversions) and the mapping back (the writers).
-#include "database/core/DbRecordCodec.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/DbRecordCodec.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <gtest/gtest.h>
 

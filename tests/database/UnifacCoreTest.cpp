@@ -1,7 +1,7 @@
 // The UNIFAC parameter files, the group strings and both calculations on small hand-made tables.
 #include "common/FixedText.h"
 #include "common/NumberText.h"
-#include "database/core/UnifacCore.h"
+#include "dbcore/UnifacCore.h"
 
 #include <gtest/gtest.h>
 

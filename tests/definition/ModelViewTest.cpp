@@ -1,7 +1,7 @@
 // The model window's logic without a display: the lists it offers with their codes, the choices
 // it shows, and what the user's choices change.
 #include "DefinitionFixture.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
 #include "definition/ModelView.h"
 #include "shell/MainLogic.h"

@@ -1,6 +1,6 @@
 #include "diagrams/AxisRanges.h"
 
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 #include "diagrams/DiagramKinds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Every help topic has its page, with a title, in the program folder.
 #include "common/TextFile.h"
-#include "shell/frame/HelpTopics.h"
+#include "frame/HelpTopics.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
-#include "shell/frame/HelpWindow.h"
+#include "frame/HelpWindow.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"

@@ -1,8 +1,8 @@
 // The window registry of the application object: windows by their classes, named window sets by
 // the windows' kinds, and stand-ins replaced by the windows built later.
-#include "shell/frame/App.h"
-#include "shell/frame/FormBase.h"
-#include "shell/frame/PendingWindow.h"
+#include "frame/App.h"
+#include "frame/FormBase.h"
+#include "frame/PendingWindow.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 // Substances of the sample database's source table (data/database/substances.txt) and the UNIFAC
 // parameter files shipped with the program (data/program), for the tests of the real models.
-#include "database/core/SubstanceRecord.h"
-#include "database/core/UnifacCore.h"
+#include "dbcore/SubstanceRecord.h"
+#include "dbcore/UnifacCore.h"
 
 #include <memory>
 #include <string>

@@ -4,9 +4,9 @@
 // the rules of the diagram data reader.
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "solver/files/DiagramDataFile.h"
-#include "solver/files/Stage1Files.h"
-#include "solver/files/Stage2Files.h"
+#include "exchange/DiagramDataFile.h"
+#include "exchange/Stage1Files.h"
+#include "exchange/Stage2Files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SampleSubstances.h"
 
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbRecordCodec.h"
 
 #include <stdexcept>
 

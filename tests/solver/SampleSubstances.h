@@ -3,7 +3,7 @@
 // (critical data, formation quantities, ideal-gas and liquid heat capacities, vapour pressure,
 // liquid density and enthalpy of vaporisation; graphite from the JANAF tables), and the working
 // database file built from them with the database's own record writer.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/Stage2Phases.h"
-#include "solver/files/DiagramDataFile.h"
+#include "exchange/DiagramDataFile.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "SolverRun.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
-#include "solver/files/DiagramDataFile.h"
+#include "exchange/DiagramDataFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

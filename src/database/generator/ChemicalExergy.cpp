@@ -3,7 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 // vapour-pressure equations stray from their WAGNER sets.
 //   qv_make_database <source table> <element exergies> <program folder>
 #include "common/TextFile.h"
-#include "database/core/DbChannel.h"
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbChannel.h"
+#include "dbcore/DbRecordCodec.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/SourceTable.h"
 #include "database/generator/VapourPressureCheck.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The plain-text source table of the sample database (data/database/substances.txt): one block
 // per substance, "[substance]" then "Key = value" lines. See the head of that file for the keys.
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <string>
 #include <vector>

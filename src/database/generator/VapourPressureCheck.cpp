@@ -1,7 +1,7 @@
 #include "database/generator/VapourPressureCheck.h"
 
-#include "database/core/PropertyFunctions.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cmath>

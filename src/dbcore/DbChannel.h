@@ -1,7 +1,7 @@
 #pragma once
 // The database channel: a database file kept open for reading, in the record format it was
 // opened with, and its index of substances.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 #include <cstdint>
 #include <iosfwd>

@@ -1,7 +1,7 @@
-#include "solver/files/DiagramDataFile.h"
+#include "exchange/DiagramDataFile.h"
 
 #include "common/TextFile.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 namespace qv::solverfiles {
 

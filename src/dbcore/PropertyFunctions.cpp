@@ -1,6 +1,6 @@
-#include "database/core/PropertyFunctions.h"
+#include "dbcore/PropertyFunctions.h"
 
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <cfloat>
 #include <cmath>

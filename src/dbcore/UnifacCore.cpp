@@ -1,9 +1,9 @@
-#include "database/core/UnifacCore.h"
+#include "dbcore/UnifacCore.h"
 
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -14,7 +14,7 @@
 // for 0 and the warnings above 100 then seven columns of N values (Stage1Pure1..7), R values of
 // delta(R)G0 (kJ/kmol), T and p (the missing one computed), and per substance a line of three
 // trailing values; last, when there is one, a line that says what went wrong.
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "shell/frame/App.h"
+#include "frame/App.h"
 
 #include "common/gui/QtText.h"
-#include "shell/frame/HelpWindow.h"
-#include "shell/frame/MainFrame.h"
+#include "frame/HelpWindow.h"
+#include "frame/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>

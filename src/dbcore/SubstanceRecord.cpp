@@ -1,4 +1,4 @@
-#include "database/core/SubstanceRecord.h"
+#include "dbcore/SubstanceRecord.h"
 
 #include "common/Clock.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The byte layout of the two database record formats: little-endian 16-bit integers and IEEE 754
 // single-precision values, text fields of fixed width, no padding between fields.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "solver/files/ValueReader.h"
+#include "exchange/ValueReader.h"
 
 #include <cmath>
 #include <limits>

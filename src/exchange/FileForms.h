@@ -2,7 +2,7 @@
 // The line builders of the exchange files (used inside this folder only): the task files in the
 // fixed number forms of the main program, the result files in the solver programs' forms.
 #include "common/NumberText.h"
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "shell/frame/HelpWindow.h"
+#include "frame/HelpWindow.h"
 
 #include "common/CheckedFile.h"
 #include "common/gui/QtText.h"
-#include "shell/frame/HelpTopics.h"
+#include "frame/HelpTopics.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbRecordCodec.h"
 
 #include <cstdint>
 #include <cstring>

@@ -19,7 +19,7 @@
 // when there is one, a line with the mark "§D" and the analysis in German up to an empty line,
 // then a line with the mark "§E" and the thermodynamic analysis; last, when there is one, a line
 // that says what went wrong. For an error only the code and that line.
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <array>
 #include <string>

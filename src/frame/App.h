@@ -15,7 +15,7 @@
 #include "project/Env.h"
 #include "project/ProjectState.h"
 #include "project/ShellUi.h"
-#include "shell/frame/HelpTopics.h"
+#include "frame/HelpTopics.h"
 
 #include <QObject>
 #include <QPointer>

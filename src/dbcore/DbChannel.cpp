@@ -1,6 +1,6 @@
-#include "database/core/DbChannel.h"
+#include "dbcore/DbChannel.h"
 
-#include "database/core/DbRecordCodec.h"
+#include "dbcore/DbRecordCodec.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
-#include "solver/files/Stage2Files.h"
+#include "exchange/Stage2Files.h"
 
-#include "solver/files/FileForms.h"
-#include "solver/files/SolverCodes.h"
-#include "solver/files/ValueReader.h"
+#include "exchange/FileForms.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/ValueReader.h"
 
 #include <limits>
 

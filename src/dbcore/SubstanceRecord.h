@@ -4,7 +4,7 @@
 // come straight from the record. The mapping record -> substance is what the component loaders
 // do; the mapping substance -> record is what the database writers do. Both are pure functions,
 // shared by the main program, the database generator and the solver programs.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 #include <string>
 

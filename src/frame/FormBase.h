@@ -1,7 +1,7 @@
 #pragma once
 // Base of every window of the main program: it knows its App and tells the App when it closes.
 // A window refuses to close by returning false from QueryUnload (its Form_QueryUnload).
-#include "shell/frame/App.h"
+#include "frame/App.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for a window whose subsystem this version does not have yet: it opens under the
 // window's name and says so, so that every menu item leads somewhere.
-#include "shell/frame/FormBase.h"
+#include "frame/FormBase.h"
 
 namespace qv {
 

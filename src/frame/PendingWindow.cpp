@@ -1,4 +1,4 @@
-#include "shell/frame/PendingWindow.h"
+#include "frame/PendingWindow.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "solver/files/ExchangeFiles.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "solver/files/Stage1Files.h"
+#include "exchange/Stage1Files.h"
 
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "solver/files/FileForms.h"
-#include "solver/files/SolverCodes.h"
-#include "solver/files/ValueReader.h"
+#include "exchange/FileForms.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/ValueReader.h"
 
 namespace qv::solverfiles {
 

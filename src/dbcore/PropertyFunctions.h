@@ -5,7 +5,7 @@
 // enthalpies come out in the units of their coefficients (kJ/(kmol K), kJ/kmol in the databases).
 // Arithmetic is done in double precision on the single-precision coefficients; results are single
 // precision. A result that is not a finite single-precision number always counts as a failure.
-#include "database/core/Records.h"
+#include "dbcore/Records.h"
 
 namespace qv {
 
