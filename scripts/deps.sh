@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6)
 if [ "${1:-run}" = "test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 locales)
 fi
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

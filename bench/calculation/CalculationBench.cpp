@@ -10,7 +10,6 @@
 #include "support/TestDialogs.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

@@ -32,9 +32,18 @@ BENCHMARK(ReadModifiedParameterFile);
 void ModifiedUnifacTwelveSubstances(benchmark::State& state) {
   qv::UnifacTables tables;
   qv::ParseUnifacParameters(ProgramFile("MODUNIF4B.PAR"), qv::UnifacParLayout::ModifiedStandard, tables);
-  const char* groups[] = {"01016,", "01001,01002,01014,", "06009,", "05009,01011,", "01015,",
-                          "02001,01003,01081,", "01001,01018,", "01001,01042,", "01001,01002,01021,",
-                          "03001,01004,01024,", "06078,", "02001,02002,"};
+  const char* groups[] = {"01016,",
+                          "01001,01002,01014,",
+                          "06009,",
+                          "05009,01011,",
+                          "01015,",
+                          "02001,01003,01081,",
+                          "01001,01018,",
+                          "01001,01042,",
+                          "01001,01002,01021,",
+                          "03001,01004,01024,",
+                          "06078,",
+                          "02001,02002,"};
   std::vector<qv::Molecule> molecules(12);
   for (std::size_t i = 0; i < 12; ++i) qv::DecodeGroupString(groups[i], true, molecules[i]);
   const std::vector<double> x(12, 1.0 / 12);

@@ -31,7 +31,8 @@ std::string DiagramFile() {
   for (int r = 1; r <= kPoints; ++r) {
     const double xi = (r - 1) / double(kPoints - 1);
     s += "\"P" + std::to_string(r) + "\"," + std::to_string(xi);
-    for (int c = 2; c <= 26; ++c) s += "," + std::to_string(c * 100 * (xi - 0.6) * (xi - 0.6) - 1000 + std::log(xi + 1e-3));
+    for (int c = 2; c <= 26; ++c)
+      s += "," + std::to_string(c * 100 * (xi - 0.6) * (xi - 0.6) - 1000 + std::log(xi + 1e-3));
     s += "\r\n";
   }
   return s + "\r\n";

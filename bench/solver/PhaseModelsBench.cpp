@@ -11,10 +11,10 @@
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
+#include "exchange/SolverCodes.h"
 #include "solver/Equilibrium.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage2.h"
-#include "exchange/SolverCodes.h"
 
 #include <benchmark/benchmark.h>
 

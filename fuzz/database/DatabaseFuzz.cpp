@@ -16,8 +16,8 @@ void Evaluate(const qv::SubstanceData& s) {
   bool failed = false;
   for (double T : {0.0, 77.35, 298.15, 373.15, 1000.0}) {
     for (int code = 0; code <= 7; ++code) (void)qv::VapourPressure(sets, code, T);
-    for (qv::CpForm form : {qv::CpForm::IdealGasPolynomial, qv::CpForm::IdealGasSinh, qv::CpForm::Solid,
-                            qv::CpForm::Liquid}) {
+    for (qv::CpForm form :
+         {qv::CpForm::IdealGasPolynomial, qv::CpForm::IdealGasSinh, qv::CpForm::Solid, qv::CpForm::Liquid}) {
       (void)qv::HeatCapacity(s.cpIgPoly, form, T, 100);
       (void)qv::HeatCapacity(s.cpIgSinh, form, T, 100);
     }

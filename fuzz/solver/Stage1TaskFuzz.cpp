@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of TO_DAL1.DAT; a task it accepts is run through the first
 // stage with neutral substances, and the result file is formatted.
-#include "solver/Stage1.h"
 #include "exchange/Stage1Files.h"
+#include "solver/Stage1.h"
 
 #include <cstdint>
 #include <string_view>

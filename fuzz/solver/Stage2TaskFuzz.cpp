@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the reader of TO_DAL2.DAT; a task it accepts is run through the second
 // stage (equilibrium, state functions, diagram data) and the result file is formatted. For the
 // real models the substances get critical data (nitrogen, ammonia and water in turn).
+#include "exchange/Stage2Files.h"
 #include "solver/Stage2.h"
 #include "solver/Stage2Phases.h"
-#include "exchange/Stage2Files.h"
 
 #include <algorithm>
 #include <cstdint>

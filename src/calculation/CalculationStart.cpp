@@ -1,7 +1,6 @@
 #include "calculation/CalculationStart.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
 #include "project/Helpers.h"
@@ -49,7 +48,8 @@ std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInpu
     return refused;
   }
   for (int i = 1; i <= st.KompCount; ++i)
-    if (InMixture(st, i) && st.n0.at(Idx(i)) <= 0) return NotPossible("In this case the amounts of all substances have to be >0");
+    if (InMixture(st, i) && st.n0.at(Idx(i)) <= 0)
+      return NotPossible("In this case the amounts of all substances have to be >0");
   if (!(in.kxOfInput >= kSmallestKx))
     return NotPossible("The Kx, calculated by using the specifated values is too small  (Kx =" +
                        GeneralSingle(static_cast<float>(in.kxOfInput)) + ")." + kCrLf +
@@ -71,7 +71,8 @@ std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
     if ((st.PureS.at(Idx(i)) || st.PureL.at(Idx(i))) && st.n0.at(Idx(i)) <= 0)
       return NotPossible("For each pure substance an initial amount > 0 is required; " + kCrLf +
                          "otherwise the calculations of the balances are not correct." + kCrLf +
-                         "Note: The amount of the pure substance has to be sufficient" + kCrLf + "for a complete reaction.");
+                         "Note: The amount of the pure substance has to be sufficient" + kCrLf +
+                         "for a complete reaction.");
   return std::nullopt;
 }
 
@@ -187,7 +188,8 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
     return check;
   }
   if (st.PhaseChoice > kPhaseVapour) {
-    if (const std::string text = SupercriticalRefusal(st); Stop(check, text.empty() ? std::nullopt : std::optional(NotPossible(text))))
+    if (const std::string text = SupercriticalRefusal(st);
+        Stop(check, text.empty() ? std::nullopt : std::optional(NotPossible(text))))
       return check;
     std::string vpFailures, rhoFailures;
     PrepareCondensedPhases(env, vpFailures, rhoFailures);

@@ -46,8 +46,9 @@ void Show(Env& env, const ConditionsMessage& m) { env.dlg.Message(m.text, m.titl
 // Lists
 
 const std::vector<ListItem>& PhaseItems() {
-  static const std::vector<ListItem> items = {
-      {"Vapour Phase only", kPhaseVapour}, {"V- and L-Phase Supposed", kPhaseBoth}, {"Liquid Phase only", kPhaseLiquid}};
+  static const std::vector<ListItem> items = {{"Vapour Phase only", kPhaseVapour},
+                                              {"V- and L-Phase Supposed", kPhaseBoth},
+                                              {"Liquid Phase only", kPhaseLiquid}};
   return items;
 }
 
@@ -60,10 +61,13 @@ const std::vector<ListItem>& StateDefinitionItems() {
 }
 
 const std::vector<ListItem>& ReactionTypeItems() {
-  static const std::vector<ListItem> items = {
-      {"isothermal-isobaric", 1},  {"isothermal-isochoric", 2},   {"isentropic-isobaric", 3},
-      {"isentropic-isochoric", 4}, {"isenthalpic-isobaric", 5},   {"isoenergetic-isochoric", 6},
-      {"isosteric (x(i)(V)=const); Xi=0", 7}};
+  static const std::vector<ListItem> items = {{"isothermal-isobaric", 1},
+                                              {"isothermal-isochoric", 2},
+                                              {"isentropic-isobaric", 3},
+                                              {"isentropic-isochoric", 4},
+                                              {"isenthalpic-isobaric", 5},
+                                              {"isoenergetic-isochoric", 6},
+                                              {"isosteric (x(i)(V)=const); Xi=0", 7}};
   return items;
 }
 
@@ -302,7 +306,8 @@ bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st
 
 std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
   if (stateDefinition == 0 || stateDefinition == 2)
-    return {" linear combination of the pure-substance volumes ", " linear combination of the pure-substance functions  "};
+    return {" linear combination of the pure-substance volumes ",
+            " linear combination of the pure-substance functions  "};
   return {" volume of the mixture ", " function of the mixture "};
 }
 
@@ -455,7 +460,8 @@ std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
                                    std::to_string(i) + " lies beyond the range of numbers)"};
     sum += n;
   }
-  if (!(sum >= kSmallestTotal)) return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};
+  if (!(sum >= kSmallestTotal))
+    return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};
   return std::nullopt;
 }
 

@@ -30,9 +30,9 @@ struct ListItem {
   const char* text;
   int code;
 };
-const std::vector<ListItem>& PhaseItems();           // codes: PhaseChoice
-const std::vector<ListItem>& StateDefinitionItems(); // codes: StateDefinition
-const std::vector<ListItem>& ReactionTypeItems();    // codes: ReakTyp
+const std::vector<ListItem>& PhaseItems();            // codes: PhaseChoice
+const std::vector<ListItem>& StateDefinitionItems();  // codes: StateDefinition
+const std::vector<ListItem>& ReactionTypeItems();     // codes: ReakTyp
 // The list position of a code; -1 when the list has none.
 int ItemIndexOfCode(const std::vector<ListItem>& items, int code);
 
@@ -46,19 +46,19 @@ struct SubstanceRowView {
   AmountLook look = AmountLook::Plain;
 };
 struct ConditionsView {
-  bool empty = false;  // no active reaction: the window keeps its design state
-  std::string status;  // " Database: ...,  Project: ..."
+  bool empty = false;                  // no active reaction: the window keeps its design state
+  std::string status;                  // " Database: ...,  Project: ..."
   std::vector<SubstanceRowView> rows;  // 1..N in order
   std::string sumTip;                  // tool tip of the total: the pure phases do not count
   bool modelsEnabled = true;
   bool stateDefinitionEnabled = true;
   bool startStateEnabled = true;
-  bool startStateTall = false;         // the second start-state value is shown
-  std::string startStateCaption;       // its caption
+  bool startStateTall = false;    // the second start-state value is shown
+  std::string startStateCaption;  // its caption
   std::string tText, pText;
   int inputUnit = 0;
   int phaseIndex = 0, stateIndex = 1, reactionIndex = 0;
-  int xiCount = 0;                     // active reactions: rows of the extents frame
+  int xiCount = 0;  // active reactions: rows of the extents frame
 };
 
 // Brings the condition codes into line with the project (the pure-phase marks of the chosen heat
@@ -165,4 +165,3 @@ std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st);
 std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::string& totalText, bool& scaled);
 
 }  // namespace qv
-

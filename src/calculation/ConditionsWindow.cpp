@@ -1,18 +1,16 @@
 #include "calculation/ConditionsWindow.h"
 
-#include "common/Index.h"
-
-#include "results/RecordFile.h"
-
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/ProcessLauncher.h"
 #include "calculation/ResultWindowLink.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
-#include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "project/Helpers.h"
+#include "results/RecordFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,8 +93,10 @@ QWidget* FrmConditions::BuildTpFrame() {
     connect(optSelectInputTp[Idx(k)], &QRadioButton::clicked, this, [this, k] { optSelectInputTp_Click(k); });
     connect(txtTP[Idx(k)], &QLineEdit::textChanged, this, [this] { ClearStartState(); });
     BoxKeys::Install(txtTP[Idx(k)], true, [this, k] {
-      if (FraXiInput->isVisible()) cmdXiInputClose_Click();
-      else txtTP[Idx(1 - k)]->setFocus();
+      if (FraXiInput->isVisible())
+        cmdXiInputClose_Click();
+      else
+        txtTP[Idx(1 - k)]->setFocus();
     });
   }
   grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
@@ -142,7 +142,8 @@ QWidget* FrmConditions::BuildChoiceFrames() {
     v->addWidget(help, 0, Qt::AlignRight);
     layout->addWidget(frame, 1);
   };
-  listFrame(fraReacType, "Mode of reaction ", "fraReacType", cmbReakTyp, "cmbReakTyp", "cmdIsoTPVSHilfe", HelpTopic::ReactionType);
+  listFrame(fraReacType, "Mode of reaction ", "fraReacType", cmbReakTyp, "cmbReakTyp", "cmdIsoTPVSHilfe",
+            HelpTopic::ReactionType);
   listFrame(fraPhasen, "State of the mixture ", "fraPhasen", cmbPhasen, "cmbPhasen", "cmdPhaseHelp", HelpTopic::Phases);
   connect(cmbReakTyp, &QComboBox::activated, this, &FrmConditions::cmbReakTyp_Click);
   connect(cmbPhasen, &QComboBox::activated, this, &FrmConditions::cmbPhasen_Click);
@@ -198,9 +199,8 @@ QWidget* FrmConditions::BuildAmountFrame() {
     grid->addWidget(chkPureL[Idx(i)], i, 3, Qt::AlignCenter);
     grid->addWidget(labStoff[Idx(i)], i, 4);
     connect(txtCInput[Idx(i)], &QLineEdit::textEdited, this, [this, i] { txtCInput_Change(i); });
-    BoxKeys::Install(txtCInput[Idx(i)], true, [this, i] {
-      txtCInput[Idx(i < st().KompCount ? i + 1 : 1)]->setFocus();
-    });
+    BoxKeys::Install(txtCInput[Idx(i)], true,
+                     [this, i] { txtCInput[Idx(i < st().KompCount ? i + 1 : 1)]->setFocus(); });
     connect(chkPureS[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
     connect(chkPureL[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
     OnLabelClick(labStoff[Idx(i)], [this, i] {
@@ -271,7 +271,8 @@ void FrmConditions::BuildControls() {
   auto* right = new QVBoxLayout;
   cmdGoToStoichio = NamedButton("< Stoichiometry", "cmdGoToStoichio", this, " to \"Stoichiometric Matrix\" ");
   cmdGoToModels = NamedButton("< Models", "cmdGoToModels", this, " View/Change calculation models ");
-  cmdWeiter_1 = NamedButton(kContinue, "cmdWeiter_1", this, " calculation of equilibrium constant(s) and final mixture ");
+  cmdWeiter_1 =
+      NamedButton(kContinue, "cmdWeiter_1", this, " calculation of equilibrium constant(s) and final mixture ");
   cmdWeiter_1->setMinimumHeight(Tw(612));
   for (QPushButton* b : {cmdGoToStoichio, cmdGoToModels, cmdWeiter_1}) b->setMinimumWidth(Tw(1332));
   right->addWidget(cmdGoToStoichio);
@@ -359,17 +360,17 @@ void FrmConditions::ShowAmounts() {
 void FrmConditions::ShowAmountLooks() {
   const bool adjustable = chkSumIsVariable->isChecked();
   for (int i = 1; i <= st().KompCount; ++i) {
-    const AmountLook look =
-        st().PureS.at(Idx(i)) ? AmountLook::PureSolid : st().PureL.at(Idx(i)) ? AmountLook::PureLiquid : AmountLook::Plain;
+    const AmountLook look = st().PureS.at(Idx(i))   ? AmountLook::PureSolid
+                            : st().PureL.at(Idx(i)) ? AmountLook::PureLiquid
+                                                    : AmountLook::Plain;
     PaintAmount(txtCInput[Idx(i)], look, adjustable);
     txtCInput[Idx(i)]->setToolTip(st().PureS.at(Idx(i)) ? " pure-substance phase " : "");
   }
   txtSumN0->setReadOnly(!adjustable);
   txtSumN0->setFrame(adjustable);
   txtSumN0->setStyleSheet(adjustable ? "" : "background: rgb(255,192,128);");
-  const QString tip = (st().AnyPureS || st().AnyPureL)
-                          ? " the sum is considering only the L mixing-phase and the gas phase "
-                          : "";
+  const QString tip =
+      (st().AnyPureS || st().AnyPureL) ? " the sum is considering only the L mixing-phase and the gas phase " : "";
   lblSumN0->setToolTip(tip);
   lblSumZeichen->setToolTip(tip);
 }
@@ -406,8 +407,8 @@ void FrmConditions::ShowChoices() {
   cmbReakTyp->setCurrentIndex(ItemIndexOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
   const int phase = ItemIndexOfCode(PhaseItems(), st().PhaseChoice);
   cmbPhasen->setCurrentIndex(phase);
-  cmbPhasen->setToolTip(phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated "
-                                   : "");
+  cmbPhasen->setToolTip(
+      phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated " : "");
   const auto [vTip, shuTip] = StartStateTips(st().StateDefinition);
   lblV_Start->setToolTip(FromAnsi(vTip));
   lblSHU_Start->setToolTip(FromAnsi(shuTip));

@@ -82,8 +82,8 @@ class FrmConditions : public FormWindow {
   std::array<QLabel*, kRows> lblXi{};
   std::array<QRadioButton*, 2> optSelectInputTp{}, optInput_Unit{}, optXi{};
   std::array<QLineEdit*, 2> txtTP{};
-  QGroupBox *fraTP = nullptr, *fraReacType = nullptr, *fraPhasen = nullptr, *fraKsi = nullptr,
-            *FraXiInput = nullptr, *fraConcInput = nullptr;
+  QGroupBox *fraTP = nullptr, *fraReacType = nullptr, *fraPhasen = nullptr, *fraKsi = nullptr, *FraXiInput = nullptr,
+            *fraConcInput = nullptr;
   QLabel *lblSonderfallTp = nullptr, *lblV_Start = nullptr, *lblSHU_Start = nullptr, *lblEntrText = nullptr,
          *lblSumN0 = nullptr, *lblSumZeichen = nullptr;
   QComboBox *cmbDefAnfangsEndZustand = nullptr, *cmbReakTyp = nullptr, *cmbPhasen = nullptr;
@@ -93,8 +93,8 @@ class FrmConditions : public FormWindow {
   QCheckBox* chkSumIsVariable = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  bool filling_ = false;   // controls are being filled from the state: their handlers stay quiet
-  bool running_ = false;   // a calculation runs: no second one
+  bool filling_ = false;  // controls are being filled from the state: their handlers stay quiet
+  bool running_ = false;  // a calculation runs: no second one
 };
 
 }  // namespace qv

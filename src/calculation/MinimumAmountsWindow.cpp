@@ -1,10 +1,9 @@
 #include "calculation/MinimumAmountsWindow.h"
 
-#include "common/Index.h"
-
 #include "calculation/ConditionsWindow.h"
-#include "common/gui/QtText.h"
+#include "common/Index.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 
@@ -15,8 +14,7 @@
 #include <QVBoxLayout>
 
 namespace qv {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app) {
   setObjectName("frmCalcN0Min");
@@ -35,16 +33,18 @@ FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app) {
     grid->addWidget(txtn0MinReal[Idx(i)], i, 2);
   }
   layout->addLayout(grid);
-  Label3 = Named(new QLabel(" regarding the allocation of the components to \"Educt\"  or \"Endproduct\" see \"Results of "
-                            "calculation / Thermodynamic analysis\" ",
-                            this),
-                 "Label3");
+  Label3 =
+      Named(new QLabel(" regarding the allocation of the components to \"Educt\"  or \"Endproduct\" see \"Results of "
+                       "calculation / Thermodynamic analysis\" ",
+                       this),
+            "Label3");
   Label3->setTextFormat(Qt::PlainText);
   Label3->setWordWrap(true);
   layout->addWidget(Label3);
   auto* buttons = new QHBoxLayout;
-  auto* apply = NamedButton("Apply values", "cmdApply", this,
-                            FromAnsi("... als Zusammensetzung des Anfangsgemisches f\xFCr die Gleichgewichtsberechnung "));
+  auto* apply =
+      NamedButton("Apply values", "cmdApply", this,
+                  FromAnsi("... als Zusammensetzung des Anfangsgemisches f\xFCr die Gleichgewichtsberechnung "));
   auto* close = NamedButton("Close <Esc>", "cmdClose", this);
   buttons->addWidget(apply);
   buttons->addWidget(close);

@@ -5,11 +5,11 @@
 // themselves are coded once, with the solver programs (exchange); here the project state is
 // mapped to and from them.
 #include "common/Dialogs.h"
-#include "project/ProjectState.h"
 #include "exchange/ExchangeFiles.h"
 #include "exchange/SolverCodes.h"
 #include "exchange/Stage1Files.h"
 #include "exchange/Stage2Files.h"
+#include "project/ProjectState.h"
 
 #include <string>
 #include <string_view>

@@ -110,14 +110,9 @@ Stage1Run SolverRunner::RunFirstStage() {
     return run;
   }
   switch (launcher_.Run(st.AppPath, kStage1Program, Stage1Limit())) {
-    case ProgramEnd::NotStarted:
-      run.code = runcode::kStage1NotStarted;
-      return run;
-    case ProgramEnd::TimedOut:
-      run.code = runcode::kNoResult;
-      return run;
-    case ProgramEnd::Finished:
-      break;
+    case ProgramEnd::NotStarted: run.code = runcode::kStage1NotStarted; return run;
+    case ProgramEnd::TimedOut: run.code = runcode::kNoResult; return run;
+    case ProgramEnd::Finished: break;
   }
   // The solver makes the marker after its result file; without it the result is not complete.
   if (!FileExists(st, kCompletionMarker)) {

@@ -3,8 +3,8 @@
 // run left (result files and completion marker), start the program from the program folder and
 // wait for it within a time limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
-#include "project/Env.h"
 #include "exchange/ExchangeFiles.h"
+#include "project/Env.h"
 
 #include <chrono>
 #include <optional>
@@ -51,8 +51,8 @@ struct SolverLimits {
 // What the first stage returned.
 struct Stage1Run {
   int code = 0;
-  std::vector<int> codes;                    // per-substance codes, 1..N
-  std::vector<double> tail1, tail2, tail3;   // the three trailing values per substance, 1..N
+  std::vector<int> codes;                   // per-substance codes, 1..N
+  std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
   // Set when an input file could not be written: the solver was not started and the text says
   // which file and why.
   std::optional<std::string> inputFailure;

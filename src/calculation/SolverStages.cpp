@@ -38,10 +38,10 @@ std::string Concerning(const std::vector<int>& codes, int substances, Condition 
 bool Positive(int c) { return c > 0; }
 
 // Text A and B of the first-stage errors.
-const std::string kVirialUnsuited = Block({"virial equation not suited (v0V(i) < b(PengRo)",
-                                           "Proposals for a solution:",
-                                           "- increasing of the temperature | decreasing of the pressure",
-                                           "- using EOS or (formal) ideal-gas equation"});
+const std::string kVirialUnsuited =
+    Block({"virial equation not suited (v0V(i) < b(PengRo)",
+           "Proposals for a solution:", "- increasing of the temperature | decreasing of the pressure",
+           "- using EOS or (formal) ideal-gas equation"});
 const std::string kNegativeCp =
     Block({"Calculation of the heat capacity by using a polynomial gives a wrong result (cp < 0)",
            "Proposals for a solution:", "- using sinh/cosh model for cp(iG)(i) (if available)",
@@ -49,17 +49,19 @@ const std::string kNegativeCp =
            "- use Ulich's 1st approximation (window \"Models\")"});
 
 // Text P, Q and C of the first-stage warnings.
-const std::string kVirialPressure = Block({"p < 4000 kPa, virial gas equation not recommended ",
-                                           "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
+const std::string kVirialPressure =
+    Block({"p < 4000 kPa, virial gas equation not recommended ",
+           "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
   const std::string model = vapourModel >= 1 && vapourModel <= 3 ? "Virial Equation" : " cubic EOS ";
   return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
                 "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
 }
 const std::string kLowHeatCapacity =
-    Block({"gas-phase heat capacities are lower than molecular limiting values", "Recommendations: ",
-           "- using sinh/cosh-function instead of polynomial", "- input your own (better) cp(T) polynomial via Data Editor",
-           "- using cp(condensed phase) = const.", "- use Ulich's 1st approximation (window \"Models\")", "",
+    Block({"gas-phase heat capacities are lower than molecular limiting values",
+           "Recommendations: ", "- using sinh/cosh-function instead of polynomial",
+           "- input your own (better) cp(T) polynomial via Data Editor", "- using cp(condensed phase) = const.",
+           "- use Ulich's 1st approximation (window \"Models\")", "",
            "Explanation: ", "cp(iG) should be not less then the follwing values: ",
            "-  1-atomc molecules:   cp(iG) = (3/2)R + R = 20,8 kJ/kmol/K",
            "-  2-atomic molecules:   cp(iG) = (5/2)R + R = 29,1 kJ/kmol/K",
@@ -78,8 +80,7 @@ std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
     case 11: return Concerning(codes, n, Positive) + kVirialUnsuited;
     case 12: return Concerning(codes, n, Positive) + kNegativeCp;
     case 23:
-      return Concerning(codes, n, both(1)) + kVirialUnsuited + kBlankLine + Concerning(codes, n, both(2)) +
-             kNegativeCp;
+      return Concerning(codes, n, both(1)) + kVirialUnsuited + kBlankLine + Concerning(codes, n, both(2)) + kNegativeCp;
     case 40: return "caloric data unsufficient, cf. Database editor ";
     case 90:
     case 91:
@@ -125,14 +126,13 @@ const std::string kConvergenceMixture =
            "to see how far from the equilibrim the calculation ", "still is.", "Value these data very critically!"});
 
 std::string NoCompositionText(const ProjectState& st) {
-  std::string text = Lines({"NO CALCULATION OF THE EQUILIBRIUM COMPOSITION POSSIBLE",
-                            "(no solution in subroutine NEWTON or NAPHTALI)", "The equilibrium constants are available",
-                            "", "Possible causes:", "- Extreme values of the calculated equilibrium constant(s)",
-                            "  Reduce the extreme power step by step", "  until a calculation of the equilibrium",
-                            "  composition is possible", "  Set the Option \"K-Stop\"", "",
-                            "- No acceptable initial values for the amounts of substances", "",
-                            "  The calculated results in the \"result list\"", "  are to consider as problematic.",
-                            "  auszuwerten."});
+  std::string text =
+      Lines({"NO CALCULATION OF THE EQUILIBRIUM COMPOSITION POSSIBLE", "(no solution in subroutine NEWTON or NAPHTALI)",
+             "The equilibrium constants are available", "", "Possible causes:",
+             "- Extreme values of the calculated equilibrium constant(s)", "  Reduce the extreme power step by step",
+             "  until a calculation of the equilibrium", "  composition is possible", "  Set the Option \"K-Stop\"", "",
+             "- No acceptable initial values for the amounts of substances", "",
+             "  The calculated results in the \"result list\"", "  are to consider as problematic.", "  auszuwerten."});
   if (st.ReactionCount > 1)
     text += kBlankLine + Lines({"- possibly there are dependent reactions in your stoich. matrix",
                                 "  (test it under \"Stoichiometry\")"});
@@ -155,10 +155,12 @@ const std::map<int, std::string>& Solver2Texts() {
   static const std::map<int, std::string> texts = {
       {2, "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
       {3, "error when reading the file TRAVDA00.Z06"},
-      {4, Lines({"Data for the calculation of activity coefficients are not correct.", "(WILSON/PORTER or UNIQUAC resp.)"})},
+      {4, Lines({"Data for the calculation of activity coefficients are not correct.",
+                 "(WILSON/PORTER or UNIQUAC resp.)"})},
       {5, "error in subroutine ERGOUT"},
       {7, "relation p(VL) < p < p(LV) not fulfilled (UP VLEDAT)"},
-      {10, Lines({"calculation of the chemical equilibrium is not possible", "in the subroutine NEWTON or NAPHTALI resp."})},
+      {10, Lines({"calculation of the chemical equilibrium is not possible",
+                  "in the subroutine NEWTON or NAPHTALI resp."})},
       {20, "number of T,p-iterations exceeds maximum (mixture)"},
       {21, "number of T,p-iterations exceeds maximum (pure substances)"},
       {30, "UNIFAC-parameter file not found"},
@@ -182,8 +184,8 @@ const std::map<int, std::string>& Solver2Texts() {
                    "weise abgest\xFCrzt. Entfernen Sie dann mittels des",
                    "Windows-Taskmanagers diese Anwendung aus dem Speicher.", "",
                    "vgl. dazu auch \"Tipps und Tricks\" in der HTML-Hilfe"})},
-      {102, Lines({"Despite of selected options \"L-phase real\" and/or", "\"gas phase/k(ij) input\" was calculated using ",
-                   "interaction param(ij) = 0"})},
+      {102, Lines({"Despite of selected options \"L-phase real\" and/or",
+                   "\"gas phase/k(ij) input\" was calculated using ", "interaction param(ij) = 0"})},
       {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
                    "calculation of the extents of reaction Xi(equ)"})},
       {106, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
@@ -258,8 +260,7 @@ SolverMessage Solver2Message(int code, const ProjectState& st, const std::string
       return {MsgIcon::Critical, "Error occured (GLS2-" + number + ")", Solver2Text(code, st, reason)};
     case Solver2Class::Warning:
       return {MsgIcon::Exclamation, "Warning (GLS2-" + number + ")", Solver2Text(code, st, reason)};
-    case Solver2Class::Hint:
-      return {MsgIcon::Information, "Hint (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+    case Solver2Class::Hint: return {MsgIcon::Information, "Hint (GLS2-" + number + ")", Solver2Text(code, st, reason)};
   }
   return {};
 }

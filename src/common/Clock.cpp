@@ -12,8 +12,7 @@ std::tm LocalToday() {
 }
 
 std::string MonthDayYear(const std::tm& date) {
-  return ZeroPadded(date.tm_mon + 1, 2) + "-" + ZeroPadded(date.tm_mday, 2) + "-" +
-         ZeroPadded(date.tm_year + 1900, 4);
+  return ZeroPadded(date.tm_mon + 1, 2) + "-" + ZeroPadded(date.tm_mday, 2) + "-" + ZeroPadded(date.tm_year + 1900, 4);
 }
 
 }  // namespace qv

@@ -103,8 +103,7 @@ std::string FormatFixed(double x, int decimals) {
   return Chars(x, std::chars_format::fixed, decimals);
 }
 
-std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
-                             bool trimZeros) {
+std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter, bool trimZeros) {
   if (!std::isfinite(x)) return NonFinite(x);
   const ScientificParts parts = SplitScientific(x, intDigits + fracDigits);
   int exponent = parts.exponent;

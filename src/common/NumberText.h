@@ -67,7 +67,6 @@ double NumericPrefix(std::string_view text);
 // number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).
 bool ParseNumber(std::string_view text, double& value);
 // As ParseNumber, and the value must be a whole number within [lo, hi].
-bool ParseInteger(std::string_view text, long long& value, long long lo = -2147483648LL,
-                  long long hi = 2147483647LL);
+bool ParseInteger(std::string_view text, long long& value, long long lo = -2147483648LL, long long hi = 2147483647LL);
 
 }  // namespace qv

@@ -1,10 +1,8 @@
 #include "database/ComponentLoading.h"
 
 #include "common/Index.h"
-
 #include "database/DatabaseFiles.h"
 #include "project/ProjectReset.h"
-
 
 namespace qv {
 namespace {
@@ -12,8 +10,7 @@ namespace {
 // Reads the slot's record and maps it; false when the record could not be read.
 bool LoadRecord(ProjectState& st, int record, SubstanceData& s, LoadProblems& problems) {
   if (!ReadDbRecord(st, record)) return false;
-  problems = st.DbFileChannel.Kind() == kDbZ06 ? ApplyZ06Record(st.DbPufferZ06, s)
-                                          : ApplyZ07Record(st.DbPufferZ07, s);
+  problems = st.DbFileChannel.Kind() == kDbZ06 ? ApplyZ06Record(st.DbPufferZ06, s) : ApplyZ07Record(st.DbPufferZ07, s);
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "database/PropertyEvaluation.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
 #include "dbcore/SubstanceRecord.h"
@@ -16,22 +15,21 @@ const T* Slot(const std::vector<T>& v, int i) {
 
 bool HasVapourPressureSets(const ProjectState& st, int i, bool editorSet) {
   if (editorSet)
-    return Slot(st.EditAntoineLow, i) && Slot(st.EditAntoineHigh, i) &&
-           Slot(st.EditFrostKalkwarf, i) && Slot(st.EditWagnerVp, i) && Slot(st.EditAugustVp, i);
-  return Slot(st.AntoineLow, i) && Slot(st.AntoineHigh, i) && Slot(st.FrostKalkwarf, i) &&
-         Slot(st.WagnerVp, i) && Slot(st.AugustVp, i);
+    return Slot(st.EditAntoineLow, i) && Slot(st.EditAntoineHigh, i) && Slot(st.EditFrostKalkwarf, i) &&
+           Slot(st.EditWagnerVp, i) && Slot(st.EditAugustVp, i);
+  return Slot(st.AntoineLow, i) && Slot(st.AntoineHigh, i) && Slot(st.FrostKalkwarf, i) && Slot(st.WagnerVp, i) &&
+         Slot(st.AugustVp, i);
 }
 
 VpResult VapourPressureOf(const ProjectState& st, int i, double T, int equation, bool editorSet) {
   if (!HasVapourPressureSets(st, i, editorSet)) return VpResult{0, 0, true, false};
   const auto k = Idx(i);
   if (editorSet)
-    return VapourPressure({st.EditAntoineLow[k], st.EditAntoineHigh[k], st.EditFrostKalkwarf[k],
-                           st.EditWagnerVp[k], st.EditAugustVp[k]},
-                          equation, T);
-  return VapourPressure(
-      {st.AntoineLow[k], st.AntoineHigh[k], st.FrostKalkwarf[k], st.WagnerVp[k], st.AugustVp[k]},
-      equation, T);
+    return VapourPressure(
+        {st.EditAntoineLow[k], st.EditAntoineHigh[k], st.EditFrostKalkwarf[k], st.EditWagnerVp[k], st.EditAugustVp[k]},
+        equation, T);
+  return VapourPressure({st.AntoineLow[k], st.AntoineHigh[k], st.FrostKalkwarf[k], st.WagnerVp[k], st.AugustVp[k]},
+                        equation, T);
 }
 
 // A project without database: the coefficient A of a density set is a constant density.
@@ -69,16 +67,15 @@ std::string VapourPressureWarningText(int deviation) {
   return " T outside validity of parameters! (T - T(lim)= " + StrNumber(deviation) + " K)";
 }
 
-float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn,
-                         int& deviation, bool& failed) {
+float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn, int& deviation,
+                         bool& failed) {
   const VpResult r = VapourPressureOf(env.st, i, T, equation, editorSet);
   deviation = r.deviation;
   failed = r.failed;
   if (warn && r.WarnsOutsideRange()) {
     const KompRec* c = Slot(env.st.Komp, i);
     env.dlg.Message(VapourPressureWarningText(r.deviation),
-                    "Warning concerning vapour pressure p0 of " + (c ? c->Name.trimmed() : ""),
-                    MsgIcon::Exclamation);
+                    "Warning concerning vapour pressure p0 of " + (c ? c->Name.trimmed() : ""), MsgIcon::Exclamation);
   }
   return r.p0;
 }
@@ -119,8 +116,7 @@ float EvalCpEdit(const ProjectState& st, int i, int kind, double T) {
   return cp ? HeatCapacity(*cp, static_cast<CpForm>(kind), T, st.DipprC2Limit) : kNoValue;
 }
 
-void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures,
-                            std::string& densityFailures) {
+void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures, std::string& densityFailures) {
   ProjectState& st = env.st;
   vapourPressureFailures.clear();
   densityFailures.clear();

@@ -17,8 +17,8 @@ bool EstimateAugustEquation(ProjectState& st, int i);
 // editor's working copies when `editorSet`, else from the live arrays. `deviation` is how far T
 // lies outside the set's validity range (whole K); `failed` is set (value 0) when there is no
 // value. With `warn`, a temperature more than 5 K above the range shows a warning.
-float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn,
-                         int& deviation, bool& failed);
+float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn, int& deviation,
+                         bool& failed);
 // The text of that warning.
 std::string VapourPressureWarningText(int deviation);
 
@@ -40,7 +40,6 @@ float EvalCpEdit(const ProjectState& st, int i, int kind, double T);
 // substances whose chosen vapour-pressure equation has no value while a liquid phase can form,
 // `densityFailures` those without a liquid density (project with database); each number is
 // followed by a blank.
-void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures,
-                            std::string& densityFailures);
+void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures, std::string& densityFailures);
 
 }  // namespace qv

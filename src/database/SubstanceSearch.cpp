@@ -1,15 +1,14 @@
 #include "database/SubstanceSearch.h"
 
-#include "common/Index.h"
-
 #include "common/Ansi.h"
 #include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
 
 #include <cerrno>
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace qv {
@@ -31,9 +30,9 @@ std::string WithoutIgnoredCharacters(const std::string& s) {
 
 const std::vector<std::pair<std::string, std::string>>& Spellings() {
   static const std::vector<std::pair<std::string, std::string>> table = {
-      {ansi("ÄTH"), "ETH"},  {"GLYKO", "GLYCO"}, {"KARBO", "CARBO"},   {"SULPH", "SULF"},
-      {"AZET", "ACET"},      {"SEK", "SEC"},     {"ZYKLO", "CYCLO"},   {"ZYCLO", "CYCLO"},
-      {"CYKLO", "CYCLO"},    {"DEKAN", "DECAN"}, {"KRESOL", "CRESOL"},
+      {ansi("ÄTH"), "ETH"}, {"GLYKO", "GLYCO"}, {"KARBO", "CARBO"},   {"SULPH", "SULF"},
+      {"AZET", "ACET"},     {"SEK", "SEC"},     {"ZYKLO", "CYCLO"},   {"ZYCLO", "CYCLO"},
+      {"CYKLO", "CYCLO"},   {"DEKAN", "DECAN"}, {"KRESOL", "CRESOL"},
   };
   return table;
 }
@@ -73,8 +72,7 @@ SynonymKeys NormaliseSynonymKeys(const std::string& text) {
   keys.plain = RemoveBlanks(UpperGerman(text));
   std::string s = keys.plain;
   for (const auto& [from, to] : Spellings()) ReplaceAll(s, from, to);
-  while (s.find("OXYD") != std::string::npos && s.find("OXYDI") == std::string::npos)
-    s[s.find("OXYD") + 2] = 'I';
+  while (s.find("OXYD") != std::string::npos && s.find("OXYDI") == std::string::npos) s[s.find("OXYD") + 2] = 'I';
   ReplaceAll(s, "ME-", "METHYL");
   ReplaceAll(s, "ET-", "ETHYL");
   ReplaceAll(s, "SAEURE", ansi("SÄURE"));
@@ -113,9 +111,9 @@ bool FindSynonym(Env& env, std::string& text, std::string& cas, std::string& des
   const ReadResult read = ReadCheckedLines(path, lines);
   if (!read) {
     std::error_code ec;
-    const std::string reason = std::filesystem::exists(path, ec)
-                                   ? read.reason
-                                   : std::string("file 'SYNOM7.TXT' not found") + kCrLf + " Select the substances via list.";
+    const std::string reason = std::filesystem::exists(path, ec) ? read.reason
+                                                                 : std::string("file 'SYNOM7.TXT' not found") + kCrLf +
+                                                                       " Select the substances via list.";
     env.dlg.Message(reason, "ERROR", MsgIcon::Critical);
     return false;
   }

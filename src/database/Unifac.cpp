@@ -1,7 +1,6 @@
 #include "database/Unifac.h"
 
 #include "common/Index.h"
-
 #include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
@@ -16,8 +15,7 @@ std::string Upper(std::string s) {
   return s;
 }
 
-ReadResult ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout,
-                       UnifacTables& tables) {
+ReadResult ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout, UnifacTables& tables) {
   std::string bytes;
   ReadResult read = ReadProgramFile(st, name, bytes);
   if (read && !ParseUnifacParameters(bytes, layout, tables))
@@ -84,8 +82,8 @@ bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, st
   const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
   if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return false;
   UnifacTables tables;
-  const ReadResult read = Upper(st.UnifModFile) == kModifiedUnifacFile ? ReadModUnifacPar(st, tables)
-                                                                  : ReadModUnifacParChosen(st, tables);
+  const ReadResult read =
+      Upper(st.UnifModFile) == kModifiedUnifacFile ? ReadModUnifacPar(st, tables) : ReadModUnifacParChosen(st, tables);
   if (!read) return false;
   std::vector<double> g;
   const int code = ModifiedUnifacGammas(tables, molecules, T == 0 ? 300 : T, ZeroBased(x, n), g);
@@ -99,7 +97,8 @@ bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, f
   const auto size = Idx(n) + 1;
   std::vector<Molecule> molecules;
   if (groups.size() < size || x.size() < size || gamma.size() < size ||
-      !Molecules(n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
+      !Molecules(
+          n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
     return false;
   UnifacTables tables;
   if (!ReadOrigUnifacPar(st, tables)) return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Writing the project's substances as a database file: the solvers' working database
 // TRAVDA00.Z06 and the private database files of the substance data editor.
-#include "project/Env.h"
 #include "exchange/ExchangeFiles.h"
+#include "project/Env.h"
 
 #include <string>
 

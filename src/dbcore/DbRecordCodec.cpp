@@ -41,7 +41,9 @@ class Reader {
 class Writer {
  public:
   template <std::size_t N>
-  void Text(const FixedText<N>& t) { out_ += t.str(); }
+  void Text(const FixedText<N>& t) {
+    out_ += t.str();
+  }
   void Int16(std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     out_ += static_cast<char>(u & 0xFF);

@@ -74,8 +74,7 @@ bool EffectiveDensitySet(const RhoRec& r, RhoRec& set, int& lo, int& hi) {
     return true;
   }
   set = AsLine(r);
-  return ToInteger16(static_cast<double>(r.C) - 10, lo) &&
-         ToInteger16(static_cast<double>(r.C) + 10, hi);
+  return ToInteger16(static_cast<double>(r.C) - 10, lo) && ToInteger16(static_cast<double>(r.C) + 10, hi);
 }
 
 double Cubic(const RhoRec& r, double T) { return r.A + r.B * T + r.C * T * T + r.D * T * T * T; }
@@ -134,8 +133,8 @@ VpResult VapourPressureWagner(const WagnerRec& w, double T) {
   if (w.Tc == 0 || T == 0) return Failed();
   const double tau = 1 - T / w.Tc;
   if (!(tau >= 0)) return Failed();
-  const double S = w.A1 * tau + w.A2 * std::pow(tau, 1.5) + w.A3 * std::pow(tau, w.n3) +
-                   w.A4 * std::pow(tau, w.n4) + w.A5 * std::pow(tau, w.n5);
+  const double S = w.A1 * tau + w.A2 * std::pow(tau, 1.5) + w.A3 * std::pow(tau, w.n3) + w.A4 * std::pow(tau, w.n4) +
+                   w.A5 * std::pow(tau, w.n5);
   if (!(std::fabs(S) <= 50)) return Failed();
   return Finish(w.pc * std::exp(S * w.Tc / T), deviation);
 }

@@ -241,10 +241,9 @@ void WriteSubstanceValues(const SubstanceData& s, DbDaten& d) {
   SetValue(d, dbv::FrostTLo, f.TLo);
   SetValue(d, dbv::FrostTLo + 1, f.THi);
 
-  for (const auto& [a, k0] : {std::pair{&s.antoineLow, dbv::AntoineLowA},
-                              std::pair{&s.antoineHigh, dbv::AntoineHighA}}) {
-    const float antoine[] = {a->A, a->B, a->C, static_cast<float>(a->TLo),
-                             static_cast<float>(a->THi)};
+  for (const auto& [a, k0] :
+       {std::pair{&s.antoineLow, dbv::AntoineLowA}, std::pair{&s.antoineHigh, dbv::AntoineHighA}}) {
+    const float antoine[] = {a->A, a->B, a->C, static_cast<float>(a->TLo), static_cast<float>(a->THi)};
     k = k0;
     for (float v : antoine) SetValue(d, k++, v);
   }
@@ -257,18 +256,15 @@ void WriteSubstanceValues(const SubstanceData& s, DbDaten& d) {
   SetValue(d, dbv::WagnerTLo, w.TLo);
   SetValue(d, dbv::WagnerTLo + 1, w.THi);
 
-  for (const auto& [cp, k0] : {std::pair{&s.cpIgPoly, dbv::CpIgPolyC0},
-                               std::pair{&s.cpIgSinh, dbv::CpIgSinhC0},
-                               std::pair{&s.cpLiquid, dbv::CpLiquidC0},
-                               std::pair{&s.cpSolid, dbv::CpSolidC0}}) {
-    const float values[] = {cp->C0, cp->C1, cp->C2, cp->C3, cp->C4, static_cast<float>(cp->TLo),
-                            static_cast<float>(cp->THi)};
+  for (const auto& [cp, k0] : {std::pair{&s.cpIgPoly, dbv::CpIgPolyC0}, std::pair{&s.cpIgSinh, dbv::CpIgSinhC0},
+                               std::pair{&s.cpLiquid, dbv::CpLiquidC0}, std::pair{&s.cpSolid, dbv::CpSolidC0}}) {
+    const float values[] = {
+        cp->C0, cp->C1, cp->C2, cp->C3, cp->C4, static_cast<float>(cp->TLo), static_cast<float>(cp->THi)};
     k = k0;
     for (float v : values) SetValue(d, k++, v);
   }
   // A sinh set with C2 = 0 would have no value: it is stored with the small C2 the loader gives it.
-  if (std::fabs(s.cpIgSinh.C0) > kTiny && std::fabs(s.cpIgSinh.C2) < kTiny)
-    SetValue(d, dbv::CpIgSinhC0 + 2, 0.1);
+  if (std::fabs(s.cpIgSinh.C0) > kTiny && std::fabs(s.cpIgSinh.C2) < kTiny) SetValue(d, dbv::CpIgSinhC0 + 2, 0.1);
 
   SetValue(d, dbv::Dhf298, c.Dhf298);
   SetValue(d, dbv::DhfIG, c.DhfIG);
@@ -286,8 +282,7 @@ void WriteSubstanceValues(const SubstanceData& s, DbDaten& d) {
   for (float v : hvap) SetValue(d, k++, v);
 
   const RhoRec& rs = s.rhoSolid;
-  const float rhoSolid[] = {rs.Reserve, rs.A, rs.B, rs.C, rs.D, static_cast<float>(rs.TLo),
-                            static_cast<float>(rs.THi)};
+  const float rhoSolid[] = {rs.Reserve, rs.A, rs.B, rs.C, rs.D, static_cast<float>(rs.TLo), static_cast<float>(rs.THi)};
   k = dbv::RhoSolidReserve;
   for (float v : rhoSolid) SetValue(d, k++, v);
 
@@ -354,8 +349,7 @@ bool FitAugustLine(float Tb, float Tc, float pc, AugustRec& out) {
 }
 
 bool CpSetAvailable(const CpRec& cp) {
-  return (std::fabs(cp.C0) > kTiny || std::fabs(cp.C1) > kTiny) && cp.TLo > kTiny &&
-         cp.THi > kTiny;
+  return (std::fabs(cp.C0) > kTiny || std::fabs(cp.C1) > kTiny) && cp.TLo > kTiny && cp.THi > kTiny;
 }
 
 LoadProblems ApplyZ06Record(const DbRecZ06& rec, SubstanceData& s) {

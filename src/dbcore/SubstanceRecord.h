@@ -29,8 +29,7 @@ constexpr int SumSElem = 132, Ex0Chem = 133, DbWert1 = 134, DbWert2 = 135, Phase
 }  // namespace dbv
 
 // Vapour-pressure equation codes (VpEquation) and heat-capacity function codes (CpEquation).
-enum VpCode { kVpNone = 0, kVpAntoineLow = 1, kVpAntoineHigh = 2, kVpFrostKalkwarf = 4,
-              kVpWagner = 5, kVpAugust = 6 };
+enum VpCode { kVpNone = 0, kVpAntoineLow = 1, kVpAntoineHigh = 2, kVpFrostKalkwarf = 4, kVpWagner = 5, kVpAugust = 6 };
 enum CpCode { kCpNone = 0, kCpIdealGasPolynomial = 1, kCpIdealGasSinh = 2, kCpSolid = 3, kCpLiquid = 4 };
 
 struct SubstanceData {

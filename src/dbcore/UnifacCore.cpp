@@ -131,8 +131,7 @@ bool ReadSubgroupLine(const std::string& line, const LayoutBounds& b, UnifacTabl
   const double R = NumericPrefix(Columns(line, 19, 8));
   const double Q = NumericPrefix(Columns(line, 29, 7));
   if (!ToInteger16(NumericPrefix(Columns(line, 3, 3)), k) || k < 1 || k > b.maxSubgroup) return false;
-  if (!ToInteger16(NumericPrefix(Columns(line, static_cast<std::size_t>(b.mainGroupColumn), 3)),
-                   mainGroup) ||
+  if (!ToInteger16(NumericPrefix(Columns(line, static_cast<std::size_t>(b.mainGroupColumn), 3)), mainGroup) ||
       mainGroup < 0 || mainGroup > b.maxMainGroup)
     return false;
   if (!FitsSingle(R) || !FitsSingle(Q)) return false;
@@ -215,8 +214,8 @@ bool DecodeGroupString(std::string_view groups, bool replaceRepeated, Molecule& 
     if (!ToInteger16(value, v)) return false;
     if (v <= 0) continue;
     const GroupCount g{v % 1000, v / 1000};
-    auto same = std::find_if(molecule.begin(), molecule.end(),
-                             [&](const GroupCount& e) { return e.subgroup == g.subgroup; });
+    auto same =
+        std::find_if(molecule.begin(), molecule.end(), [&](const GroupCount& e) { return e.subgroup == g.subgroup; });
     if (same == molecule.end())
       molecule.push_back(g);
     else
@@ -313,8 +312,8 @@ int ModifiedUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, double
     const double Vprime = rho[i] / Srho;
     const double F = q[i] / Sq;
     const double VoverF = r[i] * Sq / (q[i] * Sr);
-    const double lnGamma = (1 - Vprime + std::log(Vprime)) -
-                           5 * q[i] * (1 - VoverF + std::log(VoverF)) + q[i] * (1 - std::log(F)) - D;
+    const double lnGamma =
+        (1 - Vprime + std::log(Vprime)) - 5 * q[i] * (1 - VoverF + std::log(VoverF)) + q[i] * (1 - std::log(F)) - D;
     const double g = std::exp(lnGamma);
     if (!std::isfinite(g)) return -2;
     gamma[i] = g;
@@ -322,13 +321,13 @@ int ModifiedUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, double
   return 0;
 }
 
-OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules,
-                                      float T, std::vector<double>& x, std::vector<double>& gamma) {
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules, float T,
+                                      std::vector<double>& x, std::vector<double>& gamma) {
   return OriginalUnifacGammas(t, UnifacMixture(t, molecules), T, x, gamma);
 }
 
-OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, float T,
-                                      std::vector<double>& x, std::vector<double>& gamma) {
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, float T, std::vector<double>& x,
+                                      std::vector<double>& gamma) {
   const std::size_t n = mix.substances;
   if (!(T > 0) || x.size() < n || gamma.size() < n) return OrigUnifacStatus::Failed;
   if (!mix.known) return OrigUnifacStatus::Failed;
@@ -348,8 +347,7 @@ OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const UnifacMixture
     for (std::size_t k = 0; k < G; ++k) {
       const float a = t.A[t.Pair(mainGroup[m], mainGroup[k])];
       psi[m * G + k] = std::exp(-a / temperature);
-      if (a == 0 && mainGroup[m] != mainGroup[k] && !IsExemptZeroPair(mainGroup[m], mainGroup[k]))
-        ++missingPairs;
+      if (a == 0 && mainGroup[m] != mainGroup[k] && !IsExemptZeroPair(mainGroup[m], mainGroup[k])) ++missingPairs;
     }
   }
 
@@ -389,8 +387,7 @@ OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const UnifacMixture
     for (std::size_t a = 0; a < m; ++a) lnResidual += mix.Count(own[a], i) * (lnGammaMix[own[a]] - lnGammaPure[a]);
 
     const double Phi = r[i] * x[i] / Sr, theta = q[i] * x[i] / Sq;
-    const double lnCombinatorial =
-        std::log(Phi / x[i]) + 5 * q[i] * std::log(theta / Phi) + l[i] - Phi / x[i] * L;
+    const double lnCombinatorial = std::log(Phi / x[i]) + 5 * q[i] * std::log(theta / Phi) + l[i] - Phi / x[i] * L;
     result[i] = std::exp(lnCombinatorial + lnResidual);
     if (!std::isfinite(result[i])) return OrigUnifacStatus::Failed;
   }

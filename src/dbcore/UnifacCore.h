@@ -12,8 +12,8 @@ inline constexpr const char* kModifiedUnifacFile = "MODUNIF4B.PAR";
 inline constexpr const char* kOriginalUnifacFile = "OUNIF1.PAR";
 
 struct UnifacSubgroup {
-  float R = 0;        // relative van der Waals volume
-  float Q = 0;        // relative van der Waals surface
+  float R = 0;  // relative van der Waals volume
+  float Q = 0;  // relative van der Waals surface
   int mainGroup = 0;
 };
 
@@ -29,13 +29,12 @@ constexpr float kModUnifacMissing = 9000.0f;
 
 struct UnifacTables {
   int maxMainGroup = 0;
-  std::vector<float> A, B, C;              // (m, n) at m * (maxMainGroup + 1) + n
-  std::vector<UnifacSubgroup> subgroups;   // by subgroup number, 0..max
+  std::vector<float> A, B, C;             // (m, n) at m * (maxMainGroup + 1) + n
+  std::vector<UnifacSubgroup> subgroups;  // by subgroup number, 0..max
 
   void Reset(int mainGroups, int maxSubgroup);
   std::size_t Pair(int m, int n) const {
-    return static_cast<std::size_t>(m) * static_cast<std::size_t>(maxMainGroup + 1) +
-           static_cast<std::size_t>(n);
+    return static_cast<std::size_t>(m) * static_cast<std::size_t>(maxMainGroup + 1) + static_cast<std::size_t>(n);
   }
   // False for a subgroup number outside the table.
   bool HasSubgroup(int k) const { return k >= 1 && k < static_cast<int>(subgroups.size()); }
@@ -89,8 +88,8 @@ struct UnifacMixture {
 // the coefficients. Codes: 0 success, -3 T not positive, -2 refused or failed (subgroup 199, a
 // subgroup outside the table, a missing main-group pair, any value that is not finite). On -2 the
 // substances computed before the failure keep their coefficients, the others are 0.
-int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules,
-                         double T, const std::vector<double>& x, std::vector<double>& gamma);
+int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules, double T,
+                         const std::vector<double>& x, std::vector<double>& gamma);
 int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, double T,
                          const std::vector<double>& x, std::vector<double>& gamma);
 
@@ -103,8 +102,7 @@ enum class OrigUnifacStatus {
 
 // Original UNIFAC with temperature-independent parameters. A mole fraction of exactly 0 is
 // replaced by 1E-10 in `x`. The main-group pairs (7, 31) and (22, 23) may be 0 in either order.
-OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables,
-                                      const std::vector<Molecule>& molecules, float T,
+OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules, float T,
                                       std::vector<double>& x, std::vector<double>& gamma);
 OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, float T,
                                       std::vector<double>& x, std::vector<double>& gamma);

@@ -2,7 +2,6 @@
 
 #include "common/Index.h"
 
-
 #include <algorithm>
 
 namespace qv {

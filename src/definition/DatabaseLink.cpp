@@ -1,16 +1,13 @@
 #include "definition/DatabaseLink.h"
 
 #include "common/Index.h"
-
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
 #include "database/DatabaseFiles.h"
 #include "database/Unifac.h"
 
 namespace qv {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 RecordDisplay ShowRecord(Env& env, int position) {
   ProjectState& st = env.st;

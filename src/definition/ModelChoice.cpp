@@ -1,7 +1,6 @@
 #include "definition/ModelChoice.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
 #include "dbcore/SubstanceRecord.h"
 #include "definition/Stoichiometry.h"
@@ -54,12 +53,9 @@ std::vector<int> CpChoices(const ProjectState& st, int i) {
 int AlignedCpEquation(int code, bool polynomial, bool sinh) {
   switch (code) {
     case kCpNone:
-    case kCpIdealGasSinh:
-      return sinh ? kCpIdealGasSinh : polynomial ? kCpIdealGasPolynomial : kCpNone;
-    case kCpIdealGasPolynomial:
-      return polynomial ? kCpIdealGasPolynomial : sinh ? kCpIdealGasSinh : kCpNone;
-    default:
-      return code;
+    case kCpIdealGasSinh: return sinh ? kCpIdealGasSinh : polynomial ? kCpIdealGasPolynomial : kCpNone;
+    case kCpIdealGasPolynomial: return polynomial ? kCpIdealGasPolynomial : sinh ? kCpIdealGasSinh : kCpNone;
+    default: return code;
   }
 }
 
@@ -95,7 +91,8 @@ std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
 
 int VapourModelPosition(int model, const std::vector<int>& choices) {
   // Codes 2 and 3 were virial variants: they select the virial equation.
-  const int position = model == 2 || model == 3 ? ListPosition(kVapourModels, kGasVirial) : ListPosition(kVapourModels, model);
+  const int position =
+      model == 2 || model == 3 ? ListPosition(kVapourModels, kGasVirial) : ListPosition(kVapourModels, model);
   return position < static_cast<int>(choices.size()) ? position : 0;
 }
 
@@ -106,7 +103,8 @@ std::string VapourModelName(const ProjectState& st, int code) {
 
 std::vector<int> MixingRuleChoices(int vapourModel) {
   if (vapourModel == kGasVirial) return {kMixLewis, kMixVanDerWaals};
-  if (vapourModel == kGasSoaveRedlichKwong || vapourModel == kGasPengRobinson) return {kMixLewis, kMixVanDerWaals, kMixChueh};
+  if (vapourModel == kGasSoaveRedlichKwong || vapourModel == kGasPengRobinson)
+    return {kMixLewis, kMixVanDerWaals, kMixChueh};
   return {};
 }
 
@@ -125,7 +123,8 @@ bool KijPresent(const ProjectState& st) {
   const int n = std::min(st.KompCount, st.BinaryPar.N());
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      for (int k = kKijFirstParameter; k <= kKijLastParameter; ++k) sum += std::fabs(static_cast<double>(st.BinaryPar(k, i, j)));
+      for (int k = kKijFirstParameter; k <= kKijLastParameter; ++k)
+        sum += std::fabs(static_cast<double>(st.BinaryPar(k, i, j)));
   return sum > 1e-6;
 }
 

@@ -1,14 +1,13 @@
 #include "definition/MolarMassWindow.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
-#include "common/gui/QtText.h"
-#include "definition/BinaryParameters.h"
-#include "definition/NewProject.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "definition/BinaryParameters.h"
+#include "definition/NewProject.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -30,7 +29,9 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel("Input of the molar mass is necessary for all subst.; name and formula are optional", this);
   Label1->setObjectName("Label1");
-  Label3 = Named(new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this), "Label3");
+  Label3 = Named(
+      new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this),
+      "Label3");
   layout->addWidget(Label1);
   layout->addWidget(Label3);
   auto* grid = new QGridLayout;
@@ -79,8 +80,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
 
 void FrmMMInput::Form_Load() {
   const int n = Rows();
-  if (QWidget* owner = app_.LoadedWidget(KeyOf<FrmR_Input>()))
-    move(owner->x(), owner->y() + owner->height());
+  if (QWidget* owner = app_.LoadedWidget(KeyOf<FrmR_Input>())) move(owner->x(), owner->y() + owner->height());
   resize(width(), Tw(250 * n + 2840));
   DefaultSubstanceNames(st());
   for (int r = 0; r < kRows; ++r) {

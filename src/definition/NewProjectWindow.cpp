@@ -1,10 +1,10 @@
 #include "definition/NewProjectWindow.h"
 
-#include "common/gui/QtText.h"
-#include "definition/NewProject.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "definition/NewProject.h"
 #include "project/ProjectReset.h"
 
 #include <QCheckBox>
@@ -85,8 +85,8 @@ void FrmR_Input::Form_Load() {
 }
 
 void FrmR_Input::ShowSubstanceControls(bool on) {
-  for (QWidget* w : {static_cast<QWidget*>(cmdMMInput), static_cast<QWidget*>(lblKInput),
-                     static_cast<QWidget*>(txtKInput)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(cmdMMInput), static_cast<QWidget*>(lblKInput), static_cast<QWidget*>(txtKInput)})
     w->setVisible(on);
 }
 
@@ -100,7 +100,9 @@ void FrmR_Input::chkEigeneDefinition_Click() {
 
 void FrmR_Input::txtKR_Change() { ReactionsTyped = TypedCount(ToAnsi(txtKR->text())); }
 
-void FrmR_Input::txtKInput_Change() { substancesValid_ = SetSubstanceCount(env(), TypedCount(ToAnsi(txtKInput->text()))); }
+void FrmR_Input::txtKInput_Change() {
+  substancesValid_ = SetSubstanceCount(env(), TypedCount(ToAnsi(txtKInput->text())));
+}
 
 void FrmR_Input::cmdMMInput_Click() {
   if (!SubstanceCountAllowed(env(), substancesValid_)) return;
@@ -131,6 +133,5 @@ bool FrmR_Input::QueryUnload() {
   if (result() != QDialog::Accepted) st().NewProjectCancelled = true;
   return true;
 }
-
 
 }  // namespace qv

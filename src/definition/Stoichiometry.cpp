@@ -1,7 +1,6 @@
 #include "definition/Stoichiometry.h"
 
 #include "common/Index.h"
-
 #include "common/NumberText.h"
 #include "dbcore/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
@@ -19,8 +18,8 @@ constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
 constexpr double kRankThreshold = 1e-10;
 
 std::string BlockingOffText(bool withFirstLine) {
-  return kCrLf + (withFirstLine ? "faulty stoichiometric matrix" + kCrLf + kCrLf : kCrLf) +
-         "blocking is switched off" + kCrLf + kCrLf + "continuing calculation is meaningful only for certain tests";
+  return kCrLf + (withFirstLine ? "faulty stoichiometric matrix" + kCrLf + kCrLf : kCrLf) + "blocking is switched off" +
+         kCrLf + kCrLf + "continuing calculation is meaningful only for certain tests";
 }
 
 std::string NoDatabaseNote(int reactionCount) {
@@ -184,8 +183,10 @@ Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
     outcome.Then(rankTest());
     outcome.ok = true;  // a rank test that stopped at the mass balance cannot happen here
     if (st.RankTestResult == 2) {
-      if (!st.StoechTestAus) outcome.ok = false;
-      else outcome.Tell({BlockingOffText(false), "Warning", MsgIcon::Exclamation});
+      if (!st.StoechTestAus)
+        outcome.ok = false;
+      else
+        outcome.Tell({BlockingOffText(false), "Warning", MsgIcon::Exclamation});
     }
   }
   return outcome;

@@ -38,8 +38,7 @@ struct RankOutcome {
 };
 // The outcome for the rank F of the whole system, the rank S of the active reactions and the
 // list of active reactions.
-RankOutcome RankTestOutcome(int fullRank, int selectedRank, const std::vector<int>& active,
-                            const std::string& nl);
+RankOutcome RankTestOutcome(int fullRank, int selectedRank, const std::vector<int>& active, const std::string& nl);
 
 // The rank test on the matrix Nu (already taken from the grid, KompNotInvolved marked): the mass
 // balance first (a failure is told and stops the test), then the active-reaction and rank-test

@@ -207,8 +207,10 @@ void ComputePropertyRanges(SkalierungsTabelleRec& table, int kind, const Propert
 
 void BerechneSkalierung(SkalierungsTabelleRec& table, int kind, const DiagramData& data,
                         const PropertySubstance& substance) {
-  if (kind < 100) ComputeResultRanges(table, kind, data);
-  else ComputePropertyRanges(table, kind, substance);
+  if (kind < 100)
+    ComputeResultRanges(table, kind, data);
+  else
+    ComputePropertyRanges(table, kind, substance);
 }
 
 void HoleSkalierung(const SkalierungsTabelleRec& table, int kind, SkalierungRec& scale) {

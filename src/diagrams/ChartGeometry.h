@@ -46,7 +46,7 @@ Point DataToPixel(const PlotFrame& frame, int group, Point data);
 Point PixelToData(const PlotFrame& frame, int group, Point pixel);
 
 struct NearestHit {
-  int series = -1, point = -1;  // 1-based; -1 when the group shows no point
+  int series = -1, point = -1;                                // 1-based; -1 when the group shows no point
   double distance = std::numeric_limits<double>::infinity();  // pixels
   bool Within(double radius) const { return series != -1 && point != -1 && distance <= radius; }
 };

@@ -31,9 +31,7 @@ Series& ChartModel::series(int group, int n) {
   throw std::out_of_range("chart group");
 }
 
-const Series& ChartModel::series(int group, int n) const {
-  return const_cast<ChartModel*>(this)->series(group, n);
-}
+const Series& ChartModel::series(int group, int n) const { return const_cast<ChartModel*>(this)->series(group, n); }
 
 ChartLabel& ChartModel::label(int n) { return At(labels_, n, "chart label"); }
 const ChartLabel& ChartModel::label(int n) const { return const_cast<ChartModel*>(this)->label(n); }

@@ -38,8 +38,22 @@ constexpr Colour kBlue = Rgb(0, 0, 128);
 // Codes as the design files and the design lists keep them.
 enum class LinePattern { None = 1, Solid = 2, LongDash = 3, Dotted = 4, ShortDash = 5, LongShortDash = 6, DashDot = 7 };
 enum class SymbolShape {
-  None = 1, Dot, Box, Triangle, Diamond, Star, VerticalLine, HorizontalLine, Cross, Circle, Square,
-  InvertedTriangle, DiagonalCross, OpenTriangle, OpenDiamond, OpenInvertedTriangle
+  None = 1,
+  Dot,
+  Box,
+  Triangle,
+  Diamond,
+  Star,
+  VerticalLine,
+  HorizontalLine,
+  Cross,
+  Circle,
+  Square,
+  InvertedTriangle,
+  DiagonalCross,
+  OpenTriangle,
+  OpenDiamond,
+  OpenInvertedTriangle
 };
 // Border types: 0 none, 1 3D, 4 normal, 9 etched.
 enum class Border { None = 0, ThreeD = 1, Normal = 4, Etched = 9 };
@@ -70,7 +84,7 @@ struct Series {
   bool shown = false;
   std::vector<Point> points;  // drawn in this order
   SeriesStyle style;
-  std::string legendText;     // the series label; an empty text has no line in the legend
+  std::string legendText;  // the series label; an empty text has no line in the legend
 };
 
 enum class LabelAttach { DataIndex, PlotCoordinates };
@@ -83,10 +97,10 @@ struct ChartLabel {
   int pointIndex = 1;         // DataIndex: the point, counted from 1 (clamped to the series when drawn)
   Point at;                   // PlotCoordinates: the attachment point
   std::string text;
-  int offset = 0;             // pixels between the attachment point and the text
+  int offset = 0;  // pixels between the attachment point and the text
   LabelAnchor anchor = LabelAnchor::Above;
-  bool rotated = false;       // text turned by 90 degrees, reading upwards
-  bool connected = false;     // a line joins the text to its point
+  bool rotated = false;    // text turned by 90 degrees, reading upwards
+  bool connected = false;  // a line joins the text to its point
   Font font;
   Colour foreground = kBlack, background = kWhite;
   Border border = Border::None;

@@ -47,9 +47,7 @@ QPen BorderPen(Border border, int width, const Colour& colour) {
 QCPScatterStyle Scatter(const SeriesStyle& s) {
   const QColor colour = ToQColor(s.symbolColour);
   const double size = std::max(1.0, s.symbolSize * kSymbolScale);
-  const auto filled = [&](QCPScatterStyle::ScatterShape shape) {
-    return QCPScatterStyle(shape, colour, colour, size);
-  };
+  const auto filled = [&](QCPScatterStyle::ScatterShape shape) { return QCPScatterStyle(shape, colour, colour, size); };
   const auto open = [&](QCPScatterStyle::ScatterShape shape) { return QCPScatterStyle(shape, colour, size); };
   const auto path = [&](QLineF line) {
     QPainterPath p;
@@ -169,8 +167,10 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
   plotBox_->topLeft->setCoords(0, 0);
   plotBox_->bottomRight->setCoords(1, 1);
 
-  for (int n = 1; n <= kGroup1Series; ++n) group1_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
-  for (int n = 1; n <= kGroup2Series; ++n) group2_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
+  for (int n = 1; n <= kGroup1Series; ++n)
+    group1_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
+  for (int n = 1; n <= kGroup2Series; ++n)
+    group2_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
 
   for (int n = 0; n < kLabels; ++n) {
     auto* line = new QCPItemLine(&plot_);
@@ -351,7 +351,7 @@ void ChartRenderer::RenderLegend(const ChartModel& m) {
     }
   legend->setVisible(m.legend.shown && legend->itemCount() > 0);
   legend->setFillOrder(m.legend.orientation == Orientation::Horizontal ? QCPLayoutGrid::foColumnsFirst
-                                                                         : QCPLayoutGrid::foRowsFirst);
+                                                                       : QCPLayoutGrid::foRowsFirst);
   legend->setFont(ToQFont(m.legend.font));
   legend->setTextColor(ToQColor(m.legend.foreground));
   legend->setBrush(ToBrush(m.legend.background));

@@ -1,8 +1,7 @@
 #include "diagrams/ChartView.h"
 
-#include <qcustomplot.h>
-
 #include <QResizeEvent>
+#include <qcustomplot.h>
 
 namespace qv::chart {
 

@@ -10,8 +10,8 @@
 // columns 2 to 26) until an empty label, the end of the file after a complete record, or the
 // record after the first NP + 5. Column 2 of a data record is not kept.
 #include "diagrams/Notice.h"
-#include "project/DiagramState.h"
 #include "exchange/ExchangeFiles.h"
+#include "project/DiagramState.h"
 
 #include <array>
 #include <string>

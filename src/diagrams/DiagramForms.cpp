@@ -4,8 +4,8 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
-#include "results/ResultWindow.h"
 #include "frame/MainFrame.h"
+#include "results/ResultWindow.h"
 
 namespace qv {
 namespace {

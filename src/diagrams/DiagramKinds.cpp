@@ -24,8 +24,7 @@ const std::vector<DiagramKind> kKinds = {
      "delta(R)z / (kJ/kmol)", 24, 25, "d(R)z"},
     {13, TitleForm::ByPhase, "", "", "", 54, 55, ""},
     {14, TitleForm::WithPair, "Gibbs-Function of Reaction at const. ", "", "delta(R)g/ (kJ/kmol)", 26, 27, "d(R)g"},
-    {15, TitleForm::WithPair, "Helmholtz-Function of Reaction at const. ", "", "delta(R)a/ (kJ/kmol)", 28, 29,
-     "d(R)a"},
+    {15, TitleForm::WithPair, "Helmholtz-Function of Reaction at const. ", "", "delta(R)a/ (kJ/kmol)", 28, 29, "d(R)a"},
     {16, TitleForm::WithPair, "Enthalpy of Reaction at const. ", "", "delta(R)h/ (kJ/kmol)", 30, 31, "d(R)h"},
     {17, TitleForm::WithPair, "Internal Energy of Reaction at const. ", "", "delta(R)u/ (kJ/kmol)", 32, 33, "d(R)u"},
     {18, TitleForm::WithPair, "Entropy of Reaction at const. ", "", "delta(R)s/ (kJ/kmol/K)", 34, 35, "d(R)s"},
@@ -36,28 +35,28 @@ const std::vector<DiagramKind> kKinds = {
     {22, TitleForm::WithPair, "(d2G/dXi^2) at const. ", "", "(d2G/dXi^2)/ (kJ/kmol^2)", 42, 43, "(d2G/dXi^2)"},
     {23, TitleForm::WithPair, "Heat capacity Cp at const. ", "", "Cp/ (kJ/K)", 44, 45, "cp"},
     {24, TitleForm::WithPair, "Heat capacity Cv at const. ", "", "Cv/ (kJ/K)", 46, 47, "cv"},
-    {25, TitleForm::Plain, "Heat capacity of reaction delta(R)Cp = (dCp/dXi)", "", "delta(R)Cp/ (kJ/(kmol K))", 48,
-     49, "d(R)cp"},
-    {26, TitleForm::Plain, "Heat capacity of reaction delta(R)Cv = (dCv/dXi)", "", "delta(R)Cv/ (kJ/(kmol K))", 50,
-     51, "d(R)cV"},
-    {101, TitleForm::Plain, "database function cpV(T), polynomial (red = outside range of validity)", "", kCp, 44,
-     45, ""},
+    {25, TitleForm::Plain, "Heat capacity of reaction delta(R)Cp = (dCp/dXi)", "", "delta(R)Cp/ (kJ/(kmol K))", 48, 49,
+     "d(R)cp"},
+    {26, TitleForm::Plain, "Heat capacity of reaction delta(R)Cv = (dCv/dXi)", "", "delta(R)Cv/ (kJ/(kmol K))", 50, 51,
+     "d(R)cV"},
+    {101, TitleForm::Plain, "database function cpV(T), polynomial (red = outside range of validity)", "", kCp, 44, 45,
+     ""},
     {102, TitleForm::Plain, "database function cpV(T), sinh/cosh-Fu. (red = outside range of validity)", "", kCp, 44,
      45, ""},
-    {103, TitleForm::Plain,
-     "database funct. cpV(T), polynom. and sinh/cosh-Fu. (red = outside range of validity)", "", kCp, 44, 45, ""},
-    {104, TitleForm::Plain, "database function cpS(T), polynomial (red = outside range of validity)", "", kCp, 44,
-     45, ""},
-    {105, TitleForm::Plain, "database function cpL(T), polynomial (red = outside range of validity)", "", kCp, 44,
-     45, ""},
-    {106, TitleForm::Plain, "database function rhoL(T), liquid density (red = outside range of validity)", "", kRho,
-     53, 52, ""},
-    {107, TitleForm::Plain, "database function rhoS(T), solid density (red = outside range of validity)", "", kRho,
-     53, 52, ""},
+    {103, TitleForm::Plain, "database funct. cpV(T), polynom. and sinh/cosh-Fu. (red = outside range of validity)", "",
+     kCp, 44, 45, ""},
+    {104, TitleForm::Plain, "database function cpS(T), polynomial (red = outside range of validity)", "", kCp, 44, 45,
+     ""},
+    {105, TitleForm::Plain, "database function cpL(T), polynomial (red = outside range of validity)", "", kCp, 44, 45,
+     ""},
+    {106, TitleForm::Plain, "database function rhoL(T), liquid density (red = outside range of validity)", "", kRho, 53,
+     52, ""},
+    {107, TitleForm::Plain, "database function rhoS(T), solid density (red = outside range of validity)", "", kRho, 53,
+     52, ""},
     {108, TitleForm::Plain, "database function delta(LV)h(T) (red = outside range of validity)", "",
      "delta(LV)h/ (kJ /kmol)", 53, 52, ""},
-    {109, TitleForm::VapourPressureName, "actual database equation for the vapour pressure", kPropertyTail,
-     "pLV/ kPa", 53, 52, ""},
+    {109, TitleForm::VapourPressureName, "actual database equation for the vapour pressure", kPropertyTail, "pLV/ kPa",
+     53, 52, ""},
 };
 
 const std::array<ReactionTypeInfo, 7> kReactionTypes = {{
@@ -99,7 +98,7 @@ const std::array<const char*, kReactionFunctionItems> kReactionFunctionMenu = {
     "delta(R)g", "delta(R)a", "delta(R)h", "delta(R)u", "delta(R)s", "dV/dXi", "(dp/dXi)", "(dT/dXi)"};
 const std::array<const char*, kReactionFunctionItems> kReactionFunctionCaptions = {
     "delta(R)g at ", "delta(R)a at ", "delta(R)h at ", "delta(R)u at ",
-    "delta(R)s at ", "(dV/dXi) at ", "(dp/dXi) at ", "(dT/dXi) at "};
+    "delta(R)s at ", "(dV/dXi) at ",  "(dp/dXi) at ",  "(dT/dXi) at "};
 constexpr int kFirstReactionFunctionKind = 14;
 constexpr int kZItem = 1, kSecondDerivativeItem = 3, kHeatCapacityItem = 13;
 
@@ -162,9 +161,12 @@ bool KindYTitle(int kind, int phaseChoice, std::string& yTitle) {
     yTitle = k->yTitle;
     return true;
   }
-  if (phaseChoice == 1) yTitle = "ln(Prod[p*(k)/p(0))^ny(k)])";
-  else if (phaseChoice == 2) yTitle = "ln(Prod[a(k)^ny(k)])";
-  else return false;
+  if (phaseChoice == 1)
+    yTitle = "ln(Prod[p*(k)/p(0))^ny(k)])";
+  else if (phaseChoice == 2)
+    yTitle = "ln(Prod[a(k)^ny(k)])";
+  else
+    return false;
   return true;
 }
 
@@ -198,10 +200,14 @@ std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
     return entries;
   }
   const std::string pair = ConstantPair(reakTyp);
-  entries = {{"(dG/dXi) = delta(R)g at " + pair, 14}, {"(dA/dXi) = delta(R)a at " + pair, 15},
-             {"(dH/dXi) = delta(R)h at " + pair, 16}, {"(dU/dXi) = delta(R)u at " + pair, 17},
-             {"(dS/dXi) = delta(R)s at " + pair, 18}, {"(dV/dXi) at " + pair, 19},
-             {"(dp/dXi) at " + pair, 20},             {"(dT/dXi) at " + pair, 21}};
+  entries = {{"(dG/dXi) = delta(R)g at " + pair, 14},
+             {"(dA/dXi) = delta(R)a at " + pair, 15},
+             {"(dH/dXi) = delta(R)h at " + pair, 16},
+             {"(dU/dXi) = delta(R)u at " + pair, 17},
+             {"(dS/dXi) = delta(R)s at " + pair, 18},
+             {"(dV/dXi) at " + pair, 19},
+             {"(dp/dXi) at " + pair, 20},
+             {"(dT/dXi) at " + pair, 21}};
   if (reakTyp == 1) {
     entries.push_back({"(dCp/dXi) at  " + pair, 25});
     entries.push_back({"(d2(g/RT))/dXi^2) at " + pair, 22});
@@ -230,7 +236,8 @@ int QuantityItemKind(int item, bool sub, int reakTyp) {
 }
 
 std::string QuantityItemDesignCaption(int item, bool sub) {
-  if (sub) return item >= 1 && item <= kReactionFunctionItems ? kReactionFunctionMenu[static_cast<std::size_t>(item - 1)] : "";
+  if (sub)
+    return item >= 1 && item <= kReactionFunctionItems ? kReactionFunctionMenu[static_cast<std::size_t>(item - 1)] : "";
   return item >= 1 && item <= kQuantityItems ? kQuantityMenu[static_cast<std::size_t>(item - 1)].caption : "";
 }
 

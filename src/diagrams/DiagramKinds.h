@@ -50,10 +50,10 @@ constexpr int kPropertyXMin = 56, kPropertyXMax = 57;
 
 // The characteristic function and the pair of constant variables of a reaction type.
 struct ReactionTypeInfo {
-  const char* z;       // "G", "A", "H", "U", "S"
-  const char* pair;    // "(T, p)" ...
-  const char* zName;   // "Gibbs-Function G" ...
-  int zKind;           // the kind that draws Z
+  const char* z;      // "G", "A", "H", "U", "S"
+  const char* pair;   // "(T, p)" ...
+  const char* zName;  // "Gibbs-Function G" ...
+  int zKind;          // the kind that draws Z
 };
 // nullptr for a code outside 1..7.
 const ReactionTypeInfo* ReactionType(int reakTyp);

@@ -3,9 +3,8 @@
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 
-#include <exception>
-
 #include <algorithm>
+#include <exception>
 
 namespace qv {
 namespace {

@@ -184,8 +184,7 @@ void Graph2DLogic::Resize(int chartWidth, int chartHeight) {
   chart.legend.top = RoundHalfEven(area.height / 2.0);
 }
 
-bool Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax, int& slot,
-                                std::vector<Notice>& notices) {
+bool Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax, int& slot, std::vector<Notice>& notices) {
   slot = 0;
   if (KurvenAnzahl >= kMaxCurves) {
     KurvenAnzahl = kMaxCurves;
@@ -249,8 +248,8 @@ bool Graph2DLogic::CurveDeleteItemEnabled(int k) const {
 
 void Graph2DLogic::DeleteAll() {
   DeleteCurve(0);
-  for (Marker m : {Marker::Xi0, Marker::XiMax, Marker::XiMin, Marker::Y0, Marker::XiEq, Marker::PureStart,
-                   Marker::PureEnd})
+  for (Marker m :
+       {Marker::Xi0, Marker::XiMax, Marker::XiMin, Marker::Y0, Marker::XiEq, Marker::PureStart, Marker::PureEnd})
     DeleteMarker(m);
 }
 
@@ -356,7 +355,7 @@ DrawOutcome Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
   const bool cut = in.ulichOption == kUlichCutOff;
   const Colour valid = kind == 101 || kind == 103 ? kGreen : kind == 102 ? kBlue : kBlack;
   const int code = kind == 102 ? 2 : kind == 104 ? 4 : kind == 105 ? 5 : 1;
-  const CpRec* cutRecord = !cut ? nullptr
+  const CpRec* cutRecord = !cut                         ? nullptr
                            : kind == 101 || kind == 103 ? &s.cpIgPoly
                            : kind == 104                ? &s.cpSolid
                            : kind == 105                ? &s.cpLiquid
@@ -372,13 +371,23 @@ DrawOutcome Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
 
   const auto valueAt = [&](const Piece& piece, double T) -> float {
     switch (kind) {
-      case 101: case 102: case 103: case 104: case 105: {
+      case 101:
+      case 102:
+      case 103:
+      case 104:
+      case 105: {
         double t = T;
         if (piece.cutOff && t > piece.cutOff->THi) t = piece.cutOff->THi;
         return s.CpEdit(piece.cpCode, t);
       }
-      case 106: { int lo = 0, hi = 0; return s.RhoLiquidEdit(T, lo, hi); }
-      case 107: { int lo = 0, hi = 0; return s.RhoSolidEdit(T, lo, hi); }
+      case 106: {
+        int lo = 0, hi = 0;
+        return s.RhoLiquidEdit(T, lo, hi);
+      }
+      case 107: {
+        int lo = 0, hi = 0;
+        return s.RhoSolidEdit(T, lo, hi);
+      }
       case 108: return s.HvapEdit(T);
       case 109: {
         bool failed = false;

@@ -47,10 +47,10 @@ struct Graph2DSetup {
   int kind = 0;
   int stateDefinition = 0;
   bool xiGiven = false;
-  bool diagramDataRead = false;  // the header records of the diagram data hold values
-  int screenPixels = 1024;       // screen width in pixels: below 800 the fonts are smaller
+  bool diagramDataRead = false;             // the header records of the diagram data hold values
+  int screenPixels = 1024;                  // screen width in pixels: below 800 the fonts are smaller
   int chartWidth = 800, chartHeight = 500;  // pixels
-  int headerTextWidth = 0;       // pixels the title takes, to centre it
+  int headerTextWidth = 0;                  // pixels the title takes, to centre it
 };
 
 // The markers: their first series (and label) numbers.

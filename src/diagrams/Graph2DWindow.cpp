@@ -1,7 +1,7 @@
 #include "diagrams/Graph2DWindow.h"
 
-#include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartView.h"
@@ -38,9 +38,9 @@ constexpr int kChartBottomGapTwips = 60;
 constexpr int kMouseLabelWidthTwips = 1400;
 const QColor kMouseLabelGrey(224, 224, 224);
 
-const char* const kDesignTabs[] = {"Grid",        "ChartArea Frame", "Color of Area",     "Borders",
-                                   "Legend",      "Ax. coordinates", "Scaling",           "Origin of Axes",
-                                   "Numbering of Axes", "Curve label", "log <=> lin",    "Markers"};
+const char* const kDesignTabs[] = {
+    "Grid",    "ChartArea Frame", "Color of Area",     "Borders",     "Legend",      "Ax. coordinates",
+    "Scaling", "Origin of Axes",  "Numbering of Axes", "Curve label", "log <=> lin", "Markers"};
 constexpr int kAxCoordinatesTab = 5;
 
 QColor ToQColor(const chart::Colour& c) { return QColor(c.r, c.g, c.b); }
@@ -266,11 +266,14 @@ void FrmGraph2D::BuildPanels() {
   pointsLayout->addWidget(closeButton(fraPunkte, "cmdPunkte_OK"), 0, Qt::AlignRight);
 
   fraSchrift = Panel(" Header", "fraSchrift", 6135, 2532);
-  (new QVBoxLayout(fraSchrift))->addWidget(closeButton(fraSchrift, "cmdSchriftFertig"), 0, Qt::AlignRight | Qt::AlignBottom);
+  (new QVBoxLayout(fraSchrift))
+      ->addWidget(closeButton(fraSchrift, "cmdSchriftFertig"), 0, Qt::AlignRight | Qt::AlignBottom);
   fraCoordInput = Panel("Coord. of the Diagram", "fraCoordInput", 2412, 3372);
-  (new QVBoxLayout(fraCoordInput))->addWidget(closeButton(fraCoordInput, "cmdCoord_Esc"), 0, Qt::AlignRight | Qt::AlignBottom);
+  (new QVBoxLayout(fraCoordInput))
+      ->addWidget(closeButton(fraCoordInput, "cmdCoord_Esc"), 0, Qt::AlignRight | Qt::AlignBottom);
   fraPrintIt = Panel("Print/Save Image", "fraPrintIt", 4212, 3372);
-  (new QVBoxLayout(fraPrintIt))->addWidget(closeButton(fraPrintIt, "cmdPrint_Esc"), 0, Qt::AlignRight | Qt::AlignBottom);
+  (new QVBoxLayout(fraPrintIt))
+      ->addWidget(closeButton(fraPrintIt, "cmdPrint_Esc"), 0, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void FrmGraph2D::Form_Load() {
@@ -279,7 +282,8 @@ void FrmGraph2D::Form_Load() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.left(), area.top() + Tw(kWindowTopTwips));
-    resize(static_cast<int>(area.width() * kWindowShareOfScreen), static_cast<int>(area.height() * kWindowShareOfScreen));
+    resize(static_cast<int>(area.width() * kWindowShareOfScreen),
+           static_cast<int>(area.height() * kWindowShareOfScreen));
   }
   designed_ = size();
   LayOutChart();
@@ -315,10 +319,14 @@ void FrmGraph2D::LayOutChart() {
     QWidget* w;
     int leftTwips, widthTwips;
   };
-  const Place row[] = {{cmdDraw, 0, 1212},          {cmdFarbe, 1320, 1092},
-                       {cmdFarbVorwahl, 2400, 252}, {cmdZoom, 2760, 615},
-                       {cmdZoomReset, 3360, 615},   {lblMausPosNr, 4080, kMouseLabelWidthTwips / 2},
-                       {lblMausPosX, 4860, kMouseLabelWidthTwips}, {lblMausPosY, 6320, kMouseLabelWidthTwips}};
+  const Place row[] = {{cmdDraw, 0, 1212},
+                       {cmdFarbe, 1320, 1092},
+                       {cmdFarbVorwahl, 2400, 252},
+                       {cmdZoom, 2760, 615},
+                       {cmdZoomReset, 3360, 615},
+                       {lblMausPosNr, 4080, kMouseLabelWidthTwips / 2},
+                       {lblMausPosX, 4860, kMouseLabelWidthTwips},
+                       {lblMausPosY, 6320, kMouseLabelWidthTwips}};
   int pushed = 0;
   for (const Place& p : row) {
     const int left = Tw(p.leftTwips) + pushed;

@@ -1,7 +1,7 @@
 #include "diagrams/GraphInputWindow.h"
 
-#include "common/gui/QtText.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/DiagramStateLink.h"
@@ -35,7 +35,8 @@ FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app
   auto* layout = new QGridLayout(this);
   Label2 = Named(new QLabel("Function G, A, S, V,...  vs.  Extent of reaction Xi", this), "Label2");
   Label3 = Named(new QLabel("Function of Reaction delta(R)f = (dF/dksi)  vs.  Extent of reaction Xi", this), "Label3");
-  for (int i = 0; i < 2; ++i) optFunktionsart[static_cast<std::size_t>(i)] = Named(new QRadioButton(this), QString("optFunktionsart(%1)").arg(i));
+  for (int i = 0; i < 2; ++i)
+    optFunktionsart[static_cast<std::size_t>(i)] = Named(new QRadioButton(this), QString("optFunktionsart(%1)").arg(i));
   cmbDiagram = Named(new QComboBox(this), "cmbDiagram");
   cmbDiagram1 = Named(new QComboBox(this), "cmbDiagram1");
   lblZ = Named(new QLabel(this), "lblZ");
@@ -97,8 +98,10 @@ void FrmGraphInput::EnableLists() {
   const bool second = view_.funktionsart == 1;
   cmbDiagram->setEnabled(!second);
   cmbDiagram1->setEnabled(second);
-  if (second) cmbDiagram1_Click();
-  else cmbDiagram_Click();
+  if (second)
+    cmbDiagram1_Click();
+  else
+    cmbDiagram_Click();
 }
 
 void FrmGraphInput::cmbDiagram_Click() { env_.st.GrafikArt = cmbDiagram->currentData().toInt(); }

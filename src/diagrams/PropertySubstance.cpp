@@ -16,9 +16,13 @@ float PropertySubstance::CpEdit(int code, double T) const {
   return HeatCapacity(*cp, static_cast<CpForm>(code), T, dipprC2Limit);
 }
 
-float PropertySubstance::RhoLiquidEdit(double T, int& lo, int& hi) const { return LiquidDensity(editRhoLiquid, T, lo, hi); }
+float PropertySubstance::RhoLiquidEdit(double T, int& lo, int& hi) const {
+  return LiquidDensity(editRhoLiquid, T, lo, hi);
+}
 
-float PropertySubstance::RhoSolidEdit(double T, int& lo, int& hi) const { return SolidDensity(editRhoSolid, T, lo, hi); }
+float PropertySubstance::RhoSolidEdit(double T, int& lo, int& hi) const {
+  return SolidDensity(editRhoSolid, T, lo, hi);
+}
 
 float PropertySubstance::HvapEdit(double T) const { return EnthalpyOfVaporisation(editHvap, T); }
 
@@ -27,8 +31,8 @@ float PropertySubstance::RhoLiquidMolarVolume(double T, bool& failed) const {
 }
 
 float PropertySubstance::VapourPressureEdit(double T, bool& failed) const {
-  const VpResult r = VapourPressure({editAntoineLow, editAntoineHigh, editFrostKalkwarf, editWagner, editAugust},
-                                    vpEquation, T);
+  const VpResult r =
+      VapourPressure({editAntoineLow, editAntoineHigh, editFrostKalkwarf, editWagner, editAugust}, vpEquation, T);
   failed = r.failed;
   return r.p0;
 }

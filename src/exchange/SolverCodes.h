@@ -60,10 +60,10 @@ constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
 // Hints on the initial mixture of a vapour-liquid calculation at the conditions of the reaction.
-constexpr int kStartNotComputed = 210;   // its state could not be computed
-constexpr int kStartFlashFailed = 211;   // its phase split did not converge
-constexpr int kStartIsVapour = 212;      // it is a homogeneous vapour
-constexpr int kStartIsLiquid = 213;      // it is a homogeneous liquid
+constexpr int kStartNotComputed = 210;  // its state could not be computed
+constexpr int kStartFlashFailed = 211;  // its phase split did not converge
+constexpr int kStartIsVapour = 212;     // it is a homogeneous vapour
+constexpr int kStartIsLiquid = 213;     // it is a homogeneous liquid
 
 // The whole numeric head of FROM_DL2.DAT is written for every code but the errors 2 to 100.
 constexpr bool HasValues(int code) { return code < 2 || code > 100; }

@@ -129,11 +129,11 @@ struct FromDl2Head {
 
 struct FromDl2 {
   int code = 0;
-  FromDl2Head head;                   // written for every code but the errors 2 to 100
-  std::vector<std::string> info;      // lines of the additional information
-  std::vector<std::string> analysis;  // lines of the thermodynamic analysis
+  FromDl2Head head;                         // written for every code but the errors 2 to 100
+  std::vector<std::string> info;            // lines of the additional information
+  std::vector<std::string> analysis;        // lines of the thermodynamic analysis
   std::vector<std::string> analysisGerman;  // its second-language version (before the analysis)
-  std::string message;                // what went wrong
+  std::string message;                      // what went wrong
 };
 
 // The line that marks the thermodynamic analysis: the section sign of Windows-1252, then E; its

@@ -12,10 +12,10 @@
 // so a window opens a window of another subsystem without including it.
 #include "common/Dialogs.h"
 #include "common/gui/Printing.h"
+#include "frame/HelpTopics.h"
 #include "project/Env.h"
 #include "project/ProjectState.h"
 #include "project/ShellUi.h"
-#include "frame/HelpTopics.h"
 
 #include <QObject>
 #include <QPointer>

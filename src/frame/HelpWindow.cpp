@@ -54,9 +54,10 @@ QString HelpPageHtml(const std::string& helpFolder, int topic) {
   const QString page = PageText(folder + "/" + QString::number(topic) + ".html");
   if (!page.isEmpty()) return page;
   if (topic == TopicNumber(HelpTopic::HelpIndex)) return HelpIndexHtml(folder);
-  return QString("<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
-                 "<p>There is no help page for this topic. The <a href=\"%2.html\">help index</a> "
-                 "lists the pages there are.</p></body></html>")
+  return QString(
+             "<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
+             "<p>There is no help page for this topic. The <a href=\"%2.html\">help index</a> "
+             "lists the pages there are.</p></body></html>")
       .arg(topic)
       .arg(TopicNumber(HelpTopic::HelpIndex));
 }

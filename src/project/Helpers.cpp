@@ -1,9 +1,8 @@
 #include "project/Helpers.h"
 
-#include "common/Index.h"
-
 #include "common/CheckedFile.h"
 #include "common/Clock.h"
+#include "common/Index.h"
 
 #include <cctype>
 #include <filesystem>
@@ -38,17 +37,14 @@ std::string ShortPath(const std::string& path, int maximum) {
   if (length <= maximum) return path;
   int pos = length - maximum + 6;  // 1-based
   if (pos < 1) pos = 1;
-  while (pos <= length && path[Idx(pos - 1)] != '/' &&
-         path[Idx(pos - 1)] != '\\')
-    ++pos;
+  while (pos <= length && path[Idx(pos - 1)] != '/' && path[Idx(pos - 1)] != '\\') ++pos;
   const std::string tail = pos <= length ? path.substr(Idx(pos - 1)) : "";
   return path.substr(0, 3) + "..." + tail;
 }
 
 std::string DateText(const std::tm& date) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", date.tm_mday, date.tm_mon + 1,
-                date.tm_year + 1900);
+  std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", date.tm_mday, date.tm_mon + 1, date.tm_year + 1900);
   return buf;
 }
 
@@ -109,8 +105,7 @@ bool FileExists(const ProjectState& st, const std::string& name) {
   return fs::is_regular_file(full, ec);
 }
 
-void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle,
-                       std::string& last) {
+void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle, std::string& last) {
   if (code.empty()) return;  // the first step fails: middle keeps the caller's value
   middle = code.substr(1);
   const std::size_t p = middle.find('_');

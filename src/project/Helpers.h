@@ -41,8 +41,7 @@ ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std:
 std::string ActiveDatabasePath(const ProjectState& st);
 
 // Splits a code text at its underscores (the first character is dropped).
-void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle,
-                       std::string& last);
+void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle, std::string& last);
 
 // The part of a path behind its last folder separator ("/" or "\").
 std::string FileTitle(const std::string& path);

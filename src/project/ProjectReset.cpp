@@ -1,7 +1,6 @@
 #include "project/ProjectReset.h"
 
 #include "common/Index.h"
-
 #include "dbcore/SubstanceRecord.h"
 #include "project/StandardOptions.h"
 
@@ -143,8 +142,8 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.ReactionCount = 0;
   st.ProjectChanged = false;
 
-  for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit,
-                 Menu::mnuSaveProject, Menu::SaveButton, Menu::mnuDatensituation})
+  for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit, Menu::mnuSaveProject,
+                 Menu::SaveButton, Menu::mnuDatensituation})
     ui.SetMenuEnabled(m, false);
 }
 

@@ -9,9 +9,9 @@
 // Vectors are accessed with at(), so an index outside the sized range raises instead of
 // corrupting memory; procedures that skip failing statements catch that.
 #include "common/FixedText.h"
-#include "project/Codes.h"
 #include "dbcore/DbChannel.h"
 #include "dbcore/Records.h"
+#include "project/Codes.h"
 #include "project/DiagramState.h"
 
 #include <array>
@@ -22,7 +22,7 @@
 namespace qv {
 
 constexpr int kMaxSubstances = kMatrixSize;  // with a database
-constexpr int kMaxSubstancesNoDb = 8;     // without a database
+constexpr int kMaxSubstancesNoDb = 8;        // without a database
 constexpr int kMaxReactions = 10;
 constexpr int kMaxDatabaseEntries = 52;
 
@@ -36,6 +36,8 @@ using VpFlags = std::array<bool, 7>;
 // Per substance, elements 0..N: the component records and values, the property-function records
 // and the editor's working copies, the data-availability flags and the kept columns of the
 // second stage's result file.
+// The tables of vectors are laid out by hand.
+// clang-format off
 #define QV_SUBSTANCE_VECTORS(X)                                                                      \
   X(KompRec, Komp) X(int, KompDbIndex) X(int, VpEquation) X(int, CpEquation) X(bool, UseHenry)        \
   X(double, WilsonVolume) X(double, MolVolCond) X(double, VapourPressureT) X(double, n0)              \
@@ -63,6 +65,7 @@ using VpFlags = std::array<bool, 7>;
   X(double, ProdP) X(double, ProdXL) X(double, ProdF) X(double, KaL) X(double, K_Equ)                 \
   X(double, Dl2ReakWert5)
 #define QV_DECLARE_VECTOR(Type, name) std::vector<Type> name;
+// clang-format on
 
 // A fixed 12 x 12 matrix indexed (substance, reaction) from 1.
 using Matrix12 = std::array<std::array<double, kMatrixSize + 1>, kMatrixSize + 1>;
@@ -83,8 +86,7 @@ class BinaryParArray {
 
  private:
   std::size_t Index(int k, int i, int j) const {
-    if (k < 0 || k > 10 || i < 0 || i > n_ || j < 0 || j > n_)
-      throw std::out_of_range("BinaryPar index");
+    if (k < 0 || k > 10 || i < 0 || i > n_ || j < 0 || j > n_) throw std::out_of_range("BinaryPar index");
     return static_cast<std::size_t>((j * (n_ + 1) + i) * 11 + k);
   }
   int n_ = -1;
@@ -111,9 +113,8 @@ struct ProjectState {
   // Groups 2 to 4. Component records, per-substance values, property-function records and the
   // editor's working copies, data-availability flags (0..N; see QV_SUBSTANCE_VECTORS)
   QV_SUBSTANCE_VECTORS(QV_DECLARE_VECTOR)
-  bool AllCpIg = false, AllVapourPressure = false, AllCritical = false, AllOmega = false,
-       AllFormationH = false, AllFormationG = false, AllRhoLiquid = false,
-       AllWilsonVolume = false;
+  bool AllCpIg = false, AllVapourPressure = false, AllCritical = false, AllOmega = false, AllFormationH = false,
+       AllFormationG = false, AllRhoLiquid = false, AllWilsonVolume = false;
   bool WilsonVolumeFixed = false;
 
   // Group 5. Reaction system
@@ -159,15 +160,14 @@ struct ProjectState {
   double EtaV = 0, P_LV = 0, P_VL = 0;
   double ZetaNaphtali = 0, FuLV = 0;
   double G_HomV = 0, G_HomL = 0, G_V = 0, G_L = 0, G_Global = 0, G_S0L0 = 0;
-  double H_Start = 0, S_Start = 0, V_Start = 0, U_Start = 0, H_Equ = 0, S_Equ = 0, V_Equ = 0,
-         H0Pure = 0, S0Pure = 0, V0Pure = 0, U0Pure = 0;
+  double H_Start = 0, S_Start = 0, V_Start = 0, U_Start = 0, H_Equ = 0, S_Equ = 0, V_Equ = 0, H0Pure = 0, S0Pure = 0,
+         V0Pure = 0, U0Pure = 0;
   double T_Mean = 0, DeltaG = 0, DeltaH = 0, DeltaS = 0, DeltaV = 0, DeltaA = 0, DeltaU = 0;
   std::array<double, 11> EffValues{};
   double KpAvailable = 0;
   bool Solver2Failed = false;
   int ResUnit = 0;
-  double SumN_Glob = 0, SumM_Glob = 0, SumN_V = 0, SumM_V = 0, SumN_L = 0, SumM_L = 0,
-         SumN_Pur = 0, SumM_Pur = 0;
+  double SumN_Glob = 0, SumM_Glob = 0, SumN_V = 0, SumM_V = 0, SumN_L = 0, SumM_L = 0, SumN_Pur = 0, SumM_Pur = 0;
   bool InputModeK = false;
   // Values of the second stage's result file that are kept but not shown: the fourth and fifth
   // per-substance columns (Dl2KompWert4, Dl2KompWert5), the fifth per-reaction value
@@ -210,9 +210,8 @@ struct ProjectState {
   DbRecZ07 DbPufferZ07;
   int DbCursor = 0;
   std::string UnifModFile, UnifOrigFile;
-  bool KompSetChanged = false, ModUnifUsable = false, OrigUnifUsable = false,
-       ModUnifGroupsOk = false, OrigUnifGroupsOk = false, ModUnifParamsOk = false,
-       OrigUnifParamsOk = false;
+  bool KompSetChanged = false, ModUnifUsable = false, OrigUnifUsable = false, ModUnifGroupsOk = false,
+       OrigUnifGroupsOk = false, ModUnifParamsOk = false, OrigUnifParamsOk = false;
   std::string RecordFile;
   std::vector<std::vector<double>> RecordTable;  // one column of RecordRows values per recorded calculation
   int RecordRows = 0, RecordCount = 0;

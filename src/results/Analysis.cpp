@@ -7,7 +7,9 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kMark = "\xA7" "E";  // the section sign of Windows-1252, then E
+constexpr std::string_view kMark =
+    "\xA7"
+    "E";  // the section sign of Windows-1252, then E
 const std::string kIndent(8, ' ');
 
 }  // namespace

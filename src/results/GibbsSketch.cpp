@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr double kGap = 80;          // between a box and the end of the tie line
+constexpr double kGap = 80;  // between a box and the end of the tie line
 constexpr double kTickHeight = 50;
 constexpr double kLEndShift = 5;     // the tick at the L end stands a little right of it
 constexpr double kCaptionHalf = 60;  // half the width of a tick caption
@@ -63,8 +63,9 @@ GibbsView BuildGibbsView(const ProjectState& st) {
   if (anyPure) v.pure.text = "  G(S0, L0) " + nl + "    " + ValueText(st.G_S0L0);
   const bool twoPhase = st.EtaV > 0 && st.EtaV < 1;
   if (twoPhase && (st.ReakTyp == 1 || st.ReakTyp == 7))
-    v.note = "Note: The value of the Gibbs Function for the two-phase reaction L-V (G(global)) is less than "
-             "G(homogen.)_V and G(homogen.)_L.";
+    v.note =
+        "Note: The value of the Gibbs Function for the two-phase reaction L-V (G(global)) is less than "
+        "G(homogen.)_V and G(homogen.)_L.";
   v.etaVisible = st.EtaV >= 0 && st.EtaV <= 1;
   if (v.etaVisible) v.etaText = "Vapour fraction eta(V) = " + ShortFraction(st.EtaV);
   return v;

@@ -25,8 +25,8 @@ struct GibbsView {
   std::string caption;  // "Gibbs Function G / kJ (here: extensive quantity!)"
   std::string note;     // empty unless the two-phase G lies below both homogeneous ones
   GibbsBox homogeneousV, global, homogeneousL, phaseV, phaseL, pure;
-  std::string etaText;       // "Vapour fraction eta(V) = 0.4321"
-  bool etaVisible = true;    // the text and the marker; hidden for eta(V) outside 0..1
+  std::string etaText;     // "Vapour fraction eta(V) = 0.4321"
+  bool etaVisible = true;  // the text and the marker; hidden for eta(V) outside 0..1
   bool pureLinesVisible = false;
 };
 
@@ -48,10 +48,10 @@ inline constexpr SketchRect kGibbsVBox{240, 960, 1452, 492};
 inline constexpr SketchRect kGibbsLBox{3600, 960, 1452, 492};
 
 struct GibbsSketch {
-  SketchLine tieLine;               // from the V end to the L end, under the two boxes
-  std::array<SketchLine, 3> ticks;  // at eta(V) = 1 (V end), 0.5 and 0 (L end)
+  SketchLine tieLine;                     // from the V end to the L end, under the two boxes
+  std::array<SketchLine, 3> ticks;        // at eta(V) = 1 (V end), 0.5 and 0 (L end)
   std::array<double, 3> tickCaptionLeft;  // left edges of the captions "1", "0.5", "0"
-  SketchPoint marker;               // top-left of the eta marker (an upward arrow)
+  SketchPoint marker;                     // top-left of the eta marker (an upward arrow)
 };
 
 // The sketch for the boxes G(V) and G(L) where they stand, a marker `markerWidth` wide and the

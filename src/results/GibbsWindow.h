@@ -4,8 +4,8 @@
 // parts, and a sketch that we paint ourselves: the arrows between the boxes, the tie line from
 // G(V) to G(L) with its ticks, and the marker of the vapour fraction on it. Modal, rebuilt at
 // every opening from results/GibbsSketch.h; it changes nothing.
-#include "results/GibbsSketch.h"
 #include "frame/FormBase.h"
+#include "results/GibbsSketch.h"
 
 class QFrame;
 class QLabel;

@@ -9,8 +9,8 @@
 namespace qv {
 namespace {
 
-constexpr double kPhaseEmpty = 1E-8;          // kmol: a phase with less is not shown
-constexpr double kExponentBelow = 0.0001;     // smaller cell values use the exponent pattern
+constexpr double kPhaseEmpty = 1E-8;           // kmol: a phase with less is not shown
+constexpr double kExponentBelow = 0.0001;      // smaller cell values use the exponent pattern
 constexpr const char* kOneText = "1.0000000";  // the sum of fractions
 constexpr int kVapourLiquid = 3;
 
@@ -54,13 +54,16 @@ void ComputePhaseSums(ProjectState& st) {
 }
 
 void FinishSecondStageRun(ProjectState& st, int code) {
-  if (LayoutForCode(code) == ResultLayout::Guidance) st.ManualK = false;
-  else st.GraDatenGelesen = false;
+  if (LayoutForCode(code) == ResultLayout::Guidance)
+    st.ManualK = false;
+  else
+    st.GraDatenGelesen = false;
 }
 
 OptionText ActivityQuantityText(int vapourModel) {
   if (vapourModel == 0)
-    return {"V: partial press./kPa;  L,S: activity", " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
+    return {"V: partial press./kPa;  L,S: activity",
+            " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
   return {"V: Fugacity/kPa;  L,S: Activity", " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) "};
 }
 
@@ -95,11 +98,8 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
       if (anyPure) t.sums[kColPure] = "";
       break;
     }
-    case kActivities:
-      t.sums = {"", "", "", ""};
-      break;
-    default:
-      break;
+    case kActivities: t.sums = {"", "", "", ""}; break;
+    default: break;
   }
   // A column value that a quantity does not compute for a row keeps the one before it; those
   // cells are hidden or overwritten by the marks below.
@@ -135,11 +135,11 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
         value[kColL] = At(st.ActL, i);
         if (pure) value[kColPure] = 1;
         break;
-      default:
-        break;
+      default: break;
     }
     std::array<std::string, 4> cells;
-    for (int c = 0; c < 4; ++c) cells[static_cast<std::size_t>(c)] = MixtureCellText(value[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 4; ++c)
+      cells[static_cast<std::size_t>(c)] = MixtureCellText(value[static_cast<std::size_t>(c)]);
     if (pure) {
       cells[kColV] = cells[kColL] = " 0";
       if (quantity == kMoleFractions || quantity == kMassFractions) cells[kColPure] = " 1";
@@ -156,8 +156,8 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
   MixtureView v;
   v.layout = LayoutForCode(code);
   v.mixtureVisible = v.layout == ResultLayout::Full;
-  v.frameCaption = "Final mixture at T = " + TwoDecimals(st.T_Calc) + " K, p = " +
-                   LocaleSingle(st.P_Equ, st.DecimalComma) + " kPa";
+  v.frameCaption =
+      "Final mixture at T = " + TwoDecimals(st.T_Calc) + " K, p = " + LocaleSingle(st.P_Equ, st.DecimalComma) + " kPa";
   const bool anyPure = st.AnyPureS || st.AnyPureL;
   const bool vapour = st.SumN_V > kPhaseEmpty, liquid = st.SumN_L > kPhaseEmpty;
   v.columnVisible[kColV] = vapour;
@@ -179,17 +179,10 @@ StartStateTexts BuildStartStateTexts(const ProjectState& st) {
   t.volume = text(st.V0Pure, st.V_Start);
   switch (st.ReakTyp) {
     case 3:
-    case 4:
-      t.keptFunction = text(st.S0Pure, st.S_Start);
-      break;
-    case 5:
-      t.keptFunction = text(st.H0Pure, st.H_Start);
-      break;
-    case 6:
-      t.keptFunction = text(st.U0Pure, st.U_Start);
-      break;
-    default:
-      break;
+    case 4: t.keptFunction = text(st.S0Pure, st.S_Start); break;
+    case 5: t.keptFunction = text(st.H0Pure, st.H_Start); break;
+    case 6: t.keptFunction = text(st.U0Pure, st.U_Start); break;
+    default: break;
   }
   return t;
 }

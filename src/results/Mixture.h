@@ -2,8 +2,8 @@
 // The equilibrium mixture of the result window: the phase sums, which columns of the mixture
 // table are shown, the table in the chosen output quantity, the start-state values for the
 // conditions window, and the refusals of the diagram and analysis buttons.
-#include "results/ResultCodes.h"
 #include "project/ProjectState.h"
+#include "results/ResultCodes.h"
 
 #include <array>
 #include <optional>
@@ -34,10 +34,10 @@ enum MixtureColumn { kColGlobal = 0, kColV = 1, kColL = 2, kColPure = 3 };
 // The table in one output quantity (0 amounts, 1 mole fractions, 2 masses, 3 mass fractions,
 // 4 fugacity or activity).
 struct OutputQuantityTable {
-  int quantity = 0;               // the option shown bold
-  bool massFractionBold = false;  // the xi(i) label beside the mass-fraction option
-  bool globalEnabled = true;      // the global column and its header
-  std::vector<std::array<std::string, 4>> cells;   // per substance, by MixtureColumn
+  int quantity = 0;                               // the option shown bold
+  bool massFractionBold = false;                  // the xi(i) label beside the mass-fraction option
+  bool globalEnabled = true;                      // the global column and its header
+  std::vector<std::array<std::string, 4>> cells;  // per substance, by MixtureColumn
   // The sum boxes by MixtureColumn; nullopt leaves the box as it is.
   std::array<std::optional<std::string>, 4> sums;
 };
@@ -50,12 +50,12 @@ std::string MixtureCellText(double value);
 
 struct MixtureView {
   ResultLayout layout = ResultLayout::Full;
-  bool mixtureVisible = false;   // the frame of the mixture and the record frame
-  std::string frameCaption;      // "Final mixture at T = 298.15 K, p = 101.325 kPa"
+  bool mixtureVisible = false;          // the frame of the mixture and the record frame
+  std::string frameCaption;             // "Final mixture at T = 298.15 K, p = 101.325 kPa"
   std::array<bool, 4> columnVisible{};  // by MixtureColumn, for every substance row and its sum
-  std::string liquidHeader;      // "L-phase" or, beside pure liquid phases only, "L Mixing  Phase"
-  std::string pureHeader;        // "Pure Subst. Phase(s)" or "S,L Pure- Phase(s)"
-  OutputQuantityTable table;     // in the quantity ResUnit
+  std::string liquidHeader;             // "L-phase" or, beside pure liquid phases only, "L Mixing  Phase"
+  std::string pureHeader;               // "Pure Subst. Phase(s)" or "S,L Pure- Phase(s)"
+  OutputQuantityTable table;            // in the quantity ResUnit
 };
 
 // The mixture after a second-stage run with `code`, from the phase sums in the state (compute

@@ -9,8 +9,8 @@
 namespace qv {
 namespace {
 
-constexpr double kR = 8.31451;            // kJ/(kmol K)
-constexpr double kPhaseEmpty = 1E-8;      // kmol: a phase with less is not shown
+constexpr double kR = 8.31451;        // kJ/(kmol K)
+constexpr double kPhaseEmpty = 1E-8;  // kmol: a phase with less is not shown
 constexpr int kVapour = 1, kLiquid = 2, kVapourLiquid = 3;
 
 double& DeltaRG0(ProjectState& st, int row) {
@@ -38,8 +38,10 @@ ConstantColumnLabels LabelsFor(const ProjectState& st) {
       if (st.VapourModel == 0) l.phiVisible = l.kpPhiVisible = false;
       break;
     case kLiquid:
-      if (st.GEModel == 0) l.phiVisible = false;
-      else l.phiAsF = true;
+      if (st.GEModel == 0)
+        l.phiVisible = false;
+      else
+        l.phiAsF = true;
       break;
     case kVapourLiquid:
       if (liquid && vapour && st.VapourModel == 0) {
@@ -55,8 +57,7 @@ ConstantColumnLabels LabelsFor(const ProjectState& st) {
         l.phiVisible = l.kpPhiVisible = false;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return l;
 }
@@ -95,8 +96,10 @@ void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
     // The run left no constants of its own: show the ones it started from.
     const double g = At(st.DeltaRG0, i);
     row.deltaG0Text = ShortExpNumber(g);
-    if (const auto k = KFromDeltaG0(g, st.T_Input)) row.kText = ExpNumber3(*k);
-    else Overflow(row.kText, row.kColour, TextColour::DarkRed);
+    if (const auto k = KFromDeltaG0(g, st.T_Input))
+      row.kText = ExpNumber3(*k);
+    else
+      Overflow(row.kText, row.kColour, TextColour::DarkRed);
     return;
   }
   if (K == kOverflowMarker) {

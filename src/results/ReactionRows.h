@@ -41,11 +41,11 @@ enum class SubstanceRowStyle {
 
 // The labels over the K and Kp* columns: "x phi", "x f", or "product".
 struct ConstantColumnLabels {
-  std::string kLabel = " constant  K";    // Label3
-  std::string kpLabel = " constant K";    // Label10
-  bool phiVisible = true;                 // LabelPhi
-  bool phiAsF = false;                    // LabelPhi shows " f" (Arial) instead of phi (Symbol)
-  bool kpPhiVisible = true;               // Label12
+  std::string kLabel = " constant  K";  // Label3
+  std::string kpLabel = " constant K";  // Label10
+  bool phiVisible = true;               // LabelPhi
+  bool phiAsF = false;                  // LabelPhi shows " f" (Arial) instead of phi (Symbol)
+  bool kpPhiVisible = true;             // Label12
 };
 
 struct ReactionRowsView {
@@ -53,8 +53,8 @@ struct ReactionRowsView {
   bool kpVisible = false;             // the Kp* header and boxes
   bool xiVisible = false;             // show the extents of reaction (a refresh never hides them)
   ConstantColumnLabels labels;
-  std::string etaText;                // the vapour fraction
-  bool etaVisible = false;            // only for vapour and liquid
+  std::string etaText;      // the vapour fraction
+  bool etaVisible = false;  // only for vapour and liquid
   bool pureSumVisible = false;
   std::vector<SubstanceRowStyle> substanceStyles;  // one per substance, in order
 };

@@ -68,8 +68,7 @@ const char* const kRecordCommaWarningText =
 
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   ChDirAppPath(st);
-  const std::string stem =
-      TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
+  const std::string stem = TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
   for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
     if (n >= kLastNumberOfADay || !FileExists(st, name)) return name;
@@ -94,18 +93,17 @@ void StartNextRecordFile(ProjectState& st) {
 }
 
 std::vector<std::string> RecordLabels(int n, int r) {
-  std::vector<std::string> labels = {"T/K(start)", ansi("T/°C(start)"), "T/K(equ)", ansi("T/°C(equ)"),
-                                     "p(start)",   "p(equ)",            "V(start)", "V(equ)",
-                                     "S(start)",   "S(equ)",            "H(start)", "H(equ)",
-                                     "U(start)",   "U(equ)"};
+  std::vector<std::string> labels = {
+      "T/K(start)", ansi("T/°C(start)"), "T/K(equ)", ansi("T/°C(equ)"), "p(start)", "p(equ)",   "V(start)",
+      "V(equ)",     "S(start)",          "S(equ)",   "H(start)",        "H(equ)",   "U(start)", "U(equ)"};
   for (const char* name : {"n0", "x0", "m0", "m0-frac", "n_equ", "x_equ", "m_equ", "m_equ-frac"})
     for (int i = 1; i <= n; ++i) labels.push_back(std::string(name) + "(" + std::to_string(i) + ")");
   for (int j = 1; j <= r; ++j) labels.push_back("Xi(" + std::to_string(j) + ")");
   for (int j = 1; j <= r; ++j) labels.push_back("equ.const K" + std::to_string(j));
   for (int j = 1; j <= r; ++j) labels.push_back("delta(R)g0(" + std::to_string(j) + ")");
   for (int j = 1; j <= r; ++j) labels.push_back("delta(R)g(" + std::to_string(j) + ")");
-  for (const char* name : {"T/K", "eta(C)", "del(R)g(0)", "ex(q)therm", "ex(V)therm", "q(rev)",
-                           "ex(q)rev", "del(R)g(0)%", "ex(q)%", "ex(q)+w(el)%", "ex(V)%"})
+  for (const char* name : {"T/K", "eta(C)", "del(R)g(0)", "ex(q)therm", "ex(V)therm", "q(rev)", "ex(q)rev",
+                           "del(R)g(0)%", "ex(q)%", "ex(q)+w(el)%", "ex(V)%"})
     labels.push_back(name);
   return labels;
 }
@@ -196,10 +194,13 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
   st.RecordRows = static_cast<int>(labels.size());
 
   std::vector<std::string> lines = {
-      "QUORVEL - Reaction Equilibria", "record from " + MonthDayYear(today), "",
+      "QUORVEL - Reaction Equilibria",
+      "record from " + MonthDayYear(today),
+      "",
       ansi("Units: [T] = K or °C   [p] = kPa; [V] = m^3   [n] = kmol   [m] = kg    [Xi] = kmol   "
            "[z] = kJ/kmol   [Z} = kJ"),
-      "", "No." + sep + "Substance" + sep + "Mol. Mass"};
+      "",
+      "No." + sep + "Substance" + sep + "Mol. Mass"};
   for (int i = 1; i <= n && i < static_cast<int>(st.Komp.size()); ++i) {
     const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
     lines.push_back(std::to_string(i) + sep + k.Name.str() + sep + LocaleSingle(k.M, st.DecimalComma));

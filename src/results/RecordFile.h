@@ -59,9 +59,9 @@ std::string RecordClipboardText(std::string_view fileBytes, const std::string& s
 
 // "Close file / Open a new file and send record to clipboard".
 struct RecordFileClosing {
-  bool ok = true;          // false: nothing changed, `message` says why (exclamation icon)
+  bool ok = true;  // false: nothing changed, `message` says why (exclamation icon)
   std::string message;
-  std::string clipboard;   // the text for the clipboard (the file's text with Tabs)
+  std::string clipboard;  // the text for the clipboard (the file's text with Tabs)
 };
 inline constexpr const char* kRecordErrorTitle = "Record of the results";
 // Writes a pending record, deletes an empty record file, gives the file's text for the clipboard

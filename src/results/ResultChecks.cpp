@@ -44,8 +44,9 @@ void AppendReactionFunction(Text& t, const ProjectState& st) {
 // Step K.
 void AppendPhaseEquilibrium(Text& t, const ProjectState& st) {
   t.Add("- The criterion Fu(LV) should have the value 0 in", NL, "  case of phase equilibrium L-V", NL,
-        "  Fu(LV) = ", StrNumber(st.FuLV), NL, NL, "- Calculated Vapour Pressure:         p(LV)/kPa = ",
-        StrNumber(st.P_LV), NL, "- Calculated Pressure of Condensation: p(VL)/kPa = ", StrNumber(st.P_VL), NL,
+        "  Fu(LV) = ", StrNumber(st.FuLV), NL, NL,
+        "- Calculated Vapour Pressure:         p(LV)/kPa = ", StrNumber(st.P_LV), NL,
+        "- Calculated Pressure of Condensation: p(VL)/kPa = ", StrNumber(st.P_VL), NL,
         " (Choose a system pressure between p(LV) and p(VL)", NL, "  to obtain a two-phase mixture.)", NL, NL,
         "- Calculated Vapour fraction: eta(V) =  ", StrNumber(st.EtaV), NL, NL);
 }
@@ -56,8 +57,9 @@ void AppendDifferences(Text& t, const ProjectState& st) {
   static constexpr const char* kEnd[] = {"Pure substances", "Mixture", "Mixture", "Pure substances"};
   const bool known = st.StateDefinition >= 0 && st.StateDefinition <= 3;
   const auto k = static_cast<std::size_t>(known ? st.StateDefinition : 0);
-  t.Add("- Differences of functions between start and final state", NL, "  of the reaction (delta Z = Z(end) - Z(start)",
-        NL, "    Starting state     = ", known ? kStart[k] : "", NL, "    Final state        = ", known ? kEnd[k] : "", NL);
+  t.Add("- Differences of functions between start and final state", NL,
+        "  of the reaction (delta Z = Z(end) - Z(start)", NL, "    Starting state     = ", known ? kStart[k] : "", NL,
+        "    Final state        = ", known ? kEnd[k] : "", NL);
   const double exergyH = st.DeltaH - st.Tu * st.DeltaS;
   const double exergyU = st.DeltaU - st.Tu * st.DeltaS + st.pu * st.DeltaV;
   t.Add("  Gibbs-Function  delta G / kJ   = ", SingleText(st.DeltaG), NL);
@@ -79,8 +81,8 @@ void AppendNaphtaliAndMeanTemperature(Text& t, const ProjectState& st) {
   if (st.GMinProcedure == kNaphtali)
     t.Add("- Aux. Variable of NAPHTALI's Method: zeta =", StrNumber(st.ZetaNaphtali), NL, NL);
   if (std::fabs(st.T_Input - st.T_Calc) > kSameTemperature && st.T_Calc > 0)
-    t.Add("- Thermodynamic Mean Temperature", NL, "  T(m)/K = (T(end) - T(beg))/ln(T(end)/T(beg)) = ",
-          StrNumber(st.T_Mean), NL, NL);
+    t.Add("- Thermodynamic Mean Temperature", NL,
+          "  T(m)/K = (T(end) - T(beg))/ln(T(end)/T(beg)) = ", StrNumber(st.T_Mean), NL, NL);
 }
 
 // Step O. A substance without amount in the V phase (a pure-phase substance, one used up) has no
@@ -92,7 +94,8 @@ void AppendFugacityCoefficients(Text& t, const ProjectState& st) {
     const double denominator = static_cast<double>(st.P_Equ) * At(st.Nres_V, i);
     const float phi = denominator != 0 ? static_cast<float>(At(st.FugV, i) * st.SumN_V / denominator) : 0.0f;
     t.Add("    phi*(", std::to_string(i), ")_V = ",
-          denominator != 0 && std::isfinite(phi) ? StrSingle(phi) : std::string(" not defined (not in the V phase)"), NL);
+          denominator != 0 && std::isfinite(phi) ? StrSingle(phi) : std::string(" not defined (not in the V phase)"),
+          NL);
   }
   t.Add(NL);
 }
@@ -110,8 +113,8 @@ const char* CoefficientModelName(int geModel) {
 
 // Step P. The coefficients are those of the L phase at the end state, computed here.
 void AppendActivityCoefficients(Text& t, ProjectState& st) {
-  t.Add("- calculated activity coefficients f(i)_L (L phase/final mixture):", NL, "  (Modell: ",
-        CoefficientModelName(st.GEModel), ")", NL);
+  t.Add("- calculated activity coefficients f(i)_L (L phase/final mixture):", NL,
+        "  (Modell: ", CoefficientModelName(st.GEModel), ")", NL);
   const int n = st.KompCount;
   if (st.ActCoeffL.size() < static_cast<std::size_t>(n + 1)) st.ActCoeffL.resize(static_cast<std::size_t>(n + 1), 0.0);
   if (st.GEModel == kIdealMixture) {
@@ -161,8 +164,9 @@ void AppendChecks(Text& t, ProjectState& st) {
 }
 
 void AppendNoDbDifferences(Text& t, const ProjectState& st) {
-  t.Add(NL, "- function differences between initial and final state", NL, "  of the reaction (delta Z = Z(end) - Z(beg.)",
-        NL, "      Initial state = Mixture", "      Final state = Mixture", NL);
+  t.Add(NL, "- function differences between initial and final state", NL,
+        "  of the reaction (delta Z = Z(end) - Z(beg.)", NL, "      Initial state = Mixture",
+        "      Final state = Mixture", NL);
   t.Add("  Gibbs Function  delta G / kJ   = 0", NL, "  Enthalpy        delta H / kJ   = 0", NL,
         "  Entropy         delta S / kJ/K = 0", NL, "  Volume          delta V / m^3  = ", StrNumber(st.DeltaV), NL,
         "  Helmholtz-Fu.   delta A / kJ   = ", "0", NL, "  Intern. Energy   delta U / kJ   = 0", NL,

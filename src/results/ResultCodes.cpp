@@ -10,8 +10,8 @@ namespace {
 constexpr int kPracticallyComplete = 101;
 constexpr int kNoResultFile = 100;
 constexpr int kUnreadableResult = 99;
-constexpr double kKPracticallyRight = 1000;   // above: the reaction runs to the right
-constexpr double kKPracticallyLeft = 0.001;   // below: it stays on the left
+constexpr double kKPracticallyRight = 1000;  // above: the reaction runs to the right
+constexpr double kKPracticallyLeft = 0.001;  // below: it stays on the left
 
 bool IsConvergenceWarning(int code) { return code >= 162 && code <= 165; }
 

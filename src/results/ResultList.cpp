@@ -4,8 +4,8 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
-#include "results/ResultListText.h"
 #include "project/Helpers.h"
+#include "results/ResultListText.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(s
 
 std::string Formula(const ProjectState& st, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].Formel.str()
-                                                                 : std::string(16, ' ');
+                                                                : std::string(16, ' ');
 }
 
 float MolarMass(const ProjectState& st, int i) {
@@ -139,7 +139,9 @@ void AppendModeAndStates(Text& t, const ProjectState& st) {
 void AppendConditions(Text& t, const ProjectState& st) {
   constexpr std::size_t kStartField = 14;
   const std::string rule(50, '-');
-  t.Add(NL, NL, NL, st.XiGiven ? "- Conditions          Start        Final Mixture" : "- Conditions          Start        Equilibrium");
+  t.Add(NL, NL, NL,
+        st.XiGiven ? "- Conditions          Start        Final Mixture"
+                   : "- Conditions          Start        Equilibrium");
   t.Add(NL, rule);
   auto row = [&](const char* label, const std::string& start, const std::string& end) {
     t.Add(NL, label, PadRight(start, kStartField), end);
@@ -150,7 +152,8 @@ void AppendConditions(Text& t, const ProjectState& st) {
   row("  Entropy /kJ/K     ", StrNumber(st.S_Start), StrNumber(st.S_Equ));
   t.Add(NL, rule, NL);
   if (!st.NoDbProject)
-    t.Add(NL, "- Surrounding conditions:", NL, "  T(u)/K   = ", StrNumber(st.Tu), NL, "  p(u)/kPa = ", StrNumber(st.pu), NL);
+    t.Add(NL, "- Surrounding conditions:", NL, "  T(u)/K   = ", StrNumber(st.Tu), NL, "  p(u)/kPa = ", StrNumber(st.pu),
+          NL);
 }
 
 // Step F.
@@ -174,12 +177,15 @@ struct PhaseLayout {
 // whatever phases were chosen, so its cells are never lost.
 PhaseLayout MixtureLayout(int phase, bool pure) {
   switch (phase) {
-    case 3: return pure ? PhaseLayout{"(V, L and pure-substance phase) ", RowLayout::VLPure}
-                        : PhaseLayout{"(V- and L-phase) ", RowLayout::VL};
-    case 1: return pure ? PhaseLayout{"(V and pure-substance phase) ", RowLayout::VPure}
-                        : PhaseLayout{"(V-phase) ", RowLayout::V};
-    case 2: return pure ? PhaseLayout{"(L und pure-substance phase) ", RowLayout::LPure}
-                        : PhaseLayout{"(L-phase) ", RowLayout::L};
+    case 3:
+      return pure ? PhaseLayout{"(V, L and pure-substance phase) ", RowLayout::VLPure}
+                  : PhaseLayout{"(V- and L-phase) ", RowLayout::VL};
+    case 1:
+      return pure ? PhaseLayout{"(V and pure-substance phase) ", RowLayout::VPure}
+                  : PhaseLayout{"(V-phase) ", RowLayout::V};
+    case 2:
+      return pure ? PhaseLayout{"(L und pure-substance phase) ", RowLayout::LPure}
+                  : PhaseLayout{"(L-phase) ", RowLayout::L};
     default: return {"", RowLayout::None};
   }
 }
@@ -215,29 +221,34 @@ void AppendMixture(Text& t, const ProjectState& st) {
     switch (st.ResUnit) {
       case 0:
       case 4:
-        if (pure) p = ExpNumber(ng);
-        else v = ExpNumber(nv), l = ExpNumber(nl);
+        if (pure)
+          p = ExpNumber(ng);
+        else
+          v = ExpNumber(nv), l = ExpNumber(nl);
         break;
       case 1:
-        if (pure) p = ExpNumber(1);
+        if (pure)
+          p = ExpNumber(1);
         else {
           if (hasV) v = ExpNumber(fraction(nv, st.SumN_V));
           if (hasL) l = ExpNumber(fraction(nl, st.SumN_L));
         }
         break;
       case 2:
-        if (pure) p = ExpNumber(m * ng);
-        else v = ExpNumber(m * nv), l = ExpNumber(m * nl);
+        if (pure)
+          p = ExpNumber(m * ng);
+        else
+          v = ExpNumber(m * nv), l = ExpNumber(m * nl);
         break;
       case 3:
-        if (pure) p = ExpNumber(1);
+        if (pure)
+          p = ExpNumber(1);
         else {
           if (hasV) v = ExpNumber(fraction(m * nv, st.SumM_V));
           if (hasL) l = ExpNumber(fraction(m * nl, st.SumM_L));
         }
         break;
-      default:
-        break;
+      default: break;
     }
     t.Add(NL, "    ", Formula(st, i));
     AppendMixtureRow(t, layout.rows, v, l, p);
@@ -247,9 +258,12 @@ void AppendMixture(Text& t, const ProjectState& st) {
 // Step H.
 void AppendExtents(Text& t, const ProjectState& st) {
   t.Add(NL, NL);
-  if (st.XiGiven) t.Add("- Extent(s) of Reaction (specificated):");
-  else if (st.ActiveReactionCount == 1) t.Add("- Extent of reaction up to equilibrium: ");
-  else t.Add("- Extents of reactions up to equilibrium: ");
+  if (st.XiGiven)
+    t.Add("- Extent(s) of Reaction (specificated):");
+  else if (st.ActiveReactionCount == 1)
+    t.Add("- Extent of reaction up to equilibrium: ");
+  else
+    t.Add("- Extents of reactions up to equilibrium: ");
   t.Add(NL);
   if (st.ActiveReactionCount == 1) {
     t.Add("  Xi/kmol = ", StrNumber(At(st.Xi_Equ, 1)));

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the sections of the list of results (not a public interface): the text being built
 // and the facts of the calculation that several sections decide on.
-#include "results/ResultNumbers.h"
 #include "project/ProjectState.h"
+#include "results/ResultNumbers.h"
 
 #include <string>
 #include <string_view>
@@ -33,9 +33,9 @@ struct Text {
 inline std::string Rule67() { return "  " + std::string(67, '-'); }
 
 // The sections that follow the extents of reaction.
-void AppendChecks(Text& t, ProjectState& st);            // with database
+void AppendChecks(Text& t, ProjectState& st);  // with database
 void AppendNoDbDifferences(Text& t, const ProjectState& st);
-void AppendProducts(Text& t, const ProjectState& st);    // with database, unless XiGiven
+void AppendProducts(Text& t, const ProjectState& st);  // with database, unless XiGiven
 void AppendNoDbProducts(Text& t, const ProjectState& st);
 
 }  // namespace qv::resultlist

@@ -28,9 +28,7 @@ std::string Localized(double x, int digits, bool decimalComma) {
 }  // namespace
 
 std::string LocaleNumber(double x, bool decimalComma) { return Localized(x, 15, decimalComma); }
-std::string LocaleSingle(float x, bool decimalComma) {
-  return Localized(static_cast<double>(x), 7, decimalComma);
-}
+std::string LocaleSingle(float x, bool decimalComma) { return Localized(static_cast<double>(x), 7, decimalComma); }
 
 std::string PointFixed(double x, int decimals) {
   return Digits(std::isfinite(x) ? x : 0.0, std::chars_format::fixed, decimals);

@@ -7,8 +7,8 @@
 // results/ResultWindowView.h and back; it computes nothing itself.
 #include "calculation/ResultWindowLink.h"
 #include "common/gui/FillGuard.h"
-#include "results/ResultWindowView.h"
 #include "frame/FormBase.h"
+#include "results/ResultWindowView.h"
 
 #include <array>
 

@@ -127,9 +127,8 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
     if (now) filOpenList_Click();
   });
   connect(filOpenList, &QListWidget::itemDoubleClicked, this, [this] { filOpenList_DblClick(); });
-  connect(dirOpenList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    SetFolder(QDir(folder_).absoluteFilePath(item->text()));
-  });
+  connect(dirOpenList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { SetFolder(QDir(folder_).absoluteFilePath(item->text())); });
   connect(drvOpenList, &QComboBox::activated, this, [this](int i) { SetFolder(drvOpenList->itemText(i)); });
   connect(cmdOpenOK, &QPushButton::clicked, this, [this] { cmdOpenOK_Click(); });
   connect(cmdOpenCancel, &QPushButton::clicked, this, [this] { cmdOpenCancel_Click(); });
@@ -236,7 +235,8 @@ void FrmCmnDlg::ShowPreviewLabel(const ProjectPreview& preview) {
   // OK, Load exactly when the loader would load the file.
   cmdOpenOK->setEnabled(preview.loadable);
   QString reactions = FromAnsi(PrintInteger(preview.R)).trimmed().prepend(' ');
-  if (preview.R != preview.A && preview.R > 1) reactions += " (" + QString::number(preview.A).prepend(' ') + " selected)";
+  if (preview.R != preview.A && preview.R > 1)
+    reactions += " (" + QString::number(preview.A).prepend(' ') + " selected)";
   Label7->setText(reactions);
 }
 

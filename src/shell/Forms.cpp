@@ -3,10 +3,10 @@
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "diagrams/DiagramForms.h"
+#include "frame/PendingWindow.h"
 #include "results/ResultForms.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/OptionsWindow.h"
-#include "frame/PendingWindow.h"
 
 namespace qv {
 

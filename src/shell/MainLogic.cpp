@@ -2,10 +2,10 @@
 
 #include "common/Index.h"
 #include "definition/ModelChoice.h"
-#include "results/RecordFile.h"
 #include "project/Helpers.h"
-#include "shell/ProjectFile.h"
 #include "project/ProjectReset.h"
+#include "results/RecordFile.h"
+#include "shell/ProjectFile.h"
 
 #include <filesystem>
 
@@ -29,16 +29,15 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.ProjectComplete = false;
   env.ui.SetKStopVisible(false);
 
-  const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER",
-                      "AUGUST correlated"};
+  const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER", "AUGUST correlated"};
   for (std::size_t i = 0; i < st.VpEquationNames.size(); ++i) st.VpEquationNames[i] = vp[i];
   st.CpEquationNames = {"none", "cp(iG) polynomial", "cp(iG)-sinh equ.", "cp(S)", "cp(L)"};
-  const char* vap[] = {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong",
-                       "Peng-Robinson"};
+  const char* vap[] = {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong", "Peng-Robinson"};
   for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = vap[i];
   const char* mix[] = {"Lewis rule", "van-der-Waals MR", "Chueh MR"};
   for (std::size_t i = 0; i < st.MixingRuleNames.size(); ++i) st.MixingRuleNames[i] = mix[i];
-  for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code) st.GEModelNames[Idx(code)] = GEModelName(code);
+  for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code)
+    st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   SetStartModelCodes(st);
@@ -85,8 +84,8 @@ namespace qv {
 
 void ShowNoDbProjectNote(Env& env, const std::string& messageText) {
   env.dlg.Message("Mind! This is a project without database support. The eqilibrium constants" + kCrLf +
-                      "are not thermodynamically calculated but specificated by the user." + kCrLf +
-                      kCrLf + messageText,
+                      "are not thermodynamically calculated but specificated by the user." + kCrLf + kCrLf +
+                      messageText,
                   "Note", MsgIcon::Exclamation);
 }
 
@@ -102,14 +101,12 @@ void CompleteProjectLoad(Env& env) {
   // choice stands, and a fixed volume needs every substance's volume.
   st.WilsonVolumeFixed = fixedVolume && !st.NoDbProject && st.AllWilsonVolume;
   env.ui.SetMenuEnabled(Menu::mnuModell, !st.NoDbProject);
-  for (Menu m : {Menu::mnuEdit, Menu::mnuSaveProject, Menu::SaveButton})
-    env.ui.SetMenuEnabled(m, true);
+  for (Menu m : {Menu::mnuEdit, Menu::mnuSaveProject, Menu::SaveButton}) env.ui.SetMenuEnabled(m, true);
   if (!st.NoDbProject) {
     env.ui.SetMenuEnabled(Menu::mnuDatensituation, true);
     st.WilsonParOk = true;
   }
-  for (Menu m : {Menu::mnuStoechio, Menu::mnuCalc, Menu::mnuOptions})
-    env.ui.SetMenuEnabled(m, true);
+  for (Menu m : {Menu::mnuStoechio, Menu::mnuCalc, Menu::mnuOptions}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
 }
 

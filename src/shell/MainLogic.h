@@ -8,8 +8,7 @@
 
 namespace qv {
 
-inline constexpr const char* kMainCaption =
-    "QUORVEL 8 - Thermodynamics of Chemical Reaction Equilibria";
+inline constexpr const char* kMainCaption = "QUORVEL 8 - Thermodynamics of Chemical Reaction Equilibria";
 inline constexpr const char* kLastSessionName = "QuorvelLastSession.PJ6";
 
 // The whole command line with every double quote removed; a relative path is taken from the

@@ -4,6 +4,7 @@
 #include "common/gui/QtText.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/StoichiometryWindow.h"
+#include "frame/XyEditorMenu.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "shell/FileOpenDialog.h"
@@ -11,7 +12,6 @@
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 #include "shell/StatusReport.h"
-#include "frame/XyEditorMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +79,8 @@ QSize MdiQuorvel::OpeningSize() const {
   const QScreen* shown = screen();
   if (!shown) return kSmallest;
   const QSize available = shown->availableGeometry().size();
-  return kSmallest.expandedTo(QSize(static_cast<int>(available.width() * kScreenShare),
-                                    static_cast<int>(available.height() * kScreenShare)));
+  return kSmallest.expandedTo(
+      QSize(static_cast<int>(available.width() * kScreenShare), static_cast<int>(available.height() * kScreenShare)));
 }
 
 MdiQuorvel::~MdiQuorvel() {
@@ -119,16 +119,18 @@ void MdiQuorvel::BuildMenus() {
   AddItem(data, "mnuLoadLastSession", "Load last session", HelpTopic::None, &MdiQuorvel::mnuLoadLastSession_Click);
   AddItem(data, "mnuLoadProject", "Load an existing project *.PJ6 ...", HelpTopic::Projects,
           &MdiQuorvel::mnuLoadProject_Click);
-  AddItem(data, "mnuSaveProject", "Save actual session as ...", HelpTopic::SaveProject, &MdiQuorvel::mnuSaveProject_Click);
+  AddItem(data, "mnuSaveProject", "Save actual session as ...", HelpTopic::SaveProject,
+          &MdiQuorvel::mnuSaveProject_Click);
   AddItem(data, "mnuDatensituation", "Data Diagnosis of the Actual Project", HelpTopic::DataDiagnosis,
           &MdiQuorvel::mnuDatenSituation_Click);
   data->addSeparator()->setObjectName("sep5");
   AddItem(data, "mnuStatus", "Status of the project", HelpTopic::ProjectStatus, &MdiQuorvel::mnuStatus_Click);
   data->addSeparator()->setObjectName("sep7");
-  connect(AddItem(data, "mnuEditXY", "X-Y Editor NEW manual input | Load", HelpTopic::None), &QAction::triggered, this, [this] {
-    app_.Close<FrmManuInput>();
-    app_.Show<FrmManuInput>();
-  });
+  connect(AddItem(data, "mnuEditXY", "X-Y Editor NEW manual input | Load", HelpTopic::None), &QAction::triggered, this,
+          [this] {
+            app_.Close<FrmManuInput>();
+            app_.Show<FrmManuInput>();
+          });
   data->addSeparator()->setObjectName("sep4");
   mnuEdit_ = data->addMenu("Database editor for ...");
   mnuEdit_->setObjectName("mnuEdit");
@@ -137,8 +139,8 @@ void MdiQuorvel::BuildMenus() {
   mnuEdit_->menuAction()->setEnabled(false);
   items_["mnuEdit"] = mnuEdit_->menuAction();
   for (int i = 1; i <= kMaxSubstances; ++i) {
-    connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), HelpTopic::None), &QAction::triggered,
-            this, [this, i] {
+    connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), HelpTopic::None),
+            &QAction::triggered, this, [this, i] {
               app_.st.EditKompIndex = i;
               app_.Show<FrmBankEdit>();
             });
@@ -160,11 +162,12 @@ void MdiQuorvel::BuildMenus() {
     });
   }
   data->addSeparator()->setObjectName("sep6");
-  connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", HelpTopic::None), &QAction::triggered, this,
+  connect(AddItem(data, "mnuShowStartPfad", "Show actual working directory", HelpTopic::None), &QAction::triggered,
+          this,
           [this] { app_.dlg.Message(PathText(app_.st.AppPath), "act. working directory", MsgIcon::Information); });
   data->addSeparator()->setObjectName("sep3");
-  connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", HelpTopic::Projects), &QAction::triggered, this,
-          [this] { close(); });
+  connect(AddItem(data, "mnuExit", "E&xit" + QString(44, ' ') + "Alt+F4", HelpTopic::Projects), &QAction::triggered,
+          this, [this] { close(); });
 
   const auto topItem = [&](const char* name, const char* caption, HelpTopic topic, std::function<void()> f) {
     QAction* a = bar->addAction(caption);
@@ -175,7 +178,9 @@ void MdiQuorvel::BuildMenus() {
     return a;
   };
   topItem("mnuModell", "&Models", HelpTopic::ModelsMenu, [this] { app_.Show<FrmKModell>(); })->setEnabled(false);
-  topItem("mnuStoechio", "&Stoichiometry", HelpTopic::StoichiometryMenu, [this] { app_.Show<FrmStoechioMatrix>(); })->setEnabled(false);
+  topItem("mnuStoechio", "&Stoichiometry", HelpTopic::StoichiometryMenu, [this] {
+    app_.Show<FrmStoechioMatrix>();
+  })->setEnabled(false);
   topItem("mnuCalc", "&Calculation", HelpTopic::CalculationMenu, [this] {
     if (QWidget* w = app_.Show<FrmConditions>()) w->setFocus();
   })->setEnabled(false);
@@ -191,12 +196,15 @@ void MdiQuorvel::BuildMenus() {
   help->setObjectName("m92Hilfe");
   help->menuAction()->setProperty(kHelpTopic, TopicNumber(HelpTopic::InfoMenu));
   items_["m92Hilfe"] = help->menuAction();
-  connect(AddItem(help, "mnuAbout", "About QUORVEL", HelpTopic::About), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::About); });
+  connect(AddItem(help, "mnuAbout", "About QUORVEL", HelpTopic::About), &QAction::triggered, this,
+          [this] { app_.ShowHelp(HelpTopic::About); });
   help->addSeparator()->setObjectName("Trenn2");
   connect(AddItem(help, "mnuHilfeHinweis", "Hinweis zur HTML-Hilfe", HelpTopic::None), &QAction::triggered, this,
           [this] { ShowHelpHint(); });
-  connect(AddItem(help, "mnuIndex", "Help index", HelpTopic::None), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::HelpIndex); });
-  connect(AddItem(help, "mnuTip", "Show tips", HelpTopic::None), &QAction::triggered, this, [this] { app_.ShowHelp(HelpTopic::Tips); });
+  connect(AddItem(help, "mnuIndex", "Help index", HelpTopic::None), &QAction::triggered, this,
+          [this] { app_.ShowHelp(HelpTopic::HelpIndex); });
+  connect(AddItem(help, "mnuTip", "Show tips", HelpTopic::None), &QAction::triggered, this,
+          [this] { app_.ShowHelp(HelpTopic::Tips); });
   help->addSeparator()->setObjectName("Trenn3");
   AddItem(help, "mnuProjektInfo", "Project info", HelpTopic::None, &MdiQuorvel::mnuStatus_Click);
   help->addSeparator()->setObjectName("Trenn");
@@ -209,7 +217,8 @@ void MdiQuorvel::BuildMenus() {
   const auto press = [this](void (XyEditorMenu::*command)()) {
     if (auto* editor = dynamic_cast<XyEditorMenu*>(app_.LoadedWidget(KeyOf<FrmManuInput>()))) (editor->*command)();
   };
-  connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", HelpTopic::None), &QAction::triggered, this, [press] { press(&XyEditorMenu::cmdClipboard_Click); });
+  connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", HelpTopic::None), &QAction::triggered, this,
+          [press] { press(&XyEditorMenu::cmdClipboard_Click); });
   connect(AddItem(mnuEdit2_, "mnuPaste2", "Paste", HelpTopic::None), &QAction::triggered, this,
           [press] { press(&XyEditorMenu::cmdClipEinfuegen_Click); });
   QMenu* erase = mnuEdit2_->addMenu("Delete");
@@ -390,8 +399,7 @@ void MdiQuorvel::mnuStatus_Click() {
 void MdiQuorvel::mnuVantu_Click() {
   const QString program = FromPath(app_.st.AppPath) + "/Vantu_E";
   if (!QProcess::startDetached(program, {}, FromPath(app_.st.AppPath)))
-    app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible",
-                     MsgIcon::Critical);
+    app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
 bool MdiQuorvel::mnuExit_Click() {
@@ -430,11 +438,14 @@ void MdiQuorvel::ShowChild(QWidget* w) {
 }
 
 void MdiQuorvel::SetMenuEnabled(Menu m, bool on) {
-  static const std::map<Menu, const char*> names = {
-      {Menu::mnuCalc, "mnuCalc"},         {Menu::mnuStoechio, "mnuStoechio"},
-      {Menu::mnuModell, "mnuModell"},     {Menu::mnuEdit, "mnuEdit"},
-      {Menu::mnuSaveProject, "mnuSaveProject"}, {Menu::SaveButton, "Button8"},
-      {Menu::mnuDatensituation, "mnuDatensituation"}, {Menu::mnuOptions, "mnuOptions"}};
+  static const std::map<Menu, const char*> names = {{Menu::mnuCalc, "mnuCalc"},
+                                                    {Menu::mnuStoechio, "mnuStoechio"},
+                                                    {Menu::mnuModell, "mnuModell"},
+                                                    {Menu::mnuEdit, "mnuEdit"},
+                                                    {Menu::mnuSaveProject, "mnuSaveProject"},
+                                                    {Menu::SaveButton, "Button8"},
+                                                    {Menu::mnuDatensituation, "mnuDatensituation"},
+                                                    {Menu::mnuOptions, "mnuOptions"}};
   if (QAction* a = Item(names.at(m))) a->setEnabled(on);
 }
 
@@ -461,9 +472,8 @@ void MdiQuorvel::FillWindowMenu() {
 
 void MdiQuorvel::ShowInfoBox() {
   const std::string& nl = app_.st.NL;
-  app_.dlg.Message("The database list offers the first 52 substances of a database." + nl + nl +
-                       "Revision 8.9." + kRevision + nl + nl +
-                       "Update/Contact: the QUORVEL developers, see the README of the program",
+  app_.dlg.Message("The database list offers the first 52 substances of a database." + nl + nl + "Revision 8.9." +
+                       kRevision + nl + nl + "Update/Contact: the QUORVEL developers, see the README of the program",
                    "QUORVEL-8", MsgIcon::Information);
 }
 

@@ -46,7 +46,7 @@ class MdiQuorvel : public QMainWindow, public MainFrame {
   void SetSubstanceMenuItem(int i, bool visible, const QString& caption) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
-  QAction* Item(const QString& name) const;  // a menu item or tool-bar command by its name
+  QAction* Item(const QString& name) const;       // a menu item or tool-bar command by its name
   QMenu* PopupMenu() const { return mnuEdit2_; }  // mnuEdit2, shown by the X-Y editor
   QPushButton* cmdKStop() const { return cmdKStop_; }
   QPushButton* cmdErstnutzer() const { return cmdErstnutzer_; }

@@ -33,8 +33,8 @@ void BoldWhenTicked(QCheckBox* box) {
 }
 
 // Clicking a member of an option array makes it bold and the others regular.
-QList<QRadioButton*> OptionArray(QWidget* parent, QVBoxLayout* layout, const QString& name,
-                                 const QStringList& captions, int firstIndex = 0) {
+QList<QRadioButton*> OptionArray(QWidget* parent, QVBoxLayout* layout, const QString& name, const QStringList& captions,
+                                 int firstIndex = 0) {
   QList<QRadioButton*> buttons;
   auto* group = new QButtonGroup(parent);
   for (int i = 0; i < captions.size(); ++i) {
@@ -114,8 +114,8 @@ QWidget* FrmOptions::GeneralPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   QVBoxLayout* l = nullptr;
-  layout->addWidget(Frame(page, "Frame1",
-                          " using user's equilibrium constant(s) for the calculation of equilibrium mixtures", l));
+  layout->addWidget(
+      Frame(page, "Frame1", " using user's equilibrium constant(s) for the calculation of equilibrium mixtures", l));
   chkManual_K = new QCheckBox("manual input of user's K values (or delta(R)g0 values resp.) possible", page);
   chkManual_K->setObjectName("chkManual_K");
   l->addWidget(chkManual_K);
@@ -166,12 +166,11 @@ QWidget* FrmOptions::FunctionsPage() {
   l->addWidget(txtTu);
   l->addWidget(new QLabel("surrounding pressure pu/kPa", page));
   l->addWidget(txtpu);
-  layout->addWidget(
-      Frame(page, "Frame9", " Using the following table of the Standard Exergies of the elements ", l));
-  optExergieTabelle = OptionArray(page, l, "optExergieTabelle",
-                                  {"Szargut 1988 (standard chemical exergies of the elements)",
-                                   "Szargut 2005 (updated reference environment)",
-                                   "Ahrendts 1980 (model of the environment)"});
+  layout->addWidget(Frame(page, "Frame9", " Using the following table of the Standard Exergies of the elements ", l));
+  optExergieTabelle =
+      OptionArray(page, l, "optExergieTabelle",
+                  {"Szargut 1988 (standard chemical exergies of the elements)",
+                   "Szargut 2005 (updated reference environment)", "Ahrendts 1980 (model of the environment)"});
   lblExergieWarnung = new QLabel(page);
   lblExergieWarnung->setObjectName("lblExergieWarnung");
   l->addWidget(lblExergieWarnung);

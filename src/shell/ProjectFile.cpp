@@ -99,8 +99,7 @@ ProjectFileError LimitError(const std::string& text) {
 // Fields 1 to 6: date, comment, the database flag and the three counts.
 bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
   int flag = 0;
-  if (!in.Text(d.date, "date") || !in.Line(d.comment, "comment") ||
-      !in.Int(flag, -32768, 32767, "database flag") ||
+  if (!in.Text(d.date, "date") || !in.Line(d.comment, "comment") || !in.Int(flag, -32768, 32767, "database flag") ||
       !in.Int(d.N, -32768, 32767, "number of substances"))
     return false;
   d.noDb = flag == -1;
@@ -137,8 +136,7 @@ bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
   }
   d.substances.assign(static_cast<std::size_t>(d.N), {});
   for (auto& s : d.substances)
-    if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") ||
-        (s.M <= 0 && !in.Fail("molar mass")) ||
+    if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") || (s.M <= 0 && !in.Fail("molar mass")) ||
         !in.Text(s.formula, "formula"))
       return false;
   return in.Numbers(d.deltaRG0, d.A, "delta(R)G0");
@@ -148,8 +146,7 @@ bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
 bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
   int ignored = 0;
   if (!in.Bools(d.pureS, d.N, "pure solid phases") || !in.Bools(d.pureL, d.N, "pure liquid phases") ||
-      !in.Int(ignored, -32768, 32767, "field 14") ||
-      !in.Int(d.rankTestResult, 0, 2, "result of the rank test"))
+      !in.Int(ignored, -32768, 32767, "field 14") || !in.Int(d.rankTestResult, 0, 2, "result of the rank test"))
     return false;
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
@@ -158,8 +155,7 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
   // degree of freedom it carries the negative Kx of the entered mixture, and the solver computes it.
   if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
       (d.T == 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") ||
-      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) ||
-      !in.Int(d.inputUnit, 0, 1, "input unit") ||
+      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) || !in.Int(d.inputUnit, 0, 1, "input unit") ||
       !in.Numbers(d.n0, d.N, "initial amounts"))
     return false;
   d.nu.assign(static_cast<std::size_t>(d.R), {});
@@ -182,8 +178,8 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
       !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
                "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
-      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
-      !in.Int(d.mixingRule, 1, 5, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
+      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") || !in.Int(d.mixingRule, 1, 5, "mixing rule") ||
+      !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
   if (d.block29 > 0 && !in.Numbers(d.field30, d.N, "molar volume or exergy")) return false;
   // A database project stores the single-precision exergy of the ideal gas there.
@@ -192,8 +188,7 @@ bool ReadModels(ProjectReader& in, ProjectFileData& d) {
   if (!in.Bool(d.xiGiven, "given extents flag")) return false;
   if (d.xiGiven && !in.Numbers(d.xiInput, d.A, "given extent of reaction")) return false;
   if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;
-  if (d.block33 > 0 &&
-      !in.Codes(d.vpEquation, d.N, {-6, -5, -4, -2, -1, 0, 1, 2, 4, 5, 6}, "vapour-pressure equation"))
+  if (d.block33 > 0 && !in.Codes(d.vpEquation, d.N, {-6, -5, -4, -2, -1, 0, 1, 2, 4, 5, 6}, "vapour-pressure equation"))
     return false;
   int tcrit = 0;
   if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
@@ -236,12 +231,10 @@ bool RequiresBinaryParameterBlock(int geModel, int vapourModel) {
 
 std::string ProjectDatabaseTitle(const ProjectState& st) { return StoredFileName(FileTitle(ActiveDatabasePath(st))); }
 
-bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
-                      ProjectFileError& error) {
+bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d, ProjectFileError& error) {
   ProjectReader in(lines);
   error = {};
-  const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) &&
-                  ReadModels(in, d);
+  const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.text.empty() && !error.noSubstances)
     error = {"Project file not in order: " + in.Failure() + ".", kLoadTitle, MsgIcon::None, false, in.Failure()};
   return ok;
@@ -250,8 +243,9 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
                                            const std::string& dbTitle) {
   const int n = st.KompCount, r = st.ReactionCount, a = st.ActiveReactionCount;
-  std::vector<std::string> out = {date, st.ProjectComment, PrintInteger(st.NoDbProject ? -1 : 0),
-                                  PrintInteger(n), PrintInteger(r), PrintInteger(a)};
+  std::vector<std::string> out = {
+      date,           st.ProjectComment, PrintInteger(st.NoDbProject ? -1 : 0), PrintInteger(n), PrintInteger(r),
+      PrintInteger(a)};
   if (!st.NoDbProject) {
     for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).Formel.str() + st.Komp.at(Idx(i)).Name.str());
     out.push_back(dbTitle);
@@ -296,8 +290,8 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   }
   out.push_back(st.TcritCheckAus ? "1" : "0");
   out.push_back(BoolField(st.InputModeK));
-  out.push_back(JoinFields({std::to_string(st.PhaseChoice), std::to_string(st.StateDefinition),
-                            std::to_string(st.ReakTyp)}));
+  out.push_back(
+      JoinFields({std::to_string(st.PhaseChoice), std::to_string(st.StateDefinition), std::to_string(st.ReakTyp)}));
   out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
   out.push_back(JoinFields({BoolField(st.ManualK), GeneralNumber(st.DeltaCpTemperature),
                             std::to_string(st.WilsonVolumeFixed ? kWilsonVolumeFixed : kWilsonVolumeTDependent)}));
@@ -340,8 +334,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   ProjectState& st = env.st;
   if (!ShowIfNotSavable(env)) return false;
   if (!IsLastSessionFile(fileName)) {
-    auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment",
-                                " File comment (optional) ", st.ProjectComment);
+    auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment", " File comment (optional) ",
+                                st.ProjectComment);
     st.ProjectComment = answer.value_or("");
   }
   std::string error;
@@ -485,8 +479,7 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   preview.R = d.R;
   preview.A = d.A;
   if (d.noDb) {
-    for (const auto& sub : d.substances)
-      preview.text += PadRight(sub.name, 107) + ", M = " + StrSingle(sub.M) + kCrLf;
+    for (const auto& sub : d.substances) preview.text += PadRight(sub.name, 107) + ", M = " + StrSingle(sub.M) + kCrLf;
     preview.noDb = true;
     preview.loadable = true;
     return true;
@@ -503,8 +496,8 @@ std::string PreviewDatabaseText(const ProjectPreview& preview) {
 }
 
 bool AskSaveProject(Env& env, const std::function<void()>& saveProject) {
-  const MsgAnswer a = env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question,
-                                      MsgButtons::YesNoCancel);
+  const MsgAnswer a =
+      env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
   if (a == MsgAnswer::Yes) saveProject();
   return a == MsgAnswer::Cancel;
 }

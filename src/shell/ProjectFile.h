@@ -68,21 +68,19 @@ bool HasBinaryParameterBlock(int geModel, int vapourModel);
 bool RequiresBinaryParameterBlock(int geModel, int vapourModel);
 
 // The lines of a project file for the current project.
-std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
-                                           const std::string& dbTitle);
+std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date, const std::string& dbTitle);
 // Why a project file was refused, as the loader shows it.
 struct ProjectFileError {
   std::string text;
   std::string title;
   MsgIcon icon = MsgIcon::None;
   bool noSubstances = false;  // a project without substances: the caller words the message
-  std::string detail;   // what is wrong, without the title's words: "temperature (line 18)"
+  std::string detail;         // what is wrong, without the title's words: "temperature (line 18)"
 };
 
 // Reads and checks the lines of a project file: every count, index and code is range-checked.
 // False with the reason when the file is malformed.
-bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& data,
-                      ProjectFileError& error);
+bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& data, ProjectFileError& error);
 
 // The title stored for the project's database: the file name of the database in use.
 std::string ProjectDatabaseTitle(const ProjectState& st);

@@ -46,8 +46,15 @@ ProjectDatabase FindProjectDatabase(const ProjectState& st, const std::string& t
 // The database state that a preview or a refused load borrows and gives back.
 struct DatabaseSnapshot {
   explicit DatabaseSnapshot(const ProjectState& st)
-      : count(st.DbCount), kind(st.DbKind), loaded(st.DbLoaded), number(st.DbNumber), formula(st.DbFormula),
-        structure(st.DbStruktur), name(st.DbName), cas(st.DbCAS), channel(st.DbFileChannel) {}
+      : count(st.DbCount),
+        kind(st.DbKind),
+        loaded(st.DbLoaded),
+        number(st.DbNumber),
+        formula(st.DbFormula),
+        structure(st.DbStruktur),
+        name(st.DbName),
+        cas(st.DbCAS),
+        channel(st.DbFileChannel) {}
   void Restore(ProjectState& st) const {
     st.DbCount = count;
     st.DbKind = kind;

@@ -11,15 +11,14 @@ namespace qv {
 namespace {
 
 // The usability lines of one UNIFAC parameter file.
-std::string UnifacBlock(const std::string& label, const std::string& file, bool groupsOk,
-                        bool paramsOk, const std::string& usable, const std::string& groupsMissing) {
+std::string UnifacBlock(const std::string& label, const std::string& file, bool groupsOk, bool paramsOk,
+                        const std::string& usable, const std::string& groupsMissing) {
   std::string s = label + file;
   if (file == "(not found)") return s;
   if (groupsOk && paramsOk) return s + usable + kCrLf;
-  if (!groupsOk)
-    return s + kCrLf + "     not usable for this mixture:" + kCrLf + groupsMissing;
-  return s + kCrLf + "     not usable for this mixture:" + kCrLf + "     not for all combination of groups " +
-         kCrLf + "     are interaction parameters available" + kCrLf;
+  if (!groupsOk) return s + kCrLf + "     not usable for this mixture:" + kCrLf + groupsMissing;
+  return s + kCrLf + "     not usable for this mixture:" + kCrLf + "     not for all combination of groups " + kCrLf +
+         "     are interaction parameters available" + kCrLf;
 }
 
 }  // namespace
@@ -79,8 +78,7 @@ void ShowStatusReport(Env& env, std::optional<int> stoechioTest) {
     return;
   }
   if (st.KompCount >= 1) CheckUnifacParameters(env);
-  env.dlg.Message(BuildStatusReport(st, stoechioTest), " Actual Situation of the Project ",
-                  MsgIcon::Information);
+  env.dlg.Message(BuildStatusReport(st, stoechioTest), " Actual Situation of the Project ", MsgIcon::Information);
 }
 
 }  // namespace qv

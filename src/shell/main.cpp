@@ -1,9 +1,9 @@
 // QUORVEL_LE: the main program.
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
+#include "frame/App.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
-#include "frame/App.h"
 
 #include <QApplication>
 #include <QStringList>

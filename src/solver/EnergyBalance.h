@@ -4,8 +4,8 @@
 // the first stage computes them at the given one), and the temperature at which a function of
 // the end state (its entropy, enthalpy or internal energy) takes the value of the start.
 #include "dbcore/SubstanceRecord.h"
-#include "solver/StandardState.h"
 #include "exchange/Stage2Files.h"
+#include "solver/StandardState.h"
 
 #include <functional>
 #include <optional>

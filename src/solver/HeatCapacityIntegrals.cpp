@@ -59,9 +59,12 @@ HeatCapacityFunction::HeatCapacityFunction(const CpRec& set, CpForm form, float 
     return;
   }
   const double c4Bound = condensed ? 10 : 1;
-  if (set.C0 == 0) shape_ = Shape::InverseSquare;
-  else if (std::fabs(set.C4) <= c4Bound) shape_ = Shape::Power4;
-  else shape_ = Shape::Cubic;
+  if (set.C0 == 0)
+    shape_ = Shape::InverseSquare;
+  else if (std::fabs(set.C4) <= c4Bound)
+    shape_ = Shape::Power4;
+  else
+    shape_ = Shape::Cubic;
 }
 
 double HeatCapacityFunction::Cp(double T) const {
@@ -81,8 +84,7 @@ double HeatCapacityFunction::H(double T) const {
   const double* c = c_;
   switch (shape_) {
     case Shape::None: return 0;
-    case Shape::Power4:
-      return T * (c[0] + T * (c[1] / 2 + T * (c[2] / 3 + T * (c[3] / 4 + T * c[4] / 5))));
+    case Shape::Power4: return T * (c[0] + T * (c[1] / 2 + T * (c[2] / 3 + T * (c[3] / 4 + T * c[4] / 5))));
     case Shape::InverseSquare: return T * (c[1] + T * (c[2] / 2 + T * c[3] / 3)) - c[4] / T;
     case Shape::Cubic: return T * (c[0] + T * (c[1] / 2 + T * (c[2] / 3 + T * c[3] / 4))) - c[4] / T;
     case Shape::SinhCosh:
@@ -97,8 +99,7 @@ double HeatCapacityFunction::S(double T) const {
   const double lnT = std::log(T);
   switch (shape_) {
     case Shape::None: return 0;
-    case Shape::Power4:
-      return c[0] * lnT + T * (c[1] + T * (c[2] / 2 + T * (c[3] / 3 + T * c[4] / 4)));
+    case Shape::Power4: return c[0] * lnT + T * (c[1] + T * (c[2] / 2 + T * (c[3] / 3 + T * c[4] / 4)));
     case Shape::InverseSquare: return c[1] * lnT + T * (c[2] + T * c[3] / 2) - c[4] / (2 * T * T);
     case Shape::Cubic: return c[0] * lnT + T * (c[1] + T * (c[2] / 2 + T * c[3] / 3)) - c[4] / (2 * T * T);
     case Shape::SinhCosh: {
@@ -111,8 +112,8 @@ double HeatCapacityFunction::S(double T) const {
   return 0;
 }
 
-Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature,
-                          double T0, double T) {
+Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
+                          double T) {
   Increments inc;
   auto constant = [&](double c) {
     inc.cp = c;

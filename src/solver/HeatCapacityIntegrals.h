@@ -9,11 +9,11 @@ namespace qv::thermo {
 class HeatCapacityFunction {
  public:
   enum class Shape {
-    None,          // no function: cp = 0
-    Power4,        // C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4
-    InverseSquare, // C1 + C2 T + C3 T^2 + C4 / T^2 (a polynomial set with C0 = 0)
-    Cubic,         // C0 + C1 T + C2 T^2 + C3 T^3 + C4 / T^2
-    SinhCosh,      // C0 + C1 ((C2/T)/sinh(C2/T))^2 + C3 ((C4/T)/cosh(C4/T))^2
+    None,           // no function: cp = 0
+    Power4,         // C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4
+    InverseSquare,  // C1 + C2 T + C3 T^2 + C4 / T^2 (a polynomial set with C0 = 0)
+    Cubic,          // C0 + C1 T + C2 T^2 + C3 T^3 + C4 / T^2
+    SinhCosh,       // C0 + C1 ((C2/T)/sinh(C2/T))^2 + C3 ((C4/T)/cosh(C4/T))^2
   };
 
   HeatCapacityFunction() = default;
@@ -23,7 +23,9 @@ class HeatCapacityFunction {
   HeatCapacityFunction(const CpRec& set, CpForm form, float dipprC2Limit);
 
   Shape GetShape() const { return shape_; }
-  bool IsPolynomial() const { return shape_ == Shape::Power4 || shape_ == Shape::InverseSquare || shape_ == Shape::Cubic; }
+  bool IsPolynomial() const {
+    return shape_ == Shape::Power4 || shape_ == Shape::InverseSquare || shape_ == Shape::Cubic;
+  }
   double TLo() const { return tLo_; }
   double THi() const { return tHi_; }
 
@@ -51,8 +53,8 @@ struct Increments {
 };
 
 // The increments from T0 to T of a substance with heat-capacity function f.
-Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature,
-                          double T0, double T);
+Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
+                          double T);
 
 // The smallest cp of a polynomial between a and b (sampled finely, both ends included); used to
 // refuse polynomials that turn negative where they are used.

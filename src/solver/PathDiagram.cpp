@@ -1,8 +1,8 @@
 #include "solver/PathDiagram.h"
 
+#include "exchange/ExchangeFiles.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
-#include "exchange/ExchangeFiles.h"
 
 #include <cmath>
 #include <optional>

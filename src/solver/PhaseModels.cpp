@@ -1,8 +1,8 @@
 #include "solver/PhaseModels.h"
 
 #include "dbcore/PropertyFunctions.h"
-#include "solver/Constants.h"
 #include "exchange/SolverCodes.h"
+#include "solver/Constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,8 +242,8 @@ class CubicModel final : public PhaseModel {
     if (!Solve(T, p, a, b, s)) return false;
     for (int i = 0; i < n; ++i) {
       const double bi = b_[U(i)] / b;
-      lnc[U(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) - s.A / (s.B * (form_.d1 - form_.d2)) *
-                                                                 (2 * sumA[U(i)] / a - bi) * s.logRatio;
+      lnc[U(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) -
+                  s.A / (s.B * (form_.d1 - form_.d2)) * (2 * sumA[U(i)] / a - bi) * s.logRatio;
       if (!std::isfinite(lnc[U(i)])) return false;
     }
     return true;
@@ -535,8 +535,7 @@ class NrtlModel final : public PairModel {
       }
     for (int i = 0; i < n; ++i) {
       double v = num[U(i)] / den[U(i)];
-      for (int j = 0; j < n; ++j)
-        v += x[U(j)] * g_(i, j) / den[U(j)] * (tau_(i, j) - num[U(j)] / den[U(j)]);
+      for (int j = 0; j < n; ++j) v += x[U(j)] * g_(i, j) / den[U(j)] * (tau_(i, j) - num[U(j)] / den[U(j)]);
       if (!std::isfinite(v)) return false;
       lnc[U(i)] = v;
     }
@@ -584,8 +583,7 @@ class UnifacModel final : public PhaseModel {
       if (ModifiedUnifacGammas(*spec_.unifac, mixture_, T, x, gamma) != 0) return false;
     } else {
       Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
-      if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) !=
-          OrigUnifacStatus::Ok)
+      if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
         return false;
     }
     lnc.assign(U(n), 0.0);
@@ -631,8 +629,7 @@ bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, 
     const double h = central ? kCompositionStep : kForwardStep;
     if (!shifted(j, h, up)) return false;
     if (central && !shifted(j, -h, down)) return false;
-    for (int i = 0; i < n; ++i)
-      d(i, j) = central ? (up[U(i)] - down[U(i)]) / (2 * h) : (up[U(i)] - lnc[U(i)]) / h;
+    for (int i = 0; i < n; ++i) d(i, j) = central ? (up[U(i)] - down[U(i)]) / (2 * h) : (up[U(i)] - lnc[U(i)]) / h;
   }
   return true;
 }
@@ -702,8 +699,9 @@ GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   if (gasModelCode == 5) s.kind = GasModelKind::PengRobinson;
   // The virial codes 2 and 3 name the van der Waals rule themselves.
   const int rule = gasModelCode == 2 ? 2 : gasModelCode == 3 ? 3 : mixingRule;
-  s.rule = rule == 1 ? MixingRuleKind::Lewis : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
-                                                                         : MixingRuleKind::VanDerWaals;
+  s.rule = rule == 1                  ? MixingRuleKind::Lewis
+           : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
+                                      : MixingRuleKind::VanDerWaals;
   return s;
 }
 
@@ -762,8 +760,8 @@ namespace codes = solverfiles::stage2;
 
 std::string SubstanceName(int i) { return "substance " + std::to_string(i + 1); }
 
-bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out,
-              int& code, std::string& why) {
+bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
+              std::string& why) {
   if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
   if (t.gasModel > 5) {
     code = codes::kTaskUnreadable;

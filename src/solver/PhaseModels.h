@@ -13,8 +13,8 @@
 // functions 0, which `PhaseResidual` and `LnCoefficientsOf` return for it.
 #include "dbcore/SubstanceRecord.h"
 #include "dbcore/UnifacCore.h"
-#include "solver/DenseAlgebra.h"
 #include "exchange/Stage2Files.h"
+#include "solver/DenseAlgebra.h"
 
 #include <array>
 #include <functional>

@@ -1,12 +1,12 @@
 #include "solver/Programs.h"
 
 #include "common/TextFile.h"
+#include "exchange/DiagramDataFile.h"
+#include "exchange/ExchangeFiles.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/WorkDatabaseReader.h"
-#include "exchange/DiagramDataFile.h"
-#include "exchange/ExchangeFiles.h"
 
 #include <exception>
 #include <filesystem>

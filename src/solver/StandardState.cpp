@@ -43,28 +43,20 @@ Base RealStateBase(const KompRec& k, int refSystem) {
   return FormationBase(k.Dhf298, k.Dgf298, k.S298, k.SumSElem, refSystem);
 }
 
-float DipprLimitOf(const KompRec& k) {
-  return k.CASNr.trimmed() == "7440-59-7" ? kHeliumDipprLimit : kDipprLimit;
-}
+float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == "7440-59-7" ? kHeliumDipprLimit : kDipprLimit; }
 
 // The heat-capacity set a state uses; false when there is none that can be used.
 bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction& f, bool& sinhNegative) {
   sinhNegative = false;
   const float limit = DipprLimitOf(d.komp);
   switch (cpEquation) {
-    case 1:
-      f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit);
-      return d.cpIgPolyAvailable;
+    case 1: f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit); return d.cpIgPolyAvailable;
     case 2:
       f = HeatCapacityFunction(d.cpIgSinh, CpForm::IdealGasSinh, limit);
       sinhNegative = d.cpIgSinh.C2 < 0 || d.cpIgSinh.C4 < 0;
       return d.cpIgSinhAvailable;
-    case 3:
-      f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit);
-      return d.cpSolidAvailable;
-    case 4:
-      f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit);
-      return d.cpLiquidAvailable;
+    case 3: f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit); return d.cpSolidAvailable;
+    case 4: f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit); return d.cpLiquidAvailable;
     default: return false;
   }
 }
@@ -81,8 +73,8 @@ struct Functions {
 };
 
 // h, s and cp of a state at T (and p0) from its base and its heat-capacity function.
-Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquation,
-                         const StandardOptions& o, double T, StandardValues& out) {
+Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquation, const StandardOptions& o, double T,
+                         StandardValues& out) {
   Functions fn;
   fn.h = base.h;
   fn.s = base.s;
@@ -98,10 +90,11 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   if (sinhNegative) out.problems |= kSinhNegative;
   const Increments inc = HeatIncrements(f, o.ulich, o.constantCpTemperature, kT0, T);
   if (f.IsPolynomial() && o.checkNegativeCp) {
-    const bool constant = o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean ||
-                          o.ulich == UlichOption::AtGiven;
+    const bool constant =
+        o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean || o.ulich == UlichOption::AtGiven;
     const double top = o.ulich == UlichOption::HeldAboveLimit && f.THi() > 0 ? f.THi() : 1e300;
-    const double smallest = constant ? inc.cp : SmallestCp(f, std::min(kT0, T), std::min(std::max(kT0, T), std::max(top, kT0)));
+    const double smallest =
+        constant ? inc.cp : SmallestCp(f, std::min(kT0, T), std::min(std::max(kT0, T), std::max(top, kT0)));
     if (smallest < 0) out.problems |= kNegativeCp;
   }
   out.aboveCpRange = std::max(0.0, T - f.THi());
@@ -132,7 +125,8 @@ bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int method, double T, do
     case 3: {  // Chen's rule at the normal boiling point, carried to T by Watson's rule
       if (!(k.Tc > 0 && k.pc > 0 && k.Tb > 0 && k.Tb < k.Tc)) return false;
       const double tbr = k.Tb / k.Tc;
-      const double atTb = kGasConstant * k.Tc * tbr * (3.978 * tbr - 3.958 + 1.555 * std::log(k.pc / 100.0)) / (1.07 - tbr);
+      const double atTb =
+          kGasConstant * k.Tc * tbr * (3.978 * tbr - 3.958 + 1.555 * std::log(k.pc / 100.0)) / (1.07 - tbr);
       hvap = T >= k.Tc ? 0 : atTb * std::pow((1 - T / k.Tc) / (1 - tbr), 0.38);
       return std::isfinite(hvap);
     }
@@ -147,10 +141,14 @@ bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int method, double T, do
       const double up = VapourPressureAt(in.data, in.vpEquation, T + dT);
       const double down = VapourPressureAt(in.data, in.vpEquation, T - dT);
       double slope = 0;
-      if (up > 0 && down > 0) slope = (std::log(up) - std::log(down)) / (2 * dT);
-      else if (up > 0) slope = (std::log(up) - std::log(psat)) / dT;
-      else if (down > 0) slope = (std::log(psat) - std::log(down)) / dT;
-      else return false;
+      if (up > 0 && down > 0)
+        slope = (std::log(up) - std::log(down)) / (2 * dT);
+      else if (up > 0)
+        slope = (std::log(up) - std::log(psat)) / dT;
+      else if (down > 0)
+        slope = (std::log(psat) - std::log(down)) / dT;
+      else
+        return false;
       hvap = kGasConstant * T * T * slope;
       return std::isfinite(hvap);
     }
@@ -174,8 +172,7 @@ double SolidVolume(const SubstanceInput& in, double T) {
 }
 
 // A condensed pure phase from its real-state data: the functions at p0 plus v (p - p0).
-void PurePhase(const SubstanceInput& in, const StandardOptions& o, double T, double p, double v,
-               StandardValues& out) {
+void PurePhase(const SubstanceInput& in, const StandardOptions& o, double T, double p, double v, StandardValues& out) {
   const Base base = RealStateBase(in.data.komp, o.refSystem);
   const Functions fn = StateFunctions(base, in.data, in.cpEquation, o, T, out);
   out.v = v;
@@ -233,8 +230,8 @@ Role RoleOf(int cpEquation, int phaseChoice) {
 
 bool HasConventionalEntropy(const SubstanceInput& in, Role role) {
   const KompRec& k = in.data.komp;
-  const bool realState = role == Role::PureSolid ||
-                         (role == Role::PureLiquid && (k.Phase == 0 || k.Phase == 3 || k.Phase == 4));
+  const bool realState =
+      role == Role::PureSolid || (role == Role::PureLiquid && (k.Phase == 0 || k.Phase == 3 || k.Phase == 4));
   return (realState ? k.S298 : k.SIG) > 0;
 }
 
@@ -242,16 +239,14 @@ StandardValues ComputeStandard(const SubstanceInput& in, Role role, const Standa
   StandardValues out;
   const KompRec& k = in.data.komp;
   switch (role) {
-    case Role::PureSolid:
-      PurePhase(in, o, T, p, SolidVolume(in, T), out);
-      break;
+    case Role::PureSolid: PurePhase(in, o, T, p, SolidVolume(in, T), out); break;
     case Role::PureLiquid:
-      if (k.Phase == 0 || k.Phase == 3 || k.Phase == 4) PurePhase(in, o, T, p, LiquidVolume(in, T), out);
-      else LiquidFromGas(in, IdealGasCpCode(in.data), o, T, p, out);
+      if (k.Phase == 0 || k.Phase == 3 || k.Phase == 4)
+        PurePhase(in, o, T, p, LiquidVolume(in, T), out);
+      else
+        LiquidFromGas(in, IdealGasCpCode(in.data), o, T, p, out);
       break;
-    case Role::LiquidMixture:
-      LiquidFromGas(in, in.cpEquation, o, T, p, out);
-      break;
+    case Role::LiquidMixture: LiquidFromGas(in, in.cpEquation, o, T, p, out); break;
     case Role::GasMixture: {
       const Functions ig = IdealGas(in, in.cpEquation, o, T, out);
       out.h = ig.h;

@@ -29,7 +29,7 @@ struct StandardOptions {
   int refSystem = 1;  // 1 quantities of formation, 2 conventional entropies
   UlichOption ulich = UlichOption::Exact;
   double constantCpTemperature = 0;  // K, for UlichOption::AtGiven
-  int hlvMethod = 2;  // enthalpy of vaporisation: 1 database, 2 vapour pressure, 3 Chen, 4 Kobayashi
+  int hlvMethod = 2;                 // enthalpy of vaporisation: 1 database, 2 vapour pressure, 3 Chen, 4 Kobayashi
   // Whether a heat-capacity polynomial is searched for negative values on the way from 298.15 K
   // (the first stage warns of them; the searches of the second stage need only the values).
   bool checkNegativeCp = true;
@@ -38,10 +38,10 @@ struct StandardOptions {
 // A substance as the solver files and the working database give it.
 struct SubstanceInput {
   SubstanceData data;
-  int cpEquation = 0;            // 0 none, 1 polynomial, 2 sinh/cosh, 3 solid, 4 liquid
-  int vpEquation = 0;            // vapour-pressure code, negative for Henry's law
-  double fileMolarVolume = 0;    // condensed molar volume from the input file (at its temperature)
-  bool liquidDataWanted = false; // a gas-phase species of a calculation with a liquid phase too
+  int cpEquation = 0;             // 0 none, 1 polynomial, 2 sinh/cosh, 3 solid, 4 liquid
+  int vpEquation = 0;             // vapour-pressure code, negative for Henry's law
+  double fileMolarVolume = 0;     // condensed molar volume from the input file (at its temperature)
+  bool liquidDataWanted = false;  // a gas-phase species of a calculation with a liquid phase too
 };
 
 // Why a value could not be computed, or is doubtful (bits).
@@ -52,25 +52,23 @@ enum Problem : unsigned {
   kSinhNegative = 1u << 3,      // a sinh/cosh function with a negative parameter
   kNoVapourPressure = 1u << 4,  // no vapour pressure (or Henry constant) at T
   kNoEnthalpyOfVaporisation = 1u << 5,
-  kNoEntropy = 1u << 6,         // no conventional entropy for the conventional reference state
+  kNoEntropy = 1u << 6,  // no conventional entropy for the conventional reference state
   kCpBelowMolecularLimit = 1u << 7,
 };
-constexpr unsigned kDataMissing =
-    kNoFormationData | kNoHeatCapacity | kNoVapourPressure | kNoEnthalpyOfVaporisation;
+constexpr unsigned kDataMissing = kNoFormationData | kNoHeatCapacity | kNoVapourPressure | kNoEnthalpyOfVaporisation;
 
 struct StandardValues {
   double g = 0, h = 0, s = 0, cp = 0;  // kJ/kmol, kJ/(kmol K)
-  double v = 0;      // molar volume of the condensed phase, m^3/kmol (0 when not known)
-  double psat = 0;   // vapour pressure or Henry constant at T, kPa (0 when not evaluated)
-  double hvap = 0;   // enthalpy of vaporisation at T, kJ/kmol (0 when not evaluated)
-  double aboveCpRange = 0;  // T above the upper limit of the heat-capacity function, K
-  double belowCpRange = 0;  // T below its lower limit, K
-  int vpDeviation = 0;      // how far T lies outside the vapour-pressure range, K
+  double v = 0;                        // molar volume of the condensed phase, m^3/kmol (0 when not known)
+  double psat = 0;                     // vapour pressure or Henry constant at T, kPa (0 when not evaluated)
+  double hvap = 0;                     // enthalpy of vaporisation at T, kJ/kmol (0 when not evaluated)
+  double aboveCpRange = 0;             // T above the upper limit of the heat-capacity function, K
+  double belowCpRange = 0;             // T below its lower limit, K
+  int vpDeviation = 0;                 // how far T lies outside the vapour-pressure range, K
   unsigned problems = 0;
 };
 
-StandardValues ComputeStandard(const SubstanceInput& in, Role role, const StandardOptions& options,
-                               double T, double p);
+StandardValues ComputeStandard(const SubstanceInput& in, Role role, const StandardOptions& options, double T, double p);
 
 // Whether the conventional reference state can be used: every substance has the absolute
 // entropy its state needs.

@@ -20,7 +20,9 @@ struct Jet {
 inline Jet operator+(Jet a, Jet b) { return {a.v + b.v, a.d1 + b.d1, a.d2 + b.d2}; }
 inline Jet operator-(Jet a, Jet b) { return {a.v - b.v, a.d1 - b.d1, a.d2 - b.d2}; }
 inline Jet operator-(Jet a) { return {-a.v, -a.d1, -a.d2}; }
-inline Jet operator*(Jet a, Jet b) { return {a.v * b.v, a.d1 * b.v + a.v * b.d1, a.d2 * b.v + 2 * a.d1 * b.d1 + a.v * b.d2}; }
+inline Jet operator*(Jet a, Jet b) {
+  return {a.v * b.v, a.d1 * b.v + a.v * b.d1, a.d2 * b.v + 2 * a.d1 * b.d1 + a.v * b.d2};
+}
 inline Jet operator/(Jet a, Jet b) {
   const double q = a.v / b.v;
   const double q1 = (a.d1 - q * b.d1) / b.v;
@@ -36,8 +38,8 @@ inline double Value(const Jet& a) { return a.v; }
 // One substance at T: its standard functions (see solver/StandardState.h) and its phase.
 struct SpeciesData {
   double g = 0, h = 0, s = 0, cp = 0;  // at T and pRef for condensed, p0 for the gas
-  double v = 0;                         // condensed molar volume, m^3/kmol
-  bool pure = false;                    // forms a pure condensed phase of its own
+  double v = 0;                        // condensed molar volume, m^3/kmol
+  bool pure = false;                   // forms a pure condensed phase of its own
 };
 
 struct SystemModel {
@@ -75,8 +77,10 @@ SystemState<S> EvaluateSystem(const SystemModel& m, const std::vector<S>& n, S p
     }
     if (!sp.pure) {
       S dilution = separated ? S(1) : amount / mix;  // x_i
-      if (gas) s = s - S(R) * Log(dilution * p / S(kStandardPressure));
-      else s = s - S(R) * Log(dilution);
+      if (gas)
+        s = s - S(R) * Log(dilution * p / S(kStandardPressure));
+      else
+        s = s - S(R) * Log(dilution);
       if (gas) {
         v = S(R * T) / p;
         st.gasAmount += amount;

@@ -2,7 +2,6 @@
 // refusal ends the run, warnings let it go on), the texts of the heat-capacity and supercritical
 // checks, and the run with the solvers faked in process.
 #include "SampleProject.h"
-
 #include "calculation/CalculationStart.h"
 #include "results/ResultWindowView.h"
 #include "solver/Programs.h"
@@ -106,12 +105,14 @@ TEST_F(Start, ChecksInTheirOrder) {
          i.pText = "-.35";
        },
        "In a project without database support the temperature and the pressure", true},
-      {"liquid and isochoric", [](ProjectState& s, StartInput&) {
+      {"liquid and isochoric",
+       [](ProjectState& s, StartInput&) {
          s.PhaseChoice = 2;
          s.ReakTyp = 4;
        },
        "The combination of L-phase and V = const is not acceptable.", true},
-      {"negative amount", [](ProjectState& s, StartInput&) { s.n0[3] = -0.1; }, "amount of substances not in order", true},
+      {"negative amount", [](ProjectState& s, StartInput&) { s.n0[3] = -0.1; }, "amount of substances not in order",
+       true},
       {"pure phase without amount", [](ProjectState& s, StartInput&) { s.PureS[3] = true; },
        "For each pure substance an initial amount > 0 is required; ", true},
   };
@@ -171,7 +172,8 @@ TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
   EXPECT_TRUE(all.ends_with("\r\n\r\n\r\nFor testing purposes this option can be switched off."));
   st.Komp[2].Tc = 800;
   const std::string some = SupercriticalRefusal(st);
-  EXPECT_EQ(some.rfind("Following substances with n0(i) > 0 are supercritical (T > T(i)(crit)):   1\r\n", 0), 0u) << some;
+  EXPECT_EQ(some.rfind("Following substances with n0(i) > 0 are supercritical (T > T(i)(crit)):   1\r\n", 0), 0u)
+      << some;
   EXPECT_NE(some.find("in the case HENRY constant is used instead of vapour pressure."), std::string::npos);
   st.UseHenry[1] = true;  // every supercritical one uses Henry's law: silent
   EXPECT_EQ(SupercriticalRefusal(st), "");

@@ -2,7 +2,6 @@
 // the special case of a single given quantity, given extents and minimum amounts, pure-phase
 // marks, the choices of phases and reaction type, and the amounts with their unit and total.
 #include "SampleProject.h"
-
 #include "calculation/Conditions.h"
 #include "common/NumberText.h"
 #include "project/Helpers.h"
@@ -99,7 +98,7 @@ TEST_F(Rules, TheQuantityNotGivenCarriesMinusKx) {
   ReadTp(st, v.t.text, v.p.text);
   EXPECT_EQ(st.T_Input, 500);
   EXPECT_EQ(st.p_Input, -0.35);
-  EXPECT_EQ(st.p_Start, 30000);  // only positive values are kept for a refill
+  EXPECT_EQ(st.p_Start, 30000);   // only positive values are kept for a refill
   ReadTp(st, "1e999", "-1e400");  // beyond the range of numbers: nothing is stored
   EXPECT_EQ(st.T_Input, 500);
   EXPECT_EQ(st.p_Input, -0.35);
@@ -130,8 +129,9 @@ TEST_F(Rules, ExtentsThatUseUpASubstanceAreRefused) {
   const auto refusal = CheckXiInput(st);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->title, "Execution not possible");
-  EXPECT_EQ(refusal->text, "the extent of reaction |Xi| for the initial amount of subst.\r\n of the component (1) was "
-                           "chosen too great.\r\n \r\n A reset to equilibrium calculation follows. ");
+  EXPECT_EQ(refusal->text,
+            "the extent of reaction |Xi| for the initial amount of subst.\r\n of the component (1) was "
+            "chosen too great.\r\n \r\n A reset to equilibrium calculation follows. ");
 }
 
 TEST_F(Rules, MinimumInitialAmountsFromTheTypedExtents) {
@@ -226,11 +226,9 @@ TEST_F(Rules, PhaseChoicesAndTheirRefusals) {
 TEST_F(Rules, ReactionTypesAndTheirRules) {
   const ChoiceRow rows[] = {
       // phaseIndex here is the phase code before; the chosen item is reactionType's index
-      {false, false, 3, 1, 1, 3, 0},
-      {false, true, 6, 1, 1, 6, 1},   // manual K is switched off with a note
-      {true, false, 5, 1, 1, 1, 1},   // without database only types 1 and 2
-      {true, false, 2, 1, 1, 2, 0},
-      {false, false, 2, 3, 3, 1, 1},  // vapour and liquid: only type 1
+      {false, false, 3, 1, 1, 3, 0}, {false, true, 6, 1, 1, 6, 1},   // manual K is switched off with a note
+      {true, false, 5, 1, 1, 1, 1},                                  // without database only types 1 and 2
+      {true, false, 2, 1, 1, 2, 0},  {false, false, 2, 3, 3, 1, 1},  // vapour and liquid: only type 1
   };
   for (const ChoiceRow& r : rows) {
     st.NoDbProject = r.noDb;

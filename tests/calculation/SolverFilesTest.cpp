@@ -2,8 +2,8 @@
 // of the result files on complete, short, missing and error files.
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
-#include "shell/Options.h"
 #include "project/ProjectReset.h"
+#include "shell/Options.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 #include "support/TestUi.h"
@@ -63,11 +63,12 @@ TEST(SolverFiles, FirstStageInputOfThreeSubstancesAndTwoReactions) {
   f.st.MixingRule = 2;
   WriteToDal1(f.st, f.dlg);
   const std::string bytes = f.dir.read(kToDal1);
-  EXPECT_EQ(bytes, CrLf({" 0 ", " 3 ", " 1 ", " 1 ", " 2 ", " 3 ", " 3 ", ".5000000E+03", " 1 ", " 2 ",
-                         ".1250000E+02", ".3100000E-01", ".0000000E+00", "-5 ", " 1 ", " 6 ", " 2 ",
-                         ".1800000E-01", ".0000000E+00", ".5300000E-02", " 2 ", "-.1000000E+01",
-                         "-.1000000E+01", ".1000000E+01", ".1000000E+01", ".2000000E+01", "-.2000000E+01",
-                         ".2981500E+03", ".1013250E+03", ""}));
+  EXPECT_EQ(bytes,
+            CrLf({" 0 ",          " 3 ",          " 1 ",           " 1 ",           " 2 ",           " 3 ",
+                  " 3 ",          ".5000000E+03", " 1 ",           " 2 ",           ".1250000E+02",  ".3100000E-01",
+                  ".0000000E+00", "-5 ",          " 1 ",           " 6 ",           " 2 ",           ".1800000E-01",
+                  ".0000000E+00", ".5300000E-02", " 2 ",           "-.1000000E+01", "-.1000000E+01", ".1000000E+01",
+                  ".1000000E+01", ".2000000E+01", "-.2000000E+01", ".2981500E+03",  ".1013250E+03",  ""}));
   EXPECT_EQ(SplitLines(bytes).size(), 30u);
   EXPECT_TRUE(f.dlg.messages.empty());
   // Without a database the reference system is written as 0; the virial code follows the rule.
@@ -87,29 +88,29 @@ TEST(SolverFiles, SecondStageInputBlocks) {
   // Blocks 1-11, 3 codes, 3 values, 3 pressures, 3 equations, 1, 3 volumes, 9 first-stage values,
   // 2, 6 coefficients, 1, 2 constants, 4, 2, 3 amounts, 2 extents, 1, 12 values, 2, 2, 1, 1.
   ASSERT_EQ(L.size(), 77u);
-  EXPECT_EQ(L[3], "-1 ");  // the isosteric type goes as the isothermal-isobaric one
+  EXPECT_EQ(L[3], "-1 ");   // the isosteric type goes as the isothermal-isobaric one
   EXPECT_EQ(L[11], " 1 ");  // heat-capacity sources of a database project
   EXPECT_EQ(L[13], " 3 ");
   EXPECT_EQ(L[14], " 3 ");  // Ulich's option
   EXPECT_EQ(L[15], ".5000000E+03");
   EXPECT_EQ(L[27], "-.10000000000000D+01");  // Stage1Pure1, long form with D
-  const std::size_t k = 27 + 9;             // after the three first-stage columns
-  EXPECT_EQ(L[k], " 1 ");                   // element exergy table
+  const std::size_t k = 27 + 9;              // after the three first-stage columns
+  EXPECT_EQ(L[k], " 1 ");                    // element exergy table
   EXPECT_EQ(L[k + 1], " 2 ");
-  EXPECT_EQ(L[k + 8], " 0 ");               // constants from the data
+  EXPECT_EQ(L[k + 8], " 0 ");  // constants from the data
   EXPECT_EQ(L[k + 9], "-.12345000000000D+04");
   EXPECT_EQ(L[k + 10], ".98765432100000D+05");
   EXPECT_EQ(L[k + 11], ".2981500E+03");
   EXPECT_EQ(L[k + 15], " 0 ");
   EXPECT_EQ(L[k + 20], ".9999900E+05");  // extents not given
   EXPECT_EQ(L[k + 21], ".9999900E+05");
-  EXPECT_EQ(L[k + 22], " 1 ");            // NEWTON
-  EXPECT_EQ(L[k + 23], ".2910000E+02");   // Stage1Pure4 with seven digits
+  EXPECT_EQ(L[k + 22], " 1 ");                  // NEWTON
+  EXPECT_EQ(L[k + 23], ".2910000E+02");         // Stage1Pure4 with seven digits
   EXPECT_EQ(L[k + 35], ".29315000000000E+03");  // Tu, long form with E
   EXPECT_EQ(L[k + 36], ".10132500000000E+03");
-  EXPECT_EQ(L[k + 37], ".0000000E+00");   // standard range
-  EXPECT_EQ(L[k + 39], "0");              // two reactions: no diagram
-  EXPECT_EQ(L.back(), "");                // no parameter pairs: the file ends with the empty line
+  EXPECT_EQ(L[k + 37], ".0000000E+00");  // standard range
+  EXPECT_EQ(L[k + 39], "0");             // two reactions: no diagram
+  EXPECT_EQ(L.back(), "");               // no parameter pairs: the file ends with the empty line
   // One reaction gives the points per curve; given extents and a manual K show; no database.
   f.st.ReactionCount = 1;
   f.st.XiGiven = true;
@@ -152,8 +153,8 @@ TEST(SolverFiles, SecondStageModelBlocks) {
   const std::size_t pairs = L.size() - 63;
   EXPECT_EQ(L[pairs - 1], "");  // the empty line of the options block
   EXPECT_EQ(L[pairs], "");
-  EXPECT_EQ(L[pairs + 1], ".1500000E+01");   // (1, 1, 2)
-  EXPECT_EQ(L[pairs + 4], "-.2250000E+01");  // (2, 2, 1)
+  EXPECT_EQ(L[pairs + 1], ".1500000E+01");        // (1, 1, 2)
+  EXPECT_EQ(L[pairs + 4], "-.2250000E+01");       // (2, 2, 1)
   EXPECT_EQ(L[pairs + 42 + 18], ".7000000E+01");  // pair (2, 3): (10, 2, 3), second of the group k = 9
   f.st.WilsonVolumeFixed = true;
   L = ToDal2Lines(f.st);

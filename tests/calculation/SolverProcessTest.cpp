@@ -3,17 +3,15 @@
 // class, the short convergence warnings, a negative code, unwritable input files and the
 // descriptors a solver inherits; and the real GLS1_CALC and GLS2_CALC on the sample project.
 #include "SampleProject.h"
-#include "results/ResultList.h"
-
 #include "calculation/CalculationStart.h"
 #include "calculation/ProcessLauncher.h"
 #include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
+#include "results/ResultList.h"
 #include "results/ResultWindowView.h"
 #include "solver/Programs.h"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,7 +86,7 @@ TEST_F(Processes, EveryMessageClassOfTheSecondStage) {
   const struct {
     int written, read;
     Solver2Class cls;
-  } cases[] = {{0, 0, Solver2Class::Success},   {1, 1, Solver2Class::Warning},   {7, 7, Solver2Class::Error},
+  } cases[] = {{0, 0, Solver2Class::Success},    {1, 1, Solver2Class::Warning},    {7, 7, Solver2Class::Error},
                {62, 162, Solver2Class::Warning}, {65, 165, Solver2Class::Warning}, {212, 212, Solver2Class::Hint},
                {-2, -2, Solver2Class::Error}};
   const std::string real = RealAnswerWithCode(0);

@@ -2,7 +2,6 @@
 // removed and read around each start, the codes of the main program itself, the mapping of the
 // short convergence warnings, and the message tables of both stages.
 #include "SampleProject.h"
-
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
 #include "common/TextFile.h"
@@ -31,9 +30,10 @@ struct Stage1Case {
 };
 
 TEST(Stage1Messages, ErrorTextsByCode) {
-  const std::string A = "virial equation not suited (v0V(i) < b(PengRo)\r\nProposals for a solution:\r\n"
-                        "- increasing of the temperature | decreasing of the pressure\r\n"
-                        "- using EOS or (formal) ideal-gas equation\r\n";
+  const std::string A =
+      "virial equation not suited (v0V(i) < b(PengRo)\r\nProposals for a solution:\r\n"
+      "- increasing of the temperature | decreasing of the pressure\r\n"
+      "- using EOS or (formal) ideal-gas equation\r\n";
   const std::string B =
       "Calculation of the heat capacity by using a polynomial gives a wrong result (cp < 0)\r\n"
       "Proposals for a solution:\r\n- using sinh/cosh model for cp(iG)(i) (if available)\r\n"
@@ -78,7 +78,8 @@ TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const auto both = Stage1WarningMessage(205, codes, 3, 4)->text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
-  EXPECT_TRUE(Contains(Stage1WarningMessage(306, codes, 3, 1)->text, "p < 4000 kPa, virial gas equation not recommended"));
+  EXPECT_TRUE(
+      Contains(Stage1WarningMessage(306, codes, 3, 1)->text, "p < 4000 kPa, virial gas equation not recommended"));
 }
 
 struct Stage2Case {
@@ -97,17 +98,23 @@ TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
   const Stage2Case cases[] = {
       {0, Solver2Class::Success, MsgIcon::None, "", ""},
       {1, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-1)", "NO CALCULATION OF THE EQUILIBRIUM"},
-      {2, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-2)", "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
+      {2, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-2)",
+       "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
       {57, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-57)", "57"},
-      {73, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-73)", "criterion for convergence not reached (pure"},
-      {100, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-100)", "error occured (No return-file FROM_DL2.DAT)"},
+      {73, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-73)",
+       "criterion for convergence not reached (pure"},
+      {100, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-100)",
+       "error occured (No return-file FROM_DL2.DAT)"},
       {-3, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2--3)", "-3"},
       {101, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-101)", "101"},
-      {103, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-103)", "VLE calculation in subroutine NEWTON\r\nbut p < p(VL)"},
-      {163, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-163)", "criterion for convergence not reached (mixture)\r\n\r\n"},
+      {103, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-103)",
+       "VLE calculation in subroutine NEWTON\r\nbut p < p(VL)"},
+      {163, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-163)",
+       "criterion for convergence not reached (mixture)\r\n\r\n"},
       {200, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-200)", "200"},
       {201, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-201)", "201"},
-      {212, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-212)", "Reference that the initial mixture under these\r\nconditions exists as homogenious V phase"},
+      {212, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-212)",
+       "Reference that the initial mixture under these\r\nconditions exists as homogenious V phase"},
   };
   for (const Stage2Case& c : cases) {
     EXPECT_EQ(ClassOfSolver2Code(c.code), c.cls) << c.code;
@@ -116,7 +123,8 @@ TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
     EXPECT_EQ(m.title, c.title) << c.code;
     EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << c.code << ": " << m.text;
   }
-  EXPECT_TRUE(Contains(Solver2Message(103, st).text, "p(LV)/kPa =  1500\r\nCalculated pressure of condensation p(VL)/kPa =  800.5"));
+  EXPECT_TRUE(Contains(Solver2Message(103, st).text,
+                       "p(LV)/kPa =  1500\r\nCalculated pressure of condensation p(VL)/kPa =  800.5"));
 }
 
 TEST(Solver2Messages, DependentReactionsAreNamedOnlyWithSeveralReactions) {
@@ -146,8 +154,18 @@ struct FakeRuns : ::testing::Test {
   SolverRunner runner{p.env, launcher};
 
   // The real solvers, in process: the files they read and write are the real ones.
-  void RealStage1() { launcher.programs[kStage1Program] = [](const std::string& f) { thermo::RunFirstStageIn(f); return ProgramEnd::Finished; }; }
-  void RealStage2() { launcher.programs[kStage2Program] = [](const std::string& f) { thermo::RunSecondStageIn(f); return ProgramEnd::Finished; }; }
+  void RealStage1() {
+    launcher.programs[kStage1Program] = [](const std::string& f) {
+      thermo::RunFirstStageIn(f);
+      return ProgramEnd::Finished;
+    };
+  }
+  void RealStage2() {
+    launcher.programs[kStage2Program] = [](const std::string& f) {
+      thermo::RunSecondStageIn(f);
+      return ProgramEnd::Finished;
+    };
+  }
   // A second stage that answers with `bytes`.
   void Stage2Answers(std::string bytes) {
     launcher.programs[kStage2Program] = [this, bytes](const std::string&) {
@@ -217,7 +235,7 @@ TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {
   const Solver2Outcome outcome = RunSolver2(p.env, runner);
   EXPECT_EQ(outcome.code, 163);
   EXPECT_EQ(outcome.message.title, "Warning (GLS2-163)");
-  EXPECT_GT(p.st.K_Equ[1], 0);       // the values were read
+  EXPECT_GT(p.st.K_Equ[1], 0);  // the values were read
   EXPECT_GT(p.st.Nres_Glob[3], 0.1);
   EXPECT_FALSE(p.st.Solver2Failed);
 }

@@ -1,5 +1,4 @@
 #include "calculator/core/AtomTable.h"
-
 #include "calculator/core/CalcHelpers.h"
 #include "common/Ansi.h"
 #include "common/NumberText.h"
@@ -36,18 +35,14 @@ TEST_F(AtomTest, TableContent) {
     const char* name;
     const char* mass;
   } rows[] = {
-      {-1, "D", "Deuterium", "2.01410178"}, {0, "T", "Tritium", "3.01604928"},
-      {1, "H", "Wasserstoff", "1.00794"},   {6, "C", "Kohlenstoff", "12.0107"},
-      {7, "N", "Stickstoff", "14.0067"},    {8, "O", "Sauerstoff", "15.9994"},
-      {11, "Na", "Natrium", "22.98976928"}, {12, "Mg", "Magnesium", "24.3050"},
-      {17, "Cl", "Chlor", "35.453"},        {30, "Zn", "Zink", "65.38"},
-      {32, "Ge", "Germanium", "72.64"},     {33, "As", "Arsen", "74.92160"},
-      {42, "Mo", "Molybdän", "95.96"},      {43, "Tc", "Technetium", "98"},
-      {55, "Cs", "Cäsium", "132.9054519"},  {66, "Dy", "Dysprosium", "162.500"},
-      {71, "Lu", "Lutetium", "174.9668"},   {86, "Rn", "Radon", "222"},
-      {92, "U", "Uran", "238.02891"},       {104, "Rf", "Rutherfordium", "267"},
-      {110, "Ds", "Darmstadtium", "281"},   {111, "Rg", "Röntgenium", "280"},
-      {114, "Fl", "Flerovoium", "289"},     {118, "Og", "Oganesson", "294"},
+      {-1, "D", "Deuterium", "2.01410178"}, {0, "T", "Tritium", "3.01604928"},   {1, "H", "Wasserstoff", "1.00794"},
+      {6, "C", "Kohlenstoff", "12.0107"},   {7, "N", "Stickstoff", "14.0067"},   {8, "O", "Sauerstoff", "15.9994"},
+      {11, "Na", "Natrium", "22.98976928"}, {12, "Mg", "Magnesium", "24.3050"},  {17, "Cl", "Chlor", "35.453"},
+      {30, "Zn", "Zink", "65.38"},          {32, "Ge", "Germanium", "72.64"},    {33, "As", "Arsen", "74.92160"},
+      {42, "Mo", "Molybdän", "95.96"},      {43, "Tc", "Technetium", "98"},      {55, "Cs", "Cäsium", "132.9054519"},
+      {66, "Dy", "Dysprosium", "162.500"},  {71, "Lu", "Lutetium", "174.9668"},  {86, "Rn", "Radon", "222"},
+      {92, "U", "Uran", "238.02891"},       {104, "Rf", "Rutherfordium", "267"}, {110, "Ds", "Darmstadtium", "281"},
+      {111, "Rg", "Röntgenium", "280"},     {114, "Fl", "Flerovoium", "289"},    {118, "Og", "Oganesson", "294"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.symbol);
@@ -63,31 +58,75 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
     const char* formula;
     const char* shown;  // nullptr: refused
   } cases[] = {
-      {"H2O", " 18.01528"},        {"C2H5OH", " 46.06844"},   {"C2H6O", " 46.06844"},
-      {"CH3-CH2-OH", " 46.06844"}, {"NaCl", " 58.44277"},     {"CO2", " 44.0095"},
-      {"C6H12O6", " 180.1559"},    {"D2O", " 20.0276"},       {"C100", " 1201.07"},
-      {"H 2O", " 18.01528"},       {"H2 O", " 18.01528"},     {"  H2O  ", " 18.01528"},
-      {"C2H5.OH", " 46.06844"},    {"Br", " 79.904"},         {"Co", " 58.93319"},
-      {"CO", " 28.0101"},          {"H0", " 0"},              {"", " 0"},
-      {" - . ", " 0"},             {"H012", " 12.09528"},     {"C1000", " 12010.7"},
-      {"CH2=CH2", " 28.05316"},    {"UF6", " 352.0193"},      {"T2", " 6.032099"},
-      {"HDO", " 19.02144"},        {"CD4", " 20.06711"},
+      {"H2O", " 18.01528"},
+      {"C2H5OH", " 46.06844"},
+      {"C2H6O", " 46.06844"},
+      {"CH3-CH2-OH", " 46.06844"},
+      {"NaCl", " 58.44277"},
+      {"CO2", " 44.0095"},
+      {"C6H12O6", " 180.1559"},
+      {"D2O", " 20.0276"},
+      {"C100", " 1201.07"},
+      {"H 2O", " 18.01528"},
+      {"H2 O", " 18.01528"},
+      {"  H2O  ", " 18.01528"},
+      {"C2H5.OH", " 46.06844"},
+      {"Br", " 79.904"},
+      {"Co", " 58.93319"},
+      {"CO", " 28.0101"},
+      {"H0", " 0"},
+      {"", " 0"},
+      {" - . ", " 0"},
+      {"H012", " 12.09528"},
+      {"C1000", " 12010.7"},
+      {"CH2=CH2", " 28.05316"},
+      {"UF6", " 352.0193"},
+      {"T2", " 6.032099"},
+      {"HDO", " 19.02144"},
+      {"CD4", " 20.06711"},
       // hydrates: a point followed by a count takes the next group that many times
-      {"CuSO4.5H2O", " 249.685"},  {"CuSO4*5H2O", " 249.685"}, {"CuSO4\xB7" "5H2O", " 249.685"},
-      {"CuSO4 . 5 H2O", " 249.685"}, {"Na2CO3.10H2O", " 286.1412"}, {"CaSO4.0.5H2O", " 145.1482"},
-      {"MgSO4.7H2O", " 246.4745"}, {"CuSO4.5H2O.", " 249.685"},
+      {"CuSO4.5H2O", " 249.685"},
+      {"CuSO4*5H2O", " 249.685"},
+      {"CuSO4\xB7"
+       "5H2O",
+       " 249.685"},
+      {"CuSO4 . 5 H2O", " 249.685"},
+      {"Na2CO3.10H2O", " 286.1412"},
+      {"CaSO4.0.5H2O", " 145.1482"},
+      {"MgSO4.7H2O", " 246.4745"},
+      {"CuSO4.5H2O.", " 249.685"},
       // a charge at the end does not change the mass
-      {"SO4-2", " 96.0626"},       {"SO4 2-", " 96.0626"},    {"SO4^2-", " 96.0626"},
-      {"SO4^-2", " 96.0626"},      {"SO4--", " 96.0626"},     {"SO4-- ", " 96.0626"},
-      {"Cl-", " 35.453"},          {"OH-", " 17.00734"},      {"Fe+3", " 55.845"},
-      {"Fe^3+", " 55.845"},        {"NH4 +", " 18.03846"},    {"NH4^+", " 18.03846"},
-      {"H2O+", " 18.01528"},       {"CH3-CH2-O-", " 45.0605"}, {"-", " 0"},
-      {"N a", nullptr},            {"h2o", nullptr},          {"Ca(OH)2", nullptr},
-      {"BR", nullptr},             {"Xx", nullptr},           {"2H2O", nullptr},
-      {"Hex", nullptr},            {"H2\xE4", nullptr},       {"[H]", nullptr},
+      {"SO4-2", " 96.0626"},
+      {"SO4 2-", " 96.0626"},
+      {"SO4^2-", " 96.0626"},
+      {"SO4^-2", " 96.0626"},
+      {"SO4--", " 96.0626"},
+      {"SO4-- ", " 96.0626"},
+      {"Cl-", " 35.453"},
+      {"OH-", " 17.00734"},
+      {"Fe+3", " 55.845"},
+      {"Fe^3+", " 55.845"},
+      {"NH4 +", " 18.03846"},
+      {"NH4^+", " 18.03846"},
+      {"H2O+", " 18.01528"},
+      {"CH3-CH2-O-", " 45.0605"},
+      {"-", " 0"},
+      {"N a", nullptr},
+      {"h2o", nullptr},
+      {"Ca(OH)2", nullptr},
+      {"BR", nullptr},
+      {"Xx", nullptr},
+      {"2H2O", nullptr},
+      {"Hex", nullptr},
+      {"H2\xE4", nullptr},
+      {"[H]", nullptr},
       // a count that counts nothing, and a charge that cannot be told from a count
-      {"CuSO4.5", nullptr},        {"NH4+", nullptr},         {"Fe3+", nullptr},
-      {"SO42-", nullptr},          {"CH3-", nullptr},         {"SO4^x", nullptr},
+      {"CuSO4.5", nullptr},
+      {"NH4+", nullptr},
+      {"Fe3+", nullptr},
+      {"SO42-", nullptr},
+      {"CH3-", nullptr},
+      {"SO4^x", nullptr},
       {"H2O+CO2", nullptr},
   };
   for (const auto& c : cases) {
@@ -113,9 +152,14 @@ TEST_F(AtomTest, RefusalsSayWhy) {
     const char* formula;
     const char* why;  // a part of the reason
   } cases[] = {
-      {"NH4+", "NH4^+ or NH^4+"},  {"Fe3+", "Fe^3+"},         {"CuSO4.5", "counts nothing"},
-      {"Ca(OH)2", "\"(\""},         {"BR", "\"R\" is no element symbol"}, {"2H2O", "cannot begin with a count"},
-      {"N a", "small letter"},    {"SO4^x", "after ^"},
+      {"NH4+", "NH4^+ or NH^4+"},
+      {"Fe3+", "Fe^3+"},
+      {"CuSO4.5", "counts nothing"},
+      {"Ca(OH)2", "\"(\""},
+      {"BR", "\"R\" is no element symbol"},
+      {"2H2O", "cannot begin with a count"},
+      {"N a", "small letter"},
+      {"SO4^x", "after ^"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -132,9 +176,19 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"  CH3-CH2-OH  ", "CH3CH2OH"}, {"C2H5.OH", "C2H5OH"}, {"H 2O", "H 2O"}, {"BR", "BR"}, {"", ""},
-      {"CuSO4*5H2O", "CuSO4.5H2O"},   {"SO4-2", "SO4^2-"},    {"SO4--", "SO4^2-"},  {"Cl-", "Cl^-"},
-      {"NH4 +", "NH4^+"},             {"Fe+3", "Fe^3+"},      {" NH4+ ", "NH4+"},   {"SO42-", "SO42-"},
+      {"  CH3-CH2-OH  ", "CH3CH2OH"},
+      {"C2H5.OH", "C2H5OH"},
+      {"H 2O", "H 2O"},
+      {"BR", "BR"},
+      {"", ""},
+      {"CuSO4*5H2O", "CuSO4.5H2O"},
+      {"SO4-2", "SO4^2-"},
+      {"SO4--", "SO4^2-"},
+      {"Cl-", "Cl^-"},
+      {"NH4 +", "NH4^+"},
+      {"Fe+3", "Fe^3+"},
+      {" NH4+ ", "NH4+"},
+      {"SO42-", "SO42-"},
   };
   for (const auto& c : cases) {
     std::string formula = c.in;

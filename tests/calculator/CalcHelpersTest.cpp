@@ -28,10 +28,10 @@ TEST(TextHelpers, LoescheZeichen) {
     bool fill;
     const char* result;
   } cases[] = {
-      {"abcdef", 3, 2, false, "abef"},  {"abcdef", 3, 2, true, "abef  "},
-      {"abcdef", 1, 1, false, "bcdef"}, {"abcdef", 1, 1, true, "bcdef "},
+      {"abcdef", 3, 2, false, "abef"},   {"abcdef", 3, 2, true, "abef  "},
+      {"abcdef", 1, 1, false, "bcdef"},  {"abcdef", 1, 1, true, "bcdef "},
       {"abcdef", 7, 1, false, "abcdef"}, {"abcdef", 2, 0, false, "abcdef"},
-      {"abcdef", 5, 9, false, "abcd"},  {"", 1, 1, true, ""},
+      {"abcdef", 5, 9, false, "abcd"},   {"", 1, 1, true, ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(LoescheZeichen(c.text, c.position, c.count, c.fill), c.result)
@@ -51,9 +51,9 @@ TEST(Numbers, ValueOfAText) {
     const char* text;
     double value;
   } cases[] = {
-      {"<>", 0},      {"1,5", 1},        {"7440-59-7", 7440}, {"1 000", 1000}, {" .5", 0.5},
-      {"-.25", -0.25}, {"1e3", 1000},    {"2.5E-3x", 0.0025}, {"1D5", 1},       {"", 0},
-      {"\t3\n4", 34}, {"+7", 7},         {"1.2.3", 1.2},      {"E5", 0},        {"-", 0},
+      {"<>", 0},       {"1,5", 1},    {"7440-59-7", 7440}, {"1 000", 1000}, {" .5", 0.5},
+      {"-.25", -0.25}, {"1e3", 1000}, {"2.5E-3x", 0.0025}, {"1D5", 1},      {"", 0},
+      {"\t3\n4", 34},  {"+7", 7},     {"1.2.3", 1.2},      {"E5", 0},       {"-", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextNumber(c.text), c.value) << c.text;
 }

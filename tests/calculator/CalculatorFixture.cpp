@@ -18,9 +18,7 @@ bool PdfPrinter::ChoosePrinter(QPrinter& p, QWidget*) {
   return true;
 }
 
-void CalculatorTest::TearDown() {
-  main.reset();
-}
+void CalculatorTest::TearDown() { main.reset(); }
 
 void CalculatorTest::Start() {
   main = std::make_unique<MDIVantu>(st, dlg, printer, programFolder, configFolder, [this] { ++ended; });
@@ -31,9 +29,10 @@ void CalculatorTest::Start() {
 }
 
 void CalculatorTest::WriteSession(int startOption, int windowCode, int count, int mode) {
-  std::vector<std::string> lines = {" " + std::to_string(startOption) + " ", "30.04.20",
-                                    " " + std::to_string(windowCode) + " ", " " + std::to_string(count) + " ",
-                                    " 250 ", " 0 ", " " + std::to_string(mode) + " "};
+  std::vector<std::string> lines = {
+      " " + std::to_string(startOption) + " ", "30.04.20", " " + std::to_string(windowCode) + " ",
+      " " + std::to_string(count) + " ",       " 250 ",    " 0 ",
+      " " + std::to_string(mode) + " "};
   for (int i = 1; i <= count; ++i) {
     lines.push_back(i == 1 ? "H2O" : "C2H5OH");
     lines.push_back(i == 1 ? "18.01528" : "46.06844");

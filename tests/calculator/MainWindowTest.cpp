@@ -1,7 +1,6 @@
 // The main window: start-up with and without a session, every menu and tool-bar command, the exit
 // paths, project files through the dialogs, and the options window.
 #include "CalculatorFixture.h"
-
 #include "calculator/core/ProjectFile.h"
 #include "calculator/gui/Frmunits.h"
 #include "calculator/gui/frmCalcMolmasse.h"
@@ -91,8 +90,11 @@ TEST_F(CalculatorTest, SessionWindowCodes) {
     int code;
     bool units, molmasse, mixture;
     int mode;
-  } cases[] = {{0, false, false, false, 0}, {1, true, false, false, 0}, {25, false, false, true, 4},
-               {21, false, false, true, 1}, {23, false, false, true, 3}};
+  } cases[] = {{0, false, false, false, 0},
+               {1, true, false, false, 0},
+               {25, false, false, true, 4},
+               {21, false, false, true, 1},
+               {23, false, false, true, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     WriteSession(0, c.code);

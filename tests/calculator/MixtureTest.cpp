@@ -1,5 +1,4 @@
 #include "calculator/core/Mixture.h"
-
 #include "calculator/core/Record.h"
 #include "common/FixedText.h"
 #include "common/TextFile.h"
@@ -62,11 +61,10 @@ TEST_F(MixtureTest, MoleToMassFractionsWithItsRecord) {
   EXPECT_EQ(out.result[1], " 36");
   EXPECT_EQ(out.result[2], " 64");
   const std::string rule(46, '-');
-  EXPECT_EQ(st.ProtokollText,
-            ZA + "subst.1) = H2O ;M/ (kg/kmol) =  18" + ZA + "subst.2) = O2  ;M/ (kg/kmol) =  32" + ZA +
-                ZA + rule + ZA + std::string(18, ' ') + "|Stoff(1)     |Stoff(2)     " + ZA + rule + ZA +
-                "mole fraction (%) " + Cell(" 50") + Cell(" 50") + ZA + "mass fraction (%) " +
-                Cell(" 36") + Cell(" 64") + ZA + rule + ZA);
+  EXPECT_EQ(st.ProtokollText, ZA + "subst.1) = H2O ;M/ (kg/kmol) =  18" + ZA + "subst.2) = O2  ;M/ (kg/kmol) =  32" +
+                                  ZA + ZA + rule + ZA + std::string(18, ' ') + "|Stoff(1)     |Stoff(2)     " + ZA +
+                                  rule + ZA + "mole fraction (%) " + Cell(" 50") + Cell(" 50") + ZA +
+                                  "mass fraction (%) " + Cell(" 36") + Cell(" 64") + ZA + rule + ZA);
   EXPECT_FALSE(st.KompListeSchreiben);
   EXPECT_FALSE(tabKopf);
 
@@ -74,8 +72,8 @@ TEST_F(MixtureTest, MoleToMassFractionsWithItsRecord) {
   const std::size_t before = st.ProtokollText.size();
   ASSERT_TRUE(Calc({"25"}).done);
   EXPECT_EQ(st.ProtokollText.substr(before), "mole fraction (%) " + Cell(" 25") + Cell(" 75") + ZA +
-                                                 "mass fraction (%) " + Cell(" 15.78947") +
-                                                 Cell(" 84.21053") + ZA + rule + ZA);
+                                                 "mass fraction (%) " + Cell(" 15.78947") + Cell(" 84.21053") + ZA +
+                                                 rule + ZA);
 }
 
 // The table lines up: every "|" of the header stands over a "|" of each row, and every rule is as
@@ -126,7 +124,7 @@ TEST_F(MixtureTest, ConversionModes) {
     const char* last;
     std::vector<const char*> row1, row2;
   } cases[] = {
-      {1, true, {"100"}, " 0", {" 100", " 0"}, {}},                // shares adding up to exactly 100
+      {1, true, {"100"}, " 0", {" 100", " 0"}, {}},  // shares adding up to exactly 100
       {2, true, {"36"}, " 64", {" 50", " 50"}, {}},
       {2, false, {".36"}, " .64", {" .5", " .5"}, {}},
       {3, true, {"18", "32"}, nullptr, {" 36", " 64"}, {" 50", " 50"}},
@@ -144,8 +142,10 @@ TEST_F(MixtureTest, ConversionModes) {
     st.InProzent = c.percent;
     const MixtureOutcome out = Calc(c.given);
     ASSERT_TRUE(out.done);
-    if (c.last) EXPECT_EQ(out.lastShare, c.last);
-    else EXPECT_FALSE(out.lastShare.has_value());
+    if (c.last)
+      EXPECT_EQ(out.lastShare, c.last);
+    else
+      EXPECT_FALSE(out.lastShare.has_value());
     for (std::size_t i = 0; i < c.row1.size(); ++i) EXPECT_EQ(out.result[i + 1], c.row1[i]);
     for (std::size_t i = 0; i < c.row2.size(); ++i) EXPECT_EQ(out.result2[i + 1], c.row2[i]);
   }
@@ -160,9 +160,9 @@ TEST_F(MixtureTest, PortionsToBeWeighedRecord) {
   EXPECT_EQ(st.ProtokollText.substr(st.ProtokollText.find("volume")),
             "volume V /cm^3 = 100" + ZA + rule + ZA + std::string(9, ' ') +
                 "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + ZA + rule + ZA +
-                "subst.1) " + Cell(" 50") + Cell(" 71.90504") + Cell(" 1000") + Cell(" 44.44445") +
-                Cell(" 44.44445") + ZA + "subst.2) " + Cell(" 50") + Cell(" 28.09496") + Cell(" 800") +
-                Cell(" 44.44445") + Cell(" 55.55555") + ZA + rule + ZA);
+                "subst.1) " + Cell(" 50") + Cell(" 71.90504") + Cell(" 1000") + Cell(" 44.44445") + Cell(" 44.44445") +
+                ZA + "subst.2) " + Cell(" 50") + Cell(" 28.09496") + Cell(" 800") + Cell(" 44.44445") +
+                Cell(" 55.55555") + ZA + rule + ZA);
   EXPECT_NE(st.ProtokollText.find("subst.2) = C2H5OH ;M/ (kg/kmol) =  46.06844"), std::string::npos);
   EXPECT_NE(st.ProtokollText.find("subst.1) = H2O    ;M/"), std::string::npos);
 }
@@ -191,7 +191,8 @@ TEST_F(MixtureTest, DensityWarningBeforeShareCheck) {
 }
 
 TEST_F(MixtureTest, RefusedInputs) {
-  const std::string massMessage = "not yet all molar masses available\r\n\r\n(calculating from emp. formula or direct input)";
+  const std::string massMessage =
+      "not yet all molar masses available\r\n\r\n(calculating from emp. formula or direct input)";
   struct Case {
     int mode;
     bool percent;

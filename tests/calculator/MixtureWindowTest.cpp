@@ -1,7 +1,6 @@
 // The mixture window: layout by count and mode, the inputs and how they are kept, molar masses
 // from formulas, and calculations through the window.
 #include "CalculatorFixture.h"
-
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmGemische.h"
 
@@ -23,7 +22,9 @@ class MixtureWindowTest : public CalculatorTest {
     form = main->gemische();
     ASSERT_NE(form, nullptr);
   }
-  QLineEdit* Box(const char* kind, int i) { return Find<QLineEdit>(form, qPrintable(QString("%1_%2").arg(kind).arg(i))); }
+  QLineEdit* Box(const char* kind, int i) {
+    return Find<QLineEdit>(form, qPrintable(QString("%1_%2").arg(kind).arg(i)));
+  }
   void Set(const char* kind, int i, const QString& text) { Box(kind, i)->setText(text); }
   void Count(int n) { Find<QSpinBox>(form, "txtKompzahl")->setValue(n); }
   frmGemische* form = nullptr;
@@ -95,8 +96,11 @@ TEST_F(MixtureWindowTest, RecordFlags) {
   struct Change {
     const char* kind;
     bool list, header;
-  } changes[] = {{"txtFormel", true, true}, {"txtMolmasse", true, true}, {"txtDichte", false, false},
-                 {"txtVorgabe", false, false}, {"txtVolumen", false, true}};
+  } changes[] = {{"txtFormel", true, true},
+                 {"txtMolmasse", true, true},
+                 {"txtDichte", false, false},
+                 {"txtVorgabe", false, false},
+                 {"txtVolumen", false, true}};
   for (const auto& c : changes) {
     SCOPED_TRACE(c.kind);
     Set("txtMolmasse", 1, "18");
@@ -105,8 +109,10 @@ TEST_F(MixtureWindowTest, RecordFlags) {
     form->cmdCalc_Click();
     ASSERT_FALSE(st.KompListeSchreiben);
     ASSERT_FALSE(form->TabKopfSchreiben());
-    if (std::string(c.kind) == "txtVolumen") Find<QLineEdit>(form, "txtVolumen")->setText("50");
-    else Set(c.kind, 1, "7");
+    if (std::string(c.kind) == "txtVolumen")
+      Find<QLineEdit>(form, "txtVolumen")->setText("50");
+    else
+      Set(c.kind, 1, "7");
     EXPECT_EQ(st.KompListeSchreiben, c.list);
     EXPECT_EQ(form->TabKopfSchreiben(), c.header);
   }

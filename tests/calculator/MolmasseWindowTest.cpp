@@ -1,6 +1,5 @@
 // The molar-mass calculator window and the atom table.
 #include "CalculatorFixture.h"
-
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
@@ -84,7 +83,8 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   Calculate("NH4+");
   EXPECT_EQ(result->text(), " input not valid");
   EXPECT_EQ(st.LetzteFormel, "NH4+") << "kept as typed, not turned into another formula";
-  EXPECT_TRUE(main->statusBar()->currentMessage().contains("NH4^+")) << main->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(main->statusBar()->currentMessage().contains("NH4^+"))
+      << main->statusBar()->currentMessage().toStdString();
   EXPECT_TRUE(result->toolTip().contains("NH4^+"));
   Calculate("NH4^+");
   EXPECT_EQ(result->text(), " 18.03846");

@@ -1,10 +1,8 @@
+#include "TestDate.h"
 #include "calculator/core/ProjectFile.h"
-
 #include "calculator/core/UnitTable.h"
 #include "common/TextFile.h"
 #include "support/TempDir.h"
-
-#include "TestDate.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +35,9 @@ TEST_F(ProjectFileTest, WrittenFile) {
   st.EinheitStatus = 13;
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 57u);
-  const std::vector<std::string> head = {" 0 ", "30.04.20", " 21 ", " 2 ", " 100 ", "-1 ", " 1 ",
-                                         "H2O", "18.0153", "0.9982", "0", "0", "0", "0",
-                                         "C2H5OH", "46.06844", "0.789", "0", "0", "0", "0", "13", " 3 "};
+  const std::vector<std::string> head = {" 0 ",     "30.04.20", " 21 ", " 2 ", " 100 ", "-1 ", " 1 ",    "H2O",
+                                         "18.0153", "0.9982",   "0",    "0",   "0",     "0",   "C2H5OH", "46.06844",
+                                         "0.789",   "0",        "0",    "0",   "0",     "13",  " 3 "};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 23), head);
   for (std::size_t i = 23; i < 56; ++i) EXPECT_EQ(lines[i], " 0 ") << i;
   EXPECT_EQ(lines[56], " ");
@@ -105,9 +103,9 @@ TEST_F(ProjectFileTest, TextLines) {
   struct Case {
     const char* text;
     const char* line;
-  } written[] = {{"", " "}, {"H2O", "H2O"}, {"a,b", "\"a,b\""}, {"a\"b", "\"a\"\"b\""},
+  } written[] = {{"", " "},          {"H2O", "H2O"},      {"a,b", "\"a,b\""}, {"a\"b", "\"a\"\"b\""},
                  {"a\r\nb", "a  b"}, {" H2O", "\" H2O\""}},
-    read[] = {{" H2O ", "\" H2O \""}, {"", " "}, {"H2O", "  H2O "}, {"a,b", "\"a,b\""},
+    read[] = {{" H2O ", "\" H2O \""}, {"", " "},         {"H2O", "  H2O "}, {"a,b", "\"a,b\""},
               {"a\"b", "\"a\"\"b\""}, {"open", "\"open"}};
   for (const auto& c : written) EXPECT_EQ(TextLine(c.text), c.line) << c.text;
   for (const auto& c : read) EXPECT_EQ(ReadTextLine(c.line), c.text) << c.line;
@@ -130,7 +128,7 @@ TEST_F(ProjectFileTest, WindowCodeOfASave) {
     OpenWindows open;
     int last, written;
   } cases[] = {
-      {{false, false, false}, 21, 0}, {{true, false, false}, 21, 1}, {{true, true, false}, 21, 21},
+      {{false, false, false}, 21, 0}, {{true, false, false}, 21, 1},  {{true, true, false}, 21, 21},
       {{false, true, false}, 3, 3},   {{false, false, true}, 25, 25},
   };
   for (const auto& c : cases) EXPECT_EQ(WindowCodeForSave(static_cast<std::int16_t>(c.last), c.open), c.written);
@@ -145,14 +143,26 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
     const char* text;
     const char* reason;
   } cases[] = {
-      {1, "2", "start option"},          {1, "x", "start option"},
-      {3, " 24 ", "window code"},        {3, " 2 ", "window code"},       {3, "-1", "window code"},
-      {4, " 7 ", "number of components"}, {4, " 1 ", "number of components"}, {4, "", "number of components"},
+      {1, "2", "start option"},
+      {1, "x", "start option"},
+      {3, " 24 ", "window code"},
+      {3, " 2 ", "window code"},
+      {3, "-1", "window code"},
+      {4, " 7 ", "number of components"},
+      {4, " 1 ", "number of components"},
+      {4, "", "number of components"},
       {4, " 99999 ", "number of components"},
-      {5, " abc ", "volume"},            {6, "", "percent"},              {7, " 6 ", "conversion mode"},
-      {7, " 2.5 ", "conversion mode"},   {9, "1E40", "molar mass"},       {10, "x", "density"},
-      {29, "0", "unit category"},        {29, "35", "unit category"},
-      {30, " 25 ", "chosen unit"},       {59, " 5 ", "chosen unit"},      {33, "-1", "chosen unit"},
+      {5, " abc ", "volume"},
+      {6, "", "percent"},
+      {7, " 6 ", "conversion mode"},
+      {7, " 2.5 ", "conversion mode"},
+      {9, "1E40", "molar mass"},
+      {10, "x", "density"},
+      {29, "0", "unit category"},
+      {29, "35", "unit category"},
+      {30, " 25 ", "chosen unit"},
+      {59, " 5 ", "chosen unit"},
+      {33, "-1", "chosen unit"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + " " + c.text);
@@ -175,7 +185,8 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
   for (std::size_t n = 0; n < good.size(); ++n) {
     ProjectValues values;
     std::string error;
-    EXPECT_FALSE(ParseProject(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(n)), st, values, error));
+    EXPECT_FALSE(
+        ParseProject(std::vector<std::string>(good.begin(), good.begin() + static_cast<long>(n)), st, values, error));
     EXPECT_EQ(error, "Input past end of file") << n;
   }
 }

@@ -1,7 +1,6 @@
 // The record sheet: showing and editing the record, deleting it, saving it as text, the copy for
 // spreadsheets and printing.
 #include "CalculatorFixture.h"
-
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 

@@ -1,6 +1,5 @@
-#include "calculator/core/Record.h"
-
 #include "TestDate.h"
+#include "calculator/core/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
 // The unit converter window: choosing categories and units, typing and converting, temperatures,
 // the gas-constant table and the arrow keys.
 #include "CalculatorFixture.h"
-
-#include "calculator/gui/Frmunits.h"
 #include "calculator/core/UnitTable.h"
 #include "calculator/gui/FormKit.h"
+#include "calculator/gui/Frmunits.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -45,7 +44,9 @@ class UnitWindowTest : public CalculatorTest {
     EXPECT_NE(w, nullptr);
     return w ? w : units;
   }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(Focused(), key, modifiers); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Focused(), key, modifiers);
+  }
   void Enter(const QString& text) {
     EXPECT_EQ(Focused(), value) << "the value box has the focus after every choice";
     value->clear();
@@ -224,7 +225,8 @@ TEST_F(UnitWindowTest, DisabledConvertLooksDisabled) {
 
 TEST_F(UnitWindowTest, ToolTipsFollowTheCategory) {
   Category(16);
-  EXPECT_EQ(Find<QRadioButton>(units, "optQuant_5")->toolTip(), QString::fromUtf8(" deg = delta(°F) = delta(°R) = 5/9 K "));
+  EXPECT_EQ(Find<QRadioButton>(units, "optQuant_5")->toolTip(),
+            QString::fromUtf8(" deg = delta(°F) = delta(°R) = 5/9 K "));
   EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_6")->toolTip().startsWith(" Centigrade Heat Unit"));
   EXPECT_TRUE(Find<QRadioButton>(units, "optQuant_1")->toolTip().isEmpty());
   Category(1);

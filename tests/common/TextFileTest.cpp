@@ -244,7 +244,7 @@ TEST(FieldReader, RefusesWhatIsNotThere) {
   EXPECT_FALSE(r.Number(d));     // empty line
   bool b = true;
   ASSERT_TRUE(r.Bool(b));
-  EXPECT_FALSE(b);  // only -1 is True
+  EXPECT_FALSE(b);            // only -1 is True
   EXPECT_FALSE(r.Number(d));  // end of file
 }
 

@@ -3,9 +3,9 @@
 // folder in a fresh temporary folder.
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
-#include "dbcore/DbRecordCodec.h"
 #include "database/PropertyEvaluation.h"
 #include "database/SubstanceSearch.h"
+#include "dbcore/DbRecordCodec.h"
 #include "dbcore/SubstanceRecord.h"
 #include "project/Env.h"
 #include "project/Helpers.h"
@@ -105,8 +105,8 @@ inline std::vector<SubstanceData> FixtureSubstances() {
 inline std::string FixtureDatabaseBytes(int kind, const std::vector<SubstanceData>& substances,
                                         std::optional<int> headerCount = std::nullopt) {
   const int n = headerCount.value_or(static_cast<int>(substances.size()));
-  std::string bytes = kind == 6 ? EncodeDbRecord(HeaderRecordZ06(n, "01-02-2024"))
-                                : EncodeDbRecord(HeaderRecordZ07(n, "01-02-2024"));
+  std::string bytes =
+      kind == 6 ? EncodeDbRecord(HeaderRecordZ06(n, "01-02-2024")) : EncodeDbRecord(HeaderRecordZ07(n, "01-02-2024"));
   for (const SubstanceData& s : substances) {
     DbRecZ07 rec = RecordFromSubstanceZ07(s, {}, s.komp.SerNr);
     if (s.komp.Name.trimmed() == "water") rec.Name1 = "water;steam;dihydrogen oxide";

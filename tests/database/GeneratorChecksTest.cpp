@@ -2,10 +2,10 @@
 // tables, the standard chemical exergies computed from them, and the vapour-pressure check that
 // keeps a database with a straying default equation from being written.
 #include "common/TextFile.h"
-#include "dbcore/PropertyFunctions.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/ChemicalFormula.h"
 #include "database/generator/VapourPressureCheck.h"
+#include "dbcore/PropertyFunctions.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST(ElementExergies, MalformedTablesAreRefusedWithTheirLine) {
       {kTableHeader + "1\tO2\tV\t-5\t\n", "line 3"},
       {kTableHeader + "1\tO2\tV\t0\t\n", "line 3"},
       {kTableHeader + "1\tO2\tV\tmuch\t\n", "line 3"},
-      {kTableHeader + "1\tO2\tV\t3970\n", "line 3"},      // a field missing
+      {kTableHeader + "1\tO2\tV\t3970\n", "line 3"},                     // a field missing
       {kTableHeader + "1\tO2\tV\t3970\t\n1\tO\tV\t2000\t\n", "line 4"},  // oxygen twice
   };
   for (const auto& c : cases) {
@@ -102,18 +102,17 @@ SourceSubstance Substance(int nr, const char* formula, float dgfIG) {
 TEST(ChemicalExergy, FormationGibbsFunctionPlusTheElementsOfTheFormationReaction) {
   ElementExergyTables tables;
   std::string error;
-  ASSERT_TRUE(ParseElementExergies(kTableHeader +
-                                       "1\tN2\tV\t720\t\n1\tH2\tV\t236090\t\n1\tS\tS\t609600\t\n"
-                                       "2\tN2\tV\t670\t\n2\tH2\tV\t236120\t\n"
-                                       "3\tX2\tV\t100\t\n",
+  ASSERT_TRUE(ParseElementExergies(kTableHeader + "1\tN2\tV\t720\t\n1\tH2\tV\t236090\t\n1\tS\tS\t609600\t\n"
+                                                  "2\tN2\tV\t670\t\n2\tH2\tV\t236120\t\n"
+                                                  "3\tX2\tV\t100\t\n",
                                    tables, error))
       << error;
   std::vector<SourceSubstance> s = {
-      Substance(1, "H3N", -16400),        // 1/2 N2 + 3/2 H2 -> NH3
-      Substance(2, "H2S", -33400),        // no sulfur in table 2
-      Substance(3, "N2", kGivenAsZero),   // an element: its formation Gibbs function is zero
-      Substance(4, "H4N2", 0),            // DgfIG not known: no exergy
-      Substance(5, "X2", -100),           // exactly zero: stored as a known zero
+      Substance(1, "H3N", -16400),       // 1/2 N2 + 3/2 H2 -> NH3
+      Substance(2, "H2S", -33400),       // no sulfur in table 2
+      Substance(3, "N2", kGivenAsZero),  // an element: its formation Gibbs function is zero
+      Substance(4, "H4N2", 0),           // DgfIG not known: no exergy
+      Substance(5, "X2", -100),          // exactly zero: stored as a known zero
   };
   ASSERT_TRUE(AddChemicalExergies(s, tables, error)) << error;
   EXPECT_EQ(s[0].data.komp.Ex0Chem, -16400 + 720 / 2 + 3 * 236090 / 2);
@@ -134,10 +133,11 @@ TEST(ChemicalExergy, FormationGibbsFunctionPlusTheElementsOfTheFormationReaction
 
 // Water with its vapour-pressure sets as the source table gives them.
 SourceSubstance Water(const std::string& frostKalkwarf) {
-  const std::string text = "[substance]\nNr = 5\nName = water\nFormula = H2O\nCAS = 7732-18-5\n"
-                           "Tc = 647.14\npc = 22064\nTb = 373.15\nTm = 273.15\n"
-                           "Wagner = -7.883301573 1.947521397 -2.366113819 2.5 -2.003995948 5 0 0 647.096 22064 274 647\n" +
-                           (frostKalkwarf.empty() ? "" : "FrostKalkwarf = " + frostKalkwarf + "\n");
+  const std::string text =
+      "[substance]\nNr = 5\nName = water\nFormula = H2O\nCAS = 7732-18-5\n"
+      "Tc = 647.14\npc = 22064\nTb = 373.15\nTm = 273.15\n"
+      "Wagner = -7.883301573 1.947521397 -2.366113819 2.5 -2.003995948 5 0 0 647.096 22064 274 647\n" +
+      (frostKalkwarf.empty() ? "" : "FrostKalkwarf = " + frostKalkwarf + "\n");
   std::vector<SourceSubstance> out;
   std::string error;
   EXPECT_TRUE(ParseSourceTable(text, out, error)) << error;
@@ -156,18 +156,17 @@ TEST(VapourPressureCheck, TheDefaultEquationMustFollowTheWagnerSet) {
   EXPECT_TRUE(good.passes());
 
   // lg p raised by 0.01 is 2.33 % too high everywhere; by 0.007, 1.6 %.
-  const VpCheck high = CheckDefaultVapourPressure(
-      Water("28.9953543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"));
+  const VpCheck high =
+      CheckDefaultVapourPressure(Water("28.9953543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"));
   EXPECT_TRUE(high.checked);
   EXPECT_GT(high.worst, 0.02);
   EXPECT_FALSE(high.passes());
-  EXPECT_TRUE(CheckDefaultVapourPressure(
-                  Water("28.9923543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"))
-                  .passes());
+  EXPECT_TRUE(
+      CheckDefaultVapourPressure(Water("28.9923543 -3152.196209 273.15 -7.3037 0 0 0 1.808966805e-06 2 274 647"))
+          .passes());
 
   // A set that gives no value inside the range (lg p beyond every number) fails too.
-  const VpCheck broken =
-      CheckDefaultVapourPressure(Water("28.9853543 -3152.196209 273.15 -7.3037 0 0 0 1 60 274 647"));
+  const VpCheck broken = CheckDefaultVapourPressure(Water("28.9853543 -3152.196209 273.15 -7.3037 0 0 0 1 60 274 647"));
   EXPECT_TRUE(broken.checked);
   EXPECT_FALSE(broken.passes());
 
@@ -181,11 +180,12 @@ TEST(VapourPressureCheck, TheRangeStartsAtPointOneKilopascal) {
   // Ethanol melts at 159 K, where its vapour pressure is far below 0.1 kPa.
   std::vector<SourceSubstance> out;
   std::string error;
-  ASSERT_TRUE(ParseSourceTable("[substance]\nNr = 20\nName = ethanol\nFormula = C2H6O\nCAS = 64-17-5\n"
-                               "Tc = 513.92\npc = 6148\nTb = 351.57\nTm = 159.05\n"
-                               "Wagner = -8.87001222 2.034371825 6.315678256 3 -1.949237903 6 -10.03315647 2.5 "
-                               "514.7093 6267.91 160 514\n",
-                               out, error))
+  ASSERT_TRUE(
+      ParseSourceTable("[substance]\nNr = 20\nName = ethanol\nFormula = C2H6O\nCAS = 64-17-5\n"
+                       "Tc = 513.92\npc = 6148\nTb = 351.57\nTm = 159.05\n"
+                       "Wagner = -8.87001222 2.034371825 6.315678256 3 -1.949237903 6 -10.03315647 2.5 "
+                       "514.7093 6267.91 160 514\n",
+                       out, error))
       << error;
   const VpCheck c = CheckDefaultVapourPressure(out[0]);
   ASSERT_TRUE(c.checked);

@@ -47,10 +47,10 @@ TEST(PropertyEvaluation, ValidityWarning) {
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].text, " T outside validity of parameters! (T - T(lim)=  7 K)");
   EXPECT_EQ(t.dlg.messages[0].title, "Warning concerning vapour pressure p0 of water");
-  EvalVapourPressure(t.env, 1, 378, kVpAntoineLow, false, true, deviation, failed);  // 5 K: no warning
-  EvalVapourPressure(t.env, 1, 254, kVpAntoineLow, false, true, deviation, failed);  // below: never
+  EvalVapourPressure(t.env, 1, 378, kVpAntoineLow, false, true, deviation, failed);   // 5 K: no warning
+  EvalVapourPressure(t.env, 1, 254, kVpAntoineLow, false, true, deviation, failed);   // below: never
   EvalVapourPressure(t.env, 1, 400, kVpAntoineLow, false, false, deviation, failed);  // warnings off
-  EvalVapourPressure(t.env, 1, 400, 3, false, true, deviation, failed);             // no equation
+  EvalVapourPressure(t.env, 1, 400, 3, false, true, deviation, failed);               // no equation
   EXPECT_EQ(t.dlg.messages.size(), 1u);
 }
 
@@ -69,7 +69,8 @@ TEST(PropertyEvaluation, EditorEvaluators) {
   EXPECT_EQ(EvalRhoLiquidEdit(st, 3, 300, lo, hi), kNoValue);  // nitrogen has no set
   EXPECT_NEAR(EvalRhoSolidEdit(st, 1, 250, lo, hi), 892, 1e-3);
   EXPECT_NEAR(EvalHvapEdit(st, 1, 373.15), 40800, 300);
-  EXPECT_NEAR(EvalCpEdit(st, 1, 1, 298.15), 33.7 - 0.006 * 298.15 + 2.2e-5 * 298.15 * 298.15 - 6e-9 * 298.15 * 298.15 * 298.15, 1e-3);
+  EXPECT_NEAR(EvalCpEdit(st, 1, 1, 298.15),
+              33.7 - 0.006 * 298.15 + 2.2e-5 * 298.15 * 298.15 - 6e-9 * 298.15 * 298.15 * 298.15, 1e-3);
   EXPECT_NEAR(EvalCpEdit(st, 1, 4, 200), 25, 1e-4);
   EXPECT_EQ(EvalCpEdit(st, 1, 3, 200), 0);  // kind 3 is no kind of this evaluator
   EXPECT_EQ(EvalCpEdit(st, 1, 1, -1), kNoValue);
@@ -132,7 +133,7 @@ TEST(PropertyEvaluation, CondensedPhasesWithoutDatabase) {
   std::string vp, rho;
   st.PhaseChoice = 2;
   PrepareCondensedPhases(t.env, vp, rho);
-  EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);    // the solid replaces the liquid
+  EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);  // the solid replaces the liquid
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(2), 0.125);
   st.PhaseChoice = 1;
   PrepareCondensedPhases(t.env, vp, rho);

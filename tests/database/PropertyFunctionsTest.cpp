@@ -25,8 +25,8 @@ TEST(VapourPressure, DeviationFromTheValidityRange) {
     int deviation;
     bool warns;
   };
-  for (const Case& c : {Case{380.0, 7, true}, Case{378.0, 5, false}, Case{254.0, -20, false},
-                        Case{300.0, 0, false}, Case{373.6, 1, false}}) {
+  for (const Case& c : {Case{380.0, 7, true}, Case{378.0, 5, false}, Case{254.0, -20, false}, Case{300.0, 0, false},
+                        Case{373.6, 1, false}}) {
     const VpResult r = VapourPressureAntoine(WaterAntoine(), c.T);
     EXPECT_EQ(r.deviation, c.deviation) << c.T;
     EXPECT_EQ(r.WarnsOutsideRange(), c.warns) << c.T;
@@ -133,7 +133,7 @@ TEST(VapourPressure, ArithmeticFailuresGiveNoValue) {
   tiny.A = -60;
   const VpResult zero = VapourPressureAntoine(tiny, 373.15);
   EXPECT_TRUE(zero.failed);
-  EXPECT_TRUE(zero.computed);  // a value that rounds to 0 may still warn
+  EXPECT_TRUE(zero.computed);                                        // a value that rounds to 0 may still warn
   EXPECT_TRUE(VapourPressureAntoine(WaterAntoine(), 40000).failed);  // deviation beyond 16 bits
 }
 
@@ -144,17 +144,13 @@ TEST(HeatCapacity, PolynomialForms) {
   // C4 = 5: above the ideal-gas bound 1 it is a C4/T^2 term, within the bound 10 of the
   // condensed phases a C4 T^4 term.
   EXPECT_NEAR(HeatCapacity(cp, CpForm::IdealGasPolynomial, T, 100), cubic + 5 / (T * T), 1e-4);
-  EXPECT_NEAR(HeatCapacity(cp, CpForm::Liquid, T, 100), static_cast<float>(cubic + 5 * T * T * T * T),
-              1e6);
-  EXPECT_NEAR(HeatCapacity(cp, CpForm::Solid, T, 100), static_cast<float>(cubic + 5 * T * T * T * T),
-              1e6);
+  EXPECT_NEAR(HeatCapacity(cp, CpForm::Liquid, T, 100), static_cast<float>(cubic + 5 * T * T * T * T), 1e6);
+  EXPECT_NEAR(HeatCapacity(cp, CpForm::Solid, T, 100), static_cast<float>(cubic + 5 * T * T * T * T), 1e6);
   cp.C4 = 0.5f;
-  EXPECT_NEAR(HeatCapacity(cp, CpForm::IdealGasPolynomial, T, 100),
-              cubic + 0.5f * T * T * T * T, 2e3);
+  EXPECT_NEAR(HeatCapacity(cp, CpForm::IdealGasPolynomial, T, 100), cubic + 0.5f * T * T * T * T, 2e3);
   // C0 = 0 shifts the coefficients: C1 + C2 T + C3 T^2 + C4/T^2.
   const CpRec shifted{0, 29, 0.01f, 0, 2e5f, 200, 1500};
-  EXPECT_NEAR(HeatCapacity(shifted, CpForm::IdealGasPolynomial, T, 100), 29 + 0.01f * T + 2e5f / (T * T),
-              1e-4);
+  EXPECT_NEAR(HeatCapacity(shifted, CpForm::IdealGasPolynomial, T, 100), 29 + 0.01f * T + 2e5f / (T * T), 1e-4);
   EXPECT_EQ(HeatCapacity(shifted, CpForm::IdealGasPolynomial, 0, 100), kNoValue);
   EXPECT_EQ(HeatCapacity(cp, CpForm::IdealGasPolynomial, -1, 100), kNoValue);
 }

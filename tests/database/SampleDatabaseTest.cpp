@@ -5,9 +5,9 @@
 #include "common/TextFile.h"
 #include "database/DataAvailability.h"
 #include "database/PropertyEvaluation.h"
-#include "dbcore/PropertyFunctions.h"
 #include "database/SubstanceSearch.h"
 #include "database/generator/ChemicalFormula.h"
+#include "dbcore/PropertyFunctions.h"
 #include "shell/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -103,9 +103,9 @@ TEST(SampleDatabase, WaterVapourPressureAtItsBoilingPoint) {
 TEST(SampleDatabase, LiquidDensitiesAt298) {
   Sample s;
   // kg/m^3 at 298.15 K (CRC Handbook).
-  const std::map<std::string, double> densities = {
-      {kWater, 997.0}, {"71-43-2", 873.6}, {"64-17-5", 785.1}, {"67-56-1", 786.6},
-      {"108-88-3", 862.2}, {"67-64-1", 784.5}, {"64-19-7", 1044.5}};
+  const std::map<std::string, double> densities = {{kWater, 997.0},    {"71-43-2", 873.6},  {"64-17-5", 785.1},
+                                                   {"67-56-1", 786.6}, {"108-88-3", 862.2}, {"67-64-1", 784.5},
+                                                   {"64-19-7", 1044.5}};
   for (const auto& [cas, rho] : densities) {
     bool failed = true;
     const int i = s.Position(cas);
@@ -118,14 +118,13 @@ TEST(SampleDatabase, LiquidDensitiesAt298) {
 TEST(SampleDatabase, IdealGasHeatCapacitiesAt298) {
   Sample s;
   // kJ/(kmol K) at 298.15 K (JANAF, CODATA).
-  const std::map<std::string, double> cp = {
-      {"1333-74-0", 28.84}, {"7727-37-9", 29.12}, {"7782-44-7", 29.38}, {kWater, 33.59},
-      {"630-08-0", 29.14}, {"124-38-9", 37.13}, {"74-82-8", 35.69}, {"7440-37-1", 20.79}};
+  const std::map<std::string, double> cp = {{"1333-74-0", 28.84}, {"7727-37-9", 29.12}, {"7782-44-7", 29.38},
+                                            {kWater, 33.59},      {"630-08-0", 29.14},  {"124-38-9", 37.13},
+                                            {"74-82-8", 35.69},   {"7440-37-1", 20.79}};
   for (const auto& [cas, expected] : cp) {
     const auto i = static_cast<std::size_t>(s.Position(cas));
     ASSERT_TRUE(s.st.CpIgPolyAvailable.at(i)) << cas;
-    EXPECT_NEAR(HeatCapacity(s.st.CpIgPoly.at(i), CpForm::IdealGasPolynomial, 298.15, 100), expected,
-                expected * 0.01)
+    EXPECT_NEAR(HeatCapacity(s.st.CpIgPoly.at(i), CpForm::IdealGasPolynomial, 298.15, 100), expected, expected * 0.01)
         << cas;
   }
 }
@@ -178,10 +177,10 @@ TEST(SampleDatabase, EverySubstanceCarriesItsChemicalExergies) {
   // Table 2 is Szargut's reference environment: his tabulated standard chemical exergies,
   // kJ/kmol, agree within the differences of the formation data used.
   Sample s;
-  const std::map<std::string, double> szargut = {
-      {kWater, 9500},       {"124-38-9", 19870},  {"630-08-0", 275100}, {"74-82-8", 831650},
-      {"7664-41-7", 337900}, {"7446-09-5", 313400}, {"7783-06-4", 812000}, {"10102-43-9", 88900},
-      {"10024-97-2", 106900}, {"7647-01-0", 84500}, {"67-56-1", 722300},  {"7782-42-5", 410260}};
+  const std::map<std::string, double> szargut = {{kWater, 9500},        {"124-38-9", 19870},   {"630-08-0", 275100},
+                                                 {"74-82-8", 831650},   {"7664-41-7", 337900}, {"7446-09-5", 313400},
+                                                 {"7783-06-4", 812000}, {"10102-43-9", 88900}, {"10024-97-2", 106900},
+                                                 {"7647-01-0", 84500},  {"67-56-1", 722300},   {"7782-42-5", 410260}};
   for (const auto& [cas, e] : szargut)
     EXPECT_NEAR(s.st.Komp.at(static_cast<std::size_t>(s.Position(cas))).DbWert1, e, 500) << cas;
 }
@@ -212,15 +211,15 @@ TEST(SampleDatabase, ReactionExergiesEqualTheReactionGibbsFunction) {
   // Further balanced reactions over the database, with sulfur and chlorine for the table that
   // lacks them.
   const std::vector<Reaction> more = {
-      {{-1, "74-82-8"}, {-2, "7782-44-7"}, {1, "124-38-9"}, {2, kWater}},      // methane combustion
-      {{-1, "630-08-0"}, {-1, kWater}, {1, "124-38-9"}, {1, "1333-74-0"}},     // water-gas shift
-      {{-1, "7782-42-5"}, {-1, "124-38-9"}, {2, "630-08-0"}},                  // Boudouard
-      {{-2, "7446-09-5"}, {-1, "7782-44-7"}, {2, "7446-11-9"}},                // SO2 oxidation
+      {{-1, "74-82-8"}, {-2, "7782-44-7"}, {1, "124-38-9"}, {2, kWater}},   // methane combustion
+      {{-1, "630-08-0"}, {-1, kWater}, {1, "124-38-9"}, {1, "1333-74-0"}},  // water-gas shift
+      {{-1, "7782-42-5"}, {-1, "124-38-9"}, {2, "630-08-0"}},               // Boudouard
+      {{-2, "7446-09-5"}, {-1, "7782-44-7"}, {2, "7446-11-9"}},             // SO2 oxidation
       {{-1, "7783-06-4"}, {-1.5, "7782-44-7"}, {1, "7446-09-5"}, {1, kWater}},
       {{-1, "1333-74-0"}, {-1, "7782-50-5"}, {2, "7647-01-0"}},
       {{-2, "10102-44-0"}, {1, "10544-72-6"}},
-      {{-1, "630-08-0"}, {-2, "1333-74-0"}, {1, "67-56-1"}},                   // methanol synthesis
-      {{-1, "100-41-4"}, {1, "100-42-5"}, {1, "1333-74-0"}},                   // styrene
+      {{-1, "630-08-0"}, {-2, "1333-74-0"}, {1, "67-56-1"}},  // methanol synthesis
+      {{-1, "100-41-4"}, {1, "100-42-5"}, {1, "1333-74-0"}},  // styrene
   };
   reactions.insert(reactions.end(), more.begin(), more.end());
   for (int kind : {6, 7}) {
@@ -267,8 +266,7 @@ TEST(SampleDatabase, EverySubstanceIsFoundByNameGermanNameSynonymCasAndNumber) {
     const auto k = static_cast<std::size_t>(p);
     ASSERT_TRUE(ReadDbRecord(s.st, p + 1));
     const DbRecZ07& rec = s.st.DbPufferZ07;
-    std::vector<std::string> keys = {s.st.Komp.at(k).Name.trimmed(), rec.Name2.trimmed(),
-                                     s.st.DbCAS.at(k).trimmed()};
+    std::vector<std::string> keys = {s.st.Komp.at(k).Name.trimmed(), rec.Name2.trimmed(), s.st.DbCAS.at(k).trimmed()};
     const std::string names = rec.Name1.trimmed();
     const std::size_t semi = names.find(';');
     if (semi != std::string::npos) keys.push_back(names.substr(semi + 1, names.find(';', semi + 1) - semi - 1));
@@ -284,7 +282,8 @@ TEST(SampleDatabase, EverySubstanceIsFoundByNameGermanNameSynonymCasAndNumber) {
   EXPECT_EQ(FindSubstance(s.env, view, "Essigsaeure", 0), s.Position("64-19-7"));
   EXPECT_FALSE(FindSubstance(s.env, view, "n-Hexane", 0).has_value());
   ASSERT_EQ(s.dlg.messages.size(), 1u);
-  EXPECT_EQ(s.dlg.messages[0].text, "n-hexane\nC6H14 \n\nCAS-Nr. 110-54-3\nM = 86.175 kg/kmol; not in the sample database");
+  EXPECT_EQ(s.dlg.messages[0].text,
+            "n-hexane\nC6H14 \n\nCAS-Nr. 110-54-3\nM = 86.175 kg/kmol; not in the sample database");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ Hvap = 52053 0 0.3199 -0.212 0.25795 0 647.13 273.16 647.13
 TEST(SourceTable, BlocksBecomeRecords) {
   std::vector<SourceSubstance> out;
   std::string error;
-  ASSERT_TRUE(ParseSourceTable(kWater + "\n[substance]\nNr = 6\nName = Glühwein\nCAS = 1-1-1\nFormula = X\n", out, error))
+  ASSERT_TRUE(
+      ParseSourceTable(kWater + "\n[substance]\nNr = 6\nName = Glühwein\nCAS = 1-1-1\nFormula = X\n", out, error))
       << error;
   ASSERT_EQ(out.size(), 2u);
   const SourceSubstance& w = out[0];
@@ -64,15 +65,15 @@ TEST(SourceTable, MalformedTablesAreRefusedWithTheirLine) {
     std::string text;
     std::string where;
   } cases[] = {
-      {"Nr = 1\n", "line 1"},                                            // outside a block
-      {"[substance]\nColour = blue\n", "line 2"},                        // unknown key
-      {"[substance]\nM = heavy\n", "line 2"},                            // no number
-      {"[substance]\nAntoineLow = 1 2 3 274\n", "line 2"},               // a number missing
-      {"[substance]\nAntoineLow = 1 2 3 274.5 373\n", "line 2"},         // a limit with a fraction
-      {"[substance]\nAntoineLow = 1 2 3 274 40000\n", "line 2"},         // beyond 16 bits
-      {"[substance]\nFormula = ABCDEFGHIJKLMNOPQ\n", "line 2"},          // wider than its field
+      {"Nr = 1\n", "line 1"},                                     // outside a block
+      {"[substance]\nColour = blue\n", "line 2"},                 // unknown key
+      {"[substance]\nM = heavy\n", "line 2"},                     // no number
+      {"[substance]\nAntoineLow = 1 2 3 274\n", "line 2"},        // a number missing
+      {"[substance]\nAntoineLow = 1 2 3 274.5 373\n", "line 2"},  // a limit with a fraction
+      {"[substance]\nAntoineLow = 1 2 3 274 40000\n", "line 2"},  // beyond 16 bits
+      {"[substance]\nFormula = ABCDEFGHIJKLMNOPQ\n", "line 2"},   // wider than its field
       {"[substance]\nPhase = 7\n", "line 2"},
-      {"[substance]\nEx0Chem = 831650\n", "line 2"},                 // exergies are computed, not given
+      {"[substance]\nEx0Chem = 831650\n", "line 2"},                       // exergies are computed, not given
       {"[substance]\nName = x\nCAS = 1\nFormula = X\n", "before line 5"},  // no Nr
       {kWater + "[substance]\nNr = 5\nName = y\nCAS = 2\nFormula = Y\n", "before line"},  // Nr twice
       {"[substance]\nNr = 1\nName = x\nCAS = 1\nFormula = X\nM = 1e300\n", "before line"},

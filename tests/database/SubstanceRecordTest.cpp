@@ -43,8 +43,13 @@ void FillData(RecordBytes& b, std::size_t dataOffset) {
 
 TEST(RecordFormat, Z06FixtureDecodesFieldByField) {
   RecordBytes b(776);
-  b.Text(0, "H2O").Text(16, "water;steam").Text(66, "Wasser").Text(116, "7732-18-5")
-      .Text(128, "01016,").Text(169, "01016,").Int16(210, 5);
+  b.Text(0, "H2O")
+      .Text(16, "water;steam")
+      .Text(66, "Wasser")
+      .Text(116, "7732-18-5")
+      .Text(128, "01016,")
+      .Text(169, "01016,")
+      .Int16(210, 5);
   FillData(b, 212);
   DbRecZ06 rec;
   ASSERT_TRUE(DecodeDbRecord(b.str(), rec));
@@ -61,8 +66,13 @@ TEST(RecordFormat, Z06FixtureDecodesFieldByField) {
 
 TEST(RecordFormat, Z07FixtureDecodesFieldByField) {
   RecordBytes b(950);
-  b.Text(0, "C2H6O").Text(16, "CH3-CH2-OH").Text(123, "ethanol;ethyl alcohol").Text(183, "Ethanol")
-      .Text(290, "64-17-5").Text(302, "01001,01002,01014,").Text(343, "01001,01002,01014,")
+  b.Text(0, "C2H6O")
+      .Text(16, "CH3-CH2-OH")
+      .Text(123, "ethanol;ethyl alcohol")
+      .Text(183, "Ethanol")
+      .Text(290, "64-17-5")
+      .Text(302, "01001,01002,01014,")
+      .Text(343, "01001,01002,01014,")
       .Int16(384, -2);
   FillData(b, 386);
   DbRecZ07 rec;
@@ -93,24 +103,87 @@ DbRecZ06 FullZ06() {
   auto& d = r.Daten;
   d[1] = 18.01528f;
   d[2] = 18.07f;
-  d[7] = 647.14f; d[8] = 22064; d[9] = 322; d[10] = 0.344f; d[11] = 373.15f; d[12] = 12;
+  d[7] = 647.14f;
+  d[8] = 22064;
+  d[9] = 322;
+  d[10] = 0.344f;
+  d[11] = 373.15f;
+  d[12] = 12;
   d[13] = 0.5f;
-  d[14] = 1000; d[15] = -0.2f; d[21] = 647; d[22] = 273; d[23] = 623;
-  d[24] = 0.25f; d[25] = 7; d[26] = -1700; d[27] = 273.15f; d[34] = 273; d[35] = 600;
-  d[37] = 7.19625f; d[38] = 1730.63f; d[39] = 233.426f; d[40] = 274; d[41] = 373;
-  d[43] = 7.1f; d[44] = 1700; d[45] = 230; d[46] = 373; d[47] = 600;
-  d[48] = 0.75f; d[49] = -7.8f; d[50] = 1.4f; d[51] = -2.6f; d[52] = 2.5f; d[53] = -1.2f; d[54] = 5;
-  d[57] = 647.14f; d[58] = 22064; d[59] = 275; d[60] = 647;
-  d[62] = 33.7f; d[63] = -0.006f; d[67] = 273; d[68] = 1500;
-  d[70] = 33.4f; d[71] = 26.8f; d[72] = -2610.5f; d[75] = 100; d[76] = 2273;
-  d[78] = 276; d[79] = -2.09f; d[83] = 273; d[84] = 533;
-  d[85] = -285790; d[86] = -241814; d[87] = -237176; d[88] = -228590; d[89] = 70; d[90] = 188.7f;
-  d[92] = 273.15f; d[94] = 270;
-  d[97] = 52053; d[99] = 0.3199f; d[103] = 647.14f; d[104] = 273.16f; d[105] = 647.14f;
-  d[111] = 5; d[112] = 0.1f; d[116] = 100; d[117] = 273;
-  d[118] = 0.125f; d[119] = 917; d[120] = -0.1f; d[123] = 200; d[124] = 273;
-  d[132] = 233.1f; d[133] = 900; d[134] = 800; d[135] = 700; d[136] = 3;
-  d[36] = 36; d[141] = 141;  // values nothing reads
+  d[14] = 1000;
+  d[15] = -0.2f;
+  d[21] = 647;
+  d[22] = 273;
+  d[23] = 623;
+  d[24] = 0.25f;
+  d[25] = 7;
+  d[26] = -1700;
+  d[27] = 273.15f;
+  d[34] = 273;
+  d[35] = 600;
+  d[37] = 7.19625f;
+  d[38] = 1730.63f;
+  d[39] = 233.426f;
+  d[40] = 274;
+  d[41] = 373;
+  d[43] = 7.1f;
+  d[44] = 1700;
+  d[45] = 230;
+  d[46] = 373;
+  d[47] = 600;
+  d[48] = 0.75f;
+  d[49] = -7.8f;
+  d[50] = 1.4f;
+  d[51] = -2.6f;
+  d[52] = 2.5f;
+  d[53] = -1.2f;
+  d[54] = 5;
+  d[57] = 647.14f;
+  d[58] = 22064;
+  d[59] = 275;
+  d[60] = 647;
+  d[62] = 33.7f;
+  d[63] = -0.006f;
+  d[67] = 273;
+  d[68] = 1500;
+  d[70] = 33.4f;
+  d[71] = 26.8f;
+  d[72] = -2610.5f;
+  d[75] = 100;
+  d[76] = 2273;
+  d[78] = 276;
+  d[79] = -2.09f;
+  d[83] = 273;
+  d[84] = 533;
+  d[85] = -285790;
+  d[86] = -241814;
+  d[87] = -237176;
+  d[88] = -228590;
+  d[89] = 70;
+  d[90] = 188.7f;
+  d[92] = 273.15f;
+  d[94] = 270;
+  d[97] = 52053;
+  d[99] = 0.3199f;
+  d[103] = 647.14f;
+  d[104] = 273.16f;
+  d[105] = 647.14f;
+  d[111] = 5;
+  d[112] = 0.1f;
+  d[116] = 100;
+  d[117] = 273;
+  d[118] = 0.125f;
+  d[119] = 917;
+  d[120] = -0.1f;
+  d[123] = 200;
+  d[124] = 273;
+  d[132] = 233.1f;
+  d[133] = 900;
+  d[134] = 800;
+  d[135] = 700;
+  d[136] = 3;
+  d[36] = 36;
+  d[141] = 141;  // values nothing reads
   return r;
 }
 
@@ -167,8 +240,8 @@ struct MeltingCase {
 };
 
 TEST(RecordMapping, MeltingTemperaturePlaces) {
-  for (const MeltingCase& m : {MeltingCase{0, 250, 250, 250}, MeltingCase{200, 250, 200, 250},
-                               MeltingCase{200, 0, 200, 200}}) {
+  for (const MeltingCase& m :
+       {MeltingCase{0, 250, 250, 250}, MeltingCase{200, 250, 200, 250}, MeltingCase{200, 0, 200, 200}}) {
     DbRecZ06 r = FullZ06();
     r.Daten[92] = m.first;
     r.Daten[94] = m.second;
@@ -269,8 +342,8 @@ TEST(RecordMapping, HeatCapacityAvailabilityRule) {
     float lo, hi;
     bool available;
   };
-  for (const Case& c : {Case{0, 0.5f, 200, 1000, true}, Case{0, 0.5f, 0, 1000, false},
-                        Case{0, 0, 200, 1000, false}, Case{29, 0, 200, 0, false}}) {
+  for (const Case& c : {Case{0, 0.5f, 200, 1000, true}, Case{0, 0.5f, 0, 1000, false}, Case{0, 0, 200, 1000, false},
+                        Case{29, 0, 200, 0, false}}) {
     DbRecZ06 r;
     r.Daten[62] = c.c0;
     r.Daten[63] = c.c1;

@@ -25,13 +25,32 @@ struct FakeSelection : SubstanceSelectionView {
   int SelectedListRow() const override { return selectedRow; }
 };
 
-const std::string kSynonyms = CrLf({
-    "7732-18-5", "*water_H2O_M = 18.015 kg/kmol", "WATER", "WASSER", "DIHYDROGENOXIDE", "",
-    "124-38-9", "*carbon dioxide_CO2_M = 44.01 kg/kmol", "CARBON-DIOXIDE", "KOHLENDIOXID", "",
-    "64-17-5", "*ethanol_C2H6O_M = 46.07 kg/kmol", "ETHANOL", "ETHYL(ALCOHOL)", "",
-    "71-43-2", "*benzene_C6H6_M = 78.11 kg/kmol", "BENZOL", "METHYLXYZ", ansi("ESSIGSÄURE"),
-    "CARBOXYDIMETHYL", "",
-    "7440-59-7", "*helium_He_inert gas", "HELIUM"});
+const std::string kSynonyms = CrLf({"7732-18-5",
+                                    "*water_H2O_M = 18.015 kg/kmol",
+                                    "WATER",
+                                    "WASSER",
+                                    "DIHYDROGENOXIDE",
+                                    "",
+                                    "124-38-9",
+                                    "*carbon dioxide_CO2_M = 44.01 kg/kmol",
+                                    "CARBON-DIOXIDE",
+                                    "KOHLENDIOXID",
+                                    "",
+                                    "64-17-5",
+                                    "*ethanol_C2H6O_M = 46.07 kg/kmol",
+                                    "ETHANOL",
+                                    "ETHYL(ALCOHOL)",
+                                    "",
+                                    "71-43-2",
+                                    "*benzene_C6H6_M = 78.11 kg/kmol",
+                                    "BENZOL",
+                                    "METHYLXYZ",
+                                    ansi("ESSIGSÄURE"),
+                                    "CARBOXYDIMETHYL",
+                                    "",
+                                    "7440-59-7",
+                                    "*helium_He_inert gas",
+                                    "HELIUM"});
 
 struct SearchEnv : DbTestEnv {
   FakeSelection view;
@@ -79,16 +98,14 @@ TEST(SubstanceSearch, NamesAreFoundThroughTheSynonymFile) {
     std::string typed;
     int position;
   } cases[] = {
-      {"water", 1},                  // the bare name is no exact index entry
-      {"Wasser", 1},
-      {"dihydrogen oxide", 1},       // blanks removed
-      {"Kohlendioxyd", 0},           // OXYD spelled OXID, but not in the fixture database
-      {"ethyl-alcohol", 2},          // hyphens and brackets ignored on both sides
-      {ansi("Äthanol"), 2},          // old spelling
-      {"benzol", 4},
-      {"me-xyz", 4},                 // ME- becomes METHYL
-      {"Essigsaeure", 4},            // SAEURE becomes SÄURE
-      {"Carboxydimethyl", 4},        // OXYDI keeps its Y
+      {"water", 1},                                     // the bare name is no exact index entry
+      {"Wasser", 1},          {"dihydrogen oxide", 1},  // blanks removed
+      {"Kohlendioxyd", 0},                              // OXYD spelled OXID, but not in the fixture database
+      {"ethyl-alcohol", 2},                             // hyphens and brackets ignored on both sides
+      {ansi("Äthanol"), 2},                             // old spelling
+      {"benzol", 4},          {"me-xyz", 4},            // ME- becomes METHYL
+      {"Essigsaeure", 4},                               // SAEURE becomes SÄURE
+      {"Carboxydimethyl", 4},                           // OXYDI keeps its Y
   };
   for (const auto& c : cases) {
     SearchEnv t;

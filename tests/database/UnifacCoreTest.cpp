@@ -120,8 +120,8 @@ TEST(UnifacOriginal, AcetoneInPentaneTextbookValues) {
   UnifacTables t;
   ASSERT_TRUE(ParseUnifacParameters(AcetonePentaneFile(), UnifacParLayout::Original, t));
   std::vector<double> x{0.047, 0.953}, gamma(2, -1);
-  const auto status = OriginalUnifacGammas(t, {Decode("01001,01018,", false), Decode("02001,03002,", false)},
-                                           307.0f, x, gamma);
+  const auto status =
+      OriginalUnifacGammas(t, {Decode("01001,01018,", false), Decode("02001,03002,", false)}, 307.0f, x, gamma);
   EXPECT_EQ(status, OrigUnifacStatus::Ok);
   EXPECT_NEAR(gamma[0], 4.992, 0.005);
   EXPECT_NEAR(gamma[1], 1.005, 0.001);

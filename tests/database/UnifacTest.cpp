@@ -26,7 +26,8 @@ Gammas Compute(ProjectState& st, double T, std::vector<double> x) {
   x.insert(x.begin(), 0.0);
   g.modifiedError = !ModUnifacGamma(st, T, x, g.modified);
   std::vector<std::string> groups(1);
-  for (int i = 1; i <= st.KompCount; ++i) groups.push_back(st.Komp.at(static_cast<std::size_t>(i)).OrigUnifGruppen.str());
+  for (int i = 1; i <= st.KompCount; ++i)
+    groups.push_back(st.Komp.at(static_cast<std::size_t>(i)).OrigUnifGruppen.str());
   g.original.assign(x.size(), 0.0);
   g.originalError = !OrigUnifacGamma(st, groups, static_cast<float>(T), x, g.original);
   return g;

@@ -16,7 +16,8 @@ using test::FixtureSubstances;
 template <class Rec>
 Rec RecordOf(const std::string& bytes, int r) {
   Rec rec;
-  EXPECT_TRUE(DecodeDbRecord(std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * Rec::kLength, Rec::kLength), rec));
+  EXPECT_TRUE(DecodeDbRecord(
+      std::string_view(bytes).substr(static_cast<std::size_t>(r - 1) * Rec::kLength, Rec::kLength), rec));
   return rec;
 }
 

@@ -1,6 +1,5 @@
-#include "definition/ActiveReactions.h"
-
 #include "DefinitionFixture.h"
+#include "definition/ActiveReactions.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +43,8 @@ TEST(ActiveReactions, RankMatricesLeaveOutSubstancesOfNoReaction) {
   EXPECT_EQ(f.st.RankMatrixActive[1][1], 4);
   EXPECT_EQ(f.st.RankMatrixActive[2][1], -5);
   EXPECT_EQ(f.st.RankMatrixActive[3][1], 0);
-  for (std::size_t row = 1; row <= 12; ++row) EXPECT_EQ(f.st.RankMatrixActive[row][1], row == 1 ? 4 : row == 2 ? -5 : 0);
+  for (std::size_t row = 1; row <= 12; ++row)
+    EXPECT_EQ(f.st.RankMatrixActive[row][1], row == 1 ? 4 : row == 2 ? -5 : 0);
 }
 
 TEST(ActiveReactions, BuildersSkipBadReactionNumbers) {

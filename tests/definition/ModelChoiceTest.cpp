@@ -1,6 +1,5 @@
-#include "definition/ModelChoice.h"
-
 #include "DefinitionFixture.h"
+#include "definition/ModelChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +63,9 @@ TEST(ModelChoice, HeatCapacityCodeFollowsTheData) {
     bool poly, sinh;
     int aligned, position;
   };
-  const Case cases[] = {{0, true, true, 2, 1}, {0, true, false, 1, 0}, {0, false, false, 0, 0}, {1, false, true, 2, 0},
-                        {1, true, true, 1, 0}, {2, true, false, 1, 0},  {2, false, false, 0, 0}, {3, true, true, 3, 0},
-                        {4, false, false, 4, 0}};
+  const Case cases[] = {{0, true, true, 2, 1},   {0, true, false, 1, 0}, {0, false, false, 0, 0},
+                        {1, false, true, 2, 0},  {1, true, true, 1, 0},  {2, true, false, 1, 0},
+                        {2, false, false, 0, 0}, {3, true, true, 3, 0},  {4, false, false, 4, 0}};
   for (const Case& c : cases) {
     const int aligned = AlignedCpEquation(c.code, c.poly, c.sinh);
     EXPECT_EQ(aligned, c.aligned) << c.code << c.poly << c.sinh;
@@ -82,12 +81,9 @@ TEST(ModelChoice, ActivityModelsOfferedAndKept) {
     int kept, position;
   };
   const Case cases[] = {
-      {false, false, 6, {0, 1, 2}, 1, 1},
-      {true, false, 6, {0, 1, 2, 5}, 1, 1},
-      {true, true, 6, {0, 1, 2, 5, 6}, 6, 4},
-      {false, true, 6, {0, 1, 2, 6}, 6, 3},
-      {false, true, 5, {0, 1, 2, 6}, 1, 1},
-      {true, true, 2, {0, 1, 2, 5, 6}, 2, 2},
+      {false, false, 6, {0, 1, 2}, 1, 1},     {true, false, 6, {0, 1, 2, 5}, 1, 1},
+      {true, true, 6, {0, 1, 2, 5, 6}, 6, 4}, {false, true, 6, {0, 1, 2, 6}, 6, 3},
+      {false, true, 5, {0, 1, 2, 6}, 1, 1},   {true, true, 2, {0, 1, 2, 5, 6}, 2, 2},
   };
   for (const Case& c : cases) {
     const auto offered = GEModelChoices(c.orig, c.mod);
@@ -147,8 +143,11 @@ TEST(ModelChoice, KijPresenceReadsPositions13To16OfEveryPair) {
     float value;
     bool present;
   };
-  const Case cases[] = {{7, 1, 3, 0.01f, true}, {8, 3, 1, -0.01f, true}, {9, 1, 2, 0.5f, false},
-                        {7, 2, 3, 1e-7f, false}, {1, 1, 2, 1.0f, false}};
+  const Case cases[] = {{7, 1, 3, 0.01f, true},
+                        {8, 3, 1, -0.01f, true},
+                        {9, 1, 2, 0.5f, false},
+                        {7, 2, 3, 1e-7f, false},
+                        {1, 1, 2, 1.0f, false}};
   for (const Case& c : cases) {
     DefinitionFixture f;
     f.st.KompCount = 3;

@@ -1,9 +1,8 @@
 // The model window and the two pair-parameter windows.
+#include "WindowFixture.h"
 #include "definition/ModelChoice.h"
 #include "definition/ModelWindow.h"
 #include "definition/ParameterWindows.h"
-
-#include "WindowFixture.h"
 #include "shell/ProjectFile.h"
 
 #include <QCheckBox>
@@ -76,9 +75,15 @@ TEST_F(Models, OffersExactlyTheModelsTheDataAllow) {
   const Case cases[] = {
       {"complete data, no UNIFAC groups", {}, true, allVapour, noUnifac},
       {"acentric factors missing", {}, false, {"Ideal-gas equation"}, noUnifac},
-      {"ammonia synthesis: no UNIFAC groups for N2 and H2", {"7727-37-9", "1333-74-0", "7664-41-7"}, true, allVapour,
+      {"ammonia synthesis: no UNIFAC groups for N2 and H2",
+       {"7727-37-9", "1333-74-0", "7664-41-7"},
+       true,
+       allVapour,
        noUnifac},
-      {"ethanol and water: both UNIFAC variants", {"64-17-5", "7732-18-5"}, true, allVapour,
+      {"ethanol and water: both UNIFAC variants",
+       {"64-17-5", "7732-18-5"},
+       true,
+       allVapour,
        {"Ideal mixture", "Wilson", "NRTL", "Original UNIFAC", "Modified UNIFAC (Dortmund)"}},
   };
   for (const Case& c : cases) {
@@ -222,8 +227,9 @@ TEST_F(Models, WilsonWithoutLambdaIsRefused) {
   m->chkHenry[1]->setChecked(true);
   m->cmdOKModell_Click();
   EXPECT_EQ(LastMessage().title, "WARNING");
-  EXPECT_EQ(LastMessage().text,
-            "WILSON-Parameter LAMBDA = 0 not allowed!\r\n (Valid for all subsystems i - j).\r\n => Input GE-Parameters");
+  EXPECT_EQ(
+      LastMessage().text,
+      "WILSON-Parameter LAMBDA = 0 not allowed!\r\n (Valid for all subsystems i - j).\r\n => Input GE-Parameters");
   EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_FALSE(st().ProjectComplete);
   EXPECT_TRUE(st().UseHenry[1]);
@@ -336,8 +342,13 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
       {"NRTL dimensionless", 2, 2, false, {1, 4, 7}, {4, 7, 1}, false},
       {"NRTL with unit", 2, 0, false, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {2, 3, 4, 5, 6, 7, 8, 9, 1}, false},
       {"Wilson dimensionless", 1, 2, true, {1, 4, 7, 8, 9, 10, 11}, {4, 1}, false},
-      {"Wilson with unit and volumes", 1, 1, true, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1}, true},
+      {"Wilson with unit and volumes",
+       1,
+       1,
+       true,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1},
+       true},
       {"Wilson with unit, volumes missing", 1, 1, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {2}, false},
   };
   for (const Case& c : cases) {

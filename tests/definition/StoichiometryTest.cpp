@@ -1,6 +1,5 @@
-#include "definition/Stoichiometry.h"
-
 #include "DefinitionFixture.h"
+#include "definition/Stoichiometry.h"
 
 #include <gtest/gtest.h>
 
@@ -105,15 +104,45 @@ TEST(Stoichiometry, RankOutcomes) {
     const char* phrase;
   };
   const Case cases[] = {
-      {"complete and independent", 2, 2, {1, 2}, 0, MsgIcon::Information, "Matrix O.K.",
+      {"complete and independent",
+       2,
+       2,
+       {1, 2},
+       0,
+       MsgIcon::Information,
+       "Matrix O.K.",
        "All selected reactions are linearly independent; "},
-      {"second twice the first, both active", 1, 1, {1, 2}, 1, MsgIcon::Exclamation,
-       " WARNING - Continuing the calculation possibly not successful", "still contains 1 linearly dependent"},
-      {"third twice the first, 1 and 3 active", 2, 1, {1, 3}, 2, MsgIcon::Critical,
-       " Continuing the calculation is not possible", "You have not yet found a set of linearly independent reactions."},
-      {"too few selected", 2, 1, {1}, 2, MsgIcon::Critical, " Continuing the calculation is not possible",
+      {"second twice the first, both active",
+       1,
+       1,
+       {1, 2},
+       1,
+       MsgIcon::Exclamation,
+       " WARNING - Continuing the calculation possibly not successful",
+       "still contains 1 linearly dependent"},
+      {"third twice the first, 1 and 3 active",
+       2,
+       1,
+       {1, 3},
+       2,
+       MsgIcon::Critical,
+       " Continuing the calculation is not possible",
+       "You have not yet found a set of linearly independent reactions."},
+      {"too few selected",
+       2,
+       1,
+       {1},
+       2,
+       MsgIcon::Critical,
+       " Continuing the calculation is not possible",
        "2 reactions have to be selected! "},
-      {"none selected", 2, 0, {}, 2, MsgIcon::Critical, " Continuing the calculation is not possible",
+      {"none selected",
+       2,
+       0,
+       {},
+       2,
+       MsgIcon::Critical,
+       " Continuing the calculation is not possible",
        "test result for the reactions :"},
   };
   for (const Case& c : cases) {
@@ -129,10 +158,11 @@ TEST(Stoichiometry, RankOutcomes) {
               0u);
   }
   const RankOutcome ok = RankTestOutcome(2, 2, {1, 3}, "|");
-  EXPECT_EQ(ok.text,
-            "Your system of reactions contains 2 not linearly dependent reactions.||test result for the reactions 1 3 :|"
-            "rank of the matrix: 2||All selected reactions are linearly independent; |there are no problems in "
-            "continuing the calculation.||");
+  EXPECT_EQ(
+      ok.text,
+      "Your system of reactions contains 2 not linearly dependent reactions.||test result for the reactions 1 3 :|"
+      "rank of the matrix: 2||All selected reactions are linearly independent; |there are no problems in "
+      "continuing the calculation.||");
 }
 
 TEST(Stoichiometry, RankTestOfDependentReactions) {
@@ -142,7 +172,8 @@ TEST(Stoichiometry, RankTestOfDependentReactions) {
     int result;
   };
   // Reaction 3 is twice reaction 1.
-  const Case cases[] = {{"1 and 2", {1, 2}, 0}, {"all three", {1, 2, 3}, 1}, {"1 and 3", {1, 3}, 2}, {"only 1", {1}, 2}};
+  const Case cases[] = {
+      {"1 and 2", {1, 2}, 0}, {"all three", {1, 2, 3}, 1}, {"1 and 3", {1, 3}, 2}, {"only 1", {1}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
@@ -223,7 +254,14 @@ TEST(Stoichiometry, ContinueChecks) {
       {"unbalanced, blocking off: no rank test", {{-1, 1}, {2, -1}}, false, true, 0, true, "Warning", false},
       {"empty", {{0, 0}}, false, false, 0, false, "ERROR", false},
       {"one reaction: no rank test", {{-2, 1}}, false, false, 2, true, "", false},
-      {"unbalanced without database", {{-1, 1}, {-1, 1}}, true, false, 0, false, "continuing calculation not possible", false},
+      {"unbalanced without database",
+       {{-1, 1}, {-1, 1}},
+       true,
+       false,
+       0,
+       false,
+       "continuing calculation not possible",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -260,10 +298,11 @@ TEST(Stoichiometry, RefusalTextsOfContinue) {
   Outcome out = ContinueChecks(f.env, [] { return Outcome{}; });
   EXPECT_FALSE(out.ok);
   ASSERT_EQ(out.messages.size(), 1u);
-  EXPECT_EQ(out.messages[0].text,
-            "The stoichiometry of the reaction is not in order.\r\n\r\nNote: The stoichiometric check is carried out by "
-            "using the \r\nmolar masses. Your molar masses are in contradiction \r\nwith the reaction equation.\r\n\r\n"
-            "(this blocking can be switched off here or under 'Options')");
+  EXPECT_EQ(
+      out.messages[0].text,
+      "The stoichiometry of the reaction is not in order.\r\n\r\nNote: The stoichiometric check is carried out by "
+      "using the \r\nmolar masses. Your molar masses are in contradiction \r\nwith the reaction equation.\r\n\r\n"
+      "(this blocking can be switched off here or under 'Options')");
   EXPECT_TRUE(f.ui.menus[Menu::mnuOptions]);
   f.st.StoechTestAus = true;
   out = ContinueChecks(f.env, [] { return Outcome{}; });
@@ -303,7 +342,7 @@ TEST(Stoichiometry, NumberTextsOfTheGrid) {
     bool comma;
     const char* text;
   };
-  const Case shown[] = {{0.5, false, "0.5"}, {-0.5, true, "-0,5"}, {2, false, "2"}, {-3, false, "-3"},
+  const Case shown[] = {{0.5, false, "0.5"},       {-0.5, true, "-0,5"},   {2, false, "2"}, {-3, false, "-3"},
                         {0.1 + 0.2, false, "0.3"}, {1e-7, false, "1E-07"}, {0, false, "0"}};
   for (const Case& c : shown) EXPECT_EQ(LocaleGeneralNumber(c.x, c.comma), c.text);
 
@@ -311,8 +350,9 @@ TEST(Stoichiometry, NumberTextsOfTheGrid) {
     const char* text;
     std::optional<double> value;
   };
-  const Read read[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"", 0.0}, {"abc", 0.0}, {"2xyz", 2.0}, {" -1", -1.0},
-                       {"1e400", std::nullopt}, {"-1D2", -100.0}};
+  const Read read[] = {
+      {"1,5", 1.5},    {"1.5", 1.5}, {"", 0.0}, {"abc", 0.0}, {"2xyz", 2.0}, {" -1", -1.0}, {"1e400", std::nullopt},
+      {"-1D2", -100.0}};
   for (const Read& r : read) EXPECT_EQ(CellNumber(r.text), r.value) << r.text;
 }
 

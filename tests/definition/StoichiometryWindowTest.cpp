@@ -1,8 +1,7 @@
-#include "definition/StoichiometryWindow.h"
-
+#include "WindowFixture.h"
 #include "definition/ActiveReactions.h"
 #include "definition/Stoichiometry.h"
-#include "WindowFixture.h"
+#include "definition/StoichiometryWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -99,9 +98,9 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
 
   Enter(m, 1, {"-1", "-3", "2"});
   Enter(m, 2, {"1", "1", "1"});
-  EXPECT_EQ(m->CellText(2, 5), "-1");  // reaction 2 is inactive: not in the row sum
+  EXPECT_EQ(m->CellText(2, 5), "-1");    // reaction 2 is inactive: not in the row sum
   EXPECT_EQ(st().ActiveReaction[1], 3);  // the project's order until the user ticks
-  m->ClickCell(1, 3);                   // tick reaction 2
+  m->ClickCell(1, 3);                    // tick reaction 2
   EXPECT_EQ(m->CurrentRow(), 2);
   EXPECT_EQ(m->CurrentCol(), 2);
   EXPECT_EQ(st().ActiveReactionCount, 3);
@@ -160,7 +159,7 @@ TEST_F(MatrixWindow, CellTextsAreReadByTheirLeadingNumber) {
   EXPECT_EQ(st().Nu[3][1], 2);
   Enter(m, 1, {"", "letters", "1e999"});
   EXPECT_EQ(m->CellText(5, 2), "0");  // a number beyond the range counts nothing in the sums
-  EXPECT_FALSE(m->MatrixBau());        // and does not reach Nu
+  EXPECT_FALSE(m->MatrixBau());       // and does not reach Nu
   EXPECT_EQ(LastMessage().title, "ERROR");
   EXPECT_EQ(st().Nu[1][1], 1.5);
 }
@@ -238,9 +237,9 @@ TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
   EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
   EXPECT_TRUE(Loaded<FrmKModell>());
   EXPECT_TRUE(MenuOn(Menu::mnuModell));
-  EXPECT_EQ(st().NuActive[3][2], 0);     // active reaction 2 is reaction 3
+  EXPECT_EQ(st().NuActive[3][2], 0);  // active reaction 2 is reaction 3
   EXPECT_EQ(st().NuActive[5][2], 1);
-  EXPECT_EQ(st().K_Equ.size(), 3u);      // sized for the two active reactions
+  EXPECT_EQ(st().K_Equ.size(), 3u);  // sized for the two active reactions
 }
 
 TEST_F(MatrixWindow, RankRefusalStopsContinue) {

@@ -1,6 +1,5 @@
-#include "diagrams/AxisRanges.h"
-
 #include "dbcore/PropertyFunctions.h"
+#include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +35,12 @@ Range XRange(const SkalierungsTabelleRec& t, int lo, int hi) {
 TEST(ResultRanges, TheValuesOfTheInnerRowsWithMargins) {
   // Row 50 holds the largest (200) and row 60 the smallest (-100) of the inner rows; the first two
   // and the last three rows hold extremes that must not count.
-  const DiagramData d = Data(100, [](int r) { return 0.01 * r; }, [](int r, int c) {
-    if (r <= 2 || r >= 98) return c == 8 ? 1e6 : -1e6;
-    return r == 50 ? 200.0 : r == 60 ? -100.0 : 50.0;
-  });
+  const DiagramData d = Data(
+      100, [](int r) { return 0.01 * r; },
+      [](int r, int c) {
+        if (r <= 2 || r >= 98) return c == 8 ? 1e6 : -1e6;
+        return r == 50 ? 200.0 : r == 60 ? -100.0 : 50.0;
+      });
   SkalierungsTabelleRec t;
   ComputeResultRanges(t, 8, d);
   const Range g = YRange(t, 8);
@@ -62,14 +63,16 @@ TEST(ResultRanges, ConstantColumns) {
     float lo, hi;
   };
   const Case cases[] = {
-      {5, 4.72f, 5.6f},      // maximum 5 + 0.12 * 5, minimum 5 - 0.05 * 5.6
-      {0, -10, 10},          // all zero: -10 to 10
-      {-5, -5.22f, -4.4f},   // negative: still a range around the value
+      {5, 4.72f, 5.6f},     // maximum 5 + 0.12 * 5, minimum 5 - 0.05 * 5.6
+      {0, -10, 10},         // all zero: -10 to 10
+      {-5, -5.22f, -4.4f},  // negative: still a range around the value
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     SkalierungsTabelleRec t;
-    ComputeResultRanges(t, 3, Data(10, [](int r) { return r; }, [&](int, int) { return c.value; }));
+    ComputeResultRanges(t, 3,
+                        Data(
+                            10, [](int r) { return r; }, [&](int, int) { return c.value; }));
     const Range r = YRange(t, 10);
     EXPECT_FLOAT_EQ(r.lo, c.lo);
     EXPECT_FLOAT_EQ(r.hi, c.hi);
@@ -85,15 +88,22 @@ TEST(ResultRanges, UsableRangesFromAnyData) {
     DiagramData data;
   };
   const std::vector<Case> cases = {
-      {"extents below 0", Data(30, [](int r) { return -1.0 + 0.02 * r; }, [](int r, int) { return r; })},
-      {"extents ending at 0", Data(30, [](int r) { return -0.3 + 0.01 * r; }, [](int r, int) { return r; })},
-      {"five rows", Data(5, [](int r) { return 0.1 * r; }, [](int r, int c) { return c * r; })},
-      {"one row", Data(1, [](int) { return 0.4; }, [](int, int c) { return c; })},
-      {"one row at a negative extent", Data(1, [](int) { return -0.4; }, [](int, int) { return -3; })},
-      {"one row at 0", Data(1, [](int) { return 0.0; }, [](int, int) { return 0.0; })},
+      {"extents below 0", Data(
+                              30, [](int r) { return -1.0 + 0.02 * r; }, [](int r, int) { return r; })},
+      {"extents ending at 0", Data(
+                                  30, [](int r) { return -0.3 + 0.01 * r; }, [](int r, int) { return r; })},
+      {"five rows", Data(
+                        5, [](int r) { return 0.1 * r; }, [](int r, int c) { return c * r; })},
+      {"one row", Data(
+                      1, [](int) { return 0.4; }, [](int, int c) { return c; })},
+      {"one row at a negative extent", Data(
+                                           1, [](int) { return -0.4; }, [](int, int) { return -3; })},
+      {"one row at 0", Data(
+                           1, [](int) { return 0.0; }, [](int, int) { return 0.0; })},
       {"no row", DiagramData{}},
       {"values beyond single precision",
-       Data(8, [](int r) { return r; }, [](int r, int) { return r % 2 ? 1e300 : -1e300; })},
+       Data(
+           8, [](int r) { return r; }, [](int r, int) { return r % 2 ? 1e300 : -1e300; })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,10 +131,12 @@ TEST(ResultRanges, UsableRangesFromAnyData) {
 }
 
 TEST(ResultRanges, PureSubstanceStatesWidenTheStateFunctionsOnly) {
-  DiagramData d = Data(10, [](int r) { return 0.1 * r; }, [](int, int) { return 10.0; });
+  DiagramData d = Data(
+      10, [](int r) { return 0.1 * r; }, [](int, int) { return 10.0; });
   d.headerRead = true;
   for (int k = 0; k < 4; ++k)
-    for (int j = 2; j <= 11; ++j) d.header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = k == 0 ? 100 : k == 3 ? -50 : 1e9;
+    for (int j = 2; j <= 11; ++j)
+      d.header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = k == 0 ? 100 : k == 3 ? -50 : 1e9;
   SkalierungsTabelleRec t;
   ComputeResultRanges(t, 8, d);
   // Records 0 and 3 count for the kind drawn (8), records 1 and 2 never.
@@ -141,7 +153,7 @@ PropertySubstance Substance() {
   PropertySubstance s;
   s.editCpIgPoly = {29, 0.01f, 0, 0, 0, 200, 1000};  // rises with T
   s.editCpIgSinh = s.editCpIgPoly;
-  s.editCpSolid = {40, -0.01f, 0, 0, 0, 100, 400};   // falls with T
+  s.editCpSolid = {40, -0.01f, 0, 0, 0, 100, 400};  // falls with T
   s.editCpLiquid = {70, 0.02f, 0, 0, 0, 250, 500};
   s.editHvap = {50000, 0, 0.38f, 0, 0, 0, 600, 250, 550};
   s.hvap = s.editHvap;
@@ -219,9 +231,9 @@ TEST(RangeTable, FetchAndStoreByKind) {
     float xMin, xMax, yMin, yMax;
   };
   const Case cases[] = {
-      {8, 0, 1, 2, 3}, {3, 0, 1, 8, 9}, {13, 0, 1, 54, 55}, {22, 0, 1, 42, 43}, {26, 0, 1, 50, 51},
-      {101, 56, 57, 44, 45}, {105, 56, 57, 44, 45}, {106, 56, 57, 53, 52}, {109, 56, 57, 53, 52},
-      {1, 0, 1, -1, -1},  // no kind: only the x range
+      {8, 0, 1, 2, 3},       {3, 0, 1, 8, 9},       {13, 0, 1, 54, 55},    {22, 0, 1, 42, 43},
+      {26, 0, 1, 50, 51},    {101, 56, 57, 44, 45}, {105, 56, 57, 44, 45}, {106, 56, 57, 53, 52},
+      {109, 56, 57, 53, 52}, {1, 0, 1, -1, -1},  // no kind: only the x range
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -74,9 +74,8 @@ TEST(ChartGeometry, EveryAxisRangeCanBeDrawn) {
     double lo, hi;
   };
   const Case cases[] = {
-      {0, 10, false, 0, 10},     {10, 0, false, 0, 10},      {5, 5, false, 4.75, 5.25},
-      {0, 0, false, -1, 1},      {-1, 100, true, 0.1, 100},  {1, 100, true, 1, 100},
-      {-5, -1, true, 1, 10},     {NAN, INFINITY, false, 0, 1},
+      {0, 10, false, 0, 10},     {10, 0, false, 0, 10},  {5, 5, false, 4.75, 5.25}, {0, 0, false, -1, 1},
+      {-1, 100, true, 0.1, 100}, {1, 100, true, 1, 100}, {-5, -1, true, 1, 10},     {NAN, INFINITY, false, 0, 1},
   };
   for (const Case& c : cases) {
     Axis a;

@@ -1,11 +1,9 @@
 // The renderer draws a model offscreen; the test reads back the QCustomPlot objects it made.
 #include "diagrams/ChartView.h"
-
 #include "diagrams/Graph2DLogic.h"
 
-#include <qcustomplot.h>
-
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 namespace qv::chart {
 namespace {

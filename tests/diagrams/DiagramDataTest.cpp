@@ -1,6 +1,5 @@
-#include "diagrams/DiagramData.h"
-
 #include "DiagramFiles.h"
+#include "diagrams/DiagramData.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "diagrams/DiagramStateLink.h"
-
 #include "DiagramFiles.h"
 #include "diagrams/DiagramKinds.h"
+#include "diagrams/DiagramStateLink.h"
 #include "project/ProjectReset.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"

@@ -1,6 +1,5 @@
-#include "diagrams/Graph2DLogic.h"
-
 #include "diagrams/DiagramKinds.h"
+#include "diagrams/Graph2DLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -109,10 +108,14 @@ TEST(Graph2DSetUp, WhatTheMenusOffer) {
     bool start, end;
   };
   const Case cases[] = {
-      {0, 8, true, true, true},   {1, 8, true, false, false}, {2, 8, true, true, false},
-      {3, 8, true, false, true},  {0, 12, true, false, false},
+      {0, 8, true, true, true},
+      {1, 8, true, false, false},
+      {2, 8, true, true, false},
+      {3, 8, true, false, true},
+      {0, 12, true, false, false},
       // A kind that names no quantity, or no data yet: the header records hold nothing to mark.
-      {0, 1, true, false, false}, {0, 8, false, false, false},
+      {0, 1, true, false, false},
+      {0, 8, false, false, false},
   };
   for (const Case& c : cases) {
     Graph2DSetup s;

@@ -1,6 +1,5 @@
-#include "project/Helpers.h"
-
 #include "common/Ansi.h"
+#include "project/Helpers.h"
 #include "support/TempDir.h"
 #include "support/TestUi.h"
 

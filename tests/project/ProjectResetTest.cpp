@@ -1,5 +1,4 @@
 #include "project/ProjectReset.h"
-
 #include "support/ProjectShape.h"
 #include "support/TestUi.h"
 
@@ -97,8 +96,8 @@ TEST(ProjectReset, ResetClearsTheProjectAndKeepsTheRest) {
   EXPECT_TRUE(st.FullRankPending);
   EXPECT_EQ(st.GrafikArt, 1);
   EXPECT_EQ(st.NP, 120);
-  for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit,
-                 Menu::mnuSaveProject, Menu::SaveButton, Menu::mnuDatensituation}) {
+  for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit, Menu::mnuSaveProject,
+                 Menu::SaveButton, Menu::mnuDatensituation}) {
     ASSERT_TRUE(ui.menus.count(m));
     EXPECT_FALSE(ui.menus[m]);
   }

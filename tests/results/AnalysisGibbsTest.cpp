@@ -18,12 +18,24 @@ TEST(Analysis, TextAfterTheMark) {
   };
   const std::string head = " 0 \r\ninfo\r\n\r\n";
   const Case cases[] = {
-      {"three lines and an empty one", head + "\xA7" "D\r\nGerman\r\n\xA7" "E\r\na\r\nb\r\nc\r\n\r\nlater\r\n",
+      {"three lines and an empty one",
+       head + "\xA7"
+              "D\r\nGerman\r\n\xA7"
+              "E\r\na\r\nb\r\nc\r\n\r\nlater\r\n",
        "        a" + sep + "b" + sep + "c" + sep + sep},
-      {"to the end of the file", head + "x \xA7" "E y\r\na\r\nb", "        a" + sep + "b" + sep},
-      {"the file ends at the mark", head + "\xA7" "E\r\n", "        "},
+      {"to the end of the file",
+       head + "x \xA7"
+              "E y\r\na\r\nb",
+       "        a" + sep + "b" + sep},
+      {"the file ends at the mark",
+       head + "\xA7"
+              "E\r\n",
+       "        "},
       {"no mark", head + "a\r\n", "previous"},
-      {"a small e is no mark", head + "\xA7" "e\r\na\r\n", "previous"},
+      {"a small e is no mark",
+       head + "\xA7"
+              "e\r\na\r\n",
+       "previous"},
       {"no file", std::nullopt, "previous"},
   };
   for (const Case& k : cases) {
@@ -86,10 +98,14 @@ TEST(GibbsWindow, NoteAndVapourFraction) {
     bool note;
     const char* text;  // nullptr: hidden with the marker
   };
-  const Case cases[] = {{0.25, 1, true, "Vapour fraction eta(V) = 0.25"}, {0.25, 7, true, "Vapour fraction eta(V) = 0.25"},
-                        {0.25, 2, false, "Vapour fraction eta(V) = 0.25"}, {1, 1, false, "Vapour fraction eta(V) = 1."},
-                        {0, 1, false, "Vapour fraction eta(V) = 0."},       {0.123456, 1, true, "Vapour fraction eta(V) = 0.1235"},
-                        {-0.5, 1, false, nullptr},                           {1.5, 1, false, nullptr}};
+  const Case cases[] = {{0.25, 1, true, "Vapour fraction eta(V) = 0.25"},
+                        {0.25, 7, true, "Vapour fraction eta(V) = 0.25"},
+                        {0.25, 2, false, "Vapour fraction eta(V) = 0.25"},
+                        {1, 1, false, "Vapour fraction eta(V) = 1."},
+                        {0, 1, false, "Vapour fraction eta(V) = 0."},
+                        {0.123456, 1, true, "Vapour fraction eta(V) = 0.1235"},
+                        {-0.5, 1, false, nullptr},
+                        {1.5, 1, false, nullptr}};
   Vle v;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.eta);

@@ -78,8 +78,8 @@ void ExpectGolden(const std::string& path, const std::string& actual) {
   const std::vector<std::string> e = SplitLines(expected), a = SplitLines(actual);
   std::size_t k = 0;
   while (k < e.size() && k < a.size() && e[k] == a[k]) ++k;
-  ADD_FAILURE() << path << " differs at line " << k + 1 << "\n  expected: "
-                << (k < e.size() ? Quoted(e[k]) : "(end)") << "\n  actual:   " << (k < a.size() ? Quoted(a[k]) : "(end)");
+  ADD_FAILURE() << path << " differs at line " << k + 1 << "\n  expected: " << (k < e.size() ? Quoted(e[k]) : "(end)")
+                << "\n  actual:   " << (k < a.size() ? Quoted(a[k]) : "(end)");
 }
 
 std::string DescribeResultWindow(SolverRun& run, int code, const std::string& resultFile) {
@@ -100,18 +100,21 @@ std::string DescribeResultWindow(SolverRun& run, int code, const std::string& re
     o << "  " << r.label << ": delta(R)G0 " << Quoted(r.deltaG0Text) << " " << Colour(r.deltaG0Colour) << ", K "
       << Quoted(r.kText) << " " << Colour(r.kColour) << ", Kp* " << Quoted(r.kpText) << ", Xi " << Quoted(r.xiText)
       << "\n";
-  o << "  K header " << Quoted(rows.labels.kLabel) << (rows.labels.phiVisible ? (rows.labels.phiAsF ? " f" : " phi") : "")
-    << ", Kp* header " << Quoted(rows.labels.kpLabel) << (rows.labels.kpPhiVisible ? " phi" : "") << "\n";
+  o << "  K header " << Quoted(rows.labels.kLabel)
+    << (rows.labels.phiVisible ? (rows.labels.phiAsF ? " f" : " phi") : "") << ", Kp* header "
+    << Quoted(rows.labels.kpLabel) << (rows.labels.kpPhiVisible ? " phi" : "") << "\n";
   o << "  eta(V) " << Quoted(rows.etaText) << " shown: " << YesNo(rows.etaVisible) << "\n";
   o << "  substance rows:";
   for (SubstanceRowStyle s : rows.substanceStyles) o << " " << Style(s);
   o << "\n";
-  if (code == 101 && !rows.rows.empty()) o << "  guidance: " << Quoted(OneLine(Guidance101Text(rows.rows[0].kText))) << "\n";
+  if (code == 101 && !rows.rows.empty())
+    o << "  guidance: " << Quoted(OneLine(Guidance101Text(rows.rows[0].kText))) << "\n";
 
   o << "\nmixture shown: " << YesNo(mixture.mixtureVisible) << ", caption " << Quoted(mixture.frameCaption) << "\n";
-  o << "  columns global/V/L/pure: " << YesNo(mixture.columnVisible[kColGlobal]) << " " << YesNo(mixture.columnVisible[kColV])
-    << " " << YesNo(mixture.columnVisible[kColL]) << " " << YesNo(mixture.columnVisible[kColPure]) << "; headers "
-    << Quoted(mixture.liquidHeader) << " " << Quoted(mixture.pureHeader) << "\n";
+  o << "  columns global/V/L/pure: " << YesNo(mixture.columnVisible[kColGlobal]) << " "
+    << YesNo(mixture.columnVisible[kColV]) << " " << YesNo(mixture.columnVisible[kColL]) << " "
+    << YesNo(mixture.columnVisible[kColPure]) << "; headers " << Quoted(mixture.liquidHeader) << " "
+    << Quoted(mixture.pureHeader) << "\n";
   if (mixture.mixtureVisible) {
     for (int q = 0; q <= 4; ++q) {
       const OutputQuantityTable t = BuildOutputQuantityTable(st, q);

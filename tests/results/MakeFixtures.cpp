@@ -4,7 +4,6 @@
 // TO_DAL2.DAT), the programs run in a fresh folder, and FROM_DL1.DAT and FROM_DL2.DAT are copied
 // into <fixture folder>/<case>/. Run it again when the solver changes what it writes.
 #include "ResultCases.h"
-
 #include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"

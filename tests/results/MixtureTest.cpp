@@ -17,8 +17,10 @@ using Cells = std::array<std::string, 4>;
 
 TEST(Mixture, CellTexts) {
   const std::pair<double, const char*> cases[] = {
-      {0.00009999, "9.999000E-05"}, {0, "0.000000E+00"}, {0.0001, "0.0001"},  {-2.5, "-2.500000E+00"},
-      {12.3456789, "12.34568"},     {0.5, "0.5"},         {1234567.8, "1234568"}, {1e20, "1E+20"}, {1e300, "1E+300"}, {-1e300, "-1.000000E+300"},
+      {0.00009999, "9.999000E-05"}, {0, "0.000000E+00"},      {0.0001, "0.0001"},
+      {-2.5, "-2.500000E+00"},      {12.3456789, "12.34568"}, {0.5, "0.5"},
+      {1234567.8, "1234568"},       {1e20, "1E+20"},          {1e300, "1E+300"},
+      {-1e300, "-1.000000E+300"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(MixtureCellText(value), text) << value;
 }
@@ -91,14 +93,26 @@ TEST(Mixture, PureSolidInEveryQuantity) {
     bool globalEnabled;
   };
   const Case cases[] = {
-      {0, {"4.44976", " 0", " 0", "4.44976"}, {"0.4497606", "0.4497606", "0.000000E+00", " 0"},
-       {"6", "1.550239", "0", "4.44976"}, true},
-      {1, {"0.7416267", " 0", " 0", " 1"}, {"0.07496009", "0.2901233", "0.000000E+00", " 0"},
-       {"1.0000000", "1.0000000", std::nullopt, ""}, true},
-      {2, {"53.44474", " 0", " 0", "53.44474"}, {"19.79374", "19.79374", "0.000000E+00", " 0"},
-       {"104.0629", "50.61815", "0", "53.44474"}, true},
-      {3, {"0.5135812", " 0", " 0", " 1"}, {"0.1902094", "0.3910403", "0.000000E+00", " 0"},
-       {"1.0000000", "1.0000000", std::nullopt, ""}, true},
+      {0,
+       {"4.44976", " 0", " 0", "4.44976"},
+       {"0.4497606", "0.4497606", "0.000000E+00", " 0"},
+       {"6", "1.550239", "0", "4.44976"},
+       true},
+      {1,
+       {"0.7416267", " 0", " 0", " 1"},
+       {"0.07496009", "0.2901233", "0.000000E+00", " 0"},
+       {"1.0000000", "1.0000000", std::nullopt, ""},
+       true},
+      {2,
+       {"53.44474", " 0", " 0", "53.44474"},
+       {"19.79374", "19.79374", "0.000000E+00", " 0"},
+       {"104.0629", "50.61815", "0", "53.44474"},
+       true},
+      {3,
+       {"0.5135812", " 0", " 0", " 1"},
+       {"0.1902094", "0.3910403", "0.000000E+00", " 0"},
+       {"1.0000000", "1.0000000", std::nullopt, ""},
+       true},
       {4, {"", " 0", " 0", "1"}, {"", "29.39674", "0.000000E+00", " 0"}, {"", "", "", ""}, false},
   };
   for (const Case& k : cases) {
@@ -153,8 +167,8 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
   struct Case {
     int code;
     ResultLayout layout;
-    bool failed;              // Solver2Failed as the run sets it
-    const char* textEnd;      // nullptr: no message
+    bool failed;          // Solver2Failed as the run sets it
+    const char* textEnd;  // nullptr: no message
   };
   const char* roughGuide = "guide only to judge the position of equilibrium.";
   const Case cases[] = {
@@ -191,7 +205,7 @@ TEST(ResultCodes, WhatARunChangesBesidesTheResults) {
   c.st.ManualK = true;
   c.st.GraDatenGelesen = true;
   FinishSecondStageRun(c.st, 101);
-  EXPECT_FALSE(c.st.ManualK);        // the analysis is no longer refused for manual constants
+  EXPECT_FALSE(c.st.ManualK);  // the analysis is no longer refused for manual constants
   EXPECT_TRUE(c.st.GraDatenGelesen);
   c.st.ManualK = true;
   FinishSecondStageRun(c.st, 0);
@@ -202,7 +216,8 @@ TEST(ResultCodes, WhatARunChangesBesidesTheResults) {
 }
 
 TEST(ResultCodes, GuidanceOfAPracticallyCompleteReaction) {
-  const std::string onlyStep3 = "\r\n     3) Via the button \"Continue\" you will get the wanted equilibrium composition";
+  const std::string onlyStep3 =
+      "\r\n     3) Via the button \"Continue\" you will get the wanted equilibrium composition";
   EXPECT_EQ(Guidance101Text("1.000000E+003"), onlyStep3);
   EXPECT_EQ(Guidance101Text("1.000000E-003"), onlyStep3);
   for (const char* right : {"1.000001E+003", kOverflowText})
@@ -229,7 +244,8 @@ TEST(ResultCodes, RefusalsOfDiagramAndAnalysis) {
   EXPECT_EQ(*DiagramRefusal(c.st), "Diagram graph is not available in the case of a V-L equilibrium.");
   c.st.ManualK = true;
   EXPECT_EQ(*AnalysisRefusal(c.st),
-            "The  thermodynamic analysis is not available in the case\r\nof projects with manual input of equilibrium constant(s).");
+            "The  thermodynamic analysis is not available in the case\r\nof projects with manual input of equilibrium "
+            "constant(s).");
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
   struct Case {
     const char* typed;
     bool kIsTyped;
-    std::string other;      // the text of the other box
-    double deltaRG0;        // DeltaRG0 afterwards
+    std::string other;  // the text of the other box
+    double deltaRG0;    // DeltaRG0 afterwards
   };
   const Case cases[] = {
       {"0", false, "1.000000E+00", 0},
@@ -33,7 +33,7 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
       {"1e999", false, kOverflowText, -2000000},  // beyond the range of numbers: keeps the value before
       {"1E+10", true, ExpNumber(-kR * 298.15 * std::log(1e10)), -kR * 298.15 * std::log(1e10)},
       {"2.5D+03", true, ExpNumber(-kR * 298.15 * std::log(2500)), -kR * 298.15 * std::log(2500)},
-      {"0", true, kOverflowText, -kR * 298.15 * std::log(2500)},   // keeps the value before
+      {"0", true, kOverflowText, -kR * 298.15 * std::log(2500)},  // keeps the value before
       {"", true, kOverflowText, -kR * 298.15 * std::log(2500)},
       {"-5", true, kOverflowText, -kR * 298.15 * std::log(2500)},
   };
@@ -125,9 +125,9 @@ TEST(Refresh, ExtentsOfReactionByCode) {
     bool manualK;
     bool shown;
   };
-  const Case cases[] = {{0, false, true},    {0, true, false},     {1, false, false},  {50, false, false},
-                        {98, false, false},  {101, false, true},   {102, false, true}, {162, false, false},
-                        {165, false, false}, {166, false, true},   {-1, false, false}, {210, false, true}};
+  const Case cases[] = {{0, false, true},    {0, true, false},   {1, false, false},  {50, false, false},
+                        {98, false, false},  {101, false, true}, {102, false, true}, {162, false, false},
+                        {165, false, false}, {166, false, true}, {-1, false, false}, {210, false, true}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.code);
     c.st.ManualK = k.manualK;
@@ -185,14 +185,10 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
     bool phi, phiAsF, kpPhi;
   };
   const Case cases[] = {
-      {1, 0, 0, 1, 0, " constant  K", false, false, false},
-      {1, 5, 0, 1, 0, " constant  K", true, false, true},
-      {2, 0, 0, 0, 1, " constant  K", false, false, true},
-      {2, 0, 6, 0, 1, " constant  K", true, true, true},
-      {3, 0, 0, 1, 1, " product  K", false, false, false},
-      {3, 5, 0, 1, 1, " constant  K", true, false, true},
-      {3, 0, 0, 0, 1, " product  K", false, false, true},
-      {3, 0, 1, 0, 1, " constant  K", true, true, true},
+      {1, 0, 0, 1, 0, " constant  K", false, false, false}, {1, 5, 0, 1, 0, " constant  K", true, false, true},
+      {2, 0, 0, 0, 1, " constant  K", false, false, true},  {2, 0, 6, 0, 1, " constant  K", true, true, true},
+      {3, 0, 0, 1, 1, " product  K", false, false, false},  {3, 5, 0, 1, 1, " constant  K", true, false, true},
+      {3, 0, 0, 0, 1, " product  K", false, false, true},   {3, 0, 1, 0, 1, " constant  K", true, true, true},
       {3, 0, 0, 1, 0, " product  K", false, false, false},
   };
   LoadedCase c("ideal_gas");

@@ -6,9 +6,9 @@
 #include "ResultCases.h"
 #include "common/Ansi.h"
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
 #include "results/RecordFile.h"
 #include "results/ResultNumbers.h"
-#include "project/ProjectReset.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -146,8 +146,8 @@ TEST(RecordFile, RecordsWithDifferentNumbersOfSubstances) {
 }
 
 TEST(RecordFile, EveryColumnKeepsItsValuesUnderItsLabels) {
-  LoadedCase gas("ideal_gas");             // 3 substances, 1 reaction
-  LoadedCase methanol("two_reactions");    // 5 substances, 2 reactions
+  LoadedCase gas("ideal_gas");           // 3 substances, 1 reaction
+  LoadedCase methanol("two_reactions");  // 5 substances, 2 reactions
   TempDir dir;
   for (ProjectState* st : {&gas.st, &methanol.st}) {
     st->AppPath = dir.str();

@@ -109,8 +109,7 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
   const std::string folder = FixtureFolder() + "/" + c.name;
   if (c.firstStage) {
     int code1 = 0;
-    ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT"), code1, run.stage1Codes, run.tail1, run.tail2,
-                    run.tail3);
+    ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT"), code1, run.stage1Codes, run.tail1, run.tail2, run.tail3);
     if (code1 != 0) throw std::runtime_error("first stage of " + c.name + " ended with " + std::to_string(code1));
   }
   c.beforeSecondStage(run);

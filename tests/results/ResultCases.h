@@ -15,15 +15,19 @@ namespace qv::test {
 
 struct ResultCase {
   using Change = std::function<void(SolverRun&)>;
-  ResultCase(std::string name_, std::function<SolverRun()> project_, bool firstStage_ = true,
-             Change beforeSecondStage_ = [](SolverRun&) {}, std::optional<int> handSetCode_ = std::nullopt)
-      : name(std::move(name_)), project(std::move(project_)), firstStage(firstStage_),
-        beforeSecondStage(std::move(beforeSecondStage_)), handSetCode(handSetCode_) {}
+  ResultCase(
+      std::string name_, std::function<SolverRun()> project_, bool firstStage_ = true,
+      Change beforeSecondStage_ = [](SolverRun&) {}, std::optional<int> handSetCode_ = std::nullopt)
+      : name(std::move(name_)),
+        project(std::move(project_)),
+        firstStage(firstStage_),
+        beforeSecondStage(std::move(beforeSecondStage_)),
+        handSetCode(handSetCode_) {}
 
-  std::string name;                       // the fixture folder
-  std::function<SolverRun()> project;     // the project as defined
-  bool firstStage;                        // false for a project without database
-  Change beforeSecondStage;               // what the case changes after the first stage
+  std::string name;                    // the fixture folder
+  std::function<SolverRun()> project;  // the project as defined
+  bool firstStage;                     // false for a project without database
+  Change beforeSecondStage;            // what the case changes after the first stage
   // A code the solver of this version does not give for any project: the generator writes it
   // over the code line of the result file, the values stay those the solver computed.
   std::optional<int> handSetCode;

@@ -69,13 +69,15 @@ TEST(ResultList, AppendixFromTheResultFile) {
       {"no line with info", head + "Information\r\nmore\r\n", ""},
       {"info on the last line", head + "the info\r\n", "the info\r\n "},
       {"to an empty line", head + "info:\r\na\r\n\r\nb\r\n", "info:\r\n   a\r\n   \r\n "},
-      {"to a line with the section sign", head + "info:\r\na\r\n\xA7" "E\r\nb\r\n", "info:\r\n   a\r\n "},
+      {"to a line with the section sign",
+       head + "info:\r\na\r\n\xA7"
+              "E\r\nb\r\n",
+       "info:\r\n   a\r\n "},
       {"to the end of the file", head + "info:\r\na\r\nb", "info:\r\n   a\r\n   b\r\n "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    const std::string list =
-        BuildResultList(c.st, k.file ? std::optional<std::string_view>(*k.file) : std::nullopt);
+    const std::string list = BuildResultList(c.st, k.file ? std::optional<std::string_view>(*k.file) : std::nullopt);
     const std::string tail = "kPa^-2\r\n \r\n \r\n " + k.appendix;
     ASSERT_GE(list.size(), tail.size());
     EXPECT_EQ(list.substr(list.size() - tail.size()), tail);
@@ -91,7 +93,8 @@ TEST(ResultList, MixtureInEveryOutputQuantity) {
     const char* co2Row;
   };
   const Case cases[] = {
-      {0, "  as amounts of subst. /kmol", "V | S0,L0   0.000000E+00 | 4.449761E+00", "V | S0,L0   4.497605E-01 | 0.000000E+00"},
+      {0, "  as amounts of subst. /kmol", "V | S0,L0   0.000000E+00 | 4.449761E+00",
+       "V | S0,L0   4.497605E-01 | 0.000000E+00"},
       {1, "  as mole fractions", "V | S0,L0   0.000000E+00 | 1.000000E+00", "V | S0,L0   2.901233E-01 | 0.000000E+00"},
       {2, "  as masses /kg", "V | S0,L0   0.000000E+00 | 5.344474E+01", "V | S0,L0   1.979374E+01 | 0.000000E+00"},
       {3, "  as mass fractions", "V | S0,L0   0.000000E+00 | 1.000000E+00", "V | S0,L0   3.910403E-01 | 0.000000E+00"},
@@ -104,8 +107,10 @@ TEST(ResultList, MixtureInEveryOutputQuantity) {
     const std::string heading = "(V and pure-substance phase) ";
     ASSERT_TRUE(Has(list, heading));
     const std::string afterHeading = list.substr(list.find(heading) + heading.size(), 40);
-    if (k.quantityLine) EXPECT_EQ(afterHeading.rfind(std::string("\r\n ") + k.quantityLine, 0), 0u) << afterHeading;
-    else EXPECT_EQ(afterHeading.rfind("\r\n     C ", 0), 0u) << afterHeading;
+    if (k.quantityLine)
+      EXPECT_EQ(afterHeading.rfind(std::string("\r\n ") + k.quantityLine, 0), 0u) << afterHeading;
+    else
+      EXPECT_EQ(afterHeading.rfind("\r\n     C ", 0), 0u) << afterHeading;
     EXPECT_TRUE(Has(list, k.graphiteRow));
     EXPECT_TRUE(Has(list, k.co2Row));
   }
@@ -136,18 +141,22 @@ TEST(ResultList, VapourAndLiquidSections) {
       st.KaL[U(r)] = 6;
     }
     const std::string list = BuildResultList(st, c.resultFile);
-    EXPECT_TRUE(Has(list, " - The criterion Fu(LV) should have the value 0 in\r\n   case of phase equilibrium L-V\r\n"
-                          "   Fu(LV) =  1.5E-09\r\n \r\n - Calculated Vapour Pressure:         p(LV)/kPa =  120.5\r\n"));
-    EXPECT_TRUE(Has(list, " (Choose a system pressure between p(LV) and p(VL)\r\n   to obtain a two-phase mixture.)\r\n \r\n"
-                          " - Calculated Vapour fraction: eta(V) =   .25\r\n"));
+    EXPECT_TRUE(Has(list,
+                    " - The criterion Fu(LV) should have the value 0 in\r\n   case of phase equilibrium L-V\r\n"
+                    "   Fu(LV) =  1.5E-09\r\n \r\n - Calculated Vapour Pressure:         p(LV)/kPa =  120.5\r\n"));
+    EXPECT_TRUE(Has(list,
+                    " (Choose a system pressure between p(LV) and p(VL)\r\n   to obtain a two-phase mixture.)\r\n \r\n"
+                    " - Calculated Vapour fraction: eta(V) =   .25\r\n"));
     EXPECT_TRUE(Has(list, "(V- and L-phase) "));
     EXPECT_TRUE(Has(list, "     cf. the thermodynamically calculated const. Ka(L) = 6.000000E+00\r\n"));
     // The table of the L phase starts on a line of its own after the constants Kp.
     const std::string l3 = "\r\n  mole fractions and activity coefficients (L):\r\n";
     ASSERT_TRUE(Has(list, l3));
     const std::size_t before = list.find(l3);
-    if (st.ActiveReactionCount == 1) EXPECT_EQ(list.substr(before - 5, 5), "kPa^0");
-    else EXPECT_EQ(list.substr(before - 8, 8), "kPa^0\r\n ");
+    if (st.ActiveReactionCount == 1)
+      EXPECT_EQ(list.substr(before - 5, 5), "kPa^0");
+    else
+      EXPECT_EQ(list.substr(before - 8, 8), "kPa^0\r\n ");
   }
 }
 
@@ -174,12 +183,14 @@ TEST(ResultList, ProjectWithoutDatabaseInTheLiquidPhase) {
   c.st.PhaseStateEqu = 2;
   c.st.ReactionCount = 2;  // two entered, one active: the plural texts
   const std::string list = BuildResultList(c.st, c.resultFile);
-  EXPECT_TRUE(Has(list, "- for comparison with the given equilibrium constants\r\n"
-                        "   the stoichiometric products Prod[c(k)^ny(k)] ('mass action products') are genererated\r\n"
-                        "   from the equilibrium concentrations. (ideal mixture assumed!):\r\n"));
+  EXPECT_TRUE(Has(list,
+                  "- for comparison with the given equilibrium constants\r\n"
+                  "   the stoichiometric products Prod[c(k)^ny(k)] ('mass action products') are genererated\r\n"
+                  "   from the equilibrium concentrations. (ideal mixture assumed!):\r\n"));
   // One reaction: one factor and the product.
-  EXPECT_TRUE(Has(list, "   -------------------------------------------------------------------\r\n"
-                        "         2.821166E+03       = 2.821166E+03\r\n"));
+  EXPECT_TRUE(Has(list,
+                  "   -------------------------------------------------------------------\r\n"
+                  "         2.821166E+03       = 2.821166E+03\r\n"));
 }
 
 TEST(ResultList, ValuesThatDoNotExistAreNamedNotComputed) {

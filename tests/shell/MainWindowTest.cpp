@@ -1,11 +1,11 @@
 #include "common/TextFile.h"
+#include "frame/HelpWindow.h"
 #include "project/ProjectReset.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
-#include "frame/HelpWindow.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -144,7 +144,8 @@ TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
   EXPECT_FALSE(w->Item("cmdKStop")->isVisible());
   EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german))");
   EXPECT_EQ(w->cmdDiagnose()->text(), "Data situation");
-  EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() && w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
+  EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() &&
+               w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
   const ProjectState& st = app->st;
   EXPECT_EQ(st.VapourModel, 0);
   EXPECT_EQ(st.ReakTyp, 1);
@@ -639,11 +640,60 @@ TEST_F(MainWindowDatabaseFixture, LastSessionOfADatabaseProject) {
   ProjectState& st = app->st;
   dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
   w->mnuOpenBank_Click(0);
-  const std::string file = test::CrLf(
-      {"14.12.2026", "", " 0 ", " 3 ", " 1 ", " 1 ", "N2", "H2", "H3N", "QUORVEL.Z07", "7727-37-9", "1333-74-0",
-       "7664-41-7", "0", "0", "0", "0", "0", "0", "-1 ", " 0 ", " 0 ", " 0 ", " 700", " 30000", " 0 ", " 1", " 3",
-       " 0", "-1", "-3", "2", " 1 ", " 0 ", " 3 ", " 0 ", " 1 ", " 1 ", " 1 ", " 0 ", "2,1", "0", "0", "0", "0",
-       "1", " 0 ", " 0 ", " 0 ", "0", "0", "1,1,1", "298.15,101.325,1", "0,0,0"});
+  const std::string file = test::CrLf({"14.12.2026",
+                                       "",
+                                       " 0 ",
+                                       " 3 ",
+                                       " 1 ",
+                                       " 1 ",
+                                       "N2",
+                                       "H2",
+                                       "H3N",
+                                       "QUORVEL.Z07",
+                                       "7727-37-9",
+                                       "1333-74-0",
+                                       "7664-41-7",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "-1 ",
+                                       " 0 ",
+                                       " 0 ",
+                                       " 0 ",
+                                       " 700",
+                                       " 30000",
+                                       " 0 ",
+                                       " 1",
+                                       " 3",
+                                       " 0",
+                                       "-1",
+                                       "-3",
+                                       "2",
+                                       " 1 ",
+                                       " 0 ",
+                                       " 3 ",
+                                       " 0 ",
+                                       " 1 ",
+                                       " 1 ",
+                                       " 1 ",
+                                       " 0 ",
+                                       "2,1",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "0",
+                                       "1",
+                                       " 0 ",
+                                       " 0 ",
+                                       " 0 ",
+                                       "0",
+                                       "0",
+                                       "1,1,1",
+                                       "298.15,101.325,1",
+                                       "0,0,0"});
   dir.write("QuorvelLastSession.PJ6", file);
   dlg.messages.clear();
   w->mnuLoadLastSession_Click();

@@ -72,7 +72,8 @@ TEST_F(DatabaseProjectFixture, DatabaseProjectRoundTrip) {
   const std::vector<int> positions(st.KompDbIndex.begin(), st.KompDbIndex.end());
   ForgetDatabase();
   bool allFound = false;
-  ASSERT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Loaded) << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+  ASSERT_EQ(LoadProject(env, dir.file("nh3.PJ6"), allFound, false), LoadOutcome::Loaded)
+      << (dlg.messages.empty() ? "" : dlg.messages.back().text);
   EXPECT_TRUE(allFound);
   EXPECT_TRUE(st.DbLoaded);
   EXPECT_EQ(st.DbKind, 7);

@@ -20,7 +20,6 @@ namespace qv {
 namespace {
 
 struct ProjectFileFixture : test::ShellFixture {
-
   // A project without database: 3 substances, 2 reactions, NRTL with Henry's law for one substance.
   void MakeNoDbProject() {
     st.NoDbProject = true;
@@ -146,7 +145,7 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
   EXPECT_TRUE(fresh.CpWarnungAus);
   EXPECT_TRUE(fresh.TcritCheckAus);
   EXPECT_TRUE(fresh.InputModeK);
-  EXPECT_TRUE(fresh.ManualK);  // always for a project without database
+  EXPECT_TRUE(fresh.ManualK);           // always for a project without database
   EXPECT_EQ(fresh.ProjectComment, "");  // the loader does not take the comment
 
   // written again, the file is the same byte for byte
@@ -165,7 +164,8 @@ TEST_F(ProjectFileFixture, AProjectTheArraysDoNotHoldIsNotSaved) {
   const Case cases[] = {
       {"more substances than sized", [](ProjectState& s) { s.KompCount = 4; }},
       {"an active reaction beyond the list", [](ProjectState& s) { s.ActiveReactionCount = 3; }},
-      {"given extents not sized", [](ProjectState& s) {
+      {"given extents not sized",
+       [](ProjectState& s) {
          s.XiGiven = true;
          s.XiInput.clear();
        }},
@@ -204,15 +204,60 @@ TEST_F(ProjectFileFixture, LineFormsOfTheFile) {
 }
 
 TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
-  const auto lines = SplitLines(test::CrLf({
-      "14.12.2026", "ammonia, ideal gas", " 0 ", " 3 ", " 1 ", " 1 ",
-      "N2              Nitrogen", "H2              Hydrogen", "H3N             Ammonia", "QUORVEL.Z07",
-      "7727-37-9  ", "1333-74-0  ", "7664-41-7  ",
-      "0", "0", "0", "0", "0", "-1",
-      "-1 ", " 0 ", " 0 ", " 0 ", " 700", " 30000", " 0 ", " 1", " 3", " 0",
-      "-1", "-3", "2", " 1 ",
-      " 0 ", " 3 ", " 0 ", " 1 ", " 1 ", " 1 ", " 0 ", "2,1", "0", "0", "-16407.28",
-      "0", "1", " 0 ", " 0 ", " 0 ", "0", "0", "1,1,1", "298.15,101.325,1", "0,0,0"}));
+  const auto lines = SplitLines(test::CrLf({"14.12.2026",
+                                            "ammonia, ideal gas",
+                                            " 0 ",
+                                            " 3 ",
+                                            " 1 ",
+                                            " 1 ",
+                                            "N2              Nitrogen",
+                                            "H2              Hydrogen",
+                                            "H3N             Ammonia",
+                                            "QUORVEL.Z07",
+                                            "7727-37-9  ",
+                                            "1333-74-0  ",
+                                            "7664-41-7  ",
+                                            "0",
+                                            "0",
+                                            "0",
+                                            "0",
+                                            "0",
+                                            "-1",
+                                            "-1 ",
+                                            " 0 ",
+                                            " 0 ",
+                                            " 0 ",
+                                            " 700",
+                                            " 30000",
+                                            " 0 ",
+                                            " 1",
+                                            " 3",
+                                            " 0",
+                                            "-1",
+                                            "-3",
+                                            "2",
+                                            " 1 ",
+                                            " 0 ",
+                                            " 3 ",
+                                            " 0 ",
+                                            " 1 ",
+                                            " 1 ",
+                                            " 1 ",
+                                            " 0 ",
+                                            "2,1",
+                                            "0",
+                                            "0",
+                                            "-16407.28",
+                                            "0",
+                                            "1",
+                                            " 0 ",
+                                            " 0 ",
+                                            " 0 ",
+                                            "0",
+                                            "0",
+                                            "1,1,1",
+                                            "298.15,101.325,1",
+                                            "0,0,0"}));
   ProjectFileData d;
   ProjectFileError e;
   ASSERT_TRUE(Parse(lines, d, e)) << e.text;
@@ -407,9 +452,9 @@ TEST_F(ProjectFileFixture, BooleanAndDefaultRules) {
   auto lines = Lines();
   const std::size_t tcrit = lines.size() - 60 - 5;
   ASSERT_EQ(lines[tcrit], "1");
-  lines[tcrit] = "5";                      // any non-zero switches the check off
-  lines[tcrit + 3] = "0,101.325,1";        // a stored Tu of 0
-  lines[6 + 9 + 2] = "1";                  // a PureS value other than -1 is False
+  lines[tcrit] = "5";                // any non-zero switches the check off
+  lines[tcrit + 3] = "0,101.325,1";  // a stored Tu of 0
+  lines[6 + 9 + 2] = "1";            // a PureS value other than -1 is False
   ProjectFileData d;
   ProjectFileError e;
   ASSERT_TRUE(Parse(lines, d, e)) << e.text;
@@ -456,12 +501,9 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
   const struct {
     std::vector<std::pair<std::size_t, const char*>> edits;
     const char* what;
-  } impossible[] = {{{{kTLine, " 700"}}, ""},
-                    {{{kTLine, "-5"}}, ""},
-                    {{{kPLine, "-0.25"}}, ""},
-                    {{{kTLine, "0"}}, "temperature"},
-                    {{{kPLine, "0"}}, "pressure"},
-                    {{{kTLine, "-5"}, {kPLine, "-0.25"}}, "pressure"},
+  } impossible[] = {{{{kTLine, " 700"}}, ""},      {{{kTLine, "-5"}}, ""},
+                    {{{kPLine, "-0.25"}}, ""},     {{{kTLine, "0"}}, "temperature"},
+                    {{{kPLine, "0"}}, "pressure"}, {{{kTLine, "-5"}, {kPLine, "-0.25"}}, "pressure"},
                     {{{7, "-28"}}, "molar mass"}};
   for (const auto& c : impossible) {
     SCOPED_TRACE(c.edits.back().second);
@@ -490,14 +532,18 @@ TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
   struct {
     std::size_t line;
     const char* value;
-  } bad[] = {{activeFirst, " 3 "},       {activeFirst + 1, " 1 "},  // beyond R; listed twice
-             {geModel, " 3 "},           {geModel + 1, " 4 "},      // model code; parameter unit
-             {geModel + 2, " 2 "},       {geModel + 3, " 5 "},      // vapour model; cp function
-             {geModel + 6, " 6 "},       {geModel + 7, "9,1"},      // Ulich option; mixing rule
-             {geModel + 15, " 3 "},                                 // vapour-pressure code 3
-             {good.size() - 60 - 3, "1,4,1"},                       // state definition
-             {good.size() - 60 - 3, "1,1,8"},                       // reaction type
-             {good.size() - 60 - 2, "298.15,101.325,7"}};           // exergy table
+  } bad[] = {{activeFirst, " 3 "},
+             {activeFirst + 1, " 1 "},  // beyond R; listed twice
+             {geModel, " 3 "},
+             {geModel + 1, " 4 "},  // model code; parameter unit
+             {geModel + 2, " 2 "},
+             {geModel + 3, " 5 "},  // vapour model; cp function
+             {geModel + 6, " 6 "},
+             {geModel + 7, "9,1"},                         // Ulich option; mixing rule
+             {geModel + 15, " 3 "},                        // vapour-pressure code 3
+             {good.size() - 60 - 3, "1,4,1"},              // state definition
+             {good.size() - 60 - 3, "1,1,8"},              // reaction type
+             {good.size() - 60 - 2, "298.15,101.325,7"}};  // exergy table
   for (const auto& b : bad) {
     SCOPED_TRACE(b.value);
     auto lines = good;

@@ -39,8 +39,8 @@ std::shared_ptr<const UnifacTables> ShippedUnifacTables(bool modified) {
   const std::string file = modified ? kModifiedUnifacFile : kOriginalUnifacFile;
   EXPECT_TRUE(ReadFileBytes(SourceFolder() + "/data/program/" + file, bytes));
   auto tables = std::make_shared<UnifacTables>();
-  EXPECT_TRUE(ParseUnifacParameters(bytes, modified ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original,
-                                    *tables));
+  EXPECT_TRUE(
+      ParseUnifacParameters(bytes, modified ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original, *tables));
   cache[modified] = tables;
   return tables;
 }

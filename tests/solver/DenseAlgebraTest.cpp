@@ -12,9 +12,15 @@ TEST(DenseAlgebra, SolvesBadlyScaledPositiveSystems) {
   // Entries from 1e30 to 1: the Newton matrices of species with tiny amounts look like this.
   Mat A(3, 3);
   const double big = 1e30;
-  A(0, 0) = big + 2; A(0, 1) = 1; A(0, 2) = big;
-  A(1, 0) = 1; A(1, 1) = 3; A(1, 2) = 1;
-  A(2, 0) = big; A(2, 1) = 1; A(2, 2) = big + 5;
+  A(0, 0) = big + 2;
+  A(0, 1) = 1;
+  A(0, 2) = big;
+  A(1, 0) = 1;
+  A(1, 1) = 3;
+  A(1, 2) = 1;
+  A(2, 0) = big;
+  A(2, 1) = 1;
+  A(2, 2) = big + 5;
   const Vec x0 = {1e-30, 2, -3e-30};
   Vec b(3, 0.0);
   for (int i = 0; i < 3; ++i)
@@ -61,9 +67,15 @@ TEST(DenseAlgebra, NullSpaceIsOrthonormalAndOrthogonalToTheRows) {
 TEST(DenseAlgebra, GeneralSystemsWithCompletePivoting) {
   // Rows of very different size and a zero on the diagonal.
   Mat A(3, 3);
-  A(0, 0) = 0; A(0, 1) = 1e-20; A(0, 2) = 2e-20;
-  A(1, 0) = 3e15; A(1, 1) = 0; A(1, 2) = 1e15;
-  A(2, 0) = 1; A(2, 1) = 1; A(2, 2) = 1;
+  A(0, 0) = 0;
+  A(0, 1) = 1e-20;
+  A(0, 2) = 2e-20;
+  A(1, 0) = 3e15;
+  A(1, 1) = 0;
+  A(1, 2) = 1e15;
+  A(2, 0) = 1;
+  A(2, 1) = 1;
+  A(2, 2) = 1;
   const Vec x0 = {0.5, -2, 3};
   Vec b(3, 0.0);
   for (int i = 0; i < 3; ++i)
@@ -72,7 +84,10 @@ TEST(DenseAlgebra, GeneralSystemsWithCompletePivoting) {
   ASSERT_TRUE(SolveGeneral(A, b, x));
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(x[i], x0[i], 1e-12);
   Mat S(2, 2);
-  S(0, 0) = 1; S(0, 1) = 2; S(1, 0) = 2; S(1, 1) = 4;
+  S(0, 0) = 1;
+  S(0, 1) = 2;
+  S(1, 0) = 2;
+  S(1, 1) = 4;
   EXPECT_FALSE(SolveGeneral(S, {1, 2}, x));
 }
 

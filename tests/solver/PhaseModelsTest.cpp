@@ -55,8 +55,17 @@ std::unique_ptr<PhaseModel> PairLiquid(LiquidModelKind kind, ParameterUnit unit)
     std::array<double, 20> pair{};
     const double a = 300 + 150 * k, b = 900 - 120 * k;
     if (kind == LiquidModelKind::Wilson) {
-      pair = {dimensionless ? 0.4 + 0.1 * k : a, 1.5, 0.002, dimensionless ? 1.3 - 0.1 * k : b, -0.8, 0, 0.2, 1e-3,
-              0, 15, -0.01};
+      pair = {dimensionless ? 0.4 + 0.1 * k : a,
+              1.5,
+              0.002,
+              dimensionless ? 1.3 - 0.1 * k : b,
+              -0.8,
+              0,
+              0.2,
+              1e-3,
+              0,
+              15,
+              -0.01};
     } else {
       pair = {dimensionless ? 0.3 + 0.1 * k : a, 2, 0, dimensionless ? 0.8 - 0.1 * k : b, -1, 0, 0.3, 1e-4};
     }

@@ -2,8 +2,8 @@
 
 #include "calculation/SolverRunner.h"
 #include "database/ComponentLoading.h"
-#include "shell/Options.h"
 #include "project/ProjectReset.h"
+#include "shell/Options.h"
 #include "solver/Programs.h"
 
 namespace qv::test {
@@ -25,8 +25,8 @@ class InProcessSolvers : public ProgramLauncher {
 }  // namespace
 
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
-                     const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T,
-                     double p, int phaseChoice, int reactionType) {
+                     const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
+                     int phaseChoice, int reactionType) {
   const int N = static_cast<int>(names.size());
   const int R = static_cast<int>(nu.front().size());
   st.AppPath = dir.str();

@@ -26,8 +26,8 @@ struct Case {
 
 // A task over the named substances with one heat-capacity code each and the reactions as
 // columns of nu (nu[i][r]).
-Case Make(const std::vector<std::string>& names, std::vector<int> cp, std::vector<std::vector<double>> nu,
-          double T, double p, int phaseChoice = 1) {
+Case Make(const std::vector<std::string>& names, std::vector<int> cp, std::vector<std::vector<double>> nu, double T,
+          double p, int phaseChoice = 1) {
   Case c;
   for (const std::string& n : names) c.substances.push_back(Sample(n));
   c.substances = AsLoaded(c.substances);
@@ -177,7 +177,13 @@ TEST(Stage1, ExactIntegralsOfEveryHeatCapacityShape) {
   inverse.C4 = -2e5;
   CpRec cubic = Sample("graphite").cpSolid;
   CpRec sinh;
-  sinh.C0 = 33.363f; sinh.C1 = 26.79f; sinh.C2 = 2610.5f; sinh.C3 = 8.896f; sinh.C4 = 1169; sinh.TLo = 100; sinh.THi = 2273;
+  sinh.C0 = 33.363f;
+  sinh.C1 = 26.79f;
+  sinh.C2 = 2610.5f;
+  sinh.C3 = 8.896f;
+  sinh.C4 = 1169;
+  sinh.TLo = 100;
+  sinh.THi = 2273;
   CpRec dipprLiquid = sinh;
   const std::vector<Shape> shapes = {
       {poly, CpForm::IdealGasPolynomial, HeatCapacityFunction::Shape::Power4},
@@ -229,7 +235,8 @@ TEST(Stage1, LiquidStandardStateFromTheVapourPressure) {
   const double v = r.pure[4][0];
   EXPECT_NEAR(v, 18.015 / 997, 2e-4);
   const double gIG = -228590;
-  EXPECT_NEAR(r.pure[0][0], gIG + kGasConstant * T * std::log(psat / kStandardPressure) + v * (p - psat), 1e-6 * 228590);
+  EXPECT_NEAR(r.pure[0][0], gIG + kGasConstant * T * std::log(psat / kStandardPressure) + v * (p - psat),
+              1e-6 * 228590);
   EXPECT_NEAR(r.pure[0][0], -237176, 30);   // liquid water at 25 degC
   EXPECT_NEAR(r.pure[1][0], -285790, 400);  // h(ig) - delta(LV)h from the vapour-pressure slope
   EXPECT_NEAR(r.pure[6][0], 43976, 400);
@@ -282,8 +289,8 @@ TEST(Stage1, SpecialCaseFindsTemperatureOrPressure) {
   lnK = -r.deltaRG0[0] / (kGasConstant * 700);
   EXPECT_NEAR(std::log(Kx) - 2 * std::log(r.p / kStandardPressure), lnK, 1e-8);
   // The water-gas shift keeps its amount of gas: no pressure can change Kx.
-  Case shift = Make({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1},
-                    {{-1}, {-1}, {1}, {1}}, 900, -3.7);
+  Case shift =
+      Make({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}}, 900, -3.7);
   EXPECT_EQ(RunCase(shift).code, stage1::kNoPressureFound);
   // A Kx beyond what any temperature between 100 and 6000 K gives.
   EXPECT_EQ(RunCase(Ammonia(-1e-300, 100)).code, stage1::kNoTemperatureFound);
@@ -306,12 +313,23 @@ TEST(Stage1, ErrorAndWarningCodes) {
   };
   const std::vector<Bad> cases = {
       {"T and p zero", [](Case& c) { c.task.T = 0; }, stage1::kNoTemperaturePressure, {0, 0, 0}},
-      {"both negative", [](Case& c) { c.task.T = -1; c.task.p = -1; }, stage1::kNoTemperaturePressure, {0, 0, 0}},
+      {"both negative",
+       [](Case& c) {
+         c.task.T = -1;
+         c.task.p = -1;
+       },
+       stage1::kNoTemperaturePressure,
+       {0, 0, 0}},
       {"unknown option", [](Case& c) { c.task.ulichOption = 6; }, stage1::kUlichOption, {0, 0, 0}},
       {"option 4 without temperature", [](Case& c) { c.task.ulichOption = 4; }, stage1::kUlichOption, {0, 0, 0}},
       {"no heat capacity", [](Case& c) { c.task.cpEquation[1] = 0; }, stage1::kDataMissing, {0, 1, 0}},
-      {"no formation data", [](Case& c) { c.substances[2].komp.DhfIG = 0; c.substances[2].komp.DgfIG = 0; },
-       stage1::kDataMissing, {0, 0, 1}},
+      {"no formation data",
+       [](Case& c) {
+         c.substances[2].komp.DhfIG = 0;
+         c.substances[2].komp.DgfIG = 0;
+       },
+       stage1::kDataMissing,
+       {0, 0, 1}},
       {"negative cp", [](Case& c) { c.substances[0].cpIgPoly.C2 = -1e-3f; }, stage1::kNegativeCp, {2, 0, 0}},
       {"sinh parameter negative",
        [](Case& c) {
@@ -319,10 +337,19 @@ TEST(Stage1, ErrorAndWarningCodes) {
          c.substances[0].cpIgSinh = {29.1f, 8.6f, 1701.6f, 0.1f, -909.8f, 50, 1500};
          c.substances[0].cpIgSinhAvailable = true;
        },
-       stage1::kSinhNegative, {1, 0, 0}},
-      {"cp below the molecular limit", [](Case& c) { c.substances[1].cpIgPoly.C0 = 20; }, stage1::kCpBelowLimit, {0, 4, 0}},
-      {"liquid without vapour pressure", [](Case& c) { c.task.phaseChoice = 2; c.task.vpEquation[2] = 0; },
-       stage1::kDataMissing, {1, 1, 1}},
+       stage1::kSinhNegative,
+       {1, 0, 0}},
+      {"cp below the molecular limit",
+       [](Case& c) { c.substances[1].cpIgPoly.C0 = 20; },
+       stage1::kCpBelowLimit,
+       {0, 4, 0}},
+      {"liquid without vapour pressure",
+       [](Case& c) {
+         c.task.phaseChoice = 2;
+         c.task.vpEquation[2] = 0;
+       },
+       stage1::kDataMissing,
+       {1, 1, 1}},
       // The real-gas models on the pure gases: ammonia's virial volume at 300 K and 30 MPa is
       // below the co-volume; at 350 K and 5 MPa ammonia is a liquid for Peng-Robinson.
       {"virial unsuited", [](Case& c) { Conditions(c, 1, 300, 30000); }, stage1::kVirialUnsuited, {0, 0, 1}},
@@ -331,29 +358,38 @@ TEST(Stage1, ErrorAndWarningCodes) {
          Conditions(c, 2, 300, 30000);
          c.substances[0].cpIgPoly.C2 = -1e-3f;
        },
-       stage1::kVirialAndNegativeCp, {2, 0, 1}},
+       stage1::kVirialAndNegativeCp,
+       {2, 0, 1}},
       {"virial above 4000 kPa", [](Case& c) { Conditions(c, 3, 700, 30000); }, stage1::kVirialHighPressure, {0, 0, 0}},
-      {"below the critical volume", [](Case& c) { Conditions(c, 5, 350, 5000); }, stage1::kBelowCriticalVolume, {0, 0, 1}},
-      {"virial above 4000 kPa and below the critical volume", [](Case& c) { Conditions(c, 1, 380, 20000); },
-       stage1::kVirialAndBelowCritical, {0, 0, 1}},
+      {"below the critical volume",
+       [](Case& c) { Conditions(c, 5, 350, 5000); },
+       stage1::kBelowCriticalVolume,
+       {0, 0, 1}},
+      {"virial above 4000 kPa and below the critical volume",
+       [](Case& c) { Conditions(c, 1, 380, 20000); },
+       stage1::kVirialAndBelowCritical,
+       {0, 0, 1}},
       {"virial above 4000 kPa and low cp",
        [](Case& c) {
          Conditions(c, 1, 700, 30000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
-       stage1::kVirialAndCpBelowLimit, {0, 4, 0}},
+       stage1::kVirialAndCpBelowLimit,
+       {0, 4, 0}},
       {"below the critical volume and low cp",
        [](Case& c) {
          Conditions(c, 4, 350, 5000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
-       stage1::kBelowCriticalAndCp, {0, 4, 1}},
+       stage1::kBelowCriticalAndCp,
+       {0, 4, 1}},
       {"all three warnings",
        [](Case& c) {
          Conditions(c, 1, 380, 20000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
-       stage1::kAllThreeWarnings, {0, 4, 1}},
+       stage1::kAllThreeWarnings,
+       {0, 4, 1}},
   };
   for (const Bad& b : cases) {
     SCOPED_TRACE(b.what);

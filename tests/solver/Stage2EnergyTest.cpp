@@ -4,12 +4,12 @@
 // same data (the adiabatic flame temperature of methane in air).
 #include "SolverRun.h"
 #include "common/TextFile.h"
+#include "exchange/DiagramDataFile.h"
 #include "solver/Constants.h"
 #include "solver/EnergyBalance.h"
 #include "solver/Stage1.h"
 #include "solver/Stage2.h"
 #include "solver/Stage2Phases.h"
-#include "exchange/DiagramDataFile.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
-#include "solver/Constants.h"
 #include "exchange/DiagramDataFile.h"
+#include "solver/Constants.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

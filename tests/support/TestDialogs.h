@@ -26,12 +26,10 @@ class TestDialogs : public Dialogs {
   std::deque<std::optional<std::string>> inputAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
 
-  MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon,
-                    MsgButtons buttons) override {
+  MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
     messages.push_back({text, title, icon, buttons});
-    if (answers.empty()) return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel
-                                    ? MsgAnswer::Yes
-                                    : MsgAnswer::Ok;
+    if (answers.empty())
+      return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
     const MsgAnswer a = answers.front();
     answers.pop_front();
     return a;

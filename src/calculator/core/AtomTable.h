@@ -18,8 +18,7 @@ void LiesAtomTabelle(VantuState& st);
 // charge as "^2-", outer blanks trimmed; a formula refused for its charge stays as typed).
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user.
-float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler,
-                          std::string* problem = nullptr);
+float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);
 
 // The listing of the atom-table window: an empty first line, then fields of 40 characters
 // (index, symbol, name, mass), four elements to a line.

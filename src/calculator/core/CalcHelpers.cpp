@@ -10,8 +10,8 @@ namespace vantu {
 
 bool FuIsZifferTaste(int& keyAscii) {
   const int k = keyAscii;
-  const bool allowed = (k >= '0' && k <= '9') || k == 'E' || k == 'e' || k == ',' || k == '-' ||
-                       k == '.' || k == 13 || k == 8 || k == 127;
+  const bool allowed = (k >= '0' && k <= '9') || k == 'E' || k == 'e' || k == ',' || k == '-' || k == '.' || k == 13 ||
+                       k == 8 || k == 127;
   if (k == ',') keyAscii = '.';
   return allowed;
 }

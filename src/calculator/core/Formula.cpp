@@ -1,6 +1,5 @@
 // The formula parser: molar masses of empirical formulas with hydrate points and charges.
 #include "calculator/core/AtomTable.h"
-
 #include "calculator/core/CalcHelpers.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
@@ -78,8 +77,8 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
       while (digits > 0 && IsDigit(f[digits - 1])) --digits;
       const std::string rest = qv::TrimRight(f.substr(0, digits));
       if (digits == 0 || f[digits - 1] != ' ' || rest.empty()) {
-        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" +
-              f.substr(0, start) + "^" + last + " or " + f.substr(0, digits) + "^" + f.substr(digits) + ")";
+        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" + f.substr(0, start) + "^" +
+              last + " or " + f.substr(0, digits) + "^" + f.substr(digits) + ")";
         return false;
       }
       ReadCharge(std::string_view(f).substr(digits), charge);  // "SO4 2-"
@@ -217,8 +216,9 @@ std::optional<float> GroupMass(const VantuState& st, const std::string& text, bo
     if (!ElementCount(piece.substr(symbolLength), count) || !AtomMass(st, piece.substr(0, symbolLength), mass)) {
       error = true;
       if (why.empty())
-        why = IsDigit(piece[0]) ? "a formula cannot begin with a count: write the count after a point (CuSO4.5H2O)"
-                                : "\"" + piece + "\" is no element symbol (mind capitals and small letters: Br, not BR)";
+        why = IsDigit(piece[0])
+                  ? "a formula cannot begin with a count: write the count after a point (CuSO4.5H2O)"
+                  : "\"" + piece + "\" is no element symbol (mind capitals and small letters: Br, not BR)";
       continue;
     }
     sum = static_cast<float>(sum + static_cast<float>(static_cast<float>(mass) * count));

@@ -21,9 +21,7 @@ double Density(const VantuState& st, int i) { return st.KompDichte[static_cast<s
 // A sum that a conversion divides by: usable when it is at least 1E-6 in single precision.
 bool Usable(double sum) { return static_cast<float>(sum) >= kTiny; }
 
-void Refuse(qv::Dialogs& dlg, const std::string& text) {
-  dlg.Message(text, kRefusedTitle, qv::MsgIcon::Critical);
-}
+void Refuse(qv::Dialogs& dlg, const std::string& text) { dlg.Message(text, kRefusedTitle, qv::MsgIcon::Critical); }
 
 // A given share or portion: refused (after a message) when negative or too large to compute with.
 bool Acceptable(double value, const char* negativeMessage, qv::Dialogs& dlg) {
@@ -45,8 +43,7 @@ std::string MolarMassMessage(int mode) {
 }
 
 std::string SumMessage(bool inProzent) {
-  return inProzent ? "S U M    G R E A T E R    T H A N    1 0 0 % !"
-                   : "S U M    G R E A T E R    T H A N    1 !";
+  return inProzent ? "S U M    G R E A T E R    T H A N    1 0 0 % !" : "S U M    G R E A T E R    T H A N    1 !";
 }
 
 // Modes 4 and 5: negative densities are refused; missing ones (0) become 1000 kg/m^3 after a
@@ -76,8 +73,8 @@ bool PruefeDichten(VantuState& st, MixtureOutcome& out, qv::Dialogs& dlg) {
 
 // Modes 1, 2, 4 and 5: the shares of components 1..n-1 in percent, and the last one as the rest
 // to 100. False (after its message) when a share is negative or the sum exceeds 100 %.
-bool LiesAnteile(VantuState& st, const std::array<std::string, kMaxKomp + 1>& given, KompArray& a,
-                 MixtureOutcome& out, qv::Dialogs& dlg) {
+bool LiesAnteile(VantuState& st, const std::array<std::string, kMaxKomp + 1>& given, KompArray& a, MixtureOutcome& out,
+                 qv::Dialogs& dlg) {
   const int n = Count(st);
   double s = 0;
   for (int i = 1; i < n; ++i) {
@@ -103,8 +100,7 @@ float InUnitShown(const VantuState& st, double percent) {
   return static_cast<float>(st.InProzent ? percent : percent / 100);
 }
 
-void ShowResults(const VantuState& st, const KompSingles& row1, const KompSingles* row2,
-                 MixtureOutcome& out) {
+void ShowResults(const VantuState& st, const KompSingles& row1, const KompSingles* row2, MixtureOutcome& out) {
   for (int i = 1; i <= Count(st); ++i) {
     out.result[i] = PlainSingle(row1[i]);
     if (row2) out.result2[i] = PlainSingle((*row2)[i]);
@@ -112,8 +108,7 @@ void ShowResults(const VantuState& st, const KompSingles& row1, const KompSingle
 }
 
 // Modes 1 and 2: shares to shares.
-bool ShareToShare(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out,
-                  qv::Dialogs& dlg) {
+bool ShareToShare(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out, qv::Dialogs& dlg) {
   const int n = Count(st);
   KompSingles& target = st.KonzModus == 1 ? kept.w : kept.x;
   KompSingles computed = target;
@@ -130,9 +125,8 @@ bool ShareToShare(VantuState& st, MixtureKept& kept, const KompArray& a, Mixture
   return true;
 }
 
-bool PortionsToShares(VantuState& st, MixtureKept& kept,
-                      const std::array<std::string, kMaxKomp + 1>& given, MixtureOutcome& out,
-                      qv::Dialogs& dlg) {
+bool PortionsToShares(VantuState& st, MixtureKept& kept, const std::array<std::string, kMaxKomp + 1>& given,
+                      MixtureOutcome& out, qv::Dialogs& dlg) {
   const int n = Count(st);
   KompArray p{};
   for (int i = 1; i <= n; ++i) {
@@ -153,11 +147,9 @@ bool PortionsToShares(VantuState& st, MixtureKept& kept,
   return true;
 }
 
-bool SharesToPortions(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out,
-                      qv::Dialogs& dlg) {
+bool SharesToPortions(VantuState& st, MixtureKept& kept, const KompArray& a, MixtureOutcome& out, qv::Dialogs& dlg) {
   MixtureKept computed = kept;
-  const bool ok = st.KonzModus == 4 ? MassenanteilZuEinwaage(st, a, computed)
-                                    : MolanteilZuEinwaage(st, a, computed);
+  const bool ok = st.KonzModus == 4 ? MassenanteilZuEinwaage(st, a, computed) : MolanteilZuEinwaage(st, a, computed);
   if (!ok) {
     Refuse(dlg, "The composition cannot be calculated: the given shares add up to 0.");
     return false;
@@ -213,11 +205,13 @@ bool PercentShares(const VantuState& st, Amount amount, KompSingles& share) {
 }  // namespace
 
 bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w) {
-  return PercentShares(st, [&](int i) { return Mass(st, i) * a[i]; }, w);
+  return PercentShares(
+      st, [&](int i) { return Mass(st, i) * a[i]; }, w);
 }
 
 bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x) {
-  return PercentShares(st, [&](int i) { return a[i] / Mass(st, i); }, x);
+  return PercentShares(
+      st, [&](int i) { return a[i] / Mass(st, i); }, x);
 }
 
 bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {
@@ -306,7 +300,7 @@ MixtureOutcome BerechneGemisch(VantuState& st, MixtureKept& kept, bool& tabKopfS
     Refuse(dlg, MolarMassMessage(mode));
     return out;
   }
-  const bool ok = mode == 3   ? PortionsToShares(st, kept, given, out, dlg)
+  const bool ok = mode == 3    ? PortionsToShares(st, kept, given, out, dlg)
                   : toPortions ? SharesToPortions(st, kept, a, out, dlg)
                                : ShareToShare(st, kept, a, out, dlg);
   if (!ok) return out;
@@ -328,8 +322,8 @@ void SchreibKompListe(VantuState& st) {
   r += st.ProtZeilenAnfang;
   for (int i = 1; i <= n; ++i) {
     r += "subst." + std::to_string(i) + ") = " + st.KompFormel[i] +
-         std::string(longest - st.KompFormel[i].size(), ' ') + " ;M/ (kg/kmol) = " +
-         PlainSingle(st.KompMolmasse[i]) + st.ProtZeilenAnfang;
+         std::string(longest - st.KompFormel[i].size(), ' ') + " ;M/ (kg/kmol) = " + PlainSingle(st.KompMolmasse[i]) +
+         st.ProtZeilenAnfang;
   }
 }
 
@@ -350,7 +344,8 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
     if (mode >= 4) {
       r += "volume V /cm^3 =" + PlainSingle(static_cast<float>(st.MischVolumen)) + za;
       r += wideRule + za;
-      r += std::string(kPortionLabelWidth, ' ') + "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;
+      r += std::string(kPortionLabelWidth, ' ') +
+           "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;
       r += wideRule + za;
     } else {
       r += za + rule + za + std::string(kRowLabelWidth, ' ');
@@ -361,8 +356,8 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
   if (mode >= 4) {
     for (int k = 1; k <= n; ++k) {
       const float rho = static_cast<float>(st.KompDichte[k] * 1000.0f);
-      r += "subst." + std::to_string(k) + ") " + "|" + Cell(kept.w[k]) + "|" + Cell(kept.x[k]) +
-           "|" + Cell(rho) + "|" + Cell(kept.m[k]) + "|" + Cell(kept.V[k]) + za;
+      r += "subst." + std::to_string(k) + ") " + "|" + Cell(kept.w[k]) + "|" + Cell(kept.x[k]) + "|" + Cell(rho) + "|" +
+           Cell(kept.m[k]) + "|" + Cell(kept.V[k]) + za;
     }
     r += wideRule + za;
     return;
@@ -373,8 +368,8 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
   } else if (mode == 2) {
     r += ShareLabel(false, pc) + Cells(st, kept.a) + za + ShareLabel(true, pc) + Cells(st, kept.x);
   } else {
-    r += "weigh. portion m/g" + Cells(st, kept.p) + za + ShareLabel(false, pc) + Cells(st, kept.w) +
-         za + ShareLabel(true, pc) + Cells(st, kept.x);
+    r += "weigh. portion m/g" + Cells(st, kept.p) + za + ShareLabel(false, pc) + Cells(st, kept.w) + za +
+         ShareLabel(true, pc) + Cells(st, kept.x);
   }
   r += za + rule + za;
 }

@@ -11,7 +11,7 @@
 
 namespace vantu {
 
-using KompArray = std::array<double, kMaxKomp + 1>;       // indexed 1..KompZahl
+using KompArray = std::array<double, kMaxKomp + 1>;  // indexed 1..KompZahl
 using KompSingles = std::array<float, kMaxKomp + 1>;
 
 // What a calculation keeps per component until the next one; the record shows these values.
@@ -26,10 +26,10 @@ struct MixtureKept {
 
 // What the window shows after a calculation.
 struct MixtureOutcome {
-  bool done = false;                      // false: refused, nothing computed or recorded
-  std::optional<std::string> lastShare;   // new text of the last component's share box
+  bool done = false;                     // false: refused, nothing computed or recorded
+  std::optional<std::string> lastShare;  // new text of the last component's share box
   std::array<std::string, kMaxKomp + 1> result{}, result2{};
-  std::vector<int> defaultedDensities;    // components that got the density 1000 kg/m^3
+  std::vector<int> defaultedDensities;  // components that got the density 1000 kg/m^3
 };
 
 // True when every component 1..KompZahl has a molar mass of at least 1E-6 kg/kmol.

@@ -29,7 +29,14 @@ std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& o
 
 bool IsValidWindowCode(int code) {
   switch (code) {
-    case 0: case 1: case 3: case 21: case 22: case 23: case 25: case 26: return true;
+    case 0:
+    case 1:
+    case 3:
+    case 21:
+    case 22:
+    case 23:
+    case 25:
+    case 26: return true;
     default: return false;
   }
 }
@@ -39,8 +46,7 @@ std::string TextLine(const std::string& text) {
   std::replace(clean.begin(), clean.end(), '\r', ' ');
   std::replace(clean.begin(), clean.end(), '\n', ' ');
   if (clean.empty()) return " ";
-  const bool plain = clean.find_first_of(",\"") == std::string::npos && clean.front() != ' ' &&
-                     clean.back() != ' ';
+  const bool plain = clean.find_first_of(",\"") == std::string::npos && clean.front() != ' ' && clean.back() != ' ';
   if (plain) return clean;
   std::string quoted = "\"";
   for (char c : clean) {
@@ -89,8 +95,7 @@ std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today
   return lines;
 }
 
-bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today,
-                     std::string& error) {
+bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error) {
   return qv::WriteTextLines(path, ProjectLines(st, today), &error);
 }
 
@@ -144,9 +149,7 @@ class LineCursor {
     value = ReadTextLine(text);
     return true;
   }
-  bool Invalid(const char* what) {
-    return Fail("Invalid value in line " + std::to_string(next_) + " (" + what + ")");
-  }
+  bool Invalid(const char* what) { return Fail("Invalid value in line " + std::to_string(next_) + " (" + what + ")"); }
 
  private:
   bool Fail(const std::string& message) {
@@ -181,23 +184,20 @@ bool ReadUnitChoices(LineCursor& in, const VantuState& st, ProjectValues& v) {
 
 }  // namespace
 
-bool ParseStartOption(const std::vector<std::string>& lines, std::int16_t& startOption,
-                      std::string& error) {
+bool ParseStartOption(const std::vector<std::string>& lines, std::int16_t& startOption, std::string& error) {
   LineCursor in(lines, error);
   return in.Integer(startOption, 0, 1, "start option");
 }
 
-bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, ProjectValues& v,
-                  std::string& error) {
+bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, ProjectValues& v, std::string& error) {
   LineCursor in(lines, error);
   double percent = 0;
   if (!in.Integer(v.StartOption, 0, 1, "start option") || !in.Skip() ||
       !in.Integer(v.LetztesFenster, kInt16Min, kInt16Max, "window code"))
     return false;
   if (!IsValidWindowCode(v.LetztesFenster)) return in.Invalid("window code");
-  if (!in.Integer(v.KompZahl, kMinKomp, kMaxKomp, "number of components") ||
-      !in.Volume(v.MischVolumen) || !in.Number(percent, "percent or fractions") ||
-      !in.Integer(v.KonzModus, 0, 5, "conversion mode"))
+  if (!in.Integer(v.KompZahl, kMinKomp, kMaxKomp, "number of components") || !in.Volume(v.MischVolumen) ||
+      !in.Number(percent, "percent or fractions") || !in.Integer(v.KonzModus, 0, 5, "conversion mode"))
     return false;
   v.InProzent = percent == -1;
   return ReadComponents(in, v) && ReadUnitChoices(in, st, v) && in.Text(v.LetzteFormel);
@@ -220,8 +220,7 @@ void ApplyProject(VantuState& st, const ProjectValues& v) {
   st.LetzteFormel = v.LetzteFormel;
 }
 
-LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly,
-                           std::string& error) {
+LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     error = "File not found";

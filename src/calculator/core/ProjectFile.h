@@ -32,8 +32,7 @@ std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& o
 bool IsValidWindowCode(int code);
 
 std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today);
-bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today,
-                     std::string& error);
+bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error);
 
 // Everything a project file carries.
 struct ProjectValues {
@@ -53,18 +52,15 @@ struct ProjectValues {
 
 // Checks and reads the lines of a project file; `st` supplies the unit table for the range of the
 // unit choices. On failure `error` says why (and where) and `out` is unusable.
-bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, ProjectValues& out,
-                  std::string& error);
-bool ParseStartOption(const std::vector<std::string>& lines, std::int16_t& startOption,
-                      std::string& error);
+bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, ProjectValues& out, std::string& error);
+bool ParseStartOption(const std::vector<std::string>& lines, std::int16_t& startOption, std::string& error);
 // Takes the read values over into the state (components beyond n keep their values).
 void ApplyProject(VantuState& st, const ProjectValues& v);
 
 enum class LoadStatus { Ok, Missing, Invalid };
 // Reads a whole project file into the state, or with `startOptionOnly` its first line into
 // StartOption; the state is unchanged unless the result is Ok.
-LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly,
-                           std::string& error);
+LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error);
 
 // A text line: unchanged, or in double quotes (inner quotes doubled) when it holds a comma or a
 // quote or begins or ends with a blank, so that it reads back; an empty text is one blank.

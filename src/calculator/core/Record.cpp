@@ -12,8 +12,7 @@ std::string RecordLineStart() { return "\r\n" + std::string(8, ' '); }
 
 void SchreibProtKopf(VantuState& st, const std::tm& today) {
   st.ProtZeilenAnfang = RecordLineStart();
-  st.ProtokollText = st.ProtZeilenAnfang + "Vantu - Record of Results from  " + ShortDate(today) +
-                     st.ProtZeilenAnfang;
+  st.ProtokollText = st.ProtZeilenAnfang + "Vantu - Record of Results from  " + ShortDate(today) + st.ProtZeilenAnfang;
 }
 
 void SchreibProtTitel(VantuState& st) {
@@ -56,8 +55,10 @@ std::string Entry(const auto& table, int index) {
 bool IsRule(std::string_view line) {
   bool dash = false;
   for (char c : line) {
-    if (c == '-') dash = true;
-    else if (c != ' ') return false;
+    if (c == '-')
+      dash = true;
+    else if (c != ' ')
+      return false;
   }
   return dash;
 }
@@ -79,9 +80,12 @@ std::string ClipboardText(std::string_view source, bool dezimalKomma) {
     std::string line(source.substr(start, end - start));
     const bool rule = IsRule(line);
     for (char& c : line) {
-      if (rule && c == '-') c = ' ';
-      else if (c == '.' && dezimalKomma) c = ',';
-      else if (c == '|' || c == ';') c = '\t';
+      if (rule && c == '-')
+        c = ' ';
+      else if (c == '.' && dezimalKomma)
+        c = ',';
+      else if (c == '|' || c == ';')
+        c = '\t';
     }
     out += line;
     if (end == source.size()) break;
@@ -115,8 +119,8 @@ bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg, const std::string& folde
 bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg, const std::string& folder) {
   if (!st.ProtokollUngesichert) return true;
   const qv::MsgAnswer answer =
-      dlg.Message("The record of results has not been saved." + qv::kCrLf + qv::kCrLf + "Save the record?",
-                  "Warning", qv::MsgIcon::Question, qv::MsgButtons::YesNoCancel);
+      dlg.Message("The record of results has not been saved." + qv::kCrLf + qv::kCrLf + "Save the record?", "Warning",
+                  qv::MsgIcon::Question, qv::MsgButtons::YesNoCancel);
   if (answer == qv::MsgAnswer::No) return true;
   return answer == qv::MsgAnswer::Yes && SchreibProtDatei(st, dlg, folder);
 }

@@ -77,8 +77,7 @@ std::string ResultText(double y) {
 namespace {
 
 const char* const kDegNote = " deg = delta(°F) = delta(°R) = 5/9 K ";
-const char* const kLitreNote =
-    " \"Litre\" is not allowed for specifications with a rel. uncertainty of < 5*10^-5 ";
+const char* const kLitreNote = " \"Litre\" is not allowed for specifications with a rel. uncertainty of < 5*10^-5 ";
 const char* const kChuNote =
     " Centigrade Heat Unit (1 CHU = 1 CTU increases the temp. of 1 lb water from 14.5 to 15.5 °C) ";
 

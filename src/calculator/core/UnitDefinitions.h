@@ -21,21 +21,21 @@ inline constexpr double kGravity = 9.80665;  // m/s^2, standard acceleration of 
 inline constexpr double kPoundForce = kPound * kGravity;
 inline constexpr double kGallonUK = 4.54609e-3;  // m^3
 inline constexpr double kGallonUS = 231 * kInch * kInch * kInch;
-inline constexpr double kXUnit = 1.00207697e-13;  // m, the copper x unit (CODATA 2018)
-inline constexpr double kAstronomicalUnit = 149597870700;  // m (IAU 2012)
-inline constexpr double kSpeedOfLight = 299792458;         // m/s
+inline constexpr double kXUnit = 1.00207697e-13;                      // m, the copper x unit (CODATA 2018)
+inline constexpr double kAstronomicalUnit = 149597870700;             // m (IAU 2012)
+inline constexpr double kSpeedOfLight = 299792458;                    // m/s
 inline constexpr double kLightYear = kSpeedOfLight * 365.25 * 86400;  // a Julian year of light (IAU)
 inline constexpr double kParsec = kAstronomicalUnit * 648000 / kPi;   // IAU 2015
 
 // energy and power
-inline constexpr double kCalorie = 4.1868;         // J, international table calorie
-inline constexpr double kThermoCalorie = 4.184;    // J, thermochemical calorie
-inline constexpr double kDegF = 5.0 / 9.0;         // K in a temperature difference of 1 degF
+inline constexpr double kCalorie = 4.1868;       // J, international table calorie
+inline constexpr double kThermoCalorie = 4.184;  // J, thermochemical calorie
+inline constexpr double kDegF = 5.0 / 9.0;       // K in a temperature difference of 1 degF
 // The BTU is the calorie per gram and kelvin carried over to the pound and degree Fahrenheit:
 // 1055.05585262 J (international table), 1054.350264 J (thermochemical).
 inline constexpr double kBtu = kCalorie * 1000 * kPound * kDegF;
 inline constexpr double kThermoBtu = kThermoCalorie * 1000 * kPound * kDegF;
-inline constexpr double kChu = 1.8 * kBtu;  // centigrade heat unit: a pound of water by 1 K
+inline constexpr double kChu = 1.8 * kBtu;                  // centigrade heat unit: a pound of water by 1 K
 inline constexpr double kMetricHorsepower = 75 * kGravity;  // W
 
 // pressure

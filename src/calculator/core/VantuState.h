@@ -10,13 +10,13 @@
 
 namespace vantu {
 
-constexpr int kCategoryCount = 34;     // unit categories 1..34
-constexpr int kMaxUnits = 24;          // units per category at most
-constexpr int kTemperature = 5;        // converted by formulas, not by factors
-constexpr int kGasConstants = 34;      // shown as a fixed table, not converted
-constexpr int kMinKomp = 2;            // mixture components
+constexpr int kCategoryCount = 34;  // unit categories 1..34
+constexpr int kMaxUnits = 24;       // units per category at most
+constexpr int kTemperature = 5;     // converted by formulas, not by factors
+constexpr int kGasConstants = 34;   // shown as a fixed table, not converted
+constexpr int kMinKomp = 2;         // mixture components
 constexpr int kMaxKomp = 6;
-constexpr int kFirstAtom = -1;         // deuterium; 0 is tritium, 1..118 the elements
+constexpr int kFirstAtom = -1;  // deuterium; 0 is tritium, 1..118 the elements
 constexpr int kLastAtom = 118;
 
 // Window codes of the working window a session reopens.

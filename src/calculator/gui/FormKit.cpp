@@ -71,8 +71,8 @@ QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, i
   return b;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                        int width, int height, bool lightGreen) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height, bool lightGreen) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   Place(b, left, top, width, height);
@@ -98,7 +98,8 @@ void FitCaption(QWidget* w) {
 void FitClientSize(QWidget* form, int widthTwips, int heightTwips) {
   constexpr int kMargin = 8;
   const QRect used = form->childrenRect();
-  form->setFixedSize(std::max(Tw(widthTwips), used.right() + kMargin), std::max(Tw(heightTwips), used.bottom() + kMargin));
+  form->setFixedSize(std::max(Tw(widthTwips), used.right() + kMargin),
+                     std::max(Tw(heightTwips), used.bottom() + kMargin));
   if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->adjustSize();
 }
 
@@ -130,8 +131,10 @@ void OnEscape(QWidget* form, std::function<void()> action) {
 }
 
 void CloseForm(QWidget* form) {
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->close();
-  else form->close();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+    frame->close();
+  else
+    form->close();
 }
 
 void SetClientSize(QWidget* form, int widthTwips, int heightTwips) {
@@ -185,8 +188,8 @@ bool EnterKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   // Every key that types or deletes counts; copy and paste leave the result standing.
-  const bool copyOrPaste = (key->modifiers() & Qt::ControlModifier) &&
-                           (key->key() == Qt::Key_C || key->key() == Qt::Key_V);
+  const bool copyOrPaste =
+      (key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_C || key->key() == Qt::Key_V);
   if (onOtherKey_ && !key->text().isEmpty() && !copyOrPaste) onOtherKey_();
   return false;
 }

@@ -35,8 +35,8 @@ void KeepRightOf(QWidget* w, const QWidget* left);
 QLineEdit* MakeBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);
 // A read-only box with the light-yellow background of computed values.
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                        int width, int height, bool lightGreen = false);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                        int height, bool lightGreen = false);
 
 // The width a control needs for its whole caption ("text" property), in bold when `bold`.
 int CaptionWidth(const QWidget* w, bool bold = false);

@@ -7,8 +7,8 @@
 #include "common/gui/QtText.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,8 +81,8 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
   TextTdiff->setGeometry(Tw(120), Tw(300), Tw(5400), Tw(1900));
 
   SelectAllOnFocus(txtQuantInput);
-  new NumericKeyFilter(txtQuantInput, [this] { cmdUmrechnen_Click(); },
-                       [this] { ResetColors(txtQuantInput); });
+  new NumericKeyFilter(
+      txtQuantInput, [this] { cmdUmrechnen_Click(); }, [this] { ResetColors(txtQuantInput); });
   Form_Load();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }

@@ -24,9 +24,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -61,8 +61,13 @@ Form* FormIn(const QPointer<QMdiSubWindow>& frame) {
 
 MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
                    std::string configFolder, std::function<void()> endProgram, QWidget* parent)
-    : QMainWindow(parent), st_(st), dlg_(dlg), printer_(printer), programFolder_(std::move(programFolder)),
-      configFolder_(std::move(configFolder)), endProgram_(std::move(endProgram)) {
+    : QMainWindow(parent),
+      st_(st),
+      dlg_(dlg),
+      printer_(printer),
+      programFolder_(std::move(programFolder)),
+      configFolder_(std::move(configFolder)),
+      endProgram_(std::move(endProgram)) {
   setObjectName("MDIVantu");
   setWindowTitle("Vantu - Tool for the Laboratory");
   mdi_ = new QMdiArea(this);
@@ -218,17 +223,20 @@ frmAtomtabelle* MDIVantu::atomtabelle() const { return FuIsFormGeladen(atomtabel
 
 void MDIVantu::mnuUnit_Click() {
   st_.LetztesFenster = kUnitWindow;
-  if (FuIsFormGeladen(unitsFrame_)) mdi_->setActiveSubWindow(unitsFrame_);
-  else unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+  if (FuIsFormGeladen(unitsFrame_))
+    mdi_->setActiveSubWindow(unitsFrame_);
+  else
+    unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
 }
 
 void MDIVantu::mnuMolCalc_Click() {
   st_.LetztesFenster = kMolmasseWindow;
-  if (FuIsFormGeladen(molmasseFrame_)) mdi_->setActiveSubWindow(molmasseFrame_);
+  if (FuIsFormGeladen(molmasseFrame_))
+    mdi_->setActiveSubWindow(molmasseFrame_);
   else
-    molmasseFrame_ = AddChild(
-        new frmCalcMolmasse(st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
-        400, 300);
+    molmasseFrame_ = AddChild(new frmCalcMolmasse(
+                                  st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
+                              400, 300);
   molmasseFrame_->widget()->setFocus();
 }
 
@@ -255,17 +263,18 @@ void MDIVantu::mnuOptions_Click() {
 }
 
 void MDIVantu::mnuInfo_Click() {
-  dlg_.Message("Vantu - Tool for the Laboratory" + qv::kCrLf + qv::kCrLf + "Version 1.2." +
-                   std::to_string(kRevision) + qv::kCrLf + qv::kCrLf +
-                   "Molar masses, concentrations of mixtures and units" + qv::kCrLf +
+  dlg_.Message("Vantu - Tool for the Laboratory" + qv::kCrLf + qv::kCrLf + "Version 1.2." + std::to_string(kRevision) +
+                   qv::kCrLf + qv::kCrLf + "Molar masses, concentrations of mixtures and units" + qv::kCrLf +
                    "a companion of QUORVEL",
                "About Vantu", qv::MsgIcon::Information);
 }
 
 // Why a formula cannot be read stands in the status bar until the next calculation.
 void MDIVantu::ShowProblem(const std::string& problem) {
-  if (problem.empty()) statusBar()->clearMessage();
-  else statusBar()->showMessage(qv::FromAnsi(" input not valid: " + problem));
+  if (problem.empty())
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(qv::FromAnsi(" input not valid: " + problem));
 }
 
 void MDIVantu::ShowDruckblatt() {
@@ -296,16 +305,20 @@ void MDIVantu::cmdExit_Click() {
 }
 
 void MDIVantu::closeEvent(QCloseEvent* event) {
-  if (MDIForm_QueryUnload()) event->accept();
-  else event->ignore();
+  if (MDIForm_QueryUnload())
+    event->accept();
+  else
+    event->ignore();
 }
 
 // Every way of closing the window ends the program, unless the user keeps it for an unsaved record.
 bool MDIVantu::MDIForm_QueryUnload() { return ProgrammBeenden(); }
 
 void MDIVantu::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) cmdExit_Click();
-  else QMainWindow::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape)
+    cmdExit_Click();
+  else
+    QMainWindow::keyPressEvent(event);
 }
 
 bool MDIVantu::ProgrammBeenden() {
@@ -337,7 +350,8 @@ void MDIVantu::SaveSession() {
 }
 
 bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
-  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_), FuIsFormGeladen(gemischeFrame_)};
+  const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_),
+                         FuIsFormGeladen(gemischeFrame_)};
   st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
   return SaveProjectFile(st_, file, Today(), error);
 }
@@ -364,16 +378,21 @@ void MDIVantu::LoadProject(const std::string& file) {
   // A mixture window that stays open takes the loaded mode and components, so that it never
   // calculates in one mode with the layout of another.
   if (before && before == gemische()) {
-    if (st_.KonzModus >= 1) before->Reload();
-    else CloseChild(gemischeFrame_);
+    if (st_.KonzModus >= 1)
+      before->Reload();
+    else
+      CloseChild(gemischeFrame_);
   }
 }
 
 void MDIVantu::ReopenWindow(int code) {
   CloseChild(unitsFrame_);
-  if (code == kUnitWindow) mnuUnit_Click();
-  else if (code == kMolmasseWindow) mnuMolCalc_Click();
-  else if (code > kMolmasseWindow) mnuKonz_Click(code - kMixtureWindowBase);
+  if (code == kUnitWindow)
+    mnuUnit_Click();
+  else if (code == kMolmasseWindow)
+    mnuMolCalc_Click();
+  else if (code > kMolmasseWindow)
+    mnuKonz_Click(code - kMixtureWindowBase);
 }
 
 void MDIVantu::RememberFolderOf(const std::string& path) {

@@ -36,8 +36,8 @@ class MDIVantu : public QMainWindow {
  public:
   // `programFolder` holds the session file, or `configFolder` (the user's configuration folder)
   // when the program folder cannot be written. `endProgram` ends the program (the event loop).
-  MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-           std::string configFolder, std::function<void()> endProgram, QWidget* parent = nullptr);
+  MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder, std::string configFolder,
+           std::function<void()> endProgram, QWidget* parent = nullptr);
   ~MDIVantu() override;
 
   void mnuUnit_Click();

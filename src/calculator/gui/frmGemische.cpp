@@ -153,8 +153,10 @@ void frmGemische::BuildControls() {
     new NumericKeyFilter(txtMolmasse[i], [this, i] { FocusNext(txtMolmasse, i); });
     new NumericKeyFilter(txtDichte[i], [this, i] { FocusNext(txtDichte, i); });
     new NumericKeyFilter(txtVorgabe[i], [this, i] {
-      if (i < LastInputRow()) txtVorgabe[i + 1]->setFocus();
-      else cmdCalc_Click();
+      if (i < LastInputRow())
+        txtVorgabe[i + 1]->setFocus();
+      else
+        cmdCalc_Click();
     });
   }
 
@@ -218,10 +220,10 @@ void frmGemische::BaueZeilen() {
   Frame1->resize(Frame1->width(), Tw(frameHeight));
   for (int i = 1; i <= kMaxKomp; ++i) {
     const bool used = i <= n;
-    for (QWidget* w : {static_cast<QWidget*>(txtFormel[i]), static_cast<QWidget*>(lblNr[i]),
-                       static_cast<QWidget*>(txtMolmasse[i]), static_cast<QWidget*>(Label8[i]),
-                       static_cast<QWidget*>(txtVorgabe[i]), static_cast<QWidget*>(txtResult[i]),
-                       static_cast<QWidget*>(txtDichte[i])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtFormel[i]), static_cast<QWidget*>(lblNr[i]), static_cast<QWidget*>(txtMolmasse[i]),
+          static_cast<QWidget*>(Label8[i]), static_cast<QWidget*>(txtVorgabe[i]), static_cast<QWidget*>(txtResult[i]),
+          static_cast<QWidget*>(txtDichte[i])})
       w->setVisible(used);
     txtResult2[i]->setVisible(used && mode >= 3);
     if (!used) continue;
@@ -233,8 +235,11 @@ void frmGemische::BaueZeilen() {
     txtVorgabe[i]->setReadOnly(false);
     if (st_.KompDichte[i] > 0) SetText(txtDichte[i], PlainSingle(static_cast<float>(st_.KompDichte[i] * 1000.0f)));
     txtDichte[i]->setEnabled(portions);
-    if (portions) ResetColors(txtDichte[i]);
-    else SetColors(txtDichte[i], QApplication::palette().color(QPalette::Button), QApplication::palette().color(QPalette::Text));
+    if (portions)
+      ResetColors(txtDichte[i]);
+    else
+      SetColors(txtDichte[i], QApplication::palette().color(QPalette::Button),
+                QApplication::palette().color(QPalette::Text));
   }
   Label9->setEnabled(portions);
   Label11->setEnabled(portions);
@@ -308,8 +313,7 @@ void frmGemische::SetCaptions() {
       lblText5->setText("calc. masses m(i) / g");
       lblText6->setText("calc. volumes V(i) / cm^3");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

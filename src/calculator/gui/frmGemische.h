@@ -20,8 +20,8 @@ class QGroupBox;
 namespace vantu {
 
 struct MixtureHooks {
-  std::function<void()> showRecordSheet;  // opens the record sheet
-  std::function<void()> recordChanged;    // a calculation appended to the record
+  std::function<void()> showRecordSheet;                // opens the record sheet
+  std::function<void()> recordChanged;                  // a calculation appended to the record
   std::function<void(const std::string&)> showProblem;  // why a formula cannot be read ("" clears)
 };
 

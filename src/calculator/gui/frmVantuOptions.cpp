@@ -8,8 +8,7 @@
 
 namespace vantu {
 
-frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent)
-    : QWidget(parent, Qt::Tool), st_(st) {
+frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent) : QWidget(parent, Qt::Tool), st_(st) {
   setObjectName("frmVantuOptions");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Options");

@@ -28,8 +28,7 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
     case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-    case MsgButtons::AbortRetryIgnore:
-      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
     case MsgButtons::Ok: break;
   }
   return QMessageBox::Ok;
@@ -77,8 +76,7 @@ QString QtFilter(const std::string& filter) {
   return entries.join(";;");
 }
 
-MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon,
-                             MsgButtons buttons) {
+MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
@@ -88,15 +86,14 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   bool ok = false;
-  const QString answer = QInputDialog::getText(parent_, FromAnsi(title), FromAnsi(prompt),
-                                               QLineEdit::Normal, FromAnsi(defaultText), &ok);
+  const QString answer =
+      QInputDialog::getText(parent_, FromAnsi(title), FromAnsi(prompt), QLineEdit::Normal, FromAnsi(defaultText), &ok);
   if (!ok) return std::nullopt;
   return ToAnsi(answer);
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
-  const QString path =
-      QFileDialog::getOpenFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  const QString path = QFileDialog::getOpenFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
   if (path.isEmpty()) return std::nullopt;
   return ToPath(path);
 }
@@ -104,8 +101,8 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   QFileDialog::Options options;
   if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  const QString path = QFileDialog::getSaveFileName(parent_, FromAnsi(r.title), StartPath(r),
-                                                    QtFilter(r.filter), nullptr, options);
+  const QString path =
+      QFileDialog::getSaveFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter), nullptr, options);
   if (path.isEmpty()) return std::nullopt;
   return ToPath(WithDefaultExtension(path, r.defaultExt));
 }

@@ -2,6 +2,7 @@
 // Conversion between the logic's Windows-1252 byte strings and Qt's texts, and between file names
 // in the system's encoding and Qt's (see common/Ansi.h: file names are never Windows-1252).
 #include <QString>
+
 #include <string>
 #include <string_view>
 

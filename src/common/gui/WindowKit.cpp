@@ -1,11 +1,11 @@
 #include "common/gui/WindowKit.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace qv {
 namespace {

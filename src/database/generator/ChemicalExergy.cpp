@@ -28,15 +28,14 @@ int ColumnOf(const std::vector<std::string>& header, const std::string& name) {
 }
 
 // One row: the table index 0..2, the element and its exergy per kmol of atoms.
-bool ParseRow(const std::vector<std::string>& fields, int tableColumn, int speciesColumn, int exergyColumn,
-              int& table, std::string& element, double& perAtom) {
+bool ParseRow(const std::vector<std::string>& fields, int tableColumn, int speciesColumn, int exergyColumn, int& table,
+              std::string& element, double& perAtom) {
   const auto at = [&](int column) { return fields.at(static_cast<std::size_t>(column)); };
   long long number = 0;
   double exergy = 0;
   ElementCounts species;
-  if (!ParseInteger(at(tableColumn), number, 1, kElementExergyTables) ||
-      !ParseNumber(at(exergyColumn), exergy) || !(exergy > 0) ||
-      !ParseChemicalFormula(at(speciesColumn), species) || species.size() != 1)
+  if (!ParseInteger(at(tableColumn), number, 1, kElementExergyTables) || !ParseNumber(at(exergyColumn), exergy) ||
+      !(exergy > 0) || !ParseChemicalFormula(at(speciesColumn), species) || species.size() != 1)
     return false;
   table = static_cast<int>(number) - 1;
   element = species.begin()->first;

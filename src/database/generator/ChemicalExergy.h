@@ -33,8 +33,7 @@ bool ParseElementExergies(const std::string& text, ElementExergyTables& out, std
 
 // The standard chemical exergy of a substance by one table, kJ/kmol; none when an element of the
 // formula is missing from the table.
-std::optional<double> StandardChemicalExergy(const ElementCounts& atoms, double dgfIG,
-                                             const ElementExergyTable& table);
+std::optional<double> StandardChemicalExergy(const ElementCounts& atoms, double dgfIG, const ElementExergyTable& table);
 
 // Fills Ex0Chem, DbWert1 and DbWert2 of every substance whose DgfIG is known, by tables 1, 2 and
 // 3; a value the table cannot give stays 0 ("not known"), a value that is exactly zero is stored

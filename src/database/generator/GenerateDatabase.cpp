@@ -4,11 +4,11 @@
 // vapour-pressure equations stray from their WAGNER sets.
 //   qv_make_database <source table> <element exergies> <program folder>
 #include "common/TextFile.h"
-#include "dbcore/DbChannel.h"
-#include "dbcore/DbRecordCodec.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/SourceTable.h"
 #include "database/generator/VapourPressureCheck.h"
+#include "dbcore/DbChannel.h"
+#include "dbcore/DbRecordCodec.h"
 
 #include <cstdio>
 #include <string>
@@ -49,14 +49,14 @@ bool VapourPressuresFollowWagner(const std::vector<qv::SourceSubstance>& substan
     ok = false;
     const std::string name = s.data.komp.Name.trimmed();
     if (!c.evaluated)
-      std::fprintf(stderr, "qv_make_database: %s: vapour-pressure equation %d gives no value at %.2f K\n",
-                   name.c_str(), c.equation, c.worstAt);
+      std::fprintf(stderr, "qv_make_database: %s: vapour-pressure equation %d gives no value at %.2f K\n", name.c_str(),
+                   c.equation, c.worstAt);
     else
       std::fprintf(stderr,
                    "qv_make_database: %s: default vapour-pressure equation %d deviates %+.2f %% from the "
                    "WAGNER set at %.2f K (limit %.0f %% from %.2f to %.2f K)\n",
-                   name.c_str(), c.equation, c.worst * kPercent, c.worstAt,
-                   qv::kMaxDefaultVpDeviation * kPercent, c.from, c.to);
+                   name.c_str(), c.equation, c.worst * kPercent, c.worstAt, qv::kMaxDefaultVpDeviation * kPercent,
+                   c.from, c.to);
   }
   return ok;
 }

@@ -56,8 +56,7 @@ Setter Text(std::size_t width, std::function<void(SourceSubstance&, const std::s
 
 // A function set: `count` numbers, the last two of them whole-number limits unless `singleLimits`.
 template <class Rec>
-Setter Set(Rec SubstanceData::*set, std::size_t count,
-           std::function<void(Rec&, const std::vector<double>&)> store) {
+Setter Set(Rec SubstanceData::*set, std::size_t count, std::function<void(Rec&, const std::vector<double>&)> store) {
   return [=](const std::string& value, SourceSubstance& s) {
     std::vector<double> v;
     if (!Numbers(value, v) || v.size() != count) return false;
@@ -73,7 +72,8 @@ bool Limits(const std::vector<double>& v, std::size_t at, int& lo, int& hi) {
 float F(double v) { return ToSingle(v); }
 
 template <class Rec>
-Setter LimitedSet(Rec SubstanceData::*set, std::size_t count, std::function<void(Rec&, const std::vector<double>&)> store) {
+Setter LimitedSet(Rec SubstanceData::*set, std::size_t count,
+                  std::function<void(Rec&, const std::vector<double>&)> store) {
   return [=](const std::string& value, SourceSubstance& s) {
     std::vector<double> v;
     if (!Numbers(value, v) || v.size() != count) return false;
@@ -87,13 +87,19 @@ Setter LimitedSet(Rec SubstanceData::*set, std::size_t count, std::function<void
 
 Setter Cp(CpRec SubstanceData::*set) {
   return LimitedSet<CpRec>(set, 7, [](CpRec& c, const std::vector<double>& v) {
-    c.C0 = F(v[0]); c.C1 = F(v[1]); c.C2 = F(v[2]); c.C3 = F(v[3]); c.C4 = F(v[4]);
+    c.C0 = F(v[0]);
+    c.C1 = F(v[1]);
+    c.C2 = F(v[2]);
+    c.C3 = F(v[3]);
+    c.C4 = F(v[4]);
   });
 }
 
 Setter Antoine(AntoineRec SubstanceData::*set) {
   return LimitedSet<AntoineRec>(set, 5, [](AntoineRec& a, const std::vector<double>& v) {
-    a.A = F(v[0]); a.B = F(v[1]); a.C = F(v[2]);
+    a.A = F(v[0]);
+    a.B = F(v[1]);
+    a.C = F(v[2]);
   });
 }
 

@@ -15,11 +15,12 @@ struct VpCheck {
   bool checked = false;  // false: no default equation, no WAGNER set, or no liquid range
   int equation = 0;      // the default equation (VpEquation code)
   double from = 0, to = 0;
-  double worst = 0;      // the relative deviation p(default) / p(WAGNER) - 1 of largest size
-  double worstAt = 0;    // where it lies, K
-  bool evaluated = true; // false when an equation gave no value at worstAt
-  bool passes() const { return !checked || (evaluated && worst <= kMaxDefaultVpDeviation &&
-                                            worst >= -kMaxDefaultVpDeviation); }
+  double worst = 0;       // the relative deviation p(default) / p(WAGNER) - 1 of largest size
+  double worstAt = 0;     // where it lies, K
+  bool evaluated = true;  // false when an equation gave no value at worstAt
+  bool passes() const {
+    return !checked || (evaluated && worst <= kMaxDefaultVpDeviation && worst >= -kMaxDefaultVpDeviation);
+  }
 };
 
 // Checks the substance as the databases carry it (single-precision values, the default equation
