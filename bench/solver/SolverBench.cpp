@@ -26,6 +26,7 @@
 
 namespace {
 
+using namespace qv;
 using namespace qv::thermo;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
@@ -246,7 +247,7 @@ void BM_SecondStageAdiabaticFlame(benchmark::State& state) {
                                           "water",   "carbon monoxide", "hydrogen"};
   const std::vector<std::vector<double>> nu = {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0},
                                                {2, 0, -2}, {0, 2, 0},  {0, 0, 2}};
-  PreparedRun run("flame", names, nu, {1, 2, 7.52, 0, 0, 0, 0}, kReferenceTemperature, kStandardPressure, 0);
+  PreparedRun run("flame", names, nu, {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 0);
   qv::thermo::Stage2Task task = TaskOf(run, 0);
   task.reactionType = 5;
   std::vector<qv::SubstanceData> substances;

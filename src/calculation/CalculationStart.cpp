@@ -10,19 +10,14 @@
 namespace qv {
 namespace {
 
-constexpr double kGasConstant = 8.31451;  // kJ/(kmol K)
-constexpr double kPositive = 1e-6;        // T and p must be above it
+constexpr double kPositive = 1e-6;  // T and p must be above it
 constexpr double kSmallestKx = 1e-20;
 constexpr int kCpSinh = 2;
 constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
-constexpr int kPhaseVapour = 1, kPhaseLiquid = 2;
 
 ConditionsMessage NotPossible(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
 ConditionsMessage Warning(std::string text) { return {MsgIcon::Exclamation, "Warning", std::move(text)}; }
-
-bool IsIsochoric(int reactionType) { return reactionType == 2 || reactionType == 4 || reactionType == 6; }
-bool NonIsothermal(int reactionType) { return reactionType >= 3 && reactionType <= 6; }
 
 // T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
 int CpExcess(const ProjectState& st, int i) {
@@ -236,7 +231,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
   }
 
-  if (NonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
+  if (IsNonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
   if (st.ReakTyp < 3) st.T_Calc = st.T_Input;
 
   if (startStateOnly) {

@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseBoth = 3;
-constexpr int kIsothermalIsobaric = 1, kIsosteric = 7;
 constexpr int kProjectPathLength = 36;
 constexpr double kSmallestTotal = 1e-6;
 // The amount a pure phase keeps when its minimum is 0: it must stay a phase.
@@ -47,7 +45,7 @@ void Show(Env& env, const ConditionsMessage& m) { env.dlg.Message(m.text, m.titl
 
 const std::vector<ListItem>& PhaseItems() {
   static const std::vector<ListItem> items = {{"Vapour Phase only", kPhaseVapour},
-                                              {"V- and L-Phase Supposed", kPhaseBoth},
+                                              {"V- and L-Phase Supposed", kPhaseVapourLiquid},
                                               {"Liquid Phase only", kPhaseLiquid}};
   return items;
 }
@@ -317,7 +315,7 @@ std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index) {
   if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return messages;
   const int previous = st.PhaseChoice;
   st.PhaseChoice = PhaseItems()[Idx(index)].code;
-  if (st.PhaseChoice != kPhaseBoth) return messages;
+  if (st.PhaseChoice != kPhaseVapourLiquid) return messages;
   if (st.NoDbProject || st.ManualK) {
     messages.push_back(Refusal("For projects without database support only homogeneous (ideal) gas phase" + kCrLf +
                                "and homogeneous incompressible liquid phase is possible." + kCrLf +
@@ -350,7 +348,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
                                "isothermal-isobaric and isothermal-isochoric are possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > 1 && st.PhaseChoice == kPhaseBoth) {
+  if (st.ReakTyp > 1 && st.PhaseChoice == kPhaseVapourLiquid) {
     messages.push_back(
         Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
     st.ReakTyp = kIsothermalIsobaric;

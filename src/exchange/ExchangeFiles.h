@@ -15,6 +15,8 @@
 // The files are written whole under a temporary name and then renamed (WriteSafety::Atomic):
 // a reader sees the old file or the new one, never a part. They are rewritten at every run, so
 // they are not flushed to the disk first.
+#include "exchange/SharedCodes.h"
+
 #include <limits>
 #include <string>
 
@@ -27,10 +29,6 @@ inline constexpr const char* kToDal2 = "TO_DAL2.DAT";
 inline constexpr const char* kFromDl2 = "FROM_DL2.DAT";
 inline constexpr const char* kDiagramData = "ksi_z_dz.gra";
 inline constexpr const char* kWorkDatabase = "TRAVDA00.Z06";
-
-// The largest reaction system the files carry.
-constexpr int kMaxSubstances = 12;
-constexpr int kMaxReactions = 10;
 
 // What a result reader leaves in a value the file did not deliver (it stopped before it), so
 // that the main program can keep its own value there.

@@ -21,9 +21,6 @@
 
 namespace qv {
 
-constexpr int kMaxSubstances = kMatrixSize;  // with a database
-constexpr int kMaxSubstancesNoDb = 8;        // without a database
-constexpr int kMaxReactions = 10;
 constexpr int kMaxDatabaseEntries = 52;
 
 // The equation codes 0..6 of a substance's vapour-pressure sets.

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-constexpr double kR = 8.31451;        // kJ/(kmol K)
+constexpr double kR = kGasConstant;
 constexpr double kPhaseEmpty = 1E-8;  // kmol: a phase with less is not shown
 constexpr int kVapour = 1, kLiquid = 2, kVapourLiquid = 3;
 

@@ -10,7 +10,7 @@
 namespace qv::resultlist {
 
 inline constexpr std::string_view NL = kResultNL;
-inline constexpr double kR = 8.31451;  // kJ/(kmol K)
+inline constexpr double kR = kGasConstant;
 
 // The phase state of the equilibrium mixture. A result file that gives 0 means the V phase.
 int PhaseState(const ProjectState& st);

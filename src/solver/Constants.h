@@ -1,10 +1,9 @@
 #pragma once
-// Units of the solver files: kmol, K, kPa, m^3, kJ, kJ/kmol.
-namespace qv::thermo {
+// Units of the solver files: kmol, K, kPa, m^3, kJ, kJ/kmol. The standard state is the one both
+// programs share (exchange/SharedCodes.h).
+#include "exchange/SharedCodes.h"
 
-constexpr double kGasConstant = 8.31451;          // kJ/(kmol K)
-constexpr double kStandardPressure = 101.325;     // kPa
-constexpr double kReferenceTemperature = 298.15;  // K
+namespace qv::thermo {
 
 // The conditions the solver computes at, far beyond every property function's range: outside
 // them a temperature or pressure is an input error, never a number that overflows somewhere.

@@ -34,8 +34,6 @@ EndCondition EndConditionOf(int reactionType) {
   }
 }
 
-bool Isochoric(int reactionType) { return reactionType == 2 || reactionType == 4 || reactionType == 6; }
-
 StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
   options_.refSystem = t.refSystem == 2 ? 2 : 1;
   options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));

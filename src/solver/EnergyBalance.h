@@ -18,8 +18,6 @@ namespace qv::thermo {
 enum class EndCondition { Temperature, Entropy, Enthalpy, InternalEnergy };
 // What the end state shares with the start for a reaction type (1..7).
 EndCondition EndConditionOf(int reactionType);
-// Whether the reaction type holds the volume (2, 4, 6) rather than the pressure.
-bool Isochoric(int reactionType);
 
 // The substances of a task with the options of its first stage.
 class StandardTable {

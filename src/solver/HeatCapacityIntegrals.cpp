@@ -122,7 +122,7 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
   };
   switch (option) {
     case UlichOption::ZeroDeltaCp: return inc;
-    case UlichOption::At298: constant(f.Cp(kReferenceTemperature)); return inc;
+    case UlichOption::At298: constant(f.Cp(kStandardTemperature)); return inc;
     case UlichOption::AtMean: constant(f.Cp(0.5 * (T0 + T))); return inc;
     case UlichOption::AtGiven: constant(f.Cp(constantCpTemperature)); return inc;
     case UlichOption::HeldAboveLimit:

@@ -62,7 +62,7 @@ class Path {
   // pressure at which the gas fills what the condensed phases leave.
   bool StateAt(const std::vector<double>& n, double T, SystemModel& m, EquilibriumProblem& pr, double& p) const {
     if (!modelAt_(T, m, pr)) return false;
-    if (!Isochoric(t_.reactionType)) {
+    if (!IsIsochoric(t_.reactionType)) {
       p = t_.p;
       return true;
     }

@@ -156,7 +156,7 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   pr.nu = t.nu;
   pr.n0 = t.n0;
   pr.mixing = s.model.mixing;
-  pr.held = Isochoric(t.reactionType) ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  pr.held = IsIsochoric(t.reactionType) ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
   pr.T = T;
   pr.p = t.p;
   pr.pRef = t.p;
@@ -333,7 +333,7 @@ namespace {
 void EfficiencyFigures(const Stage2Task& t, const Setup& s, Stage2Output& o) {
   const double T = o.tMean;
   const double carnot = 1 - t.Tu / T;
-  const double heat = Isochoric(t.reactionType) ? o.dU : o.dH;
+  const double heat = IsIsochoric(t.reactionType) ? o.dU : o.dH;
   const double reversibleHeat = T * o.dS;
   o.effValues = {o.T,
                  carnot,
@@ -378,7 +378,7 @@ const char* HeldFunction(const Stage2Task& t) {
 
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
   return std::string("End temperature from ") + HeldFunction(t) + "(end) = " + HeldFunction(t) +
-         "(start) at constant " + (Isochoric(t.reactionType) ? "V" : "p") + ": T/K = " + ExpNumber(o.T) + " (start " +
+         "(start) at constant " + (IsIsochoric(t.reactionType) ? "V" : "p") + ": T/K = " + ExpNumber(o.T) + " (start " +
          ExpNumber(t.T) + ")";
 }
 
@@ -434,8 +434,8 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
                 " iterations of " +
                 (ByExtents(t) ? "NAPHTALI's procedure (extents of reaction)"
                               : "NEWTON's procedure (potentials of the conservation laws)"));
-    L.push_back(Isochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
-                                          : "Minimised: Gibbs function G at constant T and p");
+    L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
+                                            : "Minimised: Gibbs function G at constant T and p");
   }
   if (NonIsothermal(t)) L.push_back(EndTemperatureLine(t, o));
   for (int r = 0; r < t.reactions; ++r) {
@@ -562,7 +562,7 @@ void AnalysisLines(const Stage2Task& t, const ExergyReport& exergy, const Setup&
     L.Add("  delta V / m^3 = " + ExpNumber(o.dV), "  delta V / m^3 = " + ExpNumber(o.dV));
     return;
   }
-  const bool isochoric = Isochoric(t.reactionType);
+  const bool isochoric = IsIsochoric(t.reactionType);
   if (NonIsothermal(t))
     L.Add("Energy balance of the process from T = " + ExpNumber(t.T) + " K to T = " + ExpNumber(o.T) +
               " K (mean temperature " + ExpNumber(o.tMean) + " K):",

@@ -786,7 +786,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   else
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
                 std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
-                (Isochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
+                (IsIsochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
   if (!given && t.gMinProcedure == kNaphtaliProcedure)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
@@ -1143,7 +1143,7 @@ std::string NoLiquidAtConstantVolume(const Stage2Task& t, const char* what) {
 }  // namespace
 
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == 2 && Isochoric(t.reactionType))) return false;
+  if (!(t.phaseChoice == 2 && IsIsochoric(t.reactionType))) return false;
   why = NoLiquidAtConstantVolume(t, "a liquid mixture");
   return true;
 }
@@ -1177,7 +1177,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
   const bool given = t.xiGiven || !st.independent;
-  const bool isochoric = Isochoric(t.reactionType);
+  const bool isochoric = IsIsochoric(t.reactionType);
   const bool nonIsothermal = NonIsothermal(t);
 
   // The start: the feed at T and p, split into vapour and liquid when both are asked for. With

@@ -10,7 +10,7 @@ namespace qv::thermo {
 
 namespace {
 
-constexpr double kT0 = kReferenceTemperature;
+constexpr double kT0 = kStandardTemperature;
 constexpr float kHeliumDipprLimit = 500, kDipprLimit = 100;
 
 // Formation quantities at 298.15 K as the reference system scales them.

@@ -63,27 +63,27 @@ double SimpsonDeltaRG0(const std::vector<std::string>& names, const std::vector<
   for (std::size_t i = 0; i < names.size(); ++i) {
     const SubstanceData s = Sample(names[i]);
     double dh = 0, ds = 0;
-    const double h = (T - kReferenceTemperature) / steps;
+    const double h = (T - kStandardTemperature) / steps;
     for (int k = 0; k <= steps; ++k) {
-      const double t = kReferenceTemperature + k * h;
+      const double t = kStandardTemperature + k * h;
       const double w = (k == 0 || k == steps) ? 1 : (k % 2 ? 4 : 2);
       dh += w * PolyCp(s.cpIgPoly, t);
       ds += w * PolyCp(s.cpIgPoly, t) / t;
     }
     dh *= h / 3;
     ds *= h / 3;
-    const double h0 = s.komp.DhfIG, s0 = (static_cast<double>(s.komp.DhfIG) - s.komp.DgfIG) / kReferenceTemperature;
+    const double h0 = s.komp.DhfIG, s0 = (static_cast<double>(s.komp.DhfIG) - s.komp.DgfIG) / kStandardTemperature;
     g += nu[i] * (h0 + dh - T * (s0 + ds));
   }
   return g;
 }
 
 TEST(Stage1, AmmoniaStandardGibbsFunctionAt298IsTwiceTheGibbsFunctionOfFormation) {
-  const Stage1Result r = RunCase(Ammonia(kReferenceTemperature));
+  const Stage1Result r = RunCase(Ammonia(kStandardTemperature));
   ASSERT_EQ(r.code, stage1::kOk);
   EXPECT_NEAR(r.deltaRG0[0], 2 * -16400.0, 1e-9 * 32800);
   // The decomposition written the other way round gives -2 x DgfIG(NH3).
-  Case back = Ammonia(kReferenceTemperature);
+  Case back = Ammonia(kStandardTemperature);
   back.task.nu = {{1}, {3}, {-2}};
   EXPECT_NEAR(RunCase(back).deltaRG0[0], -2 * -16400.0, 1e-9 * 32800);
 }
@@ -109,7 +109,7 @@ TEST(Stage1, HeatCapacityOptions) {
   // Ammonia synthesis at 700 K: each option against its own closed form.
   const std::vector<std::string> names = {"nitrogen", "hydrogen", "ammonia"};
   const std::vector<double> nu = {-1, -3, 2};
-  const double T = 700, T0 = kReferenceTemperature;
+  const double T = 700, T0 = kStandardTemperature;
   auto constantCp = [&](double at) {
     double g = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -154,12 +154,12 @@ TEST(Stage1, PolynomialHeldAboveItsUpperLimit) {
   // At 2000 K, 500 K above the limit of 1500 K: option 5 continues with cp(1500 K).
   const CpRec set = Sample("ammonia").cpIgPoly;
   const HeatCapacityFunction f(set, CpForm::IdealGasPolynomial, 100);
-  const Increments held = HeatIncrements(f, UlichOption::HeldAboveLimit, 0, kReferenceTemperature, 2000);
-  const Increments exact = HeatIncrements(f, UlichOption::Exact, 0, kReferenceTemperature, 2000);
+  const Increments held = HeatIncrements(f, UlichOption::HeldAboveLimit, 0, kStandardTemperature, 2000);
+  const Increments exact = HeatIncrements(f, UlichOption::Exact, 0, kStandardTemperature, 2000);
   const double cpTop = PolyCp(set, 1500);
   EXPECT_NEAR(held.cp, cpTop, 1e-9 * cpTop);
-  EXPECT_NEAR(held.dh, f.H(1500) - f.H(kReferenceTemperature) + cpTop * 500, 1e-9 * held.dh);
-  EXPECT_NEAR(held.ds, f.S(1500) - f.S(kReferenceTemperature) + cpTop * std::log(2000.0 / 1500), 1e-9 * held.ds);
+  EXPECT_NEAR(held.dh, f.H(1500) - f.H(kStandardTemperature) + cpTop * 500, 1e-9 * held.dh);
+  EXPECT_NEAR(held.ds, f.S(1500) - f.S(kStandardTemperature) + cpTop * std::log(2000.0 / 1500), 1e-9 * held.ds);
   EXPECT_GT(std::fabs(held.dh - exact.dh), 1);
 }
 
@@ -209,11 +209,11 @@ TEST(Stage1, ConventionalReferenceStateAndItsFallback) {
   // With conventional entropies delta(R)G0(298) = delta(R)H0 - T0 sum nu S: the data's small
   // inconsistency with the Gibbs functions of formation shows; without an entropy the stage
   // falls back on the quantities of formation and warns.
-  Case c = Ammonia(kReferenceTemperature);
+  Case c = Ammonia(kStandardTemperature);
   c.task.refSystem = 2;
   const Stage1Result r = RunCase(c);
   ASSERT_EQ(r.code, stage1::kOk);
-  const double expected = 2 * -45898.0 - kReferenceTemperature * (2.0 * 192.66f - 191.5f - 3.0 * 130.571f);
+  const double expected = 2 * -45898.0 - kStandardTemperature * (2.0 * 192.66f - 191.5f - 3.0 * 130.571f);
   EXPECT_NEAR(r.deltaRG0[0], expected, 1e-6);
   EXPECT_NEAR(r.pure[2][2], 192.66, 1e-4);  // the absolute entropy of ammonia
   c.substances[1].komp.SIG = 0;
@@ -226,7 +226,7 @@ TEST(Stage1, ConventionalReferenceStateAndItsFallback) {
 TEST(Stage1, LiquidStandardStateFromTheVapourPressure) {
   // Water in the liquid mixing phase at 298.15 K and 101.325 kPa: g(l) = g(ig) + RT ln(p0/p0)
   // + v (p - p0(T)), h(l) = h(ig) - delta(LV)h; the result lies near the tabulated liquid.
-  const double T = kReferenceTemperature, p = kStandardPressure;
+  const double T = kStandardTemperature, p = kStandardPressure;
   Case c = Make({"water", "methanol"}, {1, 1}, {{1}, {-1}}, T, p, 2);
   const Stage1Result r = RunCase(c);
   ASSERT_EQ(r.code, stage1::kOk);
@@ -263,8 +263,8 @@ TEST(Stage1, PureSolidFromItsRealStateData) {
   const HeatCapacityFunction f(Sample("graphite").cpSolid, CpForm::Solid, 100);
   const double v = 12.0107 / 2260;
   EXPECT_NEAR(r.pure[4][0], v, 1e-9);
-  const double h = f.H(1000) - f.H(kReferenceTemperature) + v * (2000 - kStandardPressure);
-  const double s = 0 + (f.S(1000) - f.S(kReferenceTemperature));  // formation entropy 0
+  const double h = f.H(1000) - f.H(kStandardTemperature) + v * (2000 - kStandardPressure);
+  const double s = 0 + (f.S(1000) - f.S(kStandardTemperature));  // formation entropy 0
   EXPECT_NEAR(r.pure[1][0], h, 1e-6 * h);
   EXPECT_NEAR(r.pure[0][0], h - 1000 * s, 1e-6 * std::fabs(h));
   EXPECT_NEAR(r.pure[1][0], 11800 + v * (2000 - kStandardPressure), 150);  // JANAF H(1000) - H(298) = 11.795 kJ/mol

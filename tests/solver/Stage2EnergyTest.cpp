@@ -26,7 +26,7 @@ double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fa
 
 // Stoichiometric methane in air (O2 : N2 = 21 : 79) over CH4, O2, N2, CO2, H2O, CO, H2: the
 // combustion, and the dissociation of CO2 and of water.
-SolverRun MethaneInAir(int reactionType, double T = kReferenceTemperature, double p = kStandardPressure) {
+SolverRun MethaneInAir(int reactionType, double T = kStandardTemperature, double p = kStandardPressure) {
   return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
                    {1, 1, 1, 1, 1, 1, 1},
                    {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
@@ -293,7 +293,7 @@ struct OwnGas {
   double dhf, s298, c[5];
   explicit OwnGas(const SubstanceData& d)
       : dhf(d.komp.DhfIG),
-        s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kReferenceTemperature),
+        s298((static_cast<double>(d.komp.DhfIG) - d.komp.DgfIG) / kStandardTemperature),
         c{d.cpIgPoly.C0, d.cpIgPoly.C1, d.cpIgPoly.C2, d.cpIgPoly.C3, d.cpIgPoly.C4} {}
   double Cp(double T) const { return c[0] + T * (c[1] + T * (c[2] + T * (c[3] + T * c[4]))); }
   template <class F>
@@ -310,10 +310,10 @@ struct OwnGas {
     return sum;
   }
   double H(double T) const {
-    return dhf + Integral([&](double t) { return Cp(t); }, kReferenceTemperature, T);
+    return dhf + Integral([&](double t) { return Cp(t); }, kStandardTemperature, T);
   }
   double S(double T) const {
-    return s298 + Integral([&](double t) { return Cp(t) / t; }, kReferenceTemperature, T);
+    return s298 + Integral([&](double t) { return Cp(t) / t; }, kStandardTemperature, T);
   }
   double G(double T) const { return H(T) - T * S(T); }
 };
@@ -338,7 +338,7 @@ double OwnFlameTemperature() {
   const OwnGas ch4(test::Sample("methane")), o2(test::Sample("oxygen")), n2(test::Sample("nitrogen")),
       co2(test::Sample("carbon dioxide")), h2o(test::Sample("water")), co(test::Sample("carbon monoxide")),
       h2(test::Sample("hydrogen"));
-  const double nitrogen = 2 * 79.0 / 21.0, T0 = kReferenceTemperature;
+  const double nitrogen = 2 * 79.0 / 21.0, T0 = kStandardTemperature;
   const double feed = ch4.H(T0) + 2 * o2.H(T0) + nitrogen * n2.H(T0);
   auto productsEnthalpy = [&](double T) {
     const double R = kGasConstant;
@@ -437,7 +437,7 @@ std::string AnalysisText(const SolverRun& run) {
 TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
   for (int type : {1, 5}) {
     SCOPED_TRACE(type);
-    SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kReferenceTemperature);
+    SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kStandardTemperature);
     SetTableOneExergies(run);
     ASSERT_EQ(run.Both(), 0) << Message(run);
     const ProjectState& st = run.st;

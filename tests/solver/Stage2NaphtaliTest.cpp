@@ -88,7 +88,7 @@ const std::vector<Case>& ReferenceCases() {
          return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
                           {1, 1, 1, 1, 1, 1, 1},
                           {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
-                          {1, 2, 7.52, 0, 0, 0, 0}, kReferenceTemperature, kStandardPressure, 1, 5);
+                          {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 1, 5);
        }},
   };
   return cases;
