@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the include check of the layers, the full build with the
-# widget tests offscreen, then the widget-free libraries again with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
+# Builds everything and runs every test: the include check of the layers and the format check,
+# the full build with the widget tests offscreen in Debug and again in Release (the optimised
+# build users get, where the benchmarks are built too), then the widget-free libraries with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -9,9 +10,16 @@ scripts/check-layers.sh
 scripts/check-format.sh
 jobs="$(nproc)"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_BENCH=ON
-cmake --build build-test -j"$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j"$jobs"
+build_and_test() {  # <build folder> <cmake options...>
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j"$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+build_and_test build-test -DCMAKE_BUILD_TYPE=Debug
+build_and_test build-release -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQV_LOGIC_ONLY=ON -DQV_SANITIZE=ON -DQV_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1"
