@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantu {
 namespace {
 
@@ -74,6 +76,11 @@ TEST(Numbers, PlainAndBareForms) {
   EXPECT_EQ(PlainSingle(1E-37f), " 1E-37");
   EXPECT_EQ(PlainSingle(1.5E8f), " 1.5E+08");
   EXPECT_EQ(PlainDouble(100), " 100");
+  // beyond the range: as the unit converter shows it, never "Infinity"
+  EXPECT_EQ(PlainSingle(std::numeric_limits<float>::infinity()), " overflow");
+  EXPECT_EQ(PlainSingle(-std::numeric_limits<float>::infinity()), " overflow");
+  EXPECT_EQ(PlainSingle(std::numeric_limits<float>::quiet_NaN()), " overflow");
+  EXPECT_EQ(PlainDouble(std::numeric_limits<double>::infinity()), " overflow");
   EXPECT_EQ(BareNumber(18.0153f), "18.0153");
   EXPECT_EQ(BareNumber(0.789f), "0.789");
   EXPECT_EQ(BareNumber(0), "0");

@@ -114,6 +114,11 @@ TEST_F(UnitWindowTest, Temperatures) {
   EXPECT_EQ(Result(1), "-26.85") << "results are shown all the same";
   Type(value, "1");
   EXPECT_NE(Background(value), kLightRed) << "the next key restores the colours";
+  Unit(1);  // K
+  Enter("1E308");
+  EXPECT_EQ(Result(2), " overflow") << "mK";
+  EXPECT_EQ(Result(4), " overflow") << "degF";
+  EXPECT_EQ(Result(3), "100000 E+303") << "degC";
 }
 
 TEST_F(UnitWindowTest, GasConstantTable) {

@@ -60,8 +60,8 @@ float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
-std::string PlainSingle(float value) { return qv::StrSingle(value); }
-std::string PlainDouble(double value) { return qv::StrNumber(value); }
+std::string PlainSingle(float value) { return std::isfinite(value) ? qv::StrSingle(value) : kOverflowText; }
+std::string PlainDouble(double value) { return std::isfinite(value) ? qv::StrNumber(value) : kOverflowText; }
 
 std::string BareNumber(float value) { return qv::PlainGeneral(static_cast<double>(value), 7); }
 

@@ -31,8 +31,10 @@ std::int16_t ToInt16(double value);
 float ToSingle(double value);
 
 // Plain number text: blank or "-" in front, "." as the point, no 0 before it, at most 7 (single)
-// or 15 (double) significant digits, exponent form for very large and very small values.
+// or 15 (double) significant digits, exponent form for very large and very small values; a value
+// beyond the range shows as " overflow", as the unit converter shows it.
 std::string PlainSingle(float value);
+inline constexpr const char* kOverflowText = " overflow";
 std::string PlainDouble(double value);
 // A number without blanks and with its leading zero, as the project files store molar masses
 // and densities: 18.0153, 0.789, 0.
