@@ -165,7 +165,7 @@ void MDIVantu::MDIForm_Load() {
   st_.ProtDateiName = "Prot1.TXT";
   st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
   SchreibProtKopf(st_, Today());
-  unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+  unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
   ReadSessionAtStart();
 }
 
@@ -226,7 +226,7 @@ void MDIVantu::mnuUnit_Click() {
   if (FuIsFormGeladen(unitsFrame_))
     mdi_->setActiveSubWindow(unitsFrame_);
   else
-    unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+    unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
 }
 
 void MDIVantu::mnuMolCalc_Click() {

@@ -47,7 +47,7 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
 
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 360, 0, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
   cmdPrint = MakeButton(this, "cmdPrint", "Print List", 2280, 0, 1812, 492, true);
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
   cmdFile = MakeButton(this, "cmdFile", "Write file (*.TXT)", 4200, 0, 1812, 492);
