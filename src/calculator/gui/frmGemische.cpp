@@ -133,6 +133,7 @@ void frmGemische::BuildControls() {
     connect(txtFormel[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
       st_.KompFormel[i] = qv::ToAnsi(t);
+      ForgetMolarMass(i);
       SetFlags();
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
@@ -206,6 +207,15 @@ void frmGemische::SetText(QLineEdit* box, const std::string& text) {
   filling_ = true;
   box->setText(qv::FromAnsi(text));
   filling_ = was;
+}
+
+// A molar mass belongs to the formula it was calculated from: a changed formula has none until
+// it is calculated again (or typed).
+void frmGemische::ForgetMolarMass(int i) {
+  st_.KompMolmasse[i] = 0;
+  ResetColors(txtMolmasse[i]);
+  txtMolmasse[i]->setToolTip({});
+  SetText(txtMolmasse[i], PlainSingle(0));
 }
 
 void frmGemische::FocusNext(const Row& boxes, int i) { boxes[i < Count() ? i + 1 : 1]->setFocus(); }
