@@ -11,6 +11,7 @@
 #include "common/gui/QtText.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -221,6 +222,10 @@ TEST_F(CalculatorTest, SessionInTheConfigFolderWhenTheProgramFolderIsReadOnly) {
   }
   Start();
   st.KompZahl = 4;
+  main->ShowDruckblatt();
+  main->druckblatt()->cmdFile_Click();  // cancelled
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].initialDir, qv::ToPath(QDir::homePath())) << "the record is saved where it can be";
   main->close();
   EXPECT_TRUE(dlg.messages.empty()) << "nothing to report: the session is kept";
   const std::string inConfig = configFolder + "/VANTULASTSESSION.VN2";
@@ -410,6 +415,30 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
   WriteSession(0, 3, 2, 0);
   Trigger("Toolbar1_3");
   EXPECT_EQ(main->gemische(), nullptr) << "no mode to show";
+}
+
+// Loading the session again and again adds the mode title once; after new results it marks the
+// loaded state again.
+TEST_F(CalculatorTest, ALoadAddsNoSecondTitle) {
+  WriteSession(0, 25, 2, 4);
+  Start();
+  const std::string title = "mass fractions and volume => portions to be weighed";
+  auto titles = [&] {
+    int n = 0;
+    for (std::size_t at = st.ProtokollText.find(title); at != std::string::npos;
+         at = st.ProtokollText.find(title, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(titles(), 1) << "the start reopens the window with its title";
+  Trigger("Toolbar1_3");
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(titles(), 1) << st.ProtokollText;
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText(".5");  // fractions in this session
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert) << "results recorded";
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(titles(), 2);
 }
 
 TEST_F(CalculatorTest, FailedSaveIsReported) {

@@ -13,9 +13,11 @@
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/Ansi.h"
+#include "common/TextFile.h"
 #include "common/gui/QtText.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
@@ -163,6 +165,8 @@ void MDIVantu::MDIForm_Load() {
   st_.EinheitWahl = {};
   st_.ProgPfad = programFolder_;
   st_.ProtDateiName = "Prot1.TXT";
+  // The record is saved where the user may write: a shared installation's folder is not such a place.
+  st_.ProtPfad = qv::IsWritableFolder(programFolder_) ? programFolder_ : qv::ToPath(QDir::homePath());
   st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
   SchreibProtKopf(st_, Today());
   unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
@@ -241,8 +245,12 @@ void MDIVantu::mnuMolCalc_Click() {
 }
 
 void MDIVantu::mnuKonz_Click(int index) {
+  if (OpenMixtureWindow(index)) SchreibProtTitel(st_);
+}
+
+bool MDIVantu::OpenMixtureWindow(int index) {
   const int mode = ModeOfMenuIndex(index);
-  if (mode == 0) return;
+  if (mode == 0) return false;
   st_.LetztesFenster = static_cast<std::int16_t>(kMixtureWindowBase + index);
   st_.KonzModus = static_cast<std::int16_t>(mode);
   CloseChild(gemischeFrame_);  // a new mode always starts with a fresh window
@@ -253,7 +261,7 @@ void MDIVantu::mnuKonz_Click(int index) {
   };
   hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
-  SchreibProtTitel(st_);
+  return true;
 }
 
 void MDIVantu::mnuOptions_Click() {
@@ -278,7 +286,7 @@ void MDIVantu::ShowProblem(const std::string& problem) {
 }
 
 void MDIVantu::ShowDruckblatt() {
-  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, programFolder_, this);
+  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, this);
   druckblatt_->show();
   druckblatt_->raise();
 }
@@ -323,7 +331,7 @@ void MDIVantu::keyPressEvent(QKeyEvent* event) {
 
 bool MDIVantu::ProgrammBeenden() {
   if (ended_) return true;
-  if (!MayDiscardRecord(st_, dlg_, programFolder_)) return false;
+  if (!MayDiscardRecord(st_, dlg_)) return false;
   ended_ = true;
   SaveSession();
   if (endProgram_) endProgram_();
@@ -378,10 +386,12 @@ void MDIVantu::LoadProject(const std::string& file) {
   // A mixture window that stays open takes the loaded mode and components, so that it never
   // calculates in one mode with the layout of another.
   if (before && before == gemische()) {
-    if (st_.KonzModus >= 1)
+    if (st_.KonzModus >= 1) {
       before->Reload();
-    else
+      SchreibProtTitelEinmal(st_);
+    } else {
       CloseChild(gemischeFrame_);
+    }
   }
 }
 
@@ -391,8 +401,8 @@ void MDIVantu::ReopenWindow(int code) {
     mnuUnit_Click();
   else if (code == kMolmasseWindow)
     mnuMolCalc_Click();
-  else if (code > kMolmasseWindow)
-    mnuKonz_Click(code - kMixtureWindowBase);
+  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase))
+    SchreibProtTitelEinmal(st_);
 }
 
 void MDIVantu::RememberFolderOf(const std::string& path) {
