@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -477,6 +478,38 @@ TEST_F(CalculatorTest, StartOptionWindow) {
   Find<QRadioButton>(main->options(), "optStart_0")->setChecked(true);
   Find<QPushButton>(main->options(), "cmdApply")->click();
   EXPECT_EQ(st.StartOption, 0);
+}
+
+// The options window by keys: the arrows choose, Return presses "Apply, Close", Esc closes.
+TEST_F(CalculatorTest, StartOptionWindowByKeys) {
+  Start();
+  Trigger("mnuOptions");
+  frmVantuOptions* options = main->options();
+  ASSERT_NE(options, nullptr);
+  // The window takes the keys: the focus moves into it.
+  auto focusIn = [](QWidget* window) {
+    return QTest::qWaitFor(
+        [window] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; });
+  };
+  ASSERT_TRUE(focusIn(options));
+  EXPECT_TRUE(Find<QPushButton>(options, "cmdApply")->isDefault());
+  ASSERT_EQ(QApplication::focusWidget(), Find<QRadioButton>(options, "optStart_0"))
+      << "the chosen option has the focus, not "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(Find<QRadioButton>(options, "optStart_1")->isChecked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(main->options(), nullptr) << "Return pressed the default button";
+  EXPECT_EQ(st.StartOption, 1);
+
+  Trigger("mnuOptions");
+  ASSERT_NE(main->options(), nullptr);
+  ASSERT_TRUE(focusIn(main->options()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(main->options(), nullptr) << "Esc closed the window";
+  EXPECT_EQ(st.StartOption, 0) << "and kept the choice, as the close box does";
+  EXPECT_FALSE(main->Ended()) << "Esc in the options window does not end the program";
 }
 
 }  // namespace

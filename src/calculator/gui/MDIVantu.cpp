@@ -268,6 +268,7 @@ void MDIVantu::mnuOptions_Click() {
   if (!FuIsFormGeladen(options_)) options_ = new frmVantuOptions(st_, this);
   options_->show();
   options_->raise();
+  options_->activateWindow();  // its keys (Esc, Return) reach it
 }
 
 void MDIVantu::mnuInfo_Click() {
