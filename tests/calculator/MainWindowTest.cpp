@@ -21,6 +21,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
 namespace vantu::test {
 namespace {
 
@@ -418,6 +422,71 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
   EXPECT_EQ(main->gemische(), nullptr) << "no mode to show";
 }
 
+// A failed project save is reported as the project's, in the program's language even where the
+// system speaks another.
+TEST_F(CalculatorTest, FailedProjectSaveIsReportedInOneLanguage) {
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  if (!std::setlocale(LC_MESSAGES, "de_DE.UTF-8") ||
+      std::string(std::strerror(ENOENT)) == "No such file or directory") {
+    std::setlocale(LC_MESSAGES, before.c_str());
+    GTEST_SKIP() << "no German system messages on this computer";
+  }
+  Start();
+  dlg.fileAnswers.push_back(dir.file("no/such/folder/X.VN2"));
+  Trigger("Toolbar1_6");
+  std::setlocale(LC_MESSAGES, before.c_str());
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "error while saving the project");
+  EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
+  EXPECT_NE(dlg.messages[0].text.find("No such file or directory"), std::string::npos) << dlg.messages[0].text;
+}
+
+// Neither the program folder nor the configuration folder takes the session: the message says why,
+// for the place that failed, and that the session is lost.
+TEST_F(CalculatorTest, ExitSaysWhyTheSessionIsLost) {
+  const std::filesystem::path readOnly = dir.path() / "read-only";
+  std::filesystem::create_directories(readOnly / "installed");
+  std::filesystem::permissions(readOnly / "installed",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  programFolder = (readOnly / "installed").string();
+  configFolder = (readOnly / "config").string();
+  if (qv::IsWritableFolder(readOnly.string())) {
+    // The permission bits do not stop this user (root): nothing can be created below a plain file.
+    const std::string plain = dir.write("plain-file", "");
+    programFolder = plain + "/installed";
+    configFolder = plain + "/config";
+  }
+  Start();
+  main->close();
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+  std::filesystem::permissions(readOnly / "installed", std::filesystem::perms::owner_all);
+  EXPECT_EQ(ended, 1) << "the program ends all the same";
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string& text = dlg.messages[0].text;
+  EXPECT_EQ(dlg.messages[0].title, "error while saving the configuration of the actual session");
+  EXPECT_NE(text.find("is lost"), std::string::npos) << text;
+  EXPECT_NE(text.find("cannot create the folder " + configFolder + ": "), std::string::npos) << text;
+  EXPECT_TRUE(text.find("Permission denied") != std::string::npos || text.find("Not a directory") != std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("No such file or directory"), std::string::npos) << "not the real cause: " << text;
+}
+
+// A file too large to be a project: the reason names the file, and the message names it once.
+TEST_F(CalculatorTest, LoadErrorNamesTheFileOnce) {
+  const std::string big = dir.file("BIG.VN2");
+  std::filesystem::resize_file(dir.write("BIG.VN2", ""), qv::kMaxTextFileBytes + 1);
+  Start();
+  dlg.fileAnswers.push_back(big);
+  Trigger("Toolbar1_5");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string& text = dlg.messages[0].text;
+  EXPECT_NE(text.find("file too large"), std::string::npos) << text;
+  const std::size_t first = text.find(big);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find(big, first + 1), std::string::npos) << "the path twice: " << text;
+}
+
 // Loading the session again and again adds the mode title once; after new results it marks the
 // loaded state again.
 TEST_F(CalculatorTest, ALoadAddsNoSecondTitle) {
@@ -440,14 +509,6 @@ TEST_F(CalculatorTest, ALoadAddsNoSecondTitle) {
   ASSERT_TRUE(st.ProtokollUngesichert) << "results recorded";
   Trigger("Toolbar1_3");
   EXPECT_EQ(titles(), 2);
-}
-
-TEST_F(CalculatorTest, FailedSaveIsReported) {
-  Start();
-  main->SaveProject(dir.file("no/such/folder/X.VN2"));
-  ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].title, "error while saving the configuration of the actual session");
-  EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
 }
 
 // The option chosen reaches line 1 of the session file at the exit and acts at the next start.

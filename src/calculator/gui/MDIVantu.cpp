@@ -32,12 +32,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <clocale>
 #include <filesystem>
+#include <vector>
 
 namespace vantu {
 namespace {
 
 constexpr int kRevision = 0;
+const char* const kSessionSaveTitle = "error while saving the configuration of the actual session";
 
 // The green button of the tool bar: "load last session".
 QIcon GreenIcon() {
@@ -145,6 +148,9 @@ void MDIVantu::BuildToolBar() {
 }
 
 void MDIVantu::MDIForm_Load() {
+  // The system's reasons in messages ("Permission denied") in the language of the program's own
+  // texts, not in the user's: a message is in one language.
+  std::setlocale(LC_MESSAGES, "C");
   resize(Tw(9000), Tw(9800));
   move(x(), 0);
   st_.DezimalKomma = QLocale().toString(0.75).contains(',');
@@ -340,22 +346,33 @@ bool MDIVantu::ProgrammBeenden() {
 }
 
 // The session is kept whatever the program folder allows: when it cannot be written there, it goes
-// to the user's configuration folder, which the next start reads first.
+// to the user's configuration folder, which the next start reads first. When neither place takes
+// it, the message says why for each, and that the session is lost.
 void MDIVantu::SaveSession() {
   const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
+  std::vector<std::string> reasons;
   std::string error;
-  if (st_.SessionFile != inConfig && WriteProject(st_.SessionFile, error)) return;
+  if (st_.SessionFile != inConfig) {
+    if (WriteProject(st_.SessionFile, error)) return;
+    reasons.push_back(error);
+  } else if (!qv::IsWritableFolder(programFolder_)) {
+    reasons.push_back("the program folder " + qv::PathText(programFolder_) + " cannot be written");
+  }
   if (!configFolder_.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(configFolder_, ec);
-    std::string configError;
-    if (WriteProject(inConfig, configError)) {
+    if (ec) {
+      reasons.push_back("cannot create the folder " + qv::PathText(configFolder_) + ": " + ec.message());
+    } else if (WriteProject(inConfig, error)) {
       st_.SessionFile = inConfig;
       return;
+    } else {
+      reasons.push_back(error);
     }
-    if (error.empty()) error = configError;
   }
-  dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+  std::string text = "The session could not be saved and is lost:";
+  for (const std::string& reason : reasons) text += qv::kCrLf + reason;
+  dlg_.Message(text, kSessionSaveTitle, qv::MsgIcon::Critical);
 }
 
 bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
@@ -367,12 +384,11 @@ bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
 
 void MDIVantu::SaveProject(const std::string& file) {
   std::string error;
-  if (!WriteProject(file, error))
-    dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+  if (!WriteProject(file, error)) dlg_.Message(error, "error while saving the project", qv::MsgIcon::Critical);
 }
 
 void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
-  dlg_.Message(error + qv::kCrLf + qv::PathText(file), "Error while loading project file", qv::MsgIcon::None);
+  dlg_.Message(LoadErrorText(error, file), "Error while loading project file", qv::MsgIcon::None);
 }
 
 void MDIVantu::LoadProject(const std::string& file) {
