@@ -1,4 +1,4 @@
-// Feeds arbitrary text to the formula parser and the number-reading rule of typed boxes.
+// Feeds arbitrary text to the formula parser and the number-reading rules of typed and pasted boxes.
 #include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (vantu::FuMolmasseAusFormel(Atoms(), again, againError) != m || againError || again != formula) std::abort();
   }
   (void)vantu::PlainSingle(vantu::ToSingle(vantu::TextNumber(text)));
+  // A pasted number is put into the box as a text that a second paste takes unchanged.
+  if (const auto pasted = vantu::PastedNumberText(text); pasted && vantu::PastedNumberText(*pasted) != pasted)
+    std::abort();
   (void)vantu::ClipboardText(text, true);
   return 0;
 }

@@ -93,8 +93,14 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"CuSO4 . 5 H2O", " 249.685"},
       {"Na2CO3.10H2O", " 286.1412"},
       {"CaSO4.0.5H2O", " 145.1482"},
-      {"MgSO4.7H2O", " 246.4745"},
+      {"MgSO4.7H2O", " 246.4746"},
       {"CuSO4.5H2O.", " 249.685"},
+      // a blank between two digits is a hydrate point: the counts are not joined (O45)
+      {"CuSO4 5H2O", " 249.685"},
+      {"Na2CO3 10H2O", " 286.1412"},
+      {"CaCl2 2H2O", " 147.0146"},
+      {"CaSO4 0.5H2O", " 145.1482"},
+      {"CuSO4  5 H2O", " 249.685"},
       // a charge at the end does not change the mass
       {"SO4-2", " 96.0626"},
       {"SO4 2-", " 96.0626"},
@@ -122,6 +128,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"[H]", nullptr},
       // a count that counts nothing, and a charge that cannot be told from a count
       {"CuSO4.5", nullptr},
+      {"CuSO4 5", nullptr},
       {"NH4+", nullptr},
       {"Fe3+", nullptr},
       {"SO42-", nullptr},
@@ -155,6 +162,7 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"NH4+", "NH4^+ or NH^4+"},
       {"Fe3+", "Fe^3+"},
       {"CuSO4.5", "counts nothing"},
+      {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
       {"BR", "\"R\" is no element symbol"},
       {"2H2O", "cannot begin with a count"},
@@ -178,7 +186,11 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
   } cases[] = {
       {"  CH3-CH2-OH  ", "CH3CH2OH"},
       {"C2H5.OH", "C2H5OH"},
-      {"H 2O", "H 2O"},
+      {"H 2O", "H2O"},
+      {"Na Cl", "NaCl"},
+      {"CuSO4 5H2O", "CuSO4.5H2O"},
+      {"CuSO4 . 5 H2O", "CuSO4.5H2O"},
+      {"N a", "N a"},  // refused: without the blank it would read as sodium
       {"BR", "BR"},
       {"", ""},
       {"CuSO4*5H2O", "CuSO4.5H2O"},
@@ -195,6 +207,25 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
     bool error = false;
     FuMolmasseAusFormel(st, formula, error);
     EXPECT_EQ(formula, c.out);
+  }
+}
+
+// Long formulas keep their digits: the masses are summed in double and rounded once.
+TEST_F(AtomTest, LongFormulasRoundedOnce) {
+  struct Case {
+    std::string formula;
+    double exact;
+  } cases[] = {
+      {std::string(10000, 'C'), 10000 * 12.0107},
+      {"C10000", 10000 * 12.0107},
+      {std::string(3000, 'O') + std::string(7000, 'H'), 3000 * 15.9994 + 7000 * 1.00794},
+      {"CuSO4.5H2O", 63.546 + 32.065 + 4 * 15.9994 + 5 * (2 * 1.00794 + 15.9994)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.formula.substr(0, 12));
+    bool error = false;
+    EXPECT_EQ(FuMolmasseAusFormel(st, c.formula, error), static_cast<float>(c.exact));
+    EXPECT_FALSE(error);
   }
 }
 

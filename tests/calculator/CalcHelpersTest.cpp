@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vantu {
 namespace {
 
@@ -47,6 +49,7 @@ TEST(TextHelpers, RemovePointsAndHyphens) {
 }
 
 TEST(Numbers, ValueOfAText) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* text;
     double value;
@@ -54,8 +57,42 @@ TEST(Numbers, ValueOfAText) {
       {"<>", 0},       {"1,5", 1},    {"7440-59-7", 7440}, {"1 000", 1000}, {" .5", 0.5},
       {"-.25", -0.25}, {"1e3", 1000}, {"2.5E-3x", 0.0025}, {"1D5", 1},      {"", 0},
       {"\t3\n4", 34},  {"+7", 7},     {"1.2.3", 1.2},      {"E5", 0},       {"-", 0},
+      {"1E309", kInf},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextNumber(c.text), c.value) << c.text;
+}
+
+// A paste into a number box: read as the same keys typed would be, or refused.
+TEST(Numbers, PastedIntoANumberBox) {
+  struct Case {
+    const char* pasted;
+    const char* text;  // nullptr: refused
+  } cases[] = {
+      {"1,5", "1.5"},       {"25,5", "25.5"},       {"-0,25", "-0.25"},   {" 12\r\n", "12"},
+      {"\t.5\t", ".5"},     {"1.5E+03", "1.5E+03"}, {"1,5E-3", "1.5E-3"}, {"7", "7"},
+      {"1e5", "1e5"},       {"1E309", "1E309"},  // too large, but a number: as typed, it overflows
+      {"12abc", nullptr},   {"1.5.6", nullptr},     {"1,5,6", nullptr},   {"1 000", nullptr},
+      {"1.234,5", nullptr}, {"", nullptr},          {" ", nullptr},       {"-", nullptr},
+      {".", nullptr},       {"E5", nullptr},        {"1E", nullptr},      {"1E+", nullptr},
+      {"1D5", nullptr},     {"--1", nullptr},       {"0x10", nullptr},    {"12\n13", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    const std::optional<std::string> text = PastedNumberText(c.pasted);
+    ASSERT_EQ(text.has_value(), c.text != nullptr);
+    if (c.text) {
+      EXPECT_EQ(*text, c.text);
+      EXPECT_EQ(TextNumber(*text), TextNumber(c.text)) << "the box reads it as typed";
+    }
+  }
+  EXPECT_DOUBLE_EQ(TextNumber(*PastedNumberText("25,5")), 25.5);
+
+  const qv::Message refused = PasteRefused("12abc");
+  EXPECT_EQ(refused.text.find("\"12abc\" is no number: nothing was pasted."), 0u);
+  EXPECT_EQ(refused.title, "input not valid");
+  const qv::Message page = PasteRefused(std::string(500, 'x') + "\r\n");
+  EXPECT_LT(page.text.size(), 200u) << "a pasted page is not repeated whole";
+  EXPECT_EQ(page.text.find('\r'), page.text.find("\r\n(numbers")) << "its line ends are not shown";
 }
 
 TEST(Numbers, SixteenBitRounding) {
@@ -74,6 +111,11 @@ TEST(Numbers, PlainAndBareForms) {
   EXPECT_EQ(PlainSingle(1E-37f), " 1E-37");
   EXPECT_EQ(PlainSingle(1.5E8f), " 1.5E+08");
   EXPECT_EQ(PlainDouble(100), " 100");
+  // beyond the range: as the unit converter shows it, never "Infinity"
+  EXPECT_EQ(PlainSingle(std::numeric_limits<float>::infinity()), " overflow");
+  EXPECT_EQ(PlainSingle(-std::numeric_limits<float>::infinity()), " overflow");
+  EXPECT_EQ(PlainSingle(std::numeric_limits<float>::quiet_NaN()), " overflow");
+  EXPECT_EQ(PlainDouble(std::numeric_limits<double>::infinity()), " overflow");
   EXPECT_EQ(BareNumber(18.0153f), "18.0153");
   EXPECT_EQ(BareNumber(0.789f), "0.789");
   EXPECT_EQ(BareNumber(0), "0");

@@ -10,7 +10,9 @@
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -18,6 +20,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
 
 namespace vantu::test {
 namespace {
@@ -221,6 +227,10 @@ TEST_F(CalculatorTest, SessionInTheConfigFolderWhenTheProgramFolderIsReadOnly) {
   }
   Start();
   st.KompZahl = 4;
+  main->ShowDruckblatt();
+  main->druckblatt()->cmdFile_Click();  // cancelled
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].initialDir, qv::ToPath(QDir::homePath())) << "the record is saved where it can be";
   main->close();
   EXPECT_TRUE(dlg.messages.empty()) << "nothing to report: the session is kept";
   const std::string inConfig = configFolder + "/VANTULASTSESSION.VN2";
@@ -412,12 +422,93 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
   EXPECT_EQ(main->gemische(), nullptr) << "no mode to show";
 }
 
-TEST_F(CalculatorTest, FailedSaveIsReported) {
+// A failed project save is reported as the project's, in the program's language even where the
+// system speaks another.
+TEST_F(CalculatorTest, FailedProjectSaveIsReportedInOneLanguage) {
+  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
+  if (!std::setlocale(LC_MESSAGES, "de_DE.UTF-8") ||
+      std::string(std::strerror(ENOENT)) == "No such file or directory") {
+    std::setlocale(LC_MESSAGES, before.c_str());
+    GTEST_SKIP() << "no German system messages on this computer";
+  }
   Start();
-  main->SaveProject(dir.file("no/such/folder/X.VN2"));
+  dlg.fileAnswers.push_back(dir.file("no/such/folder/X.VN2"));
+  Trigger("Toolbar1_6");
+  std::setlocale(LC_MESSAGES, before.c_str());
   ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].title, "error while saving the configuration of the actual session");
+  EXPECT_EQ(dlg.messages[0].title, "error while saving the project");
   EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
+  EXPECT_NE(dlg.messages[0].text.find("No such file or directory"), std::string::npos) << dlg.messages[0].text;
+}
+
+// Neither the program folder nor the configuration folder takes the session: the message says why,
+// for the place that failed, and that the session is lost.
+TEST_F(CalculatorTest, ExitSaysWhyTheSessionIsLost) {
+  const std::filesystem::path readOnly = dir.path() / "read-only";
+  std::filesystem::create_directories(readOnly / "installed");
+  std::filesystem::permissions(readOnly / "installed",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  programFolder = (readOnly / "installed").string();
+  configFolder = (readOnly / "config").string();
+  if (qv::IsWritableFolder(readOnly.string())) {
+    // The permission bits do not stop this user (root): nothing can be created below a plain file.
+    const std::string plain = dir.write("plain-file", "");
+    programFolder = plain + "/installed";
+    configFolder = plain + "/config";
+  }
+  Start();
+  main->close();
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+  std::filesystem::permissions(readOnly / "installed", std::filesystem::perms::owner_all);
+  EXPECT_EQ(ended, 1) << "the program ends all the same";
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string& text = dlg.messages[0].text;
+  EXPECT_EQ(dlg.messages[0].title, "error while saving the configuration of the actual session");
+  EXPECT_NE(text.find("is lost"), std::string::npos) << text;
+  EXPECT_NE(text.find("cannot create the folder " + configFolder + ": "), std::string::npos) << text;
+  EXPECT_TRUE(text.find("Permission denied") != std::string::npos || text.find("Not a directory") != std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("No such file or directory"), std::string::npos) << "not the real cause: " << text;
+}
+
+// A file too large to be a project: the reason names the file, and the message names it once.
+TEST_F(CalculatorTest, LoadErrorNamesTheFileOnce) {
+  const std::string big = dir.file("BIG.VN2");
+  std::filesystem::resize_file(dir.write("BIG.VN2", ""), qv::kMaxTextFileBytes + 1);
+  Start();
+  dlg.fileAnswers.push_back(big);
+  Trigger("Toolbar1_5");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string& text = dlg.messages[0].text;
+  EXPECT_NE(text.find("file too large"), std::string::npos) << text;
+  const std::size_t first = text.find(big);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find(big, first + 1), std::string::npos) << "the path twice: " << text;
+}
+
+// Loading the session again and again adds the mode title once; after new results it marks the
+// loaded state again.
+TEST_F(CalculatorTest, ALoadAddsNoSecondTitle) {
+  WriteSession(0, 25, 2, 4);
+  Start();
+  const std::string title = "mass fractions and volume => portions to be weighed";
+  auto titles = [&] {
+    int n = 0;
+    for (std::size_t at = st.ProtokollText.find(title); at != std::string::npos;
+         at = st.ProtokollText.find(title, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(titles(), 1) << "the start reopens the window with its title";
+  Trigger("Toolbar1_3");
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(titles(), 1) << st.ProtokollText;
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText(".5");  // fractions in this session
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert) << "results recorded";
+  Trigger("Toolbar1_3");
+  EXPECT_EQ(titles(), 2);
 }
 
 // The option chosen reaches line 1 of the session file at the exit and acts at the next start.
@@ -448,6 +539,38 @@ TEST_F(CalculatorTest, StartOptionWindow) {
   Find<QRadioButton>(main->options(), "optStart_0")->setChecked(true);
   Find<QPushButton>(main->options(), "cmdApply")->click();
   EXPECT_EQ(st.StartOption, 0);
+}
+
+// The options window by keys: the arrows choose, Return presses "Apply, Close", Esc closes.
+TEST_F(CalculatorTest, StartOptionWindowByKeys) {
+  Start();
+  Trigger("mnuOptions");
+  frmVantuOptions* options = main->options();
+  ASSERT_NE(options, nullptr);
+  // The window takes the keys: the focus moves into it.
+  auto focusIn = [](QWidget* window) {
+    return QTest::qWaitFor(
+        [window] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; });
+  };
+  ASSERT_TRUE(focusIn(options));
+  EXPECT_TRUE(Find<QPushButton>(options, "cmdApply")->isDefault());
+  ASSERT_EQ(QApplication::focusWidget(), Find<QRadioButton>(options, "optStart_0"))
+      << "the chosen option has the focus, not "
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(Find<QRadioButton>(options, "optStart_1")->isChecked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(main->options(), nullptr) << "Return pressed the default button";
+  EXPECT_EQ(st.StartOption, 1);
+
+  Trigger("mnuOptions");
+  ASSERT_NE(main->options(), nullptr);
+  ASSERT_TRUE(focusIn(main->options()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(main->options(), nullptr) << "Esc closed the window";
+  EXPECT_EQ(st.StartOption, 0) << "and kept the choice, as the close box does";
+  EXPECT_FALSE(main->Ended()) << "Esc in the options window does not end the program";
 }
 
 }  // namespace

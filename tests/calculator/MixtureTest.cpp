@@ -167,6 +167,20 @@ TEST_F(MixtureTest, PortionsToBeWeighedRecord) {
   EXPECT_NE(st.ProtokollText.find("subst.1) = H2O    ;M/"), std::string::npos);
 }
 
+// Inputs beyond reason give results beyond the range: shown and recorded as an overflow, as the
+// unit converter shows one, never as "Infinity".
+TEST_F(MixtureTest, ResultsBeyondTheRangeShowAsOverflow) {
+  Components(4, {{"H2O", 18, 1000}, {"O2", 32, 1}});
+  st.MischVolumen = 1E300;
+  const MixtureOutcome out = Calc({"50"});
+  ASSERT_TRUE(out.done);
+  EXPECT_EQ(out.result[1], " overflow");
+  EXPECT_EQ(out.result2[2], " overflow");
+  EXPECT_NE(st.ProtokollText.find("volume V /cm^3 = overflow"), std::string::npos);
+  EXPECT_NE(st.ProtokollText.find(Cell(" overflow")), std::string::npos);
+  EXPECT_EQ(st.ProtokollText.find("Inf"), std::string::npos) << st.ProtokollText;
+}
+
 TEST_F(MixtureTest, MissingDensityIsAssumedAfterAWarning) {
   Components(4, {{"H2O", 18, 1000}, {"O2", 32, 0}});
   const MixtureOutcome out = Calc({"50"});

@@ -135,6 +135,33 @@ TEST_F(MixtureWindowTest, MolarMassesFromFormulas) {
   EXPECT_EQ(Box("txtVorgabe", 2)->text(), " 50") << "the last share is shown before the refusal";
 }
 
+// A formula changed after its molar mass was calculated has no molar mass until it is calculated
+// again: the record never lists a formula with the mass of another.
+TEST_F(MixtureWindowTest, AChangedFormulaVoidsItsMolarMass) {
+  Open(1);
+  Type(Box("txtFormel", 1), "H2O");
+  PressEnter(QApplication::focusWidget());  // on to the next formula
+  Type(QApplication::focusWidget(), "C2H5OH");
+  QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+  EXPECT_EQ(Box("txtMolmasse", 2)->text(), " 46.06844");
+
+  Type(Box("txtFormel", 2), "NaCl");  // the click selects the whole formula: typing replaces it
+  EXPECT_EQ(Box("txtFormel", 2)->text(), "NaCl");
+  EXPECT_EQ(Box("txtMolmasse", 2)->text(), " 0");
+  EXPECT_EQ(st.KompMolmasse[2], 0);
+  Type(Box("txtVorgabe", 1), "50");
+  PressEnter(QApplication::focusWidget());
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text.substr(0, 34), "not yet all molar masses available");
+  EXPECT_EQ(st.ProtokollText.find("NaCl"), std::string::npos);
+
+  QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+  EXPECT_EQ(Box("txtMolmasse", 2)->text(), " 58.44277");
+  PressEnter(Box("txtVorgabe", 1));
+  EXPECT_NE(st.ProtokollText.find("subst.2) = NaCl ;M/ (kg/kmol) =  58.44277"), std::string::npos) << st.ProtokollText;
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 23.56231") << "18.01528 / (18.01528 + 58.44277)";
+}
+
 TEST_F(MixtureWindowTest, CalculationThroughTheWindow) {
   Open(1);
   Set("txtMolmasse", 1, "18");

@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextCursor>
+
+#include <filesystem>
 
 namespace vantu::test {
 namespace {
@@ -64,6 +67,60 @@ TEST_F(RecordSheetTest, SavesAsText) {
   sheet->cmdFile_Click();
   ASSERT_EQ(dlg.messages.size(), 1u) << "a failed save is reported";
   EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);
+}
+
+// "Delete List" on results not saved asks first; No keeps them, and so does the exit's question.
+TEST_F(RecordSheetTest, DeleteListAsksAboutUnsavedResults) {
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  const std::string record = st.ProtokollText;
+  auto* deleteList = Find<QPushButton>(sheet, "cmdDeleteList");
+  ASSERT_TRUE(deleteList->isVisible());
+  dlg.answers.push_back(qv::MsgAnswer::No);
+  QTest::mouseClick(deleteList, Qt::LeftButton);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Delete List");
+  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNo);
+  EXPECT_NE(dlg.messages[0].text.find("has not been saved"), std::string::npos);
+  EXPECT_EQ(st.ProtokollText, record) << "No keeps the record";
+  EXPECT_TRUE(st.ProtokollUngesichert) << "and the exit still asks about it";
+
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  QTest::mouseClick(deleteList, Qt::LeftButton);
+  EXPECT_EQ(st.ProtokollText, "");
+  EXPECT_FALSE(st.ProtokollUngesichert);
+
+  // A saved record is deleted without a question.
+  text->setPlainText("kept in a file");
+  dlg.fileAnswers.push_back(dir.file("Kept.TXT"));
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdFile"), Qt::LeftButton);
+  dlg.messages.clear();
+  QTest::mouseClick(deleteList, Qt::LeftButton);
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(st.ProtokollText, "");
+}
+
+// The save dialog starts in the folder the record was last saved to, at the exit as well.
+TEST_F(RecordSheetTest, WriteFileStartsWhereTheRecordWasSaved) {
+  auto* writeFile = Find<QPushButton>(sheet, "cmdFile");
+  QTest::mouseClick(writeFile, Qt::LeftButton);  // cancelled
+  ASSERT_EQ(dlg.fileRequests.size(), 1u);
+  EXPECT_EQ(dlg.fileRequests[0].initialDir, dir.str()) << "first in the program folder, which may be written";
+
+  std::filesystem::create_directories(dir.path() / "lab");
+  dlg.fileAnswers.push_back(dir.file("lab/Week 1.TXT"));
+  QTest::mouseClick(writeFile, Qt::LeftButton);
+  ASSERT_TRUE(std::filesystem::exists(dir.file("lab/Week 1.TXT")));
+  QTest::mouseClick(writeFile, Qt::LeftButton);
+  ASSERT_EQ(dlg.fileRequests.size(), 3u);
+  EXPECT_EQ(dlg.fileRequests[2].initialDir, dir.file("lab"));
+  EXPECT_EQ(dlg.fileRequests[2].fileName, "Week 1.TXT");
+
+  text->setPlainText("new results");
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // save them; the dialog is then cancelled
+  main->close();
+  ASSERT_EQ(dlg.fileRequests.size(), 4u);
+  EXPECT_EQ(dlg.fileRequests[3].initialDir, dir.file("lab"));
 }
 
 TEST_F(RecordSheetTest, CopyForSpreadsheets) {

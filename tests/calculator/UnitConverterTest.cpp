@@ -78,6 +78,7 @@ TEST(ConverterText, ResultForms) {
 
 // Temperatures by exact relations: each row gives the value in every unit, the chosen one included.
 TEST(Temperature, ExactRelations) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();  // a typed 1E309
   struct Case {
     int chosen;
     double x;
@@ -108,6 +109,10 @@ TEST(Temperature, ExactRelations) {
       // the other exact points stay exact, and just below absolute zero is below it
       {kReaumur, 0, {"", " 273.15", " 273150", " 0", " 32", " 491.67", ""}, false},
       {kCelsius, -274.15, {"", "-1", "-1000", "", "-461.47", "-1.8", "-219.32"}, true},
+      // a value beyond the range shows as an overflow, never as absolute zero or 0
+      {kKelvin, 1E308, {"", "", " overflow", "100000 E+303", " overflow", " overflow", "800000 E+302"}, false},
+      {kCelsius, kInfinity, {"", " overflow", " overflow", "", " overflow", " overflow", " overflow"}, false},
+      {kFahrenheit, -kInfinity, {"", " overflow", " overflow", " overflow", "", " overflow", " overflow"}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.chosen) + " " + std::to_string(c.x));

@@ -7,8 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +92,30 @@ TEST_F(UnitWindowTest, KeyFilterOfTheValueBox) {
   EXPECT_EQ(Result(2), " 1.5");
 }
 
+// A pasted number is read as the same keys typed: a decimal comma counts; a text that is no number
+// is not pasted, and a message says so.
+TEST_F(UnitWindowTest, PastedNumbers) {
+  Unit(2);  // km
+  QGuiApplication::clipboard()->setText("1,5");
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(value->text(), "1.5");
+  PressEnter(Focused());
+  EXPECT_EQ(Result(1), " 1500");
+  EXPECT_TRUE(dlg.messages.empty());
+
+  for (const char* pasted : {"12abc", "1.5.6"}) {
+    SCOPED_TRACE(pasted);
+    dlg.messages.clear();
+    value->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(value->text(), "1.5") << "the box keeps its value";
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].title, "input not valid");
+    EXPECT_NE(dlg.messages[0].text.find(std::string("\"") + pasted + "\" is no number"), std::string::npos);
+  }
+}
+
 TEST_F(UnitWindowTest, Temperatures) {
   Category(5);
   EXPECT_FALSE(Find<QGroupBox>(units, "fraTdiff")->isHidden());
@@ -114,6 +140,11 @@ TEST_F(UnitWindowTest, Temperatures) {
   EXPECT_EQ(Result(1), "-26.85") << "results are shown all the same";
   Type(value, "1");
   EXPECT_NE(Background(value), kLightRed) << "the next key restores the colours";
+  Unit(1);  // K
+  Enter("1E308");
+  EXPECT_EQ(Result(2), " overflow") << "mK";
+  EXPECT_EQ(Result(4), " overflow") << "degF";
+  EXPECT_EQ(Result(3), "100000 E+303") << "degC";
 }
 
 TEST_F(UnitWindowTest, GasConstantTable) {

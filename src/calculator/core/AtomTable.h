@@ -9,13 +9,16 @@ namespace vantu {
 
 void LiesAtomTabelle(VantuState& st);
 
-// Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol, as a
-// single-precision sum. A point (or "*") followed by a count takes the group after it that many
-// times (CuSO4.5H2O, CaSO4.0.5H2O); other points and hyphens only separate (C2H5.OH). A charge at
-// the end (SO4^2-, SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a single sign right after
-// a count (NH4+, Fe3+) is refused, since the count and the charge cannot be told apart.
-// `Formel` returns cleaned (hyphens and separating points removed, hydrate points as ".", the
-// charge as "^2-", outer blanks trimmed; a formula refused for its charge stays as typed).
+// Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol: summed in double
+// precision and rounded once to single precision. A point (or "*") followed by a count takes the
+// group after it that many times (CuSO4.5H2O, CaSO4.0.5H2O), and so does a blank between two
+// digits (CuSO4 5H2O); other points and hyphens only separate (C2H5.OH), other blanks are dropped
+// (H 2O). A charge at the end (SO4^2-, SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a
+// single sign right after a count (NH4+, Fe3+) is refused, since the count and the charge cannot
+// be told apart.
+// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as ".",
+// the charge as "^2-", outer blanks trimmed; a formula refused for its charge stays as typed, one
+// refused for a small letter after a blank keeps its blanks).
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user.
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);

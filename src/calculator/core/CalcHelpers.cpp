@@ -2,18 +2,67 @@
 
 #include "common/Clock.h"
 #include "common/NumberText.h"
+#include "common/NumericKeys.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vantu {
 
-bool FuIsZifferTaste(int& keyAscii) {
-  const int k = keyAscii;
-  const bool allowed = (k >= '0' && k <= '9') || k == 'E' || k == 'e' || k == ',' || k == '-' || k == '.' || k == 13 ||
-                       k == 8 || k == 127;
-  if (k == ',') keyAscii = '.';
-  return allowed;
+bool FuIsZifferTaste(int& keyAscii) { return qv::IsNumericKey(keyAscii); }
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// One whole number: a sign, digits with at most one point, an exponent with E or e and its sign.
+bool IsNumberText(std::string_view s) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < s.size() && IsDigit(s[i])) ++i;
+    return i - from;
+  };
+  if (i < s.size() && IsSign(s[i])) ++i;
+  std::size_t mantissa = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    if (i < s.size() && IsSign(s[i])) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == s.size();
+}
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+std::optional<std::string> PastedNumberText(std::string_view pasted) {
+  std::size_t begin = 0, end = pasted.size();
+  while (begin < end && IsWhite(pasted[begin])) ++begin;
+  while (end > begin && IsWhite(pasted[end - 1])) --end;
+  std::string text(pasted.substr(begin, end - begin));
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (!IsNumberText(text)) return std::nullopt;
+  return text;
+}
+
+qv::Message PasteRefused(std::string_view pasted) {
+  constexpr std::size_t kShown = 40;  // a pasted page is not repeated whole
+  std::string shown(pasted.substr(0, kShown));
+  std::replace_if(shown.begin(), shown.end(), IsWhite, ' ');
+  if (pasted.size() > kShown) shown += "...";
+  qv::Message refusal;
+  refusal.text = "\"" + shown + "\" is no number: nothing was pasted." + qv::kCrLf +
+                 "(numbers are written as 12, 1.5, 1,5 or 1.5E-3)";
+  refusal.title = "input not valid";
+  refusal.icon = qv::MsgIcon::Exclamation;
+  return refusal;
 }
 
 std::string LoescheZeichen(std::string_view text, int position, int count, bool fill) {
@@ -60,8 +109,8 @@ float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
-std::string PlainSingle(float value) { return qv::StrSingle(value); }
-std::string PlainDouble(double value) { return qv::StrNumber(value); }
+std::string PlainSingle(float value) { return std::isfinite(value) ? qv::StrSingle(value) : kOverflowText; }
+std::string PlainDouble(double value) { return std::isfinite(value) ? qv::StrNumber(value) : kOverflowText; }
 
 std::string BareNumber(float value) { return qv::PlainGeneral(static_cast<double>(value), 7); }
 

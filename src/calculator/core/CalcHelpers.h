@@ -1,8 +1,11 @@
 #pragma once
 // Small procedures every calculator window shares: the key filter of numeric boxes, character
 // removal, the number-reading rule and the number texts of boxes, records and files.
+#include "common/Outcome.h"
+
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +13,15 @@
 namespace vantu {
 
 // The numeric key filter: True for digits, "E", "e", ",", "-", ".", Enter, Backspace and Delete.
-// A typed "," is turned into "." whatever the answer.
+// A typed "," is turned into "." whatever the answer. The rule of every number box of the program.
 bool FuIsZifferTaste(int& keyAscii);
+
+// What a paste into a number box puts there: the pasted text read as typed keys are (outer blanks
+// and line ends dropped, a decimal comma taken as the point a typed comma gives: "1,5" -> "1.5").
+// nullopt when that is not one whole number ("12abc", "1.5.6", "1 000"), which the box refuses
+// with PasteRefused.
+std::optional<std::string> PastedNumberText(std::string_view pasted);
+qv::Message PasteRefused(std::string_view pasted);
 
 // The text with `count` characters removed from `position` (counted from 1); with `fill` the
 // result is padded with blanks to the old length.
@@ -31,8 +41,10 @@ std::int16_t ToInt16(double value);
 float ToSingle(double value);
 
 // Plain number text: blank or "-" in front, "." as the point, no 0 before it, at most 7 (single)
-// or 15 (double) significant digits, exponent form for very large and very small values.
+// or 15 (double) significant digits, exponent form for very large and very small values; a value
+// beyond the range shows as " overflow", as the unit converter shows it.
 std::string PlainSingle(float value);
+inline constexpr const char* kOverflowText = " overflow";
 std::string PlainDouble(double value);
 // A number without blanks and with its leading zero, as the project files store molar masses
 // and densities: 18.0153, 0.789, 0.

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -108,16 +109,18 @@ struct Group {
   std::string text;
 };
 
-// Cuts the formula (hyphens removed) at its points. A point followed by a count ("CuSO4.5H2O",
-// "CaSO4.0.5H2O") starts a group taken that many times; any other point only separates
-// ("C2H5.OH"). `cleaned` receives the formula without the separating points, hydrate points
-// written as ".".
+// Cuts the formula (hyphens removed) at its hydrate points. A point followed by a count
+// ("CuSO4.5H2O", "CaSO4.0.5H2O") starts a group taken that many times; any other point only
+// separates ("C2H5.OH"). A blank between two digits ("CuSO4 5H2O") starts a group as a point does:
+// dropped, it would join the two counts into one (O45). `cleaned` receives the formula without the
+// separating points, every hydrate point written as ".".
 std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
   std::vector<Group> groups(1);
   cleaned.clear();
   std::size_t i = 0;
   while (i < f.size()) {
-    if (!IsHydratePoint(f[i])) {
+    const bool blankAfterDigit = f[i] == ' ' && i > 0 && IsDigit(f[i - 1]);
+    if (!IsHydratePoint(f[i]) && !blankAfterDigit) {
       groups.back().text += f[i];
       cleaned += f[i++];
       continue;
@@ -126,7 +129,11 @@ std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
     while (j < f.size() && f[j] == ' ') ++j;
     std::size_t end = j;
     while (end < f.size() && IsDigit(f[end])) ++end;
-    if (end == j) {  // a separating point
+    if (end == j) {  // a separating point is dropped; a blank stays with the group
+      if (blankAfterDigit) {
+        groups.back().text += f[i];
+        cleaned += f[i];
+      }
       i += 1;
       continue;
     }
@@ -140,6 +147,13 @@ std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
     i = end;
   }
   return groups;
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
 }
 
 // A small letter right after a blank or a digit ("N a", "h2o") cannot be read.
@@ -191,9 +205,9 @@ bool ElementCount(const std::string& countText, double& count) {
   return true;
 }
 
-// The sum of the element masses of one group, in single precision. An unknown symbol marks the
-// formula and the others are still summed; a group that cannot be read at all gives nullopt.
-std::optional<float> GroupMass(const VantuState& st, const std::string& text, bool& error, std::string& why) {
+// The sum of the element masses of one group. An unknown symbol marks the formula and the others
+// are still summed; a group that cannot be read at all gives nullopt.
+std::optional<double> GroupMass(const VantuState& st, const std::string& text, bool& error, std::string& why) {
   std::string kept;
   char bad = 0;
   if (SmallLetterMisplaced(text)) {
@@ -204,7 +218,7 @@ std::optional<float> GroupMass(const VantuState& st, const std::string& text, bo
     why = std::string("\"") + bad + "\" cannot be read: parentheses and other signs have no meaning in a formula";
     return std::nullopt;
   }
-  float sum = 0;
+  double sum = 0;
   std::size_t at = 0;
   while (at < kept.size()) {
     std::size_t next = at + 1;
@@ -221,7 +235,7 @@ std::optional<float> GroupMass(const VantuState& st, const std::string& text, bo
                   : "\"" + piece + "\" is no element symbol (mind capitals and small letters: Br, not BR)";
       continue;
     }
-    sum = static_cast<float>(sum + static_cast<float>(static_cast<float>(mass) * count));
+    sum += mass * count;
   }
   return sum;
 }
@@ -246,18 +260,23 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
   }
   std::string cleaned;
   const std::vector<Group> groups = SplitGroups(EntferneBindestriche(body), cleaned);
-  Formel = qv::Trim(cleaned) + (charge.empty() ? "" : "^" + charge);
-  float sum = 0;
+  // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
+  // formula that reads.
+  cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  Formel = cleaned + (charge.empty() ? "" : "^" + charge);
+  // Summed in double and rounded once: a long formula keeps the digits of its atoms.
+  double sum = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string text = qv::Trim(groups[g].text);
-    if (g > 0 && text.empty()) return refuse("a count after a point counts nothing: write it as in CuSO4.5H2O");
-    const std::optional<float> mass = GroupMass(st, text, Fehler, why);
+    if (g > 0 && text.empty())
+      return refuse("a count after a point or a blank counts nothing: write it as in CuSO4.5H2O");
+    const std::optional<double> mass = GroupMass(st, text, Fehler, why);
     if (!mass) return refuse(why);
-    sum = static_cast<float>(sum + static_cast<float>(*mass * groups[g].count));
+    sum += *mass * groups[g].count;
   }
-  if (!std::isfinite(sum)) return refuse("the molar mass is too large");
+  if (!(std::fabs(sum) <= std::numeric_limits<float>::max())) return refuse("the molar mass is too large");
   if (Fehler && problem) *problem = why;
-  return sum;
+  return static_cast<float>(sum);
 }
 
 }  // namespace vantu

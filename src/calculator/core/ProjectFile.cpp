@@ -2,6 +2,8 @@
 
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/UnitTable.h"
+#include "common/Ansi.h"
+#include "common/Dialogs.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
@@ -218,6 +220,11 @@ void ApplyProject(VantuState& st, const ProjectValues& v) {
   st.EinheitStatus = v.EinheitStatus;
   st.EinheitWahl = v.EinheitWahl;
   st.LetzteFormel = v.LetzteFormel;
+}
+
+std::string LoadErrorText(const std::string& error, const std::string& path) {
+  const std::string shown = qv::PathText(path);
+  return error.find(shown) == std::string::npos ? error + qv::kCrLf + shown : error;
 }
 
 LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error) {

@@ -57,6 +57,10 @@ bool ParseStartOption(const std::vector<std::string>& lines, std::int16_t& start
 // Takes the read values over into the state (components beyond n keep their values).
 void ApplyProject(VantuState& st, const ProjectValues& v);
 
+// The text of a load error: the reason, then the file's path on a line of its own unless the
+// reason names the file already ("file too large: /x/A.VN2").
+std::string LoadErrorText(const std::string& error, const std::string& path);
+
 enum class LoadStatus { Ok, Missing, Invalid };
 // Reads a whole project file into the state, or with `startOptionOnly` its first line into
 // StartOption; the state is unchanged unless the result is Ok.

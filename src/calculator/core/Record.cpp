@@ -15,9 +15,17 @@ void SchreibProtKopf(VantuState& st, const std::tm& today) {
   st.ProtokollText = st.ProtZeilenAnfang + "Vantu - Record of Results from  " + ShortDate(today) + st.ProtZeilenAnfang;
 }
 
-void SchreibProtTitel(VantuState& st) {
+namespace {
+std::string TitleLine(const VantuState& st) {
   const std::string title = ModeRecordTitle(st.KonzModus);
-  if (!title.empty()) st.ProtokollText += st.ProtZeilenAnfang + title + "\r\n";
+  return title.empty() ? "" : st.ProtZeilenAnfang + title + "\r\n";
+}
+}  // namespace
+
+void SchreibProtTitel(VantuState& st) { st.ProtokollText += TitleLine(st); }
+
+void SchreibProtTitelEinmal(VantuState& st) {
+  if (!st.ProtokollText.ends_with(TitleLine(st))) SchreibProtTitel(st);
 }
 
 namespace {
@@ -97,32 +105,45 @@ std::string ClipboardText(std::string_view source, bool dezimalKomma) {
 
 std::string RecordFileBytes(const VantuState& st) { return st.ProtokollText + "\r\n"; }
 
-bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg, const std::string& folder) {
+bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg) {
   const qv::FileDialogRequest request{.title = "Save record as ...",
-                                      .initialDir = folder,
+                                      .initialDir = st.ProtPfad,
                                       .fileName = st.ProtDateiName,
                                       .filter = "Text (*.TXT)|*.TXT",
                                       .defaultExt = ".TXT",
                                       .confirmOverwrite = true};
   const auto path = dlg.SaveFile(request);
   if (!path) return false;
-  st.ProtDateiName = std::filesystem::path(*path).filename().string();
+  const std::filesystem::path chosen(*path);
+  st.ProtDateiName = chosen.filename().string();
   std::string error;
   if (!qv::WriteFileAtomic(*path, RecordFileBytes(st), &error)) {
     dlg.Message("The record was not saved:" + qv::kCrLf + error, "ERROR", qv::MsgIcon::Critical);
     return false;
   }
+  st.ProtPfad = chosen.parent_path().string();
   st.ProtokollUngesichert = false;
   return true;
 }
 
-bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg, const std::string& folder) {
+namespace {
+std::string AboutUnsavedRecord(const char* question) {
+  return "The record of results has not been saved." + qv::kCrLf + qv::kCrLf + question;
+}
+}  // namespace
+
+bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg) {
   if (!st.ProtokollUngesichert) return true;
-  const qv::MsgAnswer answer =
-      dlg.Message("The record of results has not been saved." + qv::kCrLf + qv::kCrLf + "Save the record?", "Warning",
-                  qv::MsgIcon::Question, qv::MsgButtons::YesNoCancel);
+  const qv::MsgAnswer answer = dlg.Message(AboutUnsavedRecord("Save the record?"), "Warning", qv::MsgIcon::Question,
+                                           qv::MsgButtons::YesNoCancel);
   if (answer == qv::MsgAnswer::No) return true;
-  return answer == qv::MsgAnswer::Yes && SchreibProtDatei(st, dlg, folder);
+  return answer == qv::MsgAnswer::Yes && SchreibProtDatei(st, dlg);
+}
+
+bool MayDeleteRecord(const VantuState& st, qv::Dialogs& dlg) {
+  if (!st.ProtokollUngesichert) return true;
+  return dlg.Message(AboutUnsavedRecord("Delete it all the same?"), "Delete List", qv::MsgIcon::Question,
+                     qv::MsgButtons::YesNo) == qv::MsgAnswer::Yes;
 }
 
 bool LandscapeAdviceDue(const VantuState& st) { return st.KonzModus < 4 && st.KompZahl > 5; }

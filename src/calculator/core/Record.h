@@ -18,6 +18,9 @@ std::string RecordLineStart();
 void SchreibProtKopf(VantuState& st, const std::tm& today);
 // Appends the title of the current conversion mode (nothing for a mode outside 1..5).
 void SchreibProtTitel(VantuState& st);
+// As SchreibProtTitel, unless the record already ends with that title (nothing was recorded
+// since): a loaded session or project reopening its mixture window adds no title twice.
+void SchreibProtTitelEinmal(VantuState& st);
 
 // Titles of the five conversion modes: in the mixture window's heading, in the record, and the
 // captions of the mixture menu (indexed by menu entry 1..6; entry 4 is the separator).
@@ -34,13 +37,17 @@ std::string ClipboardText(std::string_view source, bool dezimalKomma);
 // The bytes of a saved record: the record followed by CR LF.
 std::string RecordFileBytes(const VantuState& st);
 
-// "Save record as ...": the save dialog (starting in `folder`, offering ProtDateiName), then the
-// file. True when the record was saved; Cancel ends it silently, a failed write is reported.
-bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg, const std::string& folder);
+// "Save record as ...": the save dialog (starting in ProtPfad, offering ProtDateiName), then the
+// file. True when the record was saved, and ProtPfad is then the folder it went to; Cancel ends it
+// silently, a failed write is reported.
+bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg);
 
 // At the exit: when the record holds unsaved results, asks whether to save them. False when the
 // program is not to end (the user cancelled, or the save did not happen).
-bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg, const std::string& folder);
+bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg);
+// Before "Delete List": when the record holds unsaved results, asks whether to delete them all the
+// same. False when the record is to stay.
+bool MayDeleteRecord(const VantuState& st, qv::Dialogs& dlg);
 
 // True when a printed table of six components wants landscape paper.
 bool LandscapeAdviceDue(const VantuState& st);

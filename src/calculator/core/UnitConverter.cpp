@@ -34,9 +34,11 @@ constexpr TemperatureScale kScales[7] = {
 };
 
 // A sum or difference that cancels to within the rounding of its operands is exactly 0, so that
-// absolute zero and the other exact points (0 degC, 32 degF) come out exact.
+// absolute zero and the other exact points (0 degC, 32 degF) come out exact. An overflowing value
+// stays an overflow (it cancels nothing), and the window shows it as one.
 double Shifted(double value, double shift) {
   const double sum = value + shift;
+  if (!std::isfinite(sum)) return sum;
   constexpr double kRounding = 1E-12;
   return std::fabs(sum) <= kRounding * std::max(std::fabs(value), std::fabs(shift)) ? 0.0 : sum;
 }
@@ -59,7 +61,7 @@ TemperatureResult ConvertTemperature(int chosen, double x) {
 }
 
 std::string PatternText(double y) {
-  if (!std::isfinite(y)) return " overflow";
+  if (!std::isfinite(y)) return kOverflowText;
   if (y == 0) return " 0";
   constexpr int kMantissaDigits = 6;
   const qv::ScientificParts parts = qv::SplitScientific(y, kMantissaDigits);

@@ -1,7 +1,8 @@
 #pragma once
 // The calculator's program-wide values: one instance, created by the main window and handed to
 // every window and procedure. Texts are Windows-1252 bytes (common/Ansi.h); the file names and
-// folders (SessionFile, ProgPfad, ProjektDateiName, ProtDateiName) are in the system's encoding.
+// folders (SessionFile, ProgPfad, ProjektDateiName, ProtDateiName, ProtPfad) are in the system's
+// encoding.
 #include "common/FixedText.h"
 
 #include <array>
@@ -66,6 +67,8 @@ struct VantuState {
   std::string ProtokollText;
   std::string ProtZeilenAnfang;
   std::string ProtDateiName = "Prot1.TXT";
+  // The folder the record was last saved to, where its save and PDF dialogs start.
+  std::string ProtPfad;
   // The record holds results or edits that were not saved to a file (the exit asks about them).
   bool ProtokollUngesichert = false;
   bool DezimalKomma = false;

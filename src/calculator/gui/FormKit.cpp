@@ -1,18 +1,25 @@
 #include "calculator/gui/FormKit.h"
 
 #include "calculator/core/CalcHelpers.h"
+#include "common/Outcome.h"
+#include "common/gui/QtText.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
-#include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace vantu {
 
@@ -29,12 +36,6 @@ void SetColors(QWidget* w, const QColor& background, const QColor& text) {
 }
 
 void ResetColors(QWidget* w) { w->setPalette(QApplication::palette(w)); }
-
-void SetBold(QWidget* w, bool bold) {
-  QFont f = w->font();
-  f.setBold(bold);
-  w->setFont(f);
-}
 
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->move(Tw(left), Tw(top));
@@ -105,31 +106,6 @@ void FitClientSize(QWidget* form, int widthTwips, int heightTwips) {
 
 bool FuIsFormGeladen(const QWidget* form) { return form && !form->isHidden(); }
 
-namespace {
-class SelectAllFilter : public QObject {
- public:
-  explicit SelectAllFilter(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    // After the click that gave the focus has placed the caret.
-    if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, box_, [box = box_] { box->selectAll(); });
-    return false;
-  }
-
- private:
-  QLineEdit* box_;
-};
-}  // namespace
-
-void SelectAllOnFocus(QLineEdit* box) { new SelectAllFilter(box); }
-
-void OnEscape(QWidget* form, std::function<void()> action) {
-  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), form);
-  esc->setContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(esc, &QShortcut::activated, form, std::move(action));
-}
-
 void CloseForm(QWidget* form) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
     frame->close();
@@ -142,56 +118,69 @@ void SetClientSize(QWidget* form, int widthTwips, int heightTwips) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->adjustSize();
 }
 
+void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter) {
+  qv::BoxKeys::Install(box, true, std::move(onEnter));
+  ReadPastedNumbers(box, dlg);
+}
+
 namespace {
-bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-bool IsControlKey(const QKeyEvent* key) {
-  return key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier) || key->text().isEmpty() ||
-         key->text().at(0).unicode() < 32 || key->text().at(0).unicode() == 127;
-}
-}  // namespace
 
-NumericKeyFilter::NumericKeyFilter(QLineEdit* box, std::function<void()> onEnter, std::function<void()> onKey)
-    : QObject(box), box_(box), onEnter_(std::move(onEnter)), onKey_(std::move(onKey)) {
-  box->installEventFilter(this);
-}
+// Takes every way text is pasted or dropped into a box and hands the text to PastedNumberText
+// first.
+class PasteReader : public QObject {
+ public:
+  PasteReader(QLineEdit* box, qv::Dialogs& dlg) : QObject(box), box_(box), dlg_(dlg) { box->installEventFilter(this); }
 
-bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (onKey_) onKey_();
-  if (IsEnter(key)) {
-    if (onEnter_) onEnter_();
-    return true;
-  }
-  if (IsControlKey(key)) return false;
-  for (QChar c : key->text()) {
-    int code = c.unicode() < 256 ? c.unicode() : 0;
-    if (!FuIsZifferTaste(code)) return true;
-    if (code != c.unicode()) {
-      box_->insert(QString(QChar(code)));
-      return true;
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+        Paste(QGuiApplication::clipboard()->text());
+        return true;
+      case QEvent::MouseButtonRelease:  // the middle button pastes the marked text of this system
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+          return false;
+        Paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+      case QEvent::ContextMenu: ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) Paste(drop->mimeData()->text());
+        drop->acceptProposedAction();
+        return true;
+      }
+      default: return false;
     }
   }
-  return false;
-}
 
-EnterKeyFilter::EnterKeyFilter(QWidget* box, std::function<void()> onEnter, std::function<void()> onOtherKey)
-    : QObject(box), onEnter_(std::move(onEnter)), onOtherKey_(std::move(onOtherKey)) {
-  box->installEventFilter(this);
-}
-
-bool EnterKeyFilter::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (IsEnter(key)) {
-    if (onEnter_) onEnter_();
-    return true;
+ private:
+  void Paste(const QString& pasted) {
+    if (box_->isReadOnly()) return;
+    const std::string text = qv::ToAnsi(pasted);
+    if (const std::optional<std::string> number = PastedNumberText(text))
+      box_->insert(qv::FromAnsi(*number));
+    else
+      qv::ShowMessages(dlg_, qv::Outcome::Refused(PasteRefused(text)));
   }
-  // Every key that types or deletes counts; copy and paste leave the result standing.
-  const bool copyOrPaste =
-      (key->modifiers() & Qt::ControlModifier) && (key->key() == Qt::Key_C || key->key() == Qt::Key_V);
-  if (onOtherKey_ && !key->text().isEmpty() && !copyOrPaste) onOtherKey_();
-  return false;
-}
+  // The box's own menu, whose "Paste" pastes as above.
+  void ShowMenu(const QPoint& at) {
+    std::unique_ptr<QMenu> menu(box_->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+      if (action->objectName() != "edit-paste") continue;
+      action->disconnect();
+      connect(action, &QAction::triggered, this, [this] { Paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(at);
+  }
+
+  QLineEdit* box_;
+  qv::Dialogs& dlg_;
+};
+
+}  // namespace
+
+void ReadPastedNumbers(QLineEdit* box, qv::Dialogs& dlg) { new PasteReader(box, dlg); }
 
 }  // namespace vantu

@@ -1,12 +1,16 @@
 #pragma once
 // Shared pieces of the calculator's windows: positions in twips, the colours of the calculator's
-// boxes and buttons, the numeric key filter of number boxes, and closing a window.
+// boxes and buttons, captions that fit, and closing a window. The key handling of the boxes, the
+// twips and bold captions are the program's common kit (common/gui).
+#include "common/Dialogs.h"
+#include "common/gui/KeyFilters.h"
+#include "common/gui/Twips.h"
+#include "common/gui/WindowKit.h"
+
 #include <QColor>
-#include <QObject>
 #include <QString>
 
 #include <functional>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -15,8 +19,8 @@ class QWidget;
 
 namespace vantu {
 
-// Twips (1/1440 inch) to pixels at 96 dots per inch.
-constexpr int Tw(int twips) { return twips / 15; }
+using qv::SetBold;
+using qv::Tw;
 
 inline const QColor kLightYellow(255, 255, 192);  // computed values
 inline const QColor kLightGreen(192, 255, 192);   // action buttons
@@ -26,7 +30,6 @@ inline const QColor kRed(255, 0, 0);              // a formula that cannot be re
 void SetColors(QWidget* w, const QColor& background, const QColor& text);
 // Back to the system colours of a text box.
 void ResetColors(QWidget* w);
-void SetBold(QWidget* w, bool bold);
 void Place(QWidget* w, int left, int top, int width = -1, int height = -1);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = -1);
@@ -46,11 +49,6 @@ void FitCaption(QWidget* w);
 // True while a window is open: created and not closed.
 bool FuIsFormGeladen(const QWidget* form);
 
-// The whole text of a box is selected when the box gets the focus, so that typing replaces it.
-void SelectAllOnFocus(QLineEdit* box);
-
-// Escape presses the window's cancel button.
-void OnEscape(QWidget* form, std::function<void()> action);
 // Closes (unloads) a window: its MDI frame when it is a child window, else the window itself.
 void CloseForm(QWidget* form);
 // Fixes the size of a window's client area in twips; the frame of a child window follows.
@@ -59,31 +57,14 @@ void SetClientSize(QWidget* form, int widthTwips, int heightTwips);
 // font may be wider than the twips allow).
 void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 
-// The numeric key filter of a number box: digits, E, e, "-", "." and "," (typed as ".") pass;
-// copy, paste and the other control keys pass untouched; Enter runs `onEnter` and is dropped;
-// `onKey` runs first for every key.
-class NumericKeyFilter : public QObject {
- public:
-  NumericKeyFilter(QLineEdit* box, std::function<void()> onEnter = {}, std::function<void()> onKey = {});
+// A number box: its text is selected when it gets the focus, the numeric key filter takes the
+// keys ("," typed arrives as "."), Enter runs `onEnter` (and goes no further), and a paste is read
+// as ReadPastedNumbers reads it.
+void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter = {});
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  QLineEdit* box_;
-  std::function<void()> onEnter_, onKey_;
-};
-
-// Enter in a box that takes any text runs `onEnter` and is dropped.
-class EnterKeyFilter : public QObject {
- public:
-  EnterKeyFilter(QWidget* box, std::function<void()> onEnter, std::function<void()> onOtherKey = {});
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::function<void()> onEnter_, onOtherKey_;
-};
+// Text pasted into a number box (Ctrl+V, Shift+Insert, the context menu, the middle button, a
+// drop) arrives as typed keys would: "1,5" as 1.5. A text that is no number ("12abc", "1.5.6") is
+// not pasted, and a message through `dlg` says so.
+void ReadPastedNumbers(QLineEdit* box, qv::Dialogs& dlg);
 
 }  // namespace vantu

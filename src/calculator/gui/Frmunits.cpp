@@ -30,7 +30,7 @@ QFont FixedFont(const char* family) {
 }
 }  // namespace
 
-Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
+Frmunits::Frmunits(VantuState& st, qv::Dialogs& dlg, QWidget* parent) : QWidget(parent), st_(st) {
   setObjectName("Frmunits");
   setWindowTitle("Unit Conversion");
   setFixedSize(Tw(8052), Tw(7548));
@@ -64,7 +64,7 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
   connect(cmdUmrechnen, &QPushButton::clicked, this, [this] { cmdUmrechnen_Click(); });
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 1440, 6840, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
@@ -80,9 +80,9 @@ Frmunits::Frmunits(VantuState& st, QWidget* parent) : QWidget(parent), st_(st) {
   TextTdiff->setFocusPolicy(Qt::NoFocus);
   TextTdiff->setGeometry(Tw(120), Tw(300), Tw(5400), Tw(1900));
 
-  SelectAllOnFocus(txtQuantInput);
-  new NumericKeyFilter(
-      txtQuantInput, [this] { cmdUmrechnen_Click(); }, [this] { ResetColors(txtQuantInput); });
+  NumberBox(txtQuantInput, dlg, [this] { cmdUmrechnen_Click(); });
+  // A value changed after a temperature below absolute zero is no longer marked.
+  connect(txtQuantInput, &QLineEdit::textEdited, this, [this] { ResetColors(txtQuantInput); });
   Form_Load();
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }

@@ -2,6 +2,7 @@
 // "Unit Conversion": converts one value given in one unit of a quantity into all other units of
 // that quantity; temperatures by formulas, and a fixed table of the gas constant.
 #include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ namespace vantu {
 
 class Frmunits : public QWidget {
  public:
-  explicit Frmunits(VantuState& st, QWidget* parent = nullptr);
+  Frmunits(VantuState& st, qv::Dialogs& dlg, QWidget* parent = nullptr);
 
   void cmbEinheiten_Click();
   void optQuant_Click(int index);

@@ -13,9 +13,11 @@
 #include "calculator/gui/frmGemische.h"
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/Ansi.h"
+#include "common/TextFile.h"
 #include "common/gui/QtText.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
@@ -30,12 +32,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <clocale>
 #include <filesystem>
+#include <vector>
 
 namespace vantu {
 namespace {
 
 constexpr int kRevision = 0;
+const char* const kSessionSaveTitle = "error while saving the configuration of the actual session";
 
 // The green button of the tool bar: "load last session".
 QIcon GreenIcon() {
@@ -143,6 +148,9 @@ void MDIVantu::BuildToolBar() {
 }
 
 void MDIVantu::MDIForm_Load() {
+  // The system's reasons in messages ("Permission denied") in the language of the program's own
+  // texts, not in the user's: a message is in one language.
+  std::setlocale(LC_MESSAGES, "C");
   resize(Tw(9000), Tw(9800));
   move(x(), 0);
   st_.DezimalKomma = QLocale().toString(0.75).contains(',');
@@ -163,9 +171,11 @@ void MDIVantu::MDIForm_Load() {
   st_.EinheitWahl = {};
   st_.ProgPfad = programFolder_;
   st_.ProtDateiName = "Prot1.TXT";
+  // The record is saved where the user may write: a shared installation's folder is not such a place.
+  st_.ProtPfad = qv::IsWritableFolder(programFolder_) ? programFolder_ : qv::ToPath(QDir::homePath());
   st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
   SchreibProtKopf(st_, Today());
-  unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+  unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
   ReadSessionAtStart();
 }
 
@@ -226,7 +236,7 @@ void MDIVantu::mnuUnit_Click() {
   if (FuIsFormGeladen(unitsFrame_))
     mdi_->setActiveSubWindow(unitsFrame_);
   else
-    unitsFrame_ = AddChild(new Frmunits(st_), 20, 40);
+    unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
 }
 
 void MDIVantu::mnuMolCalc_Click() {
@@ -241,8 +251,12 @@ void MDIVantu::mnuMolCalc_Click() {
 }
 
 void MDIVantu::mnuKonz_Click(int index) {
+  if (OpenMixtureWindow(index)) SchreibProtTitel(st_);
+}
+
+bool MDIVantu::OpenMixtureWindow(int index) {
   const int mode = ModeOfMenuIndex(index);
-  if (mode == 0) return;
+  if (mode == 0) return false;
   st_.LetztesFenster = static_cast<std::int16_t>(kMixtureWindowBase + index);
   st_.KonzModus = static_cast<std::int16_t>(mode);
   CloseChild(gemischeFrame_);  // a new mode always starts with a fresh window
@@ -253,13 +267,14 @@ void MDIVantu::mnuKonz_Click(int index) {
   };
   hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
-  SchreibProtTitel(st_);
+  return true;
 }
 
 void MDIVantu::mnuOptions_Click() {
   if (!FuIsFormGeladen(options_)) options_ = new frmVantuOptions(st_, this);
   options_->show();
   options_->raise();
+  options_->activateWindow();  // its keys (Esc, Return) reach it
 }
 
 void MDIVantu::mnuInfo_Click() {
@@ -278,7 +293,7 @@ void MDIVantu::ShowProblem(const std::string& problem) {
 }
 
 void MDIVantu::ShowDruckblatt() {
-  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, programFolder_, this);
+  if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, this);
   druckblatt_->show();
   druckblatt_->raise();
 }
@@ -323,7 +338,7 @@ void MDIVantu::keyPressEvent(QKeyEvent* event) {
 
 bool MDIVantu::ProgrammBeenden() {
   if (ended_) return true;
-  if (!MayDiscardRecord(st_, dlg_, programFolder_)) return false;
+  if (!MayDiscardRecord(st_, dlg_)) return false;
   ended_ = true;
   SaveSession();
   if (endProgram_) endProgram_();
@@ -331,22 +346,33 @@ bool MDIVantu::ProgrammBeenden() {
 }
 
 // The session is kept whatever the program folder allows: when it cannot be written there, it goes
-// to the user's configuration folder, which the next start reads first.
+// to the user's configuration folder, which the next start reads first. When neither place takes
+// it, the message says why for each, and that the session is lost.
 void MDIVantu::SaveSession() {
   const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
+  std::vector<std::string> reasons;
   std::string error;
-  if (st_.SessionFile != inConfig && WriteProject(st_.SessionFile, error)) return;
+  if (st_.SessionFile != inConfig) {
+    if (WriteProject(st_.SessionFile, error)) return;
+    reasons.push_back(error);
+  } else if (!qv::IsWritableFolder(programFolder_)) {
+    reasons.push_back("the program folder " + qv::PathText(programFolder_) + " cannot be written");
+  }
   if (!configFolder_.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(configFolder_, ec);
-    std::string configError;
-    if (WriteProject(inConfig, configError)) {
+    if (ec) {
+      reasons.push_back("cannot create the folder " + qv::PathText(configFolder_) + ": " + ec.message());
+    } else if (WriteProject(inConfig, error)) {
       st_.SessionFile = inConfig;
       return;
+    } else {
+      reasons.push_back(error);
     }
-    if (error.empty()) error = configError;
   }
-  dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+  std::string text = "The session could not be saved and is lost:";
+  for (const std::string& reason : reasons) text += qv::kCrLf + reason;
+  dlg_.Message(text, kSessionSaveTitle, qv::MsgIcon::Critical);
 }
 
 bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
@@ -358,12 +384,11 @@ bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
 
 void MDIVantu::SaveProject(const std::string& file) {
   std::string error;
-  if (!WriteProject(file, error))
-    dlg_.Message(error, "error while saving the configuration of the actual session", qv::MsgIcon::Critical);
+  if (!WriteProject(file, error)) dlg_.Message(error, "error while saving the project", qv::MsgIcon::Critical);
 }
 
 void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
-  dlg_.Message(error + qv::kCrLf + qv::PathText(file), "Error while loading project file", qv::MsgIcon::None);
+  dlg_.Message(LoadErrorText(error, file), "Error while loading project file", qv::MsgIcon::None);
 }
 
 void MDIVantu::LoadProject(const std::string& file) {
@@ -378,10 +403,12 @@ void MDIVantu::LoadProject(const std::string& file) {
   // A mixture window that stays open takes the loaded mode and components, so that it never
   // calculates in one mode with the layout of another.
   if (before && before == gemische()) {
-    if (st_.KonzModus >= 1)
+    if (st_.KonzModus >= 1) {
       before->Reload();
-    else
+      SchreibProtTitelEinmal(st_);
+    } else {
       CloseChild(gemischeFrame_);
+    }
   }
 }
 
@@ -391,8 +418,8 @@ void MDIVantu::ReopenWindow(int code) {
     mnuUnit_Click();
   else if (code == kMolmasseWindow)
     mnuMolCalc_Click();
-  else if (code > kMolmasseWindow)
-    mnuKonz_Click(code - kMixtureWindowBase);
+  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase))
+    SchreibProtTitelEinmal(st_);
 }
 
 void MDIVantu::RememberFolderOf(const std::string& path) {

@@ -84,6 +84,8 @@ class MDIVantu : public QMainWindow {
   void BuildToolBar();
   void ReadSessionAtStart();
   void ReopenWindow(int code);
+  // Opens the mixture window of a menu entry afresh; false for an entry without a mode.
+  bool OpenMixtureWindow(int menuIndex);
   QMdiSubWindow* AddChild(QWidget* form, int left, int top);
   void CloseChild(QPointer<QMdiSubWindow>& frame);
   void MakeRoomFor(const QWidget* frame);

@@ -30,7 +30,7 @@ frmAtomtabelle::frmAtomtabelle(const VantuState& st, QWidget* parent) : QWidget(
 
   cmdClose = MakeButton(this, "cmdClose", "Close", 8040, 6840, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
 }
 
 void frmAtomtabelle::resizeEvent(QResizeEvent* event) {

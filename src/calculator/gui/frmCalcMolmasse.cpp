@@ -45,7 +45,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
 
   auto* close = MakeButton(this, "cmdClose", "Close <Esc>", 480, 2880, 1812, 492);
   connect(close, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
   auto* atoms = MakeButton(this, "cmdAtomtabelle", "Show table of atoms", 2400, 2880, 1812, 492);
   connect(atoms, &QPushButton::clicked, this, [this] { cmdAtomTabelle_Click(); });
   cmdCalcMolmasse = MakeButton(this, "cmdCalcMolmasse", "Calculate molar mass", 4320, 2880, 1812, 492, true);
@@ -53,16 +53,12 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
   KeepRightOf(cmdCalcMolmasse, atoms);
   connect(cmdCalcMolmasse, &QPushButton::clicked, this, [this] { cmdCalcMolmasse_Click(); });
 
-  // The keys reach the combo box while it has the focus, and its line edit only when the combo box
-  // hands them on (not through the line edit's filters): both are watched, each key once.
-  for (QWidget* w : {static_cast<QWidget*>(cmbInputFormel), static_cast<QWidget*>(cmbInputFormel->lineEdit())})
-    new EnterKeyFilter(
-        w,
-        [this] {
-          cmdCalcMolmasse->setFocus();
-          cmdCalcMolmasse_Click();
-        },
-        [this] { txtMolmasse->setText("<>"); });
+  qv::OnEnter(cmbInputFormel, [this] {
+    cmdCalcMolmasse->setFocus();
+    cmdCalcMolmasse_Click();
+  });
+  // No result stands beside a formula the user changed (typed, deleted or pasted).
+  connect(cmbInputFormel->lineEdit(), &QLineEdit::textEdited, this, [this] { txtMolmasse->setText("<>"); });
 
   setFocusProxy(cmbInputFormel);  // the window's focus is the formula box's
   FitClientSize(this, 6264, 3768);

@@ -26,9 +26,8 @@ std::string FromTheBox(QString text) {
 }
 }  // namespace
 
-frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-                             QWidget* parent)
-    : QWidget(parent, Qt::Window), st_(st), dlg_(dlg), printer_(printer), programFolder_(std::move(programFolder)) {
+frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), st_(st), dlg_(dlg), printer_(printer) {
   setObjectName("frmDruckblatt");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Table of Results (editable)");
@@ -47,7 +46,7 @@ frmDruckblatt::frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printe
 
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 360, 0, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
   cmdPrint = MakeButton(this, "cmdPrint", "Print List", 2280, 0, 1812, 492, true);
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
   cmdFile = MakeButton(this, "cmdFile", "Write file (*.TXT)", 4200, 0, 1812, 492);
@@ -81,6 +80,7 @@ void frmDruckblatt::resizeEvent(QResizeEvent* event) {
 void frmDruckblatt::cmdClose_Click() { close(); }
 
 void frmDruckblatt::cmdDeleteList_Click() {
+  if (!MayDeleteRecord(st_, dlg_)) return;
   Text1->clear();
   st_.ProtokollUngesichert = false;  // deleted on purpose: nothing left to ask about
 }
@@ -92,7 +92,7 @@ void frmDruckblatt::cmdPrint_Click() {
   qv::PrintJob job;
   job.title = "Printing a MDB List";
   job.what = "record";
-  job.initialDir = programFolder_;
+  job.initialDir = st_.ProtPfad;
   job.pdfName = std::filesystem::path(st_.ProtDateiName).replace_extension(".PDF").string();
   job.paint = [this](QPrinter& printer) { return PrintRecord(st_, printer); };
   qv::Print(printer_, dlg_, this, job);
@@ -100,7 +100,7 @@ void frmDruckblatt::cmdPrint_Click() {
 
 void frmDruckblatt::cmdFile_Click() { SchreibProtDatei(); }
 
-void frmDruckblatt::SchreibProtDatei() { vantu::SchreibProtDatei(st_, dlg_, programFolder_); }
+void frmDruckblatt::SchreibProtDatei() { vantu::SchreibProtDatei(st_, dlg_); }
 
 void frmDruckblatt::cmdCtrlC_Click() {
   QClipboard* clipboard = QGuiApplication::clipboard();

@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-#include <string>
-
 class QPlainTextEdit;
 class QPushButton;
 
@@ -21,8 +19,7 @@ using qv::PrintSeam;
 
 class frmDruckblatt : public QWidget {
  public:
-  frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::string programFolder,
-                QWidget* parent = nullptr);
+  frmDruckblatt(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, QWidget* parent = nullptr);
 
   // Shows the whole record again (after a calculation appended to it).
   void ShowRecord();
@@ -30,6 +27,7 @@ class frmDruckblatt : public QWidget {
   void cmdPrint_Click();
   void cmdFile_Click();
   void cmdCtrlC_Click();
+  // Empties the record, after a question when it holds unsaved results.
   void cmdDeleteList_Click();
 
  protected:
@@ -41,7 +39,6 @@ class frmDruckblatt : public QWidget {
   VantuState& st_;
   qv::Dialogs& dlg_;
   PrintSeam& printer_;
-  std::string programFolder_;
   bool showing_ = false;  // the box is being filled from the record, not edited
   QPlainTextEdit* Text1;
   QPushButton* cmdClose;

@@ -95,8 +95,7 @@ void frmGemische::BuildControls() {
     st_.MischVolumen = TextNumber(qv::ToAnsi(t));
     tabKopfSchreiben_ = true;
   });
-  new NumericKeyFilter(txtVolumen);
-  SelectAllOnFocus(txtVolumen);
+  NumberBox(txtVolumen, dlg_);
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
@@ -134,6 +133,7 @@ void frmGemische::BuildControls() {
     connect(txtFormel[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
       st_.KompFormel[i] = qv::ToAnsi(t);
+      ForgetMolarMass(i);
       SetFlags();
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
@@ -148,11 +148,10 @@ void frmGemische::BuildControls() {
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
     });
-    for (QLineEdit* b : {txtFormel[i], txtMolmasse[i], txtDichte[i], txtVorgabe[i]}) SelectAllOnFocus(b);
-    new EnterKeyFilter(txtFormel[i], [this, i] { FocusNext(txtFormel, i); });
-    new NumericKeyFilter(txtMolmasse[i], [this, i] { FocusNext(txtMolmasse, i); });
-    new NumericKeyFilter(txtDichte[i], [this, i] { FocusNext(txtDichte, i); });
-    new NumericKeyFilter(txtVorgabe[i], [this, i] {
+    qv::BoxKeys::Install(txtFormel[i], false, [this, i] { FocusNext(txtFormel, i); });
+    NumberBox(txtMolmasse[i], dlg_, [this, i] { FocusNext(txtMolmasse, i); });
+    NumberBox(txtDichte[i], dlg_, [this, i] { FocusNext(txtDichte, i); });
+    NumberBox(txtVorgabe[i], dlg_, [this, i] {
       if (i < LastInputRow())
         txtVorgabe[i + 1]->setFocus();
       else
@@ -162,7 +161,7 @@ void frmGemische::BuildControls() {
 
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 840, 0, 1900, 422);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-  OnEscape(this, [this] { cmdClose_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
   cmdDruckblatt = MakeButton(this, "cmdDruckblatt", "Show result record", 3000, 0, 1900, 422, true);
   cmdDruckblatt->setToolTip(" ... edit, print, save as text file, copy to clipboard (Excel compatible) ");
   connect(cmdDruckblatt, &QPushButton::clicked, this, [this] { cmdDruckblatt_Click(); });
@@ -208,6 +207,15 @@ void frmGemische::SetText(QLineEdit* box, const std::string& text) {
   filling_ = true;
   box->setText(qv::FromAnsi(text));
   filling_ = was;
+}
+
+// A molar mass belongs to the formula it was calculated from: a changed formula has none until
+// it is calculated again (or typed).
+void frmGemische::ForgetMolarMass(int i) {
+  st_.KompMolmasse[i] = 0;
+  ResetColors(txtMolmasse[i]);
+  txtMolmasse[i]->setToolTip({});
+  SetText(txtMolmasse[i], PlainSingle(0));
 }
 
 void frmGemische::FocusNext(const Row& boxes, int i) { boxes[i < Count() ? i + 1 : 1]->setFocus(); }

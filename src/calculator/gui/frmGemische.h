@@ -53,6 +53,7 @@ class frmGemische : public QWidget {
   int LastInputRow() const { return Mode() == 3 ? Count() : Count() - 1; }
   void SetText(QLineEdit* box, const std::string& text);  // without running its change handling
   void FocusNext(const Row& boxes, int i);
+  void ForgetMolarMass(int i);
 
   VantuState& st_;
   qv::Dialogs& dlg_;

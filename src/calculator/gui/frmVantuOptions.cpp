@@ -25,7 +25,12 @@ frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent) : QWidget(pare
   }
   FitClientSize(frame, 4900, 1300);
   auto* apply = MakeButton(this, "cmdApply", "Apply, Close", 1700, 1600, 1812, 492, true);
+  apply->setDefault(true);
   connect(apply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+  // Return presses the default button wherever the focus is; Esc closes, which keeps the choice
+  // as the close box does.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) qv::OnKey(this, key, [this] { cmdApply_Click(); });
+  qv::OnKey(this, Qt::Key_Escape, [this] { close(); });
 
   FitClientSize(this, 5200, 2300);
 
@@ -33,6 +38,7 @@ frmVantuOptions::frmVantuOptions(VantuState& st, QWidget* parent) : QWidget(pare
   const int shown = st_.StartOption == 0 ? 0 : 1;
   optStart[shown]->setChecked(true);
   optStart_Click(shown);
+  optStart[shown]->setFocus();
 }
 
 void frmVantuOptions::optStart_Click(int index) {
