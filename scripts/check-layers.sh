@@ -14,15 +14,24 @@
 #   7 shell windows               the main window and the windows it owns
 #
 # A file includes only its own layer and the layers below it, and the folders of one layer
-# include each other without a cycle. A file of a subsystem folder is a window when it includes
-# a Qt header or a window header (directly or through others); that the logic never includes a
-# window is also enforced by the widget-free build (QV_LOGIC_ONLY), which has no Qt at all.
+# include each other without a cycle; nor do the subsystems' folders, their windows counted in.
+# A window never includes a window of another subsystem: it drives it through a capability
+# (project/Capability.h). A file of a subsystem folder is a window when it includes a Qt header
+# or a window header (directly or through others); that the logic never includes a window is
+# also enforced by the widget-free build (QV_LOGIC_ONLY), which has no Qt at all.
 # The calculator is a program of its own: it includes only common and itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Includes that cross the layers on purpose, each with its reason: "file -> included".
 exceptions=(
+  # The program registers every subsystem's windows (their registration functions, not windows).
+  "shell/Forms.cpp -> calculation/CalculationForms.h"
+  "shell/Forms.cpp -> definition/DefinitionForms.h"
+  "shell/Forms.cpp -> diagrams/DiagramForms.h"
+  "shell/Forms.cpp -> results/ResultForms.h"
+  # The application object owns the real solver launcher: QtCore's process, no window.
+  "frame/App.cpp -> calculation/ProcessLauncher.h"
 )
 
 files=$(cd src && find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
@@ -97,13 +106,23 @@ END {
     if (rank[b] > rank[a]) {
       print "src/" from " includes " to ": " b " lies above " a; bad = 1; continue
     }
+    if (a ~ /:windows$/ && b ~ /:windows$/ && a != b) {
+      print "src/" from " includes " to ": a window of " folder(from) " includes a window of " folder(to) \
+        "; drive it through a capability it provides (app_.Get<I>(), project/Capability.h)"
+      bad = 1; continue
+    }
     if (rank[b] == rank[a] && a != b && !((a " " b) in linked)) {
       linked[a " " b] = 1; out[a] = out[a] " " b
+    }
+    # Each subsystem folder as a whole, windows counted in: a node "folder/".
+    fa = folder(from) "/"; fb = folder(to) "/"
+    if ((folder(from) in subsystem) && (folder(to) in subsystem) && fa != fb && !((fa " " fb) in linked)) {
+      linked[fa " " fb] = 1; out[fa] = out[fa] " " fb
     }
   }
   # Folders of one layer must not include each other in a circle.
   for (n in out) state[n] = 0
-  for (n in out) if (state[n] == 0 && visit(n)) bad = 1
+  for (n in out) if (state[n] == 0 && visit(n)) { bad = 1; break }
   exit bad
 }
 function visit(n,   list, k, count, m) {
@@ -111,7 +130,7 @@ function visit(n,   list, k, count, m) {
   count = split(out[n], list, " ")
   for (k = 1; k <= count; ++k) {
     m = list[k]
-    if (state[m] == 1) { print "the folders include each other in a circle: " cycle(m) " " m; return 1 }
+    if (state[m] == 1) { print "the folders include each other in a circle: " cycle(m) m; return 1 }
     if (state[m] == 0 && visit(m)) return 1
   }
   state[n] = 2; --depth

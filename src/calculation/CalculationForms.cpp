@@ -8,6 +8,7 @@ namespace qv {
 void RegisterCalculationForms(App& app) {
   app.Register<FrmConditions>(WindowKind::Definition);
   app.Register<FrmCalcN0Min>(WindowKind::CalculationAid);
+  app.ProvideWhileOpen<ConditionsDisplay, FrmConditions>();
 }
 
 }  // namespace qv

@@ -360,7 +360,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
                           "not reasonable. " +
                               kCrLf + "The option \"K Stop\" will be switched off."});
     st.ManualK = false;
-    env.ui.SetKStopVisible(false);
+    if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(false);
   }
   if (st.ReakTyp == kIsosteric) {
     st.XiGiven = true;

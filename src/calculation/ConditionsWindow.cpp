@@ -1,16 +1,16 @@
 #include "calculation/ConditionsWindow.h"
 
+#include "calculation/CalculationRecord.h"
 #include "calculation/MinimumAmountsWindow.h"
-#include "calculation/ProcessLauncher.h"
-#include "calculation/ResultWindowLink.h"
+#include "calculation/ResultRunning.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
-#include "results/RecordFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +29,6 @@
 namespace qv {
 
 // The windows this one opens.
-class FrmBankEdit;     // editor: the substance data editor
 class FrmCalcResults;  // results: the result window
 class FrmKModell;
 class FrmStoechioMatrix;
@@ -204,8 +203,7 @@ QWidget* FrmConditions::BuildAmountFrame() {
     connect(chkPureS[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
     connect(chkPureL[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
     OnLabelClick(labStoff[Idx(i)], [this, i] {
-      st().EditKompIndex = i;
-      app_.Show<FrmBankEdit>();
+      if (auto* editor = app_.Get<SubstanceEditing>()) editor->EditSubstance(i);
     });
   }
   grid->setColumnStretch(4, 1);
@@ -439,9 +437,11 @@ void FrmConditions::ClearStartState() {
   lblSHU_Start->clear();
 }
 
-void FrmConditions::SetStartState(const QString& v, const std::optional<QString>& shu) {
-  lblV_Start->setText(v);
-  if (shu) lblSHU_Start->setText(*shu);
+void FrmConditions::ShowRunning(bool running) { setWindowTitle(running ? kRunningCaption : kConditionsCaption); }
+
+void FrmConditions::ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) {
+  lblV_Start->setText(FromAnsi(volume));
+  if (keptFunction) lblSHU_Start->setText(FromAnsi(*keptFunction));
 }
 
 void FrmConditions::ShowMessages(const std::vector<ConditionsMessage>& messages) {
@@ -587,43 +587,38 @@ void FrmConditions::cmdGoToStoichio_Click() {
 void FrmConditions::cmdWeiter_1_Click() {
   if (running_) return;
   running_ = true;
-  ProcessLauncher launcher;
-  SolverRunner runner(env(), launcher);
+  SolverRunner runner(env(), *app_.solverLauncher);
   StartHooks hooks;
   hooks.firstStageRunning = [this](bool on) {
     cmdWeiter_1->setText(on ? "... wait" : kContinue);
     cmdWeiter_1->repaint();
   };
-  hooks.secondStageRunning = [this](bool on) { setWindowTitle(on ? kRunningCaption : kConditionsCaption); };
+  hooks.secondStageRunning = [this](bool on) { ShowRunning(on); };
   const StartOutcome outcome = RunCalculationStart(env(), runner, Input(), false, hooks);
   if (outcome.xiReset) ShowXiChoice();
   ReadTpBoxes();
   if (outcome.end == StartEnd::Results || outcome.end == StartEnd::ManualInput)
-    if (auto* results = dynamic_cast<ResultWindowLink*>(app_.Load(KeyOf<FrmCalcResults>())))
-      results->StartCalculation();
+    if (auto* results = app_.Get<ResultRunning>()) results->StartCalculation();
   running_ = false;
 }
 
 void FrmConditions::cmdV_Start_Click() {
   if (running_) return;
   running_ = true;
-  ProcessLauncher launcher;
-  SolverRunner runner(env(), launcher);
+  SolverRunner runner(env(), *app_.solverLauncher);
   StartHooks hooks;
-  hooks.secondStageRunning = [this](bool on) { setWindowTitle(on ? kRunningCaption : kConditionsCaption); };
+  hooks.secondStageRunning = [this](bool on) { ShowRunning(on); };
   ClearStartState();
   const StartOutcome outcome = RunStartState(env(), runner, Input(), hooks);
   running_ = false;
   if (outcome.xiReset) ShowXiChoice();
   if (outcome.end != StartEnd::StartStateShown) return;
-  std::optional<QString> shu;
-  if (outcome.shuStart) shu = FromAnsi(*outcome.shuStart);
-  SetStartState(FromAnsi(outcome.vStart), shu);
+  ShowStartState(outcome.vStart, outcome.shuStart);
 }
 
 // Closing the window ends the record file of its calculations and closes the project windows.
 bool FrmConditions::QueryUnload() {
-  StartNextRecordFile(st());
+  if (auto* record = app_.Get<CalculationRecord>()) record->StartNextRecordFile();
   app_.CloseWindows(kProjectWindows);
   return true;
 }

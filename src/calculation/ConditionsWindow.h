@@ -3,6 +3,7 @@
 // calculation. The window maps its controls to and from the rules of calculation/Conditions.h
 // and calculation/CalculationStart.h; it computes nothing itself.
 #include "calculation/CalculationStart.h"
+#include "calculation/ConditionsDisplay.h"
 #include "frame/FormBase.h"
 
 #include <array>
@@ -18,7 +19,7 @@ class QStatusBar;
 
 namespace qv {
 
-class FrmConditions : public FormWindow {
+class FrmConditions : public FormWindow, public ConditionsDisplay {
   Q_OBJECT
  public:
   explicit FrmConditions(App& app);
@@ -31,8 +32,10 @@ class FrmConditions : public FormWindow {
   void SetAmountText(int i, const QString& text);
   // The typed extents of reaction, one text per active reaction.
   std::vector<std::string> XiTexts() const;
-  // The two start-state labels (the result window's second stage writes them too).
-  void SetStartState(const QString& v, const std::optional<QString>& shu);
+  // ConditionsDisplay: the caption while a calculation runs and the two start-state labels (the
+  // result window's second stage writes them too).
+  void ShowRunning(bool running) override;
+  void ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) override;
 
   static constexpr int kRows = 12;
 

@@ -51,7 +51,7 @@ void TakeLoadedDatabase(Env& env, int kind, const std::string& path) {
   st.DbLoaded = true;
   st.DbKind = kind;
   (kind == kDbZ06 ? st.DbFileZ06 : st.DbFileZ07) = path;
-  env.ui.SetStoffwahlDatabaseText(FileTitle(path));
+  if (auto* box = env.ui.Get<DatabaseNameBox>()) box->SetDatabaseText(FileTitle(path));
   st.DbDir = FolderOf(Resolved(st, path));
 }
 

@@ -10,6 +10,7 @@
 #include "database/SubstanceSearch.h"
 #include "definition/ComponentLists.h"
 #include "definition/DatabaseLink.h"
+#include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 
 namespace qv {
 
-class FrmBankEdit;  // editor: the substance data editor
 class FrmStoechioMatrix;
 
 namespace {
@@ -47,9 +47,10 @@ constexpr int kLeastWidth = 12000, kLeastHeight = 6600;
 FrmStoffwahl::FrmStoffwahl(App& app) : FormWindow(app) {
   setObjectName("frmStoffwahl");
   BuildControls();
-  connect(&app_, &App::DatabaseTextChanged, txtDatenbank, &QLineEdit::setText);
   Form_Load();
 }
+
+void FrmStoffwahl::SetDatabaseText(const std::string& fileTitle) { txtDatenbank->setText(FromPath(fileTitle)); }
 
 void FrmStoffwahl::BuildControls() {
   const QFont fixed("Courier New", 9);
@@ -378,9 +379,7 @@ void FrmStoffwahl::Label3_Click(int index) {
   if (index >= lstSelected->count()) return;
   const int j = PositionOf(lstSelected->item(index));
   LoadDisplaySlot(env(), j);
-  st().EditKompIndex = 0;
-  app_.Close<FrmBankEdit>();
-  if (QWidget* editor = app_.Show<FrmBankEdit>()) editor->setFocus();
+  if (auto* editor = app_.Get<SubstanceEditing>()) editor->ShowDisplaySlot();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,10 +14,13 @@ class QPushButton;
 
 namespace qv {
 
-class FrmStoffwahl : public FormWindow {
+class FrmStoffwahl : public FormWindow, public DatabaseNameBox {
   Q_OBJECT
  public:
   explicit FrmStoffwahl(App& app);
+
+  // DatabaseNameBox: the database loader has read a database.
+  void SetDatabaseText(const std::string& fileTitle) override;
 
   // The menu items that open a database: the windows of the project close, the database dialog
   // asks for a database of the kind, and its component selection opens.

@@ -8,6 +8,7 @@
 #include "database/DataAvailability.h"
 #include "dbcore/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
+#include "editor/SubstanceEditing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 namespace qv {
 
 // The windows this one opens.
-class FrmBankEdit;    // editor: the substance data editor
 class FrmConditions;  // calculation: the conditions of reaction
 class FrmGEInput;
 class FrmKijInput;
@@ -348,8 +348,7 @@ void FrmKModell::Option_parEinheit_Click(int index) {
 }
 
 void FrmKModell::nam_Click(int i) {
-  st().EditKompIndex = i;
-  app_.Show<FrmBankEdit>();
+  if (auto* editor = app_.Get<SubstanceEditing>()) editor->EditSubstance(i);
 }
 
 // The parameter windows read the models chosen.

@@ -25,7 +25,7 @@ int FirstBadMolarMass(const ProjectState& st) {
 void SwitchToManualK(Env& env) {
   ProjectState& st = env.st;
   st.ManualK = true;
-  env.ui.SetKStopVisible(false);
+  if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(false);
   env.ui.SetMenuEnabled(Menu::mnuStoechio, true);
   env.ui.SetMenuEnabled(Menu::mnuModell, false);
   st.CpWarnungAus = true;

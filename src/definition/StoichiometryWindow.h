@@ -3,6 +3,7 @@
 // per reaction, a row of boxes that switch the reactions active), its sums, the equations, and
 // the mass-balance and rank tests on the way to the models.
 #include "common/gui/FillGuard.h"
+#include "definition/StoichiometryMatrixTest.h"
 #include "definition/StoichiometryView.h"
 #include "frame/FormBase.h"
 
@@ -22,16 +23,16 @@ namespace qv {
 
 class Grid;
 
-class FrmStoechioMatrix : public FormWindow {
+class FrmStoechioMatrix : public FormWindow, public StoichiometryMatrixTest {
   Q_OBJECT
  public:
   explicit FrmStoechioMatrix(App& app);
   ~FrmStoechioMatrix() override;
 
-  // The mass balance of the entered matrix (the status report asks while the window is open).
-  int Stoechio_Test();
-  // The options window switches the blocking of a failed mass balance.
-  void ApplyStoechTestSwitch(bool on);
+  // StoichiometryMatrixTest: the mass balance of the entered matrix (the status report asks while
+  // the window is open); the options window switches the blocking of a failed mass balance.
+  int Stoechio_Test() override;
+  void ApplyStoechTestSwitch(bool on) override;
 
   // Handlers.
   void GridCellClick();

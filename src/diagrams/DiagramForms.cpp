@@ -1,18 +1,17 @@
 #include "diagrams/DiagramForms.h"
 
-#include "common/gui/QtText.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "frame/MainFrame.h"
-#include "results/ResultWindow.h"
+#include "results/ResultDiagramButton.h"
 
 namespace qv {
 namespace {
 
-class RegisteredDiagramWindows : public QObject, public DiagramWindows {
+class RegisteredDiagramWindows : public DiagramWindows {
  public:
-  explicit RegisteredDiagramWindows(App& app) : QObject(&app), app_(app) { setObjectName("DiagramWindows"); }
+  explicit RegisteredDiagramWindows(App& app) : app_(app) {}
 
   bool Graph2DLoaded() const override { return app_.IsLoaded<FrmGraph2D>(); }
   void UnloadGraph2D() override { app_.Close<FrmGraph2D>(); }
@@ -22,11 +21,10 @@ class RegisteredDiagramWindows : public QObject, public DiagramWindows {
   }
   void UnloadGraphInput() override { app_.Close<FrmGraphInput>(); }
   void SetResultDiagramCaption(const std::string& caption) override {
-    if (FrmCalcResults* results = app_.Loaded<FrmCalcResults>()) results->SetDiagramCaption(FromAnsi(caption));
+    if (auto* button = app_.Get<ResultDiagramButton>()) button->SetDiagramCaption(caption);
   }
-  // The main window's own menus: it becomes the active window again.
   void FocusMainMenus() override {
-    if (auto* main = dynamic_cast<QWidget*>(app_.mainWindow)) main->activateWindow();
+    if (auto* frame = app_.Get<MainFrame>()) frame->ActivateMainMenus();
   }
 
  private:
@@ -35,19 +33,13 @@ class RegisteredDiagramWindows : public QObject, public DiagramWindows {
 
 }  // namespace
 
-DiagramWindows& DiagramWindowsOf(App& app) {
-  if (auto* windows =
-          dynamic_cast<DiagramWindows*>(app.findChild<QObject*>("DiagramWindows", Qt::FindDirectChildrenOnly)))
-    return *windows;
-  return *new RegisteredDiagramWindows(app);
-}
-
 void RegisterDiagramForms(App& app) {
-  DiagramWindows& windows = DiagramWindowsOf(app);
+  app.Provide<DiagramWindows>(std::make_unique<RegisteredDiagramWindows>(app));
+  // The windows drive each other through the seam provided when they are made.
   app.RegisterWith<FrmGraph2D>(WindowKind::Results,
-                               [&windows](App& a) -> QWidget* { return new FrmGraph2D(a, windows); });
+                               [](App& a) -> QWidget* { return new FrmGraph2D(a, *a.Get<DiagramWindows>()); });
   app.RegisterWith<FrmGraphInput>(WindowKind::Results,
-                                  [&windows](App& a) -> QWidget* { return new FrmGraphInput(a, windows); });
+                                  [](App& a) -> QWidget* { return new FrmGraphInput(a, *a.Get<DiagramWindows>()); });
 }
 
 }  // namespace qv

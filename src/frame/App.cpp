@@ -1,6 +1,6 @@
 #include "frame/App.h"
 
-#include "common/gui/QtText.h"
+#include "calculation/ProcessLauncher.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainFrame.h"
 
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs) {
+App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs), solverLauncher(std::make_unique<ProcessLauncher>()) {
   st.AppPath = std::move(appPath);
   execModal = [](QDialog* d) { return d->exec(); };
 }
@@ -57,8 +57,9 @@ QWidget* App::Load(WindowKey key) {
 QWidget* App::Show(WindowKey key) {
   QWidget* w = Load(key);
   if (!w) return nullptr;
-  if (mainWindow && !qobject_cast<QDialog*>(w)) {
-    mainWindow->ShowChild(w);
+  MainFrame* frame = Get<MainFrame>();
+  if (frame && !qobject_cast<QDialog*>(w)) {
+    frame->ShowChild(w);
   } else {
     w->show();
     w->raise();
@@ -117,17 +118,12 @@ void App::FormClosed(QWidget* w) {
 
 void App::SetMenuEnabled(Menu m, bool on) {
   menus_[m] = on;
-  if (mainWindow) mainWindow->SetMenuEnabled(m, on);
+  if (MainFrame* frame = Get<MainFrame>()) frame->SetMenuEnabled(m, on);
 }
 
 bool App::MenuEnabled(Menu m) const {
   auto it = menus_.find(m);
   return it != menus_.end() && it->second;
-}
-
-void App::SetKStopVisible(bool visible) {
-  kStopVisible_ = visible;
-  if (mainWindow) mainWindow->SetKStopVisible(visible);
 }
 
 void App::SetMousePointer(int pointer) {
@@ -136,12 +132,6 @@ void App::SetMousePointer(int pointer) {
   else if (pointer != kHourglass && pointer_ == kHourglass)
     QApplication::restoreOverrideCursor();
   pointer_ = pointer;
-}
-
-void App::SetStoffwahlDatabaseText(const std::string& text) { emit DatabaseTextChanged(FromPath(text)); }
-
-void App::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
-  if (mainWindow) mainWindow->SetSubstanceMenuItem(i, visible, FromAnsi(caption));
 }
 
 void App::ShowHelp(HelpTopic topic) {

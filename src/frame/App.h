@@ -1,15 +1,19 @@
 #pragma once
-// The main program's application object: the one shared state, the dialog seam, and the registry
-// of its windows. Each window has one instance that App creates on first use, shows as a child of
-// the main window (or modally), and forgets when the window closes. App is the ShellUi the logic
-// talks to; it forwards menu and button states to the main window.
+// The main program's application object: the one shared state, the dialog seam, the solver
+// launcher and the printer, the registry of its windows and the capabilities they provide. Each
+// window has one instance that App creates on first use, shows as a child of the main window (or
+// modally), and forgets when the window closes. App is the ShellUi the logic talks to; it
+// forwards menu states to the main window.
 //
 // A window is known by its class. A window registers once, with its kind (which decides the
 // named window sets that close it), and every other window opens it by its class name:
 //   app.Register<FrmKModell>(WindowKind::Definition);          // in its subsystem's registration
 //   app.Show<FrmKModell>();                                     // anywhere above the frame
 // Show, ShowModal, IsLoaded and Close need only a declaration of the class (class FrmKModell;),
-// so a window opens a window of another subsystem without including it.
+// so a window opens a window of another subsystem without including it. Anything more than
+// opening goes through a capability the other window provides (project/Capability.h):
+//   app.ProvideLoading<ResultRunning, FrmCalcResults>();        // in the results' registration
+//   if (auto* results = app_.Get<ResultRunning>()) results->StartCalculation();
 #include "common/Dialogs.h"
 #include "common/gui/Printing.h"
 #include "frame/HelpTopics.h"
@@ -33,7 +37,7 @@ namespace qv {
 
 class App;
 class HelpWindow;
-class MainFrame;
+class ProgramLauncher;
 
 // A window's key: the address of a tag that exists once per window class.
 using WindowKey = const void*;
@@ -57,6 +61,9 @@ class App : public QObject, public ShellUi {
   Env env{st, dlg, *this};
   // How the windows print: the system's print dialog; tests put in one that prints into PDF files.
   std::unique_ptr<PrintSeam> printer = std::make_unique<QtPrintSeam>();
+  // How the windows run the solver programs: as processes of the program folder; tests put in a
+  // fake.
+  std::unique_ptr<ProgramLauncher> solverLauncher;
 
   // Registration. A later registration of the same window replaces the earlier one in its place,
   // so a window built later replaces its stand-in.
@@ -104,6 +111,19 @@ class App : public QObject, public ShellUi {
   void Close() {
     Close(KeyOf<W>());
   }
+
+  // Capabilities of a window, provided where the window registers (W's class is known there).
+  // The window W provides I while it is open.
+  template <class I, class W>
+  void ProvideWhileOpen() {
+    Provide<I>([this]() -> I* { return Loaded<W>(); });
+  }
+  // The window W provides I; asking for I loads it.
+  template <class I, class W>
+  void ProvideLoading() {
+    Provide<I>([this]() -> I* { return Load<W>(); });
+  }
+
   QWidget* Load(WindowKey key);
   QWidget* Show(WindowKey key);
   int ShowModal(WindowKey key);
@@ -122,24 +142,14 @@ class App : public QObject, public ShellUi {
   // ShellUi
   void SetMenuEnabled(Menu m, bool on) override;
   bool MenuEnabled(Menu m) const;
-  void SetKStopVisible(bool visible) override;
-  bool KStopShown() const { return kStopVisible_; }
   void CloseWindows(WindowSet set) override;
   int MousePointer() const override { return pointer_; }
   void SetMousePointer(int pointer) override;
-  void SetStoffwahlDatabaseText(const std::string& text) override;
-  void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) override;
 
   // Help: the topic's page in the help window.
   void ShowHelp(HelpTopic topic);
   void CloseAllHelp();
   HelpTopic LastHelpTopic() const { return lastHelpTopic_; }
-
-  MainFrame* mainWindow = nullptr;
-
- signals:
-  // The database loader has read a database: its file name for the component selection.
-  void DatabaseTextChanged(const QString& text);
 
  private:
   struct Entry {
@@ -154,7 +164,6 @@ class App : public QObject, public ShellUi {
   std::map<WindowKey, QPointer<QWidget>> open_;
   std::set<WindowKey> closing_;
   std::map<Menu, bool> menus_;
-  bool kStopVisible_ = false;
   int pointer_ = 0;
   QPointer<HelpWindow> help_;
   HelpTopic lastHelpTopic_{};

@@ -1,10 +1,7 @@
 #pragma once
-// What the application object needs of the main window: the frame its child windows open in and
-// the menu items the logic switches. The main window implements it, so the frame never needs
-// the main window's class.
+// What the application object and the windows ask of the main window as the frame they open in:
+// the main window provides it (app.Get<MainFrame>()), so the frame never needs its class.
 #include "project/ShellUi.h"
-
-#include <QString>
 
 class QWidget;
 
@@ -16,8 +13,8 @@ class MainFrame {
   // Shows a window as a child of the main window, brought forward.
   virtual void ShowChild(QWidget* w) = 0;
   virtual void SetMenuEnabled(Menu m, bool on) = 0;
-  virtual void SetKStopVisible(bool visible) = 0;
-  virtual void SetSubstanceMenuItem(int i, bool visible, const QString& caption) = 0;
+  // The main window becomes the active window again, with its own menus (a child stays open).
+  virtual void ActivateMainMenus() = 0;
 };
 
 }  // namespace qv

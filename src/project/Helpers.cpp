@@ -23,12 +23,13 @@ void EndWait(ProjectState& st, ShellUi& ui) {
 }
 
 void ShowKompNames(const ProjectState& st, ShellUi& ui) {
-  if (st.KompCount < 1) return;
+  SubstanceEditMenu* menu = ui.Get<SubstanceEditMenu>();
+  if (st.KompCount < 1 || !menu) return;
   for (int i = 1; i <= kMaxSubstances; ++i) {
     if (i > st.KompCount || i >= static_cast<int>(st.Komp.size()))
-      ui.SetSubstanceMenuItem(i, false, "");
+      menu->SetSubstanceMenuItem(i, false, "");
     else
-      ui.SetSubstanceMenuItem(i, true, st.Komp[Idx(i)].Name.str());
+      menu->SetSubstanceMenuItem(i, true, st.Komp[Idx(i)].Name.str());
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// What the program logic asks of the windows: menu states, the manual-K button, closing sets of
-// windows and the mouse pointer. The application object implements it; the logic and its tests
-// work against this interface, and the default does nothing.
+// What the program logic asks of the windows: menu states, closing sets of windows and the mouse
+// pointer, which concern every window; and the capabilities of single windows, by their types
+// (env.ui.Get<ManualKButton>()), which the windows provide. The application object implements
+// it; the logic and its tests work against this interface, and the default does nothing.
+#include "project/Capability.h"
+
 #include <string>
 
 namespace qv {
@@ -55,20 +58,38 @@ inline constexpr WindowSet kCalculationResultWindow{static_cast<unsigned>(Window
 // The mouse pointer value of the hourglass.
 constexpr int kHourglass = 11;
 
-class ShellUi {
+class ShellUi : public Capabilities {
  public:
   virtual ~ShellUi() = default;
   virtual void SetMenuEnabled(Menu, bool) {}
-  virtual void SetKStopVisible(bool) {}
   // Closes the open windows of the set, in the order they were registered.
   virtual void CloseWindows(WindowSet) {}
   virtual int MousePointer() const { return 0; }
   virtual void SetMousePointer(int) {}
-  // The component selection's text box with the loaded database's file name (in the system's
-  // encoding, as file names are), when it is open.
-  virtual void SetStoffwahlDatabaseText(const std::string&) {}
-  // Item i (1..12) of the main window's editor menu.
-  virtual void SetSubstanceMenuItem(int /*i*/, bool /*visible*/, const std::string& /*caption*/) {}
+};
+
+// The capabilities of single windows that the logic asks for.
+
+// The main window's "Manual K input" button on its tool bar.
+class ManualKButton {
+ public:
+  virtual ~ManualKButton() = default;
+  virtual void SetKStopVisible(bool visible) = 0;
+};
+
+// The main window's database-editor menu: item i (1..12) for substance i.
+class SubstanceEditMenu {
+ public:
+  virtual ~SubstanceEditMenu() = default;
+  virtual void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) = 0;
+};
+
+// The component selection's box with the loaded database's file name (in the system's encoding,
+// as file names are): the component selection provides it while it is open.
+class DatabaseNameBox {
+ public:
+  virtual ~DatabaseNameBox() = default;
+  virtual void SetDatabaseText(const std::string& fileTitle) = 0;
 };
 
 }  // namespace qv

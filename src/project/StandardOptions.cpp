@@ -4,7 +4,7 @@ namespace qv {
 
 void SetStandardOptions(ProjectState& st, ShellUi& ui) {
   st.ManualK = false;
-  ui.SetKStopVisible(KStopVisible(st));
+  if (auto* kStop = ui.Get<ManualKButton>()) kStop->SetKStopVisible(KStopVisible(st));
   st.RefSystem = 1;
   st.Tu = kStandardTemperature;
   st.pu = kStandardPressure;

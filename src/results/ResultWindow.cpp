@@ -1,12 +1,12 @@
 #include "results/ResultWindow.h"
 
-#include "calculation/ConditionsWindow.h"
-#include "calculation/ProcessLauncher.h"
+#include "calculation/ConditionsDisplay.h"
 #include "common/Index.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "editor/SubstanceEditing.h"
 #include "results/RecordFile.h"
 #include "results/ResultLook.h"
 
@@ -30,7 +30,6 @@
 namespace qv {
 
 // The windows this one opens.
-class FrmBankEdit;       // editor: the substance data editor
 class FrmGFenster;       // results: the Gibbs-function window
 class FrmGraphInput;     // diagrams: the diagram choice
 class FrmResultTabelle;  // results: the list of results
@@ -447,8 +446,7 @@ void FrmCalcResults::StartCalculation() {
 }
 
 void FrmCalcResults::SetConditionsCaption(bool running) {
-  if (FrmConditions* conditions = app_.Loaded<FrmConditions>())
-    conditions->setWindowTitle(running ? kRunningCaption : kConditionsCaption);
+  if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowRunning(running);
 }
 
 void FrmCalcResults::cmdWeiter_2_Click() {
@@ -456,8 +454,7 @@ void FrmCalcResults::cmdWeiter_2_Click() {
   running_ = true;
   cmdWeiter_2->setText(kWaitCaption);
   cmdWeiter_2->repaint();
-  ProcessLauncher launcher;
-  SolverRunner runner(env(), launcher);
+  SolverRunner runner(env(), *app_.solverLauncher);
   const int code = RunResultWindowStage(env(), runner, [this](bool on) { SetConditionsCaption(on); });
   cmdWeiter_2->setText(kRunCaption);
   running_ = false;
@@ -466,11 +463,8 @@ void FrmCalcResults::cmdWeiter_2_Click() {
     return;
   }
   const ResultRunView run = BuildResultRunView(st(), code);
-  if (FrmConditions* conditions = app_.Loaded<FrmConditions>()) {
-    std::optional<QString> kept;
-    if (run.startState.keptFunction) kept = FromAnsi(*run.startState.keptFunction);
-    conditions->SetStartState(FromAnsi(run.startState.volume), kept);
-  }
+  if (auto* conditions = app_.Get<ConditionsDisplay>())
+    conditions->ShowStartState(run.startState.volume, run.startState.keptFunction);
   ShowRun(run);
   app_.Show<FrmCalcResults>();
   Place();
@@ -689,15 +683,14 @@ void FrmCalcResults::cmdGrafik_Click() {
   app_.ShowModal<FrmGraphInput>();
 }
 
-void FrmCalcResults::SetDiagramCaption(const QString& caption) { cmdGrafik->setText(caption); }
+void FrmCalcResults::SetDiagramCaption(const std::string& caption) { cmdGrafik->setText(FromAnsi(caption)); }
 
 void FrmCalcResults::cmdEndCalc_Click() { app_.CloseWindows(kProjectWindows); }
 
 void FrmCalcResults::cmdExit101_Click() { Unload(); }
 
 void FrmCalcResults::labNoRes_Click(int i) {
-  st().EditKompIndex = i;
-  app_.Show<FrmBankEdit>();
+  if (auto* editor = app_.Get<SubstanceEditing>()) editor->EditSubstance(i);
 }
 
 }  // namespace qv

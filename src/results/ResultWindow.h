@@ -5,9 +5,10 @@
 // below lie the record of calculations and the buttons to the list of results, the analysis, the
 // Gibbs-function window and the diagrams. The window maps its controls to the views of
 // results/ResultWindowView.h and back; it computes nothing itself.
-#include "calculation/ResultWindowLink.h"
+#include "calculation/ResultRunning.h"
 #include "common/gui/FillGuard.h"
 #include "frame/FormBase.h"
+#include "results/ResultDiagramButton.h"
 #include "results/ResultWindowView.h"
 
 #include <array>
@@ -21,12 +22,15 @@ class QRadioButton;
 
 namespace qv {
 
-class FrmCalcResults : public FormWindow, public ResultWindowLink {
+class FrmCalcResults : public FormWindow, public ResultRunning, public ResultDiagramButton {
   Q_OBJECT
  public:
   explicit FrmCalcResults(App& app);
 
+  // ResultRunning: "Continue >" of the conditions window.
   void StartCalculation() override;
+  // ResultDiagramButton: the diagram windows name the diagram button after what it does next.
+  void SetDiagramCaption(const std::string& caption) override;
 
   // Handlers, also for the windows and tests that press them.
   void cmdWeiter_2_Click();
@@ -42,9 +46,6 @@ class FrmCalcResults : public FormWindow, public ResultWindowLink {
   void cmdEndCalc_Click();
   void cmdExit101_Click();
   void labNoRes_Click(int i);
-
-  // The diagram windows name the diagram button after what it does next.
-  void SetDiagramCaption(const QString& caption);
 
   static constexpr int kRows = 12;
   static constexpr int kQuantities = 5;

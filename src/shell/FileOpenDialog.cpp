@@ -342,8 +342,8 @@ OpenDialogOutcome OpenProjectDialog(App& app) {
   if (st.NoDbProject)
     ShowNoDbProjectNote(app.env,
                         "Thermodynamic system functions given in the window \"List of results\" must not be used!");
-  else
-    app.SetKStopVisible(st.ManualK);
+  else if (auto* kStop = app.Get<ManualKButton>())
+    kStop->SetKStopVisible(st.ManualK);
   return OpenDialogOutcome::Loaded;
 }
 

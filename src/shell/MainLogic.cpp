@@ -27,7 +27,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.UnifOrigFile = FileExists(st, "OUNIF1.PAR") ? "OUNIF1.PAR" : "(not found)";
   st.UnifModFile = FileExists(st, "MODUNIF4B.PAR") ? "MODUNIF4B.PAR" : "(not found)";
   st.ProjectComplete = false;
-  env.ui.SetKStopVisible(false);
+  if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(false);
 
   const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER", "AUGUST correlated"};
   for (std::size_t i = 0; i < st.VpEquationNames.size(); ++i) st.VpEquationNames[i] = vp[i];

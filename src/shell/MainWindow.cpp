@@ -2,9 +2,10 @@
 
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
-#include "definition/ComponentSelectionWindow.h"
-#include "definition/StoichiometryWindow.h"
-#include "frame/XyEditorMenu.h"
+#include "definition/DatabaseOpening.h"
+#include "definition/StoichiometryMatrixTest.h"
+#include "diagrams/XyEditorCommands.h"
+#include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "shell/FileOpenDialog.h"
@@ -34,10 +35,11 @@ namespace qv {
 
 // The windows the menus open without needing their classes.
 class FrmR_Input;
+class FrmStoffwahl;
+class FrmStoechioMatrix;
 class FrmKModell;
 class FrmConditions;
 class FrmManuInput;
-class FrmBankEdit;
 class FrmJOBACK;
 
 namespace {
@@ -63,7 +65,9 @@ std::string ProposedProjectName(std::string name) {
 
 MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   setObjectName("mdiQuorvel");
-  app_.mainWindow = this;
+  app_.Provide<MainFrame>(*this);
+  app_.Provide<ManualKButton>(*this);
+  app_.Provide<SubstanceEditMenu>(*this);
   mdi_->setObjectName("MDIClient");
   setCentralWidget(mdi_);
   BuildMenus();
@@ -84,7 +88,10 @@ QSize MdiQuorvel::OpeningSize() const {
 }
 
 MdiQuorvel::~MdiQuorvel() {
-  if (app_.mainWindow == this) app_.mainWindow = nullptr;
+  if (app_.Get<MainFrame>() != this) return;  // a later main window took over
+  app_.Withdraw<MainFrame>();
+  app_.Withdraw<ManualKButton>();
+  app_.Withdraw<SubstanceEditMenu>();
 }
 
 QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
@@ -141,8 +148,7 @@ void MdiQuorvel::BuildMenus() {
   for (int i = 1; i <= kMaxSubstances; ++i) {
     connect(AddItem(mnuEdit_, QString("mnuSubEdit%1").arg(i), QString("stoff%1").arg(i), HelpTopic::None),
             &QAction::triggered, this, [this, i] {
-              app_.st.EditKompIndex = i;
-              app_.Show<FrmBankEdit>();
+              if (auto* editor = app_.Get<SubstanceEditing>()) editor->EditSubstance(i);
             });
   }
   data->addSeparator()->setObjectName("sep2");
@@ -214,20 +220,20 @@ void MdiQuorvel::BuildMenus() {
   // The pop-up menu of the X-Y editor; never in the menu bar.
   mnuEdit2_ = new QMenu("PopupMenue frmManuInput", this);
   mnuEdit2_->setObjectName("mnuEdit2");
-  const auto press = [this](void (XyEditorMenu::*command)()) {
-    if (auto* editor = dynamic_cast<XyEditorMenu*>(app_.LoadedWidget(KeyOf<FrmManuInput>()))) (editor->*command)();
+  const auto press = [this](void (XyEditorCommands::*command)()) {
+    if (auto* editor = app_.Get<XyEditorCommands>()) (editor->*command)();
   };
   connect(AddItem(mnuEdit2_, "mnuCopy2", "Copy", HelpTopic::None), &QAction::triggered, this,
-          [press] { press(&XyEditorMenu::cmdClipboard_Click); });
+          [press] { press(&XyEditorCommands::cmdClipboard_Click); });
   connect(AddItem(mnuEdit2_, "mnuPaste2", "Paste", HelpTopic::None), &QAction::triggered, this,
-          [press] { press(&XyEditorMenu::cmdClipEinfuegen_Click); });
+          [press] { press(&XyEditorCommands::cmdClipEinfuegen_Click); });
   QMenu* erase = mnuEdit2_->addMenu("Delete");
   erase->setObjectName("mnuErase2");
   items_["mnuErase2"] = erase->menuAction();
   connect(AddItem(erase, "mnuSubDelNull2", "marked cell(s) => 0", HelpTopic::None), &QAction::triggered, this,
-          [press] { press(&XyEditorMenu::cmdEraseSelected_Click); });
+          [press] { press(&XyEditorCommands::cmdEraseSelected_Click); });
   connect(AddItem(erase, "mnuSubDelLine2", "remove marked line(s)", HelpTopic::None), &QAction::triggered, this,
-          [press] { press(&XyEditorMenu::cmdErase_Click); });
+          [press] { press(&XyEditorCommands::cmdErase_Click); });
 
   for (QMenu* m : findChildren<QMenu*>()) m->installEventFilter(this);
   installEventFilter(this);
@@ -339,7 +345,9 @@ void MdiQuorvel::mnuProjekt_Neu_Click() {
   }
 }
 
-void MdiQuorvel::mnuOpenBank_Click(int index) { FrmStoffwahl::OpenDatabase(app_, index == 2 ? kDbZ06 : kDbZ07); }
+void MdiQuorvel::mnuOpenBank_Click(int index) {
+  if (auto* opening = app_.Get<DatabaseOpening>()) opening->OpenDatabase(index == 2 ? kDbZ06 : kDbZ07);
+}
 
 void MdiQuorvel::OpenBankItem(int index) {
   // The substances of a database are chosen for the reactions of a project with database; without
@@ -392,7 +400,7 @@ void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
 void MdiQuorvel::mnuStatus_Click() {
   // While the stoichiometry window is open, the report tells its own test of the matrix.
   std::optional<int> stoechioTest;
-  if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) stoechioTest = matrix->Stoechio_Test();
+  if (auto* matrix = app_.Get<StoichiometryMatrixTest>()) stoechioTest = matrix->Stoechio_Test();
   ShowStatusReport(app_.env, stoechioTest);
 }
 
@@ -449,14 +457,16 @@ void MdiQuorvel::SetMenuEnabled(Menu m, bool on) {
   if (QAction* a = Item(names.at(m))) a->setEnabled(on);
 }
 
+void MdiQuorvel::ActivateMainMenus() { activateWindow(); }
+
 void MdiQuorvel::SetKStopVisible(bool visible) {
   if (QAction* a = Item("cmdKStop")) a->setVisible(visible);
 }
 
-void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const QString& caption) {
+void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
   if (QAction* a = Item(QString("mnuSubEdit%1").arg(i))) {
     a->setVisible(visible);
-    if (visible) a->setText(caption);
+    if (visible) a->setText(FromAnsi(caption));
   }
 }
 

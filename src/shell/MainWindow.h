@@ -16,7 +16,9 @@ class QToolBar;
 
 namespace qv {
 
-class MdiQuorvel : public QMainWindow, public MainFrame {
+// It provides the frame to the application object and its tool-bar button and editor menu to the
+// logic, for as long as it exists.
+class MdiQuorvel : public QMainWindow, public MainFrame, public ManualKButton, public SubstanceEditMenu {
   Q_OBJECT
  public:
   explicit MdiQuorvel(App& app);
@@ -39,11 +41,12 @@ class MdiQuorvel : public QMainWindow, public MainFrame {
   // The exit routine; false when the user cancelled the save question.
   bool mnuExit_Click();
 
-  // MainFrame: the window hooks, called through App.
+  // MainFrame, ManualKButton, SubstanceEditMenu: the capabilities it provides.
   void ShowChild(QWidget* w) override;
   void SetMenuEnabled(Menu m, bool on) override;
+  void ActivateMainMenus() override;
   void SetKStopVisible(bool visible) override;
-  void SetSubstanceMenuItem(int i, bool visible, const QString& caption) override;
+  void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
   QAction* Item(const QString& name) const;       // a menu item or tool-bar command by its name

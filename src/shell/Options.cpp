@@ -119,7 +119,7 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
       st.ManualK = e.manualK;
     }
   }
-  env.ui.SetKStopVisible(KStopVisible(st));
+  if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(KStopVisible(st));
   if (e.cpWarningOff != shown.cpWarningOff) st.CpWarnungAus = e.cpWarningOff;
   if (e.tcritCheckOff != shown.tcritCheckOff) st.TcritCheckAus = e.tcritCheckOff;
   if (e.stoechTestOff != shown.stoechTestOff) st.StoechTestAus = e.stoechTestOff;

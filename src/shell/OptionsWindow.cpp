@@ -3,7 +3,7 @@
 #include "common/Index.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
-#include "definition/StoichiometryWindow.h"
+#include "definition/StoichiometryMatrixTest.h"
 #include "project/Helpers.h"
 
 #include <QButtonGroup>
@@ -291,7 +291,7 @@ void FrmOptions::cmdOK_Click() {
   }
   if (!r.outcome.ok) return;
   if (r.manualKRefused) chkManual_K->setChecked(false);
-  if (FrmStoechioMatrix* matrix = app_.Loaded<FrmStoechioMatrix>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
+  if (auto* matrix = app_.Get<StoichiometryMatrixTest>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
   if (r.manualKChanged) app_.CloseWindows(kProjectWindows);
   accept();
   close();

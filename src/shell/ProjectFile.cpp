@@ -380,7 +380,7 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
 
   st.NoDbProject = d.noDb;
   st.ManualK = d.noDb;
-  env.ui.SetKStopVisible(false);
+  if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(false);
   st.KompCount = d.N;
   st.ReactionCount = d.R;
   st.ActiveReactionCount = d.A;

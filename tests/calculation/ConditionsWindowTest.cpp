@@ -1,9 +1,12 @@
 // The conditions window driven as a user drives it, on the sample project named on the command
-// line, with the real solver programs in the program folder.
+// line, with the real solver programs in the program folder, and with the solvers run in process
+// by a fake launcher put into the application object.
 #include "calculation/ConditionsWindow.h"
 #include "calculation/MinimumAmountsWindow.h"
+#include "calculation/SolverRunner.h"
 #include "common/NumberText.h"
 #include "results/ResultWindow.h"
+#include "solver/Programs.h"
 #include "support/SampleWindows.h"
 
 #include <QApplication>
@@ -18,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -96,6 +100,61 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   EXPECT_TRUE(Find<QRadioButton>(c, "optXi(0)")->isChecked());
   EXPECT_FALSE(app->st.XiGiven);
   EXPECT_FALSE(app->IsLoaded<FrmCalcN0Min>());
+}
+
+// The solver programs as functions of their folder; the second stage may end at its time limit
+// at once instead.
+class InProcessSolvers : public ProgramLauncher {
+ public:
+  std::vector<std::string> started;
+  std::optional<ProgramEnd> secondStageEnd;  // set: the second stage ends so, without a result
+  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+    started.push_back(name);
+    if (name == kStage1Program) {
+      thermo::RunFirstStageIn(folder);
+    } else {
+      if (secondStageEnd) return *secondStageEnd;
+      thermo::RunSecondStageIn(folder);
+    }
+    return ProgramEnd::Finished;
+  }
+};
+
+struct FakeSolverRoad : ConditionsRoad {
+  InProcessSolvers* solvers = nullptr;
+  void SetUp() override {
+    ConditionsRoad::SetUp();
+    // No solver program in the program folder: only the application's launcher can run them.
+    fs::remove(dir.file("GLS1_CALC"));
+    fs::remove(dir.file("GLS2_CALC"));
+    auto fake = std::make_unique<InProcessSolvers>();
+    solvers = fake.get();
+    app->solverLauncher = std::move(fake);
+  }
+};
+
+TEST_F(FakeSolverRoad, ContinueRunsBothStagesThroughTheApplicationsLauncher) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  Click(c, "cmdWeiter_1");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(solvers->started, (std::vector<std::string>{kStage1Program, kStage2Program}));
+  auto* results = app->Loaded<FrmCalcResults>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber3(app->st.K_Equ[1]));
+  EXPECT_GT(Text(results, "txtNres_V(3)").toDouble(), 0.1);
+}
+
+TEST_F(FakeSolverRoad, ASecondStageAtItsTimeLimitEndsTheRoadWithItsMessage) {
+  solvers->secondStageEnd = ProgramEnd::TimedOut;
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  Click(c, "cmdWeiter_1");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Error occured (GLS2-100)");
+  EXPECT_FALSE(app->IsLoaded<FrmCalcResults>());
+  EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
+  EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");
 }
 
 }  // namespace

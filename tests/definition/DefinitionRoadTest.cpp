@@ -244,7 +244,7 @@ TEST_F(Road, ComponentSelectionListsAndChoices) {
   EXPECT_EQ(s->NameCombo->currentText(), "nitrogen");
   EXPECT_EQ(s->Text1->text(), "101");
   EXPECT_EQ(s->tex4->text().left(13), "CAS-RN:   1-1");
-  app->SetStoffwahlDatabaseText("OTHER.Z07");  // the database loader writes the name it has read
+  app->Get<DatabaseNameBox>()->SetDatabaseText("OTHER.Z07");  // the database loader writes the name it has read
   EXPECT_EQ(s->txtDatenbank->text(), "OTHER.Z07");
 
   Pick(s, 3);

@@ -3,7 +3,6 @@
 // windows are those of the program's registry, opened as the result window opens them.
 #include "DiagramFiles.h"
 #include "diagrams/ChartView.h"
-#include "diagrams/DiagramForms.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
@@ -164,7 +163,7 @@ TEST_F(DiagramRoad, AWindowForTheDataEditor) {
   st.EditKompIndex = 1;
   st.EditCpIgPoly.at(1) = {29, 0.01f, 0, 0, 0, 250, 350};
   st.CpIgPoly.at(1) = st.EditCpIgPoly.at(1);
-  OpenPropertyDiagram(env, DiagramWindowsOf(app), 101);
+  OpenPropertyDiagram(env, *app.Get<DiagramWindows>(), 101);
   FrmGraph2D* graph = Graph();
   ASSERT_NE(graph, nullptr);
   EXPECT_FALSE(st.GraphFromEditor);

@@ -8,7 +8,6 @@
 #include "common/gui/Printing.h"
 #include "common/gui/QtText.h"
 #include "diagrams/ChartView.h"
-#include "diagrams/DiagramForms.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
@@ -527,7 +526,7 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
 TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
   st().EditKompIndex = 3;  // ammonia
   st().EditCpIgPoly = st().CpIgPoly;
-  OpenPropertyDiagram(app->env, DiagramWindowsOf(*app), 101);
+  OpenPropertyDiagram(app->env, *app->Get<DiagramWindows>(), 101);
   FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
   ASSERT_NE(graph, nullptr);
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;

@@ -301,6 +301,7 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
     options->sldNP->setValue(200);
     options->txtXi[0]->setText("0,5");
     options->txtXi[1]->setText("2,5");
+    options->chkManual_K->setChecked(true);
     options->cmdOK_Click();
     return 1;
   };
@@ -310,6 +311,9 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
   EXPECT_EQ(app->st.XiBegin, 0.5);
   EXPECT_EQ(app->st.XiEnd, 2.5);
   EXPECT_FALSE(app->IsLoaded<FrmOptions>());
+  // The options reach the main window's tool bar button.
+  EXPECT_TRUE(app->st.ManualK);
+  EXPECT_TRUE(w->Item("cmdKStop")->isVisible());
 
   app->execModal = [](QDialog* d) {
     auto* options = qobject_cast<FrmOptions*>(d);

@@ -1,5 +1,6 @@
 // The window registry of the application object: windows by their classes, named window sets by
-// the windows' kinds, and stand-ins replaced by the windows built later.
+// the windows' kinds, stand-ins replaced by the windows built later, and the capabilities the
+// windows provide, found by their types.
 #include "frame/App.h"
 #include "frame/FormBase.h"
 #include "frame/PendingWindow.h"
@@ -18,12 +19,21 @@ class AidWindow;
 class ToolWindow;
 class Unregistered;
 
-// A window that is built: it replaces its stand-in.
-class BuiltWindow : public FormWindow {
+// A capability, as a window of another subsystem asks for it.
+class Pressable {
+ public:
+  virtual ~Pressable() = default;
+  virtual void Press() = 0;
+};
+
+// A window that is built: it replaces its stand-in, and provides the capability.
+class BuiltWindow : public FormWindow, public Pressable {
   Q_OBJECT
 
  public:
   explicit BuiltWindow(App& app) : FormWindow(app) { setObjectName("built"); }
+  void Press() override { ++presses; }
+  int presses = 0;
 };
 
 namespace {
@@ -101,6 +111,48 @@ TEST_F(Registry, AWindowReopenedBeforeTheOldOneIsDeletedStaysKnown) {
   EXPECT_NE(first, second);
   Settle();  // the first window is deleted now
   EXPECT_EQ(app.LoadedWidget(KeyOf<DefinitionWindow>()), second);
+}
+
+// What a stand-in provides until its window is built.
+class StandInPress : public Pressable {
+ public:
+  explicit StandInPress(int& presses) : presses_(presses) {}
+  void Press() override { ++presses_; }
+
+ private:
+  int& presses_;
+};
+
+TEST_F(Registry, ACapabilityIsFoundByItsTypeWhileItsProviderIsThere) {
+  EXPECT_EQ(app.Get<Pressable>(), nullptr);  // nothing provides it
+  int standInPresses = 0;
+  app.Provide<Pressable>(std::make_unique<StandInPress>(standInPresses));
+  app.Get<Pressable>()->Press();
+  EXPECT_EQ(standInPresses, 1);
+
+  // The built window replaces the stand-in's provision, and provides while it is open.
+  app.Register<BuiltWindow>(WindowKind::Results);
+  app.ProvideWhileOpen<Pressable, BuiltWindow>();
+  EXPECT_EQ(app.Get<Pressable>(), nullptr);
+  EXPECT_FALSE(app.IsLoaded<BuiltWindow>());  // asking does not open it
+  app.Show<BuiltWindow>();
+  BuiltWindow* built = app.Loaded<BuiltWindow>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(app.Get<Pressable>(), static_cast<Pressable*>(built));
+  app.Get<Pressable>()->Press();
+  EXPECT_EQ(built->presses, 1);
+  EXPECT_EQ(standInPresses, 1);
+  app.Close<BuiltWindow>();
+  EXPECT_EQ(app.Get<Pressable>(), nullptr);
+  Settle();
+
+  // Provided loading: asking opens the window.
+  app.ProvideLoading<Pressable, BuiltWindow>();
+  Pressable* loaded = app.Get<Pressable>();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded, static_cast<Pressable*>(app.Loaded<BuiltWindow>()));
+  app.Withdraw<Pressable>();
+  EXPECT_EQ(app.Get<Pressable>(), nullptr);
 }
 
 TEST_F(Registry, AnUnregisteredWindowDoesNotOpen) {

@@ -1,5 +1,6 @@
 #pragma once
-// A ShellUi double that remembers what the logic asked of the windows.
+// A ShellUi double that remembers what the logic asked of the windows, the main window's and the
+// component selection's capabilities included.
 #include "project/ShellUi.h"
 
 #include <map>
@@ -8,8 +9,16 @@
 
 namespace qv::test {
 
-class TestUi : public ShellUi {
+class TestUi : public ShellUi, public ManualKButton, public SubstanceEditMenu, public DatabaseNameBox {
  public:
+  TestUi() {
+    Provide<ManualKButton>(*this);
+    Provide<SubstanceEditMenu>(*this);
+    Provide<DatabaseNameBox>(*this);
+  }
+  TestUi(const TestUi&) = delete;
+  TestUi& operator=(const TestUi&) = delete;
+
   std::map<Menu, bool> menus;
   bool kStopVisible = false;
   std::vector<WindowSet> closed;  // the window sets the logic closed, in order
@@ -22,7 +31,7 @@ class TestUi : public ShellUi {
   void CloseWindows(WindowSet set) override { closed.push_back(set); }
   int MousePointer() const override { return pointer; }
   void SetMousePointer(int p) override { pointer = p; }
-  void SetStoffwahlDatabaseText(const std::string& t) override { stoffwahlText = t; }
+  void SetDatabaseText(const std::string& t) override { stoffwahlText = t; }
   void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) override {
     substanceItems[i] = {visible, caption};
   }

@@ -1,12 +1,11 @@
 #pragma once
-// What the main window's pop-up menu of the X-Y editor (mnuEdit2) asks of the editor window; the
-// editor window implements it.
-
+// What the main window's pop-up menu of the X-Y editor (mnuEdit2) presses: the X-Y editor provides
+// it while it is open.
 namespace qv {
 
-class XyEditorMenu {
+class XyEditorCommands {
  public:
-  virtual ~XyEditorMenu() = default;
+  virtual ~XyEditorCommands() = default;
   virtual void cmdClipboard_Click() = 0;      // Copy
   virtual void cmdClipEinfuegen_Click() = 0;  // Paste
   virtual void cmdEraseSelected_Click() = 0;  // marked cell(s) => 0

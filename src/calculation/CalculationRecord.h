@@ -1,0 +1,13 @@
+#pragma once
+// What closing the conditions window asks of the record of calculations, which the results keep:
+// the results provide it.
+namespace qv {
+
+class CalculationRecord {
+ public:
+  virtual ~CalculationRecord() = default;
+  // Ends the record file of the calculations so far and starts the next one.
+  virtual void StartNextRecordFile() = 0;
+};
+
+}  // namespace qv
