@@ -57,7 +57,7 @@ struct ToDal2 {
   int exergyTable = 0;
   int reactions = 0;
   std::vector<std::vector<double>> nu;  // nu[i][r]
-  int kSource = 0;                      // 0 data, 1 given delta(R)G0, 2 without database
+  int kSource = 0;                      // kKFromData, kKGiven, kKWithoutDatabase
   std::vector<double> deltaRG0;
   double T = 0, p = 0;  // K, kPa
   std::vector<double> n0;
@@ -70,6 +70,9 @@ struct ToDal2 {
   int diagramPoints = 0;
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
+
+// The source of the equilibrium constants (kSource).
+enum KSourceCode { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
 
 constexpr int kUniquacModel = 9;
 constexpr int kWilsonModel = 1;
@@ -146,6 +149,10 @@ inline constexpr const char* kSecondLanguageMark =
     "D";
 
 std::string FormatFromDl2(const FromDl2& result);
+
+// The closing line of a FROM_DL2.DAT with values: the line after the thermodynamic analysis
+// (what the solver found beside its code), "" when the file has none.
+std::string FromDl2ClosingLine(std::string_view bytes);
 
 // Reads the numeric head for `substances` and `reactions` as the main program reads it. Returns
 // the code the main program takes: the file's code (after an error code 2 to 100 nothing else is

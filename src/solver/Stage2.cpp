@@ -6,6 +6,7 @@
 #include "solver/EnergyBalance.h"
 #include "solver/Equilibrium.h"
 #include "solver/ExergyAnalysis.h"
+#include "solver/HeatCapacityCheck.h"
 #include "solver/Naphtali.h"
 #include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
@@ -888,6 +889,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
       result.diagram = PathDiagram(t, modelAt, startModel, HeldTarget(t, startModel), o);
     }
   }
+  CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
 }
 
 }  // namespace

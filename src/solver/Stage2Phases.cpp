@@ -4,6 +4,7 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
+#include "solver/HeatCapacityCheck.h"
 #include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
 #include "solver/SystemState.h"
@@ -1316,6 +1317,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
     res.message = modelNote;
+  CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
 }
 
 }  // namespace qv::thermo

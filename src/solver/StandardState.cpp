@@ -99,6 +99,7 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   }
   out.aboveCpRange = std::max(0.0, T - f.THi());
   out.belowCpRange = std::max(0.0, f.TLo() - T);
+  out.cpUse = {inc.cpAt, f.TLo(), f.THi(), cpEquation == kCpIdealGasSinh};
   fn.h += inc.dh;
   fn.s += inc.ds;
   fn.cp = inc.cp;
