@@ -13,6 +13,9 @@
 //    amounts | R extents (.9999900E+05: not given) | minimisation procedure | Stage1Pure4..7
 //    (N each) | Tu, pu (long E) | diagram range of Xi | points per curve ("0": no diagram) |
 //    empty line | [per pair i < j: an empty line and 20 binary parameters]
+// Line 7, which the format leaves 0, carries the unit of the Wilson and NRTL parameters (0 J/mol,
+// 1 cal/mol, 2 dimensionless, 3 K): the solver cannot read the parameters without it. It stays 0
+// for every other model, so a task of those models is the format's own.
 //
 // FROM_DL2.DAT: the return code; for every code but the errors 2 to 100 the numeric head, then
 // the additional information (its first line names "info"; it ends with an empty line), then,
@@ -38,8 +41,8 @@ struct ToDal2 {
   int reactionType = 1;  // 1..6, written negated
   int gasModel = 0;      // the gas-model code of the files
   int mixingRule = 0;
-  // The unit of the Wilson and NRTL parameters (0 J/mol, 1 cal/mol, 2 dimensionless, 3 K), on the
-  // first of the three reserved lines after the mixing rule; 0 there (and for every other model).
+  // The unit of the Wilson and NRTL parameters (GeParUnitCode) on line 7 (see above); 0 for every
+  // other model.
   int parameterUnit = 0;
   int geModel = 0;
   int refSystem = 1;
