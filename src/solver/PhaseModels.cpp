@@ -1,5 +1,6 @@
 #include "solver/PhaseModels.h"
 
+#include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -302,8 +303,9 @@ class CubicModel final : public PhaseModel {
     return true;
   }
 
-  // One root below the pseudo-critical temperature (Kay's rule) and a volume below the
-  // equation's critical volume, zc/omegaB co-volumes.
+  // Below the pseudo-critical temperature (Kay's rule) the root the model takes lies below the
+  // equation's critical volume, zc/omegaB co-volumes; for the vapour root it must be the only one
+  // (of three, the largest is the vapour's).
   bool LiquidLike(double T, double p, const Vec& x) const override {
     if (!Prepare(T)) return false;
     double a = 0, b = 0, Tpc = 0;
@@ -313,7 +315,7 @@ class CubicModel final : public PhaseModel {
       for (int j = 0; j < Size(); ++j) a += x[U(i)] * x[U(j)] * a_(i, j);
     }
     State s;
-    if (T >= Tpc || !Solve(T, p, a, b, s) || s.roots > 1) return false;
+    if (T >= Tpc || !Solve(T, p, a, b, s) || (spec_.root == CubicRoot::Vapour && s.roots > 1)) return false;
     return s.Z * R * T / p < form_.zc / form_.omegaB * b;
   }
 
@@ -426,6 +428,12 @@ class CubicModel final : public PhaseModel {
 double Quadratic(const std::array<double, 20>& pair, int first, double T) {
   const double t = T - kParameterT0;
   return pair[U(first)] + pair[U(first + 1)] * t + pair[U(first + 2)] * t * t;
+}
+
+// The NRTL non-randomness alpha of a pair at T: a constant when the parameters are
+// dimensionless, else its temperature function.
+double NrtlAlpha(const std::array<double, 20>& pair, ParameterUnit unit, double T) {
+  return unit == ParameterUnit::Dimensionless ? pair[6] : Quadratic(pair, 6, T);
 }
 
 // An energy parameter divided by RT in the model window's unit.
@@ -550,14 +558,14 @@ class NrtlModel final : public PairModel {
       g_(i, i) = 1;
       for (int j = i + 1; j < n; ++j) {
         const auto& pr = Pair(i, j);
-        double alpha = pr[6];
+        const double alpha = NrtlAlpha(pr, spec_.unit, T);
+        if (!(alpha >= 0)) return false;  // no NRTL mixture has a negative non-randomness
         if (Dimensionless()) {
           tau_(i, j) = pr[0];
           tau_(j, i) = pr[3];
         } else {
           tau_(i, j) = OverRT(Quadratic(pr, 0, T), spec_.unit, T);
           tau_(j, i) = OverRT(Quadratic(pr, 3, T), spec_.unit, T);
-          alpha = Quadratic(pr, 6, T);
         }
         g_(i, j) = std::exp(-alpha * tau_(i, j));
         g_(j, i) = std::exp(-alpha * tau_(j, i));
@@ -758,7 +766,25 @@ namespace {
 
 namespace codes = solverfiles::stage2;
 
-std::string SubstanceName(int i) { return "substance " + std::to_string(i + 1); }
+// The digits of a value the project keeps in single precision, in a message.
+constexpr int kSingleDigits = 7;
+
+// "substance 3 (HO)": the number in the project and the formula, where the database gives one.
+std::string SubstanceName(const std::vector<SubstanceData>& substances, int i) {
+  std::string name = "substance " + std::to_string(i + 1);
+  if (U(i) < substances.size() && !substances[U(i)].komp.Formel.blank())
+    name += " (" + substances[U(i)].komp.Formel.trimmed() + ")";
+  return name;
+}
+
+// Critical data a real gas can be computed with, data that are not there (a radical or an atom
+// has no critical point), or data that cannot be right.
+enum class CriticalDataState { Usable, Missing, Invalid };
+CriticalDataState StateOf(const CriticalData& c) {
+  if (c.Tc > 0 && c.pc > 0) return CriticalDataState::Usable;
+  if (c.Tc < 0 || c.pc < 0 || c.Tc > 0) return CriticalDataState::Invalid;  // Tc < 0, or pc <= 0 with a Tc
+  return CriticalDataState::Missing;
+}
 
 bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
               std::string& why) {
@@ -778,10 +804,19 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
   const int n = static_cast<int>(out.members.size());
   for (int m : out.members) {
     const CriticalData c = CriticalDataOf(substances[U(m)].komp);
-    if (!(c.Tc > 0 && c.pc > 0)) {
-      code = codes::kModelDataMissing;
-      why = "the critical temperature and pressure of " + SubstanceName(m) + " are missing";
-      return false;
+    switch (StateOf(c)) {
+      case CriticalDataState::Usable: break;
+      case CriticalDataState::Missing:
+        code = codes::kModelDataMissing;
+        why = "the real gas needs the critical temperature and pressure, which " + SubstanceName(substances, m) +
+              " has not";
+        return false;
+      case CriticalDataState::Invalid:
+        code = codes::kModelDataInvalid;
+        why = "the critical data of " + SubstanceName(substances, m) +
+              " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
+              ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits);
+        return false;
     }
     spec.substances.push_back(c);
   }
@@ -836,6 +871,31 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
   };
 }
 
+// What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
+// negative NRTL alpha at the task's temperature. False, naming it.
+bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                   const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
+  if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == U(t.substances))
+    for (int m : members)
+      if (t.wilsonVolume[U(m)] < 0) {
+        why = "the Wilson volume of " + SubstanceName(substances, m) +
+              " is negative: " + PlainGeneral(t.wilsonVolume[U(m)], kSingleDigits);
+        return false;
+      }
+  if (spec.kind != LiquidModelKind::Nrtl) return true;
+  const int n = static_cast<int>(members.size());
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      const double alpha = NrtlAlpha(spec.pairs[PairIndex(a, b, n)], spec.unit, t.T);
+      if (alpha >= 0) continue;
+      why = "the NRTL alpha of " + SubstanceName(substances, members[U(a)]) + " and " +
+            SubstanceName(substances, members[U(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
+            ": " + PlainGeneral(alpha, kSingleDigits);
+      return false;
+    }
+  return true;
+}
+
 bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                  std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
   if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
@@ -855,6 +915,10 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
+    if (!PairDataValid(t, substances, out.members, spec, why)) {
+      code = codes::kActivityDataWrong;
+      return false;
+    }
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
   } else if (IsUnifacModel(t.geModel)) {
     spec.kind = t.geModel == 6 ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
@@ -873,7 +937,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
       }
       if (molecule.empty()) {
         code = codes::kActivityDataWrong;
-        why = SubstanceName(m) + " has no UNIFAC groups";
+        why = SubstanceName(substances, m) + " has no UNIFAC groups";
         return false;
       }
       spec.molecules.push_back(molecule);

@@ -395,22 +395,33 @@ Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool c
   return out;
 }
 
+// The mole fractions of the vapour of a solved system over the gas model's substances; false
+// when it has no vapour.
+bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
+  y.assign(st.models.members.size(), 0.0);
+  double total = 0;
+  for (std::size_t k = 0; k < s.n.size(); ++k)
+    if (s.sys.place[k] == Place::Gas) {
+      y[U(s.sys.problem.modelIndex[k])] += std::max(0.0, s.n[k]);
+      total += std::max(0.0, s.n[k]);
+    }
+  if (!(total > 0)) return false;
+  for (double& v : y) v /= total;
+  return true;
+}
+
+// Whether the gas model finds the vapour of a solved system at p liquid-like.
+bool VapourLiquidLike(const Stage& st, const Solved& s, double p) {
+  Vec y;
+  return st.models.gas && s.ok && VapourFractions(st, s, y) && st.models.gas->LiquidLike(st.t.T, p, y);
+}
+
 // Vapour and liquid: a vapour phase that the gas model finds liquid-like is the liquid in
 // disguise (the equation of state's only root lies on its liquid branch); the condensable
 // substances are then taken as the liquid mixture.
 Solved SolvePhases(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
   Solved out = SolveAt(st, layout, p, feed, chemical);
-  if (layout != Layout::Both || !out.ok || !st.models.gas) return out;
-  Vec y(st.models.members.size(), 0.0);
-  double total = 0;
-  for (std::size_t k = 0; k < out.n.size(); ++k)
-    if (out.sys.place[k] == Place::Gas) {
-      y[U(out.sys.problem.modelIndex[k])] += std::max(0.0, out.n[k]);
-      total += std::max(0.0, out.n[k]);
-    }
-  if (!(total > 0)) return out;
-  for (double& v : y) v /= total;
-  if (!st.models.gas->LiquidLike(st.t.T, p, y)) return out;
+  if (layout != Layout::Both || !out.ok || !VapourLiquidLike(st, out, p)) return out;
   Solved liquid = SolveAt(st, Layout::Liquid, p, feed, chemical);
   return liquid.ok ? liquid : out;
 }
@@ -807,6 +818,17 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   if (o.pBubble > 0)
     L.push_back("Mixing phases: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
+}
+
+// What the hint on a liquid-like vapour says: the conditions, and the substances of the vapour
+// below their critical temperature (those that make it a liquid).
+std::string LiquidLikeLine(const Stage& st, const Stage2Output& o, const std::vector<SubstanceData>& substances) {
+  std::string below;
+  for (int i = 0; i < st.t.substances; ++i)
+    if (o.nV[U(i)] > 0 && U(i) < substances.size() && o.T < substances[U(i)].komp.Tc)
+      below += " (" + std::to_string(i + 1) + ") " + substances[U(i)].komp.Formel.trimmed();
+  return "The vapour at T/K = " + ExpNumber(o.T) + ", p/kPa = " + ExpNumber(o.p) +
+         " is liquid-like: the equation of state took its liquid root (below T(cr):" + below + ")";
 }
 
 // The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
@@ -1311,8 +1333,15 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
+  // A vapour alone: the root the equation of state took may be its liquid one.
+  const bool liquidLike = layout == Layout::Vapour && VapourLiquidLike(es, out.end, out.end.p);
   InfoLines(es, FormulasOf(substances), out, given, res);
   if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
+  if (liquidLike) res.info.push_back(LiquidLikeLine(es, o, substances));
+  if (res.code == codes::kOk && liquidLike) {
+    res.code = codes::kVapourLiquidLike;
+    res.message = res.info.back();
+  }
   if (!st.independent)
     res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero)

@@ -10,6 +10,7 @@
 // - a real gas at constant volume fills the start volume; given extents; the refusals.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "calculation/SolverStages.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage2Files.h"
@@ -470,6 +471,52 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
   }
 }
 
+// A vapour alone below its saturation: ammonia at 300 K and 2026.5 kPa lies above its vapour
+// pressure (1061 kPa), and the cubic equations take their liquid root for the "vapour". The
+// second stage says so, as the first stage's warning 102 does for the pure gas; at 350 K, above
+// the vapour pressure (3760 kPa), it is a gas and nothing is said.
+TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
+  struct Case {
+    int model;
+    double T;
+    int code;
+  };
+  for (const Case& c : {Case{5, 300, 214}, Case{4, 300, 214}, Case{5, 350, 0}}) {
+    SCOPED_TRACE(std::to_string(c.model) + " at " + std::to_string(c.T));
+    SolverRun run = Ammonia(c.T, 2026.5, {0.001, 0.003, 1});
+    run.st.VapourModel = c.model;
+    run.st.MixingRule = 2;
+    ASSERT_EQ(run.Both(), c.code) << run.File("FROM_DL2.DAT");
+    if (c.code == 0) continue;
+    EXPECT_EQ(run.reason.rfind("The vapour at T/K = ", 0), 0u) << run.reason;
+    EXPECT_NE(run.reason.find("is liquid-like: the equation of state took its liquid root (below T(cr): (3) H3N)"),
+              std::string::npos)
+        << run.reason;
+    EXPECT_NE(Solver2Message(c.code, run.st, run.reason).text.find(run.reason), std::string::npos);
+  }
+}
+
+// The radicals have no critical point: with a real gas they are refused by name, never computed
+// with zeros; the ideal gas takes them.
+TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
+  std::vector<SubstanceData> data;
+  for (const char* name : {"hydrogen", "oxygen", "water", "hydroxyl"}) data.push_back(test::DatabaseSample(name));
+  const std::vector<std::vector<double>> nu = {{-1, -0.5}, {-0.5, -0.5}, {1, 0}, {0, 1}};
+  for (int model : {0, 1, 4, 5}) {
+    SCOPED_TRACE(model);
+    SolverRun run(data, {2, 2, 2, 2}, nu, {2, 1, 0, 0}, 3000, kAtm);
+    run.st.VapourModel = model;
+    run.st.MixingRule = 2;
+    if (model == 0) {
+      EXPECT_EQ(run.Both(), 0);
+      EXPECT_GT(run.st.Nres_Glob[4], 0.01);
+      continue;
+    }
+    EXPECT_EQ(run.Both(), 40);
+    EXPECT_EQ(run.reason, "the real gas needs the critical temperature and pressure, which substance 4 (HO) has not");
+  }
+}
+
 TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   {  // No UNIFAC parameter file in the program folder.
     SolverRun run = Esterification(350);
@@ -488,6 +535,60 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     run.st.GEModel = 2;
     EXPECT_EQ(run.Both(), 102);
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
+  }
+  // Data a model cannot be computed with are refused, naming the substance (or the pair): a
+  // negative Wilson volume, a negative NRTL alpha, critical data that cannot be right.
+  {
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 1;
+    run.st.GEParUnit = 3;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) run.st.BinaryPar(1, i, j) = 100.0f * i;
+    run.st.WilsonVolumeFixed = true;
+    for (int i = 1; i <= 4; ++i) run.st.WilsonVolume[U(i)] = 50;
+    run.st.WilsonVolume[3] = -98;
+    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.reason, "the Wilson volume of substance 3 (C4H8O2) is negative: -98");
+  }
+  {
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 2;
+    run.st.GEParUnit = 3;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        run.st.BinaryPar(1, i, j) = 100.0f * i;
+        run.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    run.st.BinaryPar(3, 4, 2) = -0.2f;  // alpha of the pair (2, 4)
+    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.reason,
+              "the NRTL alpha of substance 2 (C2H4O2) and substance 4 (H2O) is negative at T/K = 350: -0.2");
+  }
+  struct Critical {
+    float Tc, pc;
+    int code;
+    const char* reason;
+  };
+  for (const Critical& c : {Critical{-126.2f, 3390, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = -126.2, p(cr)/kPa = 3390"},
+                            Critical{126.2f, 0, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = 126.2, p(cr)/kPa = 0"},
+                            Critical{126.2f, -3390, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = 126.2, p(cr)/kPa = -3390"},
+                            Critical{0, 0, 40,
+                                     "the real gas needs the critical temperature and pressure, which "
+                                     "substance 1 (N2) has not"}}) {
+    SCOPED_TRACE(c.reason);
+    SolverRun run = Ammonia(723.15, 300 * kAtm);
+    run.st.VapourModel = 5;
+    run.st.MixingRule = 2;
+    run.st.Komp[1].Tc = c.Tc;
+    run.st.Komp[1].pc = c.pc;
+    EXPECT_EQ(run.Both(), c.code);
+    EXPECT_EQ(run.reason, c.reason);
   }
   // A vessel filled with liquid: a liquid mixture, or vapour and liquid with a start that is all
   // liquid, at constant volume (isothermal or not).
