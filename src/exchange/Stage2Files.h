@@ -74,6 +74,10 @@ struct ToDal2 {
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
 
+// The gas-model code of both task files: the vapour model's code (VapourModelCode), but the virial
+// equation with the van der Waals rule, without and with k(ij), has codes of its own.
+enum TaskGasModelCode { kTaskVirialVanDerWaals = 2, kTaskVirialVanDerWaalsKij = 3 };
+
 // The source of the equilibrium constants (kSource).
 enum KSourceCode { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
 

@@ -4,6 +4,7 @@
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
+#include "solver/GasModelChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -700,20 +701,32 @@ CriticalData CriticalDataOf(const KompRec& k) {
   return c;
 }
 
+namespace {
+
+// The mixing rule of a task: the virial codes of the van der Waals rule name it themselves.
+int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
+  switch (gasModelCode) {
+    case solverfiles::kTaskVirialVanDerWaals: return kMixVanDerWaals;
+    case solverfiles::kTaskVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
+    default: return mixingRule;
+  }
+}
+
+}  // namespace
+
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   GasModelSpec s;
-  if (gasModelCode >= 1 && gasModelCode <= 3) s.kind = GasModelKind::Virial;
-  if (gasModelCode == 4) s.kind = GasModelKind::SoaveRedlichKwong;
-  if (gasModelCode == 5) s.kind = GasModelKind::PengRobinson;
-  // The virial codes 2 and 3 name the van der Waals rule themselves.
-  const int rule = gasModelCode == 2 ? 2 : gasModelCode == 3 ? 3 : mixingRule;
-  s.rule = rule == 1                  ? MixingRuleKind::Lewis
-           : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
-                                      : MixingRuleKind::VanDerWaals;
+  if (IsVirialModel(gasModelCode)) s.kind = GasModelKind::Virial;
+  if (gasModelCode == kGasSoaveRedlichKwong) s.kind = GasModelKind::SoaveRedlichKwong;
+  if (gasModelCode == kGasPengRobinson) s.kind = GasModelKind::PengRobinson;
+  const int rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
+  s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
+           : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
+                                                         : MixingRuleKind::VanDerWaals;
   return s;
 }
 
-bool MixingRuleUsesKij(int mixingRule) { return mixingRule == 3 || mixingRule == 5; }
+bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
   switch (spec.kind) {
@@ -757,8 +770,10 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
   return nullptr;
 }
 
-const char* UnifacParameterFile(int geModel) { return geModel == 6 ? kModifiedUnifacFile : kOriginalUnifacFile; }
-bool IsUnifacModel(int geModel) { return geModel == 5 || geModel == 6; }
+const char* UnifacParameterFile(int geModel) {
+  return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
+}
+bool IsUnifacModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 
 // ---- The models of a task ------------------------------------------------------------------------
 
@@ -788,8 +803,8 @@ CriticalDataState StateOf(const CriticalData& c) {
 
 bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
               std::string& why) {
-  if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
-  if (t.gasModel > 5) {
+  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
+  if (t.gasModel > kGasPengRobinson) {
     code = codes::kTaskUnreadable;
     why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
     return false;
@@ -800,7 +815,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     return false;
   }
   GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
-  spec.root = t.phaseChoice == 3 ? CubicRoot::Vapour : CubicRoot::Stable;
+  spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
   for (int m : out.members) {
     const CriticalData c = CriticalDataOf(substances[U(m)].komp);
@@ -820,7 +835,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     }
     spec.substances.push_back(c);
   }
-  const bool withKij = MixingRuleUsesKij(t.gasModel == 3 ? 3 : t.mixingRule);
+  const bool withKij = MixingRuleUsesKij(VirialRuleOrMixingRule(t.gasModel, t.mixingRule));
   if (withKij) {
     bool allZero = true;
     for (int a = 0; a < n; ++a)
@@ -898,20 +913,21 @@ bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData
 
 bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                  std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
-  if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
+  if ((t.phaseChoice != kPhaseLiquid && t.phaseChoice != kPhaseVapourLiquid) || t.geModel == kGeIdealMixture)
+    return true;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
   spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
-  if (t.geModel == 1 || t.geModel == 2) {
-    spec.kind = t.geModel == 1 ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
+  if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
+    spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
         const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
         std::array<double, 20> pair{};
         if (at < t.binaryPairs.size()) pair = t.binaryPairs[at];
-        allZero = allZero && AllZero(pair, 0, t.geModel == 1 ? 10 : 8);
+        allZero = allZero && AllZero(pair, 0, t.geModel == kGeWilson ? 10 : 8);
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
@@ -921,7 +937,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     }
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
   } else if (IsUnifacModel(t.geModel)) {
-    spec.kind = t.geModel == 6 ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
+    spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
     if (!unifac) {
       code = codes::kUnifacFileMissing;
       why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
@@ -930,7 +946,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     spec.unifac = std::move(unifac);
     for (int m : out.members) {
       Molecule molecule;
-      const bool modified = t.geModel == 6;
+      const bool modified = t.geModel == kGeModifiedUnifac;
       if (U(m) < substances.size()) {
         const KompRec& k = substances[U(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
@@ -966,7 +982,7 @@ bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceD
                       std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
   out = PhaseModelSet{};
   for (int i = 0; i < t.substances; ++i)
-    if (t.cpSource[U(i)] != 3 && t.cpSource[U(i)] != 4) out.members.push_back(i);
+    if (t.cpSource[U(i)] != kCpSolid && t.cpSource[U(i)] != kCpLiquid) out.members.push_back(i);
   if (out.members.empty()) return true;
   return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
 }
