@@ -65,10 +65,11 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
       const float cp = HeatCapacity(set, form, 298.15, 100), cp1000 = HeatCapacity(set, form, 1000, 100);
       EXPECT_GT(cp, 20) << name;
       EXPECT_LT(cp, 200) << name;
-      if (atom)
+      if (atom) {
         EXPECT_NEAR(cp1000, 20.786, 1) << name;
-      else
+      } else {
         EXPECT_GT(cp1000, cp * 0.99) << name;
+      }
     }
     if (c.Tb <= 0) continue;
     // At the normal boiling point every vapour-pressure equation gives normal pressure: the sets
@@ -161,7 +162,9 @@ TEST(SampleDatabase, SinhHeatCapacitiesHoldUpTo6000K) {
     EXPECT_EQ(s.st.CpIgSinh.at(i).THi, c.tHi) << c.cas;
     const float cp = HeatCapacity(s.st.CpIgSinh.at(i), CpForm::IdealGasSinh, 3000, 100);
     EXPECT_NEAR(cp, c.fitted, 0.006) << c.cas;
-    if (c.nasa > 0) EXPECT_NEAR(cp, c.nasa, 0.02 * c.nasa) << c.cas;
+    if (c.nasa > 0) {
+      EXPECT_NEAR(cp, c.nasa, 0.02 * c.nasa) << c.cas;
+    }
   }
   // Six substances have no set (no NASA data for them): their polynomial remains.
   for (const char* cas : {"67-64-1", "141-78-6", "79-20-9", "1634-04-4", "60-29-7", "75-65-0"}) {
