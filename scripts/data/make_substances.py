@@ -87,11 +87,15 @@ FUNCTION_SETS = [
     ("FrostKalkwarf", "vp_frost_kalkwarf.tsv", "A B C D E F G H I TLo THi"),
     ("Wagner", "vp_wagner_fitted.tsv", "A1 A2 A3 n3 A4 n4 A5 n5 Tc pc TLo THi"),
     ("CpIdealGas", "cp_ig_polynomial.tsv", "C0 C1 C2 C3 C4 TLo THi"),
+    ("CpIdealGasSinh", "cp_ig_sinh.tsv", "C0 C1 C2 C3 C4 TLo THi"),
     ("CpLiquid", "cp_liquid_polynomial.tsv", "C0 C1 C2 C3 C4 TLo THi"),
     ("RhoLiquid", "liquid_density.tsv", "A B C D E F G Tc TLo THi"),
     ("Hvap", "hvap_dippr106.tsv", "A_kJkmol Alpha Beta C D E Tc TLo THi"),
 ]
-WHOLE_NUMBER_LIMITS = {"FrostKalkwarf", "Wagner", "CpIdealGas", "CpLiquid", "RhoLiquid"}
+WHOLE_NUMBER_LIMITS = {"FrostKalkwarf", "Wagner", "CpIdealGas", "CpIdealGasSinh", "CpLiquid", "RhoLiquid"}
+# Tables that keep a row for every listed substance and leave the cells of a set empty where
+# there is none (the source of the sinh/cosh heat capacities names the reason instead).
+EMPTY_ROW_MEANS_NO_SET = {"CpIdealGasSinh"}
 ANTOINE_COLUMNS = "A B C TLo THi"
 ANTOINE_SET_KEYS = {"low": "AntoineLow", "high": "AntoineHigh"}
 
@@ -272,6 +276,8 @@ def listed_substances(folder, texts):
                 block.append((key, antoine_sets[(cas, key)]))
         for key, table, columns in FUNCTION_SETS:
             row = sets[key].get(cas)
+            if row and key in EMPTY_ROW_MEANS_NO_SET and not any((row.get(c) or "").strip() for c in columns.split()):
+                row = None
             if row:
                 block.append((key, set_text(table, row, columns.split(), key in WHOLE_NUMBER_LIMITS)))
         blocks.append(block)

@@ -13,7 +13,7 @@ namespace {
 constexpr double kPositive = 1e-6;  // T and p must be above it
 constexpr double kSmallestKx = 1e-20;
 constexpr int kCpSinh = 2;
-constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
+constexpr int kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
 
 ConditionsMessage NotPossible(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
@@ -111,7 +111,8 @@ std::string CpRangeWarning(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
     const int code = st.CpEquation.at(Idx(i));
     const int excess = CpExcess(st, i);
-    if ((code != kCpSinh && excess > kCpExcessWarned) || (code == kCpSinh && excess > kSinhExcessWarned)) warn = true;
+    if ((code != kCpSinh && excess > kCpRangeMarginPolynomial) || (code == kCpSinh && excess > kCpRangeMarginSinh))
+      warn = true;
     if (excess > kCpExcessListed)
       lines += "Substance " + std::to_string(i) + ": " + StrNumber(excess) + " K" +
                (code != 0 && code != kCpSinh ? "  (Polynomial!)" : "") + kCrLf;

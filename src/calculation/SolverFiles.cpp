@@ -15,8 +15,8 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
 int GasModelCode(const ProjectState& st) {
-  if (st.VapourModel == 1 && st.MixingRule == 2) return 2;
-  if (st.VapourModel == 1 && st.MixingRule == 3) return 3;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaals) return files::kTaskVirialVanDerWaals;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaalsKij) return files::kTaskVirialVanDerWaalsKij;
   return st.VapourModel;
 }
 

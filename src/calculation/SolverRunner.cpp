@@ -4,6 +4,8 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/WorkDatabase.h"
+#include "exchange/SolverCodes.h"
+#include "exchange/Stage2Files.h"
 #include "project/Helpers.h"
 
 #include <algorithm>
@@ -164,7 +166,10 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
   // The convergence warnings are told in the short form; read as warnings, their values count.
   if (IsMappedWarning(head)) bytes = WithHeadCode(bytes, head + kWarningOffset);
   ReadFromDl2Text(st, bytes, run.code);
-  if (run.code >= 2 && run.code <= 100) run.reason = SolverReasonLine(bytes);
+  if (run.code >= 2 && run.code <= 100)
+    run.reason = SolverReasonLine(bytes);
+  else if (solverfiles::stage2::NamesItsFindings(run.code))
+    run.reason = solverfiles::FromDl2ClosingLine(bytes);
   return run;
 }
 

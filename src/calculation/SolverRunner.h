@@ -61,7 +61,9 @@ struct Stage1Run {
 // What the second stage returned, before any message is made of it.
 struct Stage2Run {
   int code = 0;
-  std::string reason;  // the solver's own line after an error code, when it wrote one
+  // The solver's own line after an error code, or its closing line naming what it found beside a
+  // warning or hint that has one (exchange/SolverCodes.h), when it wrote one.
+  std::string reason;
   std::optional<std::string> inputFailure;
 };
 

@@ -1,6 +1,7 @@
 #include "calculation/SolverStages.h"
 
 #include "common/NumberText.h"
+#include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
 
 #include <initializer_list>
@@ -25,6 +26,14 @@ std::string Lines(std::initializer_list<std::string> lines) {
 std::string Block(std::initializer_list<std::string> lines) { return Lines(lines) + kCrLf; }
 
 const std::string kBlankLine = kCrLf + kCrLf;
+
+std::string WithoutFinalLineEnd(std::string text) {
+  if (text.size() >= kCrLf.size() && text.compare(text.size() - kCrLf.size(), kCrLf.size(), kCrLf) == 0)
+    text.resize(text.size() - kCrLf.size());
+  return text;
+}
+
+namespace codes2 = solverfiles::stage2;
 
 // "concerning component(s) 1 3 :" and a line break, naming the substances whose code meets `meets`.
 template <class Condition>
@@ -184,11 +193,19 @@ const std::map<int, std::string>& Solver2Texts() {
                    "weise abgest\xFCrzt. Entfernen Sie dann mittels des",
                    "Windows-Taskmanagers diese Anwendung aus dem Speicher.", "",
                    "vgl. dazu auch \"Tipps und Tricks\" in der HTML-Hilfe"})},
+      {codes2::kNegativeCp, kNegativeCp},
+      {codes2::kModelDataInvalid,
+       Lines({"critical data not valid (T(cr) < 0 or p(cr) <= 0)", "(you can correct the data => Data / Editor ...)"})},
       {102, Lines({"Despite of selected options \"L-phase real\" and/or",
                    "\"gas phase/k(ij) input\" was calculated using ", "interaction param(ij) = 0"})},
       {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
                    "calculation of the extents of reaction Xi(equ)"})},
       {106, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
+      {codes2::kCpBeyondRange, Lines({"Exceeding the valid range of the cp-function (esp. in the case",
+                                      "of the polynomial equation) can cause a considerable error of the calculated",
+                                      " results (end temperature, equilibrium constants).",
+                                      "(for the T-limits of validity => Database editor)"})},
+      {codes2::kCpBelowLimit, kLowHeatCapacity},
       {162, kConvergenceMixture},
       {163, kConvergenceMixture},
       {164, kConvergenceMixture},
@@ -197,6 +214,11 @@ const std::map<int, std::string>& Solver2Texts() {
       {211, "Problems with VLE-calculation using initial values" + kCrLf},
       {212, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious V phase"})},
       {213, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious L phase"})},
+      {codes2::kVapourLiquidLike,
+       Lines({"Reference that the equilibrium mixture under these conditions is no vapour:",
+              "the equation of state gives it a liquid-like volume (T < Tcr, v < vcr)",
+              "Proposals for a solution:", "- increasing of the temperature | decreasing of the pressure",
+              "- vapour and liquid as the phases of the reaction"})},
   };
   return texts;
 }
@@ -208,7 +230,9 @@ std::string Solver2Text(int code, const ProjectState& st, const std::string& rea
     return reason.empty() ? "Not computed in this version of the solver."
                           : Lines({"Not computed in this version of the solver:", reason});
   const auto& texts = Solver2Texts();
-  if (auto it = texts.find(code); it != texts.end()) return it->second;
+  if (auto it = texts.find(code); it != texts.end())
+    return codes2::NamesItsFindings(code) && !reason.empty() ? WithoutFinalLineEnd(it->second) + kBlankLine + reason
+                                                             : it->second;
   std::string text = std::to_string(code);
   if (code < 0 && !reason.empty()) text += kCrLf + reason;
   return text;

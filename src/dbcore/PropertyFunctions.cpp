@@ -48,11 +48,8 @@ double Polynomial(const CpRec& cp, double T, double c4Bound) {
 }
 
 double SinhCosh(const CpRec& cp, double T) {
-  const double x = cp.C2 / T, y = cp.C4 / T;
-  const double sh = SinhD(x), ch = CoshD(y);
-  if (!std::isfinite(sh) || !std::isfinite(ch)) return NAN;  // the exponential overflowed
-  const double u = x / sh, v = y / ch;
-  return cp.C0 + cp.C1 * u * u + cp.C3 * v * v;
+  if (!(T > 0)) return NAN;
+  return cp.C0 + cp.C1 * XOverSinhSquared(cp.C2 / T) + cp.C3 * XOverCoshSquared(cp.C4 / T);
 }
 
 float SingleOrNoValue(double x) { return FitsSingle(x) ? static_cast<float>(x) : kNoValue; }
@@ -171,6 +168,25 @@ float HeatCapacity(const CpRec& cp, CpForm form, double T, float dipprC2Limit) {
       return SingleOrNoValue(Polynomial(cp, T, 10));
   }
   return 0;
+}
+
+// Below kSmallArgument the series 1 - x^2/3 holds to the last digit; beyond kLargeArgument the
+// hyperbolic function overflows while its square under x^2 is far below the smallest double.
+constexpr double kSmallArgument = 1e-4, kLargeArgument = 700;
+
+double XOverSinhSquared(double x) {
+  x = std::fabs(x);
+  if (x < kSmallArgument) return 1 - x * x / 3;
+  if (x > kLargeArgument) return 0;
+  const double r = x / std::sinh(x);
+  return r * r;
+}
+
+double XOverCoshSquared(double x) {
+  x = std::fabs(x);
+  if (x > kLargeArgument) return 0;
+  const double r = x / std::cosh(x);
+  return r * r;
 }
 
 double SinhD(double x) { return (std::exp(x) - std::exp(-x)) * 0.5; }

@@ -60,6 +60,12 @@ bool CpFormOfEquation(int cpEquation, CpForm& form);
 // C0 + C1 ((C2/T)/sinh(C2/T))^2 + C3 ((C4/T)/cosh(C4/T))^2.
 float HeatCapacity(const CpRec& cp, CpForm form, double T, float dipprC2Limit);
 
+// The two terms of the sinh/cosh form, (x / sinh x)^2 and (x / cosh x)^2, finite for every x:
+// 1 and 0 at x = 0 (a set with C2 or C4 = 0 keeps its C1 or drops its C3), 0 for large x. The
+// evaluator and the solver's integrals of the form both take them, so they agree at the limits.
+double XOverSinhSquared(double x);
+double XOverCoshSquared(double x);
+
 double SinhD(double x);
 double CoshD(double x);
 

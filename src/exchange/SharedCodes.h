@@ -62,6 +62,12 @@ constexpr double kGasConstant = 8.31451;
 constexpr double kStandardTemperature = 298.15;
 constexpr double kStandardPressure = 101.325;
 
+// How far, K, a heat-capacity function may be used beyond its limits before the programs warn:
+// a polynomial soon turns away from the data it was fitted to, the bounded sinh/cosh function
+// only slowly.
+constexpr int kCpRangeMarginPolynomial = 25;
+constexpr int kCpRangeMarginSinh = 1000;
+
 // The size of a reaction system: the matrices are fixed 1..12 x 1..12 (substance, reaction); a
 // project holds at most 12 substances with a database (8 without) and 10 reactions.
 constexpr int kMatrixSize = 12;

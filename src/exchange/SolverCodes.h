@@ -40,9 +40,13 @@ constexpr int kNoComposition = 1;        // K available, no composition (depende
 constexpr int kTemperaturePressure = 2;  // T or p not positive or out of every range
 constexpr int kActivityDataWrong = 4;    // the activity-coefficient model has no value with its data
 constexpr int kNoEquilibrium = 10;       // the equilibrium cannot be computed
-constexpr int kUnifacFileMissing = 30;   // the UNIFAC parameter file of the chosen method is not there
-constexpr int kModelDataMissing = 40;    // data a model needs are missing (critical data of a real gas)
-constexpr int kNotAvailable = 50;        // model, phase choice or reaction type not in this version
+// A polynomial heat capacity below zero between 298.15 K and the end temperature that the
+// energy balance found (the first stage's code 12 at the temperature it was given).
+constexpr int kNegativeCp = 12;
+constexpr int kUnifacFileMissing = 30;  // the UNIFAC parameter file of the chosen method is not there
+constexpr int kModelDataMissing = 40;   // data a model needs are missing (critical data of a real gas)
+constexpr int kModelDataInvalid = 41;   // data a model needs are not valid (Tc < 0, pc <= 0)
+constexpr int kNotAvailable = 50;       // model, phase choice or reaction type not in this version
 constexpr int kTaskUnreadable = 90;
 constexpr int kDatabaseUnreadable = 92;
 constexpr int kUnifacFileUnreadable = 93;
@@ -56,6 +60,11 @@ constexpr int kInteractionsZero = 102;
 // condensation (vapour) or above the vapour pressure of the mixture (liquid).
 constexpr int kHomogeneousVapour = 103;
 constexpr int kHomogeneousLiquid = 104;
+// The heat-capacity data at the temperature of the result (the given one, the end temperature
+// found, or along the path diagram): used beyond the validity limits of a set, or below the
+// molecular limit of a gas (the first stage's warning 103).
+constexpr int kCpBeyondRange = 110;
+constexpr int kCpBelowLimit = 111;
 constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
@@ -64,9 +73,19 @@ constexpr int kStartNotComputed = 210;  // its state could not be computed
 constexpr int kStartFlashFailed = 211;  // its phase split did not converge
 constexpr int kStartIsVapour = 212;     // it is a homogeneous vapour
 constexpr int kStartIsLiquid = 213;     // it is a homogeneous liquid
+// A vapour alone below its saturation: the equation of state took its liquid-like root (the
+// first stage's warning 102 at the end of the reaction).
+constexpr int kVapourLiquidLike = 214;
 
 // The whole numeric head of FROM_DL2.DAT is written for every code but the errors 2 to 100.
 constexpr bool HasValues(int code) { return code < 2 || code > 100; }
+// The codes whose message (the line after an error code, the closing line of a result) names
+// what the solver found: the substances, the temperature and the limits. The main program shows
+// it with the code's text.
+constexpr bool NamesItsFindings(int code) {
+  return code == kActivityDataWrong || code == kNegativeCp || code == kModelDataMissing || code == kModelDataInvalid ||
+         code == kCpBeyondRange || code == kCpBelowLimit || code == kVapourLiquidLike;
+}
 }  // namespace stage2
 
 }  // namespace qv::solverfiles

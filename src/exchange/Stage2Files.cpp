@@ -1,5 +1,6 @@
 #include "exchange/Stage2Files.h"
 
+#include "common/TextFile.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 #include "exchange/ValueReader.h"
@@ -220,6 +221,14 @@ std::string FormatFromDl2(const FromDl2& r) {
   L.Text("");
   if (!r.message.empty()) L.Text(r.message);
   return L.bytes;
+}
+
+std::string FromDl2ClosingLine(std::string_view bytes) {
+  const std::vector<std::string> lines = SplitLines(bytes);
+  std::size_t k = 0;
+  while (k < lines.size() && lines[k] != kAnalysisMark) ++k;
+  while (k < lines.size() && !lines[k].empty()) ++k;  // the analysis ends with an empty line
+  return k + 1 < lines.size() ? lines[k + 1] : std::string();
 }
 
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {

@@ -13,6 +13,9 @@
 //    amounts | R extents (.9999900E+05: not given) | minimisation procedure | Stage1Pure4..7
 //    (N each) | Tu, pu (long E) | diagram range of Xi | points per curve ("0": no diagram) |
 //    empty line | [per pair i < j: an empty line and 20 binary parameters]
+// Line 7, which the format leaves 0, carries the unit of the Wilson and NRTL parameters (0 J/mol,
+// 1 cal/mol, 2 dimensionless, 3 K): the solver cannot read the parameters without it. It stays 0
+// for every other model, so a task of those models is the format's own.
 //
 // FROM_DL2.DAT: the return code; for every code but the errors 2 to 100 the numeric head, then
 // the additional information (its first line names "info"; it ends with an empty line), then,
@@ -38,8 +41,8 @@ struct ToDal2 {
   int reactionType = 1;  // 1..6, written negated
   int gasModel = 0;      // the gas-model code of the files
   int mixingRule = 0;
-  // The unit of the Wilson and NRTL parameters (0 J/mol, 1 cal/mol, 2 dimensionless, 3 K), on the
-  // first of the three reserved lines after the mixing rule; 0 there (and for every other model).
+  // The unit of the Wilson and NRTL parameters (GeParUnitCode) on line 7 (see above); 0 for every
+  // other model.
   int parameterUnit = 0;
   int geModel = 0;
   int refSystem = 1;
@@ -57,7 +60,7 @@ struct ToDal2 {
   int exergyTable = 0;
   int reactions = 0;
   std::vector<std::vector<double>> nu;  // nu[i][r]
-  int kSource = 0;                      // 0 data, 1 given delta(R)G0, 2 without database
+  int kSource = 0;                      // kKFromData, kKGiven, kKWithoutDatabase
   std::vector<double> deltaRG0;
   double T = 0, p = 0;  // K, kPa
   std::vector<double> n0;
@@ -70,6 +73,13 @@ struct ToDal2 {
   int diagramPoints = 0;
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
+
+// The gas-model code of both task files: the vapour model's code (VapourModelCode), but the virial
+// equation with the van der Waals rule, without and with k(ij), has codes of its own.
+enum TaskGasModelCode { kTaskVirialVanDerWaals = 2, kTaskVirialVanDerWaalsKij = 3 };
+
+// The source of the equilibrium constants (kSource).
+enum KSourceCode { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
 
 constexpr int kUniquacModel = 9;
 constexpr int kWilsonModel = 1;
@@ -146,6 +156,10 @@ inline constexpr const char* kSecondLanguageMark =
     "D";
 
 std::string FormatFromDl2(const FromDl2& result);
+
+// The closing line of a FROM_DL2.DAT with values: the line after the thermodynamic analysis
+// (what the solver found beside its code), "" when the file has none.
+std::string FromDl2ClosingLine(std::string_view bytes);
 
 // Reads the numeric head for `substances` and `reactions` as the main program reads it. Returns
 // the code the main program takes: the file's code (after an error code 2 to 100 nothing else is

@@ -26,10 +26,10 @@ constexpr unsigned kUnusable = kDataMissing | kSinhNegative;
 
 EndCondition EndConditionOf(int reactionType) {
   switch (reactionType) {
-    case 3:
-    case 4: return EndCondition::Entropy;
-    case 5: return EndCondition::Enthalpy;
-    case 6: return EndCondition::InternalEnergy;
+    case kIsentropicIsobaric:
+    case kIsentropicIsochoric: return EndCondition::Entropy;
+    case kIsenthalpicIsobaric: return EndCondition::Enthalpy;
+    case kIsoenergeticIsochoric: return EndCondition::InternalEnergy;
     default: return EndCondition::Temperature;
   }
 }
@@ -50,7 +50,7 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
     const Role role = RoleOf(in.cpEquation, t.phaseChoice);
     // With vapour and liquid the gases need their vapour pressure and enthalpy of vaporisation,
     // as the first stage gives them.
-    in.liquidDataWanted = t.phaseChoice == 3 && role == Role::GasMixture;
+    in.liquidDataWanted = t.phaseChoice == kPhaseVapourLiquid && role == Role::GasMixture;
     inputs_.push_back(in);
     roles_.push_back(role);
   }
@@ -71,6 +71,15 @@ bool StandardTable::At(double T, double p, std::vector<StandardValues>& values, 
     }
   }
   return true;
+}
+
+std::vector<StandardValues> StandardTable::CheckedAt(double T, double p) const {
+  StandardOptions checked = options_;
+  checked.checkNegativeCp = true;
+  std::vector<StandardValues> values;
+  for (std::size_t i = 0; i < inputs_.size(); ++i)
+    values.push_back(ComputeStandard(inputs_[i], roles_[i], checked, T, p));
+  return values;
 }
 
 bool StandardTable::DeadState(double Tu, double pu, std::vector<double>& hMinusTuS, std::string& why) const {

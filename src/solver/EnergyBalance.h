@@ -28,6 +28,9 @@ class StandardTable {
   // The standard functions of every substance at T and the pressure the condensed states are
   // taken at; false, naming the first substance whose data are not usable there.
   bool At(double T, double p, std::vector<StandardValues>& values, std::string& why) const;
+  // The same with the first stage's checks of the heat capacities at T (a polynomial negative on
+  // the way from 298.15 K, a gas below its molecular limit), for the end state found.
+  std::vector<StandardValues> CheckedAt(double T, double p) const;
   // h - Tu s of every substance alone at the state of the surroundings (a gas at pu, a condensed
   // substance as its pure phase at pu), kJ/kmol.
   bool DeadState(double Tu, double pu, std::vector<double>& hMinusTuS, std::string& why) const;

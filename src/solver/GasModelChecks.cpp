@@ -7,8 +7,10 @@
 
 namespace qv::thermo {
 
-bool IsVirialModel(int gasModel) { return gasModel >= 1 && gasModel <= 3; }
-bool IsCubicModel(int gasModel) { return gasModel == 4 || gasModel == 5; }
+bool IsVirialModel(int gasModel) {
+  return gasModel >= kGasVirial && gasModel <= solverfiles::kTaskVirialVanDerWaalsKij;
+}
+bool IsCubicModel(int gasModel) { return gasModel == kGasSoaveRedlichKwong || gasModel == kGasPengRobinson; }
 
 // The pure gas by the same model the second stage computes with; the cubic takes its stable root.
 double ModelGasVolume(const KompRec& k, int gasModel, double T, double p) {

@@ -28,20 +28,6 @@ double LnCosh(double x) {
   x = std::fabs(x);
   return x + std::log1p(std::exp(-2 * x)) - std::log(2.0);
 }
-// (x / sinh x)^2 and (x / cosh x)^2, finite for every x.
-double XOverSinhSquared(double x) {
-  x = std::fabs(x);
-  if (x < 1e-4) return 1 - x * x / 3;
-  if (x > 700) return 0;
-  const double r = x / std::sinh(x);
-  return r * r;
-}
-double XOverCoshSquared(double x) {
-  x = std::fabs(x);
-  if (x > 700) return 0;
-  const double r = x / std::cosh(x);
-  return r * r;
-}
 
 }  // namespace
 
@@ -115,16 +101,18 @@ double HeatCapacityFunction::S(double T) const {
 Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
                           double T) {
   Increments inc;
-  auto constant = [&](double c) {
+  auto constant = [&](double at) {
+    const double c = f.Cp(at);
     inc.cp = c;
     inc.dh = c * (T - T0);
     inc.ds = c * std::log(T / T0);
+    inc.cpAt = at;
   };
   switch (option) {
     case UlichOption::ZeroDeltaCp: return inc;
-    case UlichOption::At298: constant(f.Cp(kStandardTemperature)); return inc;
-    case UlichOption::AtMean: constant(f.Cp(0.5 * (T0 + T))); return inc;
-    case UlichOption::AtGiven: constant(f.Cp(constantCpTemperature)); return inc;
+    case UlichOption::At298: constant(kStandardTemperature); return inc;
+    case UlichOption::AtMean: constant(0.5 * (T0 + T)); return inc;
+    case UlichOption::AtGiven: constant(constantCpTemperature); return inc;
     case UlichOption::HeldAboveLimit:
       if (f.IsPolynomial() && f.THi() > 0) {
         const double top = f.THi();
@@ -133,7 +121,8 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
         auto s = [&](double t) { return f.S(std::min(t, top)) + cpTop * std::log(std::max(t, top) / top); };
         inc.dh = h(T) - h(T0);
         inc.ds = s(T) - s(T0);
-        inc.cp = f.Cp(std::min(T, top));
+        inc.cpAt = std::min(T, top);
+        inc.cp = f.Cp(inc.cpAt);
         return inc;
       }
       break;
@@ -142,6 +131,7 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
   inc.dh = f.H(T) - f.H(T0);
   inc.ds = f.S(T) - f.S(T0);
   inc.cp = f.Cp(T);
+  inc.cpAt = T;
   return inc;
 }
 

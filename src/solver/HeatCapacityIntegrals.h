@@ -50,6 +50,10 @@ struct Increments {
   double dh = 0;  // h(T) - h(T0), kJ/kmol
   double ds = 0;  // s(T) - s(T0), kJ/(kmol K)
   double cp = 0;  // the cp that holds at T
+  // The temperature whose cp the option takes (T itself when cp(T) is exact, 298.15 K, the mean
+  // or the chosen one for a constant cp, the upper limit for a polynomial held above it); 0 when
+  // no heat capacity is taken.
+  double cpAt = 0;
 };
 
 // The increments from T0 to T of a substance with heat-capacity function f.

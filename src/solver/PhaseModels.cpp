@@ -1,8 +1,10 @@
 #include "solver/PhaseModels.h"
 
+#include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
+#include "solver/GasModelChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -302,8 +304,9 @@ class CubicModel final : public PhaseModel {
     return true;
   }
 
-  // One root below the pseudo-critical temperature (Kay's rule) and a volume below the
-  // equation's critical volume, zc/omegaB co-volumes.
+  // Below the pseudo-critical temperature (Kay's rule) the root the model takes lies below the
+  // equation's critical volume, zc/omegaB co-volumes; for the vapour root it must be the only one
+  // (of three, the largest is the vapour's).
   bool LiquidLike(double T, double p, const Vec& x) const override {
     if (!Prepare(T)) return false;
     double a = 0, b = 0, Tpc = 0;
@@ -313,7 +316,7 @@ class CubicModel final : public PhaseModel {
       for (int j = 0; j < Size(); ++j) a += x[U(i)] * x[U(j)] * a_(i, j);
     }
     State s;
-    if (T >= Tpc || !Solve(T, p, a, b, s) || s.roots > 1) return false;
+    if (T >= Tpc || !Solve(T, p, a, b, s) || (spec_.root == CubicRoot::Vapour && s.roots > 1)) return false;
     return s.Z * R * T / p < form_.zc / form_.omegaB * b;
   }
 
@@ -426,6 +429,12 @@ class CubicModel final : public PhaseModel {
 double Quadratic(const std::array<double, 20>& pair, int first, double T) {
   const double t = T - kParameterT0;
   return pair[U(first)] + pair[U(first + 1)] * t + pair[U(first + 2)] * t * t;
+}
+
+// The NRTL non-randomness alpha of a pair at T: a constant when the parameters are
+// dimensionless, else its temperature function.
+double NrtlAlpha(const std::array<double, 20>& pair, ParameterUnit unit, double T) {
+  return unit == ParameterUnit::Dimensionless ? pair[6] : Quadratic(pair, 6, T);
 }
 
 // An energy parameter divided by RT in the model window's unit.
@@ -550,14 +559,14 @@ class NrtlModel final : public PairModel {
       g_(i, i) = 1;
       for (int j = i + 1; j < n; ++j) {
         const auto& pr = Pair(i, j);
-        double alpha = pr[6];
+        const double alpha = NrtlAlpha(pr, spec_.unit, T);
+        if (!(alpha >= 0)) return false;  // no NRTL mixture has a negative non-randomness
         if (Dimensionless()) {
           tau_(i, j) = pr[0];
           tau_(j, i) = pr[3];
         } else {
           tau_(i, j) = OverRT(Quadratic(pr, 0, T), spec_.unit, T);
           tau_(j, i) = OverRT(Quadratic(pr, 3, T), spec_.unit, T);
-          alpha = Quadratic(pr, 6, T);
         }
         g_(i, j) = std::exp(-alpha * tau_(i, j));
         g_(j, i) = std::exp(-alpha * tau_(j, i));
@@ -692,20 +701,32 @@ CriticalData CriticalDataOf(const KompRec& k) {
   return c;
 }
 
+namespace {
+
+// The mixing rule of a task: the virial codes of the van der Waals rule name it themselves.
+int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
+  switch (gasModelCode) {
+    case solverfiles::kTaskVirialVanDerWaals: return kMixVanDerWaals;
+    case solverfiles::kTaskVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
+    default: return mixingRule;
+  }
+}
+
+}  // namespace
+
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   GasModelSpec s;
-  if (gasModelCode >= 1 && gasModelCode <= 3) s.kind = GasModelKind::Virial;
-  if (gasModelCode == 4) s.kind = GasModelKind::SoaveRedlichKwong;
-  if (gasModelCode == 5) s.kind = GasModelKind::PengRobinson;
-  // The virial codes 2 and 3 name the van der Waals rule themselves.
-  const int rule = gasModelCode == 2 ? 2 : gasModelCode == 3 ? 3 : mixingRule;
-  s.rule = rule == 1                  ? MixingRuleKind::Lewis
-           : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
-                                      : MixingRuleKind::VanDerWaals;
+  if (IsVirialModel(gasModelCode)) s.kind = GasModelKind::Virial;
+  if (gasModelCode == kGasSoaveRedlichKwong) s.kind = GasModelKind::SoaveRedlichKwong;
+  if (gasModelCode == kGasPengRobinson) s.kind = GasModelKind::PengRobinson;
+  const int rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
+  s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
+           : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
+                                                         : MixingRuleKind::VanDerWaals;
   return s;
 }
 
-bool MixingRuleUsesKij(int mixingRule) { return mixingRule == 3 || mixingRule == 5; }
+bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
   switch (spec.kind) {
@@ -749,8 +770,10 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
   return nullptr;
 }
 
-const char* UnifacParameterFile(int geModel) { return geModel == 6 ? kModifiedUnifacFile : kOriginalUnifacFile; }
-bool IsUnifacModel(int geModel) { return geModel == 5 || geModel == 6; }
+const char* UnifacParameterFile(int geModel) {
+  return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
+}
+bool IsUnifacModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 
 // ---- The models of a task ------------------------------------------------------------------------
 
@@ -758,12 +781,30 @@ namespace {
 
 namespace codes = solverfiles::stage2;
 
-std::string SubstanceName(int i) { return "substance " + std::to_string(i + 1); }
+// The digits of a value the project keeps in single precision, in a message.
+constexpr int kSingleDigits = 7;
+
+// "substance 3 (HO)": the number in the project and the formula, where the database gives one.
+std::string SubstanceName(const std::vector<SubstanceData>& substances, int i) {
+  std::string name = "substance " + std::to_string(i + 1);
+  if (U(i) < substances.size() && !substances[U(i)].komp.Formel.blank())
+    name += " (" + substances[U(i)].komp.Formel.trimmed() + ")";
+  return name;
+}
+
+// Critical data a real gas can be computed with, data that are not there (a radical or an atom
+// has no critical point), or data that cannot be right.
+enum class CriticalDataState { Usable, Missing, Invalid };
+CriticalDataState StateOf(const CriticalData& c) {
+  if (c.Tc > 0 && c.pc > 0) return CriticalDataState::Usable;
+  if (c.Tc < 0 || c.pc < 0 || c.Tc > 0) return CriticalDataState::Invalid;  // Tc < 0, or pc <= 0 with a Tc
+  return CriticalDataState::Missing;
+}
 
 bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
               std::string& why) {
-  if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
-  if (t.gasModel > 5) {
+  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
+  if (t.gasModel > kGasPengRobinson) {
     code = codes::kTaskUnreadable;
     why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
     return false;
@@ -774,18 +815,27 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     return false;
   }
   GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
-  spec.root = t.phaseChoice == 3 ? CubicRoot::Vapour : CubicRoot::Stable;
+  spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
   for (int m : out.members) {
     const CriticalData c = CriticalDataOf(substances[U(m)].komp);
-    if (!(c.Tc > 0 && c.pc > 0)) {
-      code = codes::kModelDataMissing;
-      why = "the critical temperature and pressure of " + SubstanceName(m) + " are missing";
-      return false;
+    switch (StateOf(c)) {
+      case CriticalDataState::Usable: break;
+      case CriticalDataState::Missing:
+        code = codes::kModelDataMissing;
+        why = "the real gas needs the critical temperature and pressure, which " + SubstanceName(substances, m) +
+              " has not";
+        return false;
+      case CriticalDataState::Invalid:
+        code = codes::kModelDataInvalid;
+        why = "the critical data of " + SubstanceName(substances, m) +
+              " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
+              ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits);
+        return false;
     }
     spec.substances.push_back(c);
   }
-  const bool withKij = MixingRuleUsesKij(t.gasModel == 3 ? 3 : t.mixingRule);
+  const bool withKij = MixingRuleUsesKij(VirialRuleOrMixingRule(t.gasModel, t.mixingRule));
   if (withKij) {
     bool allZero = true;
     for (int a = 0; a < n; ++a)
@@ -836,28 +886,58 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
   };
 }
 
+// What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
+// negative NRTL alpha at the task's temperature. False, naming it.
+bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                   const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
+  if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == U(t.substances))
+    for (int m : members)
+      if (t.wilsonVolume[U(m)] < 0) {
+        why = "the Wilson volume of " + SubstanceName(substances, m) +
+              " is negative: " + PlainGeneral(t.wilsonVolume[U(m)], kSingleDigits);
+        return false;
+      }
+  if (spec.kind != LiquidModelKind::Nrtl) return true;
+  const int n = static_cast<int>(members.size());
+  for (int a = 0; a < n; ++a)
+    for (int b = a + 1; b < n; ++b) {
+      const double alpha = NrtlAlpha(spec.pairs[PairIndex(a, b, n)], spec.unit, t.T);
+      if (alpha >= 0) continue;
+      why = "the NRTL alpha of " + SubstanceName(substances, members[U(a)]) + " and " +
+            SubstanceName(substances, members[U(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
+            ": " + PlainGeneral(alpha, kSingleDigits);
+      return false;
+    }
+  return true;
+}
+
 bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                  std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
-  if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
+  if ((t.phaseChoice != kPhaseLiquid && t.phaseChoice != kPhaseVapourLiquid) || t.geModel == kGeIdealMixture)
+    return true;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
   spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
-  if (t.geModel == 1 || t.geModel == 2) {
-    spec.kind = t.geModel == 1 ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
+  if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
+    spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
         const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
         std::array<double, 20> pair{};
         if (at < t.binaryPairs.size()) pair = t.binaryPairs[at];
-        allZero = allZero && AllZero(pair, 0, t.geModel == 1 ? 10 : 8);
+        allZero = allZero && AllZero(pair, 0, t.geModel == kGeWilson ? 10 : 8);
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
+    if (!PairDataValid(t, substances, out.members, spec, why)) {
+      code = codes::kActivityDataWrong;
+      return false;
+    }
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
   } else if (IsUnifacModel(t.geModel)) {
-    spec.kind = t.geModel == 6 ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
+    spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
     if (!unifac) {
       code = codes::kUnifacFileMissing;
       why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
@@ -866,14 +946,14 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     spec.unifac = std::move(unifac);
     for (int m : out.members) {
       Molecule molecule;
-      const bool modified = t.geModel == 6;
+      const bool modified = t.geModel == kGeModifiedUnifac;
       if (U(m) < substances.size()) {
         const KompRec& k = substances[U(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
       }
       if (molecule.empty()) {
         code = codes::kActivityDataWrong;
-        why = SubstanceName(m) + " has no UNIFAC groups";
+        why = SubstanceName(substances, m) + " has no UNIFAC groups";
         return false;
       }
       spec.molecules.push_back(molecule);
@@ -902,7 +982,7 @@ bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceD
                       std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
   out = PhaseModelSet{};
   for (int i = 0; i < t.substances; ++i)
-    if (t.cpSource[U(i)] != 3 && t.cpSource[U(i)] != 4) out.members.push_back(i);
+    if (t.cpSource[U(i)] != kCpSolid && t.cpSource[U(i)] != kCpLiquid) out.members.push_back(i);
   if (out.members.empty()) return true;
   return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
 }

@@ -52,9 +52,9 @@ class PhaseModel {
   // The residual (gas) or excess (liquid) functions of the phase at x.
   virtual bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const;
 
-  // Whether the gas model's fluid at x is a liquid: below the pseudo-critical temperature with
-  // one root of the equation of state, denser than the critical density. A vapour phase there
-  // is a liquid in disguise.
+  // Whether the gas model's fluid at x is a liquid: below the pseudo-critical temperature the
+  // root the model takes (the only one, for the vapour's root) is denser than the critical
+  // density. A vapour phase there is a liquid in disguise.
   virtual bool LiquidLike(double T, double p, const Vec& x) const;
 
  protected:

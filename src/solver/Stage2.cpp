@@ -6,6 +6,7 @@
 #include "solver/EnergyBalance.h"
 #include "solver/Equilibrium.h"
 #include "solver/ExergyAnalysis.h"
+#include "solver/HeatCapacityCheck.h"
 #include "solver/Naphtali.h"
 #include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
@@ -39,7 +40,7 @@ double SafeExp(double x) {
 namespace {
 
 bool InScope(const Stage2Task& t, std::string& why) {
-  if (t.reactionType < 1 || t.reactionType > 6) {
+  if (t.reactionType < kIsothermalIsobaric || t.reactionType > kIsoenergeticIsochoric) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
@@ -62,7 +63,7 @@ namespace stage2detail {  // shared with the phase models' path, see Stage2Commo
 // The columns the first stage computed at the task's temperature.
 PureColumns ColumnsOfTask(const Stage2Task& t) {
   const std::size_t N = U(t.substances);
-  if (t.kSource == 2)
+  if (t.kSource == solverfiles::kKWithoutDatabase)
     return {std::vector<double>(N, 0.0), std::vector<double>(N, 0.0), std::vector<double>(N, 0.0),
             std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
   return {t.pure[0], t.pure[1], t.pure[3], t.pure[4], t.pure[5]};
@@ -118,7 +119,7 @@ bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaR
 
 SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
   SpeciesData sp;
-  sp.pure = t.cpSource[U(i)] == 3 || t.cpSource[U(i)] == 4;
+  sp.pure = t.cpSource[U(i)] == kCpSolid || t.cpSource[U(i)] == kCpLiquid;
   sp.g = g;
   sp.h = c.h[U(i)];
   sp.s = (sp.h - sp.g) / T;
@@ -141,7 +142,7 @@ namespace {
 bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::vector<double>& deltaRG0, Setup& s,
                 std::string& why) {
   const int N = t.substances;
-  s.energies = t.kSource != 2;
+  s.energies = t.kSource != solverfiles::kKWithoutDatabase;
   s.deltaRG0 = deltaRG0;
   std::vector<double> g = c.g;
   const bool independent = ConsistentPotentials(t, deltaRG0, g);
@@ -149,7 +150,7 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   const double RT = kGasConstant * T;
   s.model.T = T;
   s.model.pRef = t.p;
-  s.model.mixing = t.phaseChoice == 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  s.model.mixing = t.phaseChoice == kPhaseLiquid ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   EquilibriumProblem& pr = s.problem;
   pr.substances = N;
   pr.reactions = t.reactions;
@@ -176,8 +177,8 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
-bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
-bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
+bool StartAsPure(const Stage2Task& t) { return StartsAsPure(t.stateDefinition); }
+bool EndAsPure(const Stage2Task& t) { return EndsAsPure(t.stateDefinition); }
 
 int CodeOf(EquilibriumStatus status) {
   switch (status) {
@@ -888,6 +889,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
       result.diagram = PathDiagram(t, modelAt, startModel, HeldTarget(t, startModel), o);
     }
   }
+  CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
 }
 
 }  // namespace
@@ -917,7 +919,7 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& su
       res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
       return result;
     }
-  if (NonIsothermal(t) && (t.kSource != 0 || substances.size() != U(t.substances))) {
+  if (NonIsothermal(t) && (t.kSource != solverfiles::kKFromData || substances.size() != U(t.substances))) {
     res.code = stage2::kTaskUnreadable;
     res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
     return result;

@@ -7,11 +7,11 @@
 // isentropic-isobaric, 4 isentropic-isochoric, 5 isenthalpic-isobaric, 6 isoenergetic-isochoric),
 // whose end temperature follows from the start's entropy, enthalpy or internal energy; any pure
 // solid and pure liquid phases, equilibrium constants from the data, from a given delta(R)G0
-// (isothermal types), or for a project without database. The isothermal types take the ideal or
-// a real gas (virial, SRK, PR), the ideal or a real liquid mixture (Wilson, NRTL, UNIFAC) and
-// vapour and liquid together (solver/Stage2Phases.h); the non-isothermal ones refuse those with
-// code kNotAvailable, never answering with a number. A liquid mixture at constant volume has no
-// equilibrium (code kNoEquilibrium).
+// (isothermal types), or for a project without database. Every type takes the ideal or a real gas
+// (virial, SRK, PR), the ideal or a real liquid mixture (Wilson, NRTL, UNIFAC) and vapour and
+// liquid together (solver/Stage2Phases.h). A liquid mixture at constant volume has no
+// equilibrium (code kNoEquilibrium). The heat-capacity data are checked where the result used
+// them (solver/HeatCapacityCheck.h).
 #include "dbcore/SubstanceRecord.h"
 #include "dbcore/UnifacCore.h"
 #include "exchange/DiagramDataFile.h"

@@ -4,6 +4,8 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
+#include "solver/GasModelChecks.h"
+#include "solver/HeatCapacityCheck.h"
 #include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
 #include "solver/SystemState.h"
@@ -61,8 +63,8 @@ struct Stage {
   double RT = 0;
   explicit Stage(const Stage2Task& task) : t(task) {}
 
-  bool VapourLiquid() const { return t.phaseChoice == 3; }
-  bool LiquidOnly() const { return t.phaseChoice == 2; }
+  bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
+  bool LiquidOnly() const { return t.phaseChoice == kPhaseLiquid; }
   bool CanCondense(int i) const { return member[U(i)] >= 0 && psat[U(i)] > 0; }
 
   // The pure liquid at T and the task's pressure, from the substance's gas data.
@@ -85,7 +87,7 @@ bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substance
     return false;
   }
   st.RT = R * t.T;
-  st.energies = t.kSource != 2;
+  st.energies = t.kSource != solverfiles::kKWithoutDatabase;
   const PureColumns columns = ColumnsOfTask(t);
   std::vector<double> g = columns.g;
   st.independent = ConsistentPotentials(t, t.deltaRG0, g);
@@ -394,22 +396,33 @@ Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool c
   return out;
 }
 
+// The mole fractions of the vapour of a solved system over the gas model's substances; false
+// when it has no vapour.
+bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
+  y.assign(st.models.members.size(), 0.0);
+  double total = 0;
+  for (std::size_t k = 0; k < s.n.size(); ++k)
+    if (s.sys.place[k] == Place::Gas) {
+      y[U(s.sys.problem.modelIndex[k])] += std::max(0.0, s.n[k]);
+      total += std::max(0.0, s.n[k]);
+    }
+  if (!(total > 0)) return false;
+  for (double& v : y) v /= total;
+  return true;
+}
+
+// Whether the gas model finds the vapour of a solved system at p liquid-like.
+bool VapourLiquidLike(const Stage& st, const Solved& s, double p) {
+  Vec y;
+  return st.models.gas && s.ok && VapourFractions(st, s, y) && st.models.gas->LiquidLike(st.t.T, p, y);
+}
+
 // Vapour and liquid: a vapour phase that the gas model finds liquid-like is the liquid in
 // disguise (the equation of state's only root lies on its liquid branch); the condensable
 // substances are then taken as the liquid mixture.
 Solved SolvePhases(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
   Solved out = SolveAt(st, layout, p, feed, chemical);
-  if (layout != Layout::Both || !out.ok || !st.models.gas) return out;
-  Vec y(st.models.members.size(), 0.0);
-  double total = 0;
-  for (std::size_t k = 0; k < out.n.size(); ++k)
-    if (out.sys.place[k] == Place::Gas) {
-      y[U(out.sys.problem.modelIndex[k])] += std::max(0.0, out.n[k]);
-      total += std::max(0.0, out.n[k]);
-    }
-  if (!(total > 0)) return out;
-  for (double& v : y) v /= total;
-  if (!st.models.gas->LiquidLike(st.t.T, p, y)) return out;
+  if (layout != Layout::Both || !out.ok || !VapourLiquidLike(st, out, p)) return out;
   Solved liquid = SolveAt(st, Layout::Liquid, p, feed, chemical);
   return liquid.ok ? liquid : out;
 }
@@ -573,24 +586,22 @@ std::string Fixed(const std::string& s, std::size_t width) {
 }
 
 const char* GasModelName(int code, int phaseChoice) {
-  if (phaseChoice == 2) return nullptr;
+  if (phaseChoice == kPhaseLiquid) return nullptr;
+  if (IsVirialModel(code)) return "virial equation (Pitzer's second virial coefficients)";
   switch (code) {
-    case 1:
-    case 2:
-    case 3: return "virial equation (Pitzer's second virial coefficients)";
-    case 4: return "Soave-Redlich-Kwong";
-    case 5: return "Peng-Robinson";
+    case kGasSoaveRedlichKwong: return "Soave-Redlich-Kwong";
+    case kGasPengRobinson: return "Peng-Robinson";
     default: return "ideal gas (phi = 1)";
   }
 }
 
 const char* LiquidModelName(int code, int phaseChoice) {
-  if (phaseChoice == 1) return nullptr;
+  if (phaseChoice == kPhaseVapour) return nullptr;
   switch (code) {
-    case 1: return "WILSON";
-    case 2: return "NRTL";
-    case 5: return "Original UNIFAC";
-    case 6: return "Modified UNIFAC";
+    case kGeWilson: return "WILSON";
+    case kGeNrtl: return "NRTL";
+    case kGeOriginalUnifac: return "Original UNIFAC";
+    case kGeModifiedUnifac: return "Modified UNIFAC";
     default: return "ideal mixture (f = 1)";
   }
 }
@@ -806,6 +817,17 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   if (o.pBubble > 0)
     L.push_back("Mixing phases: p(LV)/kPa = " + ExpNumber(o.pBubble) + ", p(VL)/kPa = " + ExpNumber(o.pDew));
   if (!st.energies) L.push_back("Project without database: energies and entropies are not known");
+}
+
+// What the hint on a liquid-like vapour says: the conditions, and the substances of the vapour
+// below their critical temperature (those that make it a liquid).
+std::string LiquidLikeLine(const Stage& st, const Stage2Output& o, const std::vector<SubstanceData>& substances) {
+  std::string below;
+  for (int i = 0; i < st.t.substances; ++i)
+    if (o.nV[U(i)] > 0 && U(i) < substances.size() && o.T < substances[U(i)].komp.Tc)
+      below += " (" + std::to_string(i + 1) + ") " + substances[U(i)].komp.Formel.trimmed();
+  return "The vapour at T/K = " + ExpNumber(o.T) + ", p/kPa = " + ExpNumber(o.p) +
+         " is liquid-like: the equation of state took its liquid root (below T(cr):" + below + ")";
 }
 
 // The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
@@ -1127,7 +1149,8 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
-  return t.phaseChoice == 3 || (t.phaseChoice != 2 && t.gasModel > 0) || (t.phaseChoice == 2 && t.geModel > 0);
+  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && t.gasModel > kGasIdeal) ||
+         (t.phaseChoice == kPhaseLiquid && t.geModel != kGeIdealMixture);
 }
 
 namespace {
@@ -1137,13 +1160,14 @@ std::string NoLiquidAtConstantVolume(const Stage2Task& t, const char* what) {
   return std::string(what) +
          " at constant volume has no equilibrium: the incompressible liquid fixes the volume by its amounts and "
          "no pressure balances the reactions; choose " +
-         (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
+         (t.reactionType == kIsothermalIsochoric ? "the isothermal-isobaric reaction type"
+                                                 : "the reaction type at constant pressure");
 }
 
 }  // namespace
 
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == 2 && IsIsochoric(t.reactionType))) return false;
+  if (!(t.phaseChoice == kPhaseLiquid && IsIsochoric(t.reactionType))) return false;
   why = NoLiquidAtConstantVolume(t, "a liquid mixture");
   return true;
 }
@@ -1310,12 +1334,20 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
   if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
+  // A vapour alone: the root the equation of state took may be its liquid one.
+  const bool liquidLike = layout == Layout::Vapour && VapourLiquidLike(es, out.end, out.end.p);
   InfoLines(es, FormulasOf(substances), out, given, res);
   if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
+  if (liquidLike) res.info.push_back(LiquidLikeLine(es, o, substances));
+  if (res.code == codes::kOk && liquidLike) {
+    res.code = codes::kVapourLiquidLike;
+    res.message = res.info.back();
+  }
   if (!st.independent)
     res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
     res.message = modelNote;
+  CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
 }
 
 }  // namespace qv::thermo

@@ -50,22 +50,24 @@ bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction
   sinhNegative = false;
   const float limit = DipprLimitOf(d.komp);
   switch (cpEquation) {
-    case 1: f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit); return d.cpIgPolyAvailable;
-    case 2:
+    case kCpIdealGasPolynomial:
+      f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit);
+      return d.cpIgPolyAvailable;
+    case kCpIdealGasSinh:
       f = HeatCapacityFunction(d.cpIgSinh, CpForm::IdealGasSinh, limit);
       sinhNegative = d.cpIgSinh.C2 < 0 || d.cpIgSinh.C4 < 0;
       return d.cpIgSinhAvailable;
-    case 3: f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit); return d.cpSolidAvailable;
-    case 4: f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit); return d.cpLiquidAvailable;
+    case kCpSolid: f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit); return d.cpSolidAvailable;
+    case kCpLiquid: f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit); return d.cpLiquidAvailable;
     default: return false;
   }
 }
 
 // The ideal-gas heat-capacity code of a substance whose own code names a condensed phase.
 int IdealGasCpCode(const SubstanceData& d) {
-  if (d.cpIgSinhAvailable) return 2;
-  if (d.cpIgPolyAvailable) return 1;
-  return 0;
+  if (d.cpIgSinhAvailable) return kCpIdealGasSinh;
+  if (d.cpIgPolyAvailable) return kCpIdealGasPolynomial;
+  return kCpNone;
 }
 
 struct Functions {
@@ -99,6 +101,7 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   }
   out.aboveCpRange = std::max(0.0, T - f.THi());
   out.belowCpRange = std::max(0.0, f.TLo() - T);
+  out.cpUse = {inc.cpAt, f.TLo(), f.THi(), cpEquation == kCpIdealGasSinh};
   fn.h += inc.dh;
   fn.s += inc.ds;
   fn.cp = inc.cp;
@@ -223,9 +226,9 @@ void LiquidFromGas(const SubstanceInput& in, int cpCode, const StandardOptions& 
 }  // namespace
 
 Role RoleOf(int cpEquation, int phaseChoice) {
-  if (cpEquation == 3) return Role::PureSolid;
-  if (cpEquation == 4) return Role::PureLiquid;
-  return phaseChoice == 2 ? Role::LiquidMixture : Role::GasMixture;
+  if (cpEquation == kCpSolid) return Role::PureSolid;
+  if (cpEquation == kCpLiquid) return Role::PureLiquid;
+  return phaseChoice == kPhaseLiquid ? Role::LiquidMixture : Role::GasMixture;
 }
 
 bool HasConventionalEntropy(const SubstanceInput& in, Role role) {

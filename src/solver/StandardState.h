@@ -57,6 +57,14 @@ enum Problem : unsigned {
 };
 constexpr unsigned kDataMissing = kNoFormationData | kNoHeatCapacity | kNoVapourPressure | kNoEnthalpyOfVaporisation;
 
+// The heat-capacity function a value was computed with: where it was evaluated and the
+// validity range of its set.
+struct CpUse {
+  double at = 0;            // the temperature whose cp was taken, K; 0 when no cp was taken
+  double tLo = 0, tHi = 0;  // the set's limits, K (0: not given)
+  bool sinh = false;        // the ideal-gas sinh/cosh function (a bounded form)
+};
+
 struct StandardValues {
   double g = 0, h = 0, s = 0, cp = 0;  // kJ/kmol, kJ/(kmol K)
   double v = 0;                        // molar volume of the condensed phase, m^3/kmol (0 when not known)
@@ -65,6 +73,7 @@ struct StandardValues {
   double aboveCpRange = 0;             // T above the upper limit of the heat-capacity function, K
   double belowCpRange = 0;             // T below its lower limit, K
   int vpDeviation = 0;                 // how far T lies outside the vapour-pressure range, K
+  CpUse cpUse;
   unsigned problems = 0;
 };
 

@@ -160,7 +160,9 @@ TEST_F(Rules, AnInactiveReactionTakesNoExtentBox) {
 }
 
 TEST_F(Rules, PureMarksNeedTheirHeatCapacityAndOneFreeSubstance) {
+  // Substance 1 with the polynomial alone, substance 2 with the sinh/cosh function.
   st.CpIgPolyAvailable[1] = true;
+  st.CpIgSinhAvailable[1] = false;
   st.CpIgSinhAvailable[2] = true;
   EXPECT_FALSE(ApplyPureMark(st, PureKind::Solid, 1, true));
   EXPECT_TRUE(st.PureS[1]);

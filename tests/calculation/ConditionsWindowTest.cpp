@@ -44,11 +44,13 @@ TEST_F(ConditionsRoad, ContinueShowsTheEquilibriumOfTheAmmoniaSynthesis) {
   ASSERT_NE(results, nullptr);
   const ProjectState& st = app->st;
   EXPECT_EQ(Text(results, "txtK(1)").toStdString(), ExpNumber3(st.K_Equ[1]));
-  // The amounts of the gas phase, shown with seven digits.
+  // The amounts of the gas phase, shown with seven digits: each amount below 10 kmol is off by up
+  // to half its last digit, 5E-7, so the balances hold to that times their coefficients.
   const double n1 = Text(results, "txtNres_V(1)").toDouble(), n2 = Text(results, "txtNres_V(2)").toDouble(),
                n3 = Text(results, "txtNres_V(3)").toDouble();
-  EXPECT_NEAR(2 * n1 + n3, 2, 1e-6);
-  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 1e-6);
+  constexpr double kShown = 5e-7;
+  EXPECT_NEAR(2 * n1 + n3, 2, 3 * kShown);
+  EXPECT_NEAR(2 * n2 + 3 * n3, 6, 5 * kShown);
   EXPECT_GT(n3, 0.1);
   EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
   EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");

@@ -145,6 +145,38 @@ TEST(Solver2Messages, NotInThisVersionNamesTheSolversReason) {
   EXPECT_EQ(Solver2Message(50, st).text, "Not computed in this version of the solver.");
 }
 
+// The codes whose solver line names what it found (the substances, the temperature, the limits)
+// show it after their text; the others keep their fixed text.
+TEST(Solver2Messages, FindingsOfTheSolverFollowTheirText) {
+  ProjectState st;
+  const std::string found = "Heat-capacity data at the end temperature T/K = 4097.3: (1) H2: THi = 1500 K passed";
+  struct Case {
+    int code;
+    MsgIcon icon;
+    const char* textStart;
+    bool named;
+  };
+  for (const Case& c : {
+           Case{4, MsgIcon::Critical, "Data for the calculation of activity coefficients are not correct.", true},
+           Case{12, MsgIcon::Critical, "Calculation of the heat capacity by using a polynomial gives a wrong result",
+                true},
+           Case{40, MsgIcon::Critical, "caloric data not complete", true},
+           Case{41, MsgIcon::Critical, "critical data not valid (T(cr) < 0 or p(cr) <= 0)", true},
+           Case{110, MsgIcon::Exclamation, "Exceeding the valid range of the cp-function", true},
+           Case{111, MsgIcon::Exclamation, "gas-phase heat capacities are lower than molecular limiting values", true},
+           Case{214, MsgIcon::Information, "Reference that the equilibrium mixture under these conditions is no vapour",
+                true},
+           Case{102, MsgIcon::Exclamation, "Despite of selected options", false},
+       }) {
+    SCOPED_TRACE(c.code);
+    const SolverMessage m = Solver2Message(c.code, st, found);
+    EXPECT_EQ(m.icon, c.icon);
+    EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << m.text;
+    EXPECT_EQ(m.text.ends_with("\r\n\r\n" + found), c.named) << m.text;
+    EXPECT_FALSE(Contains(m.text, "\r\n\r\n\r\n"));
+  }
+}
+
 // ------------------------------------------------------------------------------------------
 // Runs with fake programs in place
 
@@ -225,6 +257,30 @@ TEST_F(FakeRuns, EarlierResultsNeverCountForALaterRun) {
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; };  // writes nothing
   EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
   EXPECT_FALSE(std::filesystem::exists(p.dir.file(kDiagramDataFile)));
+}
+
+// A warning with values and an error: the solver's findings come with the code's text, from the
+// closing line of the result or the line after the error code.
+TEST_F(FakeRuns, TheSolversFindingsAreShownWithTheirCode) {
+  const std::string found = "Heat-capacity data at the given temperature T/K = 1600.0: (2) H2: THi = 1500 K passed";
+  Stage2Answers(RealAnswerWithCode(110) + found + "\r\n");
+  p.st.Nres_Glob[3] = 0;
+  const Solver2Outcome warning = RunSolver2(p.env, runner);
+  EXPECT_EQ(warning.code, 110);
+  EXPECT_TRUE(warning.message.text.ends_with(found)) << warning.message.text;
+  EXPECT_GT(p.st.Nres_Glob[3], 0.1);  // the values were read
+  EXPECT_FALSE(p.st.Solver2Failed);
+
+  Stage2Answers("12\r\n" + found + "\r\n");
+  const Solver2Outcome error = RunSolver2(p.env, runner);
+  EXPECT_EQ(error.code, 12);
+  EXPECT_EQ(error.message.icon, MsgIcon::Critical);
+  EXPECT_TRUE(error.message.text.ends_with(found)) << error.message.text;
+  EXPECT_TRUE(p.st.Solver2Failed);
+
+  // A result without a closing line names nothing.
+  Stage2Answers(RealAnswerWithCode(110));
+  EXPECT_TRUE(RunSolver2(p.env, runner).message.text.ends_with("(for the T-limits of validity => Database editor)"));
 }
 
 TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {

@@ -161,10 +161,13 @@ TEST(HeatCapacity, SinhCoshForm) {
   EXPECT_NEAR(HeatCapacity(cp, CpForm::IdealGasSinh, 298.15, 100), 33.58, 0.02);
   // A liquid set with a large C2 is of the same form.
   EXPECT_NEAR(HeatCapacity(cp, CpForm::Liquid, 298.15, 100), 33.58, 0.02);
-  CpRec noC2 = cp;
-  noC2.C2 = 0;
-  EXPECT_EQ(HeatCapacity(noC2, CpForm::IdealGasSinh, 298.15, 100), kNoValue);
-  EXPECT_EQ(HeatCapacity(cp, CpForm::IdealGasSinh, 0.5, 100), kNoValue);  // sinh overflows
+  // The limits of the terms, not 0/0 or an overflow: C2 = 0 keeps C1, C4 = 0 drops C3, and near
+  // 0 K (C2/T beyond what sinh holds) both terms vanish.
+  CpRec limits = cp;
+  limits.C2 = limits.C4 = 0;
+  EXPECT_FLOAT_EQ(HeatCapacity(limits, CpForm::IdealGasSinh, 298.15, 100), 33.363f + 26.79f);
+  EXPECT_FLOAT_EQ(HeatCapacity(cp, CpForm::IdealGasSinh, 0.5, 100), 33.363f);
+  EXPECT_EQ(HeatCapacity(cp, CpForm::IdealGasSinh, 0, 100), kNoValue);
   EXPECT_DOUBLE_EQ(SinhD(1), std::sinh(1.0));
   EXPECT_DOUBLE_EQ(CoshD(-2), std::cosh(2.0));
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace qv {
@@ -22,7 +23,7 @@ namespace {
 
 using Sample = test::SampleProject;
 
-constexpr int kSampleCount = 49;
+constexpr int kSampleCount = 52;  // the most a database index holds
 
 const char* kWater = "7732-18-5";
 
@@ -52,11 +53,23 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
     const std::string name = c.Name.trimmed();
     EXPECT_GT(c.M, 1) << name;
     EXPECT_FALSE(c.CASNr.blank()) << name;
-    if (s.st.CpIgPolyAvailable.at(k)) {
-      const float cp = HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 298.15, 100);
-      EXPECT_GT(cp, 20) << name;  // at least 5/2 R
+    // Both ideal-gas sets: at least 5/2 R; a molecule's cp rises with T, an atom's stays near
+    // 5/2 R (atomic oxygen's falls a little as its excited levels empty).
+    ElementCounts atoms;
+    ASSERT_TRUE(ParseChemicalFormula(c.Formel.str(), atoms)) << name;
+    const bool atom = atoms.size() == 1 && atoms.begin()->second == 1;
+    for (const auto& [available, set, form] :
+         {std::tuple{s.st.CpIgPolyAvailable.at(k), s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial},
+          std::tuple{s.st.CpIgSinhAvailable.at(k), s.st.CpIgSinh.at(k), CpForm::IdealGasSinh}}) {
+      if (!available) continue;
+      const float cp = HeatCapacity(set, form, 298.15, 100), cp1000 = HeatCapacity(set, form, 1000, 100);
+      EXPECT_GT(cp, 20) << name;
       EXPECT_LT(cp, 200) << name;
-      EXPECT_GT(HeatCapacity(s.st.CpIgPoly.at(k), CpForm::IdealGasPolynomial, 1000, 100), cp * 0.99) << name;
+      if (atom) {
+        EXPECT_NEAR(cp1000, 20.786, 1) << name;
+      } else {
+        EXPECT_GT(cp1000, cp * 0.99) << name;
+      }
     }
     if (c.Tb <= 0) continue;
     // At the normal boiling point every vapour-pressure equation gives normal pressure: the sets
@@ -117,16 +130,66 @@ TEST(SampleDatabase, LiquidDensitiesAt298) {
 
 TEST(SampleDatabase, IdealGasHeatCapacitiesAt298) {
   Sample s;
-  // kJ/(kmol K) at 298.15 K (JANAF, CODATA).
-  const std::map<std::string, double> cp = {{"1333-74-0", 28.84}, {"7727-37-9", 29.12}, {"7782-44-7", 29.38},
-                                            {kWater, 33.59},      {"630-08-0", 29.14},  {"124-38-9", 37.13},
-                                            {"74-82-8", 35.69},   {"7440-37-1", 20.79}};
+  // kJ/(kmol K) at 298.15 K (JANAF, CODATA), by both ideal-gas sets.
+  const std::map<std::string, double> cp = {{"1333-74-0", 28.84},  {"7727-37-9", 29.12}, {"7782-44-7", 29.38},
+                                            {kWater, 33.59},       {"630-08-0", 29.14},  {"124-38-9", 37.13},
+                                            {"74-82-8", 35.69},    {"7440-37-1", 20.79}, {"12385-13-6", 20.79},
+                                            {"17778-80-2", 21.91}, {"3352-57-6", 29.89}};
   for (const auto& [cas, expected] : cp) {
     const auto i = static_cast<std::size_t>(s.Position(cas));
-    ASSERT_TRUE(s.st.CpIgPolyAvailable.at(i)) << cas;
+    ASSERT_TRUE(s.st.CpIgPolyAvailable.at(i) && s.st.CpIgSinhAvailable.at(i)) << cas;
     EXPECT_NEAR(HeatCapacity(s.st.CpIgPoly.at(i), CpForm::IdealGasPolynomial, 298.15, 100), expected, expected * 0.01)
         << cas;
+    EXPECT_NEAR(HeatCapacity(s.st.CpIgSinh.at(i), CpForm::IdealGasSinh, 298.15, 100), expected, expected * 0.01) << cas;
   }
+}
+
+// The sinh/cosh sets reach the flames: at 3000 K the database gives the sets' values as they were
+// fitted (kJ/(kmol K), two decimals), within 2 % of the NASA polynomials they were fitted to, where
+// the polynomial sets, fitted up to 1500 K, have long left the data.
+TEST(SampleDatabase, SinhHeatCapacitiesHoldUpTo6000K) {
+  Sample s;
+  struct Case {
+    const char* cas;
+    double fitted, nasa;  // 0: not checked here
+    int tHi;
+  };
+  for (const Case& c :
+       {Case{"124-38-9", 62.17, 62.243, 6000}, Case{"630-08-0", 37.23, 37.249, 6000},
+        Case{"74-82-8", 113.86, 111.864, 5400}, Case{kWater, 56.94, 0, 6000}, Case{"1333-74-0", 37.19, 0, 6000},
+        Case{"3352-57-6", 37.31, 0, 6000}, Case{"17778-80-2", 20.94, 0, 6000}, Case{"12385-13-6", 20.79, 0, 6000}}) {
+    const auto i = static_cast<std::size_t>(s.Position(c.cas));
+    EXPECT_EQ(s.st.CpIgSinh.at(i).THi, c.tHi) << c.cas;
+    const float cp = HeatCapacity(s.st.CpIgSinh.at(i), CpForm::IdealGasSinh, 3000, 100);
+    EXPECT_NEAR(cp, c.fitted, 0.006) << c.cas;
+    if (c.nasa > 0) {
+      EXPECT_NEAR(cp, c.nasa, 0.02 * c.nasa) << c.cas;
+    }
+  }
+  // Six substances have no set (no NASA data for them): their polynomial remains.
+  for (const char* cas : {"67-64-1", "141-78-6", "79-20-9", "1634-04-4", "60-29-7", "75-65-0"}) {
+    const auto i = static_cast<std::size_t>(s.Position(cas));
+    EXPECT_FALSE(s.st.CpIgSinhAvailable.at(i)) << cas;
+    EXPECT_TRUE(s.st.CpIgPolyAvailable.at(i)) << cas;
+  }
+}
+
+TEST(SampleDatabase, RadicalsAreIdealGasesWithoutCriticalData) {
+  Sample s;
+  for (const char* cas : {"12385-13-6", "17778-80-2", "3352-57-6"}) {
+    const auto i = static_cast<std::size_t>(s.Position(cas));
+    const KompRec& c = s.st.Komp.at(i);
+    EXPECT_EQ(c.Phase, 1) << cas;
+    EXPECT_EQ(c.Tc, 0) << cas;
+    EXPECT_EQ(c.pc, 0) << cas;
+    EXPECT_GT(c.DhfIG, 0) << cas;  // formed from the elements only at a cost
+  }
+  // A project with a radical: the data allow only the ideal gas.
+  s.Project({s.Position("1333-74-0"), s.Position("7782-44-7"), s.Position(kWater), s.Position("3352-57-6")});
+  s.st.VapourModel = 5;
+  CheckDataAvailability(s.st);
+  EXPECT_FALSE(s.st.AllCritical);
+  EXPECT_EQ(s.st.VapourModel, 0);
 }
 
 TEST(SampleDatabase, GraphiteIsASolid) {

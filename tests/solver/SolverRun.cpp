@@ -2,6 +2,7 @@
 
 #include "calculation/SolverRunner.h"
 #include "database/ComponentLoading.h"
+#include "exchange/SolverCodes.h"
 #include "project/ProjectReset.h"
 #include "shell/Options.h"
 #include "solver/Programs.h"
@@ -24,10 +25,30 @@ class InProcessSolvers : public ProgramLauncher {
 
 }  // namespace
 
+bool ValuesComplete(int code) {
+  namespace codes = solverfiles::stage2;
+  return code == codes::kOk || code == codes::kCpBeyondRange || code == codes::kCpBelowLimit;
+}
+
+namespace {
+
+std::vector<SubstanceData> Samples(const std::vector<std::string>& names) {
+  std::vector<SubstanceData> data;
+  for (const std::string& name : names) data.push_back(Sample(name));
+  return data;
+}
+
+}  // namespace
+
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
+                     int phaseChoice, int reactionType)
+    : SolverRun(Samples(names), cpCodes, nu, n0, T, p, phaseChoice, reactionType) {}
+
+SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
+                     const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
                      int phaseChoice, int reactionType) {
-  const int N = static_cast<int>(names.size());
+  const int N = static_cast<int>(data.size());
   const int R = static_cast<int>(nu.front().size());
   st.AppPath = dir.str();
   SetStandardOptions(st, ui);
@@ -38,7 +59,7 @@ SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<in
   st.ReactionCount = R;
   st.ActiveReactionCount = R;
   for (int i = 1; i <= N; ++i) {
-    substances.push_back(Sample(names[static_cast<std::size_t>(i - 1)]));
+    substances.push_back(data[static_cast<std::size_t>(i - 1)]);
     StoreSlotData(st, i, substances.back());
     const int cp = cpCodes[static_cast<std::size_t>(i - 1)];
     st.CpEquation[static_cast<std::size_t>(i)] = cp;
@@ -75,7 +96,9 @@ int SolverRun::Stage1() {
 int SolverRun::Stage2() {
   Env env{st, dlg, ui};
   InProcessSolvers solvers;
-  return SolverRunner(env, solvers).RunSecondStage().code;
+  const Stage2Run run = SolverRunner(env, solvers).RunSecondStage();
+  reason = run.reason;
+  return run.code;
 }
 
 int SolverRun::Both() {

@@ -13,10 +13,19 @@
 
 namespace qv::test {
 
+// Whether a second-stage code leaves the complete values these tests check: 0, or the warning
+// that the result's temperature (its end, or a row of its path diagram) lies beyond a substance's
+// heat-capacity set (the polynomials of the samples end at 1500 K, a flame lies far above).
+bool ValuesComplete(int code);
+
 struct SolverRun {
   // Substances by name with their heat-capacity codes (3 pure solid, 4 pure liquid), the
   // reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
   SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
+            const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
+            int phaseChoice = 1, int reactionType = 1);
+  // The same with the substances' data given (those of the sample database, say).
+  SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
             int phaseChoice = 1, int reactionType = 1);
 
@@ -35,6 +44,7 @@ struct SolverRun {
   TestUi ui;
   std::vector<SubstanceData> substances;
   std::vector<int> stage1Codes;
+  std::string reason;  // what the second stage named beside its code, as the main program reads it
   std::vector<double> tail1, tail2, tail3;
 };
 

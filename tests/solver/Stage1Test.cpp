@@ -185,17 +185,28 @@ TEST(Stage1, ExactIntegralsOfEveryHeatCapacityShape) {
   sinh.TLo = 100;
   sinh.THi = 2273;
   CpRec dipprLiquid = sinh;
+  // A constant cp written in the sinh/cosh form (argon: C1 = C3 = 0, C2 = C4 = 1000 K), and a set
+  // at the limits of its terms (C2 = C4 = 0: the sinh term is C1, the cosh term 0).
+  CpRec argon{20.786f, 0, 1000, 0, 1000, 200, 6000};
+  CpRec limits = sinh;
+  limits.C2 = limits.C4 = 0;
   const std::vector<Shape> shapes = {
       {poly, CpForm::IdealGasPolynomial, HeatCapacityFunction::Shape::Power4},
       {inverse, CpForm::IdealGasPolynomial, HeatCapacityFunction::Shape::InverseSquare},
       {cubic, CpForm::Solid, HeatCapacityFunction::Shape::Cubic},
       {sinh, CpForm::IdealGasSinh, HeatCapacityFunction::Shape::SinhCosh},
       {dipprLiquid, CpForm::Liquid, HeatCapacityFunction::Shape::SinhCosh},
+      {argon, CpForm::IdealGasSinh, HeatCapacityFunction::Shape::SinhCosh},
+      {limits, CpForm::IdealGasSinh, HeatCapacityFunction::Shape::SinhCosh},
   };
   for (const Shape& s : shapes) {
     const HeatCapacityFunction f(s.set, s.form, 100);
     EXPECT_EQ(f.GetShape(), s.shape);
-    for (double T : {150.0, 298.15, 700.0, 1400.0}) {
+    const bool sinhForm = s.shape == HeatCapacityFunction::Shape::SinhCosh;
+    // The sinh/cosh form down to where its terms have vanished (C2/T beyond what sinh holds).
+    std::vector<double> temperatures = {150.0, 298.15, 700.0, 1400.0};
+    if (sinhForm) temperatures.insert(temperatures.end(), {1.0, 3.0, 6000.0});
+    for (double T : temperatures) {
       const double h = 1e-3;
       const double cp = HeatCapacity(s.set, s.form, T, 100);
       EXPECT_NEAR((f.H(T + h) - f.H(T - h)) / (2 * h), cp, 2e-6 * std::fabs(cp) + 1e-6) << T;

@@ -81,7 +81,7 @@ Stage2Task SecondTask(Tasks t, int type, double T, double p) {
 // Both stages of reaction type `type` from T and p.
 Stage2Output RunAt(const Tasks& t, int type, double T, double p) {
   const Stage2Result second = RunStage2(SecondTask(t, type, T, p), t.substances);
-  EXPECT_EQ(second.file.code, 0) << second.file.message;
+  EXPECT_PRED1(test::ValuesComplete, second.file.code) << second.file.message;
   return second.file.head;
 }
 
@@ -117,7 +117,7 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
     SolverRun run = c.make(type);
     if (c.model) c.model(run.st);
-    ASSERT_EQ(run.Both(), 0) << Message(run);  // the whole path through the files
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);  // the whole path through the files
     const Tasks tasks = TasksOf(run);
     const Stage2Output end = RunAt(tasks, type, c.T0, c.p0);
     const double T = end.T;
@@ -225,7 +225,7 @@ TEST(Stage2Energy, RoundTripsWithVapourAndLiquid) {
     for (int type : kAllTypes) {
       SolverRun run = nearEquilibrium(type);
       gas(model)(run.st);
-      ASSERT_EQ(run.Both(), 0) << Message(run);
+      ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
       EXPECT_EQ(run.st.PhaseStateEqu, 3) << "type " << type;
       EXPECT_LT(std::fabs(run.st.FuLV), 1e-8);
     }
@@ -364,7 +364,9 @@ double OwnFlameTemperature() {
 
 TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
   SolverRun run = MethaneInAir(5);
-  ASSERT_EQ(run.Both(), 0) << Message(run);
+  // The flame lies beyond the polynomials' 1500 K: computed, with the warning that says so.
+  ASSERT_EQ(run.Both(), stage2::kCpBeyondRange) << Message(run);
+  EXPECT_NE(Message(run).find("(1) CH4: THi = 1500 K passed"), std::string::npos) << Message(run);
   const ProjectState& st = run.st;
   const double own = OwnFlameTemperature();
   // Both from the same data: they agree far inside the 0.5 % a second method would need.
@@ -387,7 +389,7 @@ TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
     SCOPED_TRACE(definition);
     SolverRun run = Ammonia(3, 600, 20000);
     run.st.StateDefinition = definition;
-    ASSERT_EQ(run.Both(), 0) << Message(run);
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     const ProjectState& st = run.st;
     const bool startPure = definition == 0 || definition == 2, endPure = definition == 0 || definition == 3;
     const double start = startPure ? st.S0Pure : st.S_Start;
@@ -439,7 +441,7 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
     SCOPED_TRACE(type);
     SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kStandardTemperature);
     SetTableOneExergies(run);
-    ASSERT_EQ(run.Both(), 0) << Message(run);
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     const ProjectState& st = run.st;
     const std::vector<std::string> names = {"methane", "oxygen",          "nitrogen", "carbon dioxide",
                                             "water",   "carbon monoxide", "hydrogen"};
@@ -479,7 +481,7 @@ TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
   SolverRun run = MethaneInAir(5);
   SetTableOneExergies(run);
   run.st.Komp[6].Ex0Chem = 0;  // carbon monoxide
-  ASSERT_EQ(run.Both(), 0) << Message(run);
+  ASSERT_EQ(run.Both(), stage2::kCpBeyondRange) << Message(run);
   for (int k = 7; k <= 10; ++k) EXPECT_EQ(run.st.EffValues[static_cast<std::size_t>(k)], 0);
   EXPECT_NE(AnalysisText(run).find("gives no standard chemical exergy for substance(s) (6)"), std::string::npos);
   EXPECT_GT(run.st.EffValues[4], 0);  // the exergy lost needs no chemical exergies
@@ -498,7 +500,7 @@ TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
   for (const Case& c : {Case{5, 14, true}, Case{4, 16, false}}) {
     SCOPED_TRACE(c.type);
     SolverRun run = Ammonia(c.type, 600, 20000);
-    ASSERT_EQ(run.Both(), 0) << Message(run);
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     solverfiles::DiagramData d;
     ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), 1000, d));
     ASSERT_GT(d.rows.size(), 100u);
@@ -538,7 +540,7 @@ void ExpectPathDiagram(const RoundTripCase& c) {
     SolverRun run = c.make(type);
     c.model(run.st);
     run.st.NP = kPoints;
-    ASSERT_EQ(run.Both(), 0) << Message(run);
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     solverfiles::DiagramData d;
     std::string why;
     ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), kPoints, d, &why)) << why;
@@ -604,7 +606,7 @@ TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
   constexpr std::size_t kDeltaRG = 12, kCurvature = 20;
   SolverRun run = Ammonia(1, 600, 20000);
   run.st.NP = kPoints;
-  ASSERT_EQ(run.Both(), 0) << Message(run);
+  ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
   const Tasks tasks = TasksOf(run);
   for (int type : kAllTypes) {
     SCOPED_TRACE(type);
@@ -612,8 +614,8 @@ TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
     const Stage2Result ideal = RunStage2(task, tasks.substances);
     Stage2Result models;
     ComputeWithPhaseModels(task, tasks.substances, {}, models);
-    ASSERT_EQ(ideal.file.code, 0) << ideal.file.message;
-    ASSERT_EQ(models.file.code, 0) << models.file.message;
+    ASSERT_PRED1(test::ValuesComplete, ideal.file.code) << ideal.file.message;
+    ASSERT_EQ(models.file.code, ideal.file.code) << models.file.message;
     ASSERT_TRUE(ideal.diagram && models.diagram);
     const solverfiles::DiagramData &a = *ideal.diagram, &b = *models.diagram;
     ASSERT_EQ(a.rows.size(), std::size_t{kPoints});  // every row: none lost to a search started on its root

@@ -5,6 +5,7 @@
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
+#include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
 #include "solver/Programs.h"
 
@@ -125,7 +126,7 @@ TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
     // stays what it is, and no water appears from nowhere.
     SolverRun run({"carbon dioxide", "carbon monoxide", "oxygen", "hydrogen", "water"}, {1, 1, 1, 1, 1},
                   {{-2, 0}, {2, 0}, {1, -1}, {0, -2}, {0, 2}}, {1, 0, 0, 1e-18, 1e-18}, 2500, kStandardPressure);
-    ASSERT_EQ(run.Both(), 0);
+    ASSERT_EQ(run.Both(), solverfiles::stage2::kCpBeyondRange);  // 2500 K lies beyond the polynomials' 1500 K
     const auto& n = run.st.Nres_Glob;
     EXPECT_NEAR((2 * n[4] + 2 * n[5]) / 4e-18, 1, 1e-9);
     EXPECT_LT(n[5], 4e-18);

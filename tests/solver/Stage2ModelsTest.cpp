@@ -10,8 +10,10 @@
 // - a real gas at constant volume fills the start volume; given extents; the refusals.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "calculation/SolverStages.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
+#include "exchange/Stage2Files.h"
 #include "solver/Constants.h"
 #include "support/TempDir.h"
 
@@ -155,6 +157,91 @@ TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
   const double kelvin = run(3, 1), joule = run(0, 8.31451f), plain = run(0, 1);
   EXPECT_NEAR(joule / kelvin, 1, 1e-5);
   EXPECT_GT(std::fabs(plain / kelvin - 1), 1e-3);
+}
+
+// Line 7 of TO_DAL2.DAT carries the unit of the NRTL parameters from the main program to the
+// solver: one mixture written in each unit gives the ln gamma of an NRTL written here, at the
+// composition and temperature of the result. The values of each unit describe the same mixture
+// (g/R in K times the unit's R; dimensionless: tau at 350 K), rounded to single precision as the
+// project keeps them, so every unit gives one equilibrium.
+TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
+  constexpr double T = 350, T0 = 273.15;
+  struct Unit {
+    const char* name;
+    int code;
+    double R;  // the gas constant in the unit, K for K; 0: dimensionless
+  };
+  const int N = 4;
+  // g(i-j)/R in K and its slope with T, per ordered pair; alpha and its slope per pair.
+  auto g = [](int i, int j) { return 60.0 * i - 25.0 * j + 15.0 * (i - j) * (i - j); };
+  auto slope = [](int i, int j) { return 0.2 * (i - j); };
+  auto alpha = [](int i, int j) { return 0.2 + 0.05 * (i + j); };
+  double reference = 0;
+  for (const Unit& u :
+       {Unit{"K", 3, 1}, Unit{"J/mol", 0, 8.31451}, Unit{"cal/mol", 1, 1.987216}, Unit{"dimensionless", 2, 0}}) {
+    SCOPED_TRACE(u.name);
+    SolverRun run = Esterification(T);
+    run.st.GEModel = 2;
+    run.st.GEParUnit = u.code;
+    for (int i = 1; i <= N; ++i)
+      for (int j = i + 1; j <= N; ++j) {
+        // Par(i-j) a0, a1 at positions 1, 2; Par(j-i) a0, a1 at 4, 5; alpha a0, a1 at 7, 8.
+        auto& P = run.st.BinaryPar;
+        const bool plain = u.R == 0;
+        P(1, i, j) = static_cast<float>(plain ? (g(i, j) + slope(i, j) * (T - T0)) / T : u.R * g(i, j));
+        P(2, i, j) = static_cast<float>(plain ? 0 : u.R * slope(i, j));
+        P(2, j, i) = static_cast<float>(plain ? (g(j, i) + slope(j, i) * (T - T0)) / T : u.R * g(j, i));
+        P(3, i, j) = static_cast<float>(plain ? 0 : u.R * slope(j, i));
+        P(3, j, i) = static_cast<float>(alpha(i, j));
+      }
+    ASSERT_EQ(run.Both(), 0) << run.File("FROM_DL2.DAT");
+    const ProjectState& st = run.st;
+    // The parameters as the task file carries them to the solver, its line 7 the unit.
+    solverfiles::ToDal2 task;
+    ASSERT_TRUE(solverfiles::ParseToDal2(run.File("TO_DAL2.DAT"), task));
+    EXPECT_EQ(task.parameterUnit, u.code);
+    EXPECT_EQ(SplitLines(run.File("TO_DAL2.DAT"))[6], " " + std::to_string(u.code) + " ");
+    // Per pair i < j (in the order (1, 2), (1, 3), ...): Par(i-j) a0, a1, a2, Par(j-i) a0, a1, a2,
+    // alpha a0, a1, a2.
+    auto pair = [&](int i, int j) -> const std::array<double, 20>& {
+      const int a = std::min(i, j), b = std::max(i, j);
+      return task.binaryPairs[U((a - 1) * N - (a - 1) * a / 2 + (b - a - 1))];
+    };
+    auto tau = [&](int i, int j) {
+      const auto& pr = pair(i, j);
+      const std::size_t first = i < j ? 0 : 3;
+      return u.R == 0 ? pr[first] : (pr[first] + pr[first + 1] * (T - T0)) / (u.R * T);
+    };
+    double total = 0;
+    for (int i = 1; i <= N; ++i) total += st.Nres_L[U(i)];
+    std::vector<double> x(U(N + 1), 0.0);
+    for (int i = 1; i <= N; ++i) x[U(i)] = st.Nres_L[U(i)] / total;
+    auto G = [&](int i, int j) { return i == j ? 1.0 : std::exp(-pair(i, j)[6] * tau(i, j)); };
+    auto t = [&](int i, int j) { return i == j ? 0.0 : tau(i, j); };
+    for (int i = 1; i <= N; ++i) {
+      // ln gamma_i = sum_j x_j t_ji G_ji / sum_k x_k G_ki
+      //            + sum_j x_j G_ij / sum_k x_k G_kj (t_ij - sum_m x_m t_mj G_mj / sum_k x_k G_kj)
+      double num = 0, den = 0;
+      for (int j = 1; j <= N; ++j) {
+        num += x[U(j)] * t(j, i) * G(j, i);
+        den += x[U(j)] * G(j, i);
+      }
+      double lnGamma = num / den;
+      for (int j = 1; j <= N; ++j) {
+        double numJ = 0, denJ = 0;
+        for (int m = 1; m <= N; ++m) {
+          numJ += x[U(m)] * t(m, j) * G(m, j);
+          denJ += x[U(m)] * G(m, j);
+        }
+        lnGamma += x[U(j)] * G(i, j) / denJ * (t(i, j) - numJ / denJ);
+      }
+      EXPECT_NEAR(st.Dl2KompWert5[U(i)], lnGamma, 1e-12) << "substance " << i;
+      EXPECT_GT(std::fabs(lnGamma), 0.01);  // a real mixture
+    }
+    // The same mixture in every unit: the same equilibrium, to the rounding of the parameters.
+    if (reference == 0) reference = st.ProdXL[1];
+    EXPECT_NEAR(st.ProdXL[1] / reference, 1, 1e-5);
+  }
 }
 
 TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
@@ -384,6 +471,52 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
   }
 }
 
+// A vapour alone below its saturation: ammonia at 300 K and 2026.5 kPa lies above its vapour
+// pressure (1061 kPa), and the cubic equations take their liquid root for the "vapour". The
+// second stage says so, as the first stage's warning 102 does for the pure gas; at 350 K, above
+// the vapour pressure (3760 kPa), it is a gas and nothing is said.
+TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
+  struct Case {
+    int model;
+    double T;
+    int code;
+  };
+  for (const Case& c : {Case{5, 300, 214}, Case{4, 300, 214}, Case{5, 350, 0}}) {
+    SCOPED_TRACE(std::to_string(c.model) + " at " + std::to_string(c.T));
+    SolverRun run = Ammonia(c.T, 2026.5, {0.001, 0.003, 1});
+    run.st.VapourModel = c.model;
+    run.st.MixingRule = 2;
+    ASSERT_EQ(run.Both(), c.code) << run.File("FROM_DL2.DAT");
+    if (c.code == 0) continue;
+    EXPECT_EQ(run.reason.rfind("The vapour at T/K = ", 0), 0u) << run.reason;
+    EXPECT_NE(run.reason.find("is liquid-like: the equation of state took its liquid root (below T(cr): (3) H3N)"),
+              std::string::npos)
+        << run.reason;
+    EXPECT_NE(Solver2Message(c.code, run.st, run.reason).text.find(run.reason), std::string::npos);
+  }
+}
+
+// The radicals have no critical point: with a real gas they are refused by name, never computed
+// with zeros; the ideal gas takes them.
+TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
+  std::vector<SubstanceData> data;
+  for (const char* name : {"hydrogen", "oxygen", "water", "hydroxyl"}) data.push_back(test::DatabaseSample(name));
+  const std::vector<std::vector<double>> nu = {{-1, -0.5}, {-0.5, -0.5}, {1, 0}, {0, 1}};
+  for (int model : {0, 1, 4, 5}) {
+    SCOPED_TRACE(model);
+    SolverRun run(data, {2, 2, 2, 2}, nu, {2, 1, 0, 0}, 3000, kAtm);
+    run.st.VapourModel = model;
+    run.st.MixingRule = 2;
+    if (model == 0) {
+      EXPECT_EQ(run.Both(), 0);
+      EXPECT_GT(run.st.Nres_Glob[4], 0.01);
+      continue;
+    }
+    EXPECT_EQ(run.Both(), 40);
+    EXPECT_EQ(run.reason, "the real gas needs the critical temperature and pressure, which substance 4 (HO) has not");
+  }
+}
+
 TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   {  // No UNIFAC parameter file in the program folder.
     SolverRun run = Esterification(350);
@@ -402,6 +535,60 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     run.st.GEModel = 2;
     EXPECT_EQ(run.Both(), 102);
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
+  }
+  // Data a model cannot be computed with are refused, naming the substance (or the pair): a
+  // negative Wilson volume, a negative NRTL alpha, critical data that cannot be right.
+  {
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 1;
+    run.st.GEParUnit = 3;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) run.st.BinaryPar(1, i, j) = 100.0f * i;
+    run.st.WilsonVolumeFixed = true;
+    for (int i = 1; i <= 4; ++i) run.st.WilsonVolume[U(i)] = 50;
+    run.st.WilsonVolume[3] = -98;
+    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.reason, "the Wilson volume of substance 3 (C4H8O2) is negative: -98");
+  }
+  {
+    SolverRun run = Esterification(350);
+    run.st.GEModel = 2;
+    run.st.GEParUnit = 3;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        run.st.BinaryPar(1, i, j) = 100.0f * i;
+        run.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    run.st.BinaryPar(3, 4, 2) = -0.2f;  // alpha of the pair (2, 4)
+    EXPECT_EQ(run.Both(), 4);
+    EXPECT_EQ(run.reason,
+              "the NRTL alpha of substance 2 (C2H4O2) and substance 4 (H2O) is negative at T/K = 350: -0.2");
+  }
+  struct Critical {
+    float Tc, pc;
+    int code;
+    const char* reason;
+  };
+  for (const Critical& c : {Critical{-126.2f, 3390, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = -126.2, p(cr)/kPa = 3390"},
+                            Critical{126.2f, 0, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = 126.2, p(cr)/kPa = 0"},
+                            Critical{126.2f, -3390, 41,
+                                     "the critical data of substance 1 (N2) are not valid: "
+                                     "T(cr)/K = 126.2, p(cr)/kPa = -3390"},
+                            Critical{0, 0, 40,
+                                     "the real gas needs the critical temperature and pressure, which "
+                                     "substance 1 (N2) has not"}}) {
+    SCOPED_TRACE(c.reason);
+    SolverRun run = Ammonia(723.15, 300 * kAtm);
+    run.st.VapourModel = 5;
+    run.st.MixingRule = 2;
+    run.st.Komp[1].Tc = c.Tc;
+    run.st.Komp[1].pc = c.pc;
+    EXPECT_EQ(run.Both(), c.code);
+    EXPECT_EQ(run.reason, c.reason);
   }
   // A vessel filled with liquid: a liquid mixture, or vapour and liquid with a start that is all
   // liquid, at constant volume (isothermal or not).

@@ -103,8 +103,9 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   for (const Case& c : ReferenceCases()) {
     SCOPED_TRACE(c.what);
     SolverRun newton = c.make(), naphtali = c.make();
-    ASSERT_EQ(RunWith(newton, kNewton), 0);
-    ASSERT_EQ(RunWith(naphtali, kNaphtali), 0) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
+    const int code = RunWith(newton, kNewton);
+    ASSERT_PRED1(test::ValuesComplete, code);
+    ASSERT_EQ(RunWith(naphtali, kNaphtali), code) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
     double feed = 0;
     for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[U(i)];
     // Every amount to 1E-8 of itself, traces of 1E-17 of the feed included.

@@ -1,0 +1,163 @@
+#include "solver/HeatCapacityCheck.h"
+
+#include "common/NumberText.h"
+#include "exchange/SolverCodes.h"
+#include "solver/Constants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace qv::thermo {
+
+namespace {
+
+namespace codes = solverfiles::stage2;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// The findings of one substance, the most serious first.
+enum class Finding { None, Negative, BelowLimit, BeyondRange };
+
+// How far a set may be used beyond its limits before the run says so: a polynomial turns away
+// from the data soon after its range, the bounded sinh/cosh form only slowly.
+double RangeMargin(const CpUse& use) { return use.sinh ? kCpRangeMarginSinh : kCpRangeMarginPolynomial; }
+
+bool BeyondRange(const CpUse& use) {
+  if (!(use.at > 0)) return false;
+  const double margin = RangeMargin(use);
+  return (use.tHi > 0 && use.at > use.tHi + margin) || (use.tLo > 0 && use.at < use.tLo - margin);
+}
+
+Finding FindingOf(const StandardValues& v, CpCheckPoint point) {
+  if (point != CpCheckPoint::GivenTemperature) {
+    if (v.problems & kNegativeCp) return Finding::Negative;
+    if (v.problems & kCpBelowMolecularLimit) return Finding::BelowLimit;
+  }
+  return BeyondRange(v.cpUse) ? Finding::BeyondRange : Finding::None;
+}
+
+int CodeOf(Finding f, CpCheckPoint point) {
+  switch (f) {
+    case Finding::Negative: return point == CpCheckPoint::PathDiagram ? codes::kCpBelowLimit : codes::kNegativeCp;
+    case Finding::BelowLimit: return codes::kCpBelowLimit;
+    case Finding::BeyondRange: return codes::kCpBeyondRange;
+    case Finding::None: break;
+  }
+  return codes::kOk;
+}
+
+std::string Kelvin(double T) { return FormatFixed(T, 0) + " K"; }
+
+// Where the temperature the cp was taken at lies against the set's limits.
+std::string RangeText(const CpUse& use) {
+  if (use.tHi > 0 && use.at > use.tHi) return "THi = " + Kelvin(use.tHi) + " passed";
+  if (use.tLo > 0 && use.at < use.tLo) return "TLo = " + Kelvin(use.tLo) + " passed";
+  return "within " + Kelvin(use.tLo) + " to " + Kelvin(use.tHi);
+}
+
+std::string NameOf(const std::vector<std::string>& formulas, int i) {
+  const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+  return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
+}
+
+std::string FindingText(Finding f, const StandardValues& v, const std::string& formula) {
+  switch (f) {
+    case Finding::Negative: return "cp < 0 between 298.15 K and T, ";
+    case Finding::BelowLimit:
+      return "cp/(kJ/(kmol K)) = " + FormatFixed(v.cp, 2) + " below its molecular limit " +
+             FormatFixed(MolecularCpLimit(AtomCount(formula)), 2) + ", ";
+    case Finding::BeyondRange:
+    case Finding::None: break;
+  }
+  return "";
+}
+
+const char* PointText(CpCheckPoint point) {
+  switch (point) {
+    case CpCheckPoint::GivenTemperature: return "Heat-capacity data at the given temperature";
+    case CpCheckPoint::EndTemperature: return "Heat-capacity data at the end temperature";
+    case CpCheckPoint::PathDiagram: return "Heat-capacity data along the path diagram, at";
+  }
+  return "";
+}
+
+// The coolest and hottest temperatures of a path diagram's rows (column 3).
+bool RowTemperatures(const solverfiles::DiagramData& d, double& coolest, double& hottest) {
+  constexpr std::size_t kTemperature = 3 - solverfiles::kFirstDiagramColumn;
+  if (d.rows.empty()) return false;
+  coolest = hottest = d.rows.front().values[kTemperature];
+  for (const solverfiles::DiagramRow& row : d.rows) {
+    coolest = std::min(coolest, row.values[kTemperature]);
+    hottest = std::max(hottest, row.values[kTemperature]);
+  }
+  return true;
+}
+
+// The first check with a code decides; every line is kept.
+void Add(const CpCheck& part, CpCheck& all) {
+  if (all.code == codes::kOk && part.code != codes::kOk) {
+    all.code = part.code;
+    all.message = part.message;
+  }
+  all.lines.insert(all.lines.end(), part.lines.begin(), part.lines.end());
+}
+
+void Apply(const CpCheck& check, solverfiles::FromDl2& result) {
+  if (check.code == codes::kOk) return;
+  if (!codes::HasValues(check.code)) {
+    result.code = check.code;
+    result.message = check.message;
+    return;
+  }
+  result.info.insert(result.info.end(), check.lines.begin(), check.lines.end());
+  if (result.code != codes::kOk) return;
+  result.code = check.code;
+  result.message = check.message;
+}
+
+}  // namespace
+
+CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T, CpCheckPoint point,
+                            const std::vector<std::string>& formulas) {
+  CpCheck check;
+  Finding worst = Finding::None;
+  std::string found;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const StandardValues& v = values[i];
+    const Finding f = FindingOf(v, point);
+    if (f == Finding::None) continue;
+    if (worst == Finding::None || f < worst) worst = f;
+    const std::string formula = i < formulas.size() ? formulas[i] : "";
+    found += (found.empty() ? "" : "; ") + NameOf(formulas, static_cast<int>(i)) + ": " + FindingText(f, v, formula) +
+             RangeText(v.cpUse);
+  }
+  if (worst == Finding::None) return check;
+  check.code = CodeOf(worst, point);
+  check.message = std::string(PointText(point)) + " T/K = " + FormatFixed(T, 1) + ": " + found;
+  check.lines.push_back(check.message);
+  return check;
+}
+
+void CheckResultHeatCapacities(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
+                               const StandardTable* table, const solverfiles::DiagramData* diagram,
+                               solverfiles::FromDl2& result) {
+  if (task.kSource == solverfiles::kKWithoutDatabase || substances.size() != U(task.substances)) return;
+  std::optional<StandardTable> own;
+  if (!table) table = &own.emplace(task, substances);
+  std::vector<std::string> formulas;
+  for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
+  const double T = result.head.T;
+  const bool isothermal = IsIsothermal(task.reactionType);
+  CpCheck all =
+      CheckHeatCapacities(table->CheckedAt(T, task.p), T,
+                          isothermal ? CpCheckPoint::GivenTemperature : CpCheckPoint::EndTemperature, formulas);
+  double coolest = 0, hottest = 0;
+  if (!isothermal && diagram && RowTemperatures(*diagram, coolest, hottest))
+    for (double Tpath : {coolest, hottest})
+      if (Tpath != T)
+        Add(CheckHeatCapacities(table->CheckedAt(Tpath, task.p), Tpath, CpCheckPoint::PathDiagram, formulas), all);
+  Apply(all, result);
+}
+
+}  // namespace qv::thermo

@@ -1,0 +1,47 @@
+#pragma once
+// Whether the heat-capacity data hold where the second stage used them. The first stage checks
+// them at the temperature it is given; the energy balances of the non-isothermal types carry the
+// end to a temperature of their own, often far beyond the data (a flame), and a path diagram
+// reaches further still. There the same checks are made again:
+// - a polynomial whose cp turns negative between 298.15 K and that temperature: an error, as in
+//   the first stage (its state functions are wrong);
+// - a gas whose cp lies below the limit of its molecule there: a warning;
+// - a set used beyond its validity limits by more than the margin the calculation start allows:
+//   a warning; the only check for the temperature a task gives (the first stage made the others).
+// Each finding names the substance, the temperature and the limit of the data that was passed.
+#include "exchange/DiagramDataFile.h"
+#include "exchange/Stage2Files.h"
+#include "solver/EnergyBalance.h"
+
+#include <string>
+#include <vector>
+
+namespace qv::thermo {
+
+// What the data say: the stage's code for it (0 when all hold), the line that names the findings
+// of that code, and a line for each temperature with findings.
+struct CpCheck {
+  int code = 0;
+  std::string message;
+  std::vector<std::string> lines;
+};
+
+// Where in the result the temperature was reached.
+enum class CpCheckPoint { GivenTemperature, EndTemperature, PathDiagram };
+
+// The checks on the values of every substance at T (StandardTable::CheckedAt); `formulas` name
+// the substances (by number where there is none). At most one line.
+CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T, CpCheckPoint point,
+                            const std::vector<std::string>& formulas);
+
+// Checks a finished result with the substances of the working database: its end at the
+// temperature of the head (given, or found by the energy balance) and, when there is one, the
+// coolest and hottest rows of its path diagram (every finding there a warning). The first finding
+// decides: an error replaces the result, a warning goes in where the result has no other code
+// (with its message); every line goes into the additional information. `table` is the run's own
+// when it has one; nothing is checked without a database.
+void CheckResultHeatCapacities(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
+                               const StandardTable* table, const solverfiles::DiagramData* diagram,
+                               solverfiles::FromDl2& result);
+
+}  // namespace qv::thermo
