@@ -70,6 +70,16 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// The diagram window's curves keep their values in single precision. RoundToSingle writes the rounded
+// value to a float object and reads it back: a plain narrowing followed by a widening is a pair
+// an optimiser may drop (GCC 12 at -O2 turns the two of a point into vector conversions, then
+// folds the pair away and keeps the unrounded double).
+inline double RoundToSingle(double v) {
+  const volatile float kept = static_cast<float>(v);
+  return kept;
+}
+inline Point SinglePoint(double x, double y) { return {RoundToSingle(x), RoundToSingle(y)}; }
+
 struct SeriesStyle {
   LinePattern pattern = LinePattern::Solid;
   Colour lineColour = kBlack;

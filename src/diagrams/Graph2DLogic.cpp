@@ -307,8 +307,8 @@ DrawOutcome Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
   for (int i = 1; i <= n; ++i) {
     const Point p = SinglePoint(in.data->Xi(i), in.data->Value(i, kind));
     points.push_back(p);
-    if (static_cast<float>(p.x) > in.scale.XMin && static_cast<float>(p.x) < in.scale.XMax && Inside(p.y, yLo, yHi))
-      allOutside = false;
+    // p.x is the single-precision X.
+    if (Inside(p.x, in.scale.XMin, in.scale.XMax) && Inside(p.y, yLo, yHi)) allOutside = false;
   }
   int slot = 0;
   if (!KurveAnlegen(points, in.scale.XMax, slot, out.notices)) return out;

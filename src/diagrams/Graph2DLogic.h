@@ -141,9 +141,4 @@ class Graph2DLogic {
   void FreeSlot(int slot);
 };
 
-// Single precision, as the chart's point arrays keep their values.
-inline chart::Point SinglePoint(double x, double y) {
-  return {static_cast<double>(static_cast<float>(x)), static_cast<double>(static_cast<float>(y))};
-}
-
 }  // namespace qv

@@ -60,7 +60,7 @@ std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
   if (xy.empty()) return points;
   const int n = std::max(0, static_cast<int>(std::lround(xy[0].X)));
   for (int i = 1; i <= n && i < static_cast<int>(xy.size()); ++i)
-    points.push_back(SinglePoint(xy[static_cast<std::size_t>(i)].X, xy[static_cast<std::size_t>(i)].Y));
+    points.push_back(chart::SinglePoint(xy[static_cast<std::size_t>(i)].X, xy[static_cast<std::size_t>(i)].Y));
   return points;
 }
 

@@ -304,6 +304,12 @@ TEST(PropertyCurve, ColouredPiecesInsideAndOutsideTheRange) {
   EXPECT_EQ(g.chart.curve(3).style.lineColour, kRed);
   EXPECT_EQ(g.VorwahlFarbe, kRed);
   EXPECT_NEAR(PointsOf(g, 1, 3), 150, 3);
+  // The temperatures of the steps, too, are kept in single precision.
+  for (int k = 1; k <= 3; ++k)
+    for (const Point& p : g.chart.curve(k).points) {
+      EXPECT_EQ(p.x, static_cast<float>(p.x));
+      EXPECT_EQ(p.y, static_cast<float>(p.y));
+    }
   const Series& valid = g.chart.curve(2);
   EXPECT_GE(valid.points.front().x, 250);
   EXPECT_LE(valid.points.back().x, 350);
