@@ -44,8 +44,7 @@ struct Opened {
 };
 
 void Open(const std::string& file, Opened& o) {
-  std::string problem;
-  qv::ParseDiagramData(file, kPoints, o.data, problem);
+  qv::ParseDiagramData(file, kPoints, o.data);
   qv::SkalierungsTabelleRec table;
   qv::SkalierungRec scale;
   constexpr int kGibbs = 8;

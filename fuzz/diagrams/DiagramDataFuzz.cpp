@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int np = size > 0 ? bytes[0] % 40 : 120;
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   qv::DiagramData data;
-  std::string problem;
-  qv::ParseDiagramData(text, np, data, problem);
+  qv::ParseDiagramData(text, np, data);
   if (data.Rows() > qv::MaxDiagramRows(np)) __builtin_trap();
 
   qv::SkalierungsTabelleRec table;

@@ -1,6 +1,6 @@
 #include "diagrams/DiagramData.h"
 
-#include "common/TextFile.h"
+#include "common/CheckedFile.h"
 #include "exchange/DiagramDataFile.h"
 
 #include <algorithm>
@@ -24,9 +24,10 @@ int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
 
 // The file's format is the solver's (exchange): read there, kept here in the columns the
 // diagrams index.
-bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem) {
+ReadResult ParseDiagramData(std::string_view bytes, int np, DiagramData& out) {
   out = DiagramData{};
   solverfiles::DiagramData file;
+  std::string problem;
   const bool read = solverfiles::ParseDiagramData(bytes, MaxDiagramRows(np), file, &problem);
   for (std::size_t k = 0; k < file.header.size(); ++k) {
     out.headerXi[k] = file.header[k].xi;
@@ -43,30 +44,30 @@ bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::str
           fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
     out.rows.push_back(row);
   }
-  return read;
+  return read ? ReadResult{} : ReadResult::Failed(problem);
 }
 
-bool ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out, Notice& failure) {
+Outcome ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out) {
   namespace fs = std::filesystem;
   const fs::path file = fs::path(folder) / kDiagramDataFileName;
   const fs::path kept = fs::path(folder) / kDiagramDataKeptName;
   const auto fail = [&](const std::string& what) {
-    failure = {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
-               "Execution not possible", MsgIcon::Critical};
-    return false;
+    return Outcome::Refused(
+        {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
+         "Execution not possible", MsgIcon::Critical});
   };
   out = DiagramData{};
-  std::string bytes, error;
+  std::string bytes;
   std::error_code ec;
   if (!fs::exists(file, ec)) return fail("does not exist: the last calculation wrote no diagram data.");
-  if (!ReadFileBytes(file.string(), bytes, &error)) return fail("cannot be read: " + error);
-  std::string problem;
-  if (!ParseDiagramData(bytes, np, out, problem)) return fail(problem);
+  if (const ReadResult read = ReadCheckedFile(file.string(), bytes); !read)
+    return fail("cannot be read: " + read.reason);
+  if (const ReadResult parsed = ParseDiagramData(bytes, np, out); !parsed) return fail(parsed.reason);
   if (fs::exists(kept, ec) && !fs::remove(kept, ec))
     return fail("was read, but the older " + kept.string() + " cannot be replaced: " + ec.message());
   fs::rename(file, kept, ec);
   if (ec) return fail("was read, but cannot be renamed to " + kept.string() + ": " + ec.message());
-  return true;
+  return {};
 }
 
 }  // namespace qv

@@ -94,20 +94,14 @@ PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
   return s;
 }
 
-bool EnsureDiagramData(Env& env) {
-  ProjectState& st = env.st;
-  if (st.GraDatenGelesen) return true;
+Outcome EnsureDiagramData(ProjectState& st) {
+  if (st.GraDatenGelesen) return {};
   DiagramData data;
-  Notice failure;
-  const bool ok = ReadDiagramDataFile(st.AppPath, st.NP, data, failure);
+  const Outcome read = ReadDiagramDataFile(st.AppPath, st.NP, data);
   // What was read before a failure stays, as the arrays of a broken read do.
   StoreDiagramData(st, data);
-  if (!ok) {
-    Show(env.dlg, failure);
-    return false;
-  }
-  st.GraDatenGelesen = true;
-  return true;
+  st.GraDatenGelesen = read.ok;
+  return read;
 }
 
 void PrepareDiagram(ProjectState& st) {
@@ -148,7 +142,7 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
   return in;
 }
 
-DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
+DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
   if (st.GrafikArt >= kFirstPropertyKind) {
     const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
     return window.DrawPropertyCurve(PropertyCurveInputOf(st, substance));
@@ -159,7 +153,8 @@ DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
 
 bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
   try {
-    if (!EnsureDiagramData(env)) {
+    if (const Outcome read = EnsureDiagramData(env.st); !read.ok) {
+      ShowMessages(env.dlg, read);
       windows.UnloadGraphInput();
       return false;
     }
@@ -171,8 +166,8 @@ bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
     windows.SetResultDiagramCaption(kDrawAddCurveCaption);
     return true;
   } catch (const std::exception& e) {
-    Show(env.dlg, {std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
-                   MsgIcon::Critical});
+    env.dlg.Message(std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
+                    MsgIcon::Critical);
     return false;
   }
 }

@@ -55,7 +55,7 @@ constexpr int kPropertySteps = 150;
 // A piece never holds more points than this, whatever the limits and the rounding of the steps.
 constexpr int kMaxPiecePoints = 160;
 constexpr int kUlichCutOff = 5;
-Notice OutsideWarning() {
+Message OutsideWarning() {
   return {"    This curve is not within the actual range of coordinates." + kCrLf + " " +
               "Change the coordinates of the diagram to make this curve visible.",
           "Warning", MsgIcon::Exclamation};
@@ -184,14 +184,13 @@ void Graph2DLogic::Resize(int chartWidth, int chartHeight) {
   chart.legend.top = RoundHalfEven(area.height / 2.0);
 }
 
-bool Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax, int& slot, std::vector<Notice>& notices) {
-  slot = 0;
+DrawResult Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax) {
   if (KurvenAnzahl >= kMaxCurves) {
     KurvenAnzahl = kMaxCurves;
-    notices.push_back({MaxCurvesText(), "WARNING", MsgIcon::Exclamation});
-    return false;
+    return {Outcome::Refused({MaxCurvesText(), "WARNING", MsgIcon::Exclamation})};
   }
   ++KurvenAnzahl;
+  int slot = 0;
   for (int k = 1; k <= kCurveSlots; ++k)
     if (KurveFrei[static_cast<std::size_t>(k)]) {
       slot = k;
@@ -212,7 +211,7 @@ bool Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax, in
       break;
     }
   chart.label(slot).pointIndex = RoundHalfEven(p / kLabelShareDivisor - kLabelShareStepPerSlot * p * slot);
-  return true;
+  return {{}, slot};
 }
 
 void Graph2DLogic::ZeigeKurve(int slot, const std::vector<Point>& points) {
@@ -263,11 +262,10 @@ void Graph2DLogic::AchsenSetzen(const SkalierungRec& scale) {
   frame.shown = false;
 }
 
-bool Graph2DLogic::AddCurve(const std::vector<Point>& points, float xMax, std::vector<Notice>& notices) {
-  int slot = 0;
-  if (!KurveAnlegen(points, xMax, slot, notices)) return false;
-  ZeigeKurve(slot, points);
-  return true;
+DrawResult Graph2DLogic::AddCurve(const std::vector<Point>& points, float xMax) {
+  DrawResult added = KurveAnlegen(points, xMax);
+  if (added.slot != 0) ZeigeKurve(added.slot, points);
+  return added;
 }
 
 void Graph2DLogic::ShowPointSet(const std::vector<Point>& points) {
@@ -295,8 +293,7 @@ void Graph2DLogic::DeletePointSet() {
   set.points.clear();
 }
 
-DrawOutcome Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
-  DrawOutcome out;
+DrawResult Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
   const double yLo = chart.y.min, yHi = chart.y.max;
   const int kind = in.kind;
   const std::string symbol = CurveSymbol(kind, in.phaseChoice);
@@ -310,15 +307,15 @@ DrawOutcome Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
     // p.x is the single-precision X.
     if (Inside(p.x, in.scale.XMin, in.scale.XMax) && Inside(p.y, yLo, yHi)) allOutside = false;
   }
-  int slot = 0;
-  if (!KurveAnlegen(points, in.scale.XMax, slot, out.notices)) return out;
+  DrawResult out = KurveAnlegen(points, in.scale.XMax);
+  if (!out.outcome.ok) return out;
+  const int slot = out.slot;
   if (n == 0) {
     KurveFrei[static_cast<std::size_t>(slot)] = true;
     --KurvenAnzahl;
-    return out;
+    return {};
   }
   ZeigeKurve(slot, points);
-  out.slot = slot;
   chart.curve(slot).legendText = std::to_string(slot);
   if (chart.label(slot).shown) {
     menus.mnuDelLabels = true;
@@ -328,12 +325,12 @@ DrawOutcome Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
     if (in.stateDefinition == 0 || in.stateDefinition == 2) MarkPureSubstances(false, kind, *in.data);
     if (in.stateDefinition == 0 || in.stateDefinition == 3) MarkPureSubstances(true, kind, *in.data);
   }
-  if (allOutside) out.notices.push_back(OutsideWarning());
+  if (allOutside) out.outcome.Tell(OutsideWarning());
   return out;
 }
 
-DrawOutcome Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
-  DrawOutcome out;
+DrawResult Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
+  DrawResult out;
   const PropertySubstance empty;
   const PropertySubstance& s = in.substance ? *in.substance : empty;
   const int kind = in.kind;
@@ -415,17 +412,18 @@ DrawOutcome Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
         if (Inside(p.y, yLo, yHi)) allOutside = false;
       }
     }
-    int slot = 0;
-    if (!KurveAnlegen(points, in.scale.XMax, slot, out.notices)) return out;
+    const DrawResult reserved = KurveAnlegen(points, in.scale.XMax);
+    out.outcome.Then(reserved.outcome);
+    if (!reserved.outcome.ok) return out;
+    const int slot = out.slot = reserved.slot;
     ZeigeKurve(slot, points);
-    out.slot = slot;
     chart.curve(slot).legendText.clear();
     std::string text;
     if (kind == 103 && k == 1) text = "Polynomial";
     if (kind == 103 && k == 5) text = "sinh/cosh-Fu.";
     chart.label(slot).text = text;
   }
-  if (allOutside) out.notices.push_back(OutsideWarning());
+  if (allOutside) out.outcome.Tell(OutsideWarning());
   return out;
 }
 

@@ -5,9 +5,9 @@
 //
 // Chart group 1 series 1 to 24 are the curve slots, series 25 the hidden frame series spanning the
 // axis range, series 26 to 34 the markers; chart group 2 series 1 the point set.
+#include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
 #include "diagrams/DiagramData.h"
-#include "diagrams/Notice.h"
 #include "diagrams/PropertySubstance.h"
 #include "project/DiagramState.h"
 
@@ -59,9 +59,11 @@ enum class Marker { XiEq = 26, Xi0 = 27, Y0 = 28, XiMax = 29, XiMin = 30, PureSt
 // The preset colour of a new chart; the grid pattern at set-up.
 constexpr chart::Colour kPresetColourAtLoad = chart::kGreen;
 
-struct DrawOutcome {
-  int slot = 0;                 // the curve slot drawn last (0: none)
-  std::vector<Notice> notices;  // shown in this order
+// What drawing a curve gives back: refused with the warning when all 24 slots are taken, the
+// messages to show in their order, and the slot drawn last (0: none).
+struct DrawResult {
+  Outcome outcome;
+  int slot = 0;
 };
 
 // A result curve: `kind` 3 to 26 from the diagram data.
@@ -105,8 +107,8 @@ class Graph2DLogic {
 
   // ---- Curve slots ----
   // Reserves the lowest free slot for `points` (their count; the points follow with ZeigeKurve).
-  // False with the warning when all 24 slots are taken.
-  bool KurveAnlegen(const std::vector<chart::Point>& points, float xMax, int& slot, std::vector<Notice>& notices);
+  // Refused with the warning when all 24 slots are taken.
+  DrawResult KurveAnlegen(const std::vector<chart::Point>& points, float xMax);
   // Copies the points into the slot's series and shows the series and its label.
   void ZeigeKurve(int slot, const std::vector<chart::Point>& points);
   // Delete > Curves: 1..24 one curve, 0 all curves.
@@ -117,16 +119,16 @@ class Graph2DLogic {
   void AchsenSetzen(const SkalierungRec& scale);
   // Whether Delete > Curves > "Curve k" is offered (the Delete menu's opening).
   bool CurveDeleteItemEnabled(int k) const;
-  // A curve of the X-Y editor's points; false when no slot is free.
-  bool AddCurve(const std::vector<chart::Point>& points, float xMax, std::vector<Notice>& notices);
+  // A curve of the X-Y editor's points; refused when no slot is free.
+  DrawResult AddCurve(const std::vector<chart::Point>& points, float xMax);
 
   // ---- The point set ----
   void ShowPointSet(const std::vector<chart::Point>& points);
   void DeletePointSet();
 
   // ---- Drawing ----
-  DrawOutcome DrawResultCurve(const ResultCurveInput& in);
-  DrawOutcome DrawPropertyCurve(const PropertyCurveInput& in);
+  DrawResult DrawResultCurve(const ResultCurveInput& in);
+  DrawResult DrawPropertyCurve(const PropertyCurveInput& in);
 
   // ---- Markers ----
   // The mark of the pure substances at the start (records 0, 1) or at the end (records 2, 3).

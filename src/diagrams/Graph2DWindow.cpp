@@ -383,10 +383,6 @@ void FrmGraph2D::Refresh() {
   Chart2D1->Show(logic_.chart);
 }
 
-void FrmGraph2D::ShowNotices(const std::vector<Notice>& notices) {
-  for (const Notice& n : notices) Show(env_.dlg, n);
-}
-
 void FrmGraph2D::ShowPreset() { Swatch(cmdFarbVorwahl, logic_.VorwahlFarbe); }
 
 void FrmGraph2D::PanelsVerbergen() {
@@ -397,18 +393,17 @@ void FrmGraph2D::cmdDraw_Click() {
   ProjectState& st = env_.st;
   BeginWait(st, env_.ui);
   PanelsVerbergen();
-  const DrawOutcome out = DrawCurrentKind(st, logic_);
+  const DrawResult drawn = DrawCurrentKind(st, logic_);
   ShowPreset();
   Refresh();
   EndWait(st, env_.ui);
-  ShowNotices(out.notices);
+  ShowMessages(env_.dlg, drawn.outcome);
 }
 
 void FrmGraph2D::cmdManuKurve_Click() {
-  std::vector<Notice> notices;
-  logic_.AddCurve(HandedOverPoints(env_.st.XYKurvenPunkte), env_.st.AktSkalierung.XMax, notices);
+  const DrawResult added = logic_.AddCurve(HandedOverPoints(env_.st.XYKurvenPunkte), env_.st.AktSkalierung.XMax);
   Refresh();
-  ShowNotices(notices);
+  ShowMessages(env_.dlg, added.outcome);
 }
 
 void FrmGraph2D::cmdManuPoints_Click() {

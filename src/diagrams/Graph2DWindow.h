@@ -85,7 +85,6 @@ class FrmGraph2D : public FormWindow {
   void LayOutChart();
   // Menus and buttons from the logic's states, then the chart: one redraw.
   void Refresh();
-  void ShowNotices(const std::vector<Notice>& notices);
   void ShowPreset();
 
   Env& env_;

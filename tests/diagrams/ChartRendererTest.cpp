@@ -25,14 +25,13 @@ Graph2DLogic Diagram() {
   setup.chartHeight = 500;
   Graph2DLogic g;
   g.SetUp(setup);
-  std::vector<Notice> notices;
   std::vector<Point> rising, zigzag;
   for (int i = 0; i <= 20; ++i) rising.push_back({0.5 * i, 2.0 * i});
   // A curve that goes back in x: the point order must survive.
   zigzag = {{1, 10}, {5, 12}, {3, 14}, {8, 16}};
-  g.AddCurve(rising, 10, notices);
+  g.AddCurve(rising, 10);
   g.VorwahlFarbe = kBlue;
-  g.AddCurve(zigzag, 10, notices);
+  g.AddCurve(zigzag, 10);
   g.chart.label(1).text = "G";
   g.ShowPointSet({{2, 20}, {4, 30}});
   DiagramData d;

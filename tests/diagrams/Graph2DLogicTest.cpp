@@ -139,23 +139,27 @@ TEST(Graph2DSetUp, WhatTheMenusOffer) {
 
 TEST(CurveSlots, TwentyFourCurvesAtMost) {
   Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
-  std::vector<Notice> notices;
-  for (int n = 1; n <= 24; ++n) ASSERT_TRUE(g.AddCurve(Line(5, 0, 1), 10, notices));
-  EXPECT_TRUE(notices.empty());
-  int slot = -1;
-  EXPECT_FALSE(g.KurveAnlegen(Line(5, 0, 1), 10, slot, notices));
+  for (int n = 1; n <= 24; ++n) {
+    const DrawResult added = g.AddCurve(Line(5, 0, 1), 10);
+    ASSERT_TRUE(added.outcome.ok);
+    EXPECT_TRUE(added.outcome.messages.empty());
+    EXPECT_EQ(added.slot, n);
+  }
+  const DrawResult refused = g.KurveAnlegen(Line(5, 0, 1), 10);
+  EXPECT_FALSE(refused.outcome.ok);
+  EXPECT_EQ(refused.slot, 0);
   EXPECT_EQ(g.KurvenAnzahl, 24);
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].title, "WARNING");
-  EXPECT_EQ(notices[0].text, "Maximum  24 curves possible\n\rDelete existing curves");
-  EXPECT_EQ(notices[0].icon, MsgIcon::Exclamation);
+  ASSERT_EQ(refused.outcome.messages.size(), 1u);
+  const Message& warning = refused.outcome.messages[0];
+  EXPECT_EQ(warning.title, "WARNING");
+  EXPECT_EQ(warning.text, "Maximum  24 curves possible\n\rDelete existing curves");
+  EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
 }
 
 TEST(CurveSlots, ALowestFreeSlotAfterDeleting) {
   Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
-  std::vector<Notice> notices;
   g.VorwahlFarbe = kBlue;
-  for (int n = 1; n <= 5; ++n) g.AddCurve(Line(5, 0, 1), 10, notices);
+  for (int n = 1; n <= 5; ++n) g.AddCurve(Line(5, 0, 1), 10);
   EXPECT_EQ(g.chart.curve(4).style.lineColour, kBlue);
   EXPECT_EQ(g.chart.curve(4).legendText, "4");
   g.DeleteCurve(3);
@@ -167,7 +171,7 @@ TEST(CurveSlots, ALowestFreeSlotAfterDeleting) {
   EXPECT_TRUE(g.CurveDeleteItemEnabled(4));
   g.DeleteCurve(3);  // a free slot: nothing to delete
   EXPECT_EQ(g.KurvenAnzahl, 4);
-  g.AddCurve(Line(5, 0, 1), 10, notices);
+  g.AddCurve(Line(5, 0, 1), 10);
   EXPECT_EQ(g.AktKurve, 3);
   g.DeleteCurve(0);
   EXPECT_EQ(g.KurvenAnzahl, 0);
@@ -186,9 +190,7 @@ TEST(CurveSlots, TheLabelSitsOnAVisiblePoint) {
   const Case cases[] = {{1, 50, 40}, {1, 1000, 80}, {24, 1000, 11}, {1, -1, 0}};
   for (const Case& c : cases) {
     Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
-    std::vector<Notice> notices;
-    int slot = 0;
-    for (int n = 1; n <= c.slot; ++n) g.KurveAnlegen(Line(100, 0, 1), c.xMax, slot, notices);
+    for (int n = 1; n <= c.slot; ++n) g.KurveAnlegen(Line(100, 0, 1), c.xMax);
     EXPECT_EQ(g.chart.label(c.slot).pointIndex, c.pointIndex) << c.slot << " " << c.xMax;
   }
 }
@@ -197,8 +199,9 @@ TEST(ResultCurve, DrawnWithItsSymbolAndPureSubstanceMarks) {
   const DiagramData d = GibbsData();
   Graph2DLogic g = Loaded(Scale(0, 1.05f, 0, 40), 8, 0);
   ResultCurveInput in{8, &d, Scale(0, 1.05f, 0, 40), 1, 0};
-  const DrawOutcome out = g.DrawResultCurve(in);
-  EXPECT_TRUE(out.notices.empty());
+  const DrawResult out = g.DrawResultCurve(in);
+  EXPECT_TRUE(out.outcome.ok);
+  EXPECT_TRUE(out.outcome.messages.empty());
   ASSERT_EQ(out.slot, 1);
   const Series& s = g.chart.curve(1);
   ASSERT_EQ(s.points.size(), 10u);
@@ -227,10 +230,12 @@ TEST(ResultCurve, EdgeCases) {
   {
     // A curve lying exactly on the border counts as outside: the warning, and the curve is drawn.
     Graph2DLogic g = Loaded(Scale(0, 10, 18, 40), 8, 1);
-    const DrawOutcome out = g.DrawResultCurve({8, &d, Scale(0.1f, 1.0f, 18, 40), 1, 1});
-    ASSERT_EQ(out.notices.size(), 1u);
-    EXPECT_EQ(out.notices[0].title, "Warning");
-    EXPECT_EQ(out.notices[0].text.rfind("    This curve is not within the actual range of coordinates.\r\n ", 0), 0u);
+    const DrawResult out = g.DrawResultCurve({8, &d, Scale(0.1f, 1.0f, 18, 40), 1, 1});
+    ASSERT_EQ(out.outcome.messages.size(), 1u);
+    EXPECT_EQ(out.outcome.messages[0].title, "Warning");
+    EXPECT_EQ(
+        out.outcome.messages[0].text.rfind("    This curve is not within the actual range of coordinates.\r\n ", 0),
+        0u);
     EXPECT_EQ(g.chart.curve(1).points.size(), 10u);
     EXPECT_FALSE(g.menus.mnuDelReinstoffeStart);  // state definition 1: no marks
   }
@@ -238,8 +243,9 @@ TEST(ResultCurve, EdgeCases) {
     // No data rows: the slot is given back, nothing is said.
     Graph2DLogic g = Loaded(Scale(0, 1, 0, 1));
     const DiagramData none;
-    const DrawOutcome out = g.DrawResultCurve({8, &none, Scale(0, 1, 0, 1), 1, 0});
-    EXPECT_TRUE(out.notices.empty());
+    const DrawResult out = g.DrawResultCurve({8, &none, Scale(0, 1, 0, 1), 1, 0});
+    EXPECT_TRUE(out.outcome.messages.empty());
+    EXPECT_EQ(out.slot, 0);
     EXPECT_EQ(g.KurvenAnzahl, 0);
     EXPECT_TRUE(g.KurveFrei[1]);
   }
@@ -296,8 +302,8 @@ int PointsOf(const Graph2DLogic& g, int first, int last) {
 TEST(PropertyCurve, ColouredPiecesInsideAndOutsideTheRange) {
   const PropertySubstance s = CpSubstance();
   Graph2DLogic g = Loaded(Scale(200, 400, 0, 100), 101);
-  const DrawOutcome out = g.DrawPropertyCurve({101, &s, Scale(200, 400, 0, 100), 0});
-  EXPECT_TRUE(out.notices.empty());
+  const DrawResult out = g.DrawPropertyCurve({101, &s, Scale(200, 400, 0, 100), 0});
+  EXPECT_TRUE(out.outcome.messages.empty());
   EXPECT_EQ(g.KurvenAnzahl, 3);
   EXPECT_EQ(g.chart.curve(1).style.lineColour, kRed);
   EXPECT_EQ(g.chart.curve(2).style.lineColour, kGreen);
@@ -363,10 +369,10 @@ TEST(PropertyCurve, LimitsFarOutsideAndEqualXLimits) {
     }
   // Equal x limits: no step, no endless loop; the curve is reported outside.
   Graph2DLogic h = Loaded(Scale(300, 300, 0, 100), 101);
-  const DrawOutcome out = h.DrawPropertyCurve({101, &s, Scale(300, 300, 0, 100), 0});
+  const DrawResult out = h.DrawPropertyCurve({101, &s, Scale(300, 300, 0, 100), 0});
   EXPECT_EQ(PointsOf(h, 1, 3), 0);
-  ASSERT_EQ(out.notices.size(), 1u);
-  EXPECT_EQ(out.notices[0].title, "Warning");
+  ASSERT_EQ(out.outcome.messages.size(), 1u);
+  EXPECT_EQ(out.outcome.messages[0].title, "Warning");
 }
 
 TEST(PropertyCurve, ValuesWithoutAValueAreLeftOut) {

@@ -65,8 +65,8 @@ TEST(SamplePropertyDiagrams, DrawnInColouredPiecesWithinTheirRange) {
       setup.graphFromEditor = true;
       Graph2DLogic window;
       window.SetUp(setup);
-      const DrawOutcome out = window.DrawPropertyCurve({kind, &s, scale, 0});
-      EXPECT_TRUE(out.notices.empty());
+      const DrawResult out = window.DrawPropertyCurve({kind, &s, scale, 0});
+      EXPECT_TRUE(out.outcome.messages.empty());
       const int pieces = kind == 103 ? 6 : 3;
       EXPECT_EQ(window.KurvenAnzahl, pieces);
       // The valid piece of the first function: its colour, points within the range of validity
