@@ -1,6 +1,7 @@
 #include "diagrams/DiagramData.h"
 
 #include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "exchange/DiagramDataFile.h"
 
 #include <algorithm>
@@ -8,16 +9,16 @@
 #include <system_error>
 
 namespace qv {
-double DiagramData::Xi(int r) const { return r >= 1 && r <= Rows() ? rows[static_cast<std::size_t>(r - 1)].xi : 0; }
+double DiagramData::Xi(int r) const { return r >= 1 && r <= Rows() ? rows[Idx(r - 1)].xi : 0; }
 
 double DiagramData::Value(int r, int c) const {
   if (r < 1 || r > Rows() || c < 0 || c >= kDiagramColumns) return 0;
-  return rows[static_cast<std::size_t>(r - 1)].values[static_cast<std::size_t>(c)];
+  return rows[Idx(r - 1)].values[Idx(c)];
 }
 
 double DiagramData::HeaderValue(int k, int j) const {
   if (k < 0 || k >= kHeaderRecords || j < 0 || j >= kHeaderColumns) return 0;
-  return header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  return header[Idx(k)][Idx(j)];
 }
 
 int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
@@ -40,8 +41,7 @@ ReadResult ParseDiagramData(std::string_view bytes, int np, DiagramData& out) {
     DiagramData::Row row;
     row.xi = fileRow.xi;
     for (int c = kFirstKeptColumn; c < kDiagramColumns; ++c)
-      row.values[static_cast<std::size_t>(c)] =
-          fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
+      row.values[Idx(c)] = fileRow.values[Idx(c - solverfiles::kFirstDiagramColumn)];
     out.rows.push_back(row);
   }
   return read ? ReadResult{} : ReadResult::Failed(problem);

@@ -1,9 +1,12 @@
 #include "diagrams/Graph2DLogic.h"
 
 #include "common/Dialogs.h"
+#include "common/Index.h"
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
+#include "exchange/SharedCodes.h"
+#include "solver/HeatCapacityIntegrals.h"
 
 #include <cmath>
 
@@ -54,7 +57,8 @@ std::string MaxCurvesText() {
 constexpr int kPropertySteps = 150;
 // A piece never holds more points than this, whatever the limits and the rounding of the steps.
 constexpr int kMaxPiecePoints = 160;
-constexpr int kUlichCutOff = 5;
+// The Ulich option that ends a heat capacity at the upper limit of the project's record.
+constexpr int kUlichCutOff = static_cast<int>(thermo::UlichOption::HeldAboveLimit);
 Message OutsideWarning() {
   return {"    This curve is not within the actual range of coordinates." + kCrLf + " " +
               "Change the coordinates of the diagram to make this curve visible.",
@@ -165,8 +169,8 @@ void Graph2DLogic::SetUp(const Graph2DSetup& s) {
   chart.legend.foreground = kBlack;
 
   const bool pureMarksPossible = HasHeaderValues(s.kind) && s.diagramDataRead;
-  menus.pureStartItemsVisible = pureMarksPossible && (s.stateDefinition == 0 || s.stateDefinition == 2);
-  menus.pureEndItemsVisible = pureMarksPossible && (s.stateDefinition == 0 || s.stateDefinition == 3);
+  menus.pureStartItemsVisible = pureMarksPossible && StartsAsPure(s.stateDefinition);
+  menus.pureEndItemsVisible = pureMarksPossible && EndsAsPure(s.stateDefinition);
   menus.mnuMarkXiEqCaption = s.xiGiven ? "Mark Xi(final)" : "Mark Equilibrium";
 
   AchsenSetzen(s.scale);
@@ -192,7 +196,7 @@ DrawResult Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xM
   ++KurvenAnzahl;
   int slot = 0;
   for (int k = 1; k <= kCurveSlots; ++k)
-    if (KurveFrei[static_cast<std::size_t>(k)]) {
+    if (KurveFrei[Idx(k)]) {
       slot = k;
       break;
     }
@@ -200,13 +204,13 @@ DrawResult Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xM
   Series& series = chart.curve(slot);
   series.legendText = std::to_string(slot);
   series.points.assign(points.size(), Point{});
-  KurveFrei[static_cast<std::size_t>(slot)] = false;
+  KurveFrei[Idx(slot)] = false;
   series.style.lineColour = series.style.symbolColour = VorwahlFarbe;
   menus.mnuDelKurv = menus.mnuSubDelKurvAll = true;
 
   int p = 0;
   for (int i = static_cast<int>(points.size()); i >= 1; --i)
-    if (static_cast<float>(points[static_cast<std::size_t>(i - 1)].x) < xMax) {
+    if (static_cast<float>(points[Idx(i - 1)].x) < xMax) {
       p = i;
       break;
     }
@@ -226,7 +230,7 @@ void Graph2DLogic::FreeSlot(int slot) {
   series.points.clear();
   series.shown = false;
   chart.label(slot).text = std::to_string(slot);
-  KurveFrei[static_cast<std::size_t>(slot)] = true;
+  KurveFrei[Idx(slot)] = true;
 }
 
 void Graph2DLogic::DeleteCurve(int index) {
@@ -236,14 +240,12 @@ void Graph2DLogic::DeleteCurve(int index) {
     for (int k = 1; k <= kCurveSlots; ++k) FreeSlot(k);
     return;
   }
-  if (index < 1 || index > kCurveSlots || KurveFrei[static_cast<std::size_t>(index)]) return;
+  if (index < 1 || index > kCurveSlots || KurveFrei[Idx(index)]) return;
   if (--KurvenAnzahl == 0) menus.mnuDelKurv = menus.mnuDelLabels = false;
   FreeSlot(index);
 }
 
-bool Graph2DLogic::CurveDeleteItemEnabled(int k) const {
-  return k >= 1 && k <= kCurveSlots && !KurveFrei[static_cast<std::size_t>(k)];
-}
+bool Graph2DLogic::CurveDeleteItemEnabled(int k) const { return k >= 1 && k <= kCurveSlots && !KurveFrei[Idx(k)]; }
 
 void Graph2DLogic::DeleteAll() {
   DeleteCurve(0);
@@ -299,7 +301,7 @@ DrawResult Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
   const std::string symbol = CurveSymbol(kind, in.phaseChoice);
   const int n = in.data ? in.data->Rows() : 0;
   std::vector<Point> points;
-  points.reserve(static_cast<std::size_t>(n));
+  points.reserve(Idx(n));
   bool allOutside = true;
   for (int i = 1; i <= n; ++i) {
     const Point p = SinglePoint(in.data->Xi(i), in.data->Value(i, kind));
@@ -311,7 +313,7 @@ DrawResult Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
   if (!out.outcome.ok) return out;
   const int slot = out.slot;
   if (n == 0) {
-    KurveFrei[static_cast<std::size_t>(slot)] = true;
+    KurveFrei[Idx(slot)] = true;
     --KurvenAnzahl;
     return {};
   }
@@ -321,9 +323,9 @@ DrawResult Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
     menus.mnuDelLabels = true;
     chart.label(slot).text = symbol;
   }
-  if (kind < 12 && in.data) {
-    if (in.stateDefinition == 0 || in.stateDefinition == 2) MarkPureSubstances(false, kind, *in.data);
-    if (in.stateDefinition == 0 || in.stateDefinition == 3) MarkPureSubstances(true, kind, *in.data);
+  if (HasHeaderValues(kind) && in.data) {
+    if (StartsAsPure(in.stateDefinition)) MarkPureSubstances(false, kind, *in.data);
+    if (EndsAsPure(in.stateDefinition)) MarkPureSubstances(true, kind, *in.data);
   }
   if (allOutside) out.outcome.Tell(OutsideWarning());
   return out;
@@ -346,47 +348,52 @@ DrawResult Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
   struct Piece {
     double from, to;
     Colour colour;
-    int cpCode;
+    CpForm cpForm;
     const CpRec* cutOff;  // the project's record whose upper limit ends a heat capacity
   };
   const bool cut = in.ulichOption == kUlichCutOff;
-  const Colour valid = kind == 101 || kind == 103 ? kGreen : kind == 102 ? kBlue : kBlack;
-  const int code = kind == 102 ? 2 : kind == 104 ? 4 : kind == 105 ? 5 : 1;
-  const CpRec* cutRecord = !cut                         ? nullptr
-                           : kind == 101 || kind == 103 ? &s.cpIgPoly
-                           : kind == 104                ? &s.cpSolid
-                           : kind == 105                ? &s.cpLiquid
-                                                        : nullptr;
-  std::vector<Piece> pieces = {{xMin, limits.lo, kRed, code, cutRecord},
-                               {limits.lo, limits.hi, valid, code, cutRecord},
-                               {limits.hi, xMax, kRed, code, cutRecord}};
-  if (kind == 103) {
-    pieces.push_back({xMin, limits.lo2, kRed, 2, nullptr});
-    pieces.push_back({limits.lo2, limits.hi2, kBlue, 2, nullptr});
-    pieces.push_back({limits.hi2, xMax, kRed, 2, nullptr});
+  const Colour valid = kind == kCpIdealGasPolynomialKind || kind == kCpIdealGasBothKind ? kGreen
+                       : kind == kCpIdealGasSinhKind                                    ? kBlue
+                                                                                        : kBlack;
+  const CpForm form = kind == kCpIdealGasSinhKind ? CpForm::IdealGasSinh
+                      : kind == kCpSolidKind      ? CpForm::Solid
+                      : kind == kCpLiquidKind     ? CpForm::Liquid
+                                                  : CpForm::IdealGasPolynomial;
+  const CpRec* cutRecord = !cut                                                               ? nullptr
+                           : kind == kCpIdealGasPolynomialKind || kind == kCpIdealGasBothKind ? &s.cpIgPoly
+                           : kind == kCpSolidKind                                             ? &s.cpSolid
+                           : kind == kCpLiquidKind                                            ? &s.cpLiquid
+                                                                                              : nullptr;
+  std::vector<Piece> pieces = {{xMin, limits.lo, kRed, form, cutRecord},
+                               {limits.lo, limits.hi, valid, form, cutRecord},
+                               {limits.hi, xMax, kRed, form, cutRecord}};
+  if (kind == kCpIdealGasBothKind) {
+    pieces.push_back({xMin, limits.lo2, kRed, CpForm::IdealGasSinh, nullptr});
+    pieces.push_back({limits.lo2, limits.hi2, kBlue, CpForm::IdealGasSinh, nullptr});
+    pieces.push_back({limits.hi2, xMax, kRed, CpForm::IdealGasSinh, nullptr});
   }
 
   const auto valueAt = [&](const Piece& piece, double T) -> float {
     switch (kind) {
-      case 101:
-      case 102:
-      case 103:
-      case 104:
-      case 105: {
+      case kCpIdealGasPolynomialKind:
+      case kCpIdealGasSinhKind:
+      case kCpIdealGasBothKind:
+      case kCpSolidKind:
+      case kCpLiquidKind: {
         double t = T;
         if (piece.cutOff && t > piece.cutOff->THi) t = piece.cutOff->THi;
-        return s.CpEdit(piece.cpCode, t);
+        return s.CpEdit(piece.cpForm, t);
       }
-      case 106: {
+      case kRhoLiquidKind: {
         int lo = 0, hi = 0;
         return s.RhoLiquidEdit(T, lo, hi);
       }
-      case 107: {
+      case kRhoSolidKind: {
         int lo = 0, hi = 0;
         return s.RhoSolidEdit(T, lo, hi);
       }
-      case 108: return s.HvapEdit(T);
-      case 109: {
+      case kHvapKind: return s.HvapEdit(T);
+      case kVapourPressureKind: {
         bool failed = false;
         const float p = s.VapourPressureEdit(T, failed);
         return failed ? kNoValue : p;
@@ -419,8 +426,8 @@ DrawResult Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
     ZeigeKurve(slot, points);
     chart.curve(slot).legendText.clear();
     std::string text;
-    if (kind == 103 && k == 1) text = "Polynomial";
-    if (kind == 103 && k == 5) text = "sinh/cosh-Fu.";
+    if (kind == kCpIdealGasBothKind && k == 1) text = "Polynomial";
+    if (kind == kCpIdealGasBothKind && k == 5) text = "sinh/cosh-Fu.";
     chart.label(slot).text = text;
   }
   if (allOutside) out.outcome.Tell(OutsideWarning());
@@ -446,7 +453,7 @@ bool Graph2DLogic::MarkPureSubstances(bool atEnd, int kind, const DiagramData& d
   const Marker m = atEnd ? Marker::PureEnd : Marker::PureStart;
   menus.mnuDelTotal = menus.mnuDelMarkLabels = MarkerDeleteItem(m) = true;
   const int a = atEnd ? kHeaderRecords - 1 : 0, b = atEnd ? kHeaderRecords - 2 : 1;
-  const auto P = [&](int j) { return Point{data.headerXi[static_cast<std::size_t>(j)], data.HeaderValue(j, kind)}; };
+  const auto P = [&](int j) { return Point{data.headerXi[Idx(j)], data.HeaderValue(j, kind)}; };
   const bool above = data.HeaderValue(a, kind) >= data.HeaderValue(b, kind);
 
   const int segmentNo = static_cast<int>(m), pointNo = segmentNo + 1;

@@ -1,5 +1,6 @@
 #include "diagrams/Graph2DWindow.h"
 
+#include "common/Index.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
@@ -60,7 +61,7 @@ std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
   if (xy.empty()) return points;
   const int n = std::max(0, static_cast<int>(std::lround(xy[0].X)));
   for (int i = 1; i <= n && i < static_cast<int>(xy.size()); ++i)
-    points.push_back(chart::SinglePoint(xy[static_cast<std::size_t>(i)].X, xy[static_cast<std::size_t>(i)].Y));
+    points.push_back(chart::SinglePoint(xy[Idx(i)].X, xy[Idx(i)].Y));
   return points;
 }
 
@@ -155,17 +156,16 @@ void FrmGraph2D::BuildMenus() {
   mnuChartGraph = mnuMark->addMenu("More Functions Fu(Xi)");
   mnuChartGraph->setObjectName("mnuChartGraph");
   for (int i = 1; i <= kQuantityItems; ++i) {
-    mnuSubGraf[static_cast<std::size_t>(i)] =
+    mnuSubGraf[Idx(i)] =
         item(mnuChartGraph, FromAnsi(QuantityItemDesignCaption(i, false)), QString("mnuSubGraf(%1)").arg(i));
-    connect(mnuSubGraf[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] { mnuSubGraf_Click(i); });
+    connect(mnuSubGraf[Idx(i)], &QAction::triggered, this, [this, i] { mnuSubGraf_Click(i); });
   }
   SubmenuedRz = mnuChartGraph->addMenu("Funct. of Reaction = derivation with resp. to Xi");
   SubmenuedRz->setObjectName("SubmenuedRz");
   for (int i = 1; i <= kReactionFunctionItems; ++i) {
-    mnuSubSubGraf[static_cast<std::size_t>(i)] =
+    mnuSubSubGraf[Idx(i)] =
         item(SubmenuedRz, FromAnsi(QuantityItemDesignCaption(i, true)), QString("mnuSubSubGraf(%1)").arg(i));
-    connect(mnuSubSubGraf[static_cast<std::size_t>(i)], &QAction::triggered, this,
-            [this, i] { mnuSubSubGraf_Click(i); });
+    connect(mnuSubSubGraf[Idx(i)], &QAction::triggered, this, [this, i] { mnuSubSubGraf_Click(i); });
   }
   mnuMark->addSeparator();
   mnuManuXY = later(mnuMark, "Manual curve | Points (X-Y editor)", "mnuManuXY");
@@ -182,9 +182,8 @@ void FrmGraph2D::BuildMenus() {
   mnuDelKurv->setObjectName("mnuDelKurv");
   for (int k = 0; k <= chart::kCurveSlots; ++k) {
     const QString caption = k == 0 ? QString("All") : QString("Curve %1").arg(k);
-    mnuSubDelKurv[static_cast<std::size_t>(k)] = item(mnuDelKurvMenu, caption, QString("mnuSubDelKurv(%1)").arg(k));
-    connect(mnuSubDelKurv[static_cast<std::size_t>(k)], &QAction::triggered, this,
-            [this, k] { mnuSubDelKurv_Click(k); });
+    mnuSubDelKurv[Idx(k)] = item(mnuDelKurvMenu, caption, QString("mnuSubDelKurv(%1)").arg(k));
+    connect(mnuSubDelKurv[Idx(k)], &QAction::triggered, this, [this, k] { mnuSubDelKurv_Click(k); });
   }
   mnuDelPoints = item(mnuDelete, "Points", "mnuDelPoints");
   mnuDelMarkLabels = later(mnuDelete, "All marker texts", "mnuDelMarkLabels");
@@ -425,16 +424,15 @@ bool FrmGraph2D::QueryUnload() {
 void FrmGraph2D::mnuMark_Click() {
   const int reakTyp = env_.st.ReakTyp;
   for (int i = 1; i <= kQuantityItems; ++i) {
-    QAction* a = mnuSubGraf[static_cast<std::size_t>(i)];
+    QAction* a = mnuSubGraf[Idx(i)];
     a->setText(FromAnsi(QuantityItemCaption(i, false, reakTyp, ToAnsi(a->text()))));
   }
   for (int i = 1; i <= kReactionFunctionItems; ++i) {
-    QAction* a = mnuSubSubGraf[static_cast<std::size_t>(i)];
+    QAction* a = mnuSubSubGraf[Idx(i)];
     a->setText(FromAnsi(QuantityItemCaption(i, true, reakTyp, ToAnsi(a->text()))));
   }
-  constexpr int kSecondDerivative = 3;
-  if (!QuantityItemEnabled(kSecondDerivative, false, reakTyp)) logic_.menus.secondDerivativeItem = false;
-  mnuSubGraf[kSecondDerivative]->setEnabled(logic_.menus.secondDerivativeItem);
+  if (!QuantityItemEnabled(kSecondDerivativeItem, false, reakTyp)) logic_.menus.secondDerivativeItem = false;
+  mnuSubGraf[kSecondDerivativeItem]->setEnabled(logic_.menus.secondDerivativeItem);
   PanelsVerbergen();
 }
 
@@ -442,7 +440,7 @@ void FrmGraph2D::mnuDelete_Click() {
   PanelsVerbergen();
   for (int k = 1; k <= chart::kCurveSlots; ++k) {
     const bool occupied = logic_.CurveDeleteItemEnabled(k);
-    mnuSubDelKurv[static_cast<std::size_t>(k)]->setEnabled(occupied);
+    mnuSubDelKurv[Idx(k)]->setEnabled(occupied);
     if (occupied) {
       logic_.menus.mnuSubDelKurvAll = true;
       mnuSubDelKurv[0]->setEnabled(true);

@@ -1,4 +1,5 @@
 // The renderer draws a model offscreen; the test reads back the QCustomPlot objects it made.
+#include "common/Index.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DLogic.h"
 
@@ -37,7 +38,7 @@ Graph2DLogic Diagram() {
   DiagramData d;
   d.headerRead = true;
   d.headerXi = {0, 0, 9, 9};
-  for (int k = 0; k < 4; ++k) d.header[static_cast<std::size_t>(k)][8] = 10.0 * k;
+  for (int k = 0; k < 4; ++k) d.header[Idx(k)][8] = 10.0 * k;
   g.MarkPureSubstances(true, 8, d);
   return g;
 }

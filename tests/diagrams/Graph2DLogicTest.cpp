@@ -1,5 +1,7 @@
+#include "common/Index.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/Graph2DLogic.h"
+#include "solver/HeatCapacityIntegrals.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +44,14 @@ DiagramData GibbsData() {
   for (int r = 1; r <= 10; ++r) {
     DiagramData::Row row;
     row.xi = 0.1 * r;
-    for (int c = 3; c <= 26; ++c) row.values[static_cast<std::size_t>(c)] = 10.0 * row.xi + c;
+    for (int c = 3; c <= 26; ++c) row.values[Idx(c)] = 10.0 * row.xi + c;
     d.rows.push_back(row);
   }
   d.headerRead = true;
   const double g[4] = {5, 3, 4, 6};
   for (int k = 0; k < 4; ++k) {
-    d.headerXi[static_cast<std::size_t>(k)] = k < 2 ? 0 : 0.6;
-    d.header[static_cast<std::size_t>(k)][8] = g[k];
+    d.headerXi[Idx(k)] = k < 2 ? 0 : 0.6;
+    d.header[Idx(k)][8] = g[k];
   }
   return d;
 }
@@ -58,7 +60,7 @@ TEST(Graph2DSetUp, AnEmptyChartWithFreeSlots) {
   const Graph2DLogic g = Loaded(Scale(-0.1f, 1.05f, -20, 40));
   EXPECT_EQ(g.KurvenAnzahl, 0);
   for (int n = 1; n <= kCurveSlots; ++n) {
-    EXPECT_TRUE(g.KurveFrei[static_cast<std::size_t>(n)]);
+    EXPECT_TRUE(g.KurveFrei[Idx(n)]);
     EXPECT_TRUE(g.chart.curve(n).points.empty());
     EXPECT_EQ(g.chart.curve(n).style.pattern, LinePattern::Solid);
     EXPECT_EQ(g.chart.label(n).text, " " + std::to_string(n));
@@ -177,7 +179,7 @@ TEST(CurveSlots, ALowestFreeSlotAfterDeleting) {
   EXPECT_EQ(g.KurvenAnzahl, 0);
   EXPECT_FALSE(g.menus.mnuDelKurv);
   EXPECT_FALSE(g.menus.mnuDelLabels);
-  for (int n = 1; n <= 24; ++n) EXPECT_TRUE(g.KurveFrei[static_cast<std::size_t>(n)]);
+  for (int n = 1; n <= 24; ++n) EXPECT_TRUE(g.KurveFrei[Idx(n)]);
 }
 
 TEST(CurveSlots, TheLabelSitsOnAVisiblePoint) {
@@ -342,9 +344,9 @@ TEST(PropertyCurve, BothIdealGasFunctions) {
 TEST(PropertyCurve, CutOffAboveTheUpperLimit) {
   const PropertySubstance s = CpSubstance();
   Graph2DLogic g = Loaded(Scale(200, 400, 0, 100), 103);
-  g.DrawPropertyCurve({103, &s, Scale(200, 400, 0, 100), 5});
+  g.DrawPropertyCurve({103, &s, Scale(200, 400, 0, 100), static_cast<int>(thermo::UlichOption::HeldAboveLimit)});
   // The polynomial above 350 K keeps its value at 350 K; the sinh/cosh function is not cut off.
-  const float atLimit = s.CpEdit(1, 350);
+  const float atLimit = s.CpEdit(CpForm::IdealGasPolynomial, 350);
   for (const Point& p : g.chart.curve(3).points) EXPECT_EQ(p.y, static_cast<double>(atLimit));
   const Series& sinhAbove = g.chart.curve(6);
   ASSERT_GE(sinhAbove.points.size(), 2u);
