@@ -3,7 +3,7 @@
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramData.h"
 #include "diagrams/DiagramKinds.h"
-#include "diagrams/Graph2DLogic.h"
+#include "diagrams/ResultCurve.h"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     setup.diagramDataRead = data.headerRead;
     qv::Graph2DLogic window;
     window.SetUp(setup);
-    window.DrawResultCurve({kind, &data, scale, 1, 0});
+    qv::DrawResultCurve(window, {kind, &data, scale, qv::kPhaseVapour, qv::kPureToPure});
   }
   return 0;
 }

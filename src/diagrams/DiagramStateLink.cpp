@@ -145,10 +145,10 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
   if (st.GrafikArt >= kFirstPropertyKind) {
     const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
-    return window.DrawPropertyCurve(PropertyCurveInputOf(st, substance));
+    return DrawPropertyCurve(window, PropertyCurveInputOf(st, substance));
   }
   const DiagramData data = DiagramDataOf(st);
-  return window.DrawResultCurve(ResultCurveInputOf(st, data));
+  return DrawResultCurve(window, ResultCurveInputOf(st, data));
 }
 
 bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {

@@ -6,7 +6,9 @@
 #include "diagrams/DiagramData.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
+#include "diagrams/PropertyCurve.h"
 #include "diagrams/PropertySubstance.h"
+#include "diagrams/ResultCurve.h"
 #include "project/Env.h"
 
 namespace qv {

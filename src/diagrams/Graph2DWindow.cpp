@@ -378,7 +378,7 @@ void FrmGraph2D::Refresh() {
   mnuMarkReinstoffeEnd->setVisible(m.pureEndItemsVisible);
   mnuDelReinstoffeEnd->setVisible(m.pureEndItemsVisible);
   mnuMarkXiEq->setText(FromAnsi(m.mnuMarkXiEqCaption));
-  tabPunkte->setTabVisible(0, logic_.PunktsetAnzahl > 0);
+  tabPunkte->setTabVisible(0, logic_.pointSet.PunktsetAnzahl > 0);
   Chart2D1->Show(logic_.chart);
 }
 
@@ -431,21 +431,16 @@ void FrmGraph2D::mnuMark_Click() {
     QAction* a = mnuSubSubGraf[Idx(i)];
     a->setText(FromAnsi(QuantityItemCaption(i, true, reakTyp, ToAnsi(a->text()))));
   }
-  if (!QuantityItemEnabled(kSecondDerivativeItem, false, reakTyp)) logic_.menus.secondDerivativeItem = false;
+  logic_.QuantityMenuOpened(reakTyp);
   mnuSubGraf[kSecondDerivativeItem]->setEnabled(logic_.menus.secondDerivativeItem);
   PanelsVerbergen();
 }
 
 void FrmGraph2D::mnuDelete_Click() {
   PanelsVerbergen();
-  for (int k = 1; k <= chart::kCurveSlots; ++k) {
-    const bool occupied = logic_.CurveDeleteItemEnabled(k);
-    mnuSubDelKurv[Idx(k)]->setEnabled(occupied);
-    if (occupied) {
-      logic_.menus.mnuSubDelKurvAll = true;
-      mnuSubDelKurv[0]->setEnabled(true);
-    }
-  }
+  logic_.DeleteMenuOpened();
+  for (int k = 1; k <= chart::kCurveSlots; ++k) mnuSubDelKurv[Idx(k)]->setEnabled(logic_.curves.Occupied(k));
+  mnuSubDelKurv[0]->setEnabled(logic_.menus.mnuSubDelKurvAll);
 }
 
 void FrmGraph2D::mnuSubGraf_Click(int index) {
@@ -463,7 +458,7 @@ void FrmGraph2D::mnuSubSubGraf_Click(int index) {
 void FrmGraph2D::mnuSubDelKurv_Click(int index) {
   logic_.DeleteCurve(index);
   if (index >= 1) tabKurven->setTabVisible(index - 1, false);
-  if (logic_.KurvenAnzahl == 0) fraKurven->hide();
+  if (logic_.curves.KurvenAnzahl == 0) fraKurven->hide();
   Refresh();
 }
 

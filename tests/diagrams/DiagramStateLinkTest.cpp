@@ -77,7 +77,7 @@ TEST(DiagramStateLink, PrepareAResultDiagram) {
   Graph2DLogic g;
   g.SetUp(setup);
   const DiagramData d = DiagramDataOf(f.st);
-  const DrawResult out = g.DrawResultCurve(ResultCurveInputOf(f.st, d));
+  const DrawResult out = DrawResultCurve(g, ResultCurveInputOf(f.st, d));
   EXPECT_TRUE(out.outcome.messages.empty());
   EXPECT_EQ(g.chart.curve(1).points.size(), 20u);
 }
