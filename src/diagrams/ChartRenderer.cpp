@@ -17,7 +17,6 @@ constexpr QMargins kTextPadding{3, 1, 3, 1};
 constexpr double kSymbolScale = 1.5;
 constexpr double kRotatedDegrees = -90;  // vertical text reads upwards
 
-QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
 QBrush ToBrush(const Colour& c) { return c.transparent ? QBrush(Qt::NoBrush) : QBrush(ToQColor(c)); }
 
 QString ToQText(const std::string& text) {
@@ -125,6 +124,8 @@ AxisScale ScaleOf(const QCPAxis* a) {
 }
 
 }  // namespace
+
+QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
 
 QFont ToQFont(const Font& f) {
   QFont q(QString::fromStdString(f.name));

@@ -1,5 +1,10 @@
 #include "diagrams/Graph2DLogic.h"
 
+#include "common/Index.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace qv {
 
 void Graph2DLogic::SetUp(const Graph2DSetup& setup) {
@@ -61,5 +66,14 @@ void Graph2DLogic::DeleteMarker(Marker m) {
 void Graph2DLogic::QuantityMenuOpened(int reakTyp) { menus.QuantityMenuOpened(reakTyp); }
 
 void Graph2DLogic::DeleteMenuOpened() { menus.DeleteMenuOpened(curves); }
+
+std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
+  std::vector<chart::Point> points;
+  if (xy.empty()) return points;
+  const int n = std::max(0, static_cast<int>(std::lround(xy[0].X)));
+  for (int i = 1; i <= n && i < static_cast<int>(xy.size()); ++i)
+    points.push_back(chart::SinglePoint(xy[Idx(i)].X, xy[Idx(i)].Y));
+  return points;
+}
 
 }  // namespace qv

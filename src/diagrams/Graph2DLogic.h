@@ -66,4 +66,8 @@ class Graph2DLogic {
   void DeleteMenuOpened();
 };
 
+// The points the X-Y editor hands over, as a curve or as the point set, in single precision:
+// element 0's X holds their count, elements 1 to n the points.
+std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy);
+
 }  // namespace qv

@@ -69,6 +69,29 @@ TEST(CurveSlots, TheLabelSitsOnAVisiblePoint) {
   }
 }
 
+TEST(CurveSlots, ACurveOfTheXYEditor) {
+  struct Case {
+    std::vector<XYPunkt> xy;
+    std::size_t points;
+  };
+  // Element 0's X counts the points; elements beyond the count, or a count beyond the elements,
+  // add none.
+  const Case cases[] = {{{}, 0},
+                        {{{0, 0}}, 0},
+                        {{{2, 0}, {1, 10}, {2, 20}, {3, 30}}, 2},
+                        {{{5, 0}, {1, 10}, {2, 20}}, 2},
+                        {{{-3, 0}, {1, 10}}, 0}};
+  for (const Case& c : cases) EXPECT_EQ(HandedOverPoints(c.xy).size(), c.points) << c.xy.size();
+
+  Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
+  const std::vector<Point> points = HandedOverPoints({{2, 0}, {0.1, 1.0 / 3}, {0.2, 2.0 / 3}});
+  EXPECT_EQ(points[0], (Point{0.1f, 1.0f / 3}));  // in single precision
+  const DrawResult added = g.AddCurve(points, 10);
+  ASSERT_EQ(added.slot, 1);
+  EXPECT_EQ(g.chart.curve(1).points, points);
+  EXPECT_TRUE(g.chart.curve(1).shown);
+}
+
 TEST(CurveSlots, AllCurveLabels) {
   Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
   g.AddCurve(Line(5, 0, 1), 10);
