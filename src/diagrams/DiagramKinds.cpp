@@ -189,7 +189,7 @@ std::string CurveSymbol(int kind, int phaseChoice) {
 
 std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
   std::vector<KindEntry> entries;
-  if (list == 0) {
+  if (list == kQuantityList) {
     const ReactionTypeInfo* t = ReactionType(reakTyp);
     entries = {{"charakterist. Funktion Z", t ? t->zKind : 0},
                {"(dZ/dXi) = delta(R)z", 12},

@@ -89,8 +89,9 @@ struct KindEntry {
   int kind;
 };
 
-// The two lists of the diagram choice: 0 the quantities of the reacting system, 1 the functions
-// of reaction (each text followed by the pair).
+// The two lists of the diagram choice (Funktionsart): the quantities of the reacting system and the
+// functions of reaction (each text followed by the pair).
+constexpr int kQuantityList = 0, kReactionFunctionList = 1;
 std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice);
 // "characterist. function Z: " and the name of Z.
 std::string ChoiceZCaption(int reakTyp);

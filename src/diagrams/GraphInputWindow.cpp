@@ -85,8 +85,8 @@ void FrmGraphInput::Form_Load() {
     const QRect area = screen->availableGeometry();
     move(area.right() - width() - Tw(kRightGapTwips), area.top() + Tw(kTopTwips));
   }
-  Fill(cmbDiagram, view_.lists[0]);
-  Fill(cmbDiagram1, view_.lists[1]);
+  Fill(cmbDiagram, view_.lists[kQuantityList]);
+  Fill(cmbDiagram1, view_.lists[kReactionFunctionList]);
   optFunktionsart[Idx(view_.funktionsart)]->setChecked(true);
   EnableLists();
   lblZ->setText(FromAnsi(view_.lblZ));
@@ -95,7 +95,7 @@ void FrmGraphInput::Form_Load() {
 }
 
 void FrmGraphInput::EnableLists() {
-  const bool second = view_.funktionsart == 1;
+  const bool second = view_.funktionsart == kReactionFunctionList;
   cmbDiagram->setEnabled(!second);
   cmbDiagram1->setEnabled(second);
   if (second)
