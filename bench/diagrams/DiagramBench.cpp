@@ -3,7 +3,7 @@
 // model; with widgets also rendered onto the chart, offscreen. Goal: under 100 ms to draw.
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramData.h"
-#include "diagrams/Graph2DLogic.h"
+#include "diagrams/ResultCurve.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,8 +44,7 @@ struct Opened {
 };
 
 void Open(const std::string& file, Opened& o) {
-  std::string problem;
-  qv::ParseDiagramData(file, kPoints, o.data, problem);
+  qv::ParseDiagramData(file, kPoints, o.data);
   qv::SkalierungsTabelleRec table;
   qv::SkalierungRec scale;
   constexpr int kGibbs = 8;
@@ -57,7 +56,7 @@ void Open(const std::string& file, Opened& o) {
   setup.kind = kGibbs;
   setup.diagramDataRead = true;
   o.window.SetUp(setup);
-  o.window.DrawResultCurve({kGibbs, &o.data, scale, 1, 0});
+  qv::DrawResultCurve(o.window, {kGibbs, &o.data, scale, qv::kPhaseVapour, qv::kPureToPure});
 }
 
 void OpenDiagramModel(benchmark::State& state) {

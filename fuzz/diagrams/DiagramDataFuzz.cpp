@@ -3,7 +3,7 @@
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramData.h"
 #include "diagrams/DiagramKinds.h"
-#include "diagrams/Graph2DLogic.h"
+#include "diagrams/ResultCurve.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int np = size > 0 ? bytes[0] % 40 : 120;
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   qv::DiagramData data;
-  std::string problem;
-  qv::ParseDiagramData(text, np, data, problem);
+  qv::ParseDiagramData(text, np, data);
   if (data.Rows() > qv::MaxDiagramRows(np)) __builtin_trap();
 
   qv::SkalierungsTabelleRec table;
@@ -35,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     setup.diagramDataRead = data.headerRead;
     qv::Graph2DLogic window;
     window.SetUp(setup);
-    window.DrawResultCurve({kind, &data, scale, 1, 0});
+    qv::DrawResultCurve(window, {kind, &data, scale, qv::kPhaseVapour, qv::kPureToPure});
   }
   return 0;
 }

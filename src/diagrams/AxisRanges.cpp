@@ -1,5 +1,6 @@
 #include "diagrams/AxisRanges.h"
 
+#include "common/Index.h"
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/DiagramKinds.h"
 
@@ -33,8 +34,8 @@ constexpr double kSolidLimitsProbeT = 300;     // the solid density reports its 
 constexpr double kVapourPressureBelowTop = 1;  // K below the upper limit, where the equations still hold
 // A property function without a range of validity is drawn over this many K above its limit.
 constexpr double kDefaultTemperatureSpan = 100;
-
-constexpr int kCpIgPolyCode = 1, kCpIgSinhCode = 2, kCpSolidCode = 4, kCpLiquidCode = 5;
+// Kinds from this code on take the ranges of the property kinds.
+constexpr int kPropertyRangesFrom = 100;
 
 // Equal limits are opened around their value so that an axis can show them.
 void OpenEqualLimits(float& lo, float& hi) {
@@ -59,8 +60,8 @@ void StoreRange(SkalierungsTabelleRec& table, int posLo, int posHi, double lo, d
   float a = ToSingle(lo), b = ToSingle(hi);
   if (a > b) std::swap(a, b);
   OpenEqualLimits(a, b);
-  table.v[static_cast<std::size_t>(posLo)] = a;
-  table.v[static_cast<std::size_t>(posHi)] = b;
+  table.v[Idx(posLo)] = a;
+  table.v[Idx(posHi)] = b;
 }
 
 struct Extremes {
@@ -110,10 +111,10 @@ struct PropertyEnds {
   double lower = 0, upper = 0;
 };
 
-PropertyEnds CpEnds(const PropertySubstance& s, const CpRec& limits, int code, double factorLow, double factorHigh) {
+PropertyEnds CpEnds(const PropertySubstance& s, const CpRec& limits, CpForm form, double factorLow, double factorHigh) {
   PropertyEnds e{double(limits.TLo), double(limits.THi)};
-  e.upper = factorHigh * Counted(s.CpEdit(code, e.tHi));
-  e.lower = factorLow * Counted(s.CpEdit(code, e.tLo));
+  e.upper = factorHigh * Counted(s.CpEdit(form, e.tHi));
+  e.lower = factorLow * Counted(s.CpEdit(form, e.tLo));
   return e;
 }
 
@@ -127,28 +128,28 @@ PropertyEnds EndsOf(int kind, const PropertySubstance& s) {
   PropertyEnds e;
   int lo = 0, hi = 0;
   switch (kind) {
-    case 101: return CpEnds(s, s.editCpIgPoly, kCpIgPolyCode, 1, 1);
-    case 102:
-    case 103: return CpEnds(s, s.editCpIgSinh, kCpIgSinhCode, 1, 1);
-    case 104: return CpEnds(s, s.editCpSolid, kCpSolidCode, 1, 1);
-    case 105: return CpEnds(s, s.editCpLiquid, kCpLiquidCode, kPropertyLowFactor, kPropertyHighFactor);
-    case 106:
+    case kCpIdealGasPolynomialKind: return CpEnds(s, s.editCpIgPoly, CpForm::IdealGasPolynomial, 1, 1);
+    case kCpIdealGasSinhKind:
+    case kCpIdealGasBothKind: return CpEnds(s, s.editCpIgSinh, CpForm::IdealGasSinh, 1, 1);
+    case kCpSolidKind: return CpEnds(s, s.editCpSolid, CpForm::Solid, 1, 1);
+    case kCpLiquidKind: return CpEnds(s, s.editCpLiquid, CpForm::Liquid, kPropertyLowFactor, kPropertyHighFactor);
+    case kRhoLiquidKind:
       e.tLo = s.editRhoLiquid.TLo, e.tHi = s.editRhoLiquid.THi;
       e.upper = kPropertyHighFactor * LiquidDensityAt(s, e.tHi);
       e.lower = kPropertyLowFactor * LiquidDensityAt(s, e.tLo);
       return e;
-    case 107:
+    case kRhoSolidKind:
       s.RhoSolidEdit(kSolidLimitsProbeT, lo, hi);
       e.tLo = lo, e.tHi = hi;
       e.upper = kPropertyHighFactor * Counted(s.RhoSolidEdit(e.tHi, lo, hi));
       e.lower = kPropertyLowFactor * Counted(s.RhoSolidEdit(e.tLo, lo, hi));
       return e;
-    case 108:
+    case kHvapKind:
       e.tLo = s.editHvap.TLo, e.tHi = s.editHvap.THi;
       e.upper = kPropertyHighFactor * Counted(s.HvapEdit(e.tHi));
       e.lower = kPropertyLowFactor * Counted(s.HvapEdit(e.tLo));
       return e;
-    case 109: {
+    case kVapourPressureKind: {
       s.VapourPressureLimits(e.tLo, e.tHi);
       bool failed = false;
       e.upper = kPropertyHighFactor * s.VapourPressureEdit(e.tHi - kVapourPressureBelowTop, failed);
@@ -207,21 +208,21 @@ void ComputePropertyRanges(SkalierungsTabelleRec& table, int kind, const Propert
 
 void BerechneSkalierung(SkalierungsTabelleRec& table, int kind, const DiagramData& data,
                         const PropertySubstance& substance) {
-  if (kind < 100)
+  if (kind < kPropertyRangesFrom)
     ComputeResultRanges(table, kind, data);
   else
     ComputePropertyRanges(table, kind, substance);
 }
 
 void HoleSkalierung(const SkalierungsTabelleRec& table, int kind, SkalierungRec& scale) {
-  const auto at = [&](int pos) { return table.v[static_cast<std::size_t>(pos)]; };
+  const auto at = [&](int pos) { return table.v[Idx(pos)]; };
   scale.XMin = at(kResultXMin);
   scale.XMax = at(kResultXMax);
-  if (IsResultKind(kind) || (kind >= kFirstPropertyKind && kind <= 105)) {
+  if (IsResultKind(kind) || IsHeatCapacityKind(kind)) {
     const DiagramKind* k = FindKind(kind);
     scale.YMin = at(k->rangeMin);
     scale.YMax = at(k->rangeMax);
-  } else if (kind > 105) {
+  } else if (kind > kCpLiquidKind) {
     scale.YMin = at(53);
     scale.YMax = at(52);
   }
@@ -232,14 +233,14 @@ void HoleSkalierung(const SkalierungsTabelleRec& table, int kind, SkalierungRec&
 }
 
 void SpeichereSkalierung(int kind, SkalierungsTabelleRec& table, const SkalierungRec& scale) {
-  const auto put = [&](int pos, float v) { table.v[static_cast<std::size_t>(pos)] = v; };
+  const auto put = [&](int pos, float v) { table.v[Idx(pos)] = v; };
   put(kResultXMin, scale.XMin);
   put(kResultXMax, scale.XMax);
-  if (IsResultKind(kind) || (kind >= kFirstPropertyKind && kind <= 105)) {
+  if (IsResultKind(kind) || IsHeatCapacityKind(kind)) {
     const DiagramKind* k = FindKind(kind);
     put(k->rangeMin, scale.YMin);
     put(k->rangeMax, scale.YMax);
-  } else if (kind > 105) {
+  } else if (kind > kCpLiquidKind) {
     put(53, scale.YMin);
     put(52, scale.YMax);
   }
@@ -257,21 +258,21 @@ ValidityLimits DrawingLimits(int kind, const PropertySubstance& s) {
   const auto take = [&v](double lo, double hi) { v.lo = lo, v.hi = hi; };
   int lo = 0, hi = 0;
   switch (kind) {
-    case 101: take(s.editCpIgPoly.TLo, s.editCpIgPoly.THi); break;
-    case 102: take(s.editCpIgSinh.TLo, s.editCpIgSinh.THi); break;
-    case 103:
+    case kCpIdealGasPolynomialKind: take(s.editCpIgPoly.TLo, s.editCpIgPoly.THi); break;
+    case kCpIdealGasSinhKind: take(s.editCpIgSinh.TLo, s.editCpIgSinh.THi); break;
+    case kCpIdealGasBothKind:
       take(s.editCpIgPoly.TLo, s.editCpIgPoly.THi);
       v.lo2 = s.editCpIgSinh.TLo, v.hi2 = s.editCpIgSinh.THi;
       break;
-    case 104: take(s.editCpSolid.TLo, s.editCpSolid.THi); break;
-    case 105: take(s.editCpLiquid.TLo, s.editCpLiquid.THi); break;
-    case 106: take(s.editRhoLiquid.TLo, s.editRhoLiquid.THi); break;
-    case 107:
+    case kCpSolidKind: take(s.editCpSolid.TLo, s.editCpSolid.THi); break;
+    case kCpLiquidKind: take(s.editCpLiquid.TLo, s.editCpLiquid.THi); break;
+    case kRhoLiquidKind: take(s.editRhoLiquid.TLo, s.editRhoLiquid.THi); break;
+    case kRhoSolidKind:
       s.RhoSolidEdit(kSolidLimitsProbeT, lo, hi);
       take(lo, hi);
       break;
-    case 108: take(s.hvap.TLo, s.hvap.THi); break;
-    case 109: s.VapourPressureLimits(v.lo, v.hi); break;
+    case kHvapKind: take(s.hvap.TLo, s.hvap.THi); break;
+    case kVapourPressureKind: s.VapourPressureLimits(v.lo, v.hi); break;
     default: break;
   }
   return v;

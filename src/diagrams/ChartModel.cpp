@@ -1,5 +1,7 @@
 #include "diagrams/ChartModel.h"
 
+#include "common/Index.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,7 +11,7 @@ namespace {
 template <class T, std::size_t N>
 T& At(std::array<T, N>& items, int n, const char* what) {
   if (n < 1 || n > static_cast<int>(N)) throw std::out_of_range(what);
-  return items[static_cast<std::size_t>(n - 1)];
+  return items[Idx(n - 1)];
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ bool ChartModel::LabelPoint(int n, Point& at) const {
   const std::vector<Point>& points = series(l.group, l.series).points;
   if (points.empty()) return false;
   const int p = std::clamp(l.pointIndex, 1, static_cast<int>(points.size()));
-  at = points[static_cast<std::size_t>(p - 1)];
+  at = points[Idx(p - 1)];
   return true;
 }
 

@@ -9,6 +9,7 @@
 // series (the point set); chart labels 1 to 24 belong to the curves, 25 has no role, 26 to 34 to
 // the markers. Positions and sizes are pixels of the chart, measured from its top-left corner.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ inline double RoundToSingle(double v) {
   return kept;
 }
 inline Point SinglePoint(double x, double y) { return {RoundToSingle(x), RoundToSingle(y)}; }
+
+// Pixels and point positions are whole numbers, rounded half to even.
+inline int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 struct SeriesStyle {
   LinePattern pattern = LinePattern::Solid;

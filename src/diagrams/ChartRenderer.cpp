@@ -1,5 +1,6 @@
 #include "diagrams/ChartRenderer.h"
 
+#include "common/Index.h"
 #include "common/gui/QtText.h"
 
 #include <qcustomplot.h>
@@ -16,7 +17,6 @@ constexpr QMargins kTextPadding{3, 1, 3, 1};
 constexpr double kSymbolScale = 1.5;
 constexpr double kRotatedDegrees = -90;  // vertical text reads upwards
 
-QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
 QBrush ToBrush(const Colour& c) { return c.transparent ? QBrush(Qt::NoBrush) : QBrush(ToQColor(c)); }
 
 QString ToQText(const std::string& text) {
@@ -125,6 +125,8 @@ AxisScale ScaleOf(const QCPAxis* a) {
 
 }  // namespace
 
+QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
+
 QFont ToQFont(const Font& f) {
   QFont q(QString::fromStdString(f.name));
   q.setPointSizeF(f.size > 0 ? f.size : 1);
@@ -167,10 +169,8 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
   plotBox_->topLeft->setCoords(0, 0);
   plotBox_->bottomRight->setCoords(1, 1);
 
-  for (int n = 1; n <= kGroup1Series; ++n)
-    group1_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
-  for (int n = 1; n <= kGroup2Series; ++n)
-    group2_[static_cast<std::size_t>(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
+  for (int n = 1; n <= kGroup1Series; ++n) group1_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
+  for (int n = 1; n <= kGroup2Series; ++n) group2_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
 
   for (int n = 0; n < kLabels; ++n) {
     auto* line = new QCPItemLine(&plot_);
@@ -180,8 +180,8 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
     line->end->setParentAnchor(text->position);
     line->end->setType(QCPItemPosition::ptAbsolute);
     line->end->setCoords(0, 0);
-    labelLines_[static_cast<std::size_t>(n)] = line;
-    labelTexts_[static_cast<std::size_t>(n)] = text;
+    labelLines_[Idx(n)] = line;
+    labelTexts_[Idx(n)] = text;
   }
   for (QCPItemText** t : {&header_, &footer_}) {
     *t = new QCPItemText(&plot_);
@@ -198,17 +198,17 @@ QCPAxis* ChartRenderer::AxisOf(AxisId id) const {
 }
 
 QCPCurve* ChartRenderer::CurveOf(int group, int n) const {
-  if (group == 1 && n >= 1 && n <= kGroup1Series) return group1_[static_cast<std::size_t>(n - 1)];
-  if (group == 2 && n >= 1 && n <= kGroup2Series) return group2_[static_cast<std::size_t>(n - 1)];
+  if (group == 1 && n >= 1 && n <= kGroup1Series) return group1_[Idx(n - 1)];
+  if (group == 2 && n >= 1 && n <= kGroup2Series) return group2_[Idx(n - 1)];
   return nullptr;
 }
 
 QCPItemText* ChartRenderer::LabelText(int n) const {
-  return n >= 1 && n <= kLabels ? labelTexts_[static_cast<std::size_t>(n - 1)] : nullptr;
+  return n >= 1 && n <= kLabels ? labelTexts_[Idx(n - 1)] : nullptr;
 }
 
 QCPItemLine* ChartRenderer::LabelLine(int n) const {
-  return n >= 1 && n <= kLabels ? labelLines_[static_cast<std::size_t>(n - 1)] : nullptr;
+  return n >= 1 && n <= kLabels ? labelLines_[Idx(n - 1)] : nullptr;
 }
 
 void ChartRenderer::Render(const ChartModel& m) {

@@ -13,6 +13,7 @@
 
 #include <array>
 
+class QColor;
 class QCustomPlot;
 class QFont;
 class QCPCurve;
@@ -26,6 +27,8 @@ namespace qv::chart {
 
 // The Qt font of a model font, for measuring texts the way the renderer draws them.
 QFont ToQFont(const Font& font);
+// The Qt colour of a model colour (a transparent one is Qt's transparent).
+QColor ToQColor(const Colour& colour);
 
 class ChartRenderer {
  public:

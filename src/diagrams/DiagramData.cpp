@@ -1,6 +1,7 @@
 #include "diagrams/DiagramData.h"
 
-#include "common/TextFile.h"
+#include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "exchange/DiagramDataFile.h"
 
 #include <algorithm>
@@ -8,25 +9,26 @@
 #include <system_error>
 
 namespace qv {
-double DiagramData::Xi(int r) const { return r >= 1 && r <= Rows() ? rows[static_cast<std::size_t>(r - 1)].xi : 0; }
+double DiagramData::Xi(int r) const { return r >= 1 && r <= Rows() ? rows[Idx(r - 1)].xi : 0; }
 
 double DiagramData::Value(int r, int c) const {
   if (r < 1 || r > Rows() || c < 0 || c >= kDiagramColumns) return 0;
-  return rows[static_cast<std::size_t>(r - 1)].values[static_cast<std::size_t>(c)];
+  return rows[Idx(r - 1)].values[Idx(c)];
 }
 
 double DiagramData::HeaderValue(int k, int j) const {
   if (k < 0 || k >= kHeaderRecords || j < 0 || j >= kHeaderColumns) return 0;
-  return header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+  return header[Idx(k)][Idx(j)];
 }
 
 int MaxDiagramRows(int np) { return std::max(np, 0) + kExtraDiagramRows; }
 
 // The file's format is the solver's (exchange): read there, kept here in the columns the
 // diagrams index.
-bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem) {
+ReadResult ParseDiagramData(std::string_view bytes, int np, DiagramData& out) {
   out = DiagramData{};
   solverfiles::DiagramData file;
+  std::string problem;
   const bool read = solverfiles::ParseDiagramData(bytes, MaxDiagramRows(np), file, &problem);
   for (std::size_t k = 0; k < file.header.size(); ++k) {
     out.headerXi[k] = file.header[k].xi;
@@ -39,34 +41,33 @@ bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::str
     DiagramData::Row row;
     row.xi = fileRow.xi;
     for (int c = kFirstKeptColumn; c < kDiagramColumns; ++c)
-      row.values[static_cast<std::size_t>(c)] =
-          fileRow.values[static_cast<std::size_t>(c - solverfiles::kFirstDiagramColumn)];
+      row.values[Idx(c)] = fileRow.values[Idx(c - solverfiles::kFirstDiagramColumn)];
     out.rows.push_back(row);
   }
-  return read;
+  return read ? ReadResult{} : ReadResult::Failed(problem);
 }
 
-bool ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out, Notice& failure) {
+Outcome ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out) {
   namespace fs = std::filesystem;
   const fs::path file = fs::path(folder) / kDiagramDataFileName;
   const fs::path kept = fs::path(folder) / kDiagramDataKeptName;
   const auto fail = [&](const std::string& what) {
-    failure = {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
-               "Execution not possible", MsgIcon::Critical};
-    return false;
+    return Outcome::Refused(
+        {"no graphic data generated" + kCrLf + kCrLf + "The diagram data file " + file.string() + " " + what,
+         "Execution not possible", MsgIcon::Critical});
   };
   out = DiagramData{};
-  std::string bytes, error;
+  std::string bytes;
   std::error_code ec;
   if (!fs::exists(file, ec)) return fail("does not exist: the last calculation wrote no diagram data.");
-  if (!ReadFileBytes(file.string(), bytes, &error)) return fail("cannot be read: " + error);
-  std::string problem;
-  if (!ParseDiagramData(bytes, np, out, problem)) return fail(problem);
+  if (const ReadResult read = ReadCheckedFile(file.string(), bytes); !read)
+    return fail("cannot be read: " + read.reason);
+  if (const ReadResult parsed = ParseDiagramData(bytes, np, out); !parsed) return fail(parsed.reason);
   if (fs::exists(kept, ec) && !fs::remove(kept, ec))
     return fail("was read, but the older " + kept.string() + " cannot be replaced: " + ec.message());
   fs::rename(file, kept, ec);
   if (ec) return fail("was read, but cannot be renamed to " + kept.string() + ": " + ec.message());
-  return true;
+  return {};
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 // (label, extent of reaction, columns 2 to 11), then data records (label, extent of reaction,
 // columns 2 to 26) until an empty label, the end of the file after a complete record, or the
 // record after the first NP + 5. Column 2 of a data record is not kept.
-#include "diagrams/Notice.h"
+#include "common/Outcome.h"
 #include "exchange/ExchangeFiles.h"
 #include "project/DiagramState.h"
 
@@ -46,13 +46,13 @@ struct DiagramData {
 // The most data rows kept for a points-per-curve option.
 int MaxDiagramRows(int np);
 
-// Reads the file's bytes. False with `problem` naming what is wrong (which record, which field,
+// Reads the file's bytes. On failure the reason names what is wrong (which record, which field,
 // which line); `out` then keeps what was read before.
-bool ParseDiagramData(std::string_view bytes, int np, DiagramData& out, std::string& problem);
+ReadResult ParseDiagramData(std::string_view bytes, int np, DiagramData& out);
 
 // Reads ksi_z_dz.gra in `folder` and moves it to the name ksi_z_dz.csv (replacing an older one).
-// On failure the notice names the file and what is wrong with it; the file keeps its name unless
+// Refused with a message naming the file and what is wrong with it; the file keeps its name unless
 // the failure came after the move.
-bool ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out, Notice& failure);
+Outcome ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out);
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include "diagrams/DiagramKinds.h"
 
+#include "common/Index.h"
+#include "dbcore/SubstanceRecord.h"
+#include "exchange/SharedCodes.h"
+
 #include <algorithm>
 #include <array>
 
@@ -69,7 +73,9 @@ const std::array<ReactionTypeInfo, 7> kReactionTypes = {{
     {"G", "(T, p)", "Gibbs-Function G", 8},
 }};
 
-bool Isobaric(int reakTyp) { return reakTyp == 1 || reakTyp == 3 || reakTyp == 5; }
+bool Isobaric(int reakTyp) {
+  return reakTyp == kIsothermalIsobaric || reakTyp == kIsentropicIsobaric || reakTyp == kIsenthalpicIsobaric;
+}
 
 constexpr int kCpKind = 23, kCvKind = 24;
 
@@ -100,7 +106,7 @@ const std::array<const char*, kReactionFunctionItems> kReactionFunctionCaptions 
     "delta(R)g at ", "delta(R)a at ", "delta(R)h at ", "delta(R)u at ",
     "delta(R)s at ", "(dV/dXi) at ",  "(dp/dXi) at ",  "(dT/dXi) at "};
 constexpr int kFirstReactionFunctionKind = 14;
-constexpr int kZItem = 1, kSecondDerivativeItem = 3, kHeatCapacityItem = 13;
+constexpr int kZItem = 1, kHeatCapacityItem = 13;
 
 }  // namespace
 
@@ -113,7 +119,7 @@ const DiagramKind* FindKind(int code) {
 
 const ReactionTypeInfo* ReactionType(int reakTyp) {
   if (reakTyp < 1 || reakTyp > static_cast<int>(kReactionTypes.size())) return nullptr;
-  return &kReactionTypes[static_cast<std::size_t>(reakTyp - 1)];
+  return &kReactionTypes[Idx(reakTyp - 1)];
 }
 
 std::string ZLetter(int reakTyp) {
@@ -128,11 +134,11 @@ std::string ConstantPair(int reakTyp) {
 
 std::string VapourPressureEquationTitle(int vpEquation) {
   switch (vpEquation) {
-    case 1: return "ANTOINE(LoP)";
-    case 2: return "ANTOINE (HiP)";
-    case 4: return "FROST/KALKW./MILLER";
-    case 5: return "WAGNER";
-    case 6: return "AUGUST (korrel.)";
+    case kVpAntoineLow: return "ANTOINE(LoP)";
+    case kVpAntoineHigh: return "ANTOINE (HiP)";
+    case kVpFrostKalkwarf: return "FROST/KALKW./MILLER";
+    case kVpWagner: return "WAGNER";
+    case kVpAugust: return "AUGUST (korrel.)";
     default: return "";
   }
 }
@@ -146,9 +152,10 @@ std::string KindTitle(int kind, int reakTyp, int phaseChoice, int vpEquation) {
     case TitleForm::WithPair: return k->title + ConstantPair(reakTyp);
     case TitleForm::VapourPressureName: return k->title + VapourPressureEquationTitle(vpEquation) + k->titleTail;
     case TitleForm::ByPhase:
-      if (phaseChoice == 1)
+      if (phaseChoice == kPhaseVapour)
         return "log. function ln of the stoichiometric product of the fugacities Prod[p*(k)/p(0))^ny(k)]";
-      if (phaseChoice == 2) return "log. function ln of the stoichiometric product of the activities Prod[a(k)^ny(k)]";
+      if (phaseChoice == kPhaseLiquid)
+        return "log. function ln of the stoichiometric product of the activities Prod[a(k)^ny(k)]";
       return "";
   }
   return "";
@@ -161,9 +168,9 @@ bool KindYTitle(int kind, int phaseChoice, std::string& yTitle) {
     yTitle = k->yTitle;
     return true;
   }
-  if (phaseChoice == 1)
+  if (phaseChoice == kPhaseVapour)
     yTitle = "ln(Prod[p*(k)/p(0))^ny(k)])";
-  else if (phaseChoice == 2)
+  else if (phaseChoice == kPhaseLiquid)
     yTitle = "ln(Prod[a(k)^ny(k)])";
   else
     return false;
@@ -174,14 +181,15 @@ std::string CurveSymbol(int kind, int phaseChoice) {
   const DiagramKind* k = FindKind(kind);
   if (!k) return "";
   if (k->form != TitleForm::ByPhase) return k->symbol;
-  if (phaseChoice == 1 || phaseChoice == 3) return "log. function ln of the stoich. product of the fugacities";
-  if (phaseChoice == 2) return "log. function ln of the stoich. product of the activities";
+  if (phaseChoice == kPhaseVapour || phaseChoice == kPhaseVapourLiquid)
+    return "log. function ln of the stoich. product of the fugacities";
+  if (phaseChoice == kPhaseLiquid) return "log. function ln of the stoich. product of the activities";
   return "";
 }
 
 std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
   std::vector<KindEntry> entries;
-  if (list == 0) {
+  if (list == kQuantityList) {
     const ReactionTypeInfo* t = ReactionType(reakTyp);
     entries = {{"charakterist. Funktion Z", t ? t->zKind : 0},
                {"(dZ/dXi) = delta(R)z", 12},
@@ -194,9 +202,9 @@ std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
                {"Helmholtz-Function A", 9},
                {"Enthalpy H", 10},
                {"Internal Energy U", 11}};
-    if (reakTyp == 1) entries.push_back({"Heat capacity Cp", kCpKind});
-    if (phaseChoice == 1) entries.push_back({"ln(Prod[(p*(k)/p(0))^ny(k)])", 13});
-    if (phaseChoice == 2) entries.push_back({"ln(Prod[(a(k)^ny(k)])", 13});
+    if (reakTyp == kIsothermalIsobaric) entries.push_back({"Heat capacity Cp", kCpKind});
+    if (phaseChoice == kPhaseVapour) entries.push_back({"ln(Prod[(p*(k)/p(0))^ny(k)])", 13});
+    if (phaseChoice == kPhaseLiquid) entries.push_back({"ln(Prod[(a(k)^ny(k)])", 13});
     return entries;
   }
   const std::string pair = ConstantPair(reakTyp);
@@ -208,7 +216,7 @@ std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
              {"(dV/dXi) at " + pair, 19},
              {"(dp/dXi) at " + pair, 20},
              {"(dT/dXi) at " + pair, 21}};
-  if (reakTyp == 1) {
+  if (reakTyp == kIsothermalIsobaric) {
     entries.push_back({"(dCp/dXi) at  " + pair, 25});
     entries.push_back({"(d2(g/RT))/dXi^2) at " + pair, 22});
   }
@@ -232,13 +240,12 @@ int QuantityItemKind(int item, bool sub, int reakTyp) {
     // The item reads "Heat capacity Cv" for every other reaction type, and draws what it says.
     return ReactionType(reakTyp) ? kCvKind : 0;
   }
-  return kQuantityMenu[static_cast<std::size_t>(item - 1)].kind;
+  return kQuantityMenu[Idx(item - 1)].kind;
 }
 
 std::string QuantityItemDesignCaption(int item, bool sub) {
-  if (sub)
-    return item >= 1 && item <= kReactionFunctionItems ? kReactionFunctionMenu[static_cast<std::size_t>(item - 1)] : "";
-  return item >= 1 && item <= kQuantityItems ? kQuantityMenu[static_cast<std::size_t>(item - 1)].caption : "";
+  if (sub) return item >= 1 && item <= kReactionFunctionItems ? kReactionFunctionMenu[Idx(item - 1)] : "";
+  return item >= 1 && item <= kQuantityItems ? kQuantityMenu[Idx(item - 1)].caption : "";
 }
 
 std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::string& current) {
@@ -246,7 +253,7 @@ std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::stri
   if (!t) return current;
   if (sub) {
     if (item < 1 || item > kReactionFunctionItems) return current;
-    return kReactionFunctionCaptions[static_cast<std::size_t>(item - 1)] + std::string(t->pair);
+    return kReactionFunctionCaptions[Idx(item - 1)] + std::string(t->pair);
   }
   if (item == kZItem) return std::string("Characteristic Function Z = ") + t->z;
   // Type 7 keeps the design caption "Heat capacity Cv", and the item draws Cv for it.
@@ -255,7 +262,7 @@ std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::stri
 }
 
 bool QuantityItemEnabled(int item, bool sub, int reakTyp) {
-  return sub || item != kSecondDerivativeItem || reakTyp == 1;
+  return sub || item != kSecondDerivativeItem || reakTyp == kIsothermalIsobaric;
 }
 
 }  // namespace qv

@@ -12,11 +12,25 @@ namespace qv {
 // property kinds are property functions of one substance over the temperature.
 constexpr int kFirstResultKind = 3, kLastResultKind = 26;
 constexpr int kFirstPropertyKind = 101, kLastPropertyKind = 109;
+// The property kinds: the heat capacities (ideal gas by polynomial, by sinh/cosh, both; solid;
+// liquid), the densities, the enthalpy of vaporisation and the vapour pressure.
+enum PropertyKindCode {
+  kCpIdealGasPolynomialKind = 101,
+  kCpIdealGasSinhKind = 102,
+  kCpIdealGasBothKind = 103,
+  kCpSolidKind = 104,
+  kCpLiquidKind = 105,
+  kRhoLiquidKind = 106,
+  kRhoSolidKind = 107,
+  kHvapKind = 108,
+  kVapourPressureKind = 109
+};
 // The kind the project reset leaves: a code that names no quantity.
 constexpr int kNoKind = 1;
 
 inline bool IsResultKind(int kind) { return kind >= kFirstResultKind && kind <= kLastResultKind; }
 inline bool IsPropertyKind(int kind) { return kind >= kFirstPropertyKind && kind <= kLastPropertyKind; }
+inline bool IsHeatCapacityKind(int kind) { return kind >= kFirstPropertyKind && kind <= kCpLiquidKind; }
 // Kinds 3 to 11 have values in the header records of the diagram data (the pure-substance states).
 constexpr int kLastStateKind = 11;
 inline bool HasHeaderValues(int kind) { return kind >= kFirstResultKind && kind <= kLastStateKind; }
@@ -75,8 +89,9 @@ struct KindEntry {
   int kind;
 };
 
-// The two lists of the diagram choice: 0 the quantities of the reacting system, 1 the functions
-// of reaction (each text followed by the pair).
+// The two lists of the diagram choice (Funktionsart): the quantities of the reacting system and the
+// functions of reaction (each text followed by the pair).
+constexpr int kQuantityList = 0, kReactionFunctionList = 1;
 std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice);
 // "characterist. function Z: " and the name of Z.
 std::string ChoiceZCaption(int reakTyp);
@@ -84,13 +99,14 @@ std::string ChoiceZCaption(int reakTyp);
 // The quantity items of the diagram window's Add menu: mnuSubGraf(1..13) (`sub` false) and
 // mnuSubSubGraf(1..8) (`sub` true). The kind the item draws; 0 for an unknown item.
 constexpr int kQuantityItems = 13, kReactionFunctionItems = 8;
+constexpr int kSecondDerivativeItem = 3;  // mnuSubGraf(3) "(d2Z/dXi^2)"
 int QuantityItemKind(int item, bool sub, int reakTyp);
 // Their captions for the reaction type. `current` is the caption the item shows (an item whose
 // caption the reaction type does not decide keeps it).
 std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::string& current);
 // The design caption of an item before the menu was ever opened.
 std::string QuantityItemDesignCaption(int item, bool sub);
-// Item 3 ("(d2Z/dXi^2)") is offered for reaction type 1 only.
+// Item 3 ("(d2Z/dXi^2)") is offered for the isothermal-isobaric reaction only.
 bool QuantityItemEnabled(int item, bool sub, int reakTyp);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "diagrams/DiagramStateLink.h"
 
+#include "common/Index.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 
@@ -11,11 +12,11 @@ namespace {
 
 template <class T>
 T RecordAt(const std::vector<T>& v, int k) {
-  return k >= 0 && static_cast<std::size_t>(k) < v.size() ? v[static_cast<std::size_t>(k)] : T{};
+  return k >= 0 && Idx(k) < v.size() ? v[Idx(k)] : T{};
 }
 
-std::size_t Cell(int r, int c) { return static_cast<std::size_t>(r * kDiagramColumns + c); }
-std::size_t HeaderCell(int k, int j) { return static_cast<std::size_t>(k * kHeaderColumns + j); }
+std::size_t Cell(int r, int c) { return Idx(r * kDiagramColumns + c); }
+std::size_t HeaderCell(int k, int j) { return Idx(k * kHeaderColumns + j); }
 
 }  // namespace
 
@@ -26,38 +27,37 @@ DiagramData DiagramDataOf(const ProjectState& st) {
   const int n = std::clamp(static_cast<int>(st.GraXi[0]), 0, stored);
   for (int r = 1; r <= n; ++r) {
     DiagramData::Row row;
-    row.xi = st.GraXi[static_cast<std::size_t>(r)];
+    row.xi = st.GraXi[Idx(r)];
     for (int c = 0; c < kDiagramColumns; ++c)
-      if (Cell(r, c) < st.GraWerte.size()) row.values[static_cast<std::size_t>(c)] = st.GraWerte[Cell(r, c)];
+      if (Cell(r, c) < st.GraWerte.size()) row.values[Idx(c)] = st.GraWerte[Cell(r, c)];
     d.rows.push_back(row);
   }
   d.headerRead = st.GraKopfX.size() >= kHeaderRecords && st.GraKopfWerte.size() >= HeaderCell(kHeaderRecords, 0);
   if (d.headerRead)
     for (int k = 0; k < kHeaderRecords; ++k) {
-      d.headerXi[static_cast<std::size_t>(k)] = st.GraKopfX[static_cast<std::size_t>(k)];
-      for (int j = 0; j < kHeaderColumns; ++j)
-        d.header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = st.GraKopfWerte[HeaderCell(k, j)];
+      d.headerXi[Idx(k)] = st.GraKopfX[Idx(k)];
+      for (int j = 0; j < kHeaderColumns; ++j) d.header[Idx(k)][Idx(j)] = st.GraKopfWerte[HeaderCell(k, j)];
     }
   return d;
 }
 
 void StoreDiagramData(ProjectState& st, const DiagramData& data) {
   const int rows = std::max(MaxDiagramRows(st.NP), data.Rows());
-  st.GraXi.assign(static_cast<std::size_t>(rows + 1), 0.0);
+  st.GraXi.assign(Idx(rows + 1), 0.0);
   st.GraWerte.assign(Cell(rows + 1, 0), 0.0);
   // Header arrays exist only while they hold the four records: the pure-substance marks ask.
   st.GraKopfX.clear();
   st.GraKopfWerte.clear();
   st.GraXi[0] = data.Rows();
   for (int r = 1; r <= data.Rows(); ++r) {
-    st.GraXi[static_cast<std::size_t>(r)] = data.Xi(r);
+    st.GraXi[Idx(r)] = data.Xi(r);
     for (int c = 0; c < kDiagramColumns; ++c) st.GraWerte[Cell(r, c)] = data.Value(r, c);
   }
   if (!data.headerRead) return;
   st.GraKopfX.assign(kHeaderRecords, 0.0);
   st.GraKopfWerte.assign(HeaderCell(kHeaderRecords, 0), 0.0);
   for (int k = 0; k < kHeaderRecords; ++k) {
-    st.GraKopfX[static_cast<std::size_t>(k)] = data.headerXi[static_cast<std::size_t>(k)];
+    st.GraKopfX[Idx(k)] = data.headerXi[Idx(k)];
     for (int j = 0; j < kHeaderColumns; ++j) st.GraKopfWerte[HeaderCell(k, j)] = data.HeaderValue(k, j);
   }
 }
@@ -94,20 +94,14 @@ PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
   return s;
 }
 
-bool EnsureDiagramData(Env& env) {
-  ProjectState& st = env.st;
-  if (st.GraDatenGelesen) return true;
+Outcome EnsureDiagramData(ProjectState& st) {
+  if (st.GraDatenGelesen) return {};
   DiagramData data;
-  Notice failure;
-  const bool ok = ReadDiagramDataFile(st.AppPath, st.NP, data, failure);
+  const Outcome read = ReadDiagramDataFile(st.AppPath, st.NP, data);
   // What was read before a failure stays, as the arrays of a broken read do.
   StoreDiagramData(st, data);
-  if (!ok) {
-    Show(env.dlg, failure);
-    return false;
-  }
-  st.GraDatenGelesen = true;
-  return true;
+  st.GraDatenGelesen = read.ok;
+  return read;
 }
 
 void PrepareDiagram(ProjectState& st) {
@@ -148,18 +142,19 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
   return in;
 }
 
-DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
+DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
   if (st.GrafikArt >= kFirstPropertyKind) {
     const PropertySubstance substance = PropertySubstanceOf(st, st.EditKompIndex);
-    return window.DrawPropertyCurve(PropertyCurveInputOf(st, substance));
+    return DrawPropertyCurve(window, PropertyCurveInputOf(st, substance));
   }
   const DiagramData data = DiagramDataOf(st);
-  return window.DrawResultCurve(ResultCurveInputOf(st, data));
+  return DrawResultCurve(window, ResultCurveInputOf(st, data));
 }
 
 bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
   try {
-    if (!EnsureDiagramData(env)) {
+    if (const Outcome read = EnsureDiagramData(env.st); !read.ok) {
+      ShowMessages(env.dlg, read);
       windows.UnloadGraphInput();
       return false;
     }
@@ -171,8 +166,8 @@ bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
     windows.SetResultDiagramCaption(kDrawAddCurveCaption);
     return true;
   } catch (const std::exception& e) {
-    Show(env.dlg, {std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
-                   MsgIcon::Critical});
+    env.dlg.Message(std::string("The diagram could not be drawn:") + kCrLf + e.what(), "Execution not possible",
+                    MsgIcon::Critical);
     return false;
   }
 }

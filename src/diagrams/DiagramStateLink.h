@@ -6,7 +6,9 @@
 #include "diagrams/DiagramData.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DLogic.h"
+#include "diagrams/PropertyCurve.h"
 #include "diagrams/PropertySubstance.h"
+#include "diagrams/ResultCurve.h"
 #include "project/Env.h"
 
 namespace qv {
@@ -21,9 +23,9 @@ void StoreDiagramData(ProjectState& st, const DiagramData& data);
 PropertySubstance PropertySubstanceOf(const ProjectState& st, int k);
 
 // Reads ksi_z_dz.gra of the program folder once after each second-stage run: when the state
-// holds no data of the last run, reads them and sets GraDatenGelesen. False (with the message
-// shown) when the file cannot be read.
-bool EnsureDiagramData(Env& env);
+// holds no data of the last run, reads them and sets GraDatenGelesen. Refused with the message
+// when the file cannot be read.
+Outcome EnsureDiagramData(ProjectState& st);
 
 // Computes the range table for GrafikArt, fetches its range into AktSkalierung and sets its
 // titles.
@@ -37,7 +39,7 @@ ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& d
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").
-DrawOutcome DrawCurrentKind(const ProjectState& st, Graph2DLogic& window);
+DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window);
 
 // The diagram choice's "Draw Curve": reads the diagram data once after each run, closes an open
 // diagram unless the curve is added to it, prepares ranges and titles, shows the diagram window

@@ -1,502 +1,79 @@
 #include "diagrams/Graph2DLogic.h"
 
-#include "common/Dialogs.h"
-#include "dbcore/PropertyFunctions.h"
-#include "diagrams/AxisRanges.h"
-#include "diagrams/DiagramKinds.h"
+#include "common/Index.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
-namespace {
 
-using namespace chart;
-
-// ---- Set-up ----
-constexpr int kSmallScreenPixels = 800;
-constexpr double kChartAreaWidthShare = 0.8, kChartAreaHeightShare = 0.9;
-constexpr int kChartAreaLeft = 5, kChartAreaTop = 16;
-constexpr int kHeaderTop = 5;
-constexpr int kFooterLeft = 5, kFooterAboveBottom = 30;
-constexpr int kCurveLabelOffset = 10, kMarkerLabelOffset = 3;
-constexpr int kPointSetSymbolSize = 5;
-constexpr int kFirstHiddenByDefault = 11;  // series 1..10 keep the chart's default display state
-constexpr Colour kGridColourWhiteScheme = Rgb(143, 143, 143);
-
-struct FontSizes {
-  double axis, curveLabel, legend, text;
-};
-FontSizes FontSizesFor(int screenPixels) {
-  return screenPixels < kSmallScreenPixels ? FontSizes{10, 9, 8, 10} : FontSizes{11, 10, 9, 11};
-}
-
-Font Arial(double size, bool bold = false, bool italic = false) {
-  Font f;
-  f.name = "Arial";
-  f.size = size;
-  f.bold = bold;
-  f.italic = italic;
-  return f;
-}
-
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-// ---- Curve slots ----
-constexpr int kMaxCurves = kCurveSlots;
-// The curve label sits at this share of the visible points for slot 1, less for every later slot.
-constexpr double kLabelShareDivisor = 1.2, kLabelShareStepPerSlot = 0.03;
-std::string MaxCurvesText() {
-  return "Maximum " + std::string(" ") + std::to_string(kMaxCurves) + " curves possible" + "\n\r" +
-         "Delete existing curves";
-}
-
-// ---- Drawing ----
-constexpr int kPropertySteps = 150;
-// A piece never holds more points than this, whatever the limits and the rounding of the steps.
-constexpr int kMaxPiecePoints = 160;
-constexpr int kUlichCutOff = 5;
-Notice OutsideWarning() {
-  return {"    This curve is not within the actual range of coordinates." + kCrLf + " " +
-              "Change the coordinates of the diagram to make this curve visible.",
-          "Warning", MsgIcon::Exclamation};
-}
-
-bool Inside(double v, double lo, double hi) { return v > lo && v < hi; }
-
-// ---- Markers ----
-constexpr int kPureSymbolSize = 6;
-
-}  // namespace
-
-Graph2DLogic::Graph2DLogic() { KurveFrei.fill(true); }
-
-void Graph2DLogic::SetUp(const Graph2DSetup& s) {
-  chart = ChartModel{};
-  const FontSizes fonts = FontSizesFor(s.screenPixels);
-  KurvenAnzahl = 0;
-  AktKurve = 0;
-  KurveFrei.fill(true);
-  PunktsetNr = 1;
-  PunktsetAnzahl = 0;
+void Graph2DLogic::SetUp(const Graph2DSetup& setup) {
+  curves = CurveSlots{};
+  pointSet = PointSet{};
   VorwahlFarbe = kPresetColourAtLoad;
-  menus = Graph2DMenus{};
-  menus.cmdDrawVisible = s.graphFromEditor;
-  menus.editorHidesVisible = !s.graphFromEditor;
-
-  // Group 1: the curve slots and, beyond them, the frame and marker series start hidden.
-  for (int n = 1; n <= kGroup1Series; ++n) {
-    Series& series = chart.curve(n);
-    series = Series{};
-    series.shown = n < kFirstHiddenByDefault;
-    if (n <= kCurveSlots) series.style = {LinePattern::Solid, VorwahlFarbe, 1, SymbolShape::None, VorwahlFarbe, 1};
-  }
-  Series& pointSet = chart.series(2, 1);
-  pointSet = Series{};
-  pointSet.style.pattern = LinePattern::Solid;
-  pointSet.style.symbol = SymbolShape::Dot;
-  pointSet.style.symbolSize = kPointSetSymbolSize;
-
-  chart.borderWidth = 1;
-  chart.border = Border::None;
-  chart.x.shown = chart.y.shown = true;
-  chart.y2.shown = false;
-  chart.chartArea.border = Border::None;
-  Resize(s.chartWidth, s.chartHeight);
-  chart.chartArea.location.left = kChartAreaLeft;
-  chart.chartArea.location.top = kChartAreaTop;
-  chart.plotArea.boxed = true;
-  chart.plotArea.left = chart.plotArea.top = chart.plotArea.right = chart.plotArea.bottom = Margin{0, true};
-
-  GitterMuster = static_cast<int>(LinePattern::Dotted);
-  for (Axis* a : {&chart.x, &chart.y}) {
-    a->numberPlacement = Placement::Minimum;
-    a->originPlacement = Placement::Minimum;
-    a->gridPattern = static_cast<LinePattern>(GitterMuster);
-    a->gridColour = kGridColourWhiteScheme;
-    a->lineColour = kBlack;
-    a->titleFont = Arial(fonts.axis);
-    a->numberFont = Arial(a == &chart.x ? fonts.axis : 10);
-    a->numberRotation = Rotation::Horizontal;
-    a->grid = a->tick = a->numbering = Spacing{0, true};
-  }
-  chart.y.titleRotation = Rotation::Vertical;
-  chart.x.title = s.scale.XTitel;
-  chart.y.title = s.scale.YTitel;
-
-  for (int n = 1; n <= kLabels; ++n) {
-    ChartLabel& l = chart.label(n);
-    l = ChartLabel{};
-    if (n <= kCurveSlots) {
-      l.attach = LabelAttach::DataIndex;
-      l.group = 1;
-      l.series = n;
-      l.text = " " + std::to_string(n);
-      l.offset = kCurveLabelOffset;
-      l.connected = true;
-      l.font = Arial(fonts.curveLabel);
-    } else if (n >= kFirstMarkerSeries) {
-      l.attach = LabelAttach::PlotCoordinates;
-      l.offset = kMarkerLabelOffset;
-      l.connected = true;
-      l.font = Arial(fonts.curveLabel, true, true);
-    }
-  }
-
-  chart.legend = Legend{};
-  chart.legend.font = Arial(fonts.legend);
-  chart.legend.border = Border::Normal;
-  chart.legend.orientation = Orientation::Vertical;
-  chart.legend.background = chart.chartArea.background;
-  LegendeHFarbe = chart.legend.background;
-
-  for (TextBox* t : {&chart.header, &chart.footer}) {
-    *t = TextBox{};
-    t->font = Arial(fonts.text);
-  }
-  chart.header.text = s.scale.Titel;
-  chart.header.top = kHeaderTop;
-  CentreHeader(s.headerTextWidth);
-  chart.footer.left = kFooterLeft;
-  chart.footer.top = chart.chartArea.location.height - kFooterAboveBottom;
-
-  // The white colour scheme, with the legend background the set-up keeps.
-  chart.background = chart.chartArea.background = chart.plotArea.background = kWhite;
-  chart.chartArea.foreground = kBlack;
-  chart.legend.foreground = kBlack;
-
-  const bool pureMarksPossible = HasHeaderValues(s.kind) && s.diagramDataRead;
-  menus.pureStartItemsVisible = pureMarksPossible && (s.stateDefinition == 0 || s.stateDefinition == 2);
-  menus.pureEndItemsVisible = pureMarksPossible && (s.stateDefinition == 0 || s.stateDefinition == 3);
-  menus.mnuMarkXiEqCaption = s.xiGiven ? "Mark Xi(final)" : "Mark Equilibrium";
-
-  AchsenSetzen(s.scale);
+  menus = Graph2DMenus::AtSetUp(setup);
+  design = SetUpChart(chart, setup);
 }
 
-void Graph2DLogic::CentreHeader(int textWidth) {
-  chart.header.left = std::max(1, RoundHalfEven((chart.chartArea.location.width - textWidth) / 2.0));
+void Graph2DLogic::Resize(int chartWidth, int chartHeight) { ResizeChart(chart, chartWidth, chartHeight); }
+
+void Graph2DLogic::CentreHeader(int textWidth) { qv::CentreHeader(chart, textWidth); }
+
+DrawResult Graph2DLogic::KurveAnlegen(const std::vector<chart::Point>& points, float xMax) {
+  DrawResult reserved = curves.KurveAnlegen(chart, points, xMax, VorwahlFarbe);
+  if (reserved.slot != 0) menus.CurveTaken();
+  return reserved;
 }
 
-void Graph2DLogic::Resize(int chartWidth, int chartHeight) {
-  Rect& area = chart.chartArea.location;
-  area.width = std::max(0, RoundHalfEven(chartWidth * kChartAreaWidthShare));
-  area.height = std::max(0, RoundHalfEven(chartHeight * kChartAreaHeightShare));
-  chart.legend.left = area.width;
-  chart.legend.top = RoundHalfEven(area.height / 2.0);
-}
-
-bool Graph2DLogic::KurveAnlegen(const std::vector<Point>& points, float xMax, int& slot, std::vector<Notice>& notices) {
-  slot = 0;
-  if (KurvenAnzahl >= kMaxCurves) {
-    KurvenAnzahl = kMaxCurves;
-    notices.push_back({MaxCurvesText(), "WARNING", MsgIcon::Exclamation});
-    return false;
-  }
-  ++KurvenAnzahl;
-  for (int k = 1; k <= kCurveSlots; ++k)
-    if (KurveFrei[static_cast<std::size_t>(k)]) {
-      slot = k;
-      break;
-    }
-  AktKurve = slot;
-  Series& series = chart.curve(slot);
-  series.legendText = std::to_string(slot);
-  series.points.assign(points.size(), Point{});
-  KurveFrei[static_cast<std::size_t>(slot)] = false;
-  series.style.lineColour = series.style.symbolColour = VorwahlFarbe;
-  menus.mnuDelKurv = menus.mnuSubDelKurvAll = true;
-
-  int p = 0;
-  for (int i = static_cast<int>(points.size()); i >= 1; --i)
-    if (static_cast<float>(points[static_cast<std::size_t>(i - 1)].x) < xMax) {
-      p = i;
-      break;
-    }
-  chart.label(slot).pointIndex = RoundHalfEven(p / kLabelShareDivisor - kLabelShareStepPerSlot * p * slot);
-  return true;
-}
-
-void Graph2DLogic::ZeigeKurve(int slot, const std::vector<Point>& points) {
-  Series& series = chart.curve(slot);
-  series.shown = true;
-  series.points = points;
-  chart.label(slot).shown = true;
-}
-
-void Graph2DLogic::FreeSlot(int slot) {
-  Series& series = chart.curve(slot);
-  series.points.clear();
-  series.shown = false;
-  chart.label(slot).text = std::to_string(slot);
-  KurveFrei[static_cast<std::size_t>(slot)] = true;
+DrawResult Graph2DLogic::AddCurve(const std::vector<chart::Point>& points, float xMax) {
+  DrawResult added = KurveAnlegen(points, xMax);
+  if (added.slot != 0) CurveSlots::ZeigeKurve(chart, added.slot, points);
+  return added;
 }
 
 void Graph2DLogic::DeleteCurve(int index) {
-  if (index == 0) {
-    KurvenAnzahl = 0;
-    menus.mnuDelKurv = menus.mnuDelLabels = false;
-    for (int k = 1; k <= kCurveSlots; ++k) FreeSlot(k);
-    return;
-  }
-  if (index < 1 || index > kCurveSlots || KurveFrei[static_cast<std::size_t>(index)]) return;
-  if (--KurvenAnzahl == 0) menus.mnuDelKurv = menus.mnuDelLabels = false;
-  FreeSlot(index);
-}
-
-bool Graph2DLogic::CurveDeleteItemEnabled(int k) const {
-  return k >= 1 && k <= kCurveSlots && !KurveFrei[static_cast<std::size_t>(k)];
+  if (curves.Delete(chart, index) && curves.KurvenAnzahl == 0) menus.NoCurveLeft();
 }
 
 void Graph2DLogic::DeleteAll() {
   DeleteCurve(0);
-  for (Marker m :
-       {Marker::Xi0, Marker::XiMax, Marker::XiMin, Marker::Y0, Marker::XiEq, Marker::PureStart, Marker::PureEnd})
-    DeleteMarker(m);
+  for (Marker m : kMarkers) DeleteMarker(m);
 }
 
-void Graph2DLogic::AchsenSetzen(const SkalierungRec& scale) {
-  chart.x.min = scale.XMin;
-  chart.x.max = scale.XMax;
-  chart.y.min = scale.YMin;
-  chart.y.max = scale.YMax;
-  Series& frame = chart.curve(kFrameSeries);
-  frame.points = {{scale.XMin, scale.YMin}, {scale.XMax, scale.YMax}};
-  frame.shown = false;
+void Graph2DLogic::ShowCurveLabels(bool show) {
+  CurveSlots::ShowLabels(chart, show);
+  menus.CurveLabelsShown(show);
 }
 
-bool Graph2DLogic::AddCurve(const std::vector<Point>& points, float xMax, std::vector<Notice>& notices) {
-  int slot = 0;
-  if (!KurveAnlegen(points, xMax, slot, notices)) return false;
-  ZeigeKurve(slot, points);
-  return true;
+void Graph2DLogic::ShowPointSet(const std::vector<chart::Point>& points) {
+  pointSet.Show(chart, points, VorwahlFarbe);
+  menus.PointSetShown();
 }
 
-void Graph2DLogic::ShowPointSet(const std::vector<Point>& points) {
-  PunktsetNr = 1;
-  PunktsetAnzahl = 1;
-  menus.mnuDelTotal = true;
-  Series& set = chart.series(2, PunktsetNr);
-  set.legendText = std::to_string(PunktsetNr);
-  // The point set is drawn against Y2, which follows Y.
-  chart.y2.max = chart.y.max;
-  chart.y2.min = chart.y.min;
-  if (!points.empty()) {
-    set.style.symbolColour = VorwahlFarbe;
-    set.style.pattern = LinePattern::None;
-    set.shown = true;
-    set.points = points;
-  }
-  menus.mnuDelPoints = menus.mnuPunktDesign = true;
-}
-
-void Graph2DLogic::DeletePointSet() {
-  PunktsetAnzahl = 0;
-  Series& set = chart.series(2, 1);
-  set.legendText.clear();
-  set.points.clear();
-}
-
-DrawOutcome Graph2DLogic::DrawResultCurve(const ResultCurveInput& in) {
-  DrawOutcome out;
-  const double yLo = chart.y.min, yHi = chart.y.max;
-  const int kind = in.kind;
-  const std::string symbol = CurveSymbol(kind, in.phaseChoice);
-  const int n = in.data ? in.data->Rows() : 0;
-  std::vector<Point> points;
-  points.reserve(static_cast<std::size_t>(n));
-  bool allOutside = true;
-  for (int i = 1; i <= n; ++i) {
-    const Point p = SinglePoint(in.data->Xi(i), in.data->Value(i, kind));
-    points.push_back(p);
-    // p.x is the single-precision X.
-    if (Inside(p.x, in.scale.XMin, in.scale.XMax) && Inside(p.y, yLo, yHi)) allOutside = false;
-  }
-  int slot = 0;
-  if (!KurveAnlegen(points, in.scale.XMax, slot, out.notices)) return out;
-  if (n == 0) {
-    KurveFrei[static_cast<std::size_t>(slot)] = true;
-    --KurvenAnzahl;
-    return out;
-  }
-  ZeigeKurve(slot, points);
-  out.slot = slot;
-  chart.curve(slot).legendText = std::to_string(slot);
-  if (chart.label(slot).shown) {
-    menus.mnuDelLabels = true;
-    chart.label(slot).text = symbol;
-  }
-  if (kind < 12 && in.data) {
-    if (in.stateDefinition == 0 || in.stateDefinition == 2) MarkPureSubstances(false, kind, *in.data);
-    if (in.stateDefinition == 0 || in.stateDefinition == 3) MarkPureSubstances(true, kind, *in.data);
-  }
-  if (allOutside) out.notices.push_back(OutsideWarning());
-  return out;
-}
-
-DrawOutcome Graph2DLogic::DrawPropertyCurve(const PropertyCurveInput& in) {
-  DrawOutcome out;
-  const PropertySubstance empty;
-  const PropertySubstance& s = in.substance ? *in.substance : empty;
-  const int kind = in.kind;
-  const double yLo = chart.y.min, yHi = chart.y.max;
-  const double xMin = in.scale.XMin, xMax = in.scale.XMax;
-  const ValidityLimits limits = DrawingLimits(kind, s);
-  // Equal or reversed limits give no step: nothing is drawn and the curve counts as outside.
-  const bool canStep = std::isfinite(xMin) && std::isfinite(xMax) && xMax > xMin;
-  const double dT = canStep ? (xMax - xMin) / kPropertySteps : 0;
-  KurvenAnzahl = 0;
-  KurveFrei.fill(true);
-
-  struct Piece {
-    double from, to;
-    Colour colour;
-    int cpCode;
-    const CpRec* cutOff;  // the project's record whose upper limit ends a heat capacity
-  };
-  const bool cut = in.ulichOption == kUlichCutOff;
-  const Colour valid = kind == 101 || kind == 103 ? kGreen : kind == 102 ? kBlue : kBlack;
-  const int code = kind == 102 ? 2 : kind == 104 ? 4 : kind == 105 ? 5 : 1;
-  const CpRec* cutRecord = !cut                         ? nullptr
-                           : kind == 101 || kind == 103 ? &s.cpIgPoly
-                           : kind == 104                ? &s.cpSolid
-                           : kind == 105                ? &s.cpLiquid
-                                                        : nullptr;
-  std::vector<Piece> pieces = {{xMin, limits.lo, kRed, code, cutRecord},
-                               {limits.lo, limits.hi, valid, code, cutRecord},
-                               {limits.hi, xMax, kRed, code, cutRecord}};
-  if (kind == 103) {
-    pieces.push_back({xMin, limits.lo2, kRed, 2, nullptr});
-    pieces.push_back({limits.lo2, limits.hi2, kBlue, 2, nullptr});
-    pieces.push_back({limits.hi2, xMax, kRed, 2, nullptr});
-  }
-
-  const auto valueAt = [&](const Piece& piece, double T) -> float {
-    switch (kind) {
-      case 101:
-      case 102:
-      case 103:
-      case 104:
-      case 105: {
-        double t = T;
-        if (piece.cutOff && t > piece.cutOff->THi) t = piece.cutOff->THi;
-        return s.CpEdit(piece.cpCode, t);
-      }
-      case 106: {
-        int lo = 0, hi = 0;
-        return s.RhoLiquidEdit(T, lo, hi);
-      }
-      case 107: {
-        int lo = 0, hi = 0;
-        return s.RhoSolidEdit(T, lo, hi);
-      }
-      case 108: return s.HvapEdit(T);
-      case 109: {
-        bool failed = false;
-        const float p = s.VapourPressureEdit(T, failed);
-        return failed ? kNoValue : p;
-      }
-      default: return kNoValue;
-    }
-  };
-
-  bool allOutside = true;
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    const Piece& piece = pieces[k];
-    VorwahlFarbe = piece.colour;
-    std::vector<Point> points;
-    if (canStep) {
-      // Only the part inside the x range is stepped: a limit far outside it adds no points.
-      const double from = std::max(piece.from, xMin), to = std::min(piece.to, xMax);
-      double T = from;
-      for (int step = 0; step < kMaxPiecePoints && T <= to; ++step, T += dT) {
-        const float v = valueAt(piece, T);
-        if (v == kNoValue) continue;
-        const Point p = SinglePoint(T, v);
-        points.push_back(p);
-        if (Inside(p.y, yLo, yHi)) allOutside = false;
-      }
-    }
-    int slot = 0;
-    if (!KurveAnlegen(points, in.scale.XMax, slot, out.notices)) return out;
-    ZeigeKurve(slot, points);
-    out.slot = slot;
-    chart.curve(slot).legendText.clear();
-    std::string text;
-    if (kind == 103 && k == 1) text = "Polynomial";
-    if (kind == 103 && k == 5) text = "sinh/cosh-Fu.";
-    chart.label(slot).text = text;
-  }
-  if (allOutside) out.notices.push_back(OutsideWarning());
-  return out;
-}
-
-bool& Graph2DLogic::MarkerDeleteItem(Marker m) {
-  switch (m) {
-    case Marker::XiEq: return menus.mnuDelXiEq;
-    case Marker::Xi0: return menus.mnuDelxi0;
-    case Marker::Y0: return menus.mnuDely0;
-    case Marker::XiMax: return menus.mnuDelXiMax;
-    case Marker::XiMin: return menus.mnuDelXiMin;
-    case Marker::PureStart: return menus.mnuDelReinstoffeStart;
-    case Marker::PureEnd: break;
-  }
-  return menus.mnuDelReinstoffeEnd;
-}
+void Graph2DLogic::DeletePointSet() { pointSet.Delete(chart); }
 
 bool Graph2DLogic::MarkPureSubstances(bool atEnd, int kind, const DiagramData& data) {
-  // The header records hold the state functions only (kinds 3 to 11), and only once read.
-  if (!HasHeaderValues(kind) || !data.headerRead) return false;
-  const Marker m = atEnd ? Marker::PureEnd : Marker::PureStart;
-  menus.mnuDelTotal = menus.mnuDelMarkLabels = MarkerDeleteItem(m) = true;
-  const int a = atEnd ? kHeaderRecords - 1 : 0, b = atEnd ? kHeaderRecords - 2 : 1;
-  const auto P = [&](int j) { return Point{data.headerXi[static_cast<std::size_t>(j)], data.HeaderValue(j, kind)}; };
-  const bool above = data.HeaderValue(a, kind) >= data.HeaderValue(b, kind);
-
-  const int segmentNo = static_cast<int>(m), pointNo = segmentNo + 1;
-  Series& segment = chart.curve(segmentNo);
-  segment.points = atEnd ? std::vector<Point>{P(2), P(3)} : std::vector<Point>{P(0), P(1)};
-  segment.style.symbolSize = 0;
-  segment.style.symbol = SymbolShape::None;
-  segment.style.pattern = LinePattern::Solid;
-  segment.style.lineColour = VorwahlFarbe;
-  segment.shown = true;
-
-  ChartLabel& label = chart.label(segmentNo);
-  label.shown = true;
-  label.text = atEnd ? "End" : "Start";
-  label.foreground = VorwahlFarbe;
-  label.attach = LabelAttach::PlotCoordinates;
-  label.at = P(a);
-  label.rotated = false;
-  label.anchor = above ? LabelAnchor::Above : LabelAnchor::Below;
-
-  Series& point = chart.curve(pointNo);
-  point.points = {P(a)};
-  point.style.symbolSize = kPureSymbolSize;
-  point.style.symbolColour = VorwahlFarbe;
-  point.style.pattern = LinePattern::None;
-  // Start: "Triangle 2" when its state lies at or above the other end, else "Triangle 1"; the end
-  // the other way round.
-  const bool down = atEnd ? !above : above;
-  point.style.symbol = down ? SymbolShape::InvertedTriangle : SymbolShape::Triangle;
-  point.shown = true;
-  chart.label(pointNo).shown = false;
+  if (!qv::MarkPureSubstances(chart, atEnd, kind, data, VorwahlFarbe)) return false;
+  menus.MarkerSet(atEnd ? Marker::PureEnd : Marker::PureStart);
   return true;
 }
 
 void Graph2DLogic::DeleteMarker(Marker m) {
-  MarkerDeleteItem(m) = false;
-  const int first = static_cast<int>(m);
-  const int last = m == Marker::PureStart || m == Marker::PureEnd ? first + 1 : first;
-  for (int n = first; n <= last; ++n) {
-    chart.label(n).shown = false;
-    chart.curve(n).points.clear();
-  }
+  qv::DeleteMarker(chart, m);
+  menus.MarkerDeleted(m);
 }
 
-void Graph2DLogic::ShowCurveLabels(bool show) {
-  menus.mnuAddLabels = !show;
-  menus.mnuDelLabels = show;
-  for (int n = 1; n <= kCurveSlots; ++n) chart.label(n).shown = show;
+void Graph2DLogic::QuantityMenuOpened(int reakTyp) { menus.QuantityMenuOpened(reakTyp); }
+
+void Graph2DLogic::DeleteMenuOpened() { menus.DeleteMenuOpened(curves); }
+
+std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
+  std::vector<chart::Point> points;
+  if (xy.empty()) return points;
+  const int n = std::max(0, static_cast<int>(std::lround(xy[0].X)));
+  for (int i = 1; i <= n && i < static_cast<int>(xy.size()); ++i)
+    points.push_back(chart::SinglePoint(xy[Idx(i)].X, xy[Idx(i)].Y));
+  return points;
 }
 
 }  // namespace qv

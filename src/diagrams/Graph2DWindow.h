@@ -1,29 +1,18 @@
 #pragma once
-// frmGraph2D: the diagram window. A chart, a row of buttons, the menu bar and the floating design
-// panels; the window maps its controls to the widget-free Graph2DLogic and shows the logic's
-// chart after each handler, with one redraw.
-#include "diagrams/DiagramKinds.h"
+// frmGraph2D: the diagram window. Its state lives in the widget-free Graph2DLogic; its widgets
+// are three parts it inherits: the menu bar (Graph2DMenuBar), the chart with its row of buttons
+// (Graph2DChartArea) and the floating design panels (Graph2DPanels). A handler makes one change
+// to the logic, then Refresh shows the logic's state on the widgets and the chart, in one redraw.
 #include "diagrams/DiagramWindows.h"
+#include "diagrams/Graph2DChartArea.h"
 #include "diagrams/Graph2DLogic.h"
+#include "diagrams/Graph2DMenuBar.h"
+#include "diagrams/Graph2DPanels.h"
 #include "frame/FormBase.h"
-
-#include <array>
-
-class QAction;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QTabWidget;
 
 namespace qv {
 
-namespace chart {
-class ChartView;
-}
-
-class FrmGraph2D : public FormWindow {
+class FrmGraph2D : public FormWindow, public Graph2DMenuBar, public Graph2DChartArea, public Graph2DPanels {
   Q_OBJECT
  public:
   FrmGraph2D(App& app, DiagramWindows& windows);
@@ -52,47 +41,24 @@ class FrmGraph2D : public FormWindow {
   void mnuDelLabels_Click();
   void cmdFarbVorwahl_Click();
 
-  chart::ChartView* Chart2D1;
-  QPushButton *cmdDraw, *cmdFarbe, *cmdFarbVorwahl, *cmdZoom, *cmdZoomReset;
-  QPushButton *cmdManuPoints, *cmdManuKurve, *cmdEscGraph;
-  QLabel *lblMausPosNr, *lblMausPosX, *lblMausPosY;
-  QMenuBar* menuBar;
-  QMenu *mnuBildsenden, *mnuMark, *mnuDelete, *mnuDesign, *mnuChartGraph, *SubmenuedRz, *mnuDelKurvMenu, *mnuTxt;
-  QAction *mnuCoord, *mnuHaupt;
-  QAction *mnuAddLegend, *mnuAddLabels, *mnuAddText, *mnuMarkXiMin, *mnuMarkxi0, *mnuMarkXiEq, *mnuMarkXiMax,
-      *mnuMarkReinstoffeStart, *mnuMarkReinstoffeEnd, *mnuMarky0, *mnuManuXY;
-  QAction *mnuDelTotal, *mnuDelKurv, *mnuDelPoints, *mnuDelMarkLabels, *mnuDelXiEq, *mnuDelxi0, *mnuDelXiMin,
-      *mnuDelXiMax, *mnuDelReinstoffeStart, *mnuDelReinstoffeEnd, *mnuDely0, *mnuDelLegendZeile, *mnuDelLegend,
-      *mnuDelLabels;
-  std::array<QAction*, kQuantityItems + 1> mnuSubGraf{};             // 1..13
-  std::array<QAction*, kReactionFunctionItems + 1> mnuSubSubGraf{};  // 1..8
-  std::array<QAction*, chart::kCurveSlots + 1> mnuSubDelKurv{};      // 0 "All", 1..24
-  QGroupBox *fraTabs, *fraKurven, *fraPunkte, *fraSchrift, *fraCoordInput, *fraPrintIt;
-  QTabWidget *tabDesign, *tabKurven, *tabPunkte;
-
  protected:
   bool QueryUnload() override;                     // Form_QueryUnload
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenus();
-  void BuildPanels();
-  QGroupBox* Panel(const QString& caption, const QString& name, int widthTwips, int heightTwips);
+  void ConnectMenus();
+  void ConnectButtons();
   void Form_Load();
-  // The chart's size follows the window; the chart area and the legend follow the chart.
-  void LayOutChart();
-  // Menus and buttons from the logic's states, then the chart: one redraw.
+  // The menu bar across the window, the chart area below it.
+  void LayOut();
+  // The logic's state on the menus, the buttons and the panels, then the chart: one redraw.
   void Refresh();
-  void ShowNotices(const std::vector<Notice>& notices);
-  void ShowPreset();
 
   Env& env_;
   DiagramWindows& windows_;
   Graph2DLogic logic_;
-  QPoint dragGrip_;  // where the panel being dragged was taken (DragX, DragY)
-  QSize designed_;   // the size the set-up gave the window
+  QSize designed_;  // the size the set-up gave the window
   bool placed_ = false;
 };
 

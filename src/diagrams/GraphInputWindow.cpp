@@ -1,5 +1,6 @@
 #include "diagrams/GraphInputWindow.h"
 
+#include "common/Index.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
@@ -36,7 +37,7 @@ FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app
   Label2 = Named(new QLabel("Function G, A, S, V,...  vs.  Extent of reaction Xi", this), "Label2");
   Label3 = Named(new QLabel("Function of Reaction delta(R)f = (dF/dksi)  vs.  Extent of reaction Xi", this), "Label3");
   for (int i = 0; i < 2; ++i)
-    optFunktionsart[static_cast<std::size_t>(i)] = Named(new QRadioButton(this), QString("optFunktionsart(%1)").arg(i));
+    optFunktionsart[Idx(i)] = Named(new QRadioButton(this), QString("optFunktionsart(%1)").arg(i));
   cmbDiagram = Named(new QComboBox(this), "cmbDiagram");
   cmbDiagram1 = Named(new QComboBox(this), "cmbDiagram1");
   lblZ = Named(new QLabel(this), "lblZ");
@@ -69,8 +70,7 @@ FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app
   connect(cmbDiagram, &QComboBox::activated, this, &FrmGraphInput::cmbDiagram_Click);
   connect(cmbDiagram1, &QComboBox::activated, this, &FrmGraphInput::cmbDiagram1_Click);
   for (int i = 0; i < 2; ++i)
-    connect(optFunktionsart[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { optFunktionsart_Click(i); });
+    connect(optFunktionsart[Idx(i)], &QRadioButton::clicked, this, [this, i] { optFunktionsart_Click(i); });
   connect(cmdOK, &QPushButton::clicked, this, &FrmGraphInput::cmdOK_Click);
   connect(cmdEsc, &QPushButton::clicked, this, &FrmGraphInput::cmdEsc_Click);
   Form_Load();
@@ -85,9 +85,9 @@ void FrmGraphInput::Form_Load() {
     const QRect area = screen->availableGeometry();
     move(area.right() - width() - Tw(kRightGapTwips), area.top() + Tw(kTopTwips));
   }
-  Fill(cmbDiagram, view_.lists[0]);
-  Fill(cmbDiagram1, view_.lists[1]);
-  optFunktionsart[static_cast<std::size_t>(view_.funktionsart)]->setChecked(true);
+  Fill(cmbDiagram, view_.lists[kQuantityList]);
+  Fill(cmbDiagram1, view_.lists[kReactionFunctionList]);
+  optFunktionsart[Idx(view_.funktionsart)]->setChecked(true);
   EnableLists();
   lblZ->setText(FromAnsi(view_.lblZ));
   optAddCurve[0]->setChecked(true);
@@ -95,7 +95,7 @@ void FrmGraphInput::Form_Load() {
 }
 
 void FrmGraphInput::EnableLists() {
-  const bool second = view_.funktionsart == 1;
+  const bool second = view_.funktionsart == kReactionFunctionList;
   cmbDiagram->setEnabled(!second);
   cmbDiagram1->setEnabled(second);
   if (second)

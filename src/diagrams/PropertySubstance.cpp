@@ -1,19 +1,19 @@
 #include "diagrams/PropertySubstance.h"
 
-#include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 
 namespace qv {
 
-float PropertySubstance::CpEdit(int code, double T) const {
+float PropertySubstance::CpEdit(CpForm form, double T) const {
   const CpRec* cp = nullptr;
-  switch (code) {
-    case 1: cp = &editCpIgPoly; break;
-    case 2: cp = &editCpIgSinh; break;
-    case 4: cp = &editCpSolid; break;
-    case 5: cp = &editCpLiquid; break;
-    default: return 0;
+  switch (form) {
+    case CpForm::IdealGasPolynomial: cp = &editCpIgPoly; break;
+    case CpForm::IdealGasSinh: cp = &editCpIgSinh; break;
+    case CpForm::Solid: cp = &editCpSolid; break;
+    case CpForm::Liquid: cp = &editCpLiquid; break;
   }
-  return HeatCapacity(*cp, static_cast<CpForm>(code), T, dipprC2Limit);
+  if (!cp) return 0;
+  return HeatCapacity(*cp, form, T, dipprC2Limit);
 }
 
 float PropertySubstance::RhoLiquidEdit(double T, int& lo, int& hi) const {
@@ -40,11 +40,11 @@ float PropertySubstance::VapourPressureEdit(double T, bool& failed) const {
 void PropertySubstance::VapourPressureLimits(double& lo, double& hi) const {
   lo = hi = 0;
   switch (vpEquation) {
-    case 1: lo = antoineLow.TLo, hi = antoineLow.THi; break;
-    case 2: lo = antoineHigh.TLo, hi = antoineHigh.THi; break;
-    case 4: lo = frostKalkwarf.TLo, hi = frostKalkwarf.THi; break;
-    case 5: lo = wagner.TLo, hi = wagner.THi; break;
-    case 6: lo = august.TLo, hi = august.THi; break;
+    case kVpAntoineLow: lo = antoineLow.TLo, hi = antoineLow.THi; break;
+    case kVpAntoineHigh: lo = antoineHigh.TLo, hi = antoineHigh.THi; break;
+    case kVpFrostKalkwarf: lo = frostKalkwarf.TLo, hi = frostKalkwarf.THi; break;
+    case kVpWagner: lo = wagner.TLo, hi = wagner.THi; break;
+    case kVpAugust: lo = august.TLo, hi = august.THi; break;
     default: break;
   }
 }

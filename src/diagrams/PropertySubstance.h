@@ -3,6 +3,7 @@
 // copies of its property-function records, the project's own records, its selected
 // vapour-pressure equation, molar mass and critical temperature. The values come from the
 // database's property functions; this is only the binding to one substance's records.
+#include "dbcore/PropertyFunctions.h"
 #include "dbcore/Records.h"
 
 namespace qv {
@@ -30,9 +31,8 @@ struct PropertySubstance {
   // starts with 100; the state's DipprC2Limit holds the value in use).
   float dipprC2Limit = 100;
 
-  // Heat capacity from the working copies by the evaluator's form code (1 ideal-gas polynomial,
-  // 2 ideal-gas sinh/cosh, 4 solid, 5 liquid); -9999 without a value, 0 for another code.
-  float CpEdit(int code, double T) const;
+  // Heat capacity from the working copy of the form's record; -9999 without a value.
+  float CpEdit(CpForm form, double T) const;
   float RhoLiquidEdit(double T, int& lo, int& hi) const;
   float RhoSolidEdit(double T, int& lo, int& hi) const;
   float HvapEdit(double T) const;

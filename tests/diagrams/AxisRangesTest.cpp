@@ -1,3 +1,4 @@
+#include "common/Index.h"
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
@@ -15,7 +16,7 @@ DiagramData Data(int n, const std::function<double(int)>& xi, const std::functio
   for (int r = 1; r <= n; ++r) {
     DiagramData::Row row;
     row.xi = xi(r);
-    for (int c = 3; c <= 26; ++c) row.values[static_cast<std::size_t>(c)] = value(r, c);
+    for (int c = 3; c <= 26; ++c) row.values[Idx(c)] = value(r, c);
     d.rows.push_back(row);
   }
   return d;
@@ -26,11 +27,9 @@ struct Range {
 };
 Range YRange(const SkalierungsTabelleRec& t, int kind) {
   const DiagramKind* k = FindKind(kind);
-  return {t.v[static_cast<std::size_t>(k->rangeMin)], t.v[static_cast<std::size_t>(k->rangeMax)]};
+  return {t.v[Idx(k->rangeMin)], t.v[Idx(k->rangeMax)]};
 }
-Range XRange(const SkalierungsTabelleRec& t, int lo, int hi) {
-  return {t.v[static_cast<std::size_t>(lo)], t.v[static_cast<std::size_t>(hi)]};
-}
+Range XRange(const SkalierungsTabelleRec& t, int lo, int hi) { return {t.v[Idx(lo)], t.v[Idx(hi)]}; }
 
 TEST(ResultRanges, TheValuesOfTheInnerRowsWithMargins) {
   // Row 50 holds the largest (200) and row 60 the smallest (-100) of the inner rows; the first two
@@ -135,8 +134,7 @@ TEST(ResultRanges, PureSubstanceStatesWidenTheStateFunctionsOnly) {
       10, [](int r) { return 0.1 * r; }, [](int, int) { return 10.0; });
   d.headerRead = true;
   for (int k = 0; k < 4; ++k)
-    for (int j = 2; j <= 11; ++j)
-      d.header[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = k == 0 ? 100 : k == 3 ? -50 : 1e9;
+    for (int j = 2; j <= 11; ++j) d.header[Idx(k)][Idx(j)] = k == 0 ? 100 : k == 3 ? -50 : 1e9;
   SkalierungsTabelleRec t;
   ComputeResultRanges(t, 8, d);
   // Records 0 and 3 count for the kind drawn (8), records 1 and 2 never.
@@ -225,7 +223,7 @@ TEST(PropertyRanges, AlwaysAUsableTemperatureRange) {
 
 TEST(RangeTable, FetchAndStoreByKind) {
   SkalierungsTabelleRec t;
-  for (int i = 0; i < SkalierungsTabelleRec::kPositions; ++i) t.v[static_cast<std::size_t>(i)] = static_cast<float>(i);
+  for (int i = 0; i < SkalierungsTabelleRec::kPositions; ++i) t.v[Idx(i)] = static_cast<float>(i);
   struct Case {
     int kind;
     float xMin, xMax, yMin, yMax;

@@ -1,4 +1,5 @@
 // The renderer draws a model offscreen; the test reads back the QCustomPlot objects it made.
+#include "common/Index.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DLogic.h"
 
@@ -25,20 +26,19 @@ Graph2DLogic Diagram() {
   setup.chartHeight = 500;
   Graph2DLogic g;
   g.SetUp(setup);
-  std::vector<Notice> notices;
   std::vector<Point> rising, zigzag;
   for (int i = 0; i <= 20; ++i) rising.push_back({0.5 * i, 2.0 * i});
   // A curve that goes back in x: the point order must survive.
   zigzag = {{1, 10}, {5, 12}, {3, 14}, {8, 16}};
-  g.AddCurve(rising, 10, notices);
+  g.AddCurve(rising, 10);
   g.VorwahlFarbe = kBlue;
-  g.AddCurve(zigzag, 10, notices);
+  g.AddCurve(zigzag, 10);
   g.chart.label(1).text = "G";
   g.ShowPointSet({{2, 20}, {4, 30}});
   DiagramData d;
   d.headerRead = true;
   d.headerXi = {0, 0, 9, 9};
-  for (int k = 0; k < 4; ++k) d.header[static_cast<std::size_t>(k)][8] = 10.0 * k;
+  for (int k = 0; k < 4; ++k) d.header[Idx(k)][8] = 10.0 * k;
   g.MarkPureSubstances(true, 8, d);
   return g;
 }

@@ -16,8 +16,8 @@ constexpr int kNP = 120;
 
 DiagramData Parsed(const std::string& bytes, int np = kNP) {
   DiagramData d;
-  std::string problem;
-  EXPECT_TRUE(ParseDiagramData(bytes, np, d, problem)) << problem;
+  const ReadResult read = ParseDiagramData(bytes, np, d);
+  EXPECT_TRUE(read) << read.reason;
   return d;
 }
 
@@ -105,9 +105,9 @@ TEST(DiagramData, AFaultyFileNamesWhatIsWrong) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DiagramData d;
-    std::string problem;
-    EXPECT_FALSE(ParseDiagramData(c.bytes, kNP, d, problem));
-    EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+    const ReadResult read = ParseDiagramData(c.bytes, kNP, d);
+    EXPECT_FALSE(read);
+    EXPECT_NE(read.reason.find(c.says), std::string::npos) << read.reason;
     EXPECT_EQ(d.Rows(), c.rowsKept);
   }
 }
@@ -117,13 +117,17 @@ TEST(DiagramData, TheFileIsReadAndKeptUnderItsSecondName) {
   dir.write(kDiagramDataFileName, Join(DiagramLines(3), true));
   dir.write(kDiagramDataKeptName, "an older file");
   DiagramData d;
-  Notice failure;
-  ASSERT_TRUE(ReadDiagramDataFile(dir.str(), kNP, d, failure)) << failure.text;
+  const Outcome read = ReadDiagramDataFile(dir.str(), kNP, d);
+  ASSERT_TRUE(read.ok) << read.messages.at(0).text;
+  EXPECT_TRUE(read.messages.empty());
   EXPECT_EQ(d.Rows(), 3);
   EXPECT_FALSE(std::filesystem::exists(dir.file(kDiagramDataFileName)));
   EXPECT_EQ(dir.read(kDiagramDataKeptName), Join(DiagramLines(3), true));
   // A second read finds no file.
-  EXPECT_FALSE(ReadDiagramDataFile(dir.str(), kNP, d, failure));
+  const Outcome again = ReadDiagramDataFile(dir.str(), kNP, d);
+  EXPECT_FALSE(again.ok);
+  ASSERT_EQ(again.messages.size(), 1u);
+  const Message& failure = again.messages[0];
   EXPECT_EQ(failure.title, "Execution not possible");
   EXPECT_EQ(failure.icon, MsgIcon::Critical);
   EXPECT_EQ(failure.text.rfind("no graphic data generated\r\n\r\n", 0), 0u) << failure.text;
@@ -135,8 +139,10 @@ TEST(DiagramData, AFaultyFileKeepsItsName) {
   test::TempDir dir;
   dir.write(kDiagramDataFileName, Join(DiagramLines(0), false));
   DiagramData d;
-  Notice failure;
-  EXPECT_FALSE(ReadDiagramDataFile(dir.str(), kNP, d, failure));
+  const Outcome read = ReadDiagramDataFile(dir.str(), kNP, d);
+  EXPECT_FALSE(read.ok);
+  ASSERT_EQ(read.messages.size(), 1u);
+  const Message& failure = read.messages[0];
   EXPECT_NE(failure.text.find(dir.file(kDiagramDataFileName) + " ends after the header records"), std::string::npos)
       << failure.text;
   EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataFileName)));

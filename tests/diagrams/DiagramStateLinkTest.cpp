@@ -30,9 +30,10 @@ struct StateFixture {
 TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
   StateFixture f;
   f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(8), true));
-  ASSERT_TRUE(EnsureDiagramData(f.env));
+  const Outcome read = EnsureDiagramData(f.st);
+  ASSERT_TRUE(read.ok);
+  EXPECT_TRUE(read.messages.empty());
   EXPECT_TRUE(f.st.GraDatenGelesen);
-  EXPECT_TRUE(f.dlg.messages.empty());
   // The state's arrays hold NP + 5 rows; element 0 of GraXi is the row count.
   EXPECT_EQ(f.st.GraXi.size(), 126u);
   EXPECT_EQ(f.st.GraXi[0], 8);
@@ -42,13 +43,14 @@ TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
   EXPECT_DOUBLE_EQ(d.HeaderValue(2, 11), 3011);
   EXPECT_TRUE(d.headerRead);
   // A second diagram after the same run does not read again (the file has moved anyway).
-  ASSERT_TRUE(EnsureDiagramData(f.env));
+  ASSERT_TRUE(EnsureDiagramData(f.st).ok);
   // After a new second-stage run the flag is cleared: the moved file is not read again.
   f.st.GraDatenGelesen = false;
-  EXPECT_FALSE(EnsureDiagramData(f.env));
-  ASSERT_EQ(f.dlg.messages.size(), 1u);
-  EXPECT_EQ(f.dlg.messages[0].title, "Execution not possible");
-  EXPECT_NE(f.dlg.messages[0].text.find("ksi_z_dz.gra does not exist"), std::string::npos);
+  const Outcome failed = EnsureDiagramData(f.st);
+  EXPECT_FALSE(failed.ok);
+  ASSERT_EQ(failed.messages.size(), 1u);
+  EXPECT_EQ(failed.messages[0].title, "Execution not possible");
+  EXPECT_NE(failed.messages[0].text.find("ksi_z_dz.gra does not exist"), std::string::npos);
   EXPECT_FALSE(f.st.GraDatenGelesen);
   // Nothing of the failed read can be marked: no header records.
   EXPECT_FALSE(DiagramDataOf(f.st).headerRead);
@@ -57,7 +59,7 @@ TEST(DiagramStateLink, TheDataAreReadOnceAfterEachRun) {
 TEST(DiagramStateLink, PrepareAResultDiagram) {
   StateFixture f;
   f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(20), true));
-  ASSERT_TRUE(EnsureDiagramData(f.env));
+  ASSERT_TRUE(EnsureDiagramData(f.st).ok);
   f.st.GrafikArt = 12;
   f.st.ReakTyp = 2;
   PrepareDiagram(f.st);
@@ -75,8 +77,8 @@ TEST(DiagramStateLink, PrepareAResultDiagram) {
   Graph2DLogic g;
   g.SetUp(setup);
   const DiagramData d = DiagramDataOf(f.st);
-  const DrawOutcome out = g.DrawResultCurve(ResultCurveInputOf(f.st, d));
-  EXPECT_TRUE(out.notices.empty());
+  const DrawResult out = DrawResultCurve(g, ResultCurveInputOf(f.st, d));
+  EXPECT_TRUE(out.outcome.messages.empty());
   EXPECT_EQ(g.chart.curve(1).points.size(), 20u);
 }
 

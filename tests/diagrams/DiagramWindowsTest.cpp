@@ -100,7 +100,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   ASSERT_NE(graph, nullptr);
   EXPECT_EQ(graph->windowTitle(), "2D-Graph");
   EXPECT_EQ(ResultCaption(), "Draw/Add Curve");
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 1);
   EXPECT_EQ(st.AktSkalierung.YTitel, "T / K");
   QCustomPlot& plot = graph->Chart2D1->plot();
   EXPECT_EQ(plot.yAxis->label(), "T / K");
@@ -119,22 +119,22 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   ChooseAndDraw(choice, choice->cmbDiagram1, 0);  // (dG/dXi) at (T, p): read no more, add
   EXPECT_TRUE(dlg.messages.empty());
   ASSERT_EQ(Graph(), graph);
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 2);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 2);
   EXPECT_EQ(graph->logic().chart.label(2).text, "d(R)g");
 
   // The window's own menu adds the heat capacity, then Delete > Curves > Curve 1.
   graph->mnuMark->aboutToShow();
   EXPECT_EQ(graph->mnuSubGraf[13]->text(), "Heat capacity Cp ");
   graph->mnuSubGraf[13]->trigger();
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 3);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 3);
   graph->mnuDelete->aboutToShow();
   EXPECT_TRUE(graph->mnuSubDelKurv[3]->isEnabled());
   EXPECT_FALSE(graph->mnuSubDelKurv[4]->isEnabled());
   graph->mnuSubDelKurv[1]->trigger();
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 2);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 2);
   EXPECT_FALSE(graph->Chart2D1->renderer().CurveOf(1, 1)->visible());
   graph->mnuDelTotal->trigger();
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 0);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 0);
   EXPECT_FALSE(graph->Chart2D1->renderer().CurveOf(1, 31)->visible());
   EXPECT_FALSE(graph->mnuDelKurv->isEnabled());
 
@@ -170,12 +170,12 @@ TEST_F(DiagramRoad, AWindowForTheDataEditor) {
   EXPECT_TRUE(graph->cmdDraw->isVisible());
   EXPECT_FALSE(graph->cmdFarbe->isVisible());
   EXPECT_FALSE(graph->mnuMark->menuAction()->isVisible());
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 3);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 3);
   EXPECT_EQ(graph->Chart2D1->plot().xAxis->label(), "T /K");
   EXPECT_TRUE(dlg.messages.empty());
   // "Draw curve" draws the same pieces again.
   QTest::mouseClick(graph->cmdDraw, Qt::LeftButton);
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 3);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 3);
 }
 
 }  // namespace

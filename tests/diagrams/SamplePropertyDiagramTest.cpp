@@ -3,7 +3,7 @@
 #include "../solver/SampleSubstances.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
-#include "diagrams/Graph2DLogic.h"
+#include "diagrams/PropertyCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +65,10 @@ TEST(SamplePropertyDiagrams, DrawnInColouredPiecesWithinTheirRange) {
       setup.graphFromEditor = true;
       Graph2DLogic window;
       window.SetUp(setup);
-      const DrawOutcome out = window.DrawPropertyCurve({kind, &s, scale, 0});
-      EXPECT_TRUE(out.notices.empty());
+      const DrawResult out = DrawPropertyCurve(window, {kind, &s, scale, 0});
+      EXPECT_TRUE(out.outcome.messages.empty());
       const int pieces = kind == 103 ? 6 : 3;
-      EXPECT_EQ(window.KurvenAnzahl, pieces);
+      EXPECT_EQ(window.curves.KurvenAnzahl, pieces);
       // The valid piece of the first function: its colour, points within the range of validity
       // and within the y range (the range was made from its ends).
       const chart::Series& valid = window.chart.curve(2);

@@ -17,8 +17,8 @@ TEST(SolverDiagrams, EveryResultKindFitsItsRange) {
   run.st.NP = 120;
   run.st.StateDefinition = 0;
   ASSERT_EQ(run.Both(), 0);
-  Env env{run.st, run.dlg, run.ui};
-  ASSERT_TRUE(EnsureDiagramData(env)) << (run.dlg.messages.empty() ? "" : run.dlg.messages[0].text);
+  const Outcome read = EnsureDiagramData(run.st);
+  ASSERT_TRUE(read.ok) << read.messages.at(0).text;
   EXPECT_TRUE(std::filesystem::exists(run.dir.file(kDiagramDataKeptName)));
   const DiagramData data = DiagramDataOf(run.st);
   ASSERT_EQ(data.Rows(), 120);
@@ -34,8 +34,8 @@ TEST(SolverDiagrams, EveryResultKindFitsItsRange) {
     ASSERT_LT(s.YMin, s.YMax);
     Graph2DLogic window;
     window.SetUp(DiagramSetupOf(run.st));
-    const DrawOutcome out = DrawCurrentKind(run.st, window);
-    EXPECT_TRUE(out.notices.empty()) << out.notices.front().text;
+    const DrawResult out = DrawCurrentKind(run.st, window);
+    EXPECT_TRUE(out.outcome.messages.empty()) << out.outcome.messages.at(0).text;
     const auto& points = window.chart.curve(1).points;
     ASSERT_EQ(points.size(), 120u);
     // The whole extent range is inside the x range; the inner rows inside the y range.

@@ -478,7 +478,7 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
       FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
       ASSERT_NE(graph, nullptr);
       const chart::ChartModel& chart = graph->logic().chart;
-      EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
+      EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 1);
       EXPECT_FALSE(chart.header.text.empty());
       EXPECT_EQ(chart.x.title, st().AktSkalierung.XTitel);
       EXPECT_EQ(chart.y.title, st().AktSkalierung.YTitel);
@@ -498,13 +498,13 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
   QApplication::processEvents();
   FrmGraph2D* graph = app->Loaded<FrmGraph2D>();
   ASSERT_NE(graph, nullptr);
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 2);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 2);
   graph->mnuDelete->aboutToShow();
   graph->mnuSubDelKurv[1]->trigger();
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 1);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 1);
   graph->mnuDelete->aboutToShow();
   graph->mnuSubDelKurv[2]->trigger();
-  EXPECT_EQ(graph->logic().KurvenAnzahl, 0);
+  EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 0);
   // A new run of the second stage: the next diagram reads the new data; closing the diagram
   // gives the button its first caption back.
   EXPECT_TRUE(st().GraDatenGelesen);
@@ -531,10 +531,10 @@ TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
   ASSERT_NE(graph, nullptr);
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
   const chart::ChartModel& chart = graph->logic().chart;
-  ASSERT_GE(graph->logic().KurvenAnzahl, 1);
+  ASSERT_GE(graph->logic().curves.KurvenAnzahl, 1);
   EXPECT_EQ(chart.x.title, "T /K");
   EXPECT_FALSE(chart.y.title.empty());
-  for (int n = 1; n <= graph->logic().KurvenAnzahl; ++n) {
+  for (int n = 1; n <= graph->logic().curves.KurvenAnzahl; ++n) {
     SCOPED_TRACE(n);
     for (const chart::Point& p : chart.curve(n).points) {
       EXPECT_GE(p.x, chart.x.min);
@@ -542,7 +542,7 @@ TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
     }
   }
   // The pieces are drawn in different colours.
-  if (graph->logic().KurvenAnzahl > 1) {
+  if (graph->logic().curves.KurvenAnzahl > 1) {
     EXPECT_FALSE(chart.curve(1).style.lineColour == chart.curve(2).style.lineColour);
   }
 }

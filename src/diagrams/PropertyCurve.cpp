@@ -1,0 +1,148 @@
+#include "diagrams/PropertyCurve.h"
+
+#include "common/Index.h"
+#include "dbcore/PropertyFunctions.h"
+#include "diagrams/AxisRanges.h"
+#include "diagrams/DiagramKinds.h"
+#include "solver/HeatCapacityIntegrals.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using namespace chart;
+
+constexpr int kPropertySteps = 150;
+// A piece never holds more points than this, whatever the limits and the rounding of the steps.
+constexpr int kMaxPiecePoints = 160;
+// The Ulich option that ends a heat capacity at the upper limit of the project's record.
+constexpr int kUlichCutOff = static_cast<int>(thermo::UlichOption::HeldAboveLimit);
+// The labels of the valid pieces of kind 103.
+constexpr std::size_t kPolynomialPiece = 1, kSinhPiece = 5;
+
+struct Piece {
+  double from, to;
+  Colour colour;
+  CpForm cpForm;
+  const CpRec* cutOff;  // the project's record whose upper limit ends a heat capacity
+};
+
+// The colour of the valid piece.
+Colour ValidColour(int kind) {
+  if (kind == kCpIdealGasPolynomialKind || kind == kCpIdealGasBothKind) return kGreen;
+  return kind == kCpIdealGasSinhKind ? kBlue : kBlack;
+}
+
+CpForm CpFormOf(int kind) {
+  switch (kind) {
+    case kCpIdealGasSinhKind: return CpForm::IdealGasSinh;
+    case kCpSolidKind: return CpForm::Solid;
+    case kCpLiquidKind: return CpForm::Liquid;
+    default: return CpForm::IdealGasPolynomial;
+  }
+}
+
+const CpRec* CutOffRecord(int kind, const PropertySubstance& s, int ulichOption) {
+  if (ulichOption != kUlichCutOff) return nullptr;
+  switch (kind) {
+    case kCpIdealGasPolynomialKind:
+    case kCpIdealGasBothKind: return &s.cpIgPoly;
+    case kCpSolidKind: return &s.cpSolid;
+    case kCpLiquidKind: return &s.cpLiquid;
+    default: return nullptr;
+  }
+}
+
+// Below, inside and above the range of validity; kind 103 the same for its second function.
+std::vector<Piece> PiecesOf(const PropertyCurveInput& in, const PropertySubstance& s) {
+  const double xMin = in.scale.XMin, xMax = in.scale.XMax;
+  const ValidityLimits limits = DrawingLimits(in.kind, s);
+  const CpForm form = CpFormOf(in.kind);
+  const CpRec* cutOff = CutOffRecord(in.kind, s, in.ulichOption);
+  std::vector<Piece> pieces = {{xMin, limits.lo, kRed, form, cutOff},
+                               {limits.lo, limits.hi, ValidColour(in.kind), form, cutOff},
+                               {limits.hi, xMax, kRed, form, cutOff}};
+  if (in.kind == kCpIdealGasBothKind) {
+    pieces.push_back({xMin, limits.lo2, kRed, CpForm::IdealGasSinh, nullptr});
+    pieces.push_back({limits.lo2, limits.hi2, kBlue, CpForm::IdealGasSinh, nullptr});
+    pieces.push_back({limits.hi2, xMax, kRed, CpForm::IdealGasSinh, nullptr});
+  }
+  return pieces;
+}
+
+// Kind 103 names its two functions at their valid pieces.
+std::string PieceLabel(int kind, std::size_t piece) {
+  if (kind != kCpIdealGasBothKind) return "";
+  if (piece == kPolynomialPiece) return "Polynomial";
+  return piece == kSinhPiece ? "sinh/cosh-Fu." : "";
+}
+
+float ValueAt(int kind, const PropertySubstance& s, const Piece& piece, double T) {
+  int lo = 0, hi = 0;
+  bool failed = false;
+  switch (kind) {
+    case kCpIdealGasPolynomialKind:
+    case kCpIdealGasSinhKind:
+    case kCpIdealGasBothKind:
+    case kCpSolidKind:
+    case kCpLiquidKind: return s.CpEdit(piece.cpForm, piece.cutOff ? std::min(T, double(piece.cutOff->THi)) : T);
+    case kRhoLiquidKind: return s.RhoLiquidEdit(T, lo, hi);
+    case kRhoSolidKind: return s.RhoSolidEdit(T, lo, hi);
+    case kHvapKind: return s.HvapEdit(T);
+    case kVapourPressureKind: {
+      const float p = s.VapourPressureEdit(T, failed);
+      return failed ? kNoValue : p;
+    }
+    default: return kNoValue;
+  }
+}
+
+}  // namespace
+
+DrawResult DrawPropertyCurve(Graph2DLogic& window, const PropertyCurveInput& in) {
+  ChartModel& chart = window.chart;
+  const PropertySubstance empty;
+  const PropertySubstance& s = in.substance ? *in.substance : empty;
+  const double yLo = chart.y.min, yHi = chart.y.max;
+  const double xMin = in.scale.XMin, xMax = in.scale.XMax;
+  // Equal or reversed limits give no step: nothing is drawn and the curve counts as outside.
+  const bool canStep = std::isfinite(xMin) && std::isfinite(xMax) && xMax > xMin;
+  const double dT = canStep ? (xMax - xMin) / kPropertySteps : 0;
+  window.curves.FreeAll();
+
+  DrawResult drawn;
+  bool allOutside = true;
+  const std::vector<Piece> pieces = PiecesOf(in, s);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    const Piece& piece = pieces[k];
+    window.VorwahlFarbe = piece.colour;
+    std::vector<Point> points;
+    if (canStep) {
+      // Only the part inside the x range is stepped: a limit far outside it adds no points.
+      const double from = std::max(piece.from, xMin), to = std::min(piece.to, xMax);
+      double T = from;
+      for (int step = 0; step < kMaxPiecePoints && T <= to; ++step, T += dT) {
+        const float v = ValueAt(in.kind, s, piece, T);
+        if (v == kNoValue) continue;
+        const Point p = SinglePoint(T, v);
+        points.push_back(p);
+        if (StrictlyInside(p.y, yLo, yHi)) allOutside = false;
+      }
+    }
+    const DrawResult reserved = window.KurveAnlegen(points, in.scale.XMax);
+    drawn.outcome.Then(reserved.outcome);
+    if (!reserved.outcome.ok) return drawn;
+    drawn.slot = reserved.slot;
+    CurveSlots::ZeigeKurve(chart, drawn.slot, points);
+    chart.curve(drawn.slot).legendText.clear();
+    chart.label(drawn.slot).text = PieceLabel(in.kind, k);
+  }
+  if (allOutside) drawn.outcome.Tell(CurveOutsideWarning());
+  return drawn;
+}
+
+}  // namespace qv
