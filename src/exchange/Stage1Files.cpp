@@ -4,7 +4,6 @@
 #include "common/TextFile.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
-#include "exchange/ValueReader.h"
 
 namespace qv::solverfiles {
 
@@ -31,7 +30,7 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
 }
 
 bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
-  ValueReader in(bytes);
+  FieldReader in(SplitLines(bytes));
   ToDal1 t;
   int unused = 0;
   const bool ok = in.Int(unused, -32768, 32767, "first line") &&
@@ -83,7 +82,7 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   r.deltaRG0.assign(R, kNotRead);
   r.T = r.p = kNotRead;
   r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
-  ValueReader in(bytes);
+  FieldReader in(SplitLines(bytes));
   if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
   for (int& c : r.substanceCodes)
     if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;

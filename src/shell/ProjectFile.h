@@ -71,9 +71,7 @@ bool RequiresBinaryParameterBlock(int geModel, int vapourModel);
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date, const std::string& dbTitle);
 // Why a project file was refused, as the loader shows it.
 struct ProjectFileError {
-  std::string text;
-  std::string title;
-  MsgIcon icon = MsgIcon::None;
+  Message message;
   bool noSubstances = false;  // a project without substances: the caller words the message
   std::string detail;         // what is wrong, without the title's words: "temperature (line 18)"
 };

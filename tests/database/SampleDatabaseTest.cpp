@@ -194,7 +194,7 @@ std::vector<Reaction> SampleProjectReactions() {
   EXPECT_TRUE(ReadTextLines(test::ProgramFolder() + "/AMMONIA.PJ6", lines));
   ProjectFileData data;
   ProjectFileError error;
-  EXPECT_TRUE(ParseProjectFile(lines, data, error)) << error.text;
+  EXPECT_TRUE(ParseProjectFile(lines, data, error)) << error.message.text;
   std::vector<Reaction> reactions;
   for (const auto& nu : data.nu) {
     Reaction r;
