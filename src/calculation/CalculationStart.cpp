@@ -16,8 +16,8 @@ constexpr int kCpSinh = 2;
 constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
 
-ConditionsMessage NotPossible(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
-ConditionsMessage Warning(std::string text) { return {MsgIcon::Exclamation, "Warning", std::move(text)}; }
+Outcome NotPossible(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
+Message Warning(std::string text) { return {std::move(text), "Warning", MsgIcon::Exclamation}; }
 
 // T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
 int CpExcess(const ProjectState& st, int i) {
@@ -34,12 +34,12 @@ int CpExcess(const ProjectState& st, int i) {
 
 // The second part of the special case check: every substance of the mixture has an amount, Kx
 // can be reached, and exactly the quantity not given is negative.
-std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInput& in) {
-  const ConditionsMessage refused = NotPossible("Check your  T- and p-Input!");
+Outcome CheckTp(const ProjectState& st, const StartInput& in) {
+  const Outcome refused = NotPossible("Check your  T- and p-Input!");
   // ReadTp kept the values from before such an entry: the run must not start with them.
   if (!std::isfinite(NumericPrefix(in.tText)) || !std::isfinite(NumericPrefix(in.pText))) return refused;
   if (!in.specialCase) {
-    if (st.T_Input > kPositive && st.p_Input > kPositive) return std::nullopt;
+    if (st.T_Input > kPositive && st.p_Input > kPositive) return {};
     return refused;
   }
   for (int i = 1; i <= st.KompCount; ++i)
@@ -58,17 +58,17 @@ std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInpu
     return NotPossible("In a project without database support the temperature and the pressure" + kCrLf +
                        "both have to be given: only the first solver stage could calculate the" + kCrLf +
                        "missing one, and it needs the database.");
-  return std::nullopt;
+  return {};
 }
 
-std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
+Outcome CheckPureAmounts(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i)
     if ((st.PureS.at(Idx(i)) || st.PureL.at(Idx(i))) && st.n0.at(Idx(i)) <= 0)
       return NotPossible("For each pure substance an initial amount > 0 is required; " + kCrLf +
                          "otherwise the calculations of the balances are not correct." + kCrLf +
                          "Note: The amount of the pure substance has to be sufficient" + kCrLf +
                          "for a complete reaction.");
-  return std::nullopt;
+  return {};
 }
 
 void MixtureFlags(ProjectState& st) {
@@ -85,19 +85,11 @@ void MixtureFlags(ProjectState& st) {
   }
 }
 
-// Shows a check's message; true when it ended the run.
-bool Stop(StartCheck& check, const std::optional<ConditionsMessage>& refusal) {
-  if (!refusal) return false;
-  check.messages.push_back(*refusal);
-  check.refused = true;
-  return true;
+// Takes a check's outcome; true when it ended the run.
+bool Stop(StartCheck& check, Outcome next) {
+  check.outcome.Then(std::move(next));
+  return !check.outcome.ok;
 }
-
-void Present(Env& env, const StartCheck& check) {
-  for (const ConditionsMessage& m : check.messages) Show(env, m);
-}
-
-void Present(Env& env, const SolverMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
 
 constexpr const char* kOverflow = " Overflow";
 std::string Number(double x) { return std::isfinite(x) ? StrNumber(x) : kOverflow; }
@@ -159,8 +151,7 @@ std::string SupercriticalRefusal(const ProjectState& st) {
 StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
-  if (Stop(check, in.xiFrameOpen ? std::optional(NotPossible("Please close Xi-input window.")) : std::nullopt))
-    return check;
+  if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
   if (st.XiGiven) {
     if (Stop(check, CheckXiInput(st))) {
       check.xiReset = true;
@@ -172,19 +163,17 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   st.T_Calc = st.T_Input;
   MixtureFlags(st);
   if (Stop(check, CheckTp(st, in))) return check;
-  if (Stop(check, st.PhaseChoice == kPhaseLiquid && IsIsochoric(st.ReakTyp)
-                      ? std::optional(NotPossible("The combination of L-phase and V = const is not acceptable."))
-                      : std::nullopt))
+  if (st.PhaseChoice == kPhaseLiquid && IsIsochoric(st.ReakTyp) &&
+      Stop(check, NotPossible("The combination of L-phase and V = const is not acceptable.")))
     return check;
-  if (const std::string cp = CpRangeWarning(st); !cp.empty()) check.messages.push_back(Warning(cp));
+  if (const std::string cp = CpRangeWarning(st); !cp.empty()) check.outcome.Tell(Warning(cp));
   if (Stop(check, CheckAmounts(st))) return check;
   if (st.NoDbProject) {
     check.skipFirstStage = true;
     return check;
   }
   if (st.PhaseChoice > kPhaseVapour) {
-    if (const std::string text = SupercriticalRefusal(st);
-        Stop(check, text.empty() ? std::nullopt : std::optional(NotPossible(text))))
+    if (const std::string text = SupercriticalRefusal(st); !text.empty() && Stop(check, NotPossible(text)))
       return check;
     std::string vpFailures, rhoFailures;
     PrepareCondensedPhases(env, vpFailures, rhoFailures);
@@ -193,8 +182,8 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
       return check;
     }
     if (!rhoFailures.empty())
-      check.messages.push_back(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
-                                       "(subst.  " + rhoFailures + ")"));
+      check.outcome.Tell(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
+                                 "(subst.  " + rhoFailures + ")"));
   }
   Stop(check, CheckPureAmounts(st));
   return check;
@@ -205,9 +194,9 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
   ProjectState& st = env.st;
   StartOutcome outcome;
   const StartCheck check = CheckCalculationStart(env, in);
-  Present(env, check);
+  ShowMessages(env.dlg, check.outcome);
   outcome.xiReset = check.xiReset;
-  if (check.refused) return outcome;
+  if (!check.outcome.ok) return outcome;
 
   int code = 0;
   if (!check.skipFirstStage) {
@@ -216,16 +205,10 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    if (run.inputFailure) {
-      Show(env, NotPossible(*run.inputFailure));
-      return outcome;
-    }
-    code = run.code;
-    if (code != 0 && code <= 100) {
-      Present(env, Stage1ErrorMessage(code, run.codes, st.KompCount));
-      return outcome;
-    }
-    if (auto warning = Stage1WarningMessage(code, run.codes, st.KompCount, st.VapourModel)) Present(env, *warning);
+    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure)
+                                            : Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    ShowMessages(env.dlg, stage1);
+    if (!stage1.ok) return outcome;
   } else {
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
@@ -270,21 +253,21 @@ StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in,
     for (int i = 1; i <= st.KompCount; ++i) {
       const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));
       if (condensed && !(st.MolVolCond.at(Idx(i)) >= kSmallestMolarVolume)) {
-        Show(env, NotPossible("For all substances in a condensed state the" + kCrLf +
-                              "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
-                              "You can complete these data in the database editor."));
+        ShowMessages(env.dlg, NotPossible("For all substances in a condensed state the" + kCrLf +
+                                          "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
+                                          "You can complete these data in the database editor."));
         return refused;
       }
     }
   }
-  if (auto m = CheckAmounts(st)) {
-    Show(env, *m);
+  if (const Outcome amounts = CheckAmounts(st); !amounts.ok) {
+    ShowMessages(env.dlg, amounts);
     return refused;
   }
   ReadTp(st, in.tText, in.pText);
   const auto unset = [](double x) { return x >= 0 && x <= kPositive; };
   if (unset(st.T_Input) || unset(st.p_Input)) {
-    Show(env, NotPossible("First Input of T and p!"));
+    ShowMessages(env.dlg, NotPossible("First Input of T and p!"));
     return refused;
   }
   st.T_Calc = st.T_Input;

@@ -444,10 +444,6 @@ void FrmConditions::SetStartState(const QString& v, const std::optional<QString>
   if (shu) lblSHU_Start->setText(*shu);
 }
 
-void FrmConditions::ShowMessages(const std::vector<ConditionsMessage>& messages) {
-  for (const ConditionsMessage& m : messages) Show(env(), m);
-}
-
 StartInput FrmConditions::Input() const {
   StartInput in;
   in.xiFrameOpen = FraXiInput->isVisible();
@@ -484,7 +480,7 @@ void FrmConditions::SetAmountText(int i, const QString& text) {
 
 void FrmConditions::chkPure_Click(PureKind kind, int i) {
   QCheckBox* box = kind == PureKind::Solid ? chkPureS[Idx(i)] : chkPureL[Idx(i)];
-  if (auto refusal = ApplyPureMark(st(), kind, i, box->isChecked())) Show(env(), *refusal);
+  ShowMessages(app_.dlg, ApplyPureMark(st(), kind, i, box->isChecked()));
   ShowAmounts();
   ShowSpecialCase();
 }
@@ -492,15 +488,15 @@ void FrmConditions::chkPure_Click(PureKind kind, int i) {
 void FrmConditions::chkSumIsVariable_Click() { ShowAmountLooks(); }
 
 void FrmConditions::txtSumN0_Enter() {
-  bool scaled = false;
-  if (auto refusal = RescaleToTotal(st(), ToAnsi(txtSumN0->text()), scaled)) Show(env(), *refusal);
-  if (!scaled) return;
+  const Outcome scaled = RescaleToTotal(st(), ToAnsi(txtSumN0->text()));
+  ShowMessages(app_.dlg, scaled);
+  if (!scaled.ok) return;
   ShowAmounts();
   cmdV_Start_Click();
 }
 
 void FrmConditions::optInput_Unit_Click(int index) {
-  if (auto refusal = SetInputUnit(st(), index)) Show(env(), *refusal);
+  ShowMessages(app_.dlg, SetInputUnit(st(), index));
   optInput_Unit[Idx(st().InputUnit)]->setChecked(true);
   SetBold(optInput_Unit[0], st().InputUnit == 0);
   SetBold(optInput_Unit[1], st().InputUnit == 1);
@@ -515,7 +511,7 @@ void FrmConditions::optSelectInputTp_Click(int index) {
 }
 
 void FrmConditions::cmbPhasen_Click(int index) {
-  ShowMessages(ApplyPhaseChoice(env(), index));
+  ShowMessages(app_.dlg, ApplyPhaseChoice(env(), index));
   ShowChoices();
 }
 
@@ -526,7 +522,7 @@ void FrmConditions::cmbDefAnfangsEndZustand_Click(int index) {
 
 void FrmConditions::cmbReakTyp_Click(int index) {
   const int previous = st().ReakTyp;
-  ShowMessages(ApplyReactionType(env(), index));
+  ShowMessages(app_.dlg, ApplyReactionType(env(), index));
   if (st().ReakTyp != previous) lblSHU_Start->clear();
   ShowChoices();
   ShowSpecialCase();
@@ -554,8 +550,8 @@ void FrmConditions::cmdXiInputClose_Click() {
   app_.Close<FrmCalcResults>();
   FraXiInput->hide();
   app_.Close<FrmCalcN0Min>();
-  if (auto refusal = CheckXiInput(st())) {
-    Show(env(), *refusal);
+  if (const Outcome xi = CheckXiInput(st()); !xi.ok) {
+    ShowMessages(app_.dlg, xi);
     SetXiGiven(st(), false);
     ShowXiChoice();
   }

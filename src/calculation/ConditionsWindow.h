@@ -56,7 +56,6 @@ class FrmConditions : public FormWindow {
   void ShowXiChoice();
   void ClearStartState();
   StartInput Input() const;
-  void ShowMessages(const std::vector<ConditionsMessage>& messages);
 
   // Handlers.
   void txtCInput_Change(int i);

@@ -1,6 +1,7 @@
 #include "calculation/SolverStages.h"
 
 #include "common/NumberText.h"
+#include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
 
 #include <initializer_list>
@@ -233,16 +234,14 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner) {
   return run;
 }
 
-SolverMessage Stage1ErrorMessage(int code, const std::vector<int>& codes, int substances) {
-  return {MsgIcon::Critical, "Execution not possible (Error GLS1-" + std::to_string(code) + ")",
-          Stage1ErrorText(code, codes, substances)};
-}
-
-std::optional<SolverMessage> Stage1WarningMessage(int code, const std::vector<int>& codes, int substances,
-                                                  int vapourModel) {
-  if (code == 0) return std::nullopt;
-  return SolverMessage{MsgIcon::Exclamation, "WARNING (GLS1-" + std::to_string(code) + ")",
-                       Stage1WarningText(code, codes, substances, vapourModel)};
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel) {
+  const std::string number = std::to_string(code);
+  if (code == solverfiles::stage1::kOk) return {};
+  if (!solverfiles::stage1::HasValues(code))
+    return Outcome::Refused({Stage1ErrorText(code, codes, substances),
+                             "Execution not possible (Error GLS1-" + number + ")", MsgIcon::Critical});
+  return Outcome{}.Tell(
+      {Stage1WarningText(code, codes, substances, vapourModel), "WARNING (GLS1-" + number + ")", MsgIcon::Exclamation});
 }
 
 Solver2Class ClassOfSolver2Code(int code) {
@@ -252,15 +251,15 @@ Solver2Class ClassOfSolver2Code(int code) {
   return Solver2Class::Hint;
 }
 
-SolverMessage Solver2Message(int code, const ProjectState& st, const std::string& reason) {
+Message Solver2Message(int code, const ProjectState& st, const std::string& reason) {
   const std::string number = std::to_string(code);
   switch (ClassOfSolver2Code(code)) {
     case Solver2Class::Success: return {};
     case Solver2Class::Error:
-      return {MsgIcon::Critical, "Error occured (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+      return {Solver2Text(code, st, reason), "Error occured (GLS2-" + number + ")", MsgIcon::Critical};
     case Solver2Class::Warning:
-      return {MsgIcon::Exclamation, "Warning (GLS2-" + number + ")", Solver2Text(code, st, reason)};
-    case Solver2Class::Hint: return {MsgIcon::Information, "Hint (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+      return {Solver2Text(code, st, reason), "Warning (GLS2-" + number + ")", MsgIcon::Exclamation};
+    case Solver2Class::Hint: return {Solver2Text(code, st, reason), "Hint (GLS2-" + number + ")", MsgIcon::Information};
   }
   return {};
 }

@@ -12,8 +12,6 @@ constexpr int kVapour = 1, kVapourLiquid = 3;
 constexpr int kFirstNonIsothermalType = 3;
 constexpr const char* kErrorText = " Error";
 
-void Present(Env& env, const Stage2Message& m) { env.dlg.Message(m.text, m.title, m.icon); }
-
 }  // namespace
 
 ResultWindowLoadView BuildResultWindowLoadView(const ProjectState& st) {
@@ -63,8 +61,7 @@ int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<voi
   BeginWait(st, env.ui);
   const Solver2Outcome run = RunSolver2(env, runner, running);
   EndWait(st, env.ui);
-  const Stage2Message returned{run.message.icon, run.message.text, run.message.title};
-  if (const auto message = Stage2MessageFor(run.code, returned, st.Solver2Failed)) Present(env, *message);
+  ShowMessages(env.dlg, Stage2Outcome(run.code, run.message, st.Solver2Failed));
   return run.code;
 }
 

@@ -123,12 +123,13 @@ TEST_F(Start, ChecksInTheirOrder) {
     StartInput input = in;
     c.change(fresh.st, input);
     const StartCheck check = CheckCalculationStart(fresh.env, input);
-    EXPECT_EQ(check.refused, c.refused);
+    EXPECT_EQ(!check.outcome.ok, c.refused);
+    const std::vector<Message>& messages = check.outcome.messages;
     if (*c.message) {
-      ASSERT_FALSE(check.messages.empty());
-      EXPECT_EQ(check.messages.front().text.rfind(c.message, 0), 0u) << check.messages.front().text;
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.front().text.rfind(c.message, 0), 0u) << messages.front().text;
     } else {
-      EXPECT_TRUE(check.messages.empty());
+      EXPECT_TRUE(messages.empty());
     }
   }
 }
@@ -159,9 +160,9 @@ TEST_F(Start, HeatCapacityRangeWarnsAbove25KAndListsAbove20K) {
   st.CpWarnungAus = false;
   // A warning lets the run go on.
   const StartCheck check = CheckCalculationStart(p.env, in);
-  EXPECT_FALSE(check.refused);
-  ASSERT_EQ(check.messages.size(), 1u);
-  EXPECT_EQ(check.messages[0].title, "Warning");
+  EXPECT_TRUE(check.outcome.ok);
+  ASSERT_EQ(check.outcome.messages.size(), 1u);
+  EXPECT_EQ(check.outcome.messages[0].title, "Warning");
 }
 
 TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
