@@ -69,12 +69,6 @@ const std::vector<ListItem>& ReactionTypeItems() {
   return items;
 }
 
-int ItemIndexOfCode(const std::vector<ListItem>& items, int code) {
-  for (std::size_t k = 0; k < items.size(); ++k)
-    if (items[k].code == code) return static_cast<int>(k);
-  return -1;
-}
-
 // ------------------------------------------------------------------------------------------
 // Opening
 
@@ -133,9 +127,9 @@ ConditionsView BuildConditionsView(const ProjectState& st) {
   v.tText = StrNumber(st.T_Input);
   v.pText = StrNumber(st.p_Input);
   v.inputUnit = st.InputUnit;
-  v.phaseIndex = ItemIndexOfCode(PhaseItems(), st.PhaseChoice);
-  v.stateIndex = ItemIndexOfCode(StateDefinitionItems(), st.StateDefinition);
-  v.reactionIndex = ItemIndexOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
+  v.phaseIndex = PositionOfCode(PhaseItems(), st.PhaseChoice);
+  v.stateIndex = PositionOfCode(StateDefinitionItems(), st.StateDefinition);
+  v.reactionIndex = PositionOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
   v.xiCount = st.ActiveReactionCount;
   return v;
 }

@@ -4,6 +4,7 @@
 // quantity, given extents of reaction, minimum initial amounts, pure solid and liquid phases,
 // phases, state definition and reaction type, amounts with their unit and total). The window only
 // maps its controls to and from these.
+#include "common/ListItem.h"
 #include "common/Outcome.h"
 #include "project/Env.h"
 
@@ -18,15 +19,9 @@ inline constexpr const char* kRunningCaption = " calculation running ...";
 
 // ------------------------------------------------------------------------------------------
 // Lists: item texts with the codes they stand for.
-struct ListItem {
-  const char* text;
-  int code;
-};
 const std::vector<ListItem>& PhaseItems();            // codes: PhaseChoice
 const std::vector<ListItem>& StateDefinitionItems();  // codes: StateDefinition
 const std::vector<ListItem>& ReactionTypeItems();     // codes: ReakTyp
-// The list position of a code; -1 when the list has none.
-int ItemIndexOfCode(const std::vector<ListItem>& items, int code);
 
 // ------------------------------------------------------------------------------------------
 // What the window shows when it opens.

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,17 +36,6 @@ namespace {
 
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
-
-void SetBold(QRadioButton* option, bool bold) {
-  QFont f = option->font();
-  f.setBold(bold);
-  option->setFont(f);
-}
-
-void FillList(QComboBox* list, const std::vector<ListItem>& items) {
-  list->clear();
-  for (const ListItem& item : items) list->addItem(item.text, item.code);
-}
 
 // The look of an amount box: the pure phases' colours, the adjustable total's yellow.
 void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
@@ -328,9 +316,6 @@ void FrmConditions::Form_Load() {
   ShowAmounts();
   txtTP[0]->setText(FromAnsi(view.tText));
   txtTP[1]->setText(FromAnsi(view.pText));
-  FillList(cmbDefAnfangsEndZustand, StateDefinitionItems());
-  FillList(cmbReakTyp, ReactionTypeItems());
-  FillList(cmbPhasen, PhaseItems());
   ShowChoices();
   for (int k = 0; k < kRows; ++k) {
     lblXi[Idx(k)]->setVisible(k < view.xiCount);
@@ -403,10 +388,11 @@ void FrmConditions::ShowSpecialCase() {
 void FrmConditions::ShowChoices() {
   const bool was = filling_;
   filling_ = true;
-  cmbDefAnfangsEndZustand->setCurrentIndex(ItemIndexOfCode(StateDefinitionItems(), st().StateDefinition));
-  cmbReakTyp->setCurrentIndex(ItemIndexOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
-  const int phase = ItemIndexOfCode(PhaseItems(), st().PhaseChoice);
-  cmbPhasen->setCurrentIndex(phase);
+  FillList(cmbDefAnfangsEndZustand, StateDefinitionItems(),
+           PositionOfCode(StateDefinitionItems(), st().StateDefinition));
+  FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
+  const int phase = PositionOfCode(PhaseItems(), st().PhaseChoice);
+  FillList(cmbPhasen, PhaseItems(), phase);
   cmbPhasen->setToolTip(
       phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated " : "");
   const auto [vTip, shuTip] = StartStateTips(st().StateDefinition);
