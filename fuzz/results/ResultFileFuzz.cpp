@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.GEModel = (flags & 0x40) ? 0 : 1;
   st.ReactionCount = st.ActiveReactionCount;
   if (st.PureS.size() > 1) st.PureS[1] = st.AnyPureS = flags & 0x80;
-  int code = 0;
-  qv::ReadFromDl2Text(st, bytes, code);
+  const int code = qv::ReadFromDl2Text(st, bytes);
   st.Solver2Failed = qv::IsStage2Error(code);
   qv::ComputePhaseSums(st);
   const qv::ReactionRowsView rows = qv::RefreshReactionRows(st, code);

@@ -175,15 +175,16 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   if (st.PhaseChoice > kPhaseVapour) {
     if (const std::string text = SupercriticalRefusal(st); !text.empty() && Stop(check, NotPossible(text)))
       return check;
-    std::string vpFailures, rhoFailures;
-    PrepareCondensedPhases(env, vpFailures, rhoFailures);
-    if (!vpFailures.empty()) {
-      Stop(check, NotPossible("an error occured when calculating vapour pressures (subst. " + vpFailures + ")"));
+    const CondensedPhases prepared = PrepareCondensedPhases(st);
+    check.outcome.Then(prepared.warnings);
+    if (!prepared.vapourPressureFailures.empty()) {
+      Stop(check, NotPossible("an error occured when calculating vapour pressures (subst. " +
+                              prepared.vapourPressureFailures + ")"));
       return check;
     }
-    if (!rhoFailures.empty())
+    if (!prepared.densityFailures.empty())
       check.outcome.Tell(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
-                                 "(subst.  " + rhoFailures + ")"));
+                                 "(subst.  " + prepared.densityFailures + ")"));
   }
   Stop(check, CheckPureAmounts(st));
   return check;

@@ -1,5 +1,6 @@
 #include "calculation/SolverFiles.h"
 
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
 
@@ -10,8 +11,6 @@ namespace qv {
 namespace {
 
 namespace files = solverfiles;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
 int GasModelCode(const ProjectState& st) {
@@ -29,26 +28,26 @@ std::vector<T> PerSubstance(const ProjectState& st, F value) {
 }
 
 std::vector<double> Column(const ProjectState& st, const std::vector<double>& column) {
-  return PerSubstance<double>(st, [&](int i) { return column.at(U(i)); });
+  return PerSubstance<double>(st, [&](int i) { return column.at(Idx(i)); });
 }
 
 std::vector<int> SignedVpEquations(const ProjectState& st) {
   return PerSubstance<int>(st, [&](int i) {
-    const int code = st.VpEquation.at(U(i));
-    return st.UseHenry.at(U(i)) ? -code : code;
+    const int code = st.VpEquation.at(Idx(i));
+    return st.UseHenry.at(Idx(i)) ? -code : code;
   });
 }
 
 std::vector<std::vector<double>> ActiveNu(const ProjectState& st) {
-  std::vector<std::vector<double>> nu(U(st.KompCount), std::vector<double>(U(st.ActiveReactionCount)));
+  std::vector<std::vector<double>> nu(Idx(st.KompCount), std::vector<double>(Idx(st.ActiveReactionCount)));
   for (int i = 1; i <= st.KompCount; ++i)
-    for (int r = 1; r <= st.ActiveReactionCount; ++r) nu[U(i - 1)][U(r - 1)] = st.NuActive.at(U(i)).at(U(r));
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) nu[Idx(i - 1)][Idx(r - 1)] = st.NuActive.at(Idx(i)).at(Idx(r));
   return nu;
 }
 
 std::vector<double> PerReaction(const ProjectState& st, const std::vector<double>& values) {
   std::vector<double> v;
-  for (int r = 1; r <= st.ActiveReactionCount; ++r) v.push_back(values.at(U(r)));
+  for (int r = 1; r <= st.ActiveReactionCount; ++r) v.push_back(values.at(Idx(r)));
   return v;
 }
 
@@ -70,7 +69,7 @@ void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::s
 
 template <class T>
 void EnsureSize(std::vector<T>& v, int last) {
-  if (last >= 0 && v.size() < U(last + 1)) v.resize(U(last + 1));
+  if (last >= 0 && v.size() < Idx(last + 1)) v.resize(Idx(last + 1));
 }
 
 // Takes a value the result file delivered; one it did not deliver leaves the state's value.
@@ -93,7 +92,7 @@ files::ToDal1 ToDal1Of(const ProjectState& st) {
   files::ToDal1 t;
   t.substances = st.KompCount;
   t.refSystem = st.NoDbProject ? 0 : st.RefSystem;
-  t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(U(i)); });
+  t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(Idx(i)); });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
   t.phaseChoice = st.PhaseChoice;
@@ -115,24 +114,20 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg);
 }
 
-void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
-                 std::vector<double>& tail2, std::vector<double>& tail3) {
+Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl1), bytes)) {
-    code = 100;
-    return;
-  }
-  ReadFromDl1Text(st, bytes, code, stage1Codes, tail1, tail2, tail3);
+  if (!ReadProgramFile(st, kFromDl1, bytes)) return {runcode::kNoResult};
+  return ReadFromDl1Text(st, bytes);
 }
 
-void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
-                     std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3) {
+Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl1 r;
-  code = files::ParseFromDl1(bytes, N, R, r);
-  if (code == 100) return;
-  TakeColumn(r.substanceCodes, stage1Codes);
-  if (!files::stage1::HasValues(r.code)) return;
+  Stage1Run run;
+  run.code = files::ParseFromDl1(bytes, N, R, r);
+  if (run.code == runcode::kNoResult) return run;
+  TakeColumn(r.substanceCodes, run.codes);
+  if (!files::stage1::HasValues(r.code)) return run;
   std::vector<double>* columns[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                      &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) TakeColumn(r.pure[k], *columns[k]);
@@ -140,12 +135,13 @@ void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::v
   TakeColumn(r.deltaRG0, st.DeltaRG0);
   Take(r.T, st.T_Input);
   Take(r.p, st.p_Input);
-  std::vector<double>* tails[3] = {&tail1, &tail2, &tail3};
+  std::vector<double>* tails[3] = {&run.tail1, &run.tail2, &run.tail3};
   for (std::size_t k = 0; k < 3; ++k) {
     std::vector<double> column;
     for (const auto& t : r.tails) column.push_back(t[k]);
     TakeColumn(column, *tails[k]);
   }
+  return run;
 }
 
 files::ToDal2 ToDal2Of(const ProjectState& st) {
@@ -161,8 +157,8 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.geModel = st.GEModel;
   t.refSystem = st.RefSystem;
   t.cpSource = PerSubstance<int>(st, [&](int i) {
-    if (!st.NoDbProject) return st.CpEquation.at(U(i));
-    return st.PureS.at(U(i)) ? 3 : st.PureL.at(U(i)) ? 4 : 0;
+    if (!st.NoDbProject) return st.CpEquation.at(Idx(i));
+    return st.PureS.at(Idx(i)) ? 3 : st.PureL.at(Idx(i)) ? 4 : 0;
   });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
@@ -172,12 +168,12 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.hlvMethod = st.HLV_Method;
   t.molarVolume = Column(st, st.MolVolCond);
   if (st.GEModel == files::kUniquacModel) {
-    t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacR); });
-    t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacQ); });
+    t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacR); });
+    t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacQ); });
   }
   if (st.GEModel == files::kWilsonModel)
     t.wilsonVolume =
-        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(U(i)) : 0.0; });
+        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(Idx(i)) : 0.0; });
   const std::vector<double>* pure[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                         &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) t.pure[k] = Column(st, *pure[k]);
@@ -218,22 +214,19 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
 }
 
-void ReadFromDl2(ProjectState& st, int& code) {
+int ReadFromDl2(ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl2), bytes)) {
-    code = 100;
-    return;
-  }
-  ReadFromDl2Text(st, bytes, code);
+  if (!ReadProgramFile(st, kFromDl2, bytes)) return runcode::kNoResult;
+  return ReadFromDl2Text(st, bytes);
 }
 
-void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
+int ReadFromDl2Text(ProjectState& st, std::string_view bytes) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
   int fileCode = files::kIntNotRead;
-  code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
+  const int code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
-  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return;
+  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
   Take(h.phaseState, st.PhaseStateEqu);
   if (st.PhaseChoice == 0) st.PhaseChoice = 1;
   Take(h.T, st.T_Calc);
@@ -278,13 +271,13 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
                                       &st.Dl2ReakWert5, &st.ProdXL,  &st.ProdF, &st.KaL};
   for (auto* v : products) EnsureSize(*v, R);
   for (int r = 1; r <= R; ++r) {
-    const auto& row = h.products[U(r - 1)];
+    const auto& row = h.products[Idx(r - 1)];
     bool complete = true;
     for (std::size_t k = 0; k < 8; ++k) {
-      Take(row[k], (*products[k])[U(r)]);
+      Take(row[k], (*products[k])[Idx(r)]);
       complete = complete && !std::isnan(row[k]);
     }
-    if (complete) st.KpAvailable += std::fabs(st.ProdPhi[U(r)] * st.ProdP[U(r)]);
+    if (complete) st.KpAvailable += std::fabs(st.ProdPhi[Idx(r)] * st.ProdP[Idx(r)]);
   }
   TakeColumn(h.fugacityV, st.FugV);
   TakeColumn(h.activityL, st.ActL);
@@ -293,6 +286,7 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
                             std::pair{h.dU, &st.DeltaU}})
     Take(read, *into);
   for (std::size_t k = 0; k < st.EffValues.size(); ++k) Take(h.effValues[k], st.EffValues[k]);
+  return code;
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "results/RecordFile.h"
 
 #include "common/Ansi.h"
+#include "common/CheckedFile.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/TextFile.h"
@@ -249,7 +250,7 @@ RecordFileClosing CloseRecordFile(ProjectState& st, const std::tm& today) {
   if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
     std::filesystem::remove(path, ec);
   std::string bytes;
-  if (ReadFileBytes(path, bytes)) outcome.clipboard = RecordClipboardText(bytes, st.Trennzeichen);
+  if (ReadCheckedFile(path, bytes)) outcome.clipboard = RecordClipboardText(bytes, st.Trennzeichen);
   st.RecordFile = NewRecordFileName(st, today);
   st.RecordPending = false;
   st.RecordCount = 0;

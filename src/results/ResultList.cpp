@@ -302,7 +302,7 @@ void AppendNoResults(Text& t) {
 
 std::optional<std::string> ReadResultFileText(const ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl2), bytes)) return std::nullopt;
+  if (!ReadProgramFile(st, kFromDl2, bytes)) return std::nullopt;
   return bytes;
 }
 
