@@ -433,7 +433,7 @@ void FrmCalcResults::StartCalculation() {
   fraResult->hide();
   fraProtokoll->hide();
   cmdGFenster->hide();
-  const CalculationStartView v = BuildCalculationStartView(st());
+  const CalculationStartView v = ApplyCalculationStart(st());
   Frame1->setTitle(FromAnsi(v.frameCaption));
   cmdWeiter_2->setVisible(v.runButtonVisible);
   ShowRows(v.rows, v.kpVisible);
@@ -465,7 +465,7 @@ void FrmCalcResults::cmdWeiter_2_Click() {
     Unload();
     return;
   }
-  const ResultRunView run = BuildResultRunView(st(), code);
+  const ResultRunView run = ApplyResultRun(st(), code);
   if (FrmConditions* conditions = app_.Loaded<FrmConditions>()) {
     std::optional<QString> kept;
     if (run.startState.keptFunction) kept = FromAnsi(*run.startState.keptFunction);

@@ -189,13 +189,13 @@ TEST_F(Start, ContinueRunsTheFirstStageAndTheResultWindowTheSecond) {
   EXPECT_TRUE(p.dlg.messages.empty()) << FirstText();
   EXPECT_TRUE(st.ProjectComplete);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));
-  const CalculationStartView start = BuildCalculationStartView(st);
+  const CalculationStartView start = ApplyCalculationStart(st);
   ASSERT_EQ(start.rows.size(), 1u);
   EXPECT_EQ(start.rows[0].label, "Reaction 1");
 
   EXPECT_EQ(RunResultWindowStage(p.env, runner), 0);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
-  const ResultRunView v = BuildResultRunView(st, 0);
+  const ResultRunView v = ApplyResultRun(st, 0);
   ASSERT_EQ(v.rows.rows.size(), 1u);
   EXPECT_NE(v.rows.rows[0].kText, kOverflowText);
   EXPECT_NE(v.rows.rows[0].deltaG0Text, kOverflowText);
@@ -247,11 +247,11 @@ TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
   st.ActiveReactionCount = 1;
   st.T_Calc = 0;
   st.K_Equ[1] = 0;
-  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, kOverflowText);
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, kOverflowText);
   st.K_Equ[1] = 1e308;
-  EXPECT_EQ(StartReactionRows(st)[0].kText, kOverflowText);
+  EXPECT_EQ(BuildStartReactionRows(st)[0].kText, kOverflowText);
   st.K_Equ[1] = 2;
-  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, "0.E+00");
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.E+00");
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ std::string DescribeResultWindow(SolverRun& run, int code, const std::string& re
 
   ComputePhaseSums(st);
   const MixtureView mixture = BuildMixtureView(st, code);
-  const ReactionRowsView rows = RefreshReactionRows(st, code);
+  const ReactionRowsView rows = BuildReactionRows(st, code);
+  ApplyRefresh(st, rows);
   o << "\nreactions (Kp* shown: " << YesNo(rows.kpVisible) << ", Xi shown: " << YesNo(rows.xiVisible) << ")\n";
   for (const ReactionRowView& r : rows.rows)
     o << "  " << r.label << ": delta(R)G0 " << Quoted(r.deltaG0Text) << " " << Colour(r.deltaG0Colour) << ", K "
