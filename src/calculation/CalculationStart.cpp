@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double kPositive = 1e-6;  // T and p must be above it
 constexpr double kSmallestKx = 1e-20;
-constexpr int kCpSinh = 2;
 constexpr int kCpExcessWarned = 25, kSinhExcessWarned = 1000, kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
 
@@ -23,10 +23,10 @@ Message Warning(std::string text) { return {std::move(text), "Warning", MsgIcon:
 int CpExcess(const ProjectState& st, int i) {
   const CpRec* record = nullptr;
   switch (st.CpEquation.at(Idx(i))) {
-    case 1: record = &st.CpIgPoly.at(Idx(i)); break;
-    case 2: record = &st.CpIgSinh.at(Idx(i)); break;
-    case 3: record = &st.CpSolid.at(Idx(i)); break;
-    case 4: record = &st.CpLiquid.at(Idx(i)); break;
+    case kCpIdealGasPolynomial: record = &st.CpIgPoly.at(Idx(i)); break;
+    case kCpIdealGasSinh: record = &st.CpIgSinh.at(Idx(i)); break;
+    case kCpSolid: record = &st.CpSolid.at(Idx(i)); break;
+    case kCpLiquid: record = &st.CpLiquid.at(Idx(i)); break;
     default: return 0;
   }
   return static_cast<int>(std::nearbyint(st.T_Input - record->THi));
@@ -103,10 +103,12 @@ std::string CpRangeWarning(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
     const int code = st.CpEquation.at(Idx(i));
     const int excess = CpExcess(st, i);
-    if ((code != kCpSinh && excess > kCpExcessWarned) || (code == kCpSinh && excess > kSinhExcessWarned)) warn = true;
+    if ((code != kCpIdealGasSinh && excess > kCpExcessWarned) ||
+        (code == kCpIdealGasSinh && excess > kSinhExcessWarned))
+      warn = true;
     if (excess > kCpExcessListed)
       lines += "Substance " + std::to_string(i) + ": " + StrNumber(excess) + " K" +
-               (code != 0 && code != kCpSinh ? "  (Polynomial!)" : "") + kCrLf;
+               (code != kCpNone && code != kCpIdealGasSinh ? "  (Polynomial!)" : "") + kCrLf;
   }
   if (!warn) return "";
   return "Exceeding the valid range of the cp-function (esp. in the case" + kCrLf +
@@ -199,7 +201,6 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
   outcome.xiReset = check.xiReset;
   if (!check.outcome.ok) return outcome;
 
-  int code = 0;
   if (!check.skipFirstStage) {
     if (hooks.firstStageRunning) hooks.firstStageRunning(true);
     const Stage1Run run = RunStage1(env, runner);
@@ -216,7 +217,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
   }
 
   if (IsNonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
-  if (st.ReakTyp < 3) st.T_Calc = st.T_Input;
+  if (st.ReakTyp <= kIsothermalIsochoric) st.T_Calc = st.T_Input;
 
   if (startStateOnly) {
     const Solver2Outcome start = RunSolver2(env, runner, hooks.secondStageRunning);
@@ -226,15 +227,9 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
       outcome.shuStart = " Error";
       return outcome;
     }
-    const bool pure = st.StateDefinition == 0 || st.StateDefinition == 2;
-    outcome.vStart = Number(pure ? st.V0Pure : st.V_Start);
-    switch (st.ReakTyp) {
-      case 3:
-      case 4: outcome.shuStart = Number(pure ? st.S0Pure : st.S_Start); break;
-      case 5: outcome.shuStart = Number(pure ? st.H0Pure : st.H_Start); break;
-      case 6: outcome.shuStart = Number(pure ? st.U0Pure : st.U_Start); break;
-      default: break;
-    }
+    const StartStateValues values = StartStateOf(st);
+    outcome.vStart = Number(values.volume);
+    if (values.keptFunction) outcome.shuStart = Number(*values.keptFunction);
     return outcome;
   }
 
@@ -250,7 +245,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
 StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks) {
   ProjectState& st = env.st;
   StartOutcome refused;
-  if (st.NoDbProject && st.PhaseChoice != 3) {
+  if (st.NoDbProject && st.PhaseChoice != kPhaseVapourLiquid) {
     for (int i = 1; i <= st.KompCount; ++i) {
       const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));
       if (condensed && !(st.MolVolCond.at(Idx(i)) >= kSmallestMolarVolume)) {

@@ -4,6 +4,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -44,28 +45,17 @@ Outcome AmountsRefused(const std::string& text) { return Outcome::Refused({text,
 // Lists
 
 const std::vector<ListItem>& PhaseItems() {
-  static const std::vector<ListItem> items = {{"Vapour Phase only", kPhaseVapour},
-                                              {"V- and L-Phase Supposed", kPhaseVapourLiquid},
-                                              {"Liquid Phase only", kPhaseLiquid}};
+  static const std::vector<ListItem> items = ItemsOf(kPhaseChoiceNames, &PhaseChoiceNames::window);
   return items;
 }
 
 const std::vector<ListItem>& StateDefinitionItems() {
-  static const std::vector<ListItem> items = {{"Pure Subst. => Pure Subst.", 0},
-                                              {"Mixture         => Mixture", 1},
-                                              {"Pure Subst. => Mixture", 2},
-                                              {"Mixture         => Pure Subst.", 3}};
+  static const std::vector<ListItem> items = ItemsOf(kStateDefinitionNames, &StateDefinitionNames::window);
   return items;
 }
 
 const std::vector<ListItem>& ReactionTypeItems() {
-  static const std::vector<ListItem> items = {{"isothermal-isobaric", 1},
-                                              {"isothermal-isochoric", 2},
-                                              {"isentropic-isobaric", 3},
-                                              {"isentropic-isochoric", 4},
-                                              {"isenthalpic-isobaric", 5},
-                                              {"isoenergetic-isochoric", 6},
-                                              {"isosteric (x(i)(V)=const); Xi=0", 7}};
+  static const std::vector<ListItem> items = ItemsOf(kReactionTypeNames, &ReactionTypeNames::window);
   return items;
 }
 
@@ -75,9 +65,9 @@ const std::vector<ListItem>& ReactionTypeItems() {
 void NormaliseConditions(ProjectState& st) {
   st.T_Start = st.T_Input;
   if (st.p_Input >= 0) st.p_Start = st.p_Input;
-  if (st.NoDbProject || st.ManualK) st.StateDefinition = 1;
-  if (st.PhaseChoice == 0) st.PhaseChoice = kPhaseVapour;
-  if (st.ReakTyp == 0) st.ReakTyp = kIsothermalIsobaric;
+  if (st.NoDbProject || st.ManualK) st.StateDefinition = kMixtureToMixture;
+  if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
+  if (st.ReakTyp == kReactionTypeUnset) st.ReakTyp = kIsothermalIsobaric;
   for (int i = 1; i <= st.KompCount; ++i) {
     const int cp = st.CpEquation.at(Idx(i));
     if (cp == kCpSolid)
@@ -286,10 +276,10 @@ Outcome ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked) {
 
 std::string StartStateCaption(int reactionType) {
   switch (reactionType) {
-    case 3:
-    case 4: return "Entropy S/(kJ/K)";
-    case 5: return "Enthalpy H/kJ";
-    case 6: return "Int. Energy U/kJ";
+    case kIsentropicIsobaric:
+    case kIsentropicIsochoric: return "Entropy S/(kJ/K)";
+    case kIsenthalpicIsobaric: return "Enthalpy H/kJ";
+    case kIsoenergeticIsochoric: return "Int. Energy U/kJ";
     default: return "";
   }
 }
@@ -297,7 +287,7 @@ std::string StartStateCaption(int reactionType) {
 bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice > kPhaseLiquid); }
 
 std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
-  if (stateDefinition == 0 || stateDefinition == 2)
+  if (StartsAsPure(stateDefinition))
     return {" linear combination of the pure-substance volumes ",
             " linear combination of the pure-substance functions  "};
   return {" volume of the mixture ", " function of the mixture "};
@@ -320,7 +310,7 @@ Outcome ApplyPhaseChoice(Env& env, int index) {
     return Refusal(
         "In the case \"two-phase equilibrium L - V\"  in the moment only isothermal-isobaric calculation possible");
   }
-  st.GMinProcedure = 1;  // NEWTON
+  st.GMinProcedure = kGMinNewton;
   return {};
 }
 
@@ -335,16 +325,16 @@ Outcome ApplyReactionType(Env& env, int index) {
   Outcome outcome;
   if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return outcome;
   st.ReakTyp = ReactionTypeItems()[Idx(index)].code;
-  if (st.ReakTyp > 2 && st.NoDbProject) {
+  if (st.ReakTyp > kIsothermalIsochoric && st.NoDbProject) {
     outcome.Then(Refusal("for calculation without database only the variants " + st.NL +
                          "isothermal-isobaric and isothermal-isochoric are possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > 1 && st.PhaseChoice == kPhaseVapourLiquid) {
+  if (st.ReakTyp > kIsothermalIsobaric && st.PhaseChoice == kPhaseVapourLiquid) {
     outcome.Then(Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > 2) {
+  if (st.ReakTyp > kIsothermalIsochoric) {
     if (st.ManualK)
       outcome.Tell(
           {"For non-isothermal reactions the specification of delta(R)G0- or K resp. by the user is "
@@ -369,7 +359,7 @@ bool InMixture(const ProjectState& st, int i) { return !Marked(st, i); }
 
 double ShownAmount(const ProjectState& st, int i) {
   const double n = st.n0.at(Idx(i));
-  return st.InputUnit == 1 ? MolarMass(st, i) * n : n;
+  return st.InputUnit == kInputMass ? MolarMass(st, i) * n : n;
 }
 
 std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
@@ -378,7 +368,7 @@ std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
 }
 
 Outcome SetInputUnit(ProjectState& st, int unit) {
-  if (unit == 1)
+  if (unit == kInputMass)
     for (int i = 1; i <= st.KompCount; ++i)
       if (!(MolarMass(st, i) > 0))
         return Refusal("Substance " + std::to_string(i) + " has no molar mass:" + kCrLf +
@@ -392,7 +382,7 @@ Outcome SetInputUnit(ProjectState& st, int unit) {
 void AmountTyped(ProjectState& st, int i, const std::string& text) {
   const double value = NumericPrefix(text);
   const double m = MolarMass(st, i);
-  if (st.InputUnit == 1)
+  if (st.InputUnit == kInputMass)
     st.n0.at(Idx(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
   else
     st.n0.at(Idx(i)) = value;
@@ -456,7 +446,7 @@ Outcome RescaleToTotal(ProjectState& st, const std::string& totalText) {
   const double amount = MixtureAmount(st);
   if (!(amount > 0)) return Refusal("Composition of the mixture is not in order");
   const double typed = NumericPrefix(totalText);
-  const double wanted = st.InputUnit == 1 ? typed / MixtureMolarMass(st) : typed;
+  const double wanted = st.InputUnit == kInputMass ? typed / MixtureMolarMass(st) : typed;
   if (!(wanted > 0) || !std::isfinite(wanted)) return {false, {}};
   const double factor = wanted / amount;
   for (int i = 1; i <= st.KompCount; ++i)

@@ -310,9 +310,7 @@ void FrmConditions::Form_Load() {
       w->setVisible(shown);
     if (shown) labStoff[Idx(i)]->setText(FromAnsi(view.rows[Idx(i - 1)].name));
   }
-  optInput_Unit[Idx(view.inputUnit == 1 ? 1 : 0)]->setChecked(true);
-  SetBold(optInput_Unit[0], view.inputUnit != 1);
-  SetBold(optInput_Unit[1], view.inputUnit == 1);
+  ShowInputUnit(view.inputUnit == kInputMass ? kInputMass : kInputAmount);
   ShowAmounts();
   txtTP[0]->setText(FromAnsi(view.tText));
   txtTP[1]->setText(FromAnsi(view.pText));
@@ -391,10 +389,11 @@ void FrmConditions::ShowChoices() {
   FillList(cmbDefAnfangsEndZustand, StateDefinitionItems(),
            PositionOfCode(StateDefinitionItems(), st().StateDefinition));
   FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
-  const int phase = PositionOfCode(PhaseItems(), st().PhaseChoice);
-  FillList(cmbPhasen, PhaseItems(), phase);
+  FillList(cmbPhasen, PhaseItems(), PositionOfCode(PhaseItems(), st().PhaseChoice));
   cmbPhasen->setToolTip(
-      phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated " : "");
+      st().PhaseChoice == kPhaseVapourLiquid
+          ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated "
+          : "");
   const auto [vTip, shuTip] = StartStateTips(st().StateDefinition);
   lblV_Start->setToolTip(FromAnsi(vTip));
   lblSHU_Start->setToolTip(FromAnsi(shuTip));
@@ -403,8 +402,10 @@ void FrmConditions::ShowChoices() {
   lblSHU_Start->setVisible(!caption.empty());
   if (!caption.empty()) lblEntrText->setText(FromAnsi(caption));
   cmdV_Start->setEnabled(StartStateAvailable(st()));
-  if (st().ReakTyp == 3 || st().ReakTyp == 4) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
-  if (st().ReakTyp == 5 || st().ReakTyp == 6) cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
+  const int type = st().ReakTyp;
+  if (type == kIsentropicIsobaric || type == kIsentropicIsochoric) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
+  if (type == kIsenthalpicIsobaric || type == kIsoenergeticIsochoric)
+    cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
   filling_ = was;
 }
 
@@ -414,10 +415,16 @@ void FrmConditions::ShowXiChoice() {
   optXi[Idx(given ? 1 : 0)]->setChecked(true);
   SetBold(optXi[0], !given);
   SetBold(optXi[1], given);
-  optXi[1]->setEnabled(st().ReakTyp != 7);
+  optXi[1]->setEnabled(st().ReakTyp != kIsosteric);
   optXi[0]->setEnabled(!special);
-  cmdXiInput->setEnabled(given && st().ReakTyp != 7);
+  cmdXiInput->setEnabled(given && st().ReakTyp != kIsosteric);
   if (!given) FraXiInput->hide();
+}
+
+void FrmConditions::ShowInputUnit(int unit) {
+  optInput_Unit[Idx(unit)]->setChecked(true);
+  SetBold(optInput_Unit[kInputAmount], unit == kInputAmount);
+  SetBold(optInput_Unit[kInputMass], unit == kInputMass);
 }
 
 void FrmConditions::ClearStartState() {
@@ -483,9 +490,7 @@ void FrmConditions::txtSumN0_Enter() {
 
 void FrmConditions::optInput_Unit_Click(int index) {
   ShowMessages(app_.dlg, SetInputUnit(st(), index));
-  optInput_Unit[Idx(st().InputUnit)]->setChecked(true);
-  SetBold(optInput_Unit[0], st().InputUnit == 0);
-  SetBold(optInput_Unit[1], st().InputUnit == 1);
+  ShowInputUnit(st().InputUnit);
   ClearStartState();
   ShowAmounts();
 }

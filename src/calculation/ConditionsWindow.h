@@ -54,6 +54,7 @@ class FrmConditions : public FormWindow {
   void ShowSpecialCase();
   void ShowChoices();
   void ShowXiChoice();
+  void ShowInputUnit(int unit);
   void ClearStartState();
   StartInput Input() const;
 

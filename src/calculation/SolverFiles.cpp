@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -14,8 +15,8 @@ namespace files = solverfiles;
 
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
 int GasModelCode(const ProjectState& st) {
-  if (st.VapourModel == 1 && st.MixingRule == 2) return 2;
-  if (st.VapourModel == 1 && st.MixingRule == 3) return 3;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaals) return kGasVirialVanDerWaals;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaalsKij) return kGasVirialVanDerWaalsKij;
   return st.VapourModel;
 }
 
@@ -149,16 +150,17 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   const int N = st.KompCount;
   t.substances = N;
   t.phaseChoice = st.PhaseChoice;
-  t.reactionType = st.ReakTyp == 7 ? 1 : st.ReakTyp;  // the isosteric type goes as the isothermal-isobaric one
+  // The isosteric type goes as the isothermal-isobaric one.
+  t.reactionType = st.ReakTyp == kIsosteric ? kIsothermalIsobaric : st.ReakTyp;
   t.gasModel = GasModelCode(st);
   t.mixingRule = st.MixingRule;
   // The solver needs the unit to read the Wilson and NRTL parameters; no other model has one.
-  if (st.GEModel == 1 || st.GEModel == 2) t.parameterUnit = st.GEParUnit;
+  if (st.GEModel == kGeWilson || st.GEModel == kGeNrtl) t.parameterUnit = st.GEParUnit;
   t.geModel = st.GEModel;
   t.refSystem = st.RefSystem;
-  t.cpSource = PerSubstance<int>(st, [&](int i) {
+  t.cpSource = PerSubstance<int>(st, [&](int i) -> int {
     if (!st.NoDbProject) return st.CpEquation.at(Idx(i));
-    return st.PureS.at(Idx(i)) ? 3 : st.PureL.at(Idx(i)) ? 4 : 0;
+    return st.PureS.at(Idx(i)) ? kCpSolid : st.PureL.at(Idx(i)) ? kCpLiquid : kCpNone;
   });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
@@ -167,11 +169,11 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.vpEquation = SignedVpEquations(st);
   t.hlvMethod = st.HLV_Method;
   t.molarVolume = Column(st, st.MolVolCond);
-  if (st.GEModel == files::kUniquacModel) {
+  if (st.GEModel == kGeUniquac) {
     t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacR); });
     t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacQ); });
   }
-  if (st.GEModel == files::kWilsonModel)
+  if (st.GEModel == kGeWilson)
     t.wilsonVolume =
         PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(Idx(i)) : 0.0; });
   const std::vector<double>* pure[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
@@ -192,7 +194,7 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.pu = st.pu;
   t.xiBegin = st.XiStandard ? 0 : st.XiBegin;
   t.xiEnd = st.XiStandard ? 0 : st.XiEnd;
-  t.diagramOffered = st.ReactionCount == 1 && st.PhaseChoice != 3;
+  t.diagramOffered = st.ReactionCount == 1 && st.PhaseChoice != kPhaseVapourLiquid;
   t.diagramPoints = st.NP;
   if (files::BinaryPairsWritten(t.geModel, t.gasModel))
     for (int i = 1; i < N; ++i)
@@ -228,7 +230,7 @@ int ReadFromDl2Text(ProjectState& st, std::string_view bytes) {
   // No code, or an error code: every result value stays as it was.
   if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
   Take(h.phaseState, st.PhaseStateEqu);
-  if (st.PhaseChoice == 0) st.PhaseChoice = 1;
+  if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
   Take(h.T, st.T_Calc);
   if (!std::isnan(h.p)) st.P_Equ = static_cast<float>(h.p);
   TakeColumn(h.xi, st.Xi_Equ);

@@ -54,7 +54,8 @@ const std::string kVirialPressure =
     Block({"p < 4000 kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
-  const std::string model = vapourModel >= 1 && vapourModel <= 3 ? "Virial Equation" : " cubic EOS ";
+  const bool virial = vapourModel >= kGasVirial && vapourModel <= kGasVirialVanDerWaalsKij;
+  const std::string model = virial ? "Virial Equation" : " cubic EOS ";
   return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
                 "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
 }
@@ -119,7 +120,7 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
   }
 }
 
-constexpr int kNotInThisVersion = 50;
+namespace stage2 = solverfiles::stage2;
 
 const std::string kConvergenceMixture =
     Lines({"criterion for convergence not reached (mixture)", "", "Test the results in the \"result list\".",
@@ -142,7 +143,7 @@ std::string NoCompositionText(const ProjectState& st) {
 
 std::string PhaseBoundaryText(int code, const ProjectState& st) {
   const std::string pLV = "Calculated vapour pressure: p(LV)/kPa = " + StrNumber(st.P_LV);
-  if (code == 103)
+  if (code == stage2::kHomogeneousVapour)
     return Lines({"VLE calculation in subroutine NEWTON", "but p < p(VL) => homogeneous V-Phase.", "", pLV,
                   "Calculated pressure of condensation p(VL)/kPa = " + StrNumber(st.P_VL),
                   "(choose a pressure between p(LV) and p(VL),", " to obtain a 2-phase mixture.)"});
@@ -203,9 +204,9 @@ const std::map<int, std::string>& Solver2Texts() {
 }
 
 std::string Solver2Text(int code, const ProjectState& st, const std::string& reason) {
-  if (code == 1) return NoCompositionText(st);
-  if (code == 103 || code == 104) return PhaseBoundaryText(code, st);
-  if (code == kNotInThisVersion)
+  if (code == stage2::kNoComposition) return NoCompositionText(st);
+  if (code == stage2::kHomogeneousVapour || code == stage2::kHomogeneousLiquid) return PhaseBoundaryText(code, st);
+  if (code == stage2::kNotAvailable)
     return reason.empty() ? "Not computed in this version of the solver."
                           : Lines({"Not computed in this version of the solver:", reason});
   const auto& texts = Solver2Texts();

@@ -4,6 +4,7 @@
 // travels as display text.
 #include "common/Index.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ inline int PositionOfCode(const std::vector<ListItem>& items, int code) {
   for (std::size_t k = 0; k < items.size(); ++k)
     if (items[k].code == code) return static_cast<int>(k);
   return -1;
+}
+
+// The items of a name table (rows with a code and their names), with the names of column `name`.
+template <class Row, std::size_t N>
+std::vector<ListItem> ItemsOf(const std::array<Row, N>& table, const char* Row::*name) {
+  std::vector<ListItem> items;
+  for (const Row& row : table) items.push_back({row.*name, row.code});
+  return items;
 }
 
 // A list and the position shown; -1 when nothing is selected.

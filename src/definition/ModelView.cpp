@@ -107,7 +107,7 @@ int ChosenCpCode(int listedCode, int shownCode) {
 }
 
 int ShownMixingRule(int rule, int vapourModel) {
-  if (rule == 0) rule = kMixVanDerWaals;
+  if (rule == kMixingRuleUnset) rule = kMixVanDerWaals;
   if (vapourModel == kGasIdeal) return rule;
   if (vapourModel == kGasVirial && (rule == kMixChueh || rule == kMixChuehKij)) return kMixLewis;
   return MixingRuleForKij(rule, false);

@@ -114,7 +114,7 @@ void FrmGEInput::Form_Load() {
   StartPairs();
   text5->setText("Parameter(i, j) = a0 + a1(T - T0) + a2(T - T0)^2");
   const char* suffixes[] = {"/J/mol", "/cal/mol", "", "/K"};
-  unitSuffix_ = s.GEParUnit >= 0 && s.GEParUnit <= 3 ? suffixes[s.GEParUnit] : "";
+  unitSuffix_ = s.GEParUnit >= kParJoulePerMol && s.GEParUnit <= kParKelvin ? suffixes[s.GEParUnit] : "";
   for (int b = 1; b <= 12; ++b) {
     par[Idx(b)]->hide();
     P[Idx(b)]->hide();

@@ -39,7 +39,8 @@ bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
                   in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
                   in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
                   in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-                  in.Int(t.phaseChoice, 1, 3, "phase choice") && in.Int(t.gasModel, -1, 5, "gas model") &&
+                  in.Int(t.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phase choice") &&
+                  in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
                   in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
                   in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
                   in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&

@@ -19,14 +19,17 @@ bool ParseModels(FieldReader& in, ToDal2& t) {
   int negatedType = 0, unused = 0;
   if (!(in.Int(unused, kShortMin, kShortMax, "first line") &&
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-        in.Int(t.phaseChoice, 0, 3, "phase choice") && in.Int(negatedType, -6, -1, "reaction type") &&
-        in.Int(t.gasModel, -1, 5, "gas model") && in.Int(t.mixingRule, 0, 5, "mixing rule") &&
-        in.Int(t.parameterUnit, 0, 3, "unit of the activity-coefficient parameters") &&
+        in.Int(t.phaseChoice, kPhaseUnset, kPhaseVapourLiquid, "phase choice") &&
+        in.Int(negatedType, -kIsoenergeticIsochoric, -kIsothermalIsobaric, "reaction type") &&
+        in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
+        in.Int(t.mixingRule, kMixingRuleUnset, kMixChuehKij, "mixing rule") &&
+        in.Int(t.parameterUnit, kParJoulePerMol, kParKelvin, "unit of the activity-coefficient parameters") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
-        in.Int(t.geModel, 0, 9, "activity-coefficient model") && in.Int(t.refSystem, 0, 2, "reference system")))
+        in.Int(t.geModel, kGeIdealMixture, kGeUniquac, "activity-coefficient model") &&
+        in.Int(t.refSystem, 0, 2, "reference system")))
     return false;
-  if (t.phaseChoice == 0) t.phaseChoice = 1;
+  if (t.phaseChoice == kPhaseUnset) t.phaseChoice = kPhaseVapour;
   t.reactionType = -negatedType;
   return true;
 }
@@ -36,12 +39,12 @@ bool ParseSubstances(FieldReader& in, ToDal2& t) {
   if (!(in.Ints(t.cpSource, N, 0, 4, "heat-capacity source") &&
         in.Int(t.ulichOption, kShortMin, kShortMax, "heat-capacity option") &&
         in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-        in.Int(t.stateDefinition, 0, 3, "definition of the states") &&
+        in.Int(t.stateDefinition, kPureToPure, kMixtureToPure, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
         in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") && in.Reals(t.molarVolume, N, "molar volume")))
     return false;
-  if (t.geModel == kUniquacModel) {
+  if (t.geModel == kGeUniquac) {
     t.uniquacR.assign(Idx(N), 0.0);
     t.uniquacQ.assign(Idx(N), 0.0);
     double z = 0;
@@ -50,7 +53,7 @@ bool ParseSubstances(FieldReader& in, ToDal2& t) {
             in.Real(z, "UNIQUAC z")))
         return false;
   }
-  if (t.geModel == kWilsonModel && !in.Reals(t.wilsonVolume, N, "Wilson volume")) return false;
+  if (t.geModel == kGeWilson && !in.Reals(t.wilsonVolume, N, "Wilson volume")) return false;
   for (int k = 0; k < 3; ++k)
     if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
   return true;
@@ -86,7 +89,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
 
 bool ParseOptions(FieldReader& in, ToDal2& t) {
   const int N = t.substances;
-  if (!in.Int(t.gMinProcedure, 0, 2, "minimisation procedure")) return false;
+  if (!in.Int(t.gMinProcedure, 0, kGMinNaphtali, "minimisation procedure")) return false;
   for (int k = 3; k < 7; ++k)
     if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
   if (!(in.Real(t.Tu, "temperature of the surroundings") && in.Real(t.pu, "pressure of the surroundings") &&
@@ -128,13 +131,13 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   L.Int(t.hlvMethod);
   L.Reals(t.molarVolume);
   constexpr double kUniquacZ = 10;  // the lattice coordination number, written as a constant
-  if (t.geModel == kUniquacModel)
+  if (t.geModel == kGeUniquac)
     for (int i = 0; i < t.substances; ++i) {
       L.Real(t.uniquacR.at(Idx(i)));
       L.Real(t.uniquacQ.at(Idx(i)));
       L.Real(kUniquacZ);
     }
-  if (t.geModel == kWilsonModel)
+  if (t.geModel == kGeWilson)
     for (int i = 0; i < t.substances; ++i) L.Real(t.wilsonVolume.at(Idx(i)));
   for (int k = 0; k < 3; ++k)
     for (double v : t.pure[Idx(k)]) L.LongD(v);

@@ -71,11 +71,10 @@ struct ToDal2 {
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
 
-constexpr int kUniquacModel = 9;
-constexpr int kWilsonModel = 1;
 // Whether the models need the binary parameters, so that the file carries them.
 constexpr bool BinaryPairsWritten(int geModel, int gasModel) {
-  return (geModel > 0 && geModel != 5 && geModel != 6) || gasModel > 0;
+  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
+         gasModel > kGasIdeal;
 }
 
 std::vector<std::string> FormatToDal2(const ToDal2& task);

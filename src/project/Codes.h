@@ -7,6 +7,10 @@
 
 namespace qv {
 
+// The unit of the initial amounts the user types (InputUnit); the conditions window's options in
+// this order.
+enum InputUnitCode { kInputAmount = 0, kInputMass = 1 };
+
 // The temperature of a constant heat capacity of reaction until the user chooses one, K.
 constexpr double kDefaultDeltaCpTemperature = 273.15;
 

@@ -2,6 +2,7 @@
 
 #include "common/Dialogs.h"
 #include "common/NumberText.h"
+#include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
 #include <cmath>
@@ -12,9 +13,6 @@ namespace {
 constexpr double kPhaseEmpty = 1E-8;           // kmol: a phase with less is not shown
 constexpr double kExponentBelow = 0.0001;      // smaller cell values use the exponent pattern
 constexpr const char* kOneText = "1.0000000";  // the sum of fractions
-constexpr int kVapourLiquid = 3;
-
-enum Quantity { kAmounts = 0, kMoleFractions = 1, kMasses = 2, kMassFractions = 3, kActivities = 4 };
 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
 float M(const ProjectState& st, int i) {
@@ -61,7 +59,7 @@ void FinishSecondStageRun(ProjectState& st, int code) {
 }
 
 OptionText ActivityQuantityText(int vapourModel) {
-  if (vapourModel == 0)
+  if (vapourModel == kGasIdeal)
     return {"V: partial press./kPa;  L,S: activity",
             " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
   return {"V: Fugacity/kPa;  L,S: Activity", " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) "};
@@ -171,19 +169,10 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
 }
 
 StartStateTexts BuildStartStateTexts(const ProjectState& st) {
-  const bool startPure = st.StateDefinition == 0 || st.StateDefinition == 2;
-  auto text = [&](double pureValue, double mixtureValue) {
-    return LocaleNumber(startPure ? pureValue : mixtureValue, st.DecimalComma);
-  };
+  const StartStateValues start = StartStateOf(st);
   StartStateTexts t;
-  t.volume = text(st.V0Pure, st.V_Start);
-  switch (st.ReakTyp) {
-    case 3:
-    case 4: t.keptFunction = text(st.S0Pure, st.S_Start); break;
-    case 5: t.keptFunction = text(st.H0Pure, st.H_Start); break;
-    case 6: t.keptFunction = text(st.U0Pure, st.U_Start); break;
-    default: break;
-  }
+  t.volume = LocaleNumber(start.volume, st.DecimalComma);
+  if (start.keptFunction) t.keptFunction = LocaleNumber(*start.keptFunction, st.DecimalComma);
   return t;
 }
 
@@ -193,7 +182,7 @@ std::optional<std::string> DiagramRefusal(const ProjectState& st) {
   if (st.NoDbProject)
     return "In the mode \"without database\" (i. e. input of user's values delta(R)G0" + kCrLf +
            "or equilibtrium constants resp.) no diagram is possible.";
-  if (st.PhaseChoice == kVapourLiquid) return "Diagram graph is not available in the case of a V-L equilibrium.";
+  if (st.PhaseChoice == kPhaseVapourLiquid) return "Diagram graph is not available in the case of a V-L equilibrium.";
   return std::nullopt;
 }
 

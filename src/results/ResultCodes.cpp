@@ -1,5 +1,6 @@
 #include "results/ResultCodes.h"
 
+#include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
 
 #include <vector>
@@ -7,9 +8,9 @@
 namespace qv {
 namespace {
 
-constexpr int kPracticallyComplete = 101;
-constexpr int kNoResultFile = 100;
-constexpr int kUnreadableResult = 99;
+using solverfiles::stage2::kPracticallyComplete;
+constexpr int kNoResultFile = runcode::kNoResult;
+constexpr int kUnreadableResult = runcode::kUnreadable;
 constexpr double kKPracticallyRight = 1000;  // above: the reaction runs to the right
 constexpr double kKPracticallyLeft = 0.001;  // below: it stays on the left
 

@@ -47,7 +47,6 @@ const QString kLongestExtent = "-1.23456789012345E-05";
 constexpr int kRowSpacing = 2;       // pixels between the rows of a table
 constexpr int kButtonSpacing = 750;  // twips between the buttons of the right-hand columns
 constexpr int kRightGap = 100;       // twips between the window and the right edge
-constexpr int kMassFractions = 3;    // the output quantity whose symbol is xi(i)
 const char* const kQuantityCaptions[FrmCalcResults::kQuantities] = {
     "amount of subst.   n(i)/kmol", "mole fraction   x(i)", "mass m(i)/kg", "mass fraction",
     "V: fugacity/kPa ;  L,S: activity "};

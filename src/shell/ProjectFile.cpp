@@ -5,6 +5,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
@@ -113,11 +114,13 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
 bool ReadModels(FieldReader& in, ProjectFileData& d) {
   if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
                "activity-coefficient model") ||
-      !in.Int(d.geParUnit, 0, 3, "parameter unit") ||
+      !in.Int(d.geParUnit, kParJoulePerMol, kParKelvin, "parameter unit") ||
       !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
                "vapour-phase model") ||
-      !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
-      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") || !in.Int(d.mixingRule, 1, 5, "mixing rule") ||
+      !in.Codes(d.cpEquation, d.N, {kCpNone, kCpIdealGasPolynomial, kCpIdealGasSinh, kCpSolid, kCpLiquid},
+                "heat-capacity function") ||
+      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
+      !in.Int(d.mixingRule, kMixLewis, kMixChuehKij, "mixing rule") ||
       !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
   if (d.block29 > 0 && !Numbers(in, d.field30, d.N, "molar volume or exergy")) return false;
@@ -127,13 +130,19 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
   if (!in.Bool(d.xiGiven, "given extents flag")) return false;
   if (d.xiGiven && !Numbers(in, d.xiInput, d.A, "given extent of reaction")) return false;
   if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;
-  if (d.block33 > 0 && !in.Codes(d.vpEquation, d.N, {-6, -5, -4, -2, -1, 0, 1, 2, 4, 5, 6}, "vapour-pressure equation"))
+  // A negative code: the same equation with Henry's law.
+  if (d.block33 > 0 && !in.Codes(d.vpEquation, d.N,
+                                 {-kVpAugust, -kVpWagner, -kVpFrostKalkwarf, -kVpAntoineHigh, -kVpAntoineLow, kVpNone,
+                                  kVpAntoineLow, kVpAntoineHigh, kVpFrostKalkwarf, kVpWagner, kVpAugust},
+                                 "vapour-pressure equation"))
     return false;
   int tcrit = 0;
   if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
-      !in.Int(d.phaseChoice, 1, 3, "phases") || !in.Int(d.stateDefinition, 0, 3, "state definition") ||
-      !in.Int(d.reakTyp, 1, 7, "reaction type") || !Number(in, d.tu, "surrounding temperature") ||
-      !Number(in, d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+      !in.Int(d.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phases") ||
+      !in.Int(d.stateDefinition, kPureToPure, kMixtureToPure, "state definition") ||
+      !in.Int(d.reakTyp, kIsothermalIsobaric, kIsosteric, "reaction type") ||
+      !Number(in, d.tu, "surrounding temperature") || !Number(in, d.pu, "surrounding pressure") ||
+      !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;

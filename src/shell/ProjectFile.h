@@ -46,7 +46,7 @@ struct ProjectFileData {
   std::vector<int> vpEquation;  // negative: Henry's law
   bool tcritCheckAus = false;
   bool inputModeK = false;
-  int phaseChoice = 1, stateDefinition = 1, reakTyp = 1;
+  int phaseChoice = kPhaseVapour, stateDefinition = kMixtureToMixture, reakTyp = kIsothermalIsobaric;
   double tu = kStandardTemperature, pu = kStandardPressure;
   int exergieTabelle = 1;
   bool manualK = false;
