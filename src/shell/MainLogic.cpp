@@ -43,7 +43,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   SetStartModelCodes(st);
-  st.ReakTyp = 1;
+  st.ReakTyp = kIsothermalIsobaric;
   st.ExergieTabelle = 1;
   st.AnyPureS = st.AnyPureL = false;
   st.DbLoaded = false;
