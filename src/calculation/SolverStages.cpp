@@ -1,5 +1,6 @@
 #include "calculation/SolverStages.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
@@ -32,7 +33,7 @@ template <class Condition>
 std::string Concerning(const std::vector<int>& codes, int substances, Condition meets) {
   std::string text = "concerning component(s) ";
   for (int i = 1; i <= substances && i < static_cast<int>(codes.size()); ++i)
-    if (meets(codes[static_cast<std::size_t>(i)])) text += std::to_string(i) + " ";
+    if (meets(codes[Idx(i)])) text += std::to_string(i) + " ";
   return text + ":" + kCrLf;
 }
 
@@ -102,7 +103,7 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
     case 102: {
       std::string text = "Concerns substance(s) no. ";
       for (int i = 1; i <= n && i < static_cast<int>(codes.size()); ++i)
-        if (codes[static_cast<std::size_t>(i)] > 0) text += std::to_string(i) + " ";
+        if (codes[Idx(i)] > 0) text += std::to_string(i) + " ";
       return text + ":" + kCrLf + q;
     }
     case 103: return Concerning(codes, n, Positive) + kLowHeatCapacity;

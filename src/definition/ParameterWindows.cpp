@@ -237,8 +237,7 @@ void FrmKijInput::cmdSucheKij_Click() {
   const ProjectState& s = st();
   const SubstancePair& p = Pair();
   const std::string file = KijFileName(s.VapourModel);
-  const KijSearch found = FindKij(s, file, s.Komp.at(static_cast<std::size_t>(p.i)).CASNr.trimmed(),
-                                  s.Komp.at(static_cast<std::size_t>(p.j)).CASNr.trimmed());
+  const KijSearch found = FindKij(s, file, s.Komp.at(Idx(p.i)).CASNr.trimmed(), s.Komp.at(Idx(p.j)).CASNr.trimmed());
   switch (found.status) {
     case KijSearch::Status::Found:
       k[1]->setText(FromAnsi(ParameterText(static_cast<float>(found.k))));

@@ -1,6 +1,7 @@
 #include "results/Mixture.h"
 
 #include "common/Dialogs.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
@@ -15,9 +16,6 @@ constexpr double kExponentBelow = 0.0001;      // smaller cell values use the ex
 constexpr const char* kOneText = "1.0000000";  // the sum of fractions
 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
-float M(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
-}
 double Quotient(double x, double sum) { return sum != 0 ? x / sum : 0.0; }
 
 // "######.00": two decimals, no "0" before the point of a magnitude below 1.
@@ -35,7 +33,7 @@ std::string Sum(double x, bool decimalComma) { return LocaleSingle(static_cast<f
 void ComputePhaseSums(ProjectState& st) {
   st.SumN_Glob = st.SumM_Glob = st.SumN_V = st.SumM_V = st.SumN_L = st.SumM_L = st.SumN_Pur = st.SumM_Pur = 0;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const double m = M(st, i);
+    const double m = MolarMass(st, i);
     const double glob = At(st.Nres_Glob, i);
     st.SumN_Glob += glob;
     st.SumM_Glob += m * glob;
@@ -104,7 +102,7 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
   std::array<double, 4> value{};
   for (int i = 1; i <= st.KompCount; ++i) {
     const bool pure = IsPurePhase(st, i);
-    const double m = M(st, i);
+    const double m = MolarMass(st, i);
     const double glob = At(st.Nres_Glob, i), nv = At(st.Nres_V, i), nl = At(st.Nres_L, i);
     switch (quantity) {
       case kAmounts:
@@ -136,8 +134,7 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
       default: break;
     }
     std::array<std::string, 4> cells;
-    for (int c = 0; c < 4; ++c)
-      cells[static_cast<std::size_t>(c)] = MixtureCellText(value[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 4; ++c) cells[Idx(c)] = MixtureCellText(value[Idx(c)]);
     if (pure) {
       cells[kColV] = cells[kColL] = " 0";
       if (quantity == kMoleFractions || quantity == kMassFractions) cells[kColPure] = " 1";

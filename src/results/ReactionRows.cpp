@@ -1,5 +1,6 @@
 #include "results/ReactionRows.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "results/ResultCodes.h"
 #include "results/ResultNumbers.h"
@@ -13,8 +14,8 @@ constexpr double kR = kGasConstant;
 constexpr double kPhaseEmpty = 1E-8;  // kmol: a phase with less is not shown
 
 double& DeltaRG0(ProjectState& st, int row) {
-  if (st.DeltaRG0.size() <= static_cast<std::size_t>(row)) st.DeltaRG0.resize(static_cast<std::size_t>(row) + 1, 0.0);
-  return st.DeltaRG0[static_cast<std::size_t>(row)];
+  if (st.DeltaRG0.size() <= Idx(row)) st.DeltaRG0.resize(Idx(row) + 1, 0.0);
+  return st.DeltaRG0[Idx(row)];
 }
 
 // K = exp(-delta(R)G0 / RT) at the start temperature; nullopt when it cannot be computed.

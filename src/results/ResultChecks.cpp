@@ -1,6 +1,7 @@
 // The list of results: the checks of the equilibrium, the function differences with the
 // exergies, and the fugacity and activity coefficients.
 #include "common/FixedText.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/Unifac.h"
 #include "exchange/CodeNames.h"
@@ -107,7 +108,7 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
   if (st.ActCoeffL.size() < static_cast<std::size_t>(n + 1)) st.ActCoeffL.resize(static_cast<std::size_t>(n + 1), 0.0);
   if (st.GEModel == kGeIdealMixture) {
     for (int i = 1; i <= n; ++i) {
-      st.ActCoeffL[static_cast<std::size_t>(i)] = 1;
+      st.ActCoeffL[Idx(i)] = 1;
       t.Add("    f(", std::to_string(i), ") = ", "1", NL);
     }
   } else if (st.GEModel == kGeOriginalUnifac || st.GEModel == kGeModifiedUnifac) {
@@ -118,12 +119,11 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
     }
     std::vector<double> x(static_cast<std::size_t>(n + 1), 0.0);
     for (int i = 1; i <= n; ++i)
-      if (!IsPurePhase(st, i)) x[static_cast<std::size_t>(i)] = At(st.Nres_L, i) / st.SumN_L;
+      if (!IsPurePhase(st, i)) x[Idx(i)] = At(st.Nres_L, i) / st.SumN_L;
     bool error = false;
     if (st.GEModel == kGeOriginalUnifac) {
       std::vector<std::string> groups(static_cast<std::size_t>(n + 1));
-      for (int i = 1; i <= n && static_cast<std::size_t>(i) < st.Komp.size(); ++i)
-        groups[static_cast<std::size_t>(i)] = st.Komp[static_cast<std::size_t>(i)].OrigUnifGruppen.str();
+      for (int i = 1; i <= n && Idx(i) < st.Komp.size(); ++i) groups[Idx(i)] = st.Komp[Idx(i)].OrigUnifGruppen.str();
       error = !OrigUnifacGamma(st, groups, static_cast<float>(st.T_Calc), x, st.ActCoeffL);
     } else {
       error = !ModUnifacGamma(st, st.T_Calc, x, st.ActCoeffL);

@@ -2,6 +2,7 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/FixedText.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "exchange/CodeNames.h"
@@ -19,12 +20,7 @@ int PhaseState(const ProjectState& st) { return st.PhaseStateEqu == kPhaseUnset 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
 
 std::string Formula(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].Formel.str()
-                                                                : std::string(16, ' ');
-}
-
-float MolarMass(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
+  return i >= 0 && Idx(i) < st.Komp.size() ? st.Komp[Idx(i)].Formel.str() : std::string(16, ' ');
 }
 
 namespace {
@@ -159,8 +155,7 @@ void AppendMixture(Text& t, const ProjectState& st) {
   t.Add(NL, NL, st.XiGiven ? "- Final Mixture " : "- Gleichgewichtsgemisch (Endgemisch)", layout.text);
   static constexpr std::array<const char*, 4> kQuantityLines = {"  as amounts of subst. /kmol", "  as mole fractions",
                                                                 "  as masses /kg", "  as mass fractions"};
-  if (st.ResUnit >= kAmounts && st.ResUnit <= kMassFractions)
-    t.Add(NL, kQuantityLines[static_cast<std::size_t>(st.ResUnit)]);
+  if (st.ResUnit >= kAmounts && st.ResUnit <= kMassFractions) t.Add(NL, kQuantityLines[Idx(st.ResUnit)]);
   const bool hasV = phase == kPhaseVapour || phase == kPhaseVapourLiquid;
   const bool hasL = phase == kPhaseLiquid || phase == kPhaseVapourLiquid;
   // An empty phase has no fractions to divide by: its cells keep 0.

@@ -51,17 +51,14 @@ void AppendTable(Text& t, const ProjectState& st, const ProductTable& table) {
 
 void AppendRuleEnding(Text& t) { t.Add(Rule67(), NL, NL); }
 
-double DeltaNuMix(const ProjectState& st, int r) {
-  return r >= 0 && static_cast<std::size_t>(r) < st.DeltaNuMix.size() ? st.DeltaNuMix[static_cast<std::size_t>(r)]
-                                                                      : 0.0;
-}
-
 // Kp(kv) = Prod(phi^nu) Prod((p/p0)^nu) p0^(sum of nu of the mixing phase), kPa^(sum of nu).
 double ConventionalKp(const ProjectState& st, int r) {
-  return At(st.ProdPhi, r) * At(st.ProdP, r) / std::pow(kStandardPressure, -DeltaNuMix(st, r));
+  return At(st.ProdPhi, r) * At(st.ProdP, r) / std::pow(kStandardPressure, -At(st.DeltaNuMix, r));
 }
 
-std::string KpUnit(const ProjectState& st, int r) { return " kPa^" + LocaleNumber(DeltaNuMix(st, r), st.DecimalComma); }
+std::string KpUnit(const ProjectState& st, int r) {
+  return " kPa^" + LocaleNumber(At(st.DeltaNuMix, r), st.DecimalComma);
+}
 
 // The constants after the partial-pressure table of a project with database.
 void AppendConventionalConstants(Text& t, const ProjectState& st) {
