@@ -29,7 +29,7 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
   return L.lines;
 }
 
-bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
+ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
   FieldReader in(SplitLines(bytes));
   ToDal1 t;
   int unused = 0;
@@ -48,12 +48,9 @@ bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
                   in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
                   in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
                   in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
-  if (!ok) {
-    if (why) *why = in.Why();
-    return false;
-  }
+  if (!ok) return ReadResult::Failed(in.Why());
   task = std::move(t);
-  return true;
+  return {};
 }
 
 std::string FormatFromDl1(const FromDl1& r) {

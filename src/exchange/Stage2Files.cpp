@@ -174,17 +174,14 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   return L.lines;
 }
 
-bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why) {
+ReadResult ParseToDal2(std::string_view bytes, ToDal2& task) {
   FieldReader in(SplitLines(bytes));
   ToDal2 t;
   std::string reason;
   const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) && ParseOptions(in, t);
-  if (!ok) {
-    if (why) *why = reason.empty() ? in.Why() : reason;
-    return false;
-  }
+  if (!ok) return ReadResult::Failed(reason.empty() ? in.Why() : reason);
   task = std::move(t);
-  return true;
+  return {};
 }
 
 std::string FormatFromDl2(const FromDl2& r) {

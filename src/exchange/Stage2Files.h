@@ -78,8 +78,9 @@ constexpr bool BinaryPairsWritten(int geModel, int gasModel) {
 }
 
 std::vector<std::string> FormatToDal2(const ToDal2& task);
-// False, with the line and the value that is wrong, when the file is not a usable task.
-bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why = nullptr);
+// Not ok, with the line and the value that is wrong, when the file is not a usable task (the
+// task then stays as it was).
+ReadResult ParseToDal2(std::string_view bytes, ToDal2& task);
 
 // The numeric head of FROM_DL2.DAT, in the order of the file (the main program's names in
 // brackets). The scalars without a name in the main program are, by position in `scalars`

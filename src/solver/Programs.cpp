@@ -1,5 +1,6 @@
 #include "solver/Programs.h"
 
+#include "common/CheckedFile.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/ExchangeFiles.h"
@@ -45,11 +46,13 @@ bool ReadSubstances(const std::string& folder, int expected, std::vector<Substan
 
 // The task file, or false with a reason.
 template <class Task>
-bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::string_view, Task&, std::string*),
-              Task& task, std::string& why) {
+bool ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(std::string_view, Task&), Task& task,
+              std::string& why) {
   std::string bytes;
-  if (ReadFileBytes(In(folder, name), bytes, &why) && parse(bytes, task, &why)) return true;
-  why = std::string(name) + ": " + why;
+  ReadResult read = ReadCheckedFile(In(folder, name), bytes);
+  if (read) read = parse(bytes, task);
+  if (read) return true;
+  why = std::string(name) + ": " + read.reason;
   return false;
 }
 
