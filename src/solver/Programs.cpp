@@ -40,7 +40,10 @@ bool Write(const std::string& folder, const char* name, std::string_view bytes) 
 // The substances of the working database, or false with a reason.
 bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
   std::string bytes;
-  if (!ReadFileBytes(In(folder, files::kWorkDatabase), bytes, &why)) return false;
+  if (const ReadResult read = ReadCheckedFile(In(folder, files::kWorkDatabase), bytes); !read) {
+    why = read.reason;
+    return false;
+  }
   return ReadWorkDatabase(bytes, expected, substances, &why);
 }
 
@@ -61,7 +64,7 @@ bool ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(s
 UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
   UnifacInput input;
   std::string bytes;
-  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
+  if (!ReadCheckedFile(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
   auto tables = std::make_shared<UnifacTables>();
   const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
   if (ParseUnifacParameters(bytes, layout, *tables))
