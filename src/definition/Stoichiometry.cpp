@@ -114,19 +114,19 @@ RankOutcome RankTestOutcome(int full, int selected, const std::vector<int>& acti
   RankOutcome out;
   const char* notPossible = " Continuing the calculation is not possible";
   if (selected == full && n == full) {
-    out = {0,
+    out = {kRankIndependent,
            {"All selected reactions are linearly independent; " + nl +
                 "there are no problems in continuing the calculation." + nl,
             "Matrix O.K.", MsgIcon::Information}};
   } else if (n < full) {
-    out = {2, {f + " reactions have to be selected! " + nl, notPossible, MsgIcon::Critical}};
+    out = {kRankNotPossible, {f + " reactions have to be selected! " + nl, notPossible, MsgIcon::Critical}};
   } else if (n == full) {
-    out = {2,
+    out = {kRankNotPossible,
            {"You have not yet found a set of linearly independent reactions." + nl + nl +
                 "Select a different combination from  " + f + " reactions and repeat testing." + nl,
             notPossible, MsgIcon::Critical}};
   } else {
-    out = {1,
+    out = {kRankDependent,
            {"The selected system of equations still contains " + std::to_string(n - full) +
                 " linearly dependent reaction(s)." + nl + nl + "Select altogether " + f +
                 " reactions (click the resp. checkbox \"active\") " + nl + "and repeat testing." + nl + nl +
@@ -185,7 +185,7 @@ Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
   if (st.ReactionCount > 1) {
     outcome.Then(rankTest());
     outcome.ok = true;  // a rank test that stopped at the mass balance cannot happen here
-    if (st.RankTestResult == 2) {
+    if (st.RankTestResult == kRankNotPossible) {
       if (!st.StoechTestAus)
         outcome.ok = false;
       else

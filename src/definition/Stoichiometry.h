@@ -31,7 +31,7 @@ int MATRANG(int m, int n, const Matrix12& A);
 
 // What the rank test tells the user.
 struct RankOutcome {
-  int result = 2;  // RankTestResult: 0 complete and independent, 1 warning, 2 not possible
+  int result = kRankNotPossible;  // RankTestResult
   Message message;
 };
 // The outcome for the rank F of the whole system, the rank S of the active reactions and the

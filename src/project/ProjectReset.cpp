@@ -88,7 +88,7 @@ void ClearProjectForNew(ProjectState& st, ShellUi& ui) {
   RedimReactions(st, 0);
   RedimReactionData(st, 0);
   SetStartModelCodes(st);
-  st.RankTestResult = 0;
+  st.RankTestResult = kRankIndependent;
   st.ProjectComment.clear();
 }
 

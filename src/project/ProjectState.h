@@ -103,7 +103,7 @@ struct ProjectState {
   bool NoDbProject = false;
   bool ProjectChanged = false;
   bool NewProjectCancelled = false;
-  int RankTestResult = 0;
+  int RankTestResult = kRankIndependent;
   bool FullRankPending = false;
   bool WilsonParOk = false;
 

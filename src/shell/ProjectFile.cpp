@@ -86,7 +86,8 @@ bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
 bool ReadSystem(FieldReader& in, ProjectFileData& d) {
   int ignored = 0;
   if (!in.Bools(d.pureS, d.N, "pure solid phases") || !in.Bools(d.pureL, d.N, "pure liquid phases") ||
-      !in.Int(ignored, -32768, 32767, "field 14") || !in.Int(d.rankTestResult, 0, 2, "result of the rank test"))
+      !in.Int(ignored, -32768, 32767, "field 14") ||
+      !in.Int(d.rankTestResult, kRankIndependent, kRankNotPossible, "result of the rank test"))
     return false;
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
