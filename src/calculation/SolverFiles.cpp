@@ -117,7 +117,11 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
 
 Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
-  if (!ReadProgramFile(st, kFromDl1, bytes)) return {runcode::kNoResult};
+  if (!ReadProgramFile(st, kFromDl1, bytes)) {
+    Stage1Run none;
+    none.code = runcode::kNoResult;
+    return none;
+  }
   return ReadFromDl1Text(st, bytes);
 }
 
