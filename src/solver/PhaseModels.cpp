@@ -706,8 +706,8 @@ namespace {
 // The mixing rule of a task: the virial codes of the van der Waals rule name it themselves.
 int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
   switch (gasModelCode) {
-    case solverfiles::kTaskVirialVanDerWaals: return kMixVanDerWaals;
-    case solverfiles::kTaskVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
+    case kGasVirialVanDerWaals: return kMixVanDerWaals;
+    case kGasVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
     default: return mixingRule;
   }
 }

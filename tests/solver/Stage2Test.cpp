@@ -201,9 +201,7 @@ TEST(Stage2, ErrorCodesFromBadInput) {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL2.DAT", " 0 \r\n 3 \r\n 7 \r\n");
     RunSecondStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl2(run.st, code);
-    EXPECT_EQ(code, 90);
+    EXPECT_EQ(ReadFromDl2(run.st), 90);
   }
 }
 
@@ -213,18 +211,14 @@ TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
     run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes({run.substances[0], run.substances[1]}));
     WriteToDal1(run.st, run.dlg);
     RunFirstStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-    EXPECT_EQ(code, 3);  // two substances in the database, three in the task
+    EXPECT_EQ(ReadFromDl1(run.st).code, 3);  // two substances in the database, three in the task
     EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
   }
   {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL1.DAT", "not a task");
     RunFirstStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(ReadFromDl1(run.st).code, 2);
   }
   {
     // The special case: for the composition 1 : 3 : 1 (Kx = 0.04 / (0.2 0.6^3)) at 30 MPa the
@@ -338,13 +332,10 @@ TEST(Stage2, TheProgramsThemselves) {
   const std::string bin = test::ProgramFolder();
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS1_CALC'").c_str()), 0);
   EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
-  int code = -1;
-  ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(ReadFromDl1(run.st).code, 0);
   WriteToDal2(run.st, run.dlg);
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS2_CALC'").c_str()), 0);
-  ReadFromDl2(run.st, code);
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadFromDl2(run.st), 0);
   EXPECT_LT(Relative(run.st.K_Equ[1], run.st.ProdP[1]), 1e-8);
 }
 
