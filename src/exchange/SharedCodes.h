@@ -57,6 +57,10 @@ constexpr bool EndsAsPure(int stateDefinition) {
   return stateDefinition == kPureToPure || stateDefinition == kMixtureToPure;
 }
 
+// The minimisation procedures of the second stage (GMinProcedure): in the potentials of the
+// conservation laws, or in the extents of reaction.
+enum MinimisationProcedureCode { kProcedureNewton = 1, kProcedureNaphtali = 2 };
+
 // The gas constant, kJ/(kmol K), and the standard state: T in K, p in kPa.
 constexpr double kGasConstant = 8.31451;
 constexpr double kStandardTemperature = 298.15;

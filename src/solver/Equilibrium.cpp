@@ -18,7 +18,6 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
 const double kLnSmallest = std::log(1e-300);
-constexpr double kStartShare = 0.1;      // share of its scarcest reactant a reaction takes at the start
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
 constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
 constexpr double kFallWeight = 0.2;
@@ -41,13 +40,11 @@ constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero 
 constexpr double kSingularPivot = 1e-13;
 constexpr double kSettledStep = 1;  // steps below this: the laws follow the largest species
 constexpr int kRefreshEvery = 8;
-constexpr double kNormalTotal = 1e-280;
-constexpr double kLnLargest =
-    700;  // exponents kept below the top of the double range   // a phase total summed directly above this
+constexpr double kNormalTotal = 1e-280;  // a phase total summed directly above this
+constexpr double kLnLargest = 700;       // exponents kept below the top of the double range
 constexpr double kSingularStep = 1e4;
-constexpr double kFlatShare = 1e-10;
-constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too      // a
-                                     // linear move's slope below this share of its terms is flat
+constexpr double kFlatShare = 1e-10;  // a linear move's slope below this share of its terms is flat
+constexpr double kTieShare = 1e-12;   // a phase left with less of itself than this reached the bound too
 
 // Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
 bool PositiveDefinite(Mat a) {
@@ -111,8 +108,7 @@ struct Structure {
   std::vector<Vec> nu;
   std::vector<char> fed;  // n0 > 0
   IntegerReactions integers;
-  std::vector<bool> reached, locked;
-  std::vector<std::pair<int, int>> runs;
+  Reachability reach;
   ReactionSpace space;
   // A basis with the factorisation its extents need.
   struct KeptBasis {
@@ -144,6 +140,52 @@ struct MixPhase {
   double lnTotal = 0;
   int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
+
+// The phases of the problem: every species that forms no pure phase in one of them (with its place
+// in the phase's model), real or several phases only at constant T and p.
+bool ValidLayout(const EquilibriumProblem& P) {
+  const int N = P.substances;
+  if (P.phases.empty()) return P.phaseOf.empty() && P.modelIndex.empty();
+  if (P.held != HeldConstant::TemperaturePressure) return false;
+  if (static_cast<int>(P.phaseOf.size()) != N || static_cast<int>(P.modelIndex.size()) != N) return false;
+  for (const MixingPhaseSpec& f : P.phases)
+    if (f.model && f.model->Size() != f.modelSize) return false;
+  for (int i = 0; i < N; ++i) {
+    const int f = P.phaseOf[U(i)];
+    if (P.pure[U(i)] != (f < 0)) return false;
+    if (f >= static_cast<int>(P.phases.size())) return false;
+    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UsableProblem(const EquilibriumProblem& P) {
+  const int N = P.substances, R = P.reactions;
+  if (N < 1 || R < 1 || static_cast<int>(P.nu.size()) != N || static_cast<int>(P.n0.size()) != N ||
+      static_cast<int>(P.mu0.size()) != N || static_cast<int>(P.pure.size()) != N ||
+      static_cast<int>(P.vCond.size()) != N)
+    return false;
+  if (!(P.T > 0) || !std::isfinite(P.T)) return false;
+  if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
+  if (P.held == HeldConstant::TemperatureVolume &&
+      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
+    return false;
+  if (!std::isfinite(P.pRef)) return false;
+  for (int i = 0; i < N; ++i) {
+    if (static_cast<int>(P.nu[U(i)].size()) != R) return false;
+    if (!(P.n0[U(i)] >= 0) || !std::isfinite(P.n0[U(i)]) || !std::isfinite(P.mu0[U(i)]) ||
+        !std::isfinite(P.vCond[U(i)]) || P.vCond[U(i)] < 0)
+      return false;
+    for (double v : P.nu[U(i)])
+      if (!std::isfinite(v)) return false;
+  }
+  return ValidLayout(P);
+}
+
+namespace {
 
 // The arrays of a solve. Every solve sets each one before it reads it; they are kept from one solve
 // to the next (see SolveEquilibrium) only so that a solve need not allocate them again.
@@ -201,13 +243,10 @@ class Minimiser : private WorkArrays {
  private:
   enum class Outcome { Moved, Converged, Failed };
 
-  bool Valid() const;
-  bool ValidLayout() const;
   void SetLayout();
   bool Normalise();
   void BuildPhases();
   void FindStructure();
-  void FindSpeciesThatCannotForm(Structure& s) const;
   bool FindStart();
   void RefreshBasis();
   bool BasisStale();
@@ -225,10 +264,10 @@ class Minimiser : private WorkArrays {
   Outcome NewtonStep(EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
+  double CarriedBy(int i) const;
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
-  double TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed, Vec& lnX) const;
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
@@ -250,46 +289,6 @@ class Minimiser : private WorkArrays {
   bool balancedKept = false;
 };
 
-bool Minimiser::Valid() const {
-  if (N < 1 || R < 1 || static_cast<int>(P.nu.size()) != N || static_cast<int>(P.n0.size()) != N ||
-      static_cast<int>(P.mu0.size()) != N || static_cast<int>(P.pure.size()) != N ||
-      static_cast<int>(P.vCond.size()) != N)
-    return false;
-  if (!(P.T > 0) || !std::isfinite(P.T)) return false;
-  if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
-  if (P.held == HeldConstant::TemperatureVolume &&
-      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
-    return false;
-  if (!std::isfinite(P.pRef)) return false;
-  for (int i = 0; i < N; ++i) {
-    if (static_cast<int>(P.nu[U(i)].size()) != R) return false;
-    if (!(P.n0[U(i)] >= 0) || !std::isfinite(P.n0[U(i)]) || !std::isfinite(P.mu0[U(i)]) ||
-        !std::isfinite(P.vCond[U(i)]) || P.vCond[U(i)] < 0)
-      return false;
-    for (double v : P.nu[U(i)])
-      if (!std::isfinite(v)) return false;
-  }
-  return ValidLayout();
-}
-
-// The phases of the problem: every species that forms no pure phase in one of them (with its place
-// in the phase's model), real or several phases only at constant T and p.
-bool Minimiser::ValidLayout() const {
-  if (P.phases.empty()) return P.phaseOf.empty() && P.modelIndex.empty();
-  if (P.held != HeldConstant::TemperaturePressure) return false;
-  if (static_cast<int>(P.phaseOf.size()) != N || static_cast<int>(P.modelIndex.size()) != N) return false;
-  for (const MixingPhaseSpec& f : P.phases)
-    if (f.model && f.model->Size() != f.modelSize) return false;
-  for (int i = 0; i < N; ++i) {
-    const int f = P.phaseOf[U(i)];
-    if (P.pure[U(i)] != (f < 0)) return false;
-    if (f >= static_cast<int>(P.phases.size())) return false;
-    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
-      return false;
-  }
-  return true;
-}
-
 void Minimiser::SetLayout() {
   if (!P.phases.empty()) {
     specs = P.phases;
@@ -306,12 +305,8 @@ void Minimiser::SetLayout() {
 
 // Amounts relative to a power of two near the total feed: exact, and the same problem at any scale.
 bool Minimiser::Normalise() {
-  double total = 0;
-  for (double v : P.n0) total += v;
-  if (!(total > 0) || !std::isfinite(total)) return false;
-  int exponent = 0;
-  std::frexp(total, &exponent);
-  scale = std::ldexp(1.0, exponent);
+  scale = FeedScale(P.n0);
+  if (!(scale > 0)) return false;
   n0.resize(U(N));
   isPure.resize(U(N));
   for (int i = 0; i < N; ++i) {
@@ -350,81 +345,6 @@ void Minimiser::BuildPhases() {
   }
 }
 
-// Which species can form. Reactions that can run with what is present make their products
-// available, and so on (`runs` records the order); a species left over cannot form exactly when
-// a conservation law with non-negative weights on the absent species covers it (then its amount
-// is held at zero by that law whatever the magnitudes), which a linear program on the
-// stoichiometric coefficients alone decides.
-void Minimiser::FindSpeciesThatCannotForm(Structure& s) const {
-  std::vector<bool>& reached = s.reached;
-  std::vector<bool>& locked = s.locked;
-  std::vector<std::pair<int, int>>& runs = s.runs;
-  reached.assign(U(N), false);
-  for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int r = 0; r < R; ++r) {
-      const Vec& column = s.integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
-      for (int dir : {1, -1}) {
-        bool runs_ = true, produces = false;
-        for (int i = 0; i < N && runs_; ++i) {
-          const double v = dir * column[U(i)];
-          if (v < 0 && !reached[U(i)]) runs_ = false;
-          if (v > 0 && !reached[U(i)]) produces = true;
-        }
-        if (!runs_ || !produces) continue;
-        for (int i = 0; i < N; ++i)
-          if (dir * column[U(i)] > 0) reached[U(i)] = true;
-        runs.emplace_back(r, dir);
-        changed = true;
-      }
-    }
-  }
-  locked.assign(U(N), false);
-  // The support of such a law: only species that no run reached (every other one can form, so a
-  // law over absent species has no weight on it).
-  std::vector<int> zero;
-  for (int i = 0; i < N; ++i)
-    if (!reached[U(i)]) zero.push_back(i);
-  for (;;) {
-    Vec objective(zero.size(), 0.0);
-    bool open = false;
-    for (std::size_t z = 0; z < zero.size(); ++z)
-      if (!locked[U(zero[z])]) {
-        objective[z] = 1;
-        open = true;
-      }
-    if (!open) return;
-    // y >= 0 on the absent species with nu^T y = 0.
-    std::vector<Vec> rows;
-    Vec rhs;
-    for (int r = 0; r < R; ++r) {
-      Vec row(zero.size());
-      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = P.nu[U(zero[z])][U(r)];
-      rows.push_back(row);
-      for (double& v : row) v = -v;
-      rows.push_back(row);
-      rhs.insert(rhs.end(), {0.0, 0.0});
-    }
-    for (std::size_t z = 0; z < zero.size(); ++z) {
-      Vec row(zero.size(), 0.0);
-      row[z] = -1;
-      rows.push_back(row);
-      rhs.push_back(0);
-    }
-    Vec yLaw;
-    double value = 0;
-    if (!MaximiseLinear(rows, rhs, objective, 1, yLaw, value) || !(value > 1e-9)) return;
-    bool more = false;
-    for (std::size_t z = 0; z < zero.size(); ++z)
-      if (yLaw[z] > 1e-9 && !locked[U(zero[z])]) {
-        locked[U(zero[z])] = true;
-        more = true;
-      }
-    if (!more) return;
-  }
-}
-
 // The structure of the problem: the one kept from the last solve when it is the same system.
 void Minimiser::FindStructure() {
   thread_local std::shared_ptr<Structure> last;
@@ -440,66 +360,17 @@ void Minimiser::FindStructure() {
   s.fed.resize(U(N));
   for (int i = 0; i < N; ++i) s.fed[U(i)] = n0[U(i)] > 0 ? 1 : 0;
   s.integers = ScaleToIntegers(P.nu, N, R);
-  FindSpeciesThatCannotForm(s);
-  s.space = AllowedReactions(s.integers, N, s.locked);
-  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own.basis);
+  s.reach = FindReachable(s.integers, P.nu, n0);
+  s.space = AllowedReactions(s.integers, N, s.reach.locked);
+  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.reach.locked, s.own.basis);
   s.chosen.reserve(kKeptBases);
   last = st;
 }
 
-// The start: every species that can form gets a positive amount. The reactions that made new
-// species available run in that order, each taking a share of its scarcest reactant, so the
-// start is feasible and every amount is on the scale of what it is made from (a trace of 1E-18
-// gives products of about 1E-19, not of the rounding of the bulk). A species that only a
-// combination of reactions can form comes from a linear program over the extents.
+// The start: every species that can form gets a positive amount (see InteriorStart).
 bool Minimiser::FindStart() {
-  const std::vector<bool>& reached = st->reached;
-  locked = st->locked;
-  n = n0;
-  for (const auto& [r, dir] : st->runs) {
-    const Vec& column = st->integers.columns[U(r)];
-    double extent = kInf;
-    for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
-      if (v < 0) extent = std::min(extent, n[U(i)] / -v);
-    }
-    if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
-    extent *= kStartShare;
-    for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
-      if (v > 0)
-        n[U(i)] += extent * v;
-      else if (v < 0)
-        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
-    }
-  }
-  std::vector<Vec> points;
-  double minNu = kInf;
-  for (int i = 0; i < N; ++i)
-    for (double v : P.nu[U(i)])
-      if (v != 0) minNu = std::min(minNu, std::fabs(v));
-  for (int i = 0; i < N; ++i) {
-    if (reached[U(i)] || locked[U(i)] || !std::isfinite(minNu)) continue;
-    std::vector<Vec> a(U(N), Vec(U(R)));
-    for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) a[U(k)][U(r)] = -P.nu[U(k)][U(r)];
-    Vec xi;
-    double value = 0;
-    const double bound = 1e6 / minNu;
-    if (!MaximiseLinear(a, n0, P.nu[U(i)], bound, xi, value)) return false;
-    if (value >= 0.5 * bound) return false;  // amounts without limit: not mass-balanced
-    Vec at = n0;
-    for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) at[U(k)] += P.nu[U(k)][U(r)] * xi[U(r)];
-    points.push_back(at);
-  }
-  if (!points.empty()) {
-    const double w = 1.0 / static_cast<double>(points.size() + 1);
-    for (int i = 0; i < N; ++i) {
-      n[U(i)] *= w;
-      for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
-    }
-  }
+  locked = st->reach.locked;
+  if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
   BuildPhases();
   absent.assign(U(N), false);
   removedAt.assign(U(N), -100);
@@ -731,6 +602,14 @@ void Minimiser::PrepareSteps(int M) {
   }
 }
 
+// The size of the largest law pure phase i belongs to (0: none carries it).
+double Minimiser::CarriedBy(int i) const {
+  double carried = 0;
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k)
+    if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
+  return carried;
+}
+
 bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
   if (++phaseChanges <= kMaxPhaseChanges) return true;
   failure = EquilibriumStatus::ActiveSetCycling;
@@ -750,14 +629,14 @@ void Minimiser::SetAmount(int i, double lnAmount) {
 // (a small convex problem, solved by Newton's method). Returns ln D and the ln x of the species.
 double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const {
   const int M = static_cast<int>(basis.components.size());
-  std::vector<int> free;
+  FreeLaws free;
   bool needed = false;  // a law no present species carries still holds some content: only this phase can
   for (int k = 0; k < M; ++k) {
     if (lawSize[U(k)] > 0) continue;
     for (int i : ph.species)
       if (basis.law(k, i) != 0) {
         if (b[U(k)] == 0)
-          free.push_back(k);
+          free.laws.push_back(k);
         else
           needed = true;
         break;
@@ -766,7 +645,7 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
   const std::size_t S = ph.species.size();
   Vec g(S);
   for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
-  double lnD = TrialMinimum(ph, g, free, needed, lnX);
+  double lnD = StabilityAtMinimum(basis.law, free, ph.species, g, needed, lnX);
   if (!ph.model || !std::isfinite(lnD)) return lnD;
   // A real phase: the coefficients at the trial composition move it; successive substitution to
   // the stationary point of the tangent-plane distance.
@@ -781,7 +660,7 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
       const int i = ph.species[j];
       gAt[j] = g[j] + pureLnCoef[U(i)] - lnc[U(modelAt[U(i)])];
     }
-    lnD = TrialMinimum(ph, gAt, free, needed, next);
+    lnD = StabilityAtMinimum(basis.law, free, ph.species, gAt, needed, next);
     if (!std::isfinite(lnD)) return lnD;
     double moved = 0;
     for (std::size_t j = 0; j < S; ++j) moved = std::max(moved, std::fabs(next[j] - lnX[j]));
@@ -789,62 +668,6 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
     if (moved < kSettled) break;
   }
   return lnD;
-}
-
-// ln D = ln of the sum over the phase's species of exp(g + the free potentials' part), at its
-// minimum over the free potentials; lnX the ln mole fractions of the trial phase.
-double Minimiser::TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed,
-                               Vec& lnX) const {
-  const std::size_t S = ph.species.size(), F = free.size();
-  Vec t(F, 0.0);
-  auto lnTerms = [&](const Vec& at, Vec& out) {
-    out.assign(S, 0.0);
-    double top = -kInf;
-    for (std::size_t j = 0; j < S; ++j) {
-      out[j] = g[j];
-      for (std::size_t f = 0; f < F; ++f) out[j] += basis.law(free[f], ph.species[j]) * at[f];
-      top = std::max(top, out[j]);
-    }
-    double sum = 0;
-    for (double v : out) sum += std::exp(v - top);
-    return top + std::log(sum);
-  };
-  double lnD = lnTerms(t, lnX);
-  constexpr int kNewtonSteps = 50;
-  for (int step = 0; step < kNewtonSteps && F > 0; ++step) {
-    // Gradient and Hessian of ln D over the free potentials.
-    Vec grad(F, 0.0);
-    Mat hess(static_cast<int>(F), static_cast<int>(F));
-    for (std::size_t j = 0; j < S; ++j) {
-      const double w = std::exp(lnX[j] - lnD);
-      for (std::size_t f = 0; f < F; ++f) {
-        const double a = basis.law(free[f], ph.species[j]);
-        grad[f] += w * a;
-        for (std::size_t h = 0; h < F; ++h)
-          hess(static_cast<int>(f), static_cast<int>(h)) += w * a * basis.law(free[h], ph.species[j]);
-      }
-    }
-    for (std::size_t f = 0; f < F; ++f)
-      for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
-    if (MaxAbs(grad) < 1e-15) break;
-    Vec dt;
-    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
-    // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
-    Vec trial(F), terms;
-    double lambda = 1, next = lnD;
-    for (int half = 0; half < 60; ++half, lambda /= 2) {
-      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
-      next = lnTerms(trial, terms);
-      if (next < lnD) break;
-    }
-    if (!(next < lnD)) break;
-    t = trial;
-    lnX = terms;
-    lnD = next;
-    if (lnD < kLnSmallest && !needed) return -kInf;  // far below 1: no amount of this phase is stable
-  }
-  for (double& v : lnX) v -= lnD;
-  return needed ? kInf : lnD;
 }
 
 // A law whose value is zero can only hold species of both signs together. When every present
@@ -1168,10 +991,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c];
-    double carried = 0;  // the size of the laws the phase belongs to
-    for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
+    const double carried = CarriedBy(pures[c]);
     if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
   }
   // A law that the feed fills but no present species carries is broken in full: a state that lost
@@ -1452,13 +1272,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
   if (BasisStale()) RefreshBasis();
   mu0 = P.mu0;  // the potentials as given, for the affinities
-  Vec xiSpace;
-  res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace, formedRows)) {
-    for (std::size_t c = 0; c < xiSpace.size(); ++c)
-      for (int r = 0; r < R; ++r)
-        res.xi[U(r)] += st->space.combination[c][U(r)] * st->integers.factor[U(r)] * xiSpace[c] * scale;
-  }
+  res.xi = ExtentsOfReactions(st->space, st->integers, basis, n0, relative, scale, formedRows);
   if (!Evaluate()) {
     res.status = EquilibriumStatus::Invalid;
     return res;
@@ -1486,7 +1300,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
 }
 
 EquilibriumResult Minimiser::Run() {
-  if (!Valid() || !Normalise()) return EquilibriumResult{};
+  if (!UsableProblem(P) || !Normalise()) return EquilibriumResult{};
   FindStructure();
   SetLayout();
   if (!FindStart()) return EquilibriumResult{};
@@ -1534,6 +1348,15 @@ EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const Equi
   EquilibriumResult result = minimiser.Run();
   kept = minimiser.Release();
   return result;
+}
+
+double FeedScale(const Vec& n0) {
+  double total = 0;
+  for (double v : n0) total += v;
+  if (!(total > 0) || !std::isfinite(total)) return 0;
+  int exponent = 0;
+  std::frexp(total, &exponent);
+  return std::ldexp(1.0, exponent);
 }
 
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {

@@ -94,6 +94,14 @@ struct EquilibriumOptions {
 
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
+// Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,
+// pressure or volume, every species in one phase.
+bool UsableProblem(const EquilibriumProblem& problem);
+
+// The power of two near the total feed to which the minimisers take the amounts relative (exact,
+// and the same problem at any scale); 0 when the feed is not positive.
+double FeedScale(const Vec& n0);
+
 // Chemical potentials / RT of every species and the pressure for given amounts; species with
 // zero amount in a mixing phase get the potential of an amount of 1e-300 of that phase, so the
 // result stays finite. False when the state is not physical (no volume left for the gas) or a

@@ -31,7 +31,6 @@ constexpr double kVolumeSettled = 1e-12;
 // A state mixed across a jump of the volume fills it to what the pressures a rounding apart on
 // either side of the jump allow.
 constexpr double kMixedVolumeSettled = 1e-10;
-constexpr int kNaphtaliProcedure = 2;  // the minimisation in the extents of reaction
 // Relative step of the temperature difference quotient of the residual heat capacity.
 constexpr double kCpStep = 1e-4;
 
@@ -785,9 +784,10 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   else
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
-                std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
+                std::to_string(out.end.eq.iterations) + " iterations of " + ProcedureText(t, true) +
+                "; minimised: G at constant T and p" +
                 (IsIsochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
-  if (!given && t.gMinProcedure == kNaphtaliProcedure)
+  if (!given && t.gMinProcedure == kProcedureNaphtali)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
     L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
