@@ -268,6 +268,7 @@ class Minimiser : private WorkArrays {
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
+  void LimitFreeLaws(FreeLaws& free) const;
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
@@ -560,6 +561,23 @@ bool Minimiser::Coefficients() {
   return true;
 }
 
+// The limits the absent pure phases set to the potentials of the free laws (see StabilityAtMinimum):
+// the gap of each (its potential less what the fixed laws give it).
+void Minimiser::LimitFreeLaws(FreeLaws& free) const {
+  for (int i = 0; i < N; ++i) {
+    if (!Pure(i) || locked[U(i)] || !absent[U(i)]) continue;
+    Vec limit;
+    bool any = false;
+    for (int k : free.laws) {
+      limit.push_back(basis.law(k, i));
+      any = any || basis.law(k, i) != 0;
+    }
+    if (!any) continue;
+    free.limits.push_back(limit);
+    free.limitValues.push_back(mu[U(i)] - Bpi[U(i)]);
+  }
+}
+
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
 // not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
@@ -642,6 +660,7 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
         break;
       }
   }
+  LimitFreeLaws(free);
   const std::size_t S = ph.species.size();
   Vec g(S);
   for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
@@ -758,11 +777,6 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
     if (!std::isfinite(v) || !(v > 0)) v = 1;
   for (auto& row : rows)
     for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
-  if (!tp) {
-    Vec row(U(cols), 0.0);
-    for (std::size_t c = 0; c < pures.size(); ++c) row[c] = P.vCond[U(pures[c])] * scale[c];
-    rows.push_back(row);
-  }
   const Mat L = NullSpace(rows, cols);
   if (L.Cols() == 0) return false;
   // The change of the function per scaled unit of each column.
@@ -786,7 +800,10 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   if (flat)  // any point of the segment is as good: go to an end to lose the freedom
     for (int j = 0; j < cols; ++j) dir[U(j)] = L(j, 0);
   for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
-  // The first bound in a direction: the column that reaches zero, and how far.
+  // The first bound in a direction: the column that reaches zero, and how far. At constant volume
+  // the condensed phases also keep most of the gas's room (`cols`: that bound): the move changes the
+  // gas's potentials only through its room, and not at all to working precision when the gas is a
+  // trace, where the Newton matrix is singular.
   auto bound = [&](int sign, double& alpha) {
     alpha = kInf;
     int blocking = -1;
@@ -798,6 +815,12 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
         alpha = room;
         blocking = j;
       }
+    }
+    double condensed = 0;
+    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[U(pures[c])] * sign * dir[c];
+    if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
+      alpha = kVolumeShare * gasVolume / condensed;
+      blocking = cols;
     }
     return blocking;
   };
@@ -832,7 +855,7 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   if (blocking < static_cast<int>(pures.size())) {
     n[U(pures[U(blocking)])] = 0;
     absent[U(pures[U(blocking)])] = true;
-  } else {
+  } else if (blocking < cols) {
     phases[U(scalable[U(blocking - static_cast<int>(pures.size()))])].absent = true;
   }
 
@@ -1020,8 +1043,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     // The last step is tiny: taking it gains the digits quadratic convergence gives.
     for (int i = 0; i < N; ++i)
       if (InPresentPhase(i)) SetAmount(i, y[U(i)] + dy[U(i)]);
+    // The pure phases follow the laws at the final amounts of the mixing species where the laws
+    // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
+    // step in the Newton system is accurate to the rounding of the largest law it is in). Where
+    // they do not (phases that the laws leave free to convert into one another), the step stands.
+    Vec pure;
+    bool byLaws = PureAmountsAt(0, dy, -1, pure);
+    for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
+      const double stepped = n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))];
+      byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
+    }
     for (std::size_t c = 0; c < pures.size(); ++c)
-      n[U(pures[c])] = std::max(0.0, n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
+      n[U(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
     // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
     int release = -1;
     double most = -10 * opt.tolerance;

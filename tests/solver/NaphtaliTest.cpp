@@ -1,15 +1,17 @@
 // The minimisation in the extents of reaction (NAPHTALI) against the one in the potentials of the
 // conservation laws: two formulations of the same minimum, so on every system both reach they give
 // the same amounts (each to 1E-9 of itself, however small), the same status and never a higher G.
-// The shapes a minimisation in the extents can miss (a pure phase that is absent at the
+// The shapes a minimisation in the extents can miss come first (a pure phase that is absent at the
 // start and forms, a move that only a combination of reactions makes, water from pure water at
-// 300 K with its traces of H2 and O2 in the ratio the feed fixes).
+// 300 K with its traces of H2 and O2 in the ratio the feed fixes), then random systems with pure
+// phases, traces of 1E-12, combined reactions, wide constants and constant volume.
 #include "solver/Equilibrium.h"
 #include "solver/Naphtali.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace qv::thermo {
 namespace {
@@ -105,6 +107,65 @@ TEST(ByExtents, ReachesTheOtherProcedureOnTheShapesExtentsCanMiss) {
   EXPECT_GT(SolveByExtents(solid).equilibrium.n[1], 0.1);
 }
 
+// Systems on which random search found the potentials procedure wrong (the rows as found): with
+// constant volume, a trace of gas and pure phases that convert into one another it took the pure
+// phase of the higher G; with constant volume it stopped short of a pure phase's equilibrium with
+// the gas; a used-up gas that can only return with an absent pure phase forming beside it stayed
+// away; a pure phase bound to a trace of the gas by a law of value zero was reported as zero.
+TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
+  struct Case {
+    const char* what;
+    std::vector<Vec> nu;
+    Vec n0, mu0, vCond;
+    std::vector<bool> pure;
+    HeldConstant held;
+    double V;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"pure phases converting beside a trace of gas",
+       {{-2, -1, -1, 0, 0}, {0, 0, -1, -2, -1}, {1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0},
+        {0, 0, 0, 0, 1}},
+       {0, 0, 0, 2.6684770493235845, 0, 0, 0},
+       {41.642153353703407, -54.361076386112295, -49.705853782714534, -63.391225723335531, -61.685685874761234,
+        79.202449617311885, -1.0463632556755198},
+       {0, 0, 0.018224712546814424, 0.020794221894485185, 0, 0, 0},
+       {false, false, true, true, false, false, false}, HeldConstant::TemperatureVolume, 153.27861216836916},
+      {"a pure phase and the gas in a vessel",
+       {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}},
+       {0, 2.7940671551228058, 2.5441967204216205, 1.9812006942937583, 1.4710150461305509},
+       {6.0668481857756333, 8.4163198141273199, 10.302513295563081, 12.316786001900232, 14.398862393108475},
+       {0, 0.011718152233408993, 0.020882295466166382, 0.026631418006805116, 0},
+       {false, true, true, true, false}, HeldConstant::TemperatureVolume, 504.92940015038482},
+      {"a gas that returns only with a pure phase",
+       {{-1, -2, 0, -1, 0}, {-1, 0, -1, -1, -2}, {1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0},
+        {0, 0, 0, 0, 1}},
+       {0, 0, 1.1513244500579298, 0, 0, 0.11747548466019572, 0},
+       {-10.400241950737442, 13.011510377795005, -6.0827068428515298, -6.1350434946976371, 9.2986413392934715,
+        -3.3495753126914156, 2.7453020661988314},
+       {0, 0, 0.013859019995203298, 0, 0.017798192176992855, 0, 0.025310500405833821},
+       {false, false, true, false, true, false, true}, HeldConstant::TemperaturePressure, 0},
+      {"a pure phase bound to a trace of the gas",
+       {{-2, -1, 0, 0, 0}, {-2, 0, -1, -2, -1}, {0, -1, 0, -2, 0}, {-2, 0, -1, -2, -1}, {1, 0, 0, 0, 0},
+        {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 1, 0}, {0, 0, 0, 0, 1}},
+       {0.39159732804304764, 0, 0, 0, 2.4945621530864117, 2.5027678977884844, 1.6766165991882689,
+        1.0644726427930504, 0.066848805086130558},
+       {-7.3062535706574732, 74.798037886723918, 10.966423764722899, -29.15952792593184, -4.9058091826033152,
+        -50.032091919477772, 27.806781974406913, 67.179882676279917, -83.441342128147838},
+       {0, 0, 0, 0.015639218658038218, 0.013031890709458257, 0, 0, 0.02750451755301693, 0},
+       {false, false, false, true, true, false, false, true, false}, HeldConstant::TemperaturePressure, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EquilibriumProblem p = Problem(c.nu, c.n0, c.mu0, c.pure);
+    p.vCond = c.vCond;
+    p.held = c.held;
+    p.V = c.V;
+    ExpectSameEquilibrium(p);
+  }
+}
+
 // Practically complete only where an amount lies below what a double holds of the feed.
 TEST(ByExtents, PracticallyCompleteOnlyBeyondDoublePrecision) {
   for (double lnK : {-800.0, -650.0, -600.0, 0.0, 600.0, 650.0, 800.0}) {
@@ -116,6 +177,58 @@ TEST(ByExtents, PracticallyCompleteOnlyBeyondDoublePrecision) {
     EXPECT_EQ(res.reactionComplete[0], beyond);
     ExpectSameEquilibrium(p);
   }
+}
+
+// Random mass-balanced systems: a few base species and compounds formed from them, the formation
+// reactions combined at random (so a move may need several of them together), some species pure
+// phases, some fed at zero or as traces of 1E-12, constants up to e^100, ideal gas or ideal
+// liquid, constant pressure or constant volume.
+TEST(ByExtents, ReachesTheOtherProcedureOnRandomSystems) {
+  std::mt19937 rng(4242);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> count(0, 2);
+  int compared = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
+    std::vector<Vec> nu(N, Vec(R, 0.0));
+    for (int r = 0; r < R; ++r) {
+      int atoms = 0;
+      for (int k = 0; k < K; ++k) {
+        const int c = count(rng);
+        nu[k][r] = -c;
+        atoms += c;
+      }
+      if (atoms == 0) nu[r % K][r] = -1;
+      nu[K + r][r] = 1;
+    }
+    for (int t = 0; t < R; ++t) {
+      const int a = static_cast<int>(rng() % R), b = static_cast<int>(rng() % R);
+      if (a == b) continue;
+      const double f = rng() % 2 ? 1 : -1;
+      for (int i = 0; i < N; ++i) nu[i][a] += f * nu[i][b];
+    }
+    Vec n0(N), mu0(N);
+    std::vector<bool> pure(N, false);
+    for (int i = 0; i < N; ++i) {
+      const double u = unit(rng);
+      n0[i] = u < 0.3 ? 0 : (u < 0.38 ? 1e-12 : unit(rng) * 3);
+      mu0[i] = (unit(rng) - 0.5) * (trial % 3 ? 30 : 200);
+      pure[i] = i > 0 && unit(rng) < 0.3;
+    }
+    EquilibriumProblem p = Problem(nu, n0, mu0, pure);
+    p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+    if (trial % 4 == 2) {
+      p.held = HeldConstant::TemperatureVolume;
+      double feed = 0;
+      for (double v : n0) feed += v;
+      p.V = feed * kGasConstant * p.T / p.p;
+    }
+    if (!Solved(SolveEquilibrium(p).status)) continue;  // the other procedure says it did not converge
+    SCOPED_TRACE(trial);
+    ExpectSameEquilibrium(p);
+    ++compared;
+  }
+  EXPECT_GT(compared, 550);
 }
 
 }  // namespace
