@@ -44,7 +44,10 @@ constexpr double kNormalTotal = 1e-280;  // a phase total summed directly above 
 constexpr double kLnLargest = 700;       // exponents kept below the top of the double range
 constexpr double kSingularStep = 1e4;
 constexpr double kFlatShare = 1e-10;  // a linear move's slope below this share of its terms is flat
-constexpr double kTieShare = 1e-12;   // a phase left with less of itself than this reached the bound too
+// A phase's content in a law below this share of its terms is the rounding of a balanced
+// composition: a trace of 1E-12 of the feed in that law is no rounding.
+constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
+constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too
 
 // Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
 bool PositiveDefinite(Mat a) {
@@ -210,6 +213,7 @@ struct WorkArrays {
   std::vector<bool> absent;  // a pure phase absent at the moment
   std::vector<int> removedAt;
   std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  std::vector<int> limitedSteps;     // per species: the steps its bound cut short
   ComponentBasis basis;
   Vec b;  // the laws' values
   // The standard potentials / RT shifted by a combination of the laws so that every component's
@@ -265,6 +269,7 @@ class Minimiser : private WorkArrays {
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
+  bool CarriesALawAlone(int f) const;
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
@@ -272,6 +277,7 @@ class Minimiser : private WorkArrays {
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
+  int LimitingSpecies() const;
   EquilibriumResult Finish(EquilibriumStatus status);
 
   const EquilibriumProblem& P;
@@ -376,6 +382,7 @@ bool Minimiser::FindStart() {
   absent.assign(U(N), false);
   removedAt.assign(U(N), -100);
   partnerReleases.assign(U(N), 0);
+  limitedSteps.assign(U(N), 0);
   y.assign(U(N), -kInf);
   nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < N; ++i) {
@@ -620,6 +627,24 @@ void Minimiser::PrepareSteps(int M) {
   }
 }
 
+// Whether mixing phase f is the only present carrier of a law that the feed fills (however small
+// its part): such a phase cannot be used up.
+bool Minimiser::CarriesALawAlone(int f) const {
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
+    if (b[U(k)] == 0) continue;
+    bool in = false, elsewhere = false;
+    for (int i = 0; i < N && !elsewhere; ++i) {
+      if (basis.law(k, i) == 0) continue;
+      if (!Pure(i) && phaseOf[U(i)] == f && InPresentPhase(i))
+        in = true;
+      else if (PurePresent(i) || InPresentPhase(i))
+        elsewhere = true;
+    }
+    if (in && !elsewhere) return true;
+  }
+  return false;
+}
+
 // The size of the largest law pure phase i belongs to (0: none carries it).
 double Minimiser::CarriedBy(int i) const {
   double carried = 0;
@@ -759,7 +784,7 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
         terms += std::fabs(basis.law(k, i) * n[U(i)]);
       }
       // A content that cancels to rounding is none (a composition balanced in that law).
-      rows[U(k)][pures.size() + s] = std::fabs(content) <= kFlatShare * terms ? 0 : content;
+      rows[U(k)][pures.size() + s] = std::fabs(content) <= kBalancedShare * terms ? 0 : content;
     }
   }
   // Every law relative to its own size, every pure phase in units of the smallest law it fills:
@@ -847,8 +872,10 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   for (std::size_t s = 0; s < scalable.size(); ++s) {
     const double factor = 1 + alpha * sign * dir[pures.size() + s];
     // Used up at the bound, or with it (a tie): the phase goes.
-    if (!(factor > kTieShare))
+    if (!(factor > kTieShare) && !CarriesALawAlone(scalable[s]))
       phases[U(scalable[s])].absent = true;
+    else if (!(factor > kTieShare))
+      return false;  // the phase is all that carries a trace of the feed: it stays
     else
       for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
   }
@@ -1008,14 +1035,19 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[U(phaseColumn[f])]));
   // A step of a logarithm beyond the range of a double: the system is singular to working
   // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
+  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
+  // one another in a law of traces, with only the volume of the condensed phases to tell them
+  // apart): without the move, each step would be cut to the size of the trace.
+  // (A phase in laws that nothing present carries has no business moving at all: its step counts
+  // as it stands.)
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    const double carried = CarriedBy(pures[c]);
+    step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
+  }
   if (step > kSingularStep) {
     bool moved = false;
     if (LinearMove(moved, failure) && moved) return Outcome::Moved;
     if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
-  }
-  for (std::size_t c = 0; c < pures.size(); ++c) {
-    const double carried = CarriedBy(pures[c]);
-    if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
   }
   // A law that the feed fills but no present species carries is broken in full: a state that lost
   // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
@@ -1124,10 +1156,14 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
+  int limiter = -1;  // the species whose bound shortens the step most
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
-    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction))
-      biggest = std::max(biggest, dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight);
+    const double change = dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight;
+    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction) && change > biggest) {
+      biggest = change;
+      limiter = i;
+    }
   }
   double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
@@ -1137,10 +1173,12 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (lnX > std::log(kMajorFraction)) continue;
     const int u = phaseColumn[U(phaseOf[U(i)])];
     const double rise = dy[U(i)] - (u >= 0 ? x[U(u)] : 0);
+    const double before = alpha;
     if (rise > 0) alpha = std::min(alpha, std::max(0.0, (kLnMinorCeiling - lnX) / rise));
     // A minor species may fall far in one step, but not without end: a fall beyond e^-200 comes
     // from a system near singularity, and the next step should look again.
     if (dy[U(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[U(i)]);
+    if (alpha < before) limiter = i;
   }
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
   // goes at the point where the model empties it. (A model cut short by the step limits is no
@@ -1151,7 +1189,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (u < 0) continue;
     MixPhase& ph = phases[f];
     ph.emptying = alpha >= 1 && x[U(u)] <= -1 + kEmptyingMargin ? ph.emptying + 1 : 0;
-    if (ph.emptying >= kEmptyingSteps) {
+    if (ph.emptying >= kEmptyingSteps && !CarriesALawAlone(static_cast<int>(f))) {
       alpha = std::min(alpha, -1 / std::min(x[U(u)], -1.0));
       blockingPhase = static_cast<int>(f);
     }
@@ -1175,6 +1213,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       return false;
     };
     for (int half = 0; half < 40 && growingBelowZero(); ++half) {
+      for (std::size_t c = 0; c < pures.size(); ++c)
+        if (pure[c] < 0) limiter = pures[c];
       alpha /= 2;
       blockingPhase = -1;
       PureAmountsAt(alpha, dy, -1, pure);
@@ -1200,6 +1240,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     if (used >= 0) {
       alpha = shortest;
+      limiter = used;
       blockingPhase = -1;  // the phase that goes first decides the step
       PureAmountsAt(alpha, dy, -1, pure);
     }
@@ -1216,6 +1257,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     phases[U(blockingPhase)].emptying = 0;
     if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
+  if (alpha < 1 && limiter >= 0) ++limitedSteps[U(limiter)];
   if (used >= 0) {
     n[U(used)] = 0;
     absent[U(used)] = true;
@@ -1274,9 +1316,18 @@ void Minimiser::KeepBalancedState() {
   for (const MixPhase& ph : phases) balanced.phaseAbsent.push_back(ph.absent);
 }
 
+// The species that cut the steps short most often, when that was at least a tenth of them (-1:
+// none).
+int Minimiser::LimitingSpecies() const {
+  const auto most = std::max_element(limitedSteps.begin(), limitedSteps.end());
+  if (most == limitedSteps.end() || *most * 10 < iterations) return -1;
+  return static_cast<int>(most - limitedSteps.begin());
+}
+
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
                       status == EquilibriumStatus::ActiveSetCycling;
+  const int limiting = failed ? LimitingSpecies() : -1;
   if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
@@ -1287,6 +1338,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   UpdateRoles();
   EquilibriumResult res;
   res.iterations = iterations;
+  res.limiting = limiting;
   res.cannotForm = locked;
   res.n.assign(U(N), 0.0);
   const double lnScale = std::log(scale);

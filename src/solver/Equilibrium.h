@@ -85,6 +85,9 @@ struct EquilibriumResult {
   std::vector<bool> cannotForm;        // the species cannot form from the feed at all
   double p = 0;                        // equilibrium pressure, kPa
   int iterations = 0;
+  // Not converged: the species whose bound cut the last step short (a trace every direction from
+  // there would take below zero, -1: none).
+  int limiting = -1;
 };
 
 struct EquilibriumOptions {

@@ -42,6 +42,9 @@ constexpr int kMaxPhaseChanges = 200;
 constexpr std::size_t kKeptBases = 32;
 constexpr double kSingularStep = 1e4;  // a step this long comes from a flat direction
 constexpr double kFlatShare = 1e-10;   // a linear move's slope below this share of its terms is flat
+// A phase's content in a law below this share of its terms is the rounding of a balanced
+// composition: a trace of 1E-12 of the feed in that law is no rounding.
+constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
 const double kPureBias = std::log(4.0);
 
 // The amounts of a state, relative to the feed.
@@ -598,7 +601,7 @@ bool ExtentsMinimiser::LinearMove(const Vec& a) {
     Vec row(U(cols), 0.0);
     for (int p = 0; p < nPure; ++p) row[U(p)] = basis.law(k, pures[U(p)]) / size;
     // A content that cancels to rounding is none (a composition balanced in that law).
-    if (scalable) row[U(nPure)] = std::fabs(content) <= kFlatShare * terms ? 0 : content / size;
+    if (scalable) row[U(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
     rows.push_back(row);
   }
   if (!tp) {  // the gas keeps its room

@@ -437,6 +437,9 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
                 " iterations of " + ProcedureText(t, false));
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
+    if (eq.limiting >= 0)
+      L.push_back("Not converged: every step was cut short by " + name(eq.limiting) +
+                  ", n/kmol = " + ExpNumber(eq.n[U(eq.limiting)]) + ", which the step would take below zero");
   }
   if (NonIsothermal(t)) L.push_back(EndTemperatureLine(t, o));
   for (int r = 0; r < t.reactions; ++r) {

@@ -327,6 +327,21 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
   EXPECT_GT(solved, 150);
 }
 
+// A run that ends without convergence names the species whose bound cut its steps short: a trace
+// of 1E-12 of a solid that the gas consumes limits the first step.
+TEST(Equilibrium, NamesTheSpeciesThatCutTheStepsShort) {
+  auto p = Problem({{-1}, {-1}, {2}}, {1e-12, 1, 0}, {0, 0, -3}, {true, false, false});
+  EquilibriumOptions once;
+  once.maxIterations = 1;
+  const auto cut = SolveEquilibrium(p, once);
+  EXPECT_EQ(cut.status, EquilibriumStatus::IterationLimit);
+  EXPECT_EQ(cut.limiting, 0);
+  const auto full = SolveEquilibrium(p);
+  EXPECT_EQ(full.status, EquilibriumStatus::Converged);
+  EXPECT_EQ(full.limiting, -1);
+  EXPECT_EQ(full.n[0], 0);
+}
+
 TEST(Equilibrium, RefusesUnusableData) {
   auto p = Problem({{-1}, {1}}, {0, 0}, {0, 0});
   EXPECT_EQ(SolveEquilibrium(p).status, EquilibriumStatus::Invalid);

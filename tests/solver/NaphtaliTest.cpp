@@ -166,6 +166,29 @@ TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
   }
 }
 
+// A trace of 1E-12 of the feed that once held every step of the potentials procedure back: two pure
+// phases converting into one another in a law of traces at constant volume, and a trace law that
+// only the liquid carries (it cannot be used up). Both now converge, to the same equilibrium.
+TEST(ByExtents, AgreesWhereATraceHeldThePotentialsProcedureBack) {
+  EquilibriumProblem vessel =
+      Problem({{-1, 0, -1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+              {0.30640569742271517, 0, 0, 1e-12, 1.2807294712782795},
+              {-6.3384650145189738, 14.030037772977879, 2.1019997395511658, 9.3898491492866114, 7.5561890858007272},
+              {false, true, false, true, false});
+  vessel.vCond = {0, 0.014672450554204049, 0, 0.024347832041014796, 0};
+  vessel.held = HeldConstant::TemperatureVolume;
+  vessel.V = 91.165811616749011;
+  EquilibriumProblem liquid = Problem({{-1}, {-1}, {-1}, {1}}, {0, 1e-12, 0, 1.1208362373267562},
+                                      {13.513891706056864, -2.6435247194242013, 14.73434688014175, -2.1846647545419149},
+                                      {false, false, false, true});
+  liquid.mixing = MixingPhase::IdealLiquid;
+  for (const EquilibriumProblem& p : {vessel, liquid}) {
+    ExpectSameEquilibrium(p);
+    EXPECT_EQ(SolveEquilibrium(p).limiting, -1);
+  }
+  EXPECT_NEAR(SolveEquilibrium(vessel).n[3] / 1e-12, 1, 1e-12);  // all of the trace in the stabler phase
+}
+
 // Practically complete only where an amount lies below what a double holds of the feed.
 TEST(ByExtents, PracticallyCompleteOnlyBeyondDoublePrecision) {
   for (double lnK : {-800.0, -650.0, -600.0, 0.0, 600.0, 650.0, 800.0}) {
