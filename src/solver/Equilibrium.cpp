@@ -209,8 +209,9 @@ struct WorkArrays {
   Vec tMu;
   std::vector<char> isPure;
   std::vector<char> role;
-  std::vector<bool> locked;  // cannot form at all: stays zero
-  std::vector<bool> absent;  // a pure phase absent at the moment
+  // Flags as chars, not bits: they are read in every loop of a step.
+  std::vector<char> locked;  // cannot form at all: stays zero
+  std::vector<char> absent;  // a pure phase absent at the moment
   std::vector<int> removedAt;
   std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
   std::vector<int> limitedSteps;     // per species: the steps its bound cut short
@@ -227,13 +228,16 @@ struct WorkArrays {
   Vec mu;          // mu / RT
   struct {         // the last state whose laws held (valid when the solve says it kept one)
     Vec y, n;
-    std::vector<bool> absent, phaseAbsent;
+    std::vector<char> absent;
+    std::vector<bool> phaseAbsent;
   } balanced;
   // Work arrays of the Newton step.
   GeneralSolver solver;
   Mat A;
   Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
   std::vector<int> pures, phaseColumn;
+  std::vector<char> emptyingByModel;
+  Vec pureAt, trialPure;
 };
 
 class Minimiser : private WorkArrays {
@@ -257,7 +261,7 @@ class Minimiser : private WorkArrays {
   bool Evaluate();
   bool Coefficients();
   void PhaseFractions(const MixPhase& ph, Vec& x) const;
-  void PrepareSteps(int M);
+  bool PrepareSteps(int M);
   double LnSize(int i) const;
   bool Pure(int i) const { return isPure[U(i)] != 0; }
   // The roles of the species in the current set of phases (UpdateRoles after every change).
@@ -376,10 +380,10 @@ void Minimiser::FindStructure() {
 
 // The start: every species that can form gets a positive amount (see InteriorStart).
 bool Minimiser::FindStart() {
-  locked = st->reach.locked;
+  locked.assign(st->reach.locked.begin(), st->reach.locked.end());
   if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
   BuildPhases();
-  absent.assign(U(N), false);
+  absent.assign(U(N), 0);
   removedAt.assign(U(N), -100);
   partnerReleases.assign(U(N), 0);
   limitedSteps.assign(U(N), 0);
@@ -588,14 +592,18 @@ void Minimiser::LimitFreeLaws(FreeLaws& free) const {
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
 // not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
-// which still leads downhill.
-void Minimiser::PrepareSteps(int M) {
-  if (tLaw.Rows() != M || tLaw.Cols() != N) tLaw = Mat(M, N);
-  for (int k = 0; k < M; ++k)
-    for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
-  tMu = mu;
+// which still leads downhill. False when no present phase has a model: the laws and mu as they are.
+bool Minimiser::PrepareSteps(int M) {
+  bool copied = false;
   for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
+    if (!copied) {
+      if (tLaw.Rows() != M || tLaw.Cols() != N) tLaw = Mat(M, N);
+      for (int k = 0; k < M; ++k)
+        for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
+      tMu = mu;
+      copied = true;
+    }
     const int S = static_cast<int>(ph.species.size());
     Vec x, lnc;
     PhaseFractions(ph, x);
@@ -625,6 +633,7 @@ void Minimiser::PrepareSteps(int M) {
       }
     }
   }
+  return copied;
 }
 
 // Whether mixing phase f is the only present carrier of a law that the feed fills (however small
@@ -915,7 +924,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     rhs[U(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
-  PrepareSteps(M);
+  const bool transformed = PrepareSteps(M);
+  const Mat& tLaw = transformed ? this->tLaw : basis.law;
+  const Vec& tMu = transformed ? this->tMu : mu;
   // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
   //       = residual + sum of n B mu,
   // each divided by the amount of its component (computed from the logarithms), so a law of
@@ -1142,7 +1153,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
   // goes is decided below by the emptying count. Limited by its own steep fall, every step would
   // be tiny, the laws would never be restored, and the phase would never be seen to empty.
-  std::vector<bool> emptyingByModel(phases.size(), false);
+  emptyingByModel.assign(phases.size(), 0);
   {
     bool anotherStays = false;
     for (std::size_t f = 0; f < phases.size(); ++f) {
@@ -1150,7 +1161,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       emptyingByModel[f] = u >= 0 && x[U(u)] <= -1 + kEmptyingMargin;
       anotherStays = anotherStays || (u >= 0 && !emptyingByModel[f]);
     }
-    if (!anotherStays) emptyingByModel.assign(phases.size(), false);
+    if (!anotherStays) emptyingByModel.assign(phases.size(), 0);
   }
   auto limitsStep = [&](int i) { return InPresentPhase(i) && !emptyingByModel[U(phaseOf[U(i)])]; };
   double biggest = 0;
@@ -1202,7 +1213,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // The pure phases follow the conservation laws at the new amounts of the mixing species. One
   // that the laws take below zero within the step is used up: the step ends where it reaches
   // zero (found by bisection on the step length), and the phase goes.
-  Vec pure;
+  Vec& pure = pureAt;
   int used = -1;
   if (PureAmountsAt(alpha, dy, blockingPhase, pure)) {
     // A phase the Newton step lets grow is not used up by what the logarithms of the others add
@@ -1220,7 +1231,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       PureAmountsAt(alpha, dy, -1, pure);
     }
     double shortest = alpha;
-    Vec trial;
+    Vec& trial = trialPure;
     for (std::size_t c = 0; c < pures.size(); ++c) {
       if (!(pure[c] < 0)) continue;
       double lo = 0, hi = alpha;
@@ -1339,7 +1350,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   EquilibriumResult res;
   res.iterations = iterations;
   res.limiting = limiting;
-  res.cannotForm = locked;
+  res.cannotForm.assign(locked.begin(), locked.end());
   res.n.assign(U(N), 0.0);
   const double lnScale = std::log(scale);
   for (int i = 0; i < N; ++i) {
