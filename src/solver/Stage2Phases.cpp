@@ -9,6 +9,7 @@
 #include "solver/SystemState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -58,6 +59,9 @@ struct Stage {
   bool energies = true;
   bool independent = true;
   double RT = 0;
+  // The systems BuildSystem made, per layout and with or without the reactions: the same species
+  // and reactions at every pressure and feed, so each is made once.
+  mutable std::array<std::optional<System>, 6> built;
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == 3; }
@@ -106,9 +110,9 @@ bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substance
   return true;
 }
 
-// The problem of `layout` at pressure p for the feed (per substance); `chemical`: with the
-// reactions of the task (else only the transfers between the phases).
-System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+// The problem of `layout` (its pressure and feed still to be set); `chemical`: with the reactions of
+// the task (else only the transfers between the phases).
+System NewSystem(const Stage& st, Layout layout, bool chemical) {
   const Stage2Task& t = st.t;
   const int N = t.substances;
   System sys;
@@ -143,16 +147,14 @@ System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bo
   };
   for (int i = 0; i < N; ++i) {
     const SpeciesData& d = st.own[U(i)];
-    int k;
     if (d.pure)
-      k = add(i, Place::Pure, d);
+      add(i, Place::Pure, d);
     else if (st.LiquidOnly())
-      k = add(i, Place::Liquid, d);
+      add(i, Place::Liquid, d);
     else if (layout == Layout::Liquid && st.CanCondense(i))
-      k = add(i, Place::Liquid, st.Liquid(i));
+      add(i, Place::Liquid, st.Liquid(i));
     else
-      k = add(i, Place::Gas, d);
-    pr.n0[U(k)] = feed[U(i)];
+      add(i, Place::Gas, d);
   }
   std::vector<int> transfers;
   if (layout == Layout::Both && !st.LiquidOnly())
@@ -176,8 +178,17 @@ System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bo
   pr.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   pr.held = HeldConstant::TemperaturePressure;
   pr.T = t.T;
-  pr.p = p;
   pr.pRef = t.p;
+  return sys;
+}
+
+// The problem of `layout` at pressure p for the feed (per substance, the first species of each).
+System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  std::optional<System>& kept = st.built[U(static_cast<int>(layout) * 2 + (chemical ? 1 : 0))];
+  if (!kept) kept = NewSystem(st, layout, chemical);
+  System sys = *kept;
+  sys.problem.p = p;
+  for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[U(i)] = feed[U(i)];
   return sys;
 }
 
@@ -222,19 +233,26 @@ struct VolumeSlopes {
   double dT = 0, dp = 0;
 };
 
+// What an evaluation of a state is for: the functions alone (the searches over temperature and
+// pressure compare H, S, U or V), or with the heat capacities as well (four more evaluations of
+// each model, for the differences in T and p).
+enum class Needs { Functions, HeatCapacities };
+
 // Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order), and
 // the slopes of its residual volume.
-bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s, VolumeSlopes& slopes) {
+bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Needs needs, State& s,
+                 VolumeSlopes& slopes) {
   if (!model) return true;
   ResidualProperties r, up, down, high, low;
-  const double dT = kCpStep * T, dp = kCpStep * p;
-  if (!PhaseResidual(model, T, p, n, r) || !PhaseResidual(model, T + dT, p, n, up) ||
-      !PhaseResidual(model, T - dT, p, n, down) || !PhaseResidual(model, T, p + dp, n, high) ||
-      !PhaseResidual(model, T, p - dp, n, low))
-    return false;
+  if (!PhaseResidual(model, T, p, n, r)) return false;
   s.H += r.h;
   s.S_ += r.s;
   s.V += r.v;
+  if (needs == Needs::Functions) return true;
+  const double dT = kCpStep * T, dp = kCpStep * p;
+  if (!PhaseResidual(model, T + dT, p, n, up) || !PhaseResidual(model, T - dT, p, n, down) ||
+      !PhaseResidual(model, T, p + dp, n, high) || !PhaseResidual(model, T, p - dp, n, low))
+    return false;
   s.Cp += (up.h - down.h) / (2 * dT);
   slopes.dT += (up.v - down.v) / (2 * dT);
   slopes.dp += (high.v - low.v) / (2 * dp);
@@ -243,7 +261,8 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Stat
 
 // The state of the system with amounts n (per species) at p: the ideal parts of every species
 // and the models' residual and excess functions.
-bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s) {
+bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s,
+              Needs needs = Needs::HeatCapacities) {
   const double T = st.t.T;
   const int members = static_cast<int>(st.models.members.size());
   Vec gasAmounts(U(members), 0.0), liquidAmounts(U(members), 0.0);
@@ -277,8 +296,8 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
   }
   // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
   VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
-  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, s, slopes) ||
-      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s, slopes))
+  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, needs, s, slopes) ||
+      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, needs, s, slopes))
     return false;
   // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
   s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
@@ -288,7 +307,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
 
 // The substances as pure substances at T and p, each in the phase of the task (with vapour and
 // liquid: the liquid when its vapour pressure lies below p).
-bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) {
+bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s, Needs needs = Needs::HeatCapacities) {
   const int N = st.t.substances;
   s = State{};
   for (int i = 0; i < N; ++i) {
@@ -299,7 +318,7 @@ bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) 
     const bool liquid = st.VapourLiquid() && st.CanCondense(i) && st.psat[U(i)] < p;
     const System one = BuildSystem(st, liquid ? Layout::Liquid : Layout::Vapour, p, alone, false);
     State part;
-    if (!Evaluate(st, one, one.problem.n0, p, part)) return false;
+    if (!Evaluate(st, one, one.problem.n0, p, part, needs)) return false;
     s.H += part.H;
     s.S_ += part.S_;
     s.V += part.V;
@@ -464,7 +483,7 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
     out = solve(p);
     State s;
-    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s) || !(s.V > 0)) return false;
+    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s, Needs::Functions) || !(s.V > 0)) return false;
     lnV = std::log(s.V);
     return true;
   };
@@ -490,7 +509,7 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
     at = solve(p);
     State s;
-    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s) || !(s.V > 0)) return std::nullopt;
+    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions) || !(s.V > 0)) return std::nullopt;
     return s.V;
   };
   auto shortfall = [&](double p) -> std::optional<double> {
@@ -509,7 +528,8 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   if (!vLow || !vHigh || !(*vLow > V0 && V0 > *vHigh)) return false;
   if (!MixAcrossJump(low, high, (V0 - *vHigh) / (*vLow - *vHigh), out)) return false;
   State s;
-  return Evaluate(st, out.sys, out.n, out.p, s) && std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
+  return Evaluate(st, out.sys, out.n, out.p, s, Needs::Functions) &&
+         std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
 }
 
 template <class Solve>
@@ -832,7 +852,7 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
   g = amount = 0;
   Solved one = SolveAt(st, layout, p, st.t.n0, true);
   State s;
-  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s)) return;
+  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s, Needs::Functions)) return;
   g = s.G;
   const Split sp = SplitOf(one.sys, one.n, st.t.substances);
   amount = sp.vapourTotal + sp.liquidTotal;
@@ -847,9 +867,9 @@ bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, doubl
 }
 
 // The end state the state definition asks for: the mixture, or the substances apart.
-bool EndStateOf(const Stage& st, const Outcome& out, State& s) {
-  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s)
-                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s);
+bool EndStateOf(const Stage& st, const Outcome& out, State& s, Needs needs = Needs::HeatCapacities) {
+  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s, needs)
+                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s, needs);
 }
 
 // The stage of the task at temperature T (the end of a non-isothermal type); `task` holds the
@@ -891,7 +911,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
     std::optional<Stage> stage;
     Outcome out;
     State s;
-    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s)) return std::nullopt;
+    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s, Needs::Functions))
+      return std::nullopt;
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
@@ -940,14 +961,15 @@ struct PathPoint {
 
 // The system at amounts n (per substance, held as they are) at the task's pressure, or at the
 // pressure at which it fills the volume V0 (> 0), and its state there.
-bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s) {
+bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s,
+             Needs needs = Needs::HeatCapacities) {
   auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
   if (V0 > 0) {
     if (!PressureForVolume(st, V0, still, at)) return false;
   } else {
     at = still(st.t.p);
   }
-  return at.ok && Evaluate(st, at.sys, at.n, at.p, s);
+  return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
 
 bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
@@ -1095,14 +1117,14 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       return built;
     };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
-    auto heldState = [&](double T, State& s) {
+    auto heldState = [&](double T, State& s, Needs needs) {
       Solved still;
-      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s) &&
-             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s));
+      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
+             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
     };
     auto difference = [&](double T) -> std::optional<double> {
       State s;
-      if (!heldState(T, s)) return std::nullopt;
+      if (!heldState(T, s, Needs::Functions)) return std::nullopt;
       const double value = HeldValue(held, s) - target;
       return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     };
@@ -1112,7 +1134,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     // Where a phase appears at once along the path (a substance boiling as a whole), no temperature
     // holds the start's function at these amounts: the row is left out.
     State s;
-    if (!T || !heldState(*T, s) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
+    if (!T || !heldState(*T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
     PathPoint pt;
     if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
