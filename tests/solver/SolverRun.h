@@ -14,8 +14,8 @@
 namespace qv::test {
 
 struct SolverRun {
-  // Substances by name with their heat-capacity codes (3 pure solid, 4 pure liquid), the
-  // reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
+  // Substances by name (the samples, else from the sample database) with their heat-capacity codes (3 pure solid, 4
+  // pure liquid), the reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
   SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
             int phaseChoice = 1, int reactionType = 1);
@@ -26,6 +26,9 @@ struct SolverRun {
   int Stage2();
   // Both, the second only when the first succeeded.
   int Both();
+  // The UNIFAC parameter files in the run's folder and the groups of the database's substances
+  // (in the project and in `substances`).
+  bool ProvideUnifac();
 
   std::string File(const std::string& name) const { return dir.read(name); }
 
