@@ -343,7 +343,9 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
     SCOPED_TRACE(c.name);
     const bool liquid = c.geModel > 0;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
-    if (liquid) ASSERT_TRUE(run.ProvideUnifac());
+    if (liquid) {
+      ASSERT_TRUE(run.ProvideUnifac());
+    }
     run.st.VapourModel = c.gasModel;
     run.st.MixingRule = 2;
     run.st.GEModel = c.geModel;
