@@ -613,9 +613,12 @@ class UnifacModel final : public PhaseModel {
 
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
-    Vec gamma(U(n), 0.0);
+    Vec& gamma = gamma_;
+    gamma.assign(U(n), 0.0);
     if (modified_) {
-      if (ModifiedUnifacGammas(*spec_.unifac, mixture_, T, x, gamma) != 0) return false;
+      // The temperature's part once for all the compositions at it (a Newton step asks for many).
+      if (!(atT_.T == T)) PrepareModifiedUnifac(*spec_.unifac, mixture_, T, atT_);
+      if (ModifiedUnifacGammas(mixture_, atT_, x, gamma) != 0) return false;
     } else {
       Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
       if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
@@ -636,6 +639,9 @@ class UnifacModel final : public PhaseModel {
   LiquidModelSpec spec_;
   bool modified_;
   UnifacMixture mixture_;  // the groups of the mixture, taken once
+  // The model is used by one thread: the last temperature's part and a work array are kept.
+  mutable ModifiedUnifacAtT atT_;
+  mutable Vec gamma_;
 };
 
 bool AllZero(const std::array<double, 20>& pair, int first, int last) {
