@@ -733,20 +733,25 @@ CriticalData CriticalDataOf(const KompRec& k) {
   return c;
 }
 
+// The virial codes after kGasVirial name the van der Waals rule themselves, without and with k(ij).
+constexpr int kGasVirialVanDerWaals = kGasVirial + 1;
+constexpr int kGasVirialVanDerWaalsKij = kGasVirial + 2;
+
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   GasModelSpec s;
-  if (gasModelCode >= 1 && gasModelCode <= 3) s.kind = GasModelKind::Virial;
-  if (gasModelCode == 4) s.kind = GasModelKind::SoaveRedlichKwong;
-  if (gasModelCode == 5) s.kind = GasModelKind::PengRobinson;
-  // The virial codes 2 and 3 name the van der Waals rule themselves.
-  const int rule = gasModelCode == 2 ? 2 : gasModelCode == 3 ? 3 : mixingRule;
-  s.rule = rule == 1                  ? MixingRuleKind::Lewis
-           : (rule == 4 || rule == 5) ? MixingRuleKind::Chueh
-                                      : MixingRuleKind::VanDerWaals;
+  if (gasModelCode >= kGasVirial && gasModelCode <= kGasVirialVanDerWaalsKij) s.kind = GasModelKind::Virial;
+  if (gasModelCode == kGasSoaveRedlichKwong) s.kind = GasModelKind::SoaveRedlichKwong;
+  if (gasModelCode == kGasPengRobinson) s.kind = GasModelKind::PengRobinson;
+  const int rule = gasModelCode == kGasVirialVanDerWaals      ? kMixVanDerWaals
+                   : gasModelCode == kGasVirialVanDerWaalsKij ? kMixVanDerWaalsKij
+                                                              : mixingRule;
+  s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
+           : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
+                                                         : MixingRuleKind::VanDerWaals;
   return s;
 }
 
-bool MixingRuleUsesKij(int mixingRule) { return mixingRule == 3 || mixingRule == 5; }
+bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
   switch (spec.kind) {
@@ -790,8 +795,10 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
   return nullptr;
 }
 
-const char* UnifacParameterFile(int geModel) { return geModel == 6 ? kModifiedUnifacFile : kOriginalUnifacFile; }
-bool IsUnifacModel(int geModel) { return geModel == 5 || geModel == 6; }
+const char* UnifacParameterFile(int geModel) {
+  return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
+}
+bool IsUnifacModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 
 // ---- The models of a task ------------------------------------------------------------------------
 
@@ -803,8 +810,8 @@ std::string SubstanceName(int i) { return "substance " + std::to_string(i + 1); 
 
 bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
               std::string& why) {
-  if (t.phaseChoice == 2 || t.gasModel <= 0) return true;
-  if (t.gasModel > 5) {
+  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
+  if (t.gasModel > kGasPengRobinson) {
     code = codes::kTaskUnreadable;
     why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
     return false;
@@ -815,7 +822,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     return false;
   }
   GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
-  spec.root = t.phaseChoice == 3 ? CubicRoot::Vapour : CubicRoot::Stable;
+  spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
   for (int m : out.members) {
     const CriticalData c = CriticalDataOf(substances[U(m)].komp);
@@ -826,7 +833,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     }
     spec.substances.push_back(c);
   }
-  const bool withKij = MixingRuleUsesKij(t.gasModel == 3 ? 3 : t.mixingRule);
+  const bool withKij = MixingRuleUsesKij(t.gasModel == kGasVirialVanDerWaalsKij ? kMixVanDerWaalsKij : t.mixingRule);
   if (withKij) {
     bool allZero = true;
     for (int a = 0; a < n; ++a)
@@ -879,26 +886,27 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 
 bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                  std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
-  if ((t.phaseChoice != 2 && t.phaseChoice != 3) || t.geModel == 0) return true;  // no liquid mixture
+  if ((t.phaseChoice != kPhaseLiquid && t.phaseChoice != kPhaseVapourLiquid) || t.geModel == kGeIdealMixture)
+    return true;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
   spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
-  if (t.geModel == 1 || t.geModel == 2) {
-    spec.kind = t.geModel == 1 ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
+  if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
+    spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
         const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
         std::array<double, 20> pair{};
         if (at < t.binaryPairs.size()) pair = t.binaryPairs[at];
-        allZero = allZero && AllZero(pair, 0, t.geModel == 1 ? 10 : 8);
+        allZero = allZero && AllZero(pair, 0, t.geModel == kGeWilson ? 10 : 8);
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
   } else if (IsUnifacModel(t.geModel)) {
-    spec.kind = t.geModel == 6 ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
+    spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
     if (!unifac) {
       code = codes::kUnifacFileMissing;
       why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
@@ -907,7 +915,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     spec.unifac = std::move(unifac);
     for (int m : out.members) {
       Molecule molecule;
-      const bool modified = t.geModel == 6;
+      const bool modified = t.geModel == kGeModifiedUnifac;
       if (U(m) < substances.size()) {
         const KompRec& k = substances[U(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);

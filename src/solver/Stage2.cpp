@@ -39,7 +39,7 @@ double SafeExp(double x) {
 namespace {
 
 bool InScope(const Stage2Task& t, std::string& why) {
-  if (t.reactionType < 1 || t.reactionType > 6) {
+  if (t.reactionType < kIsothermalIsobaric || t.reactionType > kIsoenergeticIsochoric) {
     why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
     return false;
   }
@@ -149,7 +149,7 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   const double RT = kGasConstant * T;
   s.model.T = T;
   s.model.pRef = t.p;
-  s.model.mixing = t.phaseChoice == 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  s.model.mixing = t.phaseChoice == kPhaseLiquid ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   EquilibriumProblem& pr = s.problem;
   pr.substances = N;
   pr.reactions = t.reactions;
@@ -176,8 +176,8 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
 bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) != EndCondition::Temperature; }
-bool StartAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 2; }
-bool EndAsPure(const Stage2Task& t) { return t.stateDefinition == 0 || t.stateDefinition == 3; }
+bool StartAsPure(const Stage2Task& t) { return StartsAsPure(t.stateDefinition); }
+bool EndAsPure(const Stage2Task& t) { return EndsAsPure(t.stateDefinition); }
 
 int CodeOf(EquilibriumStatus status) {
   switch (status) {

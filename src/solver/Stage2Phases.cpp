@@ -4,6 +4,7 @@
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
+#include "solver/GasModelChecks.h"
 #include "solver/PathDiagram.h"
 #include "solver/Stage2Common.h"
 #include "solver/SystemState.h"
@@ -64,8 +65,8 @@ struct Stage {
   mutable std::array<std::optional<System>, 6> built;
   explicit Stage(const Stage2Task& task) : t(task) {}
 
-  bool VapourLiquid() const { return t.phaseChoice == 3; }
-  bool LiquidOnly() const { return t.phaseChoice == 2; }
+  bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
+  bool LiquidOnly() const { return t.phaseChoice == kPhaseLiquid; }
   bool CanCondense(int i) const { return member[U(i)] >= 0 && psat[U(i)] > 0; }
 
   // The pure liquid at T and the task's pressure, from the substance's gas data.
@@ -592,24 +593,22 @@ std::string Fixed(const std::string& s, std::size_t width) {
 }
 
 const char* GasModelName(int code, int phaseChoice) {
-  if (phaseChoice == 2) return nullptr;
+  if (phaseChoice == kPhaseLiquid) return nullptr;
+  if (IsVirialModel(code)) return "virial equation (Pitzer's second virial coefficients)";
   switch (code) {
-    case 1:
-    case 2:
-    case 3: return "virial equation (Pitzer's second virial coefficients)";
-    case 4: return "Soave-Redlich-Kwong";
-    case 5: return "Peng-Robinson";
+    case kGasSoaveRedlichKwong: return "Soave-Redlich-Kwong";
+    case kGasPengRobinson: return "Peng-Robinson";
     default: return "ideal gas (phi = 1)";
   }
 }
 
 const char* LiquidModelName(int code, int phaseChoice) {
-  if (phaseChoice == 1) return nullptr;
+  if (phaseChoice == kPhaseVapour) return nullptr;
   switch (code) {
-    case 1: return "WILSON";
-    case 2: return "NRTL";
-    case 5: return "Original UNIFAC";
-    case 6: return "Modified UNIFAC";
+    case kGeWilson: return "WILSON";
+    case kGeNrtl: return "NRTL";
+    case kGeOriginalUnifac: return "Original UNIFAC";
+    case kGeModifiedUnifac: return "Modified UNIFAC";
     default: return "ideal mixture (f = 1)";
   }
 }
@@ -1149,7 +1148,8 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
-  return t.phaseChoice == 3 || (t.phaseChoice != 2 && t.gasModel > 0) || (t.phaseChoice == 2 && t.geModel > 0);
+  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && t.gasModel > kGasIdeal) ||
+         (t.phaseChoice == kPhaseLiquid && t.geModel > kGeIdealMixture);
 }
 
 namespace {
@@ -1159,13 +1159,14 @@ std::string NoLiquidAtConstantVolume(const Stage2Task& t, const char* what) {
   return std::string(what) +
          " at constant volume has no equilibrium: the incompressible liquid fixes the volume by its amounts and "
          "no pressure balances the reactions; choose " +
-         (t.reactionType == 2 ? "the isothermal-isobaric reaction type" : "the reaction type at constant pressure");
+         (t.reactionType == kIsothermalIsochoric ? "the isothermal-isobaric reaction type"
+                                                 : "the reaction type at constant pressure");
 }
 
 }  // namespace
 
 bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == 2 && IsIsochoric(t.reactionType))) return false;
+  if (!(t.phaseChoice == kPhaseLiquid && IsIsochoric(t.reactionType))) return false;
   why = NoLiquidAtConstantVolume(t, "a liquid mixture");
   return true;
 }
