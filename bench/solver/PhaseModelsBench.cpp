@@ -11,6 +11,7 @@
 #include "DatabaseSamples.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"
+#include "UnifacFiles.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Equilibrium.h"
@@ -78,12 +79,9 @@ BENCHMARK(BM_Equilibrium12SubstancesRealGas)
     ->Arg(static_cast<int>(GasModelKind::PengRobinson))
     ->Unit(benchmark::kMicrosecond);
 
-void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
-  qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
-                          {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
-                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
+// The task of the second stage once the run has gone through both (the benchmark is skipped when
+// the stage ends without values).
+Stage2Task TaskOfRun(qv::test::SolverRun& run, benchmark::State& state) {
   const int code = run.Both();
   if (!qv::solverfiles::stage2::HasValues(code))
     state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
@@ -91,6 +89,16 @@ void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;
   qv::solverfiles::ParseToDal2(bytes, task);
+  return task;
+}
+
+void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
+  qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
+                          {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
+                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Arg(1)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
@@ -100,18 +108,12 @@ BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Arg(1)->Arg(5)->Arg(6)->Unit(b
 void BM_SecondStageVapourLiquid6SubstancesModifiedUnifac(benchmark::State& state) {
   qv::test::SolverRun run({"ethanol", "methanol", "acetic acid", "ethyl acetate", "methyl acetate", "water"},
                           {1, 1, 1, 1, 1, 1}, {{-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}, {1, 1}},
-                          {1, 0.5, 1.2, 0, 0, 0.2}, 340, 101.325, 3, 1);
+                          {1, 0.5, 1.2, 0, 0, 0.2}, 340, 101.325, 3, 1, &qv::test::SampleOrDatabase);
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   run.st.GEModel = 6;
-  if (!run.ProvideUnifac()) state.SkipWithError("no UNIFAC files");
-  const int code = run.Both();
-  if (!qv::solverfiles::stage2::HasValues(code))
-    state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
-  std::string bytes;
-  qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
-  Stage2Task task;
-  qv::solverfiles::ParseToDal2(bytes, task);
+  if (!qv::test::ProvideUnifac(run)) state.SkipWithError("no UNIFAC files");
+  const Stage2Task task = TaskOfRun(run, state);
   UnifacInput unifac;
   unifac.tables = qv::test::ShippedUnifacTables(true);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances, unifac));
@@ -126,12 +128,7 @@ void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   run.st.NP = static_cast<int>(state.range(1));
-  const int code = run.Both();
-  if (code != 0) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
-  std::string bytes;
-  qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
-  Stage2Task task;
-  qv::solverfiles::ParseToDal2(bytes, task);
+  const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageAlongThePathPengRobinson)->ArgsProduct({{5, 4}, {0, 120}})->Unit(benchmark::kMillisecond);

@@ -530,6 +530,18 @@ double MinimumOverFree(const Mat& law, const std::vector<int>& free, const std::
 
 }  // namespace
 
+void FreeLaws::AddLimit(const Mat& law, int i, double gap) {
+  Vec limit;
+  bool any = false;
+  for (int k : laws) {
+    limit.push_back(law(k, i));
+    any = any || law(k, i) != 0;
+  }
+  if (!any) return;
+  limits.push_back(limit);
+  limitValues.push_back(gap);
+}
+
 double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
                           bool needed, Vec& lnX) {
   constexpr double kLimitTolerance = 1e-12;

@@ -43,7 +43,6 @@ constexpr int kRefreshEvery = 8;
 constexpr double kNormalTotal = 1e-280;  // a phase total summed directly above this
 constexpr double kLnLargest = 700;       // exponents kept below the top of the double range
 constexpr double kSingularStep = 1e4;
-constexpr double kFlatShare = 1e-10;  // a linear move's slope below this share of its terms is flat
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
@@ -575,18 +574,8 @@ bool Minimiser::Coefficients() {
 // The limits the absent pure phases set to the potentials of the free laws (see StabilityAtMinimum):
 // the gap of each (its potential less what the fixed laws give it).
 void Minimiser::LimitFreeLaws(FreeLaws& free) const {
-  for (int i = 0; i < N; ++i) {
-    if (!Pure(i) || locked[U(i)] || !absent[U(i)]) continue;
-    Vec limit;
-    bool any = false;
-    for (int k : free.laws) {
-      limit.push_back(basis.law(k, i));
-      any = any || basis.law(k, i) != 0;
-    }
-    if (!any) continue;
-    free.limits.push_back(limit);
-    free.limitValues.push_back(mu[U(i)] - Bpi[U(i)]);
-  }
+  for (int i = 0; i < N; ++i)
+    if (Pure(i) && !locked[U(i)] && absent[U(i)]) free.AddLimit(basis.law, i, mu[U(i)] - Bpi[U(i)]);
 }
 
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
@@ -818,21 +807,8 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[U(pures[c])] * scale[c];
   for (std::size_t s = 0; s < scalable.size(); ++s)
     for (int i : phases[U(scalable[s])].species) slope[pures.size() + s] += n[U(i)] * mu[U(i)];
-  Vec dir(U(cols), 0.0);
-  for (int c = 0; c < L.Cols(); ++c) {
-    double t = 0;
-    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[U(j)];
-    for (int j = 0; j < cols; ++j) dir[U(j)] += t * L(j, c);
-  }
-  // Flat when the descent along the direction is no more than the rounding of its terms.
-  double descent = 0, terms = 0;
-  for (int j = 0; j < cols; ++j) {
-    descent += dir[U(j)] * slope[U(j)];
-    terms += std::fabs(dir[U(j)] * slope[U(j)]);
-  }
-  const bool flat = !(descent < -kFlatShare * terms) || terms == 0;
-  if (flat)  // any point of the segment is as good: go to an end to lose the freedom
-    for (int j = 0; j < cols; ++j) dir[U(j)] = L(j, 0);
+  bool flat = false;
+  Vec dir = DescentWithin(L, slope, flat);
   for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
   // The first bound in a direction: the column that reaches zero, and how far. At constant volume
   // the condensed phases also keep most of the gas's room (`cols`: that bound): the move changes the

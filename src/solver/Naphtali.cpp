@@ -41,7 +41,6 @@ constexpr double kTrialShare = 1e-6;       // the accuracy of the composition of
 constexpr int kMaxPhaseChanges = 200;
 constexpr std::size_t kKeptBases = 32;
 constexpr double kSingularStep = 1e4;  // a step this long comes from a flat direction
-constexpr double kFlatShare = 1e-10;   // a linear move's slope below this share of its terms is flat
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
@@ -631,21 +630,9 @@ bool ExtentsMinimiser::LinearMove(const Vec& a) {
   if (scalable)
     for (int j : basis.formed)
       if (Mixing(j)) slope[U(nPure)] += a[U(j)] * s.n[U(j)];
-  Vec dir(U(cols), 0.0);
-  for (int c = 0; c < L.Cols(); ++c) {
-    double t = 0;
-    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[U(j)];
-    for (int j = 0; j < cols; ++j) dir[U(j)] += t * L(j, c);
-  }
-  double descent = 0, terms = 0;
-  for (int j = 0; j < cols; ++j) {
-    descent += dir[U(j)] * slope[U(j)];
-    terms += std::fabs(dir[U(j)] * slope[U(j)]);
-  }
-  const bool flat = !(descent < -kFlatShare * terms) || terms == 0;
-  if (flat)  // any point of the segment is as good: go to an end to lose the freedom
-    for (int j = 0; j < cols; ++j) dir[U(j)] = L(j, 0);
-  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];
+  bool flat = false;
+  Vec dir = DescentWithin(L, slope, flat);
+  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
   // The pure components' changes, and the first bound in a direction.
   Vec dn(U(M), 0.0);
   for (int k = 0; k < M; ++k)
@@ -787,19 +774,11 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   // The absent pure phases limit the free laws' potentials (with the fixed ones at their values).
   for (int i = 0; i < N; ++i) {
     if (Mixing(i) || reach.locked[U(i)] || Present(s, i)) continue;
-    Vec limit;
-    bool any = false;
-    for (int k : free.laws) {
-      limit.push_back(basis.law(k, i));
-      any = any || basis.law(k, i) != 0;
-    }
-    if (!any) continue;
-    double value = m[U(i)];
+    double gap = m[U(i)];
     for (int k = 0; k < M; ++k)
       if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
-        value -= basis.law(k, i) * m[U(basis.components[U(k)])];
-    free.limits.push_back(limit);
-    free.limitValues.push_back(value);
+        gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
+    free.AddLimit(basis.law, i, gap);
   }
   std::vector<int> species;
   Vec g;

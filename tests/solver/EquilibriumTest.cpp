@@ -1,6 +1,7 @@
 // The equilibrium minimiser on systems whose answer is known: the mass-action law at interior
 // solutions, amounts conserved, pure phases that vanish or form, extreme constants, constant
 // volume, and random systems checked against random feasible states.
+#include "EquilibriumProblems.h"
 #include "solver/Equilibrium.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,8 @@
 namespace qv::thermo {
 namespace {
 
-EquilibriumProblem Problem(std::vector<Vec> nu, Vec n0, Vec mu0, std::vector<bool> pure = {}) {
-  EquilibriumProblem p;
-  p.substances = static_cast<int>(nu.size());
-  p.reactions = static_cast<int>(nu.front().size());
-  p.nu = std::move(nu);
-  p.n0 = std::move(n0);
-  p.mu0 = std::move(mu0);
-  p.pure = pure.empty() ? std::vector<bool>(p.n0.size(), false) : std::move(pure);
-  p.vCond.assign(p.n0.size(), 0.0);
-  p.T = 700;
-  p.p = kStandardPressure;
-  p.pRef = kStandardPressure;
-  return p;
-}
+using test::GibbsRT;
+using test::Problem;
 
 // ln of the mass-action product of reaction r over the mixing species (pure phases count 1).
 double LnProduct(const EquilibriumProblem& p, const Vec& n, int r, double pressure) {
@@ -44,15 +33,6 @@ double LnK(const EquilibriumProblem& p, int r) {
   double s = 0;
   for (int i = 0; i < p.substances; ++i) s -= p.nu[i][r] * p.mu0[i];
   return s;
-}
-
-double GibbsRT(const EquilibriumProblem& p, const Vec& n) {
-  Vec mu;
-  double pressure = 0;
-  EXPECT_TRUE(ChemicalPotentials(p, n, mu, pressure));
-  double g = 0;
-  for (int i = 0; i < p.substances; ++i) g += n[i] * mu[i];
-  return g;
 }
 
 TEST(Equilibrium, AmmoniaSynthesisSatisfiesMassActionLawAndConservesElements) {

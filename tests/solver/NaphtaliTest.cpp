@@ -5,6 +5,7 @@
 // start and forms, a move that only a combination of reactions makes, water from pure water at
 // 300 K with its traces of H2 and O2 in the ratio the feed fixes), then random systems with pure
 // phases, traces of 1E-12, combined reactions, wide constants and constant volume.
+#include "EquilibriumProblems.h"
 #include "solver/Equilibrium.h"
 #include "solver/Naphtali.h"
 
@@ -16,31 +17,14 @@
 namespace qv::thermo {
 namespace {
 
+using test::GibbsRT;
+
+// The shared problem with a molar volume for every pure phase.
 EquilibriumProblem Problem(std::vector<Vec> nu, Vec n0, Vec mu0, std::vector<bool> pure = {}) {
-  EquilibriumProblem p;
-  p.substances = static_cast<int>(nu.size());
-  p.reactions = static_cast<int>(nu.front().size());
-  p.nu = std::move(nu);
-  p.n0 = std::move(n0);
-  p.mu0 = std::move(mu0);
-  p.pure = pure.empty() ? std::vector<bool>(p.n0.size(), false) : std::move(pure);
-  p.vCond.assign(p.n0.size(), 0.0);
+  EquilibriumProblem p = test::Problem(std::move(nu), std::move(n0), std::move(mu0), std::move(pure));
   for (std::size_t i = 0; i < p.pure.size(); ++i)
     if (p.pure[i]) p.vCond[i] = 0.01;
-  p.T = 700;
-  p.p = kStandardPressure;
-  p.pRef = kStandardPressure;
   return p;
-}
-
-double GibbsRT(const EquilibriumProblem& p, const Vec& n) {
-  Vec mu;
-  double pressure = 0;
-  EXPECT_TRUE(ChemicalPotentials(p, n, mu, pressure));
-  double g = 0;
-  for (int i = 0; i < p.substances; ++i)
-    if (n[i] > 0) g += n[i] * mu[i];
-  return g;
 }
 
 bool Solved(EquilibriumStatus s) {

@@ -1,10 +1,7 @@
 #include "SolverRun.h"
 
-#include "DatabaseSamples.h"
 #include "calculation/SolverRunner.h"
-#include "common/TextFile.h"
 #include "database/ComponentLoading.h"
-#include "dbcore/UnifacCore.h"
 #include "project/ProjectReset.h"
 #include "shell/Options.h"
 #include "solver/Programs.h"
@@ -29,7 +26,7 @@ class InProcessSolvers : public ProgramLauncher {
 
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-                     int phaseChoice, int reactionType) {
+                     int phaseChoice, int reactionType, SubstanceData (*lookup)(const std::string&)) {
   const int N = static_cast<int>(names.size());
   const int R = static_cast<int>(nu.front().size());
   st.AppPath = dir.str();
@@ -41,9 +38,7 @@ SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<in
   st.ReactionCount = R;
   st.ActiveReactionCount = R;
   for (int i = 1; i <= N; ++i) {
-    // The samples, or any other substance of the sample database.
-    const std::string& name = names[static_cast<std::size_t>(i - 1)];
-    substances.push_back(IsSample(name) ? Sample(name) : DatabaseSample(name));
+    substances.push_back(lookup(names[static_cast<std::size_t>(i - 1)]));
     StoreSlotData(st, i, substances.back());
     const int cp = cpCodes[static_cast<std::size_t>(i - 1)];
     st.CpEquation[static_cast<std::size_t>(i)] = cp;
@@ -81,24 +76,6 @@ int SolverRun::Stage2() {
   Env env{st, dlg, ui};
   InProcessSolvers solvers;
   return SolverRunner(env, solvers).RunSecondStage().code;
-}
-
-bool SolverRun::ProvideUnifac() {
-  for (const char* file : {kOriginalUnifacFile, kModifiedUnifacFile}) {
-    std::string bytes;
-    if (!ReadFileBytes(SourceFolder() + "/data/program/" + file, bytes) ||
-        !WriteFileAtomic(dir.str() + "/" + file, bytes, nullptr, WriteSafety::Atomic))
-      return false;
-  }
-  for (int i = 1; i <= st.KompCount; ++i) {
-    KompRec& k = st.Komp[static_cast<std::size_t>(i)];
-    const KompRec data = DatabaseSample(k.Name.trimmed()).komp;
-    k.OrigUnifGruppen = data.OrigUnifGruppen;
-    k.ModUnifGruppen = data.ModUnifGruppen;
-    substances[static_cast<std::size_t>(i - 1)].komp.OrigUnifGruppen = data.OrigUnifGruppen;
-    substances[static_cast<std::size_t>(i - 1)].komp.ModUnifGruppen = data.ModUnifGruppen;
-  }
-  return true;
 }
 
 int SolverRun::Both() {

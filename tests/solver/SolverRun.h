@@ -14,11 +14,11 @@
 namespace qv::test {
 
 struct SolverRun {
-  // Substances by name (the samples, else from the sample database) with their heat-capacity codes (3 pure solid, 4
+  // Substances by name (found by `lookup`, the samples by default) with their heat-capacity codes (3 pure solid, 4
   // pure liquid), the reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
   SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-            int phaseChoice = 1, int reactionType = 1);
+            int phaseChoice = 1, int reactionType = 1, SubstanceData (*lookup)(const std::string&) = &Sample);
 
   // The first stage: working database, TO_DAL1.DAT, the program, FROM_DL1.DAT. Returns the code.
   int Stage1();
@@ -26,9 +26,6 @@ struct SolverRun {
   int Stage2();
   // Both, the second only when the first succeeded.
   int Both();
-  // The UNIFAC parameter files in the run's folder and the groups of the database's substances
-  // (in the project and in `substances`).
-  bool ProvideUnifac();
 
   std::string File(const std::string& name) const { return dir.read(name); }
 

@@ -10,6 +10,7 @@
 // - a real gas at constant volume fills the start volume; given extents; the refusals.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "UnifacFiles.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
 #include "solver/Constants.h"
@@ -94,7 +95,7 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
         Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1}, Case{"Wilson, dimensionless", 1, 2}}) {
     SCOPED_TRACE(c.name);
     SolverRun run = Esterification(350);
-    ASSERT_TRUE(run.ProvideUnifac());
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = c.model;
     run.st.GEParUnit = c.unit;
     const bool dimensionless = c.unit == 2;
@@ -202,7 +203,7 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
     SCOPED_TRACE(c.p);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                   {1, 1, 0, 0}, 350, c.p, 3);
-    ASSERT_TRUE(run.ProvideUnifac());
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = 6;
     ASSERT_EQ(run.Both(), c.code);
     const ProjectState& st = run.st;
@@ -269,7 +270,7 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
     SCOPED_TRACE(T);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                   {1, 1, 0, 0}, T, 60, 3);
-    ASSERT_TRUE(run.ProvideUnifac());
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = 6;
     ASSERT_EQ(run.Both(), 213);
     EXPECT_EQ(run.st.PhaseStateEqu, 3);
@@ -344,7 +345,7 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
     const bool liquid = c.geModel > 0;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
     if (liquid) {
-      ASSERT_TRUE(run.ProvideUnifac());
+      ASSERT_TRUE(test::ProvideUnifac(run));
     }
     run.st.VapourModel = c.gasModel;
     run.st.MixingRule = 2;
@@ -379,7 +380,7 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   }
   {  // A substance without UNIFAC groups.
     SolverRun run = Esterification(350);
-    ASSERT_TRUE(run.ProvideUnifac());
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.Komp[2].OrigUnifGruppen = "";
     run.st.GEModel = 5;
     EXPECT_EQ(run.Both(), 4);
