@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,24 @@ inline double GibbsRT(const EquilibriumProblem& p, const Vec& n) {
   for (int i = 0; i < p.substances; ++i)
     if (n[static_cast<std::size_t>(i)] > 0) g += n[static_cast<std::size_t>(i)] * mu[static_cast<std::size_t>(i)];
   return g;
+}
+
+// Mass-balanced random reactions: K base species and one compound per reaction made of them (none
+// to two of each, at least one in all), as the columns of nu over K + R species.
+inline std::vector<Vec> RandomFormations(std::mt19937& rng, int K, int R) {
+  std::uniform_int_distribution<int> count(0, 2);
+  std::vector<Vec> nu(static_cast<std::size_t>(K + R), Vec(static_cast<std::size_t>(R), 0.0));
+  for (int r = 0; r < R; ++r) {
+    int atoms = 0;
+    for (int k = 0; k < K; ++k) {
+      const int c = count(rng);
+      nu[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)] = -c;
+      atoms += c;
+    }
+    if (atoms == 0) nu[static_cast<std::size_t>(r % K)][static_cast<std::size_t>(r)] = -1;
+    nu[static_cast<std::size_t>(K + r)][static_cast<std::size_t>(r)] = 1;
+  }
+  return nu;
 }
 
 }  // namespace qv::thermo::test

@@ -252,22 +252,11 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
   // Mass-balanced random systems: a few base species and compounds built from them, one
   // formation reaction per compound; some species form pure phases, some start at zero.
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> count(0, 2);
   std::uniform_real_distribution<double> unit(0, 1);
   int solved = 0;
   for (int trial = 0; trial < 200; ++trial) {
     const int K = 2 + trial % 2, R = 1 + trial % 4, N = K + R;
-    std::vector<Vec> nu(N, Vec(R, 0.0));
-    for (int r = 0; r < R; ++r) {
-      int atoms = 0;
-      for (int k = 0; k < K; ++k) {
-        const int c = count(rng);
-        nu[k][r] = -c;
-        atoms += c;
-      }
-      if (atoms == 0) nu[r % K][r] = -1;
-      nu[K + r][r] = 1;
-    }
+    std::vector<Vec> nu = test::RandomFormations(rng, K, R);
     Vec n0(N), mu0(N);
     std::vector<bool> pure(N, false);
     for (int i = 0; i < N; ++i) {

@@ -193,21 +193,10 @@ TEST(ByExtents, PracticallyCompleteOnlyBeyondDoublePrecision) {
 TEST(ByExtents, ReachesTheOtherProcedureOnRandomSystems) {
   std::mt19937 rng(4242);
   std::uniform_real_distribution<double> unit(0, 1);
-  std::uniform_int_distribution<int> count(0, 2);
   int compared = 0;
   for (int trial = 0; trial < 600; ++trial) {
     const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
-    std::vector<Vec> nu(N, Vec(R, 0.0));
-    for (int r = 0; r < R; ++r) {
-      int atoms = 0;
-      for (int k = 0; k < K; ++k) {
-        const int c = count(rng);
-        nu[k][r] = -c;
-        atoms += c;
-      }
-      if (atoms == 0) nu[r % K][r] = -1;
-      nu[K + r][r] = 1;
-    }
+    std::vector<Vec> nu = test::RandomFormations(rng, K, R);
     for (int t = 0; t < R; ++t) {
       const int a = static_cast<int>(rng() % R), b = static_cast<int>(rng() % R);
       if (a == b) continue;
