@@ -161,6 +161,9 @@ void AchsenSetzen(ChartModel& chart, const SkalierungRec& scale) {
   chart.x.max = scale.XMax;
   chart.y.min = scale.YMin;
   chart.y.max = scale.YMax;
+  // The point set is drawn against Y2, which follows Y whether points are shown or not.
+  chart.y2.min = scale.YMin;
+  chart.y2.max = scale.YMax;
   Series& frame = chart.curve(kFrameSeries);
   frame.points = {{scale.XMin, scale.YMin}, {scale.XMax, scale.YMax}};
   frame.shown = false;
