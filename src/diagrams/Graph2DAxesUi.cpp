@@ -84,10 +84,10 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
   QWidget* page = tabs->widget(kGridPage);
   opt1Gitter =
       Options(page, "", "opt1Gitter", {"without Grid", "Y-Grid only", "X-Grid only", "Full grid"}, [this](int i) {
-        Apply([&](Graph2DLogic& g) { SetGridKind(g.chart, g.furniture.axes, g.design.GitterMuster, i); });
+        host_.Apply([&](Graph2DLogic& g) { SetGridKind(g.chart, g.furniture.axes, g.design.GitterMuster, i); });
       });
   opt2Gitter = Options(page, "", "opt2Gitter", {"Curve dotted", "solid line"}, [this](int i) {
-    Apply([&](Graph2DLogic& g) { SetGridPattern(g.chart, g.furniture.axes, g.design.GitterMuster, i); });
+    host_.Apply([&](Graph2DLogic& g) { SetGridPattern(g.chart, g.furniture.axes, g.design.GitterMuster, i); });
   });
   auto* gridRow = new QHBoxLayout;
   gridRow->addWidget(opt1Gitter.frame);
@@ -125,14 +125,16 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
 
   // "Origin of Axes"
   page = tabs->widget(kOriginPage);
-  optStandardOrigin =
-      Options(page, "", "optStandardOrigin", {"autom. in the minimum of axes", "manual"},
-              [this](int i) { Apply([&](Graph2DLogic& g) { SetStandardOrigin(g.chart, g.furniture.axes, i); }); });
+  optStandardOrigin = Options(
+      page, "", "optStandardOrigin", {"autom. in the minimum of axes", "manual"},
+      [this](int i) { host_.Apply([&](Graph2DLogic& g) { SetStandardOrigin(g.chart, g.furniture.axes, i); }); });
   fraOrigin = Named(new QWidget(page), "fraOrigin");
-  optYOrigin = Options(fraOrigin, "X-Axis", "optYOrigin", {"in Y-minimum", "at Y = 0", "in Y-maximum"},
-                       [this](int i) { Apply([&](Graph2DLogic& g) { SetOriginPlacement(g.chart, AxisId::Y, i); }); });
-  optXOrigin = Options(fraOrigin, "Y-Axis", "optXOrigin", {"in X-minimum", "at X = 0", "in X-maximum"},
-                       [this](int i) { Apply([&](Graph2DLogic& g) { SetOriginPlacement(g.chart, AxisId::X, i); }); });
+  optYOrigin = Options(fraOrigin, "X-Axis", "optYOrigin", {"in Y-minimum", "at Y = 0", "in Y-maximum"}, [this](int i) {
+    host_.Apply([&](Graph2DLogic& g) { SetOriginPlacement(g.chart, AxisId::Y, i); });
+  });
+  optXOrigin = Options(fraOrigin, "Y-Axis", "optXOrigin", {"in X-minimum", "at X = 0", "in X-maximum"}, [this](int i) {
+    host_.Apply([&](Graph2DLogic& g) { SetOriginPlacement(g.chart, AxisId::X, i); });
+  });
   auto* originRow = new QHBoxLayout(fraOrigin);
   originRow->setContentsMargins(0, 0, 0, 0);
   originRow->addWidget(optYOrigin.frame);
@@ -144,10 +146,12 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
 
   // "Numbering of Axes"
   page = tabs->widget(kNumberingPage);
-  optXZiffern = Options(page, "X-Axis", "optXZiffern", {"in the minimum", "at axis", "in the maximum"},
-                        [this](int i) { Apply([&](Graph2DLogic& g) { SetNumberPlacement(g.chart, AxisId::X, i); }); });
-  optYZiffern = Options(page, "Y-Axis", "optYZiffern", {"in the minimum", "at axis", "in the maximum"},
-                        [this](int i) { Apply([&](Graph2DLogic& g) { SetNumberPlacement(g.chart, AxisId::Y, i); }); });
+  optXZiffern = Options(page, "X-Axis", "optXZiffern", {"in the minimum", "at axis", "in the maximum"}, [this](int i) {
+    host_.Apply([&](Graph2DLogic& g) { SetNumberPlacement(g.chart, AxisId::X, i); });
+  });
+  optYZiffern = Options(page, "Y-Axis", "optYZiffern", {"in the minimum", "at axis", "in the maximum"}, [this](int i) {
+    host_.Apply([&](Graph2DLogic& g) { SetNumberPlacement(g.chart, AxisId::Y, i); });
+  });
   PageLayout(page)->addWidget(new QLabel("Position of axis numbering", page));
   auto* numberRow = new QHBoxLayout;
   numberRow->addWidget(optXZiffern.frame);
@@ -166,14 +170,7 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
   PageLayout(page)->addStretch();
 }
 
-template <class Change>
-void Graph2DAxesUi::Apply(Change change) {
-  change(host_.Logic());
-  host_.Refresh();
-}
-
 void Graph2DAxesUi::Show(const Graph2DLogic& g) {
-  const auto filling = fill_.Scope();
   const AxesDesign& axes = g.furniture.axes;
   opt1Gitter.Check(axes.GitterArt);
   opt2Gitter.Check(g.design.GitterMuster == static_cast<int>(chart::LinePattern::Solid) ? 1 : 0);
@@ -223,25 +220,24 @@ void Graph2DAxesUi::cmdLog_Click(AxisId axis) {
 
 void Graph2DAxesUi::optScaling_Click(int index) {
   const std::string xGrid = BoxText(spacingBoxes[0]), yGrid = BoxText(spacingBoxes[kBoxesPerAxis]);
-  Apply([&](Graph2DLogic& g) { SetScaling(g.chart, g.furniture.axes, index, xGrid, yGrid); });
+  host_.Apply([&](Graph2DLogic& g) { SetScaling(g.chart, g.furniture.axes, index, xGrid, yGrid); });
 }
 
 void Graph2DAxesUi::SpacingTyped(int box) {
-  if (fill_.Filling()) return;
   const AxisId axis = box < kBoxesPerAxis ? AxisId::X : AxisId::Y;
   const int first = box < kBoxesPerAxis ? 0 : kBoxesPerAxis;
   const auto kind = static_cast<SpacingKind>(box - first);
   const std::string text = BoxText(spacingBoxes[static_cast<std::size_t>(box)]);
   const std::string numbering = BoxText(spacingBoxes[static_cast<std::size_t>(first + 2)]);
-  Apply([&](Graph2DLogic& g) { TypeSpacing(g.chart, axis, kind, text, numbering); });
+  host_.Apply([&](Graph2DLogic& g) { TypeSpacing(g.chart, axis, kind, text, numbering); });
 }
 
 void Graph2DAxesUi::optOrientYAxText_Click(int index) {
-  Apply([&](Graph2DLogic& g) { SetYTitleRotation(g.chart, index); });
+  host_.Apply([&](Graph2DLogic& g) { SetYTitleRotation(g.chart, index); });
 }
 
 void Graph2DAxesUi::optOrientYAxZiff_Click(int index) {
-  Apply([&](Graph2DLogic& g) { SetYNumberRotation(g.chart, index); });
+  host_.Apply([&](Graph2DLogic& g) { SetYNumberRotation(g.chart, index); });
 }
 
 }  // namespace qv

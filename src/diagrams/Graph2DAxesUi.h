@@ -3,7 +3,6 @@
 // panel's pages "Grid", "Ax. coordinates", "Scaling", "Origin of Axes", "Numbering of Axes" and
 // "log <=> lin". Each handler makes one call to the axes' logic (diagrams/Graph2DAxes.h), then the
 // window refreshes.
-#include "common/gui/FillGuard.h"
 #include "diagrams/Graph2DAxes.h"
 #include "diagrams/Graph2DUiKit.h"
 
@@ -55,12 +54,9 @@ class Graph2DAxesUi {
   // A range input taken or refused; its boxes show the scale again when refused.
   void AcceptRangeOf(const std::array<QLineEdit*, 5>& boxes, RangeInput input);
   // One change of the chart's axes, then the refresh.
-  template <class Change>
-  void Apply(Change change);
 
   Graph2DHost& host_;
   QWidget* coordPanel_ = nullptr;
-  FillGuard fill_;
 };
 
 }  // namespace qv

@@ -64,7 +64,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
   QWidget* page = panels.tabDesign->widget(kBordersPage);
   chkAutoRand = Named(new QCheckBox("Borders automatically", page), "chkAutoRand");
   QObject::connect(chkAutoRand, &QCheckBox::clicked, page, [this](bool automatic) {
-    Apply([&](Graph2DLogic& g) { SetAutoBorders(g.chart, g.furniture.colours, automatic); });
+    host_.Apply([&](Graph2DLogic& g) { SetAutoBorders(g.chart, g.furniture.colours, automatic); });
   });
   frRandBreite = Named(new QGroupBox("Change of Width", page), "frRandBreite");
   auto* marginGrid = new QGridLayout(frRandBreite);
@@ -73,7 +73,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
     const BarRange r = MarginRange(side);
     margins[static_cast<std::size_t>(i)] =
         ArrowBox(frRandBreite, kMarginNames[i], r.min, r.max, r.step,
-                 [this, side](int v) { Apply([&](Graph2DLogic& g) { SetMargin(g.chart, side, v); }); });
+                 [this, side](int v) { host_.Apply([&](Graph2DLogic& g) { SetMargin(g.chart, side, v); }); });
     marginGrid->addWidget(Named(new QLabel(kMarginCaptions[i], frRandBreite), Indexed("lb", i)), i, 0);
     marginGrid->addWidget(margins[static_cast<std::size_t>(i)], i, 1);
   }
@@ -83,7 +83,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
     const ChartAreaBar bar = kAreaBars[i];
     const BarRange r = ChartAreaRange(bar);
     chartArea[static_cast<std::size_t>(i)] = ArrowBox(area, kAreaNames[i], r.min, r.max, r.step, [this, bar](int v) {
-      Apply([&](Graph2DLogic& g) { SetChartAreaBar(g.chart, bar, v); });
+      host_.Apply([&](Graph2DLogic& g) { SetChartAreaBar(g.chart, bar, v); });
     });
     areaGrid->addWidget(new QLabel(kAreaCaptions[i], area), i, 0);
     areaGrid->addWidget(chartArea[static_cast<std::size_t>(i)], i, 1);
@@ -97,12 +97,6 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
   layout->addWidget(area, 0, 1, 2, 1);
   PageLayout(page)->addLayout(layout);
   PageLayout(page)->addStretch();
-}
-
-template <class Change>
-void Graph2DColourUi::Apply(Change change) {
-  change(host_.Logic());
-  host_.Refresh();
 }
 
 void Graph2DColourUi::Show(const Graph2DLogic& g) {
@@ -127,17 +121,17 @@ void Graph2DColourUi::Show(const Graph2DLogic& g) {
 void Graph2DColourUi::cmdGitterFarbe_Click() {
   const std::optional<chart::Colour> chosen =
       dialogs_.colour(host_.HostWindow(), host_.Logic().chart.x.gridColour, "Grid Color");
-  if (chosen) Apply([&](Graph2DLogic& g) { SetGridColour(g.chart, g.furniture.colours, *chosen); });
+  if (chosen) host_.Apply([&](Graph2DLogic& g) { SetGridColour(g.chart, g.furniture.colours, *chosen); });
 }
 
 void Graph2DColourUi::AreaColour_Click(Area area) {
   const std::optional<chart::Colour> chosen =
       dialogs_.colour(host_.HostWindow(), AreaSwatch(host_.Logic().furniture.colours, area), "Color");
-  if (chosen) Apply([&](Graph2DLogic& g) { SetAreaColour(g.chart, g.furniture.colours, area, *chosen); });
+  if (chosen) host_.Apply([&](Graph2DLogic& g) { SetAreaColour(g.chart, g.furniture.colours, area, *chosen); });
 }
 
 void Graph2DColourUi::Scheme_Click(Scheme scheme) {
-  Apply([&](Graph2DLogic& g) {
+  host_.Apply([&](Graph2DLogic& g) {
     ApplyScheme(g.chart, g.furniture.colours, g.furniture.axes, g.design.GitterMuster, scheme);
   });
 }

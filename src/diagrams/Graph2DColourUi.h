@@ -43,8 +43,6 @@ class Graph2DColourUi {
  private:
   void BuildColourPage(Graph2DPanels& panels);
   void BuildBordersPage(Graph2DPanels& panels);
-  template <class Change>
-  void Apply(Change change);
 
   Graph2DHost& host_;
   DesignDialogs& dialogs_;

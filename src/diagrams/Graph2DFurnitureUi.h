@@ -38,6 +38,13 @@ class Graph2DHost {
   virtual void Refresh() = 0;
   // Design > "Curves": the curve panel (its page of a curve carries the curve's legend and label).
   virtual void OpenCurveDesign() = 0;
+
+  // A handler's one change of the logic, then the refresh.
+  template <class Change>
+  void Apply(Change change) {
+    change(Logic());
+    Refresh();
+  }
 };
 
 // The colour and font dialogs of the design commands; a road test puts in its own answers.

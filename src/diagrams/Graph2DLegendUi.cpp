@@ -50,7 +50,7 @@ Graph2DLegendUi::Graph2DLegendUi(Graph2DHost& host, Graph2DPanels& panels, Graph
   QWidget* owner = panels.fraTabs;
   QObject::connect(mnuAddLegend, &QAction::triggered, owner, [this] { mnuAddLegend_Click(); });
   QObject::connect(mnuDelLegend, &QAction::triggered, owner,
-                   [this] { Apply([](Graph2DLogic& g) { SetLegendShown(g.chart, false); }); });
+                   [this] { host_.Apply([](Graph2DLogic& g) { SetLegendShown(g.chart, false); }); });
   QObject::connect(mnuDelLegendZeile, &QAction::triggered, owner, [this] { mnuDelLegendZeile_Click(); });
 }
 
@@ -59,13 +59,13 @@ void Graph2DLegendUi::BuildLegendPage(Graph2DPanels& panels) {
   chkLegend = Named(new QCheckBox("visible", page), "chkLegend");
   chkLegend->setToolTip(kLegendTip);
   QObject::connect(chkLegend, &QCheckBox::clicked, page,
-                   [this](bool shown) { Apply([&](Graph2DLogic& g) { SetLegendShown(g.chart, shown); }); });
+                   [this](bool shown) { host_.Apply([&](Graph2DLogic& g) { SetLegendShown(g.chart, shown); }); });
   optLegOrient = Options(page, "Orientation", "optLegOrient", {"horizontal", "vertical"},
-                         [this](int i) { Apply([&](Graph2DLogic& g) { SetLegendOrientation(g.chart, i); }); });
+                         [this](int i) { host_.Apply([&](Graph2DLogic& g) { SetLegendOrientation(g.chart, i); }); });
   auto* position = new QGroupBox("Position", page);
   const auto moved = [this](int) {
     const int left = scrLegH->value(), top = scrlegV->value();
-    Apply([&](Graph2DLogic& g) { MoveLegend(g.chart, left, top); });
+    host_.Apply([&](Graph2DLogic& g) { MoveLegend(g.chart, left, top); });
   };
   scrLegH = ArrowBox(position, "scrLegH", 0, 0, kLegendPositionStep, moved);
   scrlegV = ArrowBox(position, "scrlegV", 0, 0, kLegendPositionStep, moved);
@@ -76,7 +76,7 @@ void Graph2DLegendUi::BuildLegendPage(Graph2DPanels& panels) {
   positionGrid->addWidget(scrlegV, 1, 1);
   chkLegFrame = Named(new QCheckBox("with frame", page), "chkLegFrame");
   QObject::connect(chkLegFrame, &QCheckBox::clicked, page,
-                   [this](bool framed) { Apply([&](Graph2DLogic& g) { SetLegendFramed(g.chart, framed); }); });
+                   [this](bool framed) { host_.Apply([&](Graph2DLogic& g) { SetLegendFramed(g.chart, framed); }); });
   cmdLegFont = NamedButton("Font", "cmdLegFont", page);
   QObject::connect(cmdLegFont, &QPushButton::clicked, page, [this] { cmdLegFont_Click(); });
   auto* colour = new QGroupBox("Color", page);
@@ -84,7 +84,7 @@ void Graph2DLegendUi::BuildLegendPage(Graph2DPanels& panels) {
   cmdLegFColor = SwatchButton(colour, "Color", "cmdLegFColor", [this] { LegendColour_Click(false); });
   chkLegTransparent = Named(new QCheckBox("transparent", colour), "chkLegTransparent");
   QObject::connect(chkLegTransparent, &QCheckBox::clicked, page, [this](bool transparent) {
-    Apply([&](Graph2DLogic& g) { SetLegendTransparent(g.chart, g.design.LegendeHFarbe, transparent); });
+    host_.Apply([&](Graph2DLogic& g) { SetLegendTransparent(g.chart, g.design.LegendeHFarbe, transparent); });
   });
   auto* colourLayout = new QVBoxLayout(colour);
   for (QWidget* w : std::initializer_list<QWidget*>{cmdLegBColor, cmdLegFColor, chkLegTransparent})
@@ -108,11 +108,11 @@ void Graph2DLegendUi::BuildLabelPage(Graph2DPanels& panels) {
   QWidget* page = panels.tabDesign->widget(kCurveLabelPage);
   chkLabelNotVisible = Named(new QCheckBox("all invisible", page), "chkLabelNotVisible");
   QObject::connect(chkLabelNotVisible, &QCheckBox::clicked, page, [this](bool invisible) {
-    Apply([&](Graph2DLogic& g) { SetAllLabelsInvisible(g.chart, g.furniture.legend, g.menus, invisible); });
+    host_.Apply([&](Graph2DLogic& g) { SetAllLabelsInvisible(g.chart, g.furniture.legend, g.menus, invisible); });
   });
   chkLabelFrame = Named(new QCheckBox("framed", page), "chkLabelFrame");
   QObject::connect(chkLabelFrame, &QCheckBox::clicked, page,
-                   [this](bool framed) { Apply([&](Graph2DLogic& g) { SetLabelsFramed(g.chart, framed); }); });
+                   [this](bool framed) { host_.Apply([&](Graph2DLogic& g) { SetLabelsFramed(g.chart, framed); }); });
   cmdLabelFColor = SwatchButton(page, "Color", "cmdLabelFColor", [this] { LabelColour_Click(true); });
   cmdLabelBColor = SwatchButton(page, "Background Color", "cmdLabelBColor", [this] { LabelColour_Click(false); });
   cmdFontLabel = NamedButton("Font/Color", "cmdFontLabel", page);
@@ -134,21 +134,21 @@ void Graph2DLegendUi::BuildCurvePage(Graph2DPanels& panels, int n) {
   auto* group = Named(new QGroupBox("Legend and curve label", page), Indexed("fraLegendLabel", n));
   txtLegend[i] = Named(new QLineEdit(group), Indexed("txtLegend", n));
   QObject::connect(txtLegend[i], &QLineEdit::textEdited, group, [this, n](const QString& text) {
-    Apply([&](Graph2DLogic& g) { SetLegendText(g.chart, n, ToAnsi(text)); });
+    host_.Apply([&](Graph2DLogic& g) { SetLegendText(g.chart, n, ToAnsi(text)); });
   });
   chkLegend1[i - 1] = Named(new QCheckBox("visible", group), Indexed("chkLegend1", n - 1));
   QObject::connect(chkLegend1[i - 1], &QCheckBox::clicked, group,
-                   [this](bool shown) { Apply([&](Graph2DLogic& g) { SetLegendShown(g.chart, shown); }); });
+                   [this](bool shown) { host_.Apply([&](Graph2DLogic& g) { SetLegendShown(g.chart, shown); }); });
   txtLabel[i] = Named(new QLineEdit(group), Indexed("txtLabel", n));
   QObject::connect(txtLabel[i], &QLineEdit::textEdited, group, [this, n](const QString& text) {
-    Apply([&](Graph2DLogic& g) { SetLabelText(g.chart, n, ToAnsi(text)); });
+    host_.Apply([&](Graph2DLogic& g) { SetLabelText(g.chart, n, ToAnsi(text)); });
   });
   chkEinzelLabelSichtbar[i] = Named(new QCheckBox("visible", group), Indexed("chkEinzelLabelSichtbar", n));
   QObject::connect(chkEinzelLabelSichtbar[i], &QCheckBox::clicked, group, [this, n](bool shown) {
-    Apply([&](Graph2DLogic& g) { SetLabelShown(g.chart, g.menus, n, shown); });
+    host_.Apply([&](Graph2DLogic& g) { SetLabelShown(g.chart, g.menus, n, shown); });
   });
   scrShiftLab[i] = ArrowBox(group, Indexed("scrShiftLab", n), 1, 1, kLabelPositionStep, [this, n](int point) {
-    Apply([&](Graph2DLogic& g) { SetLabelPoint(g.chart, n, point); });
+    host_.Apply([&](Graph2DLogic& g) { SetLabelPoint(g.chart, n, point); });
   });
   auto* grid = new QGridLayout(group);
   grid->addWidget(new QLabel("Legend text", group), 0, 0);
@@ -162,15 +162,7 @@ void Graph2DLegendUi::BuildCurvePage(Graph2DPanels& panels, int n) {
   PageLayout(page)->addWidget(group);
 }
 
-template <class Change>
-void Graph2DLegendUi::Apply(Change change) {
-  if (fill_.Filling()) return;
-  change(host_.Logic());
-  host_.Refresh();
-}
-
 void Graph2DLegendUi::Show(const Graph2DLogic& g) {
-  const auto filling = fill_.Scope();
   const chart::ChartModel& m = g.chart;
   const bool shown = m.legend.shown;
   SetBox(chkLegend, shown);
@@ -219,7 +211,7 @@ void Graph2DLegendUi::LegendColour_Click(bool background) {
   const std::optional<chart::Colour> chosen =
       dialogs_.colour(host_.HostWindow(), start, background ? "Legend Background" : "Legend Color");
   if (!chosen) return;
-  Apply([&](Graph2DLogic& l) {
+  host_.Apply([&](Graph2DLogic& l) {
     if (background)
       SetLegendBackground(l.chart, l.design.LegendeHFarbe, *chosen);
     else
@@ -231,7 +223,7 @@ void Graph2DLegendUi::cmdLegFont_Click() {
   Graph2DLogic& g = host_.Logic();
   const FontColour start{g.chart.legend.font, g.chart.legend.foreground};
   if (const std::optional<FontColour> chosen = dialogs_.font(host_.HostWindow(), start, true, "Legend Font"))
-    Apply([&](Graph2DLogic& l) { ApplyLegendFont(l.chart, *chosen); });
+    host_.Apply([&](Graph2DLogic& l) { ApplyLegendFont(l.chart, *chosen); });
 }
 
 void Graph2DLegendUi::LabelColour_Click(bool foreground) {
@@ -240,14 +232,14 @@ void Graph2DLegendUi::LabelColour_Click(bool foreground) {
   const std::optional<chart::Colour> chosen =
       dialogs_.colour(host_.HostWindow(), foreground ? d.labelForeground : d.labelBackground,
                       foreground ? "Color" : "Background Color");
-  if (chosen) Apply([&](Graph2DLogic& l) { SetLabelColour(l.chart, l.furniture.legend, foreground, *chosen); });
+  if (chosen) host_.Apply([&](Graph2DLogic& l) { SetLabelColour(l.chart, l.furniture.legend, foreground, *chosen); });
 }
 
 void Graph2DLegendUi::cmdFontLabel_Click() {
   Graph2DLogic& g = host_.Logic();
   const FontColour start{LabelFont(g.chart), g.furniture.legend.labelForeground};
   if (const std::optional<FontColour> chosen = dialogs_.font(host_.HostWindow(), start, false, "Curve Label Font"))
-    Apply([&](Graph2DLogic& l) { ApplyLabelFont(l.chart, chosen->font); });
+    host_.Apply([&](Graph2DLogic& l) { ApplyLabelFont(l.chart, chosen->font); });
 }
 
 }  // namespace qv

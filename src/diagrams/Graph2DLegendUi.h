@@ -3,7 +3,6 @@
 // "Legend" and "Curve label", each curve's legend and label boxes on its page of the curve panel,
 // and the legend items of the Add and Delete menus. Each handler makes one call to the legend's
 // logic (diagrams/Graph2DLegend.h), then the window refreshes.
-#include "common/gui/FillGuard.h"
 #include "diagrams/ChartModel.h"
 #include "diagrams/Graph2DUiKit.h"
 
@@ -56,12 +55,9 @@ class Graph2DLegendUi {
   void BuildLegendPage(Graph2DPanels& panels);
   void BuildLabelPage(Graph2DPanels& panels);
   void BuildCurvePage(Graph2DPanels& panels, int curve);
-  template <class Change>
-  void Apply(Change change);
 
   Graph2DHost& host_;
   DesignDialogs& dialogs_;
-  FillGuard fill_;
 };
 
 }  // namespace qv

@@ -79,14 +79,14 @@ void Graph2DTextUi::BuildPanel(Graph2DPanels& panels, Graph2DAxesUi& axes) {
   QObject::connect(schrift, &QPlainTextEdit::textChanged, fraSchrift, [this] {
     if (fill_.Filling()) return;
     const std::string text = ToAnsi(schrift->toPlainText());
-    Apply([&](Graph2DLogic& g) { ApplyText(g.chart, g.furniture.texts, text); });
+    host_.Apply([&](Graph2DLogic& g) { ApplyText(g.chart, g.furniture.texts, text); });
   });
   layout->addWidget(schrift, 0, 0, 1, 3);
 
   fraTextShift = Named(new QGroupBox("Position", fraSchrift), "fraTextShift");
   const auto moved = [this](int) {
     const int left = HScroll1->value(), top = VScroll1->value();
-    Apply([&](Graph2DLogic& g) { MoveText(g.chart, g.furniture.texts, left, top); });
+    host_.Apply([&](Graph2DLogic& g) { MoveText(g.chart, g.furniture.texts, left, top); });
   };
   HScroll1 = ArrowBox(fraTextShift, "HScroll1", 0, kTextPositionMax, kTextPositionStep, moved);
   VScroll1 = ArrowBox(fraTextShift, "VScroll1", 0, kTextPositionMax, kTextPositionStep, moved);
@@ -101,7 +101,7 @@ void Graph2DTextUi::BuildPanel(Graph2DPanels& panels, Graph2DAxesUi& axes) {
   cmdSchriftHFarbe = SwatchButton(fraSchrift, "", "cmdSchriftHFarbe", [this] { cmdSchriftHFarbe_Click(); });
   chkTextFrame = Named(new QCheckBox("framed", fraSchrift), "chkTextFrame");
   QObject::connect(chkTextFrame, &QCheckBox::clicked, fraSchrift, [this](bool framed) {
-    Apply([&](Graph2DLogic& g) { SetTextFramed(g.chart, g.furniture.texts, framed); });
+    host_.Apply([&](Graph2DLogic& g) { SetTextFramed(g.chart, g.furniture.texts, framed); });
   });
   cmdFont = NamedButton("Font/Color", "cmdFont", fraSchrift);
   QObject::connect(cmdFont, &QPushButton::clicked, fraSchrift, [this] { cmdFont_Click(); });
@@ -129,13 +129,13 @@ void Graph2DTextUi::BuildFramePage(Graph2DPanels& panels) {
   QWidget* page = panels.tabDesign->widget(kFramePage);
   chkDiaFrame = Named(new QCheckBox("Diagram framed", page), "chkDiaFrame");
   QObject::connect(chkDiaFrame, &QCheckBox::clicked, page,
-                   [this](bool framed) { Apply([&](Graph2DLogic& g) { SetDiagramFramed(g.chart, framed); }); });
+                   [this](bool framed) { host_.Apply([&](Graph2DLogic& g) { SetDiagramFramed(g.chart, framed); }); });
   optFrameType = Options(page, "ChartArea Frame", "optFrameType", {"without", "3D", "normal", "Etched type"},
-                         [this](int i) { Apply([&](Graph2DLogic& g) { SetChartFrameType(g.chart, i); }); });
+                         [this](int i) { host_.Apply([&](Graph2DLogic& g) { SetChartFrameType(g.chart, i); }); });
   Named(optFrameType.frame, "Frame4");
   labRBreite = Named(new QLabel("Frame Width", page), "labRBreite");
   UpDownRBreite = ArrowBox(page, "UpDownRBreite", kFrameWidthMin, kFrameWidthMax, 1,
-                           [this](int width) { Apply([&](Graph2DLogic& g) { SetFrameWidth(g.chart, width); }); });
+                           [this](int width) { host_.Apply([&](Graph2DLogic& g) { SetFrameWidth(g.chart, width); }); });
   auto* widthRow = new QHBoxLayout;
   widthRow->addWidget(labRBreite);
   widthRow->addWidget(UpDownRBreite);
@@ -144,12 +144,6 @@ void Graph2DTextUi::BuildFramePage(Graph2DPanels& panels) {
   layout->addWidget(chkDiaFrame);
   layout->addWidget(optFrameType.frame);
   layout->addLayout(widthRow);
-}
-
-template <class Change>
-void Graph2DTextUi::Apply(Change change) {
-  change(host_.Logic());
-  host_.Refresh();
 }
 
 void Graph2DTextUi::Show(const Graph2DLogic& g) {
@@ -187,7 +181,7 @@ void Graph2DTextUi::ShowPanel(const Graph2DLogic& g) {
 }
 
 void Graph2DTextUi::mnuTextDesign_Click(int entry) {
-  Apply([&](Graph2DLogic& g) { OpenText(g.chart, g.furniture.texts, entry); });
+  host_.Apply([&](Graph2DLogic& g) { OpenText(g.chart, g.furniture.texts, entry); });
   if (entry == kLabelText) {
     host_.OpenCurveDesign();
     return;
@@ -203,7 +197,7 @@ void Graph2DTextUi::cmdSchriftHFarbe_Click() {
   const std::optional<chart::Colour> start = TextBackground(g.chart, g.furniture.texts);
   if (!start) return;
   if (const std::optional<chart::Colour> chosen = dialogs_.colour(host_.HostWindow(), *start, "Background Color"))
-    Apply([&](Graph2DLogic& l) { SetTextBackground(l.chart, l.furniture.texts, *chosen); });
+    host_.Apply([&](Graph2DLogic& l) { SetTextBackground(l.chart, l.furniture.texts, *chosen); });
 }
 
 void Graph2DTextUi::cmdFont_Click() {
@@ -211,7 +205,7 @@ void Graph2DTextUi::cmdFont_Click() {
   const std::optional<FontColour> start = TextFont(g.chart, g.furniture.texts);
   if (!start) return;
   if (const std::optional<FontColour> chosen = dialogs_.font(host_.HostWindow(), *start, true, "Font/Color"))
-    Apply([&](Graph2DLogic& l) { ApplyTextFont(l.chart, l.furniture.texts, *chosen); });
+    host_.Apply([&](Graph2DLogic& l) { ApplyTextFont(l.chart, l.furniture.texts, *chosen); });
 }
 
 }  // namespace qv

@@ -55,8 +55,6 @@ class Graph2DTextUi {
   void BuildPanel(Graph2DPanels& panels, Graph2DAxesUi& axes);
   void BuildFramePage(Graph2DPanels& panels);
   void ShowPanel(const Graph2DLogic& logic);
-  template <class Change>
-  void Apply(Change change);
 
   Graph2DHost& host_;
   DesignDialogs& dialogs_;
