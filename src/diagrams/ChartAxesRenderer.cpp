@@ -15,6 +15,7 @@ namespace {
 constexpr int kTextPaddingWidth = 6;   // left and right padding of a header or footer
 constexpr int kTextPaddingHeight = 2;  // top and bottom
 constexpr double kRotatedDegrees = -90;
+constexpr int kTickLength = 5, kSubTickLength = 2;  // inside the plot area
 constexpr int kZeroTickLength = 4, kZeroSubTickLength = 2, kZeroLabelGap = 3;
 constexpr int kTopTitleGap = 4;
 constexpr int kLogSubSteps = 9;  // the sub-ticks of a decade: 2 to 9 times its power
@@ -264,7 +265,10 @@ void ChartAxesRenderer::RenderAxis(const ChartModel& m, AxisId id) {
   const auto side = [&](QCPAxis* q, AcrossAt at) {
     const bool line = layout.line == at, numbers = layout.numbers == at;
     q->setBasePen(line ? QPen(colour) : QPen(Qt::NoPen));
-    q->setTicks(line);
+    // The numbers need the ticks on; away from the line they have no length.
+    q->setTicks(line || numbers);
+    q->setTickLength(line ? kTickLength : 0, 0);
+    q->setSubTickLength(line ? kSubTickLength : 0, 0);
     q->setTickPen(QPen(colour));
     q->setSubTickPen(QPen(colour));
     q->setTickLabels(numbers);

@@ -69,6 +69,21 @@ TEST_F(ChartAxesRendererTest, LinesAndNumbersAtMinimumZeroOrMaximum) {
   EXPECT_FALSE(axes().FarAxis(AxisId::X)->visible());
   EXPECT_FALSE(axes().ZeroLine(AxisId::X).shown);
   EXPECT_TRUE(plot().xAxis->tickLabels());
+  // The Y axis line at X = 0, its numbers still at the left edge, without tick marks there.
+  g.chart.x.originPlacement = Placement::AtZero;
+  g.chart.y.title.clear();  // only the numbers stand left of the plot area
+  QImage image = Drawn();
+  EXPECT_TRUE(axes().ZeroLine(AxisId::Y).shown);
+  EXPECT_FALSE(axes().ZeroLine(AxisId::Y).numbers);
+  EXPECT_EQ(plot().yAxis->tickLengthIn(), 0);
+  EXPECT_EQ(plot().yAxis->tickVectorLabels().size(), 6);  // 0 .. 50 in steps of 10
+  const QRect area = plot().axisRect()->rect();
+  int dark = 0;  // the numbers left of the plot area are drawn
+  for (int x = 0; x < area.left() - 2; ++x)
+    for (int y = area.top(); y < area.bottom(); ++y) dark += image.pixelColor(x, y).value() < 128;
+  EXPECT_GT(dark, 50);
+  g.chart.x.originPlacement = Placement::Minimum;
+  g.chart.y.title = "G / kJ";
   // The X axis at Y = 0 with its numbers beside it: nothing at the bottom but the title.
   g.chart.y.originPlacement = Placement::AtZero;
   g.chart.x.numberPlacement = Placement::AtZero;
