@@ -49,6 +49,11 @@ Placement PlacementOf(int index) {
 
 Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotation::Horizontal; }
 
+// A spacing as its box shows it: in single precision where it fits (a typed one may not).
+std::string SpacingText(double v) {
+  return std::fabs(v) <= kSingleLimit ? StrSingle(static_cast<float>(v)) : StrNumber(v);
+}
+
 Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
   return kind == SpacingKind::Grid ? axis.grid : kind == SpacingKind::Tick ? axis.tick : axis.numbering;
 }
@@ -144,7 +149,7 @@ ScalingView BuildScalingView(const ChartModel& chart, const AxesDesign& axes) {
   int box = 0;
   for (AxisId id : {AxisId::X, AxisId::Y}) {
     const AxisSpacings s = EffectiveSpacings(chart, id);
-    for (double v : {s.grid, s.tick, s.numbering}) view.texts[static_cast<std::size_t>(box++)] = StrSingle(float(v));
+    for (double v : {s.grid, s.tick, s.numbering}) view.texts[static_cast<std::size_t>(box++)] = SpacingText(v);
   }
   return view;
 }

@@ -167,6 +167,11 @@ TEST_F(AxesTest, ScalingAutomaticReadsTheSpacingsBackManualTakesTheTypedOnes) {
   EXPECT_EQ(g.chart.x.tick, (Spacing{0.5, false}));
   EXPECT_EQ(g.chart.x.numbering, (Spacing{5, false}));
   EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::X), (AxisSpacings{1, 0.5, 5}));
+  // A spacing beyond single precision, or beyond any number, is never converted: the chart's own.
+  TypeSpacing(g.chart, AxisId::X, SpacingKind::Grid, "1E+300");
+  TypeSpacing(g.chart, AxisId::Y, SpacingKind::Grid, "1E+400");
+  EXPECT_EQ(BuildScalingView(g.chart, g.furniture.axes).texts[0], " 1E+300");
+  EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::Y).grid, 0.2);
   SetScaling(g.chart, g.furniture.axes, 0, {}, {});
   EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::X), (AxisSpacings{2, 0.5, 2}));
 }
