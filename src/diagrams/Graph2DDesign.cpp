@@ -12,7 +12,7 @@ constexpr int kSmallScreenPixels = 800;
 constexpr double kChartAreaWidthShare = 0.8, kChartAreaHeightShare = 0.9;
 constexpr int kChartAreaLeft = 5, kChartAreaTop = 16;
 constexpr int kHeaderTop = 5;
-constexpr int kFooterLeft = 5, kFooterAboveBottom = 30;
+constexpr int kFooterLeft = 5;
 constexpr int kCurveLabelOffset = 10, kMarkerLabelOffset = 3;
 constexpr int kPointSetSymbolSize = 5;
 constexpr int kFirstHiddenByDefault = 11;  // series 1..10 keep the chart's default display state

@@ -122,7 +122,7 @@ Graph2DFurnitureUi::Graph2DFurnitureUi(Graph2DHost& host, Graph2DPanels& panels,
 Graph2DFurnitureUi::~Graph2DFurnitureUi() = default;
 
 void Graph2DFurnitureUi::Show(Graph2DLogic& logic) {
-  KeepHeaderCentred(logic.chart, logic.furniture.texts, chart::TextBoxWidth(logic.chart.header));
+  KeepTextsPlaced(logic.chart, logic.furniture.texts, chart::TextBoxWidth(logic.chart.header));
   axes_->Show(logic);
   texts_->Show(logic);
   legend_->Show(logic);

@@ -74,7 +74,8 @@ class Graph2DFurnitureUi {
 
   DesignDialogs dialogs = DesignDialogs::Real();
 
-  // The logic on the parts' widgets; the header kept centred for its text and the chart's size.
+  // The logic on the parts' widgets; header and footer kept in place for their texts and the chart's
+  // size.
   void Show(Graph2DLogic& logic);
   // Esc: the zoom takes it while it draws a band or is on; false when it is the window's.
   bool Escape();

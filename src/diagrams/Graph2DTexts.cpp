@@ -80,6 +80,11 @@ void MoveText(ChartModel& chart, TextsDesign& texts, int left, int top) {
   if (box == &chart.header && left != box->left) texts.headerCentred = false;
   box->left = left;
   box->top = top;
+  if (box == &chart.footer) {
+    const int height = chart.chartArea.location.height;
+    texts.footerAtBottom = top >= height / 2;
+    texts.footerAboveBottom = height - top;
+  }
 }
 
 std::optional<Colour> TextBackground(const ChartModel& chart, const TextsDesign& texts) {
@@ -118,8 +123,9 @@ void ApplyTextFont(ChartModel& chart, const TextsDesign& texts, const FontColour
   }
 }
 
-void KeepHeaderCentred(ChartModel& chart, const TextsDesign& texts, int textWidth) {
-  if (texts.headerCentred) CentreHeader(chart, textWidth);
+void KeepTextsPlaced(ChartModel& chart, const TextsDesign& texts, int headerWidth) {
+  if (texts.headerCentred) CentreHeader(chart, headerWidth);
+  if (texts.footerAtBottom) chart.footer.top = std::max(0, chart.chartArea.location.height - texts.footerAboveBottom);
 }
 
 void SetDiagramFramed(ChartModel& chart, bool framed) { chart.plotArea.boxed = framed; }

@@ -4,6 +4,7 @@
 // breaks, moved, framed, coloured, given a font), and the frames of the chart as a whole: the
 // box around the plot area, the chart's border type and width.
 #include "diagrams/ChartModel.h"
+#include "diagrams/Graph2DDesign.h"
 
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct TextsDesign {
   // The header stays centred over the chart area, as the chart's size or the title changes, until
   // the user moves it sideways.
   bool headerCentred = true;
+  // A footer in the chart area's lower half keeps its distance to the chart area's height as the
+  // chart's size changes (the window's load puts it 30 pixels above it).
+  bool footerAtBottom = true;
+  int footerAboveBottom = kFooterAboveBottom;
 };
 
 // What the text panel shows for the text it edits.
@@ -76,9 +81,10 @@ std::optional<FontColour> TextFont(const chart::ChartModel& chart, const TextsDe
 // font, and the colour to both axes.
 void ApplyTextFont(chart::ChartModel& chart, const TextsDesign& texts, const FontColour& chosen);
 
-// The header centred over the chart area for a title `textWidth` pixels wide, while it is kept
-// centred.
-void KeepHeaderCentred(chart::ChartModel& chart, const TextsDesign& texts, int textWidth);
+// After a change of the chart's size or of the texts: the header centred over the chart area for a
+// title `headerWidth` pixels wide while it is kept centred, the footer at its distance above the
+// chart area's bottom while it is kept there.
+void KeepTextsPlaced(chart::ChartModel& chart, const TextsDesign& texts, int headerWidth);
 
 // "ChartArea Frame": the plot area's box, the chart's frame type (0 without, 1 3D, 2 normal,
 // 3 etched) and width; the width is offered only with a frame.

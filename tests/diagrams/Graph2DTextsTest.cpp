@@ -77,13 +77,26 @@ TEST(Graph2DTexts, TypedLinesMoveFrameColourAndFont) {
   EXPECT_EQ(g.chart.footer.font, f);
   EXPECT_EQ(g.chart.footer.foreground, kBlue);
 
-  // The header stays centred until it is moved sideways.
+  // The header stays centred until it is moved sideways; a footer in the lower half keeps its
+  // distance to the chart area's bottom as the chart grows, one moved to the upper half its place.
+  Rect& area = g.chart.chartArea.location;
+  area.width = 600, area.height = 400;
+  MoveText(g.chart, t, 5, 350);
+  area.height = 500;
+  KeepTextsPlaced(g.chart, t, 100);
+  EXPECT_EQ(g.chart.footer.top, 450);
+  MoveText(g.chart, t, 5, 100);
+  area.height = 300;
+  KeepTextsPlaced(g.chart, t, 100);
+  EXPECT_EQ(g.chart.footer.top, 100);
   OpenText(g.chart, t, kHeaderText);
-  const int width = g.chart.chartArea.location.width;
-  KeepHeaderCentred(g.chart, t, 100);
-  EXPECT_EQ(g.chart.header.left, (width - 100) / 2);
+  KeepTextsPlaced(g.chart, t, 100);
+  EXPECT_EQ(g.chart.header.left, 250);
+  area.width = 800;
+  KeepTextsPlaced(g.chart, t, 100);
+  EXPECT_EQ(g.chart.header.left, 350);
   MoveText(g.chart, t, 20, g.chart.header.top);
-  KeepHeaderCentred(g.chart, t, 100);
+  KeepTextsPlaced(g.chart, t, 100);
   EXPECT_EQ(g.chart.header.left, 20);
 }
 
