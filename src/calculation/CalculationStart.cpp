@@ -1,5 +1,6 @@
 #include "calculation/CalculationStart.h"
 
+#include "calculation/ReactionChecks.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
@@ -154,6 +155,7 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
   if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
+  if (Stop(check, CheckReactionsAtStart(st))) return check;
   if (st.XiGiven) {
     if (Stop(check, CheckXiInput(st))) {
       check.xiReset = true;
