@@ -209,8 +209,8 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure)
-                                            : Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    Outcome stage1 = Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    if (run.failure) stage1.messages.front().text = *run.failure;  // the true cause, under the code's title
     ShowMessages(env.dlg, stage1);
     if (!stage1.ok) return outcome;
   } else {
