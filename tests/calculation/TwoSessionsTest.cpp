@@ -116,7 +116,7 @@ TEST(TwoSessions, EachShowsItsOwnResultAndKeepsItsOwnRecord) {
   {
     Session first(dir.str(), project), second(dir.str(), project);
     ASSERT_NE(first.app->st.WorkDir, "");
-    ASSERT_NE(first.app->st.WorkDir, second.app->st.WorkDir);
+    EXPECT_NE(first.app->st.WorkDir, second.app->st.WorkDir);
     EXPECT_NE(first.app->st.RecordFile, second.app->st.RecordFile);
 
     // The second session's whole calculation at 800 K runs while the first's solver starts late.
