@@ -263,7 +263,7 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
 }
 
 // A run without a result names its true cause: the program missing or not executable, its time
-// limit, its files not written (a full disk said so); the specified text stays where it is true
+// limit, its files not written (a full disk said so); the code's own text stays where it is true
 // (a program that ended without a return file). Each under its code's title.
 TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
   namespace fs = std::filesystem;
