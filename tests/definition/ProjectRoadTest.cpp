@@ -13,11 +13,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -204,11 +207,23 @@ TEST_F(ProjectRoad, ReconfirmingTheMixtureKeepsTheValuesOfItsSubstances) {
   models = app->Loaded<FrmKModell>();
   EXPECT_TRUE(models->chkHenry[3]->isChecked());  // hydrogen, now third
   EXPECT_FALSE(models->chkHenry[2]->isChecked());
-  // The pair ammonia - nitrogen was (3, 1) and is (1, 2) now.
-  for (int k = 1; k <= 10; ++k) {
-    EXPECT_EQ(st().BinaryPar(k, 1, 2), pairs(k, 3, 1)) << k;
-    EXPECT_EQ(st().BinaryPar(k, 3, 1), pairs(k, 2, 3)) << k;
-  }
+  // The pair nitrogen - ammonia was "1 - 3" and is "1 - 2" now, seen from ammonia: the parameter of
+  // ammonia-nitrogen is shown first, that of nitrogen-ammonia second, alpha and k(ij) as they were.
+  const auto earlier = [&pairs](int position) { return ParameterAt(pairs, SubstancePair{1, 3}, position); };
+  std::map<int, float> shown;
+  modal["frmGEInput"] = [&shown](QDialog* d) {
+    auto* ge = qobject_cast<FrmGEInput*>(d);
+    ge->show();
+    for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9}) shown[box] = ge->par[static_cast<std::size_t>(box)]->text().toFloat();
+    Click(ge->OK);
+  };
+  Click(models->GEParButton);
+  ASSERT_EQ(shown.size(), 9u);
+  for (int box : {1, 2, 3}) EXPECT_EQ(shown[box], earlier(box + 3)) << "Par1(1 - 2) a" << box - 1;
+  for (int box : {4, 5, 6}) EXPECT_EQ(shown[box], earlier(box - 3)) << "Par2(2 - 1) a" << box - 4;
+  for (int box : {7, 8, 9}) EXPECT_EQ(shown[box], earlier(box)) << "alpha(1 - 2) a" << box - 7;
+  for (int box = 1; box <= 5; ++box)
+    EXPECT_EQ(ParameterAt(st(), SubstancePair{1, 2}, KijPosition(box)), earlier(KijPosition(box))) << "k(ij) " << box;
 }
 
 // One project after another: the second is defined from "New project" on, through the database,
