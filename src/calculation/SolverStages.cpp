@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
+#include "solver/GasModelChecks.h"
 
 #include <initializer_list>
 #include <map>
@@ -59,8 +60,9 @@ const std::string kNegativeCp =
            "- use Ulich's 1st approximation (window \"Models\")"});
 
 // Text P, Q and C of the first-stage warnings.
+// The first stage warns above the limit up to which the truncated series holds.
 const std::string kVirialPressure =
-    Block({"p < 4000 kPa, virial gas equation not recommended ",
+    Block({"p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
   const bool virial = vapourModel >= kGasVirial && vapourModel <= kGasVirialVanDerWaalsKij;

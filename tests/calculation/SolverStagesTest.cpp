@@ -4,7 +4,9 @@
 #include "SampleProject.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "solver/GasModelChecks.h"
 #include "solver/Programs.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +91,19 @@ TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::string both = Stage1Message(205, codes, 4).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
-  EXPECT_TRUE(Contains(Stage1Message(306, codes, 1).text, "p < 4000 kPa, virial gas equation not recommended"));
+}
+
+// Every warning of the virial equation at high pressure states the condition the first stage
+// tests: the pressure lies above its limit.
+TEST(Stage1Messages, TheVirialWarningStatesThePressureAboveTheLimit) {
+  const std::vector<int> codes = {0, 1, 4, 5};
+  const std::string condition = "p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa";
+  ASSERT_EQ(condition, "p > 4000 kPa");
+  for (int code : {101, 203, 204, 306}) {
+    const std::string text = Stage1Message(code, codes, kGasVirial).text;
+    EXPECT_EQ(text.rfind(condition + ", virial gas equation not recommended", 0), 0u) << code << ": " << text;
+    EXPECT_FALSE(Contains(text, "p <")) << code;
+  }
 }
 
 struct Stage2Case {
