@@ -6,6 +6,7 @@
 #include "calculation/SolverStages.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
 #include "solver/GasModelChecks.h"
 #include "solver/Programs.h"
 
@@ -103,6 +104,48 @@ TEST(Stage1Messages, TheVirialWarningStatesThePressureAboveTheLimit) {
     const std::string text = Stage1Message(code, codes, kGasVirial).text;
     EXPECT_EQ(text.rfind(condition + ", virial gas equation not recommended", 0), 0u) << code << ": " << text;
     EXPECT_FALSE(Contains(text, "p <")) << code;
+  }
+}
+
+// Missing data for a substance whose only heat capacity is that of a condensed phase: the
+// message says which mark to tick for it, and keeps the database editor for the others.
+TEST(Stage1Messages, MissingDataNamesThePurePhaseToTick) {
+  ProjectState st;
+  st.KompCount = 3;
+  RedimComponents(st, 3);
+  st.Komp[1].Name = "carbon (graphite)";
+  st.CpSolidAvailable[1] = true;  // graphite: the solid's heat capacity only
+  st.Komp[2].Name = "water";
+  st.CpLiquidAvailable[2] = true;  // here: the liquid's only
+  st.Komp[3].Name = "unknown";     // no heat capacity at all
+  const std::string editor = "caloric data unsufficient, cf. Database editor ";
+  const std::string graphite =
+      "Substance 1 (carbon (graphite)) has a heat capacity for the solid phase only:\r\n"
+      "tick \"Pure S-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  const std::string water =
+      "Substance 2 (water) has a heat capacity for the liquid phase only:\r\n"
+      "tick \"Pure L-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  struct Case {
+    const char* name;
+    std::vector<int> codes;
+    bool graphiteMarked;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"graphite", {0, 1, 0, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite},
+      {"graphite and water", {0, 1, 1, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite + water},
+      {"graphite and one without data", {0, 1, 0, 1}, false, editor + "\r\n\r\n" + graphite},
+      {"only the one without data", {0, 0, 0, 1}, false, editor},
+      {"graphite marked already", {0, 1, 0, 0}, true, editor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    st.PureS[1] = c.graphiteMarked;
+    const Outcome told = Stage1Outcome(st, 40, c.codes);
+    EXPECT_FALSE(told.ok);
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].text, c.text);
+    EXPECT_EQ(told.messages[0].title, "Execution not possible (Error GLS1-40)");
   }
 }
 
