@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <clocale>
 #include <filesystem>
 
 namespace qv {
@@ -294,6 +295,9 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   // the current one: a relative path on the command line is meant from there.
   std::error_code ec;
   const std::string startFolder = std::filesystem::current_path(ec).string();
+  // The system's reasons in messages ("Permission denied") in the language of the program's own
+  // texts, not in the user's: a message is in one language.
+  std::setlocale(LC_MESSAGES, "C");
   setWindowTitle(kMainCaption);
   const bool decimalComma = QLocale().toString(0.75).contains(',');
   InitialiseAtStartup(app_.env, decimalComma);

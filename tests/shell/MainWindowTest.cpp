@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
+#include "support/GermanSystemMessages.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -474,6 +475,20 @@ TEST_F(MainWindowFixture, AFailedSaveAsKeepsTheName) {
   EXPECT_EQ(dlg.messages.back().text,
             "The project file " + locked + " could not be written.\r\n" + locked + " is read-only");
   EXPECT_EQ(dir.read("locked.PJ6"), "old\r\n");
+}
+
+// The system's reason in a message is in the program's language even where the system speaks
+// another: the start-up sets the language of the system's messages.
+TEST_F(MainWindowFixture, SystemReasonsAreInTheProgramsLanguage) {
+  test::GermanSystemMessages german;
+  if (!german.Available()) GTEST_SKIP() << "no German system messages on this computer";
+  Start("");
+  WriteNoDbProject("p.PJ6");
+  dlg.fileAnswers.push_back(dir.file("no/such/folder/p.PJ6"));
+  w->mnuSaveProject_Click();
+  german.Restore();
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages.back().text.find("No such file or directory"), std::string::npos) << dlg.messages.back().text;
 }
 
 // A file the loader refuses leaves the open project as it was, also when chosen in the dialog.
