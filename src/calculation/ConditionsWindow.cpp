@@ -432,6 +432,8 @@ void FrmConditions::ClearStartState() {
 
 void FrmConditions::ShowRunning(bool running) { setWindowTitle(running ? kRunningCaption : kConditionsCaption); }
 
+void FrmConditions::ShowProjectName() { StatusBar1->showMessage(FromAnsi(ConditionsStatusText(st()))); }
+
 void FrmConditions::ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) {
   lblV_Start->setText(FromAnsi(volume));
   if (keptFunction) lblSHU_Start->setText(FromAnsi(*keptFunction));

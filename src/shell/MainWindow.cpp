@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "definition/DatabaseOpening.h"
@@ -397,6 +398,7 @@ void MdiQuorvel::mnuSaveProject_Click() {
   if (!SaveProjectFile(app_.env, *chosen)) return;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
+  if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowProjectName();
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
