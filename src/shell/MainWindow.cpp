@@ -335,6 +335,7 @@ void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
 }
 
 void MdiQuorvel::mnuProjekt_Neu_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
@@ -365,6 +366,7 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;
   // A refused last session leaves the open project as it was.
@@ -375,6 +377,7 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
 }
 
 void MdiQuorvel::mnuLoadProject_Click() {
+  if (!ChangesMayGo()) return;
   const OpenDialogOutcome outcome = OpenProjectDialog(app_);
   if (outcome != OpenDialogOutcome::Loaded) return;
   CloseProjectWindowsForLoad(false);
@@ -416,10 +419,14 @@ void MdiQuorvel::mnuVantu_Click() {
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
-bool MdiQuorvel::mnuExit_Click() {
+bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  if (app_.st.ProjectChanged && CheckSavable(app_.st) && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }))
-    return false;
+  return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
+           AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }));
+}
+
+bool MdiQuorvel::mnuExit_Click() {
+  if (!ChangesMayGo()) return false;
   FinishAtExit(app_.env);
   app_.CloseAllHelp();
   return true;
