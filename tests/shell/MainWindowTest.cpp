@@ -374,6 +374,34 @@ TEST_F(MainWindowFixture, FileDialogPreviewsAndLoadsAProject) {
   EXPECT_EQ(dlg.messages.back().title, "Note");
 }
 
+// With no file chosen beforehand ("OK, Load" is off), Enter in the name box takes the typed name,
+// and Enter in the list loads the file marked there with the arrow keys.
+TEST_F(MainWindowFixture, FileDialogEnterWithoutAChosenFile) {
+  const std::string path = WriteNoDbProject("ONE.PJ6");
+  for (bool inList : {false, true}) {
+    SCOPED_TRACE(inList ? "in the list" : "in the name box");
+    Start("");
+    app->st.ProjectDir = dir.str();
+    app->execModal = [inList](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
+      QWidget* box = inList ? static_cast<QWidget*>(dialog->filOpenList) : dialog->txtOpenFile;
+      box->setFocus();
+      if (inList) {
+        QTest::keyClick(box, Qt::Key_Down);
+      } else {
+        dialog->txtOpenFile->selectAll();
+        QTest::keyClicks(box, "ONE.PJ6");
+      }
+      QTest::keyClick(box, Qt::Key_Return);
+      return 1;
+    };
+    w->mnuLoadProject_Click();
+    EXPECT_EQ(app->st.ProjectFile, path);
+    EXPECT_TRUE(app->st.ProjectComplete);
+  }
+}
+
 TEST_F(MainWindowFixture, FileDialogTypedNames) {
   WriteNoDbProject("one.PJ6");
   app->execModal = [this](QDialog* d) {
