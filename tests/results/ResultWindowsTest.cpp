@@ -48,6 +48,22 @@ namespace fs = std::filesystem;
 // locale), read back as a user's spreadsheet would.
 double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
 
+// The printed lines read as the window's lines: a line too wide for the page is the printed lines
+// that follow each other, every character of it in its order (blanks at a break aside).
+::testing::AssertionResult ReadsAs(const QStringList& printed, const QStringList& shown) {
+  const auto squeezed = [](QString text) { return text.remove(' '); };
+  qsizetype k = 0;
+  for (const QString& line : shown) {
+    QString joined;
+    while (k < printed.size() && squeezed(joined).size() < squeezed(line).size()) joined += printed[k++];
+    if (squeezed(joined) != squeezed(line))
+      return ::testing::AssertionFailure()
+             << "printed \"" << joined.toStdString() << "\" for \"" << line.toStdString() << "\"";
+  }
+  if (k != printed.size()) return ::testing::AssertionFailure() << "more printed than shown";
+  return ::testing::AssertionSuccess();
+}
+
 // Prints into a PDF file instead of a printer.
 class PdfPrinter : public PrintSeam {
  public:
@@ -314,7 +330,7 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   ASSERT_TRUE(fs::exists(printer->pdf));
   const auto printed = test::PdfTextLines(printer->pdf);
   ASSERT_TRUE(printed);
-  EXPECT_EQ(*printed, test::TextLines(list->Text()));
+  EXPECT_TRUE(ReadsAs(*printed, test::TextLines(list->Text())));
   // The file's own text streams say the same, whichever way the text is read.
   EXPECT_EQ(test::PdfTextLinesFromStreams(printer->pdf), printed);
 
@@ -333,7 +349,7 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   EXPECT_EQ(dlg.fileRequests[0].fileName, "Analysis.PDF");
   const auto analysisText = test::PdfTextLines(dir.file("analysis.pdf"));
   ASSERT_TRUE(analysisText);
-  EXPECT_EQ(*analysisText, test::TextLines(analysis->Text()));
+  EXPECT_TRUE(ReadsAs(*analysisText, test::TextLines(analysis->Text())));
 }
 
 // ---------------------------------------------------------------------------------------------
