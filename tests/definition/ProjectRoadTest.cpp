@@ -2,6 +2,7 @@
 // window, the buttons of the windows, keys to the widget that has the focus. What is saved at the
 // end is compared with what was meant.
 #include "WindowFixture.h"
+#include "calculation/ConditionsWindow.h"
 #include "common/TextFile.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <initializer_list>
 #include <map>
 
 namespace qv {
@@ -91,6 +93,16 @@ struct ProjectRoad : test::KeyboardFixture {
     dlg.fileAnswers.push_back(file);
     Menu("mnuSaveProject");
     ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  }
+  // Each substance searched by its name and added to the mixture with Enter.
+  void ChooseByName(FrmStoffwahl* s, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      s->NameCombo->setFocus();
+      Type(name);
+      Press(Qt::Key_Return);  // the search
+      s->StoffListe->setFocus();
+      Press(Qt::Key_Return);  // the substance found joins the mixture
+    }
   }
   // Every pair of a parameter window, forward with "System >>", then closed.
   static void StepThroughPairs(PairWindow* p) {
@@ -238,13 +250,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->lstSelected->count(), 0);
-  for (const char* name : {"methane", "water", "carbon monoxide", "hydrogen"}) {
-    s->NameCombo->setFocus();
-    Type(name);
-    Press(Qt::Key_Return);  // the search
-    s->StoffListe->setFocus();
-    Press(Qt::Key_Return);  // the substance found joins the mixture
-  }
+  ChooseByName(s, {"methane", "water", "carbon monoxide", "hydrogen"});
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   ASSERT_EQ(s->lstSelected->count(), 4);
   Click(s->cmdGemischOK);
@@ -276,6 +282,39 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   EXPECT_EQ(d.ulichOption, 0);
   for (int v : d.vpEquation) EXPECT_GT(v, 0);      // no Henry mark of the first project
   for (float v : d.binaryPar) EXPECT_EQ(v, 0.0f);  // no parameter or k(ij) of the first project
+}
+
+// Graphite, whose only heat capacity is the solid's, in a new project: the model window offers and
+// keeps its solid function, and the conditions window opens with it marked as a pure solid.
+TEST_F(ProjectRoad, GraphiteIsAPureSolidFromTheStart) {
+  AnswerNewProjectWithDatabase("1");
+  Menu("mnuProjekt_neu");
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ChooseByName(s, {"carbon (graphite)", "carbon dioxide", "carbon monoxide"});
+  ASSERT_EQ(s->lstSelected->count(), 3);
+  Click(s->cmdGemischOK);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ClickCell(m->VSFlexGrid1, 2, 2);
+  for (const char* coefficient : {"-1", "-1", "2"}) {  // C + CO2 = 2 CO
+    Type(coefficient);
+    Press(Qt::Key_Return);
+  }
+  Click(m->cmdWeiter);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  QComboBox* cp = models->cpKombi[1];
+  ASSERT_EQ(cp->count(), 1);
+  EXPECT_EQ(cp->currentData().toInt(), kCpSolid) << cp->currentText().toStdString();
+  Click(models->cmdOKModell);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_TRUE(conditions->findChild<QCheckBox*>("chkPureS(1)")->isChecked());
+  EXPECT_FALSE(conditions->findChild<QCheckBox*>("chkPureS(2)")->isChecked());
+  EXPECT_TRUE(st().PureS[1]);
 }
 
 }  // namespace
