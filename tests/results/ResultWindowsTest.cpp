@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -32,6 +33,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -293,6 +297,12 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   list = app->Loaded<FrmResultTabelle>();
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->Text().contains("my note"));
+  // Opened again, it stands in front of the result window with the focus in its text.
+  QApplication::processEvents();
+  sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+  EXPECT_EQ(QApplication::focusWidget(), list->textBox);
 
   Click(r, "cmdThAnalysis");
   auto* analysis = app->Loaded<FrmThAnalysis>();
@@ -302,6 +312,11 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   // The sample database carries the chemical exergies: the analysis has its exergy part.
   EXPECT_TRUE(analysis->Text().contains("Exergy analysis (element exergy table 1")) << analysis->Text().toStdString();
   EXPECT_GT(st().EffValues[10], 0);  // the exergy lost, in % of the start's
+  // No line of the analysis wraps: the window opens as wide as its longest line.
+  QApplication::processEvents();
+  const QTextDocument* document = analysis->textBox->document();
+  for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
+    EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
   analysis->textBox->setFocus();
   QTest::keyClicks(QApplication::focusWidget(), "edited ");
   sub = qobject_cast<QMdiSubWindow*>(analysis->parentWidget());

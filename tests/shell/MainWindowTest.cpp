@@ -275,6 +275,21 @@ TEST_F(MainWindowFixture, HelpAndInformationItems) {
   EXPECT_EQ(dlg.messages.back().text, dir.str());
 }
 
+// The help window opens in front with the focus, and Esc closes it.
+TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
+  w->show();
+  w->Item("mnuIndex")->trigger();
+  HelpWindow* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
 TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
   w->mnuVantu_Click();
   EXPECT_EQ(dlg.messages.back().text, "File Vantu_E not found in the QUORVEL directory");
