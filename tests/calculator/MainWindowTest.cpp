@@ -422,7 +422,7 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
 // A failed project save is reported as the project's, in the program's language even where the
 // system speaks another.
 TEST_F(CalculatorTest, FailedProjectSaveIsReportedInOneLanguage) {
-  test::GermanSystemMessages german;
+  qv::test::GermanSystemMessages german;
   if (!german.Available()) GTEST_SKIP() << "no German system messages on this computer";
   Start();
   dlg.fileAnswers.push_back(dir.file("no/such/folder/X.VN2"));
