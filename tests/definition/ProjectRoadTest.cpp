@@ -104,6 +104,15 @@ struct ProjectRoad : test::KeyboardFixture {
       Press(Qt::Key_Return);  // the substance found joins the mixture
     }
   }
+  // The coefficients of the first reaction typed cell by cell from its first one, then on to the models.
+  void TypeReactionAndContinue(FrmStoechioMatrix* m, std::initializer_list<const char*> coefficients) {
+    ClickCell(m->VSFlexGrid1, 2, 2);
+    for (const char* coefficient : coefficients) {
+      Type(coefficient);
+      Press(Qt::Key_Return);
+    }
+    Click(m->cmdWeiter);
+  }
   // Every pair of a parameter window, forward with "System >>", then closed.
   static void StepThroughPairs(PairWindow* p) {
     ASSERT_NE(p, nullptr);
@@ -258,12 +267,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   auto* m = app->Loaded<FrmStoechioMatrix>();
   ASSERT_NE(m, nullptr);
   for (int row = 2; row <= 5; ++row) EXPECT_EQ(m->CellText(row, 2), "0") << row;  // nothing of the first project
-  ClickCell(m->VSFlexGrid1, 2, 2);
-  for (const char* coefficient : {"-1", "-1", "1", "3"}) {  // CH4 + H2O = CO + 3 H2
-    Type(coefficient);
-    Press(Qt::Key_Return);
-  }
-  Click(m->cmdWeiter);
+  TypeReactionAndContinue(m, {"-1", "-1", "1", "3"});                             // CH4 + H2O = CO + 3 H2
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   auto* models = app->Loaded<FrmKModell>();
   ASSERT_NE(models, nullptr);
@@ -296,12 +300,7 @@ TEST_F(ProjectRoad, GraphiteIsAPureSolidFromTheStart) {
   Click(s->cmdGemischOK);
   auto* m = app->Loaded<FrmStoechioMatrix>();
   ASSERT_NE(m, nullptr);
-  ClickCell(m->VSFlexGrid1, 2, 2);
-  for (const char* coefficient : {"-1", "-1", "2"}) {  // C + CO2 = 2 CO
-    Type(coefficient);
-    Press(Qt::Key_Return);
-  }
-  Click(m->cmdWeiter);
+  TypeReactionAndContinue(m, {"-1", "-1", "2"});  // C + CO2 = 2 CO
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   auto* models = app->Loaded<FrmKModell>();
   ASSERT_NE(models, nullptr);
