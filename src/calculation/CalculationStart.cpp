@@ -209,7 +209,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    Outcome stage1 = Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    Outcome stage1 = Stage1Outcome(st, run.code, run.codes);
     if (run.failure) stage1.messages.front().text = *run.failure;  // the true cause, under the code's title
     ShowMessages(env.dlg, stage1);
     if (!stage1.ok) return outcome;
