@@ -19,6 +19,10 @@ class RegisteredDiagramWindows : public DiagramWindows {
   void DrawInGraph2D() override {
     if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->cmdDraw_Click();
   }
+  void AddXyPoints(bool asCurve) override {
+    if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>())
+      asCurve ? graph->cmdManuKurve_Click() : graph->cmdManuPoints_Click();
+  }
   void UnloadGraphInput() override { app_.Close<FrmGraphInput>(); }
   void SetResultDiagramCaption(const std::string& caption) override {
     if (auto* button = app_.Get<ResultDiagramButton>()) button->SetDiagramCaption(caption);
