@@ -3,6 +3,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
+#include "diagrams/XyEditorWindow.h"
 #include "frame/MainFrame.h"
 #include "results/ResultDiagramButton.h"
 
@@ -44,6 +45,9 @@ void RegisterDiagramForms(App& app) {
                                [](App& a) -> QWidget* { return new FrmGraph2D(a, *a.Get<DiagramWindows>()); });
   app.RegisterWith<FrmGraphInput>(WindowKind::Results,
                                   [](App& a) -> QWidget* { return new FrmGraphInput(a, *a.Get<DiagramWindows>()); });
+  // The X-Y editor keeps its list apart from the project: no project step closes it.
+  app.Register<FrmManuInput>(WindowKind::Other);
+  app.ProvideWhileOpen<XyEditorCommands, FrmManuInput>();
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -68,6 +69,7 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   app_.Provide<MainFrame>(*this);
   app_.Provide<ManualKButton>(*this);
   app_.Provide<SubstanceEditMenu>(*this);
+  app_.Provide<XyEditorMenu>(*this);
   mdi_->setObjectName("MDIClient");
   setCentralWidget(mdi_);
   BuildMenus();
@@ -92,6 +94,7 @@ MdiQuorvel::~MdiQuorvel() {
   app_.Withdraw<MainFrame>();
   app_.Withdraw<ManualKButton>();
   app_.Withdraw<SubstanceEditMenu>();
+  app_.Withdraw<XyEditorMenu>();
 }
 
 QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
@@ -461,6 +464,13 @@ void MdiQuorvel::ActivateMainMenus() { activateWindow(); }
 
 void MdiQuorvel::SetKStopVisible(bool visible) {
   if (QAction* a = Item("cmdKStop")) a->setVisible(visible);
+}
+
+void MdiQuorvel::ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) {
+  Item("mnuCopy2")->setEnabled(copyAndDelete);
+  Item("mnuErase2")->setEnabled(copyAndDelete);
+  Item("mnuPaste2")->setEnabled(!QApplication::clipboard()->text().isEmpty());
+  mnuEdit2_->popup(QPoint(globalX, globalY));
 }
 
 void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
