@@ -7,9 +7,12 @@
 #include "diagrams/ChartView.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
+#include "diagrams/XyEditorLink.h"
 #include "project/Helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -22,6 +25,9 @@
 #include <QTabWidget>
 
 namespace qv {
+
+class FrmManuInput;
+
 namespace {
 
 constexpr double kWindowShareOfScreen = 0.7;
@@ -30,6 +36,17 @@ constexpr int kWindowTopTwips = 1200;
 int ScreenPixels() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().width() : 1024;
+}
+
+// The curve a curve export takes: the one whose page the curve panel shows, else the curve drawn
+// last, else the last one still drawn; 0 when none is.
+int ExportedCurve(const CurveSlots& curves, const QTabWidget* pages) {
+  const int page = pages->currentIndex();
+  if (page >= 0 && pages->isTabVisible(page) && curves.Occupied(page + 1)) return page + 1;
+  if (curves.Occupied(curves.AktKurve)) return curves.AktKurve;
+  for (int slot = chart::kCurveSlots; slot >= 1; --slot)
+    if (curves.Occupied(slot)) return slot;
+  return 0;
 }
 
 }  // namespace
@@ -66,6 +83,14 @@ void FrmGraph2D::ConnectMenus() {
 
   connect(mnuDesign, &QMenu::aboutToShow, this, &FrmGraph2D::PanelsVerbergen);
   connect(mnuHaupt, &QAction::triggered, this, &FrmGraph2D::mnuHaupt_Click);
+  connect(mnuManuXY, &QAction::triggered, this, &FrmGraph2D::mnuManuXY_Click);
+  connect(mnuBildsenden, &QMenu::aboutToShow, this, [this] {
+    const bool curve = logic_.curves.AnyOccupied();
+    mnuCurveToClipboard->setEnabled(curve);
+    mnuSaveCurveAsXY->setEnabled(curve);
+  });
+  connect(mnuCurveToClipboard, &QAction::triggered, this, &FrmGraph2D::mnuCurveToClipboard_Click);
+  connect(mnuSaveCurveAsXY, &QAction::triggered, this, &FrmGraph2D::mnuSaveCurveAsXY_Click);
 }
 
 void FrmGraph2D::ConnectButtons() {
@@ -240,6 +265,23 @@ void FrmGraph2D::cmdFarbVorwahl_Click() {
   if (!chosen.isValid()) return;
   logic_.VorwahlFarbe = chart::Rgb(chosen.red(), chosen.green(), chosen.blue());
   ShowPreset(logic_.VorwahlFarbe);
+}
+
+void FrmGraph2D::mnuManuXY_Click() {
+  app_.Close<FrmManuInput>();
+  app_.Show<FrmManuInput>();
+}
+
+void FrmGraph2D::mnuCurveToClipboard_Click() {
+  const int slot = ExportedCurve(logic_.curves, tabKurven);
+  if (slot == 0) return;
+  QApplication::clipboard()->setText(FromAnsi(CurveClipboardText(logic_.chart.curve(slot).points)));
+}
+
+void FrmGraph2D::mnuSaveCurveAsXY_Click() {
+  const int slot = ExportedCurve(logic_.curves, tabKurven);
+  if (slot == 0) return;
+  ShowMessages(env_.dlg, SaveCurveAsXy(env_, logic_.chart.curve(slot).points));
 }
 
 }  // namespace qv

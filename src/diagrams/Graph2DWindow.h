@@ -40,6 +40,10 @@ class FrmGraph2D : public FormWindow, public Graph2DMenuBar, public Graph2DChart
   void mnuAddLabels_Click();
   void mnuDelLabels_Click();
   void cmdFarbVorwahl_Click();
+  // The X-Y editor opened anew; a curve's points to the clipboard or into an X-Y file.
+  void mnuManuXY_Click();
+  void mnuCurveToClipboard_Click();
+  void mnuSaveCurveAsXY_Click();
 
  protected:
   bool QueryUnload() override;                     // Form_QueryUnload
