@@ -28,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -267,8 +268,11 @@ void FrmManuInput::showEvent(QShowEvent* event) {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (placed_ || !sub || !sub->parentWidget()) return;
   placed_ = true;
+  // In the main window's area the frame tells when the window becomes active.
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
+    if (!(was & Qt::WindowActive) && (is & Qt::WindowActive)) FillDelimiters();
+  });
   // At the right edge of the main window's area.
-  sub->installEventFilter(this);
   const QSize area = sub->parentWidget()->size();
   const QSize frame = sub->size() - size();
   const QSize wanted = QSize(Tw(kWidthTwips), Tw(kHeightTwips)).expandedTo(minimumSizeHint()) + frame;
@@ -277,16 +281,10 @@ void FrmManuInput::showEvent(QShowEvent* event) {
                    std::min(Tw(kTopTwips), area.height() - shown.height()), shown.width(), shown.height());
 }
 
-// The window becomes active: in the main window's area its frame is told, standing alone the
-// window itself.
+// The window standing alone becomes active.
 bool FrmManuInput::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FillDelimiters();
   return FormWindow::event(event);
-}
-
-bool FrmManuInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::WindowActivate) FillDelimiters();
-  return FormWindow::eventFilter(watched, event);
 }
 
 void FrmManuInput::resizeEvent(QResizeEvent* event) {
@@ -497,8 +495,11 @@ std::string FrmManuInput::PrintStamp() const {
   const QFileInfo info(file);
   const QDateTime when = !file.isEmpty() && info.exists() ? info.lastModified() : QDateTime::currentDateTime();
   const QLocale locale;
-  return Ansi(locale.toString(when.date(), QLocale::ShortFormat) + ", " +
-              locale.toString(when.time(), QLocale::ShortFormat) + " o'clock");
+  // The locale's short time to the minute: without the seconds some locales show.
+  QString minutes = locale.timeFormat(QLocale::ShortFormat);
+  minutes.remove(QRegularExpression("[:.]?s+"));
+  return Ansi(locale.toString(when.date(), QLocale::ShortFormat) + ", " + locale.toString(when.time(), minutes) +
+              " o'clock");
 }
 
 void FrmManuInput::cmdPrint_Click() {

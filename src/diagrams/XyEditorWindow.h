@@ -68,7 +68,6 @@ class FrmManuInput : public FormWindow, public XyEditorCommands {
  protected:
   bool QueryUnload() override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

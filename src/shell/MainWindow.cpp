@@ -423,7 +423,10 @@ bool MdiQuorvel::mnuExit_Click() {
 }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && !mnuExit_Click()) {
+  // The X-Y editor's list is not part of the project: the editor asks about it first, and its
+  // Cancel keeps the program running.
+  if (!exiting_) app_.Close<FrmManuInput>();
+  if (!exiting_ && (app_.IsLoaded<FrmManuInput>() || !mnuExit_Click())) {
     event->ignore();
     return;
   }

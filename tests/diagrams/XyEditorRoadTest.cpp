@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -435,6 +436,35 @@ TEST_F(XyRoad, PointsDrawnIntoANewDiagramTakeTheirOwnRange) {
   EXPECT_EQ(graph->logic().pointSet.PunktsetAnzahl, 1);
   EXPECT_EQ(graph->logic().chart.series(2, 1).points.size(), 2u);
   EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 0);
+}
+
+TEST_F(XyRoad, TheDelimiterListFollowsTheProgramsDelimiter) {
+  FrmManuInput* e = OpenEditor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->cmbSep->currentText(), "Semicolon");
+  // Another window changes the delimiter; the editor shows it when it is active again.
+  app.Show<FrmGraph2D>();
+  app.st.Trennzeichen = "\t";
+  w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
+  QApplication::processEvents();
+  EXPECT_EQ(e->cmbSep->currentText(), "Tab");
+  // Chosen in the list, it is the program's.
+  e->cmbSep->setFocus();
+  Key(Qt::Key_Up);
+  EXPECT_EQ(app.st.Trennzeichen, ",");
+}
+
+TEST_F(XyRoad, LeavingTheProgramAsksAboutAChangedList) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  dlg.answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w->close());
+  EXPECT_EQ(app.Loaded<FrmManuInput>(), e);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "Data not yet saved.\r\n\r\nSave now?");
+  dlg.answers = {MsgAnswer::No};
+  EXPECT_TRUE(w->close());
+  EXPECT_FALSE(app.IsLoaded<FrmManuInput>());
 }
 
 }  // namespace
