@@ -1,6 +1,6 @@
 // The X-Y editor at its bound of 32767 points: a file of that many points read into the list and
 // shown on the grid, and the list sorted and shown again. Goals: loading and showing under 300 ms,
-// a sort under 50 ms.
+// a sort under 50 ms. (The program's main is in DiagramBench.cpp.)
 #include "diagrams/XyEditor.h"
 #include "diagrams/XyFile.h"
 
@@ -11,10 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#ifdef QV_BENCH_WIDGETS
+#ifdef QV_BENCH_CHARTS
 #include "diagrams/XyGrid.h"
-
-#include <QApplication>
 #endif
 
 namespace {
@@ -39,7 +37,7 @@ std::string WriteFile() {
 
 // What the grid shows; without widgets, nothing.
 struct Shown {
-#ifdef QV_BENCH_WIDGETS
+#ifdef QV_BENCH_CHARTS
   explicit Shown(const qv::XyEditor& editor) : model(editor, false, nullptr), view(&model, nullptr) {
     view.resize(420, 520);
     view.show();
@@ -88,14 +86,3 @@ void SortAndShow(benchmark::State& state) {
 BENCHMARK(SortAndShow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-#ifdef QV_BENCH_WIDGETS
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

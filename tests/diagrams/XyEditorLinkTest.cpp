@@ -2,6 +2,7 @@
 // dialogs, the question before a changed list is given up, the hand-over to the diagram window
 // and the diagram window's curve file. The program runs a second time under a decimal-comma
 // locale: the files keep their decimal points there.
+#include "XyFixtures.h"
 #include "diagrams/XyEditorLink.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -16,8 +17,7 @@ namespace qv {
 namespace {
 
 using test::CrLf;
-
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
+using test::Points;
 
 struct XyFixture : ::testing::Test {
   ProjectState st;

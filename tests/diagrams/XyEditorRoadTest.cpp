@@ -4,6 +4,7 @@
 // the manipulations, the printed list and the points drawn into the diagram window beside a
 // calculated curve. The program runs a second time under a decimal-comma locale.
 #include "DiagramFiles.h"
+#include "XyFixtures.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
@@ -38,8 +39,7 @@ namespace qv {
 namespace {
 
 using test::CrLf;
-
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
+using test::Points;
 
 // A computer without a printer: the list goes into a PDF file.
 class NoPrinter : public PrintSeam {

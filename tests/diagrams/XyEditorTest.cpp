@@ -1,5 +1,6 @@
 // The X-Y editor's state without its window: typing points, the input modes, editing in the
 // grid, paste and copy, removing lines, and what the editor shows after each step.
+#include "XyFixtures.h"
 #include "diagrams/XyEditor.h"
 #include "support/TestDialogs.h"
 
@@ -10,7 +11,7 @@
 namespace qv {
 namespace {
 
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
+using test::Points;
 
 XyEditor EditorOf(std::initializer_list<XyPoint> points) {
   XyEditor e;

@@ -1,6 +1,7 @@
 // X-Y files and texts: the delimiter found on line 2, the points read (decimal commas, comments,
 // blank lines, the bad lines refused by line and cause), the files written, a round trip that
 // writes the same bytes, and the curve and cell texts of the clipboard.
+#include "XyFixtures.h"
 #include "diagrams/XyFile.h"
 #include "support/TempDir.h"
 
@@ -16,8 +17,7 @@ namespace qv {
 namespace {
 
 using test::CrLf;
-
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
+using test::Points;
 
 TEST(XyFile, TheDelimiterOfTheSecondLine) {
   struct Case {

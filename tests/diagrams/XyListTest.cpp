@@ -1,4 +1,5 @@
 // The X-Y editor's point list: its changes, its order, its bound and what it offers by its size.
+#include "XyFixtures.h"
 #include "diagrams/XyList.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,8 @@
 namespace qv {
 namespace {
 
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
-
-XyList ListOf(std::initializer_list<XyPoint> points) {
-  XyList list;
-  list.Replace(points);
-  return list;
-}
+using test::ListOf;
+using test::Points;
 
 TEST(XyList, EveryChangeMarksTheListChanged) {
   struct Case {

@@ -1,5 +1,6 @@
 // The X-Y editor's tools: the six manipulations with their check before anything changes, the
 // printed list in its columns, and the points handed to the diagram window with their range.
+#include "XyFixtures.h"
 #include "common/Index.h"
 #include "diagrams/XyTools.h"
 
@@ -12,13 +13,8 @@
 namespace qv {
 namespace {
 
-std::vector<XyPoint> Points(std::initializer_list<XyPoint> p) { return p; }
-
-XyList ListOf(std::initializer_list<XyPoint> points) {
-  XyList list;
-  list.Replace(points);
-  return list;
-}
+using test::ListOf;
+using test::Points;
 
 TEST(XyTools, ManipulationsChangeTheActivePoints) {
   struct Case {
