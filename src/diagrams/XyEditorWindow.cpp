@@ -32,11 +32,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qv {
 namespace {
 
 constexpr int kWidthTwips = 7416, kHeightTwips = 8700, kTopTwips = 200, kRightGapTwips = 300;
 constexpr int kGridLeastHeightTwips = 2000;
+constexpr int kScrollBarTwips = 300;  // room beside the grid's columns for its scroll bar
+constexpr int kGroupGapTwips = 120;   // between the groups of commands
 constexpr const char* kChosenModeStyle = "background-color: rgb(255, 192, 128);";
 constexpr const char* kSepNames[] = {"Semicolon", "Comma", "Tab"};
 
@@ -58,16 +62,10 @@ class PlusKey : public QObject {
   std::function<void()> take_;
 };
 
-std::string Ansi(const QString& text) { return ToAnsi(text); }
-
 // Sets a box's text only when it differs, so the caret of a box being typed into stays.
 void SetText(QLineEdit* box, const std::string& ansi) {
   const QString text = FromAnsi(ansi);
   if (box->text() != text) box->setText(text);
-}
-
-QPushButton* Button(const QString& caption, const QString& name, QWidget* parent, const QString& tip = {}) {
-  return NamedButton(caption, name, parent, tip);
 }
 
 }  // namespace
@@ -83,21 +81,21 @@ void FrmManuInput::BuildControls() {
   model_ = new XyGridModel(logic_, env_.st.DecimalComma, this);
   Grid = Named(new XyGridView(model_, this), "Grid");
   Grid->setMinimumHeight(Tw(kGridLeastHeightTwips));
-  Grid->setMinimumWidth(Grid->horizontalHeader()->length() + Grid->frameWidth() * 2 + Tw(300));
+  Grid->setMinimumWidth(Grid->horizontalHeader()->length() + Grid->frameWidth() * 2 + Tw(kScrollBarTwips));
 
   fraXYComment = Named(new QGroupBox("Optional comment", this), "fraXYComment");
   txtComment = Named(new QLineEdit(fraXYComment), "txtComment");
   (new QVBoxLayout(fraXYComment))->addWidget(txtComment);
 
   Frame3 = Named(new QGroupBox(this), "Frame3");
-  cmdDrawManu = Button("Draw", "cmdDrawManu", Frame3);
+  cmdDrawManu = NamedButton("Draw", "cmdDrawManu", Frame3);
   optIsPoints[0] = Named(new QRadioButton("as curve", Frame3), "optIsPoints(0)");
   optIsPoints[1] = Named(new QRadioButton("as points", Frame3), "optIsPoints(1)");
   auto* draw = new QHBoxLayout(Frame3);
   draw->addWidget(cmdDrawManu);
   draw->addWidget(optIsPoints[0]);
   draw->addWidget(optIsPoints[1]);
-  cmdEsc = Button("Close <Esc>", "cmdEsc", this);
+  cmdEsc = NamedButton("Close <Esc>", "cmdEsc", this);
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(Grid, 0, 0);
@@ -124,7 +122,7 @@ QWidget* FrmManuInput::BuildInputPanel() {
     input->addWidget(Named(new QLabel(i == 0 ? "x" : "y", R1), Indexed("lblT1", i == 0 ? 2 : 1)), 0, i);
     input->addWidget(y[Idx(i)], 1, i);
   }
-  OKinput = Button("Take data into list <+>", "OKinput", R1);
+  OKinput = NamedButton("Take data into list <+>", "OKinput", R1);
   input->addWidget(OKinput, 2, 0, 1, 2);
   optInputMode[0] = Named(new QRadioButton("add line", R1), "optInputMode(0)");
   optInputMode[1] = Named(new QRadioButton("edit line", R1), "optInputMode(1)");
@@ -142,29 +140,29 @@ QWidget* FrmManuInput::BuildCommands() {
   auto* commands = new QWidget(this);
   auto* column = new QVBoxLayout(commands);
   column->setContentsMargins(0, 0, 0, 0);
-  XSort = Button("&X-Sort", "XSort", commands, "X-Sort, ascending");
-  YSort = Button("&Y-Sort", "YSort", commands, "Y-Sort, ascending");
+  XSort = NamedButton("&X-Sort", "XSort", commands, "X-Sort, ascending");
+  YSort = NamedButton("&Y-Sort", "YSort", commands, "Y-Sort, ascending");
   auto* sorts = new QHBoxLayout;
   sorts->addWidget(XSort);
   sorts->addWidget(YSort);
   column->addLayout(sorts);
-  cmdChangeXY = Button("x <==> y", "cmdChangeXY", commands, " Changing x- and y-column ");
-  cmdAus = Button("Line active | inactive", "cmdAus", commands,
-                  "...excluding data from drawing, modifying values, saving and printing ");
-  cmdErase = Button("remove marked lines", "cmdErase", commands);
-  cmdClipEinfuegen = Button("Paste Clipboard", "cmdClipEinfuegen", commands,
-                            " = <Ctrl><V>; suited for the import from MS-Excel|Origin ");
-  cmdLoad = Button("Load data *.XY | *.LRG", "cmdLoad", commands);
-  cmdSave = Button("Save as *.XY ...", "cmdSave", commands);
+  cmdChangeXY = NamedButton("x <==> y", "cmdChangeXY", commands, " Changing x- and y-column ");
+  cmdAus = NamedButton("Line active | inactive", "cmdAus", commands,
+                       "...excluding data from drawing, modifying values, saving and printing ");
+  cmdErase = NamedButton("remove marked lines", "cmdErase", commands);
+  cmdClipEinfuegen = NamedButton("Paste Clipboard", "cmdClipEinfuegen", commands,
+                                 " = <Ctrl><V>; suited for the import from MS-Excel|Origin ");
+  cmdLoad = NamedButton("Load data *.XY | *.LRG", "cmdLoad", commands);
+  cmdSave = NamedButton("Save as *.XY ...", "cmdSave", commands);
   lblTrennzeichen = Named(new QLabel("Delimiter for *.XY text file", commands), "lblTrennzeichen");
   cmbSep = Named(new QComboBox(commands), "cmbSep");
-  cmdManip = Button("Modify values", "cmdManip", commands);
-  cmdPrint = Button("Print list", "cmdPrint", commands);
+  cmdManip = NamedButton("Modify values", "cmdManip", commands);
+  cmdPrint = NamedButton("Print list", "cmdPrint", commands);
   for (QWidget* w : std::initializer_list<QWidget*>{cmdChangeXY, cmdAus, cmdErase, cmdClipEinfuegen})
     column->addWidget(w);
-  column->addSpacing(Tw(120));
+  column->addSpacing(Tw(kGroupGapTwips));
   for (QWidget* w : std::initializer_list<QWidget*>{cmdLoad, cmdSave, lblTrennzeichen, cmbSep}) column->addWidget(w);
-  column->addSpacing(Tw(120));
+  column->addSpacing(Tw(kGroupGapTwips));
   column->addWidget(cmdManip);
   column->addWidget(cmdPrint);
   return commands;
@@ -182,8 +180,8 @@ void FrmManuInput::BuildManipulationPanel() {
   txtW = Named(new QLineEdit(fraManipulation), "txtW");
   panel->addWidget(lblW, kManipulations, 0);
   panel->addWidget(txtW, kManipulations, 1);
-  cmdExecManip = Button("Execute", "cmdExecManip", fraManipulation);
-  cmdCloseManip = Button("Close <Esc>", "cmdCloseManip", fraManipulation);
+  cmdExecManip = NamedButton("Execute", "cmdExecManip", fraManipulation);
+  cmdCloseManip = NamedButton("Close <Esc>", "cmdCloseManip", fraManipulation);
   panel->addWidget(cmdExecManip, kManipulations + 1, 0);
   panel->addWidget(cmdCloseManip, kManipulations + 1, 1);
   fraManipulation->hide();
@@ -197,36 +195,38 @@ void FrmManuInput::Connect() {
     new PlusKey(y[Idx(i)], take);
     connect(y[Idx(i)], &QLineEdit::textChanged, this, [this, i](const QString& text) {
       if (fill_.Filling()) return;
-      (i == 0 ? logic_.xText : logic_.yText) = Ansi(text);
+      (i == 0 ? logic_.xText : logic_.yText) = ToAnsi(text);
     });
     connect(optInputMode[Idx(i)], &QRadioButton::clicked, this, [this, i] { optInputMode_Click(i); });
     connect(optIsPoints[Idx(i)], &QRadioButton::clicked, this, [this, i] { logic_.asCurve = i == 0; });
   }
   connect(OKinput, &QPushButton::clicked, this, take);
-  connect(XSort, &QPushButton::clicked, this, &FrmManuInput::XSort_Click);
-  connect(YSort, &QPushButton::clicked, this, &FrmManuInput::YSort_Click);
-  connect(cmdChangeXY, &QPushButton::clicked, this, &FrmManuInput::cmdChangeXY_Click);
-  connect(cmdAus, &QPushButton::clicked, this, &FrmManuInput::cmdAus_Click);
-  connect(cmdErase, &QPushButton::clicked, this, &FrmManuInput::cmdErase_Click);
-  connect(cmdClipEinfuegen, &QPushButton::clicked, this, &FrmManuInput::cmdClipEinfuegen_Click);
-  connect(cmdLoad, &QPushButton::clicked, this, &FrmManuInput::cmdLoad_Click);
-  connect(cmdSave, &QPushButton::clicked, this, &FrmManuInput::cmdSave_Click);
+  const std::pair<QPushButton*, void (FrmManuInput::*)()> buttons[] = {
+      {XSort, &FrmManuInput::XSort_Click},
+      {YSort, &FrmManuInput::YSort_Click},
+      {cmdChangeXY, &FrmManuInput::cmdChangeXY_Click},
+      {cmdAus, &FrmManuInput::cmdAus_Click},
+      {cmdErase, &FrmManuInput::cmdErase_Click},
+      {cmdClipEinfuegen, &FrmManuInput::cmdClipEinfuegen_Click},
+      {cmdLoad, &FrmManuInput::cmdLoad_Click},
+      {cmdSave, &FrmManuInput::cmdSave_Click},
+      {cmdManip, &FrmManuInput::cmdManip_Click},
+      {cmdPrint, &FrmManuInput::cmdPrint_Click},
+      {cmdDrawManu, &FrmManuInput::cmdDrawManu_Click},
+      {cmdEsc, &FrmManuInput::cmdEsc_Click},
+      {cmdExecManip, &FrmManuInput::cmdExecManip_Click},
+      {cmdCloseManip, &FrmManuInput::cmdCloseManip_Click}};
+  for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, handler);
   connect(cmbSep, &QComboBox::activated, this, &FrmManuInput::cmbSep_Click);
-  connect(cmdManip, &QPushButton::clicked, this, &FrmManuInput::cmdManip_Click);
-  connect(cmdPrint, &QPushButton::clicked, this, &FrmManuInput::cmdPrint_Click);
-  connect(cmdDrawManu, &QPushButton::clicked, this, &FrmManuInput::cmdDrawManu_Click);
-  connect(cmdEsc, &QPushButton::clicked, this, &FrmManuInput::cmdEsc_Click);
   for (int i = 0; i < kManipulations; ++i)
     connect(optManip[Idx(i)], &QRadioButton::clicked, this, [this, i] { optManip_Click(i); });
   BoxKeys::Install(txtW, true);
   connect(txtW, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!fill_.Filling()) logic_.txtW = Ansi(text);
+    if (!fill_.Filling()) logic_.txtW = ToAnsi(text);
   });
-  connect(cmdExecManip, &QPushButton::clicked, this, &FrmManuInput::cmdExecManip_Click);
-  connect(cmdCloseManip, &QPushButton::clicked, this, &FrmManuInput::cmdCloseManip_Click);
   // The comment stays one line: a single-line box takes no line break.
   connect(txtComment, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!fill_.Filling()) logic_.comment = Ansi(text);
+    if (!fill_.Filling()) logic_.comment = ToAnsi(text);
   });
   // Esc closes the manipulation panel while it shows, else the window; a cell being edited
   // takes Esc first (its edit is dropped).
@@ -255,11 +255,15 @@ void FrmManuInput::ConnectGrid() {
 }
 
 void FrmManuInput::Form_Load() {
-  resize(QSize(Tw(kWidthTwips), Tw(kHeightTwips)).expandedTo(minimumSizeHint()));
+  resize(DesignedSize());
   env_.st.XYDateiName.clear();
   env_.st.XYAnzahl = 0;
   FillDelimiters();
   Refresh();
+}
+
+QSize FrmManuInput::DesignedSize() const {
+  return QSize(Tw(kWidthTwips), Tw(kHeightTwips)).expandedTo(minimumSizeHint());
 }
 
 void FrmManuInput::showEvent(QShowEvent* event) {
@@ -275,8 +279,7 @@ void FrmManuInput::showEvent(QShowEvent* event) {
   // At the right edge of the main window's area.
   const QSize area = sub->parentWidget()->size();
   const QSize frame = sub->size() - size();
-  const QSize wanted = QSize(Tw(kWidthTwips), Tw(kHeightTwips)).expandedTo(minimumSizeHint()) + frame;
-  const QSize shown = wanted.boundedTo(area);
+  const QSize shown = (DesignedSize() + frame).boundedTo(area);
   sub->setGeometry(std::max(0, area.width() - shown.width() - Tw(kRightGapTwips)),
                    std::min(Tw(kTopTwips), area.height() - shown.height()), shown.width(), shown.height());
 }
@@ -346,7 +349,7 @@ void FrmManuInput::Tell(const Outcome& outcome) {
 void FrmManuInput::Commit() { Grid->CommitEdit(); }
 
 void FrmManuInput::GridEdited(int row, int column, const QString& text) {
-  const Outcome edited = logic_.EditCell(row, column, Ansi(text));
+  const Outcome edited = logic_.EditCell(row, column, ToAnsi(text));
   Refresh();
   // The grid is closing its editor: a message box waits until it has.
   QTimer::singleShot(0, this, [this, edited] { Tell(edited); });
@@ -433,7 +436,7 @@ void FrmManuInput::cmdClipEinfuegen_Click() {
   Commit();
   const QString text = QApplication::clipboard()->text();
   if (text.isEmpty()) return;
-  const Outcome pasted = logic_.Paste(Ansi(text));
+  const Outcome pasted = logic_.Paste(ToAnsi(text));
   Refresh();
   Tell(pasted);
   if (pasted.ok) y[0]->setFocus();
@@ -498,8 +501,8 @@ std::string FrmManuInput::PrintStamp() const {
   // The locale's short time to the minute: without the seconds some locales show.
   QString minutes = locale.timeFormat(QLocale::ShortFormat);
   minutes.remove(QRegularExpression("[:.]?s+"));
-  return Ansi(locale.toString(when.date(), QLocale::ShortFormat) + ", " + locale.toString(when.time(), minutes) +
-              " o'clock");
+  return ToAnsi(locale.toString(when.date(), QLocale::ShortFormat) + ", " + locale.toString(when.time(), minutes) +
+                " o'clock");
 }
 
 void FrmManuInput::cmdPrint_Click() {

@@ -92,6 +92,8 @@ class FrmManuInput : public FormWindow, public XyEditorCommands {
   void GridSelected(int row, int column);
   void GridClicked(int column);
   void PlaceManipulationPanel();
+  // The size it was designed with, or larger where its controls need more.
+  QSize DesignedSize() const;
   std::string PrintStamp() const;
 
   Env& env_;

@@ -344,10 +344,16 @@ TEST_F(XyRoad, AManipulationAppliedAndRefused) {
   Click(e->cmdExecManip);
   EXPECT_EQ(e->logic().list.Points(), Points({{1, 5}, {2, 0}}));
   EXPECT_TRUE(e->logic().list.Changed());
-  // Esc closes the panel first, then the window.
+  // Esc closes the panel first; in a cell being edited it drops the edit and nothing more.
   Key(Qt::Key_Escape);
   EXPECT_FALSE(e->fraManipulation->isVisible());
   EXPECT_TRUE(app.IsLoaded<FrmManuInput>());
+  GoToCell(e, 0, kXColumn);
+  Type("7");
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(app.IsLoaded<FrmManuInput>());
+  EXPECT_EQ(e->logic().list.At(1).X, 1);
+  EXPECT_EQ(dlg.messages.size(), 1u);
 }
 
 TEST_F(XyRoad, TheListPrintedIntoAPdfFile) {
