@@ -42,11 +42,6 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
   Later(mnuBildsenden, "... Save as *.OC2 file", "mnuSaveCFG");
   mnuBildsenden->addSeparator();
   Later(mnuBildsenden, "... Import (*.OC2)", "mnuLoadCFG");
-  mnuBildsenden->addSeparator();
-  mnuCurveToClipboard = Item(mnuBildsenden, "Curve to Clipboard", "mnuCurveToClipboard");
-  mnuCurveToClipboard->setToolTip("...for data export to X-Y Editor/ Excel / Origin / ... ");
-  mnuSaveCurveAsXY = Item(mnuBildsenden, "Save curve as file *.XY", "mnuSaveCurveAsXY");
-  mnuSaveCurveAsXY->setToolTip("... view / edit in the X-Y editor ");
 
   mnuCoord = menuBar->addAction("C&oordinates");
   mnuCoord->setObjectName("mnuCoord");
@@ -75,7 +70,7 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
     mnuSubSubGraf[Idx(i)] =
         Item(SubmenuedRz, FromAnsi(QuantityItemDesignCaption(i, true)), QString("mnuSubSubGraf(%1)").arg(i));
   mnuMark->addSeparator();
-  mnuManuXY = Item(mnuMark, "Manual curve | Points (X-Y editor)", "mnuManuXY");
+  mnuManuXY = Later(mnuMark, "Manual curve | Points (X-Y editor)", "mnuManuXY");
 
   mnuDelete = Menu(menuBar, "&Delete ...", "mnuDelete");
   mnuDelTotal = Item(mnuDelete, "All", "mnuDelTotal");

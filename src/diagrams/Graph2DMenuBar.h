@@ -23,8 +23,6 @@ struct Graph2DMenuBar {
   QMenu *mnuBildsenden = nullptr, *mnuMark = nullptr, *mnuDelete = nullptr, *mnuDesign = nullptr,
         *mnuChartGraph = nullptr, *SubmenuedRz = nullptr, *mnuDelKurvMenu = nullptr, *mnuTxt = nullptr;
   QAction *mnuCoord = nullptr, *mnuHaupt = nullptr;
-  // A curve as text: its points on the clipboard or in an X-Y file.
-  QAction *mnuCurveToClipboard = nullptr, *mnuSaveCurveAsXY = nullptr;
   QAction *mnuAddLegend = nullptr, *mnuAddLabels = nullptr, *mnuAddText = nullptr, *mnuMarkXiMin = nullptr,
           *mnuMarkxi0 = nullptr, *mnuMarkXiEq = nullptr, *mnuMarkXiMax = nullptr, *mnuMarkReinstoffeStart = nullptr,
           *mnuMarkReinstoffeEnd = nullptr, *mnuMarky0 = nullptr, *mnuManuXY = nullptr;
