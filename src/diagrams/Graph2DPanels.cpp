@@ -4,8 +4,10 @@
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartModel.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -85,6 +87,14 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   }
   auto* curvesLayout = new QVBoxLayout(fraKurven);
   curvesLayout->addWidget(tabKurven);
+  auto* curveText = new QHBoxLayout;
+  cmdClipboard = NamedButton("Curve to Clipboard", "cmdClipboard", fraKurven,
+                             "...for data export to X-Y Editor/ Excel / Origin / ... ");
+  cmdSaveCurveAsXY =
+      NamedButton("Save curve as file *.XY", "cmdSaveCurveAsXY", fraKurven, "... view / edit in the X-Y editor ");
+  cmbSep = Named(new QComboBox(fraKurven), "cmbSep");
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdClipboard, cmdSaveCurveAsXY, cmbSep}) curveText->addWidget(w);
+  curvesLayout->addLayout(curveText);
   curvesLayout->addWidget(CloseButton(fraKurven, "cmdKurven_OK"), 0, Qt::AlignRight);
 
   fraPunkte = Panel(window, drag, "Designing Experimental Points", "fraPunkte", 3732, 4092);

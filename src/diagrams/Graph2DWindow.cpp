@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -87,17 +88,15 @@ void FrmGraph2D::ConnectMenus() {
   connect(mnuDesign, &QMenu::aboutToShow, this, &FrmGraph2D::PanelsVerbergen);
   connect(mnuHaupt, &QAction::triggered, this, &FrmGraph2D::mnuHaupt_Click);
   connect(mnuManuXY, &QAction::triggered, this, &FrmGraph2D::mnuManuXY_Click);
-  connect(mnuBildsenden, &QMenu::aboutToShow, this, [this] {
-    const bool curve = logic_.curves.AnyOccupied();
-    mnuCurveToClipboard->setEnabled(curve);
-    mnuSaveCurveAsXY->setEnabled(curve);
-  });
-  connect(mnuCurveToClipboard, &QAction::triggered, this, &FrmGraph2D::mnuCurveToClipboard_Click);
-  connect(mnuSaveCurveAsXY, &QAction::triggered, this, &FrmGraph2D::mnuSaveCurveAsXY_Click);
 }
 
 void FrmGraph2D::ConnectButtons() {
   connect(cmdDraw, &QPushButton::clicked, this, &FrmGraph2D::cmdDraw_Click);
+  connect(cmdClipboard, &QPushButton::clicked, this, &FrmGraph2D::cmdClipboard_Click);
+  connect(cmdSaveCurveAsXY, &QPushButton::clicked, this, &FrmGraph2D::cmdSaveCurveAsXY_Click);
+  connect(cmbSep, &QComboBox::activated, this, [this] { cmbSep_Click(CodeShown(cmbSep, 0)); });
+  // The delimiter another window may have changed.
+  OnActivated(this, [this] { FillDelimiters(); });
   connect(cmdFarbe, &QPushButton::clicked, this, &FrmGraph2D::cmdFarbVorwahl_Click);
   connect(cmdFarbVorwahl, &QPushButton::clicked, this, &FrmGraph2D::cmdFarbVorwahl_Click);
   connect(cmdManuKurve, &QPushButton::clicked, this, &FrmGraph2D::cmdManuKurve_Click);
@@ -285,13 +284,21 @@ void FrmGraph2D::mnuManuXY_Click() {
   app_.Show<FrmManuInput>();
 }
 
-void FrmGraph2D::mnuCurveToClipboard_Click() {
+void FrmGraph2D::FillDelimiters() {
+  const ListChoice delimiters = DelimiterChoice(env_.st, "Delimiter ");
+  FillList(cmbSep, delimiters);
+  cmbSep_Click(delimiters.CodeOr(0));
+}
+
+void FrmGraph2D::cmbSep_Click(int index) { ChooseDelimiter(env_.st, index); }
+
+void FrmGraph2D::cmdClipboard_Click() {
   const int slot = ExportedCurve(logic_.curves, tabKurven);
   if (slot == 0) return;
   QApplication::clipboard()->setText(FromAnsi(CurveClipboardText(logic_.chart.curve(slot).points)));
 }
 
-void FrmGraph2D::mnuSaveCurveAsXY_Click() {
+void FrmGraph2D::cmdSaveCurveAsXY_Click() {
   const int slot = ExportedCurve(logic_.curves, tabKurven);
   if (slot == 0) return;
   ShowMessages(env_.dlg, SaveCurveAsXy(env_, logic_.chart.curve(slot).points));

@@ -34,6 +34,16 @@ Outcome WriteChosen(Env& env, const FileDialogRequest& request, const std::strin
 
 std::string XyDelimiter(const ProjectState& st) { return SeparatorOfIndex(SeparatorIndex(st.Trennzeichen)); }
 
+ListChoice DelimiterChoice(const ProjectState& st, const std::string& prefix) {
+  ListChoice choice;
+  int code = 0;
+  for (const char* name : {"Semicolon", "Comma", "Tab"}) choice.items.push_back({prefix + name, code++});
+  choice.position = SeparatorIndex(st.Trennzeichen);
+  return choice;
+}
+
+void ChooseDelimiter(ProjectState& st, int code) { st.Trennzeichen = SeparatorOfIndex(code); }
+
 Outcome LoadXyList(Env& env, XyEditor& editor) {
   if (Outcome keep = AskToKeepList(env, editor); !keep.ok) return keep;
   ProjectState& st = env.st;

@@ -3,6 +3,7 @@
 // the file name, folder and delimiter the program keeps, the question before a changed list is
 // given up, and the hand-over of the points to the diagram window. The diagram window's curve
 // export writes its X-Y file here too.
+#include "common/ListItem.h"
 #include "diagrams/ChartModel.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/XyEditor.h"
@@ -16,6 +17,12 @@ namespace qv {
 // The delimiter of written X-Y files: the program's, where it is a semicolon, a comma or a Tab;
 // a semicolon for any other.
 std::string XyDelimiter(const ProjectState& st);
+// The delimiter lists of the X-Y editor and of the diagram window's curve export: semicolon,
+// comma and Tab, their names after `prefix`, each item's code its position (SeparatorOfIndex);
+// the program's delimiter shown, a semicolon for any other.
+ListChoice DelimiterChoice(const ProjectState& st, const std::string& prefix);
+// The delimiter of an item of that list becomes the program's.
+void ChooseDelimiter(ProjectState& st, int code);
 
 // "Load data *.XY | *.LRG": a changed list is given up only after the question; then the open
 // dialog, and the file read replaces the list. A file that cannot be read is reported with its

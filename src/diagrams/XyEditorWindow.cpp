@@ -10,7 +10,6 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/XyEditorLink.h"
 #include "diagrams/XyGrid.h"
-#include "results/RecordFile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +41,6 @@ constexpr int kGridLeastHeightTwips = 2000;
 constexpr int kScrollBarTwips = 300;  // room beside the grid's columns for its scroll bar
 constexpr int kGroupGapTwips = 120;   // between the groups of commands
 constexpr const char* kChosenModeStyle = "background-color: rgb(255, 192, 128);";
-constexpr const char* kSepNames[] = {"Semicolon", "Comma", "Tab"};
 
 // "+" typed into an input box takes the point, as the button does.
 class PlusKey : public QObject {
@@ -217,7 +215,7 @@ void FrmManuInput::Connect() {
       {cmdExecManip, &FrmManuInput::cmdExecManip_Click},
       {cmdCloseManip, &FrmManuInput::cmdCloseManip_Click}};
   for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, handler);
-  connect(cmbSep, &QComboBox::activated, this, &FrmManuInput::cmbSep_Click);
+  connect(cmbSep, &QComboBox::activated, this, [this] { cmbSep_Click(CodeShown(cmbSep, 0)); });
   for (int i = 0; i < kManipulations; ++i)
     connect(optManip[Idx(i)], &QRadioButton::clicked, this, [this, i] { optManip_Click(i); });
   BoxKeys::Install(txtW, true);
@@ -236,6 +234,7 @@ void FrmManuInput::Connect() {
     else
       cmdEsc_Click();
   });
+  OnActivated(this, [this] { FillDelimiters(); });
   ConnectGrid();
 }
 
@@ -272,22 +271,12 @@ void FrmManuInput::showEvent(QShowEvent* event) {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (placed_ || !sub || !sub->parentWidget()) return;
   placed_ = true;
-  // In the main window's area the frame tells when the window becomes active.
-  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
-    if (!(was & Qt::WindowActive) && (is & Qt::WindowActive)) FillDelimiters();
-  });
   // At the right edge of the main window's area.
   const QSize area = sub->parentWidget()->size();
   const QSize frame = sub->size() - size();
   const QSize shown = (DesignedSize() + frame).boundedTo(area);
   sub->setGeometry(std::max(0, area.width() - shown.width() - Tw(kRightGapTwips)),
                    std::min(Tw(kTopTwips), area.height() - shown.height()), shown.width(), shown.height());
-}
-
-// The window standing alone becomes active.
-bool FrmManuInput::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FillDelimiters();
-  return FormWindow::event(event);
 }
 
 void FrmManuInput::resizeEvent(QResizeEvent* event) {
@@ -303,11 +292,9 @@ void FrmManuInput::PlaceManipulationPanel() {
 
 void FrmManuInput::FillDelimiters() {
   const auto filling = fill_.Scope();
-  cmbSep->clear();
-  for (const char* name : kSepNames) cmbSep->addItem(name);
-  const int index = SeparatorIndex(env_.st.Trennzeichen);
-  cmbSep->setCurrentIndex(index);
-  cmbSep_Click(index);
+  const ListChoice delimiters = DelimiterChoice(env_.st, "");
+  FillList(cmbSep, delimiters);
+  cmbSep_Click(delimiters.CodeOr(0));
 }
 
 void FrmManuInput::Refresh() {
@@ -467,7 +454,7 @@ void FrmManuInput::cmdSave_Click() {
   ShowMessages(env_.dlg, saved);
 }
 
-void FrmManuInput::cmbSep_Click(int index) { env_.st.Trennzeichen = SeparatorOfIndex(index); }
+void FrmManuInput::cmbSep_Click(int index) { ChooseDelimiter(env_.st, index); }
 
 void FrmManuInput::cmdManip_Click() {
   Commit();

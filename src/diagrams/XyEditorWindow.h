@@ -67,7 +67,6 @@ class FrmManuInput : public FormWindow, public XyEditorCommands {
 
  protected:
   bool QueryUnload() override;
-  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

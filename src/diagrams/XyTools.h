@@ -27,7 +27,7 @@ Outcome Manipulate(XyList& list, Manipulation m, double w);
 
 // The printed list: three empty lines, the heading with the file's name or the time stamp, then
 // the active points between rules, number, x and y in their character columns. `stamp` is the
-// date and time ("date, time o'clock"); `cellText` writes a value as the grid shows it.
+// date and time ("date, time o'clock"); the values are written as the grid shows them.
 std::vector<std::string> PrintedXyList(const XyList& list, const std::string& fileName, const std::string& stamp,
                                        bool decimalComma);
 // The values as the grid and the printed list show them: the general form with up to seven

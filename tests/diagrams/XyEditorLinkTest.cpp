@@ -178,10 +178,21 @@ TEST_F(XyFixture, LoadingAsksFirstAndKeepsTheListWhenTheFileIsBad) {
 }
 
 TEST_F(XyFixture, TheDelimiterWrittenIsOneOfTheThree) {
-  for (const auto& [kept, written] :
-       std::vector<std::pair<std::string, std::string>>{{";", ";"}, {",", ","}, {"\t", "\t"}, {"|", ";"}, {"", ";"}}) {
-    st.Trennzeichen = kept;
-    EXPECT_EQ(XyDelimiter(st), written);
+  struct Case {
+    std::string kept, written;
+    int shown;
+  };
+  const Case cases[] = {{";", ";", 0}, {",", ",", 1}, {"\t", "\t", 2}, {"|", ";", 0}, {"", ";", 0}};
+  for (const Case& c : cases) {
+    st.Trennzeichen = c.kept;
+    EXPECT_EQ(XyDelimiter(st), c.written);
+    // The lists show it; the item chosen there becomes the program's delimiter.
+    const ListChoice choice = DelimiterChoice(st, "Delimiter ");
+    ASSERT_EQ(choice.items.size(), 3u);
+    EXPECT_EQ(choice.items[2].text, "Delimiter Tab");
+    EXPECT_EQ(choice.position, c.shown) << c.kept;
+    ChooseDelimiter(st, choice.CodeOr(0));
+    EXPECT_EQ(st.Trennzeichen, c.written);
   }
 }
 

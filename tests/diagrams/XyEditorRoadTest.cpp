@@ -354,6 +354,10 @@ TEST_F(XyRoad, AManipulationAppliedAndRefused) {
   EXPECT_TRUE(app.IsLoaded<FrmManuInput>());
   EXPECT_EQ(e->logic().list.At(1).X, 1);
   EXPECT_EQ(dlg.messages.size(), 1u);
+  // A cell left by a click on another cell takes what was typed.
+  Type("7");
+  ClickCell(e, 1, kNumberColumn);
+  EXPECT_EQ(e->logic().list.At(1).X, 7);
 }
 
 TEST_F(XyRoad, TheListPrintedIntoAPdfFile) {
@@ -402,16 +406,24 @@ TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {
             (std::vector<chart::Point>{chart::SinglePoint(0.1, 2000), chart::SinglePoint(0.2, 2500)}));
   EXPECT_EQ(app.st.AktSkalierung, range);  // the open diagram keeps its range
 
-  // The curve saved from the diagram window reads into the editor.
+  // The curve saved from the diagram window's curves panel, with the delimiter chosen there,
+  // reads into the editor.
+  graph->fraKurven->show();
+  graph->cmbSep->setFocus();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(app.st.Trennzeichen, ",");
   const std::string path = dir.file("CURVE.XY");
   dlg.fileAnswers = {path};
-  graph->mnuBildsenden->aboutToShow();
-  ASSERT_TRUE(graph->mnuSaveCurveAsXY->isEnabled());
-  graph->mnuSaveCurveAsXY->trigger();
-  EXPECT_EQ(dir.read("CURVE.XY").substr(0, 14), "Curve points\r\n");
-  graph->mnuCurveToClipboard->trigger();
+  Click(graph->cmdSaveCurveAsXY);
+  EXPECT_EQ(dir.read("CURVE.XY"), CrLf({"Curve points", ".1000000E+00,.2000000E+04", ".2000000E+00,.2500000E+04"}));
+  EXPECT_EQ(app.st.XYDateiName, path);
+  Click(graph->cmdClipboard);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
             ".1000000E+00\t.2000000E+04\r\n.2000000E+00\t.2500000E+04\r\n");
+  // The editor, active again, shows the delimiter chosen in the diagram window.
+  w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
+  QApplication::processEvents();
+  EXPECT_EQ(e->cmbSep->currentText(), "Comma");
   dlg.answers = {MsgAnswer::No};
   dlg.fileAnswers = {path};
   Click(e->cmdLoad);
@@ -454,10 +466,17 @@ TEST_F(XyRoad, TheDelimiterListFollowsTheProgramsDelimiter) {
   w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
   QApplication::processEvents();
   EXPECT_EQ(e->cmbSep->currentText(), "Tab");
-  // Chosen in the list, it is the program's.
+  // Chosen in the list, it is the program's; the diagram window shows it when it is active.
   e->cmbSep->setFocus();
   Key(Qt::Key_Up);
   EXPECT_EQ(app.st.Trennzeichen, ",");
+  FrmGraph2D* graph = app.Loaded<FrmGraph2D>();
+  ASSERT_NE(graph, nullptr);
+  w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(graph->parentWidget()));
+  QApplication::processEvents();
+  EXPECT_EQ(graph->cmbSep->currentText(), "Delimiter Comma");
+  ASSERT_EQ(graph->cmbSep->count(), 3);
+  EXPECT_EQ(graph->cmbSep->itemText(2), "Delimiter Tab");
 }
 
 TEST_F(XyRoad, LeavingTheProgramAsksAboutAChangedList) {
