@@ -6,8 +6,8 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -87,13 +87,15 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   }
   auto* curvesLayout = new QVBoxLayout(fraKurven);
   curvesLayout->addWidget(tabKurven);
-  auto* curveText = new QHBoxLayout;
+  auto* curveText = new QGridLayout;
   cmdClipboard = NamedButton("Curve to Clipboard", "cmdClipboard", fraKurven,
                              "...for data export to X-Y Editor/ Excel / Origin / ... ");
   cmdSaveCurveAsXY =
       NamedButton("Save curve as file *.XY", "cmdSaveCurveAsXY", fraKurven, "... view / edit in the X-Y editor ");
   cmbSep = Named(new QComboBox(fraKurven), "cmbSep");
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdClipboard, cmdSaveCurveAsXY, cmbSep}) curveText->addWidget(w);
+  curveText->addWidget(cmdClipboard, 0, 0);
+  curveText->addWidget(cmdSaveCurveAsXY, 0, 1);
+  curveText->addWidget(cmbSep, 1, 1);
   curvesLayout->addLayout(curveText);
   curvesLayout->addWidget(CloseButton(fraKurven, "cmdKurven_OK"), 0, Qt::AlignRight);
 
