@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -96,6 +97,12 @@ std::string PlainGeneral(double x, int significant) {
   if (!std::isfinite(x)) return NonFinite(x);
   if (x == 0) return "0";
   return Chars(x, std::chars_format::general, significant);
+}
+
+std::string LocaleGeneral(double x, int significant, bool decimalComma) {
+  std::string s = PlainGeneral(x, significant);
+  if (decimalComma) std::replace(s.begin(), s.end(), '.', ',');
+  return s;
 }
 
 std::string FormatFixed(double x, int decimals) {

@@ -44,6 +44,10 @@ std::string ExpNumber3(double x);
 // "#.######E+00" with at least one decimal: 298.15 -> "2.9815E+02", 1 -> "1.0E+00", 0 -> "0.0E+00".
 std::string ShortExpNumber(double x);
 
+// The general form of PlainGeneral in the locale's decimal separator: a comma when
+// `decimalComma` (the grids and lists that show numbers as the locale writes them).
+std::string LocaleGeneral(double x, int significant, bool decimalComma);
+
 // Shortest general form: up to 15 significant digits, no leading zero before the point
 // (0.5 -> ".5"), exponent form "1E-05" / "1.5E+20" for very small and very large magnitudes.
 std::string GeneralNumber(double x);

@@ -14,7 +14,6 @@ namespace qv {
 // The windows of subsystems this version does not have yet. A subsystem that builds one
 // registers its class under the same name and provides its capabilities, which replaces the
 // stand-in and what the stand-in provides (it registers after the stand-ins).
-class FrmManuInput;
 class FrmBankEdit;
 class FrmJOBACK;
 
@@ -47,7 +46,6 @@ class EditorStandIn : public SubstanceEditing {
 }  // namespace
 
 void RegisterAllForms(App& app) {
-  StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
   StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
   app.Provide<SubstanceEditing>(std::make_unique<EditorStandIn>(app));
   StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");

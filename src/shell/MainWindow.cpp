@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -70,6 +71,7 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   app_.Provide<MainFrame>(*this);
   app_.Provide<ManualKButton>(*this);
   app_.Provide<SubstanceEditMenu>(*this);
+  app_.Provide<XyEditorMenu>(*this);
   mdi_->setObjectName("MDIClient");
   setCentralWidget(mdi_);
   BuildMenus();
@@ -94,6 +96,7 @@ MdiQuorvel::~MdiQuorvel() {
   app_.Withdraw<MainFrame>();
   app_.Withdraw<ManualKButton>();
   app_.Withdraw<SubstanceEditMenu>();
+  app_.Withdraw<XyEditorMenu>();
 }
 
 QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
@@ -433,7 +436,10 @@ bool MdiQuorvel::mnuExit_Click() {
 }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && !mnuExit_Click()) {
+  // The X-Y editor's list is not part of the project: the editor asks about it first, and its
+  // Cancel keeps the program running.
+  if (!exiting_) app_.Close<FrmManuInput>();
+  if (!exiting_ && (app_.IsLoaded<FrmManuInput>() || !mnuExit_Click())) {
     event->ignore();
     return;
   }
@@ -474,6 +480,13 @@ void MdiQuorvel::ActivateMainMenus() { activateWindow(); }
 
 void MdiQuorvel::SetKStopVisible(bool visible) {
   if (QAction* a = Item("cmdKStop")) a->setVisible(visible);
+}
+
+void MdiQuorvel::ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) {
+  Item("mnuCopy2")->setEnabled(copyAndDelete);
+  Item("mnuErase2")->setEnabled(copyAndDelete);
+  Item("mnuPaste2")->setEnabled(!QApplication::clipboard()->text().isEmpty());
+  mnuEdit2_->popup(QPoint(globalX, globalY));
 }
 
 void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
