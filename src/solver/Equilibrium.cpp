@@ -46,11 +46,12 @@ constexpr double kSingularStep = 1e4;
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
-constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too
+constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
+constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
-// Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
-bool PositiveDefinite(Mat a) {
-  const int n = a.Rows();
+// Factorises the leading n x n block of the symmetric matrix a, given by its lower triangle, in
+// place (Cholesky: the lower triangle becomes L, a = L L^T). False when it is not positive definite.
+bool FactorPositiveDefinite(Mat& a, int n) {
   for (int j = 0; j < n; ++j) {
     double d = a(j, j);
     for (int k = 0; k < j; ++k) d -= a(j, k) * a(j, k);
@@ -66,10 +67,27 @@ bool PositiveDefinite(Mat a) {
   return true;
 }
 
-// Solves a X = b for every column of b, in place, by Gaussian elimination with partial pivoting.
-// False when a pivot is not clearly above the rounding of the largest entry (b is then spoilt).
-bool SolveColumns(Mat a, Mat& b) {
-  const int n = a.Rows(), k = b.Cols();
+// Solves L L^T z = b in place for the leading n rows of every one of the first k columns of b, L
+// the lower triangle FactorPositiveDefinite left in the leading n x n block of l.
+void SolveFactoredColumns(const Mat& l, int n, Mat& b, int k) {
+  for (int j = 0; j < k; ++j) {
+    for (int r = 0; r < n; ++r) {
+      double v = b(r, j);
+      for (int m = 0; m < r; ++m) v -= l(r, m) * b(m, j);
+      b(r, j) = v / l(r, r);
+    }
+    for (int r = n - 1; r >= 0; --r) {
+      double v = b(r, j);
+      for (int m = r + 1; m < n; ++m) v -= l(m, r) * b(m, j);
+      b(r, j) = v / l(r, r);
+    }
+  }
+}
+
+// Solves a X = b for the leading n x n block of a and the first k columns of b, both in place
+// (a is spoilt), by Gaussian elimination with partial pivoting. False when a pivot is not clearly
+// above the rounding of the largest entry (b is then spoilt).
+bool SolveColumns(Mat& a, int n, Mat& b, int k) {
   double largest = 0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) largest = std::max(largest, std::fabs(a(r, c)));
@@ -237,6 +255,9 @@ struct WorkArrays {
   std::vector<int> pures, phaseColumn;
   std::vector<char> emptyingByModel;
   Vec pureAt, trialPure;
+  // Work arrays of the step's transform in a real phase.
+  Mat stable, sides;
+  Vec phaseX, phaseLnc, rootX;
 };
 
 class Minimiser : private WorkArrays {
@@ -344,14 +365,10 @@ void Minimiser::BuildPhases() {
   // The coefficients of each species alone in its phase (1 for an activity coefficient).
   lnCoef.assign(U(N), 0.0);
   pureLnCoef.assign(U(N), 0.0);
-  Vec x, lnc;
   for (int i = 0; i < N; ++i) {
     if (Pure(i)) continue;
     const MixPhase& ph = phases[U(phaseOf[U(i)])];
-    if (!ph.model) continue;
-    x.assign(U(ph.modelSize), 0.0);
-    x[U(modelAt[U(i)])] = 1;
-    if (ph.model->LnCoefficients(P.T, P.p, x, lnc)) pureLnCoef[U(i)] = lnc[U(modelAt[U(i)])];
+    if (ph.model) pureLnCoef[U(i)] = ph.model->PureLnCoefficients(P.T, P.p)[U(modelAt[U(i)])];
   }
 }
 
@@ -560,7 +577,7 @@ void Minimiser::PhaseFractions(const MixPhase& ph, Vec& x) const {
 // The coefficients of the species of the present real phases. False when a model has no value at
 // the state.
 bool Minimiser::Coefficients() {
-  Vec x, lnc;
+  Vec &x = phaseX, &lnc = phaseLnc;
   for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
     PhaseFractions(ph, x);
@@ -580,8 +597,12 @@ void Minimiser::LimitFreeLaws(FreeLaws& free) const {
 
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
-// not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
+// not stable in itself (H = I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
 // which still leads downhill. False when no present phase has a model: the laws and mu as they are.
+// G is symmetric (n d ln coefficient_i / d n_j are second derivatives of G), so
+// I + G X = X^-1/2 H X^1/2, and the factors of H that the test for stability leaves serve the step
+// as well: (I + G X)^-1 v = X^-1/2 H^-1 X^1/2 v. Only where a mole fraction is too small for its root
+// to be divided by does the step take the elimination of I + G X itself.
 bool Minimiser::PrepareSteps(int M) {
   bool copied = false;
   for (MixPhase& ph : phases) {
@@ -594,32 +615,52 @@ bool Minimiser::PrepareSteps(int M) {
       copied = true;
     }
     const int S = static_cast<int>(ph.species.size());
-    Vec x, lnc;
+    Vec& x = phaseX;
     PhaseFractions(ph, x);
     // The derivatives only here, where a step is built: the line search needs the values alone.
-    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, lnc, ph.derivative)) continue;
-    Mat stable(S, S), step(S, S);
+    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, phaseLnc, ph.derivative)) continue;
+    if (stable.Rows() < S) stable = Mat(S, S);
+    if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
+    rootX.resize(U(S));
+    bool rooted = true;
+    for (int a = 0; a < S; ++a) {
+      rootX[U(a)] = std::sqrt(x[U(modelAt[U(ph.species[U(a)])])]);
+      rooted = rooted && rootX[U(a)] > kSmallestRoot;
+    }
+    // The factorisation reads the lower triangle only.
     for (int a = 0; a < S; ++a)
-      for (int c = 0; c < S; ++c) {
+      for (int c = 0; c <= a; ++c) {
         const int ma = modelAt[U(ph.species[U(a)])], mc = modelAt[U(ph.species[U(c)])];
         const double g = 0.5 * (ph.derivative(ma, mc) + ph.derivative(mc, ma));
-        stable(a, c) = (a == c ? 1 : 0) + std::sqrt(x[U(ma)] * x[U(mc)]) * g;
-        step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[U(mc)];
+        stable(a, c) = (a == c ? 1 : 0) + rootX[U(a)] * rootX[U(c)] * g;
       }
-    if (!PositiveDefinite(stable)) continue;
-    // One elimination for every right-hand side: mu first, then the laws' columns.
-    Mat sides(S, M + 1);
+    if (!FactorPositiveDefinite(stable, S)) continue;
+    // One solve for every right-hand side: mu first, then the laws' columns.
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[U(a)];
-      sides(a, 0) = mu[U(i)];
-      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i);
+      const double r = rooted ? rootX[U(a)] : 1.0;
+      sides(a, 0) = mu[U(i)] * r;
+      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i) * r;
     }
-    if (SolveColumns(step, sides)) {
-      for (int a = 0; a < S; ++a) {
-        const int i = ph.species[U(a)];
-        tMu[U(i)] = sides(a, 0);
-        for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
-      }
+    bool solved = true;
+    if (rooted) {
+      SolveFactoredColumns(stable, S, sides, M + 1);
+      for (int a = 0; a < S; ++a)
+        for (int k = 0; k <= M; ++k) sides(a, k) /= rootX[U(a)];
+    } else {
+      Mat& step = stable;  // its factors are no longer needed
+      for (int a = 0; a < S; ++a)
+        for (int c = 0; c < S; ++c) {
+          const int ma = modelAt[U(ph.species[U(a)])], mc = modelAt[U(ph.species[U(c)])];
+          step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[U(mc)];
+        }
+      solved = SolveColumns(step, S, sides, M + 1);
+    }
+    if (!solved) continue;
+    for (int a = 0; a < S; ++a) {
+      const int i = ph.species[U(a)];
+      tMu[U(i)] = sides(a, 0);
+      for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
     }
   }
   return copied;

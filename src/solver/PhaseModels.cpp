@@ -135,16 +135,26 @@ class VirialModel final : public PhaseModel {
 
   // In closed form: with s_i = sum_j x_j B_ij and B the mixture's, n d ln phi_i / d n_j =
   // 2 (B_ij - s_i - s_j + B) p / RT (zero under the Lewis rule, whose coefficients do not depend on
-  // the composition).
+  // the composition). The sums s_i serve the coefficients, B and the derivatives alike.
   bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
-    if (!LnCoefficients(T, p, x, lnc)) return false;
     const int n = Size();
-    SquareZeros(d, n);
-    if (spec_.rule == MixingRuleKind::Lewis) return true;
-    const double f = p / (R * T), Bmix = Mixture(x, B_);
-    sums_.assign(U(n), 0.0);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) sums_[U(i)] += x[U(j)] * B_(i, j);
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      SquareZeros(d, n);
+      return LnCoefficients(T, p, x, lnc);
+    }
+    if (!Prepare(T)) return false;
+    const double f = p / (R * T);
+    sums_.resize(U(n));
+    double Bmix = 0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += x[U(j)] * B_(i, j);
+      sums_[U(i)] = s;
+      Bmix += x[U(i)] * s;
+    }
+    lnc.resize(U(n));
+    for (int i = 0; i < n; ++i) lnc[U(i)] = (2 * sums_[U(i)] - Bmix) * f;
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[U(i)] - sums_[U(j)] + Bmix) * f;
     return true;
@@ -159,6 +169,14 @@ class VirialModel final : public PhaseModel {
     out.s = -p * dB;
     out.v = B;
     return true;
+  }
+
+ protected:
+  // Alone in the phase a substance's sum and the mixture's B are its own B_ii.
+  void ComputePureLnCoefficients(double T, double p, Vec& out) const override {
+    if (!Prepare(T)) return;
+    const double f = p / (R * T);
+    for (int i = 0; i < Size(); ++i) out[U(i)] = B_(i, i) * f;
   }
 
  private:
@@ -324,15 +342,21 @@ class CubicModel final : public PhaseModel {
       const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[U(i)] * hV - D * hBV * bi;
       Pi[U(i)] = -FiV + 1 / V;
     }
-    SquareZeros(d, n);
-    for (int i = 0; i < n; ++i)
+    // F_ij with the factors that do not depend on the pair taken out of the loop.
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+    const double overVB = 1 / VB, bb = amount / (VB * VB) - D * hBB, aa = 2 / RT * (L / (delta * B));
+    const double pp = amount / PV;
+    for (int i = 0; i < n; ++i) {
+      const double bi = b_[U(i)], ui = Di[U(i)] * hB, pi = Pi[U(i)] * pp;
       for (int j = 0; j < n; ++j) {
-        const double bi = b_[U(i)], bj = b_[U(j)];
-        const double Fij = (bi + bj) / VB + amount * bi * bj / (VB * VB) - 2 * a_(i, j) / RT * (L / (delta * B)) -
-                           Di[U(i)] * hB * bj - Di[U(j)] * hB * bi - D * hBB * bi * bj;
-        d(i, j) = amount * (Fij + 1 / amount + Pi[U(i)] * Pi[U(j)] / PV);
-        if (!std::isfinite(d(i, j))) return false;
+        const double bj = b_[U(j)];
+        const double Fij = (bi + bj) * overVB + bb * bi * bj - aa * a_(i, j) - ui * bj - Di[U(j)] * hB * bi;
+        d(i, j) = amount * Fij + 1 + pi * Pi[U(j)];
       }
+    }
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        if (!std::isfinite(d(i, j))) return false;
     return true;
   }
 
@@ -622,17 +646,20 @@ class UnifacModel final : public PhaseModel {
 
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
+    if (modified_) {
+      if (ModifiedUnifacLnGammas(mixture_, AtT(T), x, lnc) != 0) return false;
+      // A coefficient beyond the double range is no value.
+      for (double v : lnc) {
+        const double coefficient = std::exp(v);
+        if (!(coefficient > 0) || !std::isfinite(coefficient)) return false;
+      }
+      return true;
+    }
     Vec& gamma = gamma_;
     gamma.assign(U(n), 0.0);
-    if (modified_) {
-      // The temperature's part once for all the compositions at it (a Newton step asks for many).
-      if (!(atT_.T == T)) PrepareModifiedUnifac(*spec_.unifac, mixture_, T, atT_);
-      if (ModifiedUnifacGammas(mixture_, atT_, x, gamma) != 0) return false;
-    } else {
-      Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
-      if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
-        return false;
-    }
+    Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
+    if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
+      return false;
     lnc.assign(U(n), 0.0);
     for (int i = 0; i < n; ++i) {
       if (!(gamma[U(i)] > 0)) return false;
@@ -645,11 +672,24 @@ class UnifacModel final : public PhaseModel {
   double ModelTemperature(double T) const override { return modified_ ? T : static_cast<float>(T); }
 
  private:
+  // The temperature's part of the modified method, once for all the compositions at it (a Newton
+  // step asks for many). A few temperatures are kept: the excess enthalpy and heat capacity take
+  // differences about T, and the next state at T comes after them.
+  const ModifiedUnifacAtT& AtT(double T) const {
+    for (const ModifiedUnifacAtT& at : atT_)
+      if (at.T == T) return at;
+    ModifiedUnifacAtT& oldest = atT_[nextAtT_];
+    nextAtT_ = (nextAtT_ + 1) % atT_.size();
+    PrepareModifiedUnifac(*spec_.unifac, mixture_, T, oldest);
+    return oldest;
+  }
+
   LiquidModelSpec spec_;
   bool modified_;
   UnifacMixture mixture_;  // the groups of the mixture, taken once
-  // The model is used by one thread: the last temperature's part and a work array are kept.
-  mutable ModifiedUnifacAtT atT_;
+  // The model is used by one thread: the last temperatures' parts and a work array are kept.
+  mutable std::array<ModifiedUnifacAtT, 4> atT_;
+  mutable std::size_t nextAtT_ = 0;
   mutable Vec gamma_;
 };
 
@@ -666,8 +706,9 @@ bool AllZero(const std::array<double, 20>& pair, int first, int last) {
 bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const {
   if (!LnCoefficients(T, p, x, lnc)) return false;
   const int n = Size();
-  d = Mat(n, n);
-  Vec moved(U(n)), up, down;
+  if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+  Vec &moved = moved_, &up = up_, &down = down_;
+  moved.resize(U(n));
   // One more mole fraction unit of substance j in a phase of one mole: x' = (x + h e_j)/(1 + h).
   auto shifted = [&](int j, double h, Vec& out) {
     for (int k = 0; k < n; ++k) moved[U(k)] = x[U(k)] / (1 + h);
@@ -682,6 +723,25 @@ bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, 
     for (int i = 0; i < n; ++i) d(i, j) = central ? (up[U(i)] - down[U(i)]) / (2 * h) : (up[U(i)] - lnc[U(i)]) / h;
   }
   return true;
+}
+
+const Vec& PhaseModel::PureLnCoefficients(double T, double p) const {
+  if (T == pureT_ && p == pureP_ && static_cast<int>(pure_.size()) == Size()) return pure_;
+  pure_.assign(U(Size()), 0.0);
+  ComputePureLnCoefficients(T, p, pure_);
+  pureT_ = T;
+  pureP_ = p;
+  return pure_;
+}
+
+void PhaseModel::ComputePureLnCoefficients(double T, double p, Vec& out) const {
+  const int n = Size();
+  Vec x, lnc;
+  for (int i = 0; i < n; ++i) {
+    x.assign(U(n), 0.0);
+    x[U(i)] = 1;
+    if (LnCoefficients(T, p, x, lnc)) out[U(i)] = lnc[U(i)];
+  }
 }
 
 // G(E) = RT sum x ln coefficient; H(E) = -R T^2 d(G(E)/RT)/dT at constant p and x; V(E) from the
