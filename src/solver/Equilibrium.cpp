@@ -1087,8 +1087,10 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       remainder = std::max(remainder, 1.0);
   if (remainder <= kLooseLawTolerance) KeepBalancedState();
   // Converged: the step is below the tolerance, or small and falling quadratically (the step
-  // taken below then brings it there), or small and no longer falling (rounding).
-  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kLawTolerance;
+  // taken below then brings it there, the laws' remainder with it: they are linear in the amounts,
+  // and what the step leaves of them is of the order of its square), or small and no longer
+  // falling (rounding).
+  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kQuadraticStep;
   const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
   const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
   lastStep = step;
