@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace qv::thermo {
@@ -49,7 +51,17 @@ struct System {
   std::vector<int> vapourOf, liquidOf;  // per substance its species in that phase, -1: none
   std::vector<SpeciesData> data;        // per species, at T and the task's pressure
   int gasPhase = -1, liquidPhase = -1;  // in problem.phases
+  // Which stage's system (its serial) of which kind this is a copy of, pressure and feed aside
+  // (0: none, or changed since).
+  std::uint64_t stage = 0;
+  int kind = -1;
 };
+
+// A number of its own for every stage made, so that a system copied from one is known again.
+std::uint64_t NextStageSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 // Everything the stage derives from the task once.
 struct Stage {
@@ -64,6 +76,7 @@ struct Stage {
   // The systems BuildSystem made, per layout and with or without the reactions: the same species
   // and reactions at every pressure and feed, so each is made once.
   mutable std::array<std::optional<System>, 6> built;
+  const std::uint64_t serial = NextStageSerial();
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
@@ -184,13 +197,24 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
   return sys;
 }
 
-// The problem of `layout` at pressure p for the feed (per substance, the first species of each).
-System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
-  std::optional<System>& kept = st.built[U(static_cast<int>(layout) * 2 + (chemical ? 1 : 0))];
-  if (!kept) kept = NewSystem(st, layout, chemical);
-  System sys = *kept;
+// The problem of `layout` at pressure p for the feed (per substance, the first species of each),
+// into `sys` (whose storage a search over the pressure or the temperature uses again and again).
+void BuildSystemInto(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical, System& sys) {
+  const int kind = static_cast<int>(layout) * 2 + (chemical ? 1 : 0);
+  std::optional<System>& kept = st.built[U(kind)];
+  if (!kept) {
+    kept = NewSystem(st, layout, chemical);
+    kept->stage = st.serial;
+    kept->kind = kind;
+  }
+  if (sys.stage != st.serial || sys.kind != kind) sys = *kept;  // else only the pressure and feed differ
   sys.problem.p = p;
   for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[U(i)] = feed[U(i)];
+}
+
+System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  System sys;
+  BuildSystemInto(st, layout, p, feed, chemical, sys);
   return sys;
 }
 
@@ -397,20 +421,25 @@ void OnePhaseInstead(const Stage& st, double p, const Vec& feed, Solved& out) {
   }
 }
 
-Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
-  Solved out;
-  out.sys = BuildSystem(st, layout, p, feed, chemical);
+// The equilibrium of `layout` at p, into `out` (its storage used again).
+void SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical, Solved& out) {
+  BuildSystemInto(st, layout, p, feed, chemical, out.sys);
   out.p = p;
   if (out.sys.problem.reactions == 0) {
     out.n = out.sys.problem.n0;
+    out.eq = EquilibriumResult{};
     out.eq.status = EquilibriumStatus::Converged;
-    out.eq.xi.clear();
     out.eq.n = out.n;
     out.ok = true;
-    return out;
+    return;
   }
   Solve(out);
   if (layout == Layout::Both && chemical && !Converged(out)) OnePhaseInstead(st, p, feed, out);
+}
+
+Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  Solved out;
+  SolveAt(st, layout, p, feed, chemical, out);
   return out;
 }
 
@@ -487,14 +516,14 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
   return true;
 }
 
-// The pressure at which `solve(p)` fills the volume V0. First secant steps on ln V over ln p from
-// the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a
-// phase appearing bends the curve), a bracketing search: the volume of an equilibrium falls as the
-// pressure rises, so the root is bracketed and a jump of the volume is found where it happens.
+// The pressure at which `solve(p, out)` (the state at p, into out) fills the volume V0. First secant steps on ln V over
+// ln p from the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
+// bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises, so the root is
+// bracketed and a jump of the volume is found where it happens.
 template <class Solve>
 bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
-    out = solve(p);
+    solve(p, out);
     State s;
     if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s, Needs::Functions) || !(s.V > 0)) return false;
     lnV = std::log(s.V);
@@ -520,14 +549,14 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
 template <class Solve>
 bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
-    at = solve(p);
+    solve(p, at);
     State s;
     if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions) || !(s.V > 0)) return std::nullopt;
     return s.V;
   };
+  Solved trial;  // its storage serves every pressure tried
   auto shortfall = [&](double p) -> std::optional<double> {
-    Solved at;
-    const std::optional<double> V = volumeAt(p, at);
+    const std::optional<double> V = volumeAt(p, trial);
     return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
   };
   const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
@@ -883,8 +912,8 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
 // extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
 bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
-  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
-  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (out.end = solve(st.t.p)).ok;
+  auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -946,6 +975,7 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
 void BindModels(const Stage& st, System& sys) {
   if (sys.gasPhase >= 0) sys.problem.phases[U(sys.gasPhase)].model = st.models.gas.get();
   if (sys.liquidPhase >= 0) sys.problem.phases[U(sys.liquidPhase)].model = st.models.liquid.get();
+  sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
 // The end at the temperature found (the stage `es`), holding the start's value of the function
@@ -985,11 +1015,11 @@ struct PathPoint {
 // pressure at which it fills the volume V0 (> 0), and its state there.
 bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s,
              Needs needs = Needs::HeatCapacities) {
-  auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
+  auto still = [&](double p, Solved& out) { SolveAt(st, layout, p, n, false, out); };
   if (V0 > 0) {
     if (!PressureForVolume(st, V0, still, at)) return false;
   } else {
-    at = still(st.t.p);
+    still(st.t.p, at);
   }
   return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
@@ -1139,8 +1169,8 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       return built;
     };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
+    Solved still;  // its storage serves every temperature tried
     auto heldState = [&](double T, State& s, Needs needs) {
-      Solved still;
       return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
              (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
     };
