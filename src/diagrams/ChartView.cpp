@@ -7,7 +7,12 @@ namespace qv::chart {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
   renderer_ = std::make_unique<ChartRenderer>(*plot_);
-  connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { emit MouseMoved(e->position()); });
+  connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
+    emit MouseMoved(e->position());
+    if (e->buttons() != Qt::NoButton) emit MouseDragged(e->position(), e->buttons());
+  });
+  connect(plot_, &QCustomPlot::mouseRelease, this,
+          [this](QMouseEvent* e) { emit MouseReleased(e->position(), e->button()); });
   connect(plot_, &QCustomPlot::mousePress, this,
           [this](QMouseEvent* e) { emit MousePressed(e->position(), e->buttons()); });
 }

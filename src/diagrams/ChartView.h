@@ -31,6 +31,8 @@ class ChartView : public QWidget {
     return chart::NearestPoint(model_, group, Frame(), pixel.x(), pixel.y(), onlySeries);
   }
   double AutomaticSpacing(AxisId axis) const { return renderer_->AutomaticSpacing(axis); }
+  // The zoom band over the chart (none when empty); only the overlay is drawn again.
+  void ShowZoomBand(const PixelRect& band) { renderer_->axes().ShowZoomBand(band); }
 
   QCustomPlot& plot() const { return *plot_; }
   ChartRenderer& renderer() const { return *renderer_; }
@@ -38,6 +40,9 @@ class ChartView : public QWidget {
  signals:
   void MouseMoved(QPointF pixel);
   void MousePressed(QPointF pixel, Qt::MouseButtons buttons);
+  // The pointer moves with a button held, and a button comes up (the zoom band follows them).
+  void MouseDragged(QPointF pixel, Qt::MouseButtons buttons);
+  void MouseReleased(QPointF pixel, Qt::MouseButton button);
   void Resized(QSize size);
 
  protected:

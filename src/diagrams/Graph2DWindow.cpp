@@ -40,10 +40,13 @@ FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env
   BuildMenuBar(this);
   BuildChartArea(this);
   BuildPanels(this);
+  furniture_ = std::make_unique<Graph2DFurnitureUi>(*this, *this, *this, *this);
   ConnectMenus();
   ConnectButtons();
   Form_Load();
 }
+
+FrmGraph2D::~FrmGraph2D() = default;
 
 void FrmGraph2D::ConnectMenus() {
   connect(mnuMark, &QMenu::aboutToShow, this, &FrmGraph2D::mnuMark_Click);
@@ -78,6 +81,7 @@ void FrmGraph2D::ConnectButtons() {
   connect(cmdDelPoints, &QPushButton::clicked, this, &FrmGraph2D::mnuDelPoints_Click);
   // Esc closes the panel shown (its "Close" is the cancel button then), else the window.
   OnKey(this, Qt::Key_Escape, [this] {
+    if (furniture_->Escape()) return;  // the zoom's band or mode first
     if (!HideShownPanel()) cmdEscGraph_Click();
   });
 }
@@ -115,6 +119,7 @@ void FrmGraph2D::resizeEvent(QResizeEvent* event) {
   FormWindow::resizeEvent(event);
   LayOut();
   logic_.Resize(Chart2D1->width(), Chart2D1->height());
+  if (furniture_) furniture_->Show(logic_);  // the header centred again
   Chart2D1->Show(logic_.chart);
 }
 
@@ -136,7 +141,15 @@ void FrmGraph2D::Refresh() {
   ShowButtons(logic_.menus);
   ShowPreset(logic_.VorwahlFarbe);
   tabPunkte->setTabVisible(0, logic_.pointSet.PunktsetAnzahl > 0);
+  furniture_->Show(logic_);
   Chart2D1->Show(logic_.chart);
+}
+
+chart::PlotFrame FrmGraph2D::ChartFrame() { return Chart2D1->Frame(); }
+
+void FrmGraph2D::OpenCurveDesign() {
+  if (QAction* curves = mnuDesign->findChild<QAction*>("mnuKurvenDesign"); curves && curves->isEnabled())
+    curves->trigger();
 }
 
 void FrmGraph2D::PanelsVerbergen() { HideDesignPanels(); }

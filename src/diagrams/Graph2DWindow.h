@@ -5,19 +5,38 @@
 // to the logic, then Refresh shows the logic's state on the widgets and the chart, in one redraw.
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DChartArea.h"
+#include "diagrams/Graph2DFurnitureUi.h"
 #include "diagrams/Graph2DLogic.h"
 #include "diagrams/Graph2DMenuBar.h"
 #include "diagrams/Graph2DPanels.h"
 #include "frame/FormBase.h"
 
+#include <memory>
+
 namespace qv {
 
-class FrmGraph2D : public FormWindow, public Graph2DMenuBar, public Graph2DChartArea, public Graph2DPanels {
+class FrmGraph2D : public FormWindow,
+                   public Graph2DMenuBar,
+                   public Graph2DChartArea,
+                   public Graph2DPanels,
+                   public Graph2DHost {
   Q_OBJECT
  public:
   FrmGraph2D(App& app, DiagramWindows& windows);
+  ~FrmGraph2D() override;
 
   Graph2DLogic& logic() { return logic_; }
+  // The chart's furniture: axes and zoom, texts, legend and labels, colours and margins.
+  Graph2DFurnitureUi& furniture() { return *furniture_; }
+
+  // Graph2DHost
+  Graph2DLogic& Logic() override { return logic_; }
+  Env& HostEnv() override { return env_; }
+  QWidget* HostWindow() override { return this; }
+  chart::PlotFrame ChartFrame() override;
+  // The logic's state on the menus, the buttons and the panels, then the chart: one redraw.
+  void Refresh() override;
+  void OpenCurveDesign() override;
 
   // Handlers other windows press or call.
   void cmdDraw_Click();
@@ -52,12 +71,11 @@ class FrmGraph2D : public FormWindow, public Graph2DMenuBar, public Graph2DChart
   void Form_Load();
   // The menu bar across the window, the chart area below it.
   void LayOut();
-  // The logic's state on the menus, the buttons and the panels, then the chart: one redraw.
-  void Refresh();
 
   Env& env_;
   DiagramWindows& windows_;
   Graph2DLogic logic_;
+  std::unique_ptr<Graph2DFurnitureUi> furniture_;
   QSize designed_;  // the size the set-up gave the window
   bool placed_ = false;
 };

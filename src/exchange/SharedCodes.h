@@ -47,7 +47,8 @@ enum MixingRuleCode {
 // (PhaseStateEqu). A stored 0 counts as vapour.
 enum PhaseChoiceCode { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };
 
-// How the second stage minimises the Gibbs function (GMinProcedure).
+// How the second stage minimises the Gibbs function (GMinProcedure): in the potentials of the
+// conservation laws (NEWTON), or in the extents of reaction (NAPHTALI).
 enum GMinProcedureCode { kGMinNewton = 1, kGMinNaphtali = 2 };
 
 // The reaction types (ReakTyp), in the order the conditions window lists them.
