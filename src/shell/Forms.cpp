@@ -3,6 +3,7 @@
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "diagrams/DiagramForms.h"
+#include "editor/EstimationForms.h"
 #include "editor/SubstanceEditing.h"
 #include "frame/PendingWindow.h"
 #include "results/ResultForms.h"
@@ -16,7 +17,6 @@ namespace qv {
 // stand-in and what the stand-in provides (it registers after the stand-ins).
 class FrmManuInput;
 class FrmBankEdit;
-class FrmJOBACK;
 
 namespace {
 
@@ -50,7 +50,7 @@ void RegisterAllForms(App& app) {
   StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
   StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
   app.Provide<SubstanceEditing>(std::make_unique<EditorStandIn>(app));
-  StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");
+  RegisterEstimationForms(app);
 
   // The result windows first of the project's windows: a new calculation closes them in this
   // order.
