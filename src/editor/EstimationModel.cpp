@@ -103,6 +103,16 @@ Outcome TransferToEditor(EstimationTarget& editor, const EstimationOffer& offer)
   return {};
 }
 
+// Runs a calculation on the counts typed: a count out of range refuses it, and without a count
+// above 0 it ends silently, changing nothing.
+template <class Step>
+Outcome WithCounts(const CountTexts& texts, Step step) {
+  const CountsRead read = ReadCounts(texts);
+  if (!read.outcome.ok) return read.outcome;
+  if (!read.counts.AnyPositive()) return {};
+  return step(read.counts);
+}
+
 }  // namespace
 
 EstimationModel::EstimationModel(int task)
@@ -128,51 +138,40 @@ void EstimationModel::Reset() {
   offer_ = {};
 }
 
-std::optional<GroupCounts> EstimationModel::CountsToCalculate(Outcome& stop) const {
-  CountsRead read = ReadCounts(counts_);
-  if (!read.outcome.ok) {
-    stop = std::move(read.outcome);
-    return std::nullopt;
-  }
-  if (!read.counts.AnyPositive()) return std::nullopt;
-  return read.counts;
-}
-
 Outcome EstimationModel::CalculateFormation() {
-  Outcome stop;
-  const std::optional<GroupCounts> counts = CountsToCalculate(stop);
-  if (!counts) return stop;
-  const FormationEstimate f = EstimateFormation(*counts);
-  boxes_.M = MassText(GroupMolarMass(*counts));
-  boxes_.H = PatternFixed(f.H, 0);
-  boxes_.G = ShownOrNot(f.G, [](double g) { return PatternFixed(g, 0); });
-  offer_.H = f.H;
-  offer_.G = f.G;
-  return {};
+  return WithCounts(counts_, [this](const GroupCounts& counts) {
+    const FormationEstimate f = EstimateFormation(counts);
+    boxes_.M = MassText(GroupMolarMass(counts));
+    boxes_.H = PatternFixed(f.H, 0);
+    boxes_.G = ShownOrNot(f.G, [](double g) { return PatternFixed(g, 0); });
+    offer_.H = f.H;
+    offer_.G = f.G;
+    return Outcome{};
+  });
 }
 
 Outcome EstimationModel::CalculateCp() {
-  Outcome stop;
-  const std::optional<GroupCounts> counts = CountsToCalculate(stop);
-  if (!counts) return stop;
-  const auto C = EstimateCpCoefficients(*counts);
-  boxes_.M = MassText(GroupMolarMass(*counts));
-  for (std::size_t i = 0; i < boxes_.C.size(); ++i) boxes_.C[i] = C ? StrNumber((*C)[i]) : kNotEstimated;
-  offer_.cp = C ? std::optional<CpPolynomialEstimate>(CpPolynomialEstimate{*C}) : std::nullopt;
-  return {};
+  return WithCounts(counts_, [this](const GroupCounts& counts) {
+    const auto C = EstimateCpCoefficients(counts);
+    boxes_.M = MassText(GroupMolarMass(counts));
+    for (std::size_t i = 0; i < boxes_.C.size(); ++i) boxes_.C[i] = C ? StrNumber((*C)[i]) : kNotEstimated;
+    offer_.cp = C ? std::optional<CpPolynomialEstimate>(CpPolynomialEstimate{*C}) : std::nullopt;
+    return Outcome{};
+  });
 }
 
 Outcome EstimationModel::CalculateCriticalData(Dialogs& dlg) {
-  Outcome stop;
-  const std::optional<GroupCounts> counts = CountsToCalculate(stop);
-  if (!counts) return stop;
-  if (counts->imine) {
+  return WithCounts(counts_, [&](const GroupCounts& counts) { return CriticalDataFor(counts, dlg); });
+}
+
+Outcome EstimationModel::CriticalDataFor(const GroupCounts& counts, Dialogs& dlg) {
+  if (counts.imine) {
     for (std::string* box : {&boxes_.Tc, &boxes_.pc, &boxes_.Vc, &boxes_.Tb, &boxes_.Tf, &boxes_.rhoc})
       *box = kNotEstimated;
     return Outcome::Refused(
         {"The increment (=NH) is not available for this calculation.", kNotPossible, MsgIcon::Critical});
   }
-  const CriticalSums sums = SumCriticalIncrements(*counts);
+  const CriticalSums sums = SumCriticalIncrements(counts);
   const double Tb =
       AnsweredTemperature(dlg.Input(BoilingTemperaturePrompt(), "Input Normal Boiling Temperature T(LV), NP",
                                     TemperatureText(EstimatedBoilingTemperature(sums))));
@@ -181,8 +180,8 @@ Outcome EstimationModel::CalculateCriticalData(Dialogs& dlg) {
     return Outcome::Refused(
         {"The normal boiling temperature T(LV),NP must be above 0 K.", kNotPossible, MsgIcon::Exclamation});
 
-  const double M = GroupMolarMass(*counts);
-  const CriticalEstimate e = EstimateCriticalData(sums, M, Tb, counts->chainNitrogen);
+  const double M = GroupMolarMass(counts);
+  const CriticalEstimate e = EstimateCriticalData(sums, M, Tb, counts.chainNitrogen);
   boxes_.Tc = ShownOrNot(e.Tc, TemperatureText);
   boxes_.pc = ShownOrNot(e.pc, PressureText);
   boxes_.Vc = ShownOrNot(e.Vc, VolumeText);

@@ -67,9 +67,7 @@ class EstimationModel {
   const EstimationOffer& Offer() const { return offer_; }
 
  private:
-  // The counts read, or the outcome that ends the calculation (a count out of range, no count
-  // above 0).
-  std::optional<GroupCounts> CountsToCalculate(Outcome& stop) const;
+  Outcome CriticalDataFor(const GroupCounts& counts, Dialogs& dlg);
 
   int task_;
   CountTexts counts_;

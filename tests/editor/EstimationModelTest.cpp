@@ -141,6 +141,22 @@ TEST(EstimationModel, GroupsWithoutIncrementsShowDashesAndHandNothingOn) {
   EXPECT_NE(critical.Boxes().Tc, kNotEstimated);
 }
 
+// 19 alcohol groups take the critical temperature's denominator 0.584 + 0.965 S - S^2 below zero
+// (S = 1.408): the box says so and the message names what has no value.
+TEST(EstimationModel, ACriticalTemperatureBeyondTheCorrelationIsNamed) {
+  EstimationModel m(kEstimateCriticalData);
+  m.SetCount(kOHAlcohol, "19");
+  TestDialogs dlg;
+  const Outcome outcome = m.CalculateCriticalData(dlg);
+  EXPECT_TRUE(outcome.ok);
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_NE(outcome.messages[0].text.find("critical temperature"), std::string::npos);
+  EXPECT_EQ(outcome.messages[0].text.find("critical pressure"), std::string::npos);
+  EXPECT_EQ(m.Boxes().Tc, kNotEstimated);
+  EXPECT_NE(m.Boxes().pc, kNotEstimated);
+  EXPECT_TRUE(m.AcentricFactor().messages.empty()) << "no critical temperature, no acentric factor";
+}
+
 TEST(EstimationModel, WithoutAPositiveCountNothingChanges) {
   for (const char* count : {"0", "-2", "0.4", "abc"}) {
     EstimationModel m(kEstimateFormation);
