@@ -343,7 +343,7 @@ Solver2Outcome RunSolver2(Env& env, SolverRunner& runner, const std::function<vo
   Solver2Outcome outcome;
   outcome.code = run.code;
   outcome.message = Solver2Message(run.code, st, run.reason);
-  if (run.inputFailure) outcome.message.text = *run.inputFailure;
+  if (run.failure) outcome.message.text = *run.failure;
   if (ClassOfSolver2Code(run.code) == Solver2Class::Error) {
     env.ui.CloseWindows(kCalculationResultWindow);
     st.Solver2Failed = true;

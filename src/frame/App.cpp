@@ -14,6 +14,7 @@ namespace qv {
 
 App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs), solverLauncher(std::make_unique<ProcessLauncher>()) {
   st.AppPath = std::move(appPath);
+  st.WorkDir = workFolder_.path();
   execModal = [](QDialog* d) { return d->exec(); };
 }
 

@@ -148,13 +148,14 @@ class InProcessSolvers : public ProgramLauncher {
  public:
   std::vector<std::string> started;
   std::optional<ProgramEnd> secondStageEnd;  // set: the second stage ends so, without a result
-  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+  ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
+                 std::chrono::milliseconds) override {
     started.push_back(name);
     if (name == kStage1Program) {
-      thermo::RunFirstStageIn(folder);
+      thermo::RunFirstStageIn(workFolder);
     } else {
       if (secondStageEnd) return *secondStageEnd;
-      thermo::RunSecondStageIn(folder);
+      thermo::RunSecondStageIn(workFolder, programFolder);
     }
     return ProgramEnd::Finished;
   }

@@ -2,6 +2,7 @@
 // removed and read around each start, the codes of the main program itself, the mapping of the
 // short convergence warnings, and the message tables of both stages.
 #include "SampleProject.h"
+#include "calculation/CalculationStart.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
 #include "common/NumberText.h"
@@ -302,7 +303,7 @@ TEST_F(FakeRuns, FirstStageReadsItsResultOnlyAfterTheMarkerOfThisRun) {
   const Stage1Run run = RunStage1(p.env, runner);
   EXPECT_EQ(run.code, 12);
   EXPECT_EQ(run.codes, (std::vector<int>{0, 1, 0, 2}));
-  EXPECT_FALSE(run.inputFailure);
+  EXPECT_FALSE(run.failure);
   EXPECT_TRUE(p.dlg.messages.empty());
 }
 
@@ -316,6 +317,89 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
   EXPECT_EQ(p.ui.closed, std::vector<WindowSet>{kCalculationResultWindow});  // the result window closes
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
   EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+}
+
+// A run without a result names its true cause: the program missing or not executable, its time
+// limit, its files not written (a full disk said so); the code's own text stays where it is true
+// (a program that ended without a return file). Each under its code's title.
+TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
+  namespace fs = std::filesystem;
+  const std::string folder = p.st.AppPath;
+  const struct {
+    const char* name;
+    const char* program;
+    std::function<void()> setUp;
+    int code;
+    std::string text;  // the start of the message's text
+  } cases[] = {
+      {"first stage missing", kStage1Program, [] {}, 10,
+       "file GLS1_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
+      {"first stage not executable", kStage1Program, [this] { p.dir.write(kStage1Program, "#!/bin/sh\n"); }, 10,
+       "GLS1_CALC in the working directory of QUORVEL cannot be started:\r\n" + folder +
+           "/GLS1_CALC is not executable."},
+      {"first stage at its time limit", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
+       "GLS1_CALC did not finish within its time limit of 10 s and was stopped."},
+      {"first stage could not write", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
+       "GLS1_CALC could not write its result files in " + folder + "."},
+      {"second stage missing", kStage2Program, [] {}, 100,
+       "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
+      {"second stage at its time limit", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
+       "GLS2_CALC did not finish within its time limit of 20 s and was stopped."},
+      {"second stage could not write", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
+       "GLS2_CALC could not write its result files in " + folder + "."},
+      {"second stage ended without a return file", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
+       "error occured (No return-file FROM_DL2.DAT)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    launcher.programs.clear();
+    fs::remove(p.dir.file(kStage1Program));
+    RealStage1();
+    c.setUp();
+    const bool first = std::string(c.program) == kStage1Program;
+    if (first) {
+      if (c.code == 10) launcher.programs.erase(kStage1Program);
+      p.dlg.messages.clear();
+      StartInput in;
+      in.tText = " 700";
+      in.pText = " 30000";
+      NormaliseConditions(p.st);
+      in.kxOfInput = CalcKxOfInput(p.st);
+      EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Refused);
+      ASSERT_EQ(p.dlg.messages.size(), 1u);
+      EXPECT_EQ(p.dlg.messages[0].title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
+      EXPECT_EQ(p.dlg.messages[0].text.rfind(c.text, 0), 0u) << p.dlg.messages[0].text;
+    } else {
+      ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+      const Solver2Outcome second = RunSolver2(p.env, runner);
+      EXPECT_EQ(second.code, c.code);
+      EXPECT_EQ(second.message.title, "Error occured (GLS2-100)");
+      EXPECT_EQ(second.message.text.rfind(c.text, 0), 0u) << second.message.text;
+    }
+  }
+}
+
+TEST(SolverMessages, AFullDiskIsNamed) {
+  EXPECT_TRUE(Contains(NotWrittenText(kStage2Program, "/w", 0), "The disk is full"));
+  EXPECT_TRUE(Contains(NotWrittenText(kStage2Program, "/w", 4096), "The disk is full"));
+  EXPECT_FALSE(Contains(NotWrittenText(kStage2Program, "/w", std::uintmax_t{1} << 30), "disk"));
+}
+
+// A program that says it could not write every file may still have given its result file last:
+// that result counts.
+TEST_F(FakeRuns, AResultWrittenDespiteAFailureCounts) {
+  RealStage1();
+  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  launcher.programs[kStage2Program] = [](const std::string& f) {
+    thermo::RunSecondStageIn(f);
+    return ProgramEnd::Failed;
+  };
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
 }
 
 TEST_F(FakeRuns, EarlierResultsNeverCountForALaterRun) {
@@ -408,12 +492,12 @@ TEST_F(FakeRuns, AnInputFileThatCannotBeWrittenStopsTheRun) {
     const Solver2Outcome second = RunSolver2(p.env, runner);
     const bool firstStageFile = std::string(name) != kToDal2;
     if (firstStageFile) {
-      ASSERT_TRUE(first.inputFailure);
-      EXPECT_EQ(first.inputFailure->rfind(std::string(name) + " could not be written:", 0), 0u) << *first.inputFailure;
-      EXPECT_TRUE(Contains(*first.inputFailure, "GLS1_CALC was not started"));
+      ASSERT_TRUE(first.failure);
+      EXPECT_EQ(first.failure->rfind(std::string(name) + " could not be written:", 0), 0u) << *first.failure;
+      EXPECT_TRUE(Contains(*first.failure, "GLS1_CALC was not started"));
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage2Program}));
     } else {
-      EXPECT_FALSE(first.inputFailure);
+      EXPECT_FALSE(first.failure);
       EXPECT_EQ(second.code, 100);
       EXPECT_EQ(second.message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u) << second.message.text;
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));

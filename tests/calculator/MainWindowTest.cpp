@@ -137,6 +137,21 @@ TEST_F(CalculatorTest, EveryExitWritesTheSession) {
   }
 }
 
+// A link planted at the session file's name (by anyone who can write the program folder) is
+// neither read at the start nor written through at the exit: the session replaces it, and the
+// file it pointed to stays as it was.
+TEST_F(CalculatorTest, TheSessionFileNeverGoesThroughALink) {
+  const std::string victim = dir.write("victim.VN2", "the user's own\r\n");
+  std::filesystem::create_symlink(victim, SessionPath());
+  Start();
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages[0].text.find("is a symbolic link"), std::string::npos) << dlg.messages[0].text;
+  main->findChild<QPushButton*>("cmdExit")->click();
+  EXPECT_EQ(dir.read("victim.VN2"), "the user's own\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(SessionPath()));
+  EXPECT_EQ(SessionLines().size(), 57u);
+}
+
 // Results in the record that were not saved to a file: the exit asks, as for other unsaved work.
 TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   Start();
