@@ -110,6 +110,13 @@ std::string FormatFixed(double x, int decimals) {
   return Chars(x, std::chars_format::fixed, decimals);
 }
 
+std::string PatternFixed(double x, int decimals) {
+  std::string s = FormatFixed(x, decimals);
+  // A negative value that rounds to zero is shown as zero, without its sign.
+  if (std::isfinite(x) && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+  return DropLeadingZero(s);
+}
+
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter, bool trimZeros) {
   if (!std::isfinite(x)) return NonFinite(x);
   const ScientificParts parts = SplitScientific(x, intDigits + fracDigits);
@@ -160,6 +167,17 @@ double NumericPrefix(std::string_view text) {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   const std::size_t len = NumberLength(text, pos);
   return len == 0 ? 0.0 : ConvertNumber(text.substr(pos, len));
+}
+
+double TextValue(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    // "D" is no exponent letter in typed text: the number ends before it.
+    if (c == 'D' || c == 'd') break;
+    compact += c;
+  }
+  return NumericPrefix(compact);
 }
 
 bool ParseNumber(std::string_view text, double& value) {

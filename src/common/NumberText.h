@@ -32,6 +32,11 @@ std::string PlainGeneral(double x, int significant);
 // (298.155, 2) -> "298.16", (-0.5, 2) -> "-0.50".
 std::string FormatFixed(double x, int decimals);
 
+// A fixed pattern of "#" places such as "#####.000": `decimals` digits after the point and no "0"
+// before the point of a magnitude below 1: (60.09631, 3) -> "60.096", (0.5, 1) -> ".5",
+// (-262760.4, 0) -> "-262760".
+std::string PatternFixed(double x, int decimals);
+
 // ".0000000E+00": 298.15 -> ".2981500E+03" (solver files, X-Y files, curve text).
 std::string FormatSolver(double x);
 // ".00000000000000E+00" with the exponent letter 'D' (values passed between the solver stages)
@@ -66,6 +71,10 @@ std::string ZeroPadded(long long n, int width);
 // longest leading part that forms a number (sign, digits, one ".", an exponent with E or D and
 // its sign) is taken, the rest ignored; a text without such a part reads as 0.
 double NumericPrefix(std::string_view text);
+// The value of a typed text: blanks, tabs and line breaks anywhere in it are ignored, then the
+// leading number is taken as above, with "E" or "e" as the only exponent letter ("1 000" -> 1000,
+// "7440-59-7" -> 7440, "<>" -> 0, "1D3" -> 1).
+double TextValue(std::string_view text);
 
 // Strict reading for file fields: the whole text, without surrounding blanks, must be one finite
 // number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).

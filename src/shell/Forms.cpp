@@ -3,6 +3,7 @@
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "diagrams/DiagramForms.h"
+#include "editor/EstimationForms.h"
 #include "editor/SubstanceEditing.h"
 #include "frame/PendingWindow.h"
 #include "results/ResultForms.h"
@@ -15,7 +16,6 @@ namespace qv {
 // registers its class under the same name and provides its capabilities, which replaces the
 // stand-in and what the stand-in provides (it registers after the stand-ins).
 class FrmBankEdit;
-class FrmJOBACK;
 
 namespace {
 
@@ -48,7 +48,7 @@ class EditorStandIn : public SubstanceEditing {
 void RegisterAllForms(App& app) {
   StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
   app.Provide<SubstanceEditing>(std::make_unique<EditorStandIn>(app));
-  StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");
+  RegisterEstimationForms(app);
 
   // The result windows first of the project's windows: a new calculation closes them in this
   // order.

@@ -6,6 +6,8 @@
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
+#include "editor/EstimationOpening.h"
+#include "editor/EstimationTarget.h"
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
@@ -43,7 +45,6 @@ class FrmStoechioMatrix;
 class FrmKModell;
 class FrmConditions;
 class FrmManuInput;
-class FrmJOBACK;
 
 namespace {
 
@@ -161,15 +162,13 @@ void MdiQuorvel::BuildMenus() {
   joback->setObjectName("mnuJOBACK");
   items_["mnuJOBACK"] = joback->menuAction();
   const std::pair<const char*, std::pair<const char*, int>> estimations[] = {
-      {"mnuJOBACK_CritData", {"Critical data (JOBACK's method), acentric factor", 2}},
-      {"mnuJOBACK_bildung", {"Quantities of formation (ideal-gas state), JOBACK's method", 0}},
-      {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", 1}}};
+      {"mnuJOBACK_CritData", {"Critical data (JOBACK's method), acentric factor", kEstimateCriticalData}},
+      {"mnuJOBACK_bildung", {"Quantities of formation (ideal-gas state), JOBACK's method", kEstimateFormation}},
+      {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", kEstimateIdealGasCp}}};
   for (const auto& [name, captionMode] : estimations) {
     const int mode = captionMode.second;
     connect(AddItem(joback, name, captionMode.first, HelpTopic::None), &QAction::triggered, this, [this, mode] {
-      app_.Close<FrmJOBACK>();
-      app_.st.JobackMode = mode;
-      app_.Show<FrmJOBACK>();
+      if (auto* estimation = app_.Get<EstimationOpening>()) estimation->OpenEstimation(mode);
     });
   }
   data->addSeparator()->setObjectName("sep6");

@@ -121,6 +121,26 @@ TEST(NumberText, NumericPrefixRule) {
   EXPECT_EQ(NumericPrefix("-1E400x"), -HUGE_VAL);
 }
 
+// The "#" patterns of result boxes: no "0" before the point, no sign on a value that rounds to zero.
+TEST(NumberText, PatternFixed) {
+  const struct {
+    double x;
+    int decimals;
+    const char* shown;
+  } cases[] = {{60.09631, 3, "60.096"}, {-262760.4, 0, "-262760"}, {0.5, 1, ".5"},       {-0.04, 1, ".0"},
+               {359.78, 1, "359.8"},    {-0.25, 2, "-.25"},        {277.58, 1, "277.6"}, {0.4, 0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(PatternFixed(c.x, c.decimals), c.shown) << c.x;
+}
+
+// Typed text: blanks inside the number are ignored and only E or e starts an exponent.
+TEST(NumberText, TextValue) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"1 000", 1000}, {"<>", 0}, {"7440-59-7", 7440}, {"1D3", 1}, {" -2.5e1x", -25}, {"1,5", 1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextValue(c.text), c.value) << c.text;
+}
+
 TEST(NumberText, StrictParsing) {
   double v = 0;
   EXPECT_TRUE(ParseNumber(" .29815000000000D+03 ", v));
