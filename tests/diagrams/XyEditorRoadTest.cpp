@@ -5,10 +5,12 @@
 // calculated curve. The program runs a second time under a decimal-comma locale.
 #include "DiagramFiles.h"
 #include "XyFixtures.h"
+#include "common/TextFile.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
 #include "diagrams/XyGrid.h"
+#include "project/Helpers.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "support/PdfText.h"
@@ -142,7 +144,8 @@ class XyRoad : public ::testing::Test {
     app.st.NP = 120;
     app.st.ReakTyp = 1;
     app.st.PhaseChoice = 1;
-    dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(40), true));
+    // The solver writes its diagram data into the session's working folder.
+    EXPECT_TRUE(WriteFixedFile(InWorkDir(app.st, kDiagramDataFileName), test::Join(test::DiagramLines(40), true)));
     app.ShowModal<FrmGraphInput>();
     FrmGraphInput* choice = app.Loaded<FrmGraphInput>();
     EXPECT_NE(choice, nullptr);
