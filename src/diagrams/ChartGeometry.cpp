@@ -53,9 +53,14 @@ Point PixelToData(const PlotFrame& frame, int group, Point pixel) {
 
 NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
                         int onlySeries) {
+  if (onlySeries != 0) return NearestPointAmong(model, group, frame, px, py, onlySeries, onlySeries);
+  return NearestPointAmong(model, group, frame, px, py, 1, model.SeriesCount(group));
+}
+
+NearestHit NearestPointAmong(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                             int first, int last) {
   NearestHit best;
-  for (int s = 1; s <= model.SeriesCount(group); ++s) {
-    if (onlySeries != 0 && s != onlySeries) continue;
+  for (int s = std::max(first, 1); s <= std::min(last, model.SeriesCount(group)); ++s) {
     const Series& series = model.series(group, s);
     if (!series.shown) continue;
     for (std::size_t i = 0; i < series.points.size(); ++i) {

@@ -55,6 +55,9 @@ struct NearestHit {
 // `onlySeries` (1-based) only that series is searched.
 NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
                         int onlySeries = 0);
+// The same among the series `first` to `last` of the group.
+NearestHit NearestPointAmong(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                             int first, int last);
 
 // The range an axis is drawn with: equal limits are widened and reversed ones put in order, a
 // logarithmic axis gets a positive range, so that every model can be drawn.
