@@ -79,6 +79,7 @@ void OpenAndDrawDiagram(benchmark::State& state) {
     qv::chart::ChartView view;
     view.resize(1000, 640);
     view.Show(o.window.chart);
+    view.Flush();
   }
 }
 BENCHMARK(OpenAndDrawDiagram)->Unit(benchmark::kMillisecond);
@@ -89,7 +90,10 @@ void RedrawDiagram(benchmark::State& state) {
   Open(DiagramFile(), o);
   qv::chart::ChartView view;
   view.resize(1000, 640);
-  for (auto _ : state) view.Show(o.window.chart);
+  for (auto _ : state) {
+    view.Show(o.window.chart);
+    view.Flush();
+  }
 }
 BENCHMARK(RedrawDiagram)->Unit(benchmark::kMillisecond);
 #endif

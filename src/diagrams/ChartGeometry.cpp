@@ -41,6 +41,18 @@ Region RegionAt(const PlotFrame& frame, double px, double py) {
   return Region::Elsewhere;
 }
 
+int LabelAt(const PlotFrame& frame, double px, double py) {
+  for (int n = kLabels; n >= 1; --n)
+    if (frame.labels[static_cast<std::size_t>(n - 1)].Contains(px, py)) return n;
+  return 0;
+}
+
+LegendLine LegendLineAt(const PlotFrame& frame, double px, double py) {
+  for (const LegendLine& line : frame.legendLines)
+    if (line.rect.Contains(px, py)) return line;
+  return {};
+}
+
 const AxisScale& YScaleOfGroup(const PlotFrame& frame, int group) { return group == 2 ? frame.y2 : frame.y; }
 
 Point DataToPixel(const PlotFrame& frame, int group, Point data) {

@@ -169,6 +169,12 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
   plotBox_->topLeft->setCoords(0, 0);
   plotBox_->bottomRight->setCoords(1, 1);
 
+  // The point set is drawn against Y2, which follows Y as Y is drawn, whatever the model keeps for
+  // Y2 and whoever changes Y's range: its range and its scale.
+  QObject::connect(plot_.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot_.yAxis2,
+                   qOverload<const QCPRange&>(&QCPAxis::setRange));
+  QObject::connect(plot_.yAxis, &QCPAxis::scaleTypeChanged, plot_.yAxis2, &QCPAxis::setScaleType);
+
   for (int n = 1; n <= kGroup1Series; ++n) group1_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
   for (int n = 1; n <= kGroup2Series; ++n) group2_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
 
@@ -201,6 +207,13 @@ QCPCurve* ChartRenderer::CurveOf(int group, int n) const {
   if (group == 1 && n >= 1 && n <= kGroup1Series) return group1_[Idx(n - 1)];
   if (group == 2 && n >= 1 && n <= kGroup2Series) return group2_[Idx(n - 1)];
   return nullptr;
+}
+
+LegendLine ChartRenderer::SeriesOf(const QCPAbstractPlottable* plottable) const {
+  for (int group = 1; group <= 2; ++group)
+    for (int n = 1; n <= (group == 1 ? kGroup1Series : kGroup2Series); ++n)
+      if (CurveOf(group, n) == plottable) return {group, n, {}};
+  return {};
 }
 
 QCPItemText* ChartRenderer::LabelText(int n) const {
@@ -254,8 +267,8 @@ void ChartRenderer::RenderAxes(const ChartModel& m) {
     const Axis& a = m.axis(id);
     QCPAxis* q = AxisOf(id);
     q->setVisible(a.shown);
-    const bool log = a.logarithmic;
-    q->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    const bool log = id == AxisId::Y2 ? m.y.logarithmic : a.logarithmic;
+    if (id != AxisId::Y2) q->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     if (log) {
       q->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
     } else if (!a.numbering.automatic && a.numbering.value > 0) {
@@ -265,8 +278,10 @@ void ChartRenderer::RenderAxes(const ChartModel& m) {
     } else {
       q->setTicker(QSharedPointer<QCPAxisTicker>::create());
     }
-    const auto [lo, hi] = DisplayRange(a);
-    q->setRange(lo, hi);
+    if (id != AxisId::Y2) {
+      const auto [lo, hi] = DisplayRange(a);
+      q->setRange(lo, hi);
+    }
     q->setLabel(ToQText(a.title));
     q->setLabelFont(ToQFont(a.titleFont));
     q->setTickLabelFont(ToQFont(a.numberFont));
@@ -371,6 +386,14 @@ PlotFrame ChartRenderer::Frame() const {
   f.x = ScaleOf(plot_.xAxis);
   f.y = ScaleOf(plot_.yAxis);
   f.y2 = ScaleOf(plot_.yAxis2);
+  for (int n = 1; n <= kLabels; ++n) f.labels[Idx(n - 1)] = TextRect(LabelText(n));
+  if (plot_.legend->visible())
+    for (int i = 0; i < plot_.legend->itemCount(); ++i)
+      if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot_.legend->item(i))) {
+        LegendLine line = SeriesOf(item->plottable());
+        line.rect = ToPixelRect(item->outerRect());
+        if (line.group != 0) f.legendLines.push_back(line);
+      }
   return f;
 }
 

@@ -7,6 +7,12 @@ namespace qv::chart {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
   renderer_ = std::make_unique<ChartRenderer>(*plot_);
+  // A click on the chart takes the keyboard, so that the window's keys (Esc) reach this window.
+  plot_->setFocusPolicy(Qt::ClickFocus);
+  // The read-out follows the pointer without a button pressed.
+  plot_->setMouseTracking(true);
+  setFocusProxy(plot_);
+  plot_->installEventFilter(this);
   connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { emit MouseMoved(e->position()); });
   connect(plot_, &QCustomPlot::mousePress, this,
           [this](QMouseEvent* e) { emit MousePressed(e->position(), e->buttons()); });
@@ -16,6 +22,26 @@ ChartView::~ChartView() = default;
 
 void ChartView::Show(const ChartModel& model) {
   model_ = model;
+  DrawLater();
+}
+
+void ChartView::DrawLater() {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(this, &ChartView::Flush, Qt::QueuedConnection);
+}
+
+// The plot's own resize would replot at once and again when the model follows the new size: the
+// chart is drawn once, after the size and the model are settled.
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != plot_ || event->type() != QEvent::Resize) return QWidget::eventFilter(watched, event);
+  DrawLater();
+  return true;
+}
+
+void ChartView::Flush() const {
+  if (!pending_) return;
+  pending_ = false;
   // A widget not yet shown gets its resize event only when it shows: follow its size here.
   if (plot_->geometry() != rect()) plot_->setGeometry(rect());
   renderer_->Render(model_);
