@@ -557,4 +557,11 @@ Outcome LoadDesignFile(const std::string& path, ChartModel& out) {
   return {};
 }
 
+void ScaleFromAxes(const ChartModel& chart, SkalierungRec& scale) {
+  scale.XMin = static_cast<float>(RoundToSingle(chart.x.min));
+  scale.XMax = static_cast<float>(RoundToSingle(chart.x.max));
+  scale.YMin = static_cast<float>(RoundToSingle(chart.y.min));
+  scale.YMax = static_cast<float>(RoundToSingle(chart.y.max));
+}
+
 }  // namespace qv

@@ -15,6 +15,7 @@
 // the reader both walk that one list.
 #include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
+#include "project/DiagramState.h"
 
 #include <string>
 #include <string_view>
@@ -41,5 +42,8 @@ Outcome SaveDesignFile(const std::string& path, const chart::ChartModel& chart);
 // Reads and checks the whole file; `out` changes only when it is sound. Refused with a message
 // naming the file, the line and what is wrong.
 Outcome LoadDesignFile(const std::string& path, chart::ChartModel& out);
+
+// The scale of a loaded design: the x limits from axis X, the y limits from axis Y.
+void ScaleFromAxes(const chart::ChartModel& chart, SkalierungRec& scale);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "diagrams/DiagramStateLink.h"
 
 #include "common/Index.h"
+#include "definition/ActiveReactions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 
@@ -121,6 +122,18 @@ Graph2DSetup DiagramSetupOf(const ProjectState& st) {
   s.xiGiven = st.XiGiven;
   s.diagramDataRead = st.GraKopfX.size() >= kHeaderRecords;
   return s;
+}
+
+LineMarkInput LineMarkInputOf(const ProjectState& st) {
+  LineMarkInput in;
+  in.kind = st.GrafikArt;
+  in.scale = st.AktSkalierung;
+  constexpr int kFirstActiveReaction = 1;
+  if (st.Xi_Equ.size() > Idx(kFirstActiveReaction)) in.xiEq = st.Xi_Equ[Idx(kFirstActiveReaction)];
+  in.xiGiven = st.XiGiven;
+  in.xiMax = XiMax(st);
+  in.xiMin = XiMin(st);
+  return in;
 }
 
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data) {

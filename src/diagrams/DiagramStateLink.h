@@ -34,6 +34,10 @@ void PrepareDiagram(ProjectState& st);
 // The set-up of the diagram window from the state.
 Graph2DSetup DiagramSetupOf(const ProjectState& st);
 
+// Where the line markers stand: the kind and scale drawn, the final extent of the first active
+// reaction and the extents its initial amounts allow.
+LineMarkInput LineMarkInputOf(const ProjectState& st);
+
 // The inputs of a drawing of GrafikArt; `data` and `substance` must outlive the inputs.
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data);
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);

@@ -101,8 +101,8 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   CloseOnly(fraSchrift, "cmdSchriftFertig");
   fraCoordInput = Panel(window, drag, "Coord. of the Diagram", "fraCoordInput", 2412, 3372);
   CloseOnly(fraCoordInput, "cmdCoord_Esc");
+  // Its contents: diagrams/Graph2DPrintPanel.h.
   fraPrintIt = Panel(window, drag, "Print/Save Image", "fraPrintIt", 4212, 3372);
-  CloseOnly(fraPrintIt, "cmdPrint_Esc");
 }
 
 void Graph2DPanels::PlacePanels(int top, int windowWidth) {
