@@ -1,5 +1,6 @@
 #include "diagrams/ChartView.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <qcustomplot.h>
 
@@ -13,6 +14,8 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(t
   plot_->setMouseTracking(true);
   setFocusProxy(plot_);
   plot_->installEventFilter(this);
+  // The plot has queued a replot of its own empty self: the chart draws once its model comes.
+  QCoreApplication::removePostedEvents(plot_, QEvent::MetaCall);
   connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { emit MouseMoved(e->position()); });
   connect(plot_, &QCustomPlot::mousePress, this,
           [this](QMouseEvent* e) { emit MousePressed(e->position(), e->buttons()); });
