@@ -1,9 +1,7 @@
 // The diagram window as the user waits for it, built offscreen: from "Draw Curve" in the diagram
 // choice to the drawn diagram of 120 points in a new diagram window (the diagram data read, the
-// window loaded, shown and the curve drawn; goal: under 50 ms), and a change of a curve's design
-// redrawn (goal: under 20 ms).
+// window loaded, shown and the curve drawn; goal: under 50 ms).
 #include "DiagramFile.h"
-#include "diagrams/ChartView.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "shell/Forms.h"
@@ -58,24 +56,6 @@ void DrawCurveToTheDrawnDiagram(benchmark::State& state) {
   }
 }
 BENCHMARK(DrawCurveToTheDrawnDiagram)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void CurveStyleChangeRedrawn(benchmark::State& state) {
-  DiagramApp d;
-  d.NewRun();
-  if (!d.Draw()) {
-    state.SkipWithError("no diagram");
-    return;
-  }
-  qv::FrmGraph2D* graph = d.app.Loaded<qv::FrmGraph2D>();
-  QCoreApplication::sendPostedEvents();
-  int entry = 0;
-  for (auto _ : state) {
-    entry = entry == 1 ? 3 : 1;  // solid, dashed
-    graph->cmbKStil_Click(1, entry);
-    graph->Chart2D1->Flush();
-  }
-}
-BENCHMARK(CurveStyleChangeRedrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,15 +1,17 @@
 // Speed of the real models, on what the users wait for:
-// - one equilibrium of 12 substances in 10 reactions as the Peng-Robinson gas against the ideal
-//   gas of the same system (aim: under 5 times the ideal gas's time);
+// - one equilibrium of 12 substances in 10 reactions as each real gas (virial, SRK, PR) against
+//   the ideal gas of the same system (aim: at most twice the ideal gas's time);
 // - the second stage of a 6-substance vapour-liquid task, methanol synthesis with the water-gas
-//   shift under Peng-Robinson, from its task to its result (aim: under 2 ms isothermal; the
-//   isenthalpic and the isoenergetic-isochoric type search the end temperature, and the latter
-//   the pressure at each, so they solve many equilibria: aim under 100 ms, a click's wait);
+//   shift under Peng-Robinson, from its task to its result (the isoenergetic-isochoric type
+//   searches the end temperature and the pressure at each: aim under 3 ms), and the isothermal
+//   one with modified UNIFAC in the liquid (aim: under 0.5 ms);
 // - the second stage of a non-isothermal type under Peng-Robinson (ammonia at 600 K and 200 bar,
 //   isenthalpic-isobaric and isentropic-isochoric) with the diagram of 120 points along its path,
-//   against the same run without the diagram (aim: the diagram under 50 ms).
+//   against the same run without the diagram (aim: type 4 with its diagram under 10 ms).
+#include "DatabaseSamples.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"
+#include "UnifacFiles.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Equilibrium.h"
@@ -58,9 +60,10 @@ void BM_Equilibrium12SubstancesIdealGas(benchmark::State& state) {
 }
 BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
 
-void BM_Equilibrium12SubstancesPengRobinson(benchmark::State& state) {
+// The same under each real gas (state.range(0): the model kind), against the ideal gas above.
+void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   GasModelSpec spec;
-  spec.kind = GasModelKind::PengRobinson;
+  spec.kind = static_cast<GasModelKind>(state.range(0));
   for (const std::string& name : kTwelve) spec.substances.push_back(CriticalDataOf(qv::test::Sample(name).komp));
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
   EquilibriumProblem p = Compounds();
@@ -70,14 +73,15 @@ void BM_Equilibrium12SubstancesPengRobinson(benchmark::State& state) {
   if (SolveEquilibrium(p).status != EquilibriumStatus::Converged) state.SkipWithError("not converged");
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
-BENCHMARK(BM_Equilibrium12SubstancesPengRobinson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Equilibrium12SubstancesRealGas)
+    ->Arg(static_cast<int>(GasModelKind::Virial))
+    ->Arg(static_cast<int>(GasModelKind::SoaveRedlichKwong))
+    ->Arg(static_cast<int>(GasModelKind::PengRobinson))
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
-  qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
-                          {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
-                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
+// The task of the second stage once the run has gone through both (the benchmark is skipped when
+// the stage ends without values).
+Stage2Task TaskOfRun(qv::test::SolverRun& run, benchmark::State& state) {
   const int code = run.Both();
   if (!qv::solverfiles::stage2::HasValues(code))
     state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
@@ -85,9 +89,36 @@ void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
   Stage2Task task;
   qv::solverfiles::ParseToDal2(bytes, task);
+  return task;
+}
+
+void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
+  qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
+                          {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
+                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Arg(1)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+// A 6-substance vapour-liquid stage at constant T and p with modified UNIFAC in the liquid beside
+// the Peng-Robinson gas: ethanol and methanol esterified with acetic acid, at 340 K and 1 atm.
+void BM_SecondStageVapourLiquid6SubstancesModifiedUnifac(benchmark::State& state) {
+  qv::test::SolverRun run({"ethanol", "methanol", "acetic acid", "ethyl acetate", "methyl acetate", "water"},
+                          {1, 1, 1, 1, 1, 1}, {{-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}, {1, 1}},
+                          {1, 0.5, 1.2, 0, 0, 0.2}, 340, 101.325, 3, 1, &qv::test::SampleOrDatabase);
+  run.st.VapourModel = 5;
+  run.st.MixingRule = 2;
+  run.st.GEModel = 6;
+  if (!qv::test::ProvideUnifac(run)) state.SkipWithError("no UNIFAC files");
+  const Stage2Task task = TaskOfRun(run, state);
+  UnifacInput unifac;
+  unifac.tables = qv::test::ShippedUnifacTables(true);
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances, unifac));
+}
+BENCHMARK(BM_SecondStageVapourLiquid6SubstancesModifiedUnifac)->Unit(benchmark::kMicrosecond);
 
 // Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia formed, Peng-Robinson, reaction type
 // state.range(0), with state.range(1) diagram points.
@@ -97,12 +128,7 @@ void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
   run.st.VapourModel = 5;
   run.st.MixingRule = 2;
   run.st.NP = static_cast<int>(state.range(1));
-  const int code = run.Both();
-  if (code != 0) state.SkipWithError(("second stage code " + std::to_string(code)).c_str());
-  std::string bytes;
-  qv::ReadFileBytes(run.dir.str() + "/TO_DAL2.DAT", bytes);
-  Stage2Task task;
-  qv::solverfiles::ParseToDal2(bytes, task);
+  const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
 BENCHMARK(BM_SecondStageAlongThePathPengRobinson)->ArgsProduct({{5, 4}, {0, 120}})->Unit(benchmark::kMillisecond);

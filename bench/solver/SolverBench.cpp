@@ -147,10 +147,7 @@ struct PreparedRun {
       qv::WriteFileAtomic((dir / "TRAVDA00.Z06").string(), qv::test::WorkDatabaseBytes(substances));
       qv::WriteToDal1(st, dlg);
       RunFirstStageIn(dir.string());
-      int code = 0;
-      std::vector<int> codes;
-      std::vector<double> t1, t2, t3;
-      qv::ReadFromDl1(st, code, codes, t1, t2, t3);
+      qv::ReadFromDl1(st);
     }
     qv::WriteToDal2(st, dlg);
   }

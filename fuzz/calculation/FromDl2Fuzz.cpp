@@ -6,7 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   qv::ProjectState st;
   const std::string_view bytes = qv::fuzz::ProjectFromFirstByte(data, size, st);
-  int code = 0;
-  qv::ReadFromDl2Text(st, bytes, code);
+  qv::ReadFromDl2Text(st, bytes);
   return 0;
 }

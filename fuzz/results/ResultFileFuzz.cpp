@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.GEModel = (flags & 0x40) ? 0 : 1;
   st.ReactionCount = st.ActiveReactionCount;
   if (st.PureS.size() > 1) st.PureS[1] = st.AnyPureS = flags & 0x80;
-  int code = 0;
-  qv::ReadFromDl2Text(st, bytes, code);
+  const int code = qv::ReadFromDl2Text(st, bytes);
   st.Solver2Failed = qv::IsStage2Error(code);
   qv::ComputePhaseSums(st);
-  const qv::ReactionRowsView rows = qv::RefreshReactionRows(st, code);
+  const qv::ReactionRowsView rows = qv::BuildReactionRows(st, code);
+  qv::ApplyRefresh(st, rows);
   if (!rows.rows.empty()) qv::Guidance101Text(rows.rows[0].kText);
   qv::BuildMixtureView(st, code);
   for (int q = 0; q <= 4; ++q) qv::BuildOutputQuantityTable(st, q);

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -12,21 +13,20 @@ namespace {
 
 constexpr double kPositive = 1e-6;  // T and p must be above it
 constexpr double kSmallestKx = 1e-20;
-constexpr int kCpSinh = 2;
 constexpr int kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
 
-ConditionsMessage NotPossible(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
-ConditionsMessage Warning(std::string text) { return {MsgIcon::Exclamation, "Warning", std::move(text)}; }
+Outcome NotPossible(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
+Message Warning(std::string text) { return {std::move(text), "Warning", MsgIcon::Exclamation}; }
 
 // T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
 int CpExcess(const ProjectState& st, int i) {
   const CpRec* record = nullptr;
   switch (st.CpEquation.at(Idx(i))) {
-    case 1: record = &st.CpIgPoly.at(Idx(i)); break;
-    case 2: record = &st.CpIgSinh.at(Idx(i)); break;
-    case 3: record = &st.CpSolid.at(Idx(i)); break;
-    case 4: record = &st.CpLiquid.at(Idx(i)); break;
+    case kCpIdealGasPolynomial: record = &st.CpIgPoly.at(Idx(i)); break;
+    case kCpIdealGasSinh: record = &st.CpIgSinh.at(Idx(i)); break;
+    case kCpSolid: record = &st.CpSolid.at(Idx(i)); break;
+    case kCpLiquid: record = &st.CpLiquid.at(Idx(i)); break;
     default: return 0;
   }
   return static_cast<int>(std::nearbyint(st.T_Input - record->THi));
@@ -34,12 +34,12 @@ int CpExcess(const ProjectState& st, int i) {
 
 // The second part of the special case check: every substance of the mixture has an amount, Kx
 // can be reached, and exactly the quantity not given is negative.
-std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInput& in) {
-  const ConditionsMessage refused = NotPossible("Check your  T- and p-Input!");
+Outcome CheckTp(const ProjectState& st, const StartInput& in) {
+  const Outcome refused = NotPossible("Check your  T- and p-Input!");
   // ReadTp kept the values from before such an entry: the run must not start with them.
   if (!std::isfinite(NumericPrefix(in.tText)) || !std::isfinite(NumericPrefix(in.pText))) return refused;
   if (!in.specialCase) {
-    if (st.T_Input > kPositive && st.p_Input > kPositive) return std::nullopt;
+    if (st.T_Input > kPositive && st.p_Input > kPositive) return {};
     return refused;
   }
   for (int i = 1; i <= st.KompCount; ++i)
@@ -58,17 +58,17 @@ std::optional<ConditionsMessage> CheckTp(const ProjectState& st, const StartInpu
     return NotPossible("In a project without database support the temperature and the pressure" + kCrLf +
                        "both have to be given: only the first solver stage could calculate the" + kCrLf +
                        "missing one, and it needs the database.");
-  return std::nullopt;
+  return {};
 }
 
-std::optional<ConditionsMessage> CheckPureAmounts(const ProjectState& st) {
+Outcome CheckPureAmounts(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i)
     if ((st.PureS.at(Idx(i)) || st.PureL.at(Idx(i))) && st.n0.at(Idx(i)) <= 0)
       return NotPossible("For each pure substance an initial amount > 0 is required; " + kCrLf +
                          "otherwise the calculations of the balances are not correct." + kCrLf +
                          "Note: The amount of the pure substance has to be sufficient" + kCrLf +
                          "for a complete reaction.");
-  return std::nullopt;
+  return {};
 }
 
 void MixtureFlags(ProjectState& st) {
@@ -85,19 +85,11 @@ void MixtureFlags(ProjectState& st) {
   }
 }
 
-// Shows a check's message; true when it ended the run.
-bool Stop(StartCheck& check, const std::optional<ConditionsMessage>& refusal) {
-  if (!refusal) return false;
-  check.messages.push_back(*refusal);
-  check.refused = true;
-  return true;
+// Takes a check's outcome; true when it ended the run.
+bool Stop(StartCheck& check, Outcome next) {
+  check.outcome.Then(std::move(next));
+  return !check.outcome.ok;
 }
-
-void Present(Env& env, const StartCheck& check) {
-  for (const ConditionsMessage& m : check.messages) Show(env, m);
-}
-
-void Present(Env& env, const SolverMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
 
 constexpr const char* kOverflow = " Overflow";
 std::string Number(double x) { return std::isfinite(x) ? StrNumber(x) : kOverflow; }
@@ -111,11 +103,12 @@ std::string CpRangeWarning(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
     const int code = st.CpEquation.at(Idx(i));
     const int excess = CpExcess(st, i);
-    if ((code != kCpSinh && excess > kCpRangeMarginPolynomial) || (code == kCpSinh && excess > kCpRangeMarginSinh))
+    if ((code != kCpIdealGasSinh && excess > kCpRangeMarginPolynomial) ||
+        (code == kCpIdealGasSinh && excess > kCpRangeMarginSinh))
       warn = true;
     if (excess > kCpExcessListed)
       lines += "Substance " + std::to_string(i) + ": " + StrNumber(excess) + " K" +
-               (code != 0 && code != kCpSinh ? "  (Polynomial!)" : "") + kCrLf;
+               (code != kCpNone && code != kCpIdealGasSinh ? "  (Polynomial!)" : "") + kCrLf;
   }
   if (!warn) return "";
   return "Exceeding the valid range of the cp-function (esp. in the case" + kCrLf +
@@ -160,8 +153,7 @@ std::string SupercriticalRefusal(const ProjectState& st) {
 StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
-  if (Stop(check, in.xiFrameOpen ? std::optional(NotPossible("Please close Xi-input window.")) : std::nullopt))
-    return check;
+  if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
   if (st.XiGiven) {
     if (Stop(check, CheckXiInput(st))) {
       check.xiReset = true;
@@ -173,29 +165,28 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   st.T_Calc = st.T_Input;
   MixtureFlags(st);
   if (Stop(check, CheckTp(st, in))) return check;
-  if (Stop(check, st.PhaseChoice == kPhaseLiquid && IsIsochoric(st.ReakTyp)
-                      ? std::optional(NotPossible("The combination of L-phase and V = const is not acceptable."))
-                      : std::nullopt))
+  if (st.PhaseChoice == kPhaseLiquid && IsIsochoric(st.ReakTyp) &&
+      Stop(check, NotPossible("The combination of L-phase and V = const is not acceptable.")))
     return check;
-  if (const std::string cp = CpRangeWarning(st); !cp.empty()) check.messages.push_back(Warning(cp));
+  if (const std::string cp = CpRangeWarning(st); !cp.empty()) check.outcome.Tell(Warning(cp));
   if (Stop(check, CheckAmounts(st))) return check;
   if (st.NoDbProject) {
     check.skipFirstStage = true;
     return check;
   }
   if (st.PhaseChoice > kPhaseVapour) {
-    if (const std::string text = SupercriticalRefusal(st);
-        Stop(check, text.empty() ? std::nullopt : std::optional(NotPossible(text))))
+    if (const std::string text = SupercriticalRefusal(st); !text.empty() && Stop(check, NotPossible(text)))
       return check;
-    std::string vpFailures, rhoFailures;
-    PrepareCondensedPhases(env, vpFailures, rhoFailures);
-    if (!vpFailures.empty()) {
-      Stop(check, NotPossible("an error occured when calculating vapour pressures (subst. " + vpFailures + ")"));
+    const CondensedPhases prepared = PrepareCondensedPhases(st);
+    check.outcome.Then(prepared.warnings);
+    if (!prepared.vapourPressureFailures.empty()) {
+      Stop(check, NotPossible("an error occured when calculating vapour pressures (subst. " +
+                              prepared.vapourPressureFailures + ")"));
       return check;
     }
-    if (!rhoFailures.empty())
-      check.messages.push_back(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
-                                       "(subst.  " + rhoFailures + ")"));
+    if (!prepared.densityFailures.empty())
+      check.outcome.Tell(Warning("error when calculating  rho(L), maybe no rho(L)-parameters available" + kCrLf +
+                                 "(subst.  " + prepared.densityFailures + ")"));
   }
   Stop(check, CheckPureAmounts(st));
   return check;
@@ -206,34 +197,27 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
   ProjectState& st = env.st;
   StartOutcome outcome;
   const StartCheck check = CheckCalculationStart(env, in);
-  Present(env, check);
+  ShowMessages(env.dlg, check.outcome);
   outcome.xiReset = check.xiReset;
-  if (check.refused) return outcome;
+  if (!check.outcome.ok) return outcome;
 
-  int code = 0;
   if (!check.skipFirstStage) {
     if (hooks.firstStageRunning) hooks.firstStageRunning(true);
     const Stage1Run run = RunStage1(env, runner);
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    if (run.inputFailure) {
-      Show(env, NotPossible(*run.inputFailure));
-      return outcome;
-    }
-    code = run.code;
-    if (code != 0 && code <= 100) {
-      Present(env, Stage1ErrorMessage(code, run.codes, st.KompCount));
-      return outcome;
-    }
-    if (auto warning = Stage1WarningMessage(code, run.codes, st.KompCount, st.VapourModel)) Present(env, *warning);
+    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure)
+                                            : Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    ShowMessages(env.dlg, stage1);
+    if (!stage1.ok) return outcome;
   } else {
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
   }
 
   if (IsNonIsothermal(st.ReakTyp) || st.ManualK) RunSolver2(env, runner, hooks.secondStageRunning);
-  if (st.ReakTyp < 3) st.T_Calc = st.T_Input;
+  if (st.ReakTyp <= kIsothermalIsochoric) st.T_Calc = st.T_Input;
 
   if (startStateOnly) {
     const Solver2Outcome start = RunSolver2(env, runner, hooks.secondStageRunning);
@@ -243,15 +227,9 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
       outcome.shuStart = " Error";
       return outcome;
     }
-    const bool pure = st.StateDefinition == 0 || st.StateDefinition == 2;
-    outcome.vStart = Number(pure ? st.V0Pure : st.V_Start);
-    switch (st.ReakTyp) {
-      case 3:
-      case 4: outcome.shuStart = Number(pure ? st.S0Pure : st.S_Start); break;
-      case 5: outcome.shuStart = Number(pure ? st.H0Pure : st.H_Start); break;
-      case 6: outcome.shuStart = Number(pure ? st.U0Pure : st.U_Start); break;
-      default: break;
-    }
+    const StartStateValues values = StartStateOf(st);
+    outcome.vStart = Number(values.volume);
+    if (values.keptFunction) outcome.shuStart = Number(*values.keptFunction);
     return outcome;
   }
 
@@ -267,25 +245,25 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
 StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks) {
   ProjectState& st = env.st;
   StartOutcome refused;
-  if (st.NoDbProject && st.PhaseChoice != 3) {
+  if (st.NoDbProject && st.PhaseChoice != kPhaseVapourLiquid) {
     for (int i = 1; i <= st.KompCount; ++i) {
       const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));
       if (condensed && !(st.MolVolCond.at(Idx(i)) >= kSmallestMolarVolume)) {
-        Show(env, NotPossible("For all substances in a condensed state the" + kCrLf +
-                              "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
-                              "You can complete these data in the database editor."));
+        ShowMessages(env.dlg, NotPossible("For all substances in a condensed state the" + kCrLf +
+                                          "density data rhoL or rho resp. have to be available!  " + kCrLf + kCrLf +
+                                          "You can complete these data in the database editor."));
         return refused;
       }
     }
   }
-  if (auto m = CheckAmounts(st)) {
-    Show(env, *m);
+  if (const Outcome amounts = CheckAmounts(st); !amounts.ok) {
+    ShowMessages(env.dlg, amounts);
     return refused;
   }
   ReadTp(st, in.tText, in.pText);
   const auto unset = [](double x) { return x >= 0 && x <= kPositive; };
   if (unset(st.T_Input) || unset(st.p_Input)) {
-    Show(env, NotPossible("First Input of T and p!"));
+    ShowMessages(env.dlg, NotPossible("First Input of T and p!"));
     return refused;
   }
   st.T_Calc = st.T_Input;

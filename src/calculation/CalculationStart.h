@@ -20,10 +20,9 @@ struct StartInput {
 };
 
 // The checks before the first stage, in their order: the messages shown (warnings let the run
-// go on), and whether the run ends or skips the first stage.
+// go on; not ok when the last message ended the run), and whether the run skips the first stage.
 struct StartCheck {
-  std::vector<ConditionsMessage> messages;
-  bool refused = false;         // the last message ended the run
+  Outcome outcome;
   bool xiReset = false;         // the given extents were refused: back to "up to equilibrium"
   bool skipFirstStage = false;  // a project without database has no first stage
 };

@@ -4,6 +4,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -34,45 +35,28 @@ bool AnyOf(const std::vector<bool>& marks, int n) {
 
 double MolarMass(const ProjectState& st, int i) { return static_cast<double>(st.Komp.at(Idx(i)).M); }
 
-ConditionsMessage Refusal(std::string text) { return {MsgIcon::Critical, kNotPossible, std::move(text)}; }
+Outcome Refusal(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
+
+Outcome AmountsRefused(const std::string& text) { return Outcome::Refused({text, "ERROR", MsgIcon::Critical}); }
 
 }  // namespace
-
-void Show(Env& env, const ConditionsMessage& m) { env.dlg.Message(m.text, m.title, m.icon); }
 
 // ------------------------------------------------------------------------------------------
 // Lists
 
 const std::vector<ListItem>& PhaseItems() {
-  static const std::vector<ListItem> items = {{"Vapour Phase only", kPhaseVapour},
-                                              {"V- and L-Phase Supposed", kPhaseVapourLiquid},
-                                              {"Liquid Phase only", kPhaseLiquid}};
+  static const std::vector<ListItem> items = ItemsOf(kPhaseChoiceNames, &PhaseChoiceNames::window);
   return items;
 }
 
 const std::vector<ListItem>& StateDefinitionItems() {
-  static const std::vector<ListItem> items = {{"Pure Subst. => Pure Subst.", 0},
-                                              {"Mixture         => Mixture", 1},
-                                              {"Pure Subst. => Mixture", 2},
-                                              {"Mixture         => Pure Subst.", 3}};
+  static const std::vector<ListItem> items = ItemsOf(kStateDefinitionNames, &StateDefinitionNames::window);
   return items;
 }
 
 const std::vector<ListItem>& ReactionTypeItems() {
-  static const std::vector<ListItem> items = {{"isothermal-isobaric", 1},
-                                              {"isothermal-isochoric", 2},
-                                              {"isentropic-isobaric", 3},
-                                              {"isentropic-isochoric", 4},
-                                              {"isenthalpic-isobaric", 5},
-                                              {"isoenergetic-isochoric", 6},
-                                              {"isosteric (x(i)(V)=const); Xi=0", 7}};
+  static const std::vector<ListItem> items = ItemsOf(kReactionTypeNames, &ReactionTypeNames::window);
   return items;
-}
-
-int ItemIndexOfCode(const std::vector<ListItem>& items, int code) {
-  for (std::size_t k = 0; k < items.size(); ++k)
-    if (items[k].code == code) return static_cast<int>(k);
-  return -1;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -81,9 +65,9 @@ int ItemIndexOfCode(const std::vector<ListItem>& items, int code) {
 void NormaliseConditions(ProjectState& st) {
   st.T_Start = st.T_Input;
   if (st.p_Input >= 0) st.p_Start = st.p_Input;
-  if (st.NoDbProject || st.ManualK) st.StateDefinition = 1;
-  if (st.PhaseChoice == 0) st.PhaseChoice = kPhaseVapour;
-  if (st.ReakTyp == 0) st.ReakTyp = kIsothermalIsobaric;
+  if (st.NoDbProject || st.ManualK) st.StateDefinition = kMixtureToMixture;
+  if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
+  if (st.ReakTyp == kReactionTypeUnset) st.ReakTyp = kIsothermalIsobaric;
   for (int i = 1; i <= st.KompCount; ++i) {
     const int cp = st.CpEquation.at(Idx(i));
     if (cp == kCpSolid)
@@ -133,9 +117,9 @@ ConditionsView BuildConditionsView(const ProjectState& st) {
   v.tText = StrNumber(st.T_Input);
   v.pText = StrNumber(st.p_Input);
   v.inputUnit = st.InputUnit;
-  v.phaseIndex = ItemIndexOfCode(PhaseItems(), st.PhaseChoice);
-  v.stateIndex = ItemIndexOfCode(StateDefinitionItems(), st.StateDefinition);
-  v.reactionIndex = ItemIndexOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
+  v.phaseIndex = PositionOfCode(PhaseItems(), st.PhaseChoice);
+  v.stateIndex = PositionOfCode(StateDefinitionItems(), st.StateDefinition);
+  v.reactionIndex = PositionOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
   v.xiCount = st.ActiveReactionCount;
   return v;
 }
@@ -185,7 +169,7 @@ void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText
 // ------------------------------------------------------------------------------------------
 // Given extents of reaction
 
-std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st) {
+Outcome CheckXiInput(const ProjectState& st) {
   for (int i = 1; i <= st.KompCount; ++i) {
     double n = st.n0.at(Idx(i));
     for (int k = 1; k <= st.ActiveReactionCount; ++k) n += st.NuActive[Idx(i)][Idx(k)] * st.XiInput.at(Idx(k));
@@ -194,7 +178,7 @@ std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st) {
                      std::to_string(i) + ") was chosen too great." + st.NL + st.NL +
                      "A reset to equilibrium calculation follows. ");
   }
-  return std::nullopt;
+  return {};
 }
 
 void SetXiGiven(ProjectState& st, bool given) { st.XiGiven = given; }
@@ -242,7 +226,7 @@ int MixtureCpEquation(const ProjectState& st, int i) {
   return kCpNone;
 }
 
-std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked) {
+Outcome ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked) {
   const bool solid = kind == PureKind::Solid;
   std::vector<bool>& mine = solid ? st.PureS : st.PureL;
   std::vector<bool>& other = solid ? st.PureL : st.PureS;
@@ -250,7 +234,7 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
     marks.at(Idx(k)) = false;
     st.CpEquation.at(Idx(k)) = MixtureCpEquation(st, k);
   };
-  std::optional<ConditionsMessage> refusal;
+  Outcome outcome;
   if (AnyOf(other, st.KompCount)) {
     // Only one kind of mark at a time: a click while the other kind exists clears every mark.
     for (int k = 1; k <= st.KompCount; ++k) {
@@ -260,7 +244,7 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
     ticked = false;
   }
   if (ticked && CountMarks(st) + (mine.at(Idx(i)) ? 0 : 1) == st.KompCount) {
-    refusal = Refusal(" it is not meaningful to mark all substances as pure-substamce phases ");
+    outcome = Refusal(" it is not meaningful to mark all substances as pure-substamce phases ");
     ticked = false;
   }
   if (ticked) {
@@ -269,7 +253,7 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
       mine.at(Idx(i)) = true;
       st.CpEquation.at(Idx(i)) = solid ? kCpSolid : kCpLiquid;
     } else if (!st.NoDbProject) {
-      refusal = Refusal(solid ? "For this substance no heat capacity (solid phase) is available." + kCrLf +
+      outcome = Refusal(solid ? "For this substance no heat capacity (solid phase) is available." + kCrLf +
                                     "(is is possible to supplement this in the data editor)"
                               : "For this substance no liquid heat capacity is available." + kCrLf +
                                     "(it is possible to supplement this in the data editor)");
@@ -284,7 +268,7 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
   st.AnyPureL = AnyOf(st.PureL, st.KompCount);
   st.SumN0Mix = MixtureTotal(st);
   if (CheckSpecialCase(st).active) st.XiGiven = true;
-  return refusal;
+  return outcome;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -292,10 +276,10 @@ std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, 
 
 std::string StartStateCaption(int reactionType) {
   switch (reactionType) {
-    case 3:
-    case 4: return "Entropy S/(kJ/K)";
-    case 5: return "Enthalpy H/kJ";
-    case 6: return "Int. Energy U/kJ";
+    case kIsentropicIsobaric:
+    case kIsentropicIsochoric: return "Entropy S/(kJ/K)";
+    case kIsenthalpicIsobaric: return "Enthalpy H/kJ";
+    case kIsoenergeticIsochoric: return "Int. Energy U/kJ";
     default: return "";
   }
 }
@@ -303,33 +287,31 @@ std::string StartStateCaption(int reactionType) {
 bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice > kPhaseLiquid); }
 
 std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
-  if (stateDefinition == 0 || stateDefinition == 2)
+  if (StartsAsPure(stateDefinition))
     return {" linear combination of the pure-substance volumes ",
             " linear combination of the pure-substance functions  "};
   return {" volume of the mixture ", " function of the mixture "};
 }
 
-std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index) {
+Outcome ApplyPhaseChoice(Env& env, int index) {
   ProjectState& st = env.st;
-  std::vector<ConditionsMessage> messages;
-  if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return messages;
+  if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return {};
   const int previous = st.PhaseChoice;
   st.PhaseChoice = PhaseItems()[Idx(index)].code;
-  if (st.PhaseChoice != kPhaseVapourLiquid) return messages;
+  if (st.PhaseChoice != kPhaseVapourLiquid) return {};
   if (st.NoDbProject || st.ManualK) {
-    messages.push_back(Refusal("For projects without database support only homogeneous (ideal) gas phase" + kCrLf +
-                               "and homogeneous incompressible liquid phase is possible." + kCrLf +
-                               "(additional pure-substance phase possible)"));
     st.PhaseChoice = previous;
-  } else if (st.ReakTyp == kIsothermalIsobaric) {
-    st.GMinProcedure = 1;  // NEWTON
-    st.ReakTyp = kIsothermalIsobaric;
-  } else {
-    messages.push_back(Refusal(
-        "In the case \"two-phase equilibrium L - V\"  in the moment only isothermal-isobaric calculation possible"));
-    st.PhaseChoice = kPhaseVapour;
+    return Refusal("For projects without database support only homogeneous (ideal) gas phase" + kCrLf +
+                   "and homogeneous incompressible liquid phase is possible." + kCrLf +
+                   "(additional pure-substance phase possible)");
   }
-  return messages;
+  if (st.ReakTyp != kIsothermalIsobaric) {
+    st.PhaseChoice = kPhaseVapour;
+    return Refusal(
+        "In the case \"two-phase equilibrium L - V\"  in the moment only isothermal-isobaric calculation possible");
+  }
+  st.GMinProcedure = kGMinNewton;
+  return {};
 }
 
 bool ApplyStateDefinition(ProjectState& st, int index) {
@@ -338,27 +320,27 @@ bool ApplyStateDefinition(ProjectState& st, int index) {
   return previous != index;
 }
 
-std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
+Outcome ApplyReactionType(Env& env, int index) {
   ProjectState& st = env.st;
-  std::vector<ConditionsMessage> messages;
-  if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return messages;
+  Outcome outcome;
+  if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return outcome;
   st.ReakTyp = ReactionTypeItems()[Idx(index)].code;
-  if (st.ReakTyp > 2 && st.NoDbProject) {
-    messages.push_back(Refusal("for calculation without database only the variants " + st.NL +
-                               "isothermal-isobaric and isothermal-isochoric are possible"));
+  if (st.ReakTyp > kIsothermalIsochoric && st.NoDbProject) {
+    outcome.Then(Refusal("for calculation without database only the variants " + st.NL +
+                         "isothermal-isobaric and isothermal-isochoric are possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > 1 && st.PhaseChoice == kPhaseVapourLiquid) {
-    messages.push_back(
-        Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
+  if (st.ReakTyp > kIsothermalIsobaric && st.PhaseChoice == kPhaseVapourLiquid) {
+    outcome.Then(Refusal("In the case \"Two-phase equilibrium L - V\"  only isothermal-isobaric calculation possible"));
     st.ReakTyp = kIsothermalIsobaric;
   }
-  if (st.ReakTyp > 2) {
+  if (st.ReakTyp > kIsothermalIsochoric) {
     if (st.ManualK)
-      messages.push_back({MsgIcon::Information, "Note",
-                          "For non-isothermal reactions the specification of delta(R)G0- or K resp. by the user is "
-                          "not reasonable. " +
-                              kCrLf + "The option \"K Stop\" will be switched off."});
+      outcome.Tell(
+          {"For non-isothermal reactions the specification of delta(R)G0- or K resp. by the user is "
+           "not reasonable. " +
+               kCrLf + "The option \"K Stop\" will be switched off.",
+           "Note", MsgIcon::Information});
     st.ManualK = false;
     if (auto* kStop = env.ui.Get<ManualKButton>()) kStop->SetKStopVisible(false);
   }
@@ -367,7 +349,7 @@ std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index) {
     for (int r = 1; r <= st.ActiveReactionCount; ++r) st.XiInput.at(Idx(r)) = 0;
   }
   if (CheckSpecialCase(st).active) st.XiGiven = true;
-  return messages;
+  return outcome;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -377,7 +359,7 @@ bool InMixture(const ProjectState& st, int i) { return !Marked(st, i); }
 
 double ShownAmount(const ProjectState& st, int i) {
   const double n = st.n0.at(Idx(i));
-  return st.InputUnit == 1 ? MolarMass(st, i) * n : n;
+  return st.InputUnit == kInputMass ? MolarMass(st, i) * n : n;
 }
 
 std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
@@ -385,8 +367,8 @@ std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
   return singlePrecision ? StrSingle(static_cast<float>(shown)) : StrNumber(shown);
 }
 
-std::optional<ConditionsMessage> SetInputUnit(ProjectState& st, int unit) {
-  if (unit == 1)
+Outcome SetInputUnit(ProjectState& st, int unit) {
+  if (unit == kInputMass)
     for (int i = 1; i <= st.KompCount; ++i)
       if (!(MolarMass(st, i) > 0))
         return Refusal("Substance " + std::to_string(i) + " has no molar mass:" + kCrLf +
@@ -394,13 +376,13 @@ std::optional<ConditionsMessage> SetInputUnit(ProjectState& st, int unit) {
   st.InputUnit = unit;
   for (int i = 1; i <= st.KompCount; ++i) AmountTyped(st, i, AmountText(st, i, true));
   st.SumN0Mix = Single(MixtureTotal(st));
-  return std::nullopt;
+  return {};
 }
 
 void AmountTyped(ProjectState& st, int i, const std::string& text) {
   const double value = NumericPrefix(text);
   const double m = MolarMass(st, i);
-  if (st.InputUnit == 1)
+  if (st.InputUnit == kInputMass)
     st.n0.at(Idx(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
   else
     st.n0.at(Idx(i)) = value;
@@ -444,38 +426,33 @@ double MixtureTotal(const ProjectState& st) {
 
 std::string MixtureTotalText(const ProjectState& st) { return StrSingle(static_cast<float>(MixtureTotal(st))); }
 
-std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st) {
+Outcome CheckAmounts(const ProjectState& st) {
+  const std::string notInOrder = "amount of substances not in order";
   double sum = 0;
   for (int i = 1; i <= st.KompCount; ++i) {
     const double n = st.n0.at(Idx(i));
     if (n < 0)
-      return ConditionsMessage{MsgIcon::Critical, "ERROR",
-                               "amount of substances not in order" + kCrLf + "(substance " + std::to_string(i) +
-                                   " has a negative initial amount)"};
+      return AmountsRefused(notInOrder + kCrLf + "(substance " + std::to_string(i) + " has a negative initial amount)");
     if (!std::isfinite(n))
-      return ConditionsMessage{MsgIcon::Critical, "ERROR",
-                               "amount of substances not in order" + kCrLf + "(the amount of substance " +
-                                   std::to_string(i) + " lies beyond the range of numbers)"};
+      return AmountsRefused(notInOrder + kCrLf + "(the amount of substance " + std::to_string(i) +
+                            " lies beyond the range of numbers)");
     sum += n;
   }
-  if (!(sum >= kSmallestTotal))
-    return ConditionsMessage{MsgIcon::Critical, "ERROR", "amount of substances not in order"};
-  return std::nullopt;
+  if (!(sum >= kSmallestTotal)) return AmountsRefused(notInOrder);
+  return {};
 }
 
-std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::string& totalText, bool& scaled) {
-  scaled = false;
+Outcome RescaleToTotal(ProjectState& st, const std::string& totalText) {
   const double amount = MixtureAmount(st);
   if (!(amount > 0)) return Refusal("Composition of the mixture is not in order");
   const double typed = NumericPrefix(totalText);
-  const double wanted = st.InputUnit == 1 ? typed / MixtureMolarMass(st) : typed;
-  if (!(wanted > 0) || !std::isfinite(wanted)) return std::nullopt;
+  const double wanted = st.InputUnit == kInputMass ? typed / MixtureMolarMass(st) : typed;
+  if (!(wanted > 0) || !std::isfinite(wanted)) return {false, {}};
   const double factor = wanted / amount;
   for (int i = 1; i <= st.KompCount; ++i)
     if (InMixture(st, i)) st.n0.at(Idx(i)) *= factor;
   st.SumN0Mix = MixtureTotal(st);
-  scaled = true;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace qv

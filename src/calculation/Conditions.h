@@ -4,21 +4,14 @@
 // quantity, given extents of reaction, minimum initial amounts, pure solid and liquid phases,
 // phases, state definition and reaction type, amounts with their unit and total). The window only
 // maps its controls to and from these.
+#include "common/ListItem.h"
+#include "common/Outcome.h"
 #include "project/Env.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace qv {
-
-// A message the window shows.
-struct ConditionsMessage {
-  MsgIcon icon = MsgIcon::Critical;
-  std::string title;
-  std::string text;
-};
-void Show(Env& env, const ConditionsMessage& m);
 
 inline constexpr const char* kNotPossible = "Execution not possible";
 inline constexpr const char* kConditionsCaption = "Initial State and Conditions of Reaction";
@@ -26,15 +19,9 @@ inline constexpr const char* kRunningCaption = " calculation running ...";
 
 // ------------------------------------------------------------------------------------------
 // Lists: item texts with the codes they stand for.
-struct ListItem {
-  const char* text;
-  int code;
-};
 const std::vector<ListItem>& PhaseItems();            // codes: PhaseChoice
 const std::vector<ListItem>& StateDefinitionItems();  // codes: StateDefinition
 const std::vector<ListItem>& ReactionTypeItems();     // codes: ReakTyp
-// The list position of a code; -1 when the list has none.
-int ItemIndexOfCode(const std::vector<ListItem>& items, int code);
 
 // ------------------------------------------------------------------------------------------
 // What the window shows when it opens.
@@ -96,8 +83,8 @@ void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText
 
 // ------------------------------------------------------------------------------------------
 // Given extents of reaction.
-// The first substance that the given extents would use up below zero, with its message.
-std::optional<ConditionsMessage> CheckXiInput(const ProjectState& st);
+// Refused, with its message, when the given extents would use a substance up below zero.
+Outcome CheckXiInput(const ProjectState& st);
 // Chooses "up to equilibrium" (false) or given extents (true).
 void SetXiGiven(ProjectState& st, bool given);
 
@@ -120,19 +107,19 @@ MinimumWindowLayout MinimumWindowSize(const ProjectState& st);
 // ------------------------------------------------------------------------------------------
 // Pure solid and pure liquid phases.
 enum class PureKind { Solid, Liquid };
-// The user ticked (or unticked) a pure-phase box of substance i. Returns the refusal to show,
-// if any; the state then holds the marks as they end (read them back into the boxes).
-std::optional<ConditionsMessage> ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked);
+// The user ticked (or unticked) a pure-phase box of substance i. Refused (with its message) when
+// the mark cannot be set; the state then holds the marks as they end (read them back into the boxes).
+Outcome ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked);
 // The heat-capacity function a substance falls back to without a pure-phase mark.
 int MixtureCpEquation(const ProjectState& st, int i);
 
 // ------------------------------------------------------------------------------------------
 // Phases, state definition and reaction type. Each applies a choice of the list at `index` and
 // returns the messages to show in order; the state then holds the codes the lists must show.
-std::vector<ConditionsMessage> ApplyPhaseChoice(Env& env, int index);
+Outcome ApplyPhaseChoice(Env& env, int index);
 // True when the definition changed (the start-state values no longer fit).
 bool ApplyStateDefinition(ProjectState& st, int index);
-std::vector<ConditionsMessage> ApplyReactionType(Env& env, int index);
+Outcome ApplyReactionType(Env& env, int index);
 // The caption of the second start-state value for a reaction type; "" when it is not shown.
 std::string StartStateCaption(int reactionType);
 // The start-state button works for every project except one without database with vapour and liquid.
@@ -148,7 +135,7 @@ double ShownAmount(const ProjectState& st, int i);
 std::string AmountText(const ProjectState& st, int i, bool singlePrecision);
 // Switches the unit: every amount is rounded to the 7 digits shown in the new unit. Refused (with
 // a message, the unit stays) for kg when a substance has no molar mass.
-std::optional<ConditionsMessage> SetInputUnit(ProjectState& st, int unit);
+Outcome SetInputUnit(ProjectState& st, int unit);
 // A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total.
 void AmountTyped(ProjectState& st, int i, const std::string& text);
 double MixtureAmount(const ProjectState& st);
@@ -158,10 +145,11 @@ double CalcKxOfInput(const ProjectState& st);
 // The total of the mixture part in the input unit, and its text.
 double MixtureTotal(const ProjectState& st);
 std::string MixtureTotalText(const ProjectState& st);
-// Sum of all amounts at least 1E-06 and no amount negative.
-std::optional<ConditionsMessage> CheckAmounts(const ProjectState& st);
-// Enter in the total box: scales the mixture part to the typed total. Returns the refusal, if
-// any; `scaled` tells whether the amounts changed (then the start state is computed).
-std::optional<ConditionsMessage> RescaleToTotal(ProjectState& st, const std::string& totalText, bool& scaled);
+// Sum of all amounts at least 1E-06 and no amount negative; refused with its message otherwise.
+Outcome CheckAmounts(const ProjectState& st);
+// Enter in the total box: scales the mixture part to the typed total. Ok when the amounts changed
+// (then the start state is computed); a mixture without amount is refused with a message, a
+// typed total that is not positive changes nothing without one.
+Outcome RescaleToTotal(ProjectState& st, const std::string& totalText);
 
 }  // namespace qv

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,17 +35,6 @@ namespace {
 
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
-
-void SetBold(QRadioButton* option, bool bold) {
-  QFont f = option->font();
-  f.setBold(bold);
-  option->setFont(f);
-}
-
-void FillList(QComboBox* list, const std::vector<ListItem>& items) {
-  list->clear();
-  for (const ListItem& item : items) list->addItem(item.text, item.code);
-}
 
 // The look of an amount box: the pure phases' colours, the adjustable total's yellow.
 void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
@@ -320,15 +308,10 @@ void FrmConditions::Form_Load() {
       w->setVisible(shown);
     if (shown) labStoff[Idx(i)]->setText(FromAnsi(view.rows[Idx(i - 1)].name));
   }
-  optInput_Unit[Idx(view.inputUnit == 1 ? 1 : 0)]->setChecked(true);
-  SetBold(optInput_Unit[0], view.inputUnit != 1);
-  SetBold(optInput_Unit[1], view.inputUnit == 1);
+  ShowInputUnit(view.inputUnit == kInputMass ? kInputMass : kInputAmount);
   ShowAmounts();
   txtTP[0]->setText(FromAnsi(view.tText));
   txtTP[1]->setText(FromAnsi(view.pText));
-  FillList(cmbDefAnfangsEndZustand, StateDefinitionItems());
-  FillList(cmbReakTyp, ReactionTypeItems());
-  FillList(cmbPhasen, PhaseItems());
   ShowChoices();
   for (int k = 0; k < kRows; ++k) {
     lblXi[Idx(k)]->setVisible(k < view.xiCount);
@@ -401,12 +384,14 @@ void FrmConditions::ShowSpecialCase() {
 void FrmConditions::ShowChoices() {
   const bool was = filling_;
   filling_ = true;
-  cmbDefAnfangsEndZustand->setCurrentIndex(ItemIndexOfCode(StateDefinitionItems(), st().StateDefinition));
-  cmbReakTyp->setCurrentIndex(ItemIndexOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
-  const int phase = ItemIndexOfCode(PhaseItems(), st().PhaseChoice);
-  cmbPhasen->setCurrentIndex(phase);
+  FillList(cmbDefAnfangsEndZustand, StateDefinitionItems(),
+           PositionOfCode(StateDefinitionItems(), st().StateDefinition));
+  FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
+  FillList(cmbPhasen, PhaseItems(), PositionOfCode(PhaseItems(), st().PhaseChoice));
   cmbPhasen->setToolTip(
-      phase == 1 ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated " : "");
+      st().PhaseChoice == kPhaseVapourLiquid
+          ? " in the case of appropriate conditions T, p, x(i) a phase equilibrium will be calculated "
+          : "");
   const auto [vTip, shuTip] = StartStateTips(st().StateDefinition);
   lblV_Start->setToolTip(FromAnsi(vTip));
   lblSHU_Start->setToolTip(FromAnsi(shuTip));
@@ -415,8 +400,10 @@ void FrmConditions::ShowChoices() {
   lblSHU_Start->setVisible(!caption.empty());
   if (!caption.empty()) lblEntrText->setText(FromAnsi(caption));
   cmdV_Start->setEnabled(StartStateAvailable(st()));
-  if (st().ReakTyp == 3 || st().ReakTyp == 4) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
-  if (st().ReakTyp == 5 || st().ReakTyp == 6) cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
+  const int type = st().ReakTyp;
+  if (type == kIsentropicIsobaric || type == kIsentropicIsochoric) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
+  if (type == kIsenthalpicIsobaric || type == kIsoenergeticIsochoric)
+    cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
   filling_ = was;
 }
 
@@ -426,10 +413,16 @@ void FrmConditions::ShowXiChoice() {
   optXi[Idx(given ? 1 : 0)]->setChecked(true);
   SetBold(optXi[0], !given);
   SetBold(optXi[1], given);
-  optXi[1]->setEnabled(st().ReakTyp != 7);
+  optXi[1]->setEnabled(st().ReakTyp != kIsosteric);
   optXi[0]->setEnabled(!special);
-  cmdXiInput->setEnabled(given && st().ReakTyp != 7);
+  cmdXiInput->setEnabled(given && st().ReakTyp != kIsosteric);
   if (!given) FraXiInput->hide();
+}
+
+void FrmConditions::ShowInputUnit(int unit) {
+  optInput_Unit[Idx(unit)]->setChecked(true);
+  SetBold(optInput_Unit[kInputAmount], unit == kInputAmount);
+  SetBold(optInput_Unit[kInputMass], unit == kInputMass);
 }
 
 void FrmConditions::ClearStartState() {
@@ -442,10 +435,6 @@ void FrmConditions::ShowRunning(bool running) { setWindowTitle(running ? kRunnin
 void FrmConditions::ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) {
   lblV_Start->setText(FromAnsi(volume));
   if (keptFunction) lblSHU_Start->setText(FromAnsi(*keptFunction));
-}
-
-void FrmConditions::ShowMessages(const std::vector<ConditionsMessage>& messages) {
-  for (const ConditionsMessage& m : messages) Show(env(), m);
 }
 
 StartInput FrmConditions::Input() const {
@@ -484,7 +473,7 @@ void FrmConditions::SetAmountText(int i, const QString& text) {
 
 void FrmConditions::chkPure_Click(PureKind kind, int i) {
   QCheckBox* box = kind == PureKind::Solid ? chkPureS[Idx(i)] : chkPureL[Idx(i)];
-  if (auto refusal = ApplyPureMark(st(), kind, i, box->isChecked())) Show(env(), *refusal);
+  ShowMessages(app_.dlg, ApplyPureMark(st(), kind, i, box->isChecked()));
   ShowAmounts();
   ShowSpecialCase();
 }
@@ -492,18 +481,16 @@ void FrmConditions::chkPure_Click(PureKind kind, int i) {
 void FrmConditions::chkSumIsVariable_Click() { ShowAmountLooks(); }
 
 void FrmConditions::txtSumN0_Enter() {
-  bool scaled = false;
-  if (auto refusal = RescaleToTotal(st(), ToAnsi(txtSumN0->text()), scaled)) Show(env(), *refusal);
-  if (!scaled) return;
+  const Outcome scaled = RescaleToTotal(st(), ToAnsi(txtSumN0->text()));
+  ShowMessages(app_.dlg, scaled);
+  if (!scaled.ok) return;
   ShowAmounts();
   cmdV_Start_Click();
 }
 
 void FrmConditions::optInput_Unit_Click(int index) {
-  if (auto refusal = SetInputUnit(st(), index)) Show(env(), *refusal);
-  optInput_Unit[Idx(st().InputUnit)]->setChecked(true);
-  SetBold(optInput_Unit[0], st().InputUnit == 0);
-  SetBold(optInput_Unit[1], st().InputUnit == 1);
+  ShowMessages(app_.dlg, SetInputUnit(st(), index));
+  ShowInputUnit(st().InputUnit);
   ClearStartState();
   ShowAmounts();
 }
@@ -515,7 +502,7 @@ void FrmConditions::optSelectInputTp_Click(int index) {
 }
 
 void FrmConditions::cmbPhasen_Click(int index) {
-  ShowMessages(ApplyPhaseChoice(env(), index));
+  ShowMessages(app_.dlg, ApplyPhaseChoice(env(), index));
   ShowChoices();
 }
 
@@ -526,7 +513,7 @@ void FrmConditions::cmbDefAnfangsEndZustand_Click(int index) {
 
 void FrmConditions::cmbReakTyp_Click(int index) {
   const int previous = st().ReakTyp;
-  ShowMessages(ApplyReactionType(env(), index));
+  ShowMessages(app_.dlg, ApplyReactionType(env(), index));
   if (st().ReakTyp != previous) lblSHU_Start->clear();
   ShowChoices();
   ShowSpecialCase();
@@ -554,8 +541,8 @@ void FrmConditions::cmdXiInputClose_Click() {
   app_.Close<FrmCalcResults>();
   FraXiInput->hide();
   app_.Close<FrmCalcN0Min>();
-  if (auto refusal = CheckXiInput(st())) {
-    Show(env(), *refusal);
+  if (const Outcome xi = CheckXiInput(st()); !xi.ok) {
+    ShowMessages(app_.dlg, xi);
     SetXiGiven(st(), false);
     ShowXiChoice();
   }

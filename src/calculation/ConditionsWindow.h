@@ -57,9 +57,9 @@ class FrmConditions : public FormWindow, public ConditionsDisplay {
   void ShowSpecialCase();
   void ShowChoices();
   void ShowXiChoice();
+  void ShowInputUnit(int unit);
   void ClearStartState();
   StartInput Input() const;
-  void ShowMessages(const std::vector<ConditionsMessage>& messages);
 
   // Handlers.
   void txtCInput_Change(int i);

@@ -1,6 +1,8 @@
 #include "calculation/SolverFiles.h"
 
+#include "common/Index.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -11,12 +13,10 @@ namespace {
 
 namespace files = solverfiles;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
 int GasModelCode(const ProjectState& st) {
-  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaals) return files::kTaskVirialVanDerWaals;
-  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaalsKij) return files::kTaskVirialVanDerWaalsKij;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaals) return kGasVirialVanDerWaals;
+  if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaalsKij) return kGasVirialVanDerWaalsKij;
   return st.VapourModel;
 }
 
@@ -29,26 +29,26 @@ std::vector<T> PerSubstance(const ProjectState& st, F value) {
 }
 
 std::vector<double> Column(const ProjectState& st, const std::vector<double>& column) {
-  return PerSubstance<double>(st, [&](int i) { return column.at(U(i)); });
+  return PerSubstance<double>(st, [&](int i) { return column.at(Idx(i)); });
 }
 
 std::vector<int> SignedVpEquations(const ProjectState& st) {
   return PerSubstance<int>(st, [&](int i) {
-    const int code = st.VpEquation.at(U(i));
-    return st.UseHenry.at(U(i)) ? -code : code;
+    const int code = st.VpEquation.at(Idx(i));
+    return st.UseHenry.at(Idx(i)) ? -code : code;
   });
 }
 
 std::vector<std::vector<double>> ActiveNu(const ProjectState& st) {
-  std::vector<std::vector<double>> nu(U(st.KompCount), std::vector<double>(U(st.ActiveReactionCount)));
+  std::vector<std::vector<double>> nu(Idx(st.KompCount), std::vector<double>(Idx(st.ActiveReactionCount)));
   for (int i = 1; i <= st.KompCount; ++i)
-    for (int r = 1; r <= st.ActiveReactionCount; ++r) nu[U(i - 1)][U(r - 1)] = st.NuActive.at(U(i)).at(U(r));
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) nu[Idx(i - 1)][Idx(r - 1)] = st.NuActive.at(Idx(i)).at(Idx(r));
   return nu;
 }
 
 std::vector<double> PerReaction(const ProjectState& st, const std::vector<double>& values) {
   std::vector<double> v;
-  for (int r = 1; r <= st.ActiveReactionCount; ++r) v.push_back(values.at(U(r)));
+  for (int r = 1; r <= st.ActiveReactionCount; ++r) v.push_back(values.at(Idx(r)));
   return v;
 }
 
@@ -70,7 +70,7 @@ void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::s
 
 template <class T>
 void EnsureSize(std::vector<T>& v, int last) {
-  if (last >= 0 && v.size() < U(last + 1)) v.resize(U(last + 1));
+  if (last >= 0 && v.size() < Idx(last + 1)) v.resize(Idx(last + 1));
 }
 
 // Takes a value the result file delivered; one it did not deliver leaves the state's value.
@@ -93,7 +93,7 @@ files::ToDal1 ToDal1Of(const ProjectState& st) {
   files::ToDal1 t;
   t.substances = st.KompCount;
   t.refSystem = st.NoDbProject ? 0 : st.RefSystem;
-  t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(U(i)); });
+  t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(Idx(i)); });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
   t.phaseChoice = st.PhaseChoice;
@@ -115,24 +115,24 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg);
 }
 
-void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
-                 std::vector<double>& tail2, std::vector<double>& tail3) {
+Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl1), bytes)) {
-    code = 100;
-    return;
+  if (!ReadProgramFile(st, kFromDl1, bytes)) {
+    Stage1Run none;
+    none.code = runcode::kNoResult;
+    return none;
   }
-  ReadFromDl1Text(st, bytes, code, stage1Codes, tail1, tail2, tail3);
+  return ReadFromDl1Text(st, bytes);
 }
 
-void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
-                     std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3) {
+Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl1 r;
-  code = files::ParseFromDl1(bytes, N, R, r);
-  if (code == 100) return;
-  TakeColumn(r.substanceCodes, stage1Codes);
-  if (!files::stage1::HasValues(r.code)) return;
+  Stage1Run run;
+  run.code = files::ParseFromDl1(bytes, N, R, r);
+  if (run.code == runcode::kNoResult) return run;
+  TakeColumn(r.substanceCodes, run.codes);
+  if (!files::stage1::HasValues(r.code)) return run;
   std::vector<double>* columns[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                      &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) TakeColumn(r.pure[k], *columns[k]);
@@ -140,12 +140,13 @@ void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::v
   TakeColumn(r.deltaRG0, st.DeltaRG0);
   Take(r.T, st.T_Input);
   Take(r.p, st.p_Input);
-  std::vector<double>* tails[3] = {&tail1, &tail2, &tail3};
+  std::vector<double>* tails[3] = {&run.tail1, &run.tail2, &run.tail3};
   for (std::size_t k = 0; k < 3; ++k) {
     std::vector<double> column;
     for (const auto& t : r.tails) column.push_back(t[k]);
     TakeColumn(column, *tails[k]);
   }
+  return run;
 }
 
 files::ToDal2 ToDal2Of(const ProjectState& st) {
@@ -153,16 +154,17 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   const int N = st.KompCount;
   t.substances = N;
   t.phaseChoice = st.PhaseChoice;
-  t.reactionType = st.ReakTyp == 7 ? 1 : st.ReakTyp;  // the isosteric type goes as the isothermal-isobaric one
+  // The isosteric type goes as the isothermal-isobaric one.
+  t.reactionType = st.ReakTyp == kIsosteric ? kIsothermalIsobaric : st.ReakTyp;
   t.gasModel = GasModelCode(st);
   t.mixingRule = st.MixingRule;
   // The solver needs the unit to read the Wilson and NRTL parameters; no other model has one.
-  if (st.GEModel == 1 || st.GEModel == 2) t.parameterUnit = st.GEParUnit;
+  if (st.GEModel == kGeWilson || st.GEModel == kGeNrtl) t.parameterUnit = st.GEParUnit;
   t.geModel = st.GEModel;
   t.refSystem = st.RefSystem;
-  t.cpSource = PerSubstance<int>(st, [&](int i) {
-    if (!st.NoDbProject) return st.CpEquation.at(U(i));
-    return st.PureS.at(U(i)) ? 3 : st.PureL.at(U(i)) ? 4 : 0;
+  t.cpSource = PerSubstance<int>(st, [&](int i) -> int {
+    if (!st.NoDbProject) return st.CpEquation.at(Idx(i));
+    return st.PureS.at(Idx(i)) ? kCpSolid : st.PureL.at(Idx(i)) ? kCpLiquid : kCpNone;
   });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
@@ -171,13 +173,13 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.vpEquation = SignedVpEquations(st);
   t.hlvMethod = st.HLV_Method;
   t.molarVolume = Column(st, st.MolVolCond);
-  if (st.GEModel == files::kUniquacModel) {
-    t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacR); });
-    t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(U(i)).UniquacQ); });
+  if (st.GEModel == kGeUniquac) {
+    t.uniquacR = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacR); });
+    t.uniquacQ = PerSubstance<double>(st, [&](int i) { return static_cast<double>(st.Komp.at(Idx(i)).UniquacQ); });
   }
-  if (st.GEModel == files::kWilsonModel)
+  if (st.GEModel == kGeWilson)
     t.wilsonVolume =
-        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(U(i)) : 0.0; });
+        PerSubstance<double>(st, [&](int i) { return st.WilsonVolumeFixed ? st.WilsonVolume.at(Idx(i)) : 0.0; });
   const std::vector<double>* pure[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                         &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) t.pure[k] = Column(st, *pure[k]);
@@ -196,7 +198,7 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.pu = st.pu;
   t.xiBegin = st.XiStandard ? 0 : st.XiBegin;
   t.xiEnd = st.XiStandard ? 0 : st.XiEnd;
-  t.diagramOffered = st.ReactionCount == 1 && st.PhaseChoice != 3;
+  t.diagramOffered = st.ReactionCount == 1 && st.PhaseChoice != kPhaseVapourLiquid;
   t.diagramPoints = st.NP;
   if (files::BinaryPairsWritten(t.geModel, t.gasModel))
     for (int i = 1; i < N; ++i)
@@ -218,24 +220,21 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
 }
 
-void ReadFromDl2(ProjectState& st, int& code) {
+int ReadFromDl2(ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl2), bytes)) {
-    code = 100;
-    return;
-  }
-  ReadFromDl2Text(st, bytes, code);
+  if (!ReadProgramFile(st, kFromDl2, bytes)) return runcode::kNoResult;
+  return ReadFromDl2Text(st, bytes);
 }
 
-void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
+int ReadFromDl2Text(ProjectState& st, std::string_view bytes) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
   int fileCode = files::kIntNotRead;
-  code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
+  const int code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
-  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return;
+  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
   Take(h.phaseState, st.PhaseStateEqu);
-  if (st.PhaseChoice == 0) st.PhaseChoice = 1;
+  if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
   Take(h.T, st.T_Calc);
   if (!std::isnan(h.p)) st.P_Equ = static_cast<float>(h.p);
   TakeColumn(h.xi, st.Xi_Equ);
@@ -278,13 +277,13 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
                                       &st.Dl2ReakWert5, &st.ProdXL,  &st.ProdF, &st.KaL};
   for (auto* v : products) EnsureSize(*v, R);
   for (int r = 1; r <= R; ++r) {
-    const auto& row = h.products[U(r - 1)];
+    const auto& row = h.products[Idx(r - 1)];
     bool complete = true;
     for (std::size_t k = 0; k < 8; ++k) {
-      Take(row[k], (*products[k])[U(r)]);
+      Take(row[k], (*products[k])[Idx(r)]);
       complete = complete && !std::isnan(row[k]);
     }
-    if (complete) st.KpAvailable += std::fabs(st.ProdPhi[U(r)] * st.ProdP[U(r)]);
+    if (complete) st.KpAvailable += std::fabs(st.ProdPhi[Idx(r)] * st.ProdP[Idx(r)]);
   }
   TakeColumn(h.fugacityV, st.FugV);
   TakeColumn(h.activityL, st.ActL);
@@ -293,6 +292,7 @@ void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code) {
                             std::pair{h.dU, &st.DeltaU}})
     Take(read, *into);
   for (std::size_t k = 0; k < st.EffValues.size(); ++k) Take(h.effValues[k], st.EffValues[k]);
+  return code;
 }
 
 }  // namespace qv

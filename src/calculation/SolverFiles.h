@@ -11,6 +11,7 @@
 #include "exchange/Stage2Files.h"
 #include "project/ProjectState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,17 +25,32 @@ std::vector<std::string> ToDal1Lines(const ProjectState& st);
 // Writes TO_DAL1.DAT; a failure shows the system's error text under the title "error to_DAL1".
 void WriteToDal1(const ProjectState& st, Dialogs& dlg);
 
-// Reads FROM_DL1.DAT: `code` the solver's return code (100 when the file or its first value
-// cannot be read, 99 when a later value cannot be read). For 0 and for warnings above 100 it
-// fills Stage1Pure1..7, DeltaRG0Calc and DeltaRG0, T_Input and p_Input; the per-substance codes
-// and the three trailing values go to the caller's arrays (indexed 1..KompCount). Values read
-// before a failure stay.
-void ReadFromDl1(ProjectState& st, int& code, std::vector<int>& stage1Codes, std::vector<double>& tail1,
-                 std::vector<double>& tail2, std::vector<double>& tail3);
+// Codes the main program gives itself (the solvers' own codes are read from their files).
+namespace runcode {
+constexpr int kStage1NotStarted = 10;  // the first solver could not be run
+constexpr int kUnreadable = 99;        // the result file ends early or holds a bad value
+constexpr int kNoResult = 100;         // no result: not started, time limit, no result file
+}  // namespace runcode
+
+// What the first stage returned.
+struct Stage1Run {
+  int code = 0;
+  std::vector<int> codes;                   // per-substance codes, 1..N
+  std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
+  // Set when an input file could not be written: the solver was not started and the text says
+  // which file and why.
+  std::optional<std::string> inputFailure;
+};
+
+// Reads FROM_DL1.DAT: the solver's return code (100 when the file or its first value cannot be
+// read, 99 when a later value cannot be read). For 0 and for warnings above 100 it fills
+// Stage1Pure1..7, DeltaRG0Calc and DeltaRG0, T_Input and p_Input; the per-substance codes and
+// the three trailing values are handed back (indexed 1..KompCount). Values read before a failure
+// stay.
+Stage1Run ReadFromDl1(ProjectState& st);
 
 // The same on the file's bytes (an empty file cannot give a first value: code 100).
-void ReadFromDl1Text(ProjectState& st, std::string_view bytes, int& code, std::vector<int>& stage1Codes,
-                     std::vector<double>& tail1, std::vector<double>& tail2, std::vector<double>& tail3);
+Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes);
 
 // The task of the second stage from the project state, and the lines of TO_DAL2.DAT.
 solverfiles::ToDal2 ToDal2Of(const ProjectState& st);
@@ -42,13 +58,13 @@ std::vector<std::string> ToDal2Lines(const ProjectState& st);
 // Writes TO_DAL2.DAT; a failure shows the system's error text under the title "error to_DAL2".
 void WriteToDal2(const ProjectState& st, Dialogs& dlg);
 
-// Reads the numeric head of FROM_DL2.DAT into the result values: `code` the solver's code (100
-// when the file cannot be opened, 99 when the head cannot be read to its end). An error code 2
-// to 100 leaves every result value as it was.
-void ReadFromDl2(ProjectState& st, int& code);
+// Reads the numeric head of FROM_DL2.DAT into the result values and returns the solver's code
+// (100 when the file cannot be opened, 99 when the head cannot be read to its end). An error code
+// 2 to 100 leaves every result value as it was.
+int ReadFromDl2(ProjectState& st);
 
 // The same on the file's bytes.
-void ReadFromDl2Text(ProjectState& st, std::string_view bytes, int& code);
+int ReadFromDl2Text(ProjectState& st, std::string_view bytes);
 
 // The solver files' names.
 using solverfiles::kFromDl1;

@@ -121,8 +121,7 @@ Stage1Run SolverRunner::RunFirstStage() {
     run.code = runcode::kNoResult;
     return run;
   }
-  ReadFromDl1(st, run.code, run.codes, run.tail1, run.tail2, run.tail3);
-  return run;
+  return ReadFromDl1(st);
 }
 
 Stage2Run SolverRunner::RunSecondStage() {
@@ -144,7 +143,7 @@ Stage2Run SolverRunner::RunSecondStage() {
     return run;
   }
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl2), bytes)) {
+  if (!ReadProgramFile(st, kFromDl2, bytes)) {
     run.code = runcode::kNoResult;
     return run;
   }
@@ -165,7 +164,7 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
   }
   // The convergence warnings are told in the short form; read as warnings, their values count.
   if (IsMappedWarning(head)) bytes = WithHeadCode(bytes, head + kWarningOffset);
-  ReadFromDl2Text(st, bytes, run.code);
+  run.code = ReadFromDl2Text(st, bytes);
   if (run.code >= 2 && run.code <= 100)
     run.reason = SolverReasonLine(bytes);
   else if (solverfiles::stage2::NamesItsFindings(run.code))

@@ -3,6 +3,7 @@
 // run left (result files and completion marker), start the program from the program folder and
 // wait for it within a time limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
+#include "calculation/SolverFiles.h"
 #include "exchange/ExchangeFiles.h"
 #include "project/Env.h"
 
@@ -35,27 +36,10 @@ inline constexpr const char* kStage2Program = "GLS2_CALC";
 using solverfiles::kCompletionMarker;
 inline constexpr const char* kDiagramDataFile = solverfiles::kDiagramData;
 
-// Codes the main program gives itself (the solvers' own codes are read from their files).
-namespace runcode {
-constexpr int kStage1NotStarted = 10;  // the first solver could not be run
-constexpr int kUnreadable = 99;        // the result file ends early or holds a bad value
-constexpr int kNoResult = 100;         // no result: not started, time limit, no result file
-}  // namespace runcode
-
 // The time limits: the first stage gets a fixed time per active reaction, the second a fixed time.
 struct SolverLimits {
   std::chrono::milliseconds stage1PerReaction{10000};
   std::chrono::milliseconds stage2{20000};
-};
-
-// What the first stage returned.
-struct Stage1Run {
-  int code = 0;
-  std::vector<int> codes;                   // per-substance codes, 1..N
-  std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
-  // Set when an input file could not be written: the solver was not started and the text says
-  // which file and why.
-  std::optional<std::string> inputFailure;
 };
 
 // What the second stage returned, before any message is made of it.

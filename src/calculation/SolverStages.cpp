@@ -1,5 +1,6 @@
 #include "calculation/SolverStages.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
@@ -40,7 +41,7 @@ template <class Condition>
 std::string Concerning(const std::vector<int>& codes, int substances, Condition meets) {
   std::string text = "concerning component(s) ";
   for (int i = 1; i <= substances && i < static_cast<int>(codes.size()); ++i)
-    if (meets(codes[static_cast<std::size_t>(i)])) text += std::to_string(i) + " ";
+    if (meets(codes[Idx(i)])) text += std::to_string(i) + " ";
   return text + ":" + kCrLf;
 }
 
@@ -62,7 +63,8 @@ const std::string kVirialPressure =
     Block({"p < 4000 kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
-  const std::string model = vapourModel >= 1 && vapourModel <= 3 ? "Virial Equation" : " cubic EOS ";
+  const bool virial = vapourModel >= kGasVirial && vapourModel <= kGasVirialVanDerWaalsKij;
+  const std::string model = virial ? "Virial Equation" : " cubic EOS ";
   return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
                 "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
 }
@@ -109,7 +111,7 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
     case 102: {
       std::string text = "Concerns substance(s) no. ";
       for (int i = 1; i <= n && i < static_cast<int>(codes.size()); ++i)
-        if (codes[static_cast<std::size_t>(i)] > 0) text += std::to_string(i) + " ";
+        if (codes[Idx(i)] > 0) text += std::to_string(i) + " ";
       return text + ":" + kCrLf + q;
     }
     case 103: return Concerning(codes, n, Positive) + kLowHeatCapacity;
@@ -127,7 +129,7 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
   }
 }
 
-constexpr int kNotInThisVersion = 50;
+namespace stage2 = solverfiles::stage2;
 
 const std::string kConvergenceMixture =
     Lines({"criterion for convergence not reached (mixture)", "", "Test the results in the \"result list\".",
@@ -150,7 +152,7 @@ std::string NoCompositionText(const ProjectState& st) {
 
 std::string PhaseBoundaryText(int code, const ProjectState& st) {
   const std::string pLV = "Calculated vapour pressure: p(LV)/kPa = " + StrNumber(st.P_LV);
-  if (code == 103)
+  if (code == stage2::kHomogeneousVapour)
     return Lines({"VLE calculation in subroutine NEWTON", "but p < p(VL) => homogeneous V-Phase.", "", pLV,
                   "Calculated pressure of condensation p(VL)/kPa = " + StrNumber(st.P_VL),
                   "(choose a pressure between p(LV) and p(VL),", " to obtain a 2-phase mixture.)"});
@@ -224,9 +226,9 @@ const std::map<int, std::string>& Solver2Texts() {
 }
 
 std::string Solver2Text(int code, const ProjectState& st, const std::string& reason) {
-  if (code == 1) return NoCompositionText(st);
-  if (code == 103 || code == 104) return PhaseBoundaryText(code, st);
-  if (code == kNotInThisVersion)
+  if (code == stage2::kNoComposition) return NoCompositionText(st);
+  if (code == stage2::kHomogeneousVapour || code == stage2::kHomogeneousLiquid) return PhaseBoundaryText(code, st);
+  if (code == stage2::kNotAvailable)
     return reason.empty() ? "Not computed in this version of the solver."
                           : Lines({"Not computed in this version of the solver:", reason});
   const auto& texts = Solver2Texts();
@@ -257,16 +259,14 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner) {
   return run;
 }
 
-SolverMessage Stage1ErrorMessage(int code, const std::vector<int>& codes, int substances) {
-  return {MsgIcon::Critical, "Execution not possible (Error GLS1-" + std::to_string(code) + ")",
-          Stage1ErrorText(code, codes, substances)};
-}
-
-std::optional<SolverMessage> Stage1WarningMessage(int code, const std::vector<int>& codes, int substances,
-                                                  int vapourModel) {
-  if (code == 0) return std::nullopt;
-  return SolverMessage{MsgIcon::Exclamation, "WARNING (GLS1-" + std::to_string(code) + ")",
-                       Stage1WarningText(code, codes, substances, vapourModel)};
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel) {
+  const std::string number = std::to_string(code);
+  if (code == solverfiles::stage1::kOk) return {};
+  if (!solverfiles::stage1::HasValues(code))
+    return Outcome::Refused({Stage1ErrorText(code, codes, substances),
+                             "Execution not possible (Error GLS1-" + number + ")", MsgIcon::Critical});
+  return Outcome{}.Tell(
+      {Stage1WarningText(code, codes, substances, vapourModel), "WARNING (GLS1-" + number + ")", MsgIcon::Exclamation});
 }
 
 Solver2Class ClassOfSolver2Code(int code) {
@@ -276,15 +276,15 @@ Solver2Class ClassOfSolver2Code(int code) {
   return Solver2Class::Hint;
 }
 
-SolverMessage Solver2Message(int code, const ProjectState& st, const std::string& reason) {
+Message Solver2Message(int code, const ProjectState& st, const std::string& reason) {
   const std::string number = std::to_string(code);
   switch (ClassOfSolver2Code(code)) {
     case Solver2Class::Success: return {};
     case Solver2Class::Error:
-      return {MsgIcon::Critical, "Error occured (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+      return {Solver2Text(code, st, reason), "Error occured (GLS2-" + number + ")", MsgIcon::Critical};
     case Solver2Class::Warning:
-      return {MsgIcon::Exclamation, "Warning (GLS2-" + number + ")", Solver2Text(code, st, reason)};
-    case Solver2Class::Hint: return {MsgIcon::Information, "Hint (GLS2-" + number + ")", Solver2Text(code, st, reason)};
+      return {Solver2Text(code, st, reason), "Warning (GLS2-" + number + ")", MsgIcon::Exclamation};
+    case Solver2Class::Hint: return {Solver2Text(code, st, reason), "Hint (GLS2-" + number + ")", MsgIcon::Information};
   }
   return {};
 }

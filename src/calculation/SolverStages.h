@@ -3,29 +3,21 @@
 // The first stage's messages are shown by the calculation start; the second stage returns its
 // message and leaves the showing to its caller.
 #include "calculation/SolverRunner.h"
+#include "common/Outcome.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace qv {
 
-// A message box the caller shows.
-struct SolverMessage {
-  MsgIcon icon = MsgIcon::None;
-  std::string title;
-  std::string text;
-};
-
 // The first stage with the hourglass on. The per-substance codes and the tails are sized 1..N.
 Stage1Run RunStage1(Env& env, SolverRunner& runner);
 
-// First-stage errors (codes 1 to 100 and negative codes) and warnings (above 100) as message
-// boxes; `codes` are the per-substance codes, 1..N. No box for code 0.
-SolverMessage Stage1ErrorMessage(int code, const std::vector<int>& codes, int substances);
-std::optional<SolverMessage> Stage1WarningMessage(int code, const std::vector<int>& codes, int substances,
-                                                  int vapourModel);
+// What a first-stage code tells: an error (codes 1 to 100 and negative codes) refuses the run
+// with its message, a warning (above 100) lets it go on with its message, 0 says nothing.
+// `codes` are the per-substance codes, 1..N.
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel);
 
 // The message class of a second-stage code.
 enum class Solver2Class { Success, Error, Warning, Hint };
@@ -34,11 +26,11 @@ Solver2Class ClassOfSolver2Code(int code);
 // What a second-stage run returns: the code and, for every code but 0, its message.
 struct Solver2Outcome {
   int code = 0;
-  SolverMessage message;
+  Message message;
 };
 
 // The message of a second-stage code; `reason` is the solver's own line after an error code.
-SolverMessage Solver2Message(int code, const ProjectState& st, const std::string& reason = {});
+Message Solver2Message(int code, const ProjectState& st, const std::string& reason = {});
 
 // The second stage once: the conditions window's caption says that the stage runs (through
 // `running`, told true before the start and false afterwards); after an error (codes 2 to 100 and

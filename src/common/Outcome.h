@@ -44,9 +44,11 @@ struct Outcome {
   }
 };
 
+inline void ShowMessage(Dialogs& dlg, const Message& m) { dlg.Message(m.text, m.title, m.icon); }
+
 // Shows the messages of an outcome, in order.
 inline void ShowMessages(Dialogs& dlg, const Outcome& outcome) {
-  for (const Message& m : outcome.messages) dlg.Message(m.text, m.title, m.icon);
+  for (const Message& m : outcome.messages) ShowMessage(dlg, m);
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "common/Ansi.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -358,6 +359,148 @@ bool FieldReader::Text(std::string& value) {
   auto f = Field();
   if (!f) return false;
   value = std::move(*f);
+  return true;
+}
+
+// ---- Checked reads ------------------------------------------------------------------------------
+// The line a value is read from is the one the reader stands on before reading it.
+
+template <class Read>
+bool FieldReader::Checked(const char* what, Read read) {
+  if (!ok()) return false;
+  lastLine_ = LineNumber();
+  if (read()) return true;
+  return Fail(what);
+}
+
+bool FieldReader::Fail(const char* what) {
+  if (ok()) {
+    failedWhat_ = what;
+    failedLine_ = lastLine_;
+  }
+  return false;
+}
+
+std::string FieldReader::Why() const {
+  return ok() ? std::string() : "line " + std::to_string(failedLine_) + ": " + failedWhat_;
+}
+
+bool FieldReader::Int(int& value, int lo, int hi, const char* what) {
+  return Checked(what, [&] { return Int(value, lo, hi); });
+}
+
+bool FieldReader::Code(int& value, std::initializer_list<int> allowed, const char* what) {
+  int v = 0;
+  return Checked(what, [&] {
+    if (!Int(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) ||
+        std::find(allowed.begin(), allowed.end(), v) == allowed.end())
+      return false;
+    value = v;
+    return true;
+  });
+}
+
+bool FieldReader::Real(double& value, const char* what) {
+  return Checked(what, [&] { return Number(value); });
+}
+
+bool FieldReader::Real(double& value, double lo, double hi, const char* what) {
+  return Checked(what, [&] {
+    double x = 0;
+    if (!Number(x) || !(x >= lo && x <= hi)) return false;
+    value = x;
+    return true;
+  });
+}
+
+bool FieldReader::Single(float& value, const char* what) {
+  return Checked(what, [&] { return Single(value); });
+}
+
+bool FieldReader::Single(double& value, const char* what) {
+  return Checked(what, [&] {
+    // The file's digits stay: the value only has to fit a single.
+    double wide = 0;
+    if (!Number(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) return false;
+    value = wide;
+    return true;
+  });
+}
+
+bool FieldReader::Bool(bool& value, const char* what) {
+  return Checked(what, [&] { return Bool(value); });
+}
+
+bool FieldReader::Text(std::string& value, const char* what) {
+  return Checked(what, [&] { return Text(value); });
+}
+
+bool FieldReader::Line(std::string& value, const char* what) {
+  return Checked(what, [&] {
+    auto line = WholeLine();
+    if (line) value = std::move(*line);
+    return line.has_value();
+  });
+}
+
+bool FieldReader::SkipLines(int count, const char* what) {
+  for (int i = 0; i < count; ++i)
+    if (!Checked(what, [&] { return SkipLine(); })) return false;
+  return true;
+}
+
+bool FieldReader::EmptyLine(const char* what) {
+  return Checked(what, [&] {
+    const auto text = WholeLine();
+    return !text || text->find_first_not_of(" \t") == std::string::npos;
+  });
+}
+
+bool FieldReader::Ints(std::vector<int>& values, int count, int lo, int hi, const char* what) {
+  values.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+  for (int& x : values)
+    if (!Int(x, lo, hi, what)) return false;
+  return true;
+}
+
+bool FieldReader::Codes(std::vector<int>& values, int count, std::initializer_list<int> allowed, const char* what) {
+  values.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
+  for (int& x : values)
+    if (!Code(x, allowed, what)) return false;
+  return true;
+}
+
+bool FieldReader::Reals(std::vector<double>& values, int count, const char* what) {
+  values.assign(static_cast<std::size_t>(std::max(count, 0)), 0.0);
+  for (double& x : values)
+    if (!Real(x, what)) return false;
+  return true;
+}
+
+bool FieldReader::Reals(std::vector<double>& values, int count, double lo, double hi, const char* what) {
+  values.assign(static_cast<std::size_t>(std::max(count, 0)), 0.0);
+  for (double& x : values)
+    if (!Real(x, lo, hi, what)) return false;
+  return true;
+}
+
+bool FieldReader::Bools(std::vector<bool>& values, int count, const char* what) {
+  values.assign(static_cast<std::size_t>(std::max(count, 0)), false);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    bool b = false;
+    if (!Bool(b, what)) return false;
+    values[i] = b;
+  }
+  return true;
+}
+
+bool FieldReader::Matrix(std::vector<std::vector<double>>& m, int reactions, int substances, const char* what) {
+  const auto rows = static_cast<std::size_t>(std::max(substances, 0));
+  const auto columns = static_cast<std::size_t>(std::max(reactions, 0));
+  m.assign(rows, std::vector<double>(columns, 0.0));
+  for (std::size_t r = 0; r < columns; ++r)
+    for (std::size_t i = 0; i < rows; ++i)
+      if (!Real(m[i][r], what)) return false;
   return true;
 }
 

@@ -2,7 +2,9 @@
 // Text files of the program: Windows-1252 bytes with CR LF line ends. Reading also accepts LF-only
 // (and CR-only) files. Writing goes to a temporary file that is renamed over the target, so a
 // failed write never leaves a half-written file in place of the old one.
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +59,11 @@ std::string JoinFields(const std::vector<std::string>& fields);
 // comma or at the end of the line, leading blanks are skipped, a quoted field is taken without
 // its quotes, trailing blanks of an unquoted field are dropped. Every typed read reports failure
 // instead of guessing, so a reader can refuse a malformed file.
+//
+// A reader of a whole file uses the checked reads, which name the value they read (`what`): the
+// first checked read that fails stops the reader (every later checked read fails too, and leaves
+// its target as it was), and Why() names that value with the line it stands in. The plain reads
+// serve the callers that look at the fields of a single line.
 class FieldReader {
  public:
   explicit FieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
@@ -86,11 +93,57 @@ class FieldReader {
   // 1-based number of the line the reader stands on (for messages).
   std::size_t LineNumber() const { return line_ + 1; }
 
+  // ---- Checked reads --------------------------------------------------------------------------
+  bool Int(int& value, int lo, int hi, const char* what);
+  // An integer that is one of `allowed`.
+  bool Code(int& value, std::initializer_list<int> allowed, const char* what);
+  bool Real(double& value, const char* what);
+  bool Real(double& value, double lo, double hi, const char* what);  // a number within [lo, hi]
+  // A number that fits a single-precision value.
+  bool Single(float& value, const char* what);
+  bool Single(double& value, const char* what);
+  bool Bool(bool& value, const char* what);
+  bool Text(std::string& value, const char* what);
+  // The rest of the current line, or the next whole line.
+  bool Line(std::string& value, const char* what);
+  bool SkipLines(int count, const char* what);
+  // A line that must be empty (or the end of the file).
+  bool EmptyLine(const char* what);
+  // `count` values into a vector of that size.
+  bool Ints(std::vector<int>& values, int count, int lo, int hi, const char* what);
+  bool Codes(std::vector<int>& values, int count, std::initializer_list<int> allowed, const char* what);
+  bool Reals(std::vector<double>& values, int count, const char* what);
+  bool Reals(std::vector<double>& values, int count, double lo, double hi, const char* what);
+  bool Bools(std::vector<bool>& values, int count, const char* what);
+  template <std::size_t K>
+  bool Reals(std::array<double, K>& values, const char* what) {
+    for (double& x : values)
+      if (!Real(x, what)) return false;
+    return true;
+  }
+  // Values written reaction by reaction, substance by substance within each: m[i][r].
+  bool Matrix(std::vector<std::vector<double>>& m, int reactions, int substances, const char* what);
+  // Refuses the value read last (read well, but not allowed where it stands).
+  bool Fail(const char* what);
+
+  bool ok() const { return failedWhat_.empty(); }
+  // "line 7: temperature": the value that stopped the reader and the line it stands in.
+  std::string Why() const;
+  const std::string& FailedValue() const { return failedWhat_; }
+  std::size_t FailedLine() const { return failedLine_; }
+
  private:
+  // Runs the read `read` of the value `what` unless an earlier checked read failed.
+  template <class Read>
+  bool Checked(const char* what, Read read);
+
   std::vector<std::string> lines_;
   std::size_t line_ = 0;
   std::size_t pos_ = 0;
-  bool inLine_ = false;  // a field of the current line has been read and the line is not finished
+  bool inLine_ = false;       // a field of the current line has been read and the line is not finished
+  std::size_t lastLine_ = 1;  // the line the last checked read started in
+  std::string failedWhat_;
+  std::size_t failedLine_ = 0;
 };
 
 }  // namespace qv

@@ -26,19 +26,19 @@ int SizedCount(const ProjectState& st) { return std::min<int>(st.KompCount, stat
 
 std::string NewLine(const ProjectState& st) { return st.NL.empty() ? "\r\n " : st.NL; }
 
-void Warn(DataSituationReport& r, MsgIcon icon, const char* title) {
+void Warn(Message& r, MsgIcon icon, const char* title) {
   r.icon = icon;
   r.title = title;
 }
 
-DataSituationReport ReportWithoutDatabase(const std::string& NL) {
+Message ReportWithoutDatabase(const std::string& NL) {
   return {NL + "1) Project without database" + NL + "   The equilibrium constants are given by hand:" + NL +
               "   quantities of formation, heat capacities and critical data are not needed.",
           "Project without database", MsgIcon::Information};
 }
 
 // Section 1; false when the report ends with it.
-bool FormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+bool FormationSection(const ProjectState& st, const std::string& NL, Message& r) {
   r.text += NL + "1) Quantities of Formation" + NL;
   if (st.AllFormationH && st.AllFormationG) {
     r.text +=
@@ -53,7 +53,7 @@ bool FormationSection(const ProjectState& st, const std::string& NL, DataSituati
   return st.AllFormationH;
 }
 
-void RealFormationSection(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+void RealFormationSection(const ProjectState& st, const std::string& NL, Message& r) {
   std::string lines;
   for (int i = 1; i <= SizedCount(st); ++i) {
     const auto k = Idx(i);
@@ -65,7 +65,7 @@ void RealFormationSection(const ProjectState& st, const std::string& NL, DataSit
             "   (can be used as pure-substance phase)";
 }
 
-void DataSections(const ProjectState& st, const std::string& NL, DataSituationReport& r) {
+void DataSections(const ProjectState& st, const std::string& NL, Message& r) {
   const char* possibly = "Calculation possibly successful";
   r.text += NL + NL + "2) Heat capacities cp(V) (ideal gas)" + NL;
   if (st.AllCpIg) {
@@ -144,22 +144,19 @@ void CheckDataAvailability(ProjectState& st) {
   if (!st.AllWilsonVolume) st.WilsonVolumeFixed = false;
 }
 
-DataSituationReport BuildDataSituation(const ProjectState& st) {
+Message BuildDataSituation(const ProjectState& st) {
   if (!st.ProjectDefined)
     return {"Via \"New project\" the substances and the reactions can be defined.", "Project not yet defined",
             MsgIcon::Critical};
   const std::string NL = NewLine(st);
   if (st.NoDbProject) return ReportWithoutDatabase(NL);
-  DataSituationReport r{"", "Set of data complete ", MsgIcon::Information};
+  Message r{"", "Set of data complete ", MsgIcon::Information};
   if (!FormationSection(st, NL, r)) return r;
   RealFormationSection(st, NL, r);
   DataSections(st, NL, r);
   return r;
 }
 
-void DatenSituation(Env& env) {
-  const DataSituationReport r = BuildDataSituation(env.st);
-  env.dlg.Message(r.text, r.title, r.icon);
-}
+void DatenSituation(Env& env) { ShowMessage(env.dlg, BuildDataSituation(env.st)); }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 // Which data the project's substances have, and the report of it.
+#include "common/Outcome.h"
 #include "project/Env.h"
 
 #include <string>
@@ -18,12 +19,7 @@ void RefreshDataAvailability(ProjectState& st);
 void CheckDataAvailability(ProjectState& st);
 
 // The data-situation report: one message box.
-struct DataSituationReport {
-  std::string text;
-  std::string title;
-  MsgIcon icon = MsgIcon::Information;
-};
-DataSituationReport BuildDataSituation(const ProjectState& st);
+Message BuildDataSituation(const ProjectState& st);
 // Shows the report.
 void DatenSituation(Env& env);
 

@@ -36,22 +36,22 @@ VpResult VapourPressureOf(const ProjectState& st, int i, double T, int equation,
 double ConstantMolarVolume(float M, const RhoRec& r) { return r.A > 0 ? static_cast<double>(M) / r.A : 0; }
 
 void MolarVolumesWithoutDatabase(ProjectState& st) {
-  if (st.PhaseChoice != 1 && st.PhaseChoice != 2) return;
+  if (st.PhaseChoice != kPhaseVapour && st.PhaseChoice != kPhaseLiquid) return;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const float M = st.Komp.at(i).M;
-    const RhoRec& solid = st.RhoSolid.at(i);
-    const RhoRec& liquid = st.RhoLiquid.at(i);
+    const float M = st.Komp.at(Idx(i)).M;
+    const RhoRec& solid = st.RhoSolid.at(Idx(i));
+    const RhoRec& liquid = st.RhoLiquid.at(Idx(i));
     double v = 0;
-    if (st.PhaseChoice == 1) {
-      if (st.PureS.at(i) && solid.A > 0)
+    if (st.PhaseChoice == kPhaseVapour) {
+      if (st.PureS.at(Idx(i)) && solid.A > 0)
         v = ConstantMolarVolume(M, solid);
-      else if (st.PureL.at(i) && liquid.A > 0)
+      else if (st.PureL.at(Idx(i)) && liquid.A > 0)
         v = ConstantMolarVolume(M, liquid);
     } else {
       v = ConstantMolarVolume(M, liquid);
-      if (st.PureS.at(i) && solid.A > 0) v = ConstantMolarVolume(M, solid);
+      if (st.PureS.at(Idx(i)) && solid.A > 0) v = ConstantMolarVolume(M, solid);
     }
-    st.MolVolCond.at(i) = v;
+    st.MolVolCond.at(Idx(i)) = v;
   }
 }
 
@@ -67,25 +67,26 @@ std::string VapourPressureWarningText(int deviation) {
   return " T outside validity of parameters! (T - T(lim)= " + StrNumber(deviation) + " K)";
 }
 
-float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn, int& deviation,
-                         bool& failed) {
-  const VpResult r = VapourPressureOf(env.st, i, T, equation, editorSet);
-  deviation = r.deviation;
-  failed = r.failed;
-  if (warn && r.WarnsOutsideRange()) {
-    const KompRec* c = Slot(env.st.Komp, i);
-    env.dlg.Message(VapourPressureWarningText(r.deviation),
-                    "Warning concerning vapour pressure p0 of " + (c ? c->Name.trimmed() : ""), MsgIcon::Exclamation);
-  }
-  return r.p0;
+VpResult EvalVapourPressure(const ProjectState& st, int i, double T, int equation, bool editorSet) {
+  return VapourPressureOf(st, i, T, equation, editorSet);
 }
 
-float EvalRhoLiquid(const ProjectState& st, int i, double T, bool& failed) {
+Outcome VapourPressureWarning(const ProjectState& st, int i, const VpResult& vapourPressure) {
+  if (!vapourPressure.WarnsOutsideRange()) return {};
+  const KompRec* c = Slot(st.Komp, i);
+  return Outcome{}.Tell({VapourPressureWarningText(vapourPressure.deviation),
+                         "Warning concerning vapour pressure p0 of " + (c ? c->Name.trimmed() : ""),
+                         MsgIcon::Exclamation});
+}
+
+std::optional<float> EvalRhoLiquid(const ProjectState& st, int i, double T) {
   const KompRec* c = Slot(st.Komp, i);
   const RhoRec* r = Slot(st.RhoLiquid, i);
-  failed = true;
-  if (!c || !r) return 0;
-  return LiquidMolarVolume(*r, c->M, c->Tc, T, failed);
+  if (!c || !r) return std::nullopt;
+  bool failed = true;
+  const float v = LiquidMolarVolume(*r, c->M, c->Tc, T, failed);
+  if (failed) return std::nullopt;
+  return v;
 }
 
 float EvalRhoLiquidEdit(const ProjectState& st, int i, double T, int& lo, int& hi) {
@@ -105,41 +106,38 @@ float EvalHvapEdit(const ProjectState& st, int i, double T) {
 
 float EvalCpEdit(const ProjectState& st, int i, int kind, double T) {
   const std::vector<CpRec>* sets = nullptr;
-  switch (kind) {
-    case 1: sets = &st.EditCpIgPoly; break;
-    case 2: sets = &st.EditCpIgSinh; break;
-    case 4: sets = &st.EditCpSolid; break;
-    case 5: sets = &st.EditCpLiquid; break;
+  switch (static_cast<CpForm>(kind)) {
+    case CpForm::IdealGasPolynomial: sets = &st.EditCpIgPoly; break;
+    case CpForm::IdealGasSinh: sets = &st.EditCpIgSinh; break;
+    case CpForm::Solid: sets = &st.EditCpSolid; break;
+    case CpForm::Liquid: sets = &st.EditCpLiquid; break;
     default: return 0;
   }
   const CpRec* cp = Slot(*sets, i);
   return cp ? HeatCapacity(*cp, static_cast<CpForm>(kind), T, st.DipprC2Limit) : kNoValue;
 }
 
-void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures, std::string& densityFailures) {
-  ProjectState& st = env.st;
-  vapourPressureFailures.clear();
-  densityFailures.clear();
+CondensedPhases PrepareCondensedPhases(ProjectState& st) {
+  CondensedPhases prepared;
   for (int i = 1; i <= st.KompCount; ++i) {
-    int deviation = 0;
-    bool failed = false;
-    const int equation = st.VpEquation.at(i);
-    const float p0 = EvalVapourPressure(env, i, st.T_Input, equation, false, true, deviation, failed);
-    st.VapourPressureT.at(i) = (equation == 0 || failed) ? 0 : p0;
+    const int equation = st.VpEquation.at(Idx(i));
+    const VpResult p0 = EvalVapourPressure(st, i, st.T_Input, equation, false);
+    prepared.warnings.Then(VapourPressureWarning(st, i, p0));
+    st.VapourPressureT.at(Idx(i)) = (equation == kVpNone || p0.failed) ? 0 : p0.p0;
     // Only a liquid phase needs the vapour pressure: a failing equation then stops the calculation.
-    const bool liquidPossible = st.PhaseChoice != 1 || st.PureL.at(i);
-    if (equation != 0 && failed && liquidPossible) vapourPressureFailures += std::to_string(i) + " ";
+    const bool liquidPossible = st.PhaseChoice != kPhaseVapour || st.PureL.at(Idx(i));
+    if (equation != kVpNone && p0.failed && liquidPossible) prepared.vapourPressureFailures += std::to_string(i) + " ";
   }
   if (st.NoDbProject) {
     MolarVolumesWithoutDatabase(st);
-    return;
+    return prepared;
   }
   for (int i = 1; i <= st.KompCount; ++i) {
-    bool failed = false;
-    const float v = EvalRhoLiquid(st, i, st.T_Input, failed);
-    st.MolVolCond.at(i) = failed ? 0 : v;
-    if (failed) densityFailures += std::to_string(i) + " ";
+    const std::optional<float> v = EvalRhoLiquid(st, i, st.T_Input);
+    st.MolVolCond.at(Idx(i)) = v.value_or(0);
+    if (!v) prepared.densityFailures += std::to_string(i) + " ";
   }
+  return prepared;
 }
 
 }  // namespace qv

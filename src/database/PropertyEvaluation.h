@@ -3,8 +3,11 @@
 // database/PropertyFunctions.h bound to the live property-function arrays or to the data editor's
 // working copies (the Edit... arrays). Substance i is a position 0..N of the component arrays; an
 // index outside the sized arrays gives the evaluator's failure value.
-#include "project/Env.h"
+#include "common/Outcome.h"
+#include "dbcore/PropertyFunctions.h"
+#include "project/ProjectState.h"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -14,17 +17,18 @@ namespace qv {
 bool EstimateAugustEquation(ProjectState& st, int i);
 
 // Vapour pressure of substance i at T in kPa by the equation code (1, 2, 4, 5, 6), from the
-// editor's working copies when `editorSet`, else from the live arrays. `deviation` is how far T
-// lies outside the set's validity range (whole K); `failed` is set (value 0) when there is no
-// value. With `warn`, a temperature more than 5 K above the range shows a warning.
-float EvalVapourPressure(Env& env, int i, double T, int equation, bool editorSet, bool warn, int& deviation,
-                         bool& failed);
+// editor's working copies when `editorSet`, else from the live arrays: the value, how far T lies
+// outside the set's validity range (whole K), and whether there is no value (failed, value 0).
+VpResult EvalVapourPressure(const ProjectState& st, int i, double T, int equation, bool editorSet);
+// The warning on a vapour pressure of substance i computed more than 5 K above its equation's
+// range; nothing to tell otherwise.
+Outcome VapourPressureWarning(const ProjectState& st, int i, const VpResult& vapourPressure);
 // The text of that warning.
 std::string VapourPressureWarningText(int deviation);
 
-// Molar volume M/rho of the liquid of substance i at T (live set), m^3/kmol; `failed` (value 0)
-// above the substance's Tc or without a density.
-float EvalRhoLiquid(const ProjectState& st, int i, double T, bool& failed);
+// Molar volume M/rho of the liquid of substance i at T (live set), m^3/kmol; none above the
+// substance's Tc or without a density.
+std::optional<float> EvalRhoLiquid(const ProjectState& st, int i, double T);
 // Liquid density (kg/m^3) from the editor's copy and its validity range; -9999 without a value.
 float EvalRhoLiquidEdit(const ProjectState& st, int i, double T, int& lo, int& hi);
 // Solid density (kg/m^3) from the editor's copy and its validity range.
@@ -36,10 +40,14 @@ float EvalHvapEdit(const ProjectState& st, int i, double T);
 float EvalCpEdit(const ProjectState& st, int i, int kind, double T);
 
 // Before a calculation: the vapour pressure (VapourPressureT) and the condensed-phase molar volume
-// (MolVolCond) of every substance at T_Input. `vapourPressureFailures` lists the numbers of the
-// substances whose chosen vapour-pressure equation has no value while a liquid phase can form,
-// `densityFailures` those without a liquid density (project with database); each number is
-// followed by a blank.
-void PrepareCondensedPhases(Env& env, std::string& vapourPressureFailures, std::string& densityFailures);
+// (MolVolCond) of every substance at T_Input.
+struct CondensedPhases {
+  // The numbers of the substances whose chosen vapour-pressure equation has no value while a
+  // liquid phase can form, and of those without a liquid density (project with database); each
+  // number is followed by a blank.
+  std::string vapourPressureFailures, densityFailures;
+  Outcome warnings;  // on vapour pressures computed far above their range, substance by substance
+};
+CondensedPhases PrepareCondensedPhases(ProjectState& st);
 
 }  // namespace qv

@@ -265,33 +265,51 @@ int ModifiedUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& mol
 
 int ModifiedUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, double T, const std::vector<double>& x,
                          std::vector<double>& gamma) {
-  const std::size_t n = mix.substances;
-  gamma.assign(n, 0.0);
-  if (!(T > 0)) return -3;
-  if (x.size() < n) return -2;
-  if (!mix.known || mix.hasGroup199) return -2;
-  const std::size_t G = mix.Entries();
+  ModifiedUnifacAtT at;
+  PrepareModifiedUnifac(t, mix, T, at);
+  return ModifiedUnifacGammas(mix, at, x, gamma);
+}
+
+void PrepareModifiedUnifac(const UnifacTables& t, const UnifacMixture& mix, double T, ModifiedUnifacAtT& at) {
+  at.T = T;
+  at.code = -3;
+  if (!(T > 0)) return;
+  at.code = -2;
+  if (!mix.known || mix.hasGroup199) return;
+  const std::size_t n = mix.substances, G = mix.Entries();
   const std::vector<int>& mainGroup = mix.mainGroup;
   const std::vector<double>& Q = mix.Q;
-  if (std::any_of(mainGroup.begin(), mainGroup.end(), [&](int m) { return m > t.maxMainGroup; })) return -2;
-  std::vector<double> psi(G * G);
+  if (std::any_of(mainGroup.begin(), mainGroup.end(), [&](int m) { return m > t.maxMainGroup; })) return;
+  std::vector<double>& psi = at.psi;
+  psi.assign(G * G, 0.0);
   for (std::size_t p = 0; p < G; ++p) {
     for (std::size_t q = 0; q < G; ++q) {
       const std::size_t pair = t.Pair(mainGroup[p], mainGroup[q]);
-      if (t.A[pair] > 8999) return -2;
+      if (t.A[pair] > 8999) return;
       psi[p * G + q] = std::exp(-(t.A[pair] + t.B[pair] * T + t.C[pair] * T * T) / T);
     }
   }
-
-  const std::vector<double>&r = mix.r, &q = mix.q;
-  std::vector<double> rho(n);
-  for (std::size_t i = 0; i < n; ++i) rho[i] = std::pow(r[i], 0.75);
+  at.rho.assign(n, 0.0);
+  for (std::size_t i = 0; i < n; ++i) at.rho[i] = std::pow(mix.r[i], 0.75);
   // W(m, i): the pure substance's sum over its groups of nu Q Psi(n, m).
-  std::vector<double> W(G * n, 0.0);
+  std::vector<double>& W = at.W;
+  W.assign(G * n, 0.0);
   for (std::size_t m = 0; m < G; ++m)
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t e = 0; e < G; ++e) W[m * n + i] += mix.Count(e, i) * Q[e] * psi[e * G + m];
+  at.code = 0;
+}
 
+int ModifiedUnifacGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
+                         std::vector<double>& gamma) {
+  const std::size_t n = mix.substances;
+  gamma.assign(n, 0.0);
+  if (at.code == -3) return -3;
+  if (x.size() < n) return -2;
+  if (at.code != 0) return at.code;
+  const std::size_t G = mix.Entries();
+  const std::vector<double>& Q = mix.Q;
+  const std::vector<double>&r = mix.r, &q = mix.q, &rho = at.rho, &W = at.W;
   double Sr = 0, Srho = 0, Sq = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Sr += x[i] * r[i];

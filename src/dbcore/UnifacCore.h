@@ -93,6 +93,18 @@ int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>
 int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, double T,
                          const std::vector<double>& x, std::vector<double>& gamma);
 
+// The same in two parts, for many compositions at one temperature: what depends on T alone (the
+// group interactions and the substances' sums over their groups), then the coefficients of a
+// composition from it. The codes as above (the second part gives the first part's failure).
+struct ModifiedUnifacAtT {
+  double T = 0;
+  int code = -3;
+  std::vector<double> psi, rho, W;
+};
+void PrepareModifiedUnifac(const UnifacTables& tables, const UnifacMixture& mixture, double T, ModifiedUnifacAtT& at);
+int ModifiedUnifacGammas(const UnifacMixture& mixture, const ModifiedUnifacAtT& at, const std::vector<double>& x,
+                         std::vector<double>& gamma);
+
 enum class OrigUnifacStatus {
   Ok,
   MissingPair,  // a zero a(m,n) between different main groups: computed with 0, gamma filled

@@ -80,15 +80,13 @@ std::string IndexName(const ProjectState& st, int position) {
   return Trim(name.substr(0, name.find(';')));
 }
 
-bool ConfirmMixture(Env& env, const std::vector<int>& positions) {
+Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   ProjectState& st = env.st;
   st.KompSetChanged = true;
   const int count = static_cast<int>(positions.size());
-  if (count < 2) {
-    env.dlg.Message("First selct all reaction components!" + kCrLf + "(vgl. <Hilfe>)", "Execution not possible",
-                    MsgIcon::Critical);
-    return false;
-  }
+  if (count < 2)
+    return Outcome::Refused({"First selct all reaction components!" + kCrLf + "(vgl. <Hilfe>)",
+                             "Execution not possible", MsgIcon::Critical});
   const std::vector<int> from = EarlierPlaces(st, positions);
   const bool unchanged = count == st.KompCount && std::is_sorted(from.begin() + 1, from.end()) &&
                          std::find(from.begin() + 1, from.end(), 0) == from.end();
@@ -103,7 +101,7 @@ bool ConfirmMixture(Env& env, const std::vector<int>& positions) {
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
   if (!unchanged) st.ProjectChanged = true;
-  return true;
+  return {};
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // The two lists of the component selection: the database list (one line per index position; a
 // chosen substance's line shows only its position) and the mixture list (one line per chosen
 // component, in component order). Each entry carries its position as item data.
+#include "common/Outcome.h"
 #include "project/Env.h"
 
 #include <string>
@@ -23,7 +24,7 @@ std::string IndexName(const ProjectState& st, int position);
 // pair parameters and k(ij) values with the substances that stay, its stoichiometric
 // coefficients and amounts), by substance, in the new order; what belonged to removed substances
 // goes. With fewer than two the refusal is shown and the project keeps its substances (false).
-bool ConfirmMixture(Env& env, const std::vector<int>& positions);
+Outcome ConfirmMixture(Env& env, const std::vector<int>& positions);
 
 // Sizes the per-substance arrays, the pair parameters and the rows of the stoichiometric
 // matrices for a new mixture: substance i (1..n) takes everything of the earlier substance

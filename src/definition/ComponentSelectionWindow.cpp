@@ -388,7 +388,9 @@ void FrmStoffwahl::Label3_Click(int index) {
 void FrmStoffwahl::cmdGemischOK_Click() {
   std::vector<int> positions;
   for (int row = 0; row < lstSelected->count(); ++row) positions.push_back(PositionOf(lstSelected->item(row)));
-  if (!ConfirmMixture(env(), positions)) return;
+  const Outcome confirmed = ConfirmMixture(env(), positions);
+  ShowMessages(app_.dlg, confirmed);
+  if (!confirmed.ok) return;
   Unload();
   app_.Show<FrmStoechioMatrix>();
 }

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "dbcore/SubstanceRecord.h"
 #include "definition/Stoichiometry.h"
+#include "exchange/CodeNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,16 +74,7 @@ int UsableGEModel(int model, bool orig, bool mod) {
   return model;
 }
 
-std::string GEModelName(int code) {
-  switch (code) {
-    case kGeIdealMixture: return "Ideal mixture";
-    case kGeWilson: return "Wilson";
-    case kGeNrtl: return "NRTL";
-    case kGeOriginalUnifac: return "Original UNIFAC";
-    case kGeModifiedUnifac: return "Modified UNIFAC (Dortmund)";
-    default: return "";
-  }
-}
+std::string GEModelName(int code) { return NameOf(kGeModelNames, code, &GeModelNames::window); }
 
 std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
   if (allCritical && allOmega) return kVapourModels;
@@ -90,9 +82,9 @@ std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
 }
 
 int VapourModelPosition(int model, const std::vector<int>& choices) {
-  // Codes 2 and 3 were virial variants: they select the virial equation.
-  const int position =
-      model == 2 || model == 3 ? ListPosition(kVapourModels, kGasVirial) : ListPosition(kVapourModels, model);
+  // The virial variants of the solver files select the virial equation.
+  const bool virial = model == kGasVirialVanDerWaals || model == kGasVirialVanDerWaalsKij;
+  const int position = ListPosition(kVapourModels, virial ? kGasVirial : model);
   return position < static_cast<int>(choices.size()) ? position : 0;
 }
 

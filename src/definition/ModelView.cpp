@@ -18,9 +18,9 @@ int ShownSubstances(const ProjectState& st) {
 }
 
 template <class NameOf>
-ChoiceList ListOf(const std::vector<int>& codes, int position, NameOf name) {
-  ChoiceList list;
-  for (int code : codes) list.items.push_back({code, name(code)});
+ListChoice ListOf(const std::vector<int>& codes, int position, NameOf name) {
+  ListChoice list;
+  for (int code : codes) list.items.push_back({name(code), code});
   list.position = position < static_cast<int>(codes.size()) ? position : -1;
   return list;
 }
@@ -102,16 +102,12 @@ void Store(ProjectState& st, int& code, int value) {
 
 }  // namespace
 
-int ChoiceList::CodeOr(int otherwise) const {
-  return position >= 0 && Idx(position) < items.size() ? items[Idx(position)].code : otherwise;
-}
-
 int ChosenCpCode(int listedCode, int shownCode) {
   return listedCode == kCpSolid || listedCode == kCpLiquid ? shownCode : listedCode;
 }
 
 int ShownMixingRule(int rule, int vapourModel) {
-  if (rule == 0) rule = kMixVanDerWaals;
+  if (rule == kMixingRuleUnset) rule = kMixVanDerWaals;
   if (vapourModel == kGasIdeal) return rule;
   if (vapourModel == kGasVirial && (rule == kMixChueh || rule == kMixChuehKij)) return kMixLewis;
   return MixingRuleForKij(rule, false);

@@ -7,6 +7,7 @@
 // data no longer offer them, the models it falls back to. A choice in a list takes effect at once
 // (ApplyModelChoices stores everything the lists show); the Henry boxes, the k(ij) variant of the
 // mixing rule and the completion of the project wait for "Models OK" (ApplyModels).
+#include "common/ListItem.h"
 #include "common/Outcome.h"
 #include "project/Env.h"
 
@@ -15,24 +16,10 @@
 
 namespace qv {
 
-struct Choice {
-  int code = 0;
-  std::string name;
-  bool operator==(const Choice&) const = default;
-};
-
-// A list of choices and the position shown; -1 when nothing is selected.
-struct ChoiceList {
-  std::vector<Choice> items;
-  int position = -1;
-  // The code at the position; `otherwise` when nothing is selected.
-  int CodeOr(int otherwise) const;
-};
-
 struct SubstanceModels {
   std::string name;  // the name up to its first ";"
-  ChoiceList vapourPressure;
-  ChoiceList heatCapacity;
+  ListChoice vapourPressure;
+  ListChoice heatCapacity;
   int vpCode = 0, cpCode = 0;  // the codes chosen
   bool cpFixed = false;        // the solid or liquid function, shown alone: not a choice
   bool henry = false;
@@ -41,18 +28,18 @@ struct SubstanceModels {
 
 struct ModelView {
   std::vector<SubstanceModels> substances;  // 1..N at 0..N-1
-  ChoiceList activityModels;
+  ListChoice activityModels;
   int geModel = 0;
   int geParUnit = 0;
   bool geParameters = false;  // the pair parameters and their unit are entered (Wilson, NRTL)
-  ChoiceList vapourModels;
+  ListChoice vapourModels;
   int vapourModel = 0;
-  ChoiceList mixingRules;  // the rules of the vapour model; none for the ideal gas
+  ListChoice mixingRules;  // the rules of the vapour model; none for the ideal gas
   int mixingRule = 0;
   std::string mixingRuleCaption;
   bool kijEnabled = false;
   std::string kijCaption;
-  ChoiceList ulich;
+  ListChoice ulich;
   int ulichOption = 0;
 };
 

@@ -31,30 +31,6 @@ namespace {
 
 constexpr int kRowHeight = 24;
 
-bool Holds(const QComboBox* list, const ChoiceList& choices) {
-  if (list->count() != static_cast<int>(choices.items.size())) return false;
-  for (int k = 0; k < list->count(); ++k)
-    if (list->itemData(k).toInt() != choices.items[Idx(k)].code ||
-        list->itemText(k) != FromAnsi(choices.items[Idx(k)].name))
-      return false;
-  return true;
-}
-
-// The list shows the names; each entry carries its code as item data. A list that holds these
-// entries already (the one the user has just changed) only moves its selection.
-void Fill(QComboBox* list, const ChoiceList& choices) {
-  if (!Holds(list, choices)) {
-    list->clear();
-    for (const Choice& c : choices.items) list->addItem(FromAnsi(c.name), c.code);
-  }
-  list->setCurrentIndex(choices.position);
-}
-
-// The code of the entry shown; `otherwise` when none is.
-int CodeOf(const QComboBox* list, int otherwise) {
-  return list->currentIndex() < 0 ? otherwise : list->currentData().toInt();
-}
-
 QString CpTip(int code) {
   switch (code) {
     case kCpIdealGasPolynomial:
@@ -279,15 +255,15 @@ void FrmKModell::ShowChoices(const ModelView& view) {
   shown_ = EntryOf(view);
   for (int i = 1; i <= rows_; ++i) {
     const SubstanceModels& row = view.substances[Idx(i - 1)];
-    Fill(pKombi[Idx(i)], row.vapourPressure);
+    FillList(pKombi[Idx(i)], row.vapourPressure);
     QComboBox* cp = cpKombi[Idx(i)];
-    Fill(cp, row.heatCapacity);
+    FillList(cp, row.heatCapacity);
     cp->setStyleSheet(!row.cpFixed             ? ""
                       : row.cpCode == kCpSolid ? "color: white; background-color: black;"
                                                : "color: white; background-color: navy;");
     cp->setToolTip(CpTip(row.cpCode));
   }
-  Fill(GEKombi, view.activityModels);
+  FillList(GEKombi, view.activityModels);
   Bezeichnung4->setEnabled(view.geParameters);
   GEParButton->setEnabled(view.geParameters);
   for (int k = 0; k < 4; ++k) {
@@ -296,15 +272,15 @@ void FrmKModell::ShowChoices(const ModelView& view) {
     unit->setChecked(k == view.geParUnit);
     SetBold(unit, k == view.geParUnit);
   }
-  Fill(DampfKombi, view.vapourModels);
+  FillList(DampfKombi, view.vapourModels);
   const bool cubic = view.vapourModel == kGasSoaveRedlichKwong || view.vapourModel == kGasPengRobinson;
   DampfKombi->setToolTip(cubic ? " cubic Equation Of State " : "");
-  Fill(cmbMixRule, view.mixingRules);
+  FillList(cmbMixRule, view.mixingRules);
   cmbMixRule->setVisible(view.vapourModel != kGasIdeal);
   Label2->setText(FromAnsi(view.mixingRuleCaption));
   cmdKijInput->setEnabled(view.kijEnabled);
   cmdKijInput->setText(FromAnsi(view.kijCaption));
-  Fill(cmbUlich, view.ulich);
+  FillList(cmbUlich, view.ulich);
   cmbUlich->setToolTip(UlichEntries()[Idx(view.ulich.position)].tip);
 }
 
@@ -314,14 +290,14 @@ void FrmKModell::ShowChoices(const ModelView& view) {
 ModelEntry FrmKModell::Entry() const {
   ModelEntry e = shown_;
   for (int i = 1; i <= rows_; ++i) {
-    e.vpCodes[Idx(i - 1)] = CodeOf(pKombi[Idx(i)], e.vpCodes[Idx(i - 1)]);
-    e.cpCodes[Idx(i - 1)] = ChosenCpCode(CodeOf(cpKombi[Idx(i)], e.cpCodes[Idx(i - 1)]), e.cpCodes[Idx(i - 1)]);
+    e.vpCodes[Idx(i - 1)] = CodeShown(pKombi[Idx(i)], e.vpCodes[Idx(i - 1)]);
+    e.cpCodes[Idx(i - 1)] = ChosenCpCode(CodeShown(cpKombi[Idx(i)], e.cpCodes[Idx(i - 1)]), e.cpCodes[Idx(i - 1)]);
     e.henry[Idx(i - 1)] = chkHenry[Idx(i)]->isChecked();
   }
-  e.geModel = CodeOf(GEKombi, e.geModel);
-  e.vapourModel = CodeOf(DampfKombi, e.vapourModel);
-  e.mixingRule = CodeOf(cmbMixRule, e.mixingRule);
-  e.ulichOption = CodeOf(cmbUlich, e.ulichOption);
+  e.geModel = CodeShown(GEKombi, e.geModel);
+  e.vapourModel = CodeShown(DampfKombi, e.vapourModel);
+  e.mixingRule = CodeShown(cmbMixRule, e.mixingRule);
+  e.ulichOption = CodeShown(cmbUlich, e.ulichOption);
   return e;
 }
 
@@ -334,7 +310,7 @@ void FrmKModell::ListChanged(QComboBox* list) {
   if (fill_.Filling()) return;
   ApplyChoices(Entry());
   // "cp(k) = const, T chosen" asks for its temperature.
-  if (list == cmbUlich && CodeOf(cmbUlich, -1) == kUlichAtChosenTemperature) {
+  if (list == cmbUlich && CodeShown(cmbUlich, -1) == kUlichAtChosenTemperature) {
     AskDeltaCpTemperature(env());
     ShowChoices(BuildModelView(st()));
   }

@@ -103,7 +103,7 @@ int FrmMMInput::Rows() {
 
 void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
   const int n = std::max(1, Rows());
-  column[static_cast<std::size_t>((r + 1) % n)]->setFocus();
+  column[Idx((r + 1) % n)]->setFocus();
 }
 
 void FrmMMInput::cmdOK_Click() {

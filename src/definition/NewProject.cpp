@@ -34,13 +34,12 @@ void SwitchToManualK(Env& env) {
   ShowKompNames(st, env.ui);
 }
 
-bool ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesValid) {
+Outcome Refused(std::string text) { return Outcome::Refused({std::move(text), kRefused, MsgIcon::Critical}); }
+
+Outcome ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesValid) {
   ProjectState& st = env.st;
-  if (!molarMassesOpened) {
-    env.dlg.Message("First Input of Molar Masses!", kRefused, MsgIcon::Critical);
-    return false;
-  }
-  if (!SubstanceCountAllowed(env, substancesValid)) return false;
+  if (!molarMassesOpened) return Refused("First Input of Molar Masses!");
+  if (Outcome allowed = SubstanceCountAllowed(st, substancesValid); !allowed.ok) return allowed;
   st.DbLoaded = false;
   SizeIndexForProjectWithoutDatabase(st);
   for (int i = 1; i <= st.KompCount; ++i) {
@@ -53,11 +52,10 @@ bool ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substancesVa
                             : m < 0 ? "The molar mass of " + st.Komp.at(Idx(bad)).Name.trimmed() + " is negative (" +
                                           GeneralSingle(m) + "); molar masses are positive."
                                     : std::string("The molar masses are out of range.");
-    env.dlg.Message(why + st.NL + "Go to input via button \"Molar Masses\"", kRefused, MsgIcon::Critical);
-    return false;
+    return Refused(why + st.NL + "Go to input via button \"Molar Masses\"");
   }
   SwitchToManualK(env);
-  return true;
+  return {};
 }
 
 }  // namespace
@@ -68,44 +66,44 @@ std::optional<int> TypedCount(std::string_view text) {
   return static_cast<int>(v);
 }
 
-bool SetSubstanceCount(Env& env, std::optional<int> typed) {
-  if (!typed || *typed < 0) return false;
-  ProjectState& st = env.st;
+Outcome SetSubstanceCount(ProjectState& st, std::optional<int> typed) {
+  if (!typed || *typed < 0) return {false, {}};
+  Outcome outcome;
   st.KompCount = *typed;
   if (st.KompCount > kMaxSubstancesNoDb) {
     st.KompCount = kMaxSubstancesNoDb;
-    env.dlg.Message(
-        "At most " + std::to_string(kMaxSubstancesNoDb) + " substances are possible in a project without database.",
-        kAppTitle, MsgIcon::None);
+    outcome.Tell(
+        {"At most " + std::to_string(kMaxSubstancesNoDb) + " substances are possible in a project without database.",
+         kAppTitle});
   }
   RedimComponents(st, st.KompCount);
   st.ProjectChanged = true;
-  return true;
+  return outcome;
 }
 
-bool SubstanceCountAllowed(Env& env, bool boxValid) {
-  const int n = env.st.KompCount;
-  if (boxValid && n >= 2 && n <= kMaxSubstances) return true;
-  env.dlg.Message("... the number of the substances has to be between 2 and " + std::to_string(kMaxSubstances) + " .",
-                  kRefused, MsgIcon::Critical);
-  return false;
+Outcome SubstanceCountAllowed(const ProjectState& st, bool boxValid) {
+  const int n = st.KompCount;
+  if (boxValid && n >= 2 && n <= kMaxSubstances) return {};
+  return Refused("... the number of the substances has to be between 2 and " + std::to_string(kMaxSubstances) + " .");
 }
 
-bool ContinueNewProject(Env& env, std::optional<int> reactionsTyped, bool molarMassesOpened, bool substancesValid) {
+Outcome ContinueNewProject(Env& env, std::optional<int> reactionsTyped, bool molarMassesOpened, bool substancesValid) {
   ProjectState& st = env.st;
   st.DbLoaded = false;
   int reactions = reactionsTyped.value_or(0);
-  if (reactions < 1 || reactions > kMaxReactionsTyped) return false;
+  if (reactions < 1 || reactions > kMaxReactionsTyped) return {false, {}};
+  Outcome outcome;
   if (reactions > kMaxReactions) {
     reactions = kMaxReactions;
-    env.dlg.Message("At most " + std::to_string(kMaxReactions) + " reactions are possible.", kAppTitle, MsgIcon::None);
+    outcome.Tell({"At most " + std::to_string(kMaxReactions) + " reactions are possible.", kAppTitle});
   }
   st.ReactionCount = reactions;
   RedimReactions(st, reactions);
-  if (st.NoDbProject && !ContinueWithoutDatabase(env, molarMassesOpened, substancesValid)) return false;
+  if (st.NoDbProject && !outcome.Then(ContinueWithoutDatabase(env, molarMassesOpened, substancesValid)).ok)
+    return outcome;
   for (int r = 1; r <= st.ReactionCount; ++r) st.ActiveReaction.at(Idx(r)) = r;
   st.ProjectChanged = true;
-  return true;
+  return outcome;
 }
 
 void DefaultSubstanceNames(ProjectState& st) {

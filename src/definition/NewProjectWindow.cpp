@@ -101,18 +101,24 @@ void FrmR_Input::chkEigeneDefinition_Click() {
 void FrmR_Input::txtKR_Change() { ReactionsTyped = TypedCount(ToAnsi(txtKR->text())); }
 
 void FrmR_Input::txtKInput_Change() {
-  substancesValid_ = SetSubstanceCount(env(), TypedCount(ToAnsi(txtKInput->text())));
+  const Outcome count = SetSubstanceCount(st(), TypedCount(ToAnsi(txtKInput->text())));
+  ShowMessages(app_.dlg, count);
+  substancesValid_ = count.ok;
 }
 
 void FrmR_Input::cmdMMInput_Click() {
-  if (!SubstanceCountAllowed(env(), substancesValid_)) return;
+  const Outcome allowed = SubstanceCountAllowed(st(), substancesValid_);
+  ShowMessages(app_.dlg, allowed);
+  if (!allowed.ok) return;
   MolarMassesOpened = true;
   app_.ShowModal<FrmMMInput>();
 }
 
 void FrmR_Input::mnuWeiter_Click() {
   txtKR_Change();
-  if (!ContinueNewProject(env(), ReactionsTyped, MolarMassesOpened, substancesValid_)) return;
+  const Outcome continued = ContinueNewProject(env(), ReactionsTyped, MolarMassesOpened, substancesValid_);
+  ShowMessages(app_.dlg, continued);
+  if (!continued.ok) return;
   const bool noDb = st().NoDbProject;
   accept();
   close();

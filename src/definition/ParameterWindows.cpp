@@ -114,7 +114,7 @@ void FrmGEInput::Form_Load() {
   StartPairs();
   text5->setText("Parameter(i, j) = a0 + a1(T - T0) + a2(T - T0)^2");
   const char* suffixes[] = {"/J/mol", "/cal/mol", "", "/K"};
-  unitSuffix_ = s.GEParUnit >= 0 && s.GEParUnit <= 3 ? suffixes[s.GEParUnit] : "";
+  unitSuffix_ = s.GEParUnit >= kParJoulePerMol && s.GEParUnit <= kParKelvin ? suffixes[s.GEParUnit] : "";
   for (int b = 1; b <= 12; ++b) {
     par[Idx(b)]->hide();
     P[Idx(b)]->hide();
@@ -237,8 +237,7 @@ void FrmKijInput::cmdSucheKij_Click() {
   const ProjectState& s = st();
   const SubstancePair& p = Pair();
   const std::string file = KijFileName(s.VapourModel);
-  const KijSearch found = FindKij(s, file, s.Komp.at(static_cast<std::size_t>(p.i)).CASNr.trimmed(),
-                                  s.Komp.at(static_cast<std::size_t>(p.j)).CASNr.trimmed());
+  const KijSearch found = FindKij(s, file, s.Komp.at(Idx(p.i)).CASNr.trimmed(), s.Komp.at(Idx(p.j)).CASNr.trimmed());
   switch (found.status) {
     case KijSearch::Status::Found:
       k[1]->setText(FromAnsi(ParameterText(static_cast<float>(found.k))));

@@ -114,26 +114,29 @@ RankOutcome RankTestOutcome(int full, int selected, const std::vector<int>& acti
   RankOutcome out;
   const char* notPossible = " Continuing the calculation is not possible";
   if (selected == full && n == full) {
-    out = {0, MsgIcon::Information, "Matrix O.K.",
-           "All selected reactions are linearly independent; " + nl +
-               "there are no problems in continuing the calculation." + nl};
+    out = {kRankIndependent,
+           {"All selected reactions are linearly independent; " + nl +
+                "there are no problems in continuing the calculation." + nl,
+            "Matrix O.K.", MsgIcon::Information}};
   } else if (n < full) {
-    out = {2, MsgIcon::Critical, notPossible, f + " reactions have to be selected! " + nl};
+    out = {kRankNotPossible, {f + " reactions have to be selected! " + nl, notPossible, MsgIcon::Critical}};
   } else if (n == full) {
-    out = {2, MsgIcon::Critical, notPossible,
-           "You have not yet found a set of linearly independent reactions." + nl + nl +
-               "Select a different combination from  " + f + " reactions and repeat testing." + nl};
+    out = {kRankNotPossible,
+           {"You have not yet found a set of linearly independent reactions." + nl + nl +
+                "Select a different combination from  " + f + " reactions and repeat testing." + nl,
+            notPossible, MsgIcon::Critical}};
   } else {
-    out = {1, MsgIcon::Exclamation, " WARNING - Continuing the calculation possibly not successful",
-           "The selected system of equations still contains " + std::to_string(n - full) +
-               " linearly dependent reaction(s)." + nl + nl + "Select altogether " + f +
-               " reactions (click the resp. checkbox \"active\") " + nl + "and repeat testing." + nl + nl +
-               " if necessary try it again with a different combination of " + f + " reactions until you have found " +
-               f + " linearly independent " + nl + "reactions" + nl + nl +
-               "In the case you are not eliminating the linearly dependent reactions, normally no calculation" + nl +
-               "of the equilibrium mixture will be possible (but equlilibrium constants will be calculated)."};
+    out = {kRankDependent,
+           {"The selected system of equations still contains " + std::to_string(n - full) +
+                " linearly dependent reaction(s)." + nl + nl + "Select altogether " + f +
+                " reactions (click the resp. checkbox \"active\") " + nl + "and repeat testing." + nl + nl +
+                " if necessary try it again with a different combination of " + f + " reactions until you have found " +
+                f + " linearly independent " + nl + "reactions" + nl + nl +
+                "In the case you are not eliminating the linearly dependent reactions, normally no calculation" + nl +
+                "of the equilibrium mixture will be possible (but equlilibrium constants will be calculated).",
+            " WARNING - Continuing the calculation possibly not successful", MsgIcon::Exclamation}};
   }
-  out.text = text + out.text + nl;
+  out.message.text = text + out.message.text + nl;
   return out;
 }
 
@@ -161,7 +164,7 @@ RankTestRun RunRankTest(ProjectState& st) {
   for (int k = 1; k <= st.ActiveReactionCount; ++k) active.push_back(st.ActiveReaction.at(Idx(k)));
   const RankOutcome out = RankTestOutcome(run.fullSystemRank, run.selectedSystemRank, active, st.NL);
   st.RankTestResult = out.result;
-  run.outcome.Tell({out.text, out.title, out.icon});
+  run.outcome.Tell(out.message);
   return run;
 }
 
@@ -182,7 +185,7 @@ Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
   if (st.ReactionCount > 1) {
     outcome.Then(rankTest());
     outcome.ok = true;  // a rank test that stopped at the mass balance cannot happen here
-    if (st.RankTestResult == 2) {
+    if (st.RankTestResult == kRankNotPossible) {
       if (!st.StoechTestAus)
         outcome.ok = false;
       else

@@ -31,10 +31,8 @@ int MATRANG(int m, int n, const Matrix12& A);
 
 // What the rank test tells the user.
 struct RankOutcome {
-  int result = 2;  // RankTestResult: 0 complete and independent, 1 warning, 2 not possible
-  MsgIcon icon = MsgIcon::Critical;
-  std::string title;
-  std::string text;
+  int result = kRankNotPossible;  // RankTestResult
+  Message message;
 };
 // The outcome for the rank F of the whole system, the rank S of the active reactions and the
 // list of active reactions.

@@ -154,6 +154,9 @@ struct Axis {
   Rotation numberRotation = Rotation::Horizontal;
   Placement numberPlacement = Placement::Minimum;
   Placement originPlacement = Placement::Minimum;
+  // The axis line, its numbers and its title take one colour: lineColour once one was chosen for
+  // the axis, until then the chart area's foreground (so a colour scheme recolours the axes).
+  bool ownColour = false;
 };
 
 enum class AxisId { X, Y, Y2 };
@@ -203,6 +206,14 @@ struct ChartArea {
   Border border = Border::None;
 };
 
+// A zoomed chart draws these ranges in place of the axes' own (Y2 takes the Y range); the axes
+// keep their limits, to which a reset returns.
+struct ZoomView {
+  bool active = false;
+  double xLo = 0, xHi = 1, yLo = 0, yHi = 1;
+  bool operator==(const ZoomView&) const = default;
+};
+
 struct ChartModel {
   ChartModel();
 
@@ -215,6 +226,7 @@ struct ChartModel {
   Axis x, y, y2;
   TextBox header, footer;
   Legend legend;
+  ZoomView zoom;
 
   // Series n of a group and label n, 1-based; out of range throws std::out_of_range.
   Series& series(int group, int n);

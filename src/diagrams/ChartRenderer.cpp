@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/gui/QtText.h"
+#include "diagrams/AxisMarks.h"
 
 #include <qcustomplot.h>
 
@@ -23,20 +24,6 @@ QString ToQText(const std::string& text) {
   QString s = FromAnsi(text);
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
-}
-
-QPen LinePen(LinePattern pattern, const Colour& colour, double width) {
-  QPen pen(ToQColor(colour), width);
-  switch (pattern) {
-    case LinePattern::None: pen.setStyle(Qt::NoPen); break;
-    case LinePattern::Solid: pen.setStyle(Qt::SolidLine); break;
-    case LinePattern::LongDash: pen.setStyle(Qt::DashLine); break;
-    case LinePattern::Dotted: pen.setStyle(Qt::DotLine); break;
-    case LinePattern::ShortDash: pen.setDashPattern({3, 3}); break;
-    case LinePattern::LongShortDash: pen.setDashPattern({8, 3, 3, 3}); break;
-    case LinePattern::DashDot: pen.setStyle(Qt::DashDotLine); break;
-  }
-  return pen;
 }
 
 QPen BorderPen(Border border, int width, const Colour& colour) {
@@ -127,6 +114,20 @@ AxisScale ScaleOf(const QCPAxis* a) {
 
 QColor ToQColor(const Colour& c) { return c.transparent ? QColor(Qt::transparent) : QColor(c.r, c.g, c.b); }
 
+QPen LinePen(LinePattern pattern, const Colour& colour, double width) {
+  QPen pen(ToQColor(colour), width);
+  switch (pattern) {
+    case LinePattern::None: pen.setStyle(Qt::NoPen); break;
+    case LinePattern::Solid: pen.setStyle(Qt::SolidLine); break;
+    case LinePattern::LongDash: pen.setStyle(Qt::DashLine); break;
+    case LinePattern::Dotted: pen.setStyle(Qt::DotLine); break;
+    case LinePattern::ShortDash: pen.setDashPattern({3, 3}); break;
+    case LinePattern::LongShortDash: pen.setDashPattern({8, 3, 3, 3}); break;
+    case LinePattern::DashDot: pen.setStyle(Qt::DashDotLine); break;
+  }
+  return pen;
+}
+
 QFont ToQFont(const Font& f) {
   QFont q(QString::fromStdString(f.name));
   q.setPointSizeF(f.size > 0 ? f.size : 1);
@@ -169,12 +170,7 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
   plotBox_->topLeft->setCoords(0, 0);
   plotBox_->bottomRight->setCoords(1, 1);
 
-  // The point set is drawn against Y2, which follows Y as Y is drawn, whatever the model keeps for
-  // Y2 and whoever changes Y's range: its range and its scale.
-  QObject::connect(plot_.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), plot_.yAxis2,
-                   qOverload<const QCPRange&>(&QCPAxis::setRange));
-  QObject::connect(plot_.yAxis, &QCPAxis::scaleTypeChanged, plot_.yAxis2, &QCPAxis::setScaleType);
-
+  axes_ = std::make_unique<ChartAxesRenderer>(plot_);
   for (int n = 1; n <= kGroup1Series; ++n) group1_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis);
   for (int n = 1; n <= kGroup2Series; ++n) group2_[Idx(n - 1)] = new QCPCurve(plot_.xAxis, plot_.yAxis2);
 
@@ -197,6 +193,7 @@ ChartRenderer::ChartRenderer(QCustomPlot& plot) : plot_(plot) {
     (*t)->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     (*t)->setTextAlignment(Qt::AlignLeft);
   }
+  header_->setTextAlignment(Qt::AlignHCenter);  // the lines of a title stand centred
 }
 
 QCPAxis* ChartRenderer::AxisOf(AxisId id) const {
@@ -259,44 +256,10 @@ void ChartRenderer::RenderAreas(const ChartModel& m) {
   rect->setAutoMargins(automatic);
   rect->setMargins(QMargins(p.left.value, p.top.value, p.right.value, p.bottom.value));
   plotBox_->setVisible(p.boxed);
-  plotBox_->setPen(QPen(ToQColor(m.x.lineColour)));
+  plotBox_->setPen(QPen(ToQColor(AxisColour(m, AxisId::X))));
 }
 
-void ChartRenderer::RenderAxes(const ChartModel& m) {
-  for (AxisId id : {AxisId::X, AxisId::Y, AxisId::Y2}) {
-    const Axis& a = m.axis(id);
-    QCPAxis* q = AxisOf(id);
-    q->setVisible(a.shown);
-    const bool log = id == AxisId::Y2 ? m.y.logarithmic : a.logarithmic;
-    if (id != AxisId::Y2) q->setScaleType(log ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    if (log) {
-      q->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
-    } else if (!a.numbering.automatic && a.numbering.value > 0) {
-      auto fixed = QSharedPointer<QCPAxisTickerFixed>::create();
-      fixed->setTickStep(a.numbering.value);
-      q->setTicker(fixed);
-    } else {
-      q->setTicker(QSharedPointer<QCPAxisTicker>::create());
-    }
-    if (id != AxisId::Y2) {
-      const auto [lo, hi] = DisplayRange(a);
-      q->setRange(lo, hi);
-    }
-    q->setLabel(ToQText(a.title));
-    q->setLabelFont(ToQFont(a.titleFont));
-    q->setTickLabelFont(ToQFont(a.numberFont));
-    q->setTickLabelRotation(a.numberRotation == Rotation::Vertical ? kRotatedDegrees : 0);
-    const QColor line = ToQColor(a.lineColour);
-    q->setBasePen(QPen(line));
-    q->setTickPen(QPen(line));
-    q->setSubTickPen(QPen(line));
-    q->setTickLabelColor(line);
-    q->setLabelColor(line);
-    q->grid()->setVisible(a.gridPattern != LinePattern::None);
-    q->grid()->setPen(LinePen(a.gridPattern, a.gridColour, 0));
-    q->grid()->setSubGridVisible(false);
-  }
-}
+void ChartRenderer::RenderAxes(const ChartModel& m) { axes_->Render(m); }
 
 void ChartRenderer::RenderSeries(const ChartModel& m) {
   for (int group = 1; group <= 2; ++group)

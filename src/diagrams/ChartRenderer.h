@@ -8,12 +8,15 @@
 // to their point by a QCPItemLine; header and footer are QCPItemText objects placed in pixels;
 // the chart area is a frame in pixels that holds the axis rect, whose margins are the plot-area
 // margins; the legend floats at its pixel position.
+#include "diagrams/ChartAxesRenderer.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartModel.h"
 
 #include <array>
+#include <memory>
 
 class QColor;
+class QPen;
 class QCustomPlot;
 class QFont;
 class QCPCurve;
@@ -30,6 +33,8 @@ namespace qv::chart {
 QFont ToQFont(const Font& font);
 // The Qt colour of a model colour (a transparent one is Qt's transparent).
 QColor ToQColor(const Colour& colour);
+// The pen of a line pattern.
+QPen LinePen(LinePattern pattern, const Colour& colour, double width);
 
 class ChartRenderer {
  public:
@@ -51,6 +56,8 @@ class ChartRenderer {
   QCPItemLine* LabelLine(int n) const;
   QCPItemText* HeaderText() const { return header_; }
   QCPItemText* FooterText() const { return footer_; }
+  // The axes, the chart's border and the zoom band.
+  ChartAxesRenderer& axes() const { return *axes_; }
 
  private:
   QCPAxis* AxisOf(AxisId id) const;
@@ -73,6 +80,7 @@ class ChartRenderer {
   std::array<QCPItemLine*, kLabels> labelLines_{};
   QCPItemText* header_ = nullptr;
   QCPItemText* footer_ = nullptr;
+  std::unique_ptr<ChartAxesRenderer> axes_;
 };
 
 }  // namespace qv::chart

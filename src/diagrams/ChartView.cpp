@@ -16,7 +16,12 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(t
   plot_->installEventFilter(this);
   // The plot has queued a replot of its own empty self: the chart draws once its model comes.
   QCoreApplication::removePostedEvents(plot_, QEvent::MetaCall);
-  connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { emit MouseMoved(e->position()); });
+  connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
+    emit MouseMoved(e->position());
+    if (e->buttons() != Qt::NoButton) emit MouseDragged(e->position(), e->buttons());
+  });
+  connect(plot_, &QCustomPlot::mouseRelease, this,
+          [this](QMouseEvent* e) { emit MouseReleased(e->position(), e->button()); });
   connect(plot_, &QCustomPlot::mousePress, this,
           [this](QMouseEvent* e) { emit MousePressed(e->position(), e->buttons()); });
 }

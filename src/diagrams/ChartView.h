@@ -41,6 +41,11 @@ class ChartView : public QWidget {
     Flush();
     return renderer_->AutomaticSpacing(axis);
   }
+  // The zoom band over the chart (none when empty); only the overlay is drawn again.
+  void ShowZoomBand(const PixelRect& band) {
+    Flush();
+    renderer_->axes().ShowZoomBand(band);
+  }
 
   QCustomPlot& plot() const {
     Flush();
@@ -54,6 +59,9 @@ class ChartView : public QWidget {
  signals:
   void MouseMoved(QPointF pixel);
   void MousePressed(QPointF pixel, Qt::MouseButtons buttons);
+  // The pointer moves with a button held, and a button comes up (the zoom band follows them).
+  void MouseDragged(QPointF pixel, Qt::MouseButtons buttons);
+  void MouseReleased(QPointF pixel, Qt::MouseButton button);
   void Resized(QSize size);
 
  protected:

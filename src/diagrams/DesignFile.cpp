@@ -66,6 +66,7 @@ void VisitAxis(V& v, const std::string& k, Axis& a) {
   v.Code(k + ".numberRotation", a.numberRotation);
   v.Code(k + ".numberPlacement", a.numberPlacement);
   v.Code(k + ".originPlacement", a.originPlacement);
+  v.Flag(k + ".ownColour", a.ownColour);
 }
 
 template <class V>
@@ -130,6 +131,11 @@ void VisitChart(V& v, ChartModel& m) {
   v.ColourOf("legend.background", m.legend.background);
   v.Code("legend.border", m.legend.border);
   v.Int("legend.borderWidth", m.legend.borderWidth, 0, kMaxWidth);
+  v.Flag("zoom.active", m.zoom.active);
+  v.Real("zoom.xLo", m.zoom.xLo);
+  v.Real("zoom.xHi", m.zoom.xHi);
+  v.Real("zoom.yLo", m.zoom.yLo);
+  v.Real("zoom.yHi", m.zoom.yHi);
   for (int group = 1; group <= 2; ++group)
     for (int n = 1; n <= m.SeriesCount(group); ++n)
       VisitSeries(v, "series." + std::to_string(group) + "." + std::to_string(n), m.series(group, n));

@@ -2,8 +2,8 @@
 
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
-#include "diagrams/ChartChoosers.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/Graph2DFurnitureUi.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +80,6 @@ void Graph2DChartArea::ShowButtons(const Graph2DMenus& m) {
     w->setVisible(m.editorHidesVisible);
 }
 
-void Graph2DChartArea::ShowPreset(const chart::Colour& c) { chart::ShowSwatch(cmdFarbVorwahl, c); }
+void Graph2DChartArea::ShowPreset(const chart::Colour& c) { ShowSwatch(cmdFarbVorwahl, c); }
 
 }  // namespace qv

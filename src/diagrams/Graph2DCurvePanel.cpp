@@ -3,7 +3,8 @@
 #include "common/Index.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
-#include "diagrams/ChartChoosers.h"
+#include "diagrams/Graph2DFurnitureUi.h"
+#include "diagrams/Graph2DUiKit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -50,9 +51,7 @@ void Graph2DCurvePanel::BuildCurvePanel(QGroupBox* fraKurven, QTabWidget* tabKur
     form->addRow("Color", cmdKurvenFarbe[Idx(n)]);
     form->addRow("Curve style", cmbKStil[Idx(n)]);
     form->addRow("Line-Width", UpDown1_KBreite[Idx(n)]);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addLayout(form);
-    pageLayout->addStretch();
+    PageLayout(page)->insertLayout(0, form);
   }
   cmdDelKurv = NamedButton("Delete Curve", "cmdDelKurv", fraKurven);
   cmdMsgDelPoint = NamedButton("Delete single curve points", "cmdMsgDelPoint", fraKurven);
@@ -75,9 +74,8 @@ void Graph2DCurvePanel::BuildPointPanel(QTabWidget* tabPunkte) {
   form->addRow("Size", UpDown1_PointSize);
   form->addRow("Color", cmdPunktFarbe);
   form->addRow("Legend text", txtLegPoints);
-  auto* pageLayout = new QVBoxLayout(page);
-  pageLayout->addLayout(form);
-  pageLayout->addStretch();
+  PageLayout(page)->addLayout(form);
+  PageLayout(page)->addStretch();
 }
 
 void Graph2DCurvePanel::ShowCurvePanel(const CurvePanelView& v, QTabWidget* tabKurven) {
@@ -86,7 +84,7 @@ void Graph2DCurvePanel::ShowCurvePanel(const CurvePanelView& v, QTabWidget* tabK
     const CurveTab& tab = v.tabs[Idx(n - 1)];
     tabKurven->setTabVisible(n - 1, tab.visible);
     tabKurven->setTabText(n - 1, FromAnsi(tab.caption));
-    chart::ShowSwatch(cmdKurvenFarbe[Idx(n)], tab.colour);
+    ShowSwatch(cmdKurvenFarbe[Idx(n)], tab.colour);
     Quietly(cmbKStil[Idx(n)], [&] { cmbKStil[Idx(n)]->setCurrentIndex(tab.styleEntry); });
     Quietly(UpDown1_KBreite[Idx(n)], [&] { UpDown1_KBreite[Idx(n)]->setValue(tab.lineWidth); });
   }
@@ -99,7 +97,7 @@ void Graph2DCurvePanel::ShowPointPanel(const PointPanelView& v, QTabWidget* tabP
   tabPunkte->setTabVisible(0, v.tabVisible);
   Quietly(cmbPunktStil, [&] { cmbPunktStil->setCurrentIndex(v.styleEntry); });
   Quietly(UpDown1_PointSize, [&] { UpDown1_PointSize->setValue(v.size); });
-  chart::ShowSwatch(cmdPunktFarbe, v.colour);
+  ShowSwatch(cmdPunktFarbe, v.colour);
   if (ToAnsi(txtLegPoints->text()) != v.legendText)
     Quietly(txtLegPoints, [&] { txtLegPoints->setText(FromAnsi(v.legendText)); });
 }

@@ -12,7 +12,7 @@ constexpr int kSmallScreenPixels = 800;
 constexpr double kChartAreaWidthShare = 0.8, kChartAreaHeightShare = 0.9;
 constexpr int kChartAreaLeft = 5, kChartAreaTop = 16;
 constexpr int kHeaderTop = 5;
-constexpr int kFooterLeft = 5, kFooterAboveBottom = 30;
+constexpr int kFooterLeft = 5;
 constexpr int kCurveLabelOffset = 10, kMarkerLabelOffset = 3;
 constexpr int kPointSetSymbolSize = 5;
 constexpr int kFirstHiddenByDefault = 11;  // series 1..10 keep the chart's default display state
@@ -161,6 +161,9 @@ void AchsenSetzen(ChartModel& chart, const SkalierungRec& scale) {
   chart.x.max = scale.XMax;
   chart.y.min = scale.YMin;
   chart.y.max = scale.YMax;
+  // The point set is drawn against Y2, which follows Y whether points are shown or not.
+  chart.y2.min = scale.YMin;
+  chart.y2.max = scale.YMax;
   Series& frame = chart.curve(kFrameSeries);
   frame.points = {{scale.XMin, scale.YMin}, {scale.XMax, scale.YMax}};
   frame.shown = false;

@@ -10,6 +10,8 @@ namespace qv {
 
 // The preset colour of a new chart.
 constexpr chart::Colour kPresetColourAtLoad = chart::kGreen;
+// The footer of a new chart stands this many pixels above the chart area's height.
+constexpr int kFooterAboveBottom = 30;
 
 // What the design keeps beside the chart.
 struct Graph2DDesign {

@@ -31,7 +31,6 @@ void FrmGraph2D::ConnectDesign() {
   connect(mnuDesign, &QMenu::aboutToShow, this, &FrmGraph2D::mnuDesign_Click);
   connect(mnuKurvenDesign, &QAction::triggered, this, &FrmGraph2D::mnuKurvenDesign_Click);
   connect(mnuPunktDesign, &QAction::triggered, this, &FrmGraph2D::mnuPunktDesign_Click);
-  connect(mnuDesignMore, &QAction::triggered, this, &FrmGraph2D::mnuDesignMore_Click);
   for (int n = 1; n <= chart::kCurveSlots; ++n) {
     connect(cmbKStil[Idx(n)], &QComboBox::activated, this, [this, n](int entry) { cmbKStil_Click(n, entry); });
     connect(UpDown1_KBreite[Idx(n)], &QSpinBox::valueChanged, this,
@@ -47,8 +46,8 @@ void FrmGraph2D::ConnectDesign() {
   picking_ = new Graph2DPicking(*Chart2D1, {lblMausPosNr, lblMausPosX, lblMausPosY},
                                 {[this](const RightClickTarget& target) { OpenDesignPanel(target); },
                                  [this](int slot, int point) { KurvenPunktLoeschen(slot, point); },
-                                 // The zoom's mouse is the zoom's own; until it comes a click never zooms.
-                                 [] { return false; }});
+                                 // While the zoom is on, the left button is the zoom's.
+                                 [this] { return logic_.furniture.zoom.mode; }});
 }
 
 void FrmGraph2D::mnuDesign_Click() {
@@ -89,7 +88,7 @@ void FrmGraph2D::UpDown1_KBreite_Change(int slot, int width) {
 }
 
 void FrmGraph2D::cmdKurvenFarbe_Click(int slot) {
-  const auto chosen = choosers->ChooseColour(logic_.chart.curve(slot).style.lineColour, "Color", this);
+  const auto chosen = furniture_->dialogs.colour(this, logic_.chart.curve(slot).style.lineColour, "Color");
   if (!chosen) return;
   logic_.SetCurveColour(slot, *chosen);
   Refresh();
@@ -106,7 +105,7 @@ void FrmGraph2D::UpDown1_PointSize_Change(int size) {
 }
 
 void FrmGraph2D::cmdPunktFarbe_Click() {
-  const auto chosen = choosers->ChooseColour(logic_.chart.series(2, 1).style.symbolColour, "Color", this);
+  const auto chosen = furniture_->dialogs.colour(this, logic_.chart.series(2, 1).style.symbolColour, "Color");
   if (!chosen) return;
   SetPointColour(logic_.chart, *chosen);
   Refresh();

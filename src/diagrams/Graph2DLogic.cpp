@@ -14,6 +14,7 @@ void Graph2DLogic::SetUp(const Graph2DSetup& setup) {
   VorwahlFarbe = kPresetColourAtLoad;
   menus = Graph2DMenus::AtSetUp(setup);
   design = SetUpChart(chart, setup);
+  furniture = SetUpFurniture(chart, design);
 }
 
 void Graph2DLogic::Resize(int chartWidth, int chartHeight) { ResizeChart(chart, chartWidth, chartHeight); }

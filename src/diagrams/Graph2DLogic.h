@@ -13,6 +13,7 @@
 #include "diagrams/DiagramData.h"
 #include "diagrams/Graph2DCurveDesign.h"
 #include "diagrams/Graph2DDesign.h"
+#include "diagrams/Graph2DFurniture.h"
 #include "diagrams/Graph2DMarkers.h"
 #include "diagrams/Graph2DMenus.h"
 #include "diagrams/Graph2DSetup.h"
@@ -29,6 +30,7 @@ class Graph2DLogic {
   PointSet pointSet;
   Graph2DMenus menus;
   Graph2DDesign design;
+  Graph2DFurniture furniture;                        // axes and zoom, texts, legend and labels, colours
   chart::Colour VorwahlFarbe = kPresetColourAtLoad;  // the colour of the next curve
 
   // The chart and the window's state as its load leaves them.

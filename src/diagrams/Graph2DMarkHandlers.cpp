@@ -53,7 +53,8 @@ void FrmGraph2D::chkMarkerText_Click() {
 
 void FrmGraph2D::cmdMarkerSchrift_Click() {
   const chart::ChartLabel& first = logic_.chart.label(chart::kFirstMarkerSeries);
-  const auto chosen = choosers->ChooseFont({first.font, first.foreground}, "Font of the marker texts", this);
+  const std::optional<FontColour> chosen =
+      furniture_->dialogs.font(this, {first.font, first.foreground}, true, "Font of the marker texts");
   if (!chosen) return;
   SetMarkerFont(logic_.chart, chosen->font, chosen->colour);
   Refresh();

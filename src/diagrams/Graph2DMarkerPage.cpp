@@ -1,6 +1,7 @@
 #include "diagrams/Graph2DMarkerPage.h"
 
 #include "common/gui/WindowKit.h"
+#include "diagrams/Graph2DUiKit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,17 +9,11 @@
 #include <QVBoxLayout>
 
 namespace qv {
-namespace {
-
-constexpr int kMarkersTab = 11;
-
-}  // namespace
-
 void Graph2DMarkerPage::BuildMarkerPage(QTabWidget* tabDesign) {
-  QWidget* page = tabDesign->widget(kMarkersTab);
+  QWidget* page = tabDesign->widget(kMarkersPage);
   chkMarkerText = Named(new QCheckBox("Set text on the marker line", page), "chkMarkerText");
   cmdMarkerSchrift = NamedButton("Font", "cmdMarkerSchrift", page);
-  auto* layout = new QVBoxLayout(page);
+  QBoxLayout* layout = PageLayout(page);
   layout->addWidget(new QLabel("Position of the text:", page));
   layout->addWidget(chkMarkerText);
   layout->addWidget(cmdMarkerSchrift, 0, Qt::AlignLeft);

@@ -97,11 +97,10 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   pointsLayout->addWidget(cmdDelPoints);
   pointsLayout->addWidget(CloseButton(fraPunkte, "cmdPunkte_OK"), 0, Qt::AlignRight);
 
+  // The text and coordinate panels get their controls from the chart's furniture.
   fraSchrift = Panel(window, drag, " Header", "fraSchrift", 6135, 2532);
-  CloseOnly(fraSchrift, "cmdSchriftFertig");
   fraCoordInput = Panel(window, drag, "Coord. of the Diagram", "fraCoordInput", 2412, 3372);
-  CloseOnly(fraCoordInput, "cmdCoord_Esc");
-  // Its contents: diagrams/Graph2DPrintPanel.h.
+  // The print panel's contents: diagrams/Graph2DPrintPanel.h.
   fraPrintIt = Panel(window, drag, "Print/Save Image", "fraPrintIt", 4212, 3372);
 }
 

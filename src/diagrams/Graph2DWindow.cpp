@@ -44,6 +44,7 @@ FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env
   BuildPointPanel(tabPunkte);
   BuildPrintPanel(fraPrintIt);
   BuildMarkerPage(tabDesign);
+  furniture_ = std::make_unique<Graph2DFurnitureUi>(*this, *this, *this, *this);
   ConnectMenus();
   ConnectButtons();
   ConnectMarkers();
@@ -51,6 +52,8 @@ FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env
   ConnectExport();
   Form_Load();
 }
+
+FrmGraph2D::~FrmGraph2D() = default;
 
 void FrmGraph2D::ConnectMenus() {
   connect(mnuMark, &QMenu::aboutToShow, this, &FrmGraph2D::mnuMark_Click);
@@ -82,6 +85,7 @@ void FrmGraph2D::ConnectButtons() {
   connect(cmdDelPoints, &QPushButton::clicked, this, &FrmGraph2D::mnuDelPoints_Click);
   // Esc closes the panel shown (its "Close" is the cancel button then), else the window.
   OnKey(this, Qt::Key_Escape, [this] {
+    if (furniture_->Escape()) return;  // the zoom's band or mode first
     if (!HideShownPanel()) cmdEscGraph_Click();
   });
 }
@@ -119,6 +123,7 @@ void FrmGraph2D::resizeEvent(QResizeEvent* event) {
   FormWindow::resizeEvent(event);
   LayOut();
   logic_.Resize(Chart2D1->width(), Chart2D1->height());
+  if (furniture_) furniture_->Show(logic_);  // the header centred again
   Chart2D1->Show(logic_.chart);
 }
 
@@ -141,7 +146,15 @@ void FrmGraph2D::Refresh() {
   ShowPreset(logic_.VorwahlFarbe);
   ShowCurvePanel(BuildCurvePanelView(logic_.chart, logic_.curves), tabKurven);
   ShowPointPanel(BuildPointPanelView(logic_.chart, logic_.pointSet), tabPunkte);
+  furniture_->Show(logic_);
   Chart2D1->Show(logic_.chart);
+}
+
+chart::PlotFrame FrmGraph2D::ChartFrame() { return Chart2D1->Frame(); }
+
+void FrmGraph2D::OpenCurveDesign() {
+  if (QAction* curves = mnuDesign->findChild<QAction*>("mnuKurvenDesign"); curves && curves->isEnabled())
+    curves->trigger();
 }
 
 void FrmGraph2D::PanelsVerbergen() { HideDesignPanels(); }
@@ -267,7 +280,7 @@ void FrmGraph2D::mnuDelLabels_Click() {
 }
 
 void FrmGraph2D::cmdFarbVorwahl_Click() {
-  const auto chosen = choosers->ChooseColour(logic_.VorwahlFarbe, "Preset Color", this);
+  const auto chosen = furniture_->dialogs.colour(this, logic_.VorwahlFarbe, "Preset Color");
   if (!chosen) return;
   logic_.VorwahlFarbe = *chosen;
   ShowPreset(logic_.VorwahlFarbe);

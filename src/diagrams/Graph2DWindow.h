@@ -3,13 +3,14 @@
 // are parts it inherits: the menu bar (Graph2DMenuBar), the chart with its row of buttons
 // (Graph2DChartArea), the floating design panels (Graph2DPanels) and the contents of some of them
 // (Graph2DCurvePanel, Graph2DPrintPanel, Graph2DMarkerPage); the mouse on the chart is
-// Graph2DPicking's. A handler makes one change to the logic, then Refresh shows the logic's state
-// on the widgets and the chart, in one redraw. The handlers of the markers, the curve design and
-// the mouse, and of export and design files live in files of their own.
-#include "diagrams/ChartChoosers.h"
+// Graph2DPicking's, the chart's furniture (axes and zoom, texts, legend and labels, colours) is
+// Graph2DFurnitureUi's. A handler makes one change to the logic, then Refresh shows the logic's
+// state on the widgets and the chart, in one redraw. The handlers of the markers, the curve design
+// and the mouse, and of export and design files live in files of their own.
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DChartArea.h"
 #include "diagrams/Graph2DCurvePanel.h"
+#include "diagrams/Graph2DFurnitureUi.h"
 #include "diagrams/Graph2DLogic.h"
 #include "diagrams/Graph2DMarkerPage.h"
 #include "diagrams/Graph2DMenuBar.h"
@@ -30,14 +31,25 @@ class FrmGraph2D : public FormWindow,
                    public Graph2DPanels,
                    public Graph2DCurvePanel,
                    public Graph2DPrintPanel,
-                   public Graph2DMarkerPage {
+                   public Graph2DMarkerPage,
+                   public Graph2DHost {
   Q_OBJECT
  public:
   FrmGraph2D(App& app, DiagramWindows& windows);
+  ~FrmGraph2D() override;
 
   Graph2DLogic& logic() { return logic_; }
-  // The colour and font dialogs; tests put in their own.
-  std::unique_ptr<chart::ChartChoosers> choosers = std::make_unique<chart::QtChartChoosers>();
+  // The chart's furniture: axes and zoom, texts, legend and labels, colours and margins.
+  Graph2DFurnitureUi& furniture() { return *furniture_; }
+
+  // Graph2DHost
+  Graph2DLogic& Logic() override { return logic_; }
+  Env& HostEnv() override { return env_; }
+  QWidget* HostWindow() override { return this; }
+  chart::PlotFrame ChartFrame() override;
+  // The logic's state on the menus, the buttons and the panels, then the chart: one redraw.
+  void Refresh() override;
+  void OpenCurveDesign() override;
 
   // Handlers other windows press or call.
   void cmdDraw_Click();
@@ -117,12 +129,11 @@ class FrmGraph2D : public FormWindow,
   void Form_Load();
   // The menu bar across the window, the chart area below it.
   void LayOut();
-  // The logic's state on the menus, the buttons and the panels, then the chart: one redraw.
-  void Refresh();
 
   Env& env_;
   DiagramWindows& windows_;
   Graph2DLogic logic_;
+  std::unique_ptr<Graph2DFurnitureUi> furniture_;
   Graph2DPicking* picking_ = nullptr;
   ImageTarget BildZiel = ImageTarget::Clipboard;  // the command the print panel executes
   QSize designed_;                                // the size the set-up gave the window

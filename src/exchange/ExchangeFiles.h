@@ -15,6 +15,7 @@
 // The files are written whole under a temporary name and then renamed (WriteSafety::Atomic):
 // a reader sees the old file or the new one, never a part. They are rewritten at every run, so
 // they are not flushed to the disk first.
+#include "common/Outcome.h"
 #include "exchange/SharedCodes.h"
 
 #include <limits>

@@ -2,29 +2,54 @@
 // The codes that the main program and the solver programs both read and write: the model
 // choices, the conditions of reaction, the standard state and the size of a reaction system.
 // The project files and the task files hold them as plain ints; these names say what each value
-// means, and the small predicates below are the one place that groups them. Where a window or a
-// list shows a code by name, its name table lies with that window's logic.
+// means, and the small predicates below are the one place that groups them. The names under which
+// the program shows them are in exchange/CodeNames.h.
 
 namespace qv {
 
-// Activity-coefficient models of the liquid (GEModel).
-enum GeModelCode { kGeIdealMixture = 0, kGeWilson = 1, kGeNrtl = 2, kGeOriginalUnifac = 5, kGeModifiedUnifac = 6 };
+// Activity-coefficient models of the liquid (GEModel). UNIQUAC is no choice of the model window;
+// the task file carries its parameters when a project holds it.
+enum GeModelCode {
+  kGeIdealMixture = 0,
+  kGeWilson = 1,
+  kGeNrtl = 2,
+  kGeOriginalUnifac = 5,
+  kGeModifiedUnifac = 6,
+  kGeUniquac = 9
+};
 // Units of the activity-coefficient parameters (GEParUnit).
 enum GeParUnitCode { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
 // Vapour-phase models (VapourModel). kVapourModelUnset: not chosen yet; the data check picks the
-// model the data allow.
+// model the data allow. The solver files tell the virial equation apart by its mixing rule: the
+// gas model 1 with Lewis' rule, 2 with van der Waals', 3 with van der Waals' and k(ij) (a stored
+// 2 or 3 is the virial equation).
 enum VapourModelCode {
   kVapourModelUnset = -1,
   kGasIdeal = 0,
   kGasVirial = 1,
+  kGasVirialVanDerWaals = 2,
+  kGasVirialVanDerWaalsKij = 3,
   kGasSoaveRedlichKwong = 4,
   kGasPengRobinson = 5
 };
 // Mixing rules of the vapour models (MixingRule); each k(ij) variant follows its rule.
-enum MixingRuleCode { kMixLewis = 1, kMixVanDerWaals = 2, kMixVanDerWaalsKij = 3, kMixChueh = 4, kMixChuehKij = 5 };
+// kMixingRuleUnset: none chosen yet.
+enum MixingRuleCode {
+  kMixingRuleUnset = 0,
+  kMixLewis = 1,
+  kMixVanDerWaals = 2,
+  kMixVanDerWaalsKij = 3,
+  kMixChueh = 4,
+  kMixChuehKij = 5
+};
 
-// The phases a calculation supposes (PhaseChoice). A stored 0 counts as vapour.
+// The phases a calculation supposes (PhaseChoice), and the phases of the equilibrium mixture
+// (PhaseStateEqu). A stored 0 counts as vapour.
 enum PhaseChoiceCode { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };
+
+// How the second stage minimises the Gibbs function (GMinProcedure): in the potentials of the
+// conservation laws (NEWTON), or in the extents of reaction (NAPHTALI).
+enum GMinProcedureCode { kGMinNewton = 1, kGMinNaphtali = 2 };
 
 // The reaction types (ReakTyp), in the order the conditions window lists them.
 enum ReactionTypeCode {

@@ -4,7 +4,6 @@
 #include "common/TextFile.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
-#include "exchange/ValueReader.h"
 
 namespace qv::solverfiles {
 
@@ -30,8 +29,8 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
   return L.lines;
 }
 
-bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
-  ValueReader in(bytes);
+ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
+  FieldReader in(SplitLines(bytes));
   ToDal1 t;
   int unused = 0;
   const bool ok = in.Int(unused, -32768, 32767, "first line") &&
@@ -40,7 +39,8 @@ bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
                   in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
                   in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
                   in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-                  in.Int(t.phaseChoice, 1, 3, "phase choice") && in.Int(t.gasModel, -1, 5, "gas model") &&
+                  in.Int(t.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phase choice") &&
+                  in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
                   in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
                   in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
                   in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&
@@ -48,12 +48,9 @@ bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why) {
                   in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
                   in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
                   in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
-  if (!ok) {
-    if (why) *why = in.Why();
-    return false;
-  }
+  if (!ok) return ReadResult::Failed(in.Why());
   task = std::move(t);
-  return true;
+  return {};
 }
 
 std::string FormatFromDl1(const FromDl1& r) {
@@ -83,7 +80,7 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   r.deltaRG0.assign(R, kNotRead);
   r.T = r.p = kNotRead;
   r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
-  ValueReader in(bytes);
+  FieldReader in(SplitLines(bytes));
   if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
   for (int& c : r.substanceCodes)
     if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;

@@ -42,8 +42,9 @@ struct ToDal1 {
 
 // The lines of the file (the last one empty).
 std::vector<std::string> FormatToDal1(const ToDal1& task);
-// False, with the line and the value that is wrong, when the file is not a usable task.
-bool ParseToDal1(std::string_view bytes, ToDal1& task, std::string* why = nullptr);
+// Not ok, with the line and the value that is wrong, when the file is not a usable task (the
+// task then stays as it was).
+ReadResult ParseToDal1(std::string_view bytes, ToDal1& task);
 
 struct FromDl1 {
   int code = 0;

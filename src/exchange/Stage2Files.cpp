@@ -1,9 +1,9 @@
 #include "exchange/Stage2Files.h"
 
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
-#include "exchange/ValueReader.h"
 
 #include <limits>
 
@@ -15,54 +15,55 @@ constexpr int kShortMin = -32768, kShortMax = 32767;
 constexpr int kMaxDiagramPoints = 10000;
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
-bool ParseModels(ValueReader& in, ToDal2& t) {
+bool ParseModels(FieldReader& in, ToDal2& t) {
   int negatedType = 0, unused = 0;
   if (!(in.Int(unused, kShortMin, kShortMax, "first line") &&
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-        in.Int(t.phaseChoice, 0, 3, "phase choice") && in.Int(negatedType, -6, -1, "reaction type") &&
-        in.Int(t.gasModel, -1, 5, "gas model") && in.Int(t.mixingRule, 0, 5, "mixing rule") &&
-        in.Int(t.parameterUnit, 0, 3, "unit of the activity-coefficient parameters") &&
+        in.Int(t.phaseChoice, kPhaseUnset, kPhaseVapourLiquid, "phase choice") &&
+        in.Int(negatedType, -kIsoenergeticIsochoric, -kIsothermalIsobaric, "reaction type") &&
+        in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
+        in.Int(t.mixingRule, kMixingRuleUnset, kMixChuehKij, "mixing rule") &&
+        in.Int(t.parameterUnit, kParJoulePerMol, kParKelvin, "unit of the activity-coefficient parameters") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
-        in.Int(t.geModel, 0, 9, "activity-coefficient model") && in.Int(t.refSystem, 0, 2, "reference system")))
+        in.Int(t.geModel, kGeIdealMixture, kGeUniquac, "activity-coefficient model") &&
+        in.Int(t.refSystem, 0, 2, "reference system")))
     return false;
-  if (t.phaseChoice == 0) t.phaseChoice = 1;
+  if (t.phaseChoice == kPhaseUnset) t.phaseChoice = kPhaseVapour;
   t.reactionType = -negatedType;
   return true;
 }
 
-bool ParseSubstances(ValueReader& in, ToDal2& t) {
+bool ParseSubstances(FieldReader& in, ToDal2& t) {
   const int N = t.substances;
   if (!(in.Ints(t.cpSource, N, 0, 4, "heat-capacity source") &&
         in.Int(t.ulichOption, kShortMin, kShortMax, "heat-capacity option") &&
         in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-        in.Int(t.stateDefinition, 0, 3, "definition of the states") &&
+        in.Int(t.stateDefinition, kPureToPure, kMixtureToPure, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
         in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") && in.Reals(t.molarVolume, N, "molar volume")))
     return false;
-  if (t.geModel == kUniquacModel) {
-    t.uniquacR.assign(U(N), 0.0);
-    t.uniquacQ.assign(U(N), 0.0);
+  if (t.geModel == kGeUniquac) {
+    t.uniquacR.assign(Idx(N), 0.0);
+    t.uniquacQ.assign(Idx(N), 0.0);
     double z = 0;
     for (int i = 0; i < N; ++i)
-      if (!(in.Real(t.uniquacR[U(i)], "UNIQUAC r") && in.Real(t.uniquacQ[U(i)], "UNIQUAC q") &&
+      if (!(in.Real(t.uniquacR[Idx(i)], "UNIQUAC r") && in.Real(t.uniquacQ[Idx(i)], "UNIQUAC q") &&
             in.Real(z, "UNIQUAC z")))
         return false;
   }
-  if (t.geModel == kWilsonModel && !in.Reals(t.wilsonVolume, N, "Wilson volume")) return false;
+  if (t.geModel == kGeWilson && !in.Reals(t.wilsonVolume, N, "Wilson volume")) return false;
   for (int k = 0; k < 3; ++k)
-    if (!in.Reals(t.pure[U(k)], N, "first-stage result")) return false;
+    if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
   return true;
 }
 
-bool ParseReactions(ValueReader& in, ToDal2& t, std::string& why) {
+bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
   const int N = t.substances;
   double T2 = 0, p2 = 0;
   int unused = 0;
-  t.n0.assign(U(N), 0.0);
+  t.n0.assign(Idx(N), 0.0);
   if (!(in.Int(t.exergyTable, 0, 3, "element exergy table") &&
         in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
         in.Matrix(t.nu, t.reactions, N, "stoichiometric coefficient") &&
@@ -86,11 +87,11 @@ bool ParseReactions(ValueReader& in, ToDal2& t, std::string& why) {
   return true;
 }
 
-bool ParseOptions(ValueReader& in, ToDal2& t) {
+bool ParseOptions(FieldReader& in, ToDal2& t) {
   const int N = t.substances;
-  if (!in.Int(t.gMinProcedure, 0, 2, "minimisation procedure")) return false;
+  if (!in.Int(t.gMinProcedure, 0, kGMinNaphtali, "minimisation procedure")) return false;
   for (int k = 3; k < 7; ++k)
-    if (!in.Reals(t.pure[U(k)], N, "first-stage result")) return false;
+    if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
   if (!(in.Real(t.Tu, "temperature of the surroundings") && in.Real(t.pu, "pressure of the surroundings") &&
         in.Real(t.xiBegin, "diagram range") && in.Real(t.xiEnd, "diagram range") &&
         in.Int(t.diagramPoints, 0, kMaxDiagramPoints, "points per curve") && in.EmptyLine("empty line")))
@@ -130,16 +131,16 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   L.Int(t.hlvMethod);
   L.Reals(t.molarVolume);
   constexpr double kUniquacZ = 10;  // the lattice coordination number, written as a constant
-  if (t.geModel == kUniquacModel)
+  if (t.geModel == kGeUniquac)
     for (int i = 0; i < t.substances; ++i) {
-      L.Real(t.uniquacR.at(U(i)));
-      L.Real(t.uniquacQ.at(U(i)));
+      L.Real(t.uniquacR.at(Idx(i)));
+      L.Real(t.uniquacQ.at(Idx(i)));
       L.Real(kUniquacZ);
     }
-  if (t.geModel == kWilsonModel)
-    for (int i = 0; i < t.substances; ++i) L.Real(t.wilsonVolume.at(U(i)));
+  if (t.geModel == kGeWilson)
+    for (int i = 0; i < t.substances; ++i) L.Real(t.wilsonVolume.at(Idx(i)));
   for (int k = 0; k < 3; ++k)
-    for (double v : t.pure[U(k)]) L.LongD(v);
+    for (double v : t.pure[Idx(k)]) L.LongD(v);
   L.Int(t.exergyTable);
   L.Int(t.reactions);
   L.Matrix(t.nu, t.reactions, t.substances);
@@ -151,11 +152,11 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   L.Reals(t.n0);
   for (int r = 0; r < t.reactions; ++r)
     if (t.xiGiven)
-      L.Real(t.xi.at(U(r)));
+      L.Real(t.xi.at(Idx(r)));
     else
       L.Text(kExtentNotGivenText);
   L.Int(t.gMinProcedure);
-  for (int k = 3; k < 7; ++k) L.Reals(t.pure[U(k)]);
+  for (int k = 3; k < 7; ++k) L.Reals(t.pure[Idx(k)]);
   L.LongE(t.Tu);
   L.LongE(t.pu);
   L.Real(t.xiBegin);
@@ -173,17 +174,14 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   return L.lines;
 }
 
-bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why) {
-  ValueReader in(bytes);
+ReadResult ParseToDal2(std::string_view bytes, ToDal2& task) {
+  FieldReader in(SplitLines(bytes));
   ToDal2 t;
   std::string reason;
   const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) && ParseOptions(in, t);
-  if (!ok) {
-    if (why) *why = reason.empty() ? in.Why() : reason;
-    return false;
-  }
+  if (!ok) return ReadResult::Failed(reason.empty() ? in.Why() : reason);
   task = std::move(t);
-  return true;
+  return {};
 }
 
 std::string FormatFromDl2(const FromDl2& r) {
@@ -232,7 +230,7 @@ std::string FromDl2ClosingLine(std::string_view bytes) {
 }
 
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
-  const std::size_t N = U(substances), R = U(reactions);
+  const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
   h.phaseState = kIntNotRead;
   for (double* v :
@@ -248,7 +246,7 @@ int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, From
   unread.fill(kNotRead);
   h.products.assign(R, unread);
 
-  ValueReader in(bytes);
+  FieldReader in(SplitLines(bytes));
   int code = kIntNotRead, dropped = 0;
   const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
   if (fileCode) *fileCode = code;

@@ -74,23 +74,19 @@ struct ToDal2 {
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
 
-// The gas-model code of both task files: the vapour model's code (VapourModelCode), but the virial
-// equation with the van der Waals rule, without and with k(ij), has codes of its own.
-enum TaskGasModelCode { kTaskVirialVanDerWaals = 2, kTaskVirialVanDerWaalsKij = 3 };
-
 // The source of the equilibrium constants (kSource).
 enum KSourceCode { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
 
-constexpr int kUniquacModel = 9;
-constexpr int kWilsonModel = 1;
 // Whether the models need the binary parameters, so that the file carries them.
 constexpr bool BinaryPairsWritten(int geModel, int gasModel) {
-  return (geModel > 0 && geModel != 5 && geModel != 6) || gasModel > 0;
+  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
+         gasModel > kGasIdeal;
 }
 
 std::vector<std::string> FormatToDal2(const ToDal2& task);
-// False, with the line and the value that is wrong, when the file is not a usable task.
-bool ParseToDal2(std::string_view bytes, ToDal2& task, std::string* why = nullptr);
+// Not ok, with the line and the value that is wrong, when the file is not a usable task (the
+// task then stays as it was).
+ReadResult ParseToDal2(std::string_view bytes, ToDal2& task);
 
 // The numeric head of FROM_DL2.DAT, in the order of the file (the main program's names in
 // brackets). The scalars without a name in the main program are, by position in `scalars`

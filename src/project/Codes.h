@@ -7,6 +7,13 @@
 
 namespace qv {
 
+// What the last rank test of the stoichiometric matrix found (RankTestResult).
+enum RankTestCode { kRankIndependent = 0, kRankDependent = 1, kRankNotPossible = 2 };
+
+// The unit of the initial amounts the user types (InputUnit); the conditions window's options in
+// this order.
+enum InputUnitCode { kInputAmount = 0, kInputMass = 1 };
+
 // The temperature of a constant heat capacity of reaction until the user chooses one, K.
 constexpr double kDefaultDeltaCpTemperature = 273.15;
 

@@ -93,6 +93,20 @@ std::string ActiveDatabasePath(const ProjectState& st) {
   return "";
 }
 
+StartStateValues StartStateOf(const ProjectState& st) {
+  const bool pure = StartsAsPure(st.StateDefinition);
+  StartStateValues v;
+  v.volume = pure ? st.V0Pure : st.V_Start;
+  switch (st.ReakTyp) {
+    case kIsentropicIsobaric:
+    case kIsentropicIsochoric: v.keptFunction = pure ? st.S0Pure : st.S_Start; break;
+    case kIsenthalpicIsobaric: v.keptFunction = pure ? st.H0Pure : st.H_Start; break;
+    case kIsoenergeticIsochoric: v.keptFunction = pure ? st.U0Pure : st.U_Start; break;
+    default: break;
+  }
+  return v;
+}
+
 ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes) {
   const bool hasFolder = name.find_first_of("/\\") != std::string::npos;
   return ReadCheckedFile(hasFolder ? name : InAppPath(st, name), bytes);

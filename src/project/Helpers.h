@@ -4,6 +4,7 @@
 #include "project/Env.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -39,6 +40,15 @@ std::string InAppPath(const ProjectState& st, const std::string& name);
 ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes);
 // Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.
 std::string ActiveDatabasePath(const ProjectState& st);
+
+// The start-state values the conditions window shows: the volume, and the function the reaction
+// type keeps constant (S, H or U; none for the other types), each of the pure substances side by
+// side or of the mixture, as the state definition takes the start.
+struct StartStateValues {
+  double volume = 0;
+  std::optional<double> keptFunction;
+};
+StartStateValues StartStateOf(const ProjectState& st);
 
 // Splits a code text at its underscores (the first character is dropped).
 void SplitAtUnderscore(const std::string& code, std::string& first, std::string& middle, std::string& last);

@@ -88,7 +88,7 @@ void ClearProjectForNew(ProjectState& st, ShellUi& ui) {
   RedimReactions(st, 0);
   RedimReactionData(st, 0);
   SetStartModelCodes(st);
-  st.RankTestResult = 0;
+  st.RankTestResult = kRankIndependent;
   st.ProjectComment.clear();
 }
 
@@ -124,10 +124,10 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.P_Equ = 0;
 
   st.Funktionsart = 0;
-  st.InputUnit = 0;
-  st.PhaseChoice = 1;
+  st.InputUnit = kInputAmount;
+  st.PhaseChoice = kPhaseVapour;
   st.UlichOption = 0;
-  st.StateDefinition = 1;
+  st.StateDefinition = kMixtureToMixture;
 
   st.G_HomV = st.G_HomL = st.G_S0L0 = st.G_V = st.G_L = st.G_Global = 0;
   st.P_LV = st.P_VL = st.EtaV = 0;

@@ -103,7 +103,7 @@ struct ProjectState {
   bool NoDbProject = false;
   bool ProjectChanged = false;
   bool NewProjectCancelled = false;
-  int RankTestResult = 0;
+  int RankTestResult = kRankIndependent;
   bool FullRankPending = false;
   bool WilsonParOk = false;
 
@@ -128,12 +128,12 @@ struct ProjectState {
   std::vector<int> ActiveReactionPrev;
 
   // Group 6. Model codes and binary parameters
-  int GEModel = 0;
-  int VapourModel = 0;
-  int MixingRule = 0;
+  int GEModel = kGeIdealMixture;
+  int VapourModel = kGasIdeal;
+  int MixingRule = kMixingRuleUnset;
   int UlichOption = 0;
   double DeltaCpTemperature = 0;
-  int GEParUnit = 0;
+  int GEParUnit = kParJoulePerMol;
   BinaryParArray BinaryPar;
 
   // Group 7. Conditions of reaction
@@ -141,9 +141,9 @@ struct ProjectState {
   double p_Input = 0;
   double T_Start = 0, p_Start = 0;
   int InputUnit = 0;
-  int PhaseChoice = 0;
-  int ReakTyp = 0;
-  int StateDefinition = 0;
+  int PhaseChoice = kPhaseUnset;
+  int ReakTyp = kReactionTypeUnset;
+  int StateDefinition = kPureToPure;
   bool XiGiven = false;
   bool AnyPureS = false, AnyPureL = false;
   int SelectInputTp = 0;

@@ -8,7 +8,7 @@ void SetStandardOptions(ProjectState& st, ShellUi& ui) {
   st.RefSystem = 1;
   st.Tu = kStandardTemperature;
   st.pu = kStandardPressure;
-  st.GMinProcedure = 1;
+  st.GMinProcedure = kGMinNewton;
   st.Trennzeichen = ";";
   st.CpWarnungAus = false;
   st.StoechTestAus = false;

@@ -62,7 +62,7 @@ GibbsView BuildGibbsView(const ProjectState& st) {
   v.pure.visible = v.pureLinesVisible = anyPure;
   if (anyPure) v.pure.text = "  G(S0, L0) " + nl + "    " + ValueText(st.G_S0L0);
   const bool twoPhase = st.EtaV > 0 && st.EtaV < 1;
-  if (twoPhase && (st.ReakTyp == 1 || st.ReakTyp == 7))
+  if (twoPhase && (st.ReakTyp == kIsothermalIsobaric || st.ReakTyp == kIsosteric))
     v.note =
         "Note: The value of the Gibbs Function for the two-phase reaction L-V (G(global)) is less than "
         "G(homogen.)_V and G(homogen.)_L.";

@@ -1,5 +1,6 @@
 #include "results/GibbsWindow.h"
 
+#include "common/Index.h"
 #include "common/gui/Printing.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
@@ -85,8 +86,8 @@ class SketchFrame : public QFrame {
     QFont captions("Arial", kBoxFontPoints);
     p.setFont(captions);
     for (int k = 0; k < 3; ++k)
-      p.drawText(QRect(Px(sketch_.tickCaptionLeft[static_cast<std::size_t>(k)]), Px(kTickCaptionTop),
-                       Px(kMarkerWidth * 2), Px(kTickCaptionHeight) + p.fontMetrics().descent()),
+      p.drawText(QRect(Px(sketch_.tickCaptionLeft[Idx(k)]), Px(kTickCaptionTop), Px(kMarkerWidth * 2),
+                       Px(kTickCaptionHeight) + p.fontMetrics().descent()),
                  Qt::AlignLeft | Qt::AlignTop, kTickCaptions[k]);
     if (!marker_) return;
     QFont arrow = captions;

@@ -1,7 +1,9 @@
 #include "results/Mixture.h"
 
 #include "common/Dialogs.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
+#include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
 #include <cmath>
@@ -12,14 +14,8 @@ namespace {
 constexpr double kPhaseEmpty = 1E-8;           // kmol: a phase with less is not shown
 constexpr double kExponentBelow = 0.0001;      // smaller cell values use the exponent pattern
 constexpr const char* kOneText = "1.0000000";  // the sum of fractions
-constexpr int kVapourLiquid = 3;
-
-enum Quantity { kAmounts = 0, kMoleFractions = 1, kMasses = 2, kMassFractions = 3, kActivities = 4 };
 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
-float M(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
-}
 double Quotient(double x, double sum) { return sum != 0 ? x / sum : 0.0; }
 
 // "######.00": two decimals, no "0" before the point of a magnitude below 1.
@@ -37,7 +33,7 @@ std::string Sum(double x, bool decimalComma) { return LocaleSingle(static_cast<f
 void ComputePhaseSums(ProjectState& st) {
   st.SumN_Glob = st.SumM_Glob = st.SumN_V = st.SumM_V = st.SumN_L = st.SumM_L = st.SumN_Pur = st.SumM_Pur = 0;
   for (int i = 1; i <= st.KompCount; ++i) {
-    const double m = M(st, i);
+    const double m = MolarMass(st, i);
     const double glob = At(st.Nres_Glob, i);
     st.SumN_Glob += glob;
     st.SumM_Glob += m * glob;
@@ -61,7 +57,7 @@ void FinishSecondStageRun(ProjectState& st, int code) {
 }
 
 OptionText ActivityQuantityText(int vapourModel) {
-  if (vapourModel == 0)
+  if (vapourModel == kGasIdeal)
     return {"V: partial press./kPa;  L,S: activity",
             " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};
   return {"V: Fugacity/kPa;  L,S: Activity", " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) "};
@@ -106,7 +102,7 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
   std::array<double, 4> value{};
   for (int i = 1; i <= st.KompCount; ++i) {
     const bool pure = IsPurePhase(st, i);
-    const double m = M(st, i);
+    const double m = MolarMass(st, i);
     const double glob = At(st.Nres_Glob, i), nv = At(st.Nres_V, i), nl = At(st.Nres_L, i);
     switch (quantity) {
       case kAmounts:
@@ -138,8 +134,7 @@ OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantit
       default: break;
     }
     std::array<std::string, 4> cells;
-    for (int c = 0; c < 4; ++c)
-      cells[static_cast<std::size_t>(c)] = MixtureCellText(value[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < 4; ++c) cells[Idx(c)] = MixtureCellText(value[Idx(c)]);
     if (pure) {
       cells[kColV] = cells[kColL] = " 0";
       if (quantity == kMoleFractions || quantity == kMassFractions) cells[kColPure] = " 1";
@@ -171,19 +166,10 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
 }
 
 StartStateTexts BuildStartStateTexts(const ProjectState& st) {
-  const bool startPure = st.StateDefinition == 0 || st.StateDefinition == 2;
-  auto text = [&](double pureValue, double mixtureValue) {
-    return LocaleNumber(startPure ? pureValue : mixtureValue, st.DecimalComma);
-  };
+  const StartStateValues start = StartStateOf(st);
   StartStateTexts t;
-  t.volume = text(st.V0Pure, st.V_Start);
-  switch (st.ReakTyp) {
-    case 3:
-    case 4: t.keptFunction = text(st.S0Pure, st.S_Start); break;
-    case 5: t.keptFunction = text(st.H0Pure, st.H_Start); break;
-    case 6: t.keptFunction = text(st.U0Pure, st.U_Start); break;
-    default: break;
-  }
+  t.volume = LocaleNumber(start.volume, st.DecimalComma);
+  if (start.keptFunction) t.keptFunction = LocaleNumber(*start.keptFunction, st.DecimalComma);
   return t;
 }
 
@@ -193,7 +179,7 @@ std::optional<std::string> DiagramRefusal(const ProjectState& st) {
   if (st.NoDbProject)
     return "In the mode \"without database\" (i. e. input of user's values delta(R)G0" + kCrLf +
            "or equilibtrium constants resp.) no diagram is possible.";
-  if (st.PhaseChoice == kVapourLiquid) return "Diagram graph is not available in the case of a V-L equilibrium.";
+  if (st.PhaseChoice == kPhaseVapourLiquid) return "Diagram graph is not available in the case of a V-L equilibrium.";
   return std::nullopt;
 }
 

@@ -31,8 +31,10 @@ OptionText ActivityQuantityText(int vapourModel);
 // Columns of the mixture table, in this order.
 enum MixtureColumn { kColGlobal = 0, kColV = 1, kColL = 2, kColPure = 3 };
 
-// The table in one output quantity (0 amounts, 1 mole fractions, 2 masses, 3 mass fractions,
-// 4 fugacity or activity).
+// The output quantities of the mixture (ResUnit), in the order of their options.
+enum OutputQuantity { kAmounts = 0, kMoleFractions = 1, kMasses = 2, kMassFractions = 3, kActivities = 4 };
+
+// The table in one output quantity.
 struct OutputQuantityTable {
   int quantity = 0;                               // the option shown bold
   bool massFractionBold = false;                  // the xi(i) label beside the mass-fraction option

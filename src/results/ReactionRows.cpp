@@ -1,5 +1,6 @@
 #include "results/ReactionRows.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "results/ResultCodes.h"
 #include "results/ResultNumbers.h"
@@ -11,11 +12,10 @@ namespace {
 
 constexpr double kR = kGasConstant;
 constexpr double kPhaseEmpty = 1E-8;  // kmol: a phase with less is not shown
-constexpr int kVapour = 1, kLiquid = 2, kVapourLiquid = 3;
 
 double& DeltaRG0(ProjectState& st, int row) {
-  if (st.DeltaRG0.size() <= static_cast<std::size_t>(row)) st.DeltaRG0.resize(static_cast<std::size_t>(row) + 1, 0.0);
-  return st.DeltaRG0[static_cast<std::size_t>(row)];
+  if (st.DeltaRG0.size() <= Idx(row)) st.DeltaRG0.resize(Idx(row) + 1, 0.0);
+  return st.DeltaRG0[Idx(row)];
 }
 
 // K = exp(-delta(R)G0 / RT) at the start temperature; nullopt when it cannot be computed.
@@ -34,25 +34,25 @@ ConstantColumnLabels LabelsFor(const ProjectState& st) {
     l.kpLabel = "product  K";
   };
   switch (st.PhaseChoice) {
-    case kVapour:
-      if (st.VapourModel == 0) l.phiVisible = l.kpPhiVisible = false;
+    case kPhaseVapour:
+      if (st.VapourModel == kGasIdeal) l.phiVisible = l.kpPhiVisible = false;
       break;
-    case kLiquid:
-      if (st.GEModel == 0)
+    case kPhaseLiquid:
+      if (st.GEModel == kGeIdealMixture)
         l.phiVisible = false;
       else
         l.phiAsF = true;
       break;
-    case kVapourLiquid:
-      if (liquid && vapour && st.VapourModel == 0) {
+    case kPhaseVapourLiquid:
+      if (liquid && vapour && st.VapourModel == kGasIdeal) {
         product();
         l.phiVisible = l.kpPhiVisible = false;
-      } else if (liquid && !vapour && st.GEModel == 0) {
+      } else if (liquid && !vapour && st.GEModel == kGeIdealMixture) {
         product();
         l.phiVisible = false;
       } else if (liquid && !vapour) {
         l.phiAsF = true;
-      } else if (!liquid && vapour && st.VapourModel == 0) {
+      } else if (!liquid && vapour && st.VapourModel == kGasIdeal) {
         product();
         l.phiVisible = l.kpPhiVisible = false;
       }
@@ -67,18 +67,45 @@ void Overflow(std::string& text, TextColour& colour, TextColour shade) {
   colour = shade;
 }
 
-// Writes K (in `kForm`) and then delta(R)G0 at the equilibrium temperature into a row, in that
-// order, with the change handlers' answers folded in.
-void WriteConstants(ProjectState& st, int i, double K, std::string (*kForm)(double), ReactionRowView& row) {
+// What the change handler of the delta(R)G0 box makes of a text, and of the K box.
+std::optional<ManualConversion> ConvertDeltaG0Text(const ProjectState& st, std::string_view text) {
+  if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
+  const double g = TypedNumber(text);
+  if (!std::isfinite(g)) return ManualConversion{kOverflowText, true, std::nullopt};  // the value before stays
+  if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false, g};
+  return ManualConversion{kOverflowText, true, g};
+}
+
+std::optional<ManualConversion> ConvertKText(const ProjectState& st, std::string_view text) {
+  if (!ManualInputActive(st) || !st.InputModeK) return std::nullopt;
+  const double K = TypedNumber(text);
+  if (!(K > 0) || !std::isfinite(K)) return ManualConversion{kOverflowText, true, std::nullopt};
+  const double g = -kR * st.T_Input * std::log(K);
+  return ManualConversion{ExpNumber(g), false, g};
+}
+
+std::optional<ManualConversion> Store(ProjectState& st, int row, std::optional<ManualConversion> conversion) {
+  if (conversion && conversion->deltaG0) DeltaRG0(st, row) = *conversion->deltaG0;
+  return conversion;
+}
+
+// Writes K (in `kForm`) and then delta(R)G0 at the temperature T into a row, in that order, with
+// the change handlers' answers folded in.
+void WriteConstants(const ProjectState& st, double K, double T, std::string (*kForm)(double), ReactionRowView& row) {
+  row.typed = true;
   row.kText = kForm(K);
-  if (const auto c = ApplyKText(st, i, row.kText))
+  if (const auto c = ConvertKText(st, row.kText))
     row.deltaG0Colour = c->failed ? TextColour::DarkRed : TextColour::Black;
-  row.deltaG0Text = ShortExpNumber(-kR * st.T_Calc * std::log(K));
-  if (const auto c = ApplyDeltaG0Text(st, i, row.deltaG0Text)) {
+  row.deltaG0Text = ShortExpNumber(-kR * T * std::log(K));
+  if (const auto c = ConvertDeltaG0Text(st, row.deltaG0Text)) {
     row.kText = c->otherText;
     row.kColour = c->failed ? TextColour::DarkRed : TextColour::Black;
   }
 }
+
+// The temperature of the equilibrium state the refresh shows: a project without database has no
+// first stage that computes one and takes its start temperature.
+double RefreshTemperature(const ProjectState& st) { return st.NoDbProject ? st.T_Input : st.T_Calc; }
 
 // A K that no logarithm can be taken of shows the overflow text in both boxes.
 bool Convertible(double K) { return K > 0 && std::isfinite(K); }
@@ -90,7 +117,7 @@ void BothOverflow(ReactionRowView& row) {
 
 // The texts the refresh writes into a row, in the order it writes them, with the change
 // handlers' answers folded in.
-void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
+void FillConstants(const ProjectState& st, int i, int code, ReactionRowView& row) {
   const double K = At(st.K_Equ, i);
   if (IsStage2Error(code)) {
     // The run left no constants of its own: show the ones it started from.
@@ -103,9 +130,9 @@ void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
     return;
   }
   if (K == kOverflowMarker) {
-    if (st.ReakTyp < 3) {
+    if (st.ReakTyp <= kIsothermalIsochoric) {
       row.deltaG0Text = ShortExpNumber(At(st.DeltaRG0, i));
-      ApplyDeltaG0Text(st, i, row.deltaG0Text);
+      row.typed = true;
     } else {
       row.deltaG0Text = "see list of results";
     }
@@ -116,7 +143,7 @@ void FillConstants(ProjectState& st, int i, int code, ReactionRowView& row) {
     BothOverflow(row);
     return;
   }
-  WriteConstants(st, i, K, ExpNumber3, row);
+  WriteConstants(st, K, RefreshTemperature(st), ExpNumber3, row);
 }
 
 std::string RowLabel(int i) { return "Reaction " + std::to_string(i); }
@@ -133,21 +160,11 @@ double TypedNumber(std::string_view text) {
 }
 
 std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text) {
-  if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
-  const double g = TypedNumber(text);
-  if (!std::isfinite(g)) return ManualConversion{kOverflowText, true};  // the value before stays
-  DeltaRG0(st, row) = g;
-  if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false};
-  return ManualConversion{kOverflowText, true};
+  return Store(st, row, ConvertDeltaG0Text(st, text));
 }
 
 std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text) {
-  if (!ManualInputActive(st) || !st.InputModeK) return std::nullopt;
-  const double K = TypedNumber(text);
-  if (!(K > 0) || !std::isfinite(K)) return ManualConversion{kOverflowText, true};
-  const double g = -kR * st.T_Input * std::log(K);
-  DeltaRG0(st, row) = g;
-  return ManualConversion{ExpNumber(g), false};
+  return Store(st, row, ConvertKText(st, text));
 }
 
 bool SelectInputColumn(ProjectState& st, int index) {
@@ -156,11 +173,7 @@ bool SelectInputColumn(ProjectState& st, int index) {
   return true;
 }
 
-ReactionRowsView RefreshReactionRows(ProjectState& st, int code) {
-  if (st.NoDbProject) {
-    st.T_Calc = st.T_Input;
-    st.P_Equ = static_cast<float>(st.p_Input);
-  }
+ReactionRowsView BuildReactionRows(const ProjectState& st, int code) {
   ReactionRowsView v;
   const bool error = IsStage2Error(code);
   v.kpVisible = !error && st.KpAvailable > 0 && st.SumN_V > kPhaseEmpty;
@@ -180,11 +193,28 @@ ReactionRowsView RefreshReactionRows(ProjectState& st, int code) {
                                                   : SubstanceRowStyle::Mixing);
   v.labels = LabelsFor(st);
   v.etaText = StrNumber(st.EtaV);
-  v.etaVisible = st.PhaseChoice == kVapourLiquid;
+  v.etaVisible = st.PhaseChoice == kPhaseVapourLiquid;
   return v;
 }
 
-std::vector<ReactionRowView> StartReactionRows(ProjectState& st) {
+void ApplyRefresh(ProjectState& st, const ReactionRowsView& view) {
+  if (st.NoDbProject) {
+    st.T_Calc = st.T_Input;
+    st.P_Equ = static_cast<float>(st.p_Input);
+  }
+  ApplyWrittenRows(st, view.rows);
+}
+
+void ApplyWrittenRows(ProjectState& st, const std::vector<ReactionRowView>& rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (!rows[k].typed) continue;
+    const int i = static_cast<int>(k) + 1;
+    ApplyKText(st, i, rows[k].kText);
+    ApplyDeltaG0Text(st, i, rows[k].deltaG0Text);
+  }
+}
+
+std::vector<ReactionRowView> BuildStartReactionRows(const ProjectState& st) {
   std::vector<ReactionRowView> rows;
   for (int i = 1; i <= st.ActiveReactionCount; ++i) {
     ReactionRowView row;
@@ -192,7 +222,7 @@ std::vector<ReactionRowView> StartReactionRows(ProjectState& st) {
     const double K = At(st.K_Equ, i);
     // The marker of an overflowed K cannot be written as a number either.
     if (Convertible(K) && K != kOverflowMarker)
-      WriteConstants(st, i, K, ExpNumber, row);
+      WriteConstants(st, K, st.T_Calc, ExpNumber, row);
     else
       BothOverflow(row);
     row.kpText = ExpNumber(At(st.ProdP, i) * At(st.ProdPhi, i));

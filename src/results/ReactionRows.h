@@ -30,6 +30,9 @@ struct ReactionRowView {
   TextColour kColour = TextColour::Black;
   std::string kpText;
   std::string xiText;  // the extent of reaction, in the locale's general form
+  // The constants are written as if typed: the change handlers of the two boxes take them (with
+  // manual input the input column sets DeltaRG0; ApplyWrittenRows).
+  bool typed = false;
 };
 
 // How the substance rows of the mixture table are coloured.
@@ -59,26 +62,35 @@ struct ReactionRowsView {
   std::vector<SubstanceRowStyle> substanceStyles;  // one per substance, in order
 };
 
-// The refresh after a second-stage run with `code`. A project without database takes the start
-// temperature and pressure as the equilibrium state. With manual input active, the texts it
-// writes recompute DeltaRG0 as the boxes' change handlers do; nothing else of the state changes.
-// After an error the constants are those the run started from (DeltaRG0), never the K values
-// left from an earlier run; a K of 0 or below shows the overflow text in both boxes.
-ReactionRowsView RefreshReactionRows(ProjectState& st, int code);
+// What the refresh after a second-stage run with `code` shows. A project without database shows
+// its start temperature as the equilibrium temperature. The manual conversions of the texts it
+// writes are folded in. After an error the constants are those the run started from (DeltaRG0),
+// never the K values left from an earlier run; a K of 0 or below shows the overflow text in both
+// boxes.
+ReactionRowsView BuildReactionRows(const ProjectState& st, int code);
+// What the refresh does to the state: a project without database takes its start temperature and
+// pressure as the equilibrium state, and the rows written pass the change handlers
+// (ApplyWrittenRows); nothing else of the state changes.
+void ApplyRefresh(ProjectState& st, const ReactionRowsView& view);
 
 // What the calculation start writes into the rows of a freshly loaded window: K of the first
-// stage in the two-digit exponent pattern, then delta(R)G0 at the equilibrium temperature, with
-// the manual conversions folded in (with manual input active, DeltaRG0 becomes the value shown).
-// A K of 0 or below, or the overflow marker, shows the overflow text in both boxes.
-std::vector<ReactionRowView> StartReactionRows(ProjectState& st);
+// stage in the exponent pattern, then delta(R)G0 at the equilibrium temperature, with the manual
+// conversions folded in. A K of 0 or below, or the overflow marker, shows the overflow text in
+// both boxes.
+std::vector<ReactionRowView> BuildStartReactionRows(const ProjectState& st);
+
+// What writing rows into the boxes does to the state: the change handlers take the constants of
+// the rows written as if typed, so with manual input active DeltaRG0 becomes the value shown.
+void ApplyWrittenRows(ProjectState& st, const std::vector<ReactionRowView>& rows);
 
 // Manual input of equilibrium constants (with ManualK, and always without database).
 bool ManualInputActive(const ProjectState& st);
 
-// What a change handler writes into the other box of the row.
+// What a change handler writes into the other box of the row, and the DeltaRG0 it stores.
 struct ManualConversion {
   std::string otherText;
-  bool failed = false;  // the other box shows the overflow text in dark red
+  bool failed = false;            // the other box shows the overflow text in dark red
+  std::optional<double> deltaG0;  // none: the value before stays
 };
 
 // The number a typed text stands for: blanks, tabs and line breaks anywhere are ignored, then the

@@ -1,8 +1,10 @@
 #include "results/RecordFile.h"
 
 #include "common/Ansi.h"
+#include "common/CheckedFile.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
@@ -36,9 +38,6 @@ std::string TwoDigits(int n) {
 
 double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
 double Share(double x, double sum) { return sum != 0 ? Single(x / sum) : 0.0; }
-float MolarMass(const ProjectState& st, int i) {
-  return static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
-}
 
 // A column laid out for n substances and r reactions, laid out again for N >= n and R >= r.
 std::vector<double> Relayout(const std::vector<double>& column, int n, int r, int N, int R) {
@@ -202,7 +201,7 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
       "",
       "No." + sep + "Substance" + sep + "Mol. Mass"};
   for (int i = 1; i <= n && i < static_cast<int>(st.Komp.size()); ++i) {
-    const KompRec& k = st.Komp[static_cast<std::size_t>(i)];
+    const KompRec& k = st.Komp[Idx(i)];
     lines.push_back(std::to_string(i) + sep + k.Name.str() + sep + LocaleSingle(k.M, st.DecimalComma));
   }
   lines.emplace_back();
@@ -211,7 +210,7 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
   lines.push_back(labelLine);
   for (int c = 0; c < st.RecordCount && c < static_cast<int>(st.RecordTable.size()); ++c) {
     std::string line;
-    for (double v : st.RecordTable[static_cast<std::size_t>(c)]) line += RecordField(v, st.DecimalComma) + sep;
+    for (double v : st.RecordTable[Idx(c)]) line += RecordField(v, st.DecimalComma) + sep;
     lines.push_back(line);
   }
   return WriteTextLines(InAppPath(st, st.RecordFile), lines, error);
@@ -249,7 +248,7 @@ RecordFileClosing CloseRecordFile(ProjectState& st, const std::tm& today) {
   if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0)
     std::filesystem::remove(path, ec);
   std::string bytes;
-  if (ReadFileBytes(path, bytes)) outcome.clipboard = RecordClipboardText(bytes, st.Trennzeichen);
+  if (ReadCheckedFile(path, bytes)) outcome.clipboard = RecordClipboardText(bytes, st.Trennzeichen);
   st.RecordFile = NewRecordFileName(st, today);
   st.RecordPending = false;
   st.RecordCount = 0;

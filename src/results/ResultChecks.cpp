@@ -1,8 +1,10 @@
 // The list of results: the checks of the equilibrium, the function differences with the
 // exergies, and the fugacity and activity coefficients.
 #include "common/FixedText.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/Unifac.h"
+#include "exchange/CodeNames.h"
 #include "results/ResultListText.h"
 
 #include <cmath>
@@ -12,8 +14,6 @@ namespace {
 
 constexpr double kSameTemperature = 1E-6;  // K
 constexpr std::size_t kCoefficientField = 7;
-constexpr int kNaphtali = 2;
-constexpr int kIdealMixture = 0, kOrigUnifac = 5, kModUnifac = 6;
 
 // A value shown in single precision; one beyond the single range keeps its double text.
 std::string SingleText(double x) {
@@ -55,7 +55,7 @@ void AppendPhaseEquilibrium(Text& t, const ProjectState& st) {
 void AppendDifferences(Text& t, const ProjectState& st) {
   static constexpr const char* kStart[] = {"Pure substances", "Mixture", "pure substances", "Mixture"};
   static constexpr const char* kEnd[] = {"Pure substances", "Mixture", "Mixture", "Pure substances"};
-  const bool known = st.StateDefinition >= 0 && st.StateDefinition <= 3;
+  const bool known = st.StateDefinition >= kPureToPure && st.StateDefinition <= kMixtureToPure;
   const auto k = static_cast<std::size_t>(known ? st.StateDefinition : 0);
   t.Add("- Differences of functions between start and final state", NL,
         "  of the reaction (delta Z = Z(end) - Z(start)", NL, "    Starting state     = ", known ? kStart[k] : "", NL,
@@ -78,7 +78,7 @@ void AppendDifferences(Text& t, const ProjectState& st) {
 
 // Steps M and N.
 void AppendNaphtaliAndMeanTemperature(Text& t, const ProjectState& st) {
-  if (st.GMinProcedure == kNaphtali)
+  if (st.GMinProcedure == kGMinNaphtali)
     t.Add("- Aux. Variable of NAPHTALI's Method: zeta =", StrNumber(st.ZetaNaphtali), NL, NL);
   if (std::fabs(st.T_Input - st.T_Calc) > kSameTemperature && st.T_Calc > 0)
     t.Add("- Thermodynamic Mean Temperature", NL,
@@ -100,29 +100,18 @@ void AppendFugacityCoefficients(Text& t, const ProjectState& st) {
   t.Add(NL);
 }
 
-const char* CoefficientModelName(int geModel) {
-  switch (geModel) {
-    case 0: return "ideal mixture";
-    case 1: return "WILSON";
-    case 2: return "NRTL";
-    case 5: return "Original UNIFAC";
-    case 6: return "Modified UNIFAC";
-    default: return "";
-  }
-}
-
 // Step P. The coefficients are those of the L phase at the end state, computed here.
 void AppendActivityCoefficients(Text& t, ProjectState& st) {
   t.Add("- calculated activity coefficients f(i)_L (L phase/final mixture):", NL,
-        "  (Modell: ", CoefficientModelName(st.GEModel), ")", NL);
+        "  (Modell: ", NameOf(kGeModelNames, st.GEModel, &GeModelNames::check), ")", NL);
   const int n = st.KompCount;
   if (st.ActCoeffL.size() < static_cast<std::size_t>(n + 1)) st.ActCoeffL.resize(static_cast<std::size_t>(n + 1), 0.0);
-  if (st.GEModel == kIdealMixture) {
+  if (st.GEModel == kGeIdealMixture) {
     for (int i = 1; i <= n; ++i) {
-      st.ActCoeffL[static_cast<std::size_t>(i)] = 1;
+      st.ActCoeffL[Idx(i)] = 1;
       t.Add("    f(", std::to_string(i), ") = ", "1", NL);
     }
-  } else if (st.GEModel == kOrigUnifac || st.GEModel == kModUnifac) {
+  } else if (st.GEModel == kGeOriginalUnifac || st.GEModel == kGeModifiedUnifac) {
     if (!(st.SumN_L > 0)) {
       // Without an L phase there is no composition to evaluate the model at.
       t.Add("  (no L phase in the final mixture)", NL, NL);
@@ -130,12 +119,11 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
     }
     std::vector<double> x(static_cast<std::size_t>(n + 1), 0.0);
     for (int i = 1; i <= n; ++i)
-      if (!IsPurePhase(st, i)) x[static_cast<std::size_t>(i)] = At(st.Nres_L, i) / st.SumN_L;
+      if (!IsPurePhase(st, i)) x[Idx(i)] = At(st.Nres_L, i) / st.SumN_L;
     bool error = false;
-    if (st.GEModel == kOrigUnifac) {
+    if (st.GEModel == kGeOriginalUnifac) {
       std::vector<std::string> groups(static_cast<std::size_t>(n + 1));
-      for (int i = 1; i <= n && static_cast<std::size_t>(i) < st.Komp.size(); ++i)
-        groups[static_cast<std::size_t>(i)] = st.Komp[static_cast<std::size_t>(i)].OrigUnifGruppen.str();
+      for (int i = 1; i <= n && Idx(i) < st.Komp.size(); ++i) groups[Idx(i)] = st.Komp[Idx(i)].OrigUnifGruppen.str();
       error = !OrigUnifacGamma(st, groups, static_cast<float>(st.T_Calc), x, st.ActCoeffL);
     } else {
       error = !ModUnifacGamma(st, st.T_Calc, x, st.ActCoeffL);
@@ -156,11 +144,12 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
 void AppendChecks(Text& t, ProjectState& st) {
   const int phase = PhaseState(st);
   AppendReactionFunction(t, st);
-  if (phase == 3) AppendPhaseEquilibrium(t, st);
+  if (phase == kPhaseVapourLiquid) AppendPhaseEquilibrium(t, st);
   AppendDifferences(t, st);
   AppendNaphtaliAndMeanTemperature(t, st);
-  if (phase != 2) AppendFugacityCoefficients(t, st);
-  if ((st.ReakTyp == 1 || st.ReakTyp == 2) && phase > 1) AppendActivityCoefficients(t, st);
+  if (phase != kPhaseLiquid) AppendFugacityCoefficients(t, st);
+  if ((st.ReakTyp == kIsothermalIsobaric || st.ReakTyp == kIsothermalIsochoric) && phase > kPhaseVapour)
+    AppendActivityCoefficients(t, st);
 }
 
 void AppendNoDbDifferences(Text& t, const ProjectState& st) {

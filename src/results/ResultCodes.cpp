@@ -1,5 +1,6 @@
 #include "results/ResultCodes.h"
 
+#include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
 
 #include <vector>
@@ -7,9 +8,9 @@
 namespace qv {
 namespace {
 
-constexpr int kPracticallyComplete = 101;
-constexpr int kNoResultFile = 100;
-constexpr int kUnreadableResult = 99;
+using solverfiles::stage2::kPracticallyComplete;
+constexpr int kNoResultFile = runcode::kNoResult;
+constexpr int kUnreadableResult = runcode::kUnreadable;
 constexpr double kKPracticallyRight = 1000;  // above: the reaction runs to the right
 constexpr double kKPracticallyLeft = 0.001;  // below: it stays on the left
 
@@ -36,9 +37,9 @@ bool ShowsXiColumn(int code, bool manualK) {
   return !manualK && !IsStage2Error(code) && code != 1 && !IsConvergenceWarning(code);
 }
 
-std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& returned, bool solver2Failed) {
-  if (code == 0 || code == kPracticallyComplete) return std::nullopt;
-  Stage2Message m = returned;
+Outcome Stage2Outcome(int code, const Message& returned, bool solver2Failed) {
+  if (code == 0 || code == kPracticallyComplete) return {};
+  Message m = returned;
   if (code < 0) {
     m.icon = MsgIcon::Critical;
     m.title = "Error occured (GLS2-" + std::to_string(code) + ")";
@@ -52,7 +53,7 @@ std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& ret
       m.text += kCrLf + kCrLf + "The following information in the result window is a rough" + kCrLf +
                 "guide only to judge the position of equilibrium.";
   }
-  return m;
+  return {!solver2Failed, {m}};
 }
 
 std::string Guidance101Text(std::string_view firstKText) {

@@ -2,9 +2,8 @@
 // What a return code of the second solver stage means for the result window: which of its four
 // states it takes, whether the extents of reaction are shown, the message with its extensions and
 // the guidance text of a practically complete reaction.
-#include "common/Dialogs.h"
+#include "common/Outcome.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,16 +26,11 @@ ResultLayout LayoutForCode(int code);
 // 162 to 165, not for errors, not with manual equilibrium constants.
 bool ShowsXiColumn(int code, bool manualK);
 
-// What the second stage's run handed back for the message box.
-struct Stage2Message {
-  MsgIcon icon = MsgIcon::None;
-  std::string text, title;
-};
-
-// The message the result window shows after a run: none for 0 and 101. After an error the text
-// gets the hint that nothing can be shown (99, 100) or that the constants are a rough guide only.
-// A negative code is an error, and gets the code as its text when the run handed back none.
-std::optional<Stage2Message> Stage2MessageFor(int code, const Stage2Message& returned, bool solver2Failed);
+// What the result window tells after a run, from the message the run handed back: nothing for 0
+// and 101. After an error (not ok) the text gets the hint that nothing can be shown (99, 100) or
+// that the constants are a rough guide only. A negative code is an error, and gets the code as
+// its text when the run handed back none.
+Outcome Stage2Outcome(int code, const Message& returned, bool solver2Failed);
 
 // The guidance text of code 101, chosen by the equilibrium constant of the first reaction as its
 // box shows it (the overflow text counts as a very large constant). Lines end with CR LF.

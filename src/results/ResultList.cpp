@@ -2,9 +2,12 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/FixedText.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
+#include "results/Mixture.h"
 #include "results/ResultListText.h"
 
 #include <array>
@@ -12,31 +15,15 @@
 namespace qv {
 namespace resultlist {
 
-int PhaseState(const ProjectState& st) { return st.PhaseStateEqu == 0 ? 1 : st.PhaseStateEqu; }
+int PhaseState(const ProjectState& st) { return st.PhaseStateEqu == kPhaseUnset ? kPhaseVapour : st.PhaseStateEqu; }
 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
 
 std::string Formula(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].Formel.str()
-                                                                : std::string(16, ' ');
-}
-
-float MolarMass(const ProjectState& st, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < st.Komp.size() ? st.Komp[static_cast<std::size_t>(i)].M : 0.0f;
+  return i >= 0 && Idx(i) < st.Komp.size() ? st.Komp[Idx(i)].Formel.str() : std::string(16, ' ');
 }
 
 namespace {
-
-const char* ActivityModelName(int geModel) {
-  switch (geModel) {
-    case 0: return "ideale Mischung";
-    case 1: return "WILSON";
-    case 2: return "NRTL";
-    case 5: return "Original UNIFAC";
-    case 6: return "Modified UNIFAC";
-    default: return "";
-  }
-}
 
 const char* VaporisationMethodName(int method) {
   switch (method) {
@@ -44,40 +31,6 @@ const char* VaporisationMethodName(int method) {
     case 2: return "  from actual vapour-pressure equation";
     case 3: return "  Chen's correlation";
     case 4: return "  Kobayashi's correlation";
-    default: return "";
-  }
-}
-
-const char* GasModelName(int vapourModel) {
-  switch (vapourModel) {
-    case 0: return "ideal-gas equation";
-    case 1: return "Virial-EOS (Pitzer/Curl)";
-    case 4: return "Soave/Redlich/Kwong";
-    case 5: return "Peng/Robinson";
-    default: return "";
-  }
-}
-
-const char* MixingRuleName(int rule) {
-  switch (rule) {
-    case 1: return "Lewis-Randall Rule";
-    case 2: return "v.d.Waals, kij = 0";
-    case 3: return "v.d.Waals, kij <> 0";
-    case 4: return "Chueh, kij = 0";
-    case 5: return "Chueh, kij <> 0";
-    default: return "";
-  }
-}
-
-const char* ReactionTypeName(int type) {
-  switch (type) {
-    case 1: return "isothermal-isobaric";
-    case 2: return "isothermal-isochoric";
-    case 3: return "isentropic-isobaric";
-    case 4: return "isentropic-isochoric";
-    case 5: return "isenthalpic-isobaric";
-    case 6: return "isoenergetic-isochoric";
-    case 7: return "isosteric (x(i)(V) = const); specification of Kx";
     default: return "";
   }
 }
@@ -101,34 +54,27 @@ void AppendProject(Text& t, const ProjectState& st, bool resultsKnown) {
     t.Add(NL, "  (In the case you have changed K (ot delta(R)G0 resp.) manually", NL,
           "  you cannot use the thermodynamic system functions!)");
   const int phase = PhaseState(st);
-  if (resultsKnown && phase > 1) {
-    t.Add(NL, NL, "- Model for Activity Coefficients: ", ActivityModelName(st.GEModel));
+  if (resultsKnown && phase > kPhaseVapour) {
+    t.Add(NL, NL, "- Model for Activity Coefficients: ", NameOf(kGeModelNames, st.GEModel, &GeModelNames::list));
     t.Add(NL, NL, "- Calculation of the enthalpy of vaporization:", NL, VaporisationMethodName(st.HLV_Method));
   }
   if (st.AnyPureS) AppendPureComponents(t, st, st.PureS, "pure solid phase");
   if (st.AnyPureL) AppendPureComponents(t, st, st.PureL, "pure liquid phase");
-  if (resultsKnown && phase != 2) {
-    t.Add(NL, NL, "- EOS for the gas phase: ", GasModelName(st.VapourModel));
-    if (st.VapourModel != 0) t.Add(NL, "  Mixing Rule:", MixingRuleName(st.MixingRule));
+  if (resultsKnown && phase != kPhaseLiquid) {
+    t.Add(NL, NL, "- EOS for the gas phase: ", NameOf(kVapourModelNames, st.VapourModel, &VapourModelNames::list));
+    if (st.VapourModel != kGasIdeal)
+      t.Add(NL, "  Mixing Rule:", NameOf(kMixingRuleNames, st.MixingRule, &MixingRuleNames::list));
   }
 }
 
 // Steps B and C.
 void AppendModeAndStates(Text& t, const ProjectState& st) {
-  t.Add(NL, NL, "- Mode of reaction: ", ReactionTypeName(st.ReakTyp));
+  t.Add(NL, NL, "- Mode of reaction: ", NameOf(kReactionTypeNames, st.ReakTyp, &ReactionTypeNames::list));
   if (!st.NoDbProject) {
     t.Add(NL, NL, "- Definition of the initial and the final state:", NL);
-    switch (st.StateDefinition) {
-      case 0:
-        t.Add("   Pure substances =>  Pure substances as final products", NL,
-              "   (i. e. reaction incl. mixing and separation process)");
-        break;
-      case 1: t.Add("   Mixture  => Mixture"); break;
-      case 2: t.Add("   Pure substances => Mixture", NL, "   (i. e. reaction incl. mixing)"); break;
-      case 3:
-        t.Add("   Mixture  => Pure substances as final products", NL, "   (i. e. reaction incl. separation process)");
-        break;
-      default: break;
+    if (const StateDefinitionNames* names = NamesOf(kStateDefinitionNames, st.StateDefinition)) {
+      t.Add(names->list);
+      if (*names->listNote) t.Add(NL, names->listNote);
     }
   }
   t.Add(NL, st.XiGiven ? "   Final mixture corresponds to the given extent of reaction"
@@ -158,10 +104,10 @@ void AppendConditions(Text& t, const ProjectState& st) {
 
 // Step F.
 void AppendInitialAmounts(Text& t, const ProjectState& st) {
-  t.Add(NL, st.InputUnit == 0 ? "- Initial amounts of substances n0(i)/kmol:" : "Initial masses m0(i)/kg:");
+  t.Add(NL, st.InputUnit == kInputAmount ? "- Initial amounts of substances n0(i)/kmol:" : "Initial masses m0(i)/kg:");
   for (int i = 1; i <= st.KompCount; ++i) {
     const double n0 = At(st.n0, i);
-    t.Add(NL, "    ", Formula(st, i), StrNumber(st.InputUnit == 0 ? n0 : MolarMass(st, i) * n0));
+    t.Add(NL, "    ", Formula(st, i), StrNumber(st.InputUnit == kInputAmount ? n0 : MolarMass(st, i) * n0));
   }
 }
 
@@ -177,13 +123,13 @@ struct PhaseLayout {
 // whatever phases were chosen, so its cells are never lost.
 PhaseLayout MixtureLayout(int phase, bool pure) {
   switch (phase) {
-    case 3:
+    case kPhaseVapourLiquid:
       return pure ? PhaseLayout{"(V, L and pure-substance phase) ", RowLayout::VLPure}
                   : PhaseLayout{"(V- and L-phase) ", RowLayout::VL};
-    case 1:
+    case kPhaseVapour:
       return pure ? PhaseLayout{"(V and pure-substance phase) ", RowLayout::VPure}
                   : PhaseLayout{"(V-phase) ", RowLayout::V};
-    case 2:
+    case kPhaseLiquid:
       return pure ? PhaseLayout{"(L und pure-substance phase) ", RowLayout::LPure}
                   : PhaseLayout{"(L-phase) ", RowLayout::L};
     default: return {"", RowLayout::None};
@@ -209,8 +155,9 @@ void AppendMixture(Text& t, const ProjectState& st) {
   t.Add(NL, NL, st.XiGiven ? "- Final Mixture " : "- Gleichgewichtsgemisch (Endgemisch)", layout.text);
   static constexpr std::array<const char*, 4> kQuantityLines = {"  as amounts of subst. /kmol", "  as mole fractions",
                                                                 "  as masses /kg", "  as mass fractions"};
-  if (st.ResUnit >= 0 && st.ResUnit < 4) t.Add(NL, kQuantityLines[static_cast<std::size_t>(st.ResUnit)]);
-  const bool hasV = phase == 1 || phase == 3, hasL = phase == 2 || phase == 3;
+  if (st.ResUnit >= kAmounts && st.ResUnit <= kMassFractions) t.Add(NL, kQuantityLines[Idx(st.ResUnit)]);
+  const bool hasV = phase == kPhaseVapour || phase == kPhaseVapourLiquid;
+  const bool hasL = phase == kPhaseLiquid || phase == kPhaseVapourLiquid;
   // An empty phase has no fractions to divide by: its cells keep 0.
   auto fraction = [](double x, double sum) { return sum != 0 ? x / sum : 0.0; };
   for (int i = 1; i <= st.KompCount; ++i) {
@@ -219,14 +166,14 @@ void AppendMixture(Text& t, const ProjectState& st) {
     const double m = MolarMass(st, i);
     const double nv = At(st.Nres_V, i), nl = At(st.Nres_L, i), ng = At(st.Nres_Glob, i);
     switch (st.ResUnit) {
-      case 0:
-      case 4:
+      case kAmounts:
+      case kActivities:
         if (pure)
           p = ExpNumber(ng);
         else
           v = ExpNumber(nv), l = ExpNumber(nl);
         break;
-      case 1:
+      case kMoleFractions:
         if (pure)
           p = ExpNumber(1);
         else {
@@ -234,13 +181,13 @@ void AppendMixture(Text& t, const ProjectState& st) {
           if (hasL) l = ExpNumber(fraction(nl, st.SumN_L));
         }
         break;
-      case 2:
+      case kMasses:
         if (pure)
           p = ExpNumber(m * ng);
         else
           v = ExpNumber(m * nv), l = ExpNumber(m * nl);
         break;
-      case 3:
+      case kMassFractions:
         if (pure)
           p = ExpNumber(1);
         else {
@@ -302,7 +249,7 @@ void AppendNoResults(Text& t) {
 
 std::optional<std::string> ReadResultFileText(const ProjectState& st) {
   std::string bytes;
-  if (!ReadFileBytes(InAppPath(st, kFromDl2), bytes)) return std::nullopt;
+  if (!ReadProgramFile(st, kFromDl2, bytes)) return std::nullopt;
   return bytes;
 }
 

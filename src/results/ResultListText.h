@@ -19,7 +19,6 @@ inline bool HasPurePhases(const ProjectState& st) { return st.AnyPureS || st.Any
 bool IsPurePhase(const ProjectState& st, int i);
 // The formula of substance i as its fixed field of 16 characters.
 std::string Formula(const ProjectState& st, int i);
-float MolarMass(const ProjectState& st, int i);
 
 struct Text {
   std::string s;

@@ -1,5 +1,8 @@
 #include "results/ResultNumbers.h"
 
+#include "common/Index.h"
+#include "project/ProjectState.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -34,11 +37,17 @@ std::string PointFixed(double x, int decimals) {
   return Digits(std::isfinite(x) ? x : 0.0, std::chars_format::fixed, decimals);
 }
 
-double At(const std::vector<double>& v, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
+namespace {
+
+template <class T>
+bool Holds(const std::vector<T>& v, int i) {
+  return i >= 0 && Idx(i) < v.size();
 }
-bool At(const std::vector<bool>& v, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
-}
+
+}  // namespace
+
+double At(const std::vector<double>& v, int i) { return Holds(v, i) ? v[Idx(i)] : 0.0; }
+bool At(const std::vector<bool>& v, int i) { return Holds(v, i) && v[Idx(i)]; }
+float MolarMass(const ProjectState& st, int i) { return Holds(st.Komp, i) ? st.Komp[Idx(i)].M : 0.0f; }
 
 }  // namespace qv

@@ -51,17 +51,14 @@ void AppendTable(Text& t, const ProjectState& st, const ProductTable& table) {
 
 void AppendRuleEnding(Text& t) { t.Add(Rule67(), NL, NL); }
 
-double DeltaNuMix(const ProjectState& st, int r) {
-  return r >= 0 && static_cast<std::size_t>(r) < st.DeltaNuMix.size() ? st.DeltaNuMix[static_cast<std::size_t>(r)]
-                                                                      : 0.0;
-}
-
 // Kp(kv) = Prod(phi^nu) Prod((p/p0)^nu) p0^(sum of nu of the mixing phase), kPa^(sum of nu).
 double ConventionalKp(const ProjectState& st, int r) {
-  return At(st.ProdPhi, r) * At(st.ProdP, r) / std::pow(kStandardPressure, -DeltaNuMix(st, r));
+  return At(st.ProdPhi, r) * At(st.ProdP, r) / std::pow(kStandardPressure, -At(st.DeltaNuMix, r));
 }
 
-std::string KpUnit(const ProjectState& st, int r) { return " kPa^" + LocaleNumber(DeltaNuMix(st, r), st.DecimalComma); }
+std::string KpUnit(const ProjectState& st, int r) {
+  return " kPa^" + LocaleNumber(At(st.DeltaNuMix, r), st.DecimalComma);
+}
 
 // The constants after the partial-pressure table of a project with database.
 void AppendConventionalConstants(Text& t, const ProjectState& st) {
@@ -105,7 +102,7 @@ void AppendProducts(Text& t, const ProjectState& st) {
   const std::string stars(39, '*');
   t.Add(margin, stars, NL, margin, "* for the given final condit. T und p *", NL, margin,
         "*       in the equilibrium mixture    *", NL, margin, stars, NL);
-  if (phase == 1 || phase == 3) {
+  if (phase == kPhaseVapour || phase == kPhaseVapourLiquid) {
     AppendTable(t, st,
                 {Heading::RuledTitle, " from mole fractions and fugacity coeff.(V):",
                  "        Prod(x_V(i)^ny(i)) * Prod(phi(i)^ny(i))  = K(x phi)", &st.ProdXV, &st.ProdPhi,
@@ -117,14 +114,14 @@ void AppendProducts(Text& t, const ProjectState& st) {
                  "):     ", "   *   ", "      = ", "        ", "       * ", "        = "});
     AppendConventionalConstants(t, st);
   }
-  if (phase == 2) {
+  if (phase == kPhaseLiquid) {
     AppendTable(t, st,
                 {Heading::RuledTitle, " mole fractions and activity coefficients (L):",
                  "       Prod(x_L(i)^ny(i)) *  Prod(f(i)^ny(i)) = K(x f) = K(a)", &st.ProdXV, &st.ProdPhi,
                  "): ", "      * ", "        = ", "          ", "    *     ", "  = "});
     AppendRuleEnding(t);
   }
-  if (phase == 3) {
+  if (phase == kPhaseVapourLiquid) {
     t.Add(NL);
     ProductTable l3{Heading::RuledTitle,
                     " mole fractions and activity coefficients (L):",
@@ -152,13 +149,13 @@ void AppendNoDbProducts(Text& t, const ProjectState& st) {
         one ? "  the stoichiometric product Prod[c(k)^ny(k)] ('mass action product') is genererated"
             : "  the stoichiometric products Prod[c(k)^ny(k)] ('mass action products') are genererated",
         NL, "  from the equilibrium concentrations.");
-  if (phase == 1) t.Add(" (ideal-gas behaviour assumed!):", NL);
-  if (phase == 2) t.Add(" (ideal mixture assumed!):", NL);
+  if (phase == kPhaseVapour) t.Add(" (ideal-gas behaviour assumed!):", NL);
+  if (phase == kPhaseLiquid) t.Add(" (ideal mixture assumed!):", NL);
   if (HasPurePhases(st))
     t.Add(" (Note: In presence of additional pure-substance phases", NL,
           " the substances of the homogeneous phase are considerd only)", NL, NL, NL);
   t.Add(NL);
-  if (phase == 1) {
+  if (phase == kPhaseVapour) {
     AppendTable(
         t, st,
         {Heading::PlainTitle, "  - from mole fractions (V):", "       Prod(x_V(i)^ny(i)) * Prod(phi(i)^ny(i))  = K(x)",
@@ -170,7 +167,7 @@ void AppendNoDbProducts(Text& t, const ProjectState& st) {
          &st.ProdP, &st.ProdPhi, "): ", "      * ", "        = ", "        ", "      * ", "        = "});
     AppendNoDbConventionalConstants(t, st);
   }
-  if (phase == 2) {
+  if (phase == kPhaseLiquid) {
     ProductTable nl2{Heading::PlainTitle,
                      "  - from mole fractions (L):",
                      "        Prod(x_L(i)^ny(i)) * Prod(f(i)^ny(i)) = K(x)",

@@ -46,7 +46,6 @@ const QString kLongestExtent = "-1.23456789012345E-05";
 constexpr int kRowSpacing = 2;       // pixels between the rows of a table
 constexpr int kButtonSpacing = 750;  // twips between the buttons of the right-hand columns
 constexpr int kRightGap = 100;       // twips between the window and the right edge
-constexpr int kMassFractions = 3;    // the output quantity whose symbol is xi(i)
 const char* const kQuantityCaptions[FrmCalcResults::kQuantities] = {
     "amount of subst.   n(i)/kmol", "mole fraction   x(i)", "mass m(i)/kg", "mass fraction",
     "V: fugacity/kPa ;  L,S: activity "};
@@ -432,7 +431,7 @@ void FrmCalcResults::StartCalculation() {
   fraResult->hide();
   fraProtokoll->hide();
   cmdGFenster->hide();
-  const CalculationStartView v = BuildCalculationStartView(st());
+  const CalculationStartView v = ApplyCalculationStart(st());
   Frame1->setTitle(FromAnsi(v.frameCaption));
   cmdWeiter_2->setVisible(v.runButtonVisible);
   ShowRows(v.rows, v.kpVisible);
@@ -462,7 +461,7 @@ void FrmCalcResults::cmdWeiter_2_Click() {
     Unload();
     return;
   }
-  const ResultRunView run = BuildResultRunView(st(), code);
+  const ResultRunView run = ApplyResultRun(st(), code);
   if (auto* conditions = app_.Get<ConditionsDisplay>())
     conditions->ShowStartState(run.startState.volume, run.startState.keptFunction);
   ShowRun(run);

@@ -8,11 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr int kVapour = 1, kVapourLiquid = 3;
-constexpr int kFirstNonIsothermalType = 3;
 constexpr const char* kErrorText = " Error";
-
-void Present(Env& env, const Stage2Message& m) { env.dlg.Message(m.text, m.title, m.icon); }
 
 }  // namespace
 
@@ -20,7 +16,7 @@ ResultWindowLoadView BuildResultWindowLoadView(const ProjectState& st) {
   ResultWindowLoadView v;
   v.recordFile = st.RecordFile;
   v.globalEnabled = !st.NoDbProject;
-  v.gibbsEnabled = st.PhaseChoice == kVapourLiquid;
+  v.gibbsEnabled = st.PhaseChoice == kPhaseVapourLiquid;
   v.inputOptionsVisible = st.ManualK;
   v.inputOption = st.InputModeK ? 1 : 0;
   v.diagramVisible = !st.ManualK;
@@ -43,18 +39,25 @@ std::string ReactionFrameCaption(const ProjectState& st) {
     return st.ActiveReactionCount == 1 ? " Input Equilibrium Constant or delta(R)G0) resp. "
                                        : " Input Equilibrium Constants or delta(R)G0) resp. ";
   }
-  if (st.ReakTyp >= kFirstNonIsothermalType)
+  if (st.ReakTyp >= kIsentropicIsobaric)
     return "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. constant(s) for reaction "
            "end-state";
   return "Gibbs Function(s) of reaction, Equilibrium constant(s)";
 }
 
-CalculationStartView BuildCalculationStartView(ProjectState& st) {
+CalculationStartView BuildCalculationStartView(const ProjectState& st) {
   CalculationStartView v;
   v.frameCaption = ReactionFrameCaption(st);
   v.runButtonVisible = st.ManualK;
-  v.kpVisible = !st.ManualK && !st.NoDbProject && (st.PhaseChoice == kVapour || st.PhaseChoice == kVapourLiquid);
-  v.rows = StartReactionRows(st);
+  v.kpVisible =
+      !st.ManualK && !st.NoDbProject && (st.PhaseChoice == kPhaseVapour || st.PhaseChoice == kPhaseVapourLiquid);
+  v.rows = BuildStartReactionRows(st);
+  return v;
+}
+
+CalculationStartView ApplyCalculationStart(ProjectState& st) {
+  CalculationStartView v = BuildCalculationStartView(st);
+  ApplyWrittenRows(st, v.rows);
   return v;
 }
 
@@ -63,15 +66,13 @@ int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<voi
   BeginWait(st, env.ui);
   const Solver2Outcome run = RunSolver2(env, runner, running);
   EndWait(st, env.ui);
-  const Stage2Message returned{run.message.icon, run.message.text, run.message.title};
-  if (const auto message = Stage2MessageFor(run.code, returned, st.Solver2Failed)) Present(env, *message);
+  ShowMessages(env.dlg, Stage2Outcome(run.code, run.message, st.Solver2Failed));
   return run.code;
 }
 
-ResultRunView BuildResultRunView(ProjectState& st, int code) {
+ResultRunView BuildResultRunView(const ProjectState& st, int code) {
   ResultRunView v;
   v.layout = LayoutForCode(code);
-  ComputePhaseSums(st);
   if (IsStage2Error(code)) {
     // The start state of a failed run is not known: the conditions window says so.
     v.startState.volume = kErrorText;
@@ -80,9 +81,16 @@ ResultRunView BuildResultRunView(ProjectState& st, int code) {
     v.startState = BuildStartStateTexts(st);
   }
   v.mixture = BuildMixtureView(st, code);
-  v.rows = RefreshReactionRows(st, code);
+  v.rows = BuildReactionRows(st, code);
   v.xiVisible = v.layout == ResultLayout::Full || v.layout == ResultLayout::Guidance;
   if (v.layout == ResultLayout::Guidance && !v.rows.rows.empty()) v.guidance = Guidance101Text(v.rows.rows[0].kText);
+  return v;
+}
+
+ResultRunView ApplyResultRun(ProjectState& st, int code) {
+  ComputePhaseSums(st);
+  ResultRunView v = BuildResultRunView(st, code);
+  ApplyRefresh(st, v.rows);
   FinishSecondStageRun(st, code);
   return v;
 }

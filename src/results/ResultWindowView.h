@@ -43,7 +43,10 @@ struct CalculationStartView {
   bool kpVisible = false;         // the Kp* header and boxes
   std::vector<ReactionRowView> rows;
 };
-CalculationStartView BuildCalculationStartView(ProjectState& st);
+CalculationStartView BuildCalculationStartView(const ProjectState& st);
+// The calculation start writes that view into the window: the view, after what writing its rows
+// does to the state (ApplyWrittenRows: with manual input DeltaRG0 becomes the value shown).
+CalculationStartView ApplyCalculationStart(ProjectState& st);
 
 // The caption the calculation start gives the reaction frame.
 std::string ReactionFrameCaption(const ProjectState& st);
@@ -53,9 +56,8 @@ std::string ReactionFrameCaption(const ProjectState& st);
 // then its message unless the code is 0 or 101, extended after an error. Returns the code.
 int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running = {});
 
-// What the window shows after a run with `code`: computes the phase sums, then builds the
-// mixture, the reaction rows (the refresh) and the guidance of a practically complete reaction,
-// and finishes the run (manual constants end after 101; the diagram data must be read again).
+// What the window shows after a run with `code`: the mixture, the reaction rows (the refresh) and
+// the guidance of a practically complete reaction.
 struct ResultRunView {
   ResultLayout layout = ResultLayout::Full;
   ReactionRowsView rows;
@@ -64,6 +66,11 @@ struct ResultRunView {
   StartStateTexts startState;  // for the conditions window; " Error" after an error
   std::string guidance;        // the guidance text of code 101, else empty
 };
-ResultRunView BuildResultRunView(ProjectState& st, int code);
+// The view of a run whose phase sums are computed (ComputePhaseSums).
+ResultRunView BuildResultRunView(const ProjectState& st, int code);
+// A run taken into the state, and what the window then shows: the phase sums are computed, the
+// view is built, the refresh does what it does to the state (ApplyRefresh), and the run is
+// finished (manual constants end after 101; the diagram data must be read again).
+ResultRunView ApplyResultRun(ProjectState& st, int code);
 
 }  // namespace qv

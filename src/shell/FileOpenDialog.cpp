@@ -3,6 +3,7 @@
 #include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 #include "project/Helpers.h"
 #include "shell/MainLogic.h"
 
@@ -227,9 +228,7 @@ void FrmCmnDlg::filOpenList_Click() {
 }
 
 void FrmCmnDlg::ShowPreviewLabel(const ProjectPreview& preview) {
-  QFont bold = Label5->font();
-  bold.setBold(!preview.databaseOk);
-  Label5->setFont(bold);
+  SetBold(Label5, !preview.databaseOk);
   Label5->setStyleSheet(preview.databaseOk ? "color: black;" : "color: rgb(255, 50, 50);");
   Label5->setText(FromAnsi(PreviewDatabaseText(preview)));
   // OK, Load exactly when the loader would load the file.

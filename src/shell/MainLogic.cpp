@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "definition/ModelChoice.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "results/RecordFile.h"
@@ -32,16 +33,17 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER", "AUGUST correlated"};
   for (std::size_t i = 0; i < st.VpEquationNames.size(); ++i) st.VpEquationNames[i] = vp[i];
   st.CpEquationNames = {"none", "cp(iG) polynomial", "cp(iG)-sinh equ.", "cp(S)", "cp(L)"};
-  const char* vap[] = {"Ideal-gas equation", "Virial equation", "Soave-Redlich-Kwong", "Peng-Robinson"};
-  for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = vap[i];
-  const char* mix[] = {"Lewis rule", "van-der-Waals MR", "Chueh MR"};
-  for (std::size_t i = 0; i < st.MixingRuleNames.size(); ++i) st.MixingRuleNames[i] = mix[i];
+  for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = kVapourModelNames[i].window;
+  // The model window's mixing rules: the rules without their k(ij) variants.
+  std::size_t rule = 0;
+  for (const MixingRuleNames& names : kMixingRuleNames)
+    if (*names.window && rule < st.MixingRuleNames.size()) st.MixingRuleNames[rule++] = names.window;
   for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code)
     st.GEModelNames[Idx(code)] = GEModelName(code);
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   SetStartModelCodes(st);
-  st.ReakTyp = 1;
+  st.ReakTyp = kIsothermalIsobaric;
   st.ExergieTabelle = 1;
   st.AnyPureS = st.AnyPureL = false;
   st.DbLoaded = false;

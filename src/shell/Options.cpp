@@ -57,8 +57,8 @@ OptionsView BuildOptionsView(const ProjectState& st) {
   v.cpWarningEnabled = !st.NoDbProject;
   v.tcritCheckOff = st.TcritCheckAus;
   v.stoechTestOff = st.StoechTestAus;
-  v.procedureEnabled = st.PhaseChoice != 3;
-  v.gMinButton = st.GMinProcedure == 1 || st.GMinProcedure == 2 ? st.GMinProcedure : 0;
+  v.procedureEnabled = st.PhaseChoice != kPhaseVapourLiquid;
+  v.gMinButton = st.GMinProcedure == kGMinNewton || st.GMinProcedure == kGMinNaphtali ? st.GMinProcedure : 0;
   v.hlvButton = st.HLV_Method >= 1 && st.HLV_Method <= 4 ? st.HLV_Method - 1 : -1;
   v.refButton = st.RefSystem == 1 || st.RefSystem == 2 ? st.RefSystem - 1 : -1;
   v.xiButton = st.XiStandard ? 0 : 1;
@@ -86,7 +86,8 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   const bool manualKAtOpen = st.ManualK;
   const int gMinAtOpen = st.GMinProcedure;
 
-  if (e.gMinButton != shown.gMinButton && (e.gMinButton == 1 || e.gMinButton == 2)) st.GMinProcedure = e.gMinButton;
+  if (e.gMinButton != shown.gMinButton && (e.gMinButton == kGMinNewton || e.gMinButton == kGMinNaphtali))
+    st.GMinProcedure = e.gMinButton;
   result.closeResultWindows = st.GMinProcedure != gMinAtOpen;
   if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1)) st.RefSystem = e.refButton + 1;
   if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
@@ -109,7 +110,7 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (e.np != shown.np) st.NP = e.np;
 
   if (e.manualK != shown.manualK) {
-    if (e.manualK && st.ReakTyp >= 3) {
+    if (e.manualK && st.ReakTyp >= kIsentropicIsobaric) {
       result.outcome.Tell({"option \"manual input of user's K values (or delta(R)G0 values resp.)\"" + st.NL +
                                "only possible for isothermal reactions",
                            "Hint", MsgIcon::Exclamation});

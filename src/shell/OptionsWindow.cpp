@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "project/Helpers.h"
 
@@ -25,11 +26,7 @@ namespace {
 
 // A check box shows its caption in bold while it is ticked.
 void BoldWhenTicked(QCheckBox* box) {
-  QObject::connect(box, &QCheckBox::toggled, box, [box](bool on) {
-    QFont f = box->font();
-    f.setBold(on);
-    box->setFont(f);
-  });
+  QObject::connect(box, &QCheckBox::toggled, box, [box](bool on) { SetBold(box, on); });
 }
 
 // Clicking a member of an option array makes it bold and the others regular.
@@ -46,11 +43,7 @@ QList<QRadioButton*> OptionArray(QWidget* parent, QVBoxLayout* layout, const QSt
   }
   for (QRadioButton* b : buttons)
     QObject::connect(b, &QRadioButton::toggled, b, [buttons] {
-      for (QRadioButton* other : buttons) {
-        QFont f = other->font();
-        f.setBold(other->isChecked());
-        other->setFont(f);
-      }
+      for (QRadioButton* other : buttons) SetBold(other, other->isChecked());
     });
   return buttons;
 }

@@ -5,6 +5,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
@@ -23,81 +24,20 @@ constexpr const char* kLoadTitle = "Message from Sub LoadProject";
 // Beyond this a number's shortest 15-digit form could round up past the largest double.
 constexpr double kLargestStoredNumber = 1e300;
 
-// Reads the fields of a project file in order and remembers where reading failed first: the
-// field that failed and the line it stands in (or, for a value refused after reading, the line of
-// that value).
-class ProjectReader {
- public:
-  explicit ProjectReader(const std::vector<std::string>& lines) : r_(lines) {}
-
-  bool Int(int& v, int lo, int hi, const char* what) { return Check(Mark().Int(v, lo, hi), what); }
-  bool Code(int& v, std::initializer_list<int> allowed, const char* what) {
-    if (!Check(Mark().Int(v, -32768, 32767), what)) return false;
-    return Check(std::find(allowed.begin(), allowed.end(), v) != allowed.end(), what);
-  }
-  // A number of the file: finite, and small enough that its 15-digit form reads back finite.
-  bool Number(double& v, const char* what) {
-    return Check(Mark().Number(v) && std::fabs(v) <= kLargestStoredNumber, what);
-  }
-  bool Single(float& v, const char* what) { return Check(Mark().Single(v), what); }
-  bool Bool(bool& v, const char* what) { return Check(Mark().Bool(v), what); }
-  bool Text(std::string& v, const char* what) { return Check(Mark().Text(v), what); }
-  bool Line(std::string& v, const char* what) {
-    auto l = Mark().WholeLine();
-    if (l) v = *l;
-    return Check(l.has_value(), what);
-  }
-  bool SkipLines(int n, const char* what) {
-    for (int i = 0; i < n; ++i)
-      if (!Check(Mark().SkipLine(), what)) return false;
-    return true;
-  }
-  bool Numbers(std::vector<double>& out, int n, const char* what) {
-    out.assign(Idx(n), 0.0);
-    for (auto& v : out)
-      if (!Number(v, what)) return false;
-    return true;
-  }
-  bool Bools(std::vector<bool>& out, int n, const char* what) {
-    out.assign(Idx(n), false);
-    for (int i = 0; i < n; ++i) {
-      bool b = false;
-      if (!Bool(b, what)) return false;
-      out[Idx(i)] = b;
-    }
-    return true;
-  }
-  bool Codes(std::vector<int>& out, int n, std::initializer_list<int> allowed, const char* what) {
-    out.assign(Idx(n), 0);
-    for (auto& v : out)
-      if (!Code(v, allowed, what)) return false;
-    return true;
-  }
-  bool Fail(const char* what) { return Check(false, what); }
-  bool AtEnd() const { return r_.AtEnd(); }
-  const std::string& Failure() const { return failure_; }
-
- private:
-  // The line of the field about to be read.
-  FieldReader& Mark() {
-    line_ = r_.LineNumber();
-    return r_;
-  }
-  bool Check(bool ok, const char* what) {
-    if (!ok && failure_.empty()) failure_ = std::string(what) + " (line " + std::to_string(line_) + ")";
-    return ok;
-  }
-  FieldReader r_;
-  std::size_t line_ = 1;
-  std::string failure_;
-};
+// A number of the file: finite, and small enough that its 15-digit form reads back finite.
+bool Number(FieldReader& in, double& v, const char* what) {
+  return in.Real(v, -kLargestStoredNumber, kLargestStoredNumber, what);
+}
+bool Numbers(FieldReader& in, std::vector<double>& out, int n, const char* what) {
+  return in.Reals(out, n, -kLargestStoredNumber, kLargestStoredNumber, what);
+}
 
 ProjectFileError LimitError(const std::string& text) {
-  return {text, "Execution not possible", MsgIcon::Critical, false, text};
+  return {{text, "Execution not possible", MsgIcon::Critical}, false, text};
 }
 
 // Fields 1 to 6: date, comment, the database flag and the three counts.
-bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
+bool ReadHead(FieldReader& in, ProjectFileData& d, ProjectFileError& error) {
   int flag = 0;
   if (!in.Text(d.date, "date") || !in.Line(d.comment, "comment") || !in.Int(flag, -32768, 32767, "database flag") ||
       !in.Int(d.N, -32768, 32767, "number of substances"))
@@ -125,7 +65,7 @@ bool ReadHead(ProjectReader& in, ProjectFileData& d, ProjectFileError& error) {
 }
 
 // Fields 7 to 11: the substances, by CAS number or by name, molar mass and formula.
-bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
+bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
   if (!d.noDb) {
     if (!in.SkipLines(d.N, "substance list") || !in.Line(d.dbTitle, "database title")) return false;
     d.dbTitle = Trim(d.dbTitle);
@@ -139,28 +79,29 @@ bool ReadSubstances(ProjectReader& in, ProjectFileData& d) {
     if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") || (s.M <= 0 && !in.Fail("molar mass")) ||
         !in.Text(s.formula, "formula"))
       return false;
-  return in.Numbers(d.deltaRG0, d.A, "delta(R)G0");
+  return Numbers(in, d.deltaRG0, d.A, "delta(R)G0");
 }
 
 // Fields 12 to 23: phases, flags, conditions, the stoichiometric matrix and the active reactions.
-bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
+bool ReadSystem(FieldReader& in, ProjectFileData& d) {
   int ignored = 0;
   if (!in.Bools(d.pureS, d.N, "pure solid phases") || !in.Bools(d.pureL, d.N, "pure liquid phases") ||
-      !in.Int(ignored, -32768, 32767, "field 14") || !in.Int(d.rankTestResult, 0, 2, "result of the rank test"))
+      !in.Int(ignored, -32768, 32767, "field 14") ||
+      !in.Int(d.rankTestResult, kRankIndependent, kRankNotPossible, "result of the rank test"))
     return false;
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
   d.cpWarnungAus = cpWarning == -1;
   // Temperature and pressure are absolute, so neither is zero. One of them may be negative: with a single
   // degree of freedom it carries the negative Kx of the entered mixture, and the solver computes it.
-  if (!in.Int(ignored, -32768, 32767, "field 17") || !in.Number(d.T, "temperature") ||
-      (d.T == 0 && !in.Fail("temperature")) || !in.Number(d.p, "pressure") ||
+  if (!in.Int(ignored, -32768, 32767, "field 17") || !Number(in, d.T, "temperature") ||
+      (d.T == 0 && !in.Fail("temperature")) || !Number(in, d.p, "pressure") ||
       ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) || !in.Int(d.inputUnit, 0, 1, "input unit") ||
-      !in.Numbers(d.n0, d.N, "initial amounts"))
+      !Numbers(in, d.n0, d.N, "initial amounts"))
     return false;
   d.nu.assign(static_cast<std::size_t>(d.R), {});
   for (auto& column : d.nu)
-    if (!in.Numbers(column, d.N, "stoichiometric coefficient")) return false;
+    if (!Numbers(in, column, d.N, "stoichiometric coefficient")) return false;
   d.activeReaction.assign(static_cast<std::size_t>(d.A), 0);
   std::set<int> seen;
   for (auto& a : d.activeReaction) {
@@ -171,36 +112,44 @@ bool ReadSystem(ProjectReader& in, ProjectFileData& d) {
 }
 
 // Fields 24 to 40: models, model options, settings and the binary parameters.
-bool ReadModels(ProjectReader& in, ProjectFileData& d) {
+bool ReadModels(FieldReader& in, ProjectFileData& d) {
   if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
                "activity-coefficient model") ||
-      !in.Int(d.geParUnit, 0, 3, "parameter unit") ||
+      !in.Int(d.geParUnit, kParJoulePerMol, kParKelvin, "parameter unit") ||
       !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
                "vapour-phase model") ||
-      !in.Codes(d.cpEquation, d.N, {0, 1, 2, 3, 4}, "heat-capacity function") ||
-      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") || !in.Int(d.mixingRule, 1, 5, "mixing rule") ||
+      !in.Codes(d.cpEquation, d.N, {kCpNone, kCpIdealGasPolynomial, kCpIdealGasSinh, kCpSolid, kCpLiquid},
+                "heat-capacity function") ||
+      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
+      !in.Int(d.mixingRule, kMixLewis, kMixChuehKij, "mixing rule") ||
       !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
-  if (d.block29 > 0 && !in.Numbers(d.field30, d.N, "molar volume or exergy")) return false;
+  if (d.block29 > 0 && !Numbers(in, d.field30, d.N, "molar volume or exergy")) return false;
   // A database project stores the single-precision exergy of the ideal gas there.
   for (double v : d.field30)
     if (!d.noDb && std::fabs(v) > std::numeric_limits<float>::max()) return in.Fail("exergy");
   if (!in.Bool(d.xiGiven, "given extents flag")) return false;
-  if (d.xiGiven && !in.Numbers(d.xiInput, d.A, "given extent of reaction")) return false;
+  if (d.xiGiven && !Numbers(in, d.xiInput, d.A, "given extent of reaction")) return false;
   if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;
-  if (d.block33 > 0 && !in.Codes(d.vpEquation, d.N, {-6, -5, -4, -2, -1, 0, 1, 2, 4, 5, 6}, "vapour-pressure equation"))
+  // A negative code: the same equation with Henry's law.
+  if (d.block33 > 0 && !in.Codes(d.vpEquation, d.N,
+                                 {-kVpAugust, -kVpWagner, -kVpFrostKalkwarf, -kVpAntoineHigh, -kVpAntoineLow, kVpNone,
+                                  kVpAntoineLow, kVpAntoineHigh, kVpFrostKalkwarf, kVpWagner, kVpAugust},
+                                 "vapour-pressure equation"))
     return false;
   int tcrit = 0;
   if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
-      !in.Int(d.phaseChoice, 1, 3, "phases") || !in.Int(d.stateDefinition, 0, 3, "state definition") ||
-      !in.Int(d.reakTyp, 1, 7, "reaction type") || !in.Number(d.tu, "surrounding temperature") ||
-      !in.Number(d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+      !in.Int(d.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phases") ||
+      !in.Int(d.stateDefinition, kPureToPure, kMixtureToPure, "state definition") ||
+      !in.Int(d.reakTyp, kIsothermalIsobaric, kIsosteric, "reaction type") ||
+      !Number(in, d.tu, "surrounding temperature") || !Number(in, d.pu, "surrounding pressure") ||
+      !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;
   if (d.pu == 0) d.pu = kStandardPressure;
   if (!in.Bool(d.manualK, "manual K switch") ||
-      !in.Number(d.deltaCpTemperature, "temperature of a constant heat capacity of reaction") ||
+      !Number(in, d.deltaCpTemperature, "temperature of a constant heat capacity of reaction") ||
       !in.Int(d.wilsonVolume, kWilsonVolumeNotStored, kWilsonVolumeTDependent, "Wilson volume option"))
     return false;
   if (d.deltaCpTemperature < 0) return in.Fail("temperature of a constant heat capacity of reaction");
@@ -232,11 +181,13 @@ bool RequiresBinaryParameterBlock(int geModel, int vapourModel) {
 std::string ProjectDatabaseTitle(const ProjectState& st) { return StoredFileName(FileTitle(ActiveDatabasePath(st))); }
 
 bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d, ProjectFileError& error) {
-  ProjectReader in(lines);
+  FieldReader in(lines);
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
-  if (!ok && error.text.empty() && !error.noSubstances)
-    error = {"Project file not in order: " + in.Failure() + ".", kLoadTitle, MsgIcon::None, false, in.Failure()};
+  if (!ok && error.message.text.empty() && !error.noSubstances) {
+    const std::string failure = in.FailedValue() + " (line " + std::to_string(in.FailedLine()) + ")";
+    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure};
+  }
   return ok;
 }
 
@@ -321,7 +272,8 @@ ReadResult CheckSavable(const ProjectState& st) {
   if (ParseProjectFile(FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), d, error)) return {};
   if (error.noSubstances)
     return ReadResult::Failed("The project has no substances yet (it is not completely defined) and cannot be saved.");
-  return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf + error.text);
+  return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf +
+                            error.message.text);
 }
 
 bool ShowIfNotSavable(Env& env) {
@@ -355,7 +307,7 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   ProjectFileData data;
   ProjectFileError error;
   if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
-    error = {"The project file cannot be read: " + read.reason, kLoadTitle, MsgIcon::None, false, read.reason};
+    error = {{"The project file cannot be read: " + read.reason, kLoadTitle}, false, read.reason};
   } else if (ParseProjectFile(lines, data, error)) {
     const LoadOutcome outcome = ApplyProjectFile(env, data, allFound, keepActiveDb);
     if (comment && outcome == LoadOutcome::Loaded) *comment = data.comment;
@@ -364,9 +316,11 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   // An empty project is refused as the loader always did, but no longer without a word: a user
   // who loads it must learn why nothing happened.
   if (error.noSubstances)
-    error = {"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
-             MsgIcon::Exclamation, true, error.detail};
-  env.dlg.Message(error.text, error.title, error.icon);
+    error = {{"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
+              MsgIcon::Exclamation},
+             true,
+             error.detail};
+  ShowMessages(env.dlg, Outcome::Refused(error.message));
   return LoadOutcome::Refused;
 }
 

@@ -46,7 +46,7 @@ struct ProjectFileData {
   std::vector<int> vpEquation;  // negative: Henry's law
   bool tcritCheckAus = false;
   bool inputModeK = false;
-  int phaseChoice = 1, stateDefinition = 1, reakTyp = 1;
+  int phaseChoice = kPhaseVapour, stateDefinition = kMixtureToMixture, reakTyp = kIsothermalIsobaric;
   double tu = kStandardTemperature, pu = kStandardPressure;
   int exergieTabelle = 1;
   bool manualK = false;
@@ -71,9 +71,7 @@ bool RequiresBinaryParameterBlock(int geModel, int vapourModel);
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date, const std::string& dbTitle);
 // Why a project file was refused, as the loader shows it.
 struct ProjectFileError {
-  std::string text;
-  std::string title;
-  MsgIcon icon = MsgIcon::None;
+  Message message;
   bool noSubstances = false;  // a project without substances: the caller words the message
   std::string detail;         // what is wrong, without the title's words: "temperature (line 18)"
 };

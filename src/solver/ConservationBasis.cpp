@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace qv::thermo {
@@ -12,9 +13,9 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMaxDecimalDigits = 7;                // the digits of a coefficient in the files
 constexpr double kExactLimit = 4503599627370496.0;  // 2^52: whole numbers above it lose exactness
-constexpr double kInexactZero = 1e-12;
-constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it     // relative
-                                             // size of a remainder taken as zero without exactness
+constexpr double kInexactZero = 1e-12;              // relative size of a remainder taken as zero without exactness
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kReduceAbove = 67108864.0;  // 2^26: combinations are reduced once they grow past it
 
 // The greatest common divisor of whole numbers held in doubles.
 double Gcd(double a, double b) {
@@ -108,6 +109,132 @@ bool EachHasItsOwnSpecies(const std::vector<Vec>& cols) {
 }
 
 }  // namespace
+
+Reachability FindReachable(const IntegerReactions& reactions, const std::vector<Vec>& nu, const Vec& n0) {
+  const int N = static_cast<int>(nu.size()), R = static_cast<int>(reactions.columns.size());
+  Reachability out;
+  std::vector<bool>& reached = out.reached;
+  std::vector<bool>& locked = out.locked;
+  std::vector<std::pair<int, int>>& runs = out.runs;
+  reached.assign(U(N), false);
+  for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int r = 0; r < R; ++r) {
+      const Vec& column = reactions.columns[U(r)];  // the reaction, as whole numbers of the same signs
+      for (int dir : {1, -1}) {
+        bool runs_ = true, produces = false;
+        for (int i = 0; i < N && runs_; ++i) {
+          const double v = dir * column[U(i)];
+          if (v < 0 && !reached[U(i)]) runs_ = false;
+          if (v > 0 && !reached[U(i)]) produces = true;
+        }
+        if (!runs_ || !produces) continue;
+        for (int i = 0; i < N; ++i)
+          if (dir * column[U(i)] > 0) reached[U(i)] = true;
+        runs.emplace_back(r, dir);
+        changed = true;
+      }
+    }
+  }
+  locked.assign(U(N), false);
+  // The support of such a law: only species that no run reached (every other one can form, so a
+  // law over absent species has no weight on it).
+  std::vector<int> zero;
+  for (int i = 0; i < N; ++i)
+    if (!reached[U(i)]) zero.push_back(i);
+  for (;;) {
+    Vec objective(zero.size(), 0.0);
+    bool open = false;
+    for (std::size_t z = 0; z < zero.size(); ++z)
+      if (!locked[U(zero[z])]) {
+        objective[z] = 1;
+        open = true;
+      }
+    if (!open) return out;
+    // y >= 0 on the absent species with nu^T y = 0.
+    std::vector<Vec> rows;
+    Vec rhs;
+    for (int r = 0; r < R; ++r) {
+      Vec row(zero.size());
+      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = nu[U(zero[z])][U(r)];
+      rows.push_back(row);
+      for (double& v : row) v = -v;
+      rows.push_back(row);
+      rhs.insert(rhs.end(), {0.0, 0.0});
+    }
+    for (std::size_t z = 0; z < zero.size(); ++z) {
+      Vec row(zero.size(), 0.0);
+      row[z] = -1;
+      rows.push_back(row);
+      rhs.push_back(0);
+    }
+    Vec yLaw;
+    double value = 0;
+    if (!MaximiseLinear(rows, rhs, objective, 1, yLaw, value) || !(value > 1e-9)) return out;
+    bool more = false;
+    for (std::size_t z = 0; z < zero.size(); ++z)
+      if (yLaw[z] > 1e-9 && !locked[U(zero[z])]) {
+        locked[U(zero[z])] = true;
+        more = true;
+      }
+    if (!more) return out;
+  }
+}
+
+bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions, const Reachability& reach,
+                   const Vec& n0, Vec& n) {
+  constexpr double kStartShare = 0.1;  // share of its scarcest reactant a reaction takes at the start
+  const int N = static_cast<int>(nu.size()), R = static_cast<int>(reactions.columns.size());
+  const std::vector<bool>& reached = reach.reached;
+  const std::vector<bool>& locked = reach.locked;
+  n = n0;
+  for (const auto& [r, dir] : reach.runs) {
+    const Vec& column = reactions.columns[U(r)];
+    double extent = kInf;
+    for (int i = 0; i < N; ++i) {
+      const double v = dir * column[U(i)];
+      if (v < 0) extent = std::min(extent, n[U(i)] / -v);
+    }
+    if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
+    extent *= kStartShare;
+    for (int i = 0; i < N; ++i) {
+      const double v = dir * column[U(i)];
+      if (v > 0)
+        n[U(i)] += extent * v;
+      else if (v < 0)
+        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
+    }
+  }
+  std::vector<Vec> points;
+  double minNu = kInf;
+  for (int i = 0; i < N; ++i)
+    for (double v : nu[U(i)])
+      if (v != 0) minNu = std::min(minNu, std::fabs(v));
+  for (int i = 0; i < N; ++i) {
+    if (reached[U(i)] || locked[U(i)] || !std::isfinite(minNu)) continue;
+    std::vector<Vec> a(U(N), Vec(U(R)));
+    for (int k = 0; k < N; ++k)
+      for (int r = 0; r < R; ++r) a[U(k)][U(r)] = -nu[U(k)][U(r)];
+    Vec xi;
+    double value = 0;
+    const double bound = 1e6 / minNu;
+    if (!MaximiseLinear(a, n0, nu[U(i)], bound, xi, value)) return false;
+    if (value >= 0.5 * bound) return false;  // amounts without limit: not mass-balanced
+    Vec at = n0;
+    for (int k = 0; k < N; ++k)
+      for (int r = 0; r < R; ++r) at[U(k)] += nu[U(k)][U(r)] * xi[U(r)];
+    points.push_back(at);
+  }
+  if (!points.empty()) {
+    const double w = 1.0 / static_cast<double>(points.size() + 1);
+    for (int i = 0; i < N; ++i) {
+      n[U(i)] *= w;
+      for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
+    }
+  }
+  return true;
+}
 
 IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions) {
   IntegerReactions out;
@@ -341,6 +468,179 @@ bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, 
     for (int c = 0; c < J; ++c)
       if (a(j, c) != 0) xiSpace[U(c)] = rhs[U(j)] / a(j, c);
   return true;
+}
+
+namespace {
+
+// ln D at its minimum over the potentials of the `free` laws (their values there in t).
+double MinimumOverFree(const Mat& law, const std::vector<int>& free, const std::vector<int>& species, const Vec& g,
+                       bool needed, Vec& lnX, Vec& t) {
+  const double kLnNegligible = std::log(1e-300);
+  const std::size_t S = species.size(), F = free.size();
+  t.assign(F, 0.0);
+  auto lnTerms = [&](const Vec& at, Vec& out) {
+    out.assign(S, 0.0);
+    double top = -kInf;
+    for (std::size_t j = 0; j < S; ++j) {
+      out[j] = g[j];
+      for (std::size_t f = 0; f < F; ++f) out[j] += law(free[f], species[j]) * at[f];
+      top = std::max(top, out[j]);
+    }
+    double sum = 0;
+    for (double v : out) sum += std::exp(v - top);
+    return top + std::log(sum);
+  };
+  double lnD = lnTerms(t, lnX);
+  constexpr int kNewtonSteps = 50;
+  for (int step = 0; step < kNewtonSteps && F > 0; ++step) {
+    // Gradient and Hessian of ln D over the free potentials.
+    Vec grad(F, 0.0);
+    Mat hess(static_cast<int>(F), static_cast<int>(F));
+    for (std::size_t j = 0; j < S; ++j) {
+      const double w = std::exp(lnX[j] - lnD);
+      for (std::size_t f = 0; f < F; ++f) {
+        const double a = law(free[f], species[j]);
+        grad[f] += w * a;
+        for (std::size_t h = 0; h < F; ++h)
+          hess(static_cast<int>(f), static_cast<int>(h)) += w * a * law(free[h], species[j]);
+      }
+    }
+    for (std::size_t f = 0; f < F; ++f)
+      for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
+    if (MaxAbs(grad) < 1e-15) break;
+    Vec dt;
+    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
+    // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
+    Vec trial(F), terms;
+    double lambda = 1, next = lnD;
+    for (int half = 0; half < 60; ++half, lambda /= 2) {
+      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
+      next = lnTerms(trial, terms);
+      if (next < lnD) break;
+    }
+    if (!(next < lnD)) break;
+    t = trial;
+    lnX = terms;
+    lnD = next;
+    if (lnD < kLnNegligible && !needed) return -kInf;  // far below 1: no amount of this phase is stable
+  }
+  for (double& v : lnX) v -= lnD;
+  return needed ? kInf : lnD;
+}
+
+}  // namespace
+
+void FreeLaws::AddLimit(const Mat& law, int i, double gap) {
+  Vec limit;
+  bool any = false;
+  for (int k : laws) {
+    limit.push_back(law(k, i));
+    any = any || law(k, i) != 0;
+  }
+  if (!any) return;
+  limits.push_back(limit);
+  limitValues.push_back(gap);
+}
+
+double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
+                          bool needed, Vec& lnX) {
+  constexpr double kLimitTolerance = 1e-12;
+  const int F = static_cast<int>(free.laws.size());
+  const std::size_t Q = free.limits.size();
+  // An active set of the limits: those held as equalities. A limit whose multiplier turns negative
+  // is let go, the most violated one is added.
+  std::vector<char> active(Q, 0);
+  double lnD = 0;
+  for (std::size_t round = 0; round <= 2 * Q + 1; ++round) {
+    std::vector<Vec> rows;
+    Vec values;
+    for (std::size_t q = 0; q < Q; ++q)
+      if (active[q]) {
+        rows.push_back(free.limits[q]);
+        values.push_back(free.limitValues[q]);
+      }
+    // t = t0 + Z u: t0 meets the active limits, Z spans what they leave free.
+    const Mat Z = NullSpace(rows, F);
+    Vec t0(U(F), 0.0);
+    if (!rows.empty()) {
+      const int W = static_cast<int>(rows.size());
+      Mat normal(W, W);
+      for (int a = 0; a < W; ++a)
+        for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[U(a)], rows[U(c)]);
+      Vec yW;
+      if (!SolveSemiDefinite(normal, values, yW, 1e-12)) return -kInf;
+      for (int a = 0; a < W; ++a)
+        for (int f = 0; f < F; ++f) t0[U(f)] += rows[U(a)][U(f)] * yW[U(a)];
+    }
+    Mat lawU(Z.Cols(), law.Cols());
+    std::vector<int> directions;
+    Vec gAt = g;
+    for (std::size_t j = 0; j < species.size(); ++j)
+      for (int f = 0; f < F; ++f) gAt[j] += law(free.laws[U(f)], species[j]) * t0[U(f)];
+    for (int u = 0; u < Z.Cols(); ++u) {
+      directions.push_back(u);
+      for (int i : species)
+        for (int f = 0; f < F; ++f) lawU(u, i) += law(free.laws[U(f)], i) * Z(f, u);
+    }
+    Vec tu;
+    lnD = MinimumOverFree(lawU, directions, species, gAt, needed, lnX, tu);
+    Vec t = t0;
+    for (int f = 0; f < F; ++f)
+      for (int u = 0; u < Z.Cols(); ++u) t[U(f)] += Z(f, u) * tu[U(u)];
+    // The most violated limit that is not held.
+    int add = -1;
+    double worst = 0;
+    for (std::size_t q = 0; q < Q; ++q) {
+      if (active[q]) continue;
+      const double over = Dot(free.limits[q], t) - free.limitValues[q];
+      if (over > kLimitTolerance * (1 + std::fabs(free.limitValues[q])) && over > worst) {
+        worst = over;
+        add = static_cast<int>(q);
+      }
+    }
+    if (add >= 0) {
+      active[U(add)] = 1;
+      continue;
+    }
+    if (!std::isfinite(lnD) || rows.empty()) return lnD;
+    // The multipliers of the held limits: the content of the trial phase in the free laws (the
+    // gradient of ln D) = -sum of lambda times the limits.
+    const int W = static_cast<int>(rows.size());
+    Vec content(U(F), 0.0);
+    for (int f = 0; f < F; ++f)
+      for (std::size_t j = 0; j < species.size(); ++j)
+        content[U(f)] += law(free.laws[U(f)], species[j]) * std::exp(lnX[j]);
+    Mat normal(W, W);
+    Vec rhs(U(W), 0.0);
+    for (int a = 0; a < W; ++a) {
+      rhs[U(a)] = -Dot(rows[U(a)], content);
+      for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[U(a)], rows[U(c)]);
+    }
+    Vec lambda;
+    if (!SolveSemiDefinite(normal, rhs, lambda, 1e-12)) return lnD;
+    int drop = -1;
+    double most = 0;
+    for (int a = 0; a < W; ++a)
+      if (lambda[U(a)] < most) {
+        most = lambda[U(a)];
+        drop = a;
+      }
+    if (drop < 0) return lnD;
+    for (std::size_t q = 0, a = 0; q < Q; ++q)
+      if (active[q] && static_cast<int>(a++) == drop) active[q] = 0;
+  }
+  return lnD;
+}
+
+Vec ExtentsOfReactions(const ReactionSpace& space, const IntegerReactions& reactions, const ComponentBasis& basis,
+                       const Vec& n0, const Vec& n, double scale, FormedRows* kept) {
+  const std::size_t R = reactions.factor.size();
+  Vec xi(R, 0.0), xiSpace;
+  if (ExtentsFromFormed(space, basis, n0, n, xiSpace, kept)) {
+    for (std::size_t c = 0; c < xiSpace.size(); ++c)
+      for (std::size_t r = 0; r < R; ++r) xi[r] += space.combination[c][r] * reactions.factor[r] * xiSpace[c] * scale;
+  }
+  return xi;
 }
 
 }  // namespace qv::thermo

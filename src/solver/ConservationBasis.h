@@ -12,6 +12,7 @@
 // elimination), so that 3 - 3 x 1 is 0 and not a rounding error beside a trace of 1E-27.
 #include "solver/DenseAlgebra.h"
 
+#include <utility>
 #include <vector>
 
 namespace qv::thermo {
@@ -25,6 +26,27 @@ struct IntegerReactions {
   bool exact = true;
 };
 IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions);
+
+// Which species the feed can form. Reactions that can run with what is present make their
+// products available, and so on (`runs` records the order, as reaction and direction); a species
+// left over cannot form exactly when a conservation law with non-negative weights on the absent
+// species covers it (then its amount is held at zero by that law whatever the magnitudes), which a
+// linear program on the stoichiometric coefficients alone decides.
+struct Reachability {
+  std::vector<bool> reached;  // made by the runs from the feed
+  std::vector<bool> locked;   // cannot form at all
+  std::vector<std::pair<int, int>> runs;
+};
+Reachability FindReachable(const IntegerReactions& reactions, const std::vector<Vec>& nu, const Vec& n0);
+
+// A start at which every species that can form has a positive amount. The reactions that made new
+// species available run in that order, each taking a share of its scarcest reactant, so the start
+// is feasible and every amount is on the scale of what it is made from (a trace of 1E-18 gives
+// products of about 1E-19, not of the rounding of the bulk). A species that only a combination of
+// reactions can form comes from a linear program over the extents. False when that programme
+// fails or finds amounts without limit (the stoichiometry is not mass-balanced).
+bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions, const Reachability& reach,
+                   const Vec& n0, Vec& n);
 
 // The space of the allowed changes when the `held` species stay at zero: independent columns
 // w_c over all species (zero in the held rows), each a combination of the reactions given by
@@ -68,5 +90,31 @@ struct FormedRows {
 };
 bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
                        Vec& xiSpace, FormedRows* kept = nullptr);
+
+// The extents of the reactions as given (`reactions` scaled from them) that lead from n0 to n, both
+// relative to the feed, times `scale`: zero when the system is singular.
+Vec ExtentsOfReactions(const ReactionSpace& space, const IntegerReactions& reactions, const ComponentBasis& basis,
+                       const Vec& n0, const Vec& n, double scale, FormedRows* kept = nullptr);
+
+// The stability test of an absent mixing phase of the given species: D = sum over them of
+// exp(g), g = the potentials the laws give them - their potential alone in the phase (x = 1); the
+// phase forms when D > 1, with mole fractions proportional to the terms. The potentials of the
+// free laws (laws of value zero that no present species carries) are not fixed: a phase can only
+// form with no net content of them, so D is taken at its minimum over those potentials (a small
+// convex problem, solved by Newton's method). An absent pure phase with a part in those laws
+// limits them: above its potential it would form (with the trial phase, taking up its content), so
+// the combination of their potentials it holds stays at or below that. Returns ln D (-inf when D
+// falls without end: the phase cannot form; +inf when `needed`: a law only this phase can carry
+// holds some content) and the ln mole fractions of the trial phase.
+struct FreeLaws {
+  std::vector<int> laws;
+  std::vector<Vec> limits;  // per absent pure phase: its coefficients in the free laws
+  Vec limitValues;          // ... and the largest value of their potentials' combination
+  // The limit of absent pure phase i, whose potential exceeds what the fixed laws give it by
+  // `gap` (none when it has no part in the free laws).
+  void AddLimit(const Mat& law, int i, double gap);
+};
+double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
+                          bool needed, Vec& lnX);
 
 }  // namespace qv::thermo

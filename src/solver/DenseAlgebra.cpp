@@ -176,6 +176,27 @@ double Norm(const Vec& v) { return std::sqrt(Dot(v, v)); }
 
 }  // namespace
 
+Vec DescentWithin(const Mat& L, const Vec& slope, bool& flat) {
+  constexpr double kFlatShare = 1e-10;  // a descent below this share of its terms is flat
+  const int cols = L.Rows();
+  const auto at = [](int j) { return static_cast<std::size_t>(j); };
+  Vec dir(at(cols), 0.0);
+  for (int c = 0; c < L.Cols(); ++c) {
+    double t = 0;
+    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[at(j)];
+    for (int j = 0; j < cols; ++j) dir[at(j)] += t * L(j, c);
+  }
+  double descent = 0, terms = 0;
+  for (int j = 0; j < cols; ++j) {
+    descent += dir[at(j)] * slope[at(j)];
+    terms += std::fabs(dir[at(j)] * slope[at(j)]);
+  }
+  flat = !(descent < -kFlatShare * terms) || terms == 0;
+  if (flat)
+    for (int j = 0; j < cols; ++j) dir[at(j)] = L(j, 0);
+  return dir;
+}
+
 Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
   std::vector<Vec> basis;
   for (const Vec& r : rows) {

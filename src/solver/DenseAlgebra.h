@@ -63,6 +63,12 @@ class GeneralSolver {
 // rows is below `tolerance` (relative to their length) count as dependent.
 Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance = 1e-10);
 
+// The steepest descent of a linear function of the given slope within the span of the orthonormal
+// columns of L (minus the slope projected there). `flat` when the descent is no more than the
+// rounding of its terms; the direction is then L's first column (any point along it is as good,
+// and a move to an end of the segment loses the freedom).
+Vec DescentWithin(const Mat& L, const Vec& slope, bool& flat);
+
 // Maximises c.x subject to a_k.x <= b_k (every b_k >= 0, so x = 0 is feasible) and
 // -bound <= x_r <= bound, by the simplex method with Bland's rule. False when the iteration
 // limit is reached or the data are not finite.

@@ -18,7 +18,6 @@ std::size_t U(int i) { return static_cast<std::size_t>(i); }
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
 const double kLnSmallest = std::log(1e-300);
-constexpr double kStartShare = 0.1;      // share of its scarcest reactant a reaction takes at the start
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
 constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
 constexpr double kFallWeight = 0.2;
@@ -41,13 +40,13 @@ constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero 
 constexpr double kSingularPivot = 1e-13;
 constexpr double kSettledStep = 1;  // steps below this: the laws follow the largest species
 constexpr int kRefreshEvery = 8;
-constexpr double kNormalTotal = 1e-280;
-constexpr double kLnLargest =
-    700;  // exponents kept below the top of the double range   // a phase total summed directly above this
+constexpr double kNormalTotal = 1e-280;  // a phase total summed directly above this
+constexpr double kLnLargest = 700;       // exponents kept below the top of the double range
 constexpr double kSingularStep = 1e4;
-constexpr double kFlatShare = 1e-10;
-constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too      // a
-                                     // linear move's slope below this share of its terms is flat
+// A phase's content in a law below this share of its terms is the rounding of a balanced
+// composition: a trace of 1E-12 of the feed in that law is no rounding.
+constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
+constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too
 
 // Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
 bool PositiveDefinite(Mat a) {
@@ -111,8 +110,7 @@ struct Structure {
   std::vector<Vec> nu;
   std::vector<char> fed;  // n0 > 0
   IntegerReactions integers;
-  std::vector<bool> reached, locked;
-  std::vector<std::pair<int, int>> runs;
+  Reachability reach;
   ReactionSpace space;
   // A basis with the factorisation its extents need.
   struct KeptBasis {
@@ -145,6 +143,52 @@ struct MixPhase {
   int emptying = 0;  // steps in a row whose linear model takes the phase below zero
 };
 
+// The phases of the problem: every species that forms no pure phase in one of them (with its place
+// in the phase's model), real or several phases only at constant T and p.
+bool ValidLayout(const EquilibriumProblem& P) {
+  const int N = P.substances;
+  if (P.phases.empty()) return P.phaseOf.empty() && P.modelIndex.empty();
+  if (P.held != HeldConstant::TemperaturePressure) return false;
+  if (static_cast<int>(P.phaseOf.size()) != N || static_cast<int>(P.modelIndex.size()) != N) return false;
+  for (const MixingPhaseSpec& f : P.phases)
+    if (f.model && f.model->Size() != f.modelSize) return false;
+  for (int i = 0; i < N; ++i) {
+    const int f = P.phaseOf[U(i)];
+    if (P.pure[U(i)] != (f < 0)) return false;
+    if (f >= static_cast<int>(P.phases.size())) return false;
+    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool UsableProblem(const EquilibriumProblem& P) {
+  const int N = P.substances, R = P.reactions;
+  if (N < 1 || R < 1 || static_cast<int>(P.nu.size()) != N || static_cast<int>(P.n0.size()) != N ||
+      static_cast<int>(P.mu0.size()) != N || static_cast<int>(P.pure.size()) != N ||
+      static_cast<int>(P.vCond.size()) != N)
+    return false;
+  if (!(P.T > 0) || !std::isfinite(P.T)) return false;
+  if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
+  if (P.held == HeldConstant::TemperatureVolume &&
+      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
+    return false;
+  if (!std::isfinite(P.pRef)) return false;
+  for (int i = 0; i < N; ++i) {
+    if (static_cast<int>(P.nu[U(i)].size()) != R) return false;
+    if (!(P.n0[U(i)] >= 0) || !std::isfinite(P.n0[U(i)]) || !std::isfinite(P.mu0[U(i)]) ||
+        !std::isfinite(P.vCond[U(i)]) || P.vCond[U(i)] < 0)
+      return false;
+    for (double v : P.nu[U(i)])
+      if (!std::isfinite(v)) return false;
+  }
+  return ValidLayout(P);
+}
+
+namespace {
+
 // The arrays of a solve. Every solve sets each one before it reads it; they are kept from one solve
 // to the next (see SolveEquilibrium) only so that a solve need not allocate them again.
 struct WorkArrays {
@@ -164,10 +208,12 @@ struct WorkArrays {
   Vec tMu;
   std::vector<char> isPure;
   std::vector<char> role;
-  std::vector<bool> locked;  // cannot form at all: stays zero
-  std::vector<bool> absent;  // a pure phase absent at the moment
+  // Flags as chars, not bits: they are read in every loop of a step.
+  std::vector<char> locked;  // cannot form at all: stays zero
+  std::vector<char> absent;  // a pure phase absent at the moment
   std::vector<int> removedAt;
   std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
+  std::vector<int> limitedSteps;     // per species: the steps its bound cut short
   ComponentBasis basis;
   Vec b;  // the laws' values
   // The standard potentials / RT shifted by a combination of the laws so that every component's
@@ -181,13 +227,16 @@ struct WorkArrays {
   Vec mu;          // mu / RT
   struct {         // the last state whose laws held (valid when the solve says it kept one)
     Vec y, n;
-    std::vector<bool> absent, phaseAbsent;
+    std::vector<char> absent;
+    std::vector<bool> phaseAbsent;
   } balanced;
   // Work arrays of the Newton step.
   GeneralSolver solver;
   Mat A;
   Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
   std::vector<int> pures, phaseColumn;
+  std::vector<char> emptyingByModel;
+  Vec pureAt, trialPure;
 };
 
 class Minimiser : private WorkArrays {
@@ -201,20 +250,17 @@ class Minimiser : private WorkArrays {
  private:
   enum class Outcome { Moved, Converged, Failed };
 
-  bool Valid() const;
-  bool ValidLayout() const;
   void SetLayout();
   bool Normalise();
   void BuildPhases();
   void FindStructure();
-  void FindSpeciesThatCannotForm(Structure& s) const;
   bool FindStart();
   void RefreshBasis();
   bool BasisStale();
   bool Evaluate();
   bool Coefficients();
   void PhaseFractions(const MixPhase& ph, Vec& x) const;
-  void PrepareSteps(int M);
+  bool PrepareSteps(int M);
   double LnSize(int i) const;
   bool Pure(int i) const { return isPure[U(i)] != 0; }
   // The roles of the species in the current set of phases (UpdateRoles after every change).
@@ -225,13 +271,16 @@ class Minimiser : private WorkArrays {
   Outcome NewtonStep(EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
+  double CarriedBy(int i) const;
+  bool CarriesALawAlone(int f) const;
   bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
-  double TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed, Vec& lnX) const;
+  void LimitFreeLaws(FreeLaws& free) const;
   double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
+  int LimitingSpecies() const;
   EquilibriumResult Finish(EquilibriumStatus status);
 
   const EquilibriumProblem& P;
@@ -250,46 +299,6 @@ class Minimiser : private WorkArrays {
   bool balancedKept = false;
 };
 
-bool Minimiser::Valid() const {
-  if (N < 1 || R < 1 || static_cast<int>(P.nu.size()) != N || static_cast<int>(P.n0.size()) != N ||
-      static_cast<int>(P.mu0.size()) != N || static_cast<int>(P.pure.size()) != N ||
-      static_cast<int>(P.vCond.size()) != N)
-    return false;
-  if (!(P.T > 0) || !std::isfinite(P.T)) return false;
-  if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
-  if (P.held == HeldConstant::TemperatureVolume &&
-      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
-    return false;
-  if (!std::isfinite(P.pRef)) return false;
-  for (int i = 0; i < N; ++i) {
-    if (static_cast<int>(P.nu[U(i)].size()) != R) return false;
-    if (!(P.n0[U(i)] >= 0) || !std::isfinite(P.n0[U(i)]) || !std::isfinite(P.mu0[U(i)]) ||
-        !std::isfinite(P.vCond[U(i)]) || P.vCond[U(i)] < 0)
-      return false;
-    for (double v : P.nu[U(i)])
-      if (!std::isfinite(v)) return false;
-  }
-  return ValidLayout();
-}
-
-// The phases of the problem: every species that forms no pure phase in one of them (with its place
-// in the phase's model), real or several phases only at constant T and p.
-bool Minimiser::ValidLayout() const {
-  if (P.phases.empty()) return P.phaseOf.empty() && P.modelIndex.empty();
-  if (P.held != HeldConstant::TemperaturePressure) return false;
-  if (static_cast<int>(P.phaseOf.size()) != N || static_cast<int>(P.modelIndex.size()) != N) return false;
-  for (const MixingPhaseSpec& f : P.phases)
-    if (f.model && f.model->Size() != f.modelSize) return false;
-  for (int i = 0; i < N; ++i) {
-    const int f = P.phaseOf[U(i)];
-    if (P.pure[U(i)] != (f < 0)) return false;
-    if (f >= static_cast<int>(P.phases.size())) return false;
-    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
-      return false;
-  }
-  return true;
-}
-
 void Minimiser::SetLayout() {
   if (!P.phases.empty()) {
     specs = P.phases;
@@ -306,12 +315,8 @@ void Minimiser::SetLayout() {
 
 // Amounts relative to a power of two near the total feed: exact, and the same problem at any scale.
 bool Minimiser::Normalise() {
-  double total = 0;
-  for (double v : P.n0) total += v;
-  if (!(total > 0) || !std::isfinite(total)) return false;
-  int exponent = 0;
-  std::frexp(total, &exponent);
-  scale = std::ldexp(1.0, exponent);
+  scale = FeedScale(P.n0);
+  if (!(scale > 0)) return false;
   n0.resize(U(N));
   isPure.resize(U(N));
   for (int i = 0; i < N; ++i) {
@@ -350,81 +355,6 @@ void Minimiser::BuildPhases() {
   }
 }
 
-// Which species can form. Reactions that can run with what is present make their products
-// available, and so on (`runs` records the order); a species left over cannot form exactly when
-// a conservation law with non-negative weights on the absent species covers it (then its amount
-// is held at zero by that law whatever the magnitudes), which a linear program on the
-// stoichiometric coefficients alone decides.
-void Minimiser::FindSpeciesThatCannotForm(Structure& s) const {
-  std::vector<bool>& reached = s.reached;
-  std::vector<bool>& locked = s.locked;
-  std::vector<std::pair<int, int>>& runs = s.runs;
-  reached.assign(U(N), false);
-  for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int r = 0; r < R; ++r) {
-      const Vec& column = s.integers.columns[U(r)];  // the reaction, as whole numbers of the same signs
-      for (int dir : {1, -1}) {
-        bool runs_ = true, produces = false;
-        for (int i = 0; i < N && runs_; ++i) {
-          const double v = dir * column[U(i)];
-          if (v < 0 && !reached[U(i)]) runs_ = false;
-          if (v > 0 && !reached[U(i)]) produces = true;
-        }
-        if (!runs_ || !produces) continue;
-        for (int i = 0; i < N; ++i)
-          if (dir * column[U(i)] > 0) reached[U(i)] = true;
-        runs.emplace_back(r, dir);
-        changed = true;
-      }
-    }
-  }
-  locked.assign(U(N), false);
-  // The support of such a law: only species that no run reached (every other one can form, so a
-  // law over absent species has no weight on it).
-  std::vector<int> zero;
-  for (int i = 0; i < N; ++i)
-    if (!reached[U(i)]) zero.push_back(i);
-  for (;;) {
-    Vec objective(zero.size(), 0.0);
-    bool open = false;
-    for (std::size_t z = 0; z < zero.size(); ++z)
-      if (!locked[U(zero[z])]) {
-        objective[z] = 1;
-        open = true;
-      }
-    if (!open) return;
-    // y >= 0 on the absent species with nu^T y = 0.
-    std::vector<Vec> rows;
-    Vec rhs;
-    for (int r = 0; r < R; ++r) {
-      Vec row(zero.size());
-      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = P.nu[U(zero[z])][U(r)];
-      rows.push_back(row);
-      for (double& v : row) v = -v;
-      rows.push_back(row);
-      rhs.insert(rhs.end(), {0.0, 0.0});
-    }
-    for (std::size_t z = 0; z < zero.size(); ++z) {
-      Vec row(zero.size(), 0.0);
-      row[z] = -1;
-      rows.push_back(row);
-      rhs.push_back(0);
-    }
-    Vec yLaw;
-    double value = 0;
-    if (!MaximiseLinear(rows, rhs, objective, 1, yLaw, value) || !(value > 1e-9)) return;
-    bool more = false;
-    for (std::size_t z = 0; z < zero.size(); ++z)
-      if (yLaw[z] > 1e-9 && !locked[U(zero[z])]) {
-        locked[U(zero[z])] = true;
-        more = true;
-      }
-    if (!more) return;
-  }
-}
-
 // The structure of the problem: the one kept from the last solve when it is the same system.
 void Minimiser::FindStructure() {
   thread_local std::shared_ptr<Structure> last;
@@ -440,70 +370,22 @@ void Minimiser::FindStructure() {
   s.fed.resize(U(N));
   for (int i = 0; i < N; ++i) s.fed[U(i)] = n0[U(i)] > 0 ? 1 : 0;
   s.integers = ScaleToIntegers(P.nu, N, R);
-  FindSpeciesThatCannotForm(s);
-  s.space = AllowedReactions(s.integers, N, s.locked);
-  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.locked, s.own.basis);
+  s.reach = FindReachable(s.integers, P.nu, n0);
+  s.space = AllowedReactions(s.integers, N, s.reach.locked);
+  s.hasOwn = ComponentsFromOwnSpecies(s.space, N, s.reach.locked, s.own.basis);
   s.chosen.reserve(kKeptBases);
   last = st;
 }
 
-// The start: every species that can form gets a positive amount. The reactions that made new
-// species available run in that order, each taking a share of its scarcest reactant, so the
-// start is feasible and every amount is on the scale of what it is made from (a trace of 1E-18
-// gives products of about 1E-19, not of the rounding of the bulk). A species that only a
-// combination of reactions can form comes from a linear program over the extents.
+// The start: every species that can form gets a positive amount (see InteriorStart).
 bool Minimiser::FindStart() {
-  const std::vector<bool>& reached = st->reached;
-  locked = st->locked;
-  n = n0;
-  for (const auto& [r, dir] : st->runs) {
-    const Vec& column = st->integers.columns[U(r)];
-    double extent = kInf;
-    for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
-      if (v < 0) extent = std::min(extent, n[U(i)] / -v);
-    }
-    if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
-    extent *= kStartShare;
-    for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
-      if (v > 0)
-        n[U(i)] += extent * v;
-      else if (v < 0)
-        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
-    }
-  }
-  std::vector<Vec> points;
-  double minNu = kInf;
-  for (int i = 0; i < N; ++i)
-    for (double v : P.nu[U(i)])
-      if (v != 0) minNu = std::min(minNu, std::fabs(v));
-  for (int i = 0; i < N; ++i) {
-    if (reached[U(i)] || locked[U(i)] || !std::isfinite(minNu)) continue;
-    std::vector<Vec> a(U(N), Vec(U(R)));
-    for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) a[U(k)][U(r)] = -P.nu[U(k)][U(r)];
-    Vec xi;
-    double value = 0;
-    const double bound = 1e6 / minNu;
-    if (!MaximiseLinear(a, n0, P.nu[U(i)], bound, xi, value)) return false;
-    if (value >= 0.5 * bound) return false;  // amounts without limit: not mass-balanced
-    Vec at = n0;
-    for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) at[U(k)] += P.nu[U(k)][U(r)] * xi[U(r)];
-    points.push_back(at);
-  }
-  if (!points.empty()) {
-    const double w = 1.0 / static_cast<double>(points.size() + 1);
-    for (int i = 0; i < N; ++i) {
-      n[U(i)] *= w;
-      for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
-    }
-  }
+  locked.assign(st->reach.locked.begin(), st->reach.locked.end());
+  if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
   BuildPhases();
-  absent.assign(U(N), false);
+  absent.assign(U(N), 0);
   removedAt.assign(U(N), -100);
   partnerReleases.assign(U(N), 0);
+  limitedSteps.assign(U(N), 0);
   y.assign(U(N), -kInf);
   nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < N; ++i) {
@@ -689,17 +571,28 @@ bool Minimiser::Coefficients() {
   return true;
 }
 
+// The limits the absent pure phases set to the potentials of the free laws (see StabilityAtMinimum):
+// the gap of each (its potential less what the fixed laws give it).
+void Minimiser::LimitFreeLaws(FreeLaws& free) const {
+  for (int i = 0; i < N; ++i)
+    if (Pure(i) && !locked[U(i)] && absent[U(i)]) free.AddLimit(basis.law, i, mu[U(i)] - Bpi[U(i)]);
+}
+
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
 // not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
-// which still leads downhill.
-void Minimiser::PrepareSteps(int M) {
-  if (tLaw.Rows() != M || tLaw.Cols() != N) tLaw = Mat(M, N);
-  for (int k = 0; k < M; ++k)
-    for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
-  tMu = mu;
+// which still leads downhill. False when no present phase has a model: the laws and mu as they are.
+bool Minimiser::PrepareSteps(int M) {
+  bool copied = false;
   for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
+    if (!copied) {
+      if (tLaw.Rows() != M || tLaw.Cols() != N) tLaw = Mat(M, N);
+      for (int k = 0; k < M; ++k)
+        for (int i = 0; i < N; ++i) tLaw(k, i) = basis.law(k, i);
+      tMu = mu;
+      copied = true;
+    }
     const int S = static_cast<int>(ph.species.size());
     Vec x, lnc;
     PhaseFractions(ph, x);
@@ -729,6 +622,33 @@ void Minimiser::PrepareSteps(int M) {
       }
     }
   }
+  return copied;
+}
+
+// Whether mixing phase f is the only present carrier of a law that the feed fills (however small
+// its part): such a phase cannot be used up.
+bool Minimiser::CarriesALawAlone(int f) const {
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
+    if (b[U(k)] == 0) continue;
+    bool in = false, elsewhere = false;
+    for (int i = 0; i < N && !elsewhere; ++i) {
+      if (basis.law(k, i) == 0) continue;
+      if (!Pure(i) && phaseOf[U(i)] == f && InPresentPhase(i))
+        in = true;
+      else if (PurePresent(i) || InPresentPhase(i))
+        elsewhere = true;
+    }
+    if (in && !elsewhere) return true;
+  }
+  return false;
+}
+
+// The size of the largest law pure phase i belongs to (0: none carries it).
+double Minimiser::CarriedBy(int i) const {
+  double carried = 0;
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k)
+    if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
+  return carried;
 }
 
 bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
@@ -750,23 +670,24 @@ void Minimiser::SetAmount(int i, double lnAmount) {
 // (a small convex problem, solved by Newton's method). Returns ln D and the ln x of the species.
 double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const {
   const int M = static_cast<int>(basis.components.size());
-  std::vector<int> free;
+  FreeLaws free;
   bool needed = false;  // a law no present species carries still holds some content: only this phase can
   for (int k = 0; k < M; ++k) {
     if (lawSize[U(k)] > 0) continue;
     for (int i : ph.species)
       if (basis.law(k, i) != 0) {
         if (b[U(k)] == 0)
-          free.push_back(k);
+          free.laws.push_back(k);
         else
           needed = true;
         break;
       }
   }
+  LimitFreeLaws(free);
   const std::size_t S = ph.species.size();
   Vec g(S);
   for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
-  double lnD = TrialMinimum(ph, g, free, needed, lnX);
+  double lnD = StabilityAtMinimum(basis.law, free, ph.species, g, needed, lnX);
   if (!ph.model || !std::isfinite(lnD)) return lnD;
   // A real phase: the coefficients at the trial composition move it; successive substitution to
   // the stationary point of the tangent-plane distance.
@@ -781,7 +702,7 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
       const int i = ph.species[j];
       gAt[j] = g[j] + pureLnCoef[U(i)] - lnc[U(modelAt[U(i)])];
     }
-    lnD = TrialMinimum(ph, gAt, free, needed, next);
+    lnD = StabilityAtMinimum(basis.law, free, ph.species, gAt, needed, next);
     if (!std::isfinite(lnD)) return lnD;
     double moved = 0;
     for (std::size_t j = 0; j < S; ++j) moved = std::max(moved, std::fabs(next[j] - lnX[j]));
@@ -789,62 +710,6 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
     if (moved < kSettled) break;
   }
   return lnD;
-}
-
-// ln D = ln of the sum over the phase's species of exp(g + the free potentials' part), at its
-// minimum over the free potentials; lnX the ln mole fractions of the trial phase.
-double Minimiser::TrialMinimum(const MixPhase& ph, const Vec& g, const std::vector<int>& free, bool needed,
-                               Vec& lnX) const {
-  const std::size_t S = ph.species.size(), F = free.size();
-  Vec t(F, 0.0);
-  auto lnTerms = [&](const Vec& at, Vec& out) {
-    out.assign(S, 0.0);
-    double top = -kInf;
-    for (std::size_t j = 0; j < S; ++j) {
-      out[j] = g[j];
-      for (std::size_t f = 0; f < F; ++f) out[j] += basis.law(free[f], ph.species[j]) * at[f];
-      top = std::max(top, out[j]);
-    }
-    double sum = 0;
-    for (double v : out) sum += std::exp(v - top);
-    return top + std::log(sum);
-  };
-  double lnD = lnTerms(t, lnX);
-  constexpr int kNewtonSteps = 50;
-  for (int step = 0; step < kNewtonSteps && F > 0; ++step) {
-    // Gradient and Hessian of ln D over the free potentials.
-    Vec grad(F, 0.0);
-    Mat hess(static_cast<int>(F), static_cast<int>(F));
-    for (std::size_t j = 0; j < S; ++j) {
-      const double w = std::exp(lnX[j] - lnD);
-      for (std::size_t f = 0; f < F; ++f) {
-        const double a = basis.law(free[f], ph.species[j]);
-        grad[f] += w * a;
-        for (std::size_t h = 0; h < F; ++h)
-          hess(static_cast<int>(f), static_cast<int>(h)) += w * a * basis.law(free[h], ph.species[j]);
-      }
-    }
-    for (std::size_t f = 0; f < F; ++f)
-      for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
-    if (MaxAbs(grad) < 1e-15) break;
-    Vec dt;
-    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
-    // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
-    Vec trial(F), terms;
-    double lambda = 1, next = lnD;
-    for (int half = 0; half < 60; ++half, lambda /= 2) {
-      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
-      next = lnTerms(trial, terms);
-      if (next < lnD) break;
-    }
-    if (!(next < lnD)) break;
-    t = trial;
-    lnX = terms;
-    lnD = next;
-    if (lnD < kLnSmallest && !needed) return -kInf;  // far below 1: no amount of this phase is stable
-  }
-  for (double& v : lnX) v -= lnD;
-  return needed ? kInf : lnD;
 }
 
 // A law whose value is zero can only hold species of both signs together. When every present
@@ -917,7 +782,7 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
         terms += std::fabs(basis.law(k, i) * n[U(i)]);
       }
       // A content that cancels to rounding is none (a composition balanced in that law).
-      rows[U(k)][pures.size() + s] = std::fabs(content) <= kFlatShare * terms ? 0 : content;
+      rows[U(k)][pures.size() + s] = std::fabs(content) <= kBalancedShare * terms ? 0 : content;
     }
   }
   // Every law relative to its own size, every pure phase in units of the smallest law it fills:
@@ -935,11 +800,6 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
     if (!std::isfinite(v) || !(v > 0)) v = 1;
   for (auto& row : rows)
     for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
-  if (!tp) {
-    Vec row(U(cols), 0.0);
-    for (std::size_t c = 0; c < pures.size(); ++c) row[c] = P.vCond[U(pures[c])] * scale[c];
-    rows.push_back(row);
-  }
   const Mat L = NullSpace(rows, cols);
   if (L.Cols() == 0) return false;
   // The change of the function per scaled unit of each column.
@@ -947,23 +807,13 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[U(pures[c])] * scale[c];
   for (std::size_t s = 0; s < scalable.size(); ++s)
     for (int i : phases[U(scalable[s])].species) slope[pures.size() + s] += n[U(i)] * mu[U(i)];
-  Vec dir(U(cols), 0.0);
-  for (int c = 0; c < L.Cols(); ++c) {
-    double t = 0;
-    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[U(j)];
-    for (int j = 0; j < cols; ++j) dir[U(j)] += t * L(j, c);
-  }
-  // Flat when the descent along the direction is no more than the rounding of its terms.
-  double descent = 0, terms = 0;
-  for (int j = 0; j < cols; ++j) {
-    descent += dir[U(j)] * slope[U(j)];
-    terms += std::fabs(dir[U(j)] * slope[U(j)]);
-  }
-  const bool flat = !(descent < -kFlatShare * terms) || terms == 0;
-  if (flat)  // any point of the segment is as good: go to an end to lose the freedom
-    for (int j = 0; j < cols; ++j) dir[U(j)] = L(j, 0);
+  bool flat = false;
+  Vec dir = DescentWithin(L, slope, flat);
   for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
-  // The first bound in a direction: the column that reaches zero, and how far.
+  // The first bound in a direction: the column that reaches zero, and how far. At constant volume
+  // the condensed phases also keep most of the gas's room (`cols`: that bound): the move changes the
+  // gas's potentials only through its room, and not at all to working precision when the gas is a
+  // trace, where the Newton matrix is singular.
   auto bound = [&](int sign, double& alpha) {
     alpha = kInf;
     int blocking = -1;
@@ -975,6 +825,12 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
         alpha = room;
         blocking = j;
       }
+    }
+    double condensed = 0;
+    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[U(pures[c])] * sign * dir[c];
+    if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
+      alpha = kVolumeShare * gasVolume / condensed;
+      blocking = cols;
     }
     return blocking;
   };
@@ -1001,15 +857,17 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   for (std::size_t s = 0; s < scalable.size(); ++s) {
     const double factor = 1 + alpha * sign * dir[pures.size() + s];
     // Used up at the bound, or with it (a tie): the phase goes.
-    if (!(factor > kTieShare))
+    if (!(factor > kTieShare) && !CarriesALawAlone(scalable[s]))
       phases[U(scalable[s])].absent = true;
+    else if (!(factor > kTieShare))
+      return false;  // the phase is all that carries a trace of the feed: it stays
     else
       for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
   }
   if (blocking < static_cast<int>(pures.size())) {
     n[U(pures[U(blocking)])] = 0;
     absent[U(pures[U(blocking)])] = true;
-  } else {
+  } else if (blocking < cols) {
     phases[U(scalable[U(blocking - static_cast<int>(pures.size()))])].absent = true;
   }
 
@@ -1042,7 +900,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     rhs[U(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
-  PrepareSteps(M);
+  const bool transformed = PrepareSteps(M);
+  const Mat& tLaw = transformed ? this->tLaw : basis.law;
+  const Vec& tMu = transformed ? this->tMu : mu;
   // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
   //       = residual + sum of n B mu,
   // each divided by the amount of its component (computed from the logarithms), so a law of
@@ -1162,17 +1022,19 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[U(phaseColumn[f])]));
   // A step of a logarithm beyond the range of a double: the system is singular to working
   // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
+  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
+  // one another in a law of traces, with only the volume of the condensed phases to tell them
+  // apart): without the move, each step would be cut to the size of the trace.
+  // (A phase in laws that nothing present carries has no business moving at all: its step counts
+  // as it stands.)
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    const double carried = CarriedBy(pures[c]);
+    step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
+  }
   if (step > kSingularStep) {
     bool moved = false;
     if (LinearMove(moved, failure) && moved) return Outcome::Moved;
     if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
-  }
-  for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c];
-    double carried = 0;  // the size of the laws the phase belongs to
-    for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
-    if (carried > 0) step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / carried);
   }
   // A law that the feed fills but no present species carries is broken in full: a state that lost
   // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
@@ -1200,8 +1062,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     // The last step is tiny: taking it gains the digits quadratic convergence gives.
     for (int i = 0; i < N; ++i)
       if (InPresentPhase(i)) SetAmount(i, y[U(i)] + dy[U(i)]);
+    // The pure phases follow the laws at the final amounts of the mixing species where the laws
+    // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
+    // step in the Newton system is accurate to the rounding of the largest law it is in). Where
+    // they do not (phases that the laws leave free to convert into one another), the step stands.
+    Vec pure;
+    bool byLaws = PureAmountsAt(0, dy, -1, pure);
+    for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
+      const double stepped = n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))];
+      byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
+    }
     for (std::size_t c = 0; c < pures.size(); ++c)
-      n[U(pures[c])] = std::max(0.0, n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
+      n[U(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
     // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
     int release = -1;
     double most = -10 * opt.tolerance;
@@ -1257,7 +1129,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
   // goes is decided below by the emptying count. Limited by its own steep fall, every step would
   // be tiny, the laws would never be restored, and the phase would never be seen to empty.
-  std::vector<bool> emptyingByModel(phases.size(), false);
+  emptyingByModel.assign(phases.size(), 0);
   {
     bool anotherStays = false;
     for (std::size_t f = 0; f < phases.size(); ++f) {
@@ -1265,16 +1137,20 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       emptyingByModel[f] = u >= 0 && x[U(u)] <= -1 + kEmptyingMargin;
       anotherStays = anotherStays || (u >= 0 && !emptyingByModel[f]);
     }
-    if (!anotherStays) emptyingByModel.assign(phases.size(), false);
+    if (!anotherStays) emptyingByModel.assign(phases.size(), 0);
   }
   auto limitsStep = [&](int i) { return InPresentPhase(i) && !emptyingByModel[U(phaseOf[U(i)])]; };
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
+  int limiter = -1;  // the species whose bound shortens the step most
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
-    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction))
-      biggest = std::max(biggest, dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight);
+    const double change = dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight;
+    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction) && change > biggest) {
+      biggest = change;
+      limiter = i;
+    }
   }
   double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
@@ -1284,10 +1160,12 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (lnX > std::log(kMajorFraction)) continue;
     const int u = phaseColumn[U(phaseOf[U(i)])];
     const double rise = dy[U(i)] - (u >= 0 ? x[U(u)] : 0);
+    const double before = alpha;
     if (rise > 0) alpha = std::min(alpha, std::max(0.0, (kLnMinorCeiling - lnX) / rise));
     // A minor species may fall far in one step, but not without end: a fall beyond e^-200 comes
     // from a system near singularity, and the next step should look again.
     if (dy[U(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[U(i)]);
+    if (alpha < before) limiter = i;
   }
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
   // goes at the point where the model empties it. (A model cut short by the step limits is no
@@ -1298,7 +1176,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (u < 0) continue;
     MixPhase& ph = phases[f];
     ph.emptying = alpha >= 1 && x[U(u)] <= -1 + kEmptyingMargin ? ph.emptying + 1 : 0;
-    if (ph.emptying >= kEmptyingSteps) {
+    if (ph.emptying >= kEmptyingSteps && !CarriesALawAlone(static_cast<int>(f))) {
       alpha = std::min(alpha, -1 / std::min(x[U(u)], -1.0));
       blockingPhase = static_cast<int>(f);
     }
@@ -1311,7 +1189,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // The pure phases follow the conservation laws at the new amounts of the mixing species. One
   // that the laws take below zero within the step is used up: the step ends where it reaches
   // zero (found by bisection on the step length), and the phase goes.
-  Vec pure;
+  Vec& pure = pureAt;
   int used = -1;
   if (PureAmountsAt(alpha, dy, blockingPhase, pure)) {
     // A phase the Newton step lets grow is not used up by what the logarithms of the others add
@@ -1322,12 +1200,14 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       return false;
     };
     for (int half = 0; half < 40 && growingBelowZero(); ++half) {
+      for (std::size_t c = 0; c < pures.size(); ++c)
+        if (pure[c] < 0) limiter = pures[c];
       alpha /= 2;
       blockingPhase = -1;
       PureAmountsAt(alpha, dy, -1, pure);
     }
     double shortest = alpha;
-    Vec trial;
+    Vec& trial = trialPure;
     for (std::size_t c = 0; c < pures.size(); ++c) {
       if (!(pure[c] < 0)) continue;
       double lo = 0, hi = alpha;
@@ -1347,6 +1227,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     if (used >= 0) {
       alpha = shortest;
+      limiter = used;
       blockingPhase = -1;  // the phase that goes first decides the step
       PureAmountsAt(alpha, dy, -1, pure);
     }
@@ -1363,6 +1244,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     phases[U(blockingPhase)].emptying = 0;
     if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
+  if (alpha < 1 && limiter >= 0) ++limitedSteps[U(limiter)];
   if (used >= 0) {
     n[U(used)] = 0;
     absent[U(used)] = true;
@@ -1421,9 +1303,18 @@ void Minimiser::KeepBalancedState() {
   for (const MixPhase& ph : phases) balanced.phaseAbsent.push_back(ph.absent);
 }
 
+// The species that cut the steps short most often, when that was at least a tenth of them (-1:
+// none).
+int Minimiser::LimitingSpecies() const {
+  const auto most = std::max_element(limitedSteps.begin(), limitedSteps.end());
+  if (most == limitedSteps.end() || *most * 10 < iterations) return -1;
+  return static_cast<int>(most - limitedSteps.begin());
+}
+
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
                       status == EquilibriumStatus::ActiveSetCycling;
+  const int limiting = failed ? LimitingSpecies() : -1;
   if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
@@ -1434,7 +1325,8 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   UpdateRoles();
   EquilibriumResult res;
   res.iterations = iterations;
-  res.cannotForm = locked;
+  res.limiting = limiting;
+  res.cannotForm.assign(locked.begin(), locked.end());
   res.n.assign(U(N), 0.0);
   const double lnScale = std::log(scale);
   for (int i = 0; i < N; ++i) {
@@ -1452,13 +1344,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
   if (BasisStale()) RefreshBasis();
   mu0 = P.mu0;  // the potentials as given, for the affinities
-  Vec xiSpace;
-  res.xi.assign(U(R), 0.0);
-  if (ExtentsFromFormed(st->space, basis, n0, relative, xiSpace, formedRows)) {
-    for (std::size_t c = 0; c < xiSpace.size(); ++c)
-      for (int r = 0; r < R; ++r)
-        res.xi[U(r)] += st->space.combination[c][U(r)] * st->integers.factor[U(r)] * xiSpace[c] * scale;
-  }
+  res.xi = ExtentsOfReactions(st->space, st->integers, basis, n0, relative, scale, formedRows);
   if (!Evaluate()) {
     res.status = EquilibriumStatus::Invalid;
     return res;
@@ -1486,7 +1372,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
 }
 
 EquilibriumResult Minimiser::Run() {
-  if (!Valid() || !Normalise()) return EquilibriumResult{};
+  if (!UsableProblem(P) || !Normalise()) return EquilibriumResult{};
   FindStructure();
   SetLayout();
   if (!FindStart()) return EquilibriumResult{};
@@ -1534,6 +1420,15 @@ EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const Equi
   EquilibriumResult result = minimiser.Run();
   kept = minimiser.Release();
   return result;
+}
+
+double FeedScale(const Vec& n0) {
+  double total = 0;
+  for (double v : n0) total += v;
+  if (!(total > 0) || !std::isfinite(total)) return 0;
+  int exponent = 0;
+  std::frexp(total, &exponent);
+  return std::ldexp(1.0, exponent);
 }
 
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {

@@ -85,6 +85,9 @@ struct EquilibriumResult {
   std::vector<bool> cannotForm;        // the species cannot form from the feed at all
   double p = 0;                        // equilibrium pressure, kPa
   int iterations = 0;
+  // Not converged: the species whose bound cut the last step short (a trace every direction from
+  // there would take below zero, -1: none).
+  int limiting = -1;
 };
 
 struct EquilibriumOptions {
@@ -93,6 +96,14 @@ struct EquilibriumOptions {
 };
 
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
+
+// Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,
+// pressure or volume, every species in one phase.
+bool UsableProblem(const EquilibriumProblem& problem);
+
+// The power of two near the total feed to which the minimisers take the amounts relative (exact,
+// and the same problem at any scale); 0 when the feed is not positive.
+double FeedScale(const Vec& n0);
 
 // Chemical potentials / RT of every species and the pressure for given amounts; species with
 // zero amount in a mixing phase get the potential of an amount of 1e-300 of that phase, so the

@@ -7,9 +7,7 @@
 
 namespace qv::thermo {
 
-bool IsVirialModel(int gasModel) {
-  return gasModel >= kGasVirial && gasModel <= solverfiles::kTaskVirialVanDerWaalsKij;
-}
+bool IsVirialModel(int gasModel) { return gasModel >= kGasVirial && gasModel <= kGasVirialVanDerWaalsKij; }
 bool IsCubicModel(int gasModel) { return gasModel == kGasSoaveRedlichKwong || gasModel == kGasPengRobinson; }
 
 // The pure gas by the same model the second stage computes with; the cubic takes its stable root.

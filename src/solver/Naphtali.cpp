@@ -1,10 +1,11 @@
 #include "solver/Naphtali.h"
 
-#include "solver/Constants.h"
+#include "solver/ConservationBasis.h"
 #include "solver/DenseAlgebra.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::thermo {
 
@@ -12,395 +13,929 @@ namespace {
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-// The largest extent (in units of the feed) the start-point search considers: the element
-// balance bounds every extent of a balanced system far below it.
-constexpr double kExtentBound = 1e4;
-// A step never goes more than this part of the way to a mixing species' zero: its logarithm
-// keeps it inside.
-constexpr double kFractionToBoundary = 0.99;
-// Bisections of the line search on the affinity along the step.
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// Below 1E-300 of the feed an amount is beyond what the results hold: its reactions are
+// practically complete (the same mark as the other procedure's).
+const double kLnSmallest = std::log(1e-300);
+constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
+constexpr double kQuadraticStep = 1e-7;   // ... or when a step this small is a hundredth of the one before
+constexpr double kQuadraticRate = 1e-2;
+constexpr double kFullStep = 1e-3;            // a Newton step this small is taken whole
+constexpr double kFractionToBoundary = 0.99;  // a mixing component goes at most this part of the way to zero
+constexpr double kRidge = 1e-10;              // curvature of a flat direction: a long step, cut at a bound
 constexpr int kLineSearchSteps = 60;
-// Amounts below this part of the feed are at the rounding of the extents.
-constexpr double kRoundingFloor = 1e-15;
-// The procedure goes on until the affinities are this part of the tolerance, so that the
-// amounts agree with the other procedure's well inside it.
-constexpr double kAffinityShare = 1e-2;
+constexpr double kSlopeShare = 0.1;  // the line search ends where the slope is this share of the first
+constexpr double kMajorFraction = 1e-8;
+constexpr double kMaxRise = 2;                  // a major species rises by a factor e^2 at most in one step
+const double kLnMinorCeiling = std::log(1e-4);  // a minor species rises to this mole fraction at most
+constexpr double kMaxFall = 200;                // a fall by e^200 at most in one step
+constexpr double kLongest = 1e300;              // a step along a flat direction, cut at a bound
+// The square root of an amount below e^-1400 underflows: such a trace takes its own step, the
+// Newton step of its formation reaction alone (its bond to the others is below e^-700).
+constexpr double kLnOwnStep = -1400;
+constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
+constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichiometry is not balanced
+constexpr double kRoundingShare = 1e-12;   // a pure component this far below zero of its law is at zero
+constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
+constexpr double kTrialShare = 1e-6;       // the accuracy of the composition of the stability test
+constexpr int kMaxPhaseChanges = 200;
+constexpr std::size_t kKeptBases = 32;
+constexpr double kSingularStep = 1e4;  // a step this long comes from a flat direction
+// A phase's content in a law below this share of its terms is the rounding of a balanced
+// composition: a trace of 1E-12 of the feed in that law is no rounding.
+constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
+const double kPureBias = std::log(4.0);
 
+// The amounts of a state, relative to the feed.
 struct State {
-  Vec xi, n;
-  std::vector<bool> held;   // the amount is held at zero (a pure phase absent, a species that cannot form, a trace)
-  std::vector<bool> trace;  // a mixing species below what the extents resolve
+  Vec y;                     // ln of the amount of each mixing species (-inf: none)
+  Vec n;                     // amounts
+  std::vector<char> absent;  // a pure phase absent
+  bool phaseAbsent = false;  // the mixing phase absent (at constant T and p only)
 };
 
-bool IsMixing(const EquilibriumProblem& pr, int i) { return !pr.pure[U(i)]; }
+// What the potentials of a state depend on besides the amounts.
+struct Conditions {
+  double lnTotal = -kInf;  // ln of the amount of the mixing phase
+  double pressure = 0;
+  double gasVolume = 0;  // constant volume: the room of the gas
+};
 
-// Row "n_i(xi) >= slack" of a linear programme over (xi, slack): -nu_i xi + slack <= n0_i.
-Vec AmountRow(const EquilibriumProblem& pr, int i, double slack) {
-  Vec row;
-  for (int r = 0; r < pr.reactions; ++r) row.push_back(-pr.nu[U(i)][U(r)]);
-  row.push_back(slack);
-  return row;
+// A move of the formed species: d ln n of a mixing one, dn of a pure one (per species; the
+// components follow from the laws).
+struct Move {
+  Vec d;
+  bool newton = true;  // the Newton step, or a direction that lets phases in
+};
+
+class ExtentsMinimiser {
+ public:
+  ExtentsMinimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options)
+      : P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
+  ExtentsResult Run();
+
+ private:
+  enum class Outcome { Moved, Converged, Failed };
+
+  bool Prepare();
+  bool Mixing(int i) const { return !P.pure[U(i)]; }
+  bool Present(const State& s, int i) const;
+  double LnSize(const State& s, int i) const;
+  double OrderSize(int i) const;
+  void ChooseBasis();
+  bool BasisStale() const;
+  bool IsComponent(int i) const;
+  double LawSize(int component) const;
+  bool SetComponents(State& s, double rounding = kRoundingShare) const;
+  bool MoveTo(const State& t, double rounding);
+  bool Potentials(const State& s, Vec& mu, Conditions& c) const;
+  double StandardPotential(int i, const Conditions& c) const;
+  Vec Affinities(const Vec& mu) const;
+  bool NewtonMove(const Vec& a, Move& m, double& size) const;
+  bool ComponentChanges(const State& s, const Move& m, Vec& dn) const;
+  double LongestStep(const Move& m, const Vec& dn) const;
+  bool Along(const Move& m, double alpha, State& t) const;
+  bool Slope(const State& t, const Move& m, double& slope) const;
+  bool TakeStep(const Move& m, const Vec& a);
+  bool UsesUpAPurePhase(const State& t) const;
+  bool LinearMove(const Vec& a);
+  bool LetPurePhasesIn(const Vec& a);
+  bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
+  bool NewLaws();
+  Outcome Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
+  Outcome Iterate(double& lastStep, EquilibriumStatus& failure);
+  ExtentsResult Finish(EquilibriumStatus status);
+
+  const EquilibriumProblem& P;
+  EquilibriumOptions opt;
+  int N, R;
+  double scale = 1;   // a power of two near the total feed: amounts are relative to it
+  double volume = 0;  // the fixed volume relative to the feed
+  bool tp = true;     // constant T and p (else T and V)
+  Vec n0;
+  IntegerReactions integers;
+  Reachability reach;
+  ReactionSpace space;
+  ComponentBasis basis;
+  Vec b;  // the laws' values
+  std::vector<std::pair<std::vector<int>, ComponentBasis>> kept;
+  State s;
+  Vec mu;
+  Conditions cond;
+  int iterations = 0;
+  int phaseChanges = 0;
+};
+
+bool ExtentsMinimiser::Present(const State& st, int i) const {
+  if (reach.locked[U(i)]) return false;
+  return Mixing(i) ? !st.phaseAbsent : !st.absent[U(i)];
 }
 
-// A start inside: the extents at which the smallest amount of the mixing species that can form
-// at all is largest (every amount >= 0). Species that cannot form are held at zero.
-bool StartPoint(const EquilibriumProblem& pr, State& s) {
-  const int N = pr.substances, R = pr.reactions;
-  s.held.assign(U(N), false);
-  s.trace.assign(U(N), false);
-  std::vector<Vec> rows;
-  Vec b;
+double ExtentsMinimiser::LnSize(const State& st, int i) const {
+  if (!Present(st, i)) return -kInf;
+  if (Mixing(i)) return st.y[U(i)];
+  return st.n[U(i)] > 0 ? std::log(st.n[U(i)]) : -kInf;
+}
+
+// The structure of the problem and the start: every species that can form at a positive amount.
+bool ExtentsMinimiser::Prepare() {
+  if (!UsableProblem(P) || !P.phases.empty()) return false;
+  scale = FeedScale(P.n0);
+  if (!(scale > 0)) return false;
+  n0.resize(U(N));
+  for (int i = 0; i < N; ++i) n0[U(i)] = P.n0[U(i)] / scale;
+  volume = P.V / scale;
+  tp = P.held == HeldConstant::TemperaturePressure;
+  integers = ScaleToIntegers(P.nu, N, R);
+  reach = FindReachable(integers, P.nu, n0);
+  space = AllowedReactions(integers, N, reach.locked);
+  if (!InteriorStart(P.nu, integers, reach, n0, s.n)) return false;
+  s.y.assign(U(N), -kInf);
+  s.absent.assign(U(N), 0);
+  s.phaseAbsent = true;
   for (int i = 0; i < N; ++i) {
-    rows.push_back(AmountRow(pr, i, 0));
-    b.push_back(pr.n0[U(i)]);
-  }
-  for (int i = 0; i < N; ++i) {
-    if (!IsMixing(pr, i) || pr.n0[U(i)] > 0) continue;
-    Vec c(U(R + 1), 0.0), x;
-    for (int r = 0; r < R; ++r) c[U(r)] = pr.nu[U(i)][U(r)];
-    double most = 0;
-    if (!MaximiseLinear(rows, b, c, kExtentBound, x, most)) return false;
-    s.held[U(i)] = !(most > 0);
-  }
-  for (int i = 0; i < N; ++i)
-    if (IsMixing(pr, i) && !s.held[U(i)]) rows[U(i)] = AmountRow(pr, i, 1);
-  Vec c(U(R + 1), 0.0), x;
-  c[U(R)] = 1;
-  double smallest = 0;
-  if (!MaximiseLinear(rows, b, c, kExtentBound, x, smallest)) return false;
-  s.xi.assign(x.begin(), x.begin() + R);
-  s.n = AmountsAt(pr, s.xi);
-  for (int i = 0; i < N; ++i)
-    if (s.held[U(i)] || (!IsMixing(pr, i) && s.n[U(i)] <= 0)) {
+    if (reach.locked[U(i)]) {
       s.n[U(i)] = 0;
-      if (!IsMixing(pr, i)) s.held[U(i)] = true;
+      continue;
     }
+    if (!(s.n[U(i)] > 0)) return false;
+    if (!Mixing(i)) continue;
+    s.y[U(i)] = std::log(s.n[U(i)]);
+    s.phaseAbsent = false;
+  }
+  ChooseBasis();
   return true;
 }
 
-// The affinities (delta(R)z / RT) at the amounts n.
-bool Affinities(const EquilibriumProblem& pr, const Vec& n, Vec& a, Vec& muRT, double& p) {
-  if (!ChemicalPotentials(pr, n, muRT, p)) return false;
-  a.assign(U(pr.reactions), 0.0);
-  for (int r = 0; r < pr.reactions; ++r)
-    for (int i = 0; i < pr.substances; ++i)
-      if (pr.nu[U(i)][U(r)] != 0) a[U(r)] += pr.nu[U(i)][U(r)] * muRT[U(i)];
-  for (double x : a)
-    if (!std::isfinite(x)) return false;
-  return true;
-}
+// A pure phase counts as a little larger than it is: beside a mixing species of its size it is the
+// component, and the mixing species moves by its logarithm.
+double ExtentsMinimiser::OrderSize(int i) const { return LnSize(s, i) + (Mixing(i) ? 0 : kPureBias); }
 
-// d(mu_i/RT)/dn_j of the ideal models, for the species that move.
-Mat PotentialDerivatives(const EquilibriumProblem& pr, const State& s, double p) {
-  const int N = pr.substances;
-  Mat d(N, N);
-  double mix = 0, condensedVolume = 0;
+// The conservation laws with the largest present species as components: each formed species
+// changes alone with the extent of its own formation reaction from them.
+void ExtentsMinimiser::ChooseBasis() {
+  std::vector<int> order;
+  Vec size(U(N));
   for (int i = 0; i < N; ++i) {
-    if (IsMixing(pr, i))
-      mix += s.n[U(i)];
+    size[U(i)] = OrderSize(i);
+    if (!reach.locked[U(i)]) order.push_back(i);
+  }
+  // Of equal sizes (species at zero) the mixing ones first: they are formed from the pure phases.
+  std::stable_sort(order.begin(), order.end(), [&](int a, int c) {
+    return size[U(a)] < size[U(c)] || (size[U(a)] == size[U(c)] && Mixing(a) && !Mixing(c));
+  });
+  auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == order; });
+  if (found != kept.end()) {
+    basis = found->second;
+  } else {
+    basis = ChooseComponents(space, N, order);
+    if (kept.size() < kKeptBases) kept.emplace_back(order, basis);
+  }
+  b.assign(basis.components.size(), 0.0);
+  for (std::size_t k = 0; k < b.size(); ++k) b[k] = LawValue(basis.law, static_cast<int>(k), n0);
+}
+
+// A formed species grown to twice its component (each counted as the order of the basis counts
+// it) calls for new laws.
+bool ExtentsMinimiser::BasisStale() const {
+  const double lnTwo = std::log(2.0);
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const double c = OrderSize(basis.components[k]);
+    for (int j : basis.formed)
+      if (basis.law(static_cast<int>(k), j) != 0 && OrderSize(j) > c + lnTwo) return true;
+  }
+  return false;
+}
+
+bool ExtentsMinimiser::IsComponent(int i) const {
+  return std::find(basis.components.begin(), basis.components.end(), i) != basis.components.end();
+}
+
+// The size of the law of a component: its value and the formed species' parts, at the state.
+double ExtentsMinimiser::LawSize(int component) const {
+  const auto k = static_cast<int>(std::find(basis.components.begin(), basis.components.end(), component) -
+                                  basis.components.begin());
+  double size = std::fabs(b[U(k)]);
+  for (int j : basis.formed) size += std::fabs(basis.law(k, j) * s.n[U(j)]);
+  return size;
+}
+
+// The state t with the laws of its largest species. Its components' amounts come from the present
+// laws (a pure phase at zero that a law of the new amounts needs forms with them), or where those
+// are not the largest of the new state, from its own. False (and nothing changed) when that state
+// is not feasible.
+bool ExtentsMinimiser::MoveTo(const State& t, double rounding) {
+  const State before = s;
+  const ComponentBasis basisBefore = basis;
+  const Vec bBefore = b;
+  s = t;
+  const bool present = SetComponents(s, rounding);
+  if (!present) s = t;
+  ChooseBasis();
+  if (SetComponents(s, rounding)) return true;
+  s = before;
+  basis = basisBefore;
+  b = bBefore;
+  return false;
+}
+
+// The components' amounts from the laws and the formed species' amounts. False when a mixing
+// component is not positive or a pure one below zero beyond rounding.
+bool ExtentsMinimiser::SetComponents(State& st, double rounding) const {
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const int c = basis.components[k];
+    double v = b[k], size = std::fabs(b[k]);
+    for (int j : basis.formed) {
+      const double a = basis.law(static_cast<int>(k), j);
+      if (a == 0 || st.n[U(j)] == 0) continue;
+      v -= a * st.n[U(j)];
+      size += std::fabs(a * st.n[U(j)]);
+    }
+    if (Mixing(c)) {
+      if (st.phaseAbsent) {
+        if (std::fabs(v) > rounding * size) return false;
+        st.n[U(c)] = 0;
+        continue;
+      }
+      if (!(v > 0)) return false;
+      st.n[U(c)] = v;
+      st.y[U(c)] = std::log(v);
+      continue;
+    }
+    if (v < -rounding * size || !std::isfinite(v)) return false;
+    st.n[U(c)] = std::max(v, 0.0);
+    if (v > 0) st.absent[U(c)] = 0;  // a law that only it can carry now brings it back
+  }
+  return true;
+}
+
+// mu / RT of mixing species i as the only species of its phase (x = 1).
+double ExtentsMinimiser::StandardPotential(int i, const Conditions& c) const {
+  if (P.mixing == MixingPhase::IdealLiquid)
+    return P.mu0[U(i)] + P.vCond[U(i)] * (c.pressure - P.pRef) / (kGasConstant * P.T);
+  return P.mu0[U(i)] + std::log(c.pressure / kStandardPressure);
+}
+
+// mu / RT of every species at the state (a mixing species of an absent phase at x = 1), with the
+// phase's amount and the pressure. False when no room is left for the gas or a value is not finite.
+bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const {
+  const double RT = kGasConstant * P.T;
+  double top = -kInf;
+  for (int i = 0; i < N; ++i)
+    if (Mixing(i) && Present(st, i)) top = std::max(top, st.y[U(i)]);
+  c.lnTotal = -kInf;
+  if (top > -kInf) {
+    double sum = 0;
+    for (int i = 0; i < N; ++i)
+      if (Mixing(i) && Present(st, i)) sum += std::exp(st.y[U(i)] - top);
+    c.lnTotal = top + std::log(sum);
+  }
+  if (tp) {
+    c.pressure = P.p;
+  } else {
+    double condensed = 0;
+    for (int i = 0; i < N; ++i)
+      if (!Mixing(i)) condensed += st.n[U(i)] * P.vCond[U(i)];
+    c.gasVolume = volume - condensed;
+    if (!(c.gasVolume > 0)) return false;
+    c.pressure = std::exp(c.lnTotal) * RT / c.gasVolume;
+  }
+  m.assign(U(N), 0.0);
+  const double pressureTerm = (c.pressure - P.pRef) / RT;
+  for (int i = 0; i < N; ++i) {
+    double v = P.mu0[U(i)];
+    if (!Mixing(i))
+      v += P.vCond[U(i)] * pressureTerm;
+    else if (!Present(st, i))
+      v = StandardPotential(i, c);
+    else if (P.mixing == MixingPhase::IdealLiquid)
+      v += st.y[U(i)] - c.lnTotal + P.vCond[U(i)] * pressureTerm;
+    else if (tp)
+      v += st.y[U(i)] - c.lnTotal + std::log(c.pressure / kStandardPressure);
     else
-      condensedVolume += s.n[U(i)] * pr.vCond[U(i)];
+      v += st.y[U(i)] + std::log(RT / (kStandardPressure * c.gasVolume));
+    if (!std::isfinite(v)) return false;
+    m[U(i)] = v;
   }
-  const bool isochoric = pr.held == HeldConstant::TemperatureVolume;
-  const double gasVolume = pr.V - condensedVolume;
-  const double RT = kGasConstant * pr.T;
-  for (int i = 0; i < N; ++i) {
-    if (s.held[U(i)]) continue;
-    for (int j = 0; j < N; ++j) {
-      if (s.held[U(j)]) continue;
-      const bool mi = IsMixing(pr, i), mj = IsMixing(pr, j);
-      double v = 0;
-      if (mi && mj) {
-        v = (i == j ? 1 / s.n[U(i)] : 0) - (isochoric ? 0 : 1 / mix);
-      } else if (isochoric) {
-        // The pressure couples the gas and the condensed phases that share the volume.
-        if (mi)
-          v = pr.vCond[U(j)] / gasVolume;
-        else if (mj)
-          v = pr.vCond[U(i)] / gasVolume;
-        else
-          v = pr.vCond[U(i)] * pr.vCond[U(j)] * p / (RT * gasVolume);
-      }
-      d(i, j) = v;
-    }
-  }
-  return d;
-}
-
-// The Newton step in the extents with the held amounts kept at zero; `multipliers` of the held
-// pure phases (negative: forming the phase lowers the function); `freeAffinity`: the largest
-// affinity in the directions the held amounts leave free.
-bool NewtonStep(const EquilibriumProblem& pr, const State& s, const Vec& a, double p, Vec& step, Vec& multipliers,
-                std::vector<int>& heldPure, double& freeAffinity) {
-  const int N = pr.substances, R = pr.reactions;
-  const Mat d = PotentialDerivatives(pr, s, p);
-  Mat H(R, R);
-  for (int r = 0; r < R; ++r)
-    for (int q = 0; q < R; ++q) {
-      double sum = 0;
-      for (int i = 0; i < N; ++i) {
-        const double nir = pr.nu[U(i)][U(r)];
-        if (nir == 0) continue;
-        for (int j = 0; j < N; ++j) sum += nir * d(i, j) * pr.nu[U(j)][U(q)];
-      }
-      H(r, q) = sum;
-    }
-  std::vector<Vec> constraints;
-  heldPure.clear();
-  for (int i = 0; i < N; ++i) {
-    if (!s.held[U(i)]) continue;
-    Vec row;
-    for (int r = 0; r < R; ++r) row.push_back(pr.nu[U(i)][U(r)]);
-    constraints.push_back(row);
-    if (!IsMixing(pr, i)) heldPure.push_back(i);
-  }
-  const Mat Z = NullSpace(constraints, R);
-  const int M = Z.Cols();
-  Mat reduced(M, M);
-  Vec rhs(U(M), 0.0);
-  for (int k = 0; k < M; ++k) {
-    for (int r = 0; r < R; ++r) rhs[U(k)] -= Z(r, k) * a[U(r)];
-    for (int l = 0; l < M; ++l) {
-      double sum = 0;
-      for (int r = 0; r < R; ++r)
-        for (int q = 0; q < R; ++q) sum += Z(r, k) * H(r, q) * Z(q, l);
-      reduced(k, l) = sum;
-    }
-  }
-  Vec y;
-  if (M > 0 && !SolveSemiDefinite(reduced, rhs, y)) return false;
-  step.assign(U(R), 0.0);
-  freeAffinity = 0;
-  for (int r = 0; r < R; ++r) {
-    double projected = 0;
-    for (int k = 0; k < M; ++k) {
-      step[U(r)] += Z(r, k) * y[U(k)];
-      projected -= Z(r, k) * rhs[U(k)];
-    }
-    freeAffinity = std::max(freeAffinity, std::fabs(projected));
-  }
-  // The multipliers of the held pure phases from the affinities the step leaves:
-  // a + H step = sum over held phases of lambda nu_phase (least squares).
-  multipliers.assign(heldPure.size(), 0.0);
-  if (heldPure.empty()) return true;
-  Vec left = a;
-  for (int r = 0; r < R; ++r)
-    for (int q = 0; q < R; ++q) left[U(r)] += H(r, q) * step[U(q)];
-  const int P = static_cast<int>(heldPure.size());
-  Mat normal(P, P);
-  Vec projected(U(P), 0.0);
-  for (int k = 0; k < P; ++k) {
-    for (int r = 0; r < R; ++r) projected[U(k)] += pr.nu[U(heldPure[U(k)])][U(r)] * left[U(r)];
-    for (int l = 0; l < P; ++l)
-      for (int r = 0; r < R; ++r) normal(k, l) += pr.nu[U(heldPure[U(k)])][U(r)] * pr.nu[U(heldPure[U(l)])][U(r)];
-  }
-  // The amount of a held phase falls as its multiplier rises: n_k = n0_k + nu_k xi, and
-  // dG = a.dxi = lambda nu_k.dxi = lambda dn_k, so lambda < 0 means forming it lowers G.
-  if (!SolveGeneral(normal, projected, multipliers, 1e-12)) multipliers.assign(U(P), 0.0);
   return true;
 }
 
-// How far along the step the amounts stay: mixing species short of zero, pure phases up to it.
-// `stopper`: the pure phase that the longest step empties (-1: none).
-double LongestStep(const EquilibriumProblem& pr, const State& s, const Vec& dn, int& stopper) {
-  double alpha = 1e300;
-  stopper = -1;
-  for (int i = 0; i < pr.substances; ++i) {
-    if (s.held[U(i)] || !(dn[U(i)] < 0)) continue;
-    const double toZero = s.n[U(i)] / -dn[U(i)];
-    const double limit = IsMixing(pr, i) ? kFractionToBoundary * toZero : toZero;
-    if (limit < alpha) {
-      alpha = limit;
-      stopper = IsMixing(pr, i) ? -1 : i;
+// The affinity (delta(R)z / RT) of each formed species' formation reaction from the components,
+// per species (0 for the components).
+Vec ExtentsMinimiser::Affinities(const Vec& m) const {
+  Vec a(U(N), 0.0);
+  for (int j : basis.formed) {
+    double v = m[U(j)];
+    for (std::size_t k = 0; k < basis.components.size(); ++k) {
+      const double l = basis.law(static_cast<int>(k), j);
+      if (l != 0) v -= l * m[U(basis.components[k])];
     }
+    a[U(j)] = v;
+  }
+  return a;
+}
+
+// The Newton step in the extents of the formation reactions of the formed species that move
+// (mixing ones of a present phase, present pure ones). With r = sqrt(n) for a mixing species and 1
+// for a pure one, the system (r H r) z = -r a (H the second derivatives of G/RT along the
+// reactions) has a unit diagonal for every mixing species however small it is, and its solution
+// gives d ln n = z / r and dn = z. `size`: how far from convergence the step shows the state.
+bool ExtentsMinimiser::NewtonMove(const Vec& a, Move& m, double& size) const {
+  m.d.assign(U(N), 0.0);
+  m.newton = true;
+  size = 0;
+  std::vector<int> vars;
+  for (int j : basis.formed) {
+    if (!Present(s, j)) continue;
+    if (Mixing(j) && s.y[U(j)] < kLnOwnStep) {
+      m.d[U(j)] = -a[U(j)];  // its own step
+      size = std::max(size, std::fabs(m.d[U(j)]));
+      continue;
+    }
+    vars.push_back(j);
+  }
+  const int V = static_cast<int>(vars.size());
+  if (V == 0) return true;
+  const int M = static_cast<int>(basis.components.size());
+  const double RT = kGasConstant * P.T;
+  // Per variable: ln r, its change of the mixing phase's amount and of the condensed volume.
+  Vec lnR(U(V)), mixingChange(U(V)), volumeChange(U(V));
+  for (int v = 0; v < V; ++v) {
+    const int j = vars[U(v)];
+    lnR[U(v)] = Mixing(j) ? 0.5 * s.y[U(j)] : 0;
+    double dm = Mixing(j) ? 1 : 0, dv = Mixing(j) ? 0 : P.vCond[U(j)];
+    for (int k = 0; k < M; ++k) {
+      const double l = basis.law(k, j);
+      const int c = basis.components[U(k)];
+      if (l == 0) continue;
+      if (Mixing(c))
+        dm -= l;
+      else
+        dv -= l * P.vCond[U(c)];
+    }
+    mixingChange[U(v)] = dm;
+    volumeChange[U(v)] = dv;
+  }
+  Mat K(V, V);
+  Vec rhs(U(V));
+  for (int v = 0; v < V; ++v) {
+    const int j = vars[U(v)];
+    rhs[U(v)] = -std::exp(lnR[U(v)]) * a[U(j)];
+    for (int w = 0; w <= v; ++w) {
+      const int l = vars[U(w)];
+      const double lnRR = lnR[U(v)] + lnR[U(w)];
+      double h = v == w && Mixing(j) ? 1 : 0;
+      for (int k = 0; k < M; ++k) {
+        const int c = basis.components[U(k)];
+        const double lj = basis.law(k, j), ll = basis.law(k, l);
+        if (lj == 0 || ll == 0 || !Mixing(c) || !Present(s, c)) continue;
+        h += lj * ll * std::exp(lnRR - s.y[U(c)]);
+      }
+      const double rr = std::exp(lnRR);
+      if (tp) {
+        if (!s.phaseAbsent) h -= mixingChange[U(v)] * mixingChange[U(w)] * std::exp(lnRR - cond.lnTotal);
+      } else {
+        // The pressure couples the gas and the condensed phases that share the volume.
+        h += (mixingChange[U(v)] * volumeChange[U(w)] + volumeChange[U(v)] * mixingChange[U(w)]) * rr / cond.gasVolume;
+        h += volumeChange[U(v)] * volumeChange[U(w)] * cond.pressure / (RT * cond.gasVolume) * rr;
+      }
+      K(v, w) = K(w, v) = h;
+    }
+  }
+  Vec z;
+  if (!SolveSemiDefinite(K, rhs, z, kRidge)) {
+    return false;
+  }
+  for (int v = 0; v < V; ++v) {
+    const int j = vars[U(v)];
+    m.d[U(j)] = Mixing(j) ? z[U(v)] * std::exp(-lnR[U(v)]) : z[U(v)];
+    if (!std::isfinite(m.d[U(j)])) m.d[U(j)] = std::copysign(kLongest, z[U(v)]);
+    // A pure phase's step counts relative to the largest law it belongs to.
+    double carried = 1;
+    if (!Mixing(j)) {
+      carried = 0;
+      for (int k = 0; k < M; ++k)
+        if (basis.law(k, j) != 0) carried = std::max(carried, std::fabs(b[U(k)]));
+      carried = std::max(carried, s.n[U(j)]);
+    }
+    if (carried > 0) size = std::max(size, std::fabs(m.d[U(j)]) / carried);
+  }
+  // The components move with them: a mixing one relative to itself, a pure one to its law.
+  Vec dn;
+  if (!ComponentChanges(s, m, dn)) return false;
+  for (int k = 0; k < M; ++k) {
+    const int c = basis.components[U(k)];
+    if (!Present(s, c) || dn[U(k)] == 0) continue;
+    const double own = Mixing(c) ? s.n[U(c)] : std::max(s.n[U(c)], LawSize(c));
+    size = std::max(size, std::fabs(dn[U(k)]) / own);
+  }
+  return true;
+}
+
+// The components' changes per unit step at the state (the linear model).
+bool ExtentsMinimiser::ComponentChanges(const State& st, const Move& m, Vec& dn) const {
+  dn.assign(basis.components.size(), 0.0);
+  for (std::size_t k = 0; k < basis.components.size(); ++k)
+    for (int j : basis.formed) {
+      const double l = basis.law(static_cast<int>(k), j);
+      if (l == 0 || m.d[U(j)] == 0) continue;
+      dn[k] -= l * (Mixing(j) ? st.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+    }
+  for (double v : dn)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// How far the step may go: no major mixing species rises by more than e^2, no minor one above a
+// mole fraction of 1E-4, none falls by more than e^200 at once; no pure phase below zero (it goes
+// there), no mixing component more than most of the way to zero, and at constant volume the gas
+// keeps some room.
+double ExtentsMinimiser::LongestStep(const Move& m, const Vec& dn) const {
+  double alpha = 1;
+  auto limit = [&](double at) { alpha = std::min(alpha, at); };
+  for (int j : basis.formed) {
+    const double d = m.d[U(j)];
+    if (d == 0 || !Present(s, j)) continue;
+    if (!Mixing(j)) {
+      if (d < 0) limit(s.n[U(j)] / -d);
+      continue;
+    }
+    const double lnX = s.y[U(j)] - cond.lnTotal;
+    if (d > 0)
+      limit(lnX > std::log(kMajorFraction) ? kMaxRise / d : std::max(0.0, kLnMinorCeiling - lnX) / d);
+    else if (d < -kMaxFall)
+      limit(kMaxFall / -d);
+  }
+  double mixingLimit = kInf;
+  double condensedChange = 0;
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const int c = basis.components[k];
+    if (!Mixing(c)) condensedChange += dn[k] * P.vCond[U(c)];
+    if (!(dn[k] < 0) || !Present(s, c)) continue;
+    if (Mixing(c))
+      mixingLimit = std::min(mixingLimit, kFractionToBoundary * s.n[U(c)] / -dn[k]);
+    else
+      limit(s.n[U(c)] / -dn[k]);
+  }
+  limit(mixingLimit);
+  if (!tp) {
+    for (int j : basis.formed)
+      if (!Mixing(j)) condensedChange += m.d[U(j)] * P.vCond[U(j)];
+    if (condensedChange > 0) limit(kVolumeShare * cond.gasVolume / condensedChange);
   }
   return alpha;
 }
 
-State Moved(const EquilibriumProblem& pr, const State& s, const Vec& step, double alpha) {
-  State t = s;
-  for (int r = 0; r < pr.reactions; ++r) t.xi[U(r)] += alpha * step[U(r)];
-  t.n = AmountsAt(pr, t.xi);
-  for (int i = 0; i < pr.substances; ++i)
-    if (t.held[U(i)] || t.n[U(i)] < 0) t.n[U(i)] = 0;
-  return t;
+// The state `alpha` along the move: formed mixing species by their logarithms, pure ones
+// linearly, the components from the laws. False when that state is not feasible.
+bool ExtentsMinimiser::Along(const Move& m, double alpha, State& t) const {
+  t = s;
+  for (int j : basis.formed) {
+    if (!Present(s, j) || m.d[U(j)] == 0) continue;
+    if (Mixing(j)) {
+      t.y[U(j)] = s.y[U(j)] + alpha * m.d[U(j)];
+      t.n[U(j)] = std::exp(t.y[U(j)]);
+    } else {
+      const double v = s.n[U(j)] + alpha * m.d[U(j)];
+      if (v < -kRoundingShare * std::max(s.n[U(j)], std::fabs(alpha * m.d[U(j)]))) return false;
+      t.n[U(j)] = std::max(v, 0.0);
+    }
+  }
+  return SetComponents(t);
 }
 
-// The slope of the function along the step at the state: a . step.
-bool Slope(const EquilibriumProblem& pr, const State& s, const Vec& step, double& slope) {
-  Vec a, mu;
-  double p = 0;
-  if (!Affinities(pr, s.n, a, mu, p)) return false;
-  slope = Dot(a, step);
+// The slope of G/RT along the move at the state t: the affinities times the rates of the extents.
+bool ExtentsMinimiser::Slope(const State& t, const Move& m, double& slope) const {
+  Vec mt;
+  Conditions c;
+  if (!Potentials(t, mt, c)) return false;
+  const Vec a = Affinities(mt);
+  slope = 0;
+  for (int j : basis.formed)
+    if (m.d[U(j)] != 0) slope += a[U(j)] * (Mixing(j) ? t.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+  return std::isfinite(slope);
+}
+
+// The step along the move: as far as the bounds let it, short of where the slope turns (found by
+// bisection). Pure phases that the step takes to zero within rounding go. False when no step is
+// possible.
+bool ExtentsMinimiser::TakeStep(const Move& m, const Vec& a) {
+  Vec dn;
+  if (!ComponentChanges(s, m, dn)) return false;
+  double alpha = LongestStep(m, dn);
+  State t;
+  if (!Along(m, alpha, t)) {
+    // Beyond a bound that the linear model put further on: the largest feasible step, found by
+    // bisection (a pure component then ends at its zero).
+    double lo = 0, hi = alpha;
+    for (int k = 0; k < kLineSearchSteps; ++k) {
+      const double mid = 0.5 * (lo + hi);
+      (Along(m, mid, t) ? lo : hi) = mid;
+    }
+    if (!(lo > 0) || !Along(m, lo, t)) return false;
+    alpha = lo;
+  }
+  bool atBound = true;
+  double first = 0;
+  for (int j : basis.formed)
+    if (Present(s, j)) first += a[U(j)] * (Mixing(j) ? s.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+  double slope = 0;
+  const bool small = m.newton && MaxAbs(m.d) <= kFullStep && alpha == 1;
+  if (!small && (!Slope(t, m, slope) || slope > kSlopeShare * std::fabs(first))) {
+    double lo = 0, hi = alpha;
+    State mid;
+    for (int k = 0; k < kLineSearchSteps; ++k) {
+      const double at = 0.5 * (lo + hi);
+      if (!Along(m, at, mid) || !Slope(mid, m, slope) || slope > 0) {
+        hi = at;
+      } else {
+        lo = at;
+        if (-slope <= kSlopeShare * std::fabs(first)) break;
+      }
+    }
+    if (!(lo > 0)) return false;
+    atBound = false;
+    Along(m, lo, t);
+  }
+  for (int i = 0; i < N; ++i) {
+    if (Mixing(i) || !Present(t, i)) continue;
+    const double rounding = kRoundingShare * (IsComponent(i) ? std::max(s.n[U(i)], LawSize(i)) : s.n[U(i)]);
+    if (!(t.n[U(i)] > (atBound ? rounding : 0))) {
+      t.n[U(i)] = 0;
+      t.absent[U(i)] = 1;
+    }
+  }
+  s = t;
   return true;
 }
 
-// A mixing species that the step took below what the extents resolve is held there: its amount
-// follows at the end from the equilibrium of a reaction it takes part in.
-void HoldTraces(const EquilibriumProblem& pr, State& s) {
-  for (int i = 0; i < pr.substances; ++i)
-    if (IsMixing(pr, i) && !s.held[U(i)] && s.n[U(i)] < kRoundingFloor) {
-      s.held[U(i)] = true;
-      s.trace[U(i)] = true;
-      s.n[U(i)] = 0;
+// A move along a direction on which G/RT is linear (the Newton matrix is singular there): pure
+// phases converted into one another, or the mixing phase growing or shrinking as a whole at the
+// expense of pure phases (constant T and p). It goes to the first bound, where a phase is used up.
+// False when there is no such direction or no such move.
+bool ExtentsMinimiser::LinearMove(const Vec& a) {
+  std::vector<int> pures;  // the present pure phases among the formed species
+  for (int j : basis.formed)
+    if (!Mixing(j) && Present(s, j)) pures.push_back(j);
+  const bool scalable = tp && !s.phaseAbsent;
+  const int nPure = static_cast<int>(pures.size()), cols = nPure + (scalable ? 1 : 0);
+  if (cols == 0) return false;
+  const int M = static_cast<int>(basis.components.size());
+  // Rows: the mixing components do not change but with the phase as a whole; each law relative to
+  // its own size.
+  std::vector<Vec> rows;
+  for (int k = 0; k < M; ++k) {
+    if (!Mixing(basis.components[U(k)])) continue;
+    double size = 0, content = 0, terms = 0;
+    for (int i = 0; i < N; ++i) {
+      const double l = basis.law(k, i);
+      if (l == 0) continue;
+      size += std::fabs(l) * s.n[U(i)];
+      if (Mixing(i)) {
+        content += l * s.n[U(i)];
+        terms += std::fabs(l * s.n[U(i)]);
+      }
     }
-}
-
-// The amounts of the traces from the equilibrium of a reaction each takes part in (the one with
-// its largest coefficient): with the potential at a known small amount, ln n follows from the
-// logarithm in the potential of a mixing species.
-void TraceAmounts(const EquilibriumProblem& pr, State& s) {
-  constexpr double kProbe = 1e-200;
-  for (int i = 0; i < pr.substances; ++i) {
-    if (!s.trace[U(i)]) continue;
-    int best = -1;
-    for (int r = 0; r < pr.reactions; ++r)
-      if (pr.nu[U(i)][U(r)] != 0 && (best < 0 || std::fabs(pr.nu[U(i)][U(r)]) > std::fabs(pr.nu[U(i)][U(best)])))
-        best = r;
-    if (best < 0) continue;
-    Vec probe = s.n, mu;
-    probe[U(i)] = kProbe;
-    double p = 0;
-    if (!ChemicalPotentials(pr, probe, mu, p)) continue;
-    double others = 0;
-    for (int j = 0; j < pr.substances; ++j)
-      if (j != i) others += pr.nu[U(j)][U(best)] * mu[U(j)];
-    const double wanted = -others / pr.nu[U(i)][U(best)];
-    // Below the floor it was held at; an amount too small for a double is 0.
-    const double lnAmount = std::log(kProbe) + wanted - mu[U(i)];
-    s.n[U(i)] = std::isfinite(lnAmount) ? std::exp(std::min(lnAmount, std::log(kRoundingFloor))) : 0;
+    if (!(size > 0)) size = 1;
+    Vec row(U(cols), 0.0);
+    for (int p = 0; p < nPure; ++p) row[U(p)] = basis.law(k, pures[U(p)]) / size;
+    // A content that cancels to rounding is none (a composition balanced in that law).
+    if (scalable) row[U(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
+    rows.push_back(row);
   }
+  if (!tp) {  // the gas keeps its room
+    Vec row(U(cols), 0.0);
+    for (int p = 0; p < nPure; ++p) {
+      row[U(p)] = P.vCond[U(pures[U(p)])];
+      for (int k = 0; k < M; ++k)
+        if (!Mixing(basis.components[U(k)]))
+          row[U(p)] -= basis.law(k, pures[U(p)]) * P.vCond[U(basis.components[U(k)])];
+    }
+    rows.push_back(row);
+  }
+  // Every pure phase in units of the smallest law it fills.
+  Vec scale(U(cols), 1.0);
+  for (int p = 0; p < nPure; ++p) {
+    double smallest = kInf;
+    for (const Vec& row : rows)
+      if (row[U(p)] != 0) smallest = std::min(smallest, 1 / std::fabs(row[U(p)]));
+    if (std::isfinite(smallest) && smallest > 0) scale[U(p)] = smallest;
+  }
+  for (Vec& row : rows)
+    for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
+  const Mat L = NullSpace(rows, cols);
+  if (L.Cols() == 0) return false;
+  Vec slope(U(cols), 0.0);
+  for (int p = 0; p < nPure; ++p) slope[U(p)] = a[U(pures[U(p)])] * scale[U(p)];
+  if (scalable)
+    for (int j : basis.formed)
+      if (Mixing(j)) slope[U(nPure)] += a[U(j)] * s.n[U(j)];
+  bool flat = false;
+  Vec dir = DescentWithin(L, slope, flat);
+  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
+  // The pure components' changes, and the first bound in a direction.
+  Vec dn(U(M), 0.0);
+  for (int k = 0; k < M; ++k)
+    for (int p = 0; p < nPure; ++p) dn[U(k)] -= basis.law(k, pures[U(p)]) * dir[U(p)];
+  auto bound = [&](double sign) {
+    double alpha = kInf;
+    for (int p = 0; p < nPure; ++p)
+      if (sign * dir[U(p)] < 0) alpha = std::min(alpha, s.n[U(pures[U(p)])] / -(sign * dir[U(p)]));
+    if (scalable && sign * dir[U(nPure)] < 0) alpha = std::min(alpha, 1 / -(sign * dir[U(nPure)]));
+    for (int k = 0; k < M; ++k) {
+      const int c = basis.components[U(k)];
+      if (!Mixing(c) && sign * dn[U(k)] < 0) alpha = std::min(alpha, s.n[U(c)] / -(sign * dn[U(k)]));
+    }
+    return alpha;
+  };
+  double sign = 1, alpha = bound(1);
+  // Flat: the end that the move reaches, not one where it stands already.
+  if (flat) {
+    const double back = bound(-1);
+    if (!std::isfinite(alpha) || (std::isfinite(back) && back > alpha)) {
+      sign = -1;
+      alpha = back;
+    }
+  }
+  if (!std::isfinite(alpha) || !(alpha > 0)) return false;
+  State t = s;
+  for (int p = 0; p < nPure; ++p) {
+    const int j = pures[U(p)];
+    t.n[U(j)] = s.n[U(j)] + alpha * sign * dir[U(p)];
+    if (!(t.n[U(j)] > kRoundingShare * s.n[U(j)])) t.n[U(j)] = 0;
+  }
+  if (scalable) {
+    const double factor = 1 + alpha * sign * dir[U(nPure)];
+    for (int i = 0; i < N; ++i) {
+      if (!Mixing(i) || !Present(s, i)) continue;
+      if (factor > kRoundingShare) {
+        t.y[U(i)] += std::log(factor);
+        t.n[U(i)] = std::exp(t.y[U(i)]);
+      } else {
+        t.y[U(i)] = -kInf;
+        t.n[U(i)] = 0;
+      }
+    }
+    t.phaseAbsent = !(factor > kRoundingShare);
+  }
+  for (int k = 0; k < M; ++k) {
+    const int c = basis.components[U(k)];
+    if (Mixing(c)) continue;
+    const double v = s.n[U(c)] + alpha * sign * dn[U(k)];
+    t.n[U(c)] = v > kRoundingShare * std::max(s.n[U(c)], LawSize(c)) ? v : 0;
+  }
+  if (t.phaseAbsent && !s.phaseAbsent) {
+    if (!MoveTo(t, kRoundingShare)) return false;  // the pure phases carry the laws now
+  } else {
+    if (!SetComponents(t)) return false;
+    s = t;
+  }
+  for (int i = 0; i < N; ++i)
+    if (!Mixing(i) && Present(s, i) && !(s.n[U(i)] > 0)) {
+      s.n[U(i)] = 0;
+      s.absent[U(i)] = 1;
+    }
+  return true;
 }
 
-// The problem with the feed scaled to 1 kmol (the result scales back): the answer does not
-// depend on the size of the feed.
-EquilibriumProblem Scaled(const EquilibriumProblem& pr, double feed) {
-  EquilibriumProblem s = pr;
-  for (double& x : s.n0) x /= feed;
-  s.V /= feed;
-  return s;
+// Whether a present pure phase of the state `s` is at zero in t.
+bool ExtentsMinimiser::UsesUpAPurePhase(const State& t) const {
+  for (int i = 0; i < N; ++i)
+    if (!Mixing(i) && Present(s, i) && s.n[U(i)] > 0 && !(t.n[U(i)] > 0)) return true;
+  return false;
 }
 
-bool FiniteProblem(const EquilibriumProblem& pr) {
-  if (pr.substances <= 0 || U(pr.substances) != pr.n0.size() || U(pr.substances) != pr.mu0.size()) return false;
-  for (int i = 0; i < pr.substances; ++i)
-    if (!std::isfinite(pr.n0[U(i)]) || pr.n0[U(i)] < 0 || !std::isfinite(pr.mu0[U(i)])) return false;
-  return std::isfinite(pr.T) && pr.T > 0;
+// Converged with every moving species at its minimum: a pure phase (or several together, as only
+// a combination of reactions may form them) enters when forming it lowers G. A linear programme
+// over the extents of the formation reactions finds the steepest such move, with every absent
+// pure phase and every component at zero kept from falling below it.
+bool ExtentsMinimiser::LetPurePhasesIn(const Vec& a) {
+  const int J = static_cast<int>(basis.formed.size());
+  bool anyAbsent = false;
+  for (int i = 0; i < N; ++i) anyAbsent = anyAbsent || (!Mixing(i) && !reach.locked[U(i)] && !Present(s, i));
+  if (!anyAbsent || J == 0) return false;
+  std::vector<Vec> rows;
+  Vec rhs, c(U(J), 0.0);
+  // The mixing species stay (their potentials are at their minimum); pure phases at zero may only grow.
+  for (int f = 0; f < J; ++f) {
+    const int j = basis.formed[U(f)];
+    Vec row(U(J), 0.0);
+    row[U(f)] = -1;
+    if (Mixing(j)) {
+      rows.push_back(row);
+      rhs.push_back(0);
+      row[U(f)] = 1;
+    } else {
+      c[U(f)] = -a[U(j)];
+      if (s.n[U(j)] > 0) continue;
+    }
+    rows.push_back(row);
+    rhs.push_back(0);
+  }
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const int comp = basis.components[k];
+    if (Mixing(comp) || s.n[U(comp)] > 0) continue;
+    Vec row(U(J), 0.0);
+    for (int f = 0; f < J; ++f) row[U(f)] = basis.law(static_cast<int>(k), basis.formed[U(f)]);
+    rows.push_back(row);
+    rhs.push_back(0);
+  }
+  Vec d;
+  double value = 0;
+  if (!MaximiseLinear(rows, rhs, c, 1, d, value) || !(value > 10 * opt.tolerance)) return false;
+  Move m;
+  m.d.assign(U(N), 0.0);
+  m.newton = false;
+  for (int f = 0; f < J; ++f) {
+    const int j = basis.formed[U(f)];
+    if (Mixing(j)) continue;
+    if (d[U(f)] > 0) s.absent[U(j)] = 0;
+    m.d[U(j)] = d[U(f)];
+  }
+  for (std::size_t k = 0; k < basis.components.size(); ++k) s.absent[U(basis.components[k])] = 0;
+  TakeStep(m, a);
+  return true;
+}
+
+// The stability test of the absent mixing phase (see StabilityAtMinimum): it returns when it would
+// lower G, with the composition of the test, at a small share of the smallest law it draws on.
+bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
+  if (!s.phaseAbsent) return false;
+  const int M = static_cast<int>(basis.components.size());
+  FreeLaws free;
+  bool needed = false;  // a law that no present species carries still holds some content
+  for (int k = 0; k < M; ++k) {
+    if (Present(s, basis.components[U(k)])) continue;
+    if (b[U(k)] != 0)
+      needed = true;
+    else
+      free.laws.push_back(k);
+  }
+  // The absent pure phases limit the free laws' potentials (with the fixed ones at their values).
+  for (int i = 0; i < N; ++i) {
+    if (Mixing(i) || reach.locked[U(i)] || Present(s, i)) continue;
+    double gap = m[U(i)];
+    for (int k = 0; k < M; ++k)
+      if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
+        gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
+    free.AddLimit(basis.law, i, gap);
+  }
+  std::vector<int> species;
+  Vec g;
+  for (int i = 0; i < N; ++i) {
+    if (!Mixing(i) || reach.locked[U(i)]) continue;
+    double v = -StandardPotential(i, c);
+    for (int k = 0; k < M; ++k)
+      if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
+        v += basis.law(k, i) * m[U(basis.components[U(k)])];
+    species.push_back(i);
+    g.push_back(v);
+  }
+  if (species.empty()) return false;
+  Vec lnX;
+  const double lnD = StabilityAtMinimum(basis.law, free, species, g, needed, lnX);
+  if (!(lnD > opt.tolerance)) return false;
+  double lnTotal = std::log(kReturnShare);
+  for (int k = 0; k < M; ++k) {
+    double content = 0;
+    for (std::size_t q = 0; q < species.size(); ++q) content += basis.law(k, species[q]) * std::exp(lnX[q]);
+    if (content == 0 || !(std::fabs(b[U(k)]) > 0)) continue;
+    const double share = Present(s, basis.components[U(k)]) ? kReturnShare : 1.0;  // all of a law only it carries
+    lnTotal = std::min(lnTotal, std::log(share * std::fabs(b[U(k)]) / std::fabs(content)));
+  }
+  State t = s;
+  t.phaseAbsent = false;
+  for (std::size_t q = 0; q < species.size(); ++q) {
+    t.y[U(species[q])] = lnTotal + lnX[q];
+    t.n[U(species[q])] = std::exp(t.y[U(species[q])]);
+  }
+  // The composition of the test holds no net content of the free laws to the accuracy of its
+  // minimum: a pure phase at zero that carries such a law stays there.
+  return MoveTo(t, kTrialShare);
+}
+
+ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
+  ExtentsResult out;
+  EquilibriumResult& res = out.equilibrium;
+  res.iterations = iterations;
+  res.cannotForm = reach.locked;
+  res.n.assign(U(N), 0.0);
+  const double lnScale = std::log(scale);
+  for (int i = 0; i < N; ++i) {
+    if (!Present(s, i)) continue;
+    if (!Mixing(i)) {
+      res.n[U(i)] = s.n[U(i)] * scale;
+      continue;
+    }
+    const double relative = std::exp(s.y[U(i)]);
+    res.n[U(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(s.y[U(i)] + lnScale);
+  }
+  Vec relative(U(N), 0.0);
+  for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
+  res.xi = ExtentsOfReactions(space, integers, basis, n0, relative, scale);
+  if (!Potentials(s, mu, cond)) {
+    res.status = EquilibriumStatus::Invalid;
+    return out;
+  }
+  res.p = cond.pressure;
+  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
+  Vec potential = mu;
+  for (int i = 0; i < N; ++i)
+    if (Mixing(i) && reach.locked[U(i)]) potential[U(i)] = StandardPotential(i, cond) + kLnSmallest;
+  res.affinity.assign(U(R), 0.0);
+  res.reactionComplete.assign(U(R), false);
+  bool complete = false;
+  for (int r = 0; r < R; ++r) {
+    for (int i = 0; i < N; ++i) {
+      const double v = P.nu[U(i)][U(r)];
+      if (v == 0) continue;
+      res.affinity[U(r)] += v * potential[U(i)];
+      if (Mixing(i) && Present(s, i) && s.y[U(i)] < kLnSmallest) res.reactionComplete[U(r)] = true;
+    }
+    complete = complete || res.reactionComplete[U(r)];
+  }
+  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  res.status = status;
+  out.zeta = s.phaseAbsent ? 0 : std::exp(cond.lnTotal) * scale;
+  return out;
+}
+
+// New laws for the state (after a phase change, or when others have become the largest species).
+bool ExtentsMinimiser::NewLaws() {
+  ChooseBasis();
+  return SetComponents(s);
+}
+
+// Converged on the current set of phases: the last, tiny Newton step taken (it gains the digits
+// quadratic convergence gives), then phases let in where forming them lowers G.
+ExtentsMinimiser::Outcome ExtentsMinimiser::Settle(const Move& m, const Vec& a, EquilibriumStatus& failure) {
+  State t;
+  if (!Along(m, 1, t) || UsesUpAPurePhase(t)) {
+    // The step takes a pure phase to zero: it goes first.
+    if (!TakeStep(m, a) || !NewLaws()) return Outcome::Failed;
+    return Outcome::Moved;
+  }
+  s = t;
+  if (BasisStale()) return NewLaws() ? Outcome::Moved : Outcome::Failed;
+  if (!Potentials(s, mu, cond)) return Outcome::Failed;
+  if (!LetPurePhasesIn(Affinities(mu)) && !LetMixingPhaseIn(mu, cond)) return Outcome::Converged;
+  if (++phaseChanges > kMaxPhaseChanges) {
+    failure = EquilibriumStatus::ActiveSetCycling;
+    return Outcome::Failed;
+  }
+  return NewLaws() ? Outcome::Moved : Outcome::Failed;
+}
+
+// One iteration: a Newton step in the extents (or a linear move where the Newton matrix is
+// singular), or the end.
+ExtentsMinimiser::Outcome ExtentsMinimiser::Iterate(double& lastStep, EquilibriumStatus& failure) {
+  if (BasisStale() && !NewLaws()) return Outcome::Failed;
+  if (!Potentials(s, mu, cond)) return Outcome::Failed;
+  for (double v : s.n)
+    if (v > kUnboundedAmount) {
+      failure = EquilibriumStatus::Unbounded;
+      return Outcome::Failed;
+    }
+  const Vec a = Affinities(mu);
+  Move m;
+  double size = 0;
+  if (!NewtonMove(a, m, size)) return Outcome::Failed;
+  const bool quadratic = size <= kQuadraticStep && size <= kQuadraticRate * lastStep;
+  lastStep = size;
+  if (size <= kStepTolerance || quadratic) {
+    const Outcome o = Settle(m, a, failure);
+    if (o == Outcome::Moved) lastStep = kInf;
+    return o;
+  }
+  const auto absentBefore = std::count(s.absent.begin(), s.absent.end(), 1);
+  const bool phaseChanged = size > kSingularStep && LinearMove(a);
+  if (!phaseChanged && !TakeStep(m, a)) return Outcome::Failed;
+  if (!phaseChanged && std::count(s.absent.begin(), s.absent.end(), 1) == absentBefore) return Outcome::Moved;
+  lastStep = kInf;
+  if (++phaseChanges > kMaxPhaseChanges) {
+    failure = EquilibriumStatus::ActiveSetCycling;
+    return Outcome::Failed;
+  }
+  return NewLaws() ? Outcome::Moved : Outcome::Failed;
+}
+
+ExtentsResult ExtentsMinimiser::Run() {
+  if (!Prepare() || !SetComponents(s)) return ExtentsResult{};
+  double lastStep = kInf;
+  while (iterations < opt.maxIterations) {
+    ++iterations;
+    EquilibriumStatus failure = EquilibriumStatus::NoDescent;
+    const Outcome o = Iterate(lastStep, failure);
+    if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
+    if (o == Outcome::Failed) return Finish(failure);
+  }
+  return Finish(EquilibriumStatus::IterationLimit);
 }
 
 }  // namespace
 
-ExtentsResult SolveByExtents(const EquilibriumProblem& original, const EquilibriumOptions& options) {
-  ExtentsResult out;
-  EquilibriumResult& res = out.equilibrium;
-  res.status = EquilibriumStatus::Invalid;
-  if (!FiniteProblem(original)) return out;
-  double feed = 0;
-  for (double x : original.n0) feed += x;
-  if (!(feed > 0)) return out;
-  const EquilibriumProblem pr = Scaled(original, feed);
-  const int N = pr.substances, R = pr.reactions;
-  State s;
-  if (!StartPoint(pr, s)) return out;
-
-  Vec a, mu, step, multipliers;
-  std::vector<int> heldPure;
-  double p = 0;
-  EquilibriumStatus status = EquilibriumStatus::IterationLimit;
-  int iterations = 0;
-  int releases = 0;
-  for (; iterations < options.maxIterations; ++iterations) {
-    double freeAffinity = 0;
-    if (!Affinities(pr, s.n, a, mu, p) || !NewtonStep(pr, s, a, p, step, multipliers, heldPure, freeAffinity)) {
-      status = EquilibriumStatus::NoDescent;
-      break;
-    }
-    // Converged when no free direction lowers the function: the affinities the held phases do
-    // not balance are below the tolerance, and forming no held phase helps.
-    int release = -1;
-    double mostNegative = -options.tolerance;
-    for (std::size_t k = 0; k < heldPure.size(); ++k)
-      if (multipliers[k] < mostNegative) {
-        mostNegative = multipliers[k];
-        release = heldPure[k];
-      }
-    if (freeAffinity < kAffinityShare * options.tolerance) {
-      if (release < 0) {
-        status = EquilibriumStatus::Converged;
-        break;
-      }
-      if (++releases > 4 * N + 10) {
-        status = EquilibriumStatus::ActiveSetCycling;
-        break;
-      }
-      s.held[U(release)] = false;
-      continue;
-    }
-    Vec dn(U(N), 0.0);
-    for (int i = 0; i < N; ++i)
-      for (int r = 0; r < R; ++r) dn[U(i)] += pr.nu[U(i)][U(r)] * step[U(r)];
-    int stopper = -1;
-    const double longest = LongestStep(pr, s, dn, stopper);
-    double alpha = std::min(1.0, longest);
-    double slopeThere = 0;
-    if (!Slope(pr, Moved(pr, s, step, alpha), step, slopeThere)) slopeThere = 1;
-    if (slopeThere > 0) {
-      // The minimum along the step lies short of alpha: the slope changes sign there.
-      double lo = 0, hi = alpha;
-      for (int k = 0; k < kLineSearchSteps; ++k) {
-        const double mid = 0.5 * (lo + hi);
-        double slope = 0;
-        if (Slope(pr, Moved(pr, s, step, mid), step, slope) && slope < 0)
-          lo = mid;
-        else
-          hi = mid;
-      }
-      alpha = lo > 0 ? lo : hi;
-      stopper = -1;
-    }
-    State next = Moved(pr, s, step, alpha);
-    if (stopper >= 0 && alpha == longest) {
-      next.n[U(stopper)] = 0;
-      next.held[U(stopper)] = true;
-    }
-    HoldTraces(pr, next);
-    double change = 0;
-    for (int i = 0; i < N; ++i) change = std::max(change, std::fabs(next.n[U(i)] - s.n[U(i)]));
-    s = next;
-    if (change <= kRoundingFloor * 1e-2 && stopper < 0) {
-      // The extents no longer move the amounts: what is left is rounding.
-      status = EquilibriumStatus::Converged;
-      ++iterations;
-      break;
-    }
-  }
-  TraceAmounts(pr, s);
-  Affinities(pr, s.n, a, mu, p);
-  res.status = status;
-  res.iterations = iterations;
-  res.xi = s.xi;
-  res.n = s.n;
-  for (double& x : res.xi) x *= feed;
-  for (double& x : res.n) x *= feed;
-  res.affinity = a;
-  res.p = p;
-  res.reactionComplete.assign(U(R), false);
-  res.cannotForm.assign(U(N), false);
-  for (int i = 0; i < N; ++i) res.cannotForm[U(i)] = IsMixing(pr, i) && s.held[U(i)] && !s.trace[U(i)];
-  bool complete = false;
-  for (int r = 0; r < R; ++r) {
-    if (std::fabs(a[U(r)]) < options.tolerance) continue;
-    for (int i = 0; i < N; ++i)
-      if (pr.nu[U(i)][U(r)] != 0 && IsMixing(pr, i) && s.trace[U(i)] && !(s.n[U(i)] > 0))
-        res.reactionComplete[U(r)] = true;
-    complete = complete || res.reactionComplete[U(r)];
-  }
-  if (res.status == EquilibriumStatus::Converged && complete) res.status = EquilibriumStatus::PracticallyComplete;
-  double mix = 0;
-  for (int i = 0; i < N; ++i)
-    if (IsMixing(pr, i)) mix += res.n[U(i)];
-  out.zeta = mix;
-  return out;
+ExtentsResult SolveByExtents(const EquilibriumProblem& problem, const EquilibriumOptions& options) {
+  return ExtentsMinimiser(problem, options).Run();
 }
 
 }  // namespace qv::thermo

@@ -28,7 +28,7 @@ class Path {
     std::vector<double> n = t_.n0;
     for (int i = 0; i < t_.substances; ++i) n[U(i)] += t_.nu[U(i)][0] * xi;
     const EndCondition condition = EndConditionOf(t_.reactionType);
-    const bool endPure = t_.stateDefinition == 0 || t_.stateDefinition == 3;
+    const bool endPure = EndsAsPure(t_.stateDefinition);
     auto difference = [&](double T) -> std::optional<double> {
       SystemModel m;
       EquilibriumProblem pr;
@@ -87,17 +87,17 @@ class Path {
 
 double Characteristic(int reactionType, const SystemState<double>& s) {
   switch (reactionType) {
-    case 3: return s.H;
-    case 4: return s.U;
+    case kIsentropicIsobaric: return s.H;
+    case kIsentropicIsochoric: return s.U;
     default: return s.S_;
   }
 }
 
 const char* HeldPair(int reactionType) {
   switch (reactionType) {
-    case 3: return "constant p and S";
-    case 4: return "constant V and S";
-    case 5: return "constant p and H";
+    case kIsentropicIsobaric: return "constant p and S";
+    case kIsentropicIsochoric: return "constant V and S";
+    case kIsenthalpicIsobaric: return "constant p and H";
     default: return "constant V and U";
   }
 }

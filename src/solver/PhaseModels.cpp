@@ -59,6 +59,17 @@ D Kij(const std::array<double, 5>& a, D T) {
 
 // ---- Gas ---------------------------------------------------------------------------------------
 
+// m as an n x n matrix of zeros, its storage kept when it has that size (the models are evaluated
+// many times over).
+void SquareZeros(Mat& m, int n) {
+  if (m.Rows() != n || m.Cols() != n) {
+    m = Mat(n, n);
+    return;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) m(i, j) = 0;
+}
+
 // A pair coefficient and its T-derivative into the symmetric tables; false when not finite.
 bool StorePair(D value, int i, int j, Mat& values, Mat& derivatives) {
   if (!std::isfinite(value.v) || !std::isfinite(value.d)) return false;
@@ -122,6 +133,23 @@ class VirialModel final : public PhaseModel {
     return true;
   }
 
+  // In closed form: with s_i = sum_j x_j B_ij and B the mixture's, n d ln phi_i / d n_j =
+  // 2 (B_ij - s_i - s_j + B) p / RT (zero under the Lewis rule, whose coefficients do not depend on
+  // the composition).
+  bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
+    if (!LnCoefficients(T, p, x, lnc)) return false;
+    const int n = Size();
+    SquareZeros(d, n);
+    if (spec_.rule == MixingRuleKind::Lewis) return true;
+    const double f = p / (R * T), Bmix = Mixture(x, B_);
+    sums_.assign(U(n), 0.0);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) sums_[U(i)] += x[U(j)] * B_(i, j);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[U(i)] - sums_[U(j)] + Bmix) * f;
+    return true;
+  }
+
   // Z = 1 + B p / RT: g = B p, h = p (B - T dB/dT), s = -p dB/dT, v = B.
   bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const override {
     if (!Prepare(T)) return false;
@@ -150,8 +178,8 @@ class VirialModel final : public PhaseModel {
   bool Prepare(double T) const {
     if (T == cachedT_) return true;
     const int n = Size();
-    B_ = Mat(n, n);
-    dB_ = Mat(n, n);
+    SquareZeros(B_, n);
+    SquareZeros(dB_, n);
     const D t(T, 1);
     for (int i = 0; i < n; ++i)
       for (int j = i; j < n; ++j) {
@@ -174,6 +202,7 @@ class VirialModel final : public PhaseModel {
   // The model is used by one thread; its coefficients are kept for the last temperature.
   mutable double cachedT_ = -1;
   mutable Mat B_, dB_;
+  mutable Vec sums_;
 };
 
 // The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)), with its critical
@@ -234,7 +263,8 @@ class CubicModel final : public PhaseModel {
       return true;
     }
     double a = 0, b = 0;
-    Vec sumA(U(n), 0.0);
+    Vec& sumA = sums_;
+    sumA.assign(U(n), 0.0);
     for (int i = 0; i < n; ++i) {
       b += x[U(i)] * b_[U(i)];
       for (int j = 0; j < n; ++j) sumA[U(i)] += x[U(j)] * a_(i, j);
@@ -258,14 +288,15 @@ class CubicModel final : public PhaseModel {
   // the amounts (the second derivatives at constant V turned to constant p).
   bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
     if (spec_.rule == MixingRuleKind::Lewis) {  // composition-free coefficients
-      d = Mat(Size(), Size());
+      SquareZeros(d, Size());
       return LnCoefficients(T, p, x, lnc);
     }
     if (!LnCoefficients(T, p, x, lnc) || !Prepare(T)) return false;
     const int n = Size();
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
-    Vec Di(U(n), 0.0);  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    Vec& Di = sums_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    Di.assign(U(n), 0.0);
     for (int i = 0; i < n; ++i) {
       amount += x[U(i)];
       B += x[U(i)] * b_[U(i)];
@@ -286,13 +317,14 @@ class CubicModel final : public PhaseModel {
     const double hV = LV / (delta * B), hVV = LVV / (delta * B), hBV = LBV / (delta * B) - LV / (delta * B * B);
     const double FVV = amount * B * (2 * V - B) / (V * V * VB * VB) - D * hVV;
     const double PV = -FVV - amount / (V * V);
-    Vec Pi(U(n));
+    Vec& Pi = slopes_;
+    Pi.resize(U(n));
     for (int i = 0; i < n; ++i) {
       const double bi = b_[U(i)];
       const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[U(i)] * hV - D * hBV * bi;
       Pi[U(i)] = -FiV + 1 / V;
     }
-    d = Mat(n, n);
+    SquareZeros(d, n);
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
         const double bi = b_[U(i)], bj = b_[U(j)];
@@ -388,11 +420,12 @@ class CubicModel final : public PhaseModel {
   bool Prepare(double T) const {
     if (T == cachedT_) return true;
     const int n = Size();
-    a_ = Mat(n, n);
-    da_ = Mat(n, n);
+    SquareZeros(a_, n);
+    SquareZeros(da_, n);
     b_.assign(U(n), 0.0);
     const D t(T, 1);
-    std::vector<D> pure(U(n));
+    std::vector<D>& pure = pure_;
+    pure.resize(U(n));
     for (int i = 0; i < n; ++i) {
       const CriticalData& c = spec_.substances[U(i)];
       b_[U(i)] = form_.omegaB * R * c.Tc / c.pc;
@@ -421,6 +454,8 @@ class CubicModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat a_, da_;
   mutable Vec b_;
+  mutable Vec sums_, slopes_;  // work arrays of one evaluation
+  mutable std::vector<D> pure_;
 };
 
 // ---- Liquid ------------------------------------------------------------------------------------
@@ -587,9 +622,12 @@ class UnifacModel final : public PhaseModel {
 
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
-    Vec gamma(U(n), 0.0);
+    Vec& gamma = gamma_;
+    gamma.assign(U(n), 0.0);
     if (modified_) {
-      if (ModifiedUnifacGammas(*spec_.unifac, mixture_, T, x, gamma) != 0) return false;
+      // The temperature's part once for all the compositions at it (a Newton step asks for many).
+      if (!(atT_.T == T)) PrepareModifiedUnifac(*spec_.unifac, mixture_, T, atT_);
+      if (ModifiedUnifacGammas(mixture_, atT_, x, gamma) != 0) return false;
     } else {
       Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
       if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
@@ -610,6 +648,9 @@ class UnifacModel final : public PhaseModel {
   LiquidModelSpec spec_;
   bool modified_;
   UnifacMixture mixture_;  // the groups of the mixture, taken once
+  // The model is used by one thread: the last temperature's part and a work array are kept.
+  mutable ModifiedUnifacAtT atT_;
+  mutable Vec gamma_;
 };
 
 bool AllZero(const std::array<double, 20>& pair, int first, int last) {
@@ -706,8 +747,8 @@ namespace {
 // The mixing rule of a task: the virial codes of the van der Waals rule name it themselves.
 int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
   switch (gasModelCode) {
-    case solverfiles::kTaskVirialVanDerWaals: return kMixVanDerWaals;
-    case solverfiles::kTaskVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
+    case kGasVirialVanDerWaals: return kMixVanDerWaals;
+    case kGasVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
     default: return mixingRule;
   }
 }

@@ -1,5 +1,6 @@
 #include "solver/Programs.h"
 
+#include "common/CheckedFile.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/ExchangeFiles.h"
@@ -39,17 +40,22 @@ bool Write(const std::string& folder, const char* name, std::string_view bytes) 
 // The substances of the working database, or false with a reason.
 bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
   std::string bytes;
-  if (!ReadFileBytes(In(folder, files::kWorkDatabase), bytes, &why)) return false;
+  if (const ReadResult read = ReadCheckedFile(In(folder, files::kWorkDatabase), bytes); !read) {
+    why = read.reason;
+    return false;
+  }
   return ReadWorkDatabase(bytes, expected, substances, &why);
 }
 
 // The task file, or false with a reason.
 template <class Task>
-bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::string_view, Task&, std::string*),
-              Task& task, std::string& why) {
+bool ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(std::string_view, Task&), Task& task,
+              std::string& why) {
   std::string bytes;
-  if (ReadFileBytes(In(folder, name), bytes, &why) && parse(bytes, task, &why)) return true;
-  why = std::string(name) + ": " + why;
+  ReadResult read = ReadCheckedFile(In(folder, name), bytes);
+  if (read) read = parse(bytes, task);
+  if (read) return true;
+  why = std::string(name) + ": " + read.reason;
   return false;
 }
 
@@ -58,7 +64,7 @@ bool ReadTask(const std::string& folder, const char* name, bool (*parse)(std::st
 UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
   UnifacInput input;
   std::string bytes;
-  if (!ReadFileBytes(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
+  if (!ReadCheckedFile(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
   auto tables = std::make_shared<UnifacTables>();
   const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
   if (ParseUnifacParameters(bytes, layout, *tables))

@@ -353,9 +353,7 @@ std::string Fixed(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
-constexpr int kNaphtali = 2;  // the minimisation procedure in the extents of reaction
-
-bool ByExtents(const Stage2Task& t) { return t.gMinProcedure == kNaphtali; }
+bool ByExtents(const Stage2Task& t) { return t.gMinProcedure == kGMinNaphtali; }
 
 // The equilibrium by the procedure the task asks for: NEWTON in the potentials of the
 // conservation laws, NAPHTALI in the extents of reaction.
@@ -366,6 +364,11 @@ EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& proble
 }  // namespace
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
+
+std::string ProcedureText(const Stage2Task& t, bool phaseModels) {
+  if (!phaseModels && ByExtents(t)) return "NAPHTALI's procedure (extents of reaction)";
+  return "NEWTON's procedure (potentials of the conservation laws)";
+}
 
 const char* HeldFunction(const Stage2Task& t) {
   switch (EndConditionOf(t.reactionType)) {
@@ -432,11 +435,12 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations of " +
-                (ByExtents(t) ? "NAPHTALI's procedure (extents of reaction)"
-                              : "NEWTON's procedure (potentials of the conservation laws)"));
+                " iterations of " + ProcedureText(t, false));
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
+    if (eq.limiting >= 0)
+      L.push_back("Not converged: every step was cut short by " + name(eq.limiting) +
+                  ", n/kmol = " + ExpNumber(eq.n[U(eq.limiting)]) + ", which the step would take below zero");
   }
   if (NonIsothermal(t)) L.push_back(EndTemperatureLine(t, o));
   for (int r = 0; r < t.reactions; ++r) {

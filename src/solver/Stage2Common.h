@@ -29,6 +29,9 @@ double SafeExp(double x);
 bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaRG0, std::vector<double>& g);
 int CodeOf(EquilibriumStatus status);
 const char* StatusText(EquilibriumStatus status);
+// The name of the minimisation procedure for the information lines: the one the task asks for,
+// NEWTON's when phase models are taken (NAPHTALI's has no procedure of its own for them).
+std::string ProcedureText(const Stage2Task& t, bool phaseModels);
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances);
 
 // The scalars 10 to 37 of the head and the differences end - start, from the states of the start

@@ -11,6 +11,7 @@
 #include "solver/SystemState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -33,7 +34,6 @@ constexpr double kVolumeSettled = 1e-12;
 // A state mixed across a jump of the volume fills it to what the pressures a rounding apart on
 // either side of the jump allow.
 constexpr double kMixedVolumeSettled = 1e-10;
-constexpr int kNaphtaliProcedure = 2;  // the minimisation in the extents of reaction
 // Relative step of the temperature difference quotient of the residual heat capacity.
 constexpr double kCpStep = 1e-4;
 
@@ -61,6 +61,9 @@ struct Stage {
   bool energies = true;
   bool independent = true;
   double RT = 0;
+  // The systems BuildSystem made, per layout and with or without the reactions: the same species
+  // and reactions at every pressure and feed, so each is made once.
+  mutable std::array<std::optional<System>, 6> built;
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
@@ -109,9 +112,9 @@ bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substance
   return true;
 }
 
-// The problem of `layout` at pressure p for the feed (per substance); `chemical`: with the
-// reactions of the task (else only the transfers between the phases).
-System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+// The problem of `layout` (its pressure and feed still to be set); `chemical`: with the reactions of
+// the task (else only the transfers between the phases).
+System NewSystem(const Stage& st, Layout layout, bool chemical) {
   const Stage2Task& t = st.t;
   const int N = t.substances;
   System sys;
@@ -146,16 +149,14 @@ System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bo
   };
   for (int i = 0; i < N; ++i) {
     const SpeciesData& d = st.own[U(i)];
-    int k;
     if (d.pure)
-      k = add(i, Place::Pure, d);
+      add(i, Place::Pure, d);
     else if (st.LiquidOnly())
-      k = add(i, Place::Liquid, d);
+      add(i, Place::Liquid, d);
     else if (layout == Layout::Liquid && st.CanCondense(i))
-      k = add(i, Place::Liquid, st.Liquid(i));
+      add(i, Place::Liquid, st.Liquid(i));
     else
-      k = add(i, Place::Gas, d);
-    pr.n0[U(k)] = feed[U(i)];
+      add(i, Place::Gas, d);
   }
   std::vector<int> transfers;
   if (layout == Layout::Both && !st.LiquidOnly())
@@ -179,8 +180,17 @@ System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bo
   pr.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   pr.held = HeldConstant::TemperaturePressure;
   pr.T = t.T;
-  pr.p = p;
   pr.pRef = t.p;
+  return sys;
+}
+
+// The problem of `layout` at pressure p for the feed (per substance, the first species of each).
+System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  std::optional<System>& kept = st.built[U(static_cast<int>(layout) * 2 + (chemical ? 1 : 0))];
+  if (!kept) kept = NewSystem(st, layout, chemical);
+  System sys = *kept;
+  sys.problem.p = p;
+  for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[U(i)] = feed[U(i)];
   return sys;
 }
 
@@ -225,19 +235,26 @@ struct VolumeSlopes {
   double dT = 0, dp = 0;
 };
 
+// What an evaluation of a state is for: the functions alone (the searches over temperature and
+// pressure compare H, S, U or V), or with the heat capacities as well (four more evaluations of
+// each model, for the differences in T and p).
+enum class Needs { Functions, HeatCapacities };
+
 // Adds the residual (gas) or excess (liquid) functions of a phase of amounts n (model order), and
 // the slopes of its residual volume.
-bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, State& s, VolumeSlopes& slopes) {
+bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Needs needs, State& s,
+                 VolumeSlopes& slopes) {
   if (!model) return true;
   ResidualProperties r, up, down, high, low;
-  const double dT = kCpStep * T, dp = kCpStep * p;
-  if (!PhaseResidual(model, T, p, n, r) || !PhaseResidual(model, T + dT, p, n, up) ||
-      !PhaseResidual(model, T - dT, p, n, down) || !PhaseResidual(model, T, p + dp, n, high) ||
-      !PhaseResidual(model, T, p - dp, n, low))
-    return false;
+  if (!PhaseResidual(model, T, p, n, r)) return false;
   s.H += r.h;
   s.S_ += r.s;
   s.V += r.v;
+  if (needs == Needs::Functions) return true;
+  const double dT = kCpStep * T, dp = kCpStep * p;
+  if (!PhaseResidual(model, T + dT, p, n, up) || !PhaseResidual(model, T - dT, p, n, down) ||
+      !PhaseResidual(model, T, p + dp, n, high) || !PhaseResidual(model, T, p - dp, n, low))
+    return false;
   s.Cp += (up.h - down.h) / (2 * dT);
   slopes.dT += (up.v - down.v) / (2 * dT);
   slopes.dp += (high.v - low.v) / (2 * dp);
@@ -246,7 +263,8 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Stat
 
 // The state of the system with amounts n (per species) at p: the ideal parts of every species
 // and the models' residual and excess functions.
-bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s) {
+bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s,
+              Needs needs = Needs::HeatCapacities) {
   const double T = st.t.T;
   const int members = static_cast<int>(st.models.members.size());
   Vec gasAmounts(U(members), 0.0), liquidAmounts(U(members), 0.0);
@@ -280,8 +298,8 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
   }
   // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
   VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
-  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, s, slopes) ||
-      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, s, slopes))
+  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, needs, s, slopes) ||
+      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, needs, s, slopes))
     return false;
   // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
   s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
@@ -291,7 +309,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
 
 // The substances as pure substances at T and p, each in the phase of the task (with vapour and
 // liquid: the liquid when its vapour pressure lies below p).
-bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) {
+bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s, Needs needs = Needs::HeatCapacities) {
   const int N = st.t.substances;
   s = State{};
   for (int i = 0; i < N; ++i) {
@@ -302,7 +320,7 @@ bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s) 
     const bool liquid = st.VapourLiquid() && st.CanCondense(i) && st.psat[U(i)] < p;
     const System one = BuildSystem(st, liquid ? Layout::Liquid : Layout::Vapour, p, alone, false);
     State part;
-    if (!Evaluate(st, one, one.problem.n0, p, part)) return false;
+    if (!Evaluate(st, one, one.problem.n0, p, part, needs)) return false;
     s.H += part.H;
     s.S_ += part.S_;
     s.V += part.V;
@@ -478,7 +496,7 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
     out = solve(p);
     State s;
-    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s) || !(s.V > 0)) return false;
+    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s, Needs::Functions) || !(s.V > 0)) return false;
     lnV = std::log(s.V);
     return true;
   };
@@ -504,7 +522,7 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
     at = solve(p);
     State s;
-    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s) || !(s.V > 0)) return std::nullopt;
+    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions) || !(s.V > 0)) return std::nullopt;
     return s.V;
   };
   auto shortfall = [&](double p) -> std::optional<double> {
@@ -523,7 +541,8 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   if (!vLow || !vHigh || !(*vLow > V0 && V0 > *vHigh)) return false;
   if (!MixAcrossJump(low, high, (V0 - *vHigh) / (*vLow - *vHigh), out)) return false;
   State s;
-  return Evaluate(st, out.sys, out.n, out.p, s) && std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
+  return Evaluate(st, out.sys, out.n, out.p, s, Needs::Functions) &&
+         std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
 }
 
 template <class Solve>
@@ -796,9 +815,10 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   else
     L.push_back(std::string("Equilibrium: ") + StatusText(out.end.eq.status) + ", " +
-                std::to_string(out.end.eq.iterations) + " iterations; minimised: G at constant T and p" +
+                std::to_string(out.end.eq.iterations) + " iterations of " + ProcedureText(t, true) +
+                "; minimised: G at constant T and p" +
                 (IsIsochoric(t.reactionType) ? " (the pressure at which it fills the volume)" : ""));
-  if (!given && t.gMinProcedure == kNaphtaliProcedure)
+  if (!given && t.gMinProcedure == kGMinNaphtali)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
     L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
@@ -854,7 +874,7 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
   g = amount = 0;
   Solved one = SolveAt(st, layout, p, st.t.n0, true);
   State s;
-  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s)) return;
+  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s, Needs::Functions)) return;
   g = s.G;
   const Split sp = SplitOf(one.sys, one.n, st.t.substances);
   amount = sp.vapourTotal + sp.liquidTotal;
@@ -869,9 +889,9 @@ bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, doubl
 }
 
 // The end state the state definition asks for: the mixture, or the substances apart.
-bool EndStateOf(const Stage& st, const Outcome& out, State& s) {
-  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s)
-                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s);
+bool EndStateOf(const Stage& st, const Outcome& out, State& s, Needs needs = Needs::HeatCapacities) {
+  return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s, needs)
+                         : Evaluate(st, out.end.sys, out.end.n, out.end.p, s, needs);
 }
 
 // The stage of the task at temperature T (the end of a non-isothermal type); `task` holds the
@@ -913,7 +933,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
     std::optional<Stage> stage;
     Outcome out;
     State s;
-    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s)) return std::nullopt;
+    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s, Needs::Functions))
+      return std::nullopt;
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
@@ -962,14 +983,15 @@ struct PathPoint {
 
 // The system at amounts n (per substance, held as they are) at the task's pressure, or at the
 // pressure at which it fills the volume V0 (> 0), and its state there.
-bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s) {
+bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s,
+             Needs needs = Needs::HeatCapacities) {
   auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
   if (V0 > 0) {
     if (!PressureForVolume(st, V0, still, at)) return false;
   } else {
     at = still(st.t.p);
   }
-  return at.ok && Evaluate(st, at.sys, at.n, at.p, s);
+  return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
 
 bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
@@ -1117,14 +1139,14 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       return built;
     };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
-    auto heldState = [&](double T, State& s) {
+    auto heldState = [&](double T, State& s, Needs needs) {
       Solved still;
-      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s) &&
-             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s));
+      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
+             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
     };
     auto difference = [&](double T) -> std::optional<double> {
       State s;
-      if (!heldState(T, s)) return std::nullopt;
+      if (!heldState(T, s, Needs::Functions)) return std::nullopt;
       const double value = HeldValue(held, s) - target;
       return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
     };
@@ -1134,7 +1156,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     // Where a phase appears at once along the path (a substance boiling as a whole), no temperature
     // holds the start's function at these amounts: the row is left out.
     State s;
-    if (!T || !heldState(*T, s) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
+    if (!T || !heldState(*T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
     PathPoint pt;
     if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];

@@ -123,12 +123,13 @@ TEST_F(Start, ChecksInTheirOrder) {
     StartInput input = in;
     c.change(fresh.st, input);
     const StartCheck check = CheckCalculationStart(fresh.env, input);
-    EXPECT_EQ(check.refused, c.refused);
+    EXPECT_EQ(!check.outcome.ok, c.refused);
+    const std::vector<Message>& messages = check.outcome.messages;
     if (*c.message) {
-      ASSERT_FALSE(check.messages.empty());
-      EXPECT_EQ(check.messages.front().text.rfind(c.message, 0), 0u) << check.messages.front().text;
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.front().text.rfind(c.message, 0), 0u) << messages.front().text;
     } else {
-      EXPECT_TRUE(check.messages.empty());
+      EXPECT_TRUE(messages.empty());
     }
   }
 }
@@ -159,9 +160,9 @@ TEST_F(Start, HeatCapacityRangeWarnsAbove25KAndListsAbove20K) {
   st.CpWarnungAus = false;
   // A warning lets the run go on.
   const StartCheck check = CheckCalculationStart(p.env, in);
-  EXPECT_FALSE(check.refused);
-  ASSERT_EQ(check.messages.size(), 1u);
-  EXPECT_EQ(check.messages[0].title, "Warning");
+  EXPECT_TRUE(check.outcome.ok);
+  ASSERT_EQ(check.outcome.messages.size(), 1u);
+  EXPECT_EQ(check.outcome.messages[0].title, "Warning");
 }
 
 TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
@@ -188,13 +189,13 @@ TEST_F(Start, ContinueRunsTheFirstStageAndTheResultWindowTheSecond) {
   EXPECT_TRUE(p.dlg.messages.empty()) << FirstText();
   EXPECT_TRUE(st.ProjectComplete);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));
-  const CalculationStartView start = BuildCalculationStartView(st);
+  const CalculationStartView start = ApplyCalculationStart(st);
   ASSERT_EQ(start.rows.size(), 1u);
   EXPECT_EQ(start.rows[0].label, "Reaction 1");
 
   EXPECT_EQ(RunResultWindowStage(p.env, runner), 0);
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
-  const ResultRunView v = BuildResultRunView(st, 0);
+  const ResultRunView v = ApplyResultRun(st, 0);
   ASSERT_EQ(v.rows.rows.size(), 1u);
   EXPECT_NE(v.rows.rows[0].kText, kOverflowText);
   EXPECT_NE(v.rows.rows[0].deltaG0Text, kOverflowText);
@@ -246,11 +247,11 @@ TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
   st.ActiveReactionCount = 1;
   st.T_Calc = 0;
   st.K_Equ[1] = 0;
-  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, kOverflowText);
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, kOverflowText);
   st.K_Equ[1] = 1e308;
-  EXPECT_EQ(StartReactionRows(st)[0].kText, kOverflowText);
+  EXPECT_EQ(BuildStartReactionRows(st)[0].kText, kOverflowText);
   st.K_Equ[1] = 2;
-  EXPECT_EQ(StartReactionRows(st)[0].deltaG0Text, "0.E+00");
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.E+00");
 }
 
 }  // namespace

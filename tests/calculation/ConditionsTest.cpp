@@ -15,6 +15,15 @@ namespace {
 
 using test::SampleProject;
 
+// Went through without a word.
+bool Quiet(const Outcome& o) { return o.ok && o.messages.empty(); }
+// The one message of a refusal.
+Message Refusal(const Outcome& o) {
+  EXPECT_FALSE(o.ok);
+  EXPECT_EQ(o.messages.size(), 1u);
+  return o.messages.empty() ? Message{} : o.messages[0];
+}
+
 struct Rules : ::testing::Test {
   SampleProject p;
   ProjectState& st = p.st;
@@ -124,12 +133,11 @@ TEST_F(Rules, TheQuantityNotGivenCarriesMinusKx) {
 
 TEST_F(Rules, ExtentsThatUseUpASubstanceAreRefused) {
   st.XiInput[1] = 1.0;  // uses 1 N2 and 3 H2 exactly
-  EXPECT_FALSE(CheckXiInput(st));
+  EXPECT_TRUE(Quiet(CheckXiInput(st)));
   st.XiInput[1] = 1.5;
-  const auto refusal = CheckXiInput(st);
-  ASSERT_TRUE(refusal);
-  EXPECT_EQ(refusal->title, "Execution not possible");
-  EXPECT_EQ(refusal->text,
+  const Message refusal = Refusal(CheckXiInput(st));
+  EXPECT_EQ(refusal.title, "Execution not possible");
+  EXPECT_EQ(refusal.text,
             "the extent of reaction |Xi| for the initial amount of subst.\r\n of the component (1) was "
             "chosen too great.\r\n \r\n A reset to equilibrium calculation follows. ");
 }
@@ -164,7 +172,7 @@ TEST_F(Rules, PureMarksNeedTheirHeatCapacityAndOneFreeSubstance) {
   st.CpIgPolyAvailable[1] = true;
   st.CpIgSinhAvailable[1] = false;
   st.CpIgSinhAvailable[2] = true;
-  EXPECT_FALSE(ApplyPureMark(st, PureKind::Solid, 1, true));
+  EXPECT_TRUE(Quiet(ApplyPureMark(st, PureKind::Solid, 1, true)));
   EXPECT_TRUE(st.PureS[1]);
   EXPECT_EQ(st.CpEquation[1], 3);
   EXPECT_TRUE(st.AnyPureS);
@@ -172,27 +180,26 @@ TEST_F(Rules, PureMarksNeedTheirHeatCapacityAndOneFreeSubstance) {
 
   // The second mark would make the special case: the extents become given.
   st.XiGiven = false;
-  EXPECT_FALSE(ApplyPureMark(st, PureKind::Solid, 2, true));
+  EXPECT_TRUE(Quiet(ApplyPureMark(st, PureKind::Solid, 2, true)));
   EXPECT_TRUE(st.XiGiven);
-  const auto all = ApplyPureMark(st, PureKind::Solid, 3, true);
-  ASSERT_TRUE(all);
-  EXPECT_EQ(all->text, " it is not meaningful to mark all substances as pure-substamce phases ");
+  EXPECT_EQ(Refusal(ApplyPureMark(st, PureKind::Solid, 3, true)).text,
+            " it is not meaningful to mark all substances as pure-substamce phases ");
   EXPECT_FALSE(st.PureS[3]);
 
   // A mark of the other kind clears every mark; the box stays unticked.
-  EXPECT_FALSE(ApplyPureMark(st, PureKind::Liquid, 3, true));
+  EXPECT_TRUE(Quiet(ApplyPureMark(st, PureKind::Liquid, 3, true)));
   EXPECT_FALSE(st.PureS[1] || st.PureS[2] || st.PureL[3]);
   EXPECT_EQ(st.CpEquation[1], 1);  // back to the ideal-gas function it has
   EXPECT_EQ(st.CpEquation[2], 2);
   EXPECT_FALSE(st.AnyPureS || st.AnyPureL);
 
   st.CpLiquidAvailable[3] = false;
-  const auto missing = ApplyPureMark(st, PureKind::Liquid, 3, true);
-  ASSERT_TRUE(missing);
-  EXPECT_EQ(missing->text.rfind("For this substance no liquid heat capacity is available.\r\n", 0), 0u);
+  EXPECT_EQ(Refusal(ApplyPureMark(st, PureKind::Liquid, 3, true))
+                .text.rfind("For this substance no liquid heat capacity is available.\r\n", 0),
+            0u);
   EXPECT_FALSE(st.PureL[3]);
   st.NoDbProject = true;  // without database a mark needs no data
-  EXPECT_FALSE(ApplyPureMark(st, PureKind::Liquid, 3, true));
+  EXPECT_TRUE(Quiet(ApplyPureMark(st, PureKind::Liquid, 3, true)));
   EXPECT_TRUE(st.PureL[3]);
 }
 
@@ -218,10 +225,11 @@ TEST_F(Rules, PhaseChoicesAndTheirRefusals) {
     st.ManualK = r.manualK;
     st.ReakTyp = r.reactionType;
     st.PhaseChoice = 1;
-    const auto messages = ApplyPhaseChoice(p.env, r.phaseIndex);
+    const Outcome outcome = ApplyPhaseChoice(p.env, r.phaseIndex);
     EXPECT_EQ(st.PhaseChoice, r.phaseAfter);
     EXPECT_EQ(st.ReakTyp, r.reactionAfter);
-    EXPECT_EQ(static_cast<int>(messages.size()), r.messages);
+    EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages);
+    EXPECT_EQ(outcome.ok, r.messages == 0);
   }
 }
 
@@ -236,9 +244,9 @@ TEST_F(Rules, ReactionTypesAndTheirRules) {
     st.NoDbProject = r.noDb;
     st.ManualK = r.manualK;
     st.PhaseChoice = r.phaseIndex;
-    const auto messages = ApplyReactionType(p.env, r.reactionType - 1);
+    const Outcome outcome = ApplyReactionType(p.env, r.reactionType - 1);
     EXPECT_EQ(st.ReakTyp, r.reactionAfter) << r.reactionType;
-    EXPECT_EQ(static_cast<int>(messages.size()), r.messages) << r.reactionType;
+    EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages) << r.reactionType;
     if (r.reactionAfter > 2) EXPECT_FALSE(st.ManualK);
   }
   st.NoDbProject = false;
@@ -254,44 +262,44 @@ TEST_F(Rules, ReactionTypesAndTheirRules) {
 
 TEST_F(Rules, TheUnitSwitchRoundsToTheShownDigitsAndTheTotalRescalesTheMixture) {
   st.n0[1] = 1.0 / 3.0;
-  ASSERT_FALSE(SetInputUnit(st, 1));
+  ASSERT_TRUE(Quiet(SetInputUnit(st, 1)));
   EXPECT_EQ(AmountText(st, 1, true), StrSingle(static_cast<float>(st.Komp[1].M / 3.0)));
-  ASSERT_FALSE(SetInputUnit(st, 0));
+  ASSERT_TRUE(Quiet(SetInputUnit(st, 0)));
   EXPECT_NE(st.n0[1], 1.0 / 3.0);
   EXPECT_NEAR(st.n0[1], 1.0 / 3.0, 1e-6);
 
   st.n0 = {0, 1, 3, 0};
   st.PureS[3] = true;
   st.n0[3] = 5;
-  bool scaled = false;
-  EXPECT_FALSE(RescaleToTotal(st, " 8", scaled));
-  EXPECT_TRUE(scaled);
+  EXPECT_TRUE(Quiet(RescaleToTotal(st, " 8")));  // scaled
   EXPECT_DOUBLE_EQ(st.n0[1], 2);
   EXPECT_DOUBLE_EQ(st.n0[2], 6);
   EXPECT_EQ(st.n0[3], 5);  // the pure phase keeps its amount
-  EXPECT_FALSE(RescaleToTotal(st, "abc", scaled));
-  EXPECT_FALSE(scaled);
+  const Outcome notANumber = RescaleToTotal(st, "abc");
+  EXPECT_FALSE(notANumber.ok);  // nothing scaled, nothing said
+  EXPECT_TRUE(notANumber.messages.empty());
+  EXPECT_DOUBLE_EQ(st.n0[1], 2);
   st.n0[1] = st.n0[2] = 0;
-  EXPECT_EQ(RescaleToTotal(st, " 8", scaled)->text, "Composition of the mixture is not in order");
+  EXPECT_EQ(Refusal(RescaleToTotal(st, " 8")).text, "Composition of the mixture is not in order");
 }
 
 TEST_F(Rules, KgWithoutMolarMassIsRefusedAndNegativeAmountsStopTheRun) {
   st.Komp[2].M = 0;
-  const auto refusal = SetInputUnit(st, 1);
-  ASSERT_TRUE(refusal);
+  EXPECT_EQ(Refusal(SetInputUnit(st, 1)).title, "Execution not possible");
   EXPECT_EQ(st.InputUnit, 0);
-  EXPECT_FALSE(CheckAmounts(st));
+  EXPECT_TRUE(Quiet(CheckAmounts(st)));
   st.n0[2] = -1;
-  EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order\r\n(substance 2 has a negative initial amount)");
+  const Message negative = Refusal(CheckAmounts(st));
+  EXPECT_EQ(negative.text, "amount of substances not in order\r\n(substance 2 has a negative initial amount)");
+  EXPECT_EQ(negative.title, "ERROR");
   AmountTyped(st, 2, "1e999");  // typed amounts are stored as typed; the run refuses what no number holds
-  ASSERT_TRUE(CheckAmounts(st));
-  EXPECT_EQ(CheckAmounts(st)->text,
+  EXPECT_EQ(Refusal(CheckAmounts(st)).text,
             "amount of substances not in order\r\n(the amount of substance 2 lies beyond the range of numbers)");
   st.n0 = {0, 0, 0, 0};
-  EXPECT_EQ(CheckAmounts(st)->text, "amount of substances not in order");
+  EXPECT_EQ(Refusal(CheckAmounts(st)).text, "amount of substances not in order");
   st.PureS[3] = true;  // pure phases count in the check
   st.n0[3] = 1;
-  EXPECT_FALSE(CheckAmounts(st));
+  EXPECT_TRUE(Quiet(CheckAmounts(st)));
 }
 
 TEST_F(Rules, KxOfTheEnteredComposition) {

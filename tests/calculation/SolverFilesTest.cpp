@@ -169,16 +169,12 @@ TEST(SolverFiles, SecondStageModelBlocks) {
 
 TEST(SolverFiles, FirstStageResultReader) {
   Fixture f;
-  std::vector<int> codes;
-  std::vector<double> t1, t2, t3;
-  int code = -1;
-  ReadFromDl1(f.st, code, codes, t1, t2, t3);
-  EXPECT_EQ(code, 100);  // no file
+  EXPECT_EQ(ReadFromDl1(f.st).code, 100);  // no file
   // An error code with the per-substance codes: nothing else is read or changed.
   f.dir.write(kFromDl1, CrLf({" 12 ", " 0 ", " 2 ", " 0 "}));
-  ReadFromDl1(f.st, code, codes, t1, t2, t3);
-  EXPECT_EQ(code, 12);
-  EXPECT_EQ(codes[2], 2);
+  Stage1Run run = ReadFromDl1(f.st);
+  EXPECT_EQ(run.code, 12);
+  EXPECT_EQ(run.codes[2], 2);
   EXPECT_EQ(f.st.DeltaRG0[1], -1234.5);
   EXPECT_EQ(f.st.T_Input, 298.15);
   // A complete result, with fields separated by commas as well as by lines.
@@ -188,30 +184,28 @@ TEST(SolverFiles, FirstStageResultReader) {
   std::string bytes;
   for (const auto& l : lines) bytes += l + "\r\n";
   f.dir.write(kFromDl1, bytes);
-  ReadFromDl1(f.st, code, codes, t1, t2, t3);
-  EXPECT_EQ(code, 103);
-  EXPECT_EQ(codes[1], 4);
+  run = ReadFromDl1(f.st);
+  EXPECT_EQ(run.code, 103);
+  EXPECT_EQ(run.codes[1], 4);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure7[2], 2.5);
   EXPECT_DOUBLE_EQ(f.st.DeltaRG0Calc[1], -32794.204998016357);
   EXPECT_DOUBLE_EQ(f.st.DeltaRG0[1], f.st.DeltaRG0Calc[1]);
   EXPECT_DOUBLE_EQ(f.st.DeltaRG0[2], 1250);
   EXPECT_DOUBLE_EQ(f.st.T_Input, 750);
   EXPECT_DOUBLE_EQ(f.st.p_Input, 25000);
-  EXPECT_DOUBLE_EQ(t3[3], 0);
-  EXPECT_DOUBLE_EQ(t2[3], -5);
+  EXPECT_DOUBLE_EQ(run.tail3[3], 0);
+  EXPECT_DOUBLE_EQ(run.tail2[3], -5);
   // A file that ends inside the values: 99, and what was read stays.
   f.st.T_Input = 1;
   f.dir.write(kFromDl1, CrLf({" 0 ", " 0 ", " 0 ", " 0 ", "1", "2", "3", "4"}));
-  ReadFromDl1(f.st, code, codes, t1, t2, t3);
-  EXPECT_EQ(code, 99);
+  EXPECT_EQ(ReadFromDl1(f.st).code, 99);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure1[3], 3);
   EXPECT_DOUBLE_EQ(f.st.Stage1Pure2[1], 4);
   EXPECT_DOUBLE_EQ(f.st.T_Input, 1);
   // An empty file and a first value that is no number: 100.
   for (const std::string& bad : {std::string(), std::string("x\r\n")}) {
     f.dir.write(kFromDl1, bad);
-    ReadFromDl1(f.st, code, codes, t1, t2, t3);
-    EXPECT_EQ(code, 100);
+    EXPECT_EQ(ReadFromDl1(f.st).code, 100);
   }
 }
 
@@ -240,13 +234,10 @@ std::string SecondStageHead(int code, int phaseState = 1) {
 
 TEST(SolverFiles, SecondStageResultReader) {
   Fixture f;
-  int code = -1;
-  ReadFromDl2(f.st, code);
-  EXPECT_EQ(code, 100);
+  EXPECT_EQ(ReadFromDl2(f.st), 100);
   f.dir.write(kFromDl2, SecondStageHead(101));
   f.st.PhaseChoice = 0;
-  ReadFromDl2(f.st, code);
-  EXPECT_EQ(code, 101);
+  EXPECT_EQ(ReadFromDl2(f.st), 101);
   EXPECT_EQ(f.st.PhaseChoice, 1);
   EXPECT_EQ(f.st.PhaseStateEqu, 1);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
@@ -277,20 +268,17 @@ TEST(SolverFiles, SecondStageResultReader) {
   for (int error : {7, 63, 100}) {
     f.dir.write(kFromDl2, SecondStageHead(error));
     f.st.T_Calc = 0;
-    ReadFromDl2(f.st, code);
-    EXPECT_EQ(code, error);
+    EXPECT_EQ(ReadFromDl2(f.st), error);
     EXPECT_EQ(f.st.T_Calc, 0);
   }
   std::string head = SecondStageHead(0);
   head = head.substr(0, head.find("30.5"));
   f.dir.write(kFromDl2, head);
-  ReadFromDl2(f.st, code);
-  EXPECT_EQ(code, 99);
+  EXPECT_EQ(ReadFromDl2(f.st), 99);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
   EXPECT_DOUBLE_EQ(f.st.Dl2Wert[6], 29.5);
   f.dir.write(kFromDl2, "oops\r\n");
-  ReadFromDl2(f.st, code);
-  EXPECT_EQ(code, 99);
+  EXPECT_EQ(ReadFromDl2(f.st), 99);
 }
 
 TEST(SolverFiles, WriteFailuresAreReported) {

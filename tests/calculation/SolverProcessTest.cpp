@@ -180,7 +180,7 @@ TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   const double n = nN2 + nH2 + nNH3, P = 30000 / 101.325;
   const double Kx = std::pow(nNH3 / n, 2) / ((nN2 / n) * std::pow(nH2 / n, 3));
   EXPECT_NEAR(Kx * std::pow(P, -2) / K, 1, 1e-5);
-  const ResultRunView v = BuildResultRunView(st, 0);
+  const ResultRunView v = ApplyResultRun(st, 0);
   EXPECT_EQ(v.rows.rows[0].kText, ExpNumber3(K));
 }
 

@@ -20,6 +20,13 @@ using test::SampleProject;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The one message a first-stage code of a three-substance project tells.
+Message Stage1Message(int code, const std::vector<int>& codes, int vapourModel) {
+  const Outcome told = Stage1Outcome(code, codes, 3, vapourModel);
+  EXPECT_EQ(told.messages.size(), 1u) << code;
+  return told.messages.empty() ? Message{} : told.messages[0];
+}
+
 // ------------------------------------------------------------------------------------------
 // Message tables
 
@@ -55,7 +62,9 @@ TEST(Stage1Messages, ErrorTextsByCode) {
   for (const auto& [c, text] : cases) {
     std::vector<int> codes = {0};
     codes.insert(codes.end(), c.codes.begin(), c.codes.end());
-    const SolverMessage m = Stage1ErrorMessage(c.code, codes, 3);
+    const Outcome error = Stage1Outcome(c.code, codes, 3, 0);
+    EXPECT_FALSE(error.ok) << c.code;
+    const Message m = Stage1Message(c.code, codes, 0);
     EXPECT_EQ(m.text, text) << c.code;
     EXPECT_EQ(m.title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
@@ -64,22 +73,23 @@ TEST(Stage1Messages, ErrorTextsByCode) {
 
 TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::vector<int> codes = {0, 1, 4, 5};
-  EXPECT_FALSE(Stage1WarningMessage(0, codes, 3, 0));
-  const auto unknown = Stage1WarningMessage(150, codes, 3, 0);
-  ASSERT_TRUE(unknown);
-  EXPECT_EQ(unknown->title, "WARNING (GLS1-150)");
-  EXPECT_EQ(unknown->text, "");
-  EXPECT_EQ(unknown->icon, MsgIcon::Exclamation);
+  const Outcome none = Stage1Outcome(0, codes, 3, 0);
+  EXPECT_TRUE(none.ok);
+  EXPECT_TRUE(none.messages.empty());
+  EXPECT_TRUE(Stage1Outcome(150, codes, 3, 0).ok);  // a warning lets the run go on
+  const Message unknown = Stage1Message(150, codes, 0);
+  EXPECT_EQ(unknown.title, "WARNING (GLS1-150)");
+  EXPECT_EQ(unknown.text, "");
+  EXPECT_EQ(unknown.icon, MsgIcon::Exclamation);
 
-  const auto q = Stage1WarningMessage(102, codes, 3, 1)->text;
+  const std::string q = Stage1Message(102, codes, 1).text;
   EXPECT_EQ(q.rfind("Concerns substance(s) no. 1 2 3 :\r\nVirial Equation(T < Tcr): not possible", 0), 0u) << q;
-  EXPECT_TRUE(Contains(Stage1WarningMessage(102, codes, 3, 4)->text, " cubic EOS (T < Tcr)"));
+  EXPECT_TRUE(Contains(Stage1Message(102, codes, 4).text, " cubic EOS (T < Tcr)"));
 
-  const auto both = Stage1WarningMessage(205, codes, 3, 4)->text;
+  const std::string both = Stage1Message(205, codes, 4).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
-  EXPECT_TRUE(
-      Contains(Stage1WarningMessage(306, codes, 3, 1)->text, "p < 4000 kPa, virial gas equation not recommended"));
+  EXPECT_TRUE(Contains(Stage1Message(306, codes, 1).text, "p < 4000 kPa, virial gas equation not recommended"));
 }
 
 struct Stage2Case {
@@ -118,7 +128,7 @@ TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
   };
   for (const Stage2Case& c : cases) {
     EXPECT_EQ(ClassOfSolver2Code(c.code), c.cls) << c.code;
-    const SolverMessage m = Solver2Message(c.code, st);
+    const Message m = Solver2Message(c.code, st);
     EXPECT_EQ(m.icon, c.icon) << c.code;
     EXPECT_EQ(m.title, c.title) << c.code;
     EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << c.code << ": " << m.text;
@@ -139,7 +149,7 @@ TEST(Solver2Messages, DependentReactionsAreNamedOnlyWithSeveralReactions) {
 
 TEST(Solver2Messages, NotInThisVersionNamesTheSolversReason) {
   ProjectState st;
-  const SolverMessage m = Solver2Message(50, st, "vapour and liquid phase are not computed");
+  const Message m = Solver2Message(50, st, "vapour and liquid phase are not computed");
   EXPECT_EQ(m.title, "Error occured (GLS2-50)");
   EXPECT_EQ(m.text, "Not computed in this version of the solver:\r\nvapour and liquid phase are not computed");
   EXPECT_EQ(Solver2Message(50, st).text, "Not computed in this version of the solver.");
@@ -169,7 +179,7 @@ TEST(Solver2Messages, FindingsOfTheSolverFollowTheirText) {
            Case{102, MsgIcon::Exclamation, "Despite of selected options", false},
        }) {
     SCOPED_TRACE(c.code);
-    const SolverMessage m = Solver2Message(c.code, st, found);
+    const Message m = Solver2Message(c.code, st, found);
     EXPECT_EQ(m.icon, c.icon);
     EXPECT_EQ(m.text.rfind(c.textStart, 0), 0u) << m.text;
     EXPECT_EQ(m.text.ends_with("\r\n\r\n" + found), c.named) << m.text;

@@ -278,6 +278,59 @@ TEST(FieldReader, WholeLineTakesTheRestOfTheLine) {
   EXPECT_FALSE(r.WholeLine().has_value());
 }
 
+// A whole file is read through checked reads: the first value that fails stops the reader, names
+// itself with its line, and every later read leaves its target alone.
+TEST(FieldReader, CheckedReadsStopAtTheFirstFailure) {
+  FieldReader r({"3, 2.5", "\"N2\"", "x", "7"});
+  int n = 0;
+  double d = 0;
+  std::string s;
+  ASSERT_TRUE(r.Code(n, {1, 3, 5}, "count"));
+  EXPECT_EQ(n, 3);
+  ASSERT_TRUE(r.Real(d, 0, 10, "amount"));
+  ASSERT_TRUE(r.Text(s, "name"));
+  EXPECT_TRUE(r.ok());
+  EXPECT_EQ(r.Why(), "");
+  EXPECT_FALSE(r.Real(d, "temperature"));
+  EXPECT_EQ(r.Why(), "line 3: temperature");
+  EXPECT_EQ(r.FailedValue(), "temperature");
+  EXPECT_EQ(r.FailedLine(), 3u);
+  n = -1;
+  EXPECT_FALSE(r.Int(n, 0, 10, "pressure"));  // "7" would read, but the reader has stopped
+  EXPECT_EQ(n, -1);
+  EXPECT_EQ(r.Why(), "line 3: temperature");
+}
+
+TEST(FieldReader, CheckedReadsRefuseOutOfRangeAndRefusedValues) {
+  struct Case {
+    const char* line;
+    const char* why;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"4",      "line 1: count"},   // not an allowed code
+      {"-1",     "line 1: count"},
+      {"2,11",   "line 1: amount"},  // beyond the range
+      {"2,5",    "line 1: refused"}, // read, then refused by the caller
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    FieldReader r({c.line});
+    int n = 0;
+    double d = 0;
+    const bool ok = r.Code(n, {1, 2, 3}, "count") && r.Real(d, 0, 10, "amount") && r.Fail("refused");
+    EXPECT_FALSE(ok) << c.line;
+    EXPECT_EQ(r.Why(), c.why) << c.line;
+  }
+  FieldReader r({"1e39", "1", "2"});
+  float f = 0;
+  EXPECT_FALSE(r.Single(f, "single"));  // beyond the single range
+  std::vector<double> v = {9, 9, 9};
+  FieldReader all({"1", "2"});
+  EXPECT_FALSE(all.Reals(v, 3, "values"));  // the file ends early
+  EXPECT_EQ(all.Why(), "line 3: values");
+}
+
 TEST(TextFile, QuotedFieldsReadBack) {
   const std::string line = JoinFields({QuotedField("say \"hi\", ok"), QuotedField("")});
   FieldReader r({line});

@@ -2,6 +2,7 @@
 #include "common/gui/FillGuard.h"
 #include "common/gui/Grid.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/WindowKit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -110,6 +111,27 @@ TEST(Grid, CellsAreMadeOnFirstUseAndNeverEditedInPlace) {
   grid.SetCurrent(2, 1);
   EXPECT_EQ(table.currentRow(), 2);
   EXPECT_EQ(grid.CurrentColumn(), 1);
+}
+
+// A list carries its codes as item data; the list the user has just changed keeps its items
+// (and so its popup and its current text) when it is filled with the same items again.
+TEST_F(Kit, ListsCarryTheirCodesAndKeepTheirItemsWhenUnchanged) {
+  auto* list = Add(new QComboBox);
+  const std::vector<ListItem> phases = {{"Vapour", 1}, {"V and L", 3}, {"Liquid", 2}};
+  FillList(list, phases, PositionOfCode(phases, 2));
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->currentText(), "Liquid");
+  EXPECT_EQ(CodeShown(list, -1), 2);
+  int removed = 0;
+  QObject::connect(list->model(), &QAbstractItemModel::rowsRemoved, list, [&] { ++removed; });
+  FillList(list, ListChoice{phases, 1});
+  EXPECT_EQ(removed, 0);  // not cleared
+  EXPECT_EQ(CodeShown(list, -1), 3);
+  FillList(list, {{"Vapour", 1}}, -1);
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(CodeShown(list, -1), -1);  // nothing shown
+  EXPECT_EQ((ListChoice{phases, 5}.CodeOr(7)), 7);
+  EXPECT_EQ(PositionOfCode(phases, 9), -1);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct Complete : DbTestEnv {
     st.ProjectDefined = true;
     st.VapourModel = -1;
   }
-  DataSituationReport Report() {
+  Message Report() {
     CheckDataAvailability(st);
     return BuildDataSituation(st);
   }
@@ -39,7 +39,7 @@ struct Complete : DbTestEnv {
 
 TEST(DataAvailability, CompleteProject) {
   Complete t;
-  const DataSituationReport r = t.Report();
+  const Message r = t.Report();
   EXPECT_TRUE(t.st.AllCritical && t.st.AllOmega && t.st.AllCpIg && t.st.AllWilsonVolume);
   EXPECT_TRUE(t.st.AllRhoLiquid && t.st.AllFormationH && t.st.AllFormationG && t.st.AllVapourPressure);
   EXPECT_EQ(t.st.VapourModel, 4);
@@ -60,7 +60,7 @@ TEST(DataAvailability, CompleteProject) {
 TEST(DataAvailability, MissingEnthalpyOfFormationEndsTheReport) {
   Complete t;
   t.st.Komp.at(2).DhfIG = 0;
-  const DataSituationReport r = t.Report();
+  const Message r = t.Report();
   EXPECT_EQ(r.title, "Calculation of homogeneous reactions not possible");
   EXPECT_EQ(r.icon, MsgIcon::Critical);
   EXPECT_NE(r.text.find("   Enthalpy of Formation (ideal gas) not available for all substances\r\n "),
@@ -73,7 +73,7 @@ TEST(DataAvailability, MissingGibbsFunctionGoesOnWithSeparateLines) {
   Complete t;
   t.st.Komp.at(1).DgfIG = 0;
   t.st.CpIgPolyAvailable.at(2) = false;
-  const DataSituationReport r = t.Report();
+  const Message r = t.Report();
   EXPECT_EQ(r.title, "Calculation possibly successful");
   EXPECT_EQ(r.icon, MsgIcon::Exclamation);
   EXPECT_NE(r.text.find("   Gibbs-Function of Formation (ideal gas) not available for all substances\r\n "
@@ -169,14 +169,14 @@ TEST(DataAvailability, VapourPressureNeedsAnUpperLimit) {
   t.st.AugustVp.at(2) = {1, -1000, 300, 500};
   CheckDataAvailability(t.st);
   EXPECT_TRUE(t.st.AllVapourPressure);
-  const DataSituationReport r = BuildDataSituation(t.st);
+  const Message r = BuildDataSituation(t.st);
   EXPECT_EQ(r.icon, MsgIcon::Information);
 }
 
 TEST(DataAvailability, UndefinedProjectAndProjectWithoutDatabase) {
   Complete t;
   t.st.ProjectDefined = false;
-  DataSituationReport r = BuildDataSituation(t.st);
+  Message r = BuildDataSituation(t.st);
   EXPECT_EQ(r.title, "Project not yet defined");
   EXPECT_EQ(r.text, "Via \"New project\" the substances and the reactions can be defined.");
   t.st.ProjectDefined = true;

@@ -184,10 +184,7 @@ struct SampleProject {
     EXPECT_NE(p, 0) << cas;
     return p;
   }
-  float Vp(int i, double T, int equation, bool& failed) {
-    int deviation = 0;
-    return EvalVapourPressure(env, i, T, equation, false, false, deviation, failed);
-  }
+  VpResult Vp(int i, double T, int equation) const { return EvalVapourPressure(st, i, T, equation, false); }
 };
 
 }  // namespace qv::test

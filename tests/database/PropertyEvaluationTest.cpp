@@ -22,36 +22,37 @@ struct Loaded : DbTestEnv {
 
 TEST(PropertyEvaluation, LiveAndEditorSets) {
   Loaded t;
-  int deviation = 0;
-  bool failed = true;
-  const float p = EvalVapourPressure(t.env, 1, 373.15, kVpAntoineLow, false, true, deviation, failed);
-  EXPECT_NEAR(p, 101.325, 0.1);
-  EXPECT_FALSE(failed);
+  const VpResult live = EvalVapourPressure(t.st, 1, 373.15, kVpAntoineLow, false);
+  EXPECT_NEAR(live.p0, 101.325, 0.1);
+  EXPECT_FALSE(live.failed);
   // The editor's copy is another set: empty here, an ANTOINE line through 1 kPa without limits.
-  EXPECT_EQ(EvalVapourPressure(t.env, 1, 373.15, kVpAntoineLow, true, false, deviation, failed), 1);
-  EXPECT_EQ(deviation, 373);
+  const VpResult edited = EvalVapourPressure(t.st, 1, 373.15, kVpAntoineLow, true);
+  EXPECT_EQ(edited.p0, 1);
+  EXPECT_EQ(edited.deviation, 373);
   t.st.EditAntoineLow = t.st.AntoineLow;
-  EXPECT_NEAR(EvalVapourPressure(t.env, 1, 373.15, kVpAntoineLow, true, false, deviation, failed), p, 1e-3);
-  // Out of range slots: no value.
-  EvalVapourPressure(t.env, 7, 373.15, kVpAntoineLow, false, true, deviation, failed);
-  EXPECT_TRUE(failed);
-  EXPECT_TRUE(t.dlg.messages.empty());
+  EXPECT_NEAR(EvalVapourPressure(t.st, 1, 373.15, kVpAntoineLow, true).p0, live.p0, 1e-3);
+  // Out of range slots: no value, and nothing to warn about.
+  const VpResult none = EvalVapourPressure(t.st, 7, 373.15, kVpAntoineLow, false);
+  EXPECT_TRUE(none.failed);
+  EXPECT_TRUE(VapourPressureWarning(t.st, 7, none).messages.empty());
 }
 
 TEST(PropertyEvaluation, ValidityWarning) {
   Loaded t;
-  int deviation = 0;
-  bool failed = false;
-  EvalVapourPressure(t.env, 1, 380, kVpAntoineLow, false, true, deviation, failed);
-  EXPECT_EQ(deviation, 7);
-  ASSERT_EQ(t.dlg.messages.size(), 1u);
-  EXPECT_EQ(t.dlg.messages[0].text, " T outside validity of parameters! (T - T(lim)=  7 K)");
-  EXPECT_EQ(t.dlg.messages[0].title, "Warning concerning vapour pressure p0 of water");
-  EvalVapourPressure(t.env, 1, 378, kVpAntoineLow, false, true, deviation, failed);   // 5 K: no warning
-  EvalVapourPressure(t.env, 1, 254, kVpAntoineLow, false, true, deviation, failed);   // below: never
-  EvalVapourPressure(t.env, 1, 400, kVpAntoineLow, false, false, deviation, failed);  // warnings off
-  EvalVapourPressure(t.env, 1, 400, 3, false, true, deviation, failed);               // no equation
-  EXPECT_EQ(t.dlg.messages.size(), 1u);
+  const auto warning = [&](double T, int equation) {
+    return VapourPressureWarning(t.st, 1, EvalVapourPressure(t.st, 1, T, equation, false));
+  };
+  const VpResult above = EvalVapourPressure(t.st, 1, 380, kVpAntoineLow, false);
+  EXPECT_EQ(above.deviation, 7);
+  const Outcome told = warning(380, kVpAntoineLow);
+  EXPECT_TRUE(told.ok);  // a warning lets the calculation go on
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, " T outside validity of parameters! (T - T(lim)=  7 K)");
+  EXPECT_EQ(told.messages[0].title, "Warning concerning vapour pressure p0 of water");
+  EXPECT_EQ(told.messages[0].icon, MsgIcon::Exclamation);
+  EXPECT_TRUE(warning(378, kVpAntoineLow).messages.empty());  // 5 K: no warning
+  EXPECT_TRUE(warning(254, kVpAntoineLow).messages.empty());  // below: never
+  EXPECT_TRUE(warning(400, 3).messages.empty());              // no equation
 }
 
 TEST(PropertyEvaluation, EditorEvaluators) {
@@ -75,11 +76,9 @@ TEST(PropertyEvaluation, EditorEvaluators) {
   EXPECT_EQ(EvalCpEdit(st, 1, 3, 200), 0);  // kind 3 is no kind of this evaluator
   EXPECT_EQ(EvalCpEdit(st, 1, 1, -1), kNoValue);
   EXPECT_EQ(EvalCpEdit(st, 9, 1, 300), kNoValue);
-  bool failed = true;
-  EXPECT_NEAR(EvalRhoLiquid(st, 1, 300, failed), 18.015f / 940, 1e-7);
-  EXPECT_FALSE(failed);
-  EvalRhoLiquid(st, 3, 300, failed);  // above nitrogen's Tc
-  EXPECT_TRUE(failed);
+  ASSERT_TRUE(EvalRhoLiquid(st, 1, 300));
+  EXPECT_NEAR(*EvalRhoLiquid(st, 1, 300), 18.015f / 940, 1e-7);
+  EXPECT_FALSE(EvalRhoLiquid(st, 3, 300));  // above nitrogen's Tc
 }
 
 TEST(PropertyEvaluation, AugustEstimate) {
@@ -99,10 +98,9 @@ TEST(PropertyEvaluation, CondensedPhasesWithDatabase) {
   st.PhaseChoice = 3;
   st.VpEquation.at(2) = kVpWagner;  // ethanol has no WAGNER set: its chosen equation fails
   st.VpEquation.at(3) = 0;
-  std::string vp, rho;
-  PrepareCondensedPhases(t.env, vp, rho);
-  EXPECT_EQ(vp, "2 ");
-  EXPECT_EQ(rho, "3 ");  // nitrogen is above its critical temperature
+  CondensedPhases prepared = PrepareCondensedPhases(st);
+  EXPECT_EQ(prepared.vapourPressureFailures, "2 ");
+  EXPECT_EQ(prepared.densityFailures, "3 ");  // nitrogen is above its critical temperature
   EXPECT_NEAR(st.VapourPressureT.at(1), 3.5, 0.2);
   EXPECT_EQ(st.VapourPressureT.at(2), 0);
   EXPECT_EQ(st.VapourPressureT.at(3), 0);
@@ -111,11 +109,16 @@ TEST(PropertyEvaluation, CondensedPhasesWithDatabase) {
   EXPECT_EQ(st.MolVolCond.at(3), 0);
   // Only the vapour phase: a failing equation does not stop the calculation.
   st.PhaseChoice = 1;
-  PrepareCondensedPhases(t.env, vp, rho);
-  EXPECT_EQ(vp, "");
+  EXPECT_EQ(PrepareCondensedPhases(st).vapourPressureFailures, "");
   st.PureL.at(2) = true;
-  PrepareCondensedPhases(t.env, vp, rho);
-  EXPECT_EQ(vp, "2 ");
+  EXPECT_EQ(PrepareCondensedPhases(st).vapourPressureFailures, "2 ");
+  // Far above the range of water's equation: the warning is handed back, not shown.
+  st.T_Input = 700;
+  st.VpEquation.at(1) = kVpAntoineLow;
+  prepared = PrepareCondensedPhases(st);
+  ASSERT_EQ(prepared.warnings.messages.size(), 1u);
+  EXPECT_EQ(prepared.warnings.messages[0].title, "Warning concerning vapour pressure p0 of water");
+  EXPECT_TRUE(t.dlg.messages.empty());
 }
 
 TEST(PropertyEvaluation, CondensedPhasesWithoutDatabase) {
@@ -130,17 +133,16 @@ TEST(PropertyEvaluation, CondensedPhasesWithoutDatabase) {
     st.RhoSolid.at(i).A = 1000;
   }
   st.PureS.at(1) = true;
-  std::string vp, rho;
   st.PhaseChoice = 2;
-  PrepareCondensedPhases(t.env, vp, rho);
+  PrepareCondensedPhases(st);
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);  // the solid replaces the liquid
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(2), 0.125);
   st.PhaseChoice = 1;
-  PrepareCondensedPhases(t.env, vp, rho);
+  const CondensedPhases prepared = PrepareCondensedPhases(st);
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);
   EXPECT_EQ(st.MolVolCond.at(2), 0);  // neither pure phase
-  EXPECT_EQ(rho, "");
-  EXPECT_EQ(vp, "");  // no equations chosen
+  EXPECT_EQ(prepared.densityFailures, "");
+  EXPECT_EQ(prepared.vapourPressureFailures, "");  // no equations chosen
 }
 
 }  // namespace

@@ -77,14 +77,14 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
     // sets are the farthest off, 1 %).
     constexpr double tolerance = 0.015;
     for (int eq : {kVpFrostKalkwarf, kVpWagner, kVpAugust, kVpAntoineLow, kVpAntoineHigh}) {
-      bool failed = true;
-      const float p = s.Vp(i, c.Tb, eq, failed);
+      const VpResult vp = s.Vp(i, c.Tb, eq);
+      const bool failed = vp.failed;
+      const float p = vp.p0;
       if (eq == kVpAntoineLow && s.st.AntoineLow.at(k).TLo == 0) continue;
       if (eq == kVpAntoineHigh && s.st.AntoineHigh.at(k).TLo == 0) continue;
       EXPECT_FALSE(failed) << name << " equation " << eq;
       EXPECT_NEAR(p, 101.325, 101.325 * tolerance) << name << " equation " << eq;
     }
-    bool failed = false;
     EXPECT_NE(s.st.VpEquation.at(k), 0) << name;
     const float hvap = EnthalpyOfVaporisation(s.st.HvapFunc.at(k), c.Tb);
     EXPECT_GT(hvap, 500) << name;
@@ -92,10 +92,10 @@ TEST(SampleDatabase, EverySubstanceHasSensibleValuesAt298AndAtItsBoilingPoint) {
     // Trouton's rule, loosely: delta(LV)h / Tb between 50 and 150 kJ/(kmol K) for these.
     EXPECT_GT(hvap / c.Tb, 40) << name;
     EXPECT_LT(hvap / c.Tb, 150) << name;
-    const float v = EvalRhoLiquid(s.st, i, c.Tb, failed);
-    EXPECT_FALSE(failed) << name;
-    EXPECT_GT(c.M / v, 50) << name;
-    EXPECT_LT(c.M / v, 2000) << name;
+    const std::optional<float> v = EvalRhoLiquid(s.st, i, c.Tb);
+    ASSERT_TRUE(v) << name;
+    EXPECT_GT(c.M / *v, 50) << name;
+    EXPECT_LT(c.M / *v, 2000) << name;
     EXPECT_GT(s.st.WilsonVolume.at(k), 10) << name;
     EXPECT_LT(s.st.WilsonVolume.at(k), 200) << name;
   }
@@ -105,12 +105,11 @@ TEST(SampleDatabase, WaterVapourPressureAtItsBoilingPoint) {
   Sample s;
   const int w = s.Position(kWater);
   for (int eq : {kVpAntoineLow, kVpAntoineHigh, kVpFrostKalkwarf, kVpWagner, kVpAugust}) {
-    bool failed = true;
-    EXPECT_NEAR(s.Vp(w, 373.15, eq, failed), 101.325, 1.01325) << eq;
-    EXPECT_FALSE(failed);
+    const VpResult vp = s.Vp(w, 373.15, eq);
+    EXPECT_NEAR(vp.p0, 101.325, 1.01325) << eq;
+    EXPECT_FALSE(vp.failed);
   }
-  bool failed = true;
-  EXPECT_NEAR(s.Vp(w, 298.15, kVpWagner, failed), 3.169, 0.03);  // steam tables: 3.1699 kPa
+  EXPECT_NEAR(s.Vp(w, 298.15, kVpWagner).p0, 3.169, 0.03);  // steam tables: 3.1699 kPa
 }
 
 TEST(SampleDatabase, LiquidDensitiesAt298) {
@@ -120,11 +119,10 @@ TEST(SampleDatabase, LiquidDensitiesAt298) {
                                                    {"67-56-1", 786.6}, {"108-88-3", 862.2}, {"67-64-1", 784.5},
                                                    {"64-19-7", 1044.5}};
   for (const auto& [cas, rho] : densities) {
-    bool failed = true;
     const int i = s.Position(cas);
-    const float v = EvalRhoLiquid(s.st, i, 298.15, failed);
-    EXPECT_FALSE(failed) << cas;
-    EXPECT_NEAR(s.st.Komp.at(static_cast<std::size_t>(i)).M / v, rho, rho * 0.01) << cas;
+    const std::optional<float> v = EvalRhoLiquid(s.st, i, 298.15);
+    ASSERT_TRUE(v) << cas;
+    EXPECT_NEAR(s.st.Komp.at(static_cast<std::size_t>(i)).M / *v, rho, rho * 0.01) << cas;
   }
 }
 
@@ -257,7 +255,7 @@ std::vector<Reaction> SampleProjectReactions() {
   EXPECT_TRUE(ReadTextLines(test::ProgramFolder() + "/AMMONIA.PJ6", lines));
   ProjectFileData data;
   ProjectFileError error;
-  EXPECT_TRUE(ParseProjectFile(lines, data, error)) << error.text;
+  EXPECT_TRUE(ParseProjectFile(lines, data, error)) << error.message.text;
   std::vector<Reaction> reactions;
   for (const auto& nu : data.nu) {
     Reaction r;

@@ -414,7 +414,7 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   EXPECT_EQ(shipped, lines) << "regenerate with QV_WRITE_SAMPLE_PROJECT=1";
   ProjectFileData data;
   ProjectFileError error;
-  EXPECT_TRUE(ParseProjectFile(shipped, data, error)) << error.text;
+  EXPECT_TRUE(ParseProjectFile(shipped, data, error)) << error.message.text;
   EXPECT_EQ(data.dbTitle, "QUORVEL.Z07");
 }
 

@@ -11,9 +11,9 @@
 namespace qv {
 namespace {
 
-std::vector<int> Codes(const ChoiceList& list) {
+std::vector<int> Codes(const ListChoice& list) {
   std::vector<int> codes;
-  for (const Choice& c : list.items) codes.push_back(c.code);
+  for (const ListItem& c : list.items) codes.push_back(c.code);
   return codes;
 }
 
@@ -117,7 +117,7 @@ TEST(ModelView, ActivityModelsFollowTheUsableUnifacVariants) {
     EXPECT_EQ(Codes(v.activityModels), c.offered);
     EXPECT_EQ(v.geModel, c.model);
     EXPECT_EQ(v.geParameters, c.parameters);
-    EXPECT_EQ(v.activityModels.items[static_cast<std::size_t>(v.activityModels.position)].name, GEModelName(c.model));
+    EXPECT_EQ(v.activityModels.items[static_cast<std::size_t>(v.activityModels.position)].text, GEModelName(c.model));
   }
 }
 

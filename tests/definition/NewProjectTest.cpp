@@ -49,10 +49,11 @@ TEST(NewProject, SubstanceCountOfAProjectWithoutDatabase) {
     f.st.KompCount = 5;
     RedimComponents(f.st, 5);
     f.st.Komp[1].M = 7;
-    EXPECT_EQ(SetSubstanceCount(f.env, c.typed), c.valid);
+    const Outcome set = SetSubstanceCount(f.st, c.typed);
+    EXPECT_EQ(set.ok, c.valid);
     EXPECT_EQ(f.st.KompCount, c.count);
     EXPECT_EQ(f.st.Komp[1].M, c.valid ? 0.0f : 7.0f);  // a new size clears the molar masses
-    EXPECT_EQ(f.dlg.messages.size(), c.message ? 1u : 0u);
+    EXPECT_EQ(set.messages.size(), c.message ? 1u : 0u);
   }
 }
 
@@ -69,10 +70,11 @@ TEST(NewProject, ContinueWithDatabase) {
   for (const Case& c : cases) {
     DefinitionFixture f;
     f.st.DbLoaded = true;
-    EXPECT_EQ(ContinueNewProject(f.env, c.typed, false, true), c.closes);
+    const Outcome continued = ContinueNewProject(f.env, c.typed, false, true);
+    EXPECT_EQ(continued.ok, c.closes);
     EXPECT_FALSE(f.st.DbLoaded);
     EXPECT_EQ(f.st.ReactionCount, c.reactions);
-    EXPECT_EQ(f.dlg.messages.size(), c.message ? 1u : 0u);
+    EXPECT_EQ(continued.messages.size(), c.message ? 1u : 0u);
     for (int r = 1; r <= c.reactions; ++r) EXPECT_EQ(f.st.ActiveReaction.at(static_cast<std::size_t>(r)), r);
   }
 }
@@ -110,14 +112,15 @@ TEST(NewProject, ContinueWithoutDatabase) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
     f.st.NoDbProject = true;
-    ASSERT_TRUE(SetSubstanceCount(f.env, c.substances));
+    ASSERT_TRUE(SetSubstanceCount(f.st, c.substances).ok);
     for (std::size_t i = 0; i < c.masses.size(); ++i) {
       f.st.Komp[i + 1].M = c.masses[i];
       f.st.Komp[i + 1].Name = "S" + std::to_string(i + 1);
     }
-    EXPECT_EQ(ContinueNewProject(f.env, 2, c.massesOpened, true), c.closes);
+    const Outcome continued = ContinueNewProject(f.env, 2, c.massesOpened, true);
+    EXPECT_EQ(continued.ok, c.closes);
     if (c.closes) {
-      EXPECT_TRUE(f.dlg.messages.empty());
+      EXPECT_TRUE(continued.messages.empty());
       EXPECT_EQ(f.st.DbCount, 12);
       EXPECT_EQ(f.st.KompDbIndex[2], 2);
       EXPECT_EQ(f.st.DbName[3].trimmed(), "S3");
@@ -128,9 +131,10 @@ TEST(NewProject, ContinueWithoutDatabase) {
       EXPECT_EQ(f.ui.closed, std::vector<WindowSet>{kComponentSelectionWindow});
       EXPECT_EQ(f.ui.substanceItems[3].second, f.st.Komp[3].Name.str());
     } else {
-      ASSERT_FALSE(f.dlg.messages.empty());
-      EXPECT_EQ(f.dlg.Last()->text.rfind(c.message, 0), 0u) << f.dlg.Last()->text;
-      EXPECT_EQ(f.dlg.Last()->title, "Execution not possible");
+      ASSERT_FALSE(continued.messages.empty());
+      const Message& last = continued.messages.back();
+      EXPECT_EQ(last.text.rfind(c.message, 0), 0u) << last.text;
+      EXPECT_EQ(last.title, "Execution not possible");
       EXPECT_FALSE(f.st.ManualK);
     }
   }
@@ -172,13 +176,15 @@ TEST(ComponentLists, MixtureNeedsTwoComponents) {
   DefinitionFixture f;
   f.st.KompCount = 4;
   RedimComponents(f.st, 4);
-  EXPECT_FALSE(ConfirmMixture(f.env, {3}));
+  const Outcome one = ConfirmMixture(f.env, {3});
+  EXPECT_FALSE(one.ok);
   EXPECT_EQ(f.st.KompCount, 4);  // the project keeps its substances
   EXPECT_EQ(f.st.Komp.size(), 5u);
   EXPECT_TRUE(f.st.KompSetChanged);
-  EXPECT_EQ(f.dlg.Last()->text, "First selct all reaction components!\r\n(vgl. <Hilfe>)");
+  ASSERT_EQ(one.messages.size(), 1u);
+  EXPECT_EQ(one.messages[0].text, "First selct all reaction components!\r\n(vgl. <Hilfe>)");
 
-  EXPECT_TRUE(ConfirmMixture(f.env, {5, 2}));
+  EXPECT_TRUE(ConfirmMixture(f.env, {5, 2}).ok);
   EXPECT_EQ(f.st.KompCount, 2);
   EXPECT_EQ(f.st.KompDbIndex[1], 5);
   EXPECT_EQ(f.st.KompDbIndex[2], 2);

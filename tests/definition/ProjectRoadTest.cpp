@@ -41,7 +41,7 @@ struct ProjectRoad : test::KeyboardFixture {
     EXPECT_TRUE(ReadTextLines(file, lines));
     ProjectFileData d;
     ProjectFileError error;
-    EXPECT_TRUE(ParseProjectFile(lines, d, error)) << error.text;
+    EXPECT_TRUE(ParseProjectFile(lines, d, error)) << error.message.text;
     return d;
   }
 

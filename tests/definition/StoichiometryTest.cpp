@@ -149,17 +149,17 @@ TEST(Stoichiometry, RankOutcomes) {
     SCOPED_TRACE(c.name);
     const RankOutcome out = RankTestOutcome(c.full, c.selected, c.active, "\r\n ");
     EXPECT_EQ(out.result, c.result);
-    EXPECT_EQ(out.icon, c.icon);
-    EXPECT_EQ(out.title, c.title);
-    EXPECT_NE(out.text.find(c.phrase), std::string::npos) << out.text;
-    EXPECT_EQ(out.text.rfind("Your system of reactions contains " + std::to_string(c.full) +
-                                 " not linearly dependent reactions.\r\n \r\n test result for the reactions ",
-                             0),
+    EXPECT_EQ(out.message.icon, c.icon);
+    EXPECT_EQ(out.message.title, c.title);
+    EXPECT_NE(out.message.text.find(c.phrase), std::string::npos) << out.message.text;
+    EXPECT_EQ(out.message.text.rfind("Your system of reactions contains " + std::to_string(c.full) +
+                                         " not linearly dependent reactions.\r\n \r\n test result for the reactions ",
+                                     0),
               0u);
   }
   const RankOutcome ok = RankTestOutcome(2, 2, {1, 3}, "|");
   EXPECT_EQ(
-      ok.text,
+      ok.message.text,
       "Your system of reactions contains 2 not linearly dependent reactions.||test result for the reactions 1 3 :|"
       "rank of the matrix: 2||All selected reactions are linearly independent; |there are no problems in "
       "continuing the calculation.||");

@@ -92,8 +92,10 @@ TEST_F(ChartRendererTest, AxesTitlesAndTexts) {
   EXPECT_DOUBLE_EQ(p.yAxis->range().lower, -5);
   EXPECT_EQ(p.yAxis->label(), "G / kJ");
   EXPECT_EQ(p.xAxis->label(), "Xi / kmol");
-  EXPECT_TRUE(p.xAxis->grid()->visible());
-  EXPECT_EQ(p.xAxis->grid()->pen().style(), Qt::DotLine);
+  // The grid lines are drawn by the axis that carries the grid at its own spacing.
+  QCPGrid* grid = view.renderer().axes().GridAxis(AxisId::X)->grid();
+  EXPECT_TRUE(grid->visible());
+  EXPECT_EQ(grid->pen().style(), Qt::DotLine);
   const ChartRenderer& r = view.renderer();
   EXPECT_TRUE(r.HeaderText()->visible());
   EXPECT_EQ(r.HeaderText()->text(), "Gibbs Function G vs. extent of reaction Xi");

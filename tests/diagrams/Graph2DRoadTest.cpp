@@ -40,19 +40,21 @@ namespace fs = std::filesystem;
 using namespace chart;
 
 // Colour and font dialogs answered from a script (default: cancelled).
-class ScriptedChoosers : public ChartChoosers {
- public:
+struct ScriptedDialogs {
   std::deque<std::optional<Colour>> colours;
-  std::deque<std::optional<FontChoice>> fonts;
+  std::deque<std::optional<FontColour>> fonts;
   std::vector<Colour> colourStarts;
-  std::vector<FontChoice> fontStarts;
-  std::optional<Colour> ChooseColour(const Colour& start, const std::string&, QWidget*) override {
-    colourStarts.push_back(start);
-    return Next(colours);
-  }
-  std::optional<FontChoice> ChooseFont(const FontChoice& start, const std::string&, QWidget*) override {
-    fontStarts.push_back(start);
-    return Next(fonts);
+  std::vector<FontColour> fontStarts;
+
+  DesignDialogs Dialogs() {
+    return {[this](QWidget*, Colour start, const QString&) {
+              colourStarts.push_back(start);
+              return Next(colours);
+            },
+            [this](QWidget*, const FontColour& start, bool, const QString&) {
+              fontStarts.push_back(start);
+              return Next(fonts);
+            }};
   }
 
  private:
@@ -67,7 +69,7 @@ class ScriptedChoosers : public ChartChoosers {
 
 struct DiagramRoad : test::SampleWindows {
   test::PdfPrinter* printer = nullptr;
-  ScriptedChoosers* choosers = nullptr;
+  std::unique_ptr<ScriptedDialogs> choosers;
   FrmCalcResults* results = nullptr;
 
   void SetUp() override {
@@ -99,9 +101,8 @@ struct DiagramRoad : test::SampleWindows {
     return graph;
   }
   void Prepare(FrmGraph2D* graph) {
-    auto scripted = std::make_unique<ScriptedChoosers>();
-    choosers = scripted.get();
-    graph->choosers = std::move(scripted);
+    choosers = std::make_unique<ScriptedDialogs>();
+    graph->furniture().dialogs = choosers->Dialogs();
   }
   // The pixel of a data point of chart group `group` on the drawn chart.
   static QPoint PixelOf(FrmGraph2D* graph, int group, Point p) {
@@ -188,7 +189,7 @@ TEST_F(DiagramRoad, MarkersFromTheMenus) {
   EXPECT_EQ(logic.chart.label(26).anchor, LabelAnchor::Centre);
   const Font start = logic.chart.label(26).font;
   Font font{"Courier New", 13, false, false, false, false};
-  choosers->fonts.push_back(FontChoice{font, kRed});
+  choosers->fonts.push_back(FontColour{font, kRed});
   Click(graph, "cmdMarkerSchrift");
   EXPECT_EQ(choosers->fontStarts.at(0).font, start);
   EXPECT_TRUE(start.bold && start.italic);

@@ -86,15 +86,15 @@ std::string DescribeResultWindow(SolverRun& run, int code, const std::string& re
   ProjectState& st = run.st;
   std::ostringstream o;
   o << "code " << code << ", layout " << Layout(LayoutForCode(code)) << "\n";
-  const Stage2Message returned{MsgIcon::Exclamation, "(text of the run)", "(title of the run)"};
-  if (const auto m = Stage2MessageFor(code, returned, st.Solver2Failed))
-    o << "message " << Quoted(m->title) << ": " << Quoted(OneLine(m->text)) << "\n";
-  else
-    o << "no message\n";
+  const Message returned{"(text of the run)", "(title of the run)", MsgIcon::Exclamation};
+  const Outcome told = Stage2Outcome(code, returned, st.Solver2Failed);
+  for (const Message& m : told.messages) o << "message " << Quoted(m.title) << ": " << Quoted(OneLine(m.text)) << "\n";
+  if (told.messages.empty()) o << "no message\n";
 
   ComputePhaseSums(st);
   const MixtureView mixture = BuildMixtureView(st, code);
-  const ReactionRowsView rows = RefreshReactionRows(st, code);
+  const ReactionRowsView rows = BuildReactionRows(st, code);
+  ApplyRefresh(st, rows);
   o << "\nreactions (Kp* shown: " << YesNo(rows.kpVisible) << ", Xi shown: " << YesNo(rows.xiVisible) << ")\n";
   for (const ReactionRowView& r : rows.rows)
     o << "  " << r.label << ": delta(R)G0 " << Quoted(r.deltaG0Text) << " " << Colour(r.deltaG0Colour) << ", K "

@@ -46,9 +46,8 @@ int main(int argc, char** argv) {
       qv::Env env{run.st, run.dlg, run.ui};
       qv::WriteWorkDatabase(env, 6, qv::kWorkDatabaseName);
       qv::WriteToDal1(run.st, run.dlg);
-      int code1 = -1;
       if (!RunProgram(run, bin, "GLS1_CALC")) return 1;
-      qv::ReadFromDl1(run.st, code1, run.stage1Codes, run.tail1, run.tail2, run.tail3);
+      const int code1 = qv::ReadFromDl1(run.st).code;
       if (code1 != 0 || !Keep(run, qv::kFromDl1, folder)) {
         std::cerr << c.name << ": first stage " << code1 << "\n";
         return 1;
@@ -66,8 +65,7 @@ int main(int argc, char** argv) {
       bytes = qv::PrintInteger(*c.handSetCode) + bytes.substr(bytes.find("\r\n"));
       if (!qv::WriteFileAtomic((folder / qv::kFromDl2).string(), bytes)) return 1;
     }
-    int code = -1;
-    qv::ReadFromDl2(run.st, code);
+    const int code = qv::ReadFromDl2(run.st);
     std::cout << c.name << ": " << code << "\n";
   }
   return 0;

@@ -183,21 +183,24 @@ TEST(ResultCodes, LayoutAndMessageByCode) {
       {213, ResultLayout::Full, false, "(text)"},
       {-4, ResultLayout::Shortened, false, roughGuide},
   };
-  const Stage2Message returned{MsgIcon::Exclamation, "(text)", "(title)"};
+  const Message returned{"(text)", "(title)", MsgIcon::Exclamation};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.code);
     EXPECT_EQ(LayoutForCode(k.code), k.layout);
     EXPECT_EQ(IsStage2Error(k.code), k.failed || k.code < 0);
-    const auto m = Stage2MessageFor(k.code, returned, k.failed);
-    ASSERT_EQ(m.has_value(), k.textEnd != nullptr);
-    if (!m) continue;
+    const Outcome told = Stage2Outcome(k.code, returned, k.failed);
+    EXPECT_EQ(told.ok, !k.failed && k.code >= 0);
+    ASSERT_EQ(told.messages.size(), k.textEnd ? 1u : 0u);
+    if (!k.textEnd) continue;
     const std::string end = k.textEnd;
-    EXPECT_EQ(m->text.substr(m->text.size() - end.size()), end);
+    const std::string& text = told.messages[0].text;
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
   }
-  const auto negative = Stage2MessageFor(-4, Stage2Message{}, false);
-  EXPECT_EQ(negative->icon, MsgIcon::Critical);
-  EXPECT_EQ(negative->title, "Error occured (GLS2--4)");
-  EXPECT_EQ(negative->text.rfind("-4\r\n\r\nThe following information", 0), 0u);
+  const Outcome negative = Stage2Outcome(-4, Message{}, false);
+  ASSERT_EQ(negative.messages.size(), 1u);
+  EXPECT_EQ(negative.messages[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(negative.messages[0].title, "Error occured (GLS2--4)");
+  EXPECT_EQ(negative.messages[0].text.rfind("-4\r\n\r\nThe following information", 0), 0u);
 }
 
 TEST(ResultCodes, WhatARunChangesBesidesTheResults) {

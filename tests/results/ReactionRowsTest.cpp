@@ -70,7 +70,8 @@ TEST(ManualConstants, InactiveWithoutManualInputOrInTheOtherColumn) {
 TEST(Refresh, ConstantsOfARegularRun) {
   LoadedCase c("ideal_gas");
   const double deltaRG0 = c.st.DeltaRG0[1];
-  const ReactionRowsView v = RefreshReactionRows(c.st, c.code);
+  const ReactionRowsView v = BuildReactionRows(c.st, c.code);
+  ApplyRefresh(c.st, v);
   ASSERT_EQ(v.rows.size(), 1u);
   EXPECT_EQ(v.rows[0].label, "Reaction 1");
   EXPECT_EQ(v.rows[0].kText, ExpNumber3(c.st.K_Equ[1]));
@@ -99,7 +100,7 @@ TEST(Refresh, ConstantsThatCannotBeShown) {
     LoadedCase c("ideal_gas");
     c.st.K_Equ[1] = k.K;
     c.st.ReakTyp = k.reactionType;
-    const ReactionRowsView v = RefreshReactionRows(c.st, 0);
+    const ReactionRowsView v = BuildReactionRows(c.st, 0);
     EXPECT_EQ(v.rows[0].kText, k.kText);
     EXPECT_EQ(v.rows[0].kColour, k.kColour);
     EXPECT_EQ(v.rows[0].deltaG0Text, k.deltaG0 ? k.deltaG0 : ShortExpNumber(c.st.DeltaRG0[1]));
@@ -111,7 +112,7 @@ TEST(Refresh, AfterAnErrorTheConstantsAreThoseTheRunStartedFrom) {
   LoadedCase c("ideal_gas");
   c.st.K_Equ[1] = 42;  // left from an earlier run
   c.st.Solver2Failed = true;
-  const ReactionRowsView v = RefreshReactionRows(c.st, 10);
+  const ReactionRowsView v = BuildReactionRows(c.st, 10);
   EXPECT_EQ(v.rows[0].deltaG0Text, ShortExpNumber(c.st.DeltaRG0[1]));
   EXPECT_EQ(v.rows[0].kText, ExpNumber3(std::exp(-c.st.DeltaRG0[1] / (kR * c.st.T_Input))));
   EXPECT_FALSE(v.kpVisible);
@@ -131,7 +132,7 @@ TEST(Refresh, ExtentsOfReactionByCode) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.code);
     c.st.ManualK = k.manualK;
-    EXPECT_EQ(RefreshReactionRows(c.st, k.code).xiVisible, k.shown);
+    EXPECT_EQ(BuildReactionRows(c.st, k.code).xiVisible, k.shown);
   }
 }
 
@@ -139,14 +140,18 @@ TEST(Refresh, ManualInputFollowsTheWrittenTexts) {
   // delta(R)G0 typed: the text the refresh writes is read back (seven digits) and K follows it
   // at the start temperature with a two-digit exponent.
   LoadedCase c("manual_k");
-  const ReactionRowsView v = RefreshReactionRows(c.st, c.code);
+  const double stored = c.st.DeltaRG0[1];
+  const ReactionRowsView v = BuildReactionRows(c.st, c.code);
+  EXPECT_EQ(c.st.DeltaRG0[1], stored);  // building the view changes nothing
+  ApplyRefresh(c.st, v);
   const double shown = NumericPrefix(v.rows[0].deltaG0Text);
   EXPECT_EQ(c.st.DeltaRG0[1], shown);
   EXPECT_EQ(v.rows[0].kText, ExpNumber(std::exp(-shown / (kR * c.st.T_Input))));
   // K typed: delta(R)G0 is taken from the K text as shown.
   LoadedCase d("manual_k");
   d.st.InputModeK = true;
-  const ReactionRowsView w = RefreshReactionRows(d.st, d.code);
+  const ReactionRowsView w = BuildReactionRows(d.st, d.code);
+  ApplyRefresh(d.st, w);
   EXPECT_EQ(w.rows[0].kText, ExpNumber3(d.st.K_Equ[1]));
   EXPECT_NEAR(d.st.DeltaRG0[1], -kR * d.st.T_Input * std::log(NumericPrefix(w.rows[0].kText)), 1e-9);
   // The overflow text of a non-isothermal type is no number: DeltaRG0 stays as it was.
@@ -154,7 +159,7 @@ TEST(Refresh, ManualInputFollowsTheWrittenTexts) {
   e.st.ReakTyp = 5;
   e.st.K_Equ[1] = kOverflowMarker;
   const double before = e.st.DeltaRG0[1];
-  RefreshReactionRows(e.st, 0);
+  ApplyRefresh(e.st, BuildReactionRows(e.st, 0));
   EXPECT_EQ(e.st.DeltaRG0[1], before);
 }
 
@@ -162,19 +167,21 @@ TEST(Refresh, ProjectWithoutDatabaseTakesTheStartState) {
   LoadedCase c("no_database_type2");
   c.st.T_Calc = 1;
   c.st.P_Equ = 1;
-  RefreshReactionRows(c.st, 0);
+  const ReactionRowsView v = BuildReactionRows(c.st, 0);
+  EXPECT_EQ(c.st.T_Calc, 1);  // building the view changes nothing
+  ApplyRefresh(c.st, v);
   EXPECT_EQ(c.st.T_Calc, c.st.T_Input);
   EXPECT_FLOAT_EQ(c.st.P_Equ, static_cast<float>(c.st.p_Input));
 }
 
 TEST(Refresh, KpColumnNeedsVapour) {
   LoadedCase c("ideal_gas");
-  EXPECT_TRUE(RefreshReactionRows(c.st, 0).kpVisible);
+  EXPECT_TRUE(BuildReactionRows(c.st, 0).kpVisible);
   c.st.SumN_V = 1E-8;  // the comparison is strictly greater
-  EXPECT_FALSE(RefreshReactionRows(c.st, 0).kpVisible);
+  EXPECT_FALSE(BuildReactionRows(c.st, 0).kpVisible);
   c.st.SumN_V = 2;
   c.st.KpAvailable = 0;
-  EXPECT_FALSE(RefreshReactionRows(c.st, 0).kpVisible);
+  EXPECT_FALSE(BuildReactionRows(c.st, 0).kpVisible);
 }
 
 TEST(Refresh, LabelsOfTheConstantColumns) {
@@ -200,7 +207,7 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
     c.st.GEModel = k.liquidModel;
     c.st.SumN_V = k.sumV;
     c.st.SumN_L = k.sumL;
-    const ReactionRowsView v = RefreshReactionRows(c.st, 0);
+    const ReactionRowsView v = BuildReactionRows(c.st, 0);
     EXPECT_EQ(v.labels.kLabel, k.kLabel);
     EXPECT_EQ(v.labels.kpLabel, std::string(k.kLabel) == " product  K" ? "product  K" : " constant K");
     EXPECT_EQ(v.labels.phiVisible, k.phi);
@@ -213,7 +220,7 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
 TEST(Refresh, SubstanceRowsOfPurePhases) {
   LoadedCase c("pure_solid");
   c.st.PureL[2] = true;
-  const ReactionRowsView v = RefreshReactionRows(c.st, 0);
+  const ReactionRowsView v = BuildReactionRows(c.st, 0);
   EXPECT_EQ(v.substanceStyles,
             (std::vector<SubstanceRowStyle>{SubstanceRowStyle::PureSolid, SubstanceRowStyle::PureLiquid,
                                             SubstanceRowStyle::Mixing}));

@@ -108,8 +108,7 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
   ProjectState& st = run.st;
   const std::string folder = FixtureFolder() + "/" + c.name;
   if (c.firstStage) {
-    int code1 = 0;
-    ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT"), code1, run.stage1Codes, run.tail1, run.tail2, run.tail3);
+    const int code1 = ReadFromDl1Text(st, ReadFixture(folder + "/FROM_DL1.DAT")).code;
     if (code1 != 0) throw std::runtime_error("first stage of " + c.name + " ended with " + std::to_string(code1));
   }
   c.beforeSecondStage(run);
@@ -125,8 +124,7 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
       if (!st.PureS[U(i)] && !st.PureL[U(i)]) st.DeltaNuMix[U(r)] += st.NuActive[U(i)][U(r)];
   }
   resultFile = ReadFixture(folder + "/FROM_DL2.DAT");
-  int code = 0;
-  ReadFromDl2Text(st, resultFile, code);
+  int code = ReadFromDl2Text(st, resultFile);
   if (code >= 62 && code <= 65) code += 100;
   st.Solver2Failed = IsStage2Error(code);
   return code;

@@ -23,8 +23,7 @@ bool Has(const std::string& text, const std::string& piece) { return text.find(p
 
 // A second run of the same project that ended with `resultFile`, as the run leaves the state.
 int RunAgain(ProjectState& st, const std::string& resultFile) {
-  int code = 0;
-  ReadFromDl2Text(st, resultFile, code);
+  const int code = ReadFromDl2Text(st, resultFile);
   st.Solver2Failed = IsStage2Error(code);
   return code;
 }

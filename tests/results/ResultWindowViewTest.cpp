@@ -100,14 +100,17 @@ TEST(ResultWindowView, TheCalculationStartFoldsInTheManualConversions) {
   st.T_Input = 650;
   st.K_Equ[1] = 2.5e-5;
   st.InputModeK = false;
-  std::vector<ReactionRowView> rows = StartReactionRows(st);
+  const double before = st.DeltaRG0[1];
+  std::vector<ReactionRowView> rows = BuildStartReactionRows(st);
+  EXPECT_EQ(st.DeltaRG0[1], before);  // building the rows changes nothing; writing them does
+  ApplyWrittenRows(st, rows);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].deltaG0Text, ShortExpNumber(-kR * 700 * std::log(2.5e-5)));
   EXPECT_EQ(st.DeltaRG0[1], TypedNumber(rows[0].deltaG0Text));
   EXPECT_EQ(rows[0].kText, ExpNumber(std::exp(-st.DeltaRG0[1] / (kR * 650))));
 
   st.InputModeK = true;
-  rows = StartReactionRows(st);
+  rows = ApplyCalculationStart(st).rows;
   EXPECT_EQ(rows[0].kText, ExpNumber(2.5e-5));
   EXPECT_NEAR(st.DeltaRG0[1], -kR * 650 * std::log(2.5e-5), 1e-9);
   EXPECT_EQ(rows[0].deltaG0Text, ShortExpNumber(-kR * 700 * std::log(2.5e-5)));
@@ -116,7 +119,7 @@ TEST(ResultWindowView, TheCalculationStartFoldsInTheManualConversions) {
   st.ManualK = false;
   st.DeltaRG0[1] = 123;
   st.K_Equ[1] = -1;
-  rows = StartReactionRows(st);
+  rows = ApplyCalculationStart(st).rows;
   EXPECT_EQ(rows[0].kText, kOverflowText);
   EXPECT_EQ(rows[0].deltaG0Text, kOverflowText);
   EXPECT_EQ(rows[0].kColour, TextColour::DarkRed);
@@ -142,7 +145,7 @@ TEST(ResultWindowView, WhatARunShowsByItsCode) {
     c.st.ManualK = true;
     c.st.GraDatenGelesen = true;
     c.st.SumN_V = c.st.SumN_Glob = -1;  // the run computes the phase sums afresh
-    const ResultRunView v = BuildResultRunView(c.st, c.code);
+    const ResultRunView v = ApplyResultRun(c.st, c.code);
     EXPECT_EQ(v.layout, k.layout);
     EXPECT_EQ(v.xiVisible, k.xi);
     EXPECT_EQ(v.mixture.mixtureVisible, k.mixture);

@@ -92,7 +92,7 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
   Env env2{fresh, dlg, ui2};
   ProjectFileData d;
   ProjectFileError e;
-  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
   EXPECT_EQ(d.comment, "first, try");
   bool allFound = true;
   ASSERT_EQ(ApplyProjectFile(env2, d, allFound, false), LoadOutcome::Loaded);
@@ -260,7 +260,7 @@ TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
                                             "0,0,0"}));
   ProjectFileData d;
   ProjectFileError e;
-  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
   EXPECT_FALSE(d.noDb);
   EXPECT_EQ(d.dbTitle, "QUORVEL.Z07");
   EXPECT_EQ(d.cas, (std::vector<std::string>{"7727-37-9", "1333-74-0", "7664-41-7"}));
@@ -333,9 +333,9 @@ TEST_F(ProjectFileFixture, TheBinaryParameterBlockOfTheVirialEquationMayBeAbsent
     SCOPED_TRACE(c.name);
     ProjectFileData d;
     ProjectFileError e;
-    EXPECT_EQ(Parse(file(c.ge, c.vapour, c.blockLines), d, e), c.ok) << e.text;
+    EXPECT_EQ(Parse(file(c.ge, c.vapour, c.blockLines), d, e), c.ok) << e.message.text;
     if (!c.ok) {
-      EXPECT_NE(e.text.find("binary parameter"), std::string::npos) << e.text;
+      EXPECT_NE(e.message.text.find("binary parameter"), std::string::npos) << e.message.text;
       continue;
     }
     EXPECT_EQ(d.vapourModel, c.vapour);
@@ -360,7 +360,7 @@ TEST_F(ProjectFileFixture, UlichTemperatureAndWilsonVolumeAreStored) {
     EXPECT_EQ(lines[field39], fixedVolume ? "-1,350.5,1" : "-1,350.5,2");
     ProjectFileData d;
     ProjectFileError e;
-    ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+    ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
     EXPECT_EQ(d.deltaCpTemperature, 350.5);
     EXPECT_EQ(d.wilsonVolume, fixedVolume ? kWilsonVolumeFixed : kWilsonVolumeTDependent);
     st.DeltaCpTemperature = 1;
@@ -370,7 +370,7 @@ TEST_F(ProjectFileFixture, UlichTemperatureAndWilsonVolumeAreStored) {
     EXPECT_EQ(st.WilsonVolumeFixed, fixedVolume);
 
     lines[field39] = "-1,0,0";  // an older file
-    ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+    ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
     ASSERT_EQ(ApplyProjectFile(env, d, allFound, false), LoadOutcome::Loaded);
     EXPECT_EQ(st.DeltaCpTemperature, 273.15);
     for (const char* bad : {"-1,-5,1", "-1,0,3", "-1,Infinity,1"}) {
@@ -457,7 +457,7 @@ TEST_F(ProjectFileFixture, BooleanAndDefaultRules) {
   lines[6 + 9 + 2] = "1";            // a PureS value other than -1 is False
   ProjectFileData d;
   ProjectFileError e;
-  ASSERT_TRUE(Parse(lines, d, e)) << e.text;
+  ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
   EXPECT_TRUE(d.tcritCheckAus);
   EXPECT_EQ(d.tu, 298.15);
   EXPECT_FALSE(d.pureS[0]);
@@ -492,8 +492,8 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     ProjectFileData d;
     ProjectFileError e;
     EXPECT_FALSE(Parse(lines, d, e));
-    EXPECT_EQ(e.title, c.title);
-    EXPECT_FALSE(e.text.empty());
+    EXPECT_EQ(e.message.title, c.title);
+    EXPECT_FALSE(e.message.text.empty());
   }
   // Values no calculation can start from, named by the message. A single negative T or p is the special case
   // of one degree of freedom (the negative Kx of the mixture) and loads.
@@ -512,7 +512,7 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
     ProjectFileData d;
     ProjectFileError e;
     EXPECT_EQ(Parse(lines, d, e), *c.what == 0);
-    EXPECT_NE(e.text.find(c.what), std::string::npos) << e.text;
+    EXPECT_NE(e.message.text.find(c.what), std::string::npos) << e.message.text;
   }
   // an empty project: the callers say so in their own words
   auto lines = good;
@@ -563,7 +563,7 @@ TEST_F(ProjectFileFixture, DatabaseProjectLimitIsTwelve) {
   ProjectFileData d;
   ProjectFileError e;
   EXPECT_FALSE(Parse(lines, d, e));
-  EXPECT_EQ(e.text, "At most 12 substances are possible.");
+  EXPECT_EQ(e.message.text, "At most 12 substances are possible.");
 }
 
 TEST_F(ProjectFileFixture, RefusedFileLeavesTheProjectAsItWas) {

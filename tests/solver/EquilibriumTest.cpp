@@ -1,6 +1,7 @@
 // The equilibrium minimiser on systems whose answer is known: the mass-action law at interior
 // solutions, amounts conserved, pure phases that vanish or form, extreme constants, constant
 // volume, and random systems checked against random feasible states.
+#include "EquilibriumProblems.h"
 #include "solver/Equilibrium.h"
 
 #include <gtest/gtest.h>
@@ -11,20 +12,8 @@
 namespace qv::thermo {
 namespace {
 
-EquilibriumProblem Problem(std::vector<Vec> nu, Vec n0, Vec mu0, std::vector<bool> pure = {}) {
-  EquilibriumProblem p;
-  p.substances = static_cast<int>(nu.size());
-  p.reactions = static_cast<int>(nu.front().size());
-  p.nu = std::move(nu);
-  p.n0 = std::move(n0);
-  p.mu0 = std::move(mu0);
-  p.pure = pure.empty() ? std::vector<bool>(p.n0.size(), false) : std::move(pure);
-  p.vCond.assign(p.n0.size(), 0.0);
-  p.T = 700;
-  p.p = kStandardPressure;
-  p.pRef = kStandardPressure;
-  return p;
-}
+using test::GibbsRT;
+using test::Problem;
 
 // ln of the mass-action product of reaction r over the mixing species (pure phases count 1).
 double LnProduct(const EquilibriumProblem& p, const Vec& n, int r, double pressure) {
@@ -44,15 +33,6 @@ double LnK(const EquilibriumProblem& p, int r) {
   double s = 0;
   for (int i = 0; i < p.substances; ++i) s -= p.nu[i][r] * p.mu0[i];
   return s;
-}
-
-double GibbsRT(const EquilibriumProblem& p, const Vec& n) {
-  Vec mu;
-  double pressure = 0;
-  EXPECT_TRUE(ChemicalPotentials(p, n, mu, pressure));
-  double g = 0;
-  for (int i = 0; i < p.substances; ++i) g += n[i] * mu[i];
-  return g;
 }
 
 TEST(Equilibrium, AmmoniaSynthesisSatisfiesMassActionLawAndConservesElements) {
@@ -272,22 +252,11 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
   // Mass-balanced random systems: a few base species and compounds built from them, one
   // formation reaction per compound; some species form pure phases, some start at zero.
   std::mt19937 rng(12345);
-  std::uniform_int_distribution<int> count(0, 2);
   std::uniform_real_distribution<double> unit(0, 1);
   int solved = 0;
   for (int trial = 0; trial < 200; ++trial) {
     const int K = 2 + trial % 2, R = 1 + trial % 4, N = K + R;
-    std::vector<Vec> nu(N, Vec(R, 0.0));
-    for (int r = 0; r < R; ++r) {
-      int atoms = 0;
-      for (int k = 0; k < K; ++k) {
-        const int c = count(rng);
-        nu[k][r] = -c;
-        atoms += c;
-      }
-      if (atoms == 0) nu[r % K][r] = -1;
-      nu[K + r][r] = 1;
-    }
+    std::vector<Vec> nu = test::RandomFormations(rng, K, R);
     Vec n0(N), mu0(N);
     std::vector<bool> pure(N, false);
     for (int i = 0; i < N; ++i) {
@@ -325,6 +294,21 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     }
   }
   EXPECT_GT(solved, 150);
+}
+
+// A run that ends without convergence names the species whose bound cut its steps short: a trace
+// of 1E-12 of a solid that the gas consumes limits the first step.
+TEST(Equilibrium, NamesTheSpeciesThatCutTheStepsShort) {
+  auto p = Problem({{-1}, {-1}, {2}}, {1e-12, 1, 0}, {0, 0, -3}, {true, false, false});
+  EquilibriumOptions once;
+  once.maxIterations = 1;
+  const auto cut = SolveEquilibrium(p, once);
+  EXPECT_EQ(cut.status, EquilibriumStatus::IterationLimit);
+  EXPECT_EQ(cut.limiting, 0);
+  const auto full = SolveEquilibrium(p);
+  EXPECT_EQ(full.status, EquilibriumStatus::Converged);
+  EXPECT_EQ(full.limiting, -1);
+  EXPECT_EQ(full.n[0], 0);
 }
 
 TEST(Equilibrium, RefusesUnusableData) {

@@ -85,8 +85,8 @@ ToDal2 Stage2Task() {
 TEST(ExchangeFiles, TasksReadBackAsWritten) {
   const ToDal1 one = Stage1Task();
   ToDal1 oneBack;
-  std::string why;
-  ASSERT_TRUE(ParseToDal1(Join(FormatToDal1(one)), oneBack, &why)) << why;
+  const ReadResult readOne = ParseToDal1(Join(FormatToDal1(one)), oneBack);
+  ASSERT_TRUE(readOne) << readOne.reason;
   EXPECT_EQ(oneBack.cpEquation, one.cpEquation);
   EXPECT_EQ(oneBack.vpEquation, one.vpEquation);
   EXPECT_EQ(oneBack.nu, one.nu);
@@ -95,7 +95,8 @@ TEST(ExchangeFiles, TasksReadBackAsWritten) {
 
   const ToDal2 two = Stage2Task();
   ToDal2 twoBack;
-  ASSERT_TRUE(ParseToDal2(Join(FormatToDal2(two)), twoBack, &why)) << why;
+  const ReadResult readTwo = ParseToDal2(Join(FormatToDal2(two)), twoBack);
+  ASSERT_TRUE(readTwo) << readTwo.reason;
   EXPECT_EQ(twoBack.reactionType, 2);
   EXPECT_EQ(twoBack.wilsonVolume, two.wilsonVolume);
   EXPECT_EQ(twoBack.pure[0], two.pure[0]);  // the long form keeps 14 digits
@@ -133,22 +134,23 @@ TEST(ExchangeFiles, ReadersNameTheFaultyLine) {
     std::vector<std::string> lines = FormatToDal2(Stage2Task());
     lines[c.line] = c.text;
     ToDal2 t;
-    std::string why;
-    EXPECT_FALSE(ParseToDal2(Join(lines), t, &why));
-    EXPECT_EQ(why, c.expected);
+    const ReadResult read = ParseToDal2(Join(lines), t);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason, c.expected);
   }
   std::vector<std::string> lines = FormatToDal1(Stage1Task());
   lines.resize(10);  // ends inside the vapour pressures
   ToDal1 t;
-  std::string why;
-  EXPECT_FALSE(ParseToDal1(Join(lines), t, &why));
-  EXPECT_EQ(why, "line 11: vapour pressure");
+  const ReadResult short1 = ParseToDal1(Join(lines), t);
+  EXPECT_FALSE(short1);
+  EXPECT_EQ(short1.reason, "line 11: vapour pressure");
   // Negative initial amounts and extents given for some reactions only are refused.
   ToDal2 two = Stage2Task();
   two.n0[0] = -1;
   ToDal2 back;
-  EXPECT_FALSE(ParseToDal2(Join(FormatToDal2(two)), back, &why));
-  EXPECT_NE(why.find("initial amount"), std::string::npos);
+  const ReadResult negative = ParseToDal2(Join(FormatToDal2(two)), back);
+  EXPECT_FALSE(negative);
+  EXPECT_NE(negative.reason.find("initial amount"), std::string::npos);
 }
 
 TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {

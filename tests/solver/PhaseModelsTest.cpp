@@ -201,8 +201,8 @@ TEST(PhaseModels, SharedNamesOfTheModelCodes) {
 namespace qv::thermo {
 namespace {
 
-// The cubic equations give their composition derivatives in closed form: they must equal the
-// difference quotients of the coefficients.
+// The virial equation and the cubic equations give their composition derivatives in closed form:
+// they must equal the difference quotients of the coefficients.
 TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
   struct Numeric : PhaseModel {
     const PhaseModel& m;
@@ -212,8 +212,8 @@ TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
       return m.LnCoefficients(T, p, x, lnc);
     }
   };
-  for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson})
-    for (MixingRuleKind rule : {MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
+  for (GasModelKind kind : {GasModelKind::Virial, GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson})
+    for (MixingRuleKind rule : {MixingRuleKind::Lewis, MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
       for (double p : {3000.0, 30397.5}) {
         const std::unique_ptr<PhaseModel> model = Gas(kind, rule, true);
         const Numeric numeric(*model);

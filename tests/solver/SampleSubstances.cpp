@@ -381,6 +381,13 @@ SubstanceData Graphite() {
 
 }  // namespace
 
+bool IsSample(const std::string& name) {
+  if (name == "graphite") return true;
+  for (const Row& r : Rows())
+    if (name == r.name) return true;
+  return false;
+}
+
 SubstanceData Sample(const std::string& name) {
   if (name == "graphite") return Graphite();
   for (const Row& r : Rows())

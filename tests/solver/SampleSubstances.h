@@ -13,6 +13,8 @@ namespace qv::test {
 // By name: "hydrogen", "nitrogen", "ammonia", "water", "oxygen", "methane", "carbon monoxide",
 // "carbon dioxide", "methanol", "ethanol", "acetic acid", "ethyl acetate", "graphite".
 SubstanceData Sample(const std::string& name);
+// Whether `name` is one of them.
+bool IsSample(const std::string& name);
 
 // TRAVDA00.Z06 for these substances, in this order.
 std::string WorkDatabaseBytes(const std::vector<SubstanceData>& substances);

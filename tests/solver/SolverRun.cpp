@@ -32,9 +32,9 @@ bool ValuesComplete(int code) {
 
 namespace {
 
-std::vector<SubstanceData> Samples(const std::vector<std::string>& names) {
+std::vector<SubstanceData> Samples(const std::vector<std::string>& names, SubstanceData (*lookup)(const std::string&)) {
   std::vector<SubstanceData> data;
-  for (const std::string& name : names) data.push_back(Sample(name));
+  for (const std::string& name : names) data.push_back(lookup(name));
   return data;
 }
 
@@ -42,8 +42,8 @@ std::vector<SubstanceData> Samples(const std::vector<std::string>& names) {
 
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-                     int phaseChoice, int reactionType)
-    : SolverRun(Samples(names), cpCodes, nu, n0, T, p, phaseChoice, reactionType) {}
+                     int phaseChoice, int reactionType, SubstanceData (*lookup)(const std::string&))
+    : SolverRun(Samples(names, lookup), cpCodes, nu, n0, T, p, phaseChoice, reactionType) {}
 
 SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,

@@ -19,11 +19,11 @@ namespace qv::test {
 bool ValuesComplete(int code);
 
 struct SolverRun {
-  // Substances by name with their heat-capacity codes (3 pure solid, 4 pure liquid), the
-  // reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
+  // Substances by name (found by `lookup`, the samples by default) with their heat-capacity codes (3 pure solid, 4
+  // pure liquid), the reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
   SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-            int phaseChoice = 1, int reactionType = 1);
+            int phaseChoice = 1, int reactionType = 1, SubstanceData (*lookup)(const std::string&) = &Sample);
   // The same with the substances' data given (those of the sample database, say).
   SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,

@@ -201,7 +201,7 @@ TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
     // What the main program shows: the code's text and the solver's findings.
     EXPECT_NE(run.reason.find("at the end temperature T/K = "), std::string::npos) << run.reason;
     EXPECT_NE(run.reason.find(c.names), std::string::npos) << run.reason;
-    const SolverMessage shown = Solver2Message(code, run.st, run.reason);
+    const qv::Message shown = Solver2Message(code, run.st, run.reason);
     EXPECT_NE(shown.text.find(run.reason), std::string::npos);
     if (c.code == codes::kNegativeCp) {
       EXPECT_EQ(shown.icon, MsgIcon::Critical);

@@ -10,6 +10,7 @@
 // - a real gas at constant volume fills the start volume; given extents; the refusals.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "UnifacFiles.h"
 #include "calculation/SolverStages.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
@@ -47,21 +48,6 @@ double Fraction(const ProjectState& st, int i, int N) {
   double total = 0;
   for (int k = 1; k <= N; ++k) total += st.Nres_Glob[U(k)];
   return st.Nres_Glob[U(i)] / total;
-}
-
-// The UNIFAC parameter files in the program folder and the groups of the database's substances.
-void ProvideUnifac(SolverRun& run) {
-  for (const char* file : {kOriginalUnifacFile, kModifiedUnifacFile}) {
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(test::SourceFolder() + "/data/program/" + file, bytes));
-    ASSERT_TRUE(WriteFileAtomic(run.dir.str() + "/" + file, bytes, nullptr, WriteSafety::Atomic));
-  }
-  for (int i = 1; i <= run.st.KompCount; ++i) {
-    KompRec& k = run.st.Komp[U(i)];
-    const KompRec data = test::DatabaseSample(k.Name.trimmed()).komp;
-    k.OrigUnifGruppen = data.OrigUnifGruppen;
-    k.ModUnifGruppen = data.ModUnifGruppen;
-  }
 }
 
 TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
@@ -111,7 +97,7 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
         Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1}, Case{"Wilson, dimensionless", 1, 2}}) {
     SCOPED_TRACE(c.name);
     SolverRun run = Esterification(350);
-    ProvideUnifac(run);
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = c.model;
     run.st.GEParUnit = c.unit;
     const bool dimensionless = c.unit == 2;
@@ -304,7 +290,7 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
     SCOPED_TRACE(c.p);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                   {1, 1, 0, 0}, 350, c.p, 3);
-    ProvideUnifac(run);
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = 6;
     ASSERT_EQ(run.Both(), c.code);
     const ProjectState& st = run.st;
@@ -371,7 +357,7 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
     SCOPED_TRACE(T);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                   {1, 1, 0, 0}, T, 60, 3);
-    ProvideUnifac(run);
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = 6;
     ASSERT_EQ(run.Both(), 213);
     EXPECT_EQ(run.st.PhaseStateEqu, 3);
@@ -445,7 +431,9 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
     SCOPED_TRACE(c.name);
     const bool liquid = c.geModel > 0;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
-    if (liquid) ProvideUnifac(run);
+    if (liquid) {
+      ASSERT_TRUE(test::ProvideUnifac(run));
+    }
     run.st.VapourModel = c.gasModel;
     run.st.MixingRule = 2;
     run.st.GEModel = c.geModel;
@@ -525,7 +513,7 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   }
   {  // A substance without UNIFAC groups.
     SolverRun run = Esterification(350);
-    ProvideUnifac(run);
+    ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.Komp[2].OrigUnifGruppen = "";
     run.st.GEModel = 5;
     EXPECT_EQ(run.Both(), 4);

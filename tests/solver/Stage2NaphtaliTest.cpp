@@ -17,8 +17,6 @@ using test::SolverRun;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
-constexpr int kNewton = 1, kNaphtali = 2;
-
 struct Case {
   const char* what;
   std::function<SolverRun()> make;
@@ -34,6 +32,11 @@ const std::vector<Case>& ReferenceCases() {
        [] {
          return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
                           2);
+       }},
+      {"water from pure water at 300 K",
+       [] {
+         return SolverRun({"water", "hydrogen", "oxygen"}, {1, 1, 1}, {{-2}, {2}, {1}}, {1, 0, 0}, 300,
+                          kStandardPressure);
        }},
       {"water from pure water at 2500 K",
        [] {
@@ -103,9 +106,9 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   for (const Case& c : ReferenceCases()) {
     SCOPED_TRACE(c.what);
     SolverRun newton = c.make(), naphtali = c.make();
-    const int code = RunWith(newton, kNewton);
+    const int code = RunWith(newton, kGMinNewton);
     ASSERT_PRED1(test::ValuesComplete, code);
-    ASSERT_EQ(RunWith(naphtali, kNaphtali), code) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
+    ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), code) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
     double feed = 0;
     for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[U(i)];
     // Every amount to 1E-8 of itself, traces of 1E-17 of the feed included.
@@ -120,6 +123,30 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
     const std::string info = naphtali.File("FROM_DL2.DAT");
     EXPECT_NE(info.find("NAPHTALI's procedure"), std::string::npos);
   }
+  // Water at 300 K: H2 and O2 as the feed fixes them, 2 : 1.
+  SolverRun water = ReferenceCases()[2].make();
+  ASSERT_EQ(RunWith(water, kGMinNaphtali), 0);
+  EXPECT_NEAR(water.st.Nres_Glob[2] / water.st.Nres_Glob[3], 2, 1e-12);
+  EXPECT_GT(water.st.Nres_Glob[3], 0);
+}
+
+// The information lines name the procedure that ran: with a real gas the potentials' procedure
+// runs whichever the options name, and the lines say so.
+TEST(Stage2Naphtali, InformationNamesTheProcedureThatRan) {
+  for (int procedure : {kGMinNewton, kGMinNaphtali})
+    for (int gas : {kGasIdeal, kGasPengRobinson}) {
+      SCOPED_TRACE(procedure * 10 + gas);
+      SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
+      run.st.VapourModel = gas;
+      run.st.MixingRule = kMixVanDerWaals;
+      ASSERT_EQ(RunWith(run, procedure), 0);
+      const std::string info = run.File("FROM_DL2.DAT");
+      const bool extents = procedure == kGMinNaphtali && gas == kGasIdeal;
+      EXPECT_NE(info.find(extents ? "iterations of NAPHTALI's procedure" : "iterations of NEWTON's procedure"),
+                std::string::npos);
+      EXPECT_EQ(info.find("NAPHTALI's procedure does not take the phase models") != std::string::npos,
+                procedure == kGMinNaphtali && gas != kGasIdeal);
+    }
 }
 
 }  // namespace

@@ -124,6 +124,47 @@ TEST(Stage2, ConstantVolume) {
   EXPECT_LT(st.DeltaA, 0);
 }
 
+// With graphite in the vessel the volume is held as closely as with the gas alone: the ideal gas
+// with either procedure, whichever way the solid goes (taken up by CO2 at 1000 K, with some left or
+// none, or formed from CO at 700 K), the real gases, at 1 bar and at 300 bar, and the end state of
+// the isentropic and the isoenergetic type in the vessel.
+TEST(Stage2, ConstantVolumeWithGraphite) {
+  struct Case {
+    double T;
+    std::vector<double> n0;
+  };
+  const Case boudouard[] = {{1000, {5, 1, 0}}, {1000, {0.1, 1, 0}}, {700, {0, 0, 2}}};
+  const auto held = [](SolverRun& run) {
+    const int code = run.Both();
+    EXPECT_TRUE(code == 0 || code > 100) << code;
+    EXPECT_NEAR(run.st.V_Equ / run.st.V_Start, 1, 1e-12);
+    EXPECT_NEAR(run.st.DeltaV / run.st.V_Start, 0, 1e-12);
+  };
+  for (double p : {kStandardPressure, 30000.0})
+    for (const Case& c : boudouard)
+      for (int gas : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+        for (int procedure : {kGMinNewton, kGMinNaphtali}) {
+          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + std::to_string(gas) + " procedure " +
+                       std::to_string(procedure));
+          SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, c.n0, c.T, p,
+                        kPhaseVapour, kIsothermalIsochoric);
+          run.st.VapourModel = gas;
+          run.st.MixingRule = kMixVanDerWaals;
+          run.st.GMinProcedure = procedure;
+          held(run);
+        }
+  for (int type : {kIsentropicIsochoric, kIsoenergeticIsochoric})
+    for (int gas : {kGasIdeal, kGasPengRobinson}) {
+      SCOPED_TRACE(type * 10 + gas);
+      SolverRun run({"graphite", "oxygen", "carbon dioxide", "carbon monoxide"}, {3, 1, 1, 1},
+                    {{-1, -1}, {-1, 0}, {1, -1}, {0, 2}}, {2, 1, 0, 0}, kStandardTemperature, kStandardPressure,
+                    kPhaseVapour, type);
+      run.st.VapourModel = gas;
+      run.st.MixingRule = kMixVanDerWaals;
+      held(run);
+    }
+}
+
 TEST(Stage2, LiquidEsterification) {
   // Ethanol + acetic acid = ethyl acetate + water in an ideal liquid mixture at 350 K.
   SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
@@ -201,9 +242,7 @@ TEST(Stage2, ErrorCodesFromBadInput) {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL2.DAT", " 0 \r\n 3 \r\n 7 \r\n");
     RunSecondStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl2(run.st, code);
-    EXPECT_EQ(code, 90);
+    EXPECT_EQ(ReadFromDl2(run.st), 90);
   }
 }
 
@@ -213,18 +252,14 @@ TEST(Stage2, FirstStageErrorsReachTheMainProgram) {
     run.dir.write("TRAVDA00.Z06", test::WorkDatabaseBytes({run.substances[0], run.substances[1]}));
     WriteToDal1(run.st, run.dlg);
     RunFirstStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-    EXPECT_EQ(code, 3);  // two substances in the database, three in the task
+    EXPECT_EQ(ReadFromDl1(run.st).code, 3);  // two substances in the database, three in the task
     EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
   }
   {
     SolverRun run = Ammonia();
     run.dir.write("TO_DAL1.DAT", "not a task");
     RunFirstStageIn(run.dir.str());
-    int code = 0;
-    ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(ReadFromDl1(run.st).code, 2);
   }
   {
     // The special case: for the composition 1 : 3 : 1 (Kx = 0.04 / (0.2 0.6^3)) at 30 MPa the
@@ -338,13 +373,10 @@ TEST(Stage2, TheProgramsThemselves) {
   const std::string bin = test::ProgramFolder();
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS1_CALC'").c_str()), 0);
   EXPECT_TRUE(std::filesystem::exists(run.dir.file("WRITEEND.END")));
-  int code = -1;
-  ReadFromDl1(run.st, code, run.stage1Codes, run.tail1, run.tail2, run.tail3);
-  ASSERT_EQ(code, 0);
+  ASSERT_EQ(ReadFromDl1(run.st).code, 0);
   WriteToDal2(run.st, run.dlg);
   ASSERT_EQ(std::system(("cd '" + run.dir.str() + "' && '" + bin + "/GLS2_CALC'").c_str()), 0);
-  ReadFromDl2(run.st, code);
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadFromDl2(run.st), 0);
   EXPECT_LT(Relative(run.st.K_Equ[1], run.st.ProdP[1]), 1e-8);
 }
 

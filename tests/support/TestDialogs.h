@@ -1,7 +1,7 @@
 #pragma once
 // A Dialogs double: records every message, input box and file dialog, and answers each from a
 // script of answers queued by the test (default: Ok / the default text / cancel).
-#include "common/Dialogs.h"
+#include "common/Outcome.h"
 
 #include <deque>
 #include <optional>
@@ -10,10 +10,9 @@
 
 namespace qv::test {
 
-struct ShownMessage {
-  std::string text, title;
-  MsgIcon icon;
-  MsgButtons buttons;
+// A message box as it was asked for: the message and its buttons.
+struct ShownMessage : Message {
+  MsgButtons buttons = MsgButtons::Ok;
 };
 
 class TestDialogs : public Dialogs {
@@ -27,7 +26,7 @@ class TestDialogs : public Dialogs {
   std::deque<std::optional<std::string>> fileAnswers;
 
   MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
-    messages.push_back({text, title, icon, buttons});
+    messages.push_back({{text, title, icon}, buttons});
     if (answers.empty())
       return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
     const MsgAnswer a = answers.front();

@@ -1,5 +1,8 @@
 #include "common/gui/WindowKit.h"
 
+#include "common/gui/QtText.h"
+
+#include <QComboBox>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -94,6 +97,30 @@ void SetBold(QWidget* w, bool bold) {
   QFont f = w->font();
   f.setBold(bold);
   w->setFont(f);
+}
+
+namespace {
+
+bool Holds(const QComboBox* list, const std::vector<ListItem>& items) {
+  if (list->count() != static_cast<int>(items.size())) return false;
+  for (int k = 0; k < list->count(); ++k)
+    if (list->itemData(k).toInt() != items[Idx(k)].code || list->itemText(k) != FromAnsi(items[Idx(k)].text))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void FillList(QComboBox* list, const std::vector<ListItem>& items, int position) {
+  if (!Holds(list, items)) {
+    list->clear();
+    for (const ListItem& item : items) list->addItem(FromAnsi(item.text), item.code);
+  }
+  list->setCurrentIndex(position);
+}
+
+int CodeShown(const QComboBox* list, int otherwise) {
+  return list->currentIndex() < 0 ? otherwise : list->currentData().toInt();
 }
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }

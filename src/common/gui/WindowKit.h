@@ -1,11 +1,15 @@
 #pragma once
 // Small pieces every window uses: controls with their names, buttons that Enter never presses,
 // window keys and clickable labels.
+#include "common/ListItem.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
 
 #include <functional>
+
+class QComboBox;
 
 namespace qv {
 
@@ -33,6 +37,14 @@ void OnLabelClick(QLabel* label, std::function<void()> onClick);
 
 // Shows the caption of a button or label in bold or regular type.
 void SetBold(QWidget* w, bool bold);
+
+// Fills a combo box with the items, each carrying its code as item data, and shows the item at
+// `position` (-1: none). A box that holds these items already (the one the user has just changed)
+// keeps them and only moves its selection.
+void FillList(QComboBox* list, const std::vector<ListItem>& items, int position);
+inline void FillList(QComboBox* list, const ListChoice& choice) { FillList(list, choice.items, choice.position); }
+// The code of the item shown; `otherwise` when none is.
+int CodeShown(const QComboBox* list, int otherwise);
 
 // From now on the window grows with its content (a wider caption, a control shown), in its frame
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.

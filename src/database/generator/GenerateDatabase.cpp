@@ -3,6 +3,7 @@
 // exergies from the element exergy tables, and refuses to write databases whose default
 // vapour-pressure equations stray from their WAGNER sets.
 //   qv_make_database <source table> <element exergies> <program folder>
+#include "common/CheckedFile.h"
 #include "common/TextFile.h"
 #include "database/generator/ChemicalExergy.h"
 #include "database/generator/SourceTable.h"
@@ -34,10 +35,9 @@ bool Write(const std::string& path, const std::string& bytes) {
 }
 
 bool Read(const char* path, std::string& text) {
-  std::string error;
-  if (qv::ReadFileBytes(path, text, &error)) return true;
-  std::fprintf(stderr, "qv_make_database: %s: %s\n", path, error.c_str());
-  return false;
+  const qv::ReadResult read = qv::ReadCheckedFile(path, text);
+  if (!read) std::fprintf(stderr, "qv_make_database: %s: %s\n", path, read.reason.c_str());
+  return read.ok;
 }
 
 // Names every substance whose default vapour-pressure equation fails the check.

@@ -1,0 +1,184 @@
+#include "diagrams/Graph2DAxes.h"
+
+#include "common/NumberText.h"
+#include "diagrams/AxisMarks.h"
+#include "diagrams/AxisRanges.h"
+#include "diagrams/Graph2DDesign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace qv {
+namespace {
+
+using namespace chart;
+
+constexpr int kAutomatic = 0, kManual = 1;
+constexpr double kSingleLimit = std::numeric_limits<float>::max();
+
+Message RangeMessage(RangeInput input, const char* panelText, const char* pageText) {
+  return input == RangeInput::Panel ? Message{panelText, "INPUT ERROR", MsgIcon::Critical}
+                                    : Message{pageText, "Input Error", MsgIcon::Critical};
+}
+
+// Why a typed range cannot be taken; empty when it can.
+std::optional<Message> RangeFault(const ChartModel& chart, RangeInput input, double xMin, double xMax, double yMin,
+                                  double yMax) {
+  for (double v : {xMin, xMax, yMin, yMax})
+    if (!(std::fabs(v) <= kSingleLimit))
+      return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
+                          "the limits must lie between -3.4E+38 and 3.4E+38");
+  if (!(xMin <= xMax && yMin <= yMax))
+    return RangeMessage(input, "Lower limit has to smaller than upper limit.",
+                        "lower limit has to smaller than upper limit");
+  if ((chart.x.logarithmic && xMin <= 0) || (chart.y.logarithmic && yMin <= 0))
+    return RangeMessage(input, "The limits of a logarithmic axis have to lie above 0.",
+                        "the limits of a logarithmic axis have to lie above 0");
+  return std::nullopt;
+}
+
+// The scaling procedure as a range change or a change of scale type runs it: manual, then
+// automatic (twice over for a range); what stays is every spacing automatic.
+void SpacingsAutomatic(ChartModel& chart, AxesDesign& axes) { SetScaling(chart, axes, kAutomatic, {}, {}); }
+
+Placement PlacementOf(int index) {
+  return index == 1 ? Placement::AtZero : index == 2 ? Placement::Maximum : Placement::Minimum;
+}
+
+Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotation::Horizontal; }
+
+// A spacing as its box shows it: in single precision where it fits (a typed one may not).
+std::string SpacingText(double v) {
+  return std::fabs(v) <= kSingleLimit ? StrSingle(static_cast<float>(v)) : StrNumber(v);
+}
+
+Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
+  return kind == SpacingKind::Grid ? axis.grid : kind == SpacingKind::Tick ? axis.tick : axis.numbering;
+}
+
+}  // namespace
+
+double BoxNumber(const std::string& text) {
+  std::string s = text;
+  std::replace(s.begin(), s.end(), ',', '.');
+  return NumericPrefix(s);
+}
+
+RangeEntry RangeTexts(const SkalierungRec& scale) {
+  return {StrSingle(scale.XMin), StrSingle(scale.XMax), StrSingle(scale.YMin), StrSingle(scale.YMax)};
+}
+
+Outcome AcceptRange(ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table, int kind,
+                    const RangeEntry& typed, RangeInput input) {
+  const double xMin = BoxNumber(typed.xMin), xMax = BoxNumber(typed.xMax);
+  const double yMin = BoxNumber(typed.yMin), yMax = BoxNumber(typed.yMax);
+  Outcome outcome;
+  if (const std::optional<Message> fault = RangeFault(chart, input, xMin, xMax, yMin, yMax)) {
+    outcome = Outcome::Refused(*fault);
+  } else {
+    scale.XMax = static_cast<float>(xMax);
+    scale.XMin = static_cast<float>(xMin);
+    scale.YMax = static_cast<float>(yMax);
+    scale.YMin = static_cast<float>(yMin);
+    chart.zoom = ZoomView{};
+    AchsenSetzen(chart, scale);
+  }
+  SpeichereSkalierung(kind, table, scale);
+  SpacingsAutomatic(chart, axes);
+  return outcome;
+}
+
+Outcome ToggleLogarithmic(ChartModel& chart, AxesDesign& axes, AxisId id) {
+  Axis& axis = chart.axis(id);
+  if (!axis.logarithmic && !(axis.min > 0 && axis.max > 0))
+    return Outcome::Refused({std::string("A logarithmic ") + (id == AxisId::X ? "X" : "Y") +
+                                 "-axis needs limits above 0." + kCrLf + "Change the coordinates first.",
+                             "Execution not possible", MsgIcon::Exclamation});
+  axis.logarithmic = !axis.logarithmic;
+  if (id == AxisId::Y) chart.y2.logarithmic = !chart.y2.logarithmic;
+  chart.zoom = ZoomView{};
+  SpacingsAutomatic(chart, axes);
+  return {};
+}
+
+void Y2FollowsY(ChartModel& chart) {
+  chart.y2.min = chart.y.min;
+  chart.y2.max = chart.y.max;
+  chart.y2.logarithmic = chart.y.logarithmic;
+}
+
+void SetGridKind(ChartModel& chart, AxesDesign& axes, int gitterMuster, int index) {
+  axes.GitterArt = std::clamp(index, 0, 3);
+  const auto pattern = static_cast<LinePattern>(gitterMuster);
+  const bool xGrid = axes.GitterArt == 2 || axes.GitterArt == 3, yGrid = axes.GitterArt == 1 || axes.GitterArt == 3;
+  chart.x.gridPattern = xGrid ? pattern : LinePattern::None;
+  chart.y.gridPattern = yGrid ? pattern : LinePattern::None;
+}
+
+void SetGridPattern(ChartModel& chart, AxesDesign& axes, int& gitterMuster, int index) {
+  gitterMuster = static_cast<int>(index == 1 ? LinePattern::Solid : LinePattern::Dotted);
+  SetGridKind(chart, axes, gitterMuster, axes.GitterArt);
+}
+
+void SetYTitleRotation(ChartModel& chart, int index) { chart.y.titleRotation = RotationOf(index); }
+void SetYNumberRotation(ChartModel& chart, int index) { chart.y.numberRotation = RotationOf(index); }
+
+void SetNumberPlacement(ChartModel& chart, AxisId axis, int index) {
+  chart.axis(axis).numberPlacement = PlacementOf(index);
+}
+
+void SetOriginPlacement(ChartModel& chart, AxisId axis, int index) {
+  chart.axis(axis).originPlacement = PlacementOf(index);
+}
+
+void SetStandardOrigin(ChartModel& chart, AxesDesign& axes, int index) {
+  axes.manualOrigin = index != 0;
+  SetOriginPlacement(chart, AxisId::X, 0);
+  SetOriginPlacement(chart, AxisId::Y, 0);
+}
+
+int PlacementIndex(Placement placement) {
+  return placement == Placement::AtZero ? 1 : placement == Placement::Maximum ? 2 : 0;
+}
+
+ScalingView BuildScalingView(const ChartModel& chart, const AxesDesign& axes) {
+  ScalingView view;
+  view.boxesEnabled = axes.manualScaling;
+  int box = 0;
+  for (AxisId id : {AxisId::X, AxisId::Y}) {
+    const AxisSpacings s = EffectiveSpacings(chart, id);
+    for (double v : {s.grid, s.tick, s.numbering}) view.texts[static_cast<std::size_t>(box++)] = SpacingText(v);
+  }
+  return view;
+}
+
+void SetScaling(ChartModel& chart, AxesDesign& axes, int index, const std::string& xGrid, const std::string& yGrid) {
+  if (index != kAutomatic && index != kManual) return;
+  axes.manualScaling = index == kManual;
+  for (Axis* a : {&chart.x, &chart.y}) {
+    if (index == kAutomatic) {
+      a->grid.automatic = a->tick.automatic = a->numbering.automatic = true;
+      // The boxes show the spacings drawn, and hand them back: the values follow the chart.
+      const AxisSpacings drawn = EffectiveSpacings(chart, a == &chart.x ? AxisId::X : AxisId::Y);
+      a->grid.value = drawn.grid, a->tick.value = drawn.tick, a->numbering.value = drawn.numbering;
+    } else {
+      a->grid.automatic = a->tick.automatic = false;
+    }
+  }
+  if (index == kManual) {
+    chart.x.grid.value = BoxNumber(xGrid);
+    chart.y.grid.value = BoxNumber(yGrid);
+  }
+}
+
+void TypeSpacing(ChartModel& chart, AxisId axis, SpacingKind kind, const std::string& text,
+                 const std::string& numberingText) {
+  Spacing& s = SpacingOf(chart.axis(axis), kind);
+  s.value = BoxNumber(text);
+  s.automatic = false;
+  if (kind == SpacingKind::Tick) TypeSpacing(chart, axis, SpacingKind::Numbering, numberingText);
+}
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#pragma once
+// The axes of the diagram window's chart without widgets: the typed axis range with its checks,
+// logarithmic axes, the grid, the rotation of the Y title and numbers, the spacing of grid lines,
+// tick marks and numbers (typed or automatic), and where numbers and axis lines stand. The
+// coordinate panel and the axis pages of the design panel make one call here per change.
+#include "common/Outcome.h"
+#include "diagrams/ChartModel.h"
+#include "project/DiagramState.h"
+
+#include <array>
+#include <string>
+
+namespace qv {
+
+// What the axis pages keep beside the chart: the grid choice and which scaling and origin
+// options are chosen.
+struct AxesDesign {
+  int GitterArt = 3;           // opt1Gitter: 0 without grid, 1 Y grid only, 2 X grid only, 3 full grid
+  bool manualScaling = false;  // optScaling(1) "manual": the spacing boxes take typed values
+  bool manualOrigin = false;   // optStandardOrigin(1) "manual": the origin choices are offered
+};
+
+// The four range boxes as typed: x(min), x(max), y(min), y(max).
+struct RangeEntry {
+  std::string xMin, xMax, yMin, yMax;
+};
+// Which of the two range inputs: the floating coordinate panel or the design panel's page; they
+// differ in their message.
+enum class RangeInput { Panel, Page };
+
+// The limits of `scale` as the range boxes show them (plain number text with its leading blank).
+RangeEntry RangeTexts(const SkalierungRec& scale);
+
+// The typed range is taken when each lower limit lies at or below its upper one, every limit
+// within single precision and, on a logarithmic axis, above 0: the scale takes it, the axes (with
+// Y2 following Y) show it unzoomed. Otherwise the message, and scale and chart stay. Either way
+// the table keeps the scale for `kind`, and the spacings turn automatic again.
+Outcome AcceptRange(chart::ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table,
+                    int kind, const RangeEntry& typed, RangeInput input);
+
+// "log <=> lin": X, or Y with Y2, turn logarithmic or linear; an axis with a limit at or below 0
+// cannot turn logarithmic (the message says so, nothing changes). The spacings turn automatic.
+Outcome ToggleLogarithmic(chart::ChartModel& chart, AxesDesign& axes, chart::AxisId axis);
+
+// Y2 takes the range and the scale type of Y: the point set is drawn against it.
+void Y2FollowsY(chart::ChartModel& chart);
+
+// "Grid": the grid choice (0 to 3) and the pattern of its lines (0 dotted, 1 solid).
+void SetGridKind(chart::ChartModel& chart, AxesDesign& axes, int gitterMuster, int index);
+void SetGridPattern(chart::ChartModel& chart, AxesDesign& axes, int& gitterMuster, int index);
+
+// The Y title and the Y numbers: 0 horizontal, 1 vertical.
+void SetYTitleRotation(chart::ChartModel& chart, int index);
+void SetYNumberRotation(chart::ChartModel& chart, int index);
+
+// "Numbering of Axes" and "Origin of Axes": 0 in the minimum, 1 at the axis (at zero), 2 in the
+// maximum; "autom. in the minimum of axes" (0) puts both origins in the minimum.
+void SetNumberPlacement(chart::ChartModel& chart, chart::AxisId axis, int index);
+void SetOriginPlacement(chart::ChartModel& chart, chart::AxisId axis, int index);
+void SetStandardOrigin(chart::ChartModel& chart, AxesDesign& axes, int index);
+// The option index shown for a placement.
+int PlacementIndex(chart::Placement placement);
+
+// "Scaling": the six spacing boxes in the order X grid, X tick, X numbering, Y grid, Y tick,
+// Y numbering.
+enum class SpacingKind { Grid, Tick, Numbering };
+constexpr int kSpacingBoxes = 6;
+struct ScalingView {
+  bool boxesEnabled = false;
+  std::array<std::string, kSpacingBoxes> texts;  // the spacings drawn, as plain number text
+};
+ScalingView BuildScalingView(const chart::ChartModel& chart, const AxesDesign& axes);
+// optScaling: 0 automatic (every spacing the chart's own), 1 manual (the grid and tick spacings
+// fixed, the grid spacings those typed).
+void SetScaling(chart::ChartModel& chart, AxesDesign& axes, int index, const std::string& xGrid,
+                const std::string& yGrid);
+// A spacing typed into its box: the axis draws it from now on. A typed tick spacing applies the
+// numbering box of its axis again as well.
+void TypeSpacing(chart::ChartModel& chart, chart::AxisId axis, SpacingKind kind, const std::string& text,
+                 const std::string& numberingText = {});
+
+// The number of a range or spacing box: its leading number, a decimal comma read as a point.
+double BoxNumber(const std::string& text);
+
+}  // namespace qv
