@@ -42,6 +42,11 @@ LineMarkInput LineMarkInputOf(const ProjectState& st);
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data);
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);
 
+// A design file's chart into the diagram window: its state rebuilt from it, the scale taken from
+// its axes and the range table, the axis boxes and the spacings following it as when the range is
+// typed (a range the axes cannot show is refused with its message, the chart loaded all the same).
+Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
+
 // Draws the current kind into the diagram window's chart (its "Draw curve").
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window);
 

@@ -55,11 +55,25 @@ void Graph2DCurvePanel::BuildCurvePanel(QGroupBox* fraKurven, QTabWidget* tabKur
   }
   cmdDelKurv = NamedButton("Delete Curve", "cmdDelKurv", fraKurven);
   cmdMsgDelPoint = NamedButton("Delete single curve points", "cmdMsgDelPoint", fraKurven);
+  cmdClipboard = NamedButton("Curve to Clipboard", "cmdClipboard", fraKurven);
+  cmdClipboard->setToolTip("...for data export to X-Y Editor/ Excel / Origin / ... ");
+  cmdSaveCurveAsXY = NamedButton("Save curve as file *.XY", "cmdSaveCurveAsXY", fraKurven);
+  cmdSaveCurveAsXY->setToolTip("... view / edit in the X-Y editor ");
+  cmbSep = Named(new QComboBox(fraKurven), "cmbSep");
+  for (const char* entry : {"Delimiter Semicolon", "Delimiter Comma", "Delimiter Tab"}) cmbSep->addItem(entry);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(cmdDelKurv);
   buttons->addWidget(cmdMsgDelPoint);
   buttons->addStretch();
-  if (auto* panel = qobject_cast<QVBoxLayout*>(fraKurven->layout())) panel->insertLayout(1, buttons);
+  auto* exports = new QHBoxLayout;
+  exports->addWidget(cmdClipboard);
+  exports->addWidget(cmdSaveCurveAsXY);
+  exports->addWidget(cmbSep);
+  exports->addStretch();
+  if (auto* panel = qobject_cast<QVBoxLayout*>(fraKurven->layout())) {
+    panel->insertLayout(1, buttons);
+    panel->insertLayout(2, exports);
+  }
 }
 
 void Graph2DCurvePanel::BuildPointPanel(QTabWidget* tabPunkte) {
@@ -91,6 +105,10 @@ void Graph2DCurvePanel::ShowCurvePanel(const CurvePanelView& v, QTabWidget* tabK
   // The page shown stays while its curve does; else the lowest curve's.
   const bool keeps = current >= 0 && v.tabs[Idx(current)].visible;
   if (!keeps && v.firstTab >= 0) tabKurven->setCurrentIndex(v.firstTab);
+}
+
+void Graph2DCurvePanel::ShowDelimiter(int entry) {
+  Quietly(cmbSep, [&] { cmbSep->setCurrentIndex(entry); });
 }
 
 void Graph2DCurvePanel::ShowPointPanel(const PointPanelView& v, QTabWidget* tabPunkte) {

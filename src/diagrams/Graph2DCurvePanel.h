@@ -1,6 +1,7 @@
 #pragma once
 // The contents of the curve panel (one page per curve: colour, style, line width; below the pages
-// "Delete Curve" and the hint on deleting single points) and of the point panel (symbol, size,
+// "Delete Curve", the hint on deleting single points, the curve to the clipboard or into an X-Y
+// file with the file's delimiter list) and of the point panel (symbol, size,
 // colour and legend text of the point set). Built once into the panels' pages; shown from the
 // logic's views, their changes reported to the window's handlers. The window inherits it, as it
 // inherits its other parts.
@@ -23,6 +24,8 @@ struct Graph2DCurvePanel {
   std::array<QComboBox*, chart::kCurveSlots + 1> cmbKStil{};
   std::array<QSpinBox*, chart::kCurveSlots + 1> UpDown1_KBreite{};  // shows its width itself (Label39)
   QPushButton *cmdDelKurv = nullptr, *cmdMsgDelPoint = nullptr;
+  QPushButton *cmdClipboard = nullptr, *cmdSaveCurveAsXY = nullptr;
+  QComboBox* cmbSep = nullptr;  // the delimiter of the X-Y file, entries as in Trennzeichen's list
   QComboBox* cmbPunktStil = nullptr;
   QSpinBox* UpDown1_PointSize = nullptr;  // shows its size itself (Label56)
   QPushButton* cmdPunktFarbe = nullptr;
@@ -34,6 +37,8 @@ struct Graph2DCurvePanel {
   void BuildPointPanel(QTabWidget* tabPunkte);
   void ShowCurvePanel(const CurvePanelView& view, QTabWidget* tabKurven);
   void ShowPointPanel(const PointPanelView& view, QTabWidget* tabPunkte);
+  // The delimiter list shows the project's delimiter.
+  void ShowDelimiter(int entry);
 };
 
 }  // namespace qv

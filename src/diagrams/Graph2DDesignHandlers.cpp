@@ -7,6 +7,7 @@
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DPicking.h"
 #include "diagrams/Graph2DWindow.h"
+#include "results/RecordFile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +62,7 @@ void FrmGraph2D::mnuKurvenDesign_Click() {
   // The panel shows the curves as they are: opening it changes none of them.
   const CurvePanelView view = BuildCurvePanelView(logic_.chart, logic_.curves);
   ShowCurvePanel(view, tabKurven);
+  ShowDelimiter(SeparatorIndex(env_.st.Trennzeichen));  // another window may have changed it
   if (view.firstTab >= 0) tabKurven->setCurrentIndex(view.firstTab);
   fraKurven->show();
   fraKurven->raise();
@@ -116,9 +118,15 @@ void FrmGraph2D::txtLegPoints_Change(const QString& text) {
   Refresh();
 }
 
+int FrmGraph2D::SelectedCurve() const {
+  const int page = tabKurven->currentIndex();
+  if (page < 0 || !tabKurven->isTabVisible(page)) return 0;
+  const int slot = SlotOfTabCaption(ToAnsi(tabKurven->tabText(page)));
+  return slot >= 1 && logic_.curves.Occupied(slot) ? slot : 0;
+}
+
 void FrmGraph2D::cmdDelKurv_Click() {
-  const int slot = SlotOfTabCaption(ToAnsi(tabKurven->tabText(tabKurven->currentIndex())));
-  if (slot >= 1) mnuSubDelKurv_Click(slot);
+  if (const int slot = SelectedCurve()) mnuSubDelKurv_Click(slot);
 }
 
 void FrmGraph2D::cmdMsgDelPoint_Click() {

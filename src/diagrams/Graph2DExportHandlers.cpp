@@ -1,16 +1,21 @@
 // frmGraph2D's handlers of the Image menu: the print panel for the clipboard, an image file or the
-// printer, and the design files saved and loaded.
+// printer, the design files saved and loaded, and a curve's points handed on as text.
 #include "common/Ansi.h"
 #include "common/TextFile.h"
+#include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/CurveText.h"
 #include "diagrams/DesignFile.h"
+#include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "project/Helpers.h"
+#include "results/RecordFile.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
@@ -46,6 +51,9 @@ void FrmGraph2D::ConnectExport() {
   OnKey(fraPrintIt, Qt::Key_Enter, [this] { cmdPrint_Click(); });
   connect(mnuSaveCFG, &QAction::triggered, this, &FrmGraph2D::mnuSaveCFG_Click);
   connect(mnuLoadCFG, &QAction::triggered, this, &FrmGraph2D::mnuLoadCFG_Click);
+  connect(cmdClipboard, &QPushButton::clicked, this, &FrmGraph2D::cmdClipboard_Click);
+  connect(cmdSaveCurveAsXY, &QPushButton::clicked, this, &FrmGraph2D::cmdSaveCurveAsXY_Click);
+  connect(cmbSep, &QComboBox::activated, this, &FrmGraph2D::cmbSep_Click);
 }
 
 void FrmGraph2D::mnuBild_Click(ImageTarget target) {
@@ -158,9 +166,34 @@ void FrmGraph2D::mnuLoadCFG_Click() {
     return;
   }
   env_.st.DiagrammVerzeichnis = FolderOf(*path);
-  logic_.LoadDesign(loaded);
-  ScaleFromAxes(logic_.chart, env_.st.AktSkalierung);
+  const Outcome applied = ApplyLoadedDesign(env_.st, logic_, loaded);
   Refresh();
+  ShowMessages(env_.dlg, applied);
 }
+
+void FrmGraph2D::cmdClipboard_Click() {
+  const int slot = SelectedCurve();
+  if (slot == 0) return;
+  QGuiApplication::clipboard()->setText(FromAnsi(CurveClipboardText(logic_.chart.curve(slot).points)));
+}
+
+void FrmGraph2D::cmdSaveCurveAsXY_Click() {
+  const int slot = SelectedCurve();
+  if (slot == 0) return;
+  FileDialogRequest r;
+  r.title = kSaveCurveTitle;
+  r.filter = kCurveFileFilter;
+  r.defaultExt = ".XY";
+  r.fileName = env_.st.XYDateiName;
+  r.initialDir = env_.st.XYVerzeichnis;
+  r.confirmOverwrite = true;
+  const auto path = env_.dlg.SaveFile(r);
+  if (!path) return;
+  env_.st.XYDateiName = *path;
+  env_.st.XYVerzeichnis = FolderOf(*path);
+  ShowMessages(env_.dlg, SaveCurveFile(*path, logic_.chart.curve(slot).points, env_.st.Trennzeichen));
+}
+
+void FrmGraph2D::cmbSep_Click(int entry) { env_.st.Trennzeichen = SeparatorOfIndex(entry); }
 
 }  // namespace qv

@@ -120,6 +120,11 @@ void Graph2DLogic::LoadDesign(const chart::ChartModel& loaded) {
     pointSet.PunktsetAnzahl = 1;
     menus.PointSetShown();
   }
+  furniture.zoom = ZoomState{};
+  const bool xGrid = chart.x.gridPattern != chart::LinePattern::None;
+  const bool yGrid = chart.y.gridPattern != chart::LinePattern::None;
+  furniture.axes.GitterArt = (xGrid ? kXGridOnly : 0) + (yGrid ? kYGridOnly : 0);
+  if (xGrid || yGrid) design.GitterMuster = static_cast<int>(xGrid ? chart.x.gridPattern : chart.y.gridPattern);
 }
 
 void Graph2DLogic::DeleteMarker(Marker m) {

@@ -81,7 +81,7 @@ class Graph2DLogic {
   // ---- Design files ----
   // The chart of a design file in place of this one, and the window's state rebuilt from it: the
   // slots that hold points are curves, each marker with points can be deleted, a point set with
-  // points is shown.
+  // points is shown; the grid pages show the loaded grid, the zoom mode ends.
   void LoadDesign(const chart::ChartModel& loaded);
 
   // ---- Menus opening ----

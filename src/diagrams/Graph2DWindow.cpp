@@ -8,6 +8,7 @@
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
 #include "project/Helpers.h"
+#include "results/RecordFile.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -146,6 +147,7 @@ void FrmGraph2D::Refresh() {
   ShowPreset(logic_.VorwahlFarbe);
   ShowCurvePanel(BuildCurvePanelView(logic_.chart, logic_.curves), tabKurven);
   ShowPointPanel(BuildPointPanelView(logic_.chart, logic_.pointSet), tabPunkte);
+  ShowDelimiter(SeparatorIndex(env_.st.Trennzeichen));
   furniture_->Show(logic_);
   Chart2D1->Show(logic_.chart);
 }

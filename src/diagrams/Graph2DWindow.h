@@ -108,6 +108,9 @@ class FrmGraph2D : public FormWindow,
   void cmdPrint_Esc_Click();
   void mnuSaveCFG_Click();
   void mnuLoadCFG_Click();
+  void cmdClipboard_Click();
+  void cmdSaveCurveAsXY_Click();
+  void cmbSep_Click(int entry);
 
  protected:
   bool QueryUnload() override;  // Form_QueryUnload
@@ -122,6 +125,8 @@ class FrmGraph2D : public FormWindow,
   void ConnectDesign();
   void ConnectExport();
   void FocusChart();
+  // The curve whose page the curve panel shows; 0 when none.
+  int SelectedCurve() const;
   // Hands the chart on (clipboard, image file, printer); false with the reason shown.
   void CopyToClipboard();
   void SaveImageFile();

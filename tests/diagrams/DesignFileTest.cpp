@@ -175,12 +175,16 @@ TEST(DesignFile, SavedThroughATemporaryFileAndLoaded) {
 TEST(DesignFile, ALoadRebuildsTheWindowsState) {
   Graph2DLogic saved = RichDiagram();
   saved.DeleteMarker(Marker::PureEnd);
-  saved.chart.curve(34).points = {{0.6, 6}};  // the end mark's point alone
+  saved.chart.curve(34).points = {{0.6, 6}};      // the end mark's point alone
+  saved.chart.y.gridPattern = LinePattern::None;  // the X grid only, solid
+  saved.chart.x.gridPattern = LinePattern::Solid;
   Graph2DLogic g = Loaded(Scale(0, 1, 0, 1), 8, kPureToPure);
   g.AddCurve(Line(3, 0, 1), 1);
   g.AddCurve(Line(3, 0, 1), 1);
   g.AddCurve(Line(3, 0, 1), 1);
+  g.furniture.zoom.mode = true;
   g.LoadDesign(saved.chart);
+  EXPECT_FALSE(g.furniture.zoom.mode);
   EXPECT_EQ(g.curves.KurvenAnzahl, 3);
   for (int n = 1; n <= kCurveSlots; ++n) EXPECT_EQ(g.curves.Occupied(n), n == 1 || n == 2 || n == 5) << n;
   EXPECT_TRUE(g.menus.mnuDelKurv && g.menus.mnuSubDelKurvAll && g.menus.mnuDelTotal);
@@ -191,6 +195,9 @@ TEST(DesignFile, ALoadRebuildsTheWindowsState) {
   EXPECT_EQ(g.pointSet.PunktsetAnzahl, 1);
   EXPECT_TRUE(g.menus.mnuDelPoints);
   EXPECT_TRUE(g.menus.pureStartItemsVisible);  // what the window's set-up decided stays
+  // The grid pages show the loaded grid; a zoom under way ends.
+  EXPECT_EQ(g.furniture.axes.GitterArt, kXGridOnly);
+  EXPECT_EQ(g.design.GitterMuster, static_cast<int>(LinePattern::Solid));
   // The next curve takes the lowest free slot.
   EXPECT_EQ(g.AddCurve(Line(3, 0, 1), 1).slot, 3);
   g.DeleteMarker(Marker::PureEnd);

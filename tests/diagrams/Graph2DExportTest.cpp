@@ -1,7 +1,11 @@
 #include "common/Index.h"
+#include "diagrams/CurveText.h"
 #include "diagrams/Graph2DExport.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -92,6 +96,37 @@ TEST(Export, WhereThePrintedDiagramStands) {
   EXPECT_FALSE(a4.height || a4.width);
   EXPECT_TRUE(h.height && !h.width);
   EXPECT_TRUE(w.width && !w.height);
+}
+
+// A curve as text: one line per point with a decimal point in every number, CR LF after every
+// line; the file starts with its comment line and takes the chosen delimiter.
+TEST(Export, ACurveAsText) {
+  std::vector<chart::Point> points;
+  for (int i = 0; i < 120; ++i) points.push_back({i / 119.0, -1234.5 + i});
+  const std::string clip = CurveClipboardText(points);
+  std::size_t lines = 0;
+  for (std::size_t at = clip.find("\r\n"); at != std::string::npos; at = clip.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 120u);
+  EXPECT_EQ(clip.substr(0, clip.find("\r\n")), ".0000000E+00\t-.1234500E+04");
+  EXPECT_EQ(clip.substr(clip.size() - 2), "\r\n");
+  EXPECT_EQ(clip.find(','), std::string::npos);
+
+  EXPECT_EQ(CurveFileText({{0.5, 2}, {1, 3}}, ";"),
+            "Curve points\r\n.5000000E+00;.2000000E+01\r\n.1000000E+01;.3000000E+01\r\n");
+  EXPECT_EQ(CurveFileText({}, "\t"), "Curve points\r\n");
+}
+
+TEST(Export, ACurveFileWrittenWholeOrNotAtAll) {
+  test::TempDir dir;
+  const std::string path = dir.file("curve.XY");
+  ASSERT_TRUE(SaveCurveFile(path, {{1, 2}}, ",").ok);
+  EXPECT_EQ(dir.read("curve.XY"), "Curve points\r\n.1000000E+01,.2000000E+01\r\n");
+  const Outcome failed = SaveCurveFile(dir.file("no/such/folder.XY"), {{1, 2}}, ",");
+  EXPECT_FALSE(failed.ok);
+  ASSERT_EQ(failed.messages.size(), 1u);
+  EXPECT_EQ(failed.messages[0].title, "ERROR");
+  EXPECT_NE(failed.messages[0].text.find("folder.XY"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
 }
 
 }  // namespace

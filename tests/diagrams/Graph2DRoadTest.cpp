@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -250,8 +251,27 @@ TEST_F(DiagramRoad, ASecondCurveWithItsOwnDesign) {
   EXPECT_EQ(graph->logic().chart.curve(1).style.pattern, LinePattern::ShortDash);
   EXPECT_EQ(graph->logic().chart.curve(1).style.symbol, SymbolShape::None);
 
-  // "Delete Curve" on the second curve's page.
+  // The second curve's points handed on: on the clipboard, and into an X-Y file with the
+  // delimiter chosen on the panel.
   graph->tabKurven->setCurrentIndex(1);
+  const std::vector<Point>& second = graph->logic().chart.curve(2).points;
+  Click(graph, "cmdClipboard");
+  const QString clip = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(clip.count("\r\n"), static_cast<int>(second.size()));
+  EXPECT_TRUE(clip.startsWith(FromAnsi(FormatSolver(second[0].x) + "\t" + FormatSolver(second[0].y) + "\r\n")));
+  EXPECT_EQ(graph->cmbSep->currentIndex(), 0);  // the project's ";"
+  graph->cmbSep->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(st().Trennzeichen, "\t");
+  dlg.fileAnswers = {dir.file("second.XY")};
+  Click(graph, "cmdSaveCurveAsXY");
+  EXPECT_EQ(dlg.fileRequests.back().title, "Save curve as ...");
+  const std::string file = dir.read("second.XY");
+  EXPECT_EQ(file.rfind("Curve points\r\n" + FormatSolver(second[0].x) + "\t", 0), 0u);
+  EXPECT_EQ(st().XYDateiName, dir.file("second.XY"));
+
+  // "Delete Curve" on the second curve's page.
   Click(graph, "cmdDelKurv");
   EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 1);
   EXPECT_FALSE(graph->logic().curves.Occupied(2));
