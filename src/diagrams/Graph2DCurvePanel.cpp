@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -65,11 +66,11 @@ void Graph2DCurvePanel::BuildCurvePanel(QGroupBox* fraKurven, QTabWidget* tabKur
   buttons->addWidget(cmdDelKurv);
   buttons->addWidget(cmdMsgDelPoint);
   buttons->addStretch();
-  auto* exports = new QHBoxLayout;
-  exports->addWidget(cmdClipboard);
-  exports->addWidget(cmdSaveCurveAsXY);
-  exports->addWidget(cmbSep);
-  exports->addStretch();
+  auto* exports = new QGridLayout;
+  exports->addWidget(cmdClipboard, 0, 0);
+  exports->addWidget(cmdSaveCurveAsXY, 0, 1);
+  exports->addWidget(cmbSep, 1, 1);
+  exports->setColumnStretch(2, 1);
   if (auto* panel = qobject_cast<QVBoxLayout*>(fraKurven->layout())) {
     panel->insertLayout(1, buttons);
     panel->insertLayout(2, exports);

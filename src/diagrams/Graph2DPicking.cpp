@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -24,6 +26,8 @@ Qt::CursorShape ShapeOf(ChartPointer pointer) {
 void ShowLabel(QLabel* label, bool shown, const std::string& text, const chart::Colour& back) {
   label->setVisible(shown);
   label->setText(FromAnsi(text));
+  // A text longer than the label's place widens it to the right.
+  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   QPalette p = label->palette();
   p.setColor(QPalette::Window, chart::ToQColor(back));
   label->setPalette(p);

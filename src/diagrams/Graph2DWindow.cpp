@@ -46,6 +46,9 @@ FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env
   BuildPrintPanel(fraPrintIt);
   BuildMarkerPage(tabDesign);
   furniture_ = std::make_unique<Graph2DFurnitureUi>(*this, *this, *this, *this);
+  // Every control of a panel shows, the furniture's on the curve pages too.
+  for (QGroupBox* panel : {fraKurven, fraPunkte, fraPrintIt})
+    panel->resize(panel->size().expandedTo(panel->sizeHint()));
   ConnectMenus();
   ConnectButtons();
   ConnectMarkers();
