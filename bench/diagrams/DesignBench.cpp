@@ -3,6 +3,7 @@
 // taken from the coordinate panel, the zoom band following the pointer, and a curve's line style
 // chosen on the curve panel. Each is one change of
 // the window's logic and one redraw, painted before the next. Goal: under 20 ms.
+#include "../GuiBenchMain.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DColourUi.h"
@@ -129,11 +130,4 @@ BENCHMARK(CurveStyleChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunGuiBenchmarks(argc, argv); }

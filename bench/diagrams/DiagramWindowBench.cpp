@@ -1,6 +1,7 @@
 // The diagram window as the user waits for it, built offscreen: from "Draw Curve" in the diagram
 // choice to the drawn diagram of 120 points in a new diagram window (the diagram data read, the
 // window loaded, shown and the curve drawn; goal: under 50 ms).
+#include "../GuiBenchMain.h"
 #include "DiagramFile.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
@@ -59,11 +60,4 @@ BENCHMARK(DrawCurveToTheDrawnDiagram)->Unit(benchmark::kMillisecond)->MinTime(2.
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunGuiBenchmarks(argc, argv); }

@@ -23,6 +23,25 @@ void DrawVector(QCustomPlot& plot, QCPPainter& painter, QSize size) {
   plot.toPainter(&painter, size.width(), size.height());
 }
 
+// The bytes a picture is written into.
+struct PictureBytes {
+  QByteArray bytes;
+  QBuffer buffer{&bytes};
+  PictureBytes() { buffer.open(QIODevice::WriteOnly); }
+};
+
+// Draws the chart at its screen size as a vector picture on `device`; false, with the reason,
+// when the device cannot be painted on.
+bool DrewVector(QCustomPlot& plot, const char* kind, std::string& error, QPaintDevice& device) {
+  QCPPainter painter;
+  if (!painter.begin(&device)) {
+    error = std::string("the ") + kind + " picture cannot be made";
+    return false;
+  }
+  DrawVector(plot, painter, ScreenSize(plot));
+  return painter.end();
+}
+
 }  // namespace
 
 QImage ChartBitmap(QCustomPlot& plot) {
@@ -37,14 +56,12 @@ QByteArray ChartBitmapFile(QCustomPlot& plot, const char* format, std::string& e
     error = kNoSize;
     return {};
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, format)) {
+  PictureBytes out;
+  if (!image.save(&out.buffer, format)) {
     error = std::string("the ") + format + " picture cannot be made";
     return {};
   }
-  return bytes;
+  return out.bytes;
 }
 
 QByteArray ChartSvg(QCustomPlot& plot, std::string& error) {
@@ -53,22 +70,14 @@ QByteArray ChartSvg(QCustomPlot& plot, std::string& error) {
     error = kNoSize;
     return {};
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
+  PictureBytes out;
   QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
+  svg.setOutputDevice(&out.buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(kPictureTitle);
-  QCPPainter painter;
-  if (!painter.begin(&svg)) {
-    error = "the SVG picture cannot be made";
-    return {};
-  }
-  DrawVector(plot, painter, size);
-  painter.end();
-  return bytes;
+  if (!DrewVector(plot, "SVG", error, svg)) return {};
+  return out.bytes;
 }
 
 QByteArray ChartPdf(QCustomPlot& plot, std::string& error) {
@@ -77,23 +86,15 @@ QByteArray ChartPdf(QCustomPlot& plot, std::string& error) {
     error = kNoSize;
     return {};
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
+  PictureBytes out;
   {
-    QPdfWriter pdf(&buffer);
+    QPdfWriter pdf(&out.buffer);  // the file is complete when the writer goes
     pdf.setTitle(kPictureTitle);
     pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QCPPainter painter;
-    if (!painter.begin(&pdf)) {
-      error = "the PDF picture cannot be made";
-      return {};
-    }
-    DrawVector(plot, painter, size);
-    painter.end();
+    if (!DrewVector(plot, "PDF", error, pdf)) return {};
   }
-  return bytes;
+  return out.bytes;
 }
 
 std::unique_ptr<QMimeData> ChartMimeData(QCustomPlot& plot, bool vector, std::string& error) {

@@ -563,6 +563,15 @@ Outcome LoadDesignFile(const std::string& path, ChartModel& out) {
   return {};
 }
 
+FileDialogRequest DesignFileRequest(const char* title, const std::string& folder) {
+  FileDialogRequest r;
+  r.title = title;
+  r.filter = kDesignFilter;
+  r.defaultExt = "oc2";
+  r.initialDir = folder;
+  return r;
+}
+
 void ScaleFromAxes(const ChartModel& chart, SkalierungRec& scale) {
   scale.XMin = static_cast<float>(RoundToSingle(chart.x.min));
   scale.XMax = static_cast<float>(RoundToSingle(chart.x.max));

@@ -13,6 +13,7 @@
 //
 // To add a field to the chart model, add its entry to VisitChart in DesignFile.cpp: the writer and
 // the reader both walk that one list.
+#include "common/Dialogs.h"
 #include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
 #include "project/DiagramState.h"
@@ -35,6 +36,8 @@ ReadResult ParseDesign(std::string_view bytes, chart::ChartModel& out);
 inline constexpr const char* kSaveDesignTitle = "Save this diagram design";
 inline constexpr const char* kLoadDesignTitle = "Load a saved pattern (*.oc2)";
 inline constexpr const char* kDesignFilter = "Diagram File (*.oc2)|*.oc2";
+// Either dialog's request, starting in `folder`.
+FileDialogRequest DesignFileRequest(const char* title, const std::string& folder);
 
 // Writes through a temporary file and a rename; refused with a message naming the file and the
 // reason (a full disk, a read-only folder).

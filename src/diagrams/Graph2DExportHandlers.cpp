@@ -138,11 +138,7 @@ void FrmGraph2D::PrintChart() {
 }
 
 void FrmGraph2D::mnuSaveCFG_Click() {
-  FileDialogRequest r;
-  r.title = kSaveDesignTitle;
-  r.filter = kDesignFilter;
-  r.defaultExt = "oc2";
-  r.initialDir = env_.st.DiagrammVerzeichnis;
+  FileDialogRequest r = DesignFileRequest(kSaveDesignTitle, env_.st.DiagrammVerzeichnis);
   r.confirmOverwrite = true;
   const auto path = env_.dlg.SaveFile(r);
   if (!path) return;
@@ -151,11 +147,7 @@ void FrmGraph2D::mnuSaveCFG_Click() {
 }
 
 void FrmGraph2D::mnuLoadCFG_Click() {
-  FileDialogRequest r;
-  r.title = kLoadDesignTitle;
-  r.filter = kDesignFilter;
-  r.defaultExt = "oc2";
-  r.initialDir = env_.st.DiagrammVerzeichnis;
+  FileDialogRequest r = DesignFileRequest(kLoadDesignTitle, env_.st.DiagrammVerzeichnis);
   r.mustExist = true;
   const auto path = env_.dlg.OpenFile(r);
   if (!path) return;
