@@ -207,8 +207,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure)
-                                            : Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure) : Stage1Outcome(st, run.code, run.codes);
     ShowMessages(env.dlg, stage1);
     if (!stage1.ok) return outcome;
   } else {

@@ -112,8 +112,9 @@ std::string FormatScientific(double x, int intDigits, int fracDigits, int minExp
   std::string out = (x < 0) ? "-" : "";
   out += parts.digits.substr(0, static_cast<std::size_t>(intDigits));
   std::string fraction = parts.digits.substr(static_cast<std::size_t>(intDigits));
+  // Trailing zeros go, the first decimal stays: a whole mantissa reads "1.0E+00", never "1.E+00".
   if (trimZeros)
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
   out += '.';
   out += fraction;
   out += letter;

@@ -10,8 +10,8 @@ namespace qv {
 
 // Scientific form with a mantissa of `intDigits` (0 or 1) digits before the point and
 // `fracDigits` after it, an exponent of at least `minExpDigits` digits with its sign, and the
-// exponent letter `letter`. With `trimZeros` trailing zeros of the fraction are dropped (the
-// point stays). Non-finite values give "NaN", "Infinity" or "-Infinity".
+// exponent letter `letter`. With `trimZeros` trailing zeros of the fraction are dropped down to
+// its first digit (the point never stands alone). Non-finite values give "NaN", "Infinity" or "-Infinity".
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros = false);
 
@@ -41,7 +41,7 @@ std::string FormatLong(double x, char letter = 'D');
 std::string ExpNumber(double x);
 // "0.000000E+000": the same with an exponent of at least three digits.
 std::string ExpNumber3(double x);
-// "#.######E+00": 298.15 -> "2.9815E+02", 1 -> "1.E+00".
+// "#.######E+00" with at least one decimal: 298.15 -> "2.9815E+02", 1 -> "1.0E+00", 0 -> "0.0E+00".
 std::string ShortExpNumber(double x);
 
 // Shortest general form: up to 15 significant digits, no leading zero before the point

@@ -140,6 +140,7 @@ void App::ShowHelp(HelpTopic topic) {
   help_->ShowTopic(TopicNumber(topic));
   help_->show();
   help_->raise();
+  help_->activateWindow();  // in front with the focus: Esc closes it at once
 }
 
 void App::CloseAllHelp() {

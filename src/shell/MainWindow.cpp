@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "definition/DatabaseOpening.h"
@@ -29,6 +30,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <clocale>
 #include <filesystem>
 
 namespace qv {
@@ -294,6 +296,9 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   // the current one: a relative path on the command line is meant from there.
   std::error_code ec;
   const std::string startFolder = std::filesystem::current_path(ec).string();
+  // The system's reasons in messages ("Permission denied") in the language of the program's own
+  // texts, not in the user's: a message is in one language.
+  std::setlocale(LC_MESSAGES, "C");
   setWindowTitle(kMainCaption);
   const bool decimalComma = QLocale().toString(0.75).contains(',');
   InitialiseAtStartup(app_.env, decimalComma);
@@ -330,6 +335,7 @@ void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
 }
 
 void MdiQuorvel::mnuProjekt_Neu_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
@@ -360,6 +366,7 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;
   // A refused last session leaves the open project as it was.
@@ -370,6 +377,7 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
 }
 
 void MdiQuorvel::mnuLoadProject_Click() {
+  if (!ChangesMayGo()) return;
   const OpenDialogOutcome outcome = OpenProjectDialog(app_);
   if (outcome != OpenDialogOutcome::Loaded) return;
   CloseProjectWindowsForLoad(false);
@@ -393,6 +401,7 @@ void MdiQuorvel::mnuSaveProject_Click() {
   if (!SaveProjectFile(app_.env, *chosen)) return;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
+  if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowProjectName();
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
@@ -410,10 +419,14 @@ void MdiQuorvel::mnuVantu_Click() {
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
-bool MdiQuorvel::mnuExit_Click() {
+bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  if (app_.st.ProjectChanged && CheckSavable(app_.st) && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }))
-    return false;
+  return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
+           AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }));
+}
+
+bool MdiQuorvel::mnuExit_Click() {
+  if (!ChangesMayGo()) return false;
   FinishAtExit(app_.env);
   app_.CloseAllHelp();
   return true;

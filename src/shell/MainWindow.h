@@ -62,6 +62,9 @@ class MdiQuorvel : public QMainWindow, public MainFrame, public ManualKButton, p
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Before the project is replaced or the program ends: a changed project is offered for saving;
+  // false when the user cancels.
+  bool ChangesMayGo();
   void BuildMenus();
   void BuildToolbar();
   QSize OpeningSize() const;

@@ -251,7 +251,7 @@ TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
   st.K_Equ[1] = 1e308;
   EXPECT_EQ(BuildStartReactionRows(st)[0].kText, kOverflowText);
   st.K_Equ[1] = 2;
-  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.E+00");
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.0E+00");  // not "0.E+00"
 }
 
 }  // namespace

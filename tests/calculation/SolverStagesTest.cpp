@@ -4,7 +4,10 @@
 #include "SampleProject.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
+#include "solver/GasModelChecks.h"
 #include "solver/Programs.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +92,61 @@ TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::string both = Stage1Message(205, codes, 4).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
-  EXPECT_TRUE(Contains(Stage1Message(306, codes, 1).text, "p < 4000 kPa, virial gas equation not recommended"));
+}
+
+// Every warning of the virial equation at high pressure states the condition the first stage
+// tests: the pressure lies above its limit.
+TEST(Stage1Messages, TheVirialWarningStatesThePressureAboveTheLimit) {
+  const std::vector<int> codes = {0, 1, 4, 5};
+  const std::string condition = "p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa";
+  ASSERT_EQ(condition, "p > 4000 kPa");
+  for (int code : {101, 203, 204, 306}) {
+    const std::string text = Stage1Message(code, codes, kGasVirial).text;
+    EXPECT_EQ(text.rfind(condition + ", virial gas equation not recommended", 0), 0u) << code << ": " << text;
+    EXPECT_FALSE(Contains(text, "p <")) << code;
+  }
+}
+
+// Missing data for a substance whose only heat capacity is that of a condensed phase: the
+// message says which mark to tick for it, and keeps the database editor for the others.
+TEST(Stage1Messages, MissingDataNamesThePurePhaseToTick) {
+  ProjectState st;
+  st.KompCount = 3;
+  RedimComponents(st, 3);
+  st.Komp[1].Name = "carbon (graphite)";
+  st.CpSolidAvailable[1] = true;  // graphite: the solid's heat capacity only
+  st.Komp[2].Name = "water";
+  st.CpLiquidAvailable[2] = true;  // here: the liquid's only
+  st.Komp[3].Name = "unknown";     // no heat capacity at all
+  const std::string editor = "caloric data unsufficient, cf. Database editor ";
+  const std::string graphite =
+      "Substance 1 (carbon (graphite)) has a heat capacity for the solid phase only:\r\n"
+      "tick \"Pure S-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  const std::string water =
+      "Substance 2 (water) has a heat capacity for the liquid phase only:\r\n"
+      "tick \"Pure L-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  struct Case {
+    const char* name;
+    std::vector<int> codes;
+    bool graphiteMarked;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"graphite", {0, 1, 0, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite},
+      {"graphite and water", {0, 1, 1, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite + water},
+      {"graphite and one without data", {0, 1, 0, 1}, false, editor + "\r\n\r\n" + graphite},
+      {"only the one without data", {0, 0, 0, 1}, false, editor},
+      {"graphite marked already", {0, 1, 0, 0}, true, editor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    st.PureS[1] = c.graphiteMarked;
+    const Outcome told = Stage1Outcome(st, 40, c.codes);
+    EXPECT_FALSE(told.ok);
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].text, c.text);
+    EXPECT_EQ(told.messages[0].title, "Execution not possible (Error GLS1-40)");
+  }
 }
 
 struct Stage2Case {

@@ -9,6 +9,7 @@
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
+#include "support/GermanSystemMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +21,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-
-#include <cerrno>
-#include <clocale>
-#include <cstring>
 
 namespace vantu::test {
 namespace {
@@ -425,16 +422,12 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
 // A failed project save is reported as the project's, in the program's language even where the
 // system speaks another.
 TEST_F(CalculatorTest, FailedProjectSaveIsReportedInOneLanguage) {
-  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
-  if (!std::setlocale(LC_MESSAGES, "de_DE.UTF-8") ||
-      std::string(std::strerror(ENOENT)) == "No such file or directory") {
-    std::setlocale(LC_MESSAGES, before.c_str());
-    GTEST_SKIP() << "no German system messages on this computer";
-  }
+  qv::test::GermanSystemMessages german;
+  if (!german.Available()) GTEST_SKIP() << "no German system messages on this computer";
   Start();
   dlg.fileAnswers.push_back(dir.file("no/such/folder/X.VN2"));
   Trigger("Toolbar1_6");
-  std::setlocale(LC_MESSAGES, before.c_str());
+  german.Restore();
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "error while saving the project");
   EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);

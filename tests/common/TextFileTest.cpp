@@ -74,13 +74,15 @@ TEST(TextFile, FoldersAndNamesBeyondTheCodePage) {
   EXPECT_EQ(names, (std::vector<std::string>{"Prüfung.TXT", "Sitzung é.VN2", "记录.TXT"}));
 }
 
-// A message names a file in the logic's code page: é stays é, what the code page lacks is '?'.
+// A message names a file in the logic's code page: é stays é, and what the code page lacks is
+// shown as it is.
 TEST(TextFile, MessagesNameTheFileReadably) {
   test::TempDir dir;
   std::string error;
   std::vector<std::string> lines;
   EXPECT_FALSE(ReadTextLines(dir.file("fehlt é 中.VN2"), lines, &error));
-  EXPECT_NE(error.find("fehlt \xE9 ?.VN2"), std::string::npos) << error;
+  EXPECT_NE(error.find("fehlt \xE9 "), std::string::npos) << error;
+  EXPECT_NE(ShownUtf8(error).find("fehlt é 中.VN2"), std::string::npos) << error;
   EXPECT_EQ(PathText("/home/m\xC3\xBCller"), "/home/m\xFCller");
 }
 
