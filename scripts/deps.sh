@@ -3,7 +3,7 @@
 # deps.sh run   - what building and starting the programs needs
 # deps.sh test  - and what the tests, the sanitizer build and the fuzzers need
 set -euo pipefail
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6)
 if [ "${1:-run}" = "test" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 locales)
 fi

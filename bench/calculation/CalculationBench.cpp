@@ -2,6 +2,7 @@
 // both solver programs as real processes in a temporary program folder, and the filled result
 // window. Goal: under 150 ms per press. Run from the build folder (the programs and the sample
 // database are taken from the build's program folder, or from QV_BIN_DIR).
+#include "../GuiBenchMain.h"
 #include "calculation/ConditionsWindow.h"
 #include "results/ResultWindow.h"
 #include "shell/Forms.h"
@@ -46,11 +47,4 @@ BENCHMARK(ContinueOnTheSampleProject)->Unit(benchmark::kMillisecond)->MinTime(2.
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunGuiBenchmarks(argc, argv); }

@@ -1,7 +1,9 @@
 // A design change on a drawn diagram of 120 points, in the real diagram window built offscreen: a
 // colour scheme, a letter typed into the header, the grid changed on its page, the axis range
-// taken from the coordinate panel, and the zoom band following the pointer. Each is one change of
+// taken from the coordinate panel, the zoom band following the pointer, and a curve's line style
+// chosen on the curve panel. Each is one change of
 // the window's logic and one redraw, painted before the next. Goal: under 20 ms.
+#include "../GuiBenchMain.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DColourUi.h"
@@ -115,13 +117,17 @@ void ZoomBandFollows(benchmark::State& state) {
 }
 BENCHMARK(ZoomBandFollows)->Unit(benchmark::kMillisecond);
 
+void CurveStyleChange(benchmark::State& state) {
+  DrawnDiagram d;
+  int entry = 0;
+  for (auto _ : state) {
+    entry = entry == 1 ? 3 : 1;  // solid, dashed
+    d.graph->cmbKStil_Click(1, entry);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(CurveStyleChange)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return qv::bench::RunGuiBenchmarks(argc, argv); }

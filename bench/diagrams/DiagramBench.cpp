@@ -1,13 +1,16 @@
 // Opening a result diagram of 120 points, as the diagram choice does it: the diagram data file
 // read, the axis ranges computed, the diagram window's chart set up and the curve drawn into the
 // model; with widgets also rendered onto the chart, offscreen. Goal: under 100 ms to draw.
+// A design file of 24 such curves saved and loaded again (goal: under 50 ms).
+#include "DiagramFile.h"
 #include "diagrams/AxisRanges.h"
+#include "diagrams/DesignFile.h"
 #include "diagrams/DiagramData.h"
 #include "diagrams/ResultCurve.h"
+#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <string>
 
 #ifdef QV_BENCH_CHARTS
@@ -18,25 +21,8 @@
 
 namespace {
 
-constexpr int kPoints = 120;
-
-// A file as the second solver stage writes it: a Gibbs-function-like path over Xi 0..1.
-std::string DiagramFile() {
-  std::string s = "ksi_z_dz.gra\r\nconstant T and p\r\nheader records\r\ndata records\r\n";
-  for (int k = 0; k < 4; ++k) {
-    s += "\"header\"," + std::to_string(k < 2 ? 0.0 : 0.6);
-    for (int c = 2; c <= 11; ++c) s += "," + std::to_string(-1000.0 - 10 * k - c);
-    s += "\r\n";
-  }
-  for (int r = 1; r <= kPoints; ++r) {
-    const double xi = (r - 1) / double(kPoints - 1);
-    s += "\"P" + std::to_string(r) + "\"," + std::to_string(xi);
-    for (int c = 2; c <= 26; ++c)
-      s += "," + std::to_string(c * 100 * (xi - 0.6) * (xi - 0.6) - 1000 + std::log(xi + 1e-3));
-    s += "\r\n";
-  }
-  return s + "\r\n";
-}
+using qv::bench::DiagramFile;
+using qv::bench::kPoints;
 
 struct Opened {
   qv::DiagramData data;
@@ -69,6 +55,24 @@ void OpenDiagramModel(benchmark::State& state) {
 }
 BENCHMARK(OpenDiagramModel)->Unit(benchmark::kMillisecond);
 
+// A diagram of 24 curves of 120 points with markers, saved as a design file and loaded again.
+void SaveAndLoadDesignOf24Curves(benchmark::State& state) {
+  Opened o;
+  Open(DiagramFile(), o);
+  for (int n = 2; n <= 24; ++n) o.window.AddCurve(o.window.chart.curve(1).points, 1);
+  qv::test::TempDir dir;
+  const std::string path = dir.file("design.oc2");
+  for (auto _ : state) {
+    qv::chart::ChartModel loaded;
+    if (!qv::SaveDesignFile(path, o.window.chart).ok || !qv::LoadDesignFile(path, loaded).ok) {
+      state.SkipWithError("the design file was not saved and loaded");
+      return;
+    }
+    benchmark::DoNotOptimize(loaded.curve(24).points.data());
+  }
+}
+BENCHMARK(SaveAndLoadDesignOf24Curves)->Unit(benchmark::kMillisecond);
+
 #ifdef QV_BENCH_CHARTS
 // A new chart widget, the model built and drawn: what the user waits for when a diagram opens.
 void OpenAndDrawDiagram(benchmark::State& state) {
@@ -79,6 +83,7 @@ void OpenAndDrawDiagram(benchmark::State& state) {
     qv::chart::ChartView view;
     view.resize(1000, 640);
     view.Show(o.window.chart);
+    view.Flush();
   }
 }
 BENCHMARK(OpenAndDrawDiagram)->Unit(benchmark::kMillisecond);
@@ -89,7 +94,10 @@ void RedrawDiagram(benchmark::State& state) {
   Open(DiagramFile(), o);
   qv::chart::ChartView view;
   view.resize(1000, 640);
-  for (auto _ : state) view.Show(o.window.chart);
+  for (auto _ : state) {
+    view.Show(o.window.chart);
+    view.Flush();
+  }
 }
 BENCHMARK(RedrawDiagram)->Unit(benchmark::kMillisecond);
 #endif

@@ -187,4 +187,27 @@ std::string AnsiToUtf8(std::string_view in) {
   return out;
 }
 
+std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
+  constexpr std::uint8_t kFirstPrintable = 0x20, kDelete = 0x7F, kFirstHigh = 0x80;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  const bool cut = text.size() > maxLength;
+  if (cut) text = text.substr(0, maxLength);
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    const bool unassigned = b >= kFirstHigh && b < 0xA0 && kHigh[b - kFirstHigh] == 0;
+    if (b < kFirstPrintable || b == kDelete || unassigned) {
+      static const char* const kHex = "0123456789ABCDEF";
+      out += "<0x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+      out += '>';
+    } else {
+      out += ch;
+    }
+  }
+  if (cut) out += "...";
+  return out + "\"";
+}
+
 }  // namespace qv

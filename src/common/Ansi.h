@@ -37,6 +37,12 @@ std::string StoredFileName(std::string_view name);
 // when they form UTF-8 of their own.
 std::vector<std::string> FileNamesOfStored(std::string_view stored);
 
+// A piece of a file quoted in a message: in double quotes (the quotes a quoted field brings are
+// not doubled), cut to `maxLength` characters with "..." behind, and every control byte, and
+// every byte the code page leaves unassigned, shown as its code ("<0x1B>"), so that no message
+// echoes raw bytes.
+std::string QuotedExcerpt(std::string_view text, std::size_t maxLength = 40);
+
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").
 inline std::string ansi(std::string_view utf8) { return Utf8ToAnsi(utf8); }
 

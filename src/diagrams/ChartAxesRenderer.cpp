@@ -299,14 +299,16 @@ void ChartAxesRenderer::RenderAxis(const ChartModel& m, AxisId id) {
 }
 
 void ChartAxesRenderer::RenderY2(const ChartModel& m) {
+  // The point set is drawn against Y2, which follows Y as Y is drawn (its range, zoomed or not,
+  // and its scale), whatever the model keeps for Y2: a loaded design may hold another.
   QCPAxis* q = plot_.yAxis2;
-  const Axis& a = m.y2;
-  const auto [lo, hi] = ViewRange(m, AxisId::Y2);
-  const AxisSpacings s = EffectiveSpacings(a, lo, hi);
-  q->setVisible(a.shown);
-  q->setScaleType(a.logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+  const Axis& y = m.y;
+  const auto [lo, hi] = ViewRange(m, AxisId::Y);
+  const AxisSpacings s = EffectiveSpacings(y, lo, hi);
+  q->setVisible(m.y2.shown);
+  q->setScaleType(y.logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   q->setRange(lo, hi);
-  static_cast<AxisMarkTicker*>(q->ticker().data())->Set(a.logarithmic, s.numbering, s.tick);
+  static_cast<AxisMarkTicker*>(q->ticker().data())->Set(y.logarithmic, s.numbering, s.tick);
   q->grid()->setVisible(false);
 }
 

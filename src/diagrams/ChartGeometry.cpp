@@ -41,6 +41,18 @@ Region RegionAt(const PlotFrame& frame, double px, double py) {
   return Region::Elsewhere;
 }
 
+int LabelAt(const PlotFrame& frame, double px, double py) {
+  for (int n = kLabels; n >= 1; --n)
+    if (frame.labels[static_cast<std::size_t>(n - 1)].Contains(px, py)) return n;
+  return 0;
+}
+
+LegendLine LegendLineAt(const PlotFrame& frame, double px, double py) {
+  for (const LegendLine& line : frame.legendLines)
+    if (line.rect.Contains(px, py)) return line;
+  return {};
+}
+
 const AxisScale& YScaleOfGroup(const PlotFrame& frame, int group) { return group == 2 ? frame.y2 : frame.y; }
 
 Point DataToPixel(const PlotFrame& frame, int group, Point data) {
@@ -53,9 +65,14 @@ Point PixelToData(const PlotFrame& frame, int group, Point pixel) {
 
 NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
                         int onlySeries) {
+  if (onlySeries != 0) return NearestPointAmong(model, group, frame, px, py, onlySeries, onlySeries);
+  return NearestPointAmong(model, group, frame, px, py, 1, model.SeriesCount(group));
+}
+
+NearestHit NearestPointAmong(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                             int first, int last) {
   NearestHit best;
-  for (int s = 1; s <= model.SeriesCount(group); ++s) {
-    if (onlySeries != 0 && s != onlySeries) continue;
+  for (int s = std::max(first, 1); s <= std::min(last, model.SeriesCount(group)); ++s) {
     const Series& series = model.series(group, s);
     if (!series.shown) continue;
     for (std::size_t i = 0; i < series.points.size(); ++i) {

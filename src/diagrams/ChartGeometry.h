@@ -5,8 +5,10 @@
 // frame (ChartRenderer::Frame), tests build one by hand.
 #include "diagrams/ChartModel.h"
 
+#include <array>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace qv::chart {
 
@@ -28,16 +30,29 @@ struct AxisScale {
   double ToData(double pixel) const;
 };
 
+// One line of the legend: the series it stands for and where it is drawn.
+struct LegendLine {
+  int group = 0, series = 0;
+  PixelRect rect;
+};
+
 struct PlotFrame {
   PixelRect plotArea;
   PixelRect legend, header, footer;  // empty when not shown
   AxisScale x, y, y2;
+  std::array<PixelRect, kLabels> labels{};  // label n at [n - 1]; empty when not shown
+  std::vector<LegendLine> legendLines;      // in the legend's order
 };
 
 enum class Region { PlotArea, Legend, Header, Footer, Elsewhere };
 
 // Texts and the legend lie over the plot area: they are asked first.
 Region RegionAt(const PlotFrame& frame, double px, double py);
+
+// The chart label under the pixel (1..34; the one drawn last when labels overlap), 0 when none.
+int LabelAt(const PlotFrame& frame, double px, double py);
+// The legend line under the pixel; group 0 when none.
+LegendLine LegendLineAt(const PlotFrame& frame, double px, double py);
 
 // The y axis a chart group is drawn against: group 1 on Y, the point set (group 2) on Y2.
 const AxisScale& YScaleOfGroup(const PlotFrame& frame, int group);
@@ -55,6 +70,9 @@ struct NearestHit {
 // `onlySeries` (1-based) only that series is searched.
 NearestHit NearestPoint(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
                         int onlySeries = 0);
+// The same among the series `first` to `last` of the group.
+NearestHit NearestPointAmong(const ChartModel& model, int group, const PlotFrame& frame, double px, double py,
+                             int first, int last);
 
 // The range an axis is drawn with: equal limits are widened and reversed ones put in order, a
 // logarithmic axis gets a positive range, so that every model can be drawn.

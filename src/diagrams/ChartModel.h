@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,12 @@ struct Point {
 // value to a float object and reads it back: a plain narrowing followed by a widening is a pair
 // an optimiser may drop (GCC 12 at -O2 turns the two of a point into vector conversions, then
 // folds the pair away and keeps the unrounded double).
+// A value beyond the single range has no single value (converting it is undefined): it becomes
+// infinite, as the single arithmetic would make it; callers refuse such values first.
+constexpr double kMaxSingle = std::numeric_limits<float>::max();
+inline bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxSingle; }
 inline double RoundToSingle(double v) {
+  if (std::fabs(v) > kMaxSingle) return std::copysign(std::numeric_limits<double>::infinity(), v);
   const volatile float kept = static_cast<float>(v);
   return kept;
 }

@@ -206,6 +206,13 @@ QCPCurve* ChartRenderer::CurveOf(int group, int n) const {
   return nullptr;
 }
 
+LegendLine ChartRenderer::SeriesOf(const QCPAbstractPlottable* plottable) const {
+  for (int group = 1; group <= 2; ++group)
+    for (int n = 1; n <= (group == 1 ? kGroup1Series : kGroup2Series); ++n)
+      if (CurveOf(group, n) == plottable) return {group, n, {}};
+  return {};
+}
+
 QCPItemText* ChartRenderer::LabelText(int n) const {
   return n >= 1 && n <= kLabels ? labelTexts_[Idx(n - 1)] : nullptr;
 }
@@ -342,6 +349,14 @@ PlotFrame ChartRenderer::Frame() const {
   f.x = ScaleOf(plot_.xAxis);
   f.y = ScaleOf(plot_.yAxis);
   f.y2 = ScaleOf(plot_.yAxis2);
+  for (int n = 1; n <= kLabels; ++n) f.labels[Idx(n - 1)] = TextRect(LabelText(n));
+  if (plot_.legend->visible())
+    for (int i = 0; i < plot_.legend->itemCount(); ++i)
+      if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot_.legend->item(i))) {
+        LegendLine line = SeriesOf(item->plottable());
+        line.rect = ToPixelRect(item->outerRect());
+        if (line.group != 0) f.legendLines.push_back(line);
+      }
   return f;
 }
 

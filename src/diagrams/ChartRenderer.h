@@ -25,6 +25,7 @@ class QCPItemLine;
 class QCPItemRect;
 class QCPLayoutInset;
 class QCPAxis;
+class QCPAbstractPlottable;
 
 namespace qv::chart {
 
@@ -60,6 +61,8 @@ class ChartRenderer {
 
  private:
   QCPAxis* AxisOf(AxisId id) const;
+  // The group and series a plot curve draws (group 0 for none of them).
+  LegendLine SeriesOf(const QCPAbstractPlottable* plottable) const;
   void RenderAreas(const ChartModel& m);
   void RenderAxes(const ChartModel& m);
   void RenderSeries(const ChartModel& m);

@@ -1,5 +1,6 @@
 #include "diagrams/ChartView.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <qcustomplot.h>
 
@@ -7,6 +8,14 @@ namespace qv::chart {
 
 ChartView::ChartView(QWidget* parent) : QWidget(parent), plot_(new QCustomPlot(this)) {
   renderer_ = std::make_unique<ChartRenderer>(*plot_);
+  // A click on the chart takes the keyboard, so that the window's keys (Esc) reach this window.
+  plot_->setFocusPolicy(Qt::ClickFocus);
+  // The read-out follows the pointer without a button pressed.
+  plot_->setMouseTracking(true);
+  setFocusProxy(plot_);
+  plot_->installEventFilter(this);
+  // The plot has queued a replot of its own empty self: the chart draws once its model comes.
+  QCoreApplication::removePostedEvents(plot_, QEvent::MetaCall);
   connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) {
     emit MouseMoved(e->position());
     if (e->buttons() != Qt::NoButton) emit MouseDragged(e->position(), e->buttons());
@@ -21,6 +30,26 @@ ChartView::~ChartView() = default;
 
 void ChartView::Show(const ChartModel& model) {
   model_ = model;
+  DrawLater();
+}
+
+void ChartView::DrawLater() {
+  if (pending_) return;
+  pending_ = true;
+  QMetaObject::invokeMethod(this, &ChartView::Flush, Qt::QueuedConnection);
+}
+
+// The plot's own resize would replot at once and again when the model follows the new size: the
+// chart is drawn once, after the size and the model are settled.
+bool ChartView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != plot_ || event->type() != QEvent::Resize) return QWidget::eventFilter(watched, event);
+  DrawLater();
+  return true;
+}
+
+void ChartView::Flush() const {
+  if (!pending_) return;
+  pending_ = false;
   // A widget not yet shown gets its resize event only when it shows: follow its size here.
   if (plot_->geometry() != rect()) plot_->setGeometry(rect());
   renderer_->Render(model_);

@@ -21,21 +21,40 @@ class ChartView : public QWidget {
   explicit ChartView(QWidget* parent = nullptr);
   ~ChartView() override;
 
-  // Draws the model: one replot.
+  // Takes the model to draw. It is drawn once the step that shows it is done, with one replot
+  // however often a step shows a model (the window's load, its first sizes and its first curve
+  // draw once); every question about the drawn chart below draws it first.
   void Show(const ChartModel& model);
   const ChartModel& shown() const { return model_; }
+  // Draws the model shown last, when it is not drawn yet.
+  void Flush() const;
 
-  PlotFrame Frame() const { return renderer_->Frame(); }
+  PlotFrame Frame() const {
+    Flush();
+    return renderer_->Frame();
+  }
   Region RegionAt(QPointF pixel) const { return chart::RegionAt(Frame(), pixel.x(), pixel.y()); }
   NearestHit NearestPoint(int group, QPointF pixel, int onlySeries = 0) const {
     return chart::NearestPoint(model_, group, Frame(), pixel.x(), pixel.y(), onlySeries);
   }
-  double AutomaticSpacing(AxisId axis) const { return renderer_->AutomaticSpacing(axis); }
+  double AutomaticSpacing(AxisId axis) const {
+    Flush();
+    return renderer_->AutomaticSpacing(axis);
+  }
   // The zoom band over the chart (none when empty); only the overlay is drawn again.
-  void ShowZoomBand(const PixelRect& band) { renderer_->axes().ShowZoomBand(band); }
+  void ShowZoomBand(const PixelRect& band) {
+    Flush();
+    renderer_->axes().ShowZoomBand(band);
+  }
 
-  QCustomPlot& plot() const { return *plot_; }
-  ChartRenderer& renderer() const { return *renderer_; }
+  QCustomPlot& plot() const {
+    Flush();
+    return *plot_;
+  }
+  ChartRenderer& renderer() const {
+    Flush();
+    return *renderer_;
+  }
 
  signals:
   void MouseMoved(QPointF pixel);
@@ -47,11 +66,15 @@ class ChartView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void DrawLater();
+
   QCustomPlot* plot_;
   std::unique_ptr<ChartRenderer> renderer_;
   ChartModel model_;
+  mutable bool pending_ = false;  // a model shown and not drawn yet
 };
 
 }  // namespace qv::chart

@@ -1,6 +1,9 @@
 #include "diagrams/CurveSlots.h"
 
 #include "common/Index.h"
+#include "common/NumberText.h"
+
+#include <limits>
 
 namespace qv {
 namespace {
@@ -30,6 +33,13 @@ Message CurveOutsideWarning() {
   return {"    This curve is not within the actual range of coordinates." + kCrLf + " " +
               "Change the coordinates of the diagram to make this curve visible.",
           "Warning", MsgIcon::Exclamation};
+}
+
+Message BeyondSinglePrecision(const std::string& where, double value) {
+  return {"The curve is not drawn: " + where + " holds the value " + GeneralNumber(value) + "," + kCrLf +
+              "beyond the range of the diagram's numbers (" + GeneralSingle(std::numeric_limits<float>::max()) +
+              " in magnitude).",
+          "Execution not possible", MsgIcon::Exclamation};
 }
 
 CurveSlots::CurveSlots() { KurveFrei.fill(true); }

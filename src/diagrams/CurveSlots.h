@@ -5,6 +5,7 @@
 #include "diagrams/ChartModel.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -18,6 +19,9 @@ struct DrawResult {
 
 // The warning of a curve drawn with no point strictly inside the axis ranges.
 Message CurveOutsideWarning();
+// The refusal of a curve that holds a value beyond the single-precision range of the diagram's
+// numbers; `where` names the point ("point 3", "row 5 of the diagram data").
+Message BeyondSinglePrecision(const std::string& where, double value);
 // Strictly between the limits: a point on the border counts as outside.
 constexpr bool StrictlyInside(double v, double lo, double hi) { return v > lo && v < hi; }
 

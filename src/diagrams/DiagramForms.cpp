@@ -16,7 +16,10 @@ class RegisteredDiagramWindows : public DiagramWindows {
 
   bool Graph2DLoaded() const override { return app_.IsLoaded<FrmGraph2D>(); }
   void UnloadGraph2D() override { app_.Close<FrmGraph2D>(); }
-  void ShowGraph2D() override { app_.Show<FrmGraph2D>(); }
+  void ShowGraph2D() override {
+    app_.Show<FrmGraph2D>();
+    if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->TakeKeyboard();
+  }
   void DrawInGraph2D() override {
     if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->cmdDraw_Click();
   }

@@ -1,8 +1,12 @@
 #include "diagrams/DiagramStateLink.h"
 
 #include "common/Index.h"
+#include "common/NumberText.h"
+#include "definition/ActiveReactions.h"
 #include "diagrams/AxisRanges.h"
+#include "diagrams/DesignFile.h"
 #include "diagrams/DiagramKinds.h"
+#include "diagrams/Graph2DAxes.h"
 
 #include <algorithm>
 #include <exception>
@@ -123,6 +127,18 @@ Graph2DSetup DiagramSetupOf(const ProjectState& st) {
   return s;
 }
 
+LineMarkInput LineMarkInputOf(const ProjectState& st) {
+  LineMarkInput in;
+  in.kind = st.GrafikArt;
+  in.scale = st.AktSkalierung;
+  constexpr int kFirstActiveReaction = 1;
+  if (st.Xi_Equ.size() > Idx(kFirstActiveReaction)) in.xiEq = st.Xi_Equ[Idx(kFirstActiveReaction)];
+  in.xiGiven = st.XiGiven;
+  in.xiMax = XiMax(st);
+  in.xiMin = XiMin(st);
+  return in;
+}
+
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data) {
   ResultCurveInput in;
   in.kind = st.GrafikArt;
@@ -140,6 +156,17 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
   in.scale = st.AktSkalierung;
   in.ulichOption = st.UlichOption;
   return in;
+}
+
+Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded) {
+  window.LoadDesign(loaded);
+  SkalierungRec scale = st.AktSkalierung;
+  ScaleFromAxes(window.chart, scale);
+  // Every digit a limit has, so that the axes keep exactly the loaded limits.
+  const RangeEntry exact{GeneralNumber(scale.XMin), GeneralNumber(scale.XMax), GeneralNumber(scale.YMin),
+                         GeneralNumber(scale.YMax)};
+  return AcceptRange(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle, st.GrafikArt, exact,
+                     RangeInput::Panel);
 }
 
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {

@@ -34,9 +34,18 @@ void PrepareDiagram(ProjectState& st);
 // The set-up of the diagram window from the state.
 Graph2DSetup DiagramSetupOf(const ProjectState& st);
 
+// Where the line markers stand: the kind and scale drawn, the final extent of the first active
+// reaction and the extents its initial amounts allow.
+LineMarkInput LineMarkInputOf(const ProjectState& st);
+
 // The inputs of a drawing of GrafikArt; `data` and `substance` must outlive the inputs.
 ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& data);
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);
+
+// A design file's chart into the diagram window: its state rebuilt from it, the scale taken from
+// its axes and the range table, the axis boxes and the spacings following it as when the range is
+// typed (a range the axes cannot show is refused with its message, the chart loaded all the same).
+Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window);

@@ -14,6 +14,9 @@ namespace qv {
 
 // What the axis pages keep beside the chart: the grid choice and which scaling and origin
 // options are chosen.
+// The grid kinds of opt1Gitter add up: the Y grid and the X grid make the full grid.
+constexpr int kYGridOnly = 1, kXGridOnly = 2;
+
 struct AxesDesign {
   int GitterArt = 3;           // opt1Gitter: 0 without grid, 1 Y grid only, 2 X grid only, 3 full grid
   bool manualScaling = false;  // optScaling(1) "manual": the spacing boxes take typed values

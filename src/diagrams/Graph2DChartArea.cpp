@@ -2,8 +2,8 @@
 
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
-#include "diagrams/ChartRenderer.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/Graph2DFurnitureUi.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,9 +80,6 @@ void Graph2DChartArea::ShowButtons(const Graph2DMenus& m) {
     w->setVisible(m.editorHidesVisible);
 }
 
-void Graph2DChartArea::ShowPreset(const chart::Colour& c) {
-  cmdFarbVorwahl->setStyleSheet(
-      QString("background-color: %1; border: 1px solid gray;").arg(chart::ToQColor(c).name()));
-}
+void Graph2DChartArea::ShowPreset(const chart::Colour& c) { ShowSwatch(cmdFarbVorwahl, c); }
 
 }  // namespace qv

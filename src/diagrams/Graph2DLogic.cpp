@@ -1,6 +1,7 @@
 #include "diagrams/Graph2DLogic.h"
 
 #include "common/Index.h"
+#include "diagrams/Graph2DReadout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,11 @@ DrawResult Graph2DLogic::AddCurve(const std::vector<chart::Point>& points, float
   return added;
 }
 
+DrawResult Graph2DLogic::AddHandedOverCurve(const std::vector<XYPunkt>& xy, float xMax) {
+  if (Outcome checked = CheckHandedOverPoints(xy); !checked.ok) return {std::move(checked)};
+  return AddCurve(HandedOverPoints(xy), xMax);
+}
+
 void Graph2DLogic::DeleteCurve(int index) {
   if (curves.Delete(chart, index) && curves.KurvenAnzahl == 0) menus.NoCurveLeft();
 }
@@ -51,12 +57,74 @@ void Graph2DLogic::ShowPointSet(const std::vector<chart::Point>& points) {
   menus.PointSetShown();
 }
 
-void Graph2DLogic::DeletePointSet() { pointSet.Delete(chart); }
+Outcome Graph2DLogic::ShowHandedOverPoints(const std::vector<XYPunkt>& xy) {
+  Outcome checked = CheckHandedOverPoints(xy);
+  if (checked.ok) ShowPointSet(HandedOverPoints(xy));
+  return checked;
+}
+
+void Graph2DLogic::DeletePointSet() {
+  pointSet.Delete(chart);
+  menus.PointSetDeleted();
+}
 
 bool Graph2DLogic::MarkPureSubstances(bool atEnd, int kind, const DiagramData& data) {
   if (!qv::MarkPureSubstances(chart, atEnd, kind, data, VorwahlFarbe)) return false;
   menus.MarkerSet(atEnd ? Marker::PureEnd : Marker::PureStart);
   return true;
+}
+
+bool Graph2DLogic::MarkLine(Marker m, const LineMarkInput& in) {
+  if (!qv::MarkLine(chart, m, in, VorwahlFarbe)) return false;
+  menus.MarkerSet(m);
+  return true;
+}
+
+void Graph2DLogic::SetCurveColour(int slot, chart::Colour colour) {
+  qv::SetCurveColour(chart, slot, colour);
+  if (!curves.Occupied(slot)) VorwahlFarbe = colour;
+}
+
+void Graph2DLogic::DeleteCurvePoint(int slot, int point) {
+  if (!curves.Occupied(slot)) return;
+  qv::DeleteCurvePoint(chart, slot, point);
+  CurveSlots::ZeigeKurve(chart, slot, chart.curve(slot).points);
+}
+
+void Graph2DLogic::LoadDesign(const chart::ChartModel& loaded) {
+  chart = loaded;
+  curves = CurveSlots{};
+  pointSet = PointSet{};
+  const Graph2DMenus kept = menus;
+  menus = Graph2DMenus{};
+  menus.cmdDrawVisible = kept.cmdDrawVisible;
+  menus.editorHidesVisible = kept.editorHidesVisible;
+  menus.pureStartItemsVisible = kept.pureStartItemsVisible;
+  menus.pureEndItemsVisible = kept.pureEndItemsVisible;
+  menus.mnuMarkXiEqCaption = kept.mnuMarkXiEqCaption;
+  menus.secondDerivativeItem = kept.secondDerivativeItem;
+  for (int s = 1; s <= chart::kCurveSlots; ++s) {
+    if (chart.curve(s).points.empty()) continue;
+    curves.KurveFrei[Idx(s)] = false;
+    ++curves.KurvenAnzahl;
+    curves.AktKurve = s;
+    menus.CurveTaken();
+    menus.mnuDelTotal = true;
+    if (chart.label(s).shown) menus.CurveLabelDrawn();
+  }
+  for (int s = chart::kFirstMarkerSeries; s <= kLastMarkerSeries; ++s) {
+    Marker m{};
+    if (!chart.curve(s).points.empty() && MarkerOfSeries(s, m)) menus.MarkerSet(m);
+  }
+  if (!chart.series(2, 1).points.empty()) {
+    pointSet.PunktsetAnzahl = 1;
+    menus.PointSetShown();
+  }
+  furniture.zoom = ZoomState{};
+  const bool xGrid = chart.x.gridPattern != chart::LinePattern::None;
+  const bool yGrid = chart.y.gridPattern != chart::LinePattern::None;
+  furniture.axes.GitterArt = (xGrid ? kXGridOnly : 0) + (yGrid ? kYGridOnly : 0);
+  if (xGrid || yGrid) design.GitterMuster = static_cast<int>(xGrid ? chart.x.gridPattern : chart.y.gridPattern);
 }
 
 void Graph2DLogic::DeleteMarker(Marker m) {
@@ -68,12 +136,31 @@ void Graph2DLogic::QuantityMenuOpened(int reakTyp) { menus.QuantityMenuOpened(re
 
 void Graph2DLogic::DeleteMenuOpened() { menus.DeleteMenuOpened(curves); }
 
+void Graph2DLogic::DesignMenuOpened() { menus.DesignMenuOpened(curves); }
+
+namespace {
+
+// The count of points handed over: element 0's X, within the elements there are.
+int HandedOverCount(const std::vector<XYPunkt>& xy) {
+  if (xy.empty() || !(xy[0].X >= 0)) return 0;
+  const double last = static_cast<double>(xy.size()) - 1;
+  return static_cast<int>(std::lround(std::min(xy[0].X, last)));
+}
+
+}  // namespace
+
+Outcome CheckHandedOverPoints(const std::vector<XYPunkt>& xy) {
+  const int n = HandedOverCount(xy);
+  for (int i = 1; i <= n; ++i)
+    for (double v : {xy[Idx(i)].X, xy[Idx(i)].Y})
+      if (!chart::FitsSingle(v)) return Outcome::Refused(BeyondSinglePrecision("point " + std::to_string(i), v));
+  return {};
+}
+
 std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy) {
   std::vector<chart::Point> points;
-  if (xy.empty()) return points;
-  const int n = std::max(0, static_cast<int>(std::lround(xy[0].X)));
-  for (int i = 1; i <= n && i < static_cast<int>(xy.size()); ++i)
-    points.push_back(chart::SinglePoint(xy[Idx(i)].X, xy[Idx(i)].Y));
+  const int n = HandedOverCount(xy);
+  for (int i = 1; i <= n; ++i) points.push_back(chart::SinglePoint(xy[Idx(i)].X, xy[Idx(i)].Y));
   return points;
 }
 

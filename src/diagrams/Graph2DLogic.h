@@ -11,6 +11,7 @@
 #include "diagrams/ChartModel.h"
 #include "diagrams/CurveSlots.h"
 #include "diagrams/DiagramData.h"
+#include "diagrams/Graph2DCurveDesign.h"
 #include "diagrams/Graph2DDesign.h"
 #include "diagrams/Graph2DFurniture.h"
 #include "diagrams/Graph2DMarkers.h"
@@ -45,6 +46,9 @@ class Graph2DLogic {
   DrawResult KurveAnlegen(const std::vector<chart::Point>& points, float xMax);
   // A curve of the X-Y editor's points; refused when no slot is free.
   DrawResult AddCurve(const std::vector<chart::Point>& points, float xMax);
+  // The points the X-Y editor hands over (HandedOverPoints) as a curve; refused with a message when
+  // a value lies beyond the single-precision range.
+  DrawResult AddHandedOverCurve(const std::vector<XYPunkt>& xy, float xMax);
   // Delete > Curves: 1..24 one curve, 0 all curves.
   void DeleteCurve(int index);
   // Delete > All: every curve and every marker; the point set stays.
@@ -54,22 +58,43 @@ class Graph2DLogic {
 
   // ---- The point set ----
   void ShowPointSet(const std::vector<chart::Point>& points);
+  // The handed-over points as the point set; refused as a curve of them is.
+  Outcome ShowHandedOverPoints(const std::vector<XYPunkt>& xy);
   void DeletePointSet();
 
   // ---- Markers ----
   // The mark of the pure substances at the start or at the end; false (nothing changes) for a kind
   // without header values or before data were read.
   bool MarkPureSubstances(bool atEnd, int kind, const DiagramData& data);
+  // A line marker in the preset colour; false (nothing changes) outside a result diagram.
+  bool MarkLine(Marker m, const LineMarkInput& in);
   void DeleteMarker(Marker m);
+
+  // ---- Curve and point-set design ----
+  // The curve's colour; for a slot already freed it becomes the preset colour too.
+  void SetCurveColour(int slot, chart::Colour colour);
+
+  // ---- Mouse ----
+  // Deletes point `point` of curve slot `slot`; a slot without a curve is left alone.
+  void DeleteCurvePoint(int slot, int point);
+
+  // ---- Design files ----
+  // The chart of a design file in place of this one, and the window's state rebuilt from it: the
+  // slots that hold points are curves, each marker with points can be deleted, a point set with
+  // points is shown; the grid pages show the loaded grid, the zoom mode ends.
+  void LoadDesign(const chart::ChartModel& loaded);
 
   // ---- Menus opening ----
   // The Add menu's quantity items for the reaction type; the Delete menu's curve items.
   void QuantityMenuOpened(int reakTyp);
   void DeleteMenuOpened();
+  void DesignMenuOpened();
 };
 
 // The points the X-Y editor hands over, as a curve or as the point set, in single precision:
 // element 0's X holds their count, elements 1 to n the points.
 std::vector<chart::Point> HandedOverPoints(const std::vector<XYPunkt>& xy);
+// The refusal of handed-over points of which one lies beyond the single-precision range.
+Outcome CheckHandedOverPoints(const std::vector<XYPunkt>& xy);
 
 }  // namespace qv

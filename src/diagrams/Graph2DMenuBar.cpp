@@ -36,12 +36,12 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
   menuBar = Named(new QMenuBar(window), "menuBar");
 
   mnuBildsenden = Menu(menuBar, " &Image ...", "mnuBildsenden");
-  Later(mnuBildsenden, "... to the Clipboard", "mnuBild(1)");
-  Later(mnuBildsenden, "... Save as Image File (.BMP,.WMF)", "mnuBild(2)");
-  Later(mnuBildsenden, "... to the Printer", "mnuBild(3)");
-  Later(mnuBildsenden, "... Save as *.OC2 file", "mnuSaveCFG");
+  mnuBild[1] = Item(mnuBildsenden, "... to the Clipboard", "mnuBild(1)");
+  mnuBild[2] = Item(mnuBildsenden, "... Save as Image File (.PNG,.BMP,.SVG,.PDF)", "mnuBild(2)");
+  mnuBild[3] = Item(mnuBildsenden, "... to the Printer", "mnuBild(3)");
+  mnuSaveCFG = Item(mnuBildsenden, "... Save as *.OC2 file", "mnuSaveCFG");
   mnuBildsenden->addSeparator();
-  Later(mnuBildsenden, "... Import (*.OC2)", "mnuLoadCFG");
+  mnuLoadCFG = Item(mnuBildsenden, "... Import (*.OC2)", "mnuLoadCFG");
 
   mnuCoord = menuBar->addAction("C&oordinates");
   mnuCoord->setObjectName("mnuCoord");
@@ -51,13 +51,13 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
   mnuAddLegend = Later(mnuMark, "Legend", "mnuAddLegend");
   mnuAddLabels = Item(mnuMark, "All curve labels", "mnuAddLabels");
   mnuAddText = Later(mnuMark, "Additional Text", "mnuAddText");
-  mnuMarkXiMin = Later(mnuMark, "Mark Xi(minimum)", "mnuMarkXiMin");
-  mnuMarkxi0 = Later(mnuMark, "Mark Xi = 0 (start)", "mnuMarkxi0");
-  mnuMarkXiEq = Later(mnuMark, "Mark Xi(equilibrium)", "mnuMarkXiEq");
-  mnuMarkXiMax = Later(mnuMark, "Mark Xi(maximum)", "mnuMarkXiMax");
+  mnuMarkXiMin = Item(mnuMark, "Mark Xi(minimum)", "mnuMarkXiMin");
+  mnuMarkxi0 = Item(mnuMark, "Mark Xi = 0 (start)", "mnuMarkxi0");
+  mnuMarkXiEq = Item(mnuMark, "Mark Xi(equilibrium)", "mnuMarkXiEq");
+  mnuMarkXiMax = Item(mnuMark, "Mark Xi(maximum)", "mnuMarkXiMax");
   mnuMarkReinstoffeStart = Item(mnuMark, "Mark the state \"Pure Substances - Start\"", "mnuMarkReinstoffeStart");
   mnuMarkReinstoffeEnd = Item(mnuMark, "Mark State \"Pure Substances - End\"", "mnuMarkReinstoffeEnd");
-  mnuMarky0 = Later(mnuMark, "Mark y = 0", "mnuMarky0");
+  mnuMarky0 = Item(mnuMark, "Mark y = 0", "mnuMarky0");
   mnuMark->addSeparator();
   mnuChartGraph = mnuMark->addMenu("More Functions Fu(Xi)");
   mnuChartGraph->setObjectName("mnuChartGraph");
@@ -82,22 +82,22 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
     mnuSubDelKurv[Idx(k)] = Item(mnuDelKurvMenu, caption, QString("mnuSubDelKurv(%1)").arg(k));
   }
   mnuDelPoints = Item(mnuDelete, "Points", "mnuDelPoints");
-  mnuDelMarkLabels = Later(mnuDelete, "All marker texts", "mnuDelMarkLabels");
-  mnuDelXiEq = Later(mnuDelete, "Mark Equilibrium", "mnuDelXiEq");
-  mnuDelxi0 = Later(mnuDelete, "Mark Xi = 0", "mnuDelxi0");
-  mnuDelXiMin = Later(mnuDelete, "Mark Xi(minimum)", "mnuDelXiMin");
-  mnuDelXiMax = Later(mnuDelete, "Mark Xi(maximum)", "mnuDelXiMax");
+  mnuDelMarkLabels = Item(mnuDelete, "All marker texts", "mnuDelMarkLabels");
+  mnuDelXiEq = Item(mnuDelete, "Mark Equilibrium", "mnuDelXiEq");
+  mnuDelxi0 = Item(mnuDelete, "Mark Xi = 0", "mnuDelxi0");
+  mnuDelXiMin = Item(mnuDelete, "Mark Xi(minimum)", "mnuDelXiMin");
+  mnuDelXiMax = Item(mnuDelete, "Mark Xi(maximum)", "mnuDelXiMax");
   mnuDelReinstoffeStart = Item(mnuDelete, "Mark State \"Pure Substances - Start\"", "mnuDelReinstoffeStart");
   mnuDelReinstoffeEnd = Item(mnuDelete, "Mark State \"Pure Substances - End\"", "mnuDelReinstoffeEnd");
-  mnuDely0 = Later(mnuDelete, "Mark y = 0", "mnuDely0");
+  mnuDely0 = Item(mnuDelete, "Mark y = 0", "mnuDely0");
   mnuDelLegendZeile = Later(mnuDelete, "Selected lines of the legend", "mnuDelLegendZeile");
   mnuDelLegend = Later(mnuDelete, "Legend", "mnuDelLegend");
   mnuDelLabels = Item(mnuDelete, "All curve labels", "mnuDelLabels");
 
   mnuDesign = Menu(menuBar, "&Design ...", "mnuDesign");
-  Later(mnuDesign, "Curves", "mnuKurvenDesign");
-  Later(mnuDesign, "Points", "mnuPunktDesign");
-  Later(mnuDesign, "Diagram", "mnuDesignMore");
+  mnuKurvenDesign = Item(mnuDesign, "Curves", "mnuKurvenDesign");
+  mnuPunktDesign = Item(mnuDesign, "Points", "mnuPunktDesign");
+  mnuDesignMore = Item(mnuDesign, "Diagram", "mnuDesignMore");
   mnuTxt = mnuDesign->addMenu("Text");
   mnuTxt->setObjectName("mnuTxt");
   const char* texts[] = {"Design Header", "Additional text", "X-Axis Annotation", "Y-Axis Annotation",
@@ -119,6 +119,14 @@ void Graph2DMenuBar::ShowMenus(const Graph2DMenus& m) {
   mnuDelPoints->setEnabled(m.mnuDelPoints);
   mnuDelReinstoffeStart->setEnabled(m.mnuDelReinstoffeStart);
   mnuDelReinstoffeEnd->setEnabled(m.mnuDelReinstoffeEnd);
+  mnuDelMarkLabels->setEnabled(m.mnuDelMarkLabels);
+  mnuDelXiEq->setEnabled(m.mnuDelXiEq);
+  mnuDelxi0->setEnabled(m.mnuDelxi0);
+  mnuDelXiMax->setEnabled(m.mnuDelXiMax);
+  mnuDelXiMin->setEnabled(m.mnuDelXiMin);
+  mnuDely0->setEnabled(m.mnuDely0);
+  mnuKurvenDesign->setEnabled(m.mnuKurvenDesign);
+  mnuPunktDesign->setEnabled(m.mnuPunktDesign);
   mnuMarkReinstoffeStart->setVisible(m.pureStartItemsVisible);
   mnuDelReinstoffeStart->setVisible(m.pureStartItemsVisible);
   mnuMarkReinstoffeEnd->setVisible(m.pureEndItemsVisible);

@@ -2,8 +2,7 @@
 // The diagram window's menu bar: its menus and items, built once, and the menu states the
 // window's logic decides shown on them. The window inherits it, as a Qt form inherits the class
 // of its designed widgets, so the items are the window's members; the window connects them to
-// its handlers. The export, printing and design-file items (Image ...), the design items and the
-// further markers are in place, disabled until their commands come.
+// its handlers. Items whose commands are still to come stand disabled.
 #include "diagrams/ChartModel.h"
 #include "diagrams/CurveSlots.h"
 #include "diagrams/DiagramKinds.h"
@@ -30,6 +29,10 @@ struct Graph2DMenuBar {
           *mnuDelXiEq = nullptr, *mnuDelxi0 = nullptr, *mnuDelXiMin = nullptr, *mnuDelXiMax = nullptr,
           *mnuDelReinstoffeStart = nullptr, *mnuDelReinstoffeEnd = nullptr, *mnuDely0 = nullptr,
           *mnuDelLegendZeile = nullptr, *mnuDelLegend = nullptr, *mnuDelLabels = nullptr;
+  // Image ...: 1 clipboard, 2 image file, 3 printer; the design files.
+  std::array<QAction*, 4> mnuBild{};
+  QAction *mnuSaveCFG = nullptr, *mnuLoadCFG = nullptr;
+  QAction *mnuKurvenDesign = nullptr, *mnuPunktDesign = nullptr, *mnuDesignMore = nullptr;
   std::array<QAction*, kQuantityItems + 1> mnuSubGraf{};             // 1..13
   std::array<QAction*, kReactionFunctionItems + 1> mnuSubSubGraf{};  // 1..8
   std::array<QAction*, chart::kCurveSlots + 1> mnuSubDelKurv{};      // 0 "All", 1..24

@@ -29,6 +29,8 @@ void Graph2DMenus::CurveLabelsShown(bool shown) {
 
 void Graph2DMenus::PointSetShown() { mnuDelTotal = mnuDelPoints = mnuPunktDesign = true; }
 
+void Graph2DMenus::PointSetDeleted() { mnuDelPoints = false; }
+
 void Graph2DMenus::MarkerSet(Marker m) { mnuDelTotal = mnuDelMarkLabels = DeleteItemOf(m) = true; }
 
 void Graph2DMenus::MarkerDeleted(Marker m) { DeleteItemOf(m) = false; }
@@ -40,6 +42,8 @@ void Graph2DMenus::QuantityMenuOpened(int reakTyp) {
 void Graph2DMenus::DeleteMenuOpened(const CurveSlots& curves) {
   if (curves.AnyOccupied()) mnuSubDelKurvAll = true;
 }
+
+void Graph2DMenus::DesignMenuOpened(const CurveSlots& curves) { mnuKurvenDesign = curves.KurvenAnzahl > 0; }
 
 bool& Graph2DMenus::DeleteItemOf(Marker m) {
   switch (m) {

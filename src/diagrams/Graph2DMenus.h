@@ -23,6 +23,7 @@ struct Graph2DMenus {
   bool mnuDelTotal = false;
   bool mnuDelPoints = false;
   bool mnuPunktDesign = false;
+  bool mnuKurvenDesign = false;  // Design > "Curves"
   bool mnuDelMarkLabels = false;
   bool mnuDelXiEq = false, mnuDelxi0 = false, mnuDelXiMax = false, mnuDelXiMin = false, mnuDely0 = false;
   bool mnuDelReinstoffeStart = false, mnuDelReinstoffeEnd = false;
@@ -45,6 +46,7 @@ struct Graph2DMenus {
   // Add or Delete > "All curve labels".
   void CurveLabelsShown(bool shown);
   void PointSetShown();
+  void PointSetDeleted();
   void MarkerSet(Marker m);
   void MarkerDeleted(Marker m);
 
@@ -52,6 +54,8 @@ struct Graph2DMenus {
   void QuantityMenuOpened(int reakTyp);
   // The Delete menu opens: its "All" under Curves is offered once a curve holds a slot.
   void DeleteMenuOpened(const CurveSlots& curves);
+  // The Design menu opens: "Curves" is offered while a curve holds a slot.
+  void DesignMenuOpened(const CurveSlots& curves);
 
  private:
   bool& DeleteItemOf(Marker m);

@@ -112,8 +112,8 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   // The text and coordinate panels get their controls from the chart's furniture.
   fraSchrift = Panel(window, drag, " Header", "fraSchrift", 6135, 2532);
   fraCoordInput = Panel(window, drag, "Coord. of the Diagram", "fraCoordInput", 2412, 3372);
+  // The print panel's contents: diagrams/Graph2DPrintPanel.h.
   fraPrintIt = Panel(window, drag, "Print/Save Image", "fraPrintIt", 4212, 3372);
-  CloseOnly(fraPrintIt, "cmdPrint_Esc");
 }
 
 void Graph2DPanels::PlacePanels(int top, int windowWidth) {

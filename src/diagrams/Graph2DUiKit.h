@@ -33,7 +33,8 @@ enum DesignPage {
   kOriginPage = 7,
   kNumberingPage = 8,
   kCurveLabelPage = 9,
-  kLogPage = 10
+  kLogPage = 10,
+  kMarkersPage = 11
 };
 
 // The layout of a design page, made on first use: several parts may add to one page.

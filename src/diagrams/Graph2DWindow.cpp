@@ -9,6 +9,7 @@
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/XyEditorLink.h"
 #include "project/Helpers.h"
+#include "results/RecordFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,9 +60,19 @@ FrmGraph2D::FrmGraph2D(App& app, DiagramWindows& windows) : FormWindow(app), env
   BuildMenuBar(this);
   BuildChartArea(this);
   BuildPanels(this);
+  BuildCurvePanel(fraKurven, tabKurven);
+  BuildPointPanel(tabPunkte);
+  BuildPrintPanel(fraPrintIt);
+  BuildMarkerPage(tabDesign);
   furniture_ = std::make_unique<Graph2DFurnitureUi>(*this, *this, *this, *this);
+  // Every control of a panel shows, the furniture's on the curve pages too.
+  for (QGroupBox* panel : {fraKurven, fraPunkte, fraPrintIt})
+    panel->resize(panel->size().expandedTo(panel->sizeHint()));
   ConnectMenus();
   ConnectButtons();
+  ConnectMarkers();
+  ConnectDesign();
+  ConnectExport();
   Form_Load();
 }
 
@@ -81,11 +93,8 @@ void FrmGraph2D::ConnectMenus() {
     connect(mnuSubDelKurv[Idx(k)], &QAction::triggered, this, [this, k] { mnuSubDelKurv_Click(k); });
   connect(mnuDelTotal, &QAction::triggered, this, &FrmGraph2D::mnuDelTotal_Click);
   connect(mnuDelPoints, &QAction::triggered, this, &FrmGraph2D::mnuDelPoints_Click);
-  connect(mnuDelReinstoffeStart, &QAction::triggered, this, [this] { mnuDelReinstoffe_Click(false); });
-  connect(mnuDelReinstoffeEnd, &QAction::triggered, this, [this] { mnuDelReinstoffe_Click(true); });
   connect(mnuDelLabels, &QAction::triggered, this, &FrmGraph2D::mnuDelLabels_Click);
 
-  connect(mnuDesign, &QMenu::aboutToShow, this, &FrmGraph2D::PanelsVerbergen);
   connect(mnuHaupt, &QAction::triggered, this, &FrmGraph2D::mnuHaupt_Click);
   connect(mnuManuXY, &QAction::triggered, this, &FrmGraph2D::mnuManuXY_Click);
 }
@@ -164,7 +173,8 @@ void FrmGraph2D::Refresh() {
   ShowMenus(logic_.menus);
   ShowButtons(logic_.menus);
   ShowPreset(logic_.VorwahlFarbe);
-  tabPunkte->setTabVisible(0, logic_.pointSet.PunktsetAnzahl > 0);
+  ShowCurvePanel(BuildCurvePanelView(logic_.chart, logic_.curves), tabKurven);
+  ShowPointPanel(BuildPointPanelView(logic_.chart, logic_.pointSet), tabPunkte);
   furniture_->Show(logic_);
   Chart2D1->Show(logic_.chart);
 }
@@ -178,6 +188,36 @@ void FrmGraph2D::OpenCurveDesign() {
 
 void FrmGraph2D::PanelsVerbergen() { HideDesignPanels(); }
 
+void FrmGraph2D::TakeKeyboard() {
+  raise();
+  if (window()->isActiveWindow()) {
+    FocusChart();
+    return;
+  }
+  // Opened from a modal window: its closing gives the keyboard back to the window that had it;
+  // when the main window is active again, this diagram takes it.
+  awaitingKeyboard_ = true;
+  window()->installEventFilter(this);
+  activateWindow();
+}
+
+void FrmGraph2D::FocusChart() {
+  if (!window()->isActiveWindow()) return;  // another window has been activated since
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+    sub->mdiArea()->setActiveSubWindow(sub);
+  Chart2D1->setFocus(Qt::OtherFocusReason);
+}
+
+bool FrmGraph2D::eventFilter(QObject* watched, QEvent* event) {
+  if (awaitingKeyboard_ && watched == window() && event->type() == QEvent::WindowActivate) {
+    awaitingKeyboard_ = false;
+    watched->removeEventFilter(this);
+    // After the activation has given the keyboard to the window that had it.
+    QMetaObject::invokeMethod(this, &FrmGraph2D::FocusChart, Qt::QueuedConnection);
+  }
+  return FormWindow::eventFilter(watched, event);
+}
+
 void FrmGraph2D::cmdDraw_Click() {
   ProjectState& st = env_.st;
   BeginWait(st, env_.ui);
@@ -189,15 +229,16 @@ void FrmGraph2D::cmdDraw_Click() {
 }
 
 void FrmGraph2D::cmdManuKurve_Click() {
-  const DrawResult added = logic_.AddCurve(HandedOverPoints(env_.st.XYKurvenPunkte), env_.st.AktSkalierung.XMax);
+  const DrawResult added = logic_.AddHandedOverCurve(env_.st.XYKurvenPunkte, env_.st.AktSkalierung.XMax);
   Refresh();
   ShowMessages(env_.dlg, added.outcome);
 }
 
 void FrmGraph2D::cmdManuPoints_Click() {
-  logic_.ShowPointSet(HandedOverPoints(env_.st.XYKurvenPunkte));
+  const Outcome shown = logic_.ShowHandedOverPoints(env_.st.XYKurvenPunkte);
   tabPunkte->setCurrentIndex(0);
   Refresh();
+  ShowMessages(env_.dlg, shown);
 }
 
 void FrmGraph2D::cmdEscGraph_Click() { Unload(); }
@@ -257,11 +298,6 @@ void FrmGraph2D::mnuMarkReinstoffe_Click(bool atEnd) {
   Refresh();
 }
 
-void FrmGraph2D::mnuDelReinstoffe_Click(bool atEnd) {
-  logic_.DeleteMarker(atEnd ? Marker::PureEnd : Marker::PureStart);
-  Refresh();
-}
-
 void FrmGraph2D::mnuAddLabels_Click() {
   logic_.ShowCurveLabels(true);
   Refresh();
@@ -273,9 +309,9 @@ void FrmGraph2D::mnuDelLabels_Click() {
 }
 
 void FrmGraph2D::cmdFarbVorwahl_Click() {
-  const QColor chosen = QColorDialog::getColor(chart::ToQColor(logic_.VorwahlFarbe), this, "Preset Color");
-  if (!chosen.isValid()) return;
-  logic_.VorwahlFarbe = chart::Rgb(chosen.red(), chosen.green(), chosen.blue());
+  const auto chosen = furniture_->dialogs.colour(this, logic_.VorwahlFarbe, "Preset Color");
+  if (!chosen) return;
+  logic_.VorwahlFarbe = *chosen;
   ShowPreset(logic_.VorwahlFarbe);
 }
 

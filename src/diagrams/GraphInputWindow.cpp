@@ -7,6 +7,7 @@
 #include "common/gui/WindowKit.h"
 #include "diagrams/DiagramStateLink.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,6 +45,12 @@ FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app
   fraAddCurve = Named(new QGroupBox(this), "fraAddCurve");
   optAddCurve[0] = Named(new QRadioButton("draw the curve in a new diagram", fraAddCurve), "optAddCurve(0)");
   optAddCurve[1] = Named(new QRadioButton("draw the curve in the existing diagram", fraAddCurve), "optAddCurve(1)");
+  // One choice per pair: the function list, and a new diagram or the open one.
+  for (const auto& pair : {optFunktionsart, optAddCurve}) {
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (QRadioButton* option : pair) group->addButton(option);
+  }
   auto* addLayout = new QVBoxLayout(fraAddCurve);
   addLayout->addWidget(optAddCurve[0]);
   addLayout->addWidget(optAddCurve[1]);

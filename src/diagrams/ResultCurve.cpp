@@ -13,6 +13,7 @@ using namespace chart;
 struct CurvePoints {
   std::vector<Point> points;
   bool allOutside = true;
+  Outcome refusal;  // a value beyond the single range refuses the whole curve
 };
 
 // The rows in single precision. A point lies inside when its X lies within the scale's x limits
@@ -22,6 +23,11 @@ CurvePoints ResultCurvePoints(const ResultCurveInput& in, const Axis& y) {
   const int n = in.data ? in.data->Rows() : 0;
   c.points.reserve(Idx(n));
   for (int i = 1; i <= n; ++i) {
+    for (double v : {in.data->Xi(i), in.data->Value(i, in.kind)})
+      if (!FitsSingle(v)) {
+        c.refusal = Outcome::Refused(BeyondSinglePrecision("row " + std::to_string(i) + " of the diagram data", v));
+        return c;
+      }
     const Point p = SinglePoint(in.data->Xi(i), in.data->Value(i, in.kind));
     c.points.push_back(p);
     if (StrictlyInside(p.x, in.scale.XMin, in.scale.XMax) && StrictlyInside(p.y, y.min, y.max)) c.allOutside = false;
@@ -34,6 +40,7 @@ CurvePoints ResultCurvePoints(const ResultCurveInput& in, const Axis& y) {
 DrawResult DrawResultCurve(Graph2DLogic& window, const ResultCurveInput& in) {
   ChartModel& chart = window.chart;
   const CurvePoints c = ResultCurvePoints(in, chart.y);
+  if (!c.refusal.ok) return {c.refusal};
   DrawResult drawn = window.KurveAnlegen(c.points, in.scale.XMax);
   if (!drawn.outcome.ok) return drawn;
   if (c.points.empty()) {

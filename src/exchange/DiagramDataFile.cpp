@@ -1,5 +1,6 @@
 #include "exchange/DiagramDataFile.h"
 
+#include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "exchange/ExchangeFiles.h"
@@ -23,7 +24,6 @@ void AppendRecord(std::string& out, const std::string& label, double xi, const s
   out += "\r\n";
 }
 
-constexpr std::size_t kShownTokenLength = 40;
 constexpr std::string_view kRowCountMark = "; data records: ";
 
 // Takes the number of data records off the end of the first line; -1 when it names none.
@@ -47,10 +47,6 @@ bool RowsAsDeclared(const DiagramData& d, int maxRows, std::string* problem) {
   return false;
 }
 
-std::string Shown(const std::string& token) {
-  return "\"" + (token.size() > kShownTokenLength ? token.substr(0, kShownTokenLength) + "..." : token) + "\"";
-}
-
 // Reads the extent and the values of a record whose label has been read; the extent is field 2.
 template <std::size_t K>
 bool ReadRecord(FieldReader& in, const std::string& record, double& xi, std::array<double, K>& values,
@@ -68,7 +64,7 @@ bool ReadRecord(FieldReader& in, const std::string& record, double& xi, std::arr
       case FieldReader::Got::NotNumber:
         if (problem)
           *problem = "has a field that is not a number in line " + std::to_string(line) + ": field " +
-                     std::to_string(field) + " of " + record + " reads " + Shown(token) + ".";
+                     std::to_string(field) + " of " + record + " reads " + QuotedExcerpt(token) + ".";
         return false;
     }
     (i == 0 ? xi : values[i - 1]) = v;

@@ -85,5 +85,19 @@ TEST(Ansi, FileNamesStoredInsideFiles) {
   EXPECT_EQ(FileNamesOfStored("QUORVEL.Z07"), (std::vector<std::string>{"QUORVEL.Z07"}));
 }
 
+// A piece of a file in a message: quoted once, cut when long, no raw control byte.
+TEST(Ansi, QuotedExcerptsOfFiles) {
+  struct Case {
+    std::string text;
+    const char* shown;
+  };
+  const Case cases[] = {{"2x5", "\"2x5\""},
+                        {"\"P34\"", "\"P34\""},
+                        {"\"", "\"\"\""},
+                        {std::string("a\0b\x1B\x7F\x81\xE9", 7), "\"a<0x00>b<0x1B><0x7F><0x81>\xE9\""},
+                        {std::string(45, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}};
+  for (const Case& c : cases) EXPECT_EQ(QuotedExcerpt(c.text), c.shown);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,8 +1,10 @@
 // The renderer draws a model offscreen; the test reads back the QCustomPlot objects it made.
 #include "common/Index.h"
+#include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DLogic.h"
 
+#include <QMimeData>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -167,6 +169,108 @@ TEST_F(ChartRendererTest, EveryModelCanBeDrawn) {
   view.Show(m);
   EXPECT_FALSE(view.renderer().CurveOf(1, 1)->visible());
   EXPECT_FALSE(view.renderer().LabelText(1)->visible());
+}
+
+// The point set's Y2 follows Y as Y is drawn: its range and its scale, whatever the model keeps
+// for Y2, shown points or not.
+TEST_F(ChartRendererTest, TheSecondYAxisFollowsY) {
+  Graph2DLogic g = Diagram();
+  g.chart.y.min = 1;
+  g.chart.y.max = 1000;
+  g.chart.y.logarithmic = true;
+  g.chart.y2.min = -7;  // stale: not what is drawn
+  g.chart.y2.max = 3;
+  view.Show(g.chart);
+  QCustomPlot& p = view.plot();
+  EXPECT_EQ(p.yAxis2->range(), p.yAxis->range());
+  EXPECT_EQ(p.yAxis2->scaleType(), QCPAxis::stLogarithmic);
+  g.DeletePointSet();
+  g.chart.y.logarithmic = false;
+  g.chart.y.max = 20;
+  view.Show(g.chart);
+  EXPECT_EQ(view.plot().yAxis2->range(), view.plot().yAxis->range());
+  EXPECT_EQ(view.plot().yAxis2->scaleType(), QCPAxis::stLinear);
+  // The point set's points are found where they are drawn.
+  g.ShowPointSet({{4, 10}});
+  view.Show(g.chart);
+  const Point px = DataToPixel(view.Frame(), 2, {4, 10});
+  EXPECT_NEAR(px.y, view.plot().yAxis->coordToPixel(10), 1e-9);
+  EXPECT_TRUE(view.NearestPoint(2, QPointF(px.x, px.y)).Within(0.5));
+}
+
+TEST_F(ChartRendererTest, TheLabelAndTheLegendLineUnderThePointer) {
+  Graph2DLogic g = Diagram();
+  g.chart.legend.shown = true;
+  view.Show(g.chart);
+  const PlotFrame f = view.Frame();
+  const PixelRect end = f.labels[32];  // "End", label 33
+  ASSERT_GT(end.width, 0);
+  EXPECT_EQ(LabelAt(f, end.left + end.width / 2, end.top + end.height / 2), 33);
+  EXPECT_EQ(f.labels[33].width, 0);  // label 34 is not shown
+  EXPECT_EQ(LabelAt(f, 995, 635), 0);
+  ASSERT_EQ(f.legendLines.size(), 3u);
+  EXPECT_EQ(f.legendLines[1].series, 2);
+  const PixelRect line = f.legendLines[2].rect;
+  const LegendLine hit = LegendLineAt(f, line.left + 1, line.top + line.height / 2);
+  EXPECT_EQ(hit.group, 2);
+  EXPECT_EQ(hit.series, 1);
+  EXPECT_EQ(LegendLineAt(f, 995, 635).group, 0);
+}
+
+// However often a step shows a model, the chart is drawn once, when the step is done or when
+// someone asks about the drawing.
+TEST_F(ChartRendererTest, OneDrawingPerStep) {
+  int replots = 0;
+  QObject::connect(&view.plot(), &QCustomPlot::afterReplot, [&] { ++replots; });
+  replots = 0;
+  Graph2DLogic g = Diagram();
+  for (int i = 0; i < 5; ++i) view.Show(g.chart);
+  view.resize(900, 600);
+  EXPECT_EQ(replots, 0);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(replots, 1);
+  EXPECT_EQ(view.renderer().CurveOf(1, 1)->data()->size(), 21);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(replots, 1);
+  g.chart.curve(1).points.pop_back();
+  view.Show(g.chart);
+  EXPECT_EQ(view.renderer().CurveOf(1, 1)->data()->size(), 20);  // asked: drawn at once
+  EXPECT_EQ(replots, 2);
+}
+
+// The pictures of the chart: a bitmap of its size, an SVG and a PDF picture with its texts, and
+// the clipboard's data.
+TEST_F(ChartRendererTest, PicturesOfTheChart) {
+  view.Show(Diagram().chart);
+  QCustomPlot& p = view.plot();
+  std::string why;
+  const QImage bitmap = ChartBitmap(p);
+  EXPECT_EQ(bitmap.size(), QSize(1000, 640));
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(ChartBitmapFile(p, "PNG", why)));
+  EXPECT_EQ(png.convertToFormat(bitmap.format()), bitmap);
+  QImage bmp;
+  ASSERT_TRUE(bmp.loadFromData(ChartBitmapFile(p, "BMP", why), "BMP"));
+  EXPECT_EQ(bmp.size(), bitmap.size());
+  const QByteArray svg = ChartSvg(p, why);
+  EXPECT_TRUE(svg.contains("<svg"));
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 1000 640\""));
+  EXPECT_TRUE(svg.contains("Gibbs Function G vs. extent of reaction Xi"));
+  const QByteArray pdf = ChartPdf(p, why);
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  std::unique_ptr<QMimeData> clip = ChartMimeData(p, true, why);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->hasImage());
+  EXPECT_EQ(clip->data(kSvgMimeType), svg);
+  EXPECT_FALSE(ChartMimeData(p, false, why)->hasFormat(kSvgMimeType));
+  // A chart of no size makes no picture, and says why.
+  ChartView none;
+  none.resize(0, 0);
+  none.Show(Diagram().chart);
+  why.clear();
+  EXPECT_TRUE(ChartSvg(none.plot(), why).isEmpty());
+  EXPECT_EQ(why, "the chart has no size on the screen");
+  EXPECT_EQ(ChartMimeData(none.plot(), false, why), nullptr);
 }
 
 }  // namespace

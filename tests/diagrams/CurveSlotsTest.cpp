@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -103,6 +105,40 @@ TEST(CurveSlots, AllCurveLabels) {
   for (int n = 1; n <= kCurveSlots; ++n) EXPECT_TRUE(g.chart.label(n).shown) << n;
   EXPECT_FALSE(g.menus.mnuAddLabels);
   EXPECT_TRUE(g.menus.mnuDelLabels);
+}
+
+// Values beyond the single-precision range of the diagram are refused with a message naming the
+// point; nothing is drawn and no slot is taken.
+TEST(CurveSlots, ValuesBeyondSinglePrecisionAreRefused) {
+  struct Case {
+    double x, y;
+    const char* says;
+  };
+  const Case cases[] = {{0.5, 1e39, "point 2 holds the value 1E+39"},
+                        {-1e300, 1, "point 2 holds the value -1E+300"},
+                        {0.5, std::numeric_limits<double>::infinity(), "point 2 holds the value Infinity"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const std::vector<XYPunkt> xy = {{3, 0}, {0.1, 1}, {c.x, c.y}, {0.9, 3}};
+    Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
+    const DrawResult curve = g.AddHandedOverCurve(xy, 10);
+    EXPECT_FALSE(curve.outcome.ok);
+    ASSERT_EQ(curve.outcome.messages.size(), 1u);
+    EXPECT_NE(curve.outcome.messages[0].text.find(c.says), std::string::npos) << curve.outcome.messages[0].text;
+    EXPECT_EQ(curve.slot, 0);
+    EXPECT_EQ(g.curves.KurvenAnzahl, 0);
+    const Outcome points = g.ShowHandedOverPoints(xy);
+    EXPECT_FALSE(points.ok);
+    EXPECT_TRUE(g.chart.series(2, 1).points.empty());
+    EXPECT_EQ(g.pointSet.PunktsetAnzahl, 0);
+  }
+  // The largest single value itself is drawn; so is a count beyond the elements (as many as there are).
+  Graph2DLogic g = Loaded(Scale(0, 10, 0, 10));
+  const double largest = std::numeric_limits<float>::max();
+  EXPECT_TRUE(g.AddHandedOverCurve({{1, 0}, {1, -largest}}, 10).outcome.ok);
+  EXPECT_EQ(g.chart.curve(1).points[0].y, -largest);
+  EXPECT_TRUE(g.AddHandedOverCurve({{1e300, 0}, {1, 2}}, 10).outcome.ok);
+  EXPECT_EQ(g.chart.curve(2).points.size(), 1u);
 }
 
 }  // namespace

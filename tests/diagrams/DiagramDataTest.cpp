@@ -90,6 +90,12 @@ TEST(DiagramData, AFaultyFileNamesWhatIsWrong) {
   };
   std::vector<std::string> notNumber = DiagramLines(3);
   notNumber[4 + 4 + 1].replace(notNumber[4 + 4 + 1].find(",205,"), 5, ",2x5,");
+  std::vector<std::string> escape = DiagramLines(3);
+  escape[4 + 4 + 1].replace(escape[4 + 4 + 1].find(",205,"), 5,
+                            ",2\x1B"
+                            "5,");
+  std::vector<std::string> oneShort = DiagramLines(3);
+  oneShort[4 + 4 + 1].resize(oneShort[4 + 4 + 1].rfind(','));
   std::vector<std::string> shortRecord = DiagramLines(2);
   shortRecord.back().resize(shortRecord.back().find(",220"));
   std::vector<std::string> shortHeader = DiagramLines(0);
@@ -97,6 +103,9 @@ TEST(DiagramData, AFaultyFileNamesWhatIsWrong) {
   const std::vector<Case> cases = {
       {"a field that is not a number", Join(notNumber, true),
        "not a number in line 10: field 6 of data record 2 reads \"2x5\"", 1},
+      // Quoted once, whether the field brings quotes of its own; a control byte by its code.
+      {"a record one field short", Join(oneShort, true), "field 27 of data record 2 reads \"P3\".", 1},
+      {"a control byte", Join(escape, true), "field 6 of data record 2 reads \"2<0x1B>5\".", 1},
       {"the end of the file inside a record", Join(shortRecord, false), "ends inside data record 2 (field 21", 1},
       {"the file ends right after the header records", Join(DiagramLines(0), false), "no data record follows", 0},
       {"the file ends inside the header records", Join(shortHeader, false), "ends before header record 3", 0},

@@ -1,4 +1,5 @@
 #include "DiagramFiles.h"
+#include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
 #include "project/ProjectReset.h"
@@ -98,6 +99,44 @@ TEST(DiagramStateLink, PrepareAPropertyDiagramOfTheEditorsSubstance) {
   EXPECT_EQ(s.editCpLiquid.THi, 500);
   // An index outside the project gives empty records, not a fault.
   EXPECT_EQ(PropertySubstanceOf(f.st, 9).editCpLiquid.THi, 0);
+}
+
+// A loaded design brings its range: the scale, the range table of the kind drawn and the axes
+// follow it unzoomed, with automatic spacings; a range the axes cannot show is refused with its
+// message, and the chart is the loaded one all the same.
+TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
+  StateFixture f;
+  f.st.GrafikArt = 8;
+  f.st.AktSkalierung = {0, 1, -5, 5, "", "", ""};
+  Graph2DLogic window;
+  chart::ChartModel loaded = window.chart;
+  loaded.x.min = 0.25;
+  loaded.x.max = 0.75;
+  loaded.y.min = -2;
+  loaded.y.max = 113207.640625;  // a limit of every digit of a single
+  loaded.x.numbering = {0.05, false};
+  loaded.zoom = {true, 0.3, 0.4, 0, 1};
+  loaded.curve(1).points = {{0.3, 1}, {0.6, 2}};
+  const Outcome taken = ApplyLoadedDesign(f.st, window, loaded);
+  EXPECT_TRUE(taken.ok && taken.messages.empty());
+  EXPECT_EQ(f.st.AktSkalierung.XMin, 0.25f);
+  EXPECT_EQ(f.st.AktSkalierung.YMax, 113207.640625f);
+  SkalierungRec stored;
+  HoleSkalierung(f.st.SkalierungsTabelle, 8, stored);
+  EXPECT_EQ(stored.XMax, 0.75f);
+  EXPECT_EQ(stored.YMin, -2.0f);
+  EXPECT_FALSE(window.chart.zoom.active);
+  EXPECT_TRUE(window.chart.x.numbering.automatic);
+  EXPECT_EQ(window.chart.y.max, 113207.640625);
+  EXPECT_EQ(window.chart.y2.max, 113207.640625);
+  EXPECT_EQ(window.curves.KurvenAnzahl, 1);
+
+  loaded.y.logarithmic = true;  // with a lower limit below 0
+  const Outcome refused = ApplyLoadedDesign(f.st, window, loaded);
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_TRUE(window.chart.y.logarithmic);
+  EXPECT_EQ(f.st.AktSkalierung.YMax, 113207.640625f);
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST(ResultCurve, EdgeCases) {
     EXPECT_EQ(out.outcome.messages[0].title, "WARNING");
     EXPECT_TRUE(g.chart.curve(31).points.empty());
   }
+  {
+    // A value beyond single precision: refused, naming the row; no slot taken, no mark drawn.
+    DiagramData huge = d;
+    huge.rows[4].values[8] = 1e39;
+    Graph2DLogic g = Loaded(Scale(0, 1.05f, 0, 40), 8, kPureToPure);
+    const DrawResult out = DrawResultCurve(g, {8, &huge, Scale(0, 1.05f, 0, 40), kPhaseVapour, kPureToPure});
+    EXPECT_FALSE(out.outcome.ok);
+    ASSERT_EQ(out.outcome.messages.size(), 1u);
+    EXPECT_NE(out.outcome.messages[0].text.find("row 5 of the diagram data holds the value 1E+39"), std::string::npos);
+    EXPECT_EQ(g.curves.KurvenAnzahl, 0);
+    EXPECT_TRUE(g.chart.curve(31).points.empty());
+  }
 }
 
 }  // namespace

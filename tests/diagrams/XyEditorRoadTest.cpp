@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -411,7 +413,10 @@ TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {
 
   // The curve saved from the diagram window's curves panel, with the delimiter chosen there,
   // reads into the editor.
-  graph->fraKurven->show();
+  emit graph->mnuDesign->aboutToShow();  // the Design menu opened: "Curves" is enabled with a curve drawn
+  graph->mnuKurvenDesign->trigger();
+  QTabBar* pages = graph->tabKurven->tabBar();
+  QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center());  // the drawn points' page
   graph->cmbSep->setFocus();
   Key(Qt::Key_Down);
   EXPECT_EQ(app.st.Trennzeichen, ",");

@@ -17,6 +17,7 @@
 #include "results/ResultList.h"
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
+#include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
 
@@ -68,20 +69,7 @@ double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
   return ::testing::AssertionSuccess();
 }
 
-// Prints into a PDF file instead of a printer.
-class PdfPrinter : public PrintSeam {
- public:
-  bool hasPrinter = true;
-  std::string pdf;
-  int shown = 0;
-  bool HasPrinter() override { return hasPrinter; }
-  bool ChoosePrinter(QPrinter& printer, QWidget*) override {
-    ++shown;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    return true;
-  }
-};
+using test::PdfPrinter;
 
 struct ResultRoad : test::SampleWindows {
   PdfPrinter* printer = nullptr;

@@ -1,0 +1,127 @@
+#include "diagrams/Graph2DExport.h"
+
+#include "common/NumberText.h"
+
+namespace qv {
+namespace {
+
+const std::string kInkscapeHint =
+    "for further processing of a diagram (additional text, changing colours, etc.) => use the Open-Source progr. "
+    "Inkscape" +
+    kCrLf + " (save the diagram as *.SVG => load *.SVG into Inkscape => save the product of the processing as *.SVG)";
+
+struct FileFormat {
+  ImageFormat format;
+  const char* filter;
+  const char* extension;
+};
+// clang-format off
+constexpr FileFormat kFileFormats[] = {
+    {ImageFormat::Png, "PNG image (*.PNG)|*.PNG", ".PNG"},
+    {ImageFormat::Bmp, "Bitmap-file (*.BMP)|*.BMP", ".BMP"},
+    {ImageFormat::Svg, "Scalable Vector Graphics (*.SVG)|*.SVG", ".SVG"},
+    {ImageFormat::Pdf, "PDF file (*.PDF)|*.PDF", ".PDF"},
+};
+// clang-format on
+
+// A scaling mode's page: the chart fills the width right of its left border, keeping the same
+// border at the right.
+double A4Width(double left, double pageWidthCm) { return pageWidthCm - 2 * left; }
+
+}  // namespace
+
+PrintPanelView BuildPrintPanelView(ImageTarget target) {
+  PrintPanelView v;
+  switch (target) {
+    case ImageTarget::Printer:
+      v.caption = "Print";
+      v.scalingShown = v.positionShown = true;
+      break;
+    case ImageTarget::File:
+      v.caption = "Write image file";
+      v.hintShown = true;
+      v.hint = kInkscapeHint;
+      v.formatsShown = true;
+      v.formats = {{"Bitmap (.PNG)", ImageFormat::Png},
+                   {"Bitmap (.BMP)", ImageFormat::Bmp},
+                   {"Vector image (.SVG)", ImageFormat::Svg},
+                   {"Vector image (.PDF)", ImageFormat::Pdf}};
+      v.preselected = 2;
+      break;
+    case ImageTarget::Clipboard:
+      v.caption = "to the clipboard";
+      v.hintShown = true;
+      v.hint = kCrLf + "Test yourself if the vector or the bitmap copy gives the better result.";
+      v.formatsShown = true;
+      v.formats = {{"Bitmap Image", ImageFormat::Bitmap}, {"Vector Image", ImageFormat::Vector}};
+      v.preselected = 1;
+      break;
+  }
+  return v;
+}
+
+bool AsksBeforeBlackChart(const chart::ChartModel& chart) { return chart.plotArea.background == chart::kBlack; }
+
+Message BlackChartQuestion() {
+  return {"You have chosen a black chart." + kCrLf + "Do you really want to print it in that design?", "WARNING",
+          MsgIcon::Exclamation};
+}
+
+FileDialogRequest ImageFileRequest(ImageFormat format, const std::string& initialDir) {
+  FileDialogRequest r;
+  r.title = "Save Image File";
+  r.initialDir = initialDir;
+  r.confirmOverwrite = true;
+  for (const FileFormat& f : kFileFormats)
+    if (f.format == format) {
+      r.filter = f.filter;
+      r.defaultExt = f.extension;
+    }
+  return r;
+}
+
+ScalingInputs ScalingInputsOf(PrintScaling mode) { return {mode == PrintScaling::Height, mode == PrintScaling::Width}; }
+
+PrintEntry PrintEntryAtLoad() { return {" 3", " 3.5", " 10", " 15", PrintScaling::Width}; }
+
+Outcome PlaceOnPage(const PrintEntry& e, double chartWidth, double chartHeight, double pageWidthCm, double pageHeightCm,
+                    PagePlace& place) {
+  const auto refuse = [](const std::string& why) {
+    return Outcome::Refused({"The diagram is not printed: " + why, kPrintTitle, MsgIcon::Exclamation});
+  };
+  if (!(chartWidth > 0 && chartHeight > 0)) return refuse("the chart has no size on the screen.");
+  const double aspect = chartWidth / chartHeight;
+  PagePlace p;
+  p.left = NumericPrefix(e.left);
+  p.top = NumericPrefix(e.top);
+  switch (e.scaling) {
+    case PrintScaling::Width:
+      p.width = NumericPrefix(e.width);
+      if (!(p.width > 0)) return refuse("its width must be more than 0 cm.");
+      p.height = p.width / aspect;
+      break;
+    case PrintScaling::Height:
+      p.height = NumericPrefix(e.height);
+      if (!(p.height > 0)) return refuse("its height must be more than 0 cm.");
+      p.width = p.height * aspect;
+      break;
+    case PrintScaling::A4Portrait:
+      p.width = A4Width(p.left, pageWidthCm);
+      p.height = p.width / aspect;
+      if (p.top + p.height > pageHeightCm) {
+        p.height = pageHeightCm - 2 * p.top;
+        p.width = p.height * aspect;
+      }
+      if (!(p.width > 0 && p.height > 0)) return refuse("its borders leave no room on the page.");
+      break;
+  }
+  if (p.left < 0 || p.top < 0) return refuse("a border cannot be less than 0 cm.");
+  if (p.left + p.width > pageWidthCm || p.top + p.height > pageHeightCm)
+    return refuse("it would reach beyond the page (" + PlainGeneral(p.left + p.width, 4) + " cm wide, " +
+                  PlainGeneral(p.top + p.height, 4) + " cm high with its borders; the page is " +
+                  PlainGeneral(pageWidthCm, 4) + " cm by " + PlainGeneral(pageHeightCm, 4) + " cm).");
+  place = p;
+  return {};
+}
+
+}  // namespace qv

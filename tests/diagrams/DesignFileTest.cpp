@@ -1,0 +1,208 @@
+#include "Graph2DFixtures.h"
+#include "diagrams/DesignFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+using namespace chart;
+using test::GibbsData;
+using test::Line;
+using test::Loaded;
+using test::Scale;
+
+// A diagram with something of everything: curves in slots 1, 2 and 5 with their own designs,
+// markers, the point set, texts with line breaks, quotes and odd bytes, a logarithmic axis with
+// a spacing of its own, a transparent legend.
+Graph2DLogic RichDiagram() {
+  Graph2DLogic g = Loaded(Scale(0.001f, 1.05f, -3.5f, 40), 8, kPureToPure);
+  for (int n = 1; n <= 5; ++n) g.AddCurve(Line(120, 0.01, 1.0 / 120), 1.05f);
+  g.DeleteCurve(3);
+  g.DeleteCurve(4);
+  g.chart.curve(2).points = {{0.1f, 1.0f / 3}, {0.2f, -2e-7f}, {3e38f, 1}};
+  g.chart.curve(5).style = {LinePattern::LongShortDash, kRed, 3, SymbolShape::OpenDiamond, kBlue, 7};
+  g.chart.curve(5).legendText = "dG/dXi \"measured\"";
+  g.MarkLine(Marker::XiEq, {8, Scale(0.001f, 1.05f, -3.5f, 40), 0.25, false, 1, 0});
+  g.MarkPureSubstances(true, 8, GibbsData());
+  g.ShowPointSet({{0.5, 7}, {0.7, 9}});
+  g.chart.header.text = "Gibbs function\rat 298.15 K, 1 bar\\ \x01 \xE9";
+  g.chart.footer.text = "T = \"const\"";
+  g.chart.x.logarithmic = true;
+  g.chart.y.numbering = {5, false};
+  g.chart.legend.background = kTransparent;
+  g.chart.legend.shown = true;
+  g.chart.label(5).font = {"Times New Roman", 12.5, true, false, true, true};
+  g.chart.plotArea.top = {30, false};
+  return g;
+}
+
+TEST(DesignFile, WrittenAndReadTheSameByteForByte) {
+  const Graph2DLogic g = RichDiagram();
+  const std::string bytes = FormatDesign(g.chart);
+  EXPECT_EQ(bytes.substr(0, 24), "QUORVEL chart design 1\r\n");
+  EXPECT_NE(bytes.find("\r\nheader.text \"Gibbs function\\rat 298.15 K, 1 bar\\\\ \\x01 \xE9\"\r\n"),
+            std::string::npos);
+  // Values in their shortest exact form: the single values of the curve as the doubles they are.
+  EXPECT_NE(bytes.find("\r\nseries.1.2.points 3 0.10000000149011612 0.3333333432674408 0.20000000298023224 "
+                       "-2.0000000233721948e-07 3.0000000054977558e+38 1\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("\r\naxis.Y.numbering 5 0\r\n"), std::string::npos);
+  ChartModel read;
+  const ReadResult r = ParseDesign(bytes, read);
+  ASSERT_TRUE(r) << r.reason;
+  EXPECT_EQ(FormatDesign(read), bytes);
+  EXPECT_EQ(read.header.text, g.chart.header.text);
+  EXPECT_EQ(read.curve(2).points, g.chart.curve(2).points);
+  EXPECT_EQ(read.curve(5).style, g.chart.curve(5).style);
+  EXPECT_EQ(read.legend.background, kTransparent);
+  EXPECT_EQ(read.label(5).font, g.chart.label(5).font);
+  EXPECT_EQ(read.y.numbering, (Spacing{5, false}));
+  // Lines ended by LF alone read the same.
+  std::string lf = bytes;
+  for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
+  ChartModel fromLf;
+  ASSERT_TRUE(ParseDesign(lf, fromLf));
+  EXPECT_EQ(FormatDesign(fromLf), bytes);
+}
+
+// The 1-based number of the line that starts with `key` and a blank.
+int LineOf(const std::string& bytes, const std::string& key) {
+  const std::size_t at = bytes.find("\r\n" + key + " ");
+  int line = 2;
+  for (std::size_t i = 0; i < at; ++i) line += bytes[i] == '\n';
+  return line;
+}
+
+std::string Replaced(std::string bytes, const std::string& key, const std::string& value) {
+  const std::size_t start = bytes.find("\r\n" + key + " ") + 2;
+  const std::size_t end = bytes.find("\r\n", start);
+  return bytes.replace(start, end - start, value.empty() ? key : key + " " + value);
+}
+
+std::string Removed(std::string bytes, const std::string& key) {
+  const std::size_t start = bytes.find("\r\n" + key + " ") + 2;
+  return bytes.erase(start, bytes.find("\r\n", start) + 2 - start);
+}
+
+// A faulty file names its line and its fault, and changes nothing.
+TEST(DesignFile, AFaultyFileIsRefusedWhole) {
+  const std::string good = FormatDesign(RichDiagram().chart);
+  const std::string y = "line " + std::to_string(LineOf(good, "axis.Y.max")) + " (axis.Y.max): ";
+  const std::string pts = "line " + std::to_string(LineOf(good, "series.1.2.points")) + " (series.1.2.points): ";
+  const std::string head = "line " + std::to_string(LineOf(good, "header.text")) + " (header.text): ";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"an empty file", "", "it is empty"},
+      {"another file", "\"P1\",0.5\r\n" + good,
+       "it is no chart design: its first line does not read \"QUORVEL chart design 1\""},
+      {"a later version", "QUORVEL chart design 2" + good.substr(22), "it is of format version 2"},
+      {"a missing entry", Removed(good, "axis.Y.max"), "the entry axis.Y.max is missing"},
+      {"an entry twice", good + "legend.top 5\r\n",
+       " stands twice (first in line " + std::to_string(LineOf(good, "legend.top"))},
+      {"an unknown entry", good + "legend.colour 1 2 3\r\n", "\"legend.colour\" is no entry of a chart design"},
+      {"no number", Replaced(good, "axis.Y.max", "4O"), y + "\"4O\" is not a number"},
+      {"no value", Replaced(good, "axis.Y.max", ""), y + "holds 0 values instead of 1"},
+      {"beyond single precision", Replaced(good, "axis.Y.max", "1e39"), y + "1e39 lies beyond the diagram's numbers"},
+      {"far beyond", Replaced(good, "axis.Y.max", "1e400"), y + "1e400 lies beyond the diagram's numbers"},
+      {"not finite", Replaced(good, "axis.Y.max", "inf"), y + "inf lies beyond the diagram's numbers"},
+      {"a colour part", Replaced(good, "legend.foreground", "0 256 0"),
+       "(legend.foreground): 256 lies outside 0 to 255"},
+      {"no colour", Replaced(good, "legend.foreground", "red"), "(legend.foreground): is no colour"},
+      {"an unknown code", Replaced(good, "series.1.5.pattern", "8"),
+       "(series.1.5.pattern): 8 is no code of this entry"},
+      {"a flag", Replaced(good, "legend.shown", "yes"), "(legend.shown): \"yes\" is neither 0 nor 1"},
+      {"points short", Replaced(good, "series.1.2.points", "3 0.1 0.2 0.3"), pts + "holds 4 values instead of 7"},
+      {"a bad point", Replaced(good, "series.1.2.points", "2 0.1 0.2 0.3 x\x1B"),
+       pts + "point 2: \"x<0x1B>\" is not a number"},
+      {"an open text", Replaced(good, "header.text", "\"Gibbs"), head + "a text has no closing double quote"},
+      {"an odd escape", Replaced(good, "header.text", "\"G\\q\""), head + "a text holds the unknown escape \"\\q\""},
+      {"a short escape", Replaced(good, "header.text", "\"G\\x4\""),
+       head + "a text holds a \\x without two hex digits"},
+      {"a bare text", Replaced(good, "header.text", "Gibbs"), head + "\"Gibbs\" is no text in double quotes"},
+      {"a font size", Replaced(good, "legend.font", "\"Arial\" 0 0 0 0 0"), "(legend.font): 0 is no size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartModel kept = RichDiagram().chart;
+    const ReadResult r = ParseDesign(c.bytes, kept);
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.reason.find(c.says), std::string::npos) << r.reason;
+    EXPECT_EQ(FormatDesign(kept), good);
+  }
+}
+
+TEST(DesignFile, SavedThroughATemporaryFileAndLoaded) {
+  test::TempDir dir;
+  const ChartModel chart = RichDiagram().chart;
+  const std::string path = dir.file("design é.oc2");
+  ASSERT_TRUE(SaveDesignFile(path, chart).ok);
+  EXPECT_EQ(dir.read("design é.oc2"), FormatDesign(chart));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
+  ChartModel loaded;
+  ASSERT_TRUE(LoadDesignFile(path, loaded).ok);
+  EXPECT_EQ(FormatDesign(loaded), FormatDesign(chart));
+
+  // A bad file: the message names the file, the line and the fault; the chart stays.
+  dir.write("bad.oc2", Replaced(FormatDesign(chart), "axis.X.min", "-"));
+  ChartModel kept = Loaded(Scale(0, 1, 0, 1)).chart;
+  const Outcome bad = LoadDesignFile(dir.file("bad.oc2"), kept);
+  ASSERT_FALSE(bad.ok);
+  ASSERT_EQ(bad.messages.size(), 1u);
+  EXPECT_EQ(bad.messages[0].title, "Load a saved pattern (*.oc2)");
+  EXPECT_NE(bad.messages[0].text.find(dir.file("bad.oc2")), std::string::npos);
+  EXPECT_NE(bad.messages[0].text.find("(axis.X.min): \"-\" is not a number."), std::string::npos)
+      << bad.messages[0].text;
+  EXPECT_EQ(FormatDesign(kept), FormatDesign(Loaded(Scale(0, 1, 0, 1)).chart));
+  const Outcome missing = LoadDesignFile(dir.file("none.oc2"), kept);
+  EXPECT_FALSE(missing.ok);
+  // A folder that does not exist: refused with the reason, nothing written.
+  const Outcome unsaved = SaveDesignFile(dir.file("no/such/folder.oc2"), chart);
+  ASSERT_FALSE(unsaved.ok);
+  EXPECT_EQ(unsaved.messages[0].title, "Save this diagram design");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("no")));
+}
+
+// After a load the window knows its curves, markers and point set again: every series counts, the
+// last one too, and each loaded marker can be deleted on its own.
+TEST(DesignFile, ALoadRebuildsTheWindowsState) {
+  Graph2DLogic saved = RichDiagram();
+  saved.DeleteMarker(Marker::PureEnd);
+  saved.chart.curve(34).points = {{0.6, 6}};      // the end mark's point alone
+  saved.chart.y.gridPattern = LinePattern::None;  // the X grid only, solid
+  saved.chart.x.gridPattern = LinePattern::Solid;
+  Graph2DLogic g = Loaded(Scale(0, 1, 0, 1), 8, kPureToPure);
+  g.AddCurve(Line(3, 0, 1), 1);
+  g.AddCurve(Line(3, 0, 1), 1);
+  g.AddCurve(Line(3, 0, 1), 1);
+  g.furniture.zoom.mode = true;
+  g.LoadDesign(saved.chart);
+  EXPECT_FALSE(g.furniture.zoom.mode);
+  EXPECT_EQ(g.curves.KurvenAnzahl, 3);
+  for (int n = 1; n <= kCurveSlots; ++n) EXPECT_EQ(g.curves.Occupied(n), n == 1 || n == 2 || n == 5) << n;
+  EXPECT_TRUE(g.menus.mnuDelKurv && g.menus.mnuSubDelKurvAll && g.menus.mnuDelTotal);
+  EXPECT_TRUE(g.menus.mnuDelXiEq);
+  EXPECT_TRUE(g.menus.mnuDelReinstoffeEnd);
+  EXPECT_FALSE(g.menus.mnuDelxi0 || g.menus.mnuDely0 || g.menus.mnuDelReinstoffeStart);
+  EXPECT_TRUE(g.menus.mnuDelMarkLabels);
+  EXPECT_EQ(g.pointSet.PunktsetAnzahl, 1);
+  EXPECT_TRUE(g.menus.mnuDelPoints);
+  EXPECT_TRUE(g.menus.pureStartItemsVisible);  // what the window's set-up decided stays
+  // The grid pages show the loaded grid; a zoom under way ends.
+  EXPECT_EQ(g.furniture.axes.GitterArt, kXGridOnly);
+  EXPECT_EQ(g.design.GitterMuster, static_cast<int>(LinePattern::Solid));
+  // The next curve takes the lowest free slot.
+  EXPECT_EQ(g.AddCurve(Line(3, 0, 1), 1).slot, 3);
+  g.DeleteMarker(Marker::PureEnd);
+  EXPECT_TRUE(g.chart.curve(34).points.empty());
+}
+
+}  // namespace
+}  // namespace qv

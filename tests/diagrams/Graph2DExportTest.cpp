@@ -1,0 +1,101 @@
+#include "common/Index.h"
+#include "diagrams/Graph2DExport.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qv {
+namespace {
+
+TEST(Export, ThePanelOfEachCommand) {
+  const PrintPanelView print = BuildPrintPanelView(ImageTarget::Printer);
+  EXPECT_EQ(print.caption, "Print");
+  EXPECT_TRUE(print.scalingShown && print.positionShown);
+  EXPECT_FALSE(print.formatsShown || print.hintShown);
+
+  const PrintPanelView file = BuildPrintPanelView(ImageTarget::File);
+  EXPECT_EQ(file.caption, "Write image file");
+  EXPECT_FALSE(file.scalingShown || file.positionShown);
+  ASSERT_EQ(file.formats.size(), 4u);
+  EXPECT_EQ(file.formats[Idx(file.preselected)].format, ImageFormat::Svg);  // a vector picture first
+  EXPECT_NE(file.hint.find("save the diagram as *.SVG => load *.SVG into Inkscape"), std::string::npos);
+
+  const PrintPanelView clip = BuildPrintPanelView(ImageTarget::Clipboard);
+  EXPECT_EQ(clip.caption, "to the clipboard");
+  ASSERT_EQ(clip.formats.size(), 2u);
+  EXPECT_EQ(clip.formats[0].text, "Bitmap Image");
+  EXPECT_EQ(clip.formats[Idx(clip.preselected)].text, "Vector Image");
+  EXPECT_EQ(clip.hint, "\r\nTest yourself if the vector or the bitmap copy gives the better result.");
+}
+
+TEST(Export, TheImageFileDialog) {
+  const std::pair<ImageFormat, const char*> cases[] = {
+      {ImageFormat::Png, ".PNG"}, {ImageFormat::Bmp, ".BMP"}, {ImageFormat::Svg, ".SVG"}, {ImageFormat::Pdf, ".PDF"}};
+  for (const auto& [format, ext] : cases) {
+    const FileDialogRequest r = ImageFileRequest(format, "/data/");
+    EXPECT_EQ(r.title, "Save Image File");
+    EXPECT_EQ(r.defaultExt, ext);
+    EXPECT_NE(r.filter.find(std::string("*") + ext), std::string::npos);
+    EXPECT_EQ(r.initialDir, "/data/");
+    EXPECT_TRUE(r.confirmOverwrite);
+  }
+}
+
+TEST(Export, ABlackChartIsHandedOnOnlyWhenConfirmed) {
+  chart::ChartModel m;
+  EXPECT_FALSE(AsksBeforeBlackChart(m));
+  m.plotArea.background = chart::kBlack;
+  EXPECT_TRUE(AsksBeforeBlackChart(m));
+  EXPECT_EQ(BlackChartQuestion().text,
+            "You have chosen a black chart.\r\nDo you really want to print it in that design?");
+  EXPECT_EQ(BlackChartQuestion().title, "WARNING");
+}
+
+// The scaling modes use their one size; the other side keeps the chart's proportions (here 2:1).
+TEST(Export, WhereThePrintedDiagramStands) {
+  struct Case {
+    const char* what;
+    PrintEntry entry;
+    bool ok;
+    PagePlace place;
+    const char* says;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"the load's inputs", PrintEntryAtLoad(), true, {3.5, 3, 15, 7.5}, ""},
+      {"a height", {" 1", " 2", " 5", "xx", PrintScaling::Height}, true, {2, 1, 10, 5}, ""},
+      {"the A4 width", {" 1", " 0.5", "", "", PrintScaling::A4Portrait}, true, {0.5, 1, 20, 10}, ""},
+      {"at the corner", {"0.5", "0.5", "", "4", PrintScaling::Width}, true, {0.5, 0.5, 4, 2}, ""},
+      {"a width that is no number", {"3", "3", "10", "abc", PrintScaling::Width}, false, {}, "its width must be more than 0 cm"},
+      {"a height of 0", {"3", "3", "0", "10", PrintScaling::Height}, false, {}, "its height must be more than 0 cm"},
+      {"too wide", {"3", "3", "10", "20", PrintScaling::Width}, false, {}, "beyond the page (23 cm wide, 13 cm high"},
+      {"a negative border", {"-1", "3", "10", "10", PrintScaling::Width}, false, {}, "less than 0 cm"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PagePlace p{-1, -1, -1, -1};
+    const Outcome o = PlaceOnPage(c.entry, 800, 400, kA4WidthCm, kA4HeightCm, p);
+    EXPECT_EQ(o.ok, c.ok);
+    if (c.ok) {
+      EXPECT_NEAR(p.left, c.place.left, 1e-12);
+      EXPECT_NEAR(p.top, c.place.top, 1e-12);
+      EXPECT_NEAR(p.width, c.place.width, 1e-12);
+      EXPECT_NEAR(p.height, c.place.height, 1e-12);
+    } else {
+      ASSERT_EQ(o.messages.size(), 1u);
+      EXPECT_NE(o.messages[0].text.find(c.says), std::string::npos) << o.messages[0].text;
+      EXPECT_EQ(p.left, -1);  // nothing placed
+    }
+  }
+  const ScalingInputs a4 = ScalingInputsOf(PrintScaling::A4Portrait), h = ScalingInputsOf(PrintScaling::Height),
+                      w = ScalingInputsOf(PrintScaling::Width);
+  EXPECT_FALSE(a4.height || a4.width);
+  EXPECT_TRUE(h.height && !h.width);
+  EXPECT_TRUE(w.width && !w.height);
+}
+
+}  // namespace
+}  // namespace qv
