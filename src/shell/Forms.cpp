@@ -3,7 +3,7 @@
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "diagrams/DiagramForms.h"
-#include "editor/SubstanceEditing.h"
+#include "editor/SubstanceEditorWindow.h"
 #include "frame/PendingWindow.h"
 #include "results/ResultForms.h"
 #include "shell/FileOpenDialog.h"
@@ -15,7 +15,6 @@ namespace qv {
 // registers its class under the same name and provides its capabilities, which replaces the
 // stand-in and what the stand-in provides (it registers after the stand-ins).
 class FrmManuInput;
-class FrmBankEdit;
 class FrmJOBACK;
 
 namespace {
@@ -25,31 +24,11 @@ void StandIn(App& app, WindowKind kind, const char* caption) {
   app.RegisterWith<W>(kind, [caption](App& a) -> QWidget* { return new PendingWindow(a, caption); });
 }
 
-// The substance data editor's openers reach its stand-in: the substance is set, the stand-in
-// shows.
-class EditorStandIn : public SubstanceEditing {
- public:
-  explicit EditorStandIn(App& app) : app_(app) {}
-  void EditSubstance(int k) override {
-    app_.st.EditKompIndex = k;
-    app_.Show<FrmBankEdit>();
-  }
-  void ShowDisplaySlot() override {
-    app_.st.EditKompIndex = 0;
-    app_.Close<FrmBankEdit>();
-    if (QWidget* editor = app_.Show<FrmBankEdit>()) editor->setFocus();
-  }
-
- private:
-  App& app_;
-};
-
 }  // namespace
 
 void RegisterAllForms(App& app) {
   StandIn<FrmManuInput>(app, WindowKind::Other, "X-Y Editor");
-  StandIn<FrmBankEdit>(app, WindowKind::Other, "Database editor");
-  app.Provide<SubstanceEditing>(std::make_unique<EditorStandIn>(app));
+  RegisterEditorForms(app);
   StandIn<FrmJOBACK>(app, WindowKind::Other, "Group Contribution Methods");
 
   // The result windows first of the project's windows: a new calculation closes them in this
