@@ -5,9 +5,9 @@
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
-#include "diagrams/DiagramStateLink.h"
 #include "editor/EditorApply.h"
 #include "editor/EstimationOpening.h"
+#include "editor/PropertyDiagramDrawing.h"
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 
@@ -515,10 +515,10 @@ void FrmBankEdit::DrawDiagram(int kind) {
   const Outcome checked = model_.CheckDiagram(kind);
   ShowMessages(app_.dlg, checked);
   if (!checked.ok) return;
-  auto* diagrams = app_.Get<DiagramWindows>();
+  auto* diagrams = app_.Get<PropertyDiagramDrawing>();
   if (!diagrams) return;
   model_.PublishWorkingCopies(app_.st);
-  OpenPropertyDiagram(env(), *diagrams, kind);
+  diagrams->DrawPropertyDiagram(kind);
 }
 
 void FrmBankEdit::TakeFormationEnthalpy(double dhfIG) { WriteBox(box::DhfIG, StrNumber(dhfIG)); }
@@ -599,37 +599,6 @@ FrmExergietafel::FrmExergietafel(App& app) : FormWindow(app) {
   col->addWidget(close, 0, Qt::AlignRight);
   GrowWithContent(this);
   move(x(), 0);
-}
-
-namespace {
-
-// Every place that edits a substance opens the editor this way: a loaded editor is unloaded
-// (its content belongs to the substance it was opened for), the substance is set, the editor
-// shows afresh.
-class EditorOpener : public SubstanceEditing {
- public:
-  explicit EditorOpener(App& app) : app_(app) {}
-  void EditSubstance(int k) override { Open(k); }
-  void ShowDisplaySlot() override {
-    if (QWidget* editor = Open(0)) editor->setFocus();
-  }
-
- private:
-  QWidget* Open(int k) {
-    app_.Close<FrmBankEdit>();
-    app_.st.EditKompIndex = k;
-    return app_.Show<FrmBankEdit>();
-  }
-  App& app_;
-};
-
-}  // namespace
-
-void RegisterEditorForms(App& app) {
-  app.Register<FrmBankEdit>(WindowKind::SubstanceEditor);
-  app.Provide<SubstanceEditing>(std::make_unique<EditorOpener>(app));
-  app.ProvideWhileOpen<EstimationTarget, FrmBankEdit>();
-  app.Register<FrmExergietafel>(WindowKind::Other);
 }
 
 }  // namespace qv

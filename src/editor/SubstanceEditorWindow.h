@@ -94,8 +94,4 @@ class FrmExergietafel : public FormWindow {
   explicit FrmExergietafel(App& app);
 };
 
-// The editor's registration: the window in place of its stand-in, the opener that every place
-// that edits a substance uses, and the estimation's target while the editor is open.
-void RegisterEditorForms(App& app);
-
 }  // namespace qv

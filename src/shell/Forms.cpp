@@ -3,7 +3,7 @@
 #include "calculation/CalculationForms.h"
 #include "definition/DefinitionForms.h"
 #include "diagrams/DiagramForms.h"
-#include "editor/SubstanceEditorWindow.h"
+#include "editor/EditorForms.h"
 #include "frame/PendingWindow.h"
 #include "results/ResultForms.h"
 #include "shell/FileOpenDialog.h"
