@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/ComponentLoading.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -107,7 +108,7 @@ SubstanceEditor SubstanceEditor::Open(const ProjectState& st, int e) {
 
 void SubstanceEditor::FillWithDatabase(const ProjectState& st) {
   // The path as it is: file names here tell upper from lower case.
-  status_ = "database active: " + st.DbFileZ06;
+  status_ = "database active: " + ActiveDatabasePath(st);
   texts_[box::Name] = work_.komp.Name.trimmed();
   texts_[box::Formula] = work_.komp.Formel.trimmed();
   texts_[box::Cas] = work_.komp.CASNr.trimmed();

@@ -30,7 +30,7 @@ class FrmKModell;
 
 namespace {
 
-constexpr int kBoxWidth = 96;
+constexpr int kBoxWidth = 112;
 constexpr int kLeftEdge = 500;  // twips
 const QColor kDarkGreen(0, 100, 0);
 constexpr const char* kMarkedFrame = "QGroupBox { font-weight: bold; } QGroupBox::title { color: rgb(0, 0, 128); }";

@@ -1,6 +1,7 @@
 // The editor's filling, its change handling and its own buttons, on a project of the fixture
 // database.
 #include "EditorFixture.h"
+#include "project/Helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(SubstanceEditor, FillingShowsTheSubstanceAndChangesNothing) {
   EXPECT_EQ(ed.Text(2), " 1730.63");
   EXPECT_EQ(ed.Text(50), "-.2");
   EXPECT_EQ(ed.Text(box::RhoC), "<>");  // no value
-  EXPECT_EQ(ed.Status(), "database active: " + t.st.DbFileZ06);
+  EXPECT_EQ(ed.Status(), "database active: " + ActiveDatabasePath(t.st));
   EXPECT_EQ(ed.PolynomialType(), "polynomial type 1");
   EXPECT_TRUE(ed.VpUsable()[kVpAntoineLow]);
   EXPECT_TRUE(ed.VpUsable()[kVpAugust]);
