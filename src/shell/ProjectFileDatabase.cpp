@@ -107,7 +107,7 @@ bool ReadProjectDatabase(Env& env, const ProjectFileData& d, ProjectDatabase& db
   }
   db = FindProjectDatabase(st, d.dbTitle);
   const DatabaseIndexRead read =
-      db.kind == kDbNone ? DatabaseIndexRead{IndexStatus::Failed} : ReadDatabaseIndex(st, db.kind, db.path);
+      db.kind == kDbNone ? DatabaseIndexRead{IndexStatus::Failed, 0, {}} : ReadDatabaseIndex(st, db.kind, db.path);
   if (read.Read()) {
     taken = true;
     return true;
