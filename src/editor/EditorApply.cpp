@@ -1,5 +1,6 @@
 #include "editor/EditorApply.h"
 
+#include "common/FixedText.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/ComponentLoading.h"
@@ -21,21 +22,8 @@ constexpr const char* kAskForPrivateFile = "x";
 
 bool IsTextBox(int b) { return EditorFields()[Idx(b)].kind == FieldKind::Text; }
 
-std::string Trimmed(const std::string& text) {
-  const std::size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  return text.substr(b, text.find_last_not_of(" \t") - b + 1);
-}
-
-std::string WithoutBlanks(const std::string& text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  return s;
-}
-
 bool IsEmptyMark(const std::string& text) {
-  const std::string t = Trimmed(text);
+  const std::string t = Trim(text);
   return t.empty() || t == kEmptyMark;
 }
 
@@ -57,8 +45,8 @@ Outcome CheckBoxes(const SubstanceEditor& ed) {
     if (!ed.BoxEnabled(b) || IsTextBox(b)) continue;
     const std::string problem = ProblemOf(ed, b);
     if (problem.empty()) continue;
-    return Outcome::Refused({"The entry \"" + Trimmed(ed.Text(b)) + "\" in the box " + BoxName(b) + " " + problem +
-                                 "." + kCrLf + "The data were not applied.",
+    return Outcome::Refused({"The entry \"" + Trim(ed.Text(b)) + "\" in the box " + BoxName(b) + " " + problem + "." +
+                                 kCrLf + "The data were not applied.",
                              "Input error", MsgIcon::Critical});
   }
   return {};
@@ -70,11 +58,11 @@ bool TakesGivenZero(int b) { return b != box::RhoLiquidA && b != box::RhoSolidA;
 // Empty boxes show "<>"; a zero typed into a box becomes the given zero 1E-37, so that it counts
 // as a value.
 void MarkEmptyAndZero(SubstanceEditor& ed) {
-  if (ed.BoxEnabled(box::Cas) && Trimmed(ed.Text(box::Cas)).empty()) ed.SetText(box::Cas, kEmptyMark);
+  if (ed.BoxEnabled(box::Cas) && Trim(ed.Text(box::Cas)).empty()) ed.SetText(box::Cas, kEmptyMark);
   for (int b = 0; b < kEditorBoxes; ++b) {
     if (!ed.BoxEnabled(b) || IsTextBox(b)) continue;
     const std::string& text = ed.Text(b);
-    if (Trimmed(text).empty())
+    if (Trim(text).empty())
       ed.SetText(b, kEmptyMark);
     else if (!IsEmptyMark(text) && ed.Value(b) == 0 && TakesGivenZero(b))
       ed.SetText(b, kGivenZeroText);
@@ -89,9 +77,9 @@ void ShowGivenZeros(SubstanceEditor& ed) {
 // The record fields and the Wilson volume from their boxes; the texts from theirs (an empty CAS
 // number stays empty).
 void TakeRecordBoxes(const SubstanceEditor& ed, SubstanceData& live) {
-  if (ed.BoxEnabled(box::Name)) live.komp.Name = Trimmed(ed.Text(box::Name));
-  if (ed.BoxEnabled(box::Formula)) live.komp.Formel = Trimmed(ed.Text(box::Formula));
-  if (ed.BoxEnabled(box::Cas)) live.komp.CASNr = IsEmptyMark(ed.Text(box::Cas)) ? "" : Trimmed(ed.Text(box::Cas));
+  if (ed.BoxEnabled(box::Name)) live.komp.Name = Trim(ed.Text(box::Name));
+  if (ed.BoxEnabled(box::Formula)) live.komp.Formel = Trim(ed.Text(box::Formula));
+  if (ed.BoxEnabled(box::Cas)) live.komp.CASNr = IsEmptyMark(ed.Text(box::Cas)) ? "" : Trim(ed.Text(box::Cas));
   for (int b = 0; b < kEditorBoxes; ++b) {
     const EditorField& f = EditorFields()[Idx(b)];
     if (f.group == G::None && f.kind != FieldKind::Text && ed.BoxEnabled(b)) SetFieldValue(live, b, ed.Value(b));

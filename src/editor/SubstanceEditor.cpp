@@ -20,13 +20,6 @@ constexpr const char* kHeliumCas = "7440-59-7";
 constexpr float kIdealGasType2C4 = 1, kCondensedType2C4 = 10;
 constexpr int kIgPoly = 0, kIgSinh = 1, kIgBoth = 2, kSolid = 0, kLiquid = 1;
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  return s;
-}
-
 // A number as the boxes show it: single precision, whole numbers without a point.
 std::string BoxNumber(double value) { return StrSingle(ToSingle(value)); }
 
@@ -40,6 +33,13 @@ T At(const std::vector<T>& v, int e) {
 }
 
 }  // namespace
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  return s;
+}
 
 std::string PhaseText(int phase) {
   static constexpr const char* kTexts[] = {" <>", " V", "(V)", " L", "(L)", " S", "(S)"};

@@ -143,6 +143,8 @@ class SubstanceEditor {
   std::string status_;
 };
 
+// A box's text without the blanks, tabs and line breaks it may hold anywhere ("1 000" is 1000).
+std::string WithoutBlanks(std::string_view text);
 // The name of the state of aggregation at 25 degC (" V", "(L)" ...), empty for an unknown code.
 std::string PhaseText(int phase);
 // The DIPPR limit of a substance: 500 for helium (by its CAS number), else 100.
