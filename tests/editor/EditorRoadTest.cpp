@@ -151,5 +151,27 @@ TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   EXPECT_TRUE(app->IsLoaded<FrmExergietafel>());
 }
 
+TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
+  OpenFromMenu(3);
+  auto* target = app->Get<EstimationTarget>();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->ShownSubstance(), 3);
+  target->TakeFormationEnthalpy(-45720.5);
+  target->TakeCpPolynomial({{25.5, 0.02, 1.5e-5, -1e-8}});
+  EXPECT_EQ(Box(box::DhfIG)->text(), "-45720.5");
+  EXPECT_EQ(Box(19)->text(), " 0");
+  EXPECT_EQ(Box(21)->text(), " 1000");
+  EXPECT_TRUE(Editor()->Model().DataChanged());
+  Click(Editor(), "OK");
+  EXPECT_EQ(app->st.Komp.at(3).DhfIG, -45720.5f);
+  EXPECT_EQ(app->st.CpIgPoly.at(3).C0, 25.5f);
+  EXPECT_EQ(app->st.CpIgPoly.at(3).C4, kGivenZero);
+  EXPECT_EQ(app->st.CpIgPoly.at(3).THi, 1000);
+  EXPECT_TRUE(app->st.CpIgPolyAvailable.at(3));
+  // Closed, the editor takes no estimate.
+  Click(Editor(), "Close");
+  EXPECT_EQ(app->Get<EstimationTarget>(), nullptr);
+}
+
 }  // namespace
 }  // namespace qv
