@@ -1,5 +1,6 @@
 #include "calculation/CalculationStart.h"
 
+#include "calculation/ReactionChecks.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/PropertyEvaluation.h"
@@ -154,6 +155,7 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
   if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
+  if (Stop(check, CheckReactionsAtStart(st))) return check;
   if (st.XiGiven) {
     if (Stop(check, CheckXiInput(st))) {
       check.xiReset = true;
@@ -207,8 +209,8 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    const Outcome stage1 = run.inputFailure ? NotPossible(*run.inputFailure)
-                                            : Stage1Outcome(run.code, run.codes, st.KompCount, st.VapourModel);
+    Outcome stage1 = Stage1Outcome(st, run.code, run.codes);
+    if (run.failure) stage1.messages.front().text = *run.failure;  // the true cause, under the code's title
     ShowMessages(env.dlg, stage1);
     if (!stage1.ok) return outcome;
   } else {

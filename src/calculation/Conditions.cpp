@@ -160,6 +160,8 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
 
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
   const double t = NumericPrefix(tText), p = NumericPrefix(pText);
+  // The project file keeps the conditions: a new one is a change to save.
+  if ((std::isfinite(t) && t != st.T_Input) || (std::isfinite(p) && p != st.p_Input)) st.ProjectChanged = true;
   if (std::isfinite(t)) st.T_Input = t;
   if (std::isfinite(p)) st.p_Input = p;
   if (st.T_Input > 0) st.T_Start = st.T_Input;
@@ -382,10 +384,12 @@ Outcome SetInputUnit(ProjectState& st, int unit) {
 void AmountTyped(ProjectState& st, int i, const std::string& text) {
   const double value = NumericPrefix(text);
   const double m = MolarMass(st, i);
+  const double before = st.n0.at(Idx(i));
   if (st.InputUnit == kInputMass)
     st.n0.at(Idx(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
   else
     st.n0.at(Idx(i)) = value;
+  if (st.n0.at(Idx(i)) != before) st.ProjectChanged = true;
   st.SumN0Mix = MixtureTotal(st);
 }
 

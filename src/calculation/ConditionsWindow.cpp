@@ -79,6 +79,8 @@ QWidget* FrmConditions::BuildTpFrame() {
     grid->addWidget(txtTP[Idx(k)], k + 1, 2);
     connect(optSelectInputTp[Idx(k)], &QRadioButton::clicked, this, [this, k] { optSelectInputTp_Click(k); });
     connect(txtTP[Idx(k)], &QLineEdit::textChanged, this, [this] { ClearStartState(); });
+    // What is typed belongs to the project at once: leaving the window or the program keeps it.
+    connect(txtTP[Idx(k)], &QLineEdit::textEdited, this, [this] { ReadTpBoxes(); });
     BoxKeys::Install(txtTP[Idx(k)], true, [this, k] {
       if (FraXiInput->isVisible())
         cmdXiInputClose_Click();
@@ -431,6 +433,8 @@ void FrmConditions::ClearStartState() {
 }
 
 void FrmConditions::ShowRunning(bool running) { setWindowTitle(running ? kRunningCaption : kConditionsCaption); }
+
+void FrmConditions::ShowProjectName() { StatusBar1->showMessage(FromAnsi(ConditionsStatusText(st()))); }
 
 void FrmConditions::ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) {
   lblV_Start->setText(FromAnsi(volume));

@@ -36,6 +36,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay {
   // result window's second stage writes them too).
   void ShowRunning(bool running) override;
   void ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) override;
+  void ShowProjectName() override;
 
   static constexpr int kRows = 12;
 

@@ -36,11 +36,12 @@ void CloseInheritedDescriptorsAtExec() {
 
 }  // namespace
 
-ProgramEnd ProcessLauncher::Run(const std::string& folder, const std::string& name, std::chrono::milliseconds limit) {
-  const QString dir = QFile::decodeName(QByteArray::fromStdString(folder));
+ProgramEnd ProcessLauncher::Run(const std::string& programFolder, const std::string& workFolder,
+                                const std::string& name, std::chrono::milliseconds limit) {
+  const QString dir = QFile::decodeName(QByteArray::fromStdString(programFolder));
   QProcess process;
   process.setProgram(QDir(dir).absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(name))));
-  process.setWorkingDirectory(dir);
+  process.setWorkingDirectory(QFile::decodeName(QByteArray::fromStdString(workFolder)));
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
@@ -67,6 +68,9 @@ ProgramEnd ProcessLauncher::Run(const std::string& folder, const std::string& na
     process.waitForFinished(kKillWaitMs);
     return ProgramEnd::TimedOut;
   }
+  // The solvers end with a status other than 0 when they could not write every file; a crash
+  // leaves no complete result either.
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return ProgramEnd::Failed;
   return ProgramEnd::Finished;
 }
 

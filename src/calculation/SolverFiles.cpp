@@ -61,7 +61,10 @@ void WriteInputFile(const ProjectState& st, const char* name, std::vector<std::s
   try {
     std::string bytes;
     for (const std::string& line : lines(st)) bytes += line + "\r\n";
-    if (WriteFileAtomic(InAppPath(st, name), bytes, &error, WriteSafety::Atomic)) return;
+    if (st.WorkDir.empty())
+      error = "this session has no working folder for the solver files";
+    else if (WriteFixedFile(InWorkDir(st, name), bytes, &error, WriteSafety::Atomic))
+      return;
   } catch (const std::exception& e) {
     error = e.what();
   }
@@ -117,7 +120,7 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
 
 Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
-  if (!ReadProgramFile(st, kFromDl1, bytes)) {
+  if (!ReadWorkFile(st, kFromDl1, bytes)) {
     Stage1Run none;
     none.code = runcode::kNoResult;
     return none;
@@ -222,7 +225,7 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
 
 int ReadFromDl2(ProjectState& st) {
   std::string bytes;
-  if (!ReadProgramFile(st, kFromDl2, bytes)) return runcode::kNoResult;
+  if (!ReadWorkFile(st, kFromDl2, bytes)) return runcode::kNoResult;
   return ReadFromDl2Text(st, bytes);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The main program's side of the solver files, in the program folder (ProjectState::AppPath):
+// The main program's side of the solver files, in the session's working folder (ProjectState::WorkDir):
 // the input files TO_DAL1.DAT and TO_DAL2.DAT written from the project state, and the result
 // files FROM_DL1.DAT and FROM_DL2.DAT (its numeric head) read back into it. The formats
 // themselves are coded once, with the solver programs (exchange); here the project state is
@@ -37,9 +37,10 @@ struct Stage1Run {
   int code = 0;
   std::vector<int> codes;                   // per-substance codes, 1..N
   std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
-  // Set when an input file could not be written: the solver was not started and the text says
-  // which file and why.
-  std::optional<std::string> inputFailure;
+  // Set when the run gave no result for a reason of its own (an input file not written, the
+  // program missing or not executable, its time limit, its result not written): the text says
+  // which and why, in place of the code's message.
+  std::optional<std::string> failure;
 };
 
 // Reads FROM_DL1.DAT: the solver's return code (100 when the file or its first value cannot be

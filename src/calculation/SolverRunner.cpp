@@ -1,6 +1,7 @@
 #include "calculation/SolverRunner.h"
 
 #include "calculation/SolverFiles.h"
+#include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/WorkDatabase.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -40,6 +43,17 @@ std::string InputFailure(const std::string& file, const HeldMessages& held, cons
   std::string text = file + " could not be written";
   for (const std::string& why : held.texts) text += ":" + kCrLf + why;
   return text + kCrLf + kCrLf + program + " was not started, so it cannot work on an old task.";
+}
+
+// Below this much free space the disk of the working folder counts as full: the solver's result
+// files of a large run need about this much.
+constexpr std::uintmax_t kFullDiskBytes = 1u << 20;
+constexpr int kMsPerSecond = 1000;
+
+std::uintmax_t FreeBytes(const std::string& folder) {
+  std::error_code ec;
+  const std::filesystem::space_info space = std::filesystem::space(folder, ec);
+  return ec ? std::numeric_limits<std::uintmax_t>::max() : space.available;
 }
 
 bool IsMappedWarning(int code) { return code >= 62 && code <= 65; }
@@ -76,6 +90,30 @@ std::string SolverReasonLine(const std::string& bytes) {
   return reason;
 }
 
+std::string NotStartedText(const std::string& programFolder, const char* program) {
+  const std::filesystem::path path = std::filesystem::path(programFolder) / program;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return "file " + std::string(program) + " not found in the working directory of QUORVEL " + kCrLf + "(" +
+           PathText(programFolder) + ")";
+  if (::access(path.c_str(), X_OK) != 0)
+    return std::string(program) + " in the working directory of QUORVEL cannot be started:" + kCrLf +
+           PathText(path.string()) + " is not executable.";
+  return std::string(program) + " could not be started by the system:" + kCrLf + PathText(path.string());
+}
+
+std::string TimeLimitText(const char* program, std::chrono::milliseconds limit) {
+  return std::string(program) + " did not finish within its time limit of " +
+         GeneralNumber(static_cast<double>(limit.count()) / kMsPerSecond) + " s and was stopped." + kCrLf +
+         "No result of this calculation is available.";
+}
+
+std::string NotWrittenText(const char* program, const std::string& workFolder, std::uintmax_t freeBytes) {
+  std::string text = std::string(program) + " could not write its result files in " + PathText(workFolder) + ".";
+  if (freeBytes < kFullDiskBytes) text += kCrLf + "The disk is full: free some space and calculate again.";
+  return text;
+}
+
 std::chrono::milliseconds SolverRunner::Stage1Limit() const {
   return limits_.stage1PerReaction * std::max(1, env_.st.ActiveReactionCount);
 }
@@ -84,11 +122,21 @@ bool SolverRunner::RemoveEarlierResults(std::initializer_list<const char*> names
   bool gone = true;
   for (const char* name : names) {
     std::error_code ec;
-    const std::filesystem::path path = InAppPath(env_.st, name);
+    const std::filesystem::path path = InWorkDir(env_.st, name);
     std::filesystem::remove(path, ec);
     if (std::filesystem::exists(path, ec)) gone = false;
   }
   return gone;
+}
+
+std::string SolverRunner::EndText(ProgramEnd end, const char* program, std::chrono::milliseconds limit) const {
+  switch (end) {
+    case ProgramEnd::NotStarted: return NotStartedText(env_.st.AppPath, program);
+    case ProgramEnd::TimedOut: return TimeLimitText(program, limit);
+    case ProgramEnd::Failed: return NotWrittenText(program, env_.st.WorkDir, FreeBytes(env_.st.WorkDir));
+    case ProgramEnd::Finished: break;
+  }
+  return "";
 }
 
 Stage1Run SolverRunner::RunFirstStage() {
@@ -98,27 +146,30 @@ Stage1Run SolverRunner::RunFirstStage() {
   Env quiet{st, held, env_.ui};
   if (!WriteWorkDatabase(quiet, 6, kWorkDatabaseName)) {
     run.code = runcode::kNoResult;
-    run.inputFailure = InputFailure(kWorkDatabaseName, held, kStage1Program);
+    run.failure = InputFailure(kWorkDatabaseName, held, kStage1Program);
     return run;
   }
   WriteToDal1(st, held);
   if (!held.texts.empty()) {
     run.code = runcode::kNoResult;
-    run.inputFailure = InputFailure(kToDal1, held, kStage1Program);
+    run.failure = InputFailure(kToDal1, held, kStage1Program);
     return run;
   }
   if (!RemoveEarlierResults({kCompletionMarker, kFromDl1})) {
     run.code = runcode::kNoResult;
     return run;
   }
-  switch (launcher_.Run(st.AppPath, kStage1Program, Stage1Limit())) {
-    case ProgramEnd::NotStarted: run.code = runcode::kStage1NotStarted; return run;
-    case ProgramEnd::TimedOut: run.code = runcode::kNoResult; return run;
-    case ProgramEnd::Finished: break;
+  const ProgramEnd end = launcher_.Run(st.AppPath, st.WorkDir, kStage1Program, Stage1Limit());
+  if (end == ProgramEnd::NotStarted || end == ProgramEnd::TimedOut) {
+    run.code = end == ProgramEnd::NotStarted ? runcode::kStage1NotStarted : runcode::kNoResult;
+    run.failure = EndText(end, kStage1Program, Stage1Limit());
+    return run;
   }
   // The solver makes the marker after its result file; without it the result is not complete.
-  if (!FileExists(st, kCompletionMarker)) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(InWorkDir(st, kCompletionMarker), ec))) {
     run.code = runcode::kNoResult;
+    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage1Program, Stage1Limit());
     return run;
   }
   return ReadFromDl1(st);
@@ -131,20 +182,24 @@ Stage2Run SolverRunner::RunSecondStage() {
   WriteToDal2(st, held);
   if (!held.texts.empty()) {
     run.code = runcode::kNoResult;
-    run.inputFailure = InputFailure(kToDal2, held, kStage2Program);
+    run.failure = InputFailure(kToDal2, held, kStage2Program);
     return run;
   }
   if (!RemoveEarlierResults({kFromDl2, kDiagramDataFile})) {
     run.code = runcode::kNoResult;
     return run;
   }
-  if (launcher_.Run(st.AppPath, kStage2Program, limits_.stage2) != ProgramEnd::Finished) {
+  const ProgramEnd end = launcher_.Run(st.AppPath, st.WorkDir, kStage2Program, limits_.stage2);
+  if (end == ProgramEnd::NotStarted || end == ProgramEnd::TimedOut) {
     run.code = runcode::kNoResult;
+    run.failure = EndText(end, kStage2Program, limits_.stage2);
     return run;
   }
+  // FROM_DL2.DAT comes last: a program that could not write another file may still have given it.
   std::string bytes;
-  if (!ReadProgramFile(st, kFromDl2, bytes)) {
+  if (!ReadWorkFile(st, kFromDl2, bytes)) {
     run.code = runcode::kNoResult;
+    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage2Program, limits_.stage2);
     return run;
   }
   return ReadSecondStageResult(st, std::move(bytes));

@@ -1,13 +1,15 @@
 #pragma once
-// One run of a solver program through its files: write the input files, remove what an earlier
-// run left (result files and completion marker), start the program from the program folder and
-// wait for it within a time limit, then read its result back. How a program is started is the
+// One run of a solver program through its files: write the input files into the session's
+// working folder, remove what an earlier run left there (result files and completion marker),
+// start the program of the program folder in the working folder and wait for it within a time
+// limit, then read its result back. How a program is started is the
 // ProgramLauncher's business: the program uses real processes, tests plug in fakes.
 #include "calculation/SolverFiles.h"
 #include "exchange/ExchangeFiles.h"
 #include "project/Env.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ namespace qv {
 // How a started program ended.
 enum class ProgramEnd {
   Finished,    // it ended by itself within the limit
+  Failed,      // it ended by itself within the limit, saying it could not write its files
   TimedOut,    // it was still running at the limit and has been ended
   NotStarted,  // it could not be started (missing, not executable)
 };
@@ -24,10 +27,11 @@ enum class ProgramEnd {
 class ProgramLauncher {
  public:
   virtual ~ProgramLauncher() = default;
-  // Runs the program `name` that lies in `folder`, with `folder` as its working directory, and
-  // waits at most `limit` for it. A program still running at the limit is ended before the call
-  // returns, so it can never write into a later run.
-  virtual ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds limit) = 0;
+  // Runs the program `name` that lies in `programFolder`, with `workFolder` as its working
+  // directory, and waits at most `limit` for it. A program still running at the limit is ended
+  // before the call returns, so it can never write into a later run.
+  virtual ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
+                         std::chrono::milliseconds limit) = 0;
 };
 
 // The solver programs and their files, by the names they have in the program folder.
@@ -48,7 +52,8 @@ struct Stage2Run {
   // The solver's own line after an error code, or its closing line naming what it found beside a
   // warning or hint that has one (exchange/SolverCodes.h), when it wrote one.
   std::string reason;
-  std::optional<std::string> inputFailure;
+  // Set when the run gave no result for a reason of its own (see Stage1Run::failure).
+  std::optional<std::string> failure;
 };
 
 class SolverRunner {
@@ -68,6 +73,8 @@ class SolverRunner {
   // Removes the files an earlier run left; false when one of them is still there.
   bool RemoveEarlierResults(std::initializer_list<const char*> names);
   std::chrono::milliseconds Stage1Limit() const;
+  // The true cause of a run that did not finish well, for its message.
+  std::string EndText(ProgramEnd end, const char* program, std::chrono::milliseconds limit) const;
 
   Env& env_;
   ProgramLauncher& launcher_;
@@ -81,5 +88,14 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
 // The first line after the code of a result file (the solver's reason for an error code), ""
 // when there is none.
 std::string SolverReasonLine(const std::string& bytes);
+
+// Why a program that was not started could not be: missing from the program folder, not
+// executable, or neither (then the system refused it).
+std::string NotStartedText(const std::string& programFolder, const char* program);
+// A program stopped at its time limit.
+std::string TimeLimitText(const char* program, std::chrono::milliseconds limit);
+// A program that said it could not write its files; `freeBytes` is the space left on the disk
+// of its working folder, which names a full disk as the cause.
+std::string NotWrittenText(const char* program, const std::string& workFolder, std::uintmax_t freeBytes);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
+#include "solver/GasModelChecks.h"
 
 #include <initializer_list>
 #include <map>
@@ -59,8 +60,9 @@ const std::string kNegativeCp =
            "- use Ulich's 1st approximation (window \"Models\")"});
 
 // Text P, Q and C of the first-stage warnings.
+// The first stage warns above the limit up to which the truncated series holds.
 const std::string kVirialPressure =
-    Block({"p < 4000 kPa, virial gas equation not recommended ",
+    Block({"p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
   const bool virial = vapourModel >= kGasVirial && vapourModel <= kGasVirialVanDerWaalsKij;
@@ -269,6 +271,43 @@ Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, i
       {Stage1WarningText(code, codes, substances, vapourModel), "WARNING (GLS1-" + number + ")", MsgIcon::Exclamation});
 }
 
+namespace {
+
+// "Substance 1 (carbon (graphite)) has a heat capacity for the solid phase only: ...", a line for
+// each substance with missing data that a pure-phase mark would serve; empty when none would.
+std::string PurePhaseHints(const ProjectState& st, const std::vector<int>& codes, bool& everyOneServed) {
+  std::string hints;
+  everyOneServed = true;
+  for (int i = 1; i <= st.KompCount && i < static_cast<int>(codes.size()); ++i) {
+    if (codes[Idx(i)] == 0) continue;
+    const bool idealGas = st.CpIgPolyAvailable.at(Idx(i)) || st.CpIgSinhAvailable.at(Idx(i));
+    const bool solid = st.CpSolidAvailable.at(Idx(i)), liquid = st.CpLiquidAvailable.at(Idx(i));
+    const bool marked = st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));
+    if (idealGas || marked || solid == liquid) {
+      everyOneServed = false;
+      continue;
+    }
+    hints += "Substance " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() +
+             ") has a heat capacity for the " + (solid ? "solid" : "liquid") + " phase only:" + kCrLf + "tick \"" +
+             (solid ? "Pure S-phase" : "Pure L-phase") +
+             "\" for it in the window \"Initial State and Conditions of Reaction\"." + kCrLf;
+  }
+  return hints;
+}
+
+}  // namespace
+
+Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes) {
+  Outcome outcome = Stage1Outcome(code, codes, st.KompCount, st.VapourModel);
+  if (code != solverfiles::stage1::kDataMissing || outcome.messages.empty()) return outcome;
+  bool everyOneServed = true;
+  const std::string hints = PurePhaseHints(st, codes, everyOneServed);
+  if (hints.empty()) return outcome;
+  outcome.messages.front().text =
+      (everyOneServed ? std::string("caloric data unsufficient") : outcome.messages.front().text) + kBlankLine + hints;
+  return outcome;
+}
+
 Solver2Class ClassOfSolver2Code(int code) {
   if (code == 0) return Solver2Class::Success;
   if (code < 0 || (code >= 2 && code <= 100)) return Solver2Class::Error;
@@ -304,7 +343,7 @@ Solver2Outcome RunSolver2(Env& env, SolverRunner& runner, const std::function<vo
   Solver2Outcome outcome;
   outcome.code = run.code;
   outcome.message = Solver2Message(run.code, st, run.reason);
-  if (run.inputFailure) outcome.message.text = *run.inputFailure;
+  if (run.failure) outcome.message.text = *run.failure;
   if (ClassOfSolver2Code(run.code) == Solver2Class::Error) {
     env.ui.CloseWindows(kCalculationResultWindow);
     st.Solver2Failed = true;

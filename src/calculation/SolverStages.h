@@ -18,6 +18,10 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner);
 // with its message, a warning (above 100) lets it go on with its message, 0 says nothing.
 // `codes` are the per-substance codes, 1..N.
 Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel);
+// The same for the project's calculation, with what the project adds: where data are missing
+// (code 40) for a substance whose only heat capacity is that of the solid or the liquid, the
+// message says which pure phase to tick for it instead of sending the user to the database.
+Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes);
 
 // The message class of a second-stage code.
 enum class Solver2Class { Success, Error, Warning, Hint };

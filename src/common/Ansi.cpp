@@ -39,7 +39,21 @@ char ToAnsiByte(char32_t cp) {
 
 }  // namespace
 
-std::string Utf8ToAnsi(std::string_view in) {
+namespace {
+
+// A character beyond the code page inside a text that is only shown: the unassigned byte 0x81 and
+// the code point as six hexadecimal digits; the windows turn it back into the character.
+constexpr char kWideMark = '\x81';
+constexpr int kWideDigits = 6;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendWide(std::string& out, char32_t cp) {
+  out += kWideMark;
+  for (int shift = 4 * (kWideDigits - 1); shift >= 0; shift -= 4) out += kHexDigits[(cp >> shift) & 0xF];
+}
+
+// UTF-8 to Windows-1252; a character the code page lacks becomes '?' or, with `markWide`, its mark.
+std::string Utf8ToAnsiText(std::string_view in, bool markWide) {
   std::string out;
   out.reserve(in.size());
   std::size_t i = 0;
@@ -81,13 +95,49 @@ std::string Utf8ToAnsi(std::string_view in) {
       ++i;
       continue;
     }
-    out += ToAnsiByte(cp);
+    const char byte = ToAnsiByte(cp);
+    if (byte == '?' && cp != '?' && markWide)
+      AppendWide(out, cp);
+    else
+      out += byte;
     i += 1 + extra;
   }
   return out;
 }
 
-std::string PathText(std::string_view path) { return Utf8ToAnsi(path); }
+// The code point of the mark at `at`, or 0 when no whole mark stands there.
+char32_t WideAt(std::string_view s, std::size_t at) {
+  if (s[at] != kWideMark || s.size() - at <= static_cast<std::size_t>(kWideDigits)) return 0;
+  char32_t cp = 0;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(kWideDigits); ++k) {
+    const char c = s[at + k];
+    const bool digit = c >= '0' && c <= '9', letter = c >= 'A' && c <= 'F';
+    if (!digit && !letter) return 0;
+    cp = (cp << 4) | static_cast<char32_t>(digit ? c - '0' : c - 'A' + 10);
+  }
+  const bool valid = cp >= 0x80 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+  return valid ? cp : 0;
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(std::string_view in) { return Utf8ToAnsiText(in, false); }
+
+std::string PathText(std::string_view path) { return Utf8ToAnsiText(path, true); }
+
+std::string ShownUtf8(std::string_view text) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t cp = WideAt(text, i);
+    if (cp == 0) continue;
+    out += AnsiToUtf8(text.substr(start, i - start));
+    AppendUtf8(out, cp);
+    i += kWideDigits;
+    start = i + 1;
+  }
+  return out + AnsiToUtf8(text.substr(start));
+}
 
 namespace {
 

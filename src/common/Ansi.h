@@ -19,9 +19,13 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 to UTF-8; the five unassigned bytes map to U+FFFD.
 std::string AnsiToUtf8(std::string_view ansi);
 
-// A file name shown inside a text of the logic (a message, a record line): "é" stays, characters
-// the code page lacks become '?'. Never open a file by the result.
+// A file name shown inside a text of the logic (a message, a status bar): "é" stays, a character
+// the code page lacks is marked so that the windows show it as it is (ShownUtf8). Never open a
+// file by the result, nor write it into a file.
 std::string PathText(std::string_view path);
+// A text of the logic as the windows show it: Windows-1252 to UTF-8, the marked characters of
+// file names (PathText) back as themselves.
+std::string ShownUtf8(std::string_view text);
 
 // A file name stored inside a Windows-1252 file (a project file names its database): stored in
 // Windows-1252 when the code page holds every character, so that files stay readable where they

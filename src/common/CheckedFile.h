@@ -11,7 +11,11 @@
 
 namespace qv {
 
-ReadResult ReadCheckedFile(const std::string& path, std::string& bytes, std::uintmax_t maxBytes = kMaxTextFileBytes);
-ReadResult ReadCheckedLines(const std::string& path, std::vector<std::string>& lines);
+// A symbolic link at the name is followed unless `links` says Never (see LinkUse).
+ReadResult ReadCheckedFile(const std::string& path, std::string& bytes, std::uintmax_t maxBytes = kMaxTextFileBytes,
+                           LinkUse links = LinkUse::Follow);
+ReadResult ReadCheckedLines(const std::string& path, std::vector<std::string>& lines, LinkUse links = LinkUse::Follow);
+// A file whose name the program fixes: never read through a symbolic link (see LinkUse).
+ReadResult ReadFixedFile(const std::string& path, std::string& bytes);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -98,9 +99,22 @@ std::string PlainGeneral(double x, int significant) {
   return Chars(x, std::chars_format::general, significant);
 }
 
+std::string LocaleGeneral(double x, int significant, bool decimalComma) {
+  std::string s = PlainGeneral(x, significant);
+  if (decimalComma) std::replace(s.begin(), s.end(), '.', ',');
+  return s;
+}
+
 std::string FormatFixed(double x, int decimals) {
   if (!std::isfinite(x)) return NonFinite(x);
   return Chars(x, std::chars_format::fixed, decimals);
+}
+
+std::string PatternFixed(double x, int decimals) {
+  std::string s = FormatFixed(x, decimals);
+  // A negative value that rounds to zero is shown as zero, without its sign.
+  if (std::isfinite(x) && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+  return DropLeadingZero(s);
 }
 
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter, bool trimZeros) {
@@ -112,8 +126,9 @@ std::string FormatScientific(double x, int intDigits, int fracDigits, int minExp
   std::string out = (x < 0) ? "-" : "";
   out += parts.digits.substr(0, static_cast<std::size_t>(intDigits));
   std::string fraction = parts.digits.substr(static_cast<std::size_t>(intDigits));
+  // Trailing zeros go, the first decimal stays: a whole mantissa reads "1.0E+00", never "1.E+00".
   if (trimZeros)
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (fraction.size() > 1 && fraction.back() == '0') fraction.pop_back();
   out += '.';
   out += fraction;
   out += letter;
@@ -152,6 +167,17 @@ double NumericPrefix(std::string_view text) {
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   const std::size_t len = NumberLength(text, pos);
   return len == 0 ? 0.0 : ConvertNumber(text.substr(pos, len));
+}
+
+double TextValue(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+    // "D" is no exponent letter in typed text: the number ends before it.
+    if (c == 'D' || c == 'd') break;
+    compact += c;
+  }
+  return NumericPrefix(compact);
 }
 
 bool ParseNumber(std::string_view text, double& value) {

@@ -10,8 +10,8 @@ namespace qv {
 
 // Scientific form with a mantissa of `intDigits` (0 or 1) digits before the point and
 // `fracDigits` after it, an exponent of at least `minExpDigits` digits with its sign, and the
-// exponent letter `letter`. With `trimZeros` trailing zeros of the fraction are dropped (the
-// point stays). Non-finite values give "NaN", "Infinity" or "-Infinity".
+// exponent letter `letter`. With `trimZeros` trailing zeros of the fraction are dropped down to
+// its first digit (the point never stands alone). Non-finite values give "NaN", "Infinity" or "-Infinity".
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros = false);
 
@@ -32,6 +32,11 @@ std::string PlainGeneral(double x, int significant);
 // (298.155, 2) -> "298.16", (-0.5, 2) -> "-0.50".
 std::string FormatFixed(double x, int decimals);
 
+// A fixed pattern of "#" places such as "#####.000": `decimals` digits after the point and no "0"
+// before the point of a magnitude below 1: (60.09631, 3) -> "60.096", (0.5, 1) -> ".5",
+// (-262760.4, 0) -> "-262760".
+std::string PatternFixed(double x, int decimals);
+
 // ".0000000E+00": 298.15 -> ".2981500E+03" (solver files, X-Y files, curve text).
 std::string FormatSolver(double x);
 // ".00000000000000E+00" with the exponent letter 'D' (values passed between the solver stages)
@@ -41,8 +46,12 @@ std::string FormatLong(double x, char letter = 'D');
 std::string ExpNumber(double x);
 // "0.000000E+000": the same with an exponent of at least three digits.
 std::string ExpNumber3(double x);
-// "#.######E+00": 298.15 -> "2.9815E+02", 1 -> "1.E+00".
+// "#.######E+00" with at least one decimal: 298.15 -> "2.9815E+02", 1 -> "1.0E+00", 0 -> "0.0E+00".
 std::string ShortExpNumber(double x);
+
+// The general form of PlainGeneral in the locale's decimal separator: a comma when
+// `decimalComma` (the grids and lists that show numbers as the locale writes them).
+std::string LocaleGeneral(double x, int significant, bool decimalComma);
 
 // Shortest general form: up to 15 significant digits, no leading zero before the point
 // (0.5 -> ".5"), exponent form "1E-05" / "1.5E+20" for very small and very large magnitudes.
@@ -62,6 +71,10 @@ std::string ZeroPadded(long long n, int width);
 // longest leading part that forms a number (sign, digits, one ".", an exponent with E or D and
 // its sign) is taken, the rest ignored; a text without such a part reads as 0.
 double NumericPrefix(std::string_view text);
+// The value of a typed text: blanks, tabs and line breaks anywhere in it are ignored, then the
+// leading number is taken as above, with "E" or "e" as the only exponent letter ("1 000" -> 1000,
+// "7440-59-7" -> 7440, "<>" -> 0, "1D3" -> 1).
+double TextValue(std::string_view text);
 
 // Strict reading for file fields: the whole text, without surrounding blanks, must be one finite
 // number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).

@@ -4,12 +4,14 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,12 +41,16 @@ std::string SystemReason(int error) { return std::strerror(error); }
 
 // Opens a file for reading without ever blocking (a pipe would wait for a writer) and only when
 // it is a regular file; -1 with the reason otherwise.
-int OpenRegularFile(const std::string& path, std::string& why) {
+int OpenRegularFile(const std::string& path, std::string& why, LinkUse links) {
   const std::string shown = PathText(path);
   std::error_code ec;
   const fs::file_status linkStatus = fs::symlink_status(path, ec);
   if (ec || !fs::exists(linkStatus)) {
     why = "file not found: " + shown;
+    return -1;
+  }
+  if (links == LinkUse::Never && fs::is_symlink(linkStatus)) {
+    why = shown + " is a symbolic link, which the program does not follow for this file";
     return -1;
   }
   const fs::file_status status = fs::status(path, ec);
@@ -56,7 +62,8 @@ int OpenRegularFile(const std::string& path, std::string& why) {
     why = shown + " is not a regular file";
     return -1;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int noFollow = links == LinkUse::Never ? O_NOFOLLOW : 0;  // a link planted meanwhile
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | noFollow);
   if (fd < 0) {
     why = "cannot open " + shown + ": " + SystemReason(errno);
     return -1;
@@ -74,14 +81,15 @@ int OpenRegularFile(const std::string& path, std::string& why) {
 
 std::string FileProblem(const std::string& path) {
   std::string why;
-  const int fd = OpenRegularFile(path, why);
+  const int fd = OpenRegularFile(path, why, LinkUse::Follow);
   if (fd >= 0) ::close(fd);
   return why;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, std::uintmax_t maxBytes) {
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error, std::uintmax_t maxBytes,
+                   LinkUse links) {
   std::string why;
-  const int fd = OpenRegularFile(path, why);
+  const int fd = OpenRegularFile(path, why, links);
   if (fd < 0) {
     if (error) *error = why;
     return false;
@@ -151,11 +159,12 @@ bool FollowLinks(fs::path& path, std::string& why) {
   return false;
 }
 
-// An existing target may be replaced only when it is a regular file the user may write.
-bool MayReplace(const fs::path& target, const std::string& shown, std::string& why) {
+// An existing target may be replaced only when it is a regular file the user may write; a link
+// at a fixed name (`links` Never) is replaced itself.
+bool MayReplace(const fs::path& target, LinkUse links, const std::string& shown, std::string& why) {
   std::error_code ec;
-  const fs::file_status status = fs::status(target, ec);
-  if (!fs::exists(status)) return true;
+  const fs::file_status status = links == LinkUse::Never ? fs::symlink_status(target, ec) : fs::status(target, ec);
+  if (!fs::exists(status) || fs::is_symlink(status)) return true;
   if (!fs::is_regular_file(status)) {
     why = shown + " is not a regular file";
     return false;
@@ -169,13 +178,35 @@ bool MayReplace(const fs::path& target, const std::string& shown, std::string& w
   return true;
 }
 
-// Writes all bytes to a new file, to the disk itself when `safety` asks so; false with the
-// system's reason (a full disk says so).
-bool WriteNewFile(const fs::path& temp, std::string_view bytes, WriteSafety safety, const std::string& shown,
-                  std::string& why) {
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+// A short name of its own in the folder of `target`: however long the target's name is, the
+// temporary name stays within what the system allows.
+fs::path TemporaryName(const fs::path& target) {
+  static std::atomic<unsigned> counter{0};
+  static std::random_device seed;
+  const unsigned long long value =
+      (static_cast<unsigned long long>(seed()) << 16) ^ (static_cast<unsigned long long>(::getpid()) << 8) ^ counter++;
+  constexpr const char* kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  constexpr int kLength = 8;
+  std::string name = ".~qv";
+  unsigned long long rest = value;
+  for (int k = 0; k < kLength; ++k, rest /= 36) name += kDigits[rest % 36];
+  return target.parent_path() / name;
+}
+
+// Creates a new file under a fresh temporary name and writes all bytes to it, to the disk itself
+// when `safety` asks so; false with the system's reason (a full disk says so).
+bool WriteNewFile(const fs::path& target, fs::path& temp, std::string_view bytes, WriteSafety safety,
+                  const std::string& shown, std::string& why) {
+  constexpr int kTries = 100;
+  int fd = -1;
+  for (int k = 0; k < kTries && fd < 0; ++k) {
+    temp = TemporaryName(target);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     why = "cannot create " + shown + ": " + SystemReason(errno);
+    temp.clear();  // nothing of ours to remove
     return false;
   }
   std::size_t done = 0;
@@ -192,45 +223,64 @@ bool WriteNewFile(const fs::path& temp, std::string_view bytes, WriteSafety safe
   return failure == 0;
 }
 
+// Writes `target` whole through a temporary file renamed over it.
+bool ReplaceFile(const fs::path& target, std::string_view bytes, WriteSafety safety, LinkUse links,
+                 const std::string& shown, std::string& why) {
+  if (!MayReplace(target, links, shown, why)) return false;
+  fs::path temp;
+  std::error_code ec;
+  if (!WriteNewFile(target, temp, bytes, safety, shown, why)) {
+    if (!temp.empty()) fs::remove(temp, ec);
+    return false;
+  }
+  // A replaced file keeps its permissions (a file the owner shares stays shared, a private one private).
+  const fs::file_status old = fs::symlink_status(target, ec);
+  if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+  fs::rename(temp, target, ec);
+  if (ec) {
+    why = "cannot replace " + shown + ": " + ec.message();
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
   const std::string shown = PathText(path);
   std::string why;
   fs::path target(path);
-  if (!FollowLinks(target, why) || !MayReplace(target, shown, why)) {
+  if (!FollowLinks(target, why) || !ReplaceFile(target, bytes, safety, LinkUse::Follow, shown, why)) {
     if (error) *error = why;
-    return false;
-  }
-  fs::path temp = target;
-  temp += ".tmp~" + std::to_string(::getpid());
-  std::error_code ec;
-  fs::remove(temp, ec);  // left behind by an earlier run that was killed
-  if (!WriteNewFile(temp, bytes, safety, shown, why)) {
-    fs::remove(temp, ec);
-    if (error) *error = why;
-    return false;
-  }
-  // A replaced file keeps its permissions (a file the owner shares stays shared, a private one private).
-  const fs::file_status old = fs::status(target, ec);
-  if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
-  fs::rename(temp, target, ec);
-  if (ec) {
-    const std::string reason = ec.message();
-    fs::remove(temp, ec);
-    if (error) *error = "cannot replace " + shown + ": " + reason;
     return false;
   }
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error) {
+bool WriteFixedFile(const std::string& path, std::string_view bytes, std::string* error, WriteSafety safety) {
+  std::string why;
+  if (!ReplaceFile(fs::path(path), bytes, safety, LinkUse::Never, PathText(path), why)) {
+    if (error) *error = why;
+    return false;
+  }
+  return true;
+}
+
+bool ClaimNewFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error, LinkUse links) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
-  return WriteFileAtomic(path, bytes, error);
+  return links == LinkUse::Never ? WriteFixedFile(path, bytes, error) : WriteFileAtomic(path, bytes, error);
 }
 
 std::string QuotedField(std::string_view text) {

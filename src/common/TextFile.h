@@ -18,11 +18,17 @@ constexpr std::uintmax_t kMaxTextFileBytes = 64u * 1024u * 1024u;
 // Splits a file's bytes into lines (CR LF, LF or CR end a line). A final line end adds no empty line.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// How a symbolic link at the name is taken. A file the user chose is reached through its link. A
+// file whose name the program fixes (the solvers' files, the last session) never is: anyone who
+// may write the folder could plant a link there and make the program read or overwrite a file of
+// the user's elsewhere. Such a link is refused when reading and replaced when writing.
+enum class LinkUse { Follow, Never };
+
 // Reads a whole regular file of at most `maxBytes`. False, with the reason, when it is missing, a
 // link to nothing, not a regular file (a folder, a pipe, a device: never waited for), unreadable
-// or too large. A symbolic link to a regular file is read.
+// or too large. A symbolic link to a regular file is read unless `links` is Never.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
-                   std::uintmax_t maxBytes = kMaxTextFileBytes);
+                   std::uintmax_t maxBytes = kMaxTextFileBytes, LinkUse links = LinkUse::Follow);
 // Why the file cannot be read as ReadFileBytes reads it, in the words of its reasons; "" when it can.
 std::string FileProblem(const std::string& path);
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, std::string* error = nullptr);
@@ -37,14 +43,24 @@ bool IsWritableFolder(const std::string& folder);
 // programs exchange and rewrite at every run, where a flush only costs time).
 enum class WriteSafety { Durable, Atomic };
 
-// Writes bytes through a temporary file in the same folder, then renames it over `path`. A
+// Writes bytes through a temporary file in the same folder, then renames it over `path`. The
+// temporary file has a short name of its own, so any name the system allows can be saved. A
 // replaced file keeps its permissions; a symbolic link is written through to its target (the link
 // stays); a read-only file or one that is not a regular file is refused, not replaced. False with
 // the reason (the system's, e.g. a full disk) when the file was not written.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                      WriteSafety safety = WriteSafety::Durable);
+// The same for a file whose name the program fixes: a symbolic link at the name is replaced by
+// the file, never written through.
+bool WriteFixedFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                    WriteSafety safety = WriteSafety::Durable);
+// Claims a name for a file the program will write later: creates it empty, and fails when
+// anything (a file, a link, a folder) already has that name, so two programs never claim the
+// same name.
+bool ClaimNewFile(const std::string& path);
 // Each line followed by CR LF.
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr,
+                    LinkUse links = LinkUse::Follow);
 
 // Builders of the three line forms of the program's text files.
 // A text in double quotes, as a comma-separated field (a quote inside it cannot be stored and

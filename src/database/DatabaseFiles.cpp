@@ -4,8 +4,10 @@
 #include "project/Helpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -25,6 +27,20 @@ void TakeIndex(ProjectState& st, DbIndex&& index) {
   st.DbCAS = std::move(index.cas);
 }
 
+// The first file of the folder, by name, whose extension is `extension` in any case; "" for none.
+std::string FirstFileWithExtension(const std::string& folder, const std::string& extension) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::error_code typeError;
+    if (ext == extension && it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+  }
+  return names.empty() ? std::string() : *std::min_element(names.begin(), names.end());
+}
+
 FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
   FileDialogRequest r;
   r.initialDir = st.DbDir.empty() ? st.AppPath : st.DbDir;
@@ -38,6 +54,9 @@ FileDialogRequest DatabaseDialog(const ProjectState& st, int kind) {
     r.filter = "data base (*.Z07)|*.Z07";
     r.title = "load database *.Z07 (" + PathText(st.DbDir) + ")";
   }
+  // A session that has opened no database of the kind yet is offered the first one of the folder,
+  // so that Enter opens it.
+  if (r.fileName.empty()) r.fileName = FirstFileWithExtension(r.initialDir, kind == kDbZ06 ? ".Z06" : ".Z07");
   return r;
 }
 

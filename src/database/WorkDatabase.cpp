@@ -91,9 +91,10 @@ std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::strin
 bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
   ProjectState& st = env.st;
   std::string path;
-  if (Upper(name) == kWorkDatabaseName) {
+  const bool fixedName = Upper(name) == kWorkDatabaseName;
+  if (fixedName) {
     kind = 6;
-    path = InAppPath(st, kWorkDatabaseName);
+    path = InWorkDir(st, kWorkDatabaseName);
   } else {
     if (kind != kDbZ06 && kind != kDbZ07) return false;
     const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));
@@ -107,9 +108,12 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     }
   }
   std::string error;
+  const auto write = fixedName ? WriteFixedFile : WriteFileAtomic;
   if (!HoldsSubstance(st, st.KompCount))
     error = "The substance data of the project are incomplete.";
-  else if (WriteFileAtomic(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error))
+  else if (path.empty())
+    error = "This session has no working folder for the solver files.";
+  else if (write(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error, WriteSafety::Durable))
     return true;
   env.dlg.Message("The database file " + PathText(path) + " could not be written." + kCrLf + error, "ERROR",
                   MsgIcon::Critical);

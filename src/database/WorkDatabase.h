@@ -15,7 +15,7 @@ constexpr const char* kWorkDatabaseName = solverfiles::kWorkDatabase;
 // (carried into the format written) and carries every value the project holds for it.
 std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date);
 
-// Writes the working database TRAVDA00.Z06 into the program folder when `name` is that name in
+// Writes the working database TRAVDA00.Z06 into the session's working folder when `name` is that name in
 // any letter case, otherwise a private database file of `kind` (6 or 7) chosen in a save dialog,
 // which refuses the database in use and the working database. The file is replaced as a whole.
 // True when the file was written; false when the dialog was cancelled or refused, or the file

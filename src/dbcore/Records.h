@@ -13,6 +13,10 @@ namespace qv {
 // none while no database is in use.
 enum DbKindCode { kDbNone = 0, kDbZ06 = 6, kDbZ07 = 7 };
 
+// The mark of a value that is zero, as against 0 for "not known", in the records and the
+// database files.
+constexpr float kGivenAsZero = 1e-37f;
+
 struct AntoineRec {
   float A = 0, B = 0, C = 0;
   int TLo = 0, THi = 0;

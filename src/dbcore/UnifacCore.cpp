@@ -297,42 +297,56 @@ void PrepareModifiedUnifac(const UnifacTables& t, const UnifacMixture& mix, doub
   for (std::size_t m = 0; m < G; ++m)
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t e = 0; e < G; ++e) W[m * n + i] += mix.Count(e, i) * Q[e] * psi[e * G + m];
+  at.lnW.resize(W.size());
+  for (std::size_t k = 0; k < W.size(); ++k) at.lnW[k] = std::log(W[k]);
   at.code = 0;
 }
 
-int ModifiedUnifacGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
-                         std::vector<double>& gamma) {
+int ModifiedUnifacLnGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
+                           std::vector<double>& lnGamma) {
   const std::size_t n = mix.substances;
-  gamma.assign(n, 0.0);
+  lnGamma.assign(n, 0.0);
   if (at.code == -3) return -3;
   if (x.size() < n) return -2;
   if (at.code != 0) return at.code;
   const std::size_t G = mix.Entries();
   const std::vector<double>& Q = mix.Q;
-  const std::vector<double>&r = mix.r, &q = mix.q, &rho = at.rho, &W = at.W;
+  const std::vector<double>&r = mix.r, &q = mix.q, &rho = at.rho, &W = at.W, &lnW = at.lnW;
   double Sr = 0, Srho = 0, Sq = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Sr += x[i] * r[i];
     Srho += x[i] * rho[i];
     Sq += x[i] * q[i];
   }
-  std::vector<double> X(G, 0.0), S(G, 0.0);
+  std::vector<double> X(G, 0.0), S(G, 0.0), lnS(G, 0.0);
   for (std::size_t m = 0; m < G; ++m) {
     for (std::size_t i = 0; i < n; ++i) {
       X[m] += mix.Count(m, i) * x[i];
       S[m] += x[i] * W[m * n + i];
     }
+    lnS[m] = std::log(S[m]);
   }
   for (std::size_t i = 0; i < n; ++i) {
     double D = 0;
     for (std::size_t m = 0; m < G; ++m)
-      D += Q[m] * (W[m * n + i] * X[m] / S[m] - mix.Count(m, i) * std::log(W[m * n + i] / S[m]));
+      D += Q[m] * (W[m * n + i] * X[m] / S[m] - mix.Count(m, i) * (lnW[m * n + i] - lnS[m]));
     const double Vprime = rho[i] / Srho;
     const double F = q[i] / Sq;
     const double VoverF = r[i] * Sq / (q[i] * Sr);
-    const double lnGamma =
+    lnGamma[i] =
         (1 - Vprime + std::log(Vprime)) - 5 * q[i] * (1 - VoverF + std::log(VoverF)) + q[i] * (1 - std::log(F)) - D;
-    const double g = std::exp(lnGamma);
+  }
+  return 0;
+}
+
+int ModifiedUnifacGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
+                         std::vector<double>& gamma) {
+  std::vector<double> lnGamma;
+  const int code = ModifiedUnifacLnGammas(mix, at, x, lnGamma);
+  gamma.assign(mix.substances, 0.0);
+  if (code != 0) return code;
+  for (std::size_t i = 0; i < mix.substances; ++i) {
+    const double g = std::exp(lnGamma[i]);
     if (!std::isfinite(g)) return -2;
     gamma[i] = g;
   }

@@ -99,11 +99,15 @@ int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixtur
 struct ModifiedUnifacAtT {
   double T = 0;
   int code = -3;
-  std::vector<double> psi, rho, W;
+  std::vector<double> psi, rho, W, lnW;
 };
 void PrepareModifiedUnifac(const UnifacTables& tables, const UnifacMixture& mixture, double T, ModifiedUnifacAtT& at);
 int ModifiedUnifacGammas(const UnifacMixture& mixture, const ModifiedUnifacAtT& at, const std::vector<double>& x,
                          std::vector<double>& gamma);
+// The same as ln gamma, for a caller that wants the logarithms (an entry may then be beyond what
+// its exponential holds: the caller checks).
+int ModifiedUnifacLnGammas(const UnifacMixture& mixture, const ModifiedUnifacAtT& at, const std::vector<double>& x,
+                           std::vector<double>& lnGamma);
 
 enum class OrigUnifacStatus {
   Ok,

@@ -23,9 +23,25 @@ ParSlot PositionSlot(const SubstancePair& pair, int p) {
   return forward ? ParSlot{k, pair.i, pair.j} : ParSlot{k, pair.j, pair.i};
 }
 
-float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position) {
+int PositionFromOtherSide(int position) {
+  constexpr int kFirstOfOneSide = 1, kFirstOfOtherSide = 4, kCoefficients = 3;
+  if (position >= kFirstOfOneSide && position < kFirstOfOtherSide) return position + kCoefficients;
+  if (position >= kFirstOfOtherSide && position < kFirstOfOtherSide + kCoefficients) return position - kCoefficients;
+  return position;
+}
+
+float& ParameterAt(BinaryParArray& pars, const SubstancePair& pair, int position) {
   const ParSlot s = PositionSlot(pair, position);
-  return st.BinaryPar(s.k, s.a, s.b);
+  return pars(s.k, s.a, s.b);
+}
+
+float ParameterAt(const BinaryParArray& pars, const SubstancePair& pair, int position) {
+  const ParSlot s = PositionSlot(pair, position);
+  return pars(s.k, s.a, s.b);
+}
+
+float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position) {
+  return ParameterAt(st.BinaryPar, pair, position);
 }
 
 std::string ParameterText(float value) { return StrSingle(value); }

@@ -29,10 +29,18 @@ struct ParSlot {
   bool operator==(const ParSlot&) const = default;
 };
 // Where position p (1..20) of a pair lies.
+constexpr int kPairPositions = 20;
 ParSlot PositionSlot(const SubstancePair& pair, int position);
+// The position of the same parameter when the pair's substances are numbered the other way round
+// (the second before the first): the parameters of 1-2 (positions 1 to 3) and of 2-1 (4 to 6)
+// change places; the rest belongs to the pair as a whole (NRTL's alpha, PORTER's constant, the
+// k(ij) function) and keeps its position.
+int PositionFromOtherSide(int position);
 // The k(ij) box b (1..5, coefficients a0..a4) lies at position 12 + b.
 constexpr int KijPosition(int box) { return 12 + box; }
 
+float& ParameterAt(BinaryParArray& pars, const SubstancePair& pair, int position);
+float ParameterAt(const BinaryParArray& pars, const SubstancePair& pair, int position);
 float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position);
 
 // A parameter shown in a box: the single-precision value as plain text with a leading blank for

@@ -2,6 +2,7 @@
 
 #include "common/FixedText.h"
 #include "common/Index.h"
+#include "definition/BinaryParameters.h"
 #include "definition/DatabaseLink.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
@@ -12,7 +13,6 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kNamePart = 23;  // database-line columns before the name field
-constexpr int kBinaryParLast = 10;     // BinaryPar(k, i, j) holds k = 0..10
 
 // Where each substance of the new mixture stood in the project (element i for substance i, 1..n):
 // the project substance with the same database position, 0 for a substance that is new.
@@ -35,6 +35,24 @@ Rows Rearranged(const Rows& rows, const std::vector<int>& from) {
   return out;
 }
 
+// The pair parameters of the new order: each parameter goes with its ordered pair of substances.
+// A pair whose substances change their order is the earlier pair seen from its other side, so
+// the parameters of 1-2 and of 2-1 change places, not the slots (k, i, j) and (k, j, i), which
+// hold different coefficients of a pair.
+BinaryParArray RearrangedPairs(const BinaryParArray& earlier, const std::vector<int>& from) {
+  BinaryParArray pairs;
+  pairs.Redim(static_cast<int>(from.size()) - 1);
+  for (const SubstancePair& pair : PairList(pairs.N())) {
+    const int a = from[Idx(pair.i)], b = from[Idx(pair.j)];
+    if (a < 1 || b < 1 || a == b || a > earlier.N() || b > earlier.N()) continue;
+    const bool sameOrder = a < b;
+    const SubstancePair was = sameOrder ? SubstancePair{a, b} : SubstancePair{b, a};
+    for (int p = 1; p <= kPairPositions; ++p)
+      ParameterAt(pairs, pair, p) = ParameterAt(earlier, was, sameOrder ? p : PositionFromOtherSide(p));
+  }
+  return pairs;
+}
+
 }  // namespace
 
 void RearrangeSubstances(ProjectState& st, const std::vector<int>& from) {
@@ -50,16 +68,7 @@ void RearrangeSubstances(ProjectState& st, const std::vector<int>& from) {
   }
   QV_SUBSTANCE_VECTORS(QV_REARRANGE)
 #undef QV_REARRANGE
-  BinaryParArray pairs;
-  pairs.Redim(n);
-  const int earlier = st.BinaryPar.N();
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) {
-      const int a = from[Idx(i)], b = from[Idx(j)];
-      if (a < 1 || b < 1 || a > earlier || b > earlier) continue;
-      for (int k = 0; k <= kBinaryParLast; ++k) pairs(k, i, j) = st.BinaryPar(k, a, b);
-    }
-  st.BinaryPar = std::move(pairs);
+  st.BinaryPar = RearrangedPairs(st.BinaryPar, from);
   st.Nu = Rearranged(st.Nu, from);
   st.NuActive = Rearranged(st.NuActive, from);
   st.KompNotInvolved = Rearranged(st.KompNotInvolved, from);

@@ -28,7 +28,9 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions);
 
 // Sizes the per-substance arrays, the pair parameters and the rows of the stoichiometric
 // matrices for a new mixture: substance i (1..n) takes everything of the earlier substance
-// from[i], and starts empty where from[i] is 0.
+// from[i], and starts empty where from[i] is 0; every pair parameter stays with its ordered pair
+// of substances (the parameter of nitrogen-ammonia remains that of nitrogen-ammonia whichever of
+// the two comes first).
 void RearrangeSubstances(ProjectState& st, const std::vector<int>& from);
 
 }  // namespace qv

@@ -90,7 +90,7 @@ void FrmStoffwahl::BuildControls() {
   Label2 = Named(new QLabel("Index", this), "Label2");
   fraNr = new QFrame(this);
   fraNr->setObjectName("fraNr");
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k < kMaxSubstances; ++k) {
     Label3[Idx(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
     Label3[Idx(k)]->setToolTip("Click => pure-substance database");
     Label3[Idx(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));

@@ -1,5 +1,6 @@
 #pragma once
 // frmStoffwahl: the components of a project with database, picked from the database list.
+#include "exchange/SharedCodes.h"
 #include "frame/FormBase.h"
 
 #include <array>
@@ -60,7 +61,7 @@ class FrmStoffwahl : public FormWindow, public DatabaseNameBox {
   QPushButton* cmdUp;
   QPushButton* cmdDown;
   QFrame* fraNr;
-  std::array<QLabel*, 10> Label3{};
+  std::array<QLabel*, kMaxSubstances> Label3{};  // "(1)" to "(12)", one for each row of the mixture
   QPushButton* cmdGemischOK;
   QPushButton* cmdBack;
   QPushButton* cmdStoffwahlEsc;

@@ -41,7 +41,10 @@ std::vector<int> CpChoices(const ProjectState& st, int i) {
   if (Flag(st.CpIgPolyAvailable, i)) codes.push_back(kCpIdealGasPolynomial);
   if (Flag(st.CpIgSinhAvailable, i)) codes.push_back(kCpIdealGasSinh);
   if (!codes.empty()) return codes;
-  if (Flag(st.PureS, i)) {
+  // A substance whose only heat capacity is that of the solid (graphite) can only be a pure solid
+  // phase: it is offered as one before the conditions window has marked it.
+  const bool onlySolid = Flag(st.CpSolidAvailable, i) && !Flag(st.CpLiquidAvailable, i);
+  if (Flag(st.PureS, i) || (onlySolid && !Flag(st.PureL, i))) {
     if (Flag(st.CpSolidAvailable, i)) codes.push_back(kCpSolid);
   } else if (Flag(st.PureL, i)) {
     if (Flag(st.CpLiquidAvailable, i)) codes.push_back(kCpLiquid);

@@ -16,7 +16,8 @@ int ListPosition(const std::vector<int>& codes, int code);
 std::vector<int> VpEquationChoices(const ProjectState& st, int i);
 
 // Heat-capacity functions of substance i: the ideal-gas functions that exist; without them the
-// solid function of a pure solid, the liquid function of a pure liquid, else "none".
+// solid function of a pure solid or of a substance with no other heat capacity, the liquid
+// function of a pure liquid, else "none".
 std::vector<int> CpChoices(const ProjectState& st, int i);
 // CpEquation brought into line with the ideal-gas data (3 and 4 stay).
 int AlignedCpEquation(int code, bool polynomial, bool sinh);

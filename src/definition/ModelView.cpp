@@ -41,11 +41,12 @@ void ChooseVapourPressure(const ProjectState& st, int i, SubstanceModels& row) {
 }
 
 // The stored function brought into line with the ideal-gas data; a solid or liquid function is
-// shown alone.
+// shown alone, and chosen when it is the only one offered.
 void ChooseHeatCapacity(const ProjectState& st, int i, SubstanceModels& row) {
   const bool poly = Flag(st.CpIgPolyAvailable, i), sinh = Flag(st.CpIgSinhAvailable, i);
   const std::vector<int> codes = CpChoices(st, i);
-  const int stored = codes == std::vector<int>{kCpNone} ? kCpNone : st.CpEquation.at(Idx(i));
+  const bool condensedOnly = codes.size() == 1 && (codes[0] == kCpSolid || codes[0] == kCpLiquid);
+  const int stored = codes == std::vector<int>{kCpNone} ? kCpNone : condensedOnly ? codes[0] : st.CpEquation.at(Idx(i));
   const int aligned = AlignedCpEquation(stored, poly, sinh);
   const auto name = [&st](int code) { return st.CpEquationNames.at(Idx(code)); };
   row.cpFixed = aligned == kCpSolid || aligned == kCpLiquid;

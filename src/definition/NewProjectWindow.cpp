@@ -75,7 +75,8 @@ void FrmR_Input::Form_Load() {
   ResetProject(st(), app_);
   txtKR->setText(" 1");
   Label2->setText("Number of reactions (1 to " + QString::number(kMaxReactionsTyped) + ")");
-  lblKInput->setText("number of subst. (2 to " + QString::number(kMaxSubstances) + ")");
+  // The box is shown for a project without database only, which holds fewer substances.
+  lblKInput->setText("number of subst. (2 to " + QString::number(kMaxSubstancesNoDb) + ")");
   mnuWeiter->setText("Continue >\nDatabase/ List of subst.");
   ShowSubstanceControls(false);
   st().NewProjectCancelled = false;

@@ -168,18 +168,23 @@ RankTestRun RunRankTest(ProjectState& st) {
   return run;
 }
 
+Outcome MassBalanceCheck(const ProjectState& st, const std::string& switchPlace) {
+  const int test = StoechioTest(st);
+  if (test == kMatrixEmpty) return Outcome::Refused({kFillIn, "ERROR", MsgIcon::Critical});
+  if (test == 0) return {};
+  if (st.StoechTestAus) return Outcome{}.Tell({BlockingOffText(true), "Warning", MsgIcon::Exclamation});
+  std::string text = UnbalancedText(test, st.ReactionCount);
+  if (st.NoDbProject) text += NoDatabaseNote(st.ReactionCount);
+  text += kCrLf + kCrLf + "(this blocking can be switched off " + switchPlace + " or under 'Options')";
+  return Outcome::Refused({text, "continuing calculation not possible", MsgIcon::Critical});
+}
+
 Outcome ContinueChecks(Env& env, const std::function<Outcome()>& rankTest) {
   ProjectState& st = env.st;
   st.ProjectComplete = false;
-  const int test = StoechioTest(st);
-  if (test == kMatrixEmpty) return Outcome::Refused({kFillIn, "ERROR", MsgIcon::Critical});
-  if (test > 0) {
-    if (st.StoechTestAus) return Outcome{}.Tell({BlockingOffText(true), "Warning", MsgIcon::Exclamation});
-    std::string text = UnbalancedText(test, st.ReactionCount);
-    if (st.NoDbProject) text += NoDatabaseNote(st.ReactionCount);
-    env.ui.SetMenuEnabled(Menu::mnuOptions, true);
-    text += kCrLf + kCrLf + "(this blocking can be switched off here or under 'Options')";
-    return Outcome::Refused({text, "continuing calculation not possible", MsgIcon::Critical});
+  if (Outcome balance = MassBalanceCheck(st, "here"); !balance.ok || !balance.messages.empty()) {
+    if (!balance.ok && StoechioTest(st) > 0) env.ui.SetMenuEnabled(Menu::mnuOptions, true);
+    return balance;
   }
   Outcome outcome;
   if (st.ReactionCount > 1) {

@@ -52,6 +52,11 @@ RankTestRun RunRankTest(ProjectState& st);
 // "The stoichiometry of reaction no. r not in order." (or of "the reaction" when R is 1).
 std::string UnbalancedText(int reaction, int reactionCount);
 
+// The mass balance of the entered reactions, as "Continue" and every calculation start check it:
+// refused with its reason, or only a warning while the blocking is switched off. The refusal
+// says where the blocking can be switched off besides 'Options' (`switchPlace`).
+Outcome MassBalanceCheck(const ProjectState& st, const std::string& switchPlace);
+
 // The checks of "Continue" after the matrix was taken from the grid: the mass balance, with
 // more than one reaction the rank test (`rankTest` runs it and leaves RankTestResult), the
 // blocking switch. Ok when the definition may go on to the next window.

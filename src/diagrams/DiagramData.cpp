@@ -59,9 +59,9 @@ Outcome ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out)
   out = DiagramData{};
   std::string bytes;
   std::error_code ec;
+  if (folder.empty()) return fail("has no folder: this session could not make its working folder.");
   if (!fs::exists(file, ec)) return fail("does not exist: the last calculation wrote no diagram data.");
-  if (const ReadResult read = ReadCheckedFile(file.string(), bytes); !read)
-    return fail("cannot be read: " + read.reason);
+  if (const ReadResult read = ReadFixedFile(file.string(), bytes); !read) return fail("cannot be read: " + read.reason);
   if (const ReadResult parsed = ParseDiagramData(bytes, np, out); !parsed) return fail(parsed.reason);
   if (fs::exists(kept, ec) && !fs::remove(kept, ec))
     return fail("was read, but the older " + kept.string() + " cannot be replaced: " + ec.message());

@@ -1,6 +1,6 @@
 #pragma once
 // The diagram data of a one-reaction calculation: the second solver stage writes the result
-// quantities for a grid of extents of reaction into ksi_z_dz.gra in the program folder; the
+// quantities for a grid of extents of reaction into ksi_z_dz.gra in its working folder; the
 // diagram choice reads the file once after each run and keeps it under the name ksi_z_dz.csv.
 //
 // The file is read field by field: leading blanks are skipped; a text field ends at a comma or

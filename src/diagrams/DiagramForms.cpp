@@ -4,6 +4,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
+#include "diagrams/XyEditorWindow.h"
 #include "editor/PropertyDiagramDrawing.h"
 #include "frame/MainFrame.h"
 #include "results/ResultDiagramButton.h"
@@ -20,6 +21,10 @@ class RegisteredDiagramWindows : public DiagramWindows {
   void ShowGraph2D() override { app_.Show<FrmGraph2D>(); }
   void DrawInGraph2D() override {
     if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->cmdDraw_Click();
+  }
+  void AddXyPoints(bool asCurve) override {
+    if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>())
+      asCurve ? graph->cmdManuKurve_Click() : graph->cmdManuPoints_Click();
   }
   void UnloadGraphInput() override { app_.Close<FrmGraphInput>(); }
   void SetResultDiagramCaption(const std::string& caption) override {
@@ -55,6 +60,9 @@ void RegisterDiagramForms(App& app) {
                                [](App& a) -> QWidget* { return new FrmGraph2D(a, *a.Get<DiagramWindows>()); });
   app.RegisterWith<FrmGraphInput>(WindowKind::Results,
                                   [](App& a) -> QWidget* { return new FrmGraphInput(a, *a.Get<DiagramWindows>()); });
+  // The X-Y editor keeps its list apart from the project: no project step closes it.
+  app.Register<FrmManuInput>(WindowKind::Other);
+  app.ProvideWhileOpen<XyEditorCommands, FrmManuInput>();
 }
 
 }  // namespace qv

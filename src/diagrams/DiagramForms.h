@@ -6,7 +6,8 @@ namespace qv {
 
 class App;
 
-// Registers frmGraph2D and frmGraphInput with the windows of a calculation's results.
+// Registers frmGraph2D and frmGraphInput with the windows of a calculation's results, and the X-Y
+// editor frmManuInput, which provides the commands of the main window's pop-up menu.
 void RegisterDiagramForms(App& app);
 
 }  // namespace qv

@@ -113,7 +113,7 @@ PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
 Outcome EnsureDiagramData(ProjectState& st) {
   if (st.GraDatenGelesen) return {};
   DiagramData data;
-  const Outcome read = ReadDiagramDataFile(st.AppPath, st.NP, data);
+  const Outcome read = ReadDiagramDataFile(st.WorkDir, st.NP, data);
   // What was read before a failure stays, as the arrays of a broken read do.
   StoreDiagramData(st, data);
   st.GraDatenGelesen = read.ok;

@@ -22,7 +22,7 @@ void StoreDiagramData(ProjectState& st, const DiagramData& data);
 // The records of substance `k` (an index outside the project gives empty records).
 PropertySubstance PropertySubstanceOf(const ProjectState& st, int k);
 
-// Reads ksi_z_dz.gra of the program folder once after each second-stage run: when the state
+// Reads ksi_z_dz.gra of the session's working folder once after each second-stage run: when the state
 // holds no data of the last run, reads them and sets GraDatenGelesen. Refused with the message
 // when the file cannot be read.
 Outcome EnsureDiagramData(ProjectState& st);

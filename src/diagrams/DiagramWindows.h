@@ -15,6 +15,9 @@ class DiagramWindows {
   virtual void ShowGraph2D() = 0;
   // Presses the diagram window's "Draw curve".
   virtual void DrawInGraph2D() = 0;
+  // Presses the button of the diagram window that takes the X-Y editor's handed-over points: as a
+  // curve (cmdManuKurve) or as the point set (cmdManuPoints).
+  virtual void AddXyPoints(bool asCurve) = 0;
   virtual void UnloadGraphInput() = 0;
   // The result window's "Diagram Fu(Xi)" button, when that window is loaded.
   virtual void SetResultDiagramCaption(const std::string& caption) = 0;

@@ -70,7 +70,7 @@ void Graph2DMenuBar::BuildMenuBar(QWidget* window) {
     mnuSubSubGraf[Idx(i)] =
         Item(SubmenuedRz, FromAnsi(QuantityItemDesignCaption(i, true)), QString("mnuSubSubGraf(%1)").arg(i));
   mnuMark->addSeparator();
-  mnuManuXY = Later(mnuMark, "Manual curve | Points (X-Y editor)", "mnuManuXY");
+  mnuManuXY = Item(mnuMark, "Manual curve | Points (X-Y editor)", "mnuManuXY");
 
   mnuDelete = Menu(menuBar, "&Delete ...", "mnuDelete");
   mnuDelTotal = Item(mnuDelete, "All", "mnuDelTotal");

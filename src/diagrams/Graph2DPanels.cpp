@@ -4,7 +4,9 @@
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartModel.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -85,6 +87,16 @@ void Graph2DPanels::BuildPanels(QWidget* window) {
   }
   auto* curvesLayout = new QVBoxLayout(fraKurven);
   curvesLayout->addWidget(tabKurven);
+  auto* curveText = new QGridLayout;
+  cmdClipboard = NamedButton("Curve to Clipboard", "cmdClipboard", fraKurven,
+                             "...for data export to X-Y Editor/ Excel / Origin / ... ");
+  cmdSaveCurveAsXY =
+      NamedButton("Save curve as file *.XY", "cmdSaveCurveAsXY", fraKurven, "... view / edit in the X-Y editor ");
+  cmbSep = Named(new QComboBox(fraKurven), "cmbSep");
+  curveText->addWidget(cmdClipboard, 0, 0);
+  curveText->addWidget(cmdSaveCurveAsXY, 0, 1);
+  curveText->addWidget(cmbSep, 1, 1);
+  curvesLayout->addLayout(curveText);
   curvesLayout->addWidget(CloseButton(fraKurven, "cmdKurven_OK"), 0, Qt::AlignRight);
 
   fraPunkte = Panel(window, drag, "Designing Experimental Points", "fraPunkte", 3732, 4092);

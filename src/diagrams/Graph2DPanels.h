@@ -5,6 +5,7 @@
 // with their commands: axes and zoom in fraCoordInput, curve design in fraKurven, texts in
 // fraSchrift, export and printing in fraPrintIt, colours and legend in fraTabs. The window
 // inherits them, as it inherits its menu bar.
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
@@ -17,6 +18,10 @@ struct Graph2DPanels {
             *fraCoordInput = nullptr, *fraPrintIt = nullptr;
   QTabWidget *tabDesign = nullptr, *tabKurven = nullptr, *tabPunkte = nullptr;
   QPushButton* cmdDelPoints = nullptr;  // "Delete set of points"
+  // Under the curves: the curve shown as text, on the clipboard or in an X-Y file with the
+  // delimiter chosen.
+  QPushButton *cmdClipboard = nullptr, *cmdSaveCurveAsXY = nullptr;
+  QComboBox* cmbSep = nullptr;
 
   void BuildPanels(QWidget* window);
   // Their places over the chart, below the menu bar at `top`, in a window `windowWidth` wide.

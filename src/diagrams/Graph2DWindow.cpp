@@ -7,10 +7,14 @@
 #include "diagrams/ChartView.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
+#include "diagrams/XyEditorLink.h"
 #include "project/Helpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -22,6 +26,9 @@
 #include <QTabWidget>
 
 namespace qv {
+
+class FrmManuInput;
+
 namespace {
 
 constexpr double kWindowShareOfScreen = 0.7;
@@ -30,6 +37,17 @@ constexpr int kWindowTopTwips = 1200;
 int ScreenPixels() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().width() : 1024;
+}
+
+// The curve a curve export takes: the one whose page the curve panel shows, else the curve drawn
+// last, else the last one still drawn; 0 when none is.
+int ExportedCurve(const CurveSlots& curves, const QTabWidget* pages) {
+  const int page = pages->currentIndex();
+  if (page >= 0 && pages->isTabVisible(page) && curves.Occupied(page + 1)) return page + 1;
+  if (curves.Occupied(curves.AktKurve)) return curves.AktKurve;
+  for (int slot = chart::kCurveSlots; slot >= 1; --slot)
+    if (curves.Occupied(slot)) return slot;
+  return 0;
 }
 
 }  // namespace
@@ -69,10 +87,16 @@ void FrmGraph2D::ConnectMenus() {
 
   connect(mnuDesign, &QMenu::aboutToShow, this, &FrmGraph2D::PanelsVerbergen);
   connect(mnuHaupt, &QAction::triggered, this, &FrmGraph2D::mnuHaupt_Click);
+  connect(mnuManuXY, &QAction::triggered, this, &FrmGraph2D::mnuManuXY_Click);
 }
 
 void FrmGraph2D::ConnectButtons() {
   connect(cmdDraw, &QPushButton::clicked, this, &FrmGraph2D::cmdDraw_Click);
+  connect(cmdClipboard, &QPushButton::clicked, this, &FrmGraph2D::cmdClipboard_Click);
+  connect(cmdSaveCurveAsXY, &QPushButton::clicked, this, &FrmGraph2D::cmdSaveCurveAsXY_Click);
+  connect(cmbSep, &QComboBox::activated, this, [this] { cmbSep_Click(CodeShown(cmbSep, 0)); });
+  // The delimiter another window may have changed.
+  OnActivated(this, [this] { FillDelimiters(); });
   connect(cmdFarbe, &QPushButton::clicked, this, &FrmGraph2D::cmdFarbVorwahl_Click);
   connect(cmdFarbVorwahl, &QPushButton::clicked, this, &FrmGraph2D::cmdFarbVorwahl_Click);
   connect(cmdManuKurve, &QPushButton::clicked, this, &FrmGraph2D::cmdManuKurve_Click);
@@ -253,6 +277,31 @@ void FrmGraph2D::cmdFarbVorwahl_Click() {
   if (!chosen.isValid()) return;
   logic_.VorwahlFarbe = chart::Rgb(chosen.red(), chosen.green(), chosen.blue());
   ShowPreset(logic_.VorwahlFarbe);
+}
+
+void FrmGraph2D::mnuManuXY_Click() {
+  app_.Close<FrmManuInput>();
+  app_.Show<FrmManuInput>();
+}
+
+void FrmGraph2D::FillDelimiters() {
+  const ListChoice delimiters = DelimiterChoice(env_.st, "Delimiter ");
+  FillList(cmbSep, delimiters);
+  cmbSep_Click(delimiters.CodeOr(0));
+}
+
+void FrmGraph2D::cmbSep_Click(int index) { ChooseDelimiter(env_.st, index); }
+
+void FrmGraph2D::cmdClipboard_Click() {
+  const int slot = ExportedCurve(logic_.curves, tabKurven);
+  if (slot == 0) return;
+  QApplication::clipboard()->setText(FromAnsi(CurveClipboardText(logic_.chart.curve(slot).points)));
+}
+
+void FrmGraph2D::cmdSaveCurveAsXY_Click() {
+  const int slot = ExportedCurve(logic_.curves, tabKurven);
+  if (slot == 0) return;
+  ShowMessages(env_.dlg, SaveCurveAsXy(env_, logic_.chart.curve(slot).points));
 }
 
 }  // namespace qv

@@ -59,6 +59,13 @@ class FrmGraph2D : public FormWindow,
   void mnuAddLabels_Click();
   void mnuDelLabels_Click();
   void cmdFarbVorwahl_Click();
+  // The X-Y editor opened anew.
+  void mnuManuXY_Click();
+  // The curve shown on the curves panel, as text: to the clipboard or into an X-Y file written
+  // with the delimiter chosen there.
+  void cmdClipboard_Click();
+  void cmdSaveCurveAsXY_Click();
+  void cmbSep_Click(int index);
 
  protected:
   bool QueryUnload() override;                     // Form_QueryUnload
@@ -71,6 +78,8 @@ class FrmGraph2D : public FormWindow,
   void Form_Load();
   // The menu bar across the window, the chart area below it.
   void LayOut();
+  // The delimiter list refilled from the program's delimiter (every activation of the window).
+  void FillDelimiters();
 
   Env& env_;
   DiagramWindows& windows_;

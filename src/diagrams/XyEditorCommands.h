@@ -12,4 +12,13 @@ class XyEditorCommands {
   virtual void cmdErase_Click() = 0;          // remove marked line(s)
 };
 
+// What the X-Y editor asks of the main window: its pop-up menu (mnuEdit2) at a point of the
+// screen, with "Copy" and "Delete" offered as the list allows (the main window offers "Paste"
+// while the clipboard holds text). The main window provides it.
+class XyEditorMenu {
+ public:
+  virtual ~XyEditorMenu() = default;
+  virtual void ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) = 0;
+};
+
 }  // namespace qv

@@ -1,7 +1,10 @@
 #include "exchange/DiagramDataFile.h"
 
+#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "exchange/ExchangeFiles.h"
+
+#include <algorithm>
 
 namespace qv::solverfiles {
 
@@ -21,6 +24,28 @@ void AppendRecord(std::string& out, const std::string& label, double xi, const s
 }
 
 constexpr std::size_t kShownTokenLength = 40;
+constexpr std::string_view kRowCountMark = "; data records: ";
+
+// Takes the number of data records off the end of the first line; -1 when it names none.
+int TakeRowCount(std::string& line) {
+  const std::size_t at = line.rfind(kRowCountMark);
+  if (at == std::string::npos) return -1;
+  long long count = 0;
+  if (!ParseInteger(std::string_view(line).substr(at + kRowCountMark.size()), count, 0, 1000000)) return -1;
+  line.erase(at);
+  return static_cast<int>(count);
+}
+
+// The data records read against the number the file says it holds.
+bool RowsAsDeclared(const DiagramData& d, int maxRows, std::string* problem) {
+  if (d.declaredRows < 0) return true;
+  const int expected = std::min(d.declaredRows, maxRows), read = static_cast<int>(d.rows.size());
+  if (read == expected) return true;
+  if (problem)
+    *problem = "holds " + std::to_string(read) + " data records, but its first line says " +
+               std::to_string(d.declaredRows) + (read < expected ? ": the file is incomplete." : ".");
+  return false;
+}
 
 std::string Shown(const std::string& token) {
   return "\"" + (token.size() > kShownTokenLength ? token.substr(0, kShownTokenLength) + "..." : token) + "\"";
@@ -56,7 +81,10 @@ bool ReadRecord(FieldReader& in, const std::string& record, double& xi, std::arr
 std::string FormatDiagramData(const DiagramData& d) {
   std::string out;
   out.reserve(600 * (d.rows.size() + 8));
-  for (const std::string& line : d.description) out += line + "\r\n";
+  out += d.description[0];
+  out += kRowCountMark;
+  out += std::to_string(d.rows.size()) + "\r\n";
+  for (std::size_t k = 1; k < d.description.size(); ++k) out += d.description[k] + "\r\n";
   for (const DiagramHeader& h : d.header) AppendRecord(out, h.label, h.xi, h.values);
   for (const DiagramRow& r : d.rows) AppendRecord(out, r.label, r.xi, r.values);
   out += "\r\n";
@@ -68,6 +96,7 @@ bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& d, std::
   FieldReader in(SplitLines(bytes));
   for (std::string& description : d.description)
     if (auto text = in.WholeLine()) description = std::move(*text);
+  d.declaredRows = TakeRowCount(d.description[0]);
   for (std::size_t k = 0; k < d.header.size(); ++k) {
     const std::string record = "header record " + std::to_string(k + 1);
     if (!in.Text(d.header[k].label)) {
@@ -84,10 +113,10 @@ bool ParseDiagramData(std::string_view bytes, int maxRows, DiagramData& d, std::
       if (problem) *problem = "ends after the header records: no data record follows.";
       return false;
     }
-    if (row.label.empty() || r > maxRows) return true;
+    if (row.label.empty() || r > maxRows) return RowsAsDeclared(d, maxRows, problem);
     if (!ReadRecord(in, "data record " + std::to_string(r), row.xi, row.values, problem)) return false;
     d.rows.push_back(std::move(row));
-    if (in.AtEnd()) return true;
+    if (in.AtEnd()) return RowsAsDeclared(d, maxRows, problem);
   }
 }
 

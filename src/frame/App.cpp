@@ -14,6 +14,7 @@ namespace qv {
 
 App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs), solverLauncher(std::make_unique<ProcessLauncher>()) {
   st.AppPath = std::move(appPath);
+  st.WorkDir = workFolder_.path();
   execModal = [](QDialog* d) { return d->exec(); };
 }
 
@@ -140,6 +141,7 @@ void App::ShowHelp(HelpTopic topic) {
   help_->ShowTopic(TopicNumber(topic));
   help_->show();
   help_->raise();
+  help_->activateWindow();  // in front with the focus: Esc closes it at once
 }
 
 void App::CloseAllHelp() {

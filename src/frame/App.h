@@ -15,6 +15,7 @@
 //   app.ProvideLoading<ResultRunning, FrmCalcResults>();        // in the results' registration
 //   if (auto* results = app_.Get<ResultRunning>()) results->StartCalculation();
 #include "common/Dialogs.h"
+#include "common/PrivateFolder.h"
 #include "common/gui/Printing.h"
 #include "frame/HelpTopics.h"
 #include "project/Env.h"
@@ -160,6 +161,8 @@ class App : public QObject, public ShellUi {
   const Entry* Find(WindowKey key) const;
   WindowKey KeyOfWidget(const QWidget* w) const;
 
+  // The session's own folder for the solver files (st.WorkDir), removed when the session ends.
+  PrivateFolder workFolder_{UserRuntimeFolder(), "quorvel-"};
   std::vector<Entry> windows_;  // in the order of registration
   std::map<WindowKey, QPointer<QWidget>> open_;
   std::set<WindowKey> closing_;

@@ -2,6 +2,7 @@
 
 #include "common/CheckedFile.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 #include "frame/HelpTopics.h"
 
 #include <QDir>
@@ -74,6 +75,7 @@ HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)
     const int topic = url.fileName().section('.', 0, 0).toInt(&ok);
     if (ok) ShowTopic(topic);
   });
+  OnKey(this, Qt::Key_Escape, [this] { close(); });
   resize(640, 560);
 }
 

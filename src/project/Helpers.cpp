@@ -87,6 +87,16 @@ std::string InAppPath(const ProjectState& st, const std::string& name) {
   return (fs::path(st.AppPath) / name).string();
 }
 
+std::string InWorkDir(const ProjectState& st, const std::string& name) {
+  if (st.WorkDir.empty()) return "";
+  return (fs::path(st.WorkDir) / name).string();
+}
+
+ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes) {
+  if (st.WorkDir.empty()) return ReadResult::Failed("this session has no working folder for " + name);
+  return ReadFixedFile(InWorkDir(st, name), bytes);
+}
+
 std::string ActiveDatabasePath(const ProjectState& st) {
   if (st.DbKind == kDbZ06) return st.DbFileZ06;
   if (st.DbKind == kDbZ07) return st.DbFileZ07;

@@ -36,6 +36,10 @@ std::string UpperGerman(const std::string& text);
 bool FileExists(const ProjectState& st, const std::string& name);
 // The program folder joined with a bare file name.
 std::string InAppPath(const ProjectState& st, const std::string& name);
+// A file of the session's working folder (the solvers' files); "" when the session has none.
+std::string InWorkDir(const ProjectState& st, const std::string& name);
+// Reads a file of the session's working folder, never through a symbolic link.
+ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes);
 // Reads a file of the program folder (a bare name) or a path, through the checked reader.
 ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes);
 // Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.

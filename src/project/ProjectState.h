@@ -93,6 +93,9 @@ class BinaryParArray {
 struct ProjectState {
   // The program folder: every fixed file name of the program is resolved against it.
   std::string AppPath;
+  // This session's own folder for the files exchanged with the solver programs (and the diagram
+  // data they write), which no other session writes; empty when none could be made.
+  std::string WorkDir;
 
   // Group 1. Counts and project flags
   int KompCount = 0;

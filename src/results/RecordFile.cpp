@@ -70,7 +70,12 @@ std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   const std::string stem = TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
   for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
-    if (n >= kLastNumberOfADay || !FileExists(st, name)) return name;
+    // Claimed at once, so that another session started from this folder takes the next name.
+    const std::string path = InAppPath(st, name);
+    if (n >= kLastNumberOfADay || ClaimNewFile(path)) return name;
+    std::error_code ec;
+    // A folder that takes no new file: the record's write will say why.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return name;
   }
 }
 
@@ -213,7 +218,7 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
     for (double v : st.RecordTable[Idx(c)]) line += RecordField(v, st.DecimalComma) + sep;
     lines.push_back(line);
   }
-  return WriteTextLines(InAppPath(st, st.RecordFile), lines, error);
+  return WriteTextLines(InAppPath(st, st.RecordFile), lines, error, LinkUse::Never);
 }
 
 bool WriteRecordCsv(ProjectState& st) { return WriteRecordCsv(st, LocalToday()); }

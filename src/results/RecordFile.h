@@ -11,9 +11,10 @@
 
 namespace qv {
 
-// The first free record file name of the day in the program folder: yymmddNN.CSV, NN from 01.
-// Should all 99 names of a day be taken, numbering goes on with three digits, so no record
-// file is ever overwritten.
+// The first free record file name of the day in the program folder: yymmddNN.CSV, NN from 01,
+// claimed by creating the file empty (an empty record file is removed when it is ended), so two
+// sessions never share one. Should all 99 names of a day be taken, numbering goes on with three
+// digits, so no record file is ever overwritten.
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today);
 std::string NewRecordFileName(const ProjectState& st);
 

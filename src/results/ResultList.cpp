@@ -89,8 +89,11 @@ void AppendConditions(Text& t, const ProjectState& st) {
         st.XiGiven ? "- Conditions          Start        Final Mixture"
                    : "- Conditions          Start        Equilibrium");
   t.Add(NL, rule);
+  // A start value as long as its column or longer is never cut (a cut number can lose its
+  // exponent) and keeps a blank before the end value, which has its own for a positive value.
   auto row = [&](const char* label, const std::string& start, const std::string& end) {
-    t.Add(NL, label, PadRight(start, kStartField), end);
+    const bool gapNeeded = start.size() >= kStartField && !end.starts_with(' ');
+    t.Add(NL, label, start.size() < kStartField ? PadRight(start, kStartField) : start, gapNeeded ? " " : "", end);
   };
   row("  Temperature /K     ", StrNumber(st.T_Input), StrSingle(static_cast<float>(st.T_Calc)));
   row("  Pressure /kPa      ", StrNumber(st.p_Input), StrSingle(st.P_Equ));
@@ -249,7 +252,7 @@ void AppendNoResults(Text& t) {
 
 std::optional<std::string> ReadResultFileText(const ProjectState& st) {
   std::string bytes;
-  if (!ReadProgramFile(st, kFromDl2, bytes)) return std::nullopt;
+  if (!ReadWorkFile(st, kFromDl2, bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -8,11 +8,15 @@
 #include "results/ResultList.h"
 #include "results/ResultLook.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,6 +62,18 @@ ResultTextWindow::ResultTextWindow(App& app, const Design& design) : FormWindow(
   connect(cmdPrint, &QPushButton::clicked, this, &ResultTextWindow::cmdPrint_Click);
   connect(cmdClose, &QPushButton::clicked, this, &ResultTextWindow::cmdClose_Click);
   OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
+  setFocusProxy(textBox);  // the window opened with the focus puts it into its text
+}
+
+int ResultTextWindow::WidthOfLongestLine() const {
+  const QFontMetrics metrics(textBox->font());
+  int longest = 0;
+  for (const QString& line : Text().split('\n')) longest = std::max(longest, metrics.horizontalAdvance(line));
+  const QMargins around = contentsMargins() + layout()->contentsMargins();
+  const int frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  const int box = 2 * textBox->frameWidth() + 2 * static_cast<int>(textBox->document()->documentMargin()) +
+                  textBox->verticalScrollBar()->sizeHint().width() + metrics.averageCharWidth();
+  return longest + box + around.left() + around.right() + frame;
 }
 
 void ResultTextWindow::ShowText(const std::string& ansi) {
@@ -96,7 +112,7 @@ FrmResultTabelle::FrmResultTabelle(App& app)
 }
 
 QRect FrmResultTabelle::Placement(const QSize& area) const {
-  const int width = std::min(Tw(kListWidth), area.width());
+  const int width = std::min(std::max(Tw(kListWidth), WidthOfLongestLine()), area.width());
   return {std::max(0, area.width() - width - Tw(kListRightGap)), 0, width, std::min(Tw(kListHeight), area.height())};
 }
 
@@ -106,9 +122,10 @@ FrmThAnalysis::FrmThAnalysis(App& app)
   ShowText(BuildAnalysisText(ReadResultFileText(st()), ""));
 }
 
-// At the left, as high as the main window's area (which leaves out its bars already).
+// At the left, as high as the main window's area (which leaves out its bars already), wide enough
+// that no line of the analysis wraps where the area allows it.
 QRect FrmThAnalysis::Placement(const QSize& area) const {
-  return {0, 0, std::min(Tw(kAnalysisWidth), area.width()), area.height()};
+  return {0, 0, std::min(std::max(Tw(kAnalysisWidth), WidthOfLongestLine()), area.width()), area.height()};
 }
 
 }  // namespace qv

@@ -37,6 +37,9 @@ class ResultTextWindow : public FormWindow {
   void ShowText(const std::string& ansi);
   // Where the window stands in the main window's area of `area` (pixels), when it is first shown.
   virtual QRect Placement(const QSize& area) const = 0;
+  // The window's width (with its sub-window frame) at which the longest line of its text fits
+  // without wrapping.
+  int WidthOfLongestLine() const;
   void showEvent(QShowEvent* event) override;
 
  private:

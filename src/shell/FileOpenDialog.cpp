@@ -138,6 +138,7 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   connect(chkNotProjectBank, &QCheckBox::toggled, this, [this](bool on) { st().NoDbChoice = on; });
   connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { st().ProjectComment = ToAnsi(t); });
   filOpenList->installEventFilter(this);
+  txtOpenFile->installEventFilter(this);
   SetFolder(FromPath(st().AppPath));
 }
 
@@ -300,10 +301,17 @@ void FrmCmnDlg::DeleteSelectedFile() {
 }
 
 bool FrmCmnDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == filOpenList && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+  if (event->type() != QEvent::KeyPress) return FormDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == filOpenList && key == Qt::Key_Delete) {
     DeleteSelectedFile();
     return true;
+  }
+  // Enter takes what the name box holds (a name, a pattern, a folder) also while "OK, Load" is
+  // off for want of a chosen file; in the list it loads the file marked there.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (watched == txtOpenFile || (watched == filOpenList && cmdOpenOK->isEnabled())) cmdOpenOK_Click();
+    return watched == txtOpenFile || watched == filOpenList;
   }
   return FormDialog::eventFilter(watched, event);
 }

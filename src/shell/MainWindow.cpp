@@ -1,10 +1,13 @@
 #include "shell/MainWindow.h"
 
+#include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
+#include "editor/EstimationOpening.h"
+#include "editor/EstimationTarget.h"
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
@@ -16,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -29,6 +33,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <clocale>
 #include <filesystem>
 
 namespace qv {
@@ -40,7 +45,6 @@ class FrmStoechioMatrix;
 class FrmKModell;
 class FrmConditions;
 class FrmManuInput;
-class FrmJOBACK;
 
 namespace {
 
@@ -68,6 +72,7 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   app_.Provide<MainFrame>(*this);
   app_.Provide<ManualKButton>(*this);
   app_.Provide<SubstanceEditMenu>(*this);
+  app_.Provide<XyEditorMenu>(*this);
   mdi_->setObjectName("MDIClient");
   setCentralWidget(mdi_);
   BuildMenus();
@@ -92,6 +97,7 @@ MdiQuorvel::~MdiQuorvel() {
   app_.Withdraw<MainFrame>();
   app_.Withdraw<ManualKButton>();
   app_.Withdraw<SubstanceEditMenu>();
+  app_.Withdraw<XyEditorMenu>();
 }
 
 QAction* MdiQuorvel::AddItem(QMenu* menu, const QString& name, const QString& caption, HelpTopic helpTopic,
@@ -156,15 +162,13 @@ void MdiQuorvel::BuildMenus() {
   joback->setObjectName("mnuJOBACK");
   items_["mnuJOBACK"] = joback->menuAction();
   const std::pair<const char*, std::pair<const char*, int>> estimations[] = {
-      {"mnuJOBACK_CritData", {"Critical data (JOBACK's method), acentric factor", 2}},
-      {"mnuJOBACK_bildung", {"Quantities of formation (ideal-gas state), JOBACK's method", 0}},
-      {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", 1}}};
+      {"mnuJOBACK_CritData", {"Critical data (JOBACK's method), acentric factor", kEstimateCriticalData}},
+      {"mnuJOBACK_bildung", {"Quantities of formation (ideal-gas state), JOBACK's method", kEstimateFormation}},
+      {"mnuJOBACK_cpIdG", {"Heat capacities (ideal-gas state), JOBACK's method ", kEstimateIdealGasCp}}};
   for (const auto& [name, captionMode] : estimations) {
     const int mode = captionMode.second;
     connect(AddItem(joback, name, captionMode.first, HelpTopic::None), &QAction::triggered, this, [this, mode] {
-      app_.Close<FrmJOBACK>();
-      app_.st.JobackMode = mode;
-      app_.Show<FrmJOBACK>();
+      if (auto* estimation = app_.Get<EstimationOpening>()) estimation->OpenEstimation(mode);
     });
   }
   data->addSeparator()->setObjectName("sep6");
@@ -294,6 +298,9 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   // the current one: a relative path on the command line is meant from there.
   std::error_code ec;
   const std::string startFolder = std::filesystem::current_path(ec).string();
+  // The system's reasons in messages ("Permission denied") in the language of the program's own
+  // texts, not in the user's: a message is in one language.
+  std::setlocale(LC_MESSAGES, "C");
   setWindowTitle(kMainCaption);
   const bool decimalComma = QLocale().toString(0.75).contains(',');
   InitialiseAtStartup(app_.env, decimalComma);
@@ -330,6 +337,7 @@ void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
 }
 
 void MdiQuorvel::mnuProjekt_Neu_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
@@ -360,6 +368,7 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
+  if (!ChangesMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;
   // A refused last session leaves the open project as it was.
@@ -370,6 +379,7 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
 }
 
 void MdiQuorvel::mnuLoadProject_Click() {
+  if (!ChangesMayGo()) return;
   const OpenDialogOutcome outcome = OpenProjectDialog(app_);
   if (outcome != OpenDialogOutcome::Loaded) return;
   CloseProjectWindowsForLoad(false);
@@ -393,6 +403,7 @@ void MdiQuorvel::mnuSaveProject_Click() {
   if (!SaveProjectFile(app_.env, *chosen)) return;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
+  if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowProjectName();
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
@@ -410,17 +421,24 @@ void MdiQuorvel::mnuVantu_Click() {
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
-bool MdiQuorvel::mnuExit_Click() {
+bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  if (app_.st.ProjectChanged && CheckSavable(app_.st) && AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }))
-    return false;
+  return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
+           AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }));
+}
+
+bool MdiQuorvel::mnuExit_Click() {
+  if (!ChangesMayGo()) return false;
   FinishAtExit(app_.env);
   app_.CloseAllHelp();
   return true;
 }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
-  if (!exiting_ && !mnuExit_Click()) {
+  // The X-Y editor's list is not part of the project: the editor asks about it first, and its
+  // Cancel keeps the program running.
+  if (!exiting_) app_.Close<FrmManuInput>();
+  if (!exiting_ && (app_.IsLoaded<FrmManuInput>() || !mnuExit_Click())) {
     event->ignore();
     return;
   }
@@ -461,6 +479,13 @@ void MdiQuorvel::ActivateMainMenus() { activateWindow(); }
 
 void MdiQuorvel::SetKStopVisible(bool visible) {
   if (QAction* a = Item("cmdKStop")) a->setVisible(visible);
+}
+
+void MdiQuorvel::ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) {
+  Item("mnuCopy2")->setEnabled(copyAndDelete);
+  Item("mnuErase2")->setEnabled(copyAndDelete);
+  Item("mnuPaste2")->setEnabled(!QApplication::clipboard()->text().isEmpty());
+  mnuEdit2_->popup(QPoint(globalX, globalY));
 }
 
 void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {

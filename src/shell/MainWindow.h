@@ -1,5 +1,6 @@
 #pragma once
 // mdiQuorvel: the main window, the frame in which every other window of the main program opens.
+#include "diagrams/XyEditorCommands.h"
 #include "frame/App.h"
 #include "frame/MainFrame.h"
 
@@ -16,9 +17,13 @@ class QToolBar;
 
 namespace qv {
 
-// It provides the frame to the application object and its tool-bar button and editor menu to the
-// logic, for as long as it exists.
-class MdiQuorvel : public QMainWindow, public MainFrame, public ManualKButton, public SubstanceEditMenu {
+// It provides the frame to the application object, its tool-bar button and editor menu to the
+// logic and its pop-up menu to the X-Y editor, for as long as it exists.
+class MdiQuorvel : public QMainWindow,
+                   public MainFrame,
+                   public ManualKButton,
+                   public SubstanceEditMenu,
+                   public XyEditorMenu {
   Q_OBJECT
  public:
   explicit MdiQuorvel(App& app);
@@ -47,6 +52,8 @@ class MdiQuorvel : public QMainWindow, public MainFrame, public ManualKButton, p
   void ActivateMainMenus() override;
   void SetKStopVisible(bool visible) override;
   void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) override;
+  // XyEditorMenu: the pop-up menu, "Paste" offered while the clipboard holds text.
+  void ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) override;
 
   QMdiArea* mdiArea() const { return mdi_; }
   QAction* Item(const QString& name) const;       // a menu item or tool-bar command by its name
@@ -62,6 +69,9 @@ class MdiQuorvel : public QMainWindow, public MainFrame, public ManualKButton, p
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Before the project is replaced or the program ends: a changed project is offered for saving;
+  // false when the user cancels.
+  bool ChangesMayGo();
   void BuildMenus();
   void BuildToolbar();
   QSize OpeningSize() const;

@@ -291,7 +291,9 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
     st.ProjectComment = answer.value_or("");
   }
   std::string error;
-  if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error)) {
+  // The last session's name is the program's own: a link planted there is replaced, not written through.
+  const LinkUse links = fileName == st.LastSessionFile ? LinkUse::Never : LinkUse::Follow;
+  if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error, links)) {
     env.dlg.Message("The project file " + PathText(fileName) + " could not be written." + kCrLf + error, "ERROR",
                     MsgIcon::Critical);
     return false;
@@ -306,7 +308,9 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   std::vector<std::string> lines;
   ProjectFileData data;
   ProjectFileError error;
-  if (const ReadResult read = ReadCheckedLines(fileName, lines); !read) {
+  // The last session's name is the program's own: never read through a link planted there.
+  const LinkUse links = fileName == env.st.LastSessionFile ? LinkUse::Never : LinkUse::Follow;
+  if (const ReadResult read = ReadCheckedLines(fileName, lines, links); !read) {
     error = {{"The project file cannot be read: " + read.reason, kLoadTitle}, false, read.reason};
   } else if (ParseProjectFile(lines, data, error)) {
     const LoadOutcome outcome = ApplyProjectFile(env, data, allFound, keepActiveDb);

@@ -25,15 +25,15 @@ double MaxAbs(const Vec& a) {
 
 bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
   const int n = A.Rows();
-  Vec d(static_cast<std::size_t>(n), 1.0);
+  Vec d(Idx(n), 1.0);
   for (int i = 0; i < n; ++i) {
     const double aii = A(i, i);
-    if (!std::isfinite(aii) || !std::isfinite(b[static_cast<std::size_t>(i)])) return false;
-    if (aii > 0) d[static_cast<std::size_t>(i)] = 1 / std::sqrt(aii);
+    if (!std::isfinite(aii) || !std::isfinite(b[Idx(i)])) return false;
+    if (aii > 0) d[Idx(i)] = 1 / std::sqrt(aii);
   }
   Mat L(n, n);
   for (int j = 0; j < n; ++j) {
-    const double dj = d[static_cast<std::size_t>(j)];
+    const double dj = d[Idx(j)];
     double s = A(j, j) * dj * dj;
     for (int k = 0; k < j; ++k) s -= L(j, k) * L(j, k);
     if (!(s > ridge)) s = ridge;
@@ -41,26 +41,26 @@ bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
     for (int i = j + 1; i < n; ++i) {
       const double aij = A(i, j);
       if (!std::isfinite(aij)) return false;
-      double t = aij * d[static_cast<std::size_t>(i)] * dj;
+      double t = aij * d[Idx(i)] * dj;
       for (int k = 0; k < j; ++k) t -= L(i, k) * L(j, k);
       L(i, j) = t / L(j, j);
     }
   }
-  Vec z(static_cast<std::size_t>(n));
+  Vec z(Idx(n));
   for (int i = 0; i < n; ++i) {
-    double t = b[static_cast<std::size_t>(i)] * d[static_cast<std::size_t>(i)];
-    for (int k = 0; k < i; ++k) t -= L(i, k) * z[static_cast<std::size_t>(k)];
-    z[static_cast<std::size_t>(i)] = t / L(i, i);
+    double t = b[Idx(i)] * d[Idx(i)];
+    for (int k = 0; k < i; ++k) t -= L(i, k) * z[Idx(k)];
+    z[Idx(i)] = t / L(i, i);
   }
-  x.assign(static_cast<std::size_t>(n), 0.0);
+  x.assign(Idx(n), 0.0);
   for (int i = n - 1; i >= 0; --i) {
-    double t = z[static_cast<std::size_t>(i)];
-    for (int k = i + 1; k < n; ++k) t -= L(k, i) * x[static_cast<std::size_t>(k)];
-    x[static_cast<std::size_t>(i)] = t / L(i, i);
+    double t = z[Idx(i)];
+    for (int k = i + 1; k < n; ++k) t -= L(k, i) * x[Idx(k)];
+    x[Idx(i)] = t / L(i, i);
   }
   for (int i = 0; i < n; ++i) {
-    x[static_cast<std::size_t>(i)] *= d[static_cast<std::size_t>(i)];
-    if (!std::isfinite(x[static_cast<std::size_t>(i)])) return false;
+    x[Idx(i)] *= d[Idx(i)];
+    if (!std::isfinite(x[Idx(i)])) return false;
   }
   return true;
 }
@@ -73,7 +73,7 @@ bool SolveGeneral(const Mat& A, const Vec& b, Vec& x, double tolerance) {
 
 void GeneralSolver::Reserve(int n) {
   if (a_.Rows() == n) return;  // every array is set before it is read
-  const auto size = static_cast<std::size_t>(n);
+  const auto size = Idx(n);
   a_ = Mat(n, n);
   multiplier_ = Mat(n, n);
   rowScale_.assign(size, 0.0);
@@ -94,14 +94,14 @@ bool GeneralSolver::Factor(const Mat& A, int n, double tolerance) {
     }
     const double s = m > 0 ? 1 / m : 1;
     for (int j = 0; j < n; ++j) a_(i, j) = A(i, j) * s;
-    rowScale_[static_cast<std::size_t>(i)] = s;
+    rowScale_[Idx(i)] = s;
   }
   for (int j = 0; j < n; ++j) {
     double m = 0;
     for (int i = 0; i < n; ++i) m = std::max(m, std::fabs(a_(i, j)));
-    col_[static_cast<std::size_t>(j)] = m > 0 ? 1 / m : 1;
-    for (int i = 0; i < n; ++i) a_(i, j) *= col_[static_cast<std::size_t>(j)];
-    order_[static_cast<std::size_t>(j)] = j;
+    col_[Idx(j)] = m > 0 ? 1 / m : 1;
+    for (int i = 0; i < n; ++i) a_(i, j) *= col_[Idx(j)];
+    order_[Idx(j)] = j;
   }
   for (int k = 0; k < n; ++k) {
     int pr = k, pc = k;
@@ -114,12 +114,12 @@ bool GeneralSolver::Factor(const Mat& A, int n, double tolerance) {
           pc = j;
         }
     if (!(best > tolerance)) return false;
-    rowSwap_[static_cast<std::size_t>(k)] = pr;
+    rowSwap_[Idx(k)] = pr;
     if (pr != k)
       for (int j = 0; j < n; ++j) std::swap(a_(k, j), a_(pr, j));
     if (pc != k) {
       for (int i = 0; i < n; ++i) std::swap(a_(i, k), a_(i, pc));
-      std::swap(order_[static_cast<std::size_t>(k)], order_[static_cast<std::size_t>(pc)]);
+      std::swap(order_[Idx(k)], order_[Idx(pc)]);
     }
     for (int i = k + 1; i < n; ++i) {
       const double f = a_(i, k) / a_(k, k);
@@ -132,31 +132,30 @@ bool GeneralSolver::Factor(const Mat& A, int n, double tolerance) {
 }
 
 bool GeneralSolver::SolveFactored(const Vec& b, Vec& x) {
-  auto U = [](int i) { return static_cast<std::size_t>(i); };
   const int n = n_;
   for (int i = 0; i < n; ++i) {
-    if (!std::isfinite(b[U(i)])) return false;
-    rhs_[U(i)] = b[U(i)] * rowScale_[U(i)];
+    if (!std::isfinite(b[Idx(i)])) return false;
+    rhs_[Idx(i)] = b[Idx(i)] * rowScale_[Idx(i)];
   }
   for (int k = 0; k < n; ++k) {
-    const int pr = rowSwap_[U(k)];
-    if (pr != k) std::swap(rhs_[U(k)], rhs_[U(pr)]);
+    const int pr = rowSwap_[Idx(k)];
+    if (pr != k) std::swap(rhs_[Idx(k)], rhs_[Idx(pr)]);
     for (int i = k + 1; i < n; ++i) {
       const double f = multiplier_(i, k);
       if (f == 0) continue;
-      rhs_[U(i)] -= f * rhs_[U(k)];
+      rhs_[Idx(i)] -= f * rhs_[Idx(k)];
     }
   }
   for (int i = n - 1; i >= 0; --i) {
-    double t = rhs_[U(i)];
-    for (int j = i + 1; j < n; ++j) t -= a_(i, j) * y_[U(j)];
-    y_[U(i)] = t / a_(i, i);
+    double t = rhs_[Idx(i)];
+    for (int j = i + 1; j < n; ++j) t -= a_(i, j) * y_[Idx(j)];
+    y_[Idx(i)] = t / a_(i, i);
   }
-  x.assign(U(n), 0.0);
+  x.assign(Idx(n), 0.0);
   for (int k = 0; k < n; ++k) {
-    const int j = order_[U(k)];
-    x[U(j)] = y_[U(k)] * col_[U(j)];
-    if (!std::isfinite(x[U(j)])) return false;
+    const int j = order_[Idx(k)];
+    x[Idx(j)] = y_[Idx(k)] * col_[Idx(j)];
+    if (!std::isfinite(x[Idx(j)])) return false;
   }
   return true;
 }
@@ -179,21 +178,20 @@ double Norm(const Vec& v) { return std::sqrt(Dot(v, v)); }
 Vec DescentWithin(const Mat& L, const Vec& slope, bool& flat) {
   constexpr double kFlatShare = 1e-10;  // a descent below this share of its terms is flat
   const int cols = L.Rows();
-  const auto at = [](int j) { return static_cast<std::size_t>(j); };
-  Vec dir(at(cols), 0.0);
+  Vec dir(Idx(cols), 0.0);
   for (int c = 0; c < L.Cols(); ++c) {
     double t = 0;
-    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[at(j)];
-    for (int j = 0; j < cols; ++j) dir[at(j)] += t * L(j, c);
+    for (int j = 0; j < cols; ++j) t -= L(j, c) * slope[Idx(j)];
+    for (int j = 0; j < cols; ++j) dir[Idx(j)] += t * L(j, c);
   }
   double descent = 0, terms = 0;
   for (int j = 0; j < cols; ++j) {
-    descent += dir[at(j)] * slope[at(j)];
-    terms += std::fabs(dir[at(j)] * slope[at(j)]);
+    descent += dir[Idx(j)] * slope[Idx(j)];
+    terms += std::fabs(dir[Idx(j)] * slope[Idx(j)]);
   }
   flat = !(descent < -kFlatShare * terms) || terms == 0;
   if (flat)
-    for (int j = 0; j < cols; ++j) dir[at(j)] = L(j, 0);
+    for (int j = 0; j < cols; ++j) dir[Idx(j)] = L(j, 0);
   return dir;
 }
 
@@ -217,8 +215,8 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
     Vec best;
     double bestNorm = 0;
     for (int k = 0; k < n; ++k) {
-      Vec v(static_cast<std::size_t>(n), 0.0);
-      v[static_cast<std::size_t>(k)] = 1;
+      Vec v(Idx(n), 0.0);
+      v[Idx(k)] = 1;
       Orthogonalise(v, basis);
       Orthogonalise(v, nulls);
       const double len = Norm(v);
@@ -233,7 +231,7 @@ Mat NullSpace(const std::vector<Vec>& rows, int n, double tolerance) {
   }
   Mat q(n, static_cast<int>(nulls.size()));
   for (std::size_t c = 0; c < nulls.size(); ++c)
-    for (int i = 0; i < n; ++i) q(i, static_cast<int>(c)) = nulls[c][static_cast<std::size_t>(i)];
+    for (int i = 0; i < n; ++i) q(i, static_cast<int>(c)) = nulls[c][Idx(i)];
   return q;
 }
 
@@ -245,30 +243,30 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
   const int cols = 2 * n + rows + 1;
   const int rhs = cols - 1;
   Mat t(rows + 1, cols);  // last row: objective (reduced costs)
-  std::vector<int> basis(static_cast<std::size_t>(rows));
+  std::vector<int> basis(Idx(rows));
   for (int k = 0; k < m; ++k) {
-    if (!(b[static_cast<std::size_t>(k)] >= 0) || !std::isfinite(b[static_cast<std::size_t>(k)])) return false;
+    if (!(b[Idx(k)] >= 0) || !std::isfinite(b[Idx(k)])) return false;
     for (int j = 0; j < n; ++j) {
-      const double v = a[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+      const double v = a[Idx(k)][Idx(j)];
       if (!std::isfinite(v)) return false;
       t(k, j) = v;
       t(k, n + j) = -v;
     }
     t(k, 2 * n + k) = 1;
-    t(k, rhs) = b[static_cast<std::size_t>(k)];
-    basis[static_cast<std::size_t>(k)] = 2 * n + k;
+    t(k, rhs) = b[Idx(k)];
+    basis[Idx(k)] = 2 * n + k;
   }
   for (int j = 0; j < 2 * n; ++j) {
     const int k = m + j;
     t(k, j) = 1;
     t(k, 2 * n + k) = 1;
     t(k, rhs) = bound;
-    basis[static_cast<std::size_t>(k)] = 2 * n + k;
+    basis[Idx(k)] = 2 * n + k;
   }
   for (int j = 0; j < n; ++j) {
-    if (!std::isfinite(c[static_cast<std::size_t>(j)])) return false;
-    t(rows, j) = -c[static_cast<std::size_t>(j)];
-    t(rows, n + j) = c[static_cast<std::size_t>(j)];
+    if (!std::isfinite(c[Idx(j)])) return false;
+    t(rows, j) = -c[Idx(j)];
+    t(rows, n + j) = c[Idx(j)];
   }
   double cmax = 0;
   for (double v : c) cmax = std::max(cmax, std::fabs(v));
@@ -281,13 +279,13 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
         break;
       }
     if (enter < 0) {
-      x.assign(static_cast<std::size_t>(n), 0.0);
+      x.assign(Idx(n), 0.0);
       for (int k = 0; k < rows; ++k) {
-        const int v = basis[static_cast<std::size_t>(k)];
+        const int v = basis[Idx(k)];
         if (v < n)
-          x[static_cast<std::size_t>(v)] += t(k, rhs);
+          x[Idx(v)] += t(k, rhs);
         else if (v < 2 * n)
-          x[static_cast<std::size_t>(v - n)] -= t(k, rhs);
+          x[Idx(v - n)] -= t(k, rhs);
       }
       value = Dot(c, x);
       return std::isfinite(value);
@@ -298,8 +296,7 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
       const double pivot = t(k, enter);
       if (pivot > 1e-12) {
         const double ratio = t(k, rhs) / pivot;
-        if (leave < 0 || ratio < best - 1e-15 ||
-            (ratio <= best + 1e-15 && basis[static_cast<std::size_t>(k)] < basis[static_cast<std::size_t>(leave)])) {
+        if (leave < 0 || ratio < best - 1e-15 || (ratio <= best + 1e-15 && basis[Idx(k)] < basis[Idx(leave)])) {
           leave = k;
           best = ratio;
         }
@@ -314,7 +311,7 @@ bool MaximiseLinear(const std::vector<Vec>& a, const Vec& b, const Vec& c, doubl
       if (f == 0) continue;
       for (int j = 0; j < cols; ++j) t(k, j) -= f * t(leave, j);
     }
-    basis[static_cast<std::size_t>(leave)] = enter;
+    basis[Idx(leave)] = enter;
   }
   return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Small dense linear algebra for the equilibrium solver: systems of at most a few dozen unknowns,
 // so plain row-major storage and textbook algorithms are fast enough and easy to verify.
+#include "common/Index.h"
+
 #include <vector>
 
 namespace qv::thermo {
@@ -11,11 +13,11 @@ using Vec = std::vector<double>;
 class Mat {
  public:
   Mat() = default;
-  Mat(int rows, int cols) : rows_(rows), cols_(cols), a_(static_cast<std::size_t>(rows * cols), 0.0) {}
+  Mat(int rows, int cols) : rows_(rows), cols_(cols), a_(Idx(rows * cols), 0.0) {}
   int Rows() const { return rows_; }
   int Cols() const { return cols_; }
-  double& operator()(int i, int j) { return a_[static_cast<std::size_t>(i * cols_ + j)]; }
-  double operator()(int i, int j) const { return a_[static_cast<std::size_t>(i * cols_ + j)]; }
+  double& operator()(int i, int j) { return a_[Idx(i * cols_ + j)]; }
+  double operator()(int i, int j) const { return a_[Idx(i * cols_ + j)]; }
   static Mat Identity(int n);
 
  private:

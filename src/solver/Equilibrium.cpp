@@ -1,5 +1,6 @@
 #include "solver/Equilibrium.h"
 
+#include "common/Index.h"
 #include "solver/ConservationBasis.h"
 #include "solver/PhaseModels.h"
 
@@ -12,8 +13,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
@@ -46,11 +45,12 @@ constexpr double kSingularStep = 1e4;
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
-constexpr double kTieShare = 1e-12;  // a phase left with less of itself than this reached the bound too
+constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
+constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
-// Whether the symmetric matrix is positive definite (Cholesky's factorisation succeeds).
-bool PositiveDefinite(Mat a) {
-  const int n = a.Rows();
+// Factorises the leading n x n block of the symmetric matrix a, given by its lower triangle, in
+// place (Cholesky: the lower triangle becomes L, a = L L^T). False when it is not positive definite.
+bool FactorPositiveDefinite(Mat& a, int n) {
   for (int j = 0; j < n; ++j) {
     double d = a(j, j);
     for (int k = 0; k < j; ++k) d -= a(j, k) * a(j, k);
@@ -66,10 +66,27 @@ bool PositiveDefinite(Mat a) {
   return true;
 }
 
-// Solves a X = b for every column of b, in place, by Gaussian elimination with partial pivoting.
-// False when a pivot is not clearly above the rounding of the largest entry (b is then spoilt).
-bool SolveColumns(Mat a, Mat& b) {
-  const int n = a.Rows(), k = b.Cols();
+// Solves L L^T z = b in place for the leading n rows of every one of the first k columns of b, L
+// the lower triangle FactorPositiveDefinite left in the leading n x n block of l.
+void SolveFactoredColumns(const Mat& l, int n, Mat& b, int k) {
+  for (int j = 0; j < k; ++j) {
+    for (int r = 0; r < n; ++r) {
+      double v = b(r, j);
+      for (int m = 0; m < r; ++m) v -= l(r, m) * b(m, j);
+      b(r, j) = v / l(r, r);
+    }
+    for (int r = n - 1; r >= 0; --r) {
+      double v = b(r, j);
+      for (int m = r + 1; m < n; ++m) v -= l(m, r) * b(m, j);
+      b(r, j) = v / l(r, r);
+    }
+  }
+}
+
+// Solves a X = b for the leading n x n block of a and the first k columns of b, both in place
+// (a is spoilt), by Gaussian elimination with partial pivoting. False when a pivot is not clearly
+// above the rounding of the largest entry (b is then spoilt).
+bool SolveColumns(Mat& a, int n, Mat& b, int k) {
   double largest = 0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) largest = std::max(largest, std::fabs(a(r, c)));
@@ -125,7 +142,7 @@ struct Structure {
   bool Fits(const EquilibriumProblem& p, const Vec& n0) const {
     if (p.substances != N || p.reactions != R || p.nu != nu) return false;
     for (int i = 0; i < N; ++i)
-      if ((n0[U(i)] > 0) != (fed[U(i)] != 0)) return false;
+      if ((n0[Idx(i)] > 0) != (fed[Idx(i)] != 0)) return false;
     return true;
   }
 };
@@ -153,10 +170,11 @@ bool ValidLayout(const EquilibriumProblem& P) {
   for (const MixingPhaseSpec& f : P.phases)
     if (f.model && f.model->Size() != f.modelSize) return false;
   for (int i = 0; i < N; ++i) {
-    const int f = P.phaseOf[U(i)];
-    if (P.pure[U(i)] != (f < 0)) return false;
+    const int f = P.phaseOf[Idx(i)];
+    if (P.pure[Idx(i)] != (f < 0)) return false;
     if (f >= static_cast<int>(P.phases.size())) return false;
-    if (f >= 0 && P.phases[U(f)].model && (P.modelIndex[U(i)] < 0 || P.modelIndex[U(i)] >= P.phases[U(f)].modelSize))
+    if (f >= 0 && P.phases[Idx(f)].model &&
+        (P.modelIndex[Idx(i)] < 0 || P.modelIndex[Idx(i)] >= P.phases[Idx(f)].modelSize))
       return false;
   }
   return true;
@@ -177,11 +195,11 @@ bool UsableProblem(const EquilibriumProblem& P) {
     return false;
   if (!std::isfinite(P.pRef)) return false;
   for (int i = 0; i < N; ++i) {
-    if (static_cast<int>(P.nu[U(i)].size()) != R) return false;
-    if (!(P.n0[U(i)] >= 0) || !std::isfinite(P.n0[U(i)]) || !std::isfinite(P.mu0[U(i)]) ||
-        !std::isfinite(P.vCond[U(i)]) || P.vCond[U(i)] < 0)
+    if (static_cast<int>(P.nu[Idx(i)].size()) != R) return false;
+    if (!(P.n0[Idx(i)] >= 0) || !std::isfinite(P.n0[Idx(i)]) || !std::isfinite(P.mu0[Idx(i)]) ||
+        !std::isfinite(P.vCond[Idx(i)]) || P.vCond[Idx(i)] < 0)
       return false;
-    for (double v : P.nu[U(i)])
+    for (double v : P.nu[Idx(i)])
       if (!std::isfinite(v)) return false;
   }
   return ValidLayout(P);
@@ -237,6 +255,9 @@ struct WorkArrays {
   std::vector<int> pures, phaseColumn;
   std::vector<char> emptyingByModel;
   Vec pureAt, trialPure;
+  // Work arrays of the step's transform in a real phase.
+  Mat stable, sides;
+  Vec phaseX, phaseLnc, rootX;
 };
 
 class Minimiser : private WorkArrays {
@@ -262,11 +283,11 @@ class Minimiser : private WorkArrays {
   void PhaseFractions(const MixPhase& ph, Vec& x) const;
   bool PrepareSteps(int M);
   double LnSize(int i) const;
-  bool Pure(int i) const { return isPure[U(i)] != 0; }
+  bool Pure(int i) const { return isPure[Idx(i)] != 0; }
   // The roles of the species in the current set of phases (UpdateRoles after every change).
   void UpdateRoles();
-  bool InPresentPhase(int i) const { return role[U(i)] == kInMixture; }
-  bool PurePresent(int i) const { return role[U(i)] == kPurePresent; }
+  bool InPresentPhase(int i) const { return role[Idx(i)] == kInMixture; }
+  bool PurePresent(int i) const { return role[Idx(i)] == kPurePresent; }
   double StandardPotential(int i) const;
   Outcome NewtonStep(EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
@@ -307,28 +328,28 @@ void Minimiser::SetLayout() {
     return;
   }
   specs.assign(1, MixingPhaseSpec{P.mixing, nullptr, 0});
-  layout.assign(U(N), 0);
-  modelAt.assign(U(N), 0);
+  layout.assign(Idx(N), 0);
+  modelAt.assign(Idx(N), 0);
   for (int i = 0; i < N; ++i)
-    if (P.pure[U(i)]) layout[U(i)] = -1;
+    if (P.pure[Idx(i)]) layout[Idx(i)] = -1;
 }
 
 // Amounts relative to a power of two near the total feed: exact, and the same problem at any scale.
 bool Minimiser::Normalise() {
   scale = FeedScale(P.n0);
   if (!(scale > 0)) return false;
-  n0.resize(U(N));
-  isPure.resize(U(N));
+  n0.resize(Idx(N));
+  isPure.resize(Idx(N));
   for (int i = 0; i < N; ++i) {
-    n0[U(i)] = P.n0[U(i)] / scale;
-    isPure[U(i)] = P.pure[U(i)] ? 1 : 0;
+    n0[Idx(i)] = P.n0[Idx(i)] / scale;
+    isPure[Idx(i)] = P.pure[Idx(i)] ? 1 : 0;
   }
   volume = P.V / scale;
   return true;
 }
 
 void Minimiser::BuildPhases() {
-  phaseOf.assign(U(N), -1);
+  phaseOf.assign(Idx(N), -1);
   phases.assign(specs.size(), MixPhase{});
   for (std::size_t f = 0; f < specs.size(); ++f) {
     phases[f].gas = specs[f].kind == MixingPhase::IdealGas;
@@ -337,21 +358,17 @@ void Minimiser::BuildPhases() {
   }
   for (int i = 0; i < N; ++i) {
     if (Pure(i)) continue;
-    phaseOf[U(i)] = layout[U(i)];
-    if (!locked[U(i)]) phases[U(layout[U(i)])].species.push_back(i);
+    phaseOf[Idx(i)] = layout[Idx(i)];
+    if (!locked[Idx(i)]) phases[Idx(layout[Idx(i)])].species.push_back(i);
   }
   for (MixPhase& ph : phases) ph.absent = ph.species.empty();
   // The coefficients of each species alone in its phase (1 for an activity coefficient).
-  lnCoef.assign(U(N), 0.0);
-  pureLnCoef.assign(U(N), 0.0);
-  Vec x, lnc;
+  lnCoef.assign(Idx(N), 0.0);
+  pureLnCoef.assign(Idx(N), 0.0);
   for (int i = 0; i < N; ++i) {
     if (Pure(i)) continue;
-    const MixPhase& ph = phases[U(phaseOf[U(i)])];
-    if (!ph.model) continue;
-    x.assign(U(ph.modelSize), 0.0);
-    x[U(modelAt[U(i)])] = 1;
-    if (ph.model->LnCoefficients(P.T, P.p, x, lnc)) pureLnCoef[U(i)] = lnc[U(modelAt[U(i)])];
+    const MixPhase& ph = phases[Idx(phaseOf[Idx(i)])];
+    if (ph.model) pureLnCoef[Idx(i)] = ph.model->PureLnCoefficients(P.T, P.p)[Idx(modelAt[Idx(i)])];
   }
 }
 
@@ -367,8 +384,8 @@ void Minimiser::FindStructure() {
   s.N = N;
   s.R = R;
   s.nu = P.nu;
-  s.fed.resize(U(N));
-  for (int i = 0; i < N; ++i) s.fed[U(i)] = n0[U(i)] > 0 ? 1 : 0;
+  s.fed.resize(Idx(N));
+  for (int i = 0; i < N; ++i) s.fed[Idx(i)] = n0[Idx(i)] > 0 ? 1 : 0;
   s.integers = ScaleToIntegers(P.nu, N, R);
   s.reach = FindReachable(s.integers, P.nu, n0);
   s.space = AllowedReactions(s.integers, N, s.reach.locked);
@@ -382,49 +399,49 @@ bool Minimiser::FindStart() {
   locked.assign(st->reach.locked.begin(), st->reach.locked.end());
   if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
   BuildPhases();
-  absent.assign(U(N), 0);
-  removedAt.assign(U(N), -100);
-  partnerReleases.assign(U(N), 0);
-  limitedSteps.assign(U(N), 0);
-  y.assign(U(N), -kInf);
-  nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
+  absent.assign(Idx(N), 0);
+  removedAt.assign(Idx(N), -100);
+  partnerReleases.assign(Idx(N), 0);
+  limitedSteps.assign(Idx(N), 0);
+  y.assign(Idx(N), -kInf);
+  nFromY.assign(Idx(N), std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < N; ++i) {
-    if (locked[U(i)]) {
-      n[U(i)] = 0;
+    if (locked[Idx(i)]) {
+      n[Idx(i)] = 0;
       continue;
     }
-    if (!(n[U(i)] > 0)) return false;
-    if (!Pure(i)) y[U(i)] = std::log(n[U(i)]);
+    if (!(n[Idx(i)] > 0)) return false;
+    if (!Pure(i)) y[Idx(i)] = std::log(n[Idx(i)]);
   }
   return true;
 }
 
 void Minimiser::UpdateRoles() {
-  role.assign(U(N), kOut);
+  role.assign(Idx(N), kOut);
   for (int i = 0; i < N; ++i) {
-    if (locked[U(i)]) continue;
+    if (locked[Idx(i)]) continue;
     if (Pure(i))
-      role[U(i)] = absent[U(i)] ? kOut : kPurePresent;
+      role[Idx(i)] = absent[Idx(i)] ? kOut : kPurePresent;
     else
-      role[U(i)] = phases[U(phaseOf[U(i)])].absent ? kOut : kInMixture;
+      role[Idx(i)] = phases[Idx(phaseOf[Idx(i)])].absent ? kOut : kInMixture;
   }
 }
 
 double Minimiser::LnSize(int i) const {
-  if (locked[U(i)]) return -kInf;
-  if (Pure(i)) return absent[U(i)] || !(n[U(i)] > 0) ? -kInf : std::log(n[U(i)]);
-  return InPresentPhase(i) ? y[U(i)] : -kInf;
+  if (locked[Idx(i)]) return -kInf;
+  if (Pure(i)) return absent[Idx(i)] || !(n[Idx(i)] > 0) ? -kInf : std::log(n[Idx(i)]);
+  return InPresentPhase(i) ? y[Idx(i)] : -kInf;
 }
 
 // The conservation laws with the present largest species as components.
 void Minimiser::RefreshBasis() {
   std::vector<int> order;
-  Vec size(U(N));
+  Vec size(Idx(N));
   for (int i = 0; i < N; ++i) {
-    size[U(i)] = LnSize(i);
-    if (!locked[U(i)]) order.push_back(i);
+    size[Idx(i)] = LnSize(i);
+    if (!locked[Idx(i)]) order.push_back(i);
   }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[U(a)] < size[U(c)]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int c) { return size[Idx(a)] < size[Idx(c)]; });
   // The first laws need not have the largest species as components (that only matters once the
   // state settles): formation reactions give them without elimination.
   formedRows = nullptr;
@@ -446,13 +463,13 @@ void Minimiser::RefreshBasis() {
   }
   firstLaws = false;
   const int M = static_cast<int>(basis.components.size());
-  b.assign(U(M), 0.0);
-  for (int k = 0; k < M; ++k) b[U(k)] = LawValue(basis.law, k, n0);
+  b.assign(Idx(M), 0.0);
+  for (int k = 0; k < M; ++k) b[Idx(k)] = LawValue(basis.law, k, n0);
   mu0 = P.mu0;
   for (int i = 0; i < N; ++i)
     for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0) mu0[U(i)] -= basis.law(k, i) * P.mu0[U(basis.components[U(k)])];
-  for (int c : basis.components) mu0[U(c)] = 0;
+      if (basis.law(k, i) != 0) mu0[Idx(i)] -= basis.law(k, i) * P.mu0[Idx(basis.components[Idx(k)])];
+  for (int c : basis.components) mu0[Idx(c)] = 0;
 }
 
 // The components must stay the largest species of their laws; a formed species that has grown
@@ -462,7 +479,7 @@ bool Minimiser::BasisStale() {
   formedSize.resize(basis.formed.size());
   for (std::size_t j = 0; j < basis.formed.size(); ++j) formedSize[j] = LnSize(basis.formed[j]);
   for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
-    const double c = LnSize(basis.components[U(k)]);
+    const double c = LnSize(basis.components[Idx(k)]);
     for (std::size_t j = 0; j < basis.formed.size(); ++j)
       if (basis.law(k, basis.formed[j]) != 0 && formedSize[j] > c + lnTwo) return true;
   }
@@ -471,10 +488,10 @@ bool Minimiser::BasisStale() {
 
 // mu of species i as the only species of its mixing phase (x = 1), / RT.
 double Minimiser::StandardPotential(int i) const {
-  const bool gas = phases[U(phaseOf[U(i)])].gas;
-  const double m = gas ? mu0[U(i)] + std::log(pressure / kStandardPressure)
-                       : mu0[U(i)] + P.vCond[U(i)] * (pressure - P.pRef) / (kGasConstant * P.T);
-  return pureLnCoef[U(i)] == 0 ? m : m + pureLnCoef[U(i)];
+  const bool gas = phases[Idx(phaseOf[Idx(i)])].gas;
+  const double m = gas ? mu0[Idx(i)] + std::log(pressure / kStandardPressure)
+                       : mu0[Idx(i)] + P.vCond[Idx(i)] * (pressure - P.pRef) / (kGasConstant * P.T);
+  return pureLnCoef[Idx(i)] == 0 ? m : m + pureLnCoef[Idx(i)];
 }
 
 // Amounts, phase totals, pressure and chemical potentials of the current state. False when no
@@ -485,11 +502,11 @@ bool Minimiser::Evaluate() {
   for (int i = 0; i < N; ++i) {
     if (Pure(i)) continue;
     if (!InPresentPhase(i)) {
-      n[U(i)] = 0;
-      nFromY[U(i)] = std::numeric_limits<double>::quiet_NaN();
-    } else if (y[U(i)] != nFromY[U(i)]) {
-      n[U(i)] = std::exp(y[U(i)]);
-      nFromY[U(i)] = y[U(i)];
+      n[Idx(i)] = 0;
+      nFromY[Idx(i)] = std::numeric_limits<double>::quiet_NaN();
+    } else if (y[Idx(i)] != nFromY[Idx(i)]) {
+      n[Idx(i)] = std::exp(y[Idx(i)]);
+      nFromY[Idx(i)] = y[Idx(i)];
     }
   }
   for (MixPhase& ph : phases) {
@@ -499,7 +516,7 @@ bool Minimiser::Evaluate() {
       continue;
     }
     double sum = 0;
-    for (int i : ph.species) sum += n[U(i)];
+    for (int i : ph.species) sum += n[Idx(i)];
     if (sum > kNormalTotal) {
       ph.total = sum;
       ph.lnTotal = std::log(sum);
@@ -507,9 +524,9 @@ bool Minimiser::Evaluate() {
     }
     // A phase of amounts near the bottom of the double range: its total from the logarithms.
     double top = -kInf;
-    for (int i : ph.species) top = std::max(top, y[U(i)]);
+    for (int i : ph.species) top = std::max(top, y[Idx(i)]);
     sum = 0;
-    for (int i : ph.species) sum += std::exp(y[U(i)] - top);
+    for (int i : ph.species) sum += std::exp(y[Idx(i)] - top);
     ph.lnTotal = top + std::log(sum);
     ph.total = std::exp(ph.lnTotal);
   }
@@ -519,54 +536,54 @@ bool Minimiser::Evaluate() {
   } else {
     double condensed = 0;
     for (int i = 0; i < N; ++i)
-      if (Pure(i)) condensed += n[U(i)] * P.vCond[U(i)];
+      if (Pure(i)) condensed += n[Idx(i)] * P.vCond[Idx(i)];
     gasVolume = volume - condensed;
     if (!(gasVolume > 0)) return false;
     pressure = phases[0].total * RT / gasVolume;
   }
   if (!Coefficients()) return false;
-  mu.assign(U(N), 0.0);
+  mu.assign(Idx(N), 0.0);
   const double pressureTerm = (pressure - P.pRef) / RT;  // per unit of condensed volume
   const double lnPressure = tp ? std::log(pressure / kStandardPressure) : 0;
   for (int i = 0; i < N; ++i) {
     double m;
     if (Pure(i)) {
-      m = mu0[U(i)] + P.vCond[U(i)] * pressureTerm;
+      m = mu0[Idx(i)] + P.vCond[Idx(i)] * pressureTerm;
     } else if (!InPresentPhase(i)) {
       m = StandardPotential(i);
     } else {
-      const MixPhase& ph = phases[U(phaseOf[U(i)])];
+      const MixPhase& ph = phases[Idx(phaseOf[Idx(i)])];
       if (!ph.gas) {
-        m = mu0[U(i)] + y[U(i)] - ph.lnTotal + P.vCond[U(i)] * pressureTerm;
+        m = mu0[Idx(i)] + y[Idx(i)] - ph.lnTotal + P.vCond[Idx(i)] * pressureTerm;
       } else {
         const double gasTerm = tp ? lnPressure - ph.lnTotal : std::log(RT / (kStandardPressure * gasVolume));
-        m = mu0[U(i)] + y[U(i)] + gasTerm;
+        m = mu0[Idx(i)] + y[Idx(i)] + gasTerm;
       }
-      if (ph.model) m += lnCoef[U(i)];
+      if (ph.model) m += lnCoef[Idx(i)];
     }
     if (!std::isfinite(m)) return false;
-    mu[U(i)] = m;
+    mu[Idx(i)] = m;
   }
   return true;
 }
 
 // The mole fractions of a present phase in its model's order (0 for species not present).
 void Minimiser::PhaseFractions(const MixPhase& ph, Vec& x) const {
-  x.assign(U(ph.modelSize), 0.0);
+  x.assign(Idx(ph.modelSize), 0.0);
   for (int i : ph.species)
-    x[U(modelAt[U(i)])] = ph.total > kNormalTotal ? n[U(i)] / ph.total : std::exp(y[U(i)] - ph.lnTotal);
+    x[Idx(modelAt[Idx(i)])] = ph.total > kNormalTotal ? n[Idx(i)] / ph.total : std::exp(y[Idx(i)] - ph.lnTotal);
 }
 
 // The coefficients of the species of the present real phases. False when a model has no value at
 // the state.
 bool Minimiser::Coefficients() {
-  Vec x, lnc;
+  Vec &x = phaseX, &lnc = phaseLnc;
   for (MixPhase& ph : phases) {
     if (!ph.model || ph.absent) continue;
     PhaseFractions(ph, x);
     if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) return false;
     for (int i = 0; i < N; ++i)
-      if (!Pure(i) && &phases[U(phaseOf[U(i)])] == &ph) lnCoef[U(i)] = lnc[U(modelAt[U(i)])];
+      if (!Pure(i) && &phases[Idx(phaseOf[Idx(i)])] == &ph) lnCoef[Idx(i)] = lnc[Idx(modelAt[Idx(i)])];
   }
   return true;
 }
@@ -575,13 +592,17 @@ bool Minimiser::Coefficients() {
 // the gap of each (its potential less what the fixed laws give it).
 void Minimiser::LimitFreeLaws(FreeLaws& free) const {
   for (int i = 0; i < N; ++i)
-    if (Pure(i) && !locked[U(i)] && absent[U(i)]) free.AddLimit(basis.law, i, mu[U(i)] - Bpi[U(i)]);
+    if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)]) free.AddLimit(basis.law, i, mu[Idx(i)] - Bpi[Idx(i)]);
 }
 
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
-// not stable in itself (I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
+// not stable in itself (H = I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
 // which still leads downhill. False when no present phase has a model: the laws and mu as they are.
+// G is symmetric (n d ln coefficient_i / d n_j are second derivatives of G), so
+// I + G X = X^-1/2 H X^1/2, and the factors of H that the test for stability leaves serve the step
+// as well: (I + G X)^-1 v = X^-1/2 H^-1 X^1/2 v. Only where a mole fraction is too small for its root
+// to be divided by does the step take the elimination of I + G X itself.
 bool Minimiser::PrepareSteps(int M) {
   bool copied = false;
   for (MixPhase& ph : phases) {
@@ -594,32 +615,52 @@ bool Minimiser::PrepareSteps(int M) {
       copied = true;
     }
     const int S = static_cast<int>(ph.species.size());
-    Vec x, lnc;
+    Vec& x = phaseX;
     PhaseFractions(ph, x);
     // The derivatives only here, where a step is built: the line search needs the values alone.
-    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, lnc, ph.derivative)) continue;
-    Mat stable(S, S), step(S, S);
-    for (int a = 0; a < S; ++a)
-      for (int c = 0; c < S; ++c) {
-        const int ma = modelAt[U(ph.species[U(a)])], mc = modelAt[U(ph.species[U(c)])];
-        const double g = 0.5 * (ph.derivative(ma, mc) + ph.derivative(mc, ma));
-        stable(a, c) = (a == c ? 1 : 0) + std::sqrt(x[U(ma)] * x[U(mc)]) * g;
-        step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[U(mc)];
-      }
-    if (!PositiveDefinite(stable)) continue;
-    // One elimination for every right-hand side: mu first, then the laws' columns.
-    Mat sides(S, M + 1);
+    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, phaseLnc, ph.derivative)) continue;
+    if (stable.Rows() < S) stable = Mat(S, S);
+    if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
+    rootX.resize(Idx(S));
+    bool rooted = true;
     for (int a = 0; a < S; ++a) {
-      const int i = ph.species[U(a)];
-      sides(a, 0) = mu[U(i)];
-      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i);
+      rootX[Idx(a)] = std::sqrt(x[Idx(modelAt[Idx(ph.species[Idx(a)])])]);
+      rooted = rooted && rootX[Idx(a)] > kSmallestRoot;
     }
-    if (SolveColumns(step, sides)) {
-      for (int a = 0; a < S; ++a) {
-        const int i = ph.species[U(a)];
-        tMu[U(i)] = sides(a, 0);
-        for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
+    // The factorisation reads the lower triangle only.
+    for (int a = 0; a < S; ++a)
+      for (int c = 0; c <= a; ++c) {
+        const int ma = modelAt[Idx(ph.species[Idx(a)])], mc = modelAt[Idx(ph.species[Idx(c)])];
+        const double g = 0.5 * (ph.derivative(ma, mc) + ph.derivative(mc, ma));
+        stable(a, c) = (a == c ? 1 : 0) + rootX[Idx(a)] * rootX[Idx(c)] * g;
       }
+    if (!FactorPositiveDefinite(stable, S)) continue;
+    // One solve for every right-hand side: mu first, then the laws' columns.
+    for (int a = 0; a < S; ++a) {
+      const int i = ph.species[Idx(a)];
+      const double r = rooted ? rootX[Idx(a)] : 1.0;
+      sides(a, 0) = mu[Idx(i)] * r;
+      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i) * r;
+    }
+    bool solved = true;
+    if (rooted) {
+      SolveFactoredColumns(stable, S, sides, M + 1);
+      for (int a = 0; a < S; ++a)
+        for (int k = 0; k <= M; ++k) sides(a, k) /= rootX[Idx(a)];
+    } else {
+      Mat& step = stable;  // its factors are no longer needed
+      for (int a = 0; a < S; ++a)
+        for (int c = 0; c < S; ++c) {
+          const int ma = modelAt[Idx(ph.species[Idx(a)])], mc = modelAt[Idx(ph.species[Idx(c)])];
+          step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[Idx(mc)];
+        }
+      solved = SolveColumns(step, S, sides, M + 1);
+    }
+    if (!solved) continue;
+    for (int a = 0; a < S; ++a) {
+      const int i = ph.species[Idx(a)];
+      tMu[Idx(i)] = sides(a, 0);
+      for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
     }
   }
   return copied;
@@ -629,11 +670,11 @@ bool Minimiser::PrepareSteps(int M) {
 // its part): such a phase cannot be used up.
 bool Minimiser::CarriesALawAlone(int f) const {
   for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
-    if (b[U(k)] == 0) continue;
+    if (b[Idx(k)] == 0) continue;
     bool in = false, elsewhere = false;
     for (int i = 0; i < N && !elsewhere; ++i) {
       if (basis.law(k, i) == 0) continue;
-      if (!Pure(i) && phaseOf[U(i)] == f && InPresentPhase(i))
+      if (!Pure(i) && phaseOf[Idx(i)] == f && InPresentPhase(i))
         in = true;
       else if (PurePresent(i) || InPresentPhase(i))
         elsewhere = true;
@@ -647,7 +688,7 @@ bool Minimiser::CarriesALawAlone(int f) const {
 double Minimiser::CarriedBy(int i) const {
   double carried = 0;
   for (int k = 0; k < static_cast<int>(basis.components.size()); ++k)
-    if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[U(k)] * std::exp(lawScale[U(k)]));
+    if (basis.law(k, i) != 0) carried = std::max(carried, lawSize[Idx(k)] * std::exp(lawScale[Idx(k)]));
   return carried;
 }
 
@@ -658,9 +699,9 @@ bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
 }
 
 void Minimiser::SetAmount(int i, double lnAmount) {
-  y[U(i)] = lnAmount;
-  n[U(i)] = std::exp(lnAmount);
-  nFromY[U(i)] = lnAmount;
+  y[Idx(i)] = lnAmount;
+  n[Idx(i)] = std::exp(lnAmount);
+  nFromY[Idx(i)] = lnAmount;
 }
 
 // The stability test of an absent mixing phase: ln of D = sum over its species of
@@ -673,10 +714,10 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
   FreeLaws free;
   bool needed = false;  // a law no present species carries still holds some content: only this phase can
   for (int k = 0; k < M; ++k) {
-    if (lawSize[U(k)] > 0) continue;
+    if (lawSize[Idx(k)] > 0) continue;
     for (int i : ph.species)
       if (basis.law(k, i) != 0) {
-        if (b[U(k)] == 0)
+        if (b[Idx(k)] == 0)
           free.laws.push_back(k);
         else
           needed = true;
@@ -686,21 +727,21 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
   LimitFreeLaws(free);
   const std::size_t S = ph.species.size();
   Vec g(S);
-  for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[U(ph.species[j])] - StandardPotential(ph.species[j]);
+  for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[Idx(ph.species[j])] - StandardPotential(ph.species[j]);
   double lnD = StabilityAtMinimum(basis.law, free, ph.species, g, needed, lnX);
   if (!ph.model || !std::isfinite(lnD)) return lnD;
   // A real phase: the coefficients at the trial composition move it; successive substitution to
   // the stationary point of the tangent-plane distance.
   constexpr int kSubstitutions = 100;
   constexpr double kSettled = 1e-10;
-  Vec x(U(ph.modelSize)), lnc, next, gAt(S);
+  Vec x(Idx(ph.modelSize)), lnc, next, gAt(S);
   for (int round = 0; round < kSubstitutions; ++round) {
-    x.assign(U(ph.modelSize), 0.0);
-    for (std::size_t j = 0; j < S; ++j) x[U(modelAt[U(ph.species[j])])] = std::exp(lnX[j]);
+    x.assign(Idx(ph.modelSize), 0.0);
+    for (std::size_t j = 0; j < S; ++j) x[Idx(modelAt[Idx(ph.species[j])])] = std::exp(lnX[j]);
     if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) break;
     for (std::size_t j = 0; j < S; ++j) {
       const int i = ph.species[j];
-      gAt[j] = g[j] + pureLnCoef[U(i)] - lnc[U(modelAt[U(i)])];
+      gAt[j] = g[j] + pureLnCoef[Idx(i)] - lnc[Idx(modelAt[Idx(i)])];
     }
     lnD = StabilityAtMinimum(basis.law, free, ph.species, gAt, needed, next);
     if (!std::isfinite(lnD)) return lnD;
@@ -719,7 +760,7 @@ double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) c
 int Minimiser::AbsentPartner() const {
   const int M = static_cast<int>(basis.components.size());
   for (int k = 0; k < M; ++k) {
-    if (b[U(k)] != 0) continue;
+    if (b[Idx(k)] != 0) continue;
     int sign = 0;
     bool mixed = false;
     for (int i = 0; i < N && !mixed; ++i) {
@@ -732,8 +773,8 @@ int Minimiser::AbsentPartner() const {
     }
     if (sign == 0 || mixed) continue;
     for (int i = 0; i < N; ++i)
-      if (Pure(i) && !locked[U(i)] && absent[U(i)] && basis.law(k, i) * sign < 0 &&
-          partnerReleases[U(i)] < kPartnerReleases)
+      if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)] && basis.law(k, i) * sign < 0 &&
+          partnerReleases[Idx(i)] < kPartnerReleases)
         return i;
   }
   return -1;
@@ -749,8 +790,8 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
     double content = 0;
     for (std::size_t j = 0; j < ph.species.size(); ++j) content += basis.law(k, ph.species[j]) * std::exp(lnX[j]);
     if (content == 0) continue;
-    const bool onlyThisPhase = !(lawSize[U(k)] > 0);
-    const double lnSize = onlyThisPhase ? std::log(std::fabs(b[U(k)])) : std::log(lawSize[U(k)]) + lawScale[U(k)];
+    const bool onlyThisPhase = !(lawSize[Idx(k)] > 0);
+    const double lnSize = onlyThisPhase ? std::log(std::fabs(b[Idx(k)])) : std::log(lawSize[Idx(k)]) + lawScale[Idx(k)];
     if (!std::isfinite(lnSize)) continue;
     lnTotal = std::min(lnTotal, std::log(onlyThisPhase ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
   }
@@ -768,48 +809,48 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
   if (tp)
     for (int f = 0; f < static_cast<int>(phases.size()); ++f)
-      if (!phases[U(f)].absent) scalable.push_back(f);
+      if (!phases[Idx(f)].absent) scalable.push_back(f);
   const int cols = static_cast<int>(pures.size() + scalable.size());
   if (cols == 0) return false;
   // Columns: the laws' content of each pure phase and of each phase as it is.
-  std::vector<Vec> rows(U(M), Vec(U(cols), 0.0));
+  std::vector<Vec> rows(Idx(M), Vec(Idx(cols), 0.0));
   for (int k = 0; k < M; ++k) {
-    for (std::size_t c = 0; c < pures.size(); ++c) rows[U(k)][c] = basis.law(k, pures[c]);
+    for (std::size_t c = 0; c < pures.size(); ++c) rows[Idx(k)][c] = basis.law(k, pures[c]);
     for (std::size_t s = 0; s < scalable.size(); ++s) {
       double content = 0, terms = 0;
-      for (int i : phases[U(scalable[s])].species) {
-        content += basis.law(k, i) * n[U(i)];
-        terms += std::fabs(basis.law(k, i) * n[U(i)]);
+      for (int i : phases[Idx(scalable[s])].species) {
+        content += basis.law(k, i) * n[Idx(i)];
+        terms += std::fabs(basis.law(k, i) * n[Idx(i)]);
       }
       // A content that cancels to rounding is none (a composition balanced in that law).
-      rows[U(k)][pures.size() + s] = std::fabs(content) <= kBalancedShare * terms ? 0 : content;
+      rows[Idx(k)][pures.size() + s] = std::fabs(content) <= kBalancedShare * terms ? 0 : content;
     }
   }
   // Every law relative to its own size, every pure phase in units of the smallest law it fills:
   // a move of a trace phase in a trace law is then as well resolved as one of the bulk.
-  Vec scale(U(cols), 1.0);
+  Vec scale(Idx(cols), 1.0);
   for (int k = 0; k < M; ++k) {
     double size = 0;
-    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i)) * n[U(i)];
+    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i)) * n[Idx(i)];
     if (!(size > 0)) continue;
-    for (int j = 0; j < cols; ++j) rows[U(k)][U(j)] /= size;
+    for (int j = 0; j < cols; ++j) rows[Idx(k)][Idx(j)] /= size;
     for (std::size_t c = 0; c < pures.size(); ++c)
-      if (rows[U(k)][c] != 0) scale[c] = std::min(scale[c] == 1.0 ? kInf : scale[c], 1 / std::fabs(rows[U(k)][c]));
+      if (rows[Idx(k)][c] != 0) scale[c] = std::min(scale[c] == 1.0 ? kInf : scale[c], 1 / std::fabs(rows[Idx(k)][c]));
   }
   for (double& v : scale)
     if (!std::isfinite(v) || !(v > 0)) v = 1;
   for (auto& row : rows)
-    for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
+    for (int j = 0; j < cols; ++j) row[Idx(j)] *= scale[Idx(j)];
   const Mat L = NullSpace(rows, cols);
   if (L.Cols() == 0) return false;
   // The change of the function per scaled unit of each column.
-  Vec slope(U(cols), 0.0);
-  for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[U(pures[c])] * scale[c];
+  Vec slope(Idx(cols), 0.0);
+  for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[Idx(pures[c])] * scale[c];
   for (std::size_t s = 0; s < scalable.size(); ++s)
-    for (int i : phases[U(scalable[s])].species) slope[pures.size() + s] += n[U(i)] * mu[U(i)];
+    for (int i : phases[Idx(scalable[s])].species) slope[pures.size() + s] += n[Idx(i)] * mu[Idx(i)];
   bool flat = false;
   Vec dir = DescentWithin(L, slope, flat);
-  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
+  for (int j = 0; j < cols; ++j) dir[Idx(j)] *= scale[Idx(j)];  // back to amounts
   // The first bound in a direction: the column that reaches zero, and how far. At constant volume
   // the condensed phases also keep most of the gas's room (`cols`: that bound): the move changes the
   // gas's potentials only through its room, and not at all to working precision when the gas is a
@@ -818,16 +859,16 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
     alpha = kInf;
     int blocking = -1;
     for (int j = 0; j < cols; ++j) {
-      const double d = sign * dir[U(j)];
+      const double d = sign * dir[Idx(j)];
       if (!(d < 0)) continue;
-      const double room = j < static_cast<int>(pures.size()) ? n[U(pures[U(j)])] / -d : 1 / -d;
+      const double room = j < static_cast<int>(pures.size()) ? n[Idx(pures[Idx(j)])] / -d : 1 / -d;
       if (room < alpha) {
         alpha = room;
         blocking = j;
       }
     }
     double condensed = 0;
-    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[U(pures[c])] * sign * dir[c];
+    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
     if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
       alpha = kVolumeShare * gasVolume / condensed;
       blocking = cols;
@@ -852,23 +893,23 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c];
-    n[U(i)] = std::max(0.0, n[U(i)] + alpha * sign * dir[c]);
+    n[Idx(i)] = std::max(0.0, n[Idx(i)] + alpha * sign * dir[c]);
   }
   for (std::size_t s = 0; s < scalable.size(); ++s) {
     const double factor = 1 + alpha * sign * dir[pures.size() + s];
     // Used up at the bound, or with it (a tie): the phase goes.
     if (!(factor > kTieShare) && !CarriesALawAlone(scalable[s]))
-      phases[U(scalable[s])].absent = true;
+      phases[Idx(scalable[s])].absent = true;
     else if (!(factor > kTieShare))
       return false;  // the phase is all that carries a trace of the feed: it stays
     else
-      for (int i : phases[U(scalable[s])].species) y[U(i)] += std::log(factor);
+      for (int i : phases[Idx(scalable[s])].species) y[Idx(i)] += std::log(factor);
   }
   if (blocking < static_cast<int>(pures.size())) {
-    n[U(pures[U(blocking)])] = 0;
-    absent[U(pures[U(blocking)])] = true;
+    n[Idx(pures[Idx(blocking)])] = 0;
+    absent[Idx(pures[Idx(blocking)])] = true;
   } else if (blocking < cols) {
-    phases[U(scalable[U(blocking - static_cast<int>(pures.size()))])].absent = true;
+    phases[Idx(scalable[Idx(blocking - static_cast<int>(pures.size()))])].absent = true;
   }
 
   moved = true;
@@ -882,8 +923,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   const int M = static_cast<int>(basis.components.size());
   const int partner = AbsentPartner();
   if (partner >= 0) {
-    absent[U(partner)] = false;
-    ++partnerReleases[U(partner)];
+    absent[Idx(partner)] = false;
+    ++partnerReleases[Idx(partner)];
     return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
   }
   pures.clear();
@@ -897,7 +938,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   const int firstPure = size;
   size += static_cast<int>(pures.size());
   for (int r = 0; r < size; ++r) {
-    rhs[U(r)] = 0;
+    rhs[Idx(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
   const bool transformed = PrepareSteps(M);
@@ -907,15 +948,15 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   //       = residual + sum of n B mu,
   // each divided by the amount of its component (computed from the logarithms), so a law of
   // traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
-  lawScale.assign(U(M), 0.0);
-  lawSize.assign(U(M), 0.0);
-  residual.assign(U(M), 0.0);
-  nB.assign(U(M), 0.0);
+  lawScale.assign(Idx(M), 0.0);
+  lawSize.assign(Idx(M), 0.0);
+  residual.assign(Idx(M), 0.0);
+  nB.assign(Idx(M), 0.0);
   nMu.assign(phases.size(), 0.0);
   for (int k = 0; k < M; ++k) {
-    const double scale = LnSize(basis.components[U(k)]);
+    const double scale = LnSize(basis.components[Idx(k)]);
     const double l = std::isfinite(scale) ? scale : 0;
-    lawScale[U(k)] = l;
+    lawScale[Idx(k)] = l;
     // Amounts in the double range are simply divided; only traces beyond it take logarithms.
     const double inverse = std::exp(-l);
     const bool direct = l > -kLnLargest && l < kLnLargest;
@@ -923,59 +964,60 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       if (direct && amount > kNormalTotal) return amount * inverse;
       return std::exp(std::min(kLnLargest, lnAmount - l));
     };
-    double r = b[U(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[U(k)]), std::log(std::fabs(b[U(k)]))), b[U(k)]);
+    double r =
+        b[Idx(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[Idx(k)]), std::log(std::fabs(b[Idx(k)]))), b[Idx(k)]);
     double size = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       double w = 0;  // the amount relative to the component
       if (InPresentPhase(i))
-        w = relative(n[U(i)], y[U(i)]);
-      else if (PurePresent(i) && n[U(i)] > 0)
-        w = relative(n[U(i)], std::log(n[U(i)]));
+        w = relative(n[Idx(i)], y[Idx(i)]);
+      else if (PurePresent(i) && n[Idx(i)] > 0)
+        w = relative(n[Idx(i)], std::log(n[Idx(i)]));
       size += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
       const double wb = w * a;
-      rhs[U(k)] += wb * tMu[U(i)];
+      rhs[Idx(k)] += wb * tMu[Idx(i)];
       for (int m = 0; m < M; ++m) A(k, m) += wb * tLaw(m, i);
-      const int u = phaseColumn[U(phaseOf[U(i)])];
+      const int u = phaseColumn[Idx(phaseOf[Idx(i)])];
       if (u >= 0) A(k, u) += wb;
-      nB[U(k)] += n[U(i)] * a;  // unscaled, for the room of the gas at constant volume
+      nB[Idx(k)] += n[Idx(i)] * a;  // unscaled, for the room of the gas at constant volume
     }
-    lawSize[U(k)] = size;
-    residual[U(k)] = r;
-    rhs[U(k)] += r;
+    lawSize[Idx(k)] = size;
+    residual[Idx(k)] = r;
+    rhs[Idx(k)] += r;
   }
   // A law that no present species carries (its component is used up): its potential is free.
   for (int k = 0; k < M; ++k)
-    if (!(lawSize[U(k)] > 0)) {
+    if (!(lawSize[Idx(k)] > 0)) {
       for (int m = 0; m < size; ++m) A(k, m) = 0;
       A(k, k) = 1;
-      rhs[U(k)] = 0;
+      rhs[Idx(k)] = 0;
     }
   // Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
-    const std::size_t f = U(phaseOf[U(i)]);
-    nMu[f] += n[U(i)] * mu[U(i)];
+    const std::size_t f = Idx(phaseOf[Idx(i)]);
+    nMu[f] += n[Idx(i)] * mu[Idx(i)];
     const int u = phaseColumn[f];
     if (u < 0) continue;
     const double xi =
-        phases[f].total > kNormalTotal ? n[U(i)] / phases[f].total : std::exp(y[U(i)] - phases[f].lnTotal);
-    rhs[U(u)] += xi * tMu[U(i)];
+        phases[f].total > kNormalTotal ? n[Idx(i)] / phases[f].total : std::exp(y[Idx(i)] - phases[f].lnTotal);
+    rhs[Idx(u)] += xi * tMu[Idx(i)];
     for (int m = 0; m < M; ++m) A(u, m) += xi * tLaw(m, i);
   }
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c], col = firstPure + static_cast<int>(c);
-    const double share = tp ? 0 : P.vCond[U(i)] / gasVolume;  // constant volume: the gas's room shrinks
+    const double share = tp ? 0 : P.vCond[Idx(i)] / gasVolume;  // constant volume: the gas's room shrinks
     for (int k = 0; k < M; ++k) {
-      if (!(lawSize[U(k)] > 0)) continue;
-      const double entry = basis.law(k, i) - share * nB[U(k)];
+      if (!(lawSize[Idx(k)] > 0)) continue;
+      const double entry = basis.law(k, i) - share * nB[Idx(k)];
       A(col, k) = entry;
-      A(k, col) = entry * std::exp(-lawScale[U(k)]);
+      A(k, col) = entry * std::exp(-lawScale[Idx(k)]);
     }
-    rhs[U(col)] = mu[U(i)] - share * (phases.empty() ? 0 : nMu[0]);
+    rhs[Idx(col)] = mu[Idx(i)] - share * (phases.empty() ? 0 : nMu[0]);
   }
   if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
     bool moved = false;
@@ -984,10 +1026,10 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       return Outcome::Failed;
     // Potentials not fixed by the present species: the least-squares solution.
     Mat AtA(size, size);
-    Vec Atb(U(size), 0.0);
+    Vec Atb(Idx(size), 0.0);
     for (int i = 0; i < size; ++i)
       for (int k = 0; k < size; ++k) {
-        Atb[U(i)] += A(k, i) * rhs[U(k)];
+        Atb[Idx(i)] += A(k, i) * rhs[Idx(k)];
         for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
       }
     if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
@@ -997,29 +1039,29 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   }
   for (int i = 0; i < N; ++i) {
     double s = 0;
-    for (int k = 0; k < M; ++k) s += basis.law(k, i) * x[U(k)];
-    Bpi[U(i)] = s;
+    for (int k = 0; k < M; ++k) s += basis.law(k, i) * x[Idx(k)];
+    Bpi[Idx(i)] = s;
   }
   double w = 0;  // constant volume: the relative shrinking of the gas's room
   if (!tp)
     for (std::size_t c = 0; c < pures.size(); ++c)
-      w += P.vCond[U(pures[c])] * x[U(firstPure + static_cast<int>(c))] / gasVolume;
+      w += P.vCond[Idx(pures[c])] * x[Idx(firstPure + static_cast<int>(c))] / gasVolume;
   // The step of each logarithm, and how far from convergence it shows the state to be.
-  dy.assign(U(N), 0.0);
+  dy.assign(Idx(N), 0.0);
   double step = 0;
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
-    const int u = phaseColumn[U(phaseOf[U(i)])];
-    double tBpi = Bpi[U(i)];
-    if (phases[U(phaseOf[U(i)])].model) {
+    const int u = phaseColumn[Idx(phaseOf[Idx(i)])];
+    double tBpi = Bpi[Idx(i)];
+    if (phases[Idx(phaseOf[Idx(i)])].model) {
       tBpi = 0;
-      for (int k = 0; k < M; ++k) tBpi += tLaw(k, i) * x[U(k)];
+      for (int k = 0; k < M; ++k) tBpi += tLaw(k, i) * x[Idx(k)];
     }
-    dy[U(i)] = tBpi - tMu[U(i)] + (tp ? (u >= 0 ? x[U(u)] : 0) : -w);
-    step = std::max(step, std::fabs(dy[U(i)]));
+    dy[Idx(i)] = tBpi - tMu[Idx(i)] + (tp ? (u >= 0 ? x[Idx(u)] : 0) : -w);
+    step = std::max(step, std::fabs(dy[Idx(i)]));
   }
   for (std::size_t f = 0; f < phases.size(); ++f)
-    if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[U(phaseColumn[f])]));
+    if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[Idx(phaseColumn[f])]));
   // A step of a logarithm beyond the range of a double: the system is singular to working
   // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
   // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
@@ -1029,7 +1071,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // as it stands.)
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const double carried = CarriedBy(pures[c]);
-    step = std::max(step, std::fabs(x[U(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
+    step = std::max(step, std::fabs(x[Idx(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
   }
   if (step > kSingularStep) {
     bool moved = false;
@@ -1040,14 +1082,16 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
   double remainder = 0;
   for (int k = 0; k < M; ++k)
-    if (lawSize[U(k)] > 0)
-      remainder = std::max(remainder, std::fabs(residual[U(k)]) / lawSize[U(k)]);
-    else if (b[U(k)] != 0)
+    if (lawSize[Idx(k)] > 0)
+      remainder = std::max(remainder, std::fabs(residual[Idx(k)]) / lawSize[Idx(k)]);
+    else if (b[Idx(k)] != 0)
       remainder = std::max(remainder, 1.0);
   if (remainder <= kLooseLawTolerance) KeepBalancedState();
   // Converged: the step is below the tolerance, or small and falling quadratically (the step
-  // taken below then brings it there), or small and no longer falling (rounding).
-  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kLawTolerance;
+  // taken below then brings it there, the laws' remainder with it: they are linear in the amounts,
+  // and what the step leaves of them is of the order of its square), or small and no longer
+  // falling (rounding).
+  const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kQuadraticStep;
   const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
   const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
   lastStep = step;
@@ -1061,7 +1105,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   if (converged) {
     // The last step is tiny: taking it gains the digits quadratic convergence gives.
     for (int i = 0; i < N; ++i)
-      if (InPresentPhase(i)) SetAmount(i, y[U(i)] + dy[U(i)]);
+      if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
     // The pure phases follow the laws at the final amounts of the mixing species where the laws
     // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
     // step in the Newton system is accurate to the rounding of the largest law it is in). Where
@@ -1069,24 +1113,24 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     Vec pure;
     bool byLaws = PureAmountsAt(0, dy, -1, pure);
     for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
-      const double stepped = n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))];
+      const double stepped = n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))];
       byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
     }
     for (std::size_t c = 0; c < pures.size(); ++c)
-      n[U(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[U(pures[c])] + x[U(firstPure + static_cast<int>(c))]);
+      n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))]);
     // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
     int release = -1;
     double most = -10 * opt.tolerance;
     for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[U(i)] || !absent[U(i)]) continue;
-      const double gap = mu[U(i)] - Bpi[U(i)];
+      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)]) continue;
+      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
       if (gap < most) {
         most = gap;
         release = i;
       }
     }
     if (release >= 0) {
-      absent[U(release)] = false;
+      absent[Idx(release)] = false;
       return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
     }
     for (MixPhase& ph : phases) {
@@ -1097,7 +1141,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       ph.absent = false;
       ph.emptying = 0;
       const double lnTotal = ReturnAmount(ph, lnX, lawSize);
-      for (std::size_t k = 0; k < ph.species.size(); ++k) y[U(ph.species[k])] = lnTotal + lnX[k];
+      for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
       return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
     }
     return Outcome::Converged;
@@ -1109,15 +1153,15 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     int release = -1;
     double most = kStrongEntry;
     for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[U(i)] || !absent[U(i)] || iterations - removedAt[U(i)] < 3) continue;
-      const double gap = mu[U(i)] - Bpi[U(i)];
+      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < 3) continue;
+      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
       if (gap < most) {
         most = gap;
         release = i;
       }
     }
     if (release >= 0) {
-      absent[U(release)] = false;
+      absent[Idx(release)] = false;
       return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
     }
   }
@@ -1134,20 +1178,20 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     bool anotherStays = false;
     for (std::size_t f = 0; f < phases.size(); ++f) {
       const int u = phaseColumn[f];
-      emptyingByModel[f] = u >= 0 && x[U(u)] <= -1 + kEmptyingMargin;
+      emptyingByModel[f] = u >= 0 && x[Idx(u)] <= -1 + kEmptyingMargin;
       anotherStays = anotherStays || (u >= 0 && !emptyingByModel[f]);
     }
     if (!anotherStays) emptyingByModel.assign(phases.size(), 0);
   }
-  auto limitsStep = [&](int i) { return InPresentPhase(i) && !emptyingByModel[U(phaseOf[U(i)])]; };
+  auto limitsStep = [&](int i) { return InPresentPhase(i) && !emptyingByModel[Idx(phaseOf[Idx(i)])]; };
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
-    if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[U(phaseColumn[f])]));
+    if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[Idx(phaseColumn[f])]));
   int limiter = -1;  // the species whose bound shortens the step most
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
-    const double change = dy[U(i)] > 0 ? dy[U(i)] : -dy[U(i)] * kFallWeight;
-    if (y[U(i)] - phases[U(phaseOf[U(i)])].lnTotal > std::log(kMajorFraction) && change > biggest) {
+    const double change = dy[Idx(i)] > 0 ? dy[Idx(i)] : -dy[Idx(i)] * kFallWeight;
+    if (y[Idx(i)] - phases[Idx(phaseOf[Idx(i)])].lnTotal > std::log(kMajorFraction) && change > biggest) {
       biggest = change;
       limiter = i;
     }
@@ -1155,16 +1199,16 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double alpha = biggest > kMaxLnChange ? kMaxLnChange / biggest : 1;
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
-    const MixPhase& ph = phases[U(phaseOf[U(i)])];
-    const double lnX = y[U(i)] - ph.lnTotal;
+    const MixPhase& ph = phases[Idx(phaseOf[Idx(i)])];
+    const double lnX = y[Idx(i)] - ph.lnTotal;
     if (lnX > std::log(kMajorFraction)) continue;
-    const int u = phaseColumn[U(phaseOf[U(i)])];
-    const double rise = dy[U(i)] - (u >= 0 ? x[U(u)] : 0);
+    const int u = phaseColumn[Idx(phaseOf[Idx(i)])];
+    const double rise = dy[Idx(i)] - (u >= 0 ? x[Idx(u)] : 0);
     const double before = alpha;
     if (rise > 0) alpha = std::min(alpha, std::max(0.0, (kLnMinorCeiling - lnX) / rise));
     // A minor species may fall far in one step, but not without end: a fall beyond e^-200 comes
     // from a system near singularity, and the next step should look again.
-    if (dy[U(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[U(i)]);
+    if (dy[Idx(i)] < -kMaxMinorFall) alpha = std::min(alpha, kMaxMinorFall / -dy[Idx(i)]);
     if (alpha < before) limiter = i;
   }
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
@@ -1175,9 +1219,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     const int u = phaseColumn[f];
     if (u < 0) continue;
     MixPhase& ph = phases[f];
-    ph.emptying = alpha >= 1 && x[U(u)] <= -1 + kEmptyingMargin ? ph.emptying + 1 : 0;
+    ph.emptying = alpha >= 1 && x[Idx(u)] <= -1 + kEmptyingMargin ? ph.emptying + 1 : 0;
     if (ph.emptying >= kEmptyingSteps && !CarriesALawAlone(static_cast<int>(f))) {
-      alpha = std::min(alpha, -1 / std::min(x[U(u)], -1.0));
+      alpha = std::min(alpha, -1 / std::min(x[Idx(u)], -1.0));
       blockingPhase = static_cast<int>(f);
     }
   }
@@ -1196,7 +1240,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     // beyond the linear estimate: the step is shortened until the laws keep it positive.
     auto growingBelowZero = [&]() {
       for (std::size_t c = 0; c < pures.size(); ++c)
-        if (pure[c] < 0 && x[U(firstPure + static_cast<int>(c))] >= 0) return true;
+        if (pure[c] < 0 && x[Idx(firstPure + static_cast<int>(c))] >= 0) return true;
       return false;
     };
     for (int half = 0; half < 40 && growingBelowZero(); ++half) {
@@ -1234,21 +1278,21 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   } else {
     pure.assign(pures.size(), 0.0);
     for (std::size_t c = 0; c < pures.size(); ++c)
-      pure[c] = n[U(pures[c])] + alpha * x[U(firstPure + static_cast<int>(c))];
+      pure[c] = n[Idx(pures[c])] + alpha * x[Idx(firstPure + static_cast<int>(c))];
   }
   for (int i = 0; i < N; ++i)
-    if (InPresentPhase(i)) SetAmount(i, y[U(i)] + alpha * dy[U(i)]);
-  for (std::size_t c = 0; c < pures.size(); ++c) n[U(pures[c])] = std::max(0.0, pure[c]);
+    if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + alpha * dy[Idx(i)]);
+  for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, pure[c]);
   if (blockingPhase >= 0) {
-    phases[U(blockingPhase)].absent = true;
-    phases[U(blockingPhase)].emptying = 0;
+    phases[Idx(blockingPhase)].absent = true;
+    phases[Idx(blockingPhase)].emptying = 0;
     if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
-  if (alpha < 1 && limiter >= 0) ++limitedSteps[U(limiter)];
+  if (alpha < 1 && limiter >= 0) ++limitedSteps[Idx(limiter)];
   if (used >= 0) {
-    n[U(used)] = 0;
-    absent[U(used)] = true;
-    removedAt[U(used)] = iterations;
+    n[Idx(used)] = 0;
+    absent[Idx(used)] = true;
+    removedAt[Idx(used)] = iterations;
     if (!CountPhaseChange(failure)) return Outcome::Failed;
   }
   return Outcome::Moved;
@@ -1260,33 +1304,33 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
 // would overshoot the step of a logarithm. The species of mixing phase `gone` count as used up.
 bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const {
   const int P = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
-  amounts.assign(U(P), 0.0);
+  amounts.assign(Idx(P), 0.0);
   if (P == 0) return true;
-  Vec mixing(U(N), 0.0);
+  Vec mixing(Idx(N), 0.0);
   for (int i = 0; i < N; ++i)
-    if (InPresentPhase(i) && phaseOf[U(i)] != gone) mixing[U(i)] = std::exp(y[U(i)] + alpha * dy[U(i)]);
+    if (InPresentPhase(i) && phaseOf[Idx(i)] != gone) mixing[Idx(i)] = std::exp(y[Idx(i)] + alpha * dy[Idx(i)]);
   Mat normal(P, P);
-  Vec rhsP(U(P), 0.0);
+  Vec rhsP(Idx(P), 0.0);
   for (int k = 0; k < M; ++k) {
-    double c = b[U(k)], size = 0;
+    double c = b[Idx(k)], size = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       if (Pure(i)) {
-        size += std::fabs(a) * std::max(n[U(i)], 0.0);
+        size += std::fabs(a) * std::max(n[Idx(i)], 0.0);
       } else {
-        c -= a * mixing[U(i)];
-        size += std::fabs(a) * mixing[U(i)];
+        c -= a * mixing[Idx(i)];
+        size += std::fabs(a) * mixing[Idx(i)];
       }
     }
     size += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
     if (!(size > 0)) continue;
     // The law divided by its size, so every law counts relative to itself.
     for (int p = 0; p < P; ++p) {
-      const double a = basis.law(k, pures[U(p)]) / size;
+      const double a = basis.law(k, pures[Idx(p)]) / size;
       if (a == 0) continue;
-      rhsP[U(p)] += a * (c / size);
-      for (int q = 0; q < P; ++q) normal(p, q) += a * (basis.law(k, pures[U(q)]) / size);
+      rhsP[Idx(p)] += a * (c / size);
+      for (int q = 0; q < P; ++q) normal(p, q) += a * (basis.law(k, pures[Idx(q)]) / size);
     }
   }
   return SolveSemiDefinite(normal, rhsP, amounts, 1e-14);
@@ -1318,7 +1362,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   if (failed && balancedKept) {
     y = balanced.y;
     n = balanced.n;
-    nFromY.assign(U(N), std::numeric_limits<double>::quiet_NaN());
+    nFromY.assign(Idx(N), std::numeric_limits<double>::quiet_NaN());
     absent = balanced.absent;
     for (std::size_t f = 0; f < phases.size(); ++f) phases[f].absent = balanced.phaseAbsent[f];
   }
@@ -1327,21 +1371,21 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   res.iterations = iterations;
   res.limiting = limiting;
   res.cannotForm.assign(locked.begin(), locked.end());
-  res.n.assign(U(N), 0.0);
+  res.n.assign(Idx(N), 0.0);
   const double lnScale = std::log(scale);
   for (int i = 0; i < N; ++i) {
-    if (locked[U(i)]) continue;
+    if (locked[Idx(i)]) continue;
     if (Pure(i)) {
-      res.n[U(i)] = absent[U(i)] ? 0 : n[U(i)] * scale;
+      res.n[Idx(i)] = absent[Idx(i)] ? 0 : n[Idx(i)] * scale;
     } else if (InPresentPhase(i)) {
-      const double relative = std::exp(y[U(i)]);
-      res.n[U(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(y[U(i)] + lnScale);
+      const double relative = std::exp(y[Idx(i)]);
+      res.n[Idx(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(y[Idx(i)] + lnScale);
     }
   }
   // The extents from the formed species (the small ones, each accurate to itself), mapped back
   // to the reactions as given.
-  Vec relative(U(N), 0.0);
-  for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
+  Vec relative(Idx(N), 0.0);
+  for (int i = 0; i < N; ++i) relative[Idx(i)] = res.n[Idx(i)] / scale;
   if (BasisStale()) RefreshBasis();
   mu0 = P.mu0;  // the potentials as given, for the affinities
   res.xi = ExtentsOfReactions(st->space, st->integers, basis, n0, relative, scale, formedRows);
@@ -1353,18 +1397,18 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
   Vec potential = mu;
   for (int i = 0; i < N; ++i)
-    if (!Pure(i) && locked[U(i)]) potential[U(i)] = StandardPotential(i) + kLnSmallest;
-  res.affinity.assign(U(R), 0.0);
-  res.reactionComplete.assign(U(R), false);
+    if (!Pure(i) && locked[Idx(i)]) potential[Idx(i)] = StandardPotential(i) + kLnSmallest;
+  res.affinity.assign(Idx(R), 0.0);
+  res.reactionComplete.assign(Idx(R), false);
   bool complete = false;
   for (int r = 0; r < R; ++r) {
     for (int i = 0; i < N; ++i) {
-      const double v = P.nu[U(i)][U(r)];
+      const double v = P.nu[Idx(i)][Idx(r)];
       if (v == 0) continue;
-      res.affinity[U(r)] += v * potential[U(i)];
-      if (InPresentPhase(i) && y[U(i)] < kLnSmallest) res.reactionComplete[U(r)] = true;
+      res.affinity[Idx(r)] += v * potential[Idx(i)];
+      if (InPresentPhase(i) && y[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
     }
-    complete = complete || res.reactionComplete[U(r)];
+    complete = complete || res.reactionComplete[Idx(r)];
   }
   if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
   res.status = status;
@@ -1378,12 +1422,12 @@ EquilibriumResult Minimiser::Run() {
   if (!FindStart()) return EquilibriumResult{};
   // The Newton system: the laws, the phase totals, the pure phases.
   int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
-  for (int i = 0; i < N; ++i) capacity += (locked[U(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
+  for (int i = 0; i < N; ++i) capacity += (locked[Idx(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
   capacity = std::max(capacity, 1);
   solver.Reserve(capacity);
   if (A.Rows() != capacity) A = Mat(capacity, capacity);
-  rhs.assign(U(capacity), 0.0);
-  Bpi.assign(U(N), 0.0);
+  rhs.assign(Idx(capacity), 0.0);
+  Bpi.assign(Idx(N), 0.0);
   UpdateRoles();
   RefreshBasis();
   EquilibriumStatus failure = EquilibriumStatus::Invalid;
@@ -1395,7 +1439,7 @@ EquilibriumResult Minimiser::Run() {
     if ((lastStep < kSettledStep || iterations % kRefreshEvery == 0) && BasisStale()) RefreshBasis();
     if (!Evaluate()) return Finish(balancedKept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
-      if (n[U(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
+      if (n[Idx(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
     const Outcome o = NewtonStep(failure);
     if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
     if (o == Outcome::Failed) return Finish(failure);
@@ -1434,7 +1478,7 @@ double FeedScale(const Vec& n0) {
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
   Vec n = problem.n0;
   for (int i = 0; i < problem.substances; ++i)
-    for (int r = 0; r < problem.reactions; ++r) n[U(i)] += problem.nu[U(i)][U(r)] * xi[U(r)];
+    for (int r = 0; r < problem.reactions; ++r) n[Idx(i)] += problem.nu[Idx(i)][Idx(r)] * xi[Idx(r)];
   return n;
 }
 
@@ -1449,9 +1493,9 @@ void LayoutOf(const EquilibriumProblem& problem, std::vector<int>& phaseOf, std:
     return;
   }
   specs.assign(1, MixingPhaseSpec{problem.mixing, nullptr, 0});
-  phaseOf.assign(U(problem.substances), 0);
+  phaseOf.assign(Idx(problem.substances), 0);
   for (int i = 0; i < problem.substances; ++i)
-    if (problem.pure[U(i)]) phaseOf[U(i)] = -1;
+    if (problem.pure[Idx(i)]) phaseOf[Idx(i)] = -1;
 }
 
 }  // namespace
@@ -1461,34 +1505,34 @@ bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCo
   std::vector<int> phaseOf;
   std::vector<MixingPhaseSpec> specs;
   LayoutOf(problem, phaseOf, specs);
-  lnCoefficient.assign(U(N), 0.0);
+  lnCoefficient.assign(Idx(N), 0.0);
   const double p = problem.held == HeldConstant::TemperaturePressure ? problem.p : 0;
   for (std::size_t f = 0; f < specs.size(); ++f) {
     if (!specs[f].model) continue;
-    Vec x(U(specs[f].modelSize), 0.0), lnc;
+    Vec x(Idx(specs[f].modelSize), 0.0), lnc;
     double total = 0;
     for (int i = 0; i < N; ++i)
-      if (phaseOf[U(i)] == static_cast<int>(f)) total += std::max(n[U(i)], 0.0);
+      if (phaseOf[Idx(i)] == static_cast<int>(f)) total += std::max(n[Idx(i)], 0.0);
     for (int i = 0; i < N; ++i)
-      if (phaseOf[U(i)] == static_cast<int>(f) && total > 0)
-        x[U(problem.modelIndex[U(i)])] = std::max(n[U(i)], 0.0) / total;
+      if (phaseOf[Idx(i)] == static_cast<int>(f) && total > 0)
+        x[Idx(problem.modelIndex[Idx(i)])] = std::max(n[Idx(i)], 0.0) / total;
     if (total > 0) {
       if (!specs[f].model->LnCoefficients(problem.T, p, x, lnc)) return false;
     } else {
-      lnc.assign(U(specs[f].modelSize), 0.0);
+      lnc.assign(Idx(specs[f].modelSize), 0.0);
     }
     for (int i = 0; i < N; ++i) {
-      if (phaseOf[U(i)] != static_cast<int>(f)) continue;
-      const int at = problem.modelIndex[U(i)];
+      if (phaseOf[Idx(i)] != static_cast<int>(f)) continue;
+      const int at = problem.modelIndex[Idx(i)];
       if (total > 0) {
-        lnCoefficient[U(i)] = lnc[U(at)];
+        lnCoefficient[Idx(i)] = lnc[Idx(at)];
         continue;
       }
       // An empty phase: the coefficient of the species alone in it.
-      x.assign(U(specs[f].modelSize), 0.0);
-      x[U(at)] = 1;
+      x.assign(Idx(specs[f].modelSize), 0.0);
+      x[Idx(at)] = 1;
       if (!specs[f].model->LnCoefficients(problem.T, p, x, lnc)) return false;
-      lnCoefficient[U(i)] = lnc[U(at)];
+      lnCoefficient[Idx(i)] = lnc[Idx(at)];
     }
   }
   return true;
@@ -1503,11 +1547,11 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   Vec mix(specs.size(), 0.0);
   double condensedVolume = 0, total = 0;
   for (int i = 0; i < N; ++i) {
-    total += std::max(n[U(i)], 0.0);
-    if (problem.pure[U(i)])
-      condensedVolume += n[U(i)] * problem.vCond[U(i)];
+    total += std::max(n[Idx(i)], 0.0);
+    if (problem.pure[Idx(i)])
+      condensedVolume += n[Idx(i)] * problem.vCond[Idx(i)];
     else
-      mix[U(phaseOf[U(i)])] += std::max(n[U(i)], 0.0);
+      mix[Idx(phaseOf[Idx(i)])] += std::max(n[Idx(i)], 0.0);
   }
   double gasVolume = 0;
   if (problem.held == HeldConstant::TemperaturePressure) {
@@ -1519,25 +1563,25 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   }
   Vec lnc;
   if (!LnCoefficientsAt(problem, n, lnc)) return false;
-  muRT.assign(U(N), 0.0);
+  muRT.assign(Idx(N), 0.0);
   for (int i = 0; i < N; ++i) {
-    double m = problem.mu0[U(i)];
-    if (problem.pure[U(i)]) {
-      m += problem.vCond[U(i)] * (p - problem.pRef) / RT;
-      muRT[U(i)] = m;
+    double m = problem.mu0[Idx(i)];
+    if (problem.pure[Idx(i)]) {
+      m += problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
+      muRT[Idx(i)] = m;
       continue;
     }
-    const int f = phaseOf[U(i)];
-    const double floor = 1e-300 * std::max({mix[U(f)], total, std::numeric_limits<double>::min()});
-    const double a = std::max(n[U(i)], floor);
-    const double phaseAmount = std::max(mix[U(f)], floor);
-    if (specs[U(f)].kind == MixingPhase::IdealLiquid)
-      m += std::log(a / phaseAmount) + problem.vCond[U(i)] * (p - problem.pRef) / RT;
+    const int f = phaseOf[Idx(i)];
+    const double floor = 1e-300 * std::max({mix[Idx(f)], total, std::numeric_limits<double>::min()});
+    const double a = std::max(n[Idx(i)], floor);
+    const double phaseAmount = std::max(mix[Idx(f)], floor);
+    if (specs[Idx(f)].kind == MixingPhase::IdealLiquid)
+      m += std::log(a / phaseAmount) + problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
     else if (problem.held == HeldConstant::TemperaturePressure)
       m += std::log(a / phaseAmount) + std::log(p / kStandardPressure);
     else
       m += std::log(a * RT / (kStandardPressure * gasVolume));
-    muRT[U(i)] = m + lnc[U(i)];
+    muRT[Idx(i)] = m + lnc[Idx(i)];
   }
   return true;
 }
@@ -1546,11 +1590,11 @@ void ExtentRange(const EquilibriumProblem& problem, int reaction, double& lo, do
   lo = -1e37;
   hi = 1e37;
   for (int i = 0; i < problem.substances; ++i) {
-    const double nu = problem.nu[U(i)][U(reaction)];
+    const double nu = problem.nu[Idx(i)][Idx(reaction)];
     if (nu < 0)
-      hi = std::min(hi, problem.n0[U(i)] / -nu);
+      hi = std::min(hi, problem.n0[Idx(i)] / -nu);
     else if (nu > 0)
-      lo = std::max(lo, -problem.n0[U(i)] / nu);
+      lo = std::max(lo, -problem.n0[Idx(i)] / nu);
   }
 }
 

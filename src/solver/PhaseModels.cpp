@@ -1,5 +1,6 @@
 #include "solver/PhaseModels.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SolverCodes.h"
@@ -12,8 +13,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double R = kGasConstant;
 constexpr double kParameterT0 = 273.15;  // K, the origin of the parameters' temperature functions
@@ -30,7 +29,7 @@ constexpr double kPressureStep = 1e-5;
 // The index of pair (i, j), i < j, of n substances in the order (0, 1), (0, 2), ..., (1, 2), ...
 std::size_t PairIndex(int i, int j, int n) {
   if (i > j) std::swap(i, j);
-  return U(i * n - i * (i + 1) / 2 + (j - i - 1));
+  return Idx(i * n - i * (i + 1) / 2 + (j - i - 1));
 }
 
 // ---- A number with its derivative with respect to T ----------------------------------------------
@@ -118,35 +117,45 @@ class VirialModel final : public PhaseModel {
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
     if (!Prepare(T)) return false;
     const int n = Size();
-    lnc.assign(U(n), 0.0);
+    lnc.assign(Idx(n), 0.0);
     const double f = p / (R * T);
     if (spec_.rule == MixingRuleKind::Lewis) {
-      for (int i = 0; i < n; ++i) lnc[U(i)] = B_(i, i) * f;
+      for (int i = 0; i < n; ++i) lnc[Idx(i)] = B_(i, i) * f;
       return true;
     }
     const double Bmix = Mixture(x, B_);
     for (int i = 0; i < n; ++i) {
       double s = 0;
-      for (int j = 0; j < n; ++j) s += x[U(j)] * B_(i, j);
-      lnc[U(i)] = (2 * s - Bmix) * f;
+      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
+      lnc[Idx(i)] = (2 * s - Bmix) * f;
     }
     return true;
   }
 
   // In closed form: with s_i = sum_j x_j B_ij and B the mixture's, n d ln phi_i / d n_j =
   // 2 (B_ij - s_i - s_j + B) p / RT (zero under the Lewis rule, whose coefficients do not depend on
-  // the composition).
+  // the composition). The sums s_i serve the coefficients, B and the derivatives alike.
   bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
-    if (!LnCoefficients(T, p, x, lnc)) return false;
     const int n = Size();
-    SquareZeros(d, n);
-    if (spec_.rule == MixingRuleKind::Lewis) return true;
-    const double f = p / (R * T), Bmix = Mixture(x, B_);
-    sums_.assign(U(n), 0.0);
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      SquareZeros(d, n);
+      return LnCoefficients(T, p, x, lnc);
+    }
+    if (!Prepare(T)) return false;
+    const double f = p / (R * T);
+    sums_.resize(Idx(n));
+    double Bmix = 0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
+      sums_[Idx(i)] = s;
+      Bmix += x[Idx(i)] * s;
+    }
+    lnc.resize(Idx(n));
+    for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
     for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) sums_[U(i)] += x[U(j)] * B_(i, j);
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[U(i)] - sums_[U(j)] + Bmix) * f;
+      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[Idx(i)] - sums_[Idx(j)] + Bmix) * f;
     return true;
   }
 
@@ -161,16 +170,24 @@ class VirialModel final : public PhaseModel {
     return true;
   }
 
+ protected:
+  // Alone in the phase a substance's sum and the mixture's B are its own B_ii.
+  void ComputePureLnCoefficients(double T, double p, Vec& out) const override {
+    if (!Prepare(T)) return;
+    const double f = p / (R * T);
+    for (int i = 0; i < Size(); ++i) out[Idx(i)] = B_(i, i) * f;
+  }
+
  private:
   // B of the mixture: sum of x_i x_j B_ij (the Lewis rule: sum of x_i B_ii).
   double Mixture(const Vec& x, const Mat& B) const {
     double s = 0;
     for (int i = 0; i < Size(); ++i) {
       if (spec_.rule == MixingRuleKind::Lewis) {
-        s += x[U(i)] * B(i, i);
+        s += x[Idx(i)] * B(i, i);
         continue;
       }
-      for (int j = 0; j < Size(); ++j) s += x[U(i)] * x[U(j)] * B(i, j);
+      for (int j = 0; j < Size(); ++j) s += x[Idx(i)] * x[Idx(j)] * B(i, j);
     }
     return s;
   }
@@ -183,13 +200,13 @@ class VirialModel final : public PhaseModel {
     const D t(T, 1);
     for (int i = 0; i < n; ++i)
       for (int j = i; j < n; ++j) {
-        const CriticalData& a = spec_.substances[U(i)];
+        const CriticalData& a = spec_.substances[Idx(i)];
         D B;
         if (i == j) {
           B = PitzerB(D(a.Tc), D(a.pc), a.omega, t);
         } else {
           const D k = spec_.kij.empty() ? D(0) : Kij(spec_.kij[PairIndex(i, j, n)], t);
-          const PairCritical c = CombinedCritical(a, spec_.substances[U(j)], k);
+          const PairCritical c = CombinedCritical(a, spec_.substances[Idx(j)], k);
           B = PitzerB(c.Tc, c.pc, c.omega, t);
         }
         if (!StorePair(B, i, j, B_, dB_)) return false;
@@ -253,30 +270,30 @@ class CubicModel final : public PhaseModel {
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
     if (!Prepare(T)) return false;
     const int n = Size();
-    lnc.assign(U(n), 0.0);
+    lnc.assign(Idx(n), 0.0);
     if (spec_.rule == MixingRuleKind::Lewis) {
       for (int i = 0; i < n; ++i) {
         State s;
-        if (!Solve(T, p, a_(i, i), b_[U(i)], s)) return false;
-        lnc[U(i)] = s.lnPhiPure;
+        if (!Solve(T, p, a_(i, i), b_[Idx(i)], s)) return false;
+        lnc[Idx(i)] = s.lnPhiPure;
       }
       return true;
     }
     double a = 0, b = 0;
     Vec& sumA = sums_;
-    sumA.assign(U(n), 0.0);
+    sumA.assign(Idx(n), 0.0);
     for (int i = 0; i < n; ++i) {
-      b += x[U(i)] * b_[U(i)];
-      for (int j = 0; j < n; ++j) sumA[U(i)] += x[U(j)] * a_(i, j);
-      a += x[U(i)] * sumA[U(i)];
+      b += x[Idx(i)] * b_[Idx(i)];
+      for (int j = 0; j < n; ++j) sumA[Idx(i)] += x[Idx(j)] * a_(i, j);
+      a += x[Idx(i)] * sumA[Idx(i)];
     }
     State s;
     if (!Solve(T, p, a, b, s)) return false;
     for (int i = 0; i < n; ++i) {
-      const double bi = b_[U(i)] / b;
-      lnc[U(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) -
-                  s.A / (s.B * (form_.d1 - form_.d2)) * (2 * sumA[U(i)] / a - bi) * s.logRatio;
-      if (!std::isfinite(lnc[U(i)])) return false;
+      const double bi = b_[Idx(i)] / b;
+      lnc[Idx(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) -
+                    s.A / (s.B * (form_.d1 - form_.d2)) * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
+      if (!std::isfinite(lnc[Idx(i)])) return false;
     }
     return true;
   }
@@ -296,13 +313,13 @@ class CubicModel final : public PhaseModel {
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
     Vec& Di = sums_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
-    Di.assign(U(n), 0.0);
+    Di.assign(Idx(n), 0.0);
     for (int i = 0; i < n; ++i) {
-      amount += x[U(i)];
-      B += x[U(i)] * b_[U(i)];
-      for (int j = 0; j < n; ++j) Di[U(i)] += 2 * x[U(j)] * a_(i, j) / RT;
+      amount += x[Idx(i)];
+      B += x[Idx(i)] * b_[Idx(i)];
+      for (int j = 0; j < n; ++j) Di[Idx(i)] += 2 * x[Idx(j)] * a_(i, j) / RT;
     }
-    for (int i = 0; i < n; ++i) D += 0.5 * x[U(i)] * Di[U(i)];
+    for (int i = 0; i < n; ++i) D += 0.5 * x[Idx(i)] * Di[Idx(i)];
     State s;
     if (!Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
     const double V = s.Z * amount * RT / p;
@@ -318,21 +335,27 @@ class CubicModel final : public PhaseModel {
     const double FVV = amount * B * (2 * V - B) / (V * V * VB * VB) - D * hVV;
     const double PV = -FVV - amount / (V * V);
     Vec& Pi = slopes_;
-    Pi.resize(U(n));
+    Pi.resize(Idx(n));
     for (int i = 0; i < n; ++i) {
-      const double bi = b_[U(i)];
-      const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[U(i)] * hV - D * hBV * bi;
-      Pi[U(i)] = -FiV + 1 / V;
+      const double bi = b_[Idx(i)];
+      const double FiV = -B / (V * VB) - amount * bi / (VB * VB) - Di[Idx(i)] * hV - D * hBV * bi;
+      Pi[Idx(i)] = -FiV + 1 / V;
     }
-    SquareZeros(d, n);
-    for (int i = 0; i < n; ++i)
+    // F_ij with the factors that do not depend on the pair taken out of the loop.
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+    const double overVB = 1 / VB, bb = amount / (VB * VB) - D * hBB, aa = 2 / RT * (L / (delta * B));
+    const double pp = amount / PV;
+    for (int i = 0; i < n; ++i) {
+      const double bi = b_[Idx(i)], ui = Di[Idx(i)] * hB, pi = Pi[Idx(i)] * pp;
       for (int j = 0; j < n; ++j) {
-        const double bi = b_[U(i)], bj = b_[U(j)];
-        const double Fij = (bi + bj) / VB + amount * bi * bj / (VB * VB) - 2 * a_(i, j) / RT * (L / (delta * B)) -
-                           Di[U(i)] * hB * bj - Di[U(j)] * hB * bi - D * hBB * bi * bj;
-        d(i, j) = amount * (Fij + 1 / amount + Pi[U(i)] * Pi[U(j)] / PV);
-        if (!std::isfinite(d(i, j))) return false;
+        const double bj = b_[Idx(j)];
+        const double Fij = (bi + bj) * overVB + bb * bi * bj - aa * a_(i, j) - ui * bj - Di[Idx(j)] * hB * bi;
+        d(i, j) = amount * Fij + 1 + pi * Pi[Idx(j)];
       }
+    }
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j)
+        if (!std::isfinite(d(i, j))) return false;
     return true;
   }
 
@@ -343,9 +366,9 @@ class CubicModel final : public PhaseModel {
     if (!Prepare(T)) return false;
     double a = 0, b = 0, Tpc = 0;
     for (int i = 0; i < Size(); ++i) {
-      b += x[U(i)] * b_[U(i)];
-      Tpc += x[U(i)] * spec_.substances[U(i)].Tc;
-      for (int j = 0; j < Size(); ++j) a += x[U(i)] * x[U(j)] * a_(i, j);
+      b += x[Idx(i)] * b_[Idx(i)];
+      Tpc += x[Idx(i)] * spec_.substances[Idx(i)].Tc;
+      for (int j = 0; j < Size(); ++j) a += x[Idx(i)] * x[Idx(j)] * a_(i, j);
     }
     State s;
     if (T >= Tpc || !Solve(T, p, a, b, s) || (spec_.root == CubicRoot::Vapour && s.roots > 1)) return false;
@@ -358,22 +381,22 @@ class CubicModel final : public PhaseModel {
     out = ResidualProperties{};
     if (spec_.rule == MixingRuleKind::Lewis) {
       for (int i = 0; i < n; ++i) {
-        if (x[U(i)] == 0) continue;
+        if (x[Idx(i)] == 0) continue;
         ResidualProperties pure;
-        if (!Departure(T, p, a_(i, i), da_(i, i), b_[U(i)], pure)) return false;
-        out.g += x[U(i)] * pure.g;
-        out.h += x[U(i)] * pure.h;
-        out.s += x[U(i)] * pure.s;
-        out.v += x[U(i)] * pure.v;
+        if (!Departure(T, p, a_(i, i), da_(i, i), b_[Idx(i)], pure)) return false;
+        out.g += x[Idx(i)] * pure.g;
+        out.h += x[Idx(i)] * pure.h;
+        out.s += x[Idx(i)] * pure.s;
+        out.v += x[Idx(i)] * pure.v;
       }
       return true;
     }
     double a = 0, da = 0, b = 0;
     for (int i = 0; i < n; ++i) {
-      b += x[U(i)] * b_[U(i)];
+      b += x[Idx(i)] * b_[Idx(i)];
       for (int j = 0; j < n; ++j) {
-        a += x[U(i)] * x[U(j)] * a_(i, j);
-        da += x[U(i)] * x[U(j)] * da_(i, j);
+        a += x[Idx(i)] * x[Idx(j)] * a_(i, j);
+        da += x[Idx(i)] * x[Idx(j)] * da_(i, j);
       }
     }
     return Departure(T, p, a, da, b, out);
@@ -422,25 +445,25 @@ class CubicModel final : public PhaseModel {
     const int n = Size();
     SquareZeros(a_, n);
     SquareZeros(da_, n);
-    b_.assign(U(n), 0.0);
+    b_.assign(Idx(n), 0.0);
     const D t(T, 1);
     std::vector<D>& pure = pure_;
-    pure.resize(U(n));
+    pure.resize(Idx(n));
     for (int i = 0; i < n; ++i) {
-      const CriticalData& c = spec_.substances[U(i)];
-      b_[U(i)] = form_.omegaB * R * c.Tc / c.pc;
-      pure[U(i)] = CubicA(form_, D(c.Tc), D(c.pc), c.omega, t);
+      const CriticalData& c = spec_.substances[Idx(i)];
+      b_[Idx(i)] = form_.omegaB * R * c.Tc / c.pc;
+      pure[Idx(i)] = CubicA(form_, D(c.Tc), D(c.pc), c.omega, t);
     }
     for (int i = 0; i < n; ++i)
       for (int j = i; j < n; ++j) {
-        D a = pure[U(i)];
+        D a = pure[Idx(i)];
         if (i != j) {
           const D k = spec_.kij.empty() ? D(0) : Kij(spec_.kij[PairIndex(i, j, n)], t);
           if (spec_.rule == MixingRuleKind::Chueh) {
-            const PairCritical c = CombinedCritical(spec_.substances[U(i)], spec_.substances[U(j)], k);
+            const PairCritical c = CombinedCritical(spec_.substances[Idx(i)], spec_.substances[Idx(j)], k);
             a = CubicA(form_, c.Tc, c.pc, c.omega, t);
           } else {
-            a = Sqrt(pure[U(i)] * pure[U(j)]) * (D(1) - k);
+            a = Sqrt(pure[Idx(i)] * pure[Idx(j)]) * (D(1) - k);
           }
         }
         if (!StorePair(a, i, j, a_, da_)) return false;
@@ -463,7 +486,7 @@ class CubicModel final : public PhaseModel {
 // A parameter's temperature function a0 + a1 (T - T0) + a2 (T - T0)^2 from `first` on.
 double Quadratic(const std::array<double, 20>& pair, int first, double T) {
   const double t = T - kParameterT0;
-  return pair[U(first)] + pair[U(first + 1)] * t + pair[U(first + 2)] * t * t;
+  return pair[Idx(first)] + pair[Idx(first + 1)] * t + pair[Idx(first + 2)] * t * t;
 }
 
 // The NRTL non-randomness alpha of a pair at T: a constant when the parameters are
@@ -514,21 +537,21 @@ class WilsonModel final : public PairModel {
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     if (!Prepare(T)) return false;
     const int n = Size();
-    lnc.assign(U(n), 0.0);
-    Vec s(U(n), 0.0);  // sum over j of x_j Lambda(i, j)
+    lnc.assign(Idx(n), 0.0);
+    Vec s(Idx(n), 0.0);  // sum over j of x_j Lambda(i, j)
     for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) s[U(i)] += x[U(j)] * lambda_(i, j);
+      for (int j = 0; j < n; ++j) s[Idx(i)] += x[Idx(j)] * lambda_(i, j);
     double porter = 0;  // sum over pairs of A x_i x_j
     for (int i = 0; i < n; ++i)
-      for (int j = i + 1; j < n; ++j) porter += porter_(i, j) * x[U(i)] * x[U(j)];
+      for (int j = i + 1; j < n; ++j) porter += porter_(i, j) * x[Idx(i)] * x[Idx(j)];
     for (int i = 0; i < n; ++i) {
       double t = 0, a = 0;
       for (int k = 0; k < n; ++k) {
-        t += x[U(k)] * lambda_(k, i) / s[U(k)];
-        a += porter_(i, k) * x[U(k)];
+        t += x[Idx(k)] * lambda_(k, i) / s[Idx(k)];
+        a += porter_(i, k) * x[Idx(k)];
       }
-      lnc[U(i)] = 1 - std::log(s[U(i)]) - t + a - porter;
-      if (!std::isfinite(lnc[U(i)])) return false;
+      lnc[Idx(i)] = 1 - std::log(s[Idx(i)]) - t + a - porter;
+      if (!std::isfinite(lnc[Idx(i)])) return false;
     }
     return true;
   }
@@ -548,8 +571,8 @@ class WilsonModel final : public PairModel {
           lambda_(i, j) = pr[0];
           lambda_(j, i) = pr[3];
         } else {
-          lambda_(i, j) = v[U(j)] / v[U(i)] * std::exp(-OverRT(Quadratic(pr, 0, T), spec_.unit, T));
-          lambda_(j, i) = v[U(i)] / v[U(j)] * std::exp(-OverRT(Quadratic(pr, 3, T), spec_.unit, T));
+          lambda_(i, j) = v[Idx(j)] / v[Idx(i)] * std::exp(-OverRT(Quadratic(pr, 0, T), spec_.unit, T));
+          lambda_(j, i) = v[Idx(i)] / v[Idx(j)] * std::exp(-OverRT(Quadratic(pr, 3, T), spec_.unit, T));
         }
         const double t = T - kParameterT0;
         porter_(i, j) = porter_(j, i) = pr[6] + pr[7] * t + pr[8] * t * t + pr[9] / T + pr[10] * std::log(T);
@@ -570,18 +593,18 @@ class NrtlModel final : public PairModel {
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     if (!Prepare(T)) return false;
     const int n = Size();
-    lnc.assign(U(n), 0.0);
-    Vec den(U(n), 0.0), num(U(n), 0.0);  // per j: sum_k x_k G(k, j); sum_k x_k tau(k, j) G(k, j)
+    lnc.assign(Idx(n), 0.0);
+    Vec den(Idx(n), 0.0), num(Idx(n), 0.0);  // per j: sum_k x_k G(k, j); sum_k x_k tau(k, j) G(k, j)
     for (int j = 0; j < n; ++j)
       for (int k = 0; k < n; ++k) {
-        den[U(j)] += x[U(k)] * g_(k, j);
-        num[U(j)] += x[U(k)] * tau_(k, j) * g_(k, j);
+        den[Idx(j)] += x[Idx(k)] * g_(k, j);
+        num[Idx(j)] += x[Idx(k)] * tau_(k, j) * g_(k, j);
       }
     for (int i = 0; i < n; ++i) {
-      double v = num[U(i)] / den[U(i)];
-      for (int j = 0; j < n; ++j) v += x[U(j)] * g_(i, j) / den[U(j)] * (tau_(i, j) - num[U(j)] / den[U(j)]);
+      double v = num[Idx(i)] / den[Idx(i)];
+      for (int j = 0; j < n; ++j) v += x[Idx(j)] * g_(i, j) / den[Idx(j)] * (tau_(i, j) - num[Idx(j)] / den[Idx(j)]);
       if (!std::isfinite(v)) return false;
-      lnc[U(i)] = v;
+      lnc[Idx(i)] = v;
     }
     return true;
   }
@@ -622,21 +645,24 @@ class UnifacModel final : public PhaseModel {
 
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
-    Vec& gamma = gamma_;
-    gamma.assign(U(n), 0.0);
     if (modified_) {
-      // The temperature's part once for all the compositions at it (a Newton step asks for many).
-      if (!(atT_.T == T)) PrepareModifiedUnifac(*spec_.unifac, mixture_, T, atT_);
-      if (ModifiedUnifacGammas(mixture_, atT_, x, gamma) != 0) return false;
-    } else {
-      Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
-      if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
-        return false;
+      if (ModifiedUnifacLnGammas(mixture_, AtT(T), x, lnc) != 0) return false;
+      // A coefficient beyond the double range is no value.
+      for (double v : lnc) {
+        const double coefficient = std::exp(v);
+        if (!(coefficient > 0) || !std::isfinite(coefficient)) return false;
+      }
+      return true;
     }
-    lnc.assign(U(n), 0.0);
+    Vec& gamma = gamma_;
+    gamma.assign(Idx(n), 0.0);
+    Vec xCopy = x;  // the routine replaces a zero mole fraction by 1E-10
+    if (OriginalUnifacGammas(*spec_.unifac, mixture_, static_cast<float>(T), xCopy, gamma) != OrigUnifacStatus::Ok)
+      return false;
+    lnc.assign(Idx(n), 0.0);
     for (int i = 0; i < n; ++i) {
-      if (!(gamma[U(i)] > 0)) return false;
-      lnc[U(i)] = std::log(gamma[U(i)]);
+      if (!(gamma[Idx(i)] > 0)) return false;
+      lnc[Idx(i)] = std::log(gamma[Idx(i)]);
     }
     return true;
   }
@@ -645,17 +671,30 @@ class UnifacModel final : public PhaseModel {
   double ModelTemperature(double T) const override { return modified_ ? T : static_cast<float>(T); }
 
  private:
+  // The temperature's part of the modified method, once for all the compositions at it (a Newton
+  // step asks for many). A few temperatures are kept: the excess enthalpy and heat capacity take
+  // differences about T, and the next state at T comes after them.
+  const ModifiedUnifacAtT& AtT(double T) const {
+    for (const ModifiedUnifacAtT& at : atT_)
+      if (at.T == T) return at;
+    ModifiedUnifacAtT& oldest = atT_[nextAtT_];
+    nextAtT_ = (nextAtT_ + 1) % atT_.size();
+    PrepareModifiedUnifac(*spec_.unifac, mixture_, T, oldest);
+    return oldest;
+  }
+
   LiquidModelSpec spec_;
   bool modified_;
   UnifacMixture mixture_;  // the groups of the mixture, taken once
-  // The model is used by one thread: the last temperature's part and a work array are kept.
-  mutable ModifiedUnifacAtT atT_;
+  // The model is used by one thread: the last temperatures' parts and a work array are kept.
+  mutable std::array<ModifiedUnifacAtT, 4> atT_;
+  mutable std::size_t nextAtT_ = 0;
   mutable Vec gamma_;
 };
 
 bool AllZero(const std::array<double, 20>& pair, int first, int last) {
   for (int k = first; k <= last; ++k)
-    if (pair[U(k)] != 0) return false;
+    if (pair[Idx(k)] != 0) return false;
   return true;
 }
 
@@ -666,22 +705,43 @@ bool AllZero(const std::array<double, 20>& pair, int first, int last) {
 bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const {
   if (!LnCoefficients(T, p, x, lnc)) return false;
   const int n = Size();
-  d = Mat(n, n);
-  Vec moved(U(n)), up, down;
+  if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+  Vec &moved = moved_, &up = up_, &down = down_;
+  moved.resize(Idx(n));
   // One more mole fraction unit of substance j in a phase of one mole: x' = (x + h e_j)/(1 + h).
   auto shifted = [&](int j, double h, Vec& out) {
-    for (int k = 0; k < n; ++k) moved[U(k)] = x[U(k)] / (1 + h);
-    moved[U(j)] += h / (1 + h);
+    for (int k = 0; k < n; ++k) moved[Idx(k)] = x[Idx(k)] / (1 + h);
+    moved[Idx(j)] += h / (1 + h);
     return LnCoefficients(T, p, moved, out);
   };
   for (int j = 0; j < n; ++j) {
-    const bool central = x[U(j)] > 2 * kCompositionStep;
+    const bool central = x[Idx(j)] > 2 * kCompositionStep;
     const double h = central ? kCompositionStep : kForwardStep;
     if (!shifted(j, h, up)) return false;
     if (central && !shifted(j, -h, down)) return false;
-    for (int i = 0; i < n; ++i) d(i, j) = central ? (up[U(i)] - down[U(i)]) / (2 * h) : (up[U(i)] - lnc[U(i)]) / h;
+    for (int i = 0; i < n; ++i)
+      d(i, j) = central ? (up[Idx(i)] - down[Idx(i)]) / (2 * h) : (up[Idx(i)] - lnc[Idx(i)]) / h;
   }
   return true;
+}
+
+const Vec& PhaseModel::PureLnCoefficients(double T, double p) const {
+  if (T == pureT_ && p == pureP_ && static_cast<int>(pure_.size()) == Size()) return pure_;
+  pure_.assign(Idx(Size()), 0.0);
+  ComputePureLnCoefficients(T, p, pure_);
+  pureT_ = T;
+  pureP_ = p;
+  return pure_;
+}
+
+void PhaseModel::ComputePureLnCoefficients(double T, double p, Vec& out) const {
+  const int n = Size();
+  Vec x, lnc;
+  for (int i = 0; i < n; ++i) {
+    x.assign(Idx(n), 0.0);
+    x[Idx(i)] = 1;
+    if (LnCoefficients(T, p, x, lnc)) out[Idx(i)] = lnc[Idx(i)];
+  }
 }
 
 // G(E) = RT sum x ln coefficient; H(E) = -R T^2 d(G(E)/RT)/dT at constant p and x; V(E) from the
@@ -693,7 +753,7 @@ bool PhaseModel::Residual(double T, double p, const Vec& x, ResidualProperties& 
     if (!LnCoefficients(t, pressure, x, lnc)) return false;
     value = 0;
     for (int i = 0; i < n; ++i)
-      if (x[U(i)] > 0) value += x[U(i)] * lnc[U(i)];
+      if (x[Idx(i)] > 0) value += x[Idx(i)] * lnc[Idx(i)];
     return true;
   };
   double g = 0, up = 0, down = 0;
@@ -793,7 +853,7 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
     return nullptr;
   };
   const int n = spec.size;
-  const std::size_t pairs = U(n * (n - 1) / 2);
+  const std::size_t pairs = Idx(n * (n - 1) / 2);
   switch (spec.kind) {
     case LiquidModelKind::Ideal: return nullptr;
     case LiquidModelKind::Wilson:
@@ -805,7 +865,7 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
     case LiquidModelKind::OriginalUnifac:
     case LiquidModelKind::ModifiedUnifac:
       if (!spec.unifac) return refuse("no UNIFAC parameter table");
-      if (spec.molecules.size() != U(n)) return refuse("the UNIFAC groups of every substance are needed");
+      if (spec.molecules.size() != Idx(n)) return refuse("the UNIFAC groups of every substance are needed");
       return std::make_unique<UnifacModel>(spec, spec.kind == LiquidModelKind::ModifiedUnifac);
   }
   return nullptr;
@@ -828,8 +888,8 @@ constexpr int kSingleDigits = 7;
 // "substance 3 (HO)": the number in the project and the formula, where the database gives one.
 std::string SubstanceName(const std::vector<SubstanceData>& substances, int i) {
   std::string name = "substance " + std::to_string(i + 1);
-  if (U(i) < substances.size() && !substances[U(i)].komp.Formel.blank())
-    name += " (" + substances[U(i)].komp.Formel.trimmed() + ")";
+  if (Idx(i) < substances.size() && !substances[Idx(i)].komp.Formel.blank())
+    name += " (" + substances[Idx(i)].komp.Formel.trimmed() + ")";
   return name;
 }
 
@@ -859,7 +919,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
   spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
   for (int m : out.members) {
-    const CriticalData c = CriticalDataOf(substances[U(m)].komp);
+    const CriticalData c = CriticalDataOf(substances[Idx(m)].komp);
     switch (StateOf(c)) {
       case CriticalDataState::Usable: break;
       case CriticalDataState::Missing:
@@ -881,10 +941,10 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     bool allZero = true;
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
-        const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
+        const std::size_t at = PairIndex(out.members[Idx(a)], out.members[Idx(b)], t.substances);
         std::array<double, 5> k{};
         if (at < t.binaryPairs.size())
-          for (int c = 0; c < 5; ++c) k[U(c)] = t.binaryPairs[at][U(12 + c)];
+          for (int c = 0; c < 5; ++c) k[Idx(c)] = t.binaryPairs[at][Idx(12 + c)];
         for (double v : k) allZero = allZero && v == 0;
         spec.kij.push_back(k);
       }
@@ -899,11 +959,11 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
 std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
                                                 const std::vector<SubstanceData>& substances,
                                                 const std::vector<int>& members) {
-  bool fixed = t.wilsonVolume.size() == U(t.substances);
-  for (int m : members) fixed = fixed && t.wilsonVolume[U(m)] > 0;
+  bool fixed = t.wilsonVolume.size() == Idx(t.substances);
+  for (int m : members) fixed = fixed && t.wilsonVolume[Idx(m)] > 0;
   if (fixed) {
     Vec v;
-    for (int m : members) v.push_back(t.wilsonVolume[U(m)]);
+    for (int m : members) v.push_back(t.wilsonVolume[Idx(m)]);
     return [v](double, Vec& out) {
       out = v;
       return true;
@@ -915,11 +975,11 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
     for (int m : members) {
       bool failed = true;
       double v = 0;
-      if (U(m) < substances.size()) {
-        const SubstanceData& s = substances[U(m)];
+      if (Idx(m) < substances.size()) {
+        const SubstanceData& s = substances[Idx(m)];
         v = LiquidMolarVolume(s.rhoLiquid, s.komp.M, s.komp.Tc, T, failed);
       }
-      if (failed || !(v > 0)) v = U(m) < taskVolumes.size() ? taskVolumes[U(m)] : 0;
+      if (failed || !(v > 0)) v = Idx(m) < taskVolumes.size() ? taskVolumes[Idx(m)] : 0;
       if (!(v > 0)) return false;
       out.push_back(v);
     }
@@ -931,11 +991,11 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 // negative NRTL alpha at the task's temperature. False, naming it.
 bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                    const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
-  if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == U(t.substances))
+  if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == Idx(t.substances))
     for (int m : members)
-      if (t.wilsonVolume[U(m)] < 0) {
+      if (t.wilsonVolume[Idx(m)] < 0) {
         why = "the Wilson volume of " + SubstanceName(substances, m) +
-              " is negative: " + PlainGeneral(t.wilsonVolume[U(m)], kSingleDigits);
+              " is negative: " + PlainGeneral(t.wilsonVolume[Idx(m)], kSingleDigits);
         return false;
       }
   if (spec.kind != LiquidModelKind::Nrtl) return true;
@@ -944,8 +1004,8 @@ bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData
     for (int b = a + 1; b < n; ++b) {
       const double alpha = NrtlAlpha(spec.pairs[PairIndex(a, b, n)], spec.unit, t.T);
       if (alpha >= 0) continue;
-      why = "the NRTL alpha of " + SubstanceName(substances, members[U(a)]) + " and " +
-            SubstanceName(substances, members[U(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
+      why = "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
+            SubstanceName(substances, members[Idx(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
             ": " + PlainGeneral(alpha, kSingleDigits);
       return false;
     }
@@ -965,7 +1025,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     bool allZero = true;
     for (int a = 0; a < n; ++a)
       for (int b = a + 1; b < n; ++b) {
-        const std::size_t at = PairIndex(out.members[U(a)], out.members[U(b)], t.substances);
+        const std::size_t at = PairIndex(out.members[Idx(a)], out.members[Idx(b)], t.substances);
         std::array<double, 20> pair{};
         if (at < t.binaryPairs.size()) pair = t.binaryPairs[at];
         allZero = allZero && AllZero(pair, 0, t.geModel == kGeWilson ? 10 : 8);
@@ -988,8 +1048,8 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
     for (int m : out.members) {
       Molecule molecule;
       const bool modified = t.geModel == kGeModifiedUnifac;
-      if (U(m) < substances.size()) {
-        const KompRec& k = substances[U(m)].komp;
+      if (Idx(m) < substances.size()) {
+        const KompRec& k = substances[Idx(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
       }
       if (molecule.empty()) {
@@ -1008,7 +1068,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
   out.liquid = MakeLiquidModel(spec, &why);
   // The model must give values for the mixture: the equimolar one at T is tried.
   Vec lnc;
-  if (!out.liquid || !out.liquid->LnCoefficients(t.T, t.p, Vec(U(n), 1.0 / n), lnc)) {
+  if (!out.liquid || !out.liquid->LnCoefficients(t.T, t.p, Vec(Idx(n), 1.0 / n), lnc)) {
     code = codes::kActivityDataWrong;
     if (why.empty()) why = "the activity coefficients have no value with these parameters (a missing pair, a volume)";
     out.liquid.reset();
@@ -1023,7 +1083,7 @@ bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceD
                       std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
   out = PhaseModelSet{};
   for (int i = 0; i < t.substances; ++i)
-    if (t.cpSource[U(i)] != kCpSolid && t.cpSource[U(i)] != kCpLiquid) out.members.push_back(i);
+    if (t.cpSource[Idx(i)] != kCpSolid && t.cpSource[Idx(i)] != kCpLiquid) out.members.push_back(i);
   if (out.members.empty()) return true;
   return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
 }

@@ -52,6 +52,10 @@ class PhaseModel {
   // The residual (gas) or excess (liquid) functions of the phase at x.
   virtual bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const;
 
+  // ln coefficient of each substance alone in the phase (x its unit vector; 0 where the model has
+  // no value there), kept for the last T and p: every solve of a phase at one state asks for them.
+  const Vec& PureLnCoefficients(double T, double p) const;
+
   // Whether the gas model's fluid at x is a liquid: below the pseudo-critical temperature the
   // root the model takes (the only one, for the vapour's root) is denser than the critical
   // density. A vapour phase there is a liquid in disguise.
@@ -61,9 +65,16 @@ class PhaseModel {
   // The temperature the model computes with: the original UNIFAC routine takes single precision,
   // so a difference quotient in T must divide by the difference of the rounded values.
   virtual double ModelTemperature(double T) const { return T; }
+  // The values PureLnCoefficients keeps, into `out` (n zeros on entry): the coefficients of the
+  // unit vectors (a model with a shorter way overrides it).
+  virtual void ComputePureLnCoefficients(double T, double p, Vec& out) const;
 
  private:
   int size_;
+  // The model is used by one thread: the last state's pure coefficients and the work arrays of
+  // the difference quotients are kept.
+  mutable double pureT_ = -1, pureP_ = -1;
+  mutable Vec pure_, moved_, up_, down_;
 };
 
 // ln coefficients of an ideal or a real phase; an ideal phase (null) gives zeros.

@@ -34,13 +34,13 @@ bool RemoveEarlier(const std::string& folder, std::initializer_list<const char*>
 }
 
 bool Write(const std::string& folder, const char* name, std::string_view bytes) {
-  return WriteFileAtomic(In(folder, name), bytes, nullptr, WriteSafety::Atomic);
+  return WriteFixedFile(In(folder, name), bytes, nullptr, WriteSafety::Atomic);
 }
 
 // The substances of the working database, or false with a reason.
 bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
   std::string bytes;
-  if (const ReadResult read = ReadCheckedFile(In(folder, files::kWorkDatabase), bytes); !read) {
+  if (const ReadResult read = ReadFixedFile(In(folder, files::kWorkDatabase), bytes); !read) {
     why = read.reason;
     return false;
   }
@@ -52,7 +52,7 @@ template <class Task>
 bool ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(std::string_view, Task&), Task& task,
               std::string& why) {
   std::string bytes;
-  ReadResult read = ReadCheckedFile(In(folder, name), bytes);
+  ReadResult read = ReadFixedFile(In(folder, name), bytes);
   if (read) read = parse(bytes, task);
   if (read) return true;
   why = std::string(name) + ": " + read.reason;
@@ -93,7 +93,7 @@ Stage1Result FirstStage(const std::string& folder) {
   return RunStage1(task, substances);
 }
 
-Stage2Result SecondStage(const std::string& folder) {
+Stage2Result SecondStage(const std::string& folder, const std::string& programFolder) {
   Stage2Result res;
   std::string why;
   Stage2Task task;
@@ -109,7 +109,7 @@ Stage2Result SecondStage(const std::string& folder) {
     return res;
   }
   UnifacInput unifac;
-  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(folder, task.geModel);
+  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(programFolder, task.geModel);
   return RunStage2(task, substances, unifac);
 }
 
@@ -134,12 +134,12 @@ ProgramOutcome RunFirstStageIn(const std::string& folder) {
   return outcome;
 }
 
-ProgramOutcome RunSecondStageIn(const std::string& folder) {
+ProgramOutcome RunSecondStageIn(const std::string& folder, const std::string& programFolder) {
   ProgramOutcome outcome;
   const bool cleared = RemoveEarlier(folder, {files::kFromDl2, files::kDiagramData});
   Stage2Result res;
   try {
-    res = SecondStage(folder);
+    res = SecondStage(folder, programFolder.empty() ? folder : programFolder);
   } catch (const std::exception& e) {
     res = Stage2Result{};
     res.file.code = stage2::kNoEquilibrium;
@@ -153,6 +153,19 @@ ProgramOutcome RunSecondStageIn(const std::string& folder) {
   outcome.code = res.file.code;
   outcome.filesWritten = Write(folder, files::kFromDl2, files::FormatFromDl2(res.file)) && cleared && diagramWritten;
   return outcome;
+}
+
+std::string OwnProgramFolder(const char* argv0) {
+  // The main program starts a solver by its path in the program folder; a program linked there
+  // from elsewhere still finds the files beside that path.
+  if (argv0 != nullptr) {
+    const std::filesystem::path given(argv0);
+    if (given.has_parent_path()) return given.parent_path().string();
+  }
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && self.has_parent_path()) return self.parent_path().string();
+  return ".";
 }
 
 }  // namespace qv::thermo

@@ -1,8 +1,8 @@
 #pragma once
-// The two solver programs as functions of the folder they work in (the program folder, their
-// current directory when the main program starts them). Each removes its own result files of an
-// earlier run first, reads its input files, writes every result file whole (temporary file, then
-// rename), and never throws.
+// The two solver programs as functions of the folder they work in (the calling session's working
+// folder, their current directory when the main program starts them). Each removes its own result
+// files of an earlier run first, reads its input files, writes every result file whole (temporary
+// file, then rename; a link planted at a name is replaced, never followed), and never throws.
 #include <string>
 
 namespace qv::thermo {
@@ -17,7 +17,12 @@ struct ProgramOutcome {
 ProgramOutcome RunFirstStageIn(const std::string& folder);
 
 // GLS2_CALC: reads TO_DAL2.DAT (and TRAVDA00.Z06 for projects with a database), writes the
-// diagram data ksi_z_dz.gra when asked for, and FROM_DL2.DAT last.
-ProgramOutcome RunSecondStageIn(const std::string& folder);
+// diagram data ksi_z_dz.gra when asked for, and FROM_DL2.DAT last. The UNIFAC parameter files
+// are read from `programFolder` (where they are installed; `folder` when it is empty).
+ProgramOutcome RunSecondStageIn(const std::string& folder, const std::string& programFolder = "");
+
+// The folder a solver program was started from: the folder of `argv0` (else the system's record
+// of the running program, else the current folder).
+std::string OwnProgramFolder(const char* argv0);
 
 }  // namespace qv::thermo

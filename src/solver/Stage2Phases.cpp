@@ -1,5 +1,6 @@
 #include "solver/Stage2Phases.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace qv::thermo {
@@ -20,8 +23,6 @@ namespace qv::thermo {
 using namespace stage2detail;
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double R = kGasConstant;
 // A phase holding less than this share of the mixing amount counts as absent.
@@ -49,7 +50,17 @@ struct System {
   std::vector<int> vapourOf, liquidOf;  // per substance its species in that phase, -1: none
   std::vector<SpeciesData> data;        // per species, at T and the task's pressure
   int gasPhase = -1, liquidPhase = -1;  // in problem.phases
+  // Which stage's system (its serial) of which kind this is a copy of, pressure and feed aside
+  // (0: none, or changed since).
+  std::uint64_t stage = 0;
+  int kind = -1;
 };
+
+// A number of its own for every stage made, so that a system copied from one is known again.
+std::uint64_t NextStageSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 // Everything the stage derives from the task once.
 struct Stage {
@@ -64,18 +75,19 @@ struct Stage {
   // The systems BuildSystem made, per layout and with or without the reactions: the same species
   // and reactions at every pressure and feed, so each is made once.
   mutable std::array<std::optional<System>, 6> built;
+  const std::uint64_t serial = NextStageSerial();
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
   bool LiquidOnly() const { return t.phaseChoice == kPhaseLiquid; }
-  bool CanCondense(int i) const { return member[U(i)] >= 0 && psat[U(i)] > 0; }
+  bool CanCondense(int i) const { return member[Idx(i)] >= 0 && psat[Idx(i)] > 0; }
 
   // The pure liquid at T and the task's pressure, from the substance's gas data.
   SpeciesData Liquid(int i) const {
-    SpeciesData d = own[U(i)];
-    const double compression = d.v * (t.p - psat[U(i)]);
-    d.g += RT * (std::log(psat[U(i)] / kStandardPressure) + lnPhiSat[U(i)]) + compression;
-    d.h += compression - hvap[U(i)];
+    SpeciesData d = own[Idx(i)];
+    const double compression = d.v * (t.p - psat[Idx(i)]);
+    d.g += RT * (std::log(psat[Idx(i)] / kStandardPressure) + lnPhiSat[Idx(i)]) + compression;
+    d.h += compression - hvap[Idx(i)];
     d.s = (d.h - d.g) / t.T;
     return d;
   }
@@ -94,18 +106,18 @@ bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substance
   const PureColumns columns = ColumnsOfTask(t);
   std::vector<double> g = columns.g;
   st.independent = ConsistentPotentials(t, t.deltaRG0, g);
-  st.member.assign(U(N), -1);
-  for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[U(st.models.members[k])] = static_cast<int>(k);
+  st.member.assign(Idx(N), -1);
+  for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[Idx(st.models.members[k])] = static_cast<int>(k);
   for (int i = 0; i < N; ++i) {
-    st.own.push_back(SpeciesFrom(t, columns, g[U(i)], t.T, i));
+    st.own.push_back(SpeciesFrom(t, columns, g[Idx(i)], t.T, i));
     st.psat.push_back(VapourPressureFrom(t, columns, i));
-    st.hvap.push_back(st.energies ? t.pure[6][U(i)] : 0);
+    st.hvap.push_back(st.energies ? t.pure[6][Idx(i)] : 0);
     double lnPhi = 0;
     Vec x, lnc;
-    if (st.models.gas && st.member[U(i)] >= 0 && st.psat.back() > 0) {
+    if (st.models.gas && st.member[Idx(i)] >= 0 && st.psat.back() > 0) {
       x.assign(st.models.members.size(), 0.0);
-      x[U(st.member[U(i)])] = 1;
-      if (st.models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[U(st.member[U(i)])];
+      x[Idx(st.member[Idx(i)])] = 1;
+      if (st.models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[Idx(st.member[Idx(i)])];
     }
     st.lnPhiSat.push_back(lnPhi);
   }
@@ -131,8 +143,8 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
     sys.liquidPhase = static_cast<int>(pr.phases.size());
     pr.phases.push_back({MixingPhase::IdealLiquid, st.models.liquid.get(), members});
   }
-  sys.vapourOf.assign(U(N), -1);
-  sys.liquidOf.assign(U(N), -1);
+  sys.vapourOf.assign(Idx(N), -1);
+  sys.liquidOf.assign(Idx(N), -1);
   auto add = [&](int i, Place place, const SpeciesData& d) {
     const int k = static_cast<int>(sys.origin.size());
     sys.origin.push_back(i);
@@ -142,13 +154,13 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
     pr.pure.push_back(place == Place::Pure);
     pr.vCond.push_back(place == Place::Gas ? 0.0 : d.v);
     pr.phaseOf.push_back(place == Place::Pure ? -1 : place == Place::Gas ? sys.gasPhase : sys.liquidPhase);
-    pr.modelIndex.push_back(place == Place::Pure ? 0 : st.member[U(i)]);
+    pr.modelIndex.push_back(place == Place::Pure ? 0 : st.member[Idx(i)]);
     pr.n0.push_back(0);
-    (place == Place::Liquid ? sys.liquidOf : sys.vapourOf)[U(i)] = k;
+    (place == Place::Liquid ? sys.liquidOf : sys.vapourOf)[Idx(i)] = k;
     return k;
   };
   for (int i = 0; i < N; ++i) {
-    const SpeciesData& d = st.own[U(i)];
+    const SpeciesData& d = st.own[Idx(i)];
     if (d.pure)
       add(i, Place::Pure, d);
     else if (st.LiquidOnly())
@@ -169,13 +181,13 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
   const int chemicalReactions = chemical ? t.reactions : 0;
   pr.substances = S;
   pr.reactions = chemicalReactions + static_cast<int>(transfers.size());
-  pr.nu.assign(U(S), Vec(U(pr.reactions), 0.0));
+  pr.nu.assign(Idx(S), Vec(Idx(pr.reactions), 0.0));
   for (int r = 0; r < chemicalReactions; ++r)
-    for (int i = 0; i < N; ++i) pr.nu[U(i)][U(r)] = t.nu[U(i)][U(r)];
+    for (int i = 0; i < N; ++i) pr.nu[Idx(i)][Idx(r)] = t.nu[Idx(i)][Idx(r)];
   for (std::size_t k = 0; k < transfers.size(); ++k) {
     const int i = transfers[k], r = chemicalReactions + static_cast<int>(k);
-    pr.nu[U(sys.vapourOf[U(i)])][U(r)] = -1;
-    pr.nu[U(sys.liquidOf[U(i)])][U(r)] = 1;
+    pr.nu[Idx(sys.vapourOf[Idx(i)])][Idx(r)] = -1;
+    pr.nu[Idx(sys.liquidOf[Idx(i)])][Idx(r)] = 1;
   }
   pr.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   pr.held = HeldConstant::TemperaturePressure;
@@ -184,13 +196,24 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
   return sys;
 }
 
-// The problem of `layout` at pressure p for the feed (per substance, the first species of each).
-System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
-  std::optional<System>& kept = st.built[U(static_cast<int>(layout) * 2 + (chemical ? 1 : 0))];
-  if (!kept) kept = NewSystem(st, layout, chemical);
-  System sys = *kept;
+// The problem of `layout` at pressure p for the feed (per substance, the first species of each),
+// into `sys` (whose storage a search over the pressure or the temperature uses again and again).
+void BuildSystemInto(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical, System& sys) {
+  const int kind = static_cast<int>(layout) * 2 + (chemical ? 1 : 0);
+  std::optional<System>& kept = st.built[Idx(kind)];
+  if (!kept) {
+    kept = NewSystem(st, layout, chemical);
+    kept->stage = st.serial;
+    kept->kind = kind;
+  }
+  if (sys.stage != st.serial || sys.kind != kind) sys = *kept;  // else only the pressure and feed differ
   sys.problem.p = p;
-  for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[U(i)] = feed[U(i)];
+  for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[Idx(i)] = feed[Idx(i)];
+}
+
+System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  System sys;
+  BuildSystemInto(st, layout, p, feed, chemical, sys);
   return sys;
 }
 
@@ -202,18 +225,18 @@ struct Split {
 
 Split SplitOf(const System& sys, const Vec& n, int N) {
   Split s;
-  s.global.assign(U(N), 0.0);
-  s.vapour.assign(U(N), 0.0);
-  s.liquid.assign(U(N), 0.0);
+  s.global.assign(Idx(N), 0.0);
+  s.vapour.assign(Idx(N), 0.0);
+  s.liquid.assign(Idx(N), 0.0);
   for (std::size_t k = 0; k < n.size(); ++k) {
     const int i = sys.origin[k];
     const double a = std::max(0.0, n[k]);
-    s.global[U(i)] += a;
+    s.global[Idx(i)] += a;
     if (sys.place[k] == Place::Gas) {
-      s.vapour[U(i)] += a;
+      s.vapour[Idx(i)] += a;
       s.vapourTotal += a;
     } else if (sys.place[k] == Place::Liquid) {
-      s.liquid[U(i)] += a;
+      s.liquid[Idx(i)] += a;
       s.liquidTotal += a;
     }
   }
@@ -267,7 +290,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
               Needs needs = Needs::HeatCapacities) {
   const double T = st.t.T;
   const int members = static_cast<int>(st.models.members.size());
-  Vec gasAmounts(U(members), 0.0), liquidAmounts(U(members), 0.0);
+  Vec gasAmounts(Idx(members), 0.0), liquidAmounts(Idx(members), 0.0);
   double gasTotal = 0, liquidTotal = 0;
   for (std::size_t k = 0; k < n.size(); ++k) {
     if (sys.place[k] == Place::Gas) gasTotal += std::max(0.0, n[k]);
@@ -283,12 +306,12 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
       entropy -= R * std::log(a / gasTotal * p / kStandardPressure);
       v = R * T / p;
       s.gasAmount += a;
-      gasAmounts[U(sys.problem.modelIndex[k])] += a;
+      gasAmounts[Idx(sys.problem.modelIndex[k])] += a;
     } else {
       h += d.v * (p - st.t.p);
       if (sys.place[k] == Place::Liquid) {
         entropy -= R * std::log(a / liquidTotal);
-        liquidAmounts[U(sys.problem.modelIndex[k])] += a;
+        liquidAmounts[Idx(sys.problem.modelIndex[k])] += a;
       }
     }
     s.H += a * h;
@@ -313,11 +336,11 @@ bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s, 
   const int N = st.t.substances;
   s = State{};
   for (int i = 0; i < N; ++i) {
-    const double a = amounts[U(i)];
+    const double a = amounts[Idx(i)];
     if (!(a > 0)) continue;
-    Vec alone(U(N), 0.0);
-    alone[U(i)] = a;
-    const bool liquid = st.VapourLiquid() && st.CanCondense(i) && st.psat[U(i)] < p;
+    Vec alone(Idx(N), 0.0);
+    alone[Idx(i)] = a;
+    const bool liquid = st.VapourLiquid() && st.CanCondense(i) && st.psat[Idx(i)] < p;
     const System one = BuildSystem(st, liquid ? Layout::Liquid : Layout::Vapour, p, alone, false);
     State part;
     if (!Evaluate(st, one, one.problem.n0, p, part, needs)) return false;
@@ -379,15 +402,15 @@ void OnePhaseInstead(const Stage& st, double p, const Vec& feed, Solved& out) {
     for (std::size_t k = 0; k < single.n.size(); ++k) {
       const int i = single.sys.origin[k];
       const Place place = single.sys.place[k];
-      const int at = place == Place::Liquid ? out.sys.liquidOf[U(i)] : out.sys.vapourOf[U(i)];
+      const int at = place == Place::Liquid ? out.sys.liquidOf[Idx(i)] : out.sys.vapourOf[Idx(i)];
       if (at < 0) return;
-      n[U(at)] += single.n[k];
+      n[Idx(at)] += single.n[k];
     }
-    Vec xi(U(out.sys.problem.reactions), 0.0);
-    for (int r = 0; r < st.t.reactions && U(r) < single.eq.xi.size(); ++r) xi[U(r)] = single.eq.xi[U(r)];
+    Vec xi(Idx(out.sys.problem.reactions), 0.0);
+    for (int r = 0; r < st.t.reactions && Idx(r) < single.eq.xi.size(); ++r) xi[Idx(r)] = single.eq.xi[Idx(r)];
     for (int r = st.t.reactions; r < out.sys.problem.reactions; ++r)
       for (std::size_t k = 0; k < n.size(); ++k)
-        if (out.sys.problem.nu[k][U(r)] > 0) xi[U(r)] = n[k] - out.sys.problem.n0[k];
+        if (out.sys.problem.nu[k][Idx(r)] > 0) xi[Idx(r)] = n[k] - out.sys.problem.n0[k];
     out.n = n;
     out.eq = single.eq;
     out.eq.n = n;
@@ -397,20 +420,25 @@ void OnePhaseInstead(const Stage& st, double p, const Vec& feed, Solved& out) {
   }
 }
 
-Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
-  Solved out;
-  out.sys = BuildSystem(st, layout, p, feed, chemical);
+// The equilibrium of `layout` at p, into `out` (its storage used again).
+void SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical, Solved& out) {
+  BuildSystemInto(st, layout, p, feed, chemical, out.sys);
   out.p = p;
   if (out.sys.problem.reactions == 0) {
     out.n = out.sys.problem.n0;
+    out.eq = EquilibriumResult{};
     out.eq.status = EquilibriumStatus::Converged;
-    out.eq.xi.clear();
     out.eq.n = out.n;
     out.ok = true;
-    return out;
+    return;
   }
   Solve(out);
   if (layout == Layout::Both && chemical && !Converged(out)) OnePhaseInstead(st, p, feed, out);
+}
+
+Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
+  Solved out;
+  SolveAt(st, layout, p, feed, chemical, out);
   return out;
 }
 
@@ -421,7 +449,7 @@ bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
   double total = 0;
   for (std::size_t k = 0; k < s.n.size(); ++k)
     if (s.sys.place[k] == Place::Gas) {
-      y[U(s.sys.problem.modelIndex[k])] += std::max(0.0, s.n[k]);
+      y[Idx(s.sys.problem.modelIndex[k])] += std::max(0.0, s.n[k]);
       total += std::max(0.0, s.n[k]);
     }
   if (!(total > 0)) return false;
@@ -477,7 +505,7 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
     double affinity = 0;
     bool present = true;
     for (std::size_t k = 0; k < mixed.n.size(); ++k) {
-      const double nu = pr.nu[k][U(r)];
+      const double nu = pr.nu[k][Idx(r)];
       if (nu == 0) continue;
       present = present && mixed.n[k] > 0;
       affinity += nu * muMixed[k];
@@ -487,14 +515,14 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
   return true;
 }
 
-// The pressure at which `solve(p)` fills the volume V0. First secant steps on ln V over ln p from
-// the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a
-// phase appearing bends the curve), a bracketing search: the volume of an equilibrium falls as the
-// pressure rises, so the root is bracketed and a jump of the volume is found where it happens.
+// The pressure at which `solve(p, out)` (the state at p, into out) fills the volume V0. First secant steps on ln V over
+// ln p from the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
+// bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises, so the root is
+// bracketed and a jump of the volume is found where it happens.
 template <class Solve>
 bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, double& lnV) {
-    out = solve(p);
+    solve(p, out);
     State s;
     if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s, Needs::Functions) || !(s.V > 0)) return false;
     lnV = std::log(s.V);
@@ -520,14 +548,14 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
 template <class Solve>
 bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
   auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
-    at = solve(p);
+    solve(p, at);
     State s;
     if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions) || !(s.V > 0)) return std::nullopt;
     return s.V;
   };
+  Solved trial;  // its storage serves every pressure tried
   auto shortfall = [&](double p) -> std::optional<double> {
-    Solved at;
-    const std::optional<double> V = volumeAt(p, at);
+    const std::optional<double> V = volumeAt(p, trial);
     return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
   };
   const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
@@ -636,8 +664,8 @@ struct Outcome {
 // Per substance: the chemical potential (its vapour species where it has one) and the ln of its
 // coefficient in that phase.
 double SubstanceValue(const System& sys, const Vec& perSpecies, int i) {
-  const int k = sys.vapourOf[U(i)] >= 0 ? sys.vapourOf[U(i)] : sys.liquidOf[U(i)];
-  return perSpecies[U(k)];
+  const int k = sys.vapourOf[Idx(i)] >= 0 ? sys.vapourOf[Idx(i)] : sys.liquidOf[Idx(i)];
+  return perSpecies[Idx(k)];
 }
 
 void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
@@ -648,30 +676,30 @@ void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
   for (int r = 0; r < t.reactions; ++r) {
     double lnXV = 0, lnPhi = 0, lnXL = 0, lnF = 0, deltaNuMix = 0, lnKaL = 0;
     for (int i = 0; i < t.substances; ++i) {
-      const double nu = t.nu[U(i)][U(r)];
+      const double nu = t.nu[Idx(i)][Idx(r)];
       if (nu == 0) continue;
-      if (st.member[U(i)] < 0) {
-        lnKaL -= nu * sys.problem.mu0[U(sys.vapourOf[U(i)])];
+      if (st.member[Idx(i)] < 0) {
+        lnKaL -= nu * sys.problem.mu0[Idx(sys.vapourOf[Idx(i)])];
         continue;
       }
       deltaNuMix += nu;
       auto lnFraction = [&](double amount, double total) {
         return amount > 0 && total > 0 ? nu * std::log(amount / total) : (nu > 0 ? -INFINITY : INFINITY);
       };
-      if (const int k = sys.vapourOf[U(i)]; k >= 0) {
-        lnXV += lnFraction(sp.vapour[U(i)], sp.vapourTotal);
-        lnPhi += nu * out.lnCoef[U(k)];
+      if (const int k = sys.vapourOf[Idx(i)]; k >= 0) {
+        lnXV += lnFraction(sp.vapour[Idx(i)], sp.vapourTotal);
+        lnPhi += nu * out.lnCoef[Idx(k)];
       }
-      if (const int k = sys.liquidOf[U(i)]; k >= 0) {
-        lnXL += lnFraction(sp.liquid[U(i)], sp.liquidTotal);
-        lnF += nu * out.lnCoef[U(k)];
-        lnKaL -= nu * (sys.problem.mu0[U(k)] + sys.data[U(k)].v * (p - t.p) / st.RT);
+      if (const int k = sys.liquidOf[Idx(i)]; k >= 0) {
+        lnXL += lnFraction(sp.liquid[Idx(i)], sp.liquidTotal);
+        lnF += nu * out.lnCoef[Idx(k)];
+        lnKaL -= nu * (sys.problem.mu0[Idx(k)] + sys.data[Idx(k)].v * (p - t.p) / st.RT);
       }
     }
     double condensedVolume = 0;
     for (int i = 0; i < t.substances; ++i)
-      if (st.member[U(i)] < 0 || st.LiquidOnly()) condensedVolume += t.nu[U(i)][U(r)] * st.own[U(i)].v;
-    const double lnK = -(t.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / st.RT;
+      if (st.member[Idx(i)] < 0 || st.LiquidOnly()) condensedVolume += t.nu[Idx(i)][Idx(r)] * st.own[Idx(i)].v;
+    const double lnK = -(t.deltaRG0[Idx(r)] + condensedVolume * (p - t.p)) / st.RT;
     const double K = SafeExp(lnK);
     std::array<double, 8> row{};
     if (st.LiquidOnly())
@@ -699,9 +727,9 @@ VapourLiquidData VapourLiquidOf(const Stage& st) {
   d.gas = st.models.gas.get();
   d.liquid = st.models.liquid.get();
   for (int i : st.models.members) {
-    d.psat.push_back(st.psat[U(i)]);
-    d.lnPhiSat.push_back(st.lnPhiSat[U(i)]);
-    d.v.push_back(st.own[U(i)].v);
+    d.psat.push_back(st.psat[Idx(i)]);
+    d.lnPhiSat.push_back(st.lnPhiSat[Idx(i)]);
+    d.v.push_back(st.own[Idx(i)].v);
   }
   return d;
 }
@@ -711,8 +739,8 @@ void SaturationPressures(const Stage& st, const Split& sp, Stage2Output& o) {
   Vec z;
   double total = 0;
   for (int i : st.models.members) {
-    z.push_back(sp.global[U(i)]);
-    total += sp.global[U(i)];
+    z.push_back(sp.global[Idx(i)]);
+    total += sp.global[Idx(i)];
   }
   if (!(total > 0)) return;
   for (double& v : z) v /= total;
@@ -743,25 +771,26 @@ void FillHead(const Stage& st, const Outcome& out, Stage2Output& o) {
   o.nL = sp.liquid;
   o.mu.clear();
   o.lnCoefficient.clear();
-  o.fugacityV.assign(U(N), 0.0);
-  o.activityL.assign(U(N), 0.0);
+  o.fugacityV.assign(Idx(N), 0.0);
+  o.activityL.assign(Idx(N), 0.0);
   double fu = 0;
   for (int i = 0; i < N; ++i) {
     o.mu.push_back(SubstanceValue(sys, out.muRT, i) * st.RT);
-    o.lnCoefficient.push_back(st.member[U(i)] < 0 ? 0 : SubstanceValue(sys, out.lnCoef, i));
-    const int v = sys.vapourOf[U(i)], l = sys.liquidOf[U(i)];
-    if (v >= 0 && sys.place[U(v)] == Place::Gas && sp.vapourTotal > 0)
-      o.fugacityV[U(i)] = sp.vapour[U(i)] / sp.vapourTotal * std::exp(out.lnCoef[U(v)]) * p;
-    if (l >= 0 && sp.liquidTotal > 0) o.activityL[U(i)] = sp.liquid[U(i)] / sp.liquidTotal * std::exp(out.lnCoef[U(l)]);
-    if (v >= 0 && l >= 0 && sys.place[U(v)] == Place::Gas && sp.vapour[U(i)] > 0 && sp.liquid[U(i)] > 0)
-      fu = std::max(fu, std::fabs(out.muRT[U(v)] - out.muRT[U(l)]));
+    o.lnCoefficient.push_back(st.member[Idx(i)] < 0 ? 0 : SubstanceValue(sys, out.lnCoef, i));
+    const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
+    if (v >= 0 && sys.place[Idx(v)] == Place::Gas && sp.vapourTotal > 0)
+      o.fugacityV[Idx(i)] = sp.vapour[Idx(i)] / sp.vapourTotal * std::exp(out.lnCoef[Idx(v)]) * p;
+    if (l >= 0 && sp.liquidTotal > 0)
+      o.activityL[Idx(i)] = sp.liquid[Idx(i)] / sp.liquidTotal * std::exp(out.lnCoef[Idx(l)]);
+    if (v >= 0 && l >= 0 && sys.place[Idx(v)] == Place::Gas && sp.vapour[Idx(i)] > 0 && sp.liquid[Idx(i)] > 0)
+      fu = std::max(fu, std::fabs(out.muRT[Idx(v)] - out.muRT[Idx(l)]));
   }
   o.fuLV = fu;
   SaturationPressures(st, sp, o);
   o.deltaRZ.clear();
   for (int r = 0; r < t.reactions; ++r) {
     double a = 0;
-    for (int i = 0; i < N; ++i) a += t.nu[U(i)][U(r)] * o.mu[U(i)];
+    for (int i = 0; i < N; ++i) a += t.nu[Idx(i)][Idx(r)] * o.mu[Idx(i)];
     o.deltaRZ.push_back(a);
   }
   Products(st, out, o);
@@ -802,7 +831,7 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   const Stage2Output& o = res.head;
   auto& L = res.info;
   auto name = [&](int i) {
-    const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+    const std::string f = Idx(i) < formulas.size() ? formulas[Idx(i)] : "";
     return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
   };
   L.push_back("Additional information (info) of the second stage GLS2_CALC");
@@ -821,16 +850,16 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
   if (!given && t.gMinProcedure == kGMinNaphtali)
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
-    L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
-                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[U(r)] / st.RT));
+    L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
+                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[Idx(r)] / st.RT));
   const System& sys = out.end.sys;
   for (int i = 0; i < t.substances; ++i) {
-    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
-    const int v = sys.vapourOf[U(i)], l = sys.liquidOf[U(i)];
-    if (st.member[U(i)] < 0) line += "  pure phase, activity 1";
-    if (v >= 0 && sys.place[U(v)] == Place::Gas) line += "  ln phi*(i)_V = " + ExpNumber(out.lnCoef[U(v)]);
-    if (l >= 0) line += "  ln f(i)_L = " + ExpNumber(out.lnCoef[U(l)]);
-    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
+    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[Idx(i)]);
+    const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
+    if (st.member[Idx(i)] < 0) line += "  pure phase, activity 1";
+    if (v >= 0 && sys.place[Idx(v)] == Place::Gas) line += "  ln phi*(i)_V = " + ExpNumber(out.lnCoef[Idx(v)]);
+    if (l >= 0) line += "  ln f(i)_L = " + ExpNumber(out.lnCoef[Idx(l)]);
+    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[Idx(i)]);
     L.push_back(line);
   }
   if (st.VapourLiquid()) L.push_back("Phases: eta(V) = " + ExpNumber(o.etaV) + ", Fu(LV) = " + ExpNumber(o.fuLV));
@@ -844,8 +873,8 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
 std::string LiquidLikeLine(const Stage& st, const Stage2Output& o, const std::vector<SubstanceData>& substances) {
   std::string below;
   for (int i = 0; i < st.t.substances; ++i)
-    if (o.nV[U(i)] > 0 && U(i) < substances.size() && o.T < substances[U(i)].komp.Tc)
-      below += " (" + std::to_string(i + 1) + ") " + substances[U(i)].komp.Formel.trimmed();
+    if (o.nV[Idx(i)] > 0 && Idx(i) < substances.size() && o.T < substances[Idx(i)].komp.Tc)
+      below += " (" + std::to_string(i + 1) + ") " + substances[Idx(i)].komp.Formel.trimmed();
   return "The vapour at T/K = " + ExpNumber(o.T) + ", p/kPa = " + ExpNumber(o.p) +
          " is liquid-like: the equation of state took its liquid root (below T(cr):" + below + ")";
 }
@@ -883,8 +912,8 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
 // extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
 bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
-  auto solve = [&](double p) { return SolvePhases(st, layout, p, feed, !given); };
-  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (out.end = solve(st.t.p)).ok;
+  auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -944,8 +973,9 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
 
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
 void BindModels(const Stage& st, System& sys) {
-  if (sys.gasPhase >= 0) sys.problem.phases[U(sys.gasPhase)].model = st.models.gas.get();
-  if (sys.liquidPhase >= 0) sys.problem.phases[U(sys.liquidPhase)].model = st.models.liquid.get();
+  if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models.gas.get();
+  if (sys.liquidPhase >= 0) sys.problem.phases[Idx(sys.liquidPhase)].model = st.models.liquid.get();
+  sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
 // The end at the temperature found (the stage `es`), holding the start's value of the function
@@ -985,11 +1015,11 @@ struct PathPoint {
 // pressure at which it fills the volume V0 (> 0), and its state there.
 bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s,
              Needs needs = Needs::HeatCapacities) {
-  auto still = [&](double p) { return SolveAt(st, layout, p, n, false); };
+  auto still = [&](double p, Solved& out) { SolveAt(st, layout, p, n, false, out); };
   if (V0 > 0) {
     if (!PressureForVolume(st, V0, still, at)) return false;
   } else {
-    at = still(st.t.p);
+    still(st.t.p, at);
   }
   return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
@@ -1005,7 +1035,7 @@ bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint&
   // ln a = mu - mu0 at the system's pressure (the condensed terms cancel in the product as in K).
   pt.lnProduct = pt.affinity = 0;
   for (std::size_t k = 0; k < at.n.size(); ++k) {
-    const double nu = st.t.nu[U(at.sys.origin[k])][0];
+    const double nu = st.t.nu[Idx(at.sys.origin[k])][0];
     pt.affinity += nu * muRT[k] * st.RT;
     if (nu != 0 && at.sys.place[k] != Place::Pure) pt.lnProduct += nu * (muRT[k] - at.sys.problem.mu0[k]);
   }
@@ -1052,17 +1082,17 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   for (solverfiles::DiagramRow& row : d.rows) {
     // A step that keeps every amount positive.
     double h = kStepShare * range;
-    Vec n(U(t.substances));
+    Vec n(Idx(t.substances));
     for (int i = 0; i < t.substances; ++i) {
-      const double nu = t.nu[U(i)][0];
-      n[U(i)] = t.n0[U(i)] + nu * row.xi;
-      if (nu != 0) h = std::min(h, 0.5 * n[U(i)] / std::fabs(nu));
+      const double nu = t.nu[Idx(i)][0];
+      n[Idx(i)] = t.n0[Idx(i)] + nu * row.xi;
+      if (nu != 0) h = std::min(h, 0.5 * n[Idx(i)] / std::fabs(nu));
     }
     if (!(h > 0)) continue;
     PathPoint c, up, down;
     auto at = [&](double shift, PathPoint& pt) {
       Vec m = n;
-      for (int i = 0; i < t.substances; ++i) m[U(i)] += t.nu[U(i)][0] * shift;
+      for (int i = 0; i < t.substances; ++i) m[Idx(i)] += t.nu[Idx(i)][0] * shift;
       return PointAt(st, layout, m, V0, pt);
     };
     if (!at(0, c) || !at(h, up) || !at(-h, down)) continue;
@@ -1120,11 +1150,11 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
   // and the difference steps about them come in order of the extent, mostly close together).
   double lastXi[2] = {NAN, NAN}, lastT[2] = {NAN, NAN};
   const PathAt at = [&](double xi, double guess) -> std::optional<PathState> {
-    Vec n(U(t.substances));
+    Vec n(Idx(t.substances));
     double amount = 0;
     for (int i = 0; i < t.substances; ++i) {
-      n[U(i)] = t.n0[U(i)] + t.nu[U(i)][0] * xi;
-      amount += n[U(i)];
+      n[Idx(i)] = t.n0[Idx(i)] + t.nu[Idx(i)][0] * xi;
+      amount += n[Idx(i)];
     }
     // The stage at T (with the task it refers to), built anew for every temperature tried.
     Stage2Task task;
@@ -1139,8 +1169,8 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       return built;
     };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
+    Solved still;  // its storage serves every temperature tried
     auto heldState = [&](double T, State& s, Needs needs) {
-      Solved still;
       return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
              (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
     };
@@ -1256,7 +1286,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   Outcome out;
   Vec feed = t.n0;
   if (given) {
-    Vec xi(U(t.reactions), 0.0);
+    Vec xi(Idx(t.reactions), 0.0);
     if (t.xiGiven) xi = t.xi;
     EquilibriumProblem plain;
     plain.substances = t.substances;
@@ -1265,12 +1295,12 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     plain.n0 = t.n0;
     feed = AmountsAt(plain, xi);
     for (int i = 0; i < t.substances; ++i) {
-      if (feed[U(i)] < -1e-6 * amount) {
+      if (feed[Idx(i)] < -1e-6 * amount) {
         res.code = codes::kTaskUnreadable;
         res.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
         return;
       }
-      feed[U(i)] = std::max(0.0, feed[U(i)]);
+      feed[Idx(i)] = std::max(0.0, feed[Idx(i)]);
     }
     res.head.xi = xi;
   }
@@ -1311,8 +1341,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   const Stage& es = endStage ? *endStage : st;
   res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
   if (!given) {
-    res.head.xi.assign(U(t.reactions), 0.0);
-    for (int r = 0; r < t.reactions && U(r) < out.end.eq.xi.size(); ++r) res.head.xi[U(r)] = out.end.eq.xi[U(r)];
+    res.head.xi.assign(Idx(t.reactions), 0.0);
+    for (int r = 0; r < t.reactions && Idx(r) < out.end.eq.xi.size(); ++r) res.head.xi[Idx(r)] = out.end.eq.xi[Idx(r)];
   }
   Stage2Output& o = res.head;
   State endState, endPure;

@@ -251,7 +251,59 @@ TEST_F(Start, ResultValuesThatCannotBeShownReadOverflow) {
   st.K_Equ[1] = 1e308;
   EXPECT_EQ(BuildStartReactionRows(st)[0].kText, kOverflowText);
   st.K_Equ[1] = 2;
-  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.E+00");
+  EXPECT_EQ(BuildStartReactionRows(st)[0].deltaG0Text, "0.0E+00");  // not "0.E+00"
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A loaded project reaches "Continue >" without the stoichiometry window: every start checks the
+// reactions again, before the first solver stage. With the blocking switched off (a switch of the
+// session, not of the project) an unbalanced reaction is warned about at every start.
+TEST_F(Start, EveryStartChecksTheReactionsBeforeTheFirstStage) {
+  const struct {
+    const char* name;
+    std::function<void(ProjectState&)> change;
+    const char* message;  // the start of the first message; "" when none
+    bool runs;
+  } cases[] = {
+      {"balanced", [](ProjectState&) {}, "", true},
+      {"nu(NH3) 3 instead of 2", [](ProjectState& s) { s.Nu[3][1] = s.NuActive[3][1] = 3; },
+       "The stoichiometry of the reaction is not in order.", false},
+      {"unbalanced with the blocking switched off",
+       [](ProjectState& s) {
+         s.Nu[3][1] = s.NuActive[3][1] = 3;
+         s.StoechTestAus = true;
+       },
+       "\r\nfaulty stoichiometric matrix", true},
+      {"hydrogen with nitrogen's database entry", [](ProjectState& s) { s.KompDbIndex[2] = s.KompDbIndex[1]; },
+       "Substances 1 and 2 are the same substance of the database (CAS-RN ", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SampleProject fresh;
+    NormaliseConditions(fresh.st);
+    c.change(fresh.st);
+    FakeLauncher solvers;
+    solvers.programs = launcher.programs;
+    SolverRunner run{fresh.env, solvers};
+    for (int start = 1; start <= 2; ++start) {
+      fresh.dlg.messages.clear();
+      solvers.started.clear();
+      const StartOutcome outcome = RunCalculationStart(fresh.env, run, in, false);
+      EXPECT_EQ(outcome.end != StartEnd::Refused, c.runs) << start;
+      EXPECT_EQ(solvers.started.empty(), !c.runs) << start;
+      if (*c.message) {
+        ASSERT_FALSE(fresh.dlg.messages.empty()) << start;
+        EXPECT_EQ(fresh.dlg.messages.front().text.rfind(c.message, 0), 0u) << fresh.dlg.messages.front().text;
+      } else {
+        EXPECT_TRUE(fresh.dlg.messages.empty()) << fresh.dlg.messages.front().text;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // marks, the choices of phases and reaction type, and the amounts with their unit and total.
 #include "SampleProject.h"
 #include "calculation/Conditions.h"
+#include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "project/Helpers.h"
 
@@ -51,8 +52,8 @@ TEST_F(Rules, TheWindowShowsTheProjectAsStored) {
   EXPECT_EQ(v.stateIndex, 1);
   st.ProjectFile.clear();
   EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: (UNNAMED)");
-  st.ProjectFile = "/p/Ammoniak é 氨.PJ6";  // a file name in the system's encoding, shown in the code page
-  EXPECT_EQ(ConditionsStatusText(st), " Database: QUORVEL.Z07,  Project: /P/AMMONIAK \xC9 ?.PJ6");
+  st.ProjectFile = "/p/Ammoniak é 氨.PJ6";  // a file name in the system's encoding, shown as it is
+  EXPECT_EQ(ShownUtf8(ConditionsStatusText(st)), " Database: QUORVEL.Z07,  Project: /P/AMMONIAK É 氨.PJ6");
   st.ActiveReactionCount = 0;
   EXPECT_TRUE(BuildConditionsView(st).empty);
 }

@@ -5,10 +5,13 @@
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/SolverRunner.h"
 #include "common/NumberText.h"
+#include "common/TextFile.h"
 #include "results/ResultWindow.h"
+#include "shell/ProjectFile.h"
 #include "solver/Programs.h"
 #include "support/SampleWindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -104,19 +107,55 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   EXPECT_FALSE(app->IsLoaded<FrmCalcN0Min>());
 }
 
+// A temperature typed but not used yet belongs to the project: "New project" first asks to save the
+// changed project (Cancel keeps it) and the program's end keeps it in the last session. After
+// "Save as" the status bar names the new file, with the characters the code page lacks.
+TEST_F(ConditionsRoad, TypedConditionsStayAndTheStatusBarFollowsSaveAs) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  auto* status = Find<QStatusBar>(c, "StatusBar1");
+  EXPECT_TRUE(status->currentMessage().endsWith("AMMONIA.PJ6")) << status->currentMessage().toStdString();
+  dlg.fileAnswers.push_back(dir.file("氨 RENAMED.PJ6"));
+  w->Item("mnuSaveProject")->trigger();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(status->currentMessage().endsWith(QString::fromUtf8("氨 RENAMED.PJ6")))
+      << status->currentMessage().toStdString();
+
+  auto* temperature = Find<QLineEdit>(c, "txtTP(0)");
+  temperature->setFocus();
+  temperature->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "800");
+  dlg.answers.push_back(MsgAnswer::Cancel);
+  w->Item("mnuProjekt_neu")->trigger();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "\r\n Save project?");
+  EXPECT_EQ(Conditions(), c) << "Cancel keeps the project and its windows";
+  EXPECT_EQ(app->st.T_Input, 800);
+
+  dlg.answers.push_back(MsgAnswer::No);
+  ASSERT_TRUE(w->mnuExit_Click());
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(app->st.LastSessionFile, lines)) << app->st.LastSessionFile;
+  ProjectFileData saved;
+  ProjectFileError error;
+  ASSERT_TRUE(ParseProjectFile(lines, saved, error)) << error.message.text;
+  EXPECT_EQ(saved.T, 800);
+}
+
 // The solver programs as functions of their folder; the second stage may end at its time limit
 // at once instead.
 class InProcessSolvers : public ProgramLauncher {
  public:
   std::vector<std::string> started;
   std::optional<ProgramEnd> secondStageEnd;  // set: the second stage ends so, without a result
-  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+  ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
+                 std::chrono::milliseconds) override {
     started.push_back(name);
     if (name == kStage1Program) {
-      thermo::RunFirstStageIn(folder);
+      thermo::RunFirstStageIn(workFolder);
     } else {
       if (secondStageEnd) return *secondStageEnd;
-      thermo::RunSecondStageIn(folder);
+      thermo::RunSecondStageIn(workFolder, programFolder);
     }
     return ProgramEnd::Finished;
   }

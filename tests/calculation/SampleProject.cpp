@@ -12,7 +12,7 @@ namespace qv::test {
 namespace fs = std::filesystem;
 
 SampleProject::SampleProject() {
-  st.AppPath = dir.str();
+  st.AppPath = st.WorkDir = dir.str();
   fs::copy_file(ProgramFolder() + "/QUORVEL.Z07", dir.file("QUORVEL.Z07"));
   fs::copy_file(SourceFolder() + "/data/program/AMMONIA.PJ6", dir.file("AMMONIA.PJ6"));
   InitialiseAtStartup(env, false);

@@ -1,7 +1,8 @@
 #pragma once
 // The sample project (ammonia synthesis, AMMONIA.PJ6) loaded from a temporary program folder that
 // holds the sample database, as the program holds it after start-up with the project named on its
-// command line. Solver programs, real or fake, are put into that folder by the tests.
+// command line. Solver programs, real or fake, are put into that folder by the tests, which also
+// serves as the session's working folder for the solver files.
 #include "calculation/SolverRunner.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -28,16 +29,17 @@ struct SampleProject {
   Env env{st, dlg, ui};
 };
 
-// A launcher that runs functions in place of programs: each gets the program folder and says how
+// A launcher that runs functions in place of programs: each gets the working folder and says how
 // the "program" ended. A name without a function cannot be started.
 class FakeLauncher : public ProgramLauncher {
  public:
   std::map<std::string, std::function<ProgramEnd(const std::string&)>> programs;
   std::vector<std::string> started;
-  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+  ProgramEnd Run(const std::string&, const std::string& workFolder, const std::string& name,
+                 std::chrono::milliseconds) override {
     started.push_back(name);
     auto it = programs.find(name);
-    return it == programs.end() ? ProgramEnd::NotStarted : it->second(folder);
+    return it == programs.end() ? ProgramEnd::NotStarted : it->second(workFolder);
   }
 };
 

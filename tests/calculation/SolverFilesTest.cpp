@@ -26,7 +26,7 @@ struct Fixture {
   test::TestUi ui;
   ProjectState st;
   Fixture() {
-    st.AppPath = dir.str();
+    st.AppPath = st.WorkDir = dir.str();
     SetStandardOptions(st, ui);
     RedimComponents(st, 3);
     RedimReactions(st, 2);
@@ -283,7 +283,7 @@ TEST(SolverFiles, SecondStageResultReader) {
 
 TEST(SolverFiles, WriteFailuresAreReported) {
   Fixture f;
-  f.st.AppPath = f.dir.file("no such folder");
+  f.st.WorkDir = f.dir.file("no such folder");
   WriteToDal1(f.st, f.dlg);
   WriteToDal2(f.st, f.dlg);
   ASSERT_EQ(f.dlg.messages.size(), 2u);

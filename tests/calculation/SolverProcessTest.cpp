@@ -127,7 +127,7 @@ TEST_F(Processes, AnUnwritableInputFileStopsTheRunBeforeTheSolverStarts) {
     std::filesystem::create_directory(p.dir.file(name));
     const bool first = std::string(name) != kToDal2;
     if (first)
-      EXPECT_TRUE(RunStage1(p.env, runner).inputFailure);
+      EXPECT_TRUE(RunStage1(p.env, runner).failure);
     else
       EXPECT_EQ(RunSolver2(p.env, runner).message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(p.dir.file(first ? "STARTED1" : "STARTED2")));
@@ -135,7 +135,11 @@ TEST_F(Processes, AnUnwritableInputFileStopsTheRunBeforeTheSolverStarts) {
   }
 }
 
-TEST_F(Processes, TheSolverRunsInTheProgramFolderWithoutTheProgramsFiles) {
+// The solver is the program of the program folder, run in the session's own working folder.
+TEST_F(Processes, TheSolverRunsInTheWorkingFolderWithoutTheProgramsFiles) {
+  const std::string work = p.dir.file("session");
+  std::filesystem::create_directory(work);
+  p.st.WorkDir = work;
   // A descriptor the main program holds open without close-on-exec.
   const int held = open(p.dir.file("AMMONIA.PJ6").c_str(), O_RDONLY);
   ASSERT_GE(held, 0);
@@ -145,17 +149,35 @@ TEST_F(Processes, TheSolverRunsInTheProgramFolderWithoutTheProgramsFiles) {
   RunSolver2(p.env, runner);
   close(held);
   close(high);
-  const std::string where = p.dir.read("WHERE.TXT");
-  EXPECT_EQ(std::filesystem::path(where.substr(0, where.find('\n'))), std::filesystem::canonical(p.dir.path()));
-  const std::string fds = "\n" + p.dir.read("FDS.TXT");
+  const std::string where = p.dir.read("session/WHERE.TXT");
+  EXPECT_EQ(std::filesystem::path(where.substr(0, where.find('\n'))), std::filesystem::canonical(work));
+  EXPECT_TRUE(std::filesystem::exists(p.dir.file("session/TO_DAL2.DAT")));
+  EXPECT_FALSE(std::filesystem::exists(p.dir.file("TO_DAL2.DAT")));
+  const std::string fds = "\n" + p.dir.read("session/FDS.TXT");
   EXPECT_EQ(fds.find("\n57\n"), std::string::npos) << fds;
-  EXPECT_EQ(p.dir.read("INPUT.TXT"), "no-input\n");
+  EXPECT_EQ(p.dir.read("session/INPUT.TXT"), "no-input\n");
+}
+
+// A program that ends with a failure status gives no result of its own: its message says it
+// could not write its files.
+TEST_F(Processes, AProgramThatEndsWithAFailureStatusSaysSo) {
+  p.WriteScript(kStage2Program, "exit 1");
+  const Solver2Outcome outcome = RunSolver2(p.env, runner);
+  EXPECT_EQ(outcome.code, 100);
+  EXPECT_EQ(outcome.message.text.rfind("GLS2_CALC could not write its result files in ", 0), 0u)
+      << outcome.message.text;
+  std::filesystem::permissions(p.dir.file(kStage2Program), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::remove);
+  EXPECT_NE(RunSolver2(p.env, runner).message.text.find("is not executable"), std::string::npos);
 }
 
 // The real solver programs on the sample project, through "Continue >".
 TEST_F(Processes, ContinueOnTheSampleProjectThroughTheRealSolvers) {
   p.CopyProgram(kStage1Program);
   p.CopyProgram(kStage2Program);
+  // The programs of the program folder, at work in the session's own folder.
+  p.st.WorkDir = p.dir.file("session");
+  std::filesystem::create_directory(p.st.WorkDir);
   ProjectState& st = p.st;
   NormaliseConditions(st);
   StartInput in;

@@ -2,9 +2,13 @@
 // removed and read around each start, the codes of the main program itself, the mapping of the
 // short convergence warnings, and the message tables of both stages.
 #include "SampleProject.h"
+#include "calculation/CalculationStart.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "project/ProjectReset.h"
+#include "solver/GasModelChecks.h"
 #include "solver/Programs.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +93,61 @@ TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::string both = Stage1Message(205, codes, 4).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
-  EXPECT_TRUE(Contains(Stage1Message(306, codes, 1).text, "p < 4000 kPa, virial gas equation not recommended"));
+}
+
+// Every warning of the virial equation at high pressure states the condition the first stage
+// tests: the pressure lies above its limit.
+TEST(Stage1Messages, TheVirialWarningStatesThePressureAboveTheLimit) {
+  const std::vector<int> codes = {0, 1, 4, 5};
+  const std::string condition = "p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa";
+  ASSERT_EQ(condition, "p > 4000 kPa");
+  for (int code : {101, 203, 204, 306}) {
+    const std::string text = Stage1Message(code, codes, kGasVirial).text;
+    EXPECT_EQ(text.rfind(condition + ", virial gas equation not recommended", 0), 0u) << code << ": " << text;
+    EXPECT_FALSE(Contains(text, "p <")) << code;
+  }
+}
+
+// Missing data for a substance whose only heat capacity is that of a condensed phase: the
+// message says which mark to tick for it, and keeps the database editor for the others.
+TEST(Stage1Messages, MissingDataNamesThePurePhaseToTick) {
+  ProjectState st;
+  st.KompCount = 3;
+  RedimComponents(st, 3);
+  st.Komp[1].Name = "carbon (graphite)";
+  st.CpSolidAvailable[1] = true;  // graphite: the solid's heat capacity only
+  st.Komp[2].Name = "water";
+  st.CpLiquidAvailable[2] = true;  // here: the liquid's only
+  st.Komp[3].Name = "unknown";     // no heat capacity at all
+  const std::string editor = "caloric data unsufficient, cf. Database editor ";
+  const std::string graphite =
+      "Substance 1 (carbon (graphite)) has a heat capacity for the solid phase only:\r\n"
+      "tick \"Pure S-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  const std::string water =
+      "Substance 2 (water) has a heat capacity for the liquid phase only:\r\n"
+      "tick \"Pure L-phase\" for it in the window \"Initial State and Conditions of Reaction\".\r\n";
+  struct Case {
+    const char* name;
+    std::vector<int> codes;
+    bool graphiteMarked;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"graphite", {0, 1, 0, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite},
+      {"graphite and water", {0, 1, 1, 0}, false, "caloric data unsufficient\r\n\r\n" + graphite + water},
+      {"graphite and one without data", {0, 1, 0, 1}, false, editor + "\r\n\r\n" + graphite},
+      {"only the one without data", {0, 0, 0, 1}, false, editor},
+      {"graphite marked already", {0, 1, 0, 0}, true, editor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    st.PureS[1] = c.graphiteMarked;
+    const Outcome told = Stage1Outcome(st, 40, c.codes);
+    EXPECT_FALSE(told.ok);
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].text, c.text);
+    EXPECT_EQ(told.messages[0].title, "Execution not possible (Error GLS1-40)");
+  }
 }
 
 struct Stage2Case {
@@ -245,7 +303,7 @@ TEST_F(FakeRuns, FirstStageReadsItsResultOnlyAfterTheMarkerOfThisRun) {
   const Stage1Run run = RunStage1(p.env, runner);
   EXPECT_EQ(run.code, 12);
   EXPECT_EQ(run.codes, (std::vector<int>{0, 1, 0, 2}));
-  EXPECT_FALSE(run.inputFailure);
+  EXPECT_FALSE(run.failure);
   EXPECT_TRUE(p.dlg.messages.empty());
 }
 
@@ -259,6 +317,89 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
   EXPECT_EQ(p.ui.closed, std::vector<WindowSet>{kCalculationResultWindow});  // the result window closes
   launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; };
   EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
+}
+
+// A run without a result names its true cause: the program missing or not executable, its time
+// limit, its files not written (a full disk said so); the code's own text stays where it is true
+// (a program that ended without a return file). Each under its code's title.
+TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
+  namespace fs = std::filesystem;
+  const std::string folder = p.st.AppPath;
+  const struct {
+    const char* name;
+    const char* program;
+    std::function<void()> setUp;
+    int code;
+    std::string text;  // the start of the message's text
+  } cases[] = {
+      {"first stage missing", kStage1Program, [] {}, 10,
+       "file GLS1_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
+      {"first stage not executable", kStage1Program, [this] { p.dir.write(kStage1Program, "#!/bin/sh\n"); }, 10,
+       "GLS1_CALC in the working directory of QUORVEL cannot be started:\r\n" + folder +
+           "/GLS1_CALC is not executable."},
+      {"first stage at its time limit", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
+       "GLS1_CALC did not finish within its time limit of 10 s and was stopped."},
+      {"first stage could not write", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
+       "GLS1_CALC could not write its result files in " + folder + "."},
+      {"second stage missing", kStage2Program, [] {}, 100,
+       "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
+      {"second stage at its time limit", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::TimedOut; }; }, 100,
+       "GLS2_CALC did not finish within its time limit of 20 s and was stopped."},
+      {"second stage could not write", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
+       "GLS2_CALC could not write its result files in " + folder + "."},
+      {"second stage ended without a return file", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
+       "error occured (No return-file FROM_DL2.DAT)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    launcher.programs.clear();
+    fs::remove(p.dir.file(kStage1Program));
+    RealStage1();
+    c.setUp();
+    const bool first = std::string(c.program) == kStage1Program;
+    if (first) {
+      if (c.code == 10) launcher.programs.erase(kStage1Program);
+      p.dlg.messages.clear();
+      StartInput in;
+      in.tText = " 700";
+      in.pText = " 30000";
+      NormaliseConditions(p.st);
+      in.kxOfInput = CalcKxOfInput(p.st);
+      EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Refused);
+      ASSERT_EQ(p.dlg.messages.size(), 1u);
+      EXPECT_EQ(p.dlg.messages[0].title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
+      EXPECT_EQ(p.dlg.messages[0].text.rfind(c.text, 0), 0u) << p.dlg.messages[0].text;
+    } else {
+      ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+      const Solver2Outcome second = RunSolver2(p.env, runner);
+      EXPECT_EQ(second.code, c.code);
+      EXPECT_EQ(second.message.title, "Error occured (GLS2-100)");
+      EXPECT_EQ(second.message.text.rfind(c.text, 0), 0u) << second.message.text;
+    }
+  }
+}
+
+TEST(SolverMessages, AFullDiskIsNamed) {
+  EXPECT_TRUE(Contains(NotWrittenText(kStage2Program, "/w", 0), "The disk is full"));
+  EXPECT_TRUE(Contains(NotWrittenText(kStage2Program, "/w", 4096), "The disk is full"));
+  EXPECT_FALSE(Contains(NotWrittenText(kStage2Program, "/w", std::uintmax_t{1} << 30), "disk"));
+}
+
+// A program that says it could not write every file may still have given its result file last:
+// that result counts.
+TEST_F(FakeRuns, AResultWrittenDespiteAFailureCounts) {
+  RealStage1();
+  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  launcher.programs[kStage2Program] = [](const std::string& f) {
+    thermo::RunSecondStageIn(f);
+    return ProgramEnd::Failed;
+  };
+  EXPECT_EQ(RunSolver2(p.env, runner).code, 0);
 }
 
 TEST_F(FakeRuns, EarlierResultsNeverCountForALaterRun) {
@@ -351,12 +492,12 @@ TEST_F(FakeRuns, AnInputFileThatCannotBeWrittenStopsTheRun) {
     const Solver2Outcome second = RunSolver2(p.env, runner);
     const bool firstStageFile = std::string(name) != kToDal2;
     if (firstStageFile) {
-      ASSERT_TRUE(first.inputFailure);
-      EXPECT_EQ(first.inputFailure->rfind(std::string(name) + " could not be written:", 0), 0u) << *first.inputFailure;
-      EXPECT_TRUE(Contains(*first.inputFailure, "GLS1_CALC was not started"));
+      ASSERT_TRUE(first.failure);
+      EXPECT_EQ(first.failure->rfind(std::string(name) + " could not be written:", 0), 0u) << *first.failure;
+      EXPECT_TRUE(Contains(*first.failure, "GLS1_CALC was not started"));
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage2Program}));
     } else {
-      EXPECT_FALSE(first.inputFailure);
+      EXPECT_FALSE(first.failure);
       EXPECT_EQ(second.code, 100);
       EXPECT_EQ(second.message.text.rfind("TO_DAL2.DAT could not be written:", 0), 0u) << second.message.text;
       EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program}));

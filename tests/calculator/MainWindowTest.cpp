@@ -9,6 +9,7 @@
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
+#include "support/GermanSystemMessages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,10 +21,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-
-#include <cerrno>
-#include <clocale>
-#include <cstring>
 
 namespace vantu::test {
 namespace {
@@ -138,6 +135,21 @@ TEST_F(CalculatorTest, EveryExitWritesTheSession) {
     EXPECT_EQ(SessionLines().size(), 57u);
     main.reset();
   }
+}
+
+// A link planted at the session file's name (by anyone who can write the program folder) is
+// neither read at the start nor written through at the exit: the session replaces it, and the
+// file it pointed to stays as it was.
+TEST_F(CalculatorTest, TheSessionFileNeverGoesThroughALink) {
+  const std::string victim = dir.write("victim.VN2", "the user's own\r\n");
+  std::filesystem::create_symlink(victim, SessionPath());
+  Start();
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages[0].text.find("is a symbolic link"), std::string::npos) << dlg.messages[0].text;
+  main->findChild<QPushButton*>("cmdExit")->click();
+  EXPECT_EQ(dir.read("victim.VN2"), "the user's own\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(SessionPath()));
+  EXPECT_EQ(SessionLines().size(), 57u);
 }
 
 // Results in the record that were not saved to a file: the exit asks, as for other unsaved work.
@@ -425,16 +437,12 @@ TEST_F(CalculatorTest, OpenMixtureWindowFollowsALoad) {
 // A failed project save is reported as the project's, in the program's language even where the
 // system speaks another.
 TEST_F(CalculatorTest, FailedProjectSaveIsReportedInOneLanguage) {
-  const std::string before = std::setlocale(LC_MESSAGES, nullptr);
-  if (!std::setlocale(LC_MESSAGES, "de_DE.UTF-8") ||
-      std::string(std::strerror(ENOENT)) == "No such file or directory") {
-    std::setlocale(LC_MESSAGES, before.c_str());
-    GTEST_SKIP() << "no German system messages on this computer";
-  }
+  qv::test::GermanSystemMessages german;
+  if (!german.Available()) GTEST_SKIP() << "no German system messages on this computer";
   Start();
   dlg.fileAnswers.push_back(dir.file("no/such/folder/X.VN2"));
   Trigger("Toolbar1_6");
-  std::setlocale(LC_MESSAGES, before.c_str());
+  german.Restore();
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "error while saving the project");
   EXPECT_EQ(dlg.messages[0].icon, qv::MsgIcon::Critical);

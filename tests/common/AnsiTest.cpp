@@ -25,6 +25,42 @@ TEST(Ansi, BrokenUtf8BecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToAnsi("\xE2\x82"), "??");
 }
 
+// A file name shown in a message or a status bar keeps every character: those of the code page as
+// its bytes (fixed fields and upper-casing work on them), the others as they are when shown.
+TEST(Ansi, FileNamesShownKeepEveryCharacter) {
+  struct Case {
+    const char* path;
+    std::string text;  // in the logic's Windows-1252 text
+  };
+  const Case cases[] = {
+      {"/p/QUORVEL.PJ6", "/p/QUORVEL.PJ6"},
+      {"/p/café.PJ6", "/p/caf\xE9.PJ6"},
+      {"/p/项目/氨 €.PJ6",
+       "/p/\x81"
+       "009879\x81"
+       "0076EE/\x81"
+       "006C28 \x80.PJ6"},
+      {"/p/😀?.PJ6",
+       "/p/\x81"
+       "01F600?.PJ6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(PathText(c.path), c.text);
+    EXPECT_EQ(ShownUtf8("Project " + PathText(c.path) + " saved"), std::string("Project ") + c.path + " saved");
+  }
+  // What is no whole mark is shown as the code page says.
+  EXPECT_EQ(ShownUtf8("a\x81"
+                      "00987"),
+            "a\xEF\xBF\xBD"
+            "00987");
+  EXPECT_EQ(ShownUtf8("a\x81"
+                      "00D800b"),
+            "a\xEF\xBF\xBD"
+            "00D800b");
+  EXPECT_EQ(ShownUtf8("\xE9"), "é");
+}
+
 // A file name inside a Windows-1252 file: stored in the code page when it holds the name, else as
 // its own bytes; read back, each stored form names the file again, and a name the Windows
 // program wrote in the code page reads as the same file here.

@@ -13,19 +13,19 @@ struct FormCase {
   const char* solver;    // ".0000000E+00"
   const char* longD;     // ".00000000000000E+00", letter D
   const char* exp;       // "0.000000E+00"
-  const char* shortExp;  // "#.######E+00"
+  const char* shortExp;  // "#.######E+00", never a point without a decimal
 };
 
 TEST(NumberText, PatternFormsTable) {
   const FormCase cases[] = {
       {298.15, ".2981500E+03", ".29815000000000D+03", "2.981500E+02", "2.9815E+02"},
-      {0.0, ".0000000E+00", ".00000000000000D+00", "0.000000E+00", "0.E+00"},
-      {1.0, ".1000000E+01", ".10000000000000D+01", "1.000000E+00", "1.E+00"},
+      {0.0, ".0000000E+00", ".00000000000000D+00", "0.000000E+00", "0.0E+00"},
+      {1.0, ".1000000E+01", ".10000000000000D+01", "1.000000E+00", "1.0E+00"},
       {-101.325, "-.1013250E+03", "-.10132500000000D+03", "-1.013250E+02", "-1.01325E+02"},
       {8.31451e-5, ".8314510E-04", ".83145100000000D-04", "8.314510E-05", "8.31451E-05"},
-      {1e308, ".1000000E+309", ".10000000000000D+309", "1.000000E+308", "1.E+308"},
+      {1e308, ".1000000E+309", ".10000000000000D+309", "1.000000E+308", "1.0E+308"},
       // rounding carries into the exponent
-      {9.99999999, ".1000000E+02", ".99999999900000D+01", "1.000000E+01", "1.E+01"},
+      {9.99999999, ".1000000E+02", ".99999999900000D+01", "1.000000E+01", "1.0E+01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
@@ -119,6 +119,26 @@ TEST(NumberText, NumericPrefixRule) {
   }
   EXPECT_EQ(NumericPrefix("1e999"), HUGE_VAL) << "beyond the range reads as infinite, as the C library reads it";
   EXPECT_EQ(NumericPrefix("-1E400x"), -HUGE_VAL);
+}
+
+// The "#" patterns of result boxes: no "0" before the point, no sign on a value that rounds to zero.
+TEST(NumberText, PatternFixed) {
+  const struct {
+    double x;
+    int decimals;
+    const char* shown;
+  } cases[] = {{60.09631, 3, "60.096"}, {-262760.4, 0, "-262760"}, {0.5, 1, ".5"},       {-0.04, 1, ".0"},
+               {359.78, 1, "359.8"},    {-0.25, 2, "-.25"},        {277.58, 1, "277.6"}, {0.4, 0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(PatternFixed(c.x, c.decimals), c.shown) << c.x;
+}
+
+// Typed text: blanks inside the number are ignored and only E or e starts an exponent.
+TEST(NumberText, TextValue) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"1 000", 1000}, {"<>", 0}, {"7440-59-7", 7440}, {"1D3", 1}, {" -2.5e1x", -25}, {"1,5", 1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextValue(c.text), c.value) << c.text;
 }
 
 TEST(NumberText, StrictParsing) {

@@ -1,4 +1,6 @@
 #include "common/Ansi.h"
+#include "common/CheckedFile.h"
+#include "common/PrivateFolder.h"
 #include "common/TextFile.h"
 #include "support/TempDir.h"
 
@@ -74,13 +76,15 @@ TEST(TextFile, FoldersAndNamesBeyondTheCodePage) {
   EXPECT_EQ(names, (std::vector<std::string>{"Prüfung.TXT", "Sitzung é.VN2", "记录.TXT"}));
 }
 
-// A message names a file in the logic's code page: é stays é, what the code page lacks is '?'.
+// A message names a file in the logic's code page: é stays é, and what the code page lacks is
+// shown as it is.
 TEST(TextFile, MessagesNameTheFileReadably) {
   test::TempDir dir;
   std::string error;
   std::vector<std::string> lines;
   EXPECT_FALSE(ReadTextLines(dir.file("fehlt é 中.VN2"), lines, &error));
-  EXPECT_NE(error.find("fehlt \xE9 ?.VN2"), std::string::npos) << error;
+  EXPECT_NE(error.find("fehlt \xE9 "), std::string::npos) << error;
+  EXPECT_NE(ShownUtf8(error).find("fehlt é 中.VN2"), std::string::npos) << error;
   EXPECT_EQ(PathText("/home/m\xC3\xBCller"), "/home/m\xFCller");
 }
 
@@ -114,6 +118,77 @@ TEST(TextFile, WritingThroughALinkKeepsTheLink) {
   ASSERT_TRUE(WriteTextLines(dir.file("dangling.PJ6"), {"created"}));
   EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.PJ6"));
   EXPECT_EQ(dir.read("real/new.PJ6"), "created\r\n");
+}
+
+// A file whose name the program fixes never reaches another file through a link planted at its
+// name: the write replaces the link (the file it pointed to stays as it was), the read refuses
+// it. Claiming a name takes only a name nothing has, a dangling link included.
+TEST(TextFile, AFixedNameNeverGoesThroughALink) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const std::string victim = dir.write("victim.PJ6", "the user's own\r\n");
+  const std::string fixed = dir.file("FROM_DL2.DAT");
+  fs::create_symlink(victim, fixed);
+  std::string bytes, error;
+  EXPECT_FALSE(ReadFixedFile(fixed, bytes));
+  EXPECT_FALSE(ReadFileBytes(fixed, bytes, &error, kMaxTextFileBytes, LinkUse::Never));
+  EXPECT_EQ(error, fixed + " is a symbolic link, which the program does not follow for this file");
+  ASSERT_TRUE(WriteTextLines(fixed, {"result"}, &error, LinkUse::Never)) << error;
+  EXPECT_FALSE(fs::is_symlink(fixed));
+  EXPECT_EQ(dir.read("FROM_DL2.DAT"), "result\r\n");
+  EXPECT_EQ(dir.read("victim.PJ6"), "the user's own\r\n");
+  ASSERT_TRUE(ReadFixedFile(fixed, bytes));
+  EXPECT_EQ(bytes, "result\r\n");
+
+  fs::create_symlink(dir.file("planted.CSV"), dir.path() / "26121401.CSV");
+  EXPECT_FALSE(ClaimNewFile(dir.file("26121401.CSV")));
+  EXPECT_FALSE(fs::exists(dir.file("planted.CSV")));
+  EXPECT_TRUE(ClaimNewFile(dir.file("26121402.CSV")));
+  EXPECT_FALSE(ClaimNewFile(dir.file("26121402.CSV")));  // a second session takes the next name
+  EXPECT_EQ(fs::file_size(dir.file("26121402.CSV")), 0u);
+}
+
+// Names up to the longest the system allows are saved, by either writer: the temporary file has
+// a short name of its own in the same folder, and none stays behind.
+TEST(TextFile, TheLongestNamesAreSaved) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  for (std::size_t length : {246u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'p') + ".PJ6";
+    for (LinkUse links : {LinkUse::Follow, LinkUse::Never}) {
+      std::string error;
+      ASSERT_TRUE(WriteTextLines(dir.file(name), {"saved"}, &error, links)) << error;
+      EXPECT_EQ(dir.read(name), "saved\r\n");
+    }
+  }
+  int files = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 3);
+}
+
+// A private folder: a new name each time, open to its owner only, gone with what it holds.
+TEST(PrivateFolder, IsTheOwnersAloneAndGoesWithItsFiles) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  std::string kept;
+  {
+    PrivateFolder first(dir.str(), "quorvel-"), second(dir.str(), "quorvel-");
+    ASSERT_FALSE(first.path().empty()) << first.why();
+    ASSERT_FALSE(second.path().empty()) << second.why();
+    EXPECT_NE(first.path(), second.path());
+    EXPECT_EQ(fs::status(first.path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::path(first.path()).parent_path(), dir.path());
+    std::string error;
+    ASSERT_TRUE(WriteFixedFile(first.path() + "/TO_DAL2.DAT", "task", &error)) << error;
+    fs::create_symlink(dir.write("outside.TXT", "stays"), fs::path(first.path()) / "link");
+    kept = first.path();
+  }
+  EXPECT_FALSE(fs::exists(kept));
+  EXPECT_EQ(dir.read("outside.TXT"), "stays");
+  PrivateFolder refused(dir.file("no such folder"), "quorvel-");
+  EXPECT_TRUE(refused.path().empty());
+  EXPECT_NE(refused.why().find("cannot create a private folder in"), std::string::npos);
 }
 
 // A read-only file is not replaced: the save is refused with the reason, the file keeps its

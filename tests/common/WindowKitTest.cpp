@@ -2,10 +2,12 @@
 #include "common/gui/FillGuard.h"
 #include "common/gui/Grid.h"
 #include "common/gui/KeyFilters.h"
+#include "common/gui/Printing.h"
 #include "common/gui/WindowKit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -132,6 +134,51 @@ TEST_F(Kit, ListsCarryTheirCodesAndKeepTheirItemsWhenUnchanged) {
   EXPECT_EQ(CodeShown(list, -1), -1);  // nothing shown
   EXPECT_EQ((ListChoice{phases, 5}.CodeOr(7)), 7);
   EXPECT_EQ(PositionOfCode(phases, 9), -1);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Printed lines keep a margin and wrap: every piece lies inside the margin of its page, the pieces
+// of a line give back all its characters in order, and a wrapped line breaks after a blank.
+TEST(PrintLayout, EveryCharacterStandsInsideTheMargin) {
+  const QFontMetrics metrics(ListPrintFont());
+  const int columns = 40, margin = 25;
+  const QRect page(0, 0, metrics.horizontalAdvance(QString(columns, 'x')) + 2 * margin, 8 * metrics.lineSpacing());
+  const QString information = "GLS2-INFO: NEWTON converged after 12 iterations, residual 3.2E-11 at T = 700 K";
+  struct Case {
+    const char* name;
+    QStringList lines;
+    int pieces;  // at least
+  };
+  const Case cases[] = {
+      {"short lines", {"N2 1.0", "", "H2 3.0"}, 3},
+      {"an information line", {information}, 2},
+      {"a line without a blank", {QString(3 * columns + 5, '7')}, 4},
+      {"more lines than a page holds", QStringList(20, QString("line")), 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PrintedPiece> pieces = LayOutTextLines(c.lines, metrics, page, margin);
+    ASSERT_GE(static_cast<int>(pieces.size()), c.pieces);
+    const QRect room = page.adjusted(margin, margin, -margin, -margin);
+    QString all, printed;
+    for (const QString& line : c.lines) all += line;
+    int lastPage = 0;
+    for (const PrintedPiece& piece : pieces) {
+      EXPECT_TRUE(room.contains(piece.rect)) << piece.text.toStdString() << " on page " << piece.page;
+      EXPECT_GE(piece.page, lastPage);
+      lastPage = piece.page;
+      printed += piece.text;
+    }
+    EXPECT_EQ(printed, all);
+    if (c.lines.size() > 8) EXPECT_GT(lastPage, 0);
+  }
+  const std::vector<PrintedPiece> wrapped = LayOutTextLines({information}, metrics, page, margin);
+  for (std::size_t k = 0; k + 1 < wrapped.size(); ++k) EXPECT_TRUE(wrapped[k].text.endsWith(' ')) << k;
 }
 
 }  // namespace

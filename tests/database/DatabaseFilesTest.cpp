@@ -142,6 +142,40 @@ TEST(DatabaseIndex, CancelChangesNothing) {
   EXPECT_TRUE(t.st.DbFileZ07.empty());
 }
 
+// The dialog of a session that has opened no database of the kind proposes the first database of
+// the folder (Enter opens it); a session that has opened one proposes that one.
+TEST(DatabaseIndex, TheDialogProposesADatabase) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // in the program folder; a trailing '/' makes a folder
+    int kind;
+    const char* opened;  // the file opened before, "" for none
+    const char* proposed;
+  };
+  const Case cases[] = {
+      {"the first of the kind by name", {"b.z07", "A.Z07", "0.Z06", "c.txt"}, 7, "", "A.Z07"},
+      {"the other kind", {"b.z07", "A.Z07", "0.Z06"}, 6, "", "0.Z06"},
+      {"a folder is no database", {"A.Z07/", "B.Z07"}, 7, "", "B.Z07"},
+      {"none of the kind", {"A.Z07"}, 6, "", ""},
+      {"the one opened before", {"A.Z07", "MINE.Z07"}, 7, "MINE.Z07", "MINE.Z07"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DbTestEnv t;
+    for (const std::string& f : c.files) {
+      if (f.back() == '/')
+        std::filesystem::create_directories(t.dir.path() / f);
+      else
+        t.dir.write(f, "");
+    }
+    (c.kind == 6 ? t.st.DbFileZ06 : t.st.DbFileZ07) = c.opened;
+    t.st.DbKind = c.kind;
+    EXPECT_FALSE(LoadDatabase(t.env, c.kind));  // no answer queued: cancelled
+    ASSERT_EQ(t.dlg.fileRequests.size(), 1u);
+    EXPECT_EQ(t.dlg.fileRequests[0].fileName, c.proposed);
+  }
+}
+
 TEST(DatabaseIndex, MoreThan52SubstancesOffersTheFirst52AndSaysSo) {
   DbTestEnv t;
   std::vector<SubstanceData> many;

@@ -139,7 +139,7 @@ struct DbTestEnv {
   Env env{st, dlg, ui};
 
   DbTestEnv() {
-    st.AppPath = dir.str();
+    st.AppPath = st.WorkDir = dir.str();
     st.NL = "\r\n ";
     st.DipprC2Limit = 100;
   }

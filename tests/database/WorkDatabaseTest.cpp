@@ -135,7 +135,7 @@ TEST(WorkDatabase, FailureIsReported) {
   DbTestEnv t;
   ASSERT_TRUE(t.Load(6, t.WriteDatabase(6)));
   t.Project({2});
-  t.st.AppPath = t.dir.file("no/such/folder");
+  t.st.WorkDir = t.dir.file("no/such/folder");
   EXPECT_FALSE(WriteWorkDatabase(t.env, 6, "TRAVDA00.Z06"));
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);

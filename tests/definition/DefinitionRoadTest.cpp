@@ -125,6 +125,7 @@ TEST_F(Road, NewProjectRefusals) {
       auto* r = qobject_cast<FrmR_Input*>(d);
       r->txtKR->setText(c.reactions);
       r->chkEigeneDefinition->setChecked(true);
+      EXPECT_EQ(r->lblKInput->text(), "number of subst. (2 to 8)");  // the limit without database
       r->txtKInput->setText(c.substances);
       if (c.openMasses) r->cmdMMInput->click();
       r->mnuWeiter->click();
@@ -321,10 +322,15 @@ TEST_F(Road, ComponentSelectionHoldsTwelveAtMost) {
   for (int p = 1; p <= 13; ++p) Pick(s, p);
   EXPECT_EQ(s->lstSelected->count(), 12);
   EXPECT_EQ(LastMessage().text, " maximum 12 components possible");
-  EXPECT_FALSE(s->Label3[9]->isHidden());
+  // Every row of the full mixture has its index label, "(12)" included.
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_FALSE(s->Label3[static_cast<std::size_t>(k)]->isHidden()) << k;
+    EXPECT_EQ(s->Label3[static_cast<std::size_t>(k)]->text(), QString("(%1)").arg(k + 1));
+  }
   s->lstSelected->setCurrentRow(11);
-  s->cmdLeftOne_Click();  // row 12 has no label; removing hides from the bottom
-  EXPECT_FALSE(s->Label3[9]->isHidden());
+  s->cmdLeftOne_Click();  // removing hides from the bottom
+  EXPECT_TRUE(s->Label3[11]->isHidden());
+  EXPECT_FALSE(s->Label3[10]->isHidden());
 }
 
 TEST_F(Road, ComponentSelectionSearch) {

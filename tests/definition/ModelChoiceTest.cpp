@@ -42,6 +42,8 @@ TEST(ModelChoice, HeatCapacityFunctions) {
       {"pure solid with solid data", false, false, true, false, true, false, {3}},
       {"pure liquid with liquid data", false, false, false, true, false, true, {4}},
       {"pure solid without solid data", false, false, false, true, true, false, {}},
+      {"only solid data: a pure solid before it is marked", false, false, true, false, false, false, {3}},
+      {"only solid data, marked as pure liquid", false, false, true, false, false, true, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

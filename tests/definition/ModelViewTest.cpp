@@ -73,6 +73,7 @@ TEST(ModelView, HeatCapacityFunctionOfASubstance) {
       {"a pure solid with its function, chosen", false, false, true, true, false, false, 3, {3}, 0, 3, true},
       {"a pure liquid with its function, chosen", false, false, false, false, true, true, 4, {4}, 0, 4, true},
       {"a pure solid without its function", false, false, true, false, false, false, 0, {}, -1, 0, false},
+      {"only a solid function: chosen before the mark", false, false, false, true, false, false, 0, {3}, 0, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,10 +1,14 @@
 #include "DefinitionFixture.h"
+#include "definition/BinaryParameters.h"
 #include "definition/ComponentLists.h"
 #include "definition/NewProject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -195,7 +199,7 @@ TEST(ComponentLists, MixtureNeedsTwoComponents) {
 }
 
 // Substance s of the project carries its number in every value the user gives it: its Henry mark
-// and equations, its amount, its row of the matrix and its pair values with every other substance.
+// and equations, its amount and its row of the matrix.
 void Mark(ProjectState& st, int n) {
   st.KompCount = n;
   RedimComponents(st, n);
@@ -208,9 +212,6 @@ void Mark(ProjectState& st, int n) {
     st.Nu[at][1] = s;
     st.Nu[at][2] = -s;
     st.NuActive[at][1] = s;
-    for (int t = 1; t <= n; ++t)
-      if (t != s)
-        for (int k = 1; k <= 10; ++k) st.BinaryPar(k, s, t) = static_cast<float>(100 * s + t) + 0.01f * k;
   }
 }
 
@@ -247,13 +248,68 @@ TEST(ComponentLists, ANewMixtureKeepsTheValuesOfTheSubstancesThatStay) {
       EXPECT_EQ(st.Nu[at][1], s) << i;
       EXPECT_EQ(st.Nu[at][2], -s) << i;
       EXPECT_EQ(st.NuActive[at][1], s) << i;
-      for (int j = 1; j <= n; ++j) {
-        const int t = from[static_cast<std::size_t>(j)];
-        const float expected = s > 0 && t > 0 && s != t ? static_cast<float>(100 * s + t) + 0.01f * 7 : 0.0f;
-        EXPECT_EQ(st.BinaryPar(7, i, j), expected) << i << " " << j;
-      }
     }
     for (int i = n + 1; i <= kMatrixSize; ++i) EXPECT_EQ(st.Nu[static_cast<std::size_t>(i)][1], 0) << i;
+  }
+}
+
+// What each of the 20 positions of a pair means, written for the pair (x, y) with x numbered
+// first: the parameter of x-y (positions 1 to 3: a0, a1, a2), that of y-x (4 to 6), and values of
+// the pair as a whole (alpha or PORTER's constant, the k(ij) function, the unused places).
+struct PairValueName {
+  int from, to, coefficient;  // a directed parameter; from = 0 for a value of the whole pair
+  int low, high, position;    // a value of the whole pair {low, high}
+  bool operator<(const PairValueName& o) const {
+    return std::tie(from, to, coefficient, low, high, position) <
+           std::tie(o.from, o.to, o.coefficient, o.low, o.high, o.position);
+  }
+};
+PairValueName NameOf(int position, int x, int y) {
+  if (position <= 3) return {x, y, position - 1, 0, 0, 0};
+  if (position <= 6) return {y, x, position - 4, 0, 0, 0};
+  return {0, 0, 0, std::min(x, y), std::max(x, y), position};
+}
+
+// Reordering, dropping and adding substances: every value of every pair is found again under its
+// name, the substances renumbered, and nothing reaches a pair with a new substance.
+TEST(ComponentLists, PairParametersFollowTheirOrderedPair) {
+  struct Case {
+    const char* name;
+    std::vector<int> from;  // the earlier substance of each new one, 0 for a new substance
+  };
+  const Case cases[] = {
+      {"identity", {1, 2, 3}},     {"first two swapped", {2, 1, 3}},
+      {"reversed", {3, 2, 1}},     {"last to the top", {3, 1, 2}},
+      {"one dropped", {1, 3}},     {"one dropped, swapped", {3, 1}},
+      {"one added", {1, 0, 2, 3}}, {"one added on top, swapped", {0, 2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DefinitionFixture f;
+    ProjectState& st = f.st;
+    st.KompCount = 3;
+    RedimComponents(st, 3);
+    std::map<PairValueName, float> value;
+    float next = 1;
+    for (const SubstancePair& pair : PairList(3))
+      for (int p = 1; p <= kPairPositions; ++p) {
+        const PairValueName name = NameOf(p, pair.i, pair.j);
+        value[name] = next;
+        ParameterAt(st, pair, p) = next++;
+      }
+    std::vector<int> from{0};
+    from.insert(from.end(), c.from.begin(), c.from.end());
+    RearrangeSubstances(st, from);
+
+    const int n = static_cast<int>(c.from.size());
+    ASSERT_EQ(st.BinaryPar.N(), n);
+    for (const SubstancePair& pair : PairList(n)) {
+      const int x = from[static_cast<std::size_t>(pair.i)], y = from[static_cast<std::size_t>(pair.j)];
+      for (int p = 1; p <= kPairPositions; ++p) {
+        const float expected = x > 0 && y > 0 ? value.at(NameOf(p, x, y)) : 0.0f;
+        EXPECT_EQ(ParameterAt(st, pair, p), expected) << PairCode(pair) << " position " << p;
+      }
+    }
   }
 }
 

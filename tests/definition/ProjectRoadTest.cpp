@@ -2,6 +2,7 @@
 // window, the buttons of the windows, keys to the widget that has the focus. What is saved at the
 // end is compared with what was meant.
 #include "WindowFixture.h"
+#include "calculation/ConditionsWindow.h"
 #include "common/TextFile.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
@@ -13,11 +14,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <initializer_list>
+#include <map>
 
 namespace qv {
 namespace {
@@ -88,6 +93,25 @@ struct ProjectRoad : test::KeyboardFixture {
     dlg.fileAnswers.push_back(file);
     Menu("mnuSaveProject");
     ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  }
+  // Each substance searched by its name and added to the mixture with Enter.
+  void ChooseByName(FrmStoffwahl* s, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      s->NameCombo->setFocus();
+      Type(name);
+      Press(Qt::Key_Return);  // the search
+      s->StoffListe->setFocus();
+      Press(Qt::Key_Return);  // the substance found joins the mixture
+    }
+  }
+  // The coefficients of the first reaction typed cell by cell from its first one, then on to the models.
+  void TypeReactionAndContinue(FrmStoechioMatrix* m, std::initializer_list<const char*> coefficients) {
+    ClickCell(m->VSFlexGrid1, 2, 2);
+    for (const char* coefficient : coefficients) {
+      Type(coefficient);
+      Press(Qt::Key_Return);
+    }
+    Click(m->cmdWeiter);
   }
   // Every pair of a parameter window, forward with "System >>", then closed.
   static void StepThroughPairs(PairWindow* p) {
@@ -204,11 +228,23 @@ TEST_F(ProjectRoad, ReconfirmingTheMixtureKeepsTheValuesOfItsSubstances) {
   models = app->Loaded<FrmKModell>();
   EXPECT_TRUE(models->chkHenry[3]->isChecked());  // hydrogen, now third
   EXPECT_FALSE(models->chkHenry[2]->isChecked());
-  // The pair ammonia - nitrogen was (3, 1) and is (1, 2) now.
-  for (int k = 1; k <= 10; ++k) {
-    EXPECT_EQ(st().BinaryPar(k, 1, 2), pairs(k, 3, 1)) << k;
-    EXPECT_EQ(st().BinaryPar(k, 3, 1), pairs(k, 2, 3)) << k;
-  }
+  // The pair nitrogen - ammonia was "1 - 3" and is "1 - 2" now, seen from ammonia: the parameter of
+  // ammonia-nitrogen is shown first, that of nitrogen-ammonia second, alpha and k(ij) as they were.
+  const auto earlier = [&pairs](int position) { return ParameterAt(pairs, SubstancePair{1, 3}, position); };
+  std::map<int, float> shown;
+  modal["frmGEInput"] = [&shown](QDialog* d) {
+    auto* ge = qobject_cast<FrmGEInput*>(d);
+    ge->show();
+    for (int box : {1, 2, 3, 4, 5, 6, 7, 8, 9}) shown[box] = ge->par[static_cast<std::size_t>(box)]->text().toFloat();
+    Click(ge->OK);
+  };
+  Click(models->GEParButton);
+  ASSERT_EQ(shown.size(), 9u);
+  for (int box : {1, 2, 3}) EXPECT_EQ(shown[box], earlier(box + 3)) << "Par1(1 - 2) a" << box - 1;
+  for (int box : {4, 5, 6}) EXPECT_EQ(shown[box], earlier(box - 3)) << "Par2(2 - 1) a" << box - 4;
+  for (int box : {7, 8, 9}) EXPECT_EQ(shown[box], earlier(box)) << "alpha(1 - 2) a" << box - 7;
+  for (int box = 1; box <= 5; ++box)
+    EXPECT_EQ(ParameterAt(st(), SubstancePair{1, 2}, KijPosition(box)), earlier(KijPosition(box))) << "k(ij) " << box;
 }
 
 // One project after another: the second is defined from "New project" on, through the database,
@@ -223,13 +259,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->lstSelected->count(), 0);
-  for (const char* name : {"methane", "water", "carbon monoxide", "hydrogen"}) {
-    s->NameCombo->setFocus();
-    Type(name);
-    Press(Qt::Key_Return);  // the search
-    s->StoffListe->setFocus();
-    Press(Qt::Key_Return);  // the substance found joins the mixture
-  }
+  ChooseByName(s, {"methane", "water", "carbon monoxide", "hydrogen"});
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   ASSERT_EQ(s->lstSelected->count(), 4);
   Click(s->cmdGemischOK);
@@ -237,12 +267,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   auto* m = app->Loaded<FrmStoechioMatrix>();
   ASSERT_NE(m, nullptr);
   for (int row = 2; row <= 5; ++row) EXPECT_EQ(m->CellText(row, 2), "0") << row;  // nothing of the first project
-  ClickCell(m->VSFlexGrid1, 2, 2);
-  for (const char* coefficient : {"-1", "-1", "1", "3"}) {  // CH4 + H2O = CO + 3 H2
-    Type(coefficient);
-    Press(Qt::Key_Return);
-  }
-  Click(m->cmdWeiter);
+  TypeReactionAndContinue(m, {"-1", "-1", "1", "3"});                             // CH4 + H2O = CO + 3 H2
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   auto* models = app->Loaded<FrmKModell>();
   ASSERT_NE(models, nullptr);
@@ -261,6 +286,34 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   EXPECT_EQ(d.ulichOption, 0);
   for (int v : d.vpEquation) EXPECT_GT(v, 0);      // no Henry mark of the first project
   for (float v : d.binaryPar) EXPECT_EQ(v, 0.0f);  // no parameter or k(ij) of the first project
+}
+
+// Graphite, whose only heat capacity is the solid's, in a new project: the model window offers and
+// keeps its solid function, and the conditions window opens with it marked as a pure solid.
+TEST_F(ProjectRoad, GraphiteIsAPureSolidFromTheStart) {
+  AnswerNewProjectWithDatabase("1");
+  Menu("mnuProjekt_neu");
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ChooseByName(s, {"carbon (graphite)", "carbon dioxide", "carbon monoxide"});
+  ASSERT_EQ(s->lstSelected->count(), 3);
+  Click(s->cmdGemischOK);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  TypeReactionAndContinue(m, {"-1", "-1", "2"});  // C + CO2 = 2 CO
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  QComboBox* cp = models->cpKombi[1];
+  ASSERT_EQ(cp->count(), 1);
+  EXPECT_EQ(cp->currentData().toInt(), kCpSolid) << cp->currentText().toStdString();
+  Click(models->cmdOKModell);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_TRUE(conditions->findChild<QCheckBox*>("chkPureS(1)")->isChecked());
+  EXPECT_FALSE(conditions->findChild<QCheckBox*>("chkPureS(2)")->isChecked());
+  EXPECT_TRUE(st().PureS[1]);
 }
 
 }  // namespace

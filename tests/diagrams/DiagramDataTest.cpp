@@ -112,6 +112,29 @@ TEST(DiagramData, AFaultyFileNamesWhatIsWrong) {
   }
 }
 
+// The solver's file says in its first line how many data records it holds: a file cut at the end
+// of a line, which reads well up to there, is refused instead of drawn as part of a curve.
+TEST(DiagramData, AFileCutAtALineEndIsRefused) {
+  std::vector<std::string> lines = DiagramLines(5);
+  lines[0] += "; data records: 5";
+  const std::size_t firstRecord = 4 + 4;
+  for (std::size_t kept = 1; kept < 5; ++kept) {
+    SCOPED_TRACE(kept);
+    DiagramData d;
+    const std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(firstRecord + kept));
+    const ReadResult read = ParseDiagramData(Join(cut, false), kNP, d);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.reason,
+              "holds " + std::to_string(kept) + " data records, but its first line says 5: the file is incomplete.");
+  }
+  EXPECT_EQ(Parsed(Join(lines, true)).Rows(), 5);
+  EXPECT_EQ(Parsed(Join(lines, false)).Rows(), 5);
+  EXPECT_EQ(Parsed(Join(lines, true), 0).Rows(), 5);  // NP + 5 records are kept whatever the file holds
+  lines[0] = "ksi_z_dz.gra; data records: 6";
+  DiagramData d;
+  EXPECT_FALSE(ParseDiagramData(Join(lines, true), kNP, d));
+}
+
 TEST(DiagramData, TheFileIsReadAndKeptUnderItsSecondName) {
   test::TempDir dir;
   dir.write(kDiagramDataFileName, Join(DiagramLines(3), true));

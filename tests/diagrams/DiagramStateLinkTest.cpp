@@ -20,7 +20,7 @@ struct StateFixture {
   Env env{st, dlg, ui};
   test::TempDir dir;
   StateFixture() {
-    st.AppPath = dir.str();
+    st.AppPath = st.WorkDir = dir.str();
     st.NP = 120;
     st.ReakTyp = 1;
     st.PhaseChoice = 1;

@@ -2,10 +2,12 @@
 // window draws, curves are added from the choice and the window's menus, and deleted again. The
 // windows are those of the program's registry, opened as the result window opens them.
 #include "DiagramFiles.h"
+#include "common/TextFile.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
+#include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "results/ResultWindow.h"
 #include "shell/Forms.h"
@@ -43,7 +45,8 @@ class DiagramRoad : public ::testing::Test {
     st.PhaseChoice = 1;
     st.StateDefinition = 0;
     st.NL = "\r\n ";
-    dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(40), true));
+    // The solver's diagram data, in the session's working folder where the solver writes it.
+    EXPECT_TRUE(WriteFixedFile(InWork(kDiagramDataFileName), test::Join(test::DiagramLines(40), true)));
     // The result window, whose diagram button follows the diagram windows.
     app.Load(KeyOf<FrmCalcResults>());
   }
@@ -76,6 +79,7 @@ class DiagramRoad : public ::testing::Test {
   test::TestDialogs dlg;
   App app{dlg, dir.str()};
   ProjectState& st = app.st;
+  std::string InWork(const char* name) const { return InWorkDir(st, name); }
   Env& env = app.env;
 };
 
@@ -94,7 +98,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
   EXPECT_EQ(st.GrafikArt, 3);
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_TRUE(st.GraDatenGelesen);
-  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataKeptName)));
+  EXPECT_TRUE(std::filesystem::exists(InWork(kDiagramDataKeptName)));
   EXPECT_EQ(app.Loaded<FrmGraphInput>(), nullptr);
   FrmGraph2D* graph = Graph();
   ASSERT_NE(graph, nullptr);
@@ -146,7 +150,7 @@ TEST_F(DiagramRoad, ChooseDrawAddAndDelete) {
 }
 
 TEST_F(DiagramRoad, AFailedReadEndsTheRoad) {
-  std::filesystem::remove(dir.file(kDiagramDataFileName));
+  std::filesystem::remove(InWork(kDiagramDataFileName));
   FrmGraphInput* choice = OpenChoice();
   QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
   QApplication::processEvents();

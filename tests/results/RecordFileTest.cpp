@@ -222,7 +222,9 @@ TEST(RecordFile, ClosingWritesCopiesAndStartsTheNextFile) {
   s.dir.write(s.st.RecordFile, "");
   const std::string empty = s.st.RecordFile;
   EXPECT_EQ(CloseRecordFile(s.st, Day()).clipboard, "");
-  EXPECT_FALSE(std::filesystem::exists(s.dir.file(empty)));
+  // Its name is free again and claimed at once for the next record, which holds nothing yet.
+  EXPECT_EQ(s.st.RecordFile, empty);
+  EXPECT_EQ(std::filesystem::file_size(s.dir.file(empty)), 0u);
 }
 
 TEST(RecordFile, AFileThatCannotBeWrittenKeepsTheRecord) {

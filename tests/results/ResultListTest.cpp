@@ -48,6 +48,29 @@ TEST(ResultList, AfterAnErrorNoValuesOfTheEarlierRunAreShown) {
   EXPECT_TRUE(Has(BuildResultList(c.st, negative), "- No results"));
 }
 
+// The conditions table: a start value keeps its column when it is shorter and a gap when it is as
+// long or longer; it is never cut and never runs into the end value.
+TEST(ResultList, StartAndEndValuesOfTheConditionsNeverRunTogether) {
+  struct Case {
+    double start;
+    const char* row;
+  };
+  const Case cases[] = {
+      {-70.319066332, "  Volume /m^3        -70.319066332 -135.859836292438"},
+      {-70.3190663322, "  Volume /m^3        -70.3190663322 -135.859836292438"},
+      {-70.31906633221, "  Volume /m^3        -70.31906633221 -135.859836292438"},
+      {-1.23456789012345e-20, "  Volume /m^3        -1.23456789012345E-20 -135.859836292438"},
+      {2.5, "  Volume /m^3         2.5          -135.859836292438"},
+  };
+  for (const Case& c : cases) {
+    LoadedCase run("ideal_gas");
+    run.st.V_Start = c.start;
+    run.st.V_Equ = -135.859836292438;
+    const std::string list = BuildResultList(run.st, run.resultFile);
+    EXPECT_TRUE(Has(list, std::string(kResultNL) + c.row + std::string(kResultNL))) << c.row;
+  }
+}
+
 TEST(ResultList, PhaseStateZeroReadsAsTheVapourPhase) {
   LoadedCase c("ideal_gas");
   const std::string expected = BuildResultList(c.st, c.resultFile);

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -32,6 +33,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
@@ -47,6 +51,22 @@ namespace fs = std::filesystem;
 // The value of a number the program writes in the locale's form (a decimal comma in a German
 // locale), read back as a user's spreadsheet would.
 double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
+
+// The printed lines read as the window's lines: a line too wide for the page is the printed lines
+// that follow each other, every character of it in its order (blanks at a break aside).
+::testing::AssertionResult ReadsAs(const QStringList& printed, const QStringList& shown) {
+  const auto squeezed = [](QString text) { return text.remove(' '); };
+  qsizetype k = 0;
+  for (const QString& line : shown) {
+    QString joined;
+    while (k < printed.size() && squeezed(joined).size() < squeezed(line).size()) joined += printed[k++];
+    if (squeezed(joined) != squeezed(line))
+      return ::testing::AssertionFailure()
+             << "printed \"" << joined.toStdString() << "\" for \"" << line.toStdString() << "\"";
+  }
+  if (k != printed.size()) return ::testing::AssertionFailure() << "more printed than shown";
+  return ::testing::AssertionSuccess();
+}
 
 // Prints into a PDF file instead of a printer.
 class PdfPrinter : public PrintSeam {
@@ -277,6 +297,12 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   list = app->Loaded<FrmResultTabelle>();
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->Text().contains("my note"));
+  // Opened again, it stands in front of the result window with the focus in its text.
+  QApplication::processEvents();
+  sub = qobject_cast<QMdiSubWindow*>(list->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea()->activeSubWindow(), sub);
+  EXPECT_EQ(QApplication::focusWidget(), list->textBox);
 
   Click(r, "cmdThAnalysis");
   auto* analysis = app->Loaded<FrmThAnalysis>();
@@ -286,6 +312,11 @@ TEST_F(ResultRoad, ListAndAnalysisShowTheRunAndKeepTheUsersEditsOnResize) {
   // The sample database carries the chemical exergies: the analysis has its exergy part.
   EXPECT_TRUE(analysis->Text().contains("Exergy analysis (element exergy table 1")) << analysis->Text().toStdString();
   EXPECT_GT(st().EffValues[10], 0);  // the exergy lost, in % of the start's
+  // No line of the analysis wraps: the window opens as wide as its longest line.
+  QApplication::processEvents();
+  const QTextDocument* document = analysis->textBox->document();
+  for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
+    EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
   analysis->textBox->setFocus();
   QTest::keyClicks(QApplication::focusWidget(), "edited ");
   sub = qobject_cast<QMdiSubWindow*>(analysis->parentWidget());
@@ -314,7 +345,7 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   ASSERT_TRUE(fs::exists(printer->pdf));
   const auto printed = test::PdfTextLines(printer->pdf);
   ASSERT_TRUE(printed);
-  EXPECT_EQ(*printed, test::TextLines(list->Text()));
+  EXPECT_TRUE(ReadsAs(*printed, test::TextLines(list->Text())));
   // The file's own text streams say the same, whichever way the text is read.
   EXPECT_EQ(test::PdfTextLinesFromStreams(printer->pdf), printed);
 
@@ -333,7 +364,7 @@ TEST_F(ResultRoad, PrintingToPdfGivesTheWindowsText) {
   EXPECT_EQ(dlg.fileRequests[0].fileName, "Analysis.PDF");
   const auto analysisText = test::PdfTextLines(dir.file("analysis.pdf"));
   ASSERT_TRUE(analysisText);
-  EXPECT_EQ(*analysisText, test::TextLines(analysis->Text()));
+  EXPECT_TRUE(ReadsAs(*analysisText, test::TextLines(analysis->Text())));
 }
 
 // ---------------------------------------------------------------------------------------------

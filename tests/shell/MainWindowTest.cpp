@@ -6,6 +6,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
+#include "support/GermanSystemMessages.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -274,6 +275,21 @@ TEST_F(MainWindowFixture, HelpAndInformationItems) {
   EXPECT_EQ(dlg.messages.back().text, dir.str());
 }
 
+// The help window opens in front with the focus, and Esc closes it.
+TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
+  w->show();
+  w->Item("mnuIndex")->trigger();
+  HelpWindow* help = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible()) help = h;
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+}
+
 TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
   w->mnuVantu_Click();
   EXPECT_EQ(dlg.messages.back().text, "File Vantu_E not found in the QUORVEL directory");
@@ -371,6 +387,34 @@ TEST_F(MainWindowFixture, FileDialogPreviewsAndLoadsAProject) {
   EXPECT_TRUE(app->st.ProjectComplete);
   EXPECT_TRUE(app->IsLoaded<FrmKModell>());
   EXPECT_EQ(dlg.messages.back().title, "Note");
+}
+
+// With no file chosen beforehand ("OK, Load" is off), Enter in the name box takes the typed name,
+// and Enter in the list loads the file marked there with the arrow keys.
+TEST_F(MainWindowFixture, FileDialogEnterWithoutAChosenFile) {
+  const std::string path = WriteNoDbProject("ONE.PJ6");
+  for (bool inList : {false, true}) {
+    SCOPED_TRACE(inList ? "in the list" : "in the name box");
+    Start("");
+    app->st.ProjectDir = dir.str();
+    app->execModal = [inList](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
+      QWidget* box = inList ? static_cast<QWidget*>(dialog->filOpenList) : dialog->txtOpenFile;
+      box->setFocus();
+      if (inList) {
+        QTest::keyClick(box, Qt::Key_Down);
+      } else {
+        dialog->txtOpenFile->selectAll();
+        QTest::keyClicks(box, "ONE.PJ6");
+      }
+      QTest::keyClick(box, Qt::Key_Return);
+      return 1;
+    };
+    w->mnuLoadProject_Click();
+    EXPECT_EQ(app->st.ProjectFile, path);
+    EXPECT_TRUE(app->st.ProjectComplete);
+  }
 }
 
 TEST_F(MainWindowFixture, FileDialogTypedNames) {
@@ -474,6 +518,20 @@ TEST_F(MainWindowFixture, AFailedSaveAsKeepsTheName) {
   EXPECT_EQ(dlg.messages.back().text,
             "The project file " + locked + " could not be written.\r\n" + locked + " is read-only");
   EXPECT_EQ(dir.read("locked.PJ6"), "old\r\n");
+}
+
+// The system's reason in a message is in the program's language even where the system speaks
+// another: the start-up sets the language of the system's messages.
+TEST_F(MainWindowFixture, SystemReasonsAreInTheProgramsLanguage) {
+  test::GermanSystemMessages german;
+  if (!german.Available()) GTEST_SKIP() << "no German system messages on this computer";
+  Start("");
+  WriteNoDbProject("p.PJ6");
+  dlg.fileAnswers.push_back(dir.file("no/such/folder/p.PJ6"));
+  w->mnuSaveProject_Click();
+  german.Restore();
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages.back().text.find("No such file or directory"), std::string::npos) << dlg.messages.back().text;
 }
 
 // A file the loader refuses leaves the open project as it was, also when chosen in the dialog.

@@ -2,6 +2,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/ProjectReset.h"
+#include "results/RecordFile.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
 #include "support/ProjectShape.h"
@@ -417,6 +418,37 @@ TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
     FinishAtExit(env);
     EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), goodSession);
   }
+}
+
+// Anyone who can write the program folder could plant links at the names the program fixes, to
+// make the user's session overwrite or disclose a file of theirs: the exit replaces a link at the
+// last session's name (the file it points to stays), a start never reads through one, and the
+// record takes a name no link holds.
+TEST_F(ProjectFileFixture, TheProgramsOwnNamesNeverGoThroughALink) {
+  namespace fs = std::filesystem;
+  const std::string victim = dir.write("victim.PJ6", "the user's own\r\n");
+  fs::create_symlink(victim, st.LastSessionFile);
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, st.LastSessionFile, allFound, false), LoadOutcome::Refused);
+  ASSERT_FALSE(dlg.messages.empty());
+  EXPECT_NE(dlg.messages.back().text.find("is a symbolic link"), std::string::npos) << dlg.messages.back().text;
+
+  MakeNoDbProject();
+  ASSERT_TRUE(ShouldSaveLastSession(st));
+  EndRecordFile(st);  // the empty record file claimed at the start goes
+  const std::string planted = dir.file(st.RecordFile);
+  fs::create_symlink(dir.file("elsewhere.CSV"), planted);  // a link at the next record name
+  StartNextRecordFile(st);
+  AppendRecord(st);
+  const std::string record = dir.file(st.RecordFile);
+  EXPECT_NE(record, planted);
+  FinishAtExit(env);
+  EXPECT_FALSE(fs::exists(dir.file("elsewhere.CSV")));
+  EXPECT_EQ(dir.read("victim.PJ6"), "the user's own\r\n");
+  EXPECT_FALSE(fs::is_symlink(st.LastSessionFile));
+  EXPECT_FALSE(fs::is_symlink(record));
+  EXPECT_GT(fs::file_size(record), 0u);
+  EXPECT_EQ(LoadProject(env, st.LastSessionFile, allFound, false), LoadOutcome::Loaded);
 }
 
 // A file without substances is refused as before, but now with a message.

@@ -17,7 +17,7 @@ struct ShellFixture : ::testing::Test {
   Env env{st, dlg, ui};
 
   void SetUp() override {
-    st.AppPath = dir.str();
+    st.AppPath = st.WorkDir = dir.str();
     InitialiseAtStartup(env, false);
   }
 };

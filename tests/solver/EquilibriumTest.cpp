@@ -3,10 +3,12 @@
 // volume, and random systems checked against random feasible states.
 #include "EquilibriumProblems.h"
 #include "solver/Equilibrium.h"
+#include "solver/PhaseModels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace qv::thermo {
@@ -89,6 +91,32 @@ TEST(Equilibrium, TraceAmountsAgainstClosedForms) {
 }
 
 // Scaling the feed by any factor scales the result by the same factor and keeps the status.
+// A real gas with a trace of ordinary size and one below 1E-300 of the phase (where the root of its
+// mole fraction can no longer be divided by, and the Newton step is built another way): the
+// mass-action law holds with the fugacity coefficients either way, to the trace's own accuracy.
+TEST(Equilibrium, RealGasTracesSatisfyTheMassActionLawWithTheirCoefficients) {
+  GasModelSpec spec;
+  spec.kind = GasModelKind::PengRobinson;
+  spec.substances = {{126.2, 3394, 0.039, 0}, {33.2, 1297, -0.216, 0}, {405.4, 11333, 0.25, 0}};  // N2, H2, NH3
+  const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
+  for (const double mu0 : {3.0, 700.0}) {  // of ammonia / RT: ln x(NH3) about -0.5, -696
+    SCOPED_TRACE(mu0);
+    EquilibriumProblem p = Problem({{-1}, {-3}, {2}}, {1, 3, 0.2}, {0, 0, mu0});
+    p.T = 700;
+    p.p = p.pRef = 20000;
+    p.phases = {{MixingPhase::IdealGas, model.get(), 3}};
+    p.phaseOf = {0, 0, 0};
+    p.modelIndex = {0, 1, 2};
+    const EquilibriumResult r = SolveEquilibrium(p);
+    ASSERT_TRUE(r.status == EquilibriumStatus::Converged || r.status == EquilibriumStatus::PracticallyComplete);
+    if (mu0 > 100) EXPECT_LT(r.n[2] / (r.n[0] + r.n[1]), 1e-300);
+    Vec lnc;
+    ASSERT_TRUE(LnCoefficientsAt(p, r.n, lnc));
+    const double lnK = -2 * mu0;
+    EXPECT_NEAR(LnProduct(p, r.n, 0, p.p) - lnc[0] - 3 * lnc[1] + 2 * lnc[2], lnK, 1e-9 * std::fabs(lnK));
+  }
+}
+
 TEST(Equilibrium, AnyScaleOfTheFeed) {
   auto base = Problem({{-1, 0}, {-3, 1}, {2, 0}, {0, -1}, {0, 2}}, {1, 3, 0, 0.2, 0}, {0, 0, -30, 4, 1});
   base.p = 30000;

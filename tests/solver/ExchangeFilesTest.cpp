@@ -257,6 +257,8 @@ TEST(ExchangeFiles, DiagramDataAsTheDiagramChoiceReadsIt) {
   EXPECT_EQ(back.rows[1].values, d.rows[1].values);
   EXPECT_EQ(back.header[3].values, d.header[3].values);
   EXPECT_EQ(back.header[2].label, "Header 2");
+  EXPECT_EQ(back.declaredRows, 2);  // the writer says how many records follow
+  EXPECT_EQ(back.description, d.description);
   // Without the closing empty line, and with a record's fields over several lines: the same.
   std::string open = bytes.substr(0, bytes.size() - 2);
   ASSERT_TRUE(ParseDiagramData(open, 125, back, &why)) << why;

@@ -187,6 +187,42 @@ TEST(PhaseModels, EveryModelObeysTheThermodynamicIdentities) {
   }
 }
 
+// A model keeps what it computed for the last temperatures and pressures (its pure coefficients,
+// the temperature's part of modified UNIFAC, its work arrays): asked at state after state, more
+// temperatures than it keeps and back to the first, it answers as a model made for that state.
+TEST(PhaseModels, WhatAModelKeepsFollowsTheStateItIsAskedAt) {
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<PhaseModel> model = c.make();
+    ASSERT_TRUE(model);
+    const int n = model->Size();
+    const double states[][2] = {{1, 1}, {1, 2}, {1.1, 1}, {0.9, 1}, {1.2, 1}, {1.05, 0.5}, {1, 1}, {1.1, 1}};
+    for (const auto& state : states) {
+      const double T = c.T * state[0], p = c.p * state[1];
+      SCOPED_TRACE(T);
+      SCOPED_TRACE(p);
+      const std::unique_ptr<PhaseModel> fresh = c.make();
+      Vec lnc, expected, lncWithDerivatives, expectedWithDerivatives;
+      Mat d, expectedD;
+      ASSERT_TRUE(fresh->LnCoefficients(T, p, c.x, expected));
+      ASSERT_TRUE(fresh->LnCoefficientsAndDerivatives(T, p, c.x, expectedWithDerivatives, expectedD));
+      ASSERT_TRUE(model->LnCoefficients(T, p, c.x, lnc));
+      ASSERT_TRUE(model->LnCoefficientsAndDerivatives(T, p, c.x, lncWithDerivatives, d));
+      const Vec& pure = model->PureLnCoefficients(T, p);
+      ASSERT_EQ(static_cast<int>(pure.size()), n);
+      for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(lnc[i], expected[i]) << "substance " << i;
+        EXPECT_EQ(lncWithDerivatives[i], expectedWithDerivatives[i]) << "substance " << i;
+        for (int j = 0; j < n; ++j) EXPECT_EQ(d(i, j), expectedD(i, j)) << i << ", " << j;
+        Vec alone(n, 0.0), lncAlone;
+        alone[i] = 1;
+        ASSERT_TRUE(fresh->LnCoefficients(T, p, alone, lncAlone));
+        EXPECT_EQ(pure[i], lncAlone[i]) << "substance " << i << " alone";
+      }
+    }
+  }
+}
+
 TEST(PhaseModels, SharedNamesOfTheModelCodes) {
   EXPECT_EQ(GasSpecFromCodes(2, 1).rule, MixingRuleKind::VanDerWaals);  // the virial code names its rule
   EXPECT_EQ(GasSpecFromCodes(1, 1).rule, MixingRuleKind::Lewis);

@@ -14,11 +14,12 @@ namespace {
 // The solver programs as functions of their folder, in place of their processes.
 class InProcessSolvers : public ProgramLauncher {
  public:
-  ProgramEnd Run(const std::string& folder, const std::string& name, std::chrono::milliseconds) override {
+  ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
+                 std::chrono::milliseconds) override {
     if (name == kStage1Program)
-      thermo::RunFirstStageIn(folder);
+      thermo::RunFirstStageIn(workFolder);
     else
-      thermo::RunSecondStageIn(folder);
+      thermo::RunSecondStageIn(workFolder, programFolder);
     return ProgramEnd::Finished;
   }
 };
@@ -50,7 +51,7 @@ SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<i
                      int phaseChoice, int reactionType) {
   const int N = static_cast<int>(data.size());
   const int R = static_cast<int>(nu.front().size());
-  st.AppPath = dir.str();
+  st.AppPath = st.WorkDir = dir.str();
   SetStandardOptions(st, ui);
   RedimComponents(st, N);
   RedimReactions(st, R);

@@ -85,16 +85,7 @@ std::string RemoveEvery(std::string_view text, char c) {
 std::string EntfernePunkte(std::string_view text) { return RemoveEvery(text, '.'); }
 std::string EntferneBindestriche(std::string_view text) { return RemoveEvery(text, '-'); }
 
-double TextNumber(std::string_view text) {
-  std::string compact;
-  for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-    // "D" is no exponent letter here: the number ends before it.
-    if (c == 'D' || c == 'd') break;
-    compact += c;
-  }
-  return qv::NumericPrefix(compact);
-}
+double TextNumber(std::string_view text) { return qv::TextValue(text); }
 
 std::int16_t ToInt16(double value) {
   if (std::isnan(value)) return 0;

@@ -97,8 +97,9 @@ std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today
   return lines;
 }
 
-bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error) {
-  return qv::WriteTextLines(path, ProjectLines(st, today), &error);
+bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error,
+                     qv::LinkUse links) {
+  return qv::WriteTextLines(path, ProjectLines(st, today), &error, links);
 }
 
 namespace {
@@ -227,14 +228,19 @@ std::string LoadErrorText(const std::string& error, const std::string& path) {
   return error.find(shown) == std::string::npos ? error + qv::kCrLf + shown : error;
 }
 
-LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error) {
+LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error,
+                           qv::LinkUse links) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  // A link at a name that is never read through one is refused with its reason, not taken as missing.
+  const bool link =
+      links == qv::LinkUse::Never && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+  if (!link && !std::filesystem::is_regular_file(path, ec)) {
     error = "File not found";
     return LoadStatus::Missing;
   }
-  std::vector<std::string> lines;
-  if (!qv::ReadTextLines(path, lines, &error)) return LoadStatus::Invalid;
+  std::string bytes;
+  if (!qv::ReadFileBytes(path, bytes, &error, qv::kMaxTextFileBytes, links)) return LoadStatus::Invalid;
+  const std::vector<std::string> lines = qv::SplitLines(bytes);
   if (startOptionOnly) {
     std::int16_t option = 0;
     if (!ParseStartOption(lines, option, error)) return LoadStatus::Invalid;

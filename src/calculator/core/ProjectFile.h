@@ -5,6 +5,7 @@
 //   then the converter's category, the 34 unit choices, and the last formula (43 + 7 n lines).
 // A load takes the whole file or nothing: the state changes only when every value is valid.
 #include "calculator/core/VantuState.h"
+#include "common/TextFile.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +33,10 @@ std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& o
 bool IsValidWindowCode(int code);
 
 std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today);
-bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error);
+// The session file's name is the program's own: it is written and read with `links` Never, so a
+// symbolic link planted at its name is replaced, never written or read through.
+bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error,
+                     qv::LinkUse links = qv::LinkUse::Follow);
 
 // Everything a project file carries.
 struct ProjectValues {
@@ -64,7 +68,8 @@ std::string LoadErrorText(const std::string& error, const std::string& path);
 enum class LoadStatus { Ok, Missing, Invalid };
 // Reads a whole project file into the state, or with `startOptionOnly` its first line into
 // StartOption; the state is unchanged unless the result is Ok.
-LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error);
+LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error,
+                           qv::LinkUse links = qv::LinkUse::Follow);
 
 // A text line: unchanged, or in double quotes (inner quotes doubled) when it holds a comma or a
 // quote or begins or ends with a blank, so that it reads back; an empty text is one blank.

@@ -182,7 +182,7 @@ void MDIVantu::MDIForm_Load() {
 void MDIVantu::ReadSessionAtStart() {
   std::string error;
   st_.NurStartOptionLesen = true;
-  const LoadStatus status = ReadProjectFile(st_.SessionFile, st_, true, error);
+  const LoadStatus status = ReadProjectFile(st_.SessionFile, st_, true, error, qv::LinkUse::Never);
   st_.NurStartOptionLesen = false;
   if (status == LoadStatus::Missing) return;  // a first start: the defaults stand
   if (status == LoadStatus::Invalid) {
@@ -379,7 +379,12 @@ bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
   const OpenWindows open{FuIsFormGeladen(unitsFrame_), FuIsFormGeladen(molmasseFrame_),
                          FuIsFormGeladen(gemischeFrame_)};
   st_.LetztesFenster = WindowCodeForSave(st_.LetztesFenster, open);
-  return SaveProjectFile(st_, file, Today(), error);
+  return SaveProjectFile(st_, file, Today(), error, LinksAt(file));
+}
+
+qv::LinkUse MDIVantu::LinksAt(const std::string& file) const {
+  const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
+  return file == st_.SessionFile || file == inConfig ? qv::LinkUse::Never : qv::LinkUse::Follow;
 }
 
 void MDIVantu::SaveProject(const std::string& file) {
@@ -393,7 +398,7 @@ void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) 
 
 void MDIVantu::LoadProject(const std::string& file) {
   std::string error;
-  if (ReadProjectFile(file, st_, st_.NurStartOptionLesen, error) != LoadStatus::Ok) {
+  if (ReadProjectFile(file, st_, st_.NurStartOptionLesen, error, LinksAt(file)) != LoadStatus::Ok) {
     ShowLoadError(error, file);
     return;
   }

@@ -4,6 +4,7 @@
 // and saves the session at every exit.
 #include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
+#include "common/TextFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -93,6 +94,8 @@ class MDIVantu : public QMainWindow {
   qv::FileDialogRequest ProjectDialog(const char* title) const;
   void ShowLoadError(const std::string& error, const std::string& file);
   bool WriteProject(const std::string& file, std::string& error);
+  // The session file is the program's own name: never reached through a symbolic link.
+  qv::LinkUse LinksAt(const std::string& file) const;
   void SaveSession();
 
   VantuState& st_;

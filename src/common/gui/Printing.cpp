@@ -16,6 +16,7 @@ namespace qv {
 namespace {
 
 constexpr int kListFontPoints = 10;
+constexpr double kPrintMarginInches = 0.6;  // about 15 mm on every side of the printable area
 
 // Without a printer the document can still be kept on paper later: it is printed into a PDF file.
 void PrintToPdf(Dialogs& dlg, const PrintJob& job) {
@@ -74,21 +75,55 @@ bool PrintTextLines(QPrinter& printer, const QStringList& lines, const QFont& fo
   if (!painter.begin(&printer)) return false;
   painter.setFont(font);
   const QFontMetrics metrics(font, &printer);
-  const int lineHeight = metrics.lineSpacing();
-  const int pageHeight = painter.viewport().height();
+  const int margin = static_cast<int>(printer.resolution() * kPrintMarginInches);
+  const std::vector<PrintedPiece> pieces = LayOutTextLines(lines, metrics, painter.viewport(), margin);
   for (int copy = 1; copy <= copies; ++copy) {
     if (copy > 1) printer.newPage();
-    int y = metrics.ascent();
-    for (const QString& line : lines) {
-      if (y > pageHeight) {
-        printer.newPage();
-        y = metrics.ascent();
-      }
-      painter.drawText(0, y, line);
-      y += lineHeight;
+    int page = 0;
+    for (const PrintedPiece& piece : pieces) {
+      for (; page < piece.page; ++page) printer.newPage();
+      painter.drawText(piece.rect.left(), piece.rect.top() + metrics.ascent(), piece.text);
     }
   }
   return painter.end();
+}
+
+std::vector<PrintedPiece> LayOutTextLines(const QStringList& lines, const QFontMetrics& metrics, const QRect& page,
+                                          int margin) {
+  const QRect room = page.adjusted(margin, margin, -margin, -margin);
+  const int lineHeight = metrics.lineSpacing();
+  std::vector<PrintedPiece> pieces;
+  int pageNo = 0, y = room.top();
+  const auto place = [&](const QString& text) {
+    if (y + metrics.height() > room.bottom() + 1 && y > room.top()) {
+      ++pageNo;
+      y = room.top();
+    }
+    pieces.push_back({pageNo, QRect(room.left(), y, metrics.horizontalAdvance(text), metrics.height()), text});
+    y += lineHeight;
+  };
+  for (const QString& line : lines) {
+    QString rest = line;
+    do {
+      // The longest start of the rest that fits, at least one character.
+      qsizetype low = 1, high = rest.size();
+      while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(rest.left(middle)) <= room.width())
+          low = middle;
+        else
+          high = middle - 1;
+      }
+      qsizetype cut = std::max<qsizetype>(low, std::min<qsizetype>(1, rest.size()));
+      if (cut < rest.size()) {
+        const qsizetype blank = rest.lastIndexOf(' ', cut - 1);
+        if (blank > 0) cut = blank + 1;
+      }
+      place(rest.left(cut));
+      rest = rest.mid(cut);
+    } while (!rest.isEmpty());
+  }
+  return pieces;
 }
 
 QStringList PrintedLines(const QString& text, int emptyLines) {

@@ -5,13 +5,16 @@
 // says so and offers a PDF file instead.
 #include "common/Dialogs.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QFont;
+class QFontMetrics;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -49,8 +52,21 @@ struct PrintJob {
 void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job);
 
 // Lines of text in `font`, page after page, once per copy chosen in the print dialog, each copy
-// beginning on a new page. False when the printer cannot be used.
+// beginning on a new page, inside a margin, a line too wide for the page wrapped (see
+// LayOutTextLines). False when the printer cannot be used.
 bool PrintTextLines(QPrinter& printer, const QStringList& lines, const QFont& font);
+
+// One piece of a printed text: its page (from 0), the rectangle its characters take and the text.
+struct PrintedPiece {
+  int page = 0;
+  QRect rect;
+  QString text;
+};
+// The lines laid out on pages of `page` (device pixels) inside `margin` on every side: a line
+// wider than the room is wrapped after its last blank that fits (or, with none, after the last
+// character that fits), so that every character stands on the page; a full page goes on to the next.
+std::vector<PrintedPiece> LayOutTextLines(const QStringList& lines, const QFontMetrics& metrics, const QRect& page,
+                                          int margin);
 
 // The lines of a text as the program prints a list: `emptyLines` empty lines, then the text's
 // own lines.

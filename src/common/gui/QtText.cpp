@@ -8,7 +8,7 @@
 namespace qv {
 
 QString FromAnsi(std::string_view ansi) {
-  const std::string utf8 = AnsiToUtf8(ansi);
+  const std::string utf8 = ShownUtf8(ansi);
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 

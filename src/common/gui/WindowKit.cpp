@@ -9,6 +9,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -68,6 +69,37 @@ class ContentGrowth : public QObject {
   QWidget* window_;
 };
 
+// A window standing alone is told by its own activation; in a frame of the main window's area
+// the frame tells, once the window has been put into it (it is by the time it is first shown).
+class Activation : public QObject {
+ public:
+  Activation(QWidget* window, std::function<void()> action)
+      : QObject(window), window_(window), action_(std::move(action)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::WindowActivate) action_();
+    if (event->type() == QEvent::Show && !framed_) WatchFrame();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void WatchFrame() {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
+    if (!frame) return;
+    framed_ = true;
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
+      if (!(was & Qt::WindowActive) && (is & Qt::WindowActive)) action_();
+    });
+  }
+  QWidget* window_;
+  std::function<void()> action_;
+  bool framed_ = false;
+};
+
 }  // namespace
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
@@ -124,5 +156,7 @@ int CodeShown(const QComboBox* list, int otherwise) {
 }
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
+
+void OnActivated(QWidget* window, std::function<void()> action) { new Activation(window, std::move(action)); }
 
 }  // namespace qv

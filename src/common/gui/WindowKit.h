@@ -50,4 +50,8 @@ int CodeShown(const QComboBox* list, int otherwise);
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
 void GrowWithContent(QWidget* window);
 
+// `action` runs every time the window becomes the active one, standing alone or in its frame of
+// the main window's area.
+void OnActivated(QWidget* window, std::function<void()> action);
+
 }  // namespace qv

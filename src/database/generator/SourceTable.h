@@ -8,9 +8,6 @@
 
 namespace qv {
 
-// The database's mark of a value that is zero, as against 0 for "not known".
-constexpr float kGivenAsZero = 1e-37f;
-
 struct SourceSubstance {
   SubstanceData data;
   std::string synonyms;  // ";"-separated, stored behind the name in the name field

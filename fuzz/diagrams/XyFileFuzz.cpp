@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the reader of X-Y files and, as clipboard text, to the editor's paste:
+// whatever is taken must be points the list can hold, and a file read must write and read back
+// to the same points and the same bytes.
+#include "diagrams/XyEditor.h"
+#include "diagrams/XyFile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool Holdable(const std::vector<qv::XyPoint>& points) {
+  if (static_cast<long long>(points.size()) > qv::kMaxXyPoints) return false;
+  for (const qv::XyPoint& p : points)
+    if (!qv::FitsSingle(p.X) || !qv::FitsSingle(p.Y)) return false;
+  return true;
+}
+
+void ReadFile(std::string_view bytes, const std::string& delimiter) {
+  qv::XyFileContent content;
+  if (!qv::ParseXyText(bytes, content)) return;
+  if (!Holdable(content.points)) __builtin_trap();
+  const std::string written = qv::XyFileText(content.comment, content.points, delimiter);
+  qv::XyFileContent again;
+  if (!qv::ParseXyText(written, again)) __builtin_trap();
+  if (qv::XyFileText(again.comment, again.points, delimiter) != written) __builtin_trap();
+}
+
+void Paste(std::string_view text) {
+  qv::XyEditor editor;
+  editor.list.GrowTo(3);
+  editor.currentRow = 1;
+  const qv::Outcome pasted = editor.Paste(text);
+  if (!Holdable(editor.list.Points())) __builtin_trap();
+  if (!pasted.ok && editor.list.Count() != 3) __builtin_trap();  // a refused paste changes nothing
+  (void)editor.CopyText({0, editor.list.Count() - 1, 0, qv::kGridColumns - 1}, true);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  const char* delimiters[] = {";", ",", qv::kTab};
+  ReadFile(text, delimiters[size % 3]);
+  Paste(text);
+  return 0;
+}

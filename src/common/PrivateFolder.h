@@ -1,0 +1,32 @@
+#pragma once
+// A folder of one running program alone, for the files it exchanges with the programs it starts:
+// two copies of the program started from one folder must never read or replace each other's
+// files. The folder is created exclusively (a fresh unpredictable name, open to its owner only)
+// and removed with everything in it when the object goes.
+#include <string>
+
+namespace qv {
+
+// Where such folders go: the user's runtime folder ($XDG_RUNTIME_DIR, a folder of this user that
+// no one else may enter, emptied by the system when the user logs out) when there is one, else
+// the system's folder for temporary files (where no one can rename or remove another's folder).
+std::string UserRuntimeFolder();
+
+class PrivateFolder {
+ public:
+  // Creates the folder in `parent`, its name starting with `prefix`. On failure path() is empty
+  // and why() says why.
+  PrivateFolder(const std::string& parent, const std::string& prefix);
+  ~PrivateFolder();
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+
+  const std::string& path() const { return path_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  std::string path_;
+  std::string why_;
+};
+
+}  // namespace qv

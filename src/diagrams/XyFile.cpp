@@ -1,0 +1,164 @@
+#include "diagrams/XyFile.h"
+
+#include "common/Ansi.h"
+#include "common/CheckedFile.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr const char* kBlank = " ";
+constexpr std::size_t kDataFrom = 1;  // line 2, from 0: the first point
+
+std::string DelimiterName(const std::string& delimiter) {
+  if (delimiter == ";") return "semicolon";
+  if (delimiter == ",") return "comma";
+  if (delimiter == kTab) return "Tab";
+  return "blank";
+}
+
+std::string LineText(std::size_t index) { return "Line " + std::to_string(index + 1) + ": "; }
+
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+  const std::size_t at = s.find_first_not_of(' ');
+  return at == std::string_view::npos ? std::string_view{} : s.substr(at);
+}
+
+// The x and y fields of a data line: x before the first delimiter, y after it up to the next one
+// (further fields are ignored). False when the line has no delimiter.
+bool SplitFields(std::string_view line, const std::string& delimiter, std::string_view& x, std::string_view& y) {
+  const bool blank = delimiter == kBlank;
+  if (blank) line = SkipBlanks(line);
+  const std::size_t at = line.find(delimiter);
+  if (at == std::string_view::npos) return false;
+  x = line.substr(0, at);
+  std::string_view rest = line.substr(at + delimiter.size());
+  if (blank) rest = SkipBlanks(rest);
+  y = rest.substr(0, rest.find(delimiter));
+  return true;
+}
+
+// Every point of a curve as a line.
+std::string CurveLines(const std::vector<chart::Point>& points, const std::string& delimiter) {
+  std::string text;
+  for (const chart::Point& p : points) text += XyPointLine(p.x, p.y, delimiter) + kCrLf;
+  return text;
+}
+
+}  // namespace
+
+bool FieldValue(std::string_view field, float& value, std::string& problem) {
+  std::string text(field);
+  std::replace(text.begin(), text.end(), ',', '.');
+  double v = 0;
+  if (!ParseNumber(text, v)) {
+    problem = "is not a number.";
+    return false;
+  }
+  if (!FitsSingle(v)) {
+    problem = "is beyond the range of single precision.";
+    return false;
+  }
+  value = static_cast<float>(v);
+  return true;
+}
+
+std::string DelimiterOfLine(std::string_view line) {
+  std::string found;
+  for (const char* d : {kBlank, ",", ";", kTab})
+    if (line.find(d) != std::string_view::npos) found = d;
+  return found;
+}
+
+ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
+  content = XyFileContent{};
+  const std::vector<std::string> lines = SplitLines(bytes);
+  if (lines.empty()) return {};
+  content.comment = lines[0];
+  if (lines.size() <= kDataFrom) return {};
+  const std::string delimiter = DelimiterOfLine(lines[kDataFrom]);
+  std::vector<XyPoint> points;
+  for (std::size_t i = kDataFrom; i < lines.size(); ++i) {
+    if (IsBlankLine(lines[i])) continue;
+    if (delimiter.empty())
+      return ReadResult::Failed(LineText(i) + "x and y are not separated by a semicolon, a comma, a Tab or a blank.");
+    std::string_view x, y;
+    if (!SplitFields(lines[i], delimiter, x, y))
+      return ReadResult::Failed(LineText(i) + "no " + DelimiterName(delimiter) + " between x and y.");
+    XyPoint p;
+    std::string problem;
+    if (!FieldValue(x, p.X, problem)) return ReadResult::Failed(LineText(i) + "x " + problem);
+    if (!FieldValue(y, p.Y, problem)) return ReadResult::Failed(LineText(i) + "y " + problem);
+    if (static_cast<int>(points.size()) >= kMaxXyPoints)
+      return ReadResult::Failed("The file holds more than " + std::to_string(kMaxXyPoints) +
+                                " points, more than the list takes.");
+    points.push_back(p);
+  }
+  content.points = std::move(points);
+  return {};
+}
+
+ReadResult ReadXyFile(const std::string& path, XyFileContent& content) {
+  content = XyFileContent{};
+  std::string bytes;
+  ReadResult read = ReadCheckedFile(path, bytes);
+  if (read) read = ParseXyText(bytes, content);
+  if (!read) read.reason = "The file " + PathText(path) + " cannot be read." + kCrLf + read.reason;
+  return read;
+}
+
+std::string XyPointLine(double x, double y, const std::string& delimiter) {
+  return FormatSolver(x) + delimiter + FormatSolver(y);
+}
+
+std::string XyFileText(std::string_view comment, const std::vector<XyPoint>& points, const std::string& delimiter) {
+  std::string text(comment);
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
+  text += kCrLf;
+  for (const XyPoint& p : points)
+    if (!p.Aus) text += XyPointLine(p.X, p.Y, delimiter) + kCrLf;
+  return text;
+}
+
+std::string CurveFileText(const std::vector<chart::Point>& points, const std::string& delimiter) {
+  return std::string(kCurveFileComment) + kCrLf + CurveLines(points, delimiter);
+}
+
+bool WriteXyFile(const std::string& path, std::string_view text, std::string* error) {
+  return WriteFileAtomic(path, text, error, WriteSafety::Durable);
+}
+
+std::string CurveClipboardText(const std::vector<chart::Point>& points) { return CurveLines(points, kTab); }
+
+std::vector<std::vector<std::string>> ClipboardCells(std::string_view text) {
+  std::vector<std::vector<std::string>> cells;
+  for (const std::string& line : SplitLines(text)) {
+    std::vector<std::string> row;
+    std::size_t from = 0;
+    for (std::size_t at = line.find('\t'); at != std::string::npos; at = line.find('\t', from)) {
+      row.push_back(line.substr(from, at - from));
+      from = at + 1;
+    }
+    row.push_back(line.substr(from));
+    cells.push_back(std::move(row));
+  }
+  return cells;
+}
+
+std::string ClipboardText(const std::vector<std::vector<std::string>>& cells) {
+  std::string text;
+  for (const auto& row : cells) {
+    for (std::size_t c = 0; c < row.size(); ++c) text += (c > 0 ? kTab : "") + row[c];
+    text += kCrLf;
+  }
+  return text;
+}
+
+}  // namespace qv

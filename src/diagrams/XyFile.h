@@ -1,0 +1,62 @@
+#pragma once
+// X-Y data files (*.XY, written and read; *.LRG, read by the same rules) and the X-Y texts of the
+// clipboard. A file is text in lines ending in CR LF: line 1 a comment, then one point per line,
+// x, the delimiter, y, each number as ".0000000E+00" with a decimal point whatever the locale. The
+// delimiter of a file read is found on its second line. A file holds no count and no end marker.
+#include "common/Outcome.h"
+#include "diagrams/ChartModel.h"
+#include "diagrams/XyList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+inline constexpr const char* kTab = "\t";
+// The first line of a curve saved from the diagram window.
+inline constexpr const char* kCurveFileComment = "Curve points";
+
+struct XyFileContent {
+  std::string comment;
+  std::vector<XyPoint> points;  // all active
+};
+
+// A field of a file or a pasted cell as a point's value: a decimal comma reads as a point,
+// blanks around the number are passed over. False, with what is wrong ("is not a number."), when
+// it holds no number a point can take.
+bool FieldValue(std::string_view field, float& value, std::string& problem);
+
+// The delimiter of a file from its second line: of a blank, a comma, a semicolon and a Tab the
+// last found in this order wins (Tab before semicolon before comma before blank); "" when none.
+std::string DelimiterOfLine(std::string_view line);
+
+// Reads the bytes of an X-Y file. Blank lines hold no point and are passed over, so a file of
+// its comment line alone is an empty list. Refused, with the line and what is wrong, when a line
+// lacks the delimiter, when x or y is no number (a decimal comma reads as a point) or lies beyond
+// single precision, or when the file holds more points than the list takes. With a blank as the
+// delimiter, blanks before x and between x and y count as one.
+ReadResult ParseXyText(std::string_view bytes, XyFileContent& content);
+// The same from a file; a refusal names the file.
+ReadResult ReadXyFile(const std::string& path, XyFileContent& content);
+
+// One point's line without its line end: x, the delimiter, y.
+std::string XyPointLine(double x, double y, const std::string& delimiter);
+// A whole file: the comment (line breaks taken out), then every active point.
+std::string XyFileText(std::string_view comment, const std::vector<XyPoint>& points, const std::string& delimiter);
+// The diagram window's curve file: "Curve points", then every point of the curve.
+std::string CurveFileText(const std::vector<chart::Point>& points, const std::string& delimiter);
+// Writes through a temporary file; false with the system's reason in `error`.
+bool WriteXyFile(const std::string& path, std::string_view text, std::string* error);
+
+// The diagram window's curve on the clipboard: one line per point, x, a Tab, y, each line ended
+// by CR LF (the last one too).
+std::string CurveClipboardText(const std::vector<chart::Point>& points);
+
+// Tab-separated cells in lines, as spreadsheets exchange them: the cells of each line. A line end
+// after the last line adds no line.
+std::vector<std::vector<std::string>> ClipboardCells(std::string_view text);
+// Cells joined back into that form, each line ended by CR LF.
+std::string ClipboardText(const std::vector<std::vector<std::string>>& cells);
+
+}  // namespace qv

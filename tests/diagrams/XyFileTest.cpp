@@ -1,0 +1,194 @@
+// X-Y files and texts: the delimiter found on line 2, the points read (decimal commas, comments,
+// blank lines, the bad lines refused by line and cause), the files written, a round trip that
+// writes the same bytes, and the curve and cell texts of the clipboard.
+#include "XyFixtures.h"
+#include "diagrams/XyFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using test::CrLf;
+using test::Points;
+
+TEST(XyFile, TheDelimiterOfTheSecondLine) {
+  struct Case {
+    const char* line;
+    const char* delimiter;
+  };
+  const Case cases[] = {
+      {"1.5;2.5", ";"}, {"1,5;2,5", ";"},                          // a semicolon wins over a comma
+      {"1.5 2.5", " "}, {"1.5\t2.5", "\t"}, {"1,5\t2;5 3", "\t"},  // a Tab wins over every other
+      {"1.5,2.5", ","}, {"1.5 , 2.5", ","}, {"12", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DelimiterOfLine(c.line), c.delimiter) << c.line;
+}
+
+TEST(XyFile, ReadsThePointsOfEveryForm) {
+  struct Case {
+    std::string text;
+    std::vector<XyPoint> points;
+  };
+  const Case cases[] = {
+      {CrLf({"comment", "1.5;2.5"}), {{1.5f, 2.5f}}},
+      {CrLf({"comment", "1,5;2,5"}), {{1.5f, 2.5f}}},
+      {CrLf({"comment", ".1000000E+01;-.2500000E-01"}), {{1, -0.025f}}},
+      {CrLf({"comment", "1 2", "3 4"}), {{1, 2}, {3, 4}}},
+      // Blanks before x and between x and y count as one where the blank separates.
+      {CrLf({"comment", " 1  2", "3   4"}), {{1, 2}, {3, 4}}},
+      {CrLf({"comment", "1\t2\t3", "4\t5"}), {{1, 2}, {4, 5}}},  // a third number is passed over
+      {CrLf({"comment", "1;2;", " 3 ; 4 "}), {{1, 2}, {3, 4}}},
+      // Blank lines hold no point, also after the last one.
+      {CrLf({"comment", "1;2", "", "3;4", "", ""}), {{1, 2}, {3, 4}}},
+      {"comment\n1;2\n3;4", {{1, 2}, {3, 4}}},  // LF line ends, none after the last line
+      {CrLf({"comment only"}), {}},
+      {CrLf({"comment", "   "}), {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    XyFileContent content;
+    const ReadResult read = ParseXyText(c.text, content);
+    ASSERT_TRUE(read.ok) << c.text << ": " << read.reason;
+    EXPECT_EQ(content.points, c.points) << c.text;
+    EXPECT_EQ(content.comment, c.text.empty() ? "" : c.text.substr(0, c.text.find_first_of("\r\n"))) << c.text;
+  }
+}
+
+TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {CrLf({"c", "12", "3"}), "Line 2: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
+      {CrLf({"c", "1;2", "3 4"}), "Line 3: no semicolon between x and y."},
+      {CrLf({"c", "1\t2", "3;4"}), "Line 3: no Tab between x and y."},
+      {CrLf({"c", "1;abc"}), "Line 2: y is not a number."},
+      {CrLf({"c", "1;2", "x;2"}), "Line 3: x is not a number."},
+      {CrLf({"c", "1;"}), "Line 2: y is not a number."},
+      {CrLf({"c", "1.5abc;2"}), "Line 2: x is not a number."},
+      {CrLf({"c", "1E39;2"}), "Line 2: x is beyond the range of single precision."},
+      {CrLf({"c", "1;-1E+300"}), "Line 2: y is beyond the range of single precision."},
+      {CrLf({"c", "1;1E999"}), "Line 2: y is not a number."},
+  };
+  for (const Case& c : cases) {
+    XyFileContent content;
+    const ReadResult read = ParseXyText(c.text, content);
+    EXPECT_FALSE(read.ok) << c.text;
+    EXPECT_EQ(read.reason, c.reason) << c.text;
+    EXPECT_TRUE(content.points.empty());
+  }
+}
+
+TEST(XyFile, RefusesMorePointsThanTheListTakes) {
+  std::string text = "many\r\n";
+  for (int i = 0; i < kMaxXyPoints; ++i) text += "1;2\r\n";
+  XyFileContent content;
+  ASSERT_TRUE(ParseXyText(text, content).ok);
+  EXPECT_EQ(static_cast<int>(content.points.size()), kMaxXyPoints);
+  text += "3;4\r\n";
+  const ReadResult read = ParseXyText(text, content);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.reason, "The file holds more than 32767 points, more than the list takes.");
+}
+
+TEST(XyFile, ReadingAFileNamesItWhenItFails) {
+  test::TempDir dir;
+  XyFileContent content;
+  // *.LRG files are read by the same rules.
+  ASSERT_TRUE(ReadXyFile(dir.write("A.LRG", CrLf({"lrg", "1,5\t2,5"})), content).ok);
+  EXPECT_EQ(content.points, Points({{1.5f, 2.5f}}));
+  const std::string bad = dir.write("B.XY", CrLf({"c", "1;x"}));
+  ReadResult read = ReadXyFile(bad, content);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.reason, "The file " + bad + " cannot be read.\r\nLine 2: y is not a number.");
+  read = ReadXyFile(dir.file("missing.XY"), content);
+  EXPECT_FALSE(read.ok);
+  EXPECT_NE(read.reason.find("missing.XY"), std::string::npos);
+}
+
+TEST(XyFile, WritesTheCommentAndTheActivePoints) {
+  EXPECT_EQ(XyFileText("word", {{1, 2, false}, {3, 4, true}}, ";"), CrLf({"word", ".1000000E+01;.2000000E+01"}));
+  EXPECT_EQ(XyFileText("two\r\nlines", {{-0.5f, 1e-20f, false}}, "\t"),
+            CrLf({"twolines", "-.5000000E+00\t.1000000E-19"}));
+  // Every point switched off: the comment alone, which reads back as an empty list.
+  const std::string none = XyFileText("none", {{1, 2, true}}, ",");
+  EXPECT_EQ(none, CrLf({"none"}));
+  XyFileContent content;
+  ASSERT_TRUE(ParseXyText(none, content).ok);
+  EXPECT_TRUE(content.points.empty());
+}
+
+TEST(XyFile, ARoundTripWritesTheSameBytes) {
+  const std::vector<XyPoint> odd = {{1.0f / 3, -2.5e-20f, false},
+                                    {123456.7f, 8.589935e9f, false},
+                                    {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), false},
+                                    {std::numeric_limits<float>::denorm_min(), 0, false},
+                                    {9.999999e-5f, -1, false}};
+  for (const char* delimiter : {";", ",", "\t"}) {
+    const std::string first = XyFileText("Round trip \xe9", odd, delimiter);
+    XyFileContent read;
+    ASSERT_TRUE(ParseXyText(first, read).ok) << first;
+    const std::string second = XyFileText(read.comment, read.points, delimiter);
+    EXPECT_EQ(second, first);
+    XyFileContent again;
+    ASSERT_TRUE(ParseXyText(second, again).ok);
+    EXPECT_EQ(again.points, read.points);
+  }
+}
+
+TEST(XyFile, AFileReadIsWrittenWithAnotherDelimiter) {
+  XyFileContent content;
+  ASSERT_TRUE(ParseXyText(CrLf({"from Excel", "1,5;2", "3;4,25"}), content).ok);
+  EXPECT_EQ(XyFileText(content.comment, content.points, ","),
+            CrLf({"from Excel", ".1500000E+01,.2000000E+01", ".3000000E+01,.4250000E+01"}));
+}
+
+TEST(XyFile, WritesThroughATemporaryFile) {
+  test::TempDir dir;
+  const std::string path = dir.file("LIST.XY");
+  std::string why;
+  ASSERT_TRUE(WriteXyFile(path, "new\r\n", &why)) << why;
+  EXPECT_EQ(dir.read("LIST.XY"), "new\r\n");
+  EXPECT_FALSE(WriteXyFile(dir.file("no folder/LIST.XY"), "x", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(XyFile, TheCurveTexts) {
+  std::vector<chart::Point> curve;
+  for (int i = 0; i < 120; ++i) curve.push_back(chart::SinglePoint(i / 100.0, -1.5 * i));
+  const std::string clip = CurveClipboardText(curve);
+  std::size_t lines = 0;
+  for (std::size_t at = clip.find("\r\n"); at != std::string::npos; at = clip.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 120u);
+  EXPECT_EQ(clip.substr(clip.size() - 2), "\r\n");
+  EXPECT_EQ(clip.find(','), std::string::npos);
+  const std::string firstLines = CrLf({".0000000E+00\t.0000000E+00", ".1000000E-01\t-.1500000E+01"});
+  EXPECT_EQ(clip.substr(0, firstLines.size()), firstLines);
+  const std::string file = CurveFileText({{1, 2}, {3, 4}}, ";");
+  EXPECT_EQ(file, CrLf({"Curve points", ".1000000E+01;.2000000E+01", ".3000000E+01;.4000000E+01"}));
+  XyFileContent content;
+  ASSERT_TRUE(ParseXyText(CurveFileText(curve, "\t"), content).ok);
+  ASSERT_EQ(content.points.size(), curve.size());
+  EXPECT_EQ(content.points[7].X, static_cast<float>(curve[7].x));
+}
+
+TEST(XyFile, ClipboardCellsAndText) {
+  using Cells = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(ClipboardCells("1\t2\r\n3\t4\r\n"), (Cells{{"1", "2"}, {"3", "4"}}));
+  EXPECT_EQ(ClipboardCells("1,5\n\n3\t\t4"), (Cells{{"1,5"}, {""}, {"3", "", "4"}}));
+  EXPECT_EQ(ClipboardCells(""), Cells{});
+  EXPECT_EQ(ClipboardText({{"1", "off", "2"}, {"3"}}), "1\toff\t2\r\n3\r\n");
+}
+
+}  // namespace
+}  // namespace qv
