@@ -9,6 +9,7 @@
 
 namespace qv {
 class FrmGraph2D;
+class FrmJOBACK;
 class FrmKModell;
 
 namespace {
@@ -143,8 +144,8 @@ TEST_F(EditorRoad, DiagramsDrawOrRefuse) {
 TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   OpenFromMenu(1);
   Click(Editor(), "cmdJOBACKbildung");
-  ASSERT_FALSE(dlg.messages.empty());
-  EXPECT_NE(dlg.messages.back().text.find("not available"), std::string::npos);
+  EXPECT_TRUE(app->IsLoaded<FrmJOBACK>());
+  EXPECT_EQ(app->st.JobackMode, kEstimateFormation);
   Click(Editor(), "cmdEditHilfe");
   EXPECT_EQ(app->LastHelpTopic(), HelpTopic::SubstanceEditor);
   Click(Editor(), "cmdExHelp");
