@@ -29,6 +29,7 @@ exceptions=(
   "shell/Forms.cpp -> calculation/CalculationForms.h"
   "shell/Forms.cpp -> definition/DefinitionForms.h"
   "shell/Forms.cpp -> diagrams/DiagramForms.h"
+  "shell/Forms.cpp -> editor/EditorForms.h"
   "shell/Forms.cpp -> editor/EstimationForms.h"
   "shell/Forms.cpp -> results/ResultForms.h"
   # The application object owns the real solver launcher: QtCore's process, no window.

@@ -105,4 +105,12 @@ bool FitAugustLine(float Tb, float Tc, float pc, AugustRec& out);
 // limits are at least 1 K.
 bool CpSetAvailable(const CpRec& cp);
 
+// A vapour-pressure set is usable when its leading coefficient is given (A above zero, for WAGNER
+// A1 non-zero) and both limits are at least 1 K; the AUGUST line when A is above zero and B is
+// not zero.
+bool VpSetAvailable(const AntoineRec& r);
+bool VpSetAvailable(const FrostKalkwarfRec& r);
+bool VpSetAvailable(const WagnerRec& r);
+bool VpSetAvailable(const AugustRec& r);
+
 }  // namespace qv

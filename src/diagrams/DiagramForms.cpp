@@ -1,9 +1,11 @@
 #include "diagrams/DiagramForms.h"
 
+#include "diagrams/DiagramStateLink.h"
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
+#include "editor/PropertyDiagramDrawing.h"
 #include "frame/MainFrame.h"
 #include "results/ResultDiagramButton.h"
 
@@ -39,10 +41,23 @@ class RegisteredDiagramWindows : public DiagramWindows {
   App& app_;
 };
 
+// The data editor's property diagrams, always in a new diagram window.
+class EditorDiagrams : public PropertyDiagramDrawing {
+ public:
+  explicit EditorDiagrams(App& app) : app_(app) {}
+  void DrawPropertyDiagram(int kind) override {
+    if (auto* windows = app_.Get<DiagramWindows>()) OpenPropertyDiagram(app_.env, *windows, kind);
+  }
+
+ private:
+  App& app_;
+};
+
 }  // namespace
 
 void RegisterDiagramForms(App& app) {
   app.Provide<DiagramWindows>(std::make_unique<RegisteredDiagramWindows>(app));
+  app.Provide<PropertyDiagramDrawing>(std::make_unique<EditorDiagrams>(app));
   // The windows drive each other through the seam provided when they are made.
   app.RegisterWith<FrmGraph2D>(WindowKind::Results,
                                [](App& a) -> QWidget* { return new FrmGraph2D(a, *a.Get<DiagramWindows>()); });

@@ -19,6 +19,21 @@ T RecordAt(const std::vector<T>& v, int k) {
   return k >= 0 && Idx(k) < v.size() ? v[Idx(k)] : T{};
 }
 
+// A diagram of the data editor shows the data as edited: its ranges, limits and colours come from
+// the same working copies as its curve.
+void UseWorkingCopies(PropertySubstance& s) {
+  s.cpIgPoly = s.editCpIgPoly;
+  s.cpSolid = s.editCpSolid;
+  s.cpLiquid = s.editCpLiquid;
+  s.rhoLiquid = s.editRhoLiquid;
+  s.hvap = s.editHvap;
+  s.antoineLow = s.editAntoineLow;
+  s.antoineHigh = s.editAntoineHigh;
+  s.august = s.editAugust;
+  s.frostKalkwarf = s.editFrostKalkwarf;
+  s.wagner = s.editWagner;
+}
+
 std::size_t Cell(int r, int c) { return Idx(r * kDiagramColumns + c); }
 std::size_t HeaderCell(int k, int j) { return Idx(k * kHeaderColumns + j); }
 
@@ -90,6 +105,7 @@ PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
   s.august = RecordAt(st.AugustVp, k);
   s.frostKalkwarf = RecordAt(st.FrostKalkwarf, k);
   s.wagner = RecordAt(st.WagnerVp, k);
+  if (st.GraphFromEditor) UseWorkingCopies(s);
   s.vpEquation = RecordAt(st.VpEquation, k);
   const KompRec c = RecordAt(st.Komp, k);
   s.M = c.M;

@@ -7,6 +7,9 @@ namespace qv {
 enum class HelpTopic : int {
   None = 0,
   Phases = 1249,
+  SubstanceEditor = 5000,
+  HeatCapacityFunctions = 6000,
+  VapourPressureEquations = 6010,
   FileOpenDialog = 7015,
   Tips = 11124,
   StateDefinition = 12109,
@@ -14,6 +17,7 @@ enum class HelpTopic : int {
   FirstSteps = 11223,
   GMinimisation = 12440,
   ReferenceState = 12475,
+  DensityFunctions = 25020,
   Options = 13000,
   ActivityModels = 25620,
   VapourPhase = 25690,
@@ -43,6 +47,10 @@ enum class HelpTopic : int {
 // Every topic with a page of its own (the index is built, not stored).
 inline constexpr HelpTopic kHelpPages[] = {
     HelpTopic::Phases,
+    HelpTopic::SubstanceEditor,
+    HelpTopic::HeatCapacityFunctions,
+    HelpTopic::VapourPressureEquations,
+    HelpTopic::DensityFunctions,
     HelpTopic::StateDefinition,
     HelpTopic::ReactionType,
     HelpTopic::FileOpenDialog,

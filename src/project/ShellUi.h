@@ -30,6 +30,7 @@ enum class WindowKind : unsigned {
   ResultWindow = 1u << 2,        // the results of a calculation
   Results = 1u << 3,             // the other windows of a calculation's results and its diagrams
   CalculationAid = 1u << 4,      // minimum initial amounts
+  SubstanceEditor = 1u << 5,     // the substance data editor: its data belong to the project it was opened on
 };
 
 // A named set of windows, by their kinds.
@@ -49,9 +50,10 @@ inline constexpr WindowSet kProjectWindows =
     kResultWindows | WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::CalculationAid;
 // What a new project or a newly opened database replaces.
 inline constexpr WindowSet kWindowsReplacedByNewProject =
-    kResultWindows | WindowKind::ComponentSelection | WindowKind::Definition;
+    kResultWindows | WindowKind::ComponentSelection | WindowKind::Definition | WindowKind::SubstanceEditor;
 // What a loaded project file replaces.
-inline constexpr WindowSet kWindowsReplacedByLoad = kResultWindows | WindowKind::Definition;
+inline constexpr WindowSet kWindowsReplacedByLoad =
+    kResultWindows | WindowKind::Definition | WindowKind::SubstanceEditor;
 inline constexpr WindowSet kComponentSelectionWindow{static_cast<unsigned>(WindowKind::ComponentSelection)};
 inline constexpr WindowSet kCalculationResultWindow{static_cast<unsigned>(WindowKind::ResultWindow)};
 

@@ -139,5 +139,25 @@ TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
   EXPECT_EQ(f.st.AktSkalierung.YMax, 113207.640625f);
 }
 
+TEST(DiagramStateLink, EditorsDiagramTakesLimitsFromTheWorkingCopies) {
+  StateFixture f;
+  RedimComponents(f.st, 1);
+  f.st.EditKompIndex = 1;
+  f.st.HvapFunc.at(1) = {40000, 0, 0.4f, 0, 0, 0, 600, 280, 560};
+  f.st.EditHvapFunc.at(1) = {40000, 0, 0.4f, 0, 0, 0, 600, 300, 500};
+  f.st.WagnerVp.at(1).TLo = 250;
+  f.st.EditWagnerVp.at(1).TLo = 320;
+  f.st.VpEquation.at(1) = 5;
+  f.st.GraphFromEditor = true;
+  const PropertySubstance edited = PropertySubstanceOf(f.st, 1);
+  EXPECT_EQ(edited.hvap.TLo, 300);
+  double lo = 0, hi = 0;
+  edited.VapourPressureLimits(lo, hi);
+  EXPECT_EQ(lo, 320);
+  // Other diagrams show the project's data.
+  f.st.GraphFromEditor = false;
+  EXPECT_EQ(PropertySubstanceOf(f.st, 1).hvap.TLo, 280);
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,199 @@
+#include "editor/EditorApply.h"
+
+#include "common/FixedText.h"
+#include "common/Index.h"
+#include "common/NumberText.h"
+#include "database/ComponentLoading.h"
+#include "database/DataAvailability.h"
+#include "database/WorkDatabase.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using G = FunctionGroup;
+
+constexpr float kTiny = 1e-6f;
+constexpr int kPrivateDatabaseKind = kDbZ07;
+// The name that makes the database writer ask for the private file.
+constexpr const char* kAskForPrivateFile = "x";
+
+bool IsTextBox(int b) { return EditorFields()[Idx(b)].kind == FieldKind::Text; }
+
+bool IsEmptyMark(const std::string& text) {
+  const std::string t = Trim(text);
+  return t.empty() || t == kEmptyMark;
+}
+
+// Why the text of a number box cannot be stored, or "" when it can.
+std::string ProblemOf(const SubstanceEditor& ed, int b) {
+  const std::string& text = ed.Text(b);
+  if (IsEmptyMark(text)) return "";
+  double value = 0;
+  if (!ParseNumber(WithoutBlanks(text), value)) return "is not a number";
+  const FieldKind kind = EditorFields()[Idx(b)].kind;
+  if (kind == FieldKind::Limit && !(std::nearbyint(value) >= -32768 && std::nearbyint(value) <= 32767))
+    return "is no temperature limit from -32768 to 32767";
+  if (kind == FieldKind::Single && std::fabs(value) > FLT_MAX) return "is too large";
+  return "";
+}
+
+Outcome CheckBoxes(const SubstanceEditor& ed) {
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    if (!ed.BoxEnabled(b) || IsTextBox(b)) continue;
+    const std::string problem = ProblemOf(ed, b);
+    if (problem.empty()) continue;
+    return Outcome::Refused({"The entry \"" + Trim(ed.Text(b)) + "\" in the box " + BoxName(b) + " " + problem + "." +
+                                 kCrLf + "The data were not applied.",
+                             "Input error", MsgIcon::Critical});
+  }
+  return {};
+}
+
+// The coefficient A of a density function may be a true zero (it selects the function's variant).
+bool TakesGivenZero(int b) { return b != box::RhoLiquidA && b != box::RhoSolidA; }
+
+// Empty boxes show "<>"; a zero typed into a box becomes the given zero 1E-37, so that it counts
+// as a value.
+void MarkEmptyAndZero(SubstanceEditor& ed) {
+  if (ed.BoxEnabled(box::Cas) && Trim(ed.Text(box::Cas)).empty()) ed.SetText(box::Cas, kEmptyMark);
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    if (!ed.BoxEnabled(b) || IsTextBox(b)) continue;
+    const std::string& text = ed.Text(b);
+    if (Trim(text).empty())
+      ed.SetText(b, kEmptyMark);
+    else if (!IsEmptyMark(text) && ed.Value(b) == 0 && TakesGivenZero(b))
+      ed.SetText(b, kGivenZeroText);
+  }
+}
+
+void ShowGivenZeros(SubstanceEditor& ed) {
+  for (int b = 0; b < kEditorBoxes; ++b)
+    if (ed.BoxEnabled(b) && !IsTextBox(b) && static_cast<float>(ed.Value(b)) == kGivenZero) ed.SetText(b, kZeroShown);
+}
+
+// The record fields and the Wilson volume from their boxes; the texts from theirs (an empty CAS
+// number stays empty).
+void TakeRecordBoxes(const SubstanceEditor& ed, SubstanceData& live) {
+  if (ed.BoxEnabled(box::Name)) live.komp.Name = Trim(ed.Text(box::Name));
+  if (ed.BoxEnabled(box::Formula)) live.komp.Formel = Trim(ed.Text(box::Formula));
+  if (ed.BoxEnabled(box::Cas)) live.komp.CASNr = IsEmptyMark(ed.Text(box::Cas)) ? "" : Trim(ed.Text(box::Cas));
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    const EditorField& f = EditorFields()[Idx(b)];
+    if (f.group == G::None && f.kind != FieldKind::Text && ed.BoxEnabled(b)) SetFieldValue(live, b, ed.Value(b));
+  }
+}
+
+// The working copies of the enabled groups (a project without database edits only the densities).
+void TakeWorkingCopies(const SubstanceEditor& ed, SubstanceData& live) {
+  const SubstanceData& w = ed.Working();
+  auto editable = [&](G g) { return ed.BoxEnabled(GroupBoxes(g).front()); };
+  if (editable(G::August)) live.august = w.august;
+  if (editable(G::AntoineLow)) live.antoineLow = w.antoineLow;
+  if (editable(G::AntoineHigh)) live.antoineHigh = w.antoineHigh;
+  if (editable(G::Wagner)) live.wagner = w.wagner;
+  if (editable(G::FrostKalkwarf)) live.frostKalkwarf = w.frostKalkwarf;
+  if (editable(G::CpIgPoly)) live.cpIgPoly = w.cpIgPoly;
+  if (editable(G::CpIgSinh)) live.cpIgSinh = w.cpIgSinh;
+  if (editable(G::CpSolid)) live.cpSolid = w.cpSolid;
+  if (editable(G::CpLiquid)) live.cpLiquid = w.cpLiquid;
+  if (editable(G::RhoLiquid)) live.rhoLiquid = w.rhoLiquid;
+  if (editable(G::RhoSolid)) live.rhoSolid = w.rhoSolid;
+  if (editable(G::Hvap)) live.hvap = w.hvap;
+}
+
+// The usable sets, and a vapour-pressure equation whose set is usable: the one selected, else
+// the first usable in the order AUGUST, ANTOINE low and high pressure, WAGNER, FROST/KALKWARF.
+void DecideAvailability(SubstanceData& s, VpFlags& vp) {
+  const KompRec& c = s.komp;
+  vp[kVpAugust] = c.Tb > kTiny && c.Tc > kTiny && c.pc > kTiny;
+  vp[kVpAntoineLow] = VpSetAvailable(s.antoineLow);
+  vp[kVpAntoineHigh] = VpSetAvailable(s.antoineHigh);
+  vp[kVpWagner] = VpSetAvailable(s.wagner);
+  vp[kVpFrostKalkwarf] = VpSetAvailable(s.frostKalkwarf);
+  const bool selectedUsable = s.vpEquation > 0 && s.vpEquation <= kVpAugust && vp[Idx(s.vpEquation)];
+  if (!selectedUsable) {
+    s.vpEquation = kVpNone;
+    for (int k : {kVpAugust, kVpAntoineLow, kVpAntoineHigh, kVpWagner, kVpFrostKalkwarf})
+      if (vp[Idx(k)]) {
+        s.vpEquation = k;
+        break;
+      }
+  }
+  s.cpIgPolyAvailable = CpSetAvailable(s.cpIgPoly);
+  const CpRec& sinh = s.cpIgSinh;
+  s.cpIgSinhAvailable =
+      std::fabs(sinh.C0) > kTiny && std::fabs(sinh.C1) > kTiny && sinh.TLo > kTiny && sinh.THi > kTiny;
+  s.cpSolidAvailable = CpSetAvailable(s.cpSolid);
+  s.cpLiquidAvailable = CpSetAvailable(s.cpLiquid);
+  const RhoRec& rs = s.rhoSolid;
+  s.rhoSolidAvailable = (rs.A > kTiny && rs.C > kTiny) || rs.TLo > kTiny;
+}
+
+bool InProject(const ProjectState& st, int e) {
+  return e >= 1 && e <= st.KompCount && Idx(e) < st.Komp.size() && Idx(e) < st.VpAvailable.size();
+}
+
+}  // namespace
+
+Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
+  ProjectState& st = env.st;
+  const int e = editor.Substance();
+  if (e == 0) return {};  // the display slot is only viewed
+  if (!InProject(st, e))
+    return Outcome::Refused({"The substance is no longer part of the project: the data were not applied.",
+                             "Execution not possible", MsgIcon::Critical});
+  Outcome checked = CheckBoxes(editor);
+  if (!checked.ok) return checked;
+
+  MarkEmptyAndZero(editor);
+  SubstanceData live = SlotData(st, e);
+  TakeRecordBoxes(editor, live);
+  TakeWorkingCopies(editor, live);
+  VpFlags& vp = st.VpAvailable.at(Idx(e));
+  if (!editor.WithoutDatabase()) DecideAvailability(live, vp);
+  StoreSlotData(st, e, live);
+  ShowGivenZeros(editor);
+  CheckDataAvailability(st);
+  editor.ClearDataChanged();
+  return {};
+}
+
+Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {
+  Outcome applied = ApplyEdits(env, editor);
+  if (!applied.ok) return applied;
+  WriteWorkDatabase(env, kPrivateDatabaseKind, kAskForPrivateFile);  // says itself what went wrong
+  return applied;
+}
+
+Outcome StandardExergyCheck(const ProjectState& st) {
+  double sum = 0, product = 1;
+  for (int i = 1; i <= st.KompCount && Idx(i) < st.Komp.size(); ++i) {
+    const double ex = std::fabs(static_cast<double>(st.Komp[Idx(i)].ExIG));
+    sum += ex;
+    product *= ex;
+  }
+  Outcome note;
+  if (sum > kTiny && product < kTiny)
+    note.Tell({"Not for all substances a value <> 0 for the Standard Exergy (ideal gas) is given." + kCrLf +
+                   "For this reason the Standard Exergy (ideal gas) cannot be considered " + kCrLf +
+                   "in the follwing calculations.",
+               "Note", MsgIcon::Exclamation});
+  return note;
+}
+
+bool CloseConfirmed(Dialogs& dlg, const SubstanceEditor& editor) {
+  if (!editor.DataChanged()) return true;
+  return dlg.Message("Your changes are lost here." + kCrLf + kCrLf + "Close nevertheless?", "Warning",
+                     MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+NavigationStep Navigate(int shown, int count, int direction) {
+  const int target = shown + direction;
+  if (target < 1 || target > count) return {shown, false};
+  return {target, true};
+}
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+// What the substance data editor does to the project: Apply with its marks for empty boxes and
+// values given as zero, the private database file, the questions of Close and the steps to the
+// previous and next substance.
+#include "common/Outcome.h"
+#include "editor/SubstanceEditor.h"
+#include "project/Env.h"
+
+namespace qv {
+
+// Takes the boxes into the project's substance: the record fields, the Wilson volume and every
+// working copy; decides which sets are usable, keeps a vapour-pressure equation that has a usable
+// set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
+// is no number refuses the whole step, naming the box; nothing changes then. Empty boxes show
+// "<>" afterwards (no value) and boxes holding zero " 0" (a value given as zero, stored as
+// 1E-37). The display slot is only viewed: applying it changes nothing.
+Outcome ApplyEdits(Env& env, SubstanceEditor& editor);
+
+// Applies, then writes the project's substances into a private database file *.Z07 chosen in a
+// save dialog. Cancelled: nothing written (the data stay applied).
+Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor);
+
+// Close's note when some substances of the project have a standard exergy and some have none.
+Outcome StandardExergyCheck(const ProjectState& st);
+// Close with changes not applied asks whether to drop them; true when the editor may close.
+bool CloseConfirmed(Dialogs& dlg, const SubstanceEditor& editor);
+
+// The substance the previous (-1) or next (+1) button goes to; `moves` false (and a beep) at the
+// first or last substance.
+struct NavigationStep {
+  int substance = 0;
+  bool moves = false;
+};
+NavigationStep Navigate(int shown, int count, int direction);
+
+}  // namespace qv

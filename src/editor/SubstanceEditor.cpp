@@ -1,0 +1,351 @@
+#include "editor/SubstanceEditor.h"
+
+#include "common/Index.h"
+#include "common/NumberText.h"
+#include "database/ComponentLoading.h"
+#include "project/Helpers.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+using G = FunctionGroup;
+
+constexpr float kTiny = 1e-6f;
+constexpr float kHeliumDipprLimit = 500, kDipprLimit = 100;
+constexpr const char* kHeliumCas = "7440-59-7";
+// |C4| from which an ideal-gas polynomial (a solid or liquid one) is of type 2.
+constexpr float kIdealGasType2C4 = 1, kCondensedType2C4 = 10;
+constexpr int kIgPoly = 0, kIgSinh = 1, kIgBoth = 2, kSolid = 0, kLiquid = 1;
+
+// A number as the boxes show it: single precision, whole numbers without a point.
+std::string BoxNumber(double value) { return StrSingle(ToSingle(value)); }
+
+Message Refusal(const std::string& text) { return {text, "Execution not possible", MsgIcon::Critical}; }
+
+bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
+
+template <class T>
+T At(const std::vector<T>& v, int e) {
+  return e >= 0 && Idx(e) < v.size() ? v[Idx(e)] : T{};
+}
+
+}  // namespace
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
+  return s;
+}
+
+std::string PhaseText(int phase) {
+  static constexpr const char* kTexts[] = {" <>", " V", "(V)", " L", "(L)", " S", "(S)"};
+  return phase >= 0 && phase < 7 ? kTexts[phase] : "";
+}
+
+float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == kHeliumCas ? kHeliumDipprLimit : kDipprLimit; }
+
+std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
+  const std::string L = GeneralSingle(dipprLimit);
+  return {"polynom. type 1 (|C2|<" + L + " and |C4|<10): cp = C0 +C1*T +C2*T^2 +C3*T^3 +C4*T^4",
+          "polynom. type 2 (|C2|<" + L + " and |C4|>10): cp = C0 +C1*T +C2*T^2 +C3*T^3 +C4*T^(-2)",
+          "type DIPPR (|C2|>" + L + ": cp = C0+C1*((C2/T)/sinh(C2/T))^2+C3*((C4/T)/cosh(C4/T))^2"};
+}
+
+const char* VpEquationFormula(int code) {
+  switch (code) {
+    case kVpAntoineLow:
+    case kVpAntoineHigh:
+      return "lg(p/kPa) = A - B/(C + t/\xB0"
+             "C)";
+    case kVpFrostKalkwarf:
+      return "lg(p/kPa) = A + B/(C + t/\xB0"
+             "C) + D lg(T) + E p/T^(2 + F) + G*T + H*T^I";
+    case kVpWagner: return "ln(p/pcr) = [sum(i) Ai(ni) (1 - Tred)^ni]/Tred";
+    case kVpAugust: return "ln(p/kPa) = A + B/T";
+    default: return "";
+  }
+}
+
+SubstanceEditor SubstanceEditor::Open(const ProjectState& st, int e) {
+  SubstanceEditor ed;
+  ed.e_ = e;
+  ed.noDb_ = st.NoDbProject;
+  try {
+    ed.work_ = SlotData(st, e);
+  } catch (const std::out_of_range&) {
+    ed.work_ = SubstanceData{};  // a slot the project does not hold shows empty boxes
+  }
+  ed.dipprLimit_ = DipprLimitOf(ed.work_.komp);
+  ed.vpEquation_ = At(st.VpEquation, e);
+  ed.cpEquation_ = At(st.CpEquation, e);
+  ed.phase_ = ed.work_.komp.Phase;
+  ed.texts_.fill(kEmptyMark);
+  if (ed.noDb_)
+    ed.FillWithoutDatabase(st);
+  else
+    ed.FillWithDatabase(st);
+
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    const bool editableWithoutDb = b == box::M || b == box::Name || b == box::Formula || b == box::Cas ||
+                                   b == box::RhoLiquidA || b == box::RhoSolidA;
+    ed.enabled_[Idx(b)] = e > 0 && (!ed.noDb_ || editableWithoutDb);
+  }
+  // The diagram choices follow the sets the project finds usable and its selected function.
+  ed.optCpv_.enabled = {At(st.CpIgPolyAvailable, e), At(st.CpIgSinhAvailable, e),
+                        At(st.CpIgPolyAvailable, e) && At(st.CpIgSinhAvailable, e)};
+  if (ed.cpEquation_ == kCpIdealGasPolynomial) ed.SelectIdealGas(kIgPoly);
+  if (ed.cpEquation_ == kCpIdealGasSinh) ed.SelectIdealGas(kIgSinh);
+  ed.optCpLS_.enabled = {At(st.CpSolidAvailable, e), At(st.CpLiquidAvailable, e)};
+  if (At(st.CpLiquidAvailable, e)) ed.SelectCondensed(kLiquid);
+  if (At(st.CpSolidAvailable, e)) ed.SelectCondensed(kSolid);
+  ed.dataChanged_ = false;
+  return ed;
+}
+
+void SubstanceEditor::FillWithDatabase(const ProjectState& st) {
+  // The path as it is: file names here tell upper from lower case.
+  status_ = "database active: " + ActiveDatabasePath(st);
+  texts_[box::Name] = work_.komp.Name.trimmed();
+  texts_[box::Formula] = work_.komp.Formel.trimmed();
+  texts_[box::Cas] = work_.komp.CASNr.trimmed();
+  for (int b = 0; b < kEditorBoxes; ++b)
+    if (EditorFields()[Idx(b)].kind != FieldKind::Text && b != box::AugustA && b != box::AugustB)
+      texts_[Idx(b)] = BoxNumber(FieldValue(work_, b));
+  AugustLine fitted;
+  (void)FitAugust(fitted);  // without the data the line is empty, and opening says nothing
+  ShowAugust(fitted);
+  ShowMarks();
+  ReadAllGroups();
+}
+
+void SubstanceEditor::FillWithoutDatabase(const ProjectState& st) {
+  texts_[box::M] = BoxNumber(work_.komp.M);
+  texts_[box::Name] = work_.komp.Name.trimmed();
+  texts_[box::Formula] = work_.komp.Formel.trimmed();
+  texts_[box::Cas] = work_.komp.CASNr.trimmed();
+  const double molarVolume = At(st.MolVolCond, e_);
+  if (molarVolume > kTiny) {
+    const std::string rho = BoxNumber(work_.komp.M / molarVolume);
+    const bool solid = At(st.PureS, e_);
+    texts_[box::RhoLiquidA] = solid ? "" : rho;
+    texts_[box::RhoSolidA] = solid ? rho : kEmptyMark;
+  }
+}
+
+// Missing values show "<>", values given as zero " 0" (the name and the formula are texts).
+void SubstanceEditor::ShowMarks() {
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    if (b == box::Name || b == box::Formula) continue;
+    const double v = Value(b);
+    if (v == 0)
+      texts_[Idx(b)] = kEmptyMark;
+    else if (static_cast<float>(v) == kGivenZero)
+      texts_[Idx(b)] = kZeroShown;
+  }
+}
+
+double SubstanceEditor::Value(int b) const { return NumericPrefix(WithoutBlanks(Text(b))); }
+
+void SubstanceEditor::SetNumber(int b, double value) { SetText(b, BoxNumber(value)); }
+
+void SubstanceEditor::SetText(int b, std::string_view text) {
+  texts_.at(Idx(b)) = std::string(text);
+  dataChanged_ = true;
+  optCpv_.enabled[kIgBoth] = true;
+  const G group = EditorFields()[Idx(b)].group;
+  if (group != G::None) ReadGroup(group);
+}
+
+void SubstanceEditor::ReadAllGroups() {
+  for (G g : {G::AntoineLow, G::AntoineHigh, G::Wagner, G::FrostKalkwarf, G::CpIgPoly, G::CpIgSinh, G::CpSolid,
+              G::CpLiquid, G::RhoLiquid, G::RhoSolid, G::Hvap, G::August})
+    ReadGroup(g);
+}
+
+void SubstanceEditor::ReadGroup(FunctionGroup group) {
+  if (group == G::CpIgPoly) optCpv_.enabled[kIgPoly] = true;
+  if (group == G::CpIgSinh) optCpv_.enabled[kIgSinh] = true;
+  if (group == G::CpSolid) optCpLS_.enabled[kSolid] = true;
+  if (group == G::CpLiquid) optCpLS_.enabled[kLiquid] = true;
+  for (int b : GroupBoxes(group)) SetFieldValue(work_, b, Value(b));
+  switch (group) {
+    case G::August:
+      // The line's limits are the normal boiling and the critical temperature of the constants.
+      work_.august.TLo = ToSingle(Value(box::Tb));
+      work_.august.THi = ToSingle(Value(box::Tc));
+      vpUsable_[kVpAugust] = VpSetAvailable(work_.august);
+      break;
+    case G::AntoineLow: vpUsable_[kVpAntoineLow] = VpSetAvailable(work_.antoineLow); break;
+    case G::AntoineHigh: vpUsable_[kVpAntoineHigh] = VpSetAvailable(work_.antoineHigh); break;
+    case G::FrostKalkwarf: vpUsable_[kVpFrostKalkwarf] = VpSetAvailable(work_.frostKalkwarf); break;
+    case G::Wagner: vpUsable_[kVpWagner] = VpSetAvailable(work_.wagner); break;
+    case G::CpIgPoly: CheckCpPolynomial(); break;
+    case G::CpIgSinh: CheckCpSinh(); break;
+    case G::CpSolid:
+    case G::CpLiquid: CheckCondensed(group); break;
+    default: break;
+  }
+}
+
+void SubstanceEditor::CheckCpPolynomial() {
+  typeIgPoly_.clear();
+  const CpRec& cp = work_.cpIgPoly;
+  if (!LimitsSet(cp)) {
+    optCpv_.enabled[kIgPoly] = optCpv_.enabled[kIgBoth] = false;
+    SelectIdealGas(kIgSinh);
+    return;
+  }
+  const float c4 = std::fabs(cp.C4);
+  if (cp.C0 != 0 && c4 < kIdealGasType2C4)
+    typeIgPoly_ = "polynomial type 1";
+  else if (cp.C0 != 0 && c4 > kIdealGasType2C4)
+    typeIgPoly_ = "polynomial type 2";
+  else if (cp.C0 == 0)
+    typeIgPoly_ = "polynomial type 2B";
+}
+
+void SubstanceEditor::CheckCpSinh() {
+  const CpRec& cp = work_.cpIgSinh;
+  const bool complete = std::fabs(cp.C0) >= kTiny && std::fabs(cp.C1) >= kTiny && LimitsSet(cp);
+  if (complete) return;
+  optCpv_.enabled[kIgSinh] = optCpv_.enabled[kIgBoth] = false;
+  SelectIdealGas(kIgPoly);
+}
+
+void SubstanceEditor::CheckCondensed(FunctionGroup group) {
+  const bool solid = group == G::CpSolid;
+  const int own = solid ? kSolid : kLiquid;
+  std::string& type = solid ? typeSolid_ : typeLiquid_;
+  const CpRec& cp = solid ? work_.cpSolid : work_.cpLiquid;
+  type.clear();
+  if (!LimitsSet(cp)) {
+    optCpLS_.enabled[Idx(own)] = false;
+    SelectCondensed(solid ? kLiquid : kSolid);
+    return;
+  }
+  const float c4 = std::fabs(cp.C4);
+  if (std::fabs(cp.C2) >= dipprLimit_)
+    type = "function type DIPPR";
+  else if (cp.C0 != 0 && c4 < kCondensedType2C4)
+    type = solid ? "polynomial type 1" : "polynom. type 1";
+  else if (cp.C0 != 0 && c4 > kCondensedType2C4)
+    type = solid ? "polynomial type 2" : "polynom. type 2";
+}
+
+void SubstanceEditor::SelectIdealGas(int index) {
+  optCpv_.selected = index;
+  cpDiagramChoice_ = kCpDiagramPolynomial + index;
+}
+
+void SubstanceEditor::SelectCondensed(int index) {
+  optCpLS_.selected = index;
+  cpDiagramChoice_ = kCpDiagramSolid + index;
+}
+
+void SubstanceEditor::ChooseIdealGasOption(int index) { SelectIdealGas(index); }
+void SubstanceEditor::ChooseCondensedOption(int index) { SelectCondensed(index); }
+
+bool SubstanceEditor::FitAugust(AugustLine& line) const {
+  line = {};
+  const float Tb = ToSingle(Value(box::Tb)), Tc = ToSingle(Value(box::Tc)), pc = ToSingle(Value(box::pc));
+  if (Tb == 0 || Tc == 0 || pc == 0) {
+    line.problem =
+        "The AUGUST line needs the normal boiling temperature, the critical temperature and the "
+        "critical pressure.";
+    return false;
+  }
+  if (!FitAugustLine(Tb, Tc, pc, line.fit)) {
+    line.fit = {};
+    line.problem =
+        "No AUGUST line passes through these data: the normal boiling temperature must differ from "
+        "the critical temperature and the critical pressure must be above 0.";
+    return false;
+  }
+  return true;
+}
+
+void SubstanceEditor::ShowAugust(const AugustLine& line) {
+  work_.august = line.fit;
+  texts_[box::AugustA] = BoxNumber(line.fit.A);
+  texts_[box::AugustB] = BoxNumber(line.fit.B);
+}
+
+Outcome SubstanceEditor::RecalculateAugust() {
+  AugustLine line;
+  if (!FitAugust(line)) return Outcome::Refused(Refusal(line.problem));
+  ShowAugust(line);
+  SetText(box::AugustA, Text(box::AugustA));  // the boxes' change takes the line into the working copy
+  return {};
+}
+
+int SubstanceEditor::CpDiagramKind(bool idealGas) const {
+  int choice = cpDiagramChoice_;
+  if (idealGas) {
+    if (optCpv_.selected >= 0) choice = kCpDiagramPolynomial + optCpv_.selected;
+    if (choice < kCpDiagramPolynomial || choice > kCpDiagramBoth) return 0;
+  } else {
+    if (optCpLS_.selected >= 0) choice = kCpDiagramSolid + optCpLS_.selected;
+    if (choice < kCpDiagramSolid || choice > kCpDiagramLiquid) return 0;
+  }
+  return kCpDiagramKindBase + choice;
+}
+
+Outcome SubstanceEditor::CheckDiagram(int kind) const {
+  auto small = [this](int b) { return std::fabs(Value(b)) < kTiny; };
+  auto below = [this](int b) { return Value(b) < kTiny; };
+  // A polynomial heat capacity needs C0 or C1 and both limits.
+  auto polynomialMissing = [&](int c0) { return (small(c0) && small(c0 + 1)) || below(c0 + 5) || below(c0 + 6); };
+  const Message noSet = Refusal("no set of parameters available");
+  const Message incomplete = Refusal(" no complete set of data available");
+  switch (kind) {
+    case kDiagramRhoLiquid:
+      if (below(57) && below(58)) return Outcome::Refused(noSet);
+      return {};
+    case kDiagramRhoSolid:
+      if (small(59) && small(61)) return Outcome::Refused(noSet);
+      return {};
+    case kDiagramHvap:
+      if (below(89) && below(96)) return Outcome::Refused(noSet);
+      return {};
+    case kDiagramVapourPressure:
+      if (vpEquation_ < 0 || vpEquation_ > kVpAugust || !vpUsable_[Idx(vpEquation_)]) return Outcome::Refused(noSet);
+      return {};
+    case kDiagramCpPolynomial:
+      if (polynomialMissing(15)) return Outcome::Refused(incomplete);
+      return {};
+    case kDiagramCpSinh:
+      if (small(22) || small(23) || below(27) || below(28)) return Outcome::Refused(incomplete);
+      return {};
+    case kDiagramCpBoth: return {};
+    case kDiagramCpSolid:
+      if (polynomialMissing(39)) return Outcome::Refused(incomplete);
+      return {};
+    case kDiagramCpLiquid:
+      if (polynomialMissing(98)) return Outcome::Refused(incomplete);
+      return {};
+    default: return Outcome::Refused(Refusal("Choose the function to be drawn first."));
+  }
+}
+
+void SubstanceEditor::PublishWorkingCopies(ProjectState& st) const {
+  const std::size_t k = Idx(e_);
+  st.EditCpIgPoly.at(k) = work_.cpIgPoly;
+  st.EditCpIgSinh.at(k) = work_.cpIgSinh;
+  st.EditCpSolid.at(k) = work_.cpSolid;
+  st.EditCpLiquid.at(k) = work_.cpLiquid;
+  st.EditRhoLiquid.at(k) = work_.rhoLiquid;
+  st.EditRhoSolid.at(k) = work_.rhoSolid;
+  st.EditHvapFunc.at(k) = work_.hvap;
+  st.EditAntoineLow.at(k) = work_.antoineLow;
+  st.EditAntoineHigh.at(k) = work_.antoineHigh;
+  st.EditFrostKalkwarf.at(k) = work_.frostKalkwarf;
+  st.EditWagnerVp.at(k) = work_.wagner;
+  st.EditAugustVp.at(k) = work_.august;
+  st.DipprC2Limit = dipprLimit_;
+}
+
+}  // namespace qv

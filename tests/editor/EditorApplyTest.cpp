@@ -1,0 +1,226 @@
+// Apply, the private database file, Close and the navigation of the editor.
+#include "EditorFixture.h"
+#include "editor/EditorApply.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::EditorProject;
+
+TEST(EditorApply, EditsReachTheProjectWithTheirMarks) {
+  EditorProject t;
+  SubstanceEditor ed = t.Open(1);
+  ed.SetText(box::Tc, "650.5");
+  ed.SetText(box::Name, "steam, water");
+  ed.SetText(box::Cas, "");
+  ed.SetText(16, "-0.0061");  // a cp coefficient
+  ed.SetText(3, "233.5");
+  ed.SetText(box::Omega, "");        // emptied: no value
+  ed.SetText(box::DhfIG, "0");       // given as zero
+  ed.SetText(18, "-0");              // given as zero
+  ed.SetText(box::RhoLiquidA, "0");  // a true zero of the density function
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  EXPECT_FALSE(ed.DataChanged());
+
+  const KompRec& k = t.st.Komp.at(1);
+  EXPECT_EQ(k.Tc, 650.5f);
+  EXPECT_EQ(k.Name.trimmed(), "steam, water");
+  EXPECT_TRUE(k.CASNr.blank());  // an empty CAS number stays empty, never "<>"
+  EXPECT_EQ(k.Omega, 0);
+  EXPECT_EQ(k.DhfIG, kGivenZero);
+  EXPECT_EQ(t.st.CpIgPoly.at(1).C1, -0.0061f);
+  EXPECT_EQ(t.st.CpIgPoly.at(1).C3, kGivenZero);
+  EXPECT_EQ(t.st.AntoineLow.at(1).C, 233.5f);
+  EXPECT_EQ(t.st.RhoLiquid.at(1).A, 0);
+  EXPECT_EQ(ed.Text(box::Omega), "<>");
+  EXPECT_EQ(ed.Text(box::DhfIG), " 0");
+  EXPECT_EQ(ed.Text(18), " 0");
+  EXPECT_EQ(ed.Text(box::RhoLiquidA), "0");
+  EXPECT_EQ(ed.Text(box::Cas), "<>");
+
+  // Applying again leaves the same live data.
+  const SubstanceData once = SlotData(t.st, 1);
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  EXPECT_TRUE(SlotData(t.st, 1) == once);
+}
+
+TEST(EditorApply, TypoIsRefusedNamingTheBox) {
+  struct Case {
+    int b;
+    const char* text;
+    const char* named;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {box::Tc, "64x.1", "\"T(crit) /K\""},
+      {box::DhfIG, "abc", "\"standard enthalpy of formation"},
+      {16, "1,5", "\"C1\" (mol. Heat capacity cp (id. gas)), polynomial"},
+      {20, "99999", "\"T(Lo)/K\""},
+      {box::RhoC, "e5", "\"rho(crit)"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    EditorProject t;
+    SubstanceEditor ed = t.Open(1);
+    const SubstanceData before = SlotData(t.st, 1);
+    ed.SetText(box::Tb, "");  // would be marked
+    ed.SetText(c.b, c.text);
+    const Outcome refused = ApplyEdits(t.env, ed);
+    ASSERT_FALSE(refused.ok) << c.text;
+    const std::string& text = refused.messages.at(0).text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    EXPECT_TRUE(SlotData(t.st, 1) == before);
+    EXPECT_EQ(ed.Text(box::Tb), "");  // no mark either
+    EXPECT_TRUE(ed.DataChanged());
+  }
+}
+
+TEST(EditorApply, VapourPressureEquationFollowsTheUsableSets) {
+  struct Case {
+    int selected;
+    std::vector<std::pair<int, const char*>> texts;
+    int expected;
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {kVpNone, {}, kVpAugust},                                                    // Tb, Tc and pc given
+      {kVpNone, {{box::Tb, "<>"}, {4, "<>"}}, kVpNone},                            // ANTOINE without TLo
+      {kVpNone, {{box::Tb, "<>"}}, kVpAntoineLow},
+      {kVpAntoineLow, {{1, "<>"}}, kVpAugust},                                     // its set emptied
+      {kVpAntoineLow, {}, kVpAntoineLow},
+      {kVpWagner, {{66, "-7.5"}, {76, "300"}, {77, "600"}}, kVpWagner},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    EditorProject t;
+    t.st.VpEquation.at(1) = c.selected;
+    SubstanceEditor ed = t.Open(1);
+    for (const auto& [b, text] : c.texts) ed.SetText(b, text);
+    ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+    EXPECT_EQ(t.st.VpEquation.at(1), c.expected) << c.selected << " " << c.texts.size();
+    EXPECT_EQ(t.st.VpAvailable.at(1)[static_cast<std::size_t>(c.expected)], c.expected != kVpNone);
+  }
+}
+
+TEST(EditorApply, HeatCapacityAndDensityFlags) {
+  EditorProject t;
+  SubstanceEditor ed = t.Open(2);
+  for (const auto& [b, text] : std::vector<std::pair<int, const char*>>{{15, "<>"},
+                                                                        {16, ".05"},
+                                                                        {20, "298"},
+                                                                        {21, "1500"},  // polynomial without C0: usable
+                                                                        {22, "<>"},
+                                                                        {23, "5"},
+                                                                        {27, "300"},
+                                                                        {28, "1000"},  // sinh/cosh without C0: not
+                                                                        {59, "917"},
+                                                                        {61, "1.2E-3"},
+                                                                        {63, "<>"},
+                                                                        {64, "<>"}})  // a density without limits
+    ed.SetText(b, text);
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  EXPECT_TRUE(t.st.CpIgPolyAvailable.at(2));
+  EXPECT_FALSE(t.st.CpIgSinhAvailable.at(2));
+  EXPECT_TRUE(t.st.RhoSolidAvailable.at(2));
+  EXPECT_TRUE(t.st.AllCpIg);  // the project's flags are recomputed
+}
+
+TEST(EditorApply, ProjectWithoutDatabaseKeepsWhatItCannotEdit) {
+  EditorProject t;
+  t.st.NoDbProject = true;
+  t.st.Komp.at(1).Tc = 0;
+  const SubstanceData before = SlotData(t.st, 1);
+  SubstanceEditor ed = t.Open(1);
+  ed.SetText(box::M, "18.02");
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  SubstanceData after = SlotData(t.st, 1);
+  EXPECT_EQ(after.komp.M, 18.02f);
+  EXPECT_EQ(after.komp.Tc, 0);  // never a given zero
+  after.komp.M = before.komp.M;
+  after.rhoLiquid = before.rhoLiquid;
+  after.rhoSolid = before.rhoSolid;
+  EXPECT_TRUE(after == before);
+}
+
+TEST(EditorApply, DisplaySlotChangesNothing) {
+  EditorProject t;
+  SubstanceEditor ed = t.Open(0);
+  const SubstanceData before = SlotData(t.st, 0);
+  EXPECT_TRUE(ApplyEdits(t.env, ed).ok);
+  EXPECT_TRUE(SlotData(t.st, 0) == before);
+}
+
+TEST(EditorApply, PrivateDatabaseHoldsTheEdits) {
+  EditorProject t;
+  SubstanceEditor ed = t.Open(2);
+  ed.SetText(box::Tc, "514.5");
+  ed.SetText(17, "-1.5E-4");  // cp polynomial
+  ed.SetText(box::DgfIG, "-168000");
+  ed.SetText(89, "43000");  // enthalpy of vaporisation
+  ed.SetText(59, "950");    // solid density
+  const std::string file = t.dir.file("MINE.Z07");
+  t.dlg.fileAnswers.push_back(file);
+  ASSERT_TRUE(ApplyAndWritePrivateDatabase(t.env, ed).ok);
+  EXPECT_TRUE(t.dlg.messages.empty());
+
+  ASSERT_TRUE(t.Load(7, file));
+  t.Project({2});
+  const ProjectState& st = t.st;
+  EXPECT_EQ(st.Komp.at(1).Name.trimmed(), "ethanol");
+  EXPECT_EQ(st.Komp.at(1).Tc, 514.5f);
+  EXPECT_EQ(st.Komp.at(1).DgfIG, -168000);
+  EXPECT_EQ(st.CpIgPoly.at(1).C2, -1.5e-4f);
+  EXPECT_EQ(st.HvapFunc.at(1).A, 43000);
+  EXPECT_EQ(st.RhoSolid.at(1).A, 950);
+
+  // A cancelled dialog writes nothing; the edits are applied all the same.
+  SubstanceEditor again = t.Open(1);
+  again.SetText(box::Tc, "515");
+  ASSERT_TRUE(ApplyAndWritePrivateDatabase(t.env, again).ok);
+  EXPECT_EQ(t.st.Komp.at(1).Tc, 515);
+}
+
+TEST(EditorClose, StandardExergyNoteAndQuestion) {
+  EditorProject t;
+  struct Case {
+    std::vector<float> exergies;
+    bool note;
+  };
+  for (const Case& c : {Case{{0, 0, 0}, false}, Case{{5, 6, 7}, false}, Case{{5, 0, 7}, true}}) {
+    for (int i = 1; i <= 3; ++i)
+      t.st.Komp.at(static_cast<std::size_t>(i)).ExIG = c.exergies[static_cast<std::size_t>(i - 1)];
+    const Outcome checked = StandardExergyCheck(t.st);
+    EXPECT_TRUE(checked.ok);
+    EXPECT_EQ(checked.messages.size(), c.note ? 1u : 0u);
+  }
+
+  SubstanceEditor ed = t.Open(1);
+  EXPECT_TRUE(CloseConfirmed(t.dlg, ed));
+  EXPECT_TRUE(t.dlg.messages.empty());  // nothing to lose: no question
+  ed.SetText(box::Tc, "600");
+  t.dlg.answers.push_back(MsgAnswer::No);
+  EXPECT_FALSE(CloseConfirmed(t.dlg, ed));
+  EXPECT_EQ(t.dlg.messages.back().title, "Warning");
+  EXPECT_EQ(t.dlg.messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(ed.Text(box::Tc), "600");
+  t.dlg.answers.push_back(MsgAnswer::Yes);
+  EXPECT_TRUE(CloseConfirmed(t.dlg, ed));
+}
+
+TEST(EditorNavigation, StepsStayInsideTheProject) {
+  struct Case {
+    int shown, direction, target;
+    bool moves;
+  };
+  for (const Case& c : {Case{1, -1, 1, false}, Case{1, 1, 2, true}, Case{3, 1, 3, false}, Case{3, -1, 2, true}}) {
+    const NavigationStep step = Navigate(c.shown, 3, c.direction);
+    EXPECT_EQ(step.substance, c.target);
+    EXPECT_EQ(step.moves, c.moves);
+  }
+}
+
+}  // namespace
+}  // namespace qv
