@@ -11,16 +11,8 @@ namespace {
 
 constexpr float kTiny = 1e-6f;
 
-bool Set(int limit) { return limit > kTiny; }
-
 // A liquid density is given by a set with a validity range, or by a single point (limits 0).
 bool HasLiquidDensity(const RhoRec& r) { return r.TLo > 0 || (r.TLo == 0 && r.THi == 0 && r.A > 0); }
-
-bool HasVapourPressureFunction(const ProjectState& st, std::size_t i) {
-  const AugustRec& august = st.AugustVp.at(i);
-  return Set(st.AntoineLow.at(i).THi) || Set(st.AntoineHigh.at(i).THi) || Set(st.FrostKalkwarf.at(i).THi) ||
-         Set(st.WagnerVp.at(i).THi) || (august.TLo > kTiny && august.THi > kTiny);
-}
 
 int SizedCount(const ProjectState& st) { return std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1); }
 
@@ -106,6 +98,17 @@ void DataSections(const ProjectState& st, const std::string& NL, Message& r) {
 
 }  // namespace
 
+VpFlags UsableVapourPressureSets(const KompRec& c, const AntoineRec& low, const AntoineRec& high,
+                                 const FrostKalkwarfRec& frostKalkwarf, const WagnerRec& wagner) {
+  VpFlags vp{};
+  vp[kVpAntoineLow] = VpSetAvailable(low);
+  vp[kVpAntoineHigh] = VpSetAvailable(high);
+  vp[kVpFrostKalkwarf] = VpSetAvailable(frostKalkwarf);
+  vp[kVpWagner] = VpSetAvailable(wagner);
+  vp[kVpAugust] = c.Tb > kTiny && c.Tc > kTiny && c.pc > kTiny;
+  return vp;
+}
+
 void RefreshDataAvailability(ProjectState& st) {
   st.AllCritical = st.AllOmega = st.AllCpIg = st.AllFormationH = st.AllFormationG = true;
   st.AllRhoLiquid = st.AllWilsonVolume = true;
@@ -114,11 +117,8 @@ void RefreshDataAvailability(ProjectState& st) {
     const auto k = Idx(i);
     const KompRec& c = st.Komp.at(k);
     auto& vp = st.VpAvailable.at(k);
-    vp[1] = Set(st.AntoineLow.at(k).TLo);
-    vp[2] = Set(st.AntoineHigh.at(k).TLo);
-    vp[4] = Set(st.FrostKalkwarf.at(k).TLo);
-    vp[5] = Set(st.WagnerVp.at(k).TLo);
-    vp[6] = c.Tb > kTiny && c.Tc > kTiny && c.pc > kTiny;
+    vp = UsableVapourPressureSets(c, st.AntoineLow.at(k), st.AntoineHigh.at(k), st.FrostKalkwarf.at(k),
+                                  st.WagnerVp.at(k));
     if (!st.PureS.at(k) && !st.PureL.at(k)) {
       if (c.Tc < kTiny || c.pc < kTiny) st.AllCritical = false;
       if (c.Omega == 0) st.AllOmega = false;
@@ -128,7 +128,7 @@ void RefreshDataAvailability(ProjectState& st) {
     if (!HasLiquidDensity(st.RhoLiquid.at(k))) st.AllRhoLiquid = false;
     if (c.DhfIG == 0) st.AllFormationH = false;
     if (c.DgfIG == 0) st.AllFormationG = false;
-    if (!HasVapourPressureFunction(st, k)) allVapourPressure = false;
+    if (std::none_of(vp.begin(), vp.end(), [](bool usable) { return usable; })) allVapourPressure = false;
   }
   st.AllVapourPressure = allVapourPressure;
 }

@@ -1,11 +1,18 @@
 #pragma once
 // Which data the project's substances have, and the report of it.
 #include "common/Outcome.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/Env.h"
 
 #include <string>
 
 namespace qv {
+
+// The vapour-pressure sets of a substance that can be used, by equation code: a set with its
+// first constant and both limits above 1E-6, the AUGUST line with the normal boiling and the
+// critical temperature and the critical pressure. The one rule for the editor, Apply and loading.
+VpFlags UsableVapourPressureSets(const KompRec& c, const AntoineRec& low, const AntoineRec& high,
+                                 const FrostKalkwarfRec& frostKalkwarf, const WagnerRec& wagner);
 
 // Recomputes VpAvailable of every substance and the project-wide flags (AllCritical, AllOmega,
 // AllCpIg, AllWilsonVolume, AllRhoLiquid, AllFormationH, AllFormationG, AllVapourPressure); no

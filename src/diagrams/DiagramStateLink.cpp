@@ -21,7 +21,9 @@ T RecordAt(const std::vector<T>& v, int k) {
 
 // A diagram of the data editor shows the data as edited: its ranges, limits and colours come from
 // the same working copies as its curve.
-void UseWorkingCopies(PropertySubstance& s) {
+void UseWorkingCopies(const ProjectState& st, PropertySubstance& s) {
+  s.M = st.EditM;
+  s.Tc = st.EditTc;
   s.cpIgPoly = s.editCpIgPoly;
   s.cpSolid = s.editCpSolid;
   s.cpLiquid = s.editCpLiquid;
@@ -105,11 +107,13 @@ PropertySubstance PropertySubstanceOf(const ProjectState& st, int k) {
   s.august = RecordAt(st.AugustVp, k);
   s.frostKalkwarf = RecordAt(st.FrostKalkwarf, k);
   s.wagner = RecordAt(st.WagnerVp, k);
-  if (st.GraphFromEditor) UseWorkingCopies(s);
   s.vpEquation = RecordAt(st.VpEquation, k);
   const KompRec c = RecordAt(st.Komp, k);
   s.M = c.M;
   s.Tc = c.Tc;
+  // The property diagrams come only from the editor, so a redraw of one (a new range, a design
+  // loaded) shows the data as edited too.
+  if (st.GraphFromEditor || IsPropertyKind(st.GrafikArt)) UseWorkingCopies(st, s);
   s.dipprC2Limit = st.DipprC2Limit;
   return s;
 }

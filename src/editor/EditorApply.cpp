@@ -107,12 +107,7 @@ void TakeWorkingCopies(const SubstanceEditor& ed, SubstanceData& live) {
 // The usable sets, and a vapour-pressure equation whose set is usable: the one selected, else
 // the first usable in the order AUGUST, ANTOINE low and high pressure, WAGNER, FROST/KALKWARF.
 void DecideAvailability(SubstanceData& s, VpFlags& vp) {
-  const KompRec& c = s.komp;
-  vp[kVpAugust] = c.Tb > kTiny && c.Tc > kTiny && c.pc > kTiny;
-  vp[kVpAntoineLow] = VpSetAvailable(s.antoineLow);
-  vp[kVpAntoineHigh] = VpSetAvailable(s.antoineHigh);
-  vp[kVpWagner] = VpSetAvailable(s.wagner);
-  vp[kVpFrostKalkwarf] = VpSetAvailable(s.frostKalkwarf);
+  vp = UsableVapourPressureSets(s.komp, s.antoineLow, s.antoineHigh, s.frostKalkwarf, s.wagner);
   const bool selectedUsable = s.vpEquation > 0 && s.vpEquation <= kVpAugust && vp[Idx(s.vpEquation)];
   if (!selectedUsable) {
     s.vpEquation = kVpNone;

@@ -345,6 +345,8 @@ void SubstanceEditor::PublishWorkingCopies(ProjectState& st) const {
   st.EditFrostKalkwarf.at(k) = work_.frostKalkwarf;
   st.EditWagnerVp.at(k) = work_.wagner;
   st.EditAugustVp.at(k) = work_.august;
+  st.EditM = ToSingle(Value(box::M));
+  st.EditTc = ToSingle(Value(box::Tc));
   st.DipprC2Limit = dipprLimit_;
 }
 

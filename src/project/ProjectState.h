@@ -232,6 +232,8 @@ struct ProjectState {
   std::string XYVerzeichnis, DiagrammVerzeichnis;
   bool GraphFromEditor = false;
   int EditKompIndex = 0;
+  // The molar mass and critical temperature in the editor's boxes, for its property diagrams.
+  float EditM = 0, EditTc = 0;
   int EditorTab = 0;
   int JobackMode = 0;
   float DipprC2Limit = 0;

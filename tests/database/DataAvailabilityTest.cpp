@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -25,6 +27,7 @@ struct Complete : DbTestEnv {
       st.WilsonVolume.at(i) = 50;
       st.RhoLiquid.at(i) = {800, 0, 0, 0, 0, 0, 0, 500, 250, 450, 0};
       st.CpIgPolyAvailable.at(i) = true;
+      st.WagnerVp.at(i).A1 = -7.5f;
       st.WagnerVp.at(i).TLo = 250;
       st.WagnerVp.at(i).THi = 500;
     }
@@ -158,19 +161,41 @@ TEST(DataAvailability, TheWilsonVolumeChoiceAndTheVapourModelStayTheUsers) {
   EXPECT_EQ(t.st.VapourModel, -1);
 }
 
-TEST(DataAvailability, VapourPressureNeedsAnUpperLimit) {
+// One rule for every set, the same the editor applies while typing and at Apply: its first
+// constant and both limits above 1E-6 (a product of the limits above 0 took two negative ones).
+TEST(DataAvailability, AVapourPressureSetNeedsItsConstantAndBothLimits) {
+  struct Case {
+    float a;
+    int tLo, tHi;
+    bool usable;
+  };
+  const std::vector<Case> cases = {
+      {8.0f, 250, 400, true}, {8.0f, 250, 0, false}, {8.0f, 0, 400, false},
+      {8.0f, -250, -400, false}, {0, 250, 400, false},
+  };
+  for (const Case& c : cases) {
+    Complete t;
+    t.st.WagnerVp.at(2) = {};
+    t.st.Komp.at(2).Tb = 0;  // no AUGUST line either
+    t.st.FrostKalkwarf.at(2).A = c.a;
+    t.st.FrostKalkwarf.at(2).TLo = c.tLo;
+    t.st.FrostKalkwarf.at(2).THi = c.tHi;
+    CheckDataAvailability(t.st);
+    EXPECT_EQ(t.st.VpAvailable.at(2)[kVpFrostKalkwarf], c.usable) << c.a << " " << c.tLo << " " << c.tHi;
+    EXPECT_EQ(t.st.AllVapourPressure, c.usable) << c.a << " " << c.tLo << " " << c.tHi;
+    EXPECT_EQ(BuildDataSituation(t.st).icon, c.usable ? MsgIcon::Information : MsgIcon::Exclamation);
+  }
+}
+
+TEST(DataAvailability, TheAugustLineNeedsTheBoilingAndCriticalData) {
   Complete t;
   t.st.WagnerVp.at(2) = {};
-  t.st.FrostKalkwarf.at(2).TLo = 250;  // and THi 0
-  t.st.Komp.at(2).Tb = 0;
-  CheckDataAvailability(t.st);
-  EXPECT_TRUE(t.st.VpAvailable.at(2)[4]);
-  EXPECT_FALSE(t.st.AllVapourPressure);
-  t.st.AugustVp.at(2) = {1, -1000, 300, 500};
-  CheckDataAvailability(t.st);
-  EXPECT_TRUE(t.st.AllVapourPressure);
-  const Message r = BuildDataSituation(t.st);
-  EXPECT_EQ(r.icon, MsgIcon::Information);
+  for (float pc : {5000.0f, 0.0f}) {
+    t.st.Komp.at(2).pc = pc;
+    RefreshDataAvailability(t.st);
+    EXPECT_EQ(t.st.VpAvailable.at(2)[kVpAugust], pc > 0);
+    EXPECT_EQ(t.st.AllVapourPressure, pc > 0);
+  }
 }
 
 TEST(DataAvailability, UndefinedProjectAndProjectWithoutDatabase) {

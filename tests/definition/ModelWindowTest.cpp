@@ -50,10 +50,11 @@ struct Models : test::WindowFixture {
     const std::size_t at = static_cast<std::size_t>(i);
     for (int code : codes) {
       s.VpAvailable[at][static_cast<std::size_t>(code)] = true;
-      if (code == 1) s.AntoineLow[at].TLo = 50;
-      if (code == 2) s.AntoineHigh[at].TLo = 50;
-      if (code == 4) s.FrostKalkwarf[at].TLo = 50;
-      if (code == 5) s.WagnerVp[at].TLo = 50;
+      // A usable set: its first constant and both limits.
+      if (code == 1) s.AntoineLow[at] = {7, 1000, -50, 50, 400};
+      if (code == 2) s.AntoineHigh[at] = {7, 1000, -50, 50, 400};
+      if (code == 4) s.FrostKalkwarf[at] = {40, -4000, -4, 0, 0, 0, 0, 0, 0, 50, 400};
+      if (code == 5) s.WagnerVp[at] = {-7, 1, -2, 3, -3, 6, 0, 0, 400, 3000, 50, 400};
       if (code == 6) s.Komp[at].Tb = 50;  // the AUGUST line needs the boiling point
     }
   }

@@ -148,15 +148,30 @@ TEST(DiagramStateLink, EditorsDiagramTakesLimitsFromTheWorkingCopies) {
   f.st.WagnerVp.at(1).TLo = 250;
   f.st.EditWagnerVp.at(1).TLo = 320;
   f.st.VpEquation.at(1) = 5;
+  f.st.Komp.at(1).M = 18.015f;
+  f.st.Komp.at(1).Tc = 647.1f;
+  f.st.EditM = 20.0f;
+  f.st.EditTc = 600.0f;
   f.st.GraphFromEditor = true;
   const PropertySubstance edited = PropertySubstanceOf(f.st, 1);
   EXPECT_EQ(edited.hvap.TLo, 300);
+  EXPECT_EQ(edited.M, 20.0f);
+  EXPECT_EQ(edited.Tc, 600.0f);
   double lo = 0, hi = 0;
   edited.VapourPressureLimits(lo, hi);
   EXPECT_EQ(lo, 320);
-  // Other diagrams show the project's data.
+  // A property diagram redrawn later (a new range, a loaded design) still shows the edited data.
   f.st.GraphFromEditor = false;
-  EXPECT_EQ(PropertySubstanceOf(f.st, 1).hvap.TLo, 280);
+  f.st.GrafikArt = 106;
+  const PropertySubstance redrawn = PropertySubstanceOf(f.st, 1);
+  EXPECT_EQ(redrawn.hvap.TLo, 300);
+  EXPECT_EQ(redrawn.Tc, 600.0f);
+  // Result diagrams show the project's data.
+  f.st.GrafikArt = 8;
+  const PropertySubstance project = PropertySubstanceOf(f.st, 1);
+  EXPECT_EQ(project.hvap.TLo, 280);
+  EXPECT_EQ(project.M, 18.015f);
+  EXPECT_EQ(project.Tc, 647.1f);
 }
 
 }  // namespace

@@ -276,10 +276,15 @@ TEST(SubstanceEditor, WorkingCopiesReachTheDiagramsOnlyWhenPublished) {
   EditorProject t;
   SubstanceEditor ed = t.Open(2);
   ed.SetText(16, "0.3");
+  ed.SetText(box::M, "44.5");
+  ed.SetText(box::Tc, "512.25");
   EXPECT_NE(t.st.EditCpIgPoly.at(2).C1, 0.3f);
   ed.PublishWorkingCopies(t.st);
   EXPECT_EQ(t.st.EditCpIgPoly.at(2).C1, 0.3f);
+  EXPECT_EQ(t.st.EditM, 44.5f);
+  EXPECT_EQ(t.st.EditTc, 512.25f);
   EXPECT_EQ(t.st.CpIgPoly.at(2).C1, 0.2f);  // the live data wait for Apply
+  EXPECT_NE(t.st.Komp.at(2).Tc, 512.25f);
 }
 
 TEST(SubstanceEditor, PhaseTexts) {
