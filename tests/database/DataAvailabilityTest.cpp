@@ -170,7 +170,7 @@ TEST(DataAvailability, AVapourPressureSetNeedsItsConstantAndBothLimits) {
     bool usable;
   };
   const std::vector<Case> cases = {
-      {8.0f, 250, 400, true}, {8.0f, 250, 0, false}, {8.0f, 0, 400, false},
+      {8.0f, 250, 400, true},    {8.0f, 250, 0, false}, {8.0f, 0, 400, false},
       {8.0f, -250, -400, false}, {0, 250, 400, false},
   };
   for (const Case& c : cases) {
