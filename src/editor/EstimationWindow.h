@@ -56,6 +56,7 @@ class FrmJOBACK : public FormWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool QueryUnload() override;
 
  private:
   QWidget* MakeGroupTable();

@@ -334,6 +334,14 @@ TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   Click(Editor(), "cmdJOBACKbildung");
   EXPECT_TRUE(app->IsLoaded<FrmJOBACK>());
   EXPECT_EQ(app->st.JobackMode, kEstimateFormation);
+  // Closed with Esc, the estimation hands the keyboard back to the editor it was opened from.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(app->IsLoaded<FrmJOBACK>());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(Editor()->isAncestorOf(QApplication::focusWidget()))
+      << QApplication::focusWidget()->objectName().toStdString();
   Click(Editor(), "cmdEditHilfe");
   EXPECT_EQ(app->LastHelpTopic(), HelpTopic::SubstanceEditor);
   Click(Editor(), "cmdExHelp");

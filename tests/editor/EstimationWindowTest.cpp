@@ -33,6 +33,8 @@ class OpenEditor : public EstimationTarget {
   void TakeFormationEnthalpy(double) override {}
   void TakeFormationGibbs(double) override {}
   void TakeCpPolynomial(const CpPolynomialEstimate& cp) override { taken.assign(cp.C.begin(), cp.C.end()); }
+  void ComeForward() override { ++forward; }
+  int forward = 0;
 };
 
 struct EstimationRoad : ::testing::Test {
@@ -163,6 +165,9 @@ TEST_F(EstimationRoad, CpIntoTheOpenEditorAndEveryOpeningStartsAfresh) {
   ASSERT_EQ(editor.taken.size(), 4u);
   EXPECT_NEAR(editor.taken[1], 0.32874, 1E-12);
   EXPECT_EQ(app->st.CpIgPoly[1].C0, 0) << "the editor takes it, not the project";
+  QTest::keyClick(j, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(editor.forward, 1) << "the editor comes forward when the estimation closes";
 
   opening->OpenEstimation(kEstimateFormation);
   QApplication::processEvents();
