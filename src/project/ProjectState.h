@@ -218,6 +218,9 @@ struct ProjectState {
   // The numbers of substances and reactions the rows of the record table are laid out for.
   int RecordKompCount = 0, RecordReactionCount = 0;
   bool RecordPending = false;
+  // The program is ending: the windows that close after the last record file was ended start
+  // no new one, which would stay behind empty.
+  bool SessionEnding = false;
 
   // Group 11. Diagram, X-Y and editor traffic
   int GrafikArt = 0;

@@ -92,6 +92,10 @@ void EndRecordFile(ProjectState& st) {
 
 void StartNextRecordFile(ProjectState& st) {
   EndRecordFile(st);
+  if (st.SessionEnding) {
+    st.RecordFile.clear();
+    return;
+  }
   st.RecordFile = NewRecordFileName(st);
   st.RecordCount = 0;
 }

@@ -21,7 +21,7 @@ std::string NewRecordFileName(const ProjectState& st);
 // Ends the record file of the calculations so far: a pending record is written, an empty record
 // file is removed.
 void EndRecordFile(ProjectState& st);
-// Ends it and starts the next one: a new name, no records yet.
+// Ends it and starts the next one: a new name, no records yet; none once the program is ending.
 void StartNextRecordFile(ProjectState& st);
 
 // The labels of one record column, in row order (8N + 4R + 25 of them).

@@ -68,6 +68,7 @@ bool ShouldSaveLastSession(const ProjectState& st) {
 void FinishAtExit(Env& env) {
   ProjectState& st = env.st;
   if (ShouldSaveLastSession(st)) SaveProjectFile(env, st.LastSessionFile);
+  st.SessionEnding = true;
   EndRecordFile(st);
   std::error_code ec;
   if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);

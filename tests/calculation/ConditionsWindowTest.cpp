@@ -107,6 +107,23 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   EXPECT_FALSE(app->IsLoaded<FrmCalcN0Min>());
 }
 
+// The record file is claimed when the program starts, so that a second session takes the next
+// name; a file with no record in it goes when the program ends, also after a calculation and with
+// the conditions window still open (closing it starts the next file, which nothing then ends).
+TEST_F(ConditionsRoad, TheProgramsEndLeavesNoEmptyRecordFile) {
+  const auto emptyRecords = [this] {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      if (entry.path().extension() == ".CSV" && entry.file_size() == 0) ++n;
+    return n;
+  };
+  EXPECT_EQ(emptyRecords(), 1);
+  Click(Conditions(), "cmdWeiter_1");
+  ASSERT_TRUE(w->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(emptyRecords(), 0);
+}
+
 // A temperature typed but not used yet belongs to the project: "New project" first asks to save the
 // changed project (Cancel keeps it) and the program's end keeps it in the last session. After
 // "Save as" the status bar names the new file, with the characters the code page lacks.
