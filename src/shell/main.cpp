@@ -1,8 +1,10 @@
 // QUORVEL_LE: the main program.
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
+#include "common/gui/TerminationSignals.h"
 #include "frame/App.h"
 #include "shell/Forms.h"
+#include "shell/MainLogic.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("QUORVEL");
+  qv::TerminationSignals termination;
   qv::QtDialogs dialogs;
   qv::App app(dialogs, qv::ToPath(QCoreApplication::applicationDirPath()));  // the system's name, not re-encoded
   qv::RegisterAllForms(app);
@@ -19,5 +22,8 @@ int main(int argc, char** argv) {
   window.show();
   // The whole command line is the path of a project file.
   window.MDIForm_Load(QApplication::arguments().mid(1).join(' '));
+  // Ended from outside, the session is kept as the last session, as Exit keeps it; there is no one
+  // to ask whether the project itself should be saved.
+  termination.Handle([&app] { qv::FinishAtExit(app.env); });
   return QApplication::exec();
 }
