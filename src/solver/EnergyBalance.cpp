@@ -130,6 +130,10 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
   double lowest = range.lowest, highest = range.highest;
   std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
   double bracketBefore = INFINITY;
+  // The smallest |f| before the last step, and whether the last step at least halved it: a step
+  // that does makes progress of its own, even where it leaves the bracket as wide as it was.
+  double leastBefore = std::fabs(*value);
+  bool halvedF = false;
   for (int k = 0; k < range.maxEvaluations; ++k) {
     if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return found(*lo == T || *hi == T ? T : 0.5 * (*lo + *hi));
     double next;
@@ -143,12 +147,15 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
       next = *value < 0 ? T * kLargestStepFactor : T / kLargestStepFactor;
     next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
     next = std::clamp(next, lowest, highest);
-    // Inside a known bracket a step stays in it, and the bracket at least halves every second
-    // step (bisection otherwise), so that rounding noise in f cannot stall the search.
+    // Inside a known bracket a step stays in it, and every step but the first after a bisection
+    // either halves |f| or the bracket (bisection otherwise), so that rounding noise in f, or a
+    // jump of f, cannot stall the search. (Newton's steps coming from one side of the root halve
+    // |f| but not the bracket: they go on.)
     if (lo && hi) {
       const double width = *hi - *lo;
-      if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
-      if (width <= 0.5 * bracketBefore) bracketBefore = width;
+      const bool bracketHalved = width <= 0.5 * bracketBefore;
+      if (!(next > *lo && next < *hi) || (!bracketHalved && !halvedF)) next = 0.5 * (*lo + *hi);
+      if (bracketHalved || next == 0.5 * (*lo + *hi)) bracketBefore = width;
     }
     // No move: at the end of the range with the root beyond it, or, inside the range, a step
     // below the spacing of the doubles at T (the root is found to the last digit).
@@ -161,6 +168,8 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     }
     failedAt.reset();
     if (*fNext == 0) return found(next);
+    halvedF = std::fabs(*fNext) <= 0.5 * leastBefore;
+    leastBefore = std::min(leastBefore, std::fabs(*fNext));
     const double step = next - T;
     slope = (*fNext - *value) / step;
     if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
@@ -171,6 +180,12 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     if (std::fabs(step) <= kRelativeStep * T) return found(T);
   }
   return std::nullopt;
+}
+
+bool EndedOnJump(const RisingRoot& root, double smoothRise) {
+  if (!root.bracket) return false;
+  const RisingBracket& b = *root.bracket;
+  return b.hi - b.lo <= kRelativeStep * b.hi && b.fHi - b.fLo > smoothRise;
 }
 
 std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,

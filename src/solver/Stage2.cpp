@@ -396,12 +396,15 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
   return 0;
 }
 
-bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+double HeldTolerance(EndCondition held, const SystemState<double>& end, double T) {
   constexpr double kRelativeTemperature = 1e-4;
   // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
   const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? end.Cv : end.Cp);
-  const double allowed = kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
-  return std::fabs(HeldValue(held, end) - target) <= allowed;
+  return kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+}
+
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+  return std::fabs(HeldValue(held, end) - target) <= HeldTolerance(held, end, T);
 }
 
 std::string NoEndTemperature(const Stage2Task& t) {

@@ -1182,18 +1182,25 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     };
     const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
     if (std::isfinite(line) && line > 0) guess = line;
-    const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
-    // Where a phase appears at once along the path (a substance boiling as a whole), no temperature
-    // holds the start's function at these amounts: the row is left out.
+    const std::optional<RisingRoot> root = SolveRising(difference, guess, {kLowestTemperature, kHighestTemperature});
+    // Where a phase appears at once along the path (a substance boiling as a whole), or a model's
+    // function steps with T, no temperature holds the start's function at these amounts: the row is
+    // left out. (The heat capacity there, a difference across the step, widens the tolerance by half
+    // the step, so that HoldsTarget lets the side nearer the target pass: a step beyond the
+    // tolerance is one beyond twice what a smooth function allows.)
     State s;
-    if (!T || !heldState(*T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
+    if (!root) return std::nullopt;
+    const double T = root->x;
+    if (!heldState(T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, T) ||
+        EndedOnJump(*root, HeldTolerance(held, s, T)))
+      return std::nullopt;
     PathPoint pt;
     if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
     lastT[0] = lastT[1];
     lastXi[1] = xi;
-    lastT[1] = *T;
-    return PathState{*T, pt.p, amount, pt.lnProduct, pt.s};
+    lastT[1] = T;
+    return PathState{T, pt.p, amount, pt.lnProduct, pt.s};
   };
   AddPathRows(t, PathProblem(startStage, V0), at, d);
   return d;

@@ -51,6 +51,33 @@ TEST(TemperatureSearch, FindsTheRootsOfSmoothRisingFunctions) {
   }
 }
 
+// Every evaluation is a whole equilibrium (at constant volume a search over the pressure as
+// well): Newton's steps that approach the root from one side go on while they halve |f|, with no
+// bisection between them, so a smooth function takes a handful of evaluations.
+TEST(TemperatureSearch, NewtonsStepsFromOneSideGoOn) {
+  const struct {
+    const char* what;
+    Rising f;
+    double start;
+    int most;  // evaluations, the slope's difference quotient at the start included
+  } cases[] = {
+      {"an entropy from far below", Entropy(900), 300, 10},
+      {"an entropy from far above", Entropy(400), 1500, 10},
+      {"an internal energy, cv rising with T", [](double T) { return 20.8 * (T - 760) + 0.004 * (T * T - 760 * 760); },
+       420, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int evaluations = 0;
+    const Rising counted = [&](double T) {
+      ++evaluations;
+      return c.f(T);
+    };
+    ASSERT_TRUE(SolveRising(counted, c.start, kRange).has_value());
+    EXPECT_LE(evaluations, c.most);
+  }
+}
+
 TEST(TemperatureSearch, EndsOnAJumpWithThePointsBesideIt) {
   // A phase that appears at once: the held function steps across zero at 461.3 K.
   const Rising f = [](double T) { return T < 461.3 ? -5 + 0.01 * T : 7 + 0.01 * T; };
