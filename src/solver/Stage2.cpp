@@ -720,19 +720,39 @@ bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double v
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
-bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+}  // namespace stage2detail
+
+namespace {
+
+// `at` as t at temperature T (`copy`), or only its temperature and what the first stage computed
+// there when it is such a copy already.
+bool TaskMoved(const Stage2Task& t, const StandardTable& table, double T, bool copy, Stage2Task& at, std::string& why) {
   std::vector<StandardValues> values;
   if (!table.At(T, t.p, values, why)) return false;
-  at = t;
+  if (copy) at = t;
   at.T = T;
+  std::vector<double> g;
   for (auto& column : at.pure) column.assign(U(t.substances), 0.0);
   for (int i = 0; i < t.substances; ++i) {
     const StandardValues& v = values[U(i)];
     const double column[] = {v.g, v.h, v.s, v.cp, v.v, v.psat, v.hvap};
     for (std::size_t k = 0; k < at.pure.size(); ++k) at.pure[k][U(i)] = column[k];
+    g.push_back(v.g);
   }
-  at.deltaRG0 = ReactionSums(t, ColumnsOf(values).g);
+  at.deltaRG0 = ReactionSums(t, g);
   return true;
+}
+
+}  // namespace
+
+namespace stage2detail {
+
+bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+  return TaskMoved(t, table, T, true, at, why);
+}
+
+bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+  return TaskMoved(t, table, T, false, at, why);
 }
 
 }  // namespace stage2detail

@@ -65,7 +65,9 @@ std::uint64_t NextStageSerial() {
 // Everything the stage derives from the task once.
 struct Stage {
   const Stage2Task& t;
-  PhaseModelSet models;
+  // The models do not change with T (they take it as an argument): a stage moved to another
+  // temperature keeps them (see MoveStage).
+  std::shared_ptr<const PhaseModelSet> models;
   std::vector<int> member;       // per substance its position in the models, -1: pure phase
   std::vector<SpeciesData> own;  // per substance its data in the task's phase
   Vec psat, hvap, lnPhiSat;      // per substance
@@ -75,7 +77,7 @@ struct Stage {
   // The systems BuildSystem made, per layout and with or without the reactions: the same species
   // and reactions at every pressure and feed, so each is made once.
   mutable std::array<std::optional<System>, 6> built;
-  const std::uint64_t serial = NextStageSerial();
+  std::uint64_t serial = NextStageSerial();
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
@@ -93,35 +95,60 @@ struct Stage {
   }
 };
 
-bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
-                int& code, std::string& why) {
+// The substances' data at the task's temperature (the models built).
+void SubstancesAtT(Stage& st) {
+  const Stage2Task& t = st.t;
   const int N = t.substances;
-  if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
-    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
-      code = solverfiles::stage2::kUnifacFileUnreadable;
-    return false;
-  }
   st.RT = R * t.T;
   st.energies = t.kSource != solverfiles::kKWithoutDatabase;
   const PureColumns columns = ColumnsOfTask(t);
   std::vector<double> g = columns.g;
   st.independent = ConsistentPotentials(t, t.deltaRG0, g);
-  st.member.assign(Idx(N), -1);
-  for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[Idx(st.models.members[k])] = static_cast<int>(k);
+  st.own.clear();
+  st.psat.clear();
+  st.hvap.clear();
+  st.lnPhiSat.clear();
+  const PhaseModelSet& models = *st.models;
   for (int i = 0; i < N; ++i) {
     st.own.push_back(SpeciesFrom(t, columns, g[Idx(i)], t.T, i));
     st.psat.push_back(VapourPressureFrom(t, columns, i));
     st.hvap.push_back(st.energies ? t.pure[6][Idx(i)] : 0);
     double lnPhi = 0;
     Vec x, lnc;
-    if (st.models.gas && st.member[Idx(i)] >= 0 && st.psat.back() > 0) {
-      x.assign(st.models.members.size(), 0.0);
+    if (models.gas && st.member[Idx(i)] >= 0 && st.psat.back() > 0) {
+      x.assign(models.members.size(), 0.0);
       x[Idx(st.member[Idx(i)])] = 1;
-      if (st.models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[Idx(st.member[Idx(i)])];
+      if (models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[Idx(st.member[Idx(i)])];
     }
     st.lnPhiSat.push_back(lnPhi);
   }
+}
+
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
+                int& code, std::string& why) {
+  auto models = std::make_shared<PhaseModelSet>();
+  if (!BuildPhaseModels(t, substances, unifac.tables, *models, code, why)) {
+    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
+      code = solverfiles::stage2::kUnifacFileUnreadable;
+    return false;
+  }
+  st.models = std::move(models);
+  st.member.assign(Idx(t.substances), -1);
+  for (std::size_t k = 0; k < st.models->members.size(); ++k)
+    st.member[Idx(st.models->members[k])] = static_cast<int>(k);
+  SubstancesAtT(st);
   return true;
+}
+
+// The data of species k of `sys` at the stage's temperature: its substance in the substance's own
+// phase, or as the pure liquid beside the gas.
+void SetSpeciesData(const Stage& st, System& sys, std::size_t k) {
+  const int i = sys.origin[k];
+  const Place place = sys.place[k];
+  const SpeciesData d = place == Place::Liquid && !st.LiquidOnly() ? st.Liquid(i) : st.own[Idx(i)];
+  sys.data[k] = d;
+  sys.problem.mu0[k] = d.g / st.RT;
+  sys.problem.vCond[k] = place == Place::Gas ? 0.0 : d.v;
 }
 
 // The problem of `layout` (its pressure and feed still to be set); `chemical`: with the reactions of
@@ -134,25 +161,26 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
   // (The substances without a vapour pressure stay in the gas under every layout.)
   const bool gasPhase = !st.LiquidOnly();
   const bool liquidPhase = st.LiquidOnly() || layout != Layout::Vapour;
-  const int members = static_cast<int>(st.models.members.size());
+  const int members = static_cast<int>(st.models->members.size());
   if (gasPhase) {
     sys.gasPhase = static_cast<int>(pr.phases.size());
-    pr.phases.push_back({MixingPhase::IdealGas, st.models.gas.get(), members});
+    pr.phases.push_back({MixingPhase::IdealGas, st.models->gas.get(), members});
   }
   if (liquidPhase) {
     sys.liquidPhase = static_cast<int>(pr.phases.size());
-    pr.phases.push_back({MixingPhase::IdealLiquid, st.models.liquid.get(), members});
+    pr.phases.push_back({MixingPhase::IdealLiquid, st.models->liquid.get(), members});
   }
   sys.vapourOf.assign(Idx(N), -1);
   sys.liquidOf.assign(Idx(N), -1);
-  auto add = [&](int i, Place place, const SpeciesData& d) {
+  auto add = [&](int i, Place place) {
     const int k = static_cast<int>(sys.origin.size());
     sys.origin.push_back(i);
     sys.place.push_back(place);
-    sys.data.push_back(d);
-    pr.mu0.push_back(d.g / st.RT);
+    sys.data.emplace_back();
+    pr.mu0.push_back(0);
+    pr.vCond.push_back(0);
+    SetSpeciesData(st, sys, Idx(k));
     pr.pure.push_back(place == Place::Pure);
-    pr.vCond.push_back(place == Place::Gas ? 0.0 : d.v);
     pr.phaseOf.push_back(place == Place::Pure ? -1 : place == Place::Gas ? sys.gasPhase : sys.liquidPhase);
     pr.modelIndex.push_back(place == Place::Pure ? 0 : st.member[Idx(i)]);
     pr.n0.push_back(0);
@@ -160,22 +188,19 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
     return k;
   };
   for (int i = 0; i < N; ++i) {
-    const SpeciesData& d = st.own[Idx(i)];
-    if (d.pure)
-      add(i, Place::Pure, d);
-    else if (st.LiquidOnly())
-      add(i, Place::Liquid, d);
-    else if (layout == Layout::Liquid && st.CanCondense(i))
-      add(i, Place::Liquid, st.Liquid(i));
+    if (st.own[Idx(i)].pure)
+      add(i, Place::Pure);
+    else if (st.LiquidOnly() || (layout == Layout::Liquid && st.CanCondense(i)))
+      add(i, Place::Liquid);
     else
-      add(i, Place::Gas, d);
+      add(i, Place::Gas);
   }
   std::vector<int> transfers;
   if (layout == Layout::Both && !st.LiquidOnly())
     for (int i = 0; i < N; ++i)
       if (st.CanCondense(i)) {
         transfers.push_back(i);
-        add(i, Place::Liquid, st.Liquid(i));
+        add(i, Place::Liquid);
       }
   const int S = static_cast<int>(sys.origin.size());
   const int chemicalReactions = chemical ? t.reactions : 0;
@@ -209,6 +234,33 @@ void BuildSystemInto(const Stage& st, Layout layout, double p, const Vec& feed, 
   if (sys.stage != st.serial || sys.kind != kind) sys = *kept;  // else only the pressure and feed differ
   sys.problem.p = p;
   for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[Idx(i)] = feed[Idx(i)];
+}
+
+// Which substances can condense: the species of the systems with vapour and liquid.
+std::vector<bool> Condensable(const Stage& st) {
+  std::vector<bool> can;
+  for (int i = 0; i < st.t.substances; ++i) can.push_back(st.CanCondense(i));
+  return can;
+}
+
+// The stage moved to the temperature its task now has (the task's columns there): the models stay,
+// the substances' data are taken anew, and the systems made keep their species and reactions (while
+// the same substances can condense) with the species' data at the new temperature.
+void MoveStage(Stage& st) {
+  const std::vector<bool> condensable = Condensable(st);
+  SubstancesAtT(st);
+  st.serial = NextStageSerial();
+  const bool sameSpecies = Condensable(st) == condensable;
+  for (std::optional<System>& kept : st.built) {
+    if (!kept) continue;
+    if (!sameSpecies) {
+      kept.reset();
+      continue;
+    }
+    for (std::size_t k = 0; k < kept->origin.size(); ++k) SetSpeciesData(st, *kept, k);
+    kept->problem.T = st.t.T;
+    kept->stage = st.serial;
+  }
 }
 
 System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
@@ -289,7 +341,7 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Need
 bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s,
               Needs needs = Needs::HeatCapacities) {
   const double T = st.t.T;
-  const int members = static_cast<int>(st.models.members.size());
+  const int members = static_cast<int>(st.models->members.size());
   Vec gasAmounts(Idx(members), 0.0), liquidAmounts(Idx(members), 0.0);
   double gasTotal = 0, liquidTotal = 0;
   for (std::size_t k = 0; k < n.size(); ++k) {
@@ -321,8 +373,8 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
   }
   // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
   VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
-  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, needs, s, slopes) ||
-      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, needs, s, slopes))
+  if (!AddResidual(st.models->gas.get(), T, p, gasAmounts, needs, s, slopes) ||
+      !AddResidual(st.models->liquid.get(), T, p, liquidAmounts, needs, s, slopes))
     return false;
   // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
   s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
@@ -445,7 +497,7 @@ Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool c
 // The mole fractions of the vapour of a solved system over the gas model's substances; false
 // when it has no vapour.
 bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
-  y.assign(st.models.members.size(), 0.0);
+  y.assign(st.models->members.size(), 0.0);
   double total = 0;
   for (std::size_t k = 0; k < s.n.size(); ++k)
     if (s.sys.place[k] == Place::Gas) {
@@ -460,7 +512,7 @@ bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
 // Whether the gas model finds the vapour of a solved system at p liquid-like.
 bool VapourLiquidLike(const Stage& st, const Solved& s, double p) {
   Vec y;
-  return st.models.gas && s.ok && VapourFractions(st, s, y) && st.models.gas->LiquidLike(st.t.T, p, y);
+  return st.models->gas && s.ok && VapourFractions(st, s, y) && st.models->gas->LiquidLike(st.t.T, p, y);
 }
 
 // Vapour and liquid: a vapour phase that the gas model finds liquid-like is the liquid in
@@ -724,9 +776,9 @@ void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
 VapourLiquidData VapourLiquidOf(const Stage& st) {
   VapourLiquidData d;
   d.T = st.t.T;
-  d.gas = st.models.gas.get();
-  d.liquid = st.models.liquid.get();
-  for (int i : st.models.members) {
+  d.gas = st.models->gas.get();
+  d.liquid = st.models->liquid.get();
+  for (int i : st.models->members) {
     d.psat.push_back(st.psat[Idx(i)]);
     d.lnPhiSat.push_back(st.lnPhiSat[Idx(i)]);
     d.v.push_back(st.own[Idx(i)].v);
@@ -738,7 +790,7 @@ VapourLiquidData VapourLiquidOf(const Stage& st) {
 void SaturationPressures(const Stage& st, const Split& sp, Stage2Output& o) {
   Vec z;
   double total = 0;
-  for (int i : st.models.members) {
+  for (int i : st.models->members) {
     z.push_back(sp.global[Idx(i)]);
     total += sp.global[Idx(i)];
   }
@@ -945,6 +997,40 @@ struct EndInputs {
   double V0;
 };
 
+// The stage of a non-isothermal task at the temperatures a search tries, one after another. The
+// task and the stage are kept and moved to each temperature: the models are not built again
+// (without a liquid mixture's model, whose making checks its parameters at the temperature), nor
+// the systems the stage has made.
+class MovingStage {
+ public:
+  explicit MovingStage(const EndInputs& in) : in_(in) {}
+  // The stage at T; null where the data are not usable there.
+  const Stage* At(double T) {
+    if (T == at_) return &*stage_;
+    at_ = NAN;
+    std::string why;
+    if (!(stage_ ? MoveTask : TaskAt)(in_.t, in_.table, T, task_, why)) return nullptr;
+    if (stage_ && !stage_->models->liquid) {
+      MoveStage(*stage_);
+    } else {
+      stage_.emplace(task_);
+      int code = 0;
+      if (!BuildStage(task_, in_.substances, in_.unifac, *stage_, code, why)) {
+        stage_.reset();
+        return nullptr;
+      }
+    }
+    at_ = T;
+    return &*stage_;
+  }
+
+ private:
+  const EndInputs& in_;
+  Stage2Task task_;
+  std::optional<Stage> stage_;
+  double at_ = NAN;  // the temperature of the stage, NAN: none
+};
+
 // The end at temperature T with the stage there (`task` and `stage` keep what the end refers to).
 bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, Outcome& out) {
   int code = 0;
@@ -957,12 +1043,13 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
 // and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
 std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
+  MovingStage moving(in);
   auto difference = [&](double T) -> std::optional<double> {
-    Stage2Task task;
-    std::optional<Stage> stage;
+    const Stage* stage = moving.At(T);
     Outcome out;
     State s;
-    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s, Needs::Functions))
+    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out) || !Converged(out.end) ||
+        !EndStateOf(*stage, out, s, Needs::Functions))
       return std::nullopt;
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
@@ -973,8 +1060,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
 
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
 void BindModels(const Stage& st, System& sys) {
-  if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models.gas.get();
-  if (sys.liquidPhase >= 0) sys.problem.phases[Idx(sys.liquidPhase)].model = st.models.liquid.get();
+  if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models->gas.get();
+  if (sys.liquidPhase >= 0) sys.problem.phases[Idx(sys.liquidPhase)].model = st.models->liquid.get();
   sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
@@ -1024,9 +1111,9 @@ bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at
   return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
 
-bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
-  Solved at;
-  if (!StillAt(st, layout, n, V0, at, pt.s)) return false;
+// The point of the system `at` (amounts held as they are, solved by StillAt) whose state is `s`.
+bool PointOf(const Stage& st, const Solved& at, const State& s, PathPoint& pt) {
+  pt.s = s;
   pt.p = at.p;
   Vec lnc, muRT;
   double unused = 0;
@@ -1040,6 +1127,12 @@ bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint&
     if (nu != 0 && at.sys.place[k] != Place::Pure) pt.lnProduct += nu * (muRT[k] - at.sys.problem.mu0[k]);
   }
   return std::isfinite(pt.lnProduct);
+}
+
+bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+  Solved at;
+  State s;
+  return StillAt(st, layout, n, V0, at, s) && PointOf(st, at, s, pt);
 }
 
 // The one reaction over the substances in their own phases at the stage's T, held at constant T
@@ -1149,6 +1242,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
   // The last two points found: the search for the next starts on the line through them (the rows
   // and the difference steps about them come in order of the extent, mostly close together).
   double lastXi[2] = {NAN, NAN}, lastT[2] = {NAN, NAN};
+  MovingStage moving(in);  // the stage at every temperature tried
   const PathAt at = [&](double xi, double guess) -> std::optional<PathState> {
     Vec n(Idx(t.substances));
     double amount = 0;
@@ -1156,23 +1250,15 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       n[Idx(i)] = t.n0[Idx(i)] + t.nu[Idx(i)][0] * xi;
       amount += n[Idx(i)];
     }
-    // The stage at T (with the task it refers to), built anew for every temperature tried.
-    Stage2Task task;
-    std::optional<Stage> stage;
-    double builtAt = NAN;
-    auto stageAt = [&](double T) {
-      if (T == builtAt) return true;
-      int code = 0;
-      std::string ignored;
-      const bool built = BuildStageAt(t, in.table, T, in.substances, in.unifac, task, stage, code, ignored);
-      builtAt = built ? T : NAN;
-      return built;
-    };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
-    Solved still;  // its storage serves every temperature tried
+    Solved still;   // its storage serves every temperature tried
+    State mixture;  // the state of `still`
+    const Stage* stage = nullptr;
     auto heldState = [&](double T, State& s, Needs needs) {
-      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
-             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
+      stage = moving.At(T);
+      if (!stage || !StillAt(*stage, layout, n, V0, still, mixture, needs)) return false;
+      if (!endAsPure) s = mixture;
+      return !endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs);
     };
     auto difference = [&](double T) -> std::optional<double> {
       State s;
@@ -1194,8 +1280,8 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     if (!heldState(T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, T) ||
         EndedOnJump(*root, HeldTolerance(held, s, T)))
       return std::nullopt;
-    PathPoint pt;
-    if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
+    PathPoint pt;  // the amounts as they are at T, the state the last call of heldState left
+    if (!PointOf(*stage, still, mixture, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
     lastT[0] = lastT[1];
     lastXi[1] = xi;
@@ -1391,8 +1477,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     else
       res.code = startHint;
   }
-  const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
-  if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
+  const std::string modelNote = st.models->interactionsAllZero ? "every interaction parameter is 0" : "";
+  if (res.code == codes::kOk && st.models->interactionsAllZero) res.code = codes::kInteractionsZero;
   // A vapour alone: the root the equation of state took may be its liquid one.
   const bool liquidLike = layout == Layout::Vapour && VapourLiquidLike(es, out.end, out.end.p);
   InfoLines(es, FormulasOf(substances), out, given, res);
