@@ -571,8 +571,17 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
 // ln p from the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
 // bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises, so the root is
 // bracketed and a jump of the volume is found where it happens.
+// Where the secant steps start: the pressure (0: the task's) and the slope d(ln V)/d(ln p) there, the
+// ideal gas's -1 unless a search nearby found it; after a search, the slope it found.
+struct PressureGuess {
+  double p = 0;
+  double slope = -1;
+};
+// A secant step this long in ln p gives a slope above the rounding in the volumes.
+constexpr double kSlopeStep = 1e-6;
+
 template <class Solve>
-bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
+bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess& guess) {
   auto volumeAt = [&](double p, double& lnV) {
     solve(p, out);
     State s;
@@ -581,15 +590,18 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
     return true;
   };
   const double lnV0 = std::log(V0);
-  double lnP0 = std::log(st.t.p), f0 = 0;
-  if (!volumeAt(st.t.p, f0)) return false;
+  const double p0 = guess.p > 0 ? guess.p : st.t.p;
+  double lnP0 = std::log(p0), f0 = 0;
+  if (!volumeAt(p0, f0)) return false;
   f0 -= lnV0;
-  double lnP1 = lnP0 - f0, f1 = 0;  // the ideal gas: V proportional to 1/p
+  if (std::fabs(f0) < kVolumeSettled) return true;
+  double lnP1 = lnP0 - f0 / guess.slope, f1 = 0;  // Newton's step (the ideal gas: V proportional to 1/p)
   for (int k = 0; k < kPressureIterations; ++k) {
     if (!volumeAt(std::exp(lnP1), f1)) return false;
     f1 -= lnV0;
     if (std::fabs(f1) < kVolumeSettled) return true;
     const double slope = f1 == f0 ? -1 : (f1 - f0) / (lnP1 - lnP0);
+    if (slope < 0 && std::fabs(lnP1 - lnP0) > kSlopeStep) guess.slope = slope;
     lnP0 = lnP1;
     f0 = f1;
     lnP1 -= f1 / (slope < 0 ? slope : -1);
@@ -625,9 +637,12 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
          std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
 }
 
+// `guess`: where the secant steps start instead of the task's pressure (the bracketing search
+// starts there in any case), and the slope they found.
 template <class Solve>
-bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
-  return SecantPressure(st, V0, solve, out) || BracketedPressure(st, V0, solve, out);
+bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess* guess = nullptr) {
+  PressureGuess fromTask;
+  return SecantPressure(st, V0, solve, out, guess ? *guess : fromTask) || BracketedPressure(st, V0, solve, out);
 }
 
 // ---- Vapour and liquid ---------------------------------------------------------------------------
@@ -962,10 +977,12 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 }
 
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
-// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
-bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
+// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0), its
+// search starting at `guess` (else the task's pressure).
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out,
+              PressureGuess* guess = nullptr) {
   auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
-  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (solve(st.t.p, out.end), out.end.ok);
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -1039,18 +1056,30 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
          SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out);
 }
 
+// Where the searches for the pressure that fills the volume start, at every temperature the search
+// for the end temperature tries: at the task's pressure, or at the last pressure found, moved to the
+// temperature as the ideal gas's at constant volume, with the slope found there (a few steps fewer
+// each).
+enum class PressureStart { Task, Last };
+
 // The end temperature of a non-isothermal type: where the end state, with the models' residual
 // and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
-std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
+std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, PressureStart start) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
   MovingStage moving(in);
+  double lastT = NAN;  // the temperature of the last end found
+  PressureGuess last;  // its pressure and slope
   auto difference = [&](double T) -> std::optional<double> {
     const Stage* stage = moving.At(T);
     Outcome out;
     State s;
-    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out) || !Converged(out.end) ||
+    PressureGuess guess;
+    if (start == PressureStart::Last && lastT > 0) guess = {last.p * T / lastT, last.slope};
+    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out, &guess) || !Converged(out.end) ||
         !EndStateOf(*stage, out, s, Needs::Functions))
       return std::nullopt;
+    lastT = T;
+    last = {out.end.p, guess.slope};
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
@@ -1412,15 +1441,23 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
     const EndInputs in{t, *table, substances, unifac, layout, feed, given, V0};
-    const std::optional<RisingRoot> root = EndTemperature(in, target);
-    if (!root || !BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why)) {
-      res.code = codes::kNoEquilibrium;
-      res.message = root ? why : NoEndTemperature(t);
-      return;
+    // At constant volume the search tries its pressures from the last one found; the end is then
+    // solved from the task's pressure, as the isothermal type solves it. Where that end does not
+    // hold the start's function (the pressures from the last one went another way, near a phase
+    // appearing), the search is made again with every pressure from the task's.
+    const PressureStart first = isochoric ? PressureStart::Last : PressureStart::Task;
+    bool ended = false;
+    std::string failure;
+    for (const PressureStart start : {first, PressureStart::Task}) {
+      const std::optional<RisingRoot> root = EndTemperature(in, target, start);
+      const bool built = root && BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why);
+      ended = built && EndHoldingTarget(in, *root, target, *endStage, out);
+      failure = root && !built ? why : NoEndTemperature(t);
+      if (ended || start == PressureStart::Task) break;
     }
-    if (!EndHoldingTarget(in, *root, target, *endStage, out)) {
+    if (!ended) {
       res.code = codes::kNoEquilibrium;
-      res.message = NoEndTemperature(t);
+      res.message = failure;
       return;
     }
   } else if (!SolveEnd(st, layout, feed, given, V0, out)) {
