@@ -1,5 +1,6 @@
 #include "solver/EnergyBalance.h"
 
+#include "common/Index.h"
 #include "solver/Constants.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // A step of the search never more than doubles or halves T: far from the root the slope of a
 // state function says little about where it lies.
@@ -40,7 +39,7 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
   options_.checkNegativeCp = false;
-  const std::size_t n = std::min(substances.size(), U(t.substances));
+  const std::size_t n = std::min(substances.size(), Idx(t.substances));
   for (std::size_t i = 0; i < n; ++i) {
     SubstanceInput in;
     in.data = substances[i];
