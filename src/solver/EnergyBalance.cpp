@@ -145,20 +145,23 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     else
       next = *value < 0 ? T * kLargestStepFactor : T / kLargestStepFactor;
     next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
-    next = std::clamp(next, lowest, highest);
     // Inside a known bracket a step stays in it, and every step but the first after a bisection
     // either halves |f| or the bracket (bisection otherwise), so that rounding noise in f, or a
     // jump of f, cannot stall the search. (Newton's steps coming from one side of the root halve
-    // |f| but not the bracket: they go on.)
+    // |f| but not the bracket: they go on. A step back from a point without a value goes on too:
+    // bisection would try that point again.) The bracket holds the root: the range that points
+    // without a value narrowed applies outside it only.
+    if (!(lo && hi)) next = std::clamp(next, lowest, highest);
     if (lo && hi) {
       const double width = *hi - *lo;
       const bool bracketHalved = width <= 0.5 * bracketBefore;
-      if (!(next > *lo && next < *hi) || (!bracketHalved && !halvedF)) next = 0.5 * (*lo + *hi);
+      if (!(next > *lo && next < *hi) || (!failedAt && !bracketHalved && !halvedF)) next = 0.5 * (*lo + *hi);
       if (bracketHalved || next == 0.5 * (*lo + *hi)) bracketBefore = width;
     }
     // No move: at the end of the range with the root beyond it, or, inside the range, a step
     // below the spacing of the doubles at T (the root is found to the last digit).
-    if (next == T) return T > lowest && T < highest ? std::optional<RisingRoot>(found(T)) : std::nullopt;
+    if (next == T)
+      return (lo && hi) || (T > lowest && T < highest) ? std::optional<RisingRoot>(found(T)) : std::nullopt;
     const std::optional<double> fNext = f(next);
     if (!fNext) {
       (next > T ? highest : lowest) = next;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace qv::thermo {
 namespace {
@@ -76,6 +77,28 @@ TEST(TemperatureSearch, NewtonsStepsFromOneSideGoOn) {
     ASSERT_TRUE(SolveRising(counted, c.start, kRange).has_value());
     EXPECT_LE(evaluations, c.most);
   }
+}
+
+// A state that cannot be computed between the points that bracket the root (a phase split that
+// fails there): the search finds the root beside the gap, and never tries a point without a value
+// again until its evaluations run out.
+TEST(TemperatureSearch, FindsTheRootBesideAGapWithoutValues) {
+  constexpr double kRoot = 600;
+  for (double gapLow : {400.0, 500.0, 560.0, 590.0, 601.0, 610.0, 620.0, 700.0, 740.0, 780.0})
+    for (double gapWidth : {5.0, 9.0, 30.0, 90.0}) {
+      if (gapLow < kRoot && gapLow + gapWidth > kRoot) continue;
+      SCOPED_TRACE(std::to_string(gapLow) + " + " + std::to_string(gapWidth));
+      int evaluations = 0;
+      const Rising gapped = [&](double T) -> std::optional<double> {
+        ++evaluations;
+        if (T > gapLow && T < gapLow + gapWidth) return std::nullopt;
+        return 29.1 * std::log(T / kRoot) + 0.01 * (T - kRoot);
+      };
+      const std::optional<RisingRoot> root = SolveRising(gapped, 1000, kRange);
+      ASSERT_TRUE(root.has_value());
+      EXPECT_NEAR(root->x, kRoot, 1e-9);
+      EXPECT_LE(evaluations, 40);
+    }
 }
 
 TEST(TemperatureSearch, EndsOnAJumpWithThePointsBesideIt) {
