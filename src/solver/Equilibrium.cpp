@@ -50,35 +50,42 @@ constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can 
 
 // Factorises the leading n x n block of the symmetric matrix a, given by its lower triangle, in
 // place (Cholesky: the lower triangle becomes L, a = L L^T). False when it is not positive definite.
+// (Rows as pointers: the sums run along rows, and the step of a real phase takes this every time.)
 bool FactorPositiveDefinite(Mat& a, int n) {
   for (int j = 0; j < n; ++j) {
-    double d = a(j, j);
-    for (int k = 0; k < j; ++k) d -= a(j, k) * a(j, k);
+    double* rowJ = a.Row(j);
+    double d = rowJ[j];
+    for (int k = 0; k < j; ++k) d -= rowJ[k] * rowJ[k];
     if (!(d > 1e-12)) return false;
     d = std::sqrt(d);
-    a(j, j) = d;
+    rowJ[j] = d;
     for (int i = j + 1; i < n; ++i) {
-      double v = a(i, j);
-      for (int k = 0; k < j; ++k) v -= a(i, k) * a(j, k);
-      a(i, j) = v / d;
+      double* rowI = a.Row(i);
+      double v = rowI[j];
+      for (int k = 0; k < j; ++k) v -= rowI[k] * rowJ[k];
+      rowI[j] = v / d;
     }
   }
   return true;
 }
 
-// Solves L L^T z = b in place for the leading n rows of every one of the first k columns of b, L
-// the lower triangle FactorPositiveDefinite left in the leading n x n block of l.
-void SolveFactoredColumns(const Mat& l, int n, Mat& b, int k) {
+// Solves L L^T z = b in place for each of the first k rows of b (each a right-hand side of n
+// entries), L the lower triangle FactorPositiveDefinite left in the leading n x n block of l, and
+// lt its transpose (so that both substitutions run along rows).
+void SolveFactoredRows(const Mat& l, const Mat& lt, int n, Mat& b, int k) {
   for (int j = 0; j < k; ++j) {
+    double* z = b.Row(j);
     for (int r = 0; r < n; ++r) {
-      double v = b(r, j);
-      for (int m = 0; m < r; ++m) v -= l(r, m) * b(m, j);
-      b(r, j) = v / l(r, r);
+      const double* row = l.Row(r);
+      double v = z[r];
+      for (int m = 0; m < r; ++m) v -= row[m] * z[m];
+      z[r] = v / row[r];
     }
     for (int r = n - 1; r >= 0; --r) {
-      double v = b(r, j);
-      for (int m = r + 1; m < n; ++m) v -= l(m, r) * b(m, j);
-      b(r, j) = v / l(r, r);
+      const double* row = lt.Row(r);
+      double v = z[r];
+      for (int m = r + 1; m < n; ++m) v -= row[m] * z[m];
+      z[r] = v / row[r];
     }
   }
 }
@@ -256,7 +263,7 @@ struct WorkArrays {
   std::vector<char> emptyingByModel;
   Vec pureAt, trialPure;
   // Work arrays of the step's transform in a real phase.
-  Mat stable, sides;
+  Mat stable, stableT, sides, sideRows;
   Vec phaseX, phaseLnc, rootX;
 };
 
@@ -617,10 +624,10 @@ bool Minimiser::PrepareSteps(int M) {
     const int S = static_cast<int>(ph.species.size());
     Vec& x = phaseX;
     PhaseFractions(ph, x);
-    // The derivatives only here, where a step is built: the line search needs the values alone.
-    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, phaseLnc, ph.derivative)) continue;
+    // The derivatives only here, where a step is built, at the state Evaluate has just taken the
+    // coefficients of.
+    if (!ph.model->Derivatives(P.T, pressure, x, ph.derivative)) continue;
     if (stable.Rows() < S) stable = Mat(S, S);
-    if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
     rootX.resize(Idx(S));
     bool rooted = true;
     for (int a = 0; a < S; ++a) {
@@ -635,18 +642,22 @@ bool Minimiser::PrepareSteps(int M) {
         stable(a, c) = (a == c ? 1 : 0) + rootX[Idx(a)] * rootX[Idx(c)] * g;
       }
     if (!FactorPositiveDefinite(stable, S)) continue;
-    // One solve for every right-hand side: mu first, then the laws' columns.
+    // One solve for every right-hand side, each a row: mu first, then the laws.
+    if (sideRows.Rows() < M + 1 || sideRows.Cols() < S) sideRows = Mat(std::max(M + 1, sideRows.Rows()), S);
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[Idx(a)];
       const double r = rooted ? rootX[Idx(a)] : 1.0;
-      sides(a, 0) = mu[Idx(i)] * r;
-      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i) * r;
+      sideRows(0, a) = mu[Idx(i)] * r;
+      for (int k = 0; k < M; ++k) sideRows(k + 1, a) = basis.law(k, i) * r;
     }
     bool solved = true;
     if (rooted) {
-      SolveFactoredColumns(stable, S, sides, M + 1);
+      if (stableT.Rows() < S) stableT = Mat(S, S);
       for (int a = 0; a < S; ++a)
-        for (int k = 0; k <= M; ++k) sides(a, k) /= rootX[Idx(a)];
+        for (int c = 0; c <= a; ++c) stableT(c, a) = stable(a, c);
+      SolveFactoredRows(stable, stableT, S, sideRows, M + 1);
+      for (int k = 0; k <= M; ++k)
+        for (int a = 0; a < S; ++a) sideRows(k, a) /= rootX[Idx(a)];
     } else {
       Mat& step = stable;  // its factors are no longer needed
       for (int a = 0; a < S; ++a)
@@ -654,13 +665,18 @@ bool Minimiser::PrepareSteps(int M) {
           const int ma = modelAt[Idx(ph.species[Idx(a)])], mc = modelAt[Idx(ph.species[Idx(c)])];
           step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[Idx(mc)];
         }
+      if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
+      for (int a = 0; a < S; ++a)
+        for (int k = 0; k <= M; ++k) sides(a, k) = sideRows(k, a);
       solved = SolveColumns(step, S, sides, M + 1);
+      for (int a = 0; a < S; ++a)
+        for (int k = 0; k <= M; ++k) sideRows(k, a) = sides(a, k);
     }
     if (!solved) continue;
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[Idx(a)];
-      tMu[Idx(i)] = sides(a, 0);
-      for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
+      tMu[Idx(i)] = sideRows(0, a);
+      for (int k = 0; k < M; ++k) tLaw(k, i) = sideRows(k + 1, a);
     }
   }
   return copied;

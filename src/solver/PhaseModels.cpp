@@ -143,19 +143,20 @@ class VirialModel final : public PhaseModel {
     }
     if (!Prepare(T)) return false;
     const double f = p / (R * T);
-    sums_.resize(Idx(n));
-    double Bmix = 0;
-    for (int i = 0; i < n; ++i) {
-      double s = 0;
-      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
-      sums_[Idx(i)] = s;
-      Bmix += x[Idx(i)] * s;
-    }
+    const double Bmix = RowSums(x);
     lnc.resize(Idx(n));
     for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
-    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[Idx(i)] - sums_[Idx(j)] + Bmix) * f;
+    DerivativesOfSums(Bmix, f, d);
+    return true;
+  }
+
+  bool Derivatives(double T, double p, const Vec& x, Mat& d) const override {
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      SquareZeros(d, Size());
+      return Prepare(T);
+    }
+    if (!Prepare(T)) return false;
+    DerivativesOfSums(RowSums(x), p / (R * T), d);
     return true;
   }
 
@@ -179,6 +180,28 @@ class VirialModel final : public PhaseModel {
   }
 
  private:
+  // The sums s_i = sum_j x_j B_ij into sums_; returns B of the mixture as sum of x_i s_i.
+  double RowSums(const Vec& x) const {
+    const int n = Size();
+    sums_.resize(Idx(n));
+    double Bmix = 0;
+    for (int i = 0; i < n; ++i) {
+      double s = 0;
+      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
+      sums_[Idx(i)] = s;
+      Bmix += x[Idx(i)] * s;
+    }
+    return Bmix;
+  }
+
+  // n d ln phi_i / d n_j from the sums RowSums left, B of the mixture and f = p / RT.
+  void DerivativesOfSums(double Bmix, double f, Mat& d) const {
+    const int n = Size();
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[Idx(i)] - sums_[Idx(j)] + Bmix) * f;
+  }
+
   // B of the mixture: sum of x_i x_j B_ij (the Lewis rule: sum of x_i B_ii).
   double Mixture(const Vec& x, const Mat& B) const {
     double s = 0;
@@ -289,10 +312,11 @@ class CubicModel final : public PhaseModel {
     }
     State s;
     if (!Solve(T, p, a, b, s)) return false;
+    // The terms shared by every substance once (the logarithm is a call the loop would repeat).
+    const double lnFree = std::log(s.Z - s.B), attraction = s.A / (s.B * (form_.d1 - form_.d2));
     for (int i = 0; i < n; ++i) {
       const double bi = b_[Idx(i)] / b;
-      lnc[Idx(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) -
-                    s.A / (s.B * (form_.d1 - form_.d2)) * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
+      lnc[Idx(i)] = bi * (s.Z - 1) - lnFree - attraction * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
       if (!std::isfinite(lnc[Idx(i)])) return false;
     }
     return true;
@@ -304,11 +328,15 @@ class CubicModel final : public PhaseModel {
   // n dln phi_i/dn_j at T and p = n (F_ij + 1/n + P_i P_j / P_V), P = p/RT as a function of V and
   // the amounts (the second derivatives at constant V turned to constant p).
   bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
+    return LnCoefficients(T, p, x, lnc) && Derivatives(T, p, x, d);
+  }
+
+  bool Derivatives(double T, double p, const Vec& x, Mat& d) const override {
     if (spec_.rule == MixingRuleKind::Lewis) {  // composition-free coefficients
       SquareZeros(d, Size());
-      return LnCoefficients(T, p, x, lnc);
+      return Prepare(T);
     }
-    if (!LnCoefficients(T, p, x, lnc) || !Prepare(T)) return false;
+    if (!Prepare(T)) return false;
     const int n = Size();
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
@@ -701,6 +729,10 @@ bool AllZero(const std::array<double, 20>& pair, int first, int last) {
 }  // namespace
 
 // ---- The interface -------------------------------------------------------------------------------
+
+bool PhaseModel::Derivatives(double T, double p, const Vec& x, Mat& d) const {
+  return LnCoefficientsAndDerivatives(T, p, x, lnc_, d);
+}
 
 bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const {
   if (!LnCoefficients(T, p, x, lnc)) return false;
