@@ -48,9 +48,13 @@ constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
 constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
+// The sums of the factorisation and the substitutions below are chains of dependent additions:
+// several of them are run side by side (lanes), each with its terms in their own order, so the
+// processor overlaps them and the results are those of one sum after the other.
+constexpr int kLanes = 4;
+
 // Factorises the leading n x n block of the symmetric matrix a, given by its lower triangle, in
 // place (Cholesky: the lower triangle becomes L, a = L L^T). False when it is not positive definite.
-// (Rows as pointers: the sums run along rows, and the step of a real phase takes this every time.)
 bool FactorPositiveDefinite(Mat& a, int n) {
   for (int j = 0; j < n; ++j) {
     double* rowJ = a.Row(j);
@@ -59,7 +63,23 @@ bool FactorPositiveDefinite(Mat& a, int n) {
     if (!(d > 1e-12)) return false;
     d = std::sqrt(d);
     rowJ[j] = d;
-    for (int i = j + 1; i < n; ++i) {
+    int i = j + 1;
+    for (; i + kLanes <= n; i += kLanes) {
+      double *r0 = a.Row(i), *r1 = a.Row(i + 1), *r2 = a.Row(i + 2), *r3 = a.Row(i + 3);
+      double v0 = r0[j], v1 = r1[j], v2 = r2[j], v3 = r3[j];
+      for (int k = 0; k < j; ++k) {
+        const double f = rowJ[k];
+        v0 -= r0[k] * f;
+        v1 -= r1[k] * f;
+        v2 -= r2[k] * f;
+        v3 -= r3[k] * f;
+      }
+      r0[j] = v0 / d;
+      r1[j] = v1 / d;
+      r2[j] = v2 / d;
+      r3[j] = v3 / d;
+    }
+    for (; i < n; ++i) {
       double* rowI = a.Row(i);
       double v = rowI[j];
       for (int k = 0; k < j; ++k) v -= rowI[k] * rowJ[k];
@@ -69,23 +89,48 @@ bool FactorPositiveDefinite(Mat& a, int n) {
   return true;
 }
 
-// Solves L L^T z = b in place for each of the first k rows of b (each a right-hand side of n
-// entries), L the lower triangle FactorPositiveDefinite left in the leading n x n block of l, and
-// lt its transpose (so that both substitutions run along rows).
-void SolveFactoredRows(const Mat& l, const Mat& lt, int n, Mat& b, int k) {
-  for (int j = 0; j < k; ++j) {
-    double* z = b.Row(j);
+// The columns of b rounded up to whole lanes: SolveFactoredColumns solves those (the extra ones
+// hold zeros and stay so).
+int LaneColumns(int k) { return (k + kLanes - 1) / kLanes * kLanes; }
+
+// Solves L L^T z = b in place for the leading n rows of every column of b (LaneColumns of them), L
+// the lower triangle FactorPositiveDefinite left in the leading n x n block of l.
+void SolveFactoredColumns(const Mat& l, int n, Mat& b) {
+  static_assert(kLanes == 4, "the lanes are written out");
+  for (int j0 = 0; j0 + kLanes <= b.Cols(); j0 += kLanes) {
     for (int r = 0; r < n; ++r) {
       const double* row = l.Row(r);
-      double v = z[r];
-      for (int m = 0; m < r; ++m) v -= row[m] * z[m];
-      z[r] = v / row[r];
+      double* z = b.Row(r) + j0;
+      double v0 = z[0], v1 = z[1], v2 = z[2], v3 = z[3];
+      for (int m = 0; m < r; ++m) {
+        const double f = row[m];
+        const double* zm = b.Row(m) + j0;
+        v0 -= f * zm[0];
+        v1 -= f * zm[1];
+        v2 -= f * zm[2];
+        v3 -= f * zm[3];
+      }
+      z[0] = v0 / row[r];
+      z[1] = v1 / row[r];
+      z[2] = v2 / row[r];
+      z[3] = v3 / row[r];
     }
     for (int r = n - 1; r >= 0; --r) {
-      const double* row = lt.Row(r);
-      double v = z[r];
-      for (int m = r + 1; m < n; ++m) v -= row[m] * z[m];
-      z[r] = v / row[r];
+      double* z = b.Row(r) + j0;
+      double v0 = z[0], v1 = z[1], v2 = z[2], v3 = z[3];
+      for (int m = r + 1; m < n; ++m) {
+        const double f = l(m, r);
+        const double* zm = b.Row(m) + j0;
+        v0 -= f * zm[0];
+        v1 -= f * zm[1];
+        v2 -= f * zm[2];
+        v3 -= f * zm[3];
+      }
+      const double diagonal = l(r, r);
+      z[0] = v0 / diagonal;
+      z[1] = v1 / diagonal;
+      z[2] = v2 / diagonal;
+      z[3] = v3 / diagonal;
     }
   }
 }
@@ -263,7 +308,7 @@ struct WorkArrays {
   std::vector<char> emptyingByModel;
   Vec pureAt, trialPure;
   // Work arrays of the step's transform in a real phase.
-  Mat stable, stableT, sides, sideRows;
+  Mat stable, sides;
   Vec phaseX, phaseLnc, rootX;
 };
 
@@ -642,22 +687,22 @@ bool Minimiser::PrepareSteps(int M) {
         stable(a, c) = (a == c ? 1 : 0) + rootX[Idx(a)] * rootX[Idx(c)] * g;
       }
     if (!FactorPositiveDefinite(stable, S)) continue;
-    // One solve for every right-hand side, each a row: mu first, then the laws.
-    if (sideRows.Rows() < M + 1 || sideRows.Cols() < S) sideRows = Mat(std::max(M + 1, sideRows.Rows()), S);
+    // One solve for every right-hand side: mu first, then the laws' columns (the lanes' extra
+    // columns zero).
+    const int lanes = LaneColumns(M + 1);
+    if (sides.Rows() < S || sides.Cols() != lanes) sides = Mat(std::max(S, sides.Rows()), lanes);
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[Idx(a)];
       const double r = rooted ? rootX[Idx(a)] : 1.0;
-      sideRows(0, a) = mu[Idx(i)] * r;
-      for (int k = 0; k < M; ++k) sideRows(k + 1, a) = basis.law(k, i) * r;
+      sides(a, 0) = mu[Idx(i)] * r;
+      for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i) * r;
+      for (int k = M + 1; k < lanes; ++k) sides(a, k) = 0;
     }
     bool solved = true;
     if (rooted) {
-      if (stableT.Rows() < S) stableT = Mat(S, S);
+      SolveFactoredColumns(stable, S, sides);
       for (int a = 0; a < S; ++a)
-        for (int c = 0; c <= a; ++c) stableT(c, a) = stable(a, c);
-      SolveFactoredRows(stable, stableT, S, sideRows, M + 1);
-      for (int k = 0; k <= M; ++k)
-        for (int a = 0; a < S; ++a) sideRows(k, a) /= rootX[Idx(a)];
+        for (int k = 0; k <= M; ++k) sides(a, k) /= rootX[Idx(a)];
     } else {
       Mat& step = stable;  // its factors are no longer needed
       for (int a = 0; a < S; ++a)
@@ -665,18 +710,13 @@ bool Minimiser::PrepareSteps(int M) {
           const int ma = modelAt[Idx(ph.species[Idx(a)])], mc = modelAt[Idx(ph.species[Idx(c)])];
           step(a, c) = (a == c ? 1 : 0) + ph.derivative(ma, mc) * x[Idx(mc)];
         }
-      if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
-      for (int a = 0; a < S; ++a)
-        for (int k = 0; k <= M; ++k) sides(a, k) = sideRows(k, a);
       solved = SolveColumns(step, S, sides, M + 1);
-      for (int a = 0; a < S; ++a)
-        for (int k = 0; k <= M; ++k) sideRows(k, a) = sides(a, k);
     }
     if (!solved) continue;
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[Idx(a)];
-      tMu[Idx(i)] = sideRows(0, a);
-      for (int k = 0; k < M; ++k) tLaw(k, i) = sideRows(k + 1, a);
+      tMu[Idx(i)] = sides(a, 0);
+      for (int k = 0; k < M; ++k) tLaw(k, i) = sides(a, k + 1);
     }
   }
   return copied;

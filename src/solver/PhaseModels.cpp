@@ -60,6 +60,35 @@ D Kij(const std::array<double, 5>& a, D T) {
 
 // m as an n x n matrix of zeros, its storage kept when it has that size (the models are evaluated
 // many times over).
+// out_i = sum over j of term(j, a_ij), each sum from j = 0 up. Four rows are summed side by side:
+// a sum is a chain of dependent additions, and the processor overlaps four chains; each keeps the
+// order of its terms, so the sums are those of one row after the other.
+template <class Term>
+void SumRows(const Mat& a, int n, Term term, Vec& out) {
+  out.resize(Idx(n));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double *r0 = a.Row(i), *r1 = a.Row(i + 1), *r2 = a.Row(i + 2), *r3 = a.Row(i + 3);
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (int j = 0; j < n; ++j) {
+      s0 += term(j, r0[j]);
+      s1 += term(j, r1[j]);
+      s2 += term(j, r2[j]);
+      s3 += term(j, r3[j]);
+    }
+    out[Idx(i)] = s0;
+    out[Idx(i + 1)] = s1;
+    out[Idx(i + 2)] = s2;
+    out[Idx(i + 3)] = s3;
+  }
+  for (; i < n; ++i) {
+    const double* row = a.Row(i);
+    double sum = 0;
+    for (int j = 0; j < n; ++j) sum += term(j, row[j]);
+    out[Idx(i)] = sum;
+  }
+}
+
 void SquareZeros(Mat& m, int n) {
   if (m.Rows() != n || m.Cols() != n) {
     m = Mat(n, n);
@@ -124,11 +153,9 @@ class VirialModel final : public PhaseModel {
       return true;
     }
     const double Bmix = Mixture(x, B_);
-    for (int i = 0; i < n; ++i) {
-      double s = 0;
-      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
-      lnc[Idx(i)] = (2 * s - Bmix) * f;
-    }
+    SumRows(
+        B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
+    for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
     return true;
   }
 
@@ -183,14 +210,10 @@ class VirialModel final : public PhaseModel {
   // The sums s_i = sum_j x_j B_ij into sums_; returns B of the mixture as sum of x_i s_i.
   double RowSums(const Vec& x) const {
     const int n = Size();
-    sums_.resize(Idx(n));
+    SumRows(
+        B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
     double Bmix = 0;
-    for (int i = 0; i < n; ++i) {
-      double s = 0;
-      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
-      sums_[Idx(i)] = s;
-      Bmix += x[Idx(i)] * s;
-    }
+    for (int i = 0; i < n; ++i) Bmix += x[Idx(i)] * sums_[Idx(i)];
     return Bmix;
   }
 
@@ -304,10 +327,10 @@ class CubicModel final : public PhaseModel {
     }
     double a = 0, b = 0;
     Vec& sumA = sums_;
-    sumA.assign(Idx(n), 0.0);
+    SumRows(
+        a_, n, [&](int j, double aij) { return x[Idx(j)] * aij; }, sumA);
     for (int i = 0; i < n; ++i) {
       b += x[Idx(i)] * b_[Idx(i)];
-      for (int j = 0; j < n; ++j) sumA[Idx(i)] += x[Idx(j)] * a_(i, j);
       a += x[Idx(i)] * sumA[Idx(i)];
     }
     State s;
@@ -341,11 +364,11 @@ class CubicModel final : public PhaseModel {
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
     Vec& Di = sums_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
-    Di.assign(Idx(n), 0.0);
+    SumRows(
+        a_, n, [&](int j, double aij) { return 2 * x[Idx(j)] * aij / RT; }, Di);
     for (int i = 0; i < n; ++i) {
       amount += x[Idx(i)];
       B += x[Idx(i)] * b_[Idx(i)];
-      for (int j = 0; j < n; ++j) Di[Idx(i)] += 2 * x[Idx(j)] * a_(i, j) / RT;
     }
     for (int i = 0; i < n; ++i) D += 0.5 * x[Idx(i)] * Di[Idx(i)];
     State s;
@@ -373,18 +396,22 @@ class CubicModel final : public PhaseModel {
     if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
     const double overVB = 1 / VB, bb = amount / (VB * VB) - D * hBB, aa = 2 / RT * (L / (delta * B));
     const double pp = amount / PV;
+    Vec& u = shares_;  // dD/dn_j hB
+    u.resize(Idx(n));
+    for (int j = 0; j < n; ++j) u[Idx(j)] = Di[Idx(j)] * hB;
+    bool finite = true;
     for (int i = 0; i < n; ++i) {
-      const double bi = b_[Idx(i)], ui = Di[Idx(i)] * hB, pi = Pi[Idx(i)] * pp;
+      const double bi = b_[Idx(i)], ui = u[Idx(i)], pi = Pi[Idx(i)] * pp, bbi = bb * bi;
+      const double* ai = a_.Row(i);
+      double* di = d.Row(i);
       for (int j = 0; j < n; ++j) {
         const double bj = b_[Idx(j)];
-        const double Fij = (bi + bj) * overVB + bb * bi * bj - aa * a_(i, j) - ui * bj - Di[Idx(j)] * hB * bi;
-        d(i, j) = amount * Fij + 1 + pi * Pi[Idx(j)];
+        const double Fij = (bi + bj) * overVB + bbi * bj - aa * ai[j] - ui * bj - u[Idx(j)] * bi;
+        di[j] = amount * Fij + 1 + pi * Pi[Idx(j)];
+        finite &= std::isfinite(di[j]);
       }
     }
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j)
-        if (!std::isfinite(d(i, j))) return false;
-    return true;
+    return finite;
   }
 
   // Below the pseudo-critical temperature (Kay's rule) the root the model takes lies below the
@@ -505,7 +532,7 @@ class CubicModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat a_, da_;
   mutable Vec b_;
-  mutable Vec sums_, slopes_;  // work arrays of one evaluation
+  mutable Vec sums_, slopes_, shares_;  // work arrays of one evaluation
   mutable std::vector<D> pure_;
 };
 
