@@ -60,6 +60,23 @@ D Kij(const std::array<double, 5>& a, D T) {
 
 // m as an n x n matrix of zeros, its storage kept when it has that size (the models are evaluated
 // many times over).
+// The state (T, p, x) of a model's last coefficients, whose mixture sums it keeps: derivatives
+// asked for at that state take them instead of summing again.
+class LastState {
+ public:
+  void Forget() { T_ = -1; }
+  void Keep(double T, double p, const Vec& x) {
+    T_ = T;
+    p_ = p;
+    x_ = x;
+  }
+  bool At(double T, double p, const Vec& x) const { return T == T_ && p == p_ && x == x_; }
+
+ private:
+  double T_ = -1, p_ = -1;
+  Vec x_;
+};
+
 // out_i = sum over j of term(j, a_ij), each sum from j = 0 up. Four rows are summed side by side:
 // a sum is a chain of dependent additions, and the processor overlaps four chains; each keeps the
 // order of its terms, so the sums are those of one row after the other.
@@ -144,6 +161,7 @@ class VirialModel final : public PhaseModel {
   bool IsGas() const override { return true; }
 
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    last_.Forget();
     if (!Prepare(T)) return false;
     const int n = Size();
     lnc.assign(Idx(n), 0.0);
@@ -156,6 +174,7 @@ class VirialModel final : public PhaseModel {
     SumRows(
         B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
     for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
+    last_.Keep(T, p, x);
     return true;
   }
 
@@ -170,7 +189,7 @@ class VirialModel final : public PhaseModel {
     }
     if (!Prepare(T)) return false;
     const double f = p / (R * T);
-    const double Bmix = RowSums(x);
+    const double Bmix = RowSums(T, p, x);
     lnc.resize(Idx(n));
     for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
     DerivativesOfSums(Bmix, f, d);
@@ -183,7 +202,7 @@ class VirialModel final : public PhaseModel {
       return Prepare(T);
     }
     if (!Prepare(T)) return false;
-    DerivativesOfSums(RowSums(x), p / (R * T), d);
+    DerivativesOfSums(RowSums(T, p, x), p / (R * T), d);
     return true;
   }
 
@@ -208,10 +227,14 @@ class VirialModel final : public PhaseModel {
 
  private:
   // The sums s_i = sum_j x_j B_ij into sums_; returns B of the mixture as sum of x_i s_i.
-  double RowSums(const Vec& x) const {
+  // (Those of the last coefficients when they were taken at this state.)
+  double RowSums(double T, double p, const Vec& x) const {
     const int n = Size();
-    SumRows(
-        B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
+    if (!last_.At(T, p, x)) {
+      SumRows(
+          B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
+      last_.Keep(T, p, x);
+    }
     double Bmix = 0;
     for (int i = 0; i < n; ++i) Bmix += x[Idx(i)] * sums_[Idx(i)];
     return Bmix;
@@ -266,6 +289,7 @@ class VirialModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat B_, dB_;
   mutable Vec sums_;
+  mutable LastState last_;  // the state of sums_
 };
 
 // The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)), with its critical
@@ -314,6 +338,7 @@ class CubicModel final : public PhaseModel {
   bool IsGas() const override { return true; }
 
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    last_.Forget();
     if (!Prepare(T)) return false;
     const int n = Size();
     lnc.assign(Idx(n), 0.0);
@@ -342,6 +367,8 @@ class CubicModel final : public PhaseModel {
       lnc[Idx(i)] = bi * (s.Z - 1) - lnFree - attraction * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
       if (!std::isfinite(lnc[Idx(i)])) return false;
     }
+    last_.Keep(T, p, x);
+    lastState_ = s;
     return true;
   }
 
@@ -363,16 +390,24 @@ class CubicModel final : public PhaseModel {
     const int n = Size();
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
-    Vec& Di = sums_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
-    SumRows(
-        a_, n, [&](int j, double aij) { return 2 * x[Idx(j)] * aij / RT; }, Di);
+    Vec& Di = di_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    // At the state of the last coefficients their mixture sums and root serve (the usual case: a
+    // Newton step at the state just evaluated).
+    const bool evaluated = last_.At(T, p, x);
+    if (evaluated) {
+      Di.resize(Idx(n));
+      for (int i = 0; i < n; ++i) Di[Idx(i)] = 2 * sums_[Idx(i)] / RT;
+    } else {
+      SumRows(
+          a_, n, [&](int j, double aij) { return 2 * x[Idx(j)] * aij / RT; }, Di);
+    }
     for (int i = 0; i < n; ++i) {
       amount += x[Idx(i)];
       B += x[Idx(i)] * b_[Idx(i)];
     }
     for (int i = 0; i < n; ++i) D += 0.5 * x[Idx(i)] * Di[Idx(i)];
-    State s;
-    if (!Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
+    State s = lastState_;
+    if (!evaluated && !Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
     const double V = s.Z * amount * RT / p;
     const double e1 = V + d1 * B, e2 = V + d2 * B, VB = V - B;
     const double L = std::log(e1 / e2);
@@ -532,7 +567,9 @@ class CubicModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat a_, da_;
   mutable Vec b_;
-  mutable Vec sums_, slopes_, shares_;  // work arrays of one evaluation
+  mutable Vec sums_, slopes_, shares_, di_;  // work arrays of one evaluation
+  mutable LastState last_;                   // the state of sums_ and lastState_
+  mutable State lastState_;
   mutable std::vector<D> pure_;
 };
 

@@ -224,6 +224,17 @@ TEST(PhaseModels, WhatAModelKeepsFollowsTheStateItIsAskedAt) {
         ASSERT_TRUE(fresh->LnCoefficients(T, p, alone, lncAlone));
         EXPECT_EQ(pure[i], lncAlone[i]) << "substance " << i << " alone";
       }
+      // The derivatives at another composition than the last coefficients' are that composition's.
+      const Vec other(c.x.rbegin(), c.x.rend());
+      Vec lncOther;
+      Mat dOther, expectedOther;
+      ASSERT_TRUE(model->LnCoefficients(T, p, c.x, lnc));
+      ASSERT_TRUE(model->Derivatives(T, p, other, dOther));
+      ASSERT_TRUE(fresh->LnCoefficientsAndDerivatives(T, p, other, lncOther, expectedOther));
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          EXPECT_NEAR(dOther(i, j), expectedOther(i, j), 1e-12 * (std::fabs(expectedOther(i, j)) + 1))
+              << i << ", " << j;
     }
   }
 }
