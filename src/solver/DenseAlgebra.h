@@ -18,6 +18,9 @@ class Mat {
   int Cols() const { return cols_; }
   double& operator()(int i, int j) { return a_[Idx(i * cols_ + j)]; }
   double operator()(int i, int j) const { return a_[Idx(i * cols_ + j)]; }
+  // Row i as contiguous storage, for loops along a row.
+  double* Row(int i) { return a_.data() + Idx(i * cols_); }
+  const double* Row(int i) const { return a_.data() + Idx(i * cols_); }
   static Mat Identity(int n);
 
  private:

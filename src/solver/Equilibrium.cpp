@@ -48,37 +48,89 @@ constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
 constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
+// The sums of the factorisation and the substitutions below are chains of dependent additions:
+// several of them are run side by side (lanes), each with its terms in their own order, so the
+// processor overlaps them and the results are those of one sum after the other.
+constexpr int kLanes = 4;
+
 // Factorises the leading n x n block of the symmetric matrix a, given by its lower triangle, in
 // place (Cholesky: the lower triangle becomes L, a = L L^T). False when it is not positive definite.
 bool FactorPositiveDefinite(Mat& a, int n) {
   for (int j = 0; j < n; ++j) {
-    double d = a(j, j);
-    for (int k = 0; k < j; ++k) d -= a(j, k) * a(j, k);
+    double* rowJ = a.Row(j);
+    double d = rowJ[j];
+    for (int k = 0; k < j; ++k) d -= rowJ[k] * rowJ[k];
     if (!(d > 1e-12)) return false;
     d = std::sqrt(d);
-    a(j, j) = d;
-    for (int i = j + 1; i < n; ++i) {
-      double v = a(i, j);
-      for (int k = 0; k < j; ++k) v -= a(i, k) * a(j, k);
-      a(i, j) = v / d;
+    rowJ[j] = d;
+    int i = j + 1;
+    for (; i + kLanes <= n; i += kLanes) {
+      double *r0 = a.Row(i), *r1 = a.Row(i + 1), *r2 = a.Row(i + 2), *r3 = a.Row(i + 3);
+      double v0 = r0[j], v1 = r1[j], v2 = r2[j], v3 = r3[j];
+      for (int k = 0; k < j; ++k) {
+        const double f = rowJ[k];
+        v0 -= r0[k] * f;
+        v1 -= r1[k] * f;
+        v2 -= r2[k] * f;
+        v3 -= r3[k] * f;
+      }
+      r0[j] = v0 / d;
+      r1[j] = v1 / d;
+      r2[j] = v2 / d;
+      r3[j] = v3 / d;
+    }
+    for (; i < n; ++i) {
+      double* rowI = a.Row(i);
+      double v = rowI[j];
+      for (int k = 0; k < j; ++k) v -= rowI[k] * rowJ[k];
+      rowI[j] = v / d;
     }
   }
   return true;
 }
 
-// Solves L L^T z = b in place for the leading n rows of every one of the first k columns of b, L
+// The columns of b rounded up to whole lanes: SolveFactoredColumns solves those (the extra ones
+// hold zeros and stay so).
+int LaneColumns(int k) { return (k + kLanes - 1) / kLanes * kLanes; }
+
+// Solves L L^T z = b in place for the leading n rows of every column of b (LaneColumns of them), L
 // the lower triangle FactorPositiveDefinite left in the leading n x n block of l.
-void SolveFactoredColumns(const Mat& l, int n, Mat& b, int k) {
-  for (int j = 0; j < k; ++j) {
+void SolveFactoredColumns(const Mat& l, int n, Mat& b) {
+  static_assert(kLanes == 4, "the lanes are written out");
+  for (int j0 = 0; j0 + kLanes <= b.Cols(); j0 += kLanes) {
     for (int r = 0; r < n; ++r) {
-      double v = b(r, j);
-      for (int m = 0; m < r; ++m) v -= l(r, m) * b(m, j);
-      b(r, j) = v / l(r, r);
+      const double* row = l.Row(r);
+      double* z = b.Row(r) + j0;
+      double v0 = z[0], v1 = z[1], v2 = z[2], v3 = z[3];
+      for (int m = 0; m < r; ++m) {
+        const double f = row[m];
+        const double* zm = b.Row(m) + j0;
+        v0 -= f * zm[0];
+        v1 -= f * zm[1];
+        v2 -= f * zm[2];
+        v3 -= f * zm[3];
+      }
+      z[0] = v0 / row[r];
+      z[1] = v1 / row[r];
+      z[2] = v2 / row[r];
+      z[3] = v3 / row[r];
     }
     for (int r = n - 1; r >= 0; --r) {
-      double v = b(r, j);
-      for (int m = r + 1; m < n; ++m) v -= l(m, r) * b(m, j);
-      b(r, j) = v / l(r, r);
+      double* z = b.Row(r) + j0;
+      double v0 = z[0], v1 = z[1], v2 = z[2], v3 = z[3];
+      for (int m = r + 1; m < n; ++m) {
+        const double f = l(m, r);
+        const double* zm = b.Row(m) + j0;
+        v0 -= f * zm[0];
+        v1 -= f * zm[1];
+        v2 -= f * zm[2];
+        v3 -= f * zm[3];
+      }
+      const double diagonal = l(r, r);
+      z[0] = v0 / diagonal;
+      z[1] = v1 / diagonal;
+      z[2] = v2 / diagonal;
+      z[3] = v3 / diagonal;
     }
   }
 }
@@ -617,10 +669,10 @@ bool Minimiser::PrepareSteps(int M) {
     const int S = static_cast<int>(ph.species.size());
     Vec& x = phaseX;
     PhaseFractions(ph, x);
-    // The derivatives only here, where a step is built: the line search needs the values alone.
-    if (!ph.model->LnCoefficientsAndDerivatives(P.T, pressure, x, phaseLnc, ph.derivative)) continue;
+    // The derivatives only here, where a step is built, at the state Evaluate has just taken the
+    // coefficients of.
+    if (!ph.model->Derivatives(P.T, pressure, x, ph.derivative)) continue;
     if (stable.Rows() < S) stable = Mat(S, S);
-    if (sides.Rows() < S || sides.Cols() < M + 1) sides = Mat(std::max(S, sides.Rows()), M + 1);
     rootX.resize(Idx(S));
     bool rooted = true;
     for (int a = 0; a < S; ++a) {
@@ -635,16 +687,20 @@ bool Minimiser::PrepareSteps(int M) {
         stable(a, c) = (a == c ? 1 : 0) + rootX[Idx(a)] * rootX[Idx(c)] * g;
       }
     if (!FactorPositiveDefinite(stable, S)) continue;
-    // One solve for every right-hand side: mu first, then the laws' columns.
+    // One solve for every right-hand side: mu first, then the laws' columns (the lanes' extra
+    // columns zero).
+    const int lanes = LaneColumns(M + 1);
+    if (sides.Rows() < S || sides.Cols() != lanes) sides = Mat(std::max(S, sides.Rows()), lanes);
     for (int a = 0; a < S; ++a) {
       const int i = ph.species[Idx(a)];
       const double r = rooted ? rootX[Idx(a)] : 1.0;
       sides(a, 0) = mu[Idx(i)] * r;
       for (int k = 0; k < M; ++k) sides(a, k + 1) = basis.law(k, i) * r;
+      for (int k = M + 1; k < lanes; ++k) sides(a, k) = 0;
     }
     bool solved = true;
     if (rooted) {
-      SolveFactoredColumns(stable, S, sides, M + 1);
+      SolveFactoredColumns(stable, S, sides);
       for (int a = 0; a < S; ++a)
         for (int k = 0; k <= M; ++k) sides(a, k) /= rootX[Idx(a)];
     } else {

@@ -60,6 +60,52 @@ D Kij(const std::array<double, 5>& a, D T) {
 
 // m as an n x n matrix of zeros, its storage kept when it has that size (the models are evaluated
 // many times over).
+// The state (T, p, x) of a model's last coefficients, whose mixture sums it keeps: derivatives
+// asked for at that state take them instead of summing again.
+class LastState {
+ public:
+  void Forget() { T_ = -1; }
+  void Keep(double T, double p, const Vec& x) {
+    T_ = T;
+    p_ = p;
+    x_ = x;
+  }
+  bool At(double T, double p, const Vec& x) const { return T == T_ && p == p_ && x == x_; }
+
+ private:
+  double T_ = -1, p_ = -1;
+  Vec x_;
+};
+
+// out_i = sum over j of term(j, a_ij), each sum from j = 0 up. Four rows are summed side by side:
+// a sum is a chain of dependent additions, and the processor overlaps four chains; each keeps the
+// order of its terms, so the sums are those of one row after the other.
+template <class Term>
+void SumRows(const Mat& a, int n, Term term, Vec& out) {
+  out.resize(Idx(n));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const double *r0 = a.Row(i), *r1 = a.Row(i + 1), *r2 = a.Row(i + 2), *r3 = a.Row(i + 3);
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    for (int j = 0; j < n; ++j) {
+      s0 += term(j, r0[j]);
+      s1 += term(j, r1[j]);
+      s2 += term(j, r2[j]);
+      s3 += term(j, r3[j]);
+    }
+    out[Idx(i)] = s0;
+    out[Idx(i + 1)] = s1;
+    out[Idx(i + 2)] = s2;
+    out[Idx(i + 3)] = s3;
+  }
+  for (; i < n; ++i) {
+    const double* row = a.Row(i);
+    double sum = 0;
+    for (int j = 0; j < n; ++j) sum += term(j, row[j]);
+    out[Idx(i)] = sum;
+  }
+}
+
 void SquareZeros(Mat& m, int n) {
   if (m.Rows() != n || m.Cols() != n) {
     m = Mat(n, n);
@@ -115,6 +161,7 @@ class VirialModel final : public PhaseModel {
   bool IsGas() const override { return true; }
 
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    last_.Forget();
     if (!Prepare(T)) return false;
     const int n = Size();
     lnc.assign(Idx(n), 0.0);
@@ -124,11 +171,10 @@ class VirialModel final : public PhaseModel {
       return true;
     }
     const double Bmix = Mixture(x, B_);
-    for (int i = 0; i < n; ++i) {
-      double s = 0;
-      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
-      lnc[Idx(i)] = (2 * s - Bmix) * f;
-    }
+    SumRows(
+        B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
+    for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
+    last_.Keep(T, p, x);
     return true;
   }
 
@@ -143,19 +189,20 @@ class VirialModel final : public PhaseModel {
     }
     if (!Prepare(T)) return false;
     const double f = p / (R * T);
-    sums_.resize(Idx(n));
-    double Bmix = 0;
-    for (int i = 0; i < n; ++i) {
-      double s = 0;
-      for (int j = 0; j < n; ++j) s += x[Idx(j)] * B_(i, j);
-      sums_[Idx(i)] = s;
-      Bmix += x[Idx(i)] * s;
-    }
+    const double Bmix = RowSums(T, p, x);
     lnc.resize(Idx(n));
     for (int i = 0; i < n; ++i) lnc[Idx(i)] = (2 * sums_[Idx(i)] - Bmix) * f;
-    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[Idx(i)] - sums_[Idx(j)] + Bmix) * f;
+    DerivativesOfSums(Bmix, f, d);
+    return true;
+  }
+
+  bool Derivatives(double T, double p, const Vec& x, Mat& d) const override {
+    if (spec_.rule == MixingRuleKind::Lewis) {
+      SquareZeros(d, Size());
+      return Prepare(T);
+    }
+    if (!Prepare(T)) return false;
+    DerivativesOfSums(RowSums(T, p, x), p / (R * T), d);
     return true;
   }
 
@@ -179,6 +226,28 @@ class VirialModel final : public PhaseModel {
   }
 
  private:
+  // The sums s_i = sum_j x_j B_ij into sums_; returns B of the mixture as sum of x_i s_i.
+  // (Those of the last coefficients when they were taken at this state.)
+  double RowSums(double T, double p, const Vec& x) const {
+    const int n = Size();
+    if (!last_.At(T, p, x)) {
+      SumRows(
+          B_, n, [&](int j, double bij) { return x[Idx(j)] * bij; }, sums_);
+      last_.Keep(T, p, x);
+    }
+    double Bmix = 0;
+    for (int i = 0; i < n; ++i) Bmix += x[Idx(i)] * sums_[Idx(i)];
+    return Bmix;
+  }
+
+  // n d ln phi_i / d n_j from the sums RowSums left, B of the mixture and f = p / RT.
+  void DerivativesOfSums(double Bmix, double f, Mat& d) const {
+    const int n = Size();
+    if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) d(i, j) = 2 * (B_(i, j) - sums_[Idx(i)] - sums_[Idx(j)] + Bmix) * f;
+  }
+
   // B of the mixture: sum of x_i x_j B_ij (the Lewis rule: sum of x_i B_ii).
   double Mixture(const Vec& x, const Mat& B) const {
     double s = 0;
@@ -220,6 +289,7 @@ class VirialModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat B_, dB_;
   mutable Vec sums_;
+  mutable LastState last_;  // the state of sums_
 };
 
 // The generic cubic P = RT/(v - b) - a/((v + d1 b)(v + d2 b)), with its critical
@@ -268,6 +338,7 @@ class CubicModel final : public PhaseModel {
   bool IsGas() const override { return true; }
 
   bool LnCoefficients(double T, double p, const Vec& x, Vec& lnc) const override {
+    last_.Forget();
     if (!Prepare(T)) return false;
     const int n = Size();
     lnc.assign(Idx(n), 0.0);
@@ -281,20 +352,23 @@ class CubicModel final : public PhaseModel {
     }
     double a = 0, b = 0;
     Vec& sumA = sums_;
-    sumA.assign(Idx(n), 0.0);
+    SumRows(
+        a_, n, [&](int j, double aij) { return x[Idx(j)] * aij; }, sumA);
     for (int i = 0; i < n; ++i) {
       b += x[Idx(i)] * b_[Idx(i)];
-      for (int j = 0; j < n; ++j) sumA[Idx(i)] += x[Idx(j)] * a_(i, j);
       a += x[Idx(i)] * sumA[Idx(i)];
     }
     State s;
     if (!Solve(T, p, a, b, s)) return false;
+    // The terms shared by every substance once (the logarithm is a call the loop would repeat).
+    const double lnFree = std::log(s.Z - s.B), attraction = s.A / (s.B * (form_.d1 - form_.d2));
     for (int i = 0; i < n; ++i) {
       const double bi = b_[Idx(i)] / b;
-      lnc[Idx(i)] = bi * (s.Z - 1) - std::log(s.Z - s.B) -
-                    s.A / (s.B * (form_.d1 - form_.d2)) * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
+      lnc[Idx(i)] = bi * (s.Z - 1) - lnFree - attraction * (2 * sumA[Idx(i)] / a - bi) * s.logRatio;
       if (!std::isfinite(lnc[Idx(i)])) return false;
     }
+    last_.Keep(T, p, x);
+    lastState_ = s;
     return true;
   }
 
@@ -304,24 +378,36 @@ class CubicModel final : public PhaseModel {
   // n dln phi_i/dn_j at T and p = n (F_ij + 1/n + P_i P_j / P_V), P = p/RT as a function of V and
   // the amounts (the second derivatives at constant V turned to constant p).
   bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const override {
+    return LnCoefficients(T, p, x, lnc) && Derivatives(T, p, x, d);
+  }
+
+  bool Derivatives(double T, double p, const Vec& x, Mat& d) const override {
     if (spec_.rule == MixingRuleKind::Lewis) {  // composition-free coefficients
       SquareZeros(d, Size());
-      return LnCoefficients(T, p, x, lnc);
+      return Prepare(T);
     }
-    if (!LnCoefficients(T, p, x, lnc) || !Prepare(T)) return false;
+    if (!Prepare(T)) return false;
     const int n = Size();
     const double RT = R * T, d1 = form_.d1, d2 = form_.d2, delta = d1 - d2;
     double amount = 0, B = 0, D = 0;
-    Vec& Di = sums_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
-    Di.assign(Idx(n), 0.0);
+    Vec& Di = di_;  // dD/dn_i = 2 sum_j x_j a_ij / RT
+    // At the state of the last coefficients their mixture sums and root serve (the usual case: a
+    // Newton step at the state just evaluated).
+    const bool evaluated = last_.At(T, p, x);
+    if (evaluated) {
+      Di.resize(Idx(n));
+      for (int i = 0; i < n; ++i) Di[Idx(i)] = 2 * sums_[Idx(i)] / RT;
+    } else {
+      SumRows(
+          a_, n, [&](int j, double aij) { return 2 * x[Idx(j)] * aij / RT; }, Di);
+    }
     for (int i = 0; i < n; ++i) {
       amount += x[Idx(i)];
       B += x[Idx(i)] * b_[Idx(i)];
-      for (int j = 0; j < n; ++j) Di[Idx(i)] += 2 * x[Idx(j)] * a_(i, j) / RT;
     }
     for (int i = 0; i < n; ++i) D += 0.5 * x[Idx(i)] * Di[Idx(i)];
-    State s;
-    if (!Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
+    State s = lastState_;
+    if (!evaluated && !Solve(T, p, D * RT / (amount * amount), B / amount, s)) return false;
     const double V = s.Z * amount * RT / p;
     const double e1 = V + d1 * B, e2 = V + d2 * B, VB = V - B;
     const double L = std::log(e1 / e2);
@@ -345,18 +431,22 @@ class CubicModel final : public PhaseModel {
     if (d.Rows() != n || d.Cols() != n) d = Mat(n, n);  // every entry is set below
     const double overVB = 1 / VB, bb = amount / (VB * VB) - D * hBB, aa = 2 / RT * (L / (delta * B));
     const double pp = amount / PV;
+    Vec& u = shares_;  // dD/dn_j hB
+    u.resize(Idx(n));
+    for (int j = 0; j < n; ++j) u[Idx(j)] = Di[Idx(j)] * hB;
+    bool finite = true;
     for (int i = 0; i < n; ++i) {
-      const double bi = b_[Idx(i)], ui = Di[Idx(i)] * hB, pi = Pi[Idx(i)] * pp;
+      const double bi = b_[Idx(i)], ui = u[Idx(i)], pi = Pi[Idx(i)] * pp, bbi = bb * bi;
+      const double* ai = a_.Row(i);
+      double* di = d.Row(i);
       for (int j = 0; j < n; ++j) {
         const double bj = b_[Idx(j)];
-        const double Fij = (bi + bj) * overVB + bb * bi * bj - aa * a_(i, j) - ui * bj - Di[Idx(j)] * hB * bi;
-        d(i, j) = amount * Fij + 1 + pi * Pi[Idx(j)];
+        const double Fij = (bi + bj) * overVB + bbi * bj - aa * ai[j] - ui * bj - u[Idx(j)] * bi;
+        di[j] = amount * Fij + 1 + pi * Pi[Idx(j)];
+        finite &= std::isfinite(di[j]);
       }
     }
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j)
-        if (!std::isfinite(d(i, j))) return false;
-    return true;
+    return finite;
   }
 
   // Below the pseudo-critical temperature (Kay's rule) the root the model takes lies below the
@@ -477,7 +567,9 @@ class CubicModel final : public PhaseModel {
   mutable double cachedT_ = -1;
   mutable Mat a_, da_;
   mutable Vec b_;
-  mutable Vec sums_, slopes_;  // work arrays of one evaluation
+  mutable Vec sums_, slopes_, shares_, di_;  // work arrays of one evaluation
+  mutable LastState last_;                   // the state of sums_ and lastState_
+  mutable State lastState_;
   mutable std::vector<D> pure_;
 };
 
@@ -701,6 +793,10 @@ bool AllZero(const std::array<double, 20>& pair, int first, int last) {
 }  // namespace
 
 // ---- The interface -------------------------------------------------------------------------------
+
+bool PhaseModel::Derivatives(double T, double p, const Vec& x, Mat& d) const {
+  return LnCoefficientsAndDerivatives(T, p, x, lnc_, d);
+}
 
 bool PhaseModel::LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnc, Mat& d) const {
   if (!LnCoefficients(T, p, x, lnc)) return false;

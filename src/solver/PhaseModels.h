@@ -48,6 +48,9 @@ class PhaseModel {
   // phase): zero rows and columns weighted by x (Gibbs-Duhem and homogeneity).
   // (By difference quotients of LnCoefficients; a model with closed forms overrides it.)
   virtual bool LnCoefficientsAndDerivatives(double T, double p, const Vec& x, Vec& lnCoefficient, Mat& d) const;
+  // d alone, where the caller has the coefficients at x already: a model whose closed forms do not
+  // need them skips them (a Newton step takes the derivatives at the state it has just evaluated).
+  virtual bool Derivatives(double T, double p, const Vec& x, Mat& d) const;
 
   // The residual (gas) or excess (liquid) functions of the phase at x.
   virtual bool Residual(double T, double p, const Vec& x, ResidualProperties& out) const;
@@ -74,7 +77,7 @@ class PhaseModel {
   // The model is used by one thread: the last state's pure coefficients and the work arrays of
   // the difference quotients are kept.
   mutable double pureT_ = -1, pureP_ = -1;
-  mutable Vec pure_, moved_, up_, down_;
+  mutable Vec pure_, moved_, up_, down_, lnc_;
 };
 
 // ln coefficients of an ideal or a real phase; an ideal phase (null) gives zeros.

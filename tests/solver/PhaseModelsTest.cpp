@@ -189,7 +189,8 @@ TEST(PhaseModels, EveryModelObeysTheThermodynamicIdentities) {
 
 // A model keeps what it computed for the last temperatures and pressures (its pure coefficients,
 // the temperature's part of modified UNIFAC, its work arrays): asked at state after state, more
-// temperatures than it keeps and back to the first, it answers as a model made for that state.
+// temperatures than it keeps and back to the first, it answers as a model made for that state. The
+// derivatives asked for alone are those that come with the coefficients.
 TEST(PhaseModels, WhatAModelKeepsFollowsTheStateItIsAskedAt) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -203,22 +204,37 @@ TEST(PhaseModels, WhatAModelKeepsFollowsTheStateItIsAskedAt) {
       SCOPED_TRACE(p);
       const std::unique_ptr<PhaseModel> fresh = c.make();
       Vec lnc, expected, lncWithDerivatives, expectedWithDerivatives;
-      Mat d, expectedD;
+      Mat d, expectedD, dAlone;
       ASSERT_TRUE(fresh->LnCoefficients(T, p, c.x, expected));
       ASSERT_TRUE(fresh->LnCoefficientsAndDerivatives(T, p, c.x, expectedWithDerivatives, expectedD));
       ASSERT_TRUE(model->LnCoefficients(T, p, c.x, lnc));
       ASSERT_TRUE(model->LnCoefficientsAndDerivatives(T, p, c.x, lncWithDerivatives, d));
+      ASSERT_TRUE(model->Derivatives(T, p, c.x, dAlone));
       const Vec& pure = model->PureLnCoefficients(T, p);
       ASSERT_EQ(static_cast<int>(pure.size()), n);
       for (int i = 0; i < n; ++i) {
         EXPECT_EQ(lnc[i], expected[i]) << "substance " << i;
         EXPECT_EQ(lncWithDerivatives[i], expectedWithDerivatives[i]) << "substance " << i;
-        for (int j = 0; j < n; ++j) EXPECT_EQ(d(i, j), expectedD(i, j)) << i << ", " << j;
+        for (int j = 0; j < n; ++j) {
+          EXPECT_EQ(d(i, j), expectedD(i, j)) << i << ", " << j;
+          EXPECT_EQ(dAlone(i, j), expectedD(i, j)) << i << ", " << j << " alone";
+        }
         Vec alone(n, 0.0), lncAlone;
         alone[i] = 1;
         ASSERT_TRUE(fresh->LnCoefficients(T, p, alone, lncAlone));
         EXPECT_EQ(pure[i], lncAlone[i]) << "substance " << i << " alone";
       }
+      // The derivatives at another composition than the last coefficients' are that composition's.
+      const Vec other(c.x.rbegin(), c.x.rend());
+      Vec lncOther;
+      Mat dOther, expectedOther;
+      ASSERT_TRUE(model->LnCoefficients(T, p, c.x, lnc));
+      ASSERT_TRUE(model->Derivatives(T, p, other, dOther));
+      ASSERT_TRUE(fresh->LnCoefficientsAndDerivatives(T, p, other, lncOther, expectedOther));
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          EXPECT_NEAR(dOther(i, j), expectedOther(i, j), 1e-12 * (std::fabs(expectedOther(i, j)) + 1))
+              << i << ", " << j;
     }
   }
 }
