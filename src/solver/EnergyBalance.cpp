@@ -1,5 +1,6 @@
 #include "solver/EnergyBalance.h"
 
+#include "common/Index.h"
 #include "solver/Constants.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // A step of the search never more than doubles or halves T: far from the root the slope of a
 // state function says little about where it lies.
@@ -40,7 +39,7 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
   options_.checkNegativeCp = false;
-  const std::size_t n = std::min(substances.size(), U(t.substances));
+  const std::size_t n = std::min(substances.size(), Idx(t.substances));
   for (std::size_t i = 0; i < n; ++i) {
     SubstanceInput in;
     in.data = substances[i];
@@ -130,6 +129,10 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
   double lowest = range.lowest, highest = range.highest;
   std::optional<double> failedAt;  // the last point without a state: the next try lies halfway to it
   double bracketBefore = INFINITY;
+  // The smallest |f| before the last step, and whether the last step at least halved it: a step
+  // that does makes progress of its own, even where it leaves the bracket as wide as it was.
+  double leastBefore = std::fabs(*value);
+  bool halvedF = false;
   for (int k = 0; k < range.maxEvaluations; ++k) {
     if (lo && hi && *hi - *lo <= kRelativeStep * *hi) return found(*lo == T || *hi == T ? T : 0.5 * (*lo + *hi));
     double next;
@@ -142,17 +145,23 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     else
       next = *value < 0 ? T * kLargestStepFactor : T / kLargestStepFactor;
     next = std::clamp(next, T / kLargestStepFactor, T * kLargestStepFactor);
-    next = std::clamp(next, lowest, highest);
-    // Inside a known bracket a step stays in it, and the bracket at least halves every second
-    // step (bisection otherwise), so that rounding noise in f cannot stall the search.
+    // Inside a known bracket a step stays in it, and every step but the first after a bisection
+    // either halves |f| or the bracket (bisection otherwise), so that rounding noise in f, or a
+    // jump of f, cannot stall the search. (Newton's steps coming from one side of the root halve
+    // |f| but not the bracket: they go on. A step back from a point without a value goes on too:
+    // bisection would try that point again.) The bracket holds the root: the range that points
+    // without a value narrowed applies outside it only.
+    if (!(lo && hi)) next = std::clamp(next, lowest, highest);
     if (lo && hi) {
       const double width = *hi - *lo;
-      if (!(next > *lo && next < *hi) || width > 0.5 * bracketBefore) next = 0.5 * (*lo + *hi);
-      if (width <= 0.5 * bracketBefore) bracketBefore = width;
+      const bool bracketHalved = width <= 0.5 * bracketBefore;
+      if (!(next > *lo && next < *hi) || (!failedAt && !bracketHalved && !halvedF)) next = 0.5 * (*lo + *hi);
+      if (bracketHalved || next == 0.5 * (*lo + *hi)) bracketBefore = width;
     }
     // No move: at the end of the range with the root beyond it, or, inside the range, a step
     // below the spacing of the doubles at T (the root is found to the last digit).
-    if (next == T) return T > lowest && T < highest ? std::optional<RisingRoot>(found(T)) : std::nullopt;
+    if (next == T)
+      return (lo && hi) || (T > lowest && T < highest) ? std::optional<RisingRoot>(found(T)) : std::nullopt;
     const std::optional<double> fNext = f(next);
     if (!fNext) {
       (next > T ? highest : lowest) = next;
@@ -161,6 +170,8 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     }
     failedAt.reset();
     if (*fNext == 0) return found(next);
+    halvedF = std::fabs(*fNext) <= 0.5 * leastBefore;
+    leastBefore = std::min(leastBefore, std::fabs(*fNext));
     const double step = next - T;
     slope = (*fNext - *value) / step;
     if (slope > 0 && std::isfinite(slope)) lastGoodSlope = slope;
@@ -171,6 +182,12 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
     if (std::fabs(step) <= kRelativeStep * T) return found(T);
   }
   return std::nullopt;
+}
+
+bool EndedOnJump(const RisingRoot& root, double smoothRise) {
+  if (!root.bracket) return false;
+  const RisingBracket& b = *root.bracket;
+  return b.hi - b.lo <= kRelativeStep * b.hi && b.fHi - b.fLo > smoothRise;
 }
 
 std::optional<double> SolveTemperature(const std::function<std::optional<double>(double)>& f, double start,

@@ -64,6 +64,9 @@ struct RisingRoot {
 };
 std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(double)>& f, double start,
                                       const TemperatureSearch& range);
+// Whether the search ended on a jump of f rather than on a root: between two points a rounding
+// apart (where the bracket ends it), across which f rises by more than `smoothRise`.
+bool EndedOnJump(const RisingRoot& root, double smoothRise);
 
 // The thermodynamic mean temperature of a change from T1 to T2: (T2 - T1) / ln(T2 / T1), T1 when
 // both are the same.

@@ -1,5 +1,6 @@
 #include "solver/Stage2.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
@@ -20,8 +21,6 @@ namespace qv::thermo {
 using namespace stage2detail;
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr double kLnLargest = 709.78;  // ln(1E+308): K beyond it is written as 1E+308
 
@@ -62,7 +61,7 @@ namespace stage2detail {  // shared with the phase models' path, see Stage2Commo
 
 // The columns the first stage computed at the task's temperature.
 PureColumns ColumnsOfTask(const Stage2Task& t) {
-  const std::size_t N = U(t.substances);
+  const std::size_t N = Idx(t.substances);
   if (t.kSource == solverfiles::kKWithoutDatabase)
     return {std::vector<double>(N, 0.0), std::vector<double>(N, 0.0), std::vector<double>(N, 0.0),
             std::vector<double>(N, 0.0), std::vector<double>(N, 0.0)};
@@ -86,9 +85,9 @@ PureColumns ColumnsOf(const std::vector<StandardValues>& values) {
 }
 
 std::vector<double> ReactionSums(const Stage2Task& t, const std::vector<double>& g) {
-  std::vector<double> sums(U(t.reactions), 0.0);
+  std::vector<double> sums(Idx(t.reactions), 0.0);
   for (int r = 0; r < t.reactions; ++r)
-    for (int i = 0; i < t.substances; ++i) sums[U(r)] += t.nu[U(i)][U(r)] * g[U(i)];
+    for (int i = 0; i < t.substances; ++i) sums[Idx(r)] += t.nu[Idx(i)][Idx(r)] * g[Idx(i)];
   return sums;
 }
 
@@ -103,34 +102,34 @@ namespace stage2detail {  // shared with the phase models' path, see Stage2Commo
 bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaRG0, std::vector<double>& g) {
   const int N = t.substances, R = t.reactions;
   Mat normal(R, R);
-  Vec diff(U(R), 0.0);
+  Vec diff(Idx(R), 0.0);
   for (int r = 0; r < R; ++r) {
-    diff[U(r)] = deltaRG0[U(r)];
-    for (int i = 0; i < N; ++i) diff[U(r)] -= t.nu[U(i)][U(r)] * g[U(i)];
+    diff[Idx(r)] = deltaRG0[Idx(r)];
+    for (int i = 0; i < N; ++i) diff[Idx(r)] -= t.nu[Idx(i)][Idx(r)] * g[Idx(i)];
     for (int q = 0; q < R; ++q)
-      for (int i = 0; i < N; ++i) normal(r, q) += t.nu[U(i)][U(r)] * t.nu[U(i)][U(q)];
+      for (int i = 0; i < N; ++i) normal(r, q) += t.nu[Idx(i)][Idx(r)] * t.nu[Idx(i)][Idx(q)];
   }
   Vec c;
   if (!SolveGeneral(normal, diff, c, 1e-10)) return false;
   for (int i = 0; i < N; ++i)
-    for (int r = 0; r < R; ++r) g[U(i)] += t.nu[U(i)][U(r)] * c[U(r)];
+    for (int r = 0; r < R; ++r) g[Idx(i)] += t.nu[Idx(i)][Idx(r)] * c[Idx(r)];
   return true;
 }
 
 SpeciesData SpeciesFrom(const Stage2Task& t, const PureColumns& c, double g, double T, int i) {
   SpeciesData sp;
-  sp.pure = t.cpSource[U(i)] == kCpSolid || t.cpSource[U(i)] == kCpLiquid;
+  sp.pure = t.cpSource[Idx(i)] == kCpSolid || t.cpSource[Idx(i)] == kCpLiquid;
   sp.g = g;
-  sp.h = c.h[U(i)];
+  sp.h = c.h[Idx(i)];
   sp.s = (sp.h - sp.g) / T;
-  sp.cp = c.cp[U(i)];
-  sp.v = c.v[U(i)] > 0 ? c.v[U(i)] : std::max(0.0, t.molarVolume[U(i)]);
+  sp.cp = c.cp[Idx(i)];
+  sp.v = c.v[Idx(i)] > 0 ? c.v[Idx(i)] : std::max(0.0, t.molarVolume[Idx(i)]);
   return sp;
 }
 
 double VapourPressureFrom(const Stage2Task& t, const PureColumns& c, int i) {
-  const double p0 = c.psat[U(i)];
-  return p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[U(i)]);
+  const double p0 = c.psat[Idx(i)];
+  return p0 > 0 ? p0 : std::max(0.0, t.vapourPressure[Idx(i)]);
 }
 
 }  // namespace stage2detail
@@ -162,7 +161,7 @@ bool BuildSetup(const Stage2Task& t, const PureColumns& c, double T, const std::
   pr.p = t.p;
   pr.pRef = t.p;
   for (int i = 0; i < N; ++i) {
-    const SpeciesData sp = SpeciesFrom(t, c, g[U(i)], T, i);
+    const SpeciesData sp = SpeciesFrom(t, c, g[Idx(i)], T, i);
     s.model.species.push_back(sp);
     s.psat.push_back(VapourPressureFrom(t, c, i));
     pr.mu0.push_back(sp.g / RT);
@@ -216,22 +215,22 @@ namespace {
 double LnK(const Stage2Task& t, const Setup& s, int r, double p) {
   double condensedVolume = 0;
   for (int i = 0; i < t.substances; ++i)
-    if (s.problem.vCond[U(i)] > 0) condensedVolume += t.nu[U(i)][U(r)] * s.problem.vCond[U(i)];
-  return -(s.deltaRG0[U(r)] + condensedVolume * (p - t.p)) / (kGasConstant * s.model.T);
+    if (s.problem.vCond[Idx(i)] > 0) condensedVolume += t.nu[Idx(i)][Idx(r)] * s.problem.vCond[Idx(i)];
+  return -(s.deltaRG0[Idx(r)] + condensedVolume * (p - t.p)) / (kGasConstant * s.model.T);
 }
 
 void Products(const Stage2Task& t, const Setup& s, const Vec& n, double p, Stage2Output& o) {
   const bool gas = s.model.mixing == MixingPhase::IdealGas;
   double mix = 0;
   for (int i = 0; i < t.substances; ++i)
-    if (!s.problem.pure[U(i)]) mix += n[U(i)];
+    if (!s.problem.pure[Idx(i)]) mix += n[Idx(i)];
   for (int r = 0; r < t.reactions; ++r) {
     double lnX = 0, deltaNuMix = 0;
     for (int i = 0; i < t.substances; ++i) {
-      const double nu = t.nu[U(i)][U(r)];
-      if (s.problem.pure[U(i)] || nu == 0) continue;
+      const double nu = t.nu[Idx(i)][Idx(r)];
+      if (s.problem.pure[Idx(i)] || nu == 0) continue;
       deltaNuMix += nu;
-      const double x = mix > 0 ? n[U(i)] / mix : 0;
+      const double x = mix > 0 ? n[Idx(i)] / mix : 0;
       lnX += x > 0 ? nu * std::log(x) : (nu > 0 ? -INFINITY : INFINITY);
     }
     const double lnK = LnK(t, s, r, p);
@@ -257,7 +256,7 @@ void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const S
   const double e = s.energies ? 1 : 0;  // energies are not known without a database
   double gMix = 0;
   for (int i = 0; i < t.substances; ++i)
-    if (!m.species[U(i)].pure && n[U(i)] > 0) gMix += n[U(i)] * o.mu[U(i)];
+    if (!m.species[Idx(i)].pure && n[Idx(i)] > 0) gMix += n[Idx(i)] * o.mu[Idx(i)];
   auto& v = o.scalars;
   v[1] = gas ? e * em.G : 0;
   v[2] = gas ? em.mixAmount : 0;
@@ -396,12 +395,15 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
   return 0;
 }
 
-bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+double HeldTolerance(EndCondition held, const SystemState<double>& end, double T) {
   constexpr double kRelativeTemperature = 1e-4;
   // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
   const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? end.Cv : end.Cp);
-  const double allowed = kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
-  return std::fabs(HeldValue(held, end) - target) <= allowed;
+  return kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+}
+
+bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
+  return std::fabs(HeldValue(held, end) - target) <= HeldTolerance(held, end, T);
 }
 
 std::string NoEndTemperature(const Stage2Task& t) {
@@ -423,7 +425,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   const Stage2Output& o = res.head;
   auto& L = res.info;
   auto name = [&](int i) {
-    const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+    const std::string f = Idx(i) < formulas.size() ? formulas[Idx(i)] : "";
     return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
   };
   const bool gas = s.model.mixing == MixingPhase::IdealGas;
@@ -440,23 +442,23 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
                                             : "Minimised: Gibbs function G at constant T and p");
     if (eq.limiting >= 0)
       L.push_back("Not converged: every step was cut short by " + name(eq.limiting) +
-                  ", n/kmol = " + ExpNumber(eq.n[U(eq.limiting)]) + ", which the step would take below zero");
+                  ", n/kmol = " + ExpNumber(eq.n[Idx(eq.limiting)]) + ", which the step would take below zero");
   }
   if (NonIsothermal(t)) L.push_back(EndTemperatureLine(t, o));
   for (int r = 0; r < t.reactions; ++r) {
-    const double affinity = o.deltaRZ[U(r)] / (kGasConstant * o.T);
-    std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[U(r)][4]) +
+    const double affinity = o.deltaRZ[Idx(r)] / (kGasConstant * o.T);
+    std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
                        ", delta(R)z/RT = " + ExpNumber(affinity);
-    if (!given && eq.reactionComplete[U(r)])
+    if (!given && eq.reactionComplete[Idx(r)])
       line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
       line += "  (held: a phase it needs is absent or a species cannot form)";
     L.push_back(line);
   }
   for (int i = 0; i < t.substances; ++i) {
-    const bool pure = s.problem.pure[U(i)];
-    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[U(i)]);
-    if (!given && eq.cannotForm[U(i)])
+    const bool pure = s.problem.pure[Idx(i)];
+    std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[Idx(i)]);
+    if (!given && eq.cannotForm[Idx(i)])
       line += "  cannot form from the feed";
     else if (pure)
       line += "  pure phase, activity 1";
@@ -464,15 +466,15 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
       line += "  ln phi*(i)_V = 0";
     else
       line += "  ln f(i)_L = 0";
-    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[U(i)]);
+    line += ", mu/(kJ/kmol) = " + ExpNumber(o.mu[Idx(i)]);
     L.push_back(line);
   }
   double residual = 0;
   const Vec again = AmountsAt(s.problem, o.xi);
   double scale = 0;
   for (int i = 0; i < t.substances; ++i) {
-    residual = std::max(residual, std::fabs(again[U(i)] - o.nGlobal[U(i)]));
-    scale += t.n0[U(i)];
+    residual = std::max(residual, std::fabs(again[Idx(i)] - o.nGlobal[Idx(i)]));
+    scale += t.n0[Idx(i)];
   }
   L.push_back("Amount balance n - n0 - nu Xi: largest deviation " + ExpNumber(residual) + " kmol of " +
               ExpNumber(scale) + " kmol");
@@ -502,7 +504,7 @@ double AvailableEnergy(const Stage2Task& t, const Stage2Output& o, bool start) {
 ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>& substances, const Setup& s,
                            Stage2Output& o) {
   ExergyReport r;
-  if (!s.energies || substances.size() != U(t.substances)) {
+  if (!s.energies || substances.size() != Idx(t.substances)) {
     r.why = "Without a database there are no chemical exergies.";
     r.whyGerman = "Ohne Datenbank sind keine chemischen Exergien bekannt.";
     return r;
@@ -516,8 +518,8 @@ ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>
   std::string missing;
   std::vector<double> chemical;
   for (int i = 0; i < t.substances; ++i) {
-    if (!exergies[U(i)]) missing += " (" + std::to_string(i + 1) + ")";
-    chemical.push_back(exergies[U(i)].value_or(0));
+    if (!exergies[Idx(i)]) missing += " (" + std::to_string(i + 1) + ")";
+    chemical.push_back(exergies[Idx(i)].value_or(0));
   }
   if (!missing.empty()) {
     const std::string table = std::to_string(t.exergyTable);
@@ -538,7 +540,7 @@ ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>
   r.start = StateExergy(t.n0, AvailableEnergy(t, o, true), chemical, dead);
   r.end = StateExergy(o.nGlobal, AvailableEnergy(t, o, false), chemical, dead);
   double reactionGibbs = 0;
-  for (int k = 0; k < t.reactions; ++k) reactionGibbs += s.deltaRG0[U(k)] * o.xi[U(k)];
+  for (int k = 0; k < t.reactions; ++k) reactionGibbs += s.deltaRG0[Idx(k)] * o.xi[Idx(k)];
   const ExergyShares shares = SharesOf(r.start, r.end, reactionGibbs, o.effValues[3], o.effValues[4]);
   o.effValues[7] = shares.reactionGibbs;
   o.effValues[8] = shares.heat;
@@ -669,16 +671,16 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
   double amount = 0;
   for (double x : t.n0) amount += x;
   if (given) {
-    e.xi.assign(U(t.reactions), 0.0);
+    e.xi.assign(Idx(t.reactions), 0.0);
     if (t.xiGiven) e.xi = t.xi;
     e.n = AmountsAt(s.problem, e.xi);
     for (int i = 0; i < N; ++i) {
-      if (e.n[U(i)] < -1e-6 * amount) {
+      if (e.n[Idx(i)] < -1e-6 * amount) {
         e.code = stage2::kTaskUnreadable;
         e.message = "the given extents of reaction use up more than substance " + std::to_string(i + 1) + " holds";
         return false;
       }
-      e.n[U(i)] = std::max(0.0, e.n[U(i)]);
+      e.n[Idx(i)] = std::max(0.0, e.n[Idx(i)]);
     }
     e.code = independent ? stage2::kOk : stage2::kNoComposition;
   } else {
@@ -717,19 +719,39 @@ bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double v
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
-bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+}  // namespace stage2detail
+
+namespace {
+
+// `at` as t at temperature T (`copy`), or only its temperature and what the first stage computed
+// there when it is such a copy already.
+bool TaskMoved(const Stage2Task& t, const StandardTable& table, double T, bool copy, Stage2Task& at, std::string& why) {
   std::vector<StandardValues> values;
   if (!table.At(T, t.p, values, why)) return false;
-  at = t;
+  if (copy) at = t;
   at.T = T;
-  for (auto& column : at.pure) column.assign(U(t.substances), 0.0);
+  std::vector<double> g;
+  for (auto& column : at.pure) column.assign(Idx(t.substances), 0.0);
   for (int i = 0; i < t.substances; ++i) {
-    const StandardValues& v = values[U(i)];
+    const StandardValues& v = values[Idx(i)];
     const double column[] = {v.g, v.h, v.s, v.cp, v.v, v.psat, v.hvap};
-    for (std::size_t k = 0; k < at.pure.size(); ++k) at.pure[k][U(i)] = column[k];
+    for (std::size_t k = 0; k < at.pure.size(); ++k) at.pure[k][Idx(i)] = column[k];
+    g.push_back(v.g);
   }
-  at.deltaRG0 = ReactionSums(t, ColumnsOf(values).g);
+  at.deltaRG0 = ReactionSums(t, g);
   return true;
+}
+
+}  // namespace
+
+namespace stage2detail {
+
+bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+  return TaskMoved(t, table, T, true, at, why);
+}
+
+bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why) {
+  return TaskMoved(t, table, T, false, at, why);
 }
 
 }  // namespace stage2detail
@@ -824,31 +846,31 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   o.p = pEnd;
   double mix = 0;
   for (int i = 0; i < N; ++i)
-    if (!s.problem.pure[U(i)]) mix += n[U(i)];
+    if (!s.problem.pure[Idx(i)]) mix += n[Idx(i)];
   o.zeta = mix;
   o.etaV = gas ? 1 : 0;
   o.nGlobal = n;
-  o.nV.assign(U(N), 0.0);
-  o.nL.assign(U(N), 0.0);
-  o.fugacityV.assign(U(N), 0.0);
-  o.activityL.assign(U(N), 0.0);
-  o.lnCoefficient.assign(U(N), 0.0);
+  o.nV.assign(Idx(N), 0.0);
+  o.nL.assign(Idx(N), 0.0);
+  o.fugacityV.assign(Idx(N), 0.0);
+  o.activityL.assign(Idx(N), 0.0);
+  o.lnCoefficient.assign(Idx(N), 0.0);
   o.mu.clear();
   double bubble = 0, dewSum = 0;
   bool vapourPressures = mix > 0;
   for (int i = 0; i < N; ++i) {
-    o.mu.push_back(muRT[U(i)] * RT);
-    if (s.problem.pure[U(i)]) continue;
-    const double x = mix > 0 ? n[U(i)] / mix : 0;
-    (gas ? o.nV : o.nL)[U(i)] = n[U(i)];
+    o.mu.push_back(muRT[Idx(i)] * RT);
+    if (s.problem.pure[Idx(i)]) continue;
+    const double x = mix > 0 ? n[Idx(i)] / mix : 0;
+    (gas ? o.nV : o.nL)[Idx(i)] = n[Idx(i)];
     if (gas)
-      o.fugacityV[U(i)] = x * pEnd;
+      o.fugacityV[Idx(i)] = x * pEnd;
     else
-      o.activityL[U(i)] = x;
+      o.activityL[Idx(i)] = x;
     if (x > 0) {
-      if (s.psat[U(i)] > 0) {
-        bubble += x * s.psat[U(i)];
-        dewSum += x / s.psat[U(i)];
+      if (s.psat[Idx(i)] > 0) {
+        bubble += x * s.psat[Idx(i)];
+        dewSum += x / s.psat[Idx(i)];
       } else {
         vapourPressures = false;
       }
@@ -861,7 +883,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   o.deltaRZ.clear();
   for (int r = 0; r < t.reactions; ++r) {
     double a = 0;
-    for (int i = 0; i < N; ++i) a += t.nu[U(i)][U(r)] * muRT[U(i)];
+    for (int i = 0; i < N; ++i) a += t.nu[Idx(i)][Idx(r)] * muRT[Idx(i)];
     o.deltaRZ.push_back(a * RT);
   }
   Products(t, s, n, pEnd, o);
@@ -918,12 +940,12 @@ Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& su
     return result;
   }
   for (int r = 0; r < t.reactions; ++r)
-    if (!(std::fabs(t.deltaRG0[U(r)]) <= kLargestLnK * kGasConstant * t.T)) {
+    if (!(std::fabs(t.deltaRG0[Idx(r)]) <= kLargestLnK * kGasConstant * t.T)) {
       res.code = stage2::kTaskUnreadable;
       res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
       return result;
     }
-  if (NonIsothermal(t) && (t.kSource != solverfiles::kKFromData || substances.size() != U(t.substances))) {
+  if (NonIsothermal(t) && (t.kSource != solverfiles::kKFromData || substances.size() != Idx(t.substances))) {
     res.code = stage2::kTaskUnreadable;
     res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
     return result;

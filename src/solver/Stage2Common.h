@@ -61,9 +61,14 @@ double HeldValue(EndCondition held, const SystemState<double>& st);
 // what a 1E-4 relative error of its temperature T would make: the search stops at a jump of the
 // function as well (a phase appearing), where no temperature gives the start's value.
 bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T);
+// That tolerance: what a 1E-4 relative error of T makes of the held function at the state `end`.
+double HeldTolerance(EndCondition held, const SystemState<double>& end, double T);
 // The task as the first stage would have given it at temperature T: the substances' columns
 // there and delta(R)G0 from them. False, saying why, when the data are not usable at T.
 bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);
+// The same for `at`, a task TaskAt made from t (at any temperature): only what depends on the
+// temperature is written.
+bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);
 // The line of the information that names the end temperature found, and the message when none is.
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o);
 std::string NoEndTemperature(const Stage2Task& t);

@@ -65,7 +65,9 @@ std::uint64_t NextStageSerial() {
 // Everything the stage derives from the task once.
 struct Stage {
   const Stage2Task& t;
-  PhaseModelSet models;
+  // The models do not change with T (they take it as an argument): a stage moved to another
+  // temperature keeps them (see MoveStage).
+  std::shared_ptr<const PhaseModelSet> models;
   std::vector<int> member;       // per substance its position in the models, -1: pure phase
   std::vector<SpeciesData> own;  // per substance its data in the task's phase
   Vec psat, hvap, lnPhiSat;      // per substance
@@ -75,7 +77,7 @@ struct Stage {
   // The systems BuildSystem made, per layout and with or without the reactions: the same species
   // and reactions at every pressure and feed, so each is made once.
   mutable std::array<std::optional<System>, 6> built;
-  const std::uint64_t serial = NextStageSerial();
+  std::uint64_t serial = NextStageSerial();
   explicit Stage(const Stage2Task& task) : t(task) {}
 
   bool VapourLiquid() const { return t.phaseChoice == kPhaseVapourLiquid; }
@@ -93,35 +95,60 @@ struct Stage {
   }
 };
 
-bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
-                int& code, std::string& why) {
+// The substances' data at the task's temperature (the models built).
+void SubstancesAtT(Stage& st) {
+  const Stage2Task& t = st.t;
   const int N = t.substances;
-  if (!BuildPhaseModels(t, substances, unifac.tables, st.models, code, why)) {
-    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
-      code = solverfiles::stage2::kUnifacFileUnreadable;
-    return false;
-  }
   st.RT = R * t.T;
   st.energies = t.kSource != solverfiles::kKWithoutDatabase;
   const PureColumns columns = ColumnsOfTask(t);
   std::vector<double> g = columns.g;
   st.independent = ConsistentPotentials(t, t.deltaRG0, g);
-  st.member.assign(Idx(N), -1);
-  for (std::size_t k = 0; k < st.models.members.size(); ++k) st.member[Idx(st.models.members[k])] = static_cast<int>(k);
+  st.own.clear();
+  st.psat.clear();
+  st.hvap.clear();
+  st.lnPhiSat.clear();
+  const PhaseModelSet& models = *st.models;
   for (int i = 0; i < N; ++i) {
     st.own.push_back(SpeciesFrom(t, columns, g[Idx(i)], t.T, i));
     st.psat.push_back(VapourPressureFrom(t, columns, i));
     st.hvap.push_back(st.energies ? t.pure[6][Idx(i)] : 0);
     double lnPhi = 0;
     Vec x, lnc;
-    if (st.models.gas && st.member[Idx(i)] >= 0 && st.psat.back() > 0) {
-      x.assign(st.models.members.size(), 0.0);
+    if (models.gas && st.member[Idx(i)] >= 0 && st.psat.back() > 0) {
+      x.assign(models.members.size(), 0.0);
       x[Idx(st.member[Idx(i)])] = 1;
-      if (st.models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[Idx(st.member[Idx(i)])];
+      if (models.gas->LnCoefficients(t.T, st.psat.back(), x, lnc)) lnPhi = lnc[Idx(st.member[Idx(i)])];
     }
     st.lnPhiSat.push_back(lnPhi);
   }
+}
+
+bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
+                int& code, std::string& why) {
+  auto models = std::make_shared<PhaseModelSet>();
+  if (!BuildPhaseModels(t, substances, unifac.tables, *models, code, why)) {
+    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
+      code = solverfiles::stage2::kUnifacFileUnreadable;
+    return false;
+  }
+  st.models = std::move(models);
+  st.member.assign(Idx(t.substances), -1);
+  for (std::size_t k = 0; k < st.models->members.size(); ++k)
+    st.member[Idx(st.models->members[k])] = static_cast<int>(k);
+  SubstancesAtT(st);
   return true;
+}
+
+// The data of species k of `sys` at the stage's temperature: its substance in the substance's own
+// phase, or as the pure liquid beside the gas.
+void SetSpeciesData(const Stage& st, System& sys, std::size_t k) {
+  const int i = sys.origin[k];
+  const Place place = sys.place[k];
+  const SpeciesData d = place == Place::Liquid && !st.LiquidOnly() ? st.Liquid(i) : st.own[Idx(i)];
+  sys.data[k] = d;
+  sys.problem.mu0[k] = d.g / st.RT;
+  sys.problem.vCond[k] = place == Place::Gas ? 0.0 : d.v;
 }
 
 // The problem of `layout` (its pressure and feed still to be set); `chemical`: with the reactions of
@@ -134,25 +161,26 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
   // (The substances without a vapour pressure stay in the gas under every layout.)
   const bool gasPhase = !st.LiquidOnly();
   const bool liquidPhase = st.LiquidOnly() || layout != Layout::Vapour;
-  const int members = static_cast<int>(st.models.members.size());
+  const int members = static_cast<int>(st.models->members.size());
   if (gasPhase) {
     sys.gasPhase = static_cast<int>(pr.phases.size());
-    pr.phases.push_back({MixingPhase::IdealGas, st.models.gas.get(), members});
+    pr.phases.push_back({MixingPhase::IdealGas, st.models->gas.get(), members});
   }
   if (liquidPhase) {
     sys.liquidPhase = static_cast<int>(pr.phases.size());
-    pr.phases.push_back({MixingPhase::IdealLiquid, st.models.liquid.get(), members});
+    pr.phases.push_back({MixingPhase::IdealLiquid, st.models->liquid.get(), members});
   }
   sys.vapourOf.assign(Idx(N), -1);
   sys.liquidOf.assign(Idx(N), -1);
-  auto add = [&](int i, Place place, const SpeciesData& d) {
+  auto add = [&](int i, Place place) {
     const int k = static_cast<int>(sys.origin.size());
     sys.origin.push_back(i);
     sys.place.push_back(place);
-    sys.data.push_back(d);
-    pr.mu0.push_back(d.g / st.RT);
+    sys.data.emplace_back();
+    pr.mu0.push_back(0);
+    pr.vCond.push_back(0);
+    SetSpeciesData(st, sys, Idx(k));
     pr.pure.push_back(place == Place::Pure);
-    pr.vCond.push_back(place == Place::Gas ? 0.0 : d.v);
     pr.phaseOf.push_back(place == Place::Pure ? -1 : place == Place::Gas ? sys.gasPhase : sys.liquidPhase);
     pr.modelIndex.push_back(place == Place::Pure ? 0 : st.member[Idx(i)]);
     pr.n0.push_back(0);
@@ -160,22 +188,19 @@ System NewSystem(const Stage& st, Layout layout, bool chemical) {
     return k;
   };
   for (int i = 0; i < N; ++i) {
-    const SpeciesData& d = st.own[Idx(i)];
-    if (d.pure)
-      add(i, Place::Pure, d);
-    else if (st.LiquidOnly())
-      add(i, Place::Liquid, d);
-    else if (layout == Layout::Liquid && st.CanCondense(i))
-      add(i, Place::Liquid, st.Liquid(i));
+    if (st.own[Idx(i)].pure)
+      add(i, Place::Pure);
+    else if (st.LiquidOnly() || (layout == Layout::Liquid && st.CanCondense(i)))
+      add(i, Place::Liquid);
     else
-      add(i, Place::Gas, d);
+      add(i, Place::Gas);
   }
   std::vector<int> transfers;
   if (layout == Layout::Both && !st.LiquidOnly())
     for (int i = 0; i < N; ++i)
       if (st.CanCondense(i)) {
         transfers.push_back(i);
-        add(i, Place::Liquid, st.Liquid(i));
+        add(i, Place::Liquid);
       }
   const int S = static_cast<int>(sys.origin.size());
   const int chemicalReactions = chemical ? t.reactions : 0;
@@ -209,6 +234,33 @@ void BuildSystemInto(const Stage& st, Layout layout, double p, const Vec& feed, 
   if (sys.stage != st.serial || sys.kind != kind) sys = *kept;  // else only the pressure and feed differ
   sys.problem.p = p;
   for (int i = 0; i < st.t.substances; ++i) sys.problem.n0[Idx(i)] = feed[Idx(i)];
+}
+
+// Which substances can condense: the species of the systems with vapour and liquid.
+std::vector<bool> Condensable(const Stage& st) {
+  std::vector<bool> can;
+  for (int i = 0; i < st.t.substances; ++i) can.push_back(st.CanCondense(i));
+  return can;
+}
+
+// The stage moved to the temperature its task now has (the task's columns there): the models stay,
+// the substances' data are taken anew, and the systems made keep their species and reactions (while
+// the same substances can condense) with the species' data at the new temperature.
+void MoveStage(Stage& st) {
+  const std::vector<bool> condensable = Condensable(st);
+  SubstancesAtT(st);
+  st.serial = NextStageSerial();
+  const bool sameSpecies = Condensable(st) == condensable;
+  for (std::optional<System>& kept : st.built) {
+    if (!kept) continue;
+    if (!sameSpecies) {
+      kept.reset();
+      continue;
+    }
+    for (std::size_t k = 0; k < kept->origin.size(); ++k) SetSpeciesData(st, *kept, k);
+    kept->problem.T = st.t.T;
+    kept->stage = st.serial;
+  }
 }
 
 System BuildSystem(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical) {
@@ -289,7 +341,7 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Need
 bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State& s,
               Needs needs = Needs::HeatCapacities) {
   const double T = st.t.T;
-  const int members = static_cast<int>(st.models.members.size());
+  const int members = static_cast<int>(st.models->members.size());
   Vec gasAmounts(Idx(members), 0.0), liquidAmounts(Idx(members), 0.0);
   double gasTotal = 0, liquidTotal = 0;
   for (std::size_t k = 0; k < n.size(); ++k) {
@@ -321,8 +373,8 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
   }
   // The gas's volume nRT/p + V(res); the condensed phases' volumes do not change with T and p.
   VolumeSlopes slopes{R * s.gasAmount / p, -R * T * s.gasAmount / (p * p)};
-  if (!AddResidual(st.models.gas.get(), T, p, gasAmounts, needs, s, slopes) ||
-      !AddResidual(st.models.liquid.get(), T, p, liquidAmounts, needs, s, slopes))
+  if (!AddResidual(st.models->gas.get(), T, p, gasAmounts, needs, s, slopes) ||
+      !AddResidual(st.models->liquid.get(), T, p, liquidAmounts, needs, s, slopes))
     return false;
   // Cv = Cp - T (dV/dT)^2 / (-dV/dp): for the ideal gas Cp - n R.
   s.Cv = slopes.dp < 0 ? s.Cp + T * slopes.dT * slopes.dT / slopes.dp : s.Cp;
@@ -445,7 +497,7 @@ Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool c
 // The mole fractions of the vapour of a solved system over the gas model's substances; false
 // when it has no vapour.
 bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
-  y.assign(st.models.members.size(), 0.0);
+  y.assign(st.models->members.size(), 0.0);
   double total = 0;
   for (std::size_t k = 0; k < s.n.size(); ++k)
     if (s.sys.place[k] == Place::Gas) {
@@ -460,7 +512,7 @@ bool VapourFractions(const Stage& st, const Solved& s, Vec& y) {
 // Whether the gas model finds the vapour of a solved system at p liquid-like.
 bool VapourLiquidLike(const Stage& st, const Solved& s, double p) {
   Vec y;
-  return st.models.gas && s.ok && VapourFractions(st, s, y) && st.models.gas->LiquidLike(st.t.T, p, y);
+  return st.models->gas && s.ok && VapourFractions(st, s, y) && st.models->gas->LiquidLike(st.t.T, p, y);
 }
 
 // Vapour and liquid: a vapour phase that the gas model finds liquid-like is the liquid in
@@ -519,8 +571,17 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
 // ln p from the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
 // bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises, so the root is
 // bracketed and a jump of the volume is found where it happens.
+// Where the secant steps start: the pressure (0: the task's) and the slope d(ln V)/d(ln p) there, the
+// ideal gas's -1 unless a search nearby found it; after a search, the slope it found.
+struct PressureGuess {
+  double p = 0;
+  double slope = -1;
+};
+// A secant step this long in ln p gives a slope above the rounding in the volumes.
+constexpr double kSlopeStep = 1e-6;
+
 template <class Solve>
-bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
+bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess& guess) {
   auto volumeAt = [&](double p, double& lnV) {
     solve(p, out);
     State s;
@@ -529,15 +590,18 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out) {
     return true;
   };
   const double lnV0 = std::log(V0);
-  double lnP0 = std::log(st.t.p), f0 = 0;
-  if (!volumeAt(st.t.p, f0)) return false;
+  const double p0 = guess.p > 0 ? guess.p : st.t.p;
+  double lnP0 = std::log(p0), f0 = 0;
+  if (!volumeAt(p0, f0)) return false;
   f0 -= lnV0;
-  double lnP1 = lnP0 - f0, f1 = 0;  // the ideal gas: V proportional to 1/p
+  if (std::fabs(f0) < kVolumeSettled) return true;
+  double lnP1 = lnP0 - f0 / guess.slope, f1 = 0;  // Newton's step (the ideal gas: V proportional to 1/p)
   for (int k = 0; k < kPressureIterations; ++k) {
     if (!volumeAt(std::exp(lnP1), f1)) return false;
     f1 -= lnV0;
     if (std::fabs(f1) < kVolumeSettled) return true;
     const double slope = f1 == f0 ? -1 : (f1 - f0) / (lnP1 - lnP0);
+    if (slope < 0 && std::fabs(lnP1 - lnP0) > kSlopeStep) guess.slope = slope;
     lnP0 = lnP1;
     f0 = f1;
     lnP1 -= f1 / (slope < 0 ? slope : -1);
@@ -573,9 +637,12 @@ bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
          std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
 }
 
+// `guess`: where the secant steps start instead of the task's pressure (the bracketing search
+// starts there in any case), and the slope they found.
 template <class Solve>
-bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out) {
-  return SecantPressure(st, V0, solve, out) || BracketedPressure(st, V0, solve, out);
+bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess* guess = nullptr) {
+  PressureGuess fromTask;
+  return SecantPressure(st, V0, solve, out, guess ? *guess : fromTask) || BracketedPressure(st, V0, solve, out);
 }
 
 // ---- Vapour and liquid ---------------------------------------------------------------------------
@@ -724,9 +791,9 @@ void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
 VapourLiquidData VapourLiquidOf(const Stage& st) {
   VapourLiquidData d;
   d.T = st.t.T;
-  d.gas = st.models.gas.get();
-  d.liquid = st.models.liquid.get();
-  for (int i : st.models.members) {
+  d.gas = st.models->gas.get();
+  d.liquid = st.models->liquid.get();
+  for (int i : st.models->members) {
     d.psat.push_back(st.psat[Idx(i)]);
     d.lnPhiSat.push_back(st.lnPhiSat[Idx(i)]);
     d.v.push_back(st.own[Idx(i)].v);
@@ -738,7 +805,7 @@ VapourLiquidData VapourLiquidOf(const Stage& st) {
 void SaturationPressures(const Stage& st, const Split& sp, Stage2Output& o) {
   Vec z;
   double total = 0;
-  for (int i : st.models.members) {
+  for (int i : st.models->members) {
     z.push_back(sp.global[Idx(i)]);
     total += sp.global[Idx(i)];
   }
@@ -910,10 +977,12 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 }
 
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
-// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0).
-bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out) {
+// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0), its
+// search starting at `guess` (else the task's pressure).
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out,
+              PressureGuess* guess = nullptr) {
   auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
-  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end) : (solve(st.t.p, out.end), out.end.ok);
+  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -945,6 +1014,40 @@ struct EndInputs {
   double V0;
 };
 
+// The stage of a non-isothermal task at the temperatures a search tries, one after another. The
+// task and the stage are kept and moved to each temperature: the models are not built again
+// (without a liquid mixture's model, whose making checks its parameters at the temperature), nor
+// the systems the stage has made.
+class MovingStage {
+ public:
+  explicit MovingStage(const EndInputs& in) : in_(in) {}
+  // The stage at T; null where the data are not usable there.
+  const Stage* At(double T) {
+    if (T == at_) return &*stage_;
+    at_ = NAN;
+    std::string why;
+    if (!(stage_ ? MoveTask : TaskAt)(in_.t, in_.table, T, task_, why)) return nullptr;
+    if (stage_ && !stage_->models->liquid) {
+      MoveStage(*stage_);
+    } else {
+      stage_.emplace(task_);
+      int code = 0;
+      if (!BuildStage(task_, in_.substances, in_.unifac, *stage_, code, why)) {
+        stage_.reset();
+        return nullptr;
+      }
+    }
+    at_ = T;
+    return &*stage_;
+  }
+
+ private:
+  const EndInputs& in_;
+  Stage2Task task_;
+  std::optional<Stage> stage_;
+  double at_ = NAN;  // the temperature of the stage, NAN: none
+};
+
 // The end at temperature T with the stage there (`task` and `stage` keep what the end refers to).
 bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, Outcome& out) {
   int code = 0;
@@ -953,17 +1056,30 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
          SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out);
 }
 
+// Where the searches for the pressure that fills the volume start, at every temperature the search
+// for the end temperature tries: at the task's pressure, or at the last pressure found, moved to the
+// temperature as the ideal gas's at constant volume, with the slope found there (a few steps fewer
+// each).
+enum class PressureStart { Task, Last };
+
 // The end temperature of a non-isothermal type: where the end state, with the models' residual
 // and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
-std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
+std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, PressureStart start) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
+  MovingStage moving(in);
+  double lastT = NAN;  // the temperature of the last end found
+  PressureGuess last;  // its pressure and slope
   auto difference = [&](double T) -> std::optional<double> {
-    Stage2Task task;
-    std::optional<Stage> stage;
+    const Stage* stage = moving.At(T);
     Outcome out;
     State s;
-    if (!EndAt(in, T, task, stage, out) || !Converged(out.end) || !EndStateOf(*stage, out, s, Needs::Functions))
+    PressureGuess guess;
+    if (start == PressureStart::Last && lastT > 0) guess = {last.p * T / lastT, last.slope};
+    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out, &guess) || !Converged(out.end) ||
+        !EndStateOf(*stage, out, s, Needs::Functions))
       return std::nullopt;
+    lastT = T;
+    last = {out.end.p, guess.slope};
     const double value = HeldValue(held, s) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
@@ -973,8 +1089,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target) {
 
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
 void BindModels(const Stage& st, System& sys) {
-  if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models.gas.get();
-  if (sys.liquidPhase >= 0) sys.problem.phases[Idx(sys.liquidPhase)].model = st.models.liquid.get();
+  if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models->gas.get();
+  if (sys.liquidPhase >= 0) sys.problem.phases[Idx(sys.liquidPhase)].model = st.models->liquid.get();
   sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
@@ -1024,9 +1140,9 @@ bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at
   return at.ok && Evaluate(st, at.sys, at.n, at.p, s, needs);
 }
 
-bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
-  Solved at;
-  if (!StillAt(st, layout, n, V0, at, pt.s)) return false;
+// The point of the system `at` (amounts held as they are, solved by StillAt) whose state is `s`.
+bool PointOf(const Stage& st, const Solved& at, const State& s, PathPoint& pt) {
+  pt.s = s;
   pt.p = at.p;
   Vec lnc, muRT;
   double unused = 0;
@@ -1040,6 +1156,12 @@ bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint&
     if (nu != 0 && at.sys.place[k] != Place::Pure) pt.lnProduct += nu * (muRT[k] - at.sys.problem.mu0[k]);
   }
   return std::isfinite(pt.lnProduct);
+}
+
+bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+  Solved at;
+  State s;
+  return StillAt(st, layout, n, V0, at, s) && PointOf(st, at, s, pt);
 }
 
 // The one reaction over the substances in their own phases at the stage's T, held at constant T
@@ -1149,6 +1271,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
   // The last two points found: the search for the next starts on the line through them (the rows
   // and the difference steps about them come in order of the extent, mostly close together).
   double lastXi[2] = {NAN, NAN}, lastT[2] = {NAN, NAN};
+  MovingStage moving(in);  // the stage at every temperature tried
   const PathAt at = [&](double xi, double guess) -> std::optional<PathState> {
     Vec n(Idx(t.substances));
     double amount = 0;
@@ -1156,23 +1279,15 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
       n[Idx(i)] = t.n0[Idx(i)] + t.nu[Idx(i)][0] * xi;
       amount += n[Idx(i)];
     }
-    // The stage at T (with the task it refers to), built anew for every temperature tried.
-    Stage2Task task;
-    std::optional<Stage> stage;
-    double builtAt = NAN;
-    auto stageAt = [&](double T) {
-      if (T == builtAt) return true;
-      int code = 0;
-      std::string ignored;
-      const bool built = BuildStageAt(t, in.table, T, in.substances, in.unifac, task, stage, code, ignored);
-      builtAt = built ? T : NAN;
-      return built;
-    };
     // The state whose S, H or U is held: the amounts as they are at T, or the substances apart.
-    Solved still;  // its storage serves every temperature tried
+    Solved still;   // its storage serves every temperature tried
+    State mixture;  // the state of `still`
+    const Stage* stage = nullptr;
     auto heldState = [&](double T, State& s, Needs needs) {
-      return stageAt(T) && StillAt(*stage, layout, n, V0, still, s, needs) &&
-             (!endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs));
+      stage = moving.At(T);
+      if (!stage || !StillAt(*stage, layout, n, V0, still, mixture, needs)) return false;
+      if (!endAsPure) s = mixture;
+      return !endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs);
     };
     auto difference = [&](double T) -> std::optional<double> {
       State s;
@@ -1182,18 +1297,25 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     };
     const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
     if (std::isfinite(line) && line > 0) guess = line;
-    const std::optional<double> T = SolveTemperature(difference, guess, {kLowestTemperature, kHighestTemperature});
-    // Where a phase appears at once along the path (a substance boiling as a whole), no temperature
-    // holds the start's function at these amounts: the row is left out.
+    const std::optional<RisingRoot> root = SolveRising(difference, guess, {kLowestTemperature, kHighestTemperature});
+    // Where a phase appears at once along the path (a substance boiling as a whole), or a model's
+    // function steps with T, no temperature holds the start's function at these amounts: the row is
+    // left out. (The heat capacity there, a difference across the step, widens the tolerance by half
+    // the step, so that HoldsTarget lets the side nearer the target pass: a step beyond the
+    // tolerance is one beyond twice what a smooth function allows.)
     State s;
-    if (!T || !heldState(*T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, *T)) return std::nullopt;
-    PathPoint pt;
-    if (!PointAt(*stage, layout, n, V0, pt)) return std::nullopt;
+    if (!root) return std::nullopt;
+    const double T = root->x;
+    if (!heldState(T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, T) ||
+        EndedOnJump(*root, HeldTolerance(held, s, T)))
+      return std::nullopt;
+    PathPoint pt;  // the amounts as they are at T, the state the last call of heldState left
+    if (!PointOf(*stage, still, mixture, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
     lastT[0] = lastT[1];
     lastXi[1] = xi;
-    lastT[1] = *T;
-    return PathState{*T, pt.p, amount, pt.lnProduct, pt.s};
+    lastT[1] = T;
+    return PathState{T, pt.p, amount, pt.lnProduct, pt.s};
   };
   AddPathRows(t, PathProblem(startStage, V0), at, d);
   return d;
@@ -1319,15 +1441,23 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
     const EndInputs in{t, *table, substances, unifac, layout, feed, given, V0};
-    const std::optional<RisingRoot> root = EndTemperature(in, target);
-    if (!root || !BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why)) {
-      res.code = codes::kNoEquilibrium;
-      res.message = root ? why : NoEndTemperature(t);
-      return;
+    // At constant volume the search tries its pressures from the last one found; the end is then
+    // solved from the task's pressure, as the isothermal type solves it. Where that end does not
+    // hold the start's function (the pressures from the last one went another way, near a phase
+    // appearing), the search is made again with every pressure from the task's.
+    const PressureStart first = isochoric ? PressureStart::Last : PressureStart::Task;
+    bool ended = false;
+    std::string failure;
+    for (const PressureStart start : {first, PressureStart::Task}) {
+      const std::optional<RisingRoot> root = EndTemperature(in, target, start);
+      const bool built = root && BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why);
+      ended = built && EndHoldingTarget(in, *root, target, *endStage, out);
+      failure = root && !built ? why : NoEndTemperature(t);
+      if (ended || start == PressureStart::Task) break;
     }
-    if (!EndHoldingTarget(in, *root, target, *endStage, out)) {
+    if (!ended) {
       res.code = codes::kNoEquilibrium;
-      res.message = NoEndTemperature(t);
+      res.message = failure;
       return;
     }
   } else if (!SolveEnd(st, layout, feed, given, V0, out)) {
@@ -1384,8 +1514,8 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     else
       res.code = startHint;
   }
-  const std::string modelNote = st.models.interactionsAllZero ? "every interaction parameter is 0" : "";
-  if (res.code == codes::kOk && st.models.interactionsAllZero) res.code = codes::kInteractionsZero;
+  const std::string modelNote = st.models->interactionsAllZero ? "every interaction parameter is 0" : "";
+  if (res.code == codes::kOk && st.models->interactionsAllZero) res.code = codes::kInteractionsZero;
   // A vapour alone: the root the equation of state took may be its liquid one.
   const bool liquidLike = layout == Layout::Vapour && VapourLiquidLike(es, out.end, out.end.p);
   InfoLines(es, FormulasOf(substances), out, given, res);

@@ -598,6 +598,36 @@ TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
   for (const RoundTripCase& c : cases) ExpectPathDiagram(c);
 }
 
+// Soave-Redlich-Kwong's enthalpy steps with T where nitrogen's term 1 + m (1 - sqrt(T/Tc)) passes
+// zero (near 1031 K): the paths at constant p and H and at constant V and U cross that temperature,
+// where no temperature holds the start's function at the amounts of the extent. Those rows are left
+// out, whichever side of the step the search ends on; every row shown holds the function.
+TEST(Stage2Energy, PathLeavesOutTheRowsWhereAModelsFunctionSteps) {
+  constexpr int kSoaveRedlichKwong = 4, kPoints = 120, kStepRows = 3;
+  constexpr std::size_t kH = 8, kU = 9, kT = 1;
+  constexpr double kStepTemperature = 1031.36;  // K
+  for (int type : {5, 6}) {
+    SCOPED_TRACE(type);
+    SolverRun run = Ammonia(type, 600, 20000);
+    run.st.VapourModel = kSoaveRedlichKwong;
+    run.st.MixingRule = 2;
+    run.st.NP = kPoints;
+    ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
+    solverfiles::DiagramData d;
+    ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), kPoints, d));
+    const std::size_t held = type == 5 ? kH : kU;
+    const double start = d.header[1].values[held];
+    bool below = false, above = false;
+    for (const auto& row : d.rows) {
+      EXPECT_LT(std::fabs(row.values[held] - start), 1e-9 * std::fabs(start)) << row.label;
+      below = below || row.values[kT] < kStepTemperature;
+      above = above || row.values[kT] > kStepTemperature;
+    }
+    EXPECT_TRUE(below && above) << "the path crosses the step";
+    EXPECT_GE(d.rows.size(), std::size_t{kPoints - kStepRows});
+  }
+}
+
 // With the ideal gas the phase models' path is the ideal one: the same rows, temperatures and
 // state functions to the precision of the temperature search, and the same derivatives to that of
 // the difference quotients.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace qv::thermo {
 namespace {
@@ -49,6 +50,55 @@ TEST(TemperatureSearch, FindsTheRootsOfSmoothRisingFunctions) {
     ASSERT_TRUE(T.has_value());
     EXPECT_EQ(*T, root->x);
   }
+}
+
+// Every evaluation is a whole equilibrium (at constant volume a search over the pressure as
+// well): Newton's steps that approach the root from one side go on while they halve |f|, with no
+// bisection between them, so a smooth function takes a handful of evaluations.
+TEST(TemperatureSearch, NewtonsStepsFromOneSideGoOn) {
+  const struct {
+    const char* what;
+    Rising f;
+    double start;
+    int most;  // evaluations, the slope's difference quotient at the start included
+  } cases[] = {
+      {"an entropy from far below", Entropy(900), 300, 10},
+      {"an entropy from far above", Entropy(400), 1500, 10},
+      {"an internal energy, cv rising with T", [](double T) { return 20.8 * (T - 760) + 0.004 * (T * T - 760 * 760); },
+       420, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int evaluations = 0;
+    const Rising counted = [&](double T) {
+      ++evaluations;
+      return c.f(T);
+    };
+    ASSERT_TRUE(SolveRising(counted, c.start, kRange).has_value());
+    EXPECT_LE(evaluations, c.most);
+  }
+}
+
+// A state that cannot be computed between the points that bracket the root (a phase split that
+// fails there): the search finds the root beside the gap, and never tries a point without a value
+// again until its evaluations run out.
+TEST(TemperatureSearch, FindsTheRootBesideAGapWithoutValues) {
+  constexpr double kRoot = 600;
+  for (double gapLow : {400.0, 500.0, 560.0, 590.0, 601.0, 610.0, 620.0, 700.0, 740.0, 780.0})
+    for (double gapWidth : {5.0, 9.0, 30.0, 90.0}) {
+      if (gapLow < kRoot && gapLow + gapWidth > kRoot) continue;
+      SCOPED_TRACE(std::to_string(gapLow) + " + " + std::to_string(gapWidth));
+      int evaluations = 0;
+      const Rising gapped = [&](double T) -> std::optional<double> {
+        ++evaluations;
+        if (T > gapLow && T < gapLow + gapWidth) return std::nullopt;
+        return 29.1 * std::log(T / kRoot) + 0.01 * (T - kRoot);
+      };
+      const std::optional<RisingRoot> root = SolveRising(gapped, 1000, kRange);
+      ASSERT_TRUE(root.has_value());
+      EXPECT_NEAR(root->x, kRoot, 1e-9);
+      EXPECT_LE(evaluations, 40);
+    }
 }
 
 TEST(TemperatureSearch, EndsOnAJumpWithThePointsBesideIt) {
