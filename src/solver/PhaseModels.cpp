@@ -309,6 +309,13 @@ D CubicA(const CubicForm& f, D Tc, D pc, double omega, D T) {
   return D(f.omegaA * R * R) * Tc * Tc / pc * m * m;
 }
 
+// The root of a(T) with its sign: the alpha function's root turns negative far above the critical
+// temperature (nitrogen's near 1030 K under Soave-Redlich-Kwong).
+D SignedRootOfCubicA(const CubicForm& f, D Tc, D pc, double omega, D T) {
+  const D m = D(1) + D(f.Kappa(omega)) * (D(1) - Sqrt(T / Tc));
+  return Sqrt(D(f.omegaA * R * R) * Tc * Tc / pc) * m;
+}
+
 // The real roots of z^3 + c2 z^2 + c1 z + c0 above `floor`: the largest and the smallest.
 bool CubicRoots(double c2, double c1, double c0, double floor, double& largest, double& smallest) {
   double z = 1 + std::fabs(c2) + std::fabs(c1) + std::fabs(c0);  // above every root
@@ -538,11 +545,14 @@ class CubicModel final : public PhaseModel {
     b_.assign(Idx(n), 0.0);
     const D t(T, 1);
     std::vector<D>& pure = pure_;
+    std::vector<D>& root = root_;
     pure.resize(Idx(n));
+    root.resize(Idx(n));
     for (int i = 0; i < n; ++i) {
       const CriticalData& c = spec_.substances[Idx(i)];
       b_[Idx(i)] = form_.omegaB * R * c.Tc / c.pc;
       pure[Idx(i)] = CubicA(form_, D(c.Tc), D(c.pc), c.omega, t);
+      root[Idx(i)] = SignedRootOfCubicA(form_, D(c.Tc), D(c.pc), c.omega, t);
     }
     for (int i = 0; i < n; ++i)
       for (int j = i; j < n; ++j) {
@@ -553,7 +563,12 @@ class CubicModel final : public PhaseModel {
             const PairCritical c = CombinedCritical(spec_.substances[Idx(i)], spec_.substances[Idx(j)], k);
             a = CubicA(form_, c.Tc, c.pc, c.omega, t);
           } else {
-            a = Sqrt(pure[Idx(i)] * pure[Idx(j)]) * (D(1) - k);
+            // The geometric mean is the product of the signed roots: where one has turned negative
+            // the root of the product would turn back at zero, and the slope of a_ij, with the
+            // residual enthalpy, would step there. Elsewhere both give the same, and the root of
+            // the product is kept for its last bits.
+            const bool turned = root[Idx(i)].v * root[Idx(j)].v <= 0;
+            a = (turned ? root[Idx(i)] * root[Idx(j)] : Sqrt(pure[Idx(i)] * pure[Idx(j)])) * (D(1) - k);
           }
         }
         if (!StorePair(a, i, j, a_, da_)) return false;
@@ -570,7 +585,7 @@ class CubicModel final : public PhaseModel {
   mutable Vec sums_, slopes_, shares_, di_;  // work arrays of one evaluation
   mutable LastState last_;                   // the state of sums_ and lastState_
   mutable State lastState_;
-  mutable std::vector<D> pure_;
+  mutable std::vector<D> pure_, root_;
 };
 
 // ---- Liquid ------------------------------------------------------------------------------------

@@ -389,5 +389,31 @@ TEST(PhaseModels, BubbleAndDewPressuresAgreeWithAnIndependentSolution) {
     }
 }
 
+// Far above its critical temperature a substance's alpha function of the cubics passes zero
+// (nitrogen near 1030 K under Soave-Redlich-Kwong, 1390 K under Peng-Robinson); the mixture's attraction term and its
+// temperature slope go through it without a step, so the residual enthalpy of a hot gas has no jump for the energy
+// balance.
+TEST(PhaseModels, TheCubicsResidualEnthalpyHasNoStepWhereAnAlphaFunctionPassesZero) {
+  for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const std::unique_ptr<PhaseModel> model = Gas(kind, MixingRuleKind::VanDerWaals, false);
+    ASSERT_TRUE(model);
+    const Vec x = {0.25, 0.5, 0.25};
+    constexpr double p = 20000, step = 0.25;  // kPa, K
+    double steepest = 0;
+    ResidualProperties before;
+    ASSERT_TRUE(model->Residual(900, p, x, before));
+    for (double T = 900 + step; T <= 1500; T += step) {
+      ResidualProperties at;
+      ASSERT_TRUE(model->Residual(T, p, x, at));
+      steepest = std::max(steepest, std::fabs(at.h - before.h) / step);
+      before = at;
+    }
+    // The residual heat capacity of this gas is a fraction of R; a step would show as a slope
+    // of its height over one grid step.
+    EXPECT_LT(steepest, kGasConstant);
+  }
+}
+
 }  // namespace
 }  // namespace qv::thermo
