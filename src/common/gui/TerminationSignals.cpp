@@ -41,7 +41,10 @@ TerminationSignals::~TerminationSignals() {
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
   for (int s : kSignals) ::sigaction(s, &action, nullptr);
-  ::close(static_cast<int>(notifier_->socket()));
+  // The notifier goes before the end it watches is closed.
+  const auto readEnd = static_cast<int>(notifier_->socket());
+  delete notifier_;
+  ::close(readEnd);
   ::close(gWriteEnd);
   gWriteEnd = -1;
 }
