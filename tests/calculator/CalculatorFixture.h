@@ -53,7 +53,7 @@ class CalculatorTest : public ::testing::Test {
     return w;
   }
   // Types into a box key by key, as a user would: the keys go to the focused widget, and a box
-  // that has not the focus is clicked first.
+  // that has not the focus is clicked first. Any character can be typed, also one beyond ASCII.
   void Type(QWidget* box, const QString& keys);
   void PressEnter(QWidget* box);
   QWidget* FocusOn(QWidget* box);

@@ -135,6 +135,23 @@ TEST_F(MixtureWindowTest, MolarMassesFromFormulas) {
   EXPECT_EQ(Box("txtVorgabe", 2)->text(), " 50") << "the last share is shown before the refusal";
 }
 
+// A hydrate written with a hyphen reaches the window and the record with its own molar mass, not
+// with that of the joined counts (CuSO45H2O, 833.5993).
+TEST_F(MixtureWindowTest, AHydrateWithAHyphenReachesTheRecordWhole) {
+  Open(1);
+  Type(Box("txtFormel", 1), "CuSO4-5H2O");
+  PressEnter(QApplication::focusWidget());
+  Type(QApplication::focusWidget(), "H2O");
+  QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+  EXPECT_EQ(Box("txtMolmasse", 1)->text(), " 249.685");
+  Type(Box("txtVorgabe", 1), "50");
+  PressEnter(QApplication::focusWidget());
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_NE(st.ProtokollText.find("subst.1) = CuSO4.5H2O ;M/ (kg/kmol) =  249.685"), std::string::npos)
+      << st.ProtokollText;
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 93.27036") << "249.685 / (249.685 + 18.01528)";
+}
+
 // A formula changed after its molar mass was calculated has no molar mass until it is calculated
 // again: the record never lists a formula with the mass of another.
 TEST_F(MixtureWindowTest, AChangedFormulaVoidsItsMolarMass) {

@@ -1,6 +1,5 @@
 #include "calculator/gui/frmGemische.h"
 
-#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
@@ -349,7 +348,7 @@ void frmGemische::cmdCalcMM_Click() {
     if (txtFormel[i]->text().isEmpty()) continue;
     bool error = false;
     std::string problem;
-    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error, &problem);
+    const float m = MolarMassOfTyped(st_, txtFormel[i]->text(), st_.KompFormel[i], error, problem);
     txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
     if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {
