@@ -57,6 +57,52 @@ TEST_F(CalculatorTest, DamagedSessionReportedOnce) {
   }
 }
 
+// A session that does not read (a volume written as " Infinity " by an earlier version) is kept
+// beside the session file, and the message says where; the exit writes a new session and leaves
+// the kept one as it was.
+TEST_F(CalculatorTest, ADamagedSessionIsKeptNotOverwritten) {
+  WriteSession(0, 25, 2, 4);
+  std::vector<std::string> lines = SessionLines();
+  lines.at(4) = " Infinity ";
+  ASSERT_TRUE(qv::WriteTextLines(SessionPath(), lines));
+  const std::string damaged = dir.read("VANTULASTSESSION.VN2");
+  Start();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string kept = dir.file("VANTULASTSESSION.DAMAGED.VN2");
+  EXPECT_EQ(dlg.messages[0].text, "Invalid value in line 5 (volume of the mixture)\r\n" + SessionPath() +
+                                      "\r\n\r\nThe damaged session is kept as " + kept +
+                                      "; the next exit writes a new session.");
+  EXPECT_EQ(st.MischVolumen, 100) << "the defaults";
+  main->close();
+  EXPECT_EQ(dir.read("VANTULASTSESSION.DAMAGED.VN2"), damaged);
+  EXPECT_EQ(SessionLines().size(), 57u);
+}
+
+// A volume typed beyond the range never reaches the session: it is refused where it is typed, and
+// the session the exit writes reads back at the next start with the user's formulas and units.
+TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
+  WriteSession(0, 25, 2, 4);
+  Start();
+  frmGemische* mixture = main->gemische();
+  ASSERT_NE(mixture, nullptr);
+  QLineEdit* volume = Find<QLineEdit>(mixture, "txtVolumen");
+  volume->clear();
+  Type(volume, "1E400");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("is too large for the wanted volume"), std::string::npos);
+  main->close();
+  main.reset();
+
+  dlg.messages.clear();
+  st = VantuState{};
+  Start();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(st.MischVolumen, 1E40);
+  EXPECT_EQ(st.KompFormel[2], "C2H5OH");
+  EXPECT_EQ(st.EinheitStatus, 13);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("VANTULASTSESSION.DAMAGED.VN2")));
+}
+
 TEST_F(CalculatorTest, SessionRestoredAtStart) {
   WriteSession(0, 3, 3);
   Start();
@@ -414,6 +460,13 @@ TEST_F(CalculatorTest, ProjectFilesThroughTheDialogs) {
   Trigger("Toolbar1_5");
   ASSERT_FALSE(dlg.messages.empty());
   EXPECT_EQ(dlg.messages.back().text, "File not found\r\n" + dir.file("GONE.VN2"));
+  EXPECT_EQ(st.KompFormel[1], "CH4, dry");
+
+  // A folder named as a project is there, but it is not a file.
+  std::filesystem::create_directory(dir.path() / "FOLDER.VN2");
+  dlg.fileAnswers.push_back(dir.file("FOLDER.VN2"));
+  Trigger("Toolbar1_5");
+  EXPECT_EQ(dlg.messages.back().text, dir.file("FOLDER.VN2") + " is not a regular file");
   EXPECT_EQ(st.KompFormel[1], "CH4, dry");
 }
 

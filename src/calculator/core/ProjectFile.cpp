@@ -99,7 +99,14 @@ std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today
 
 bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error,
                      qv::LinkUse links) {
-  return qv::WriteTextLines(path, ProjectLines(st, today), &error, links);
+  const std::vector<std::string> lines = ProjectLines(st, today);
+  ProjectValues check;
+  std::string why;
+  if (!ParseProject(lines, st, check, why)) {
+    error = "Nothing was written to " + qv::PathText(path) + ": the file would not read back (" + why + ")";
+    return false;
+  }
+  return qv::WriteTextLines(path, lines, &error, links);
 }
 
 namespace {
@@ -231,10 +238,8 @@ std::string LoadErrorText(const std::string& error, const std::string& path) {
 LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error,
                            qv::LinkUse links) {
   std::error_code ec;
-  // A link at a name that is never read through one is refused with its reason, not taken as missing.
-  const bool link =
-      links == qv::LinkUse::Never && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
-  if (!link && !std::filesystem::is_regular_file(path, ec)) {
+  // Whatever stands at the name (a folder, a link) is refused with its reason, not taken as missing.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     error = "File not found";
     return LoadStatus::Missing;
   }
@@ -251,6 +256,18 @@ LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOp
   if (!ParseProject(lines, st, values, error)) return LoadStatus::Invalid;
   ApplyProject(st, values);
   return LoadStatus::Ok;
+}
+
+std::string KeepDamagedSession(const std::string& sessionPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(sessionPath, ec))) return {};
+  const std::string kept = (fs::path(sessionPath).parent_path() / kDamagedSessionFileName).string();
+  fs::rename(sessionPath, kept, ec);  // replaces a link at the name itself, never its target
+  if (ec)
+    return "The damaged session could not be kept aside as " + qv::PathText(kept) + " (" + ec.message() +
+           "): the next exit writes over it.";
+  return "The damaged session is kept as " + qv::PathText(kept) + "; the next exit writes a new session.";
 }
 
 }  // namespace vantu

@@ -95,6 +95,7 @@ class MDIVantu : public QMainWindow {
   void ShowLoadError(const std::string& error, const std::string& file);
   bool WriteProject(const std::string& file, std::string& error);
   // The session file is the program's own name: never reached through a symbolic link.
+  bool IsSessionFile(const std::string& file) const;
   qv::LinkUse LinksAt(const std::string& file) const;
   void SaveSession();
 
