@@ -157,6 +157,7 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
       {4, "", "number of components"},
       {4, " 99999 ", "number of components"},
       {5, " abc ", "volume"},
+      {5, " 1.7976931348623157E308 ", "volume"},  // beyond what the window takes: would not write back
       {6, "", "percent"},
       {7, " 6 ", "conversion mode"},
       {7, " 2.5 ", "conversion mode"},

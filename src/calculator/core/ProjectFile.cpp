@@ -1,6 +1,7 @@
 #include "calculator/core/ProjectFile.h"
 
 #include "calculator/core/CalcHelpers.h"
+#include "calculator/core/Mixture.h"
 #include "calculator/core/UnitTable.h"
 #include "common/Ansi.h"
 #include "common/Dialogs.h"
@@ -145,12 +146,14 @@ class LineCursor {
     value = static_cast<float>(v);
     return true;
   }
-  // The volume: written with a decimal point; a decimal comma of older files is read as well.
+  // The volume: written with a decimal point; a decimal comma of older files is read as well. A
+  // volume beyond what the mixture window takes is refused as the window refuses it: its 15 digits
+  // would not read back.
   bool Volume(double& value) {
     std::string text;
     if (!Line(text)) return false;
     if (text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
-    if (!qv::ParseNumber(text, value)) return Invalid("volume of the mixture");
+    if (!qv::ParseNumber(text, value) || std::fabs(value) > kLargestVolume) return Invalid("volume of the mixture");
     return true;
   }
   bool Text(std::string& value) {
