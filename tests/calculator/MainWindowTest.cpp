@@ -247,6 +247,7 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   main->ShowDruckblatt();
   QTest::keyClicks(main->druckblatt()->findChild<QPlainTextEdit*>("Text1"), "note");
   EXPECT_TRUE(st.ProtokollUngesichert);
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // delete it all the same
   main->druckblatt()->cmdDeleteList_Click();
   EXPECT_FALSE(st.ProtokollUngesichert);
   dlg.messages.clear();
