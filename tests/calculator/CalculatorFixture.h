@@ -8,6 +8,7 @@
 #include "support/TestDialogs.h"
 
 #include <QLineEdit>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
 
 namespace vantu::test {
 

@@ -103,6 +103,33 @@ TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("VANTULASTSESSION.DAMAGED.VN2")));
 }
 
+// A message box runs the program's events while it is open, as a modal box does.
+class ModalDialogs : public qv::test::TestDialogs {
+ public:
+  qv::MsgAnswer Message(const std::string& text, const std::string& title, qv::MsgIcon icon,
+                        qv::MsgButtons buttons) override {
+    QApplication::processEvents();
+    return TestDialogs::Message(text, title, icon, buttons);
+  }
+};
+
+// The load message at the start comes before the main window is shown: the window then comes up
+// at its own size all the same, not grown for working windows it had not laid out yet.
+TEST_F(CalculatorTest, AStartMessageLeavesTheWindowItsSize) {
+  Start();
+  const QSize own = main->size();
+  main.reset();
+  dir.write("VANTULASTSESSION.VN2", "x\r\n");
+  st = VantuState{};
+  ModalDialogs modal;
+  MDIVantu window(st, modal, printer, programFolder, configFolder, {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  ASSERT_EQ(modal.messages.size(), 1u);
+  EXPECT_EQ(window.size(), own);
+}
+
 TEST_F(CalculatorTest, SessionRestoredAtStart) {
   WriteSession(0, 3, 3);
   Start();

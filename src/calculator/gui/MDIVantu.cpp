@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -200,11 +201,19 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   frame->move(Tw(left), Tw(top));
   frame->show();
   mdi_->setActiveSubWindow(frame);
-  // Once the main window is laid out (at start-up it is not shown yet).
+  // Once the main window is laid out. Before it is shown (at start-up) its area has no size yet,
+  // and a message box there runs this step early: showEvent makes the room instead.
   QTimer::singleShot(0, this, [this, shown = QPointer<QMdiSubWindow>(frame)] {
-    if (shown) MakeRoomFor(shown);
+    if (shown && isVisible()) MakeRoomFor(shown);
   });
   return frame;
+}
+
+void MDIVantu::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    for (QMdiSubWindow* frame : mdi_->subWindowList()) MakeRoomFor(frame);
+  });
 }
 
 // A working window whose controls needed more room than its twips gave (captions in this system's
