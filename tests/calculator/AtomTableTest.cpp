@@ -147,6 +147,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       // a count that counts nothing, and a charge that cannot be told from a count
       {"CuSO4.5", nullptr},
       {"CuSO4 5", nullptr},
+      {"O2.=0", nullptr},  // not O20
       {"NH4+", nullptr},
       {"Fe3+", nullptr},
       {"SO42-", nullptr},
@@ -159,6 +160,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"O-18", nullptr},
       {"H-2", nullptr},
       {"H-3", nullptr},
+      {"T- --", nullptr},  // T with a hyphen before its charge is still a single atom
       {"Li-7", nullptr},
       {"SO4^10-", nullptr},
       {"SO4----------", nullptr},
@@ -272,7 +274,8 @@ TEST_F(AtomTest, NoSeparatorBetweenDigitsJoinsTheCounts) {
     const char* water;
   } hydrates[] = {{"CuSO4", "5", "H2O"}, {"CaCl2", "2", "H2O"}, {"Na2SO4", "10", "H2O"},
                   {"C2", "3", "H"},      {"MgSO4", "7", "H2O"}, {"CaSO4", "0.5", "H2O"}};
-  const char* separators[] = {".", "*", "\xB7", " ", "-", "=", " - ", " = ", "- ", " =", "  ", " . "};
+  const char* separators[] = {".",  "*",  "\xB7", " ",   "-",  "=",  " - ", " = ",
+                              "- ", " =", "  ",   " . ", ". ", ".-", "=.",  "* "};
   auto mass = [&](std::string formula) {
     bool error = false;
     const float m = FuMolmasseAusFormel(st, formula, error);

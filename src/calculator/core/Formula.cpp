@@ -114,22 +114,24 @@ struct Group {
   std::string text;
 };
 
-bool IsJoiner(char c) { return c == ' ' || c == '-' || c == '='; }
+// What a formula drops between its parts: blanks, hyphens, "=" and points that separate.
+bool IsDropped(char c) { return c == ' ' || c == '-' || c == '=' || IsHydratePoint(c); }
 
-// Blanks, hyphens and "=" between two digits separate a hydrate as a point does ("CuSO4-5H2O",
-// "CuSO4 5H2O", "CuSO4 = 5H2O"): dropped, they would join the two counts into one (O45). Each such
-// run becomes a point; elsewhere they stay ("CH3-CH2-OH", "CH2=CH2").
+// Blanks, hyphens, "=" and points between two digits separate a hydrate as a point does
+// ("CuSO4-5H2O", "CuSO4 5H2O", "CuSO4 = 5H2O", "CuSO4 . 5H2O"): dropped, they would join the two
+// counts into one (O45). Each such run becomes one point; a single point stays as it is, being also
+// the decimal point of a count (CaSO4.0.5H2O). Elsewhere they stay ("CH3-CH2-OH", "CH2=CH2").
 std::string PointsBetweenDigits(const std::string& f) {
   std::string out;
   std::size_t i = 0;
   while (i < f.size()) {
-    if (!IsJoiner(f[i]) || i == 0 || !IsDigit(f[i - 1])) {
+    if (!IsDropped(f[i]) || i == 0 || !IsDigit(f[i - 1])) {
       out += f[i++];
       continue;
     }
     std::size_t end = i;
-    while (end < f.size() && IsJoiner(f[end])) ++end;
-    if (end < f.size() && IsDigit(f[end]))
+    while (end < f.size() && IsDropped(f[end])) ++end;
+    if (end < f.size() && IsDigit(f[end]) && !(end == i + 1 && f[i] == '.'))
       out += '.';
     else
       out.append(f, i, end - i);
@@ -321,17 +323,18 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     Formel = typed;
     return refuse(why);
   }
-  if (!charge.empty()) {
-    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, body, charge)) {
-      Formel = typed;
-      return refuse(std::move(*isotope));
-    }
-  }
   std::string cleaned;
   const std::vector<Group> groups = SplitGroups(EntferneBindestriche(PointsBetweenDigits(body)), cleaned);
   // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
   // formula that reads.
   cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
+  if (!charge.empty()) {
+    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge)) {
+      Formel = typed;
+      return refuse(std::move(*isotope));
+    }
+  }
   Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;
