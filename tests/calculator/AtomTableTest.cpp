@@ -101,6 +101,17 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"CaCl2 2H2O", " 147.0146"},
       {"CaSO4 0.5H2O", " 145.1482"},
       {"CuSO4  5 H2O", " 249.685"},
+      // and so are a hyphen and "=" between two digits, with blanks or without
+      {"CuSO4-5H2O", " 249.685"},
+      {"CaCl2-2H2O", " 147.0146"},
+      {"Na2SO4-10H2O", " 322.1949"},
+      {"C2-3H", " 27.04522"},
+      {"CuSO4=5H2O", " 249.685"},
+      {"CuSO4 = 5H2O", " 249.685"},
+      {"CuSO4 - 5H2O", " 249.685"},
+      {"CaCl2- 2H2O", " 147.0146"},
+      {"CaSO4-0.5H2O", " 145.1482"},
+      {"CH3-CH2-CH2-OH", " 60.09502"},
       // a charge at the end does not change the mass
       {"SO4-2", " 96.0626"},
       {"SO4 2-", " 96.0626"},
@@ -116,6 +127,13 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"NH4^+", " 18.03846"},
       {"H2O+", " 18.01528"},
       {"CH3-CH2-O-", " 45.0605"},
+      // small charges of single atoms, up to what the atom can carry
+      {"N-3", " 14.0067"},
+      {"O-2", " 15.9994"},
+      {"H-", " 1.00794"},
+      {"He+2", " 4.002602"},
+      {"PO4-3", " 94.97136"},
+      {"SO4^9-", " 96.0626"},
       {"-", " 0"},
       {"N a", nullptr},
       {"h2o", nullptr},
@@ -129,12 +147,32 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       // a count that counts nothing, and a charge that cannot be told from a count
       {"CuSO4.5", nullptr},
       {"CuSO4 5", nullptr},
+      {"O2.=0", nullptr},  // not O20
       {"NH4+", nullptr},
       {"Fe3+", nullptr},
       {"SO42-", nullptr},
       {"CH3-", nullptr},
       {"SO4^x", nullptr},
       {"H2O+CO2", nullptr},
+      // a mass number after a hyphen is no charge: isotopes other than D and T are not supported
+      {"C-14", nullptr},
+      {"U-235", nullptr},
+      {"O-18", nullptr},
+      {"H-2", nullptr},
+      {"H-3", nullptr},
+      {"T- --", nullptr},  // T with a hyphen before its charge is still a single atom
+      {"Li-7", nullptr},
+      {"SO4^10-", nullptr},
+      {"SO4----------", nullptr},
+      // signs of the code page's upper half are no small letters
+      {"CuSO4\xD7"
+       "5H2O",
+       nullptr},
+      {"CH3\x96"
+       "CH3",
+       nullptr},
+      {"H2O\xB2", nullptr},
+      {"C2H5{OH}", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -168,6 +206,20 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"2H2O", "cannot begin with a count"},
       {"N a", "small letter"},
       {"SO4^x", "after ^"},
+      {"U-235", "235- is more than 9: isotopes other than D and T are not supported"},
+      {"C-14", "isotopes other than D and T are not supported"},
+      {"H-2", "more than a single H can carry: isotopes other than D and T are not supported"},
+      {"Li-6", "isotopes other than D and T are not supported"},
+      // the character is named as it is, not taken for a small letter
+      {"CuSO4\xD7"
+       "5H2O",
+       "\"\xD7\" cannot be read"},
+      {"CH3\x96"
+       "CH2\x96"
+       "OH",
+       "\"\x96\" cannot be read"},
+      {"H2\xE4", "\"\xE4\" cannot be read"},
+      {"H2O\x81", "\"<0x81>\" cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -201,12 +253,42 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Fe+3", "Fe^3+"},
       {" NH4+ ", "NH4+"},
       {"SO42-", "SO42-"},
+      {"CuSO4-5H2O", "CuSO4.5H2O"},
+      {"CuSO4 = 5H2O", "CuSO4.5H2O"},
+      {" U-235 ", "U-235"},
   };
   for (const auto& c : cases) {
     std::string formula = c.in;
     bool error = false;
     FuMolmasseAusFormel(st, formula, error);
     EXPECT_EQ(formula, c.out);
+  }
+}
+
+// No separator between two digits joins the counts: every way of writing a hydrate gives the mass
+// of the salt plus the count times the mass of the water (to 1E-6 relative, single precision).
+TEST_F(AtomTest, NoSeparatorBetweenDigitsJoinsTheCounts) {
+  struct Hydrate {
+    const char* salt;
+    const char* count;
+    const char* water;
+  } hydrates[] = {{"CuSO4", "5", "H2O"}, {"CaCl2", "2", "H2O"}, {"Na2SO4", "10", "H2O"},
+                  {"C2", "3", "H"},      {"MgSO4", "7", "H2O"}, {"CaSO4", "0.5", "H2O"}};
+  const char* separators[] = {".",  "*",  "\xB7", " ",   "-",  "=",  " - ", " = ",
+                              "- ", " =", "  ",   " . ", ". ", ".-", "=.",  "* "};
+  auto mass = [&](std::string formula) {
+    bool error = false;
+    const float m = FuMolmasseAusFormel(st, formula, error);
+    EXPECT_FALSE(error) << formula;
+    return static_cast<double>(m);
+  };
+  for (const Hydrate& h : hydrates) {
+    const double expected = mass(h.salt) + qv::NumericPrefix(h.count) * mass(h.water);
+    for (const char* separator : separators) {
+      const std::string formula = std::string(h.salt) + separator + h.count + h.water;
+      SCOPED_TRACE(formula);
+      EXPECT_NEAR(mass(formula), expected, 1E-6 * expected);
+    }
   }
 }
 

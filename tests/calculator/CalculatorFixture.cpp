@@ -61,7 +61,18 @@ QWidget* CalculatorTest::FocusOn(QWidget* box) {
   return focused ? focused : box;
 }
 
-void CalculatorTest::Type(QWidget* box, const QString& keys) { QTest::keyClicks(FocusOn(box), keys); }
+void CalculatorTest::Type(QWidget* box, const QString& keys) {
+  QWidget* focused = FocusOn(box);
+  for (const QChar c : keys) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(focused, QString(c));
+      continue;
+    }
+    // A key of another keyboard ("\u00D7", "\u2013"): its text, as a keyboard layout delivers it.
+    for (const auto action : {QTest::Press, QTest::Release})
+      QTest::sendKeyEvent(action, focused, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
 
 void CalculatorTest::PressEnter(QWidget* box) { QTest::keyClick(FocusOn(box), Qt::Key_Return); }
 

@@ -8,6 +8,7 @@
 #include "support/TestDialogs.h"
 
 #include <QLineEdit>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QSize& size, std::ostream* os) { *os << size.width() << " x " << size.height(); }
 
 namespace vantu::test {
 
@@ -53,7 +55,7 @@ class CalculatorTest : public ::testing::Test {
     return w;
   }
   // Types into a box key by key, as a user would: the keys go to the focused widget, and a box
-  // that has not the focus is clicked first.
+  // that has not the focus is clicked first. Any character can be typed, also one beyond ASCII.
   void Type(QWidget* box, const QString& keys);
   void PressEnter(QWidget* box);
   QWidget* FocusOn(QWidget* box);

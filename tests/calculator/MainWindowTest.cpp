@@ -57,6 +57,79 @@ TEST_F(CalculatorTest, DamagedSessionReportedOnce) {
   }
 }
 
+// A session that does not read (a volume written as " Infinity " by an earlier version) is kept
+// beside the session file, and the message says where; the exit writes a new session and leaves
+// the kept one as it was.
+TEST_F(CalculatorTest, ADamagedSessionIsKeptNotOverwritten) {
+  WriteSession(0, 25, 2, 4);
+  std::vector<std::string> lines = SessionLines();
+  lines.at(4) = " Infinity ";
+  ASSERT_TRUE(qv::WriteTextLines(SessionPath(), lines));
+  const std::string damaged = dir.read("VANTULASTSESSION.VN2");
+  Start();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const std::string kept = dir.file("VANTULASTSESSION.DAMAGED.VN2");
+  EXPECT_EQ(dlg.messages[0].text, "Invalid value in line 5 (volume of the mixture)\r\n" + SessionPath() +
+                                      "\r\n\r\nThe damaged session is kept as " + kept +
+                                      "; the next exit writes a new session.");
+  EXPECT_EQ(st.MischVolumen, 100) << "the defaults";
+  main->close();
+  EXPECT_EQ(dir.read("VANTULASTSESSION.DAMAGED.VN2"), damaged);
+  EXPECT_EQ(SessionLines().size(), 57u);
+}
+
+// A volume typed beyond the range never reaches the session: it is refused where it is typed, and
+// the session the exit writes reads back at the next start with the user's formulas and units.
+TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
+  WriteSession(0, 25, 2, 4);
+  Start();
+  frmGemische* mixture = main->gemische();
+  ASSERT_NE(mixture, nullptr);
+  QLineEdit* volume = Find<QLineEdit>(mixture, "txtVolumen");
+  volume->clear();
+  Type(volume, "1E400");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("is too large for the wanted volume"), std::string::npos);
+  main->close();
+  main.reset();
+
+  dlg.messages.clear();
+  st = VantuState{};
+  Start();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(st.MischVolumen, 1E40);
+  EXPECT_EQ(st.KompFormel[2], "C2H5OH");
+  EXPECT_EQ(st.EinheitStatus, 13);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("VANTULASTSESSION.DAMAGED.VN2")));
+}
+
+// A message box runs the program's events while it is open, as a modal box does.
+class ModalDialogs : public qv::test::TestDialogs {
+ public:
+  qv::MsgAnswer Message(const std::string& text, const std::string& title, qv::MsgIcon icon,
+                        qv::MsgButtons buttons) override {
+    QApplication::processEvents();
+    return TestDialogs::Message(text, title, icon, buttons);
+  }
+};
+
+// The load message at the start comes before the main window is shown: the window then comes up
+// at its own size all the same, not grown for working windows it had not laid out yet.
+TEST_F(CalculatorTest, AStartMessageLeavesTheWindowItsSize) {
+  Start();
+  const QSize own = main->size();
+  main.reset();
+  dir.write("VANTULASTSESSION.VN2", "x\r\n");
+  st = VantuState{};
+  ModalDialogs modal;
+  MDIVantu window(st, modal, printer, programFolder, configFolder, {});
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::processEvents();
+  ASSERT_EQ(modal.messages.size(), 1u);
+  EXPECT_EQ(window.size(), own);
+}
+
 TEST_F(CalculatorTest, SessionRestoredAtStart) {
   WriteSession(0, 3, 3);
   Start();
@@ -201,6 +274,7 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   main->ShowDruckblatt();
   QTest::keyClicks(main->druckblatt()->findChild<QPlainTextEdit*>("Text1"), "note");
   EXPECT_TRUE(st.ProtokollUngesichert);
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // delete it all the same
   main->druckblatt()->cmdDeleteList_Click();
   EXPECT_FALSE(st.ProtokollUngesichert);
   dlg.messages.clear();
@@ -414,6 +488,13 @@ TEST_F(CalculatorTest, ProjectFilesThroughTheDialogs) {
   Trigger("Toolbar1_5");
   ASSERT_FALSE(dlg.messages.empty());
   EXPECT_EQ(dlg.messages.back().text, "File not found\r\n" + dir.file("GONE.VN2"));
+  EXPECT_EQ(st.KompFormel[1], "CH4, dry");
+
+  // A folder named as a project is there, but it is not a file.
+  std::filesystem::create_directory(dir.path() / "FOLDER.VN2");
+  dlg.fileAnswers.push_back(dir.file("FOLDER.VN2"));
+  Trigger("Toolbar1_5");
+  EXPECT_EQ(dlg.messages.back().text, dir.file("FOLDER.VN2") + " is not a regular file");
   EXPECT_EQ(st.KompFormel[1], "CH4, dry");
 }
 

@@ -129,6 +129,8 @@ TEST_F(MixtureTest, ConversionModes) {
       {2, false, {".36"}, " .64", {" .5", " .5"}, {}},
       {3, true, {"18", "32"}, nullptr, {" 36", " 64"}, {" 50", " 50"}},
       {3, false, {"9", "16"}, nullptr, {" .36", " .64"}, {" .5", " .5"}},
+      // portions near the range: divided before they are made percent
+      {3, true, {"1E307", "1E307"}, nullptr, {" 50", " 50"}, {" 64", " 36"}},
       // 800 kg/m^3 is stored as the single-precision 0.8 g/cm^3, which shows in the last digit
       {4, true, {"50"}, " 50", {" 44.44445", " 44.44445"}, {" 44.44445", " 55.55555"}},
       {5, true, {"50"}, " 50", {" 31.03448", " 55.17241"}, {" 31.03448", " 68.96552"}},
@@ -225,6 +227,8 @@ TEST_F(MixtureTest, RefusedInputs) {
       {3, true, 0, 32, 100, {"5", "-1"}, "Negative weighed portions are not allowed."},
       {3, true, 0, 32, 100, {"0", "0"}, "The weighed portions add up to 0: there is nothing to calculate."},
       {3, true, 0, 32, 100, {"1E400", "1"}, "A given value is too large."},
+      {3, true, 0, 32, 100, {"1E308", "1E308"}, "The weighed portions add up to more than can be calculated with."},
+      {3, true, 0, 1E-6f, 100, {"1", "1E303"}, "The weighed portions add up to more than can be calculated with."},
       {4, true, -800, 32, 100, {"50"}, "Negative densities are not allowed."},
       {4, true, 800, 32, 0, {"50"}, "The wanted volume of the mixture must be greater than 0."},
       {5, true, 800, 32, -5, {"50"}, "The wanted volume of the mixture must be greater than 0."},

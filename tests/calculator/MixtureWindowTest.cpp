@@ -5,11 +5,14 @@
 #include "calculator/gui/frmGemische.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <cstring>
 
 namespace vantu::test {
 namespace {
@@ -135,6 +138,23 @@ TEST_F(MixtureWindowTest, MolarMassesFromFormulas) {
   EXPECT_EQ(Box("txtVorgabe", 2)->text(), " 50") << "the last share is shown before the refusal";
 }
 
+// A hydrate written with a hyphen reaches the window and the record with its own molar mass, not
+// with that of the joined counts (CuSO45H2O, 833.5993).
+TEST_F(MixtureWindowTest, AHydrateWithAHyphenReachesTheRecordWhole) {
+  Open(1);
+  Type(Box("txtFormel", 1), "CuSO4-5H2O");
+  PressEnter(QApplication::focusWidget());
+  Type(QApplication::focusWidget(), "H2O");
+  QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+  EXPECT_EQ(Box("txtMolmasse", 1)->text(), " 249.685");
+  Type(Box("txtVorgabe", 1), "50");
+  PressEnter(QApplication::focusWidget());
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_NE(st.ProtokollText.find("subst.1) = CuSO4.5H2O ;M/ (kg/kmol) =  249.685"), std::string::npos)
+      << st.ProtokollText;
+  EXPECT_EQ(Box("txtResult", 1)->text(), " 93.27036") << "249.685 / (249.685 + 18.01528)";
+}
+
 // A formula changed after its molar mass was calculated has no molar mass until it is calculated
 // again: the record never lists a formula with the mass of another.
 TEST_F(MixtureWindowTest, AChangedFormulaVoidsItsMolarMass) {
@@ -208,6 +228,61 @@ TEST_F(MixtureWindowTest, PortionsForAVolume) {
   EXPECT_EQ(Box("txtDichte", 2)->text(), "1000");
   EXPECT_EQ(Box("txtResult", 1)->text(), " 36");
   EXPECT_EQ(Box("txtResult2", 2)->text(), " 64");
+}
+
+// A value its box cannot take is refused where it is typed, by the box's name: typed key by key,
+// the box keeps the keys up to the one that went beyond the range, and the calculation and the
+// session go on with that value.
+TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
+  Open(5);  // mass fractions and volume
+  QLineEdit* volume = Find<QLineEdit>(form, "txtVolumen");
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* name;  // nullptr: taken
+    const char* largest;
+  } cases[] = {
+      {volume, "1E400", "the wanted volume of the mixture", "1E+308"},
+      {Box("txtDichte", 2), "1E42", "the density of subst. 2", "3.402823E+41"},
+      {Box("txtMolmasse", 1), "1E39", "the molar mass of subst. 1", "3.402823E+38"},
+      {volume, "1E308", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dlg.messages.clear();
+    c.box->clear();
+    Type(c.box, c.typed);
+    if (!c.name) {
+      EXPECT_TRUE(dlg.messages.empty());
+      EXPECT_EQ(c.box->text(), c.typed);
+      continue;
+    }
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].title, "input not valid");
+    EXPECT_NE(dlg.messages[0].text.find("\"" + std::string(c.typed) + "\" is too large for " + c.name),
+              std::string::npos)
+        << dlg.messages[0].text;
+    EXPECT_NE(dlg.messages[0].text.find(std::string("(the largest value taken is ") + c.largest + ")"),
+              std::string::npos)
+        << dlg.messages[0].text;
+    const std::string taken(c.typed, std::strlen(c.typed) - 1);
+    EXPECT_EQ(c.box->text().toStdString(), taken);
+  }
+  EXPECT_EQ(st.MischVolumen, 1E308);
+  EXPECT_FLOAT_EQ(st.KompDichte[2], 10.0f) << "1E4 kg/m^3";
+  EXPECT_FLOAT_EQ(st.KompMolmasse[1], 1E3f);
+
+  // Pasted the same: refused by name, the box as it was.
+  dlg.messages.clear();
+  volume->clear();
+  Type(volume, "100");
+  QApplication::clipboard()->setText("1E400");
+  volume->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("\"1E400\" is too large for the wanted volume"), std::string::npos);
+  EXPECT_EQ(volume->text(), "100");
+  EXPECT_EQ(st.MischVolumen, 100);
 }
 
 TEST_F(MixtureWindowTest, WeighedPortions) {

@@ -89,6 +89,37 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   Calculate("NH4^+");
   EXPECT_EQ(result->text(), " 18.03846");
   EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+
+  // A hyphen between two counts separates the hydrate: the counts are never joined (O45).
+  Calculate("CuSO4-5H2O");
+  EXPECT_EQ(result->text(), " 249.685");
+  EXPECT_EQ(st.LetzteFormel, "CuSO4.5H2O");
+}
+
+// A refused formula names what cannot be read, as the user typed it: a mass number, an en dash,
+// a times sign, and a character the program's code page lacks.
+TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
+  struct Case {
+    QString typed;
+    QString why;  // a part of the status bar's message
+  } cases[] = {
+      {"U-235", "isotopes other than D and T are not supported"},
+      {"C-14", "isotopes other than D and T are not supported"},
+      {QString::fromUtf8("CuSO4\u00D75H2O"), QString::fromUtf8("\"\u00D7\" cannot be read")},
+      {QString::fromUtf8("CH3\u2013CH2\u2013OH"), QString::fromUtf8("\"\u2013\" cannot be read")},
+      {QString::fromUtf8("H\u2082O"), QString::fromUtf8("\"\u2082\" cannot be read")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Calculate(c.typed);
+    EXPECT_EQ(formula->currentText(), c.typed) << "typed as it is";
+    EXPECT_EQ(result->text(), " input not valid");
+    const QString shown = main->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("small letter")) << shown.toStdString();
+    EXPECT_TRUE(result->toolTip().contains(c.why));
+  }
+  EXPECT_EQ(formula->count(), 0);
 }
 
 // The buttons show their whole captions, side by side, inside the window.

@@ -1,10 +1,14 @@
 #include "TestDate.h"
+#include "calculator/core/Mixture.h"
 #include "calculator/core/ProjectFile.h"
 #include "calculator/core/UnitTable.h"
 #include "common/TextFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace vantu {
 namespace {
@@ -153,6 +157,7 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
       {4, "", "number of components"},
       {4, " 99999 ", "number of components"},
       {5, " abc ", "volume"},
+      {5, " 1.7976931348623157E308 ", "volume"},  // beyond what the window takes: would not write back
       {6, "", "percent"},
       {7, " 6 ", "conversion mode"},
       {7, " 2.5 ", "conversion mode"},
@@ -196,6 +201,12 @@ TEST_F(ProjectFileTest, MissingFileAndStartOptionOnly) {
   VantuState loaded = st;
   EXPECT_EQ(ReadProjectFile(dir.file("NONE.VN2"), loaded, false, error), LoadStatus::Missing);
   EXPECT_EQ(error, "File not found");
+  // A folder named as a project is there, but no file.
+  std::filesystem::create_directory(dir.path() / "FOLDER.VN2");
+  for (bool startOptionOnly : {true, false}) {
+    EXPECT_EQ(ReadProjectFile(dir.file("FOLDER.VN2"), loaded, startOptionOnly, error), LoadStatus::Invalid);
+    EXPECT_EQ(error, dir.file("FOLDER.VN2") + " is not a regular file");
+  }
 
   // Reading only the start option ignores the rest of the file, however damaged.
   const std::string path = dir.write("S.VN2", CrLf({" 1 ", "garbage"}));
@@ -203,6 +214,77 @@ TEST_F(ProjectFileTest, MissingFileAndStartOptionOnly) {
   EXPECT_EQ(loaded.StartOption, 1);
   EXPECT_EQ(ReadProjectFile(path, loaded, false, error), LoadStatus::Invalid);
   EXPECT_EQ(ReadProjectFile(dir.write("E.VN2", ""), loaded, true, error), LoadStatus::Invalid);
+}
+
+// The writer never writes a file its own reader refuses: a volume beyond the range (typed as 1E400)
+// writes nothing, and a file that was there stays as it was.
+TEST_F(ProjectFileTest, NothingWrittenThatWouldNotReadBack) {
+  const std::string path = dir.file("SESSION.VN2");
+  std::string error;
+  ASSERT_TRUE(SaveProjectFile(st, path, April30th2020(), error)) << error;
+  const std::string before = dir.read("SESSION.VN2");
+  for (double volume : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                        std::numeric_limits<double>::quiet_NaN()}) {
+    SCOPED_TRACE(volume);
+    st.MischVolumen = volume;
+    error.clear();
+    EXPECT_FALSE(SaveProjectFile(st, path, April30th2020(), error, qv::LinkUse::Never));
+    EXPECT_NE(error.find("would not read back (Invalid value in line 5 (volume of the mixture))"), std::string::npos)
+        << error;
+    EXPECT_EQ(dir.read("SESSION.VN2"), before);
+  }
+  st.MischVolumen = std::numeric_limits<double>::max();  // its 15 digits round beyond the range
+  EXPECT_FALSE(SaveProjectFile(st, path, April30th2020(), error));
+  EXPECT_EQ(dir.read("SESSION.VN2"), before);
+
+  st.MischVolumen = kLargestVolume;  // the largest the mixture window takes reads back
+  ASSERT_TRUE(SaveProjectFile(st, path, April30th2020(), error)) << error;
+  VantuState back;
+  LiesGroessenTabelle(back);
+  ASSERT_EQ(ReadProjectFile(path, back, false, error), LoadStatus::Ok) << error;
+  EXPECT_EQ(back.MischVolumen, kLargestVolume);
+}
+
+// A session that cannot be read is moved aside, so that the exit does not write over it; what is no
+// plain file of the user's (a link, a folder) stays where it is.
+TEST_F(ProjectFileTest, ADamagedSessionIsKeptAside) {
+  const std::string session = dir.file("VANTULASTSESSION.VN2");
+  const std::string kept = dir.file("VANTULASTSESSION.DAMAGED.VN2");
+  EXPECT_EQ(KeepDamagedSession(session), "") << "nothing there";
+
+  dir.write("VANTULASTSESSION.DAMAGED.VN2", "an older one\r\n");
+  dir.write("VANTULASTSESSION.VN2", " 0 \r\n30.04.20\r\n Infinity \r\n");
+  EXPECT_EQ(KeepDamagedSession(session),
+            "The damaged session is kept as " + kept + "; the next exit writes a new session.");
+  EXPECT_FALSE(std::filesystem::exists(session));
+  EXPECT_EQ(dir.read("VANTULASTSESSION.DAMAGED.VN2"), " 0 \r\n30.04.20\r\n Infinity \r\n");
+
+  // A link planted at the kept name is replaced, and the file it pointed to stays as it was.
+  const std::string victim = dir.write("victim.TXT", "the user's own\r\n");
+  std::filesystem::remove(kept);
+  std::filesystem::create_symlink(victim, kept);
+  dir.write("VANTULASTSESSION.VN2", "x\r\n");
+  EXPECT_NE(KeepDamagedSession(session).find("is kept as"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::is_symlink(kept));
+  EXPECT_EQ(dir.read("victim.TXT"), "the user's own\r\n");
+
+  // A link at the session's name, or a folder, is not moved.
+  std::filesystem::create_symlink(victim, session);
+  EXPECT_EQ(KeepDamagedSession(session), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(session));
+  std::filesystem::remove(session);
+  std::filesystem::create_directory(session);
+  EXPECT_EQ(KeepDamagedSession(session), "");
+  EXPECT_TRUE(std::filesystem::is_directory(session));
+
+  // A folder at the kept name: the file cannot be moved there, and the message says so.
+  std::filesystem::remove(session);
+  dir.write("VANTULASTSESSION.VN2", "x\r\n");
+  std::filesystem::remove(kept);
+  std::filesystem::create_directory(kept);
+  const std::string told = KeepDamagedSession(session);
+  EXPECT_NE(told.find("could not be kept aside as " + kept), std::string::npos) << told;
+  EXPECT_EQ(dir.read("VANTULASTSESSION.VN2"), "x\r\n");
 }
 
 TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFile) {

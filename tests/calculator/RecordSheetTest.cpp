@@ -3,14 +3,18 @@
 #include "CalculatorFixture.h"
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
+#include "common/gui/QtDialogs.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -44,10 +48,40 @@ TEST_F(RecordSheetTest, ShowsAndEditsTheRecord) {
   text->setPlainText("edited\nrecord");
   EXPECT_EQ(st.ProtokollText, "edited\r\nrecord");
   sheet->resize(sheet->width() + 50, sheet->height());
+  dlg.answers.push_back(qv::MsgAnswer::Yes);  // the edit is unsaved work: delete it all the same
   sheet->cmdDeleteList_Click();
   EXPECT_EQ(st.ProtokollText, "");
   sheet->cmdClose_Click();
   EXPECT_EQ(main->druckblatt(), nullptr);
+}
+
+// Return on the question of "Delete List" keeps unsaved results: in the program's own message box
+// No is the button Return presses.
+TEST_F(RecordSheetTest, ReturnOnTheDeleteQuestionKeepsTheRecord) {
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert);
+  const std::string record = st.ProtokollText;
+  qv::QtDialogs real;
+  auto* own = new frmDruckblatt(st, real, printer, main.get());
+  own->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(own));
+  QString asked;
+  QTimer answer;  // the user, once the question shows
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    answer.stop();
+    asked = box->text();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == box ? focused : box, Qt::Key_Return);
+  });
+  answer.start();
+  QTest::mouseClick(Find<QPushButton>(own, "cmdDeleteList"), Qt::LeftButton);
+  EXPECT_TRUE(asked.contains("has not been saved")) << asked.toStdString();
+  EXPECT_EQ(st.ProtokollText, record) << "Return answered No";
+  EXPECT_TRUE(st.ProtokollUngesichert);
 }
 
 TEST_F(RecordSheetTest, SavesAsText) {
@@ -80,7 +114,7 @@ TEST_F(RecordSheetTest, DeleteListAsksAboutUnsavedResults) {
   QTest::mouseClick(deleteList, Qt::LeftButton);
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "Delete List");
-  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNo);
+  EXPECT_EQ(dlg.messages[0].buttons, qv::MsgButtons::YesNoDefaultNo);
   EXPECT_NE(dlg.messages[0].text.find("has not been saved"), std::string::npos);
   EXPECT_EQ(st.ProtokollText, record) << "No keeps the record";
   EXPECT_TRUE(st.ProtokollUngesichert) << "and the exit still asks about it";

@@ -1,6 +1,7 @@
 #pragma once
 // A Dialogs double: records every message, input box and file dialog, and answers each from a
-// script of answers queued by the test (default: Ok / the default text / cancel).
+// script of answers queued by the test (default: the button Return presses, Yes or Ok, and No for
+// YesNoDefaultNo / the default text / cancel).
 #include "common/Outcome.h"
 
 #include <deque>
@@ -27,8 +28,10 @@ class TestDialogs : public Dialogs {
 
   MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
     messages.push_back({{text, title, icon}, buttons});
-    if (answers.empty())
+    if (answers.empty()) {
+      if (buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
       return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
     const MsgAnswer a = answers.front();
     answers.pop_front();
     return a;

@@ -1,6 +1,7 @@
 // The formula parser: molar masses of empirical formulas with hydrate points and charges.
 #include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
+#include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 
@@ -13,10 +14,14 @@ namespace vantu {
 namespace {
 
 constexpr char kMiddleDot = '\xB7';  // the hydrate dot of Windows-1252
+// The largest charge taken. A larger number after a sign is a mass number ("C-14", "U-235"): the
+// table holds no isotopes but D and T, and no ion a laboratory weighs carries ten charges.
+constexpr int kMaxCharge = 9;
 
 bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-// The small letters and everything above them: { | } ~ DEL and the code page's upper half.
-bool IsSmall(unsigned char c) { return c > 96; }
+// Only a to z: a sign of the code page's upper half ("\x96" the en dash, "\xD7" the times sign) is
+// refused by its name, not taken for a small letter.
+bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char c) { return IsDigit(static_cast<unsigned char>(c)); }
 bool IsSign(char c) { return c == '+' || c == '-'; }
@@ -109,18 +114,42 @@ struct Group {
   std::string text;
 };
 
-// Cuts the formula (hyphens removed) at its hydrate points. A point followed by a count
-// ("CuSO4.5H2O", "CaSO4.0.5H2O") starts a group taken that many times; any other point only
-// separates ("C2H5.OH"). A blank between two digits ("CuSO4 5H2O") starts a group as a point does:
-// dropped, it would join the two counts into one (O45). `cleaned` receives the formula without the
+// What a formula drops between its parts: blanks, hyphens, "=" and points that separate.
+bool IsDropped(char c) { return c == ' ' || c == '-' || c == '=' || IsHydratePoint(c); }
+
+// Blanks, hyphens, "=" and points between two digits separate a hydrate as a point does
+// ("CuSO4-5H2O", "CuSO4 5H2O", "CuSO4 = 5H2O", "CuSO4 . 5H2O"): dropped, they would join the two
+// counts into one (O45). Each such run becomes one point; a single point stays as it is, being also
+// the decimal point of a count (CaSO4.0.5H2O). Elsewhere they stay ("CH3-CH2-OH", "CH2=CH2").
+std::string PointsBetweenDigits(const std::string& f) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < f.size()) {
+    if (!IsDropped(f[i]) || i == 0 || !IsDigit(f[i - 1])) {
+      out += f[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < f.size() && IsDropped(f[end])) ++end;
+    if (end < f.size() && IsDigit(f[end]) && !(end == i + 1 && f[i] == '.'))
+      out += '.';
+    else
+      out.append(f, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+// Cuts the formula (hyphens removed, separators between digits made points) at its hydrate points.
+// A point followed by a count ("CuSO4.5H2O", "CaSO4.0.5H2O") starts a group taken that many times;
+// any other point only separates ("C2H5.OH"). `cleaned` receives the formula without the
 // separating points, every hydrate point written as ".".
 std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
   std::vector<Group> groups(1);
   cleaned.clear();
   std::size_t i = 0;
   while (i < f.size()) {
-    const bool blankAfterDigit = f[i] == ' ' && i > 0 && IsDigit(f[i - 1]);
-    if (!IsHydratePoint(f[i]) && !blankAfterDigit) {
+    if (!IsHydratePoint(f[i])) {
       groups.back().text += f[i];
       cleaned += f[i++];
       continue;
@@ -129,11 +158,7 @@ std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
     while (j < f.size() && f[j] == ' ') ++j;
     std::size_t end = j;
     while (end < f.size() && IsDigit(f[end])) ++end;
-    if (end == j) {  // a separating point is dropped; a blank stays with the group
-      if (blankAfterDigit) {
-        groups.back().text += f[i];
-        cleaned += f[i];
-      }
+    if (end == j) {  // a separating point is dropped
       i += 1;
       continue;
     }
@@ -165,8 +190,9 @@ bool SmallLetterMisplaced(const std::string& f) {
   return false;
 }
 
-// Only letters, digits, blanks and "=" are allowed. Blanks are dropped; "=" (a double bond as in
-// CH2=CH2) is dropped as well, like the hyphen of a single bond. On failure `bad` is the character.
+// Only letters a to z and A to Z, digits, blanks and "=" are allowed. Blanks are dropped; "=" (a
+// double bond as in CH2=CH2) is dropped as well, like the hyphen of a single bond. On failure `bad`
+// is the character.
 bool CompactFormula(const std::string& f, std::string& kept, char& bad) {
   kept.clear();
   for (char ch : f) {
@@ -181,16 +207,48 @@ bool CompactFormula(const std::string& f, std::string& kept, char& bad) {
   return true;
 }
 
-// Mass of an element symbol, compared on two characters; false when no atom has the symbol.
-bool AtomMass(const VantuState& st, const std::string& symbol, double& mass) {
+// The index in the atom table of an element symbol, compared on two characters; nullopt when no
+// atom has the symbol.
+std::optional<int> AtomIndex(const VantuState& st, const std::string& symbol) {
   const std::string key = qv::PadRight(symbol, 2);
-  for (int i = kFirstAtom; i <= kLastAtom; ++i) {
-    if (st.Atom(i).Symbol.str().compare(0, 2, key) == 0) {
-      mass = qv::NumericPrefix(st.Atom(i).Masse);
-      return true;
-    }
-  }
-  return false;
+  for (int i = kFirstAtom; i <= kLastAtom; ++i)
+    if (st.Atom(i).Symbol.str().compare(0, 2, key) == 0) return i;
+  return std::nullopt;
+}
+
+// Mass of an element symbol; false when no atom has the symbol.
+bool AtomMass(const VantuState& st, const std::string& symbol, double& mass) {
+  const std::optional<int> index = AtomIndex(st, symbol);
+  if (index) mass = qv::NumericPrefix(st.Atom(*index).Masse);
+  return index.has_value();
+}
+
+// The number of a charge as ReadCharge writes it back ("2-" 2, "+" 1); a number with more digits
+// than kMaxCharge counts as kMaxCharge + 1.
+int ChargeSize(const std::string& charge) {
+  const std::string digits = charge.substr(0, charge.size() - 1);
+  if (digits.empty()) return 1;
+  if (digits.size() > std::to_string(kMaxCharge).size()) return kMaxCharge + 1;
+  return std::stoi(digits);
+}
+
+// Why a charge split off a formula is no charge but an isotope's mass number: one beyond
+// kMaxCharge ("C-14", "U-235"), or one above the atomic number of a single atom ("H-2", "Li-7"),
+// which no such ion carries (a mass number is never below the atomic number). nullopt for a charge.
+std::optional<std::string> MassNumberInsteadOfCharge(const VantuState& st, const std::string& body,
+                                                     const std::string& charge) {
+  constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
+  const int size = ChargeSize(charge);
+  if (size > kMaxCharge)
+    return "a charge of " + charge + " is more than " + std::to_string(kMaxCharge) + ": " + kIsotopes +
+           " (a mass number as in C-14 or U-235 cannot be read)";
+  const std::optional<int> atom = AtomIndex(st, body);
+  const bool symbolOnly = atom && body == st.Atom(*atom).Symbol.trimmed();
+  const int atomicNumber = atom && *atom < 1 ? 1 : atom.value_or(0);  // D and T are hydrogen
+  if (symbolOnly && size > atomicNumber)
+    return "a charge of " + charge + " is more than a single " + body + " can carry: " + kIsotopes +
+           " (D stands for 2H, T for 3H)";
+  return std::nullopt;
 }
 
 // The count of an element: no count text is 1; digits give their value. A count text that holds
@@ -215,7 +273,7 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
     return std::nullopt;
   }
   if (!CompactFormula(text, kept, bad)) {
-    why = std::string("\"") + bad + "\" cannot be read: parentheses and other signs have no meaning in a formula";
+    why = FormulaCharacterRefusal(qv::QuotedExcerpt(std::string(1, bad)));
     return std::nullopt;
   }
   double sum = 0;
@@ -242,6 +300,12 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
 
 }  // namespace
 
+std::string FormulaCharacterRefusal(const std::string& quoted) {
+  return quoted +
+         " cannot be read: a formula holds element symbols and counts, parts apart by a point, a blank or a "
+         "hyphen (CuSO4.5H2O, CH3-CH2-OH); parentheses and other signs have no meaning in it";
+}
+
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem) {
   Fehler = false;
   std::string why;
@@ -250,19 +314,27 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     if (problem) *problem = std::move(reason);
     return 0.0f;
   };
-  std::string body = qv::Trim(Formel);
+  const std::string typed = qv::Trim(Formel);
+  std::string body = typed;
   std::string charge;
   // A charge that cannot be read leaves the formula as typed: without its sign it would read as
   // another formula the next time.
   if (!SplitCharge(body, charge, why)) {
-    Formel = body;
+    Formel = typed;
     return refuse(why);
   }
   std::string cleaned;
-  const std::vector<Group> groups = SplitGroups(EntferneBindestriche(body), cleaned);
+  const std::vector<Group> groups = SplitGroups(EntferneBindestriche(PointsBetweenDigits(body)), cleaned);
   // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
   // formula that reads.
   cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
+  if (!charge.empty()) {
+    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge)) {
+      Formel = typed;
+      return refuse(std::move(*isotope));
+    }
+  }
   Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;

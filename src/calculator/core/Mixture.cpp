@@ -2,7 +2,9 @@
 
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
+#include "common/Ansi.h"
 #include "common/FixedText.h"
+#include "common/NumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +20,13 @@ int Count(const VantuState& st) { return std::clamp<int>(st.KompZahl, kMinKomp, 
 double Mass(const VantuState& st, int i) { return st.KompMolmasse[static_cast<std::size_t>(i)]; }
 double Density(const VantuState& st, int i) { return st.KompDichte[static_cast<std::size_t>(i)]; }
 
-// A sum that a conversion divides by: usable when it is at least 1E-6 in single precision.
-bool Usable(double sum) { return static_cast<float>(sum) >= kTiny; }
+// A sum that a conversion divides by: usable when it is finite and at least 1E-6 in single
+// precision.
+bool Usable(double sum) { return std::isfinite(sum) && static_cast<float>(sum) >= kTiny; }
+
+// The share in percent of `part` in `sum`: divided first, so that a part near the range does not
+// overflow on its way to a share (100 * 1E307 is beyond it, 100 * (1E307 / 2E307) is 50).
+float Percent(double part, double sum) { return static_cast<float>(100 * (part / sum)); }
 
 void Refuse(qv::Dialogs& dlg, const std::string& text) { dlg.Message(text, kRefusedTitle, qv::MsgIcon::Critical); }
 
@@ -134,9 +141,12 @@ bool PortionsToShares(VantuState& st, MixtureKept& kept, const std::array<std::s
     if (!Acceptable(p[i], "Negative weighed portions are not allowed.", dlg)) return false;
   }
   KompSingles w{}, x{};
-  if (!EinwaageZuAnteilen(st, p, w, x)) {
-    Refuse(dlg, "The weighed portions add up to 0: there is nothing to calculate.");
-    return false;
+  switch (EinwaageZuAnteilen(st, p, w, x)) {
+    case SumCheck::Usable: break;
+    case SumCheck::Zero: Refuse(dlg, "The weighed portions add up to 0: there is nothing to calculate."); return false;
+    case SumCheck::TooLarge:
+      Refuse(dlg, "The weighed portions add up to more than can be calculated with.");
+      return false;
   }
   for (int i = 1; i <= n; ++i) {
     kept.p[i] = p[i];
@@ -184,6 +194,16 @@ std::string ShareLabel(bool mole, bool inProzent) {
 
 }  // namespace
 
+qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest) {
+  constexpr int kDigitsShown = 7;
+  qv::Message refusal;
+  refusal.text = qv::QuotedExcerpt(qv::Trim(typed)) + " is too large for " + what + ": it was not taken." + qv::kCrLf +
+                 "(the largest value taken is " + qv::PlainGeneral(largest, kDigitsShown) + ")";
+  refusal.title = "input not valid";
+  refusal.icon = qv::MsgIcon::Exclamation;
+  return refusal;
+}
+
 bool FuIsMolmassenKomplett(const VantuState& st) {
   for (int i = 1; i <= Count(st); ++i)
     if (!(st.KompMolmasse[static_cast<std::size_t>(i)] >= kTiny)) return false;
@@ -199,7 +219,7 @@ bool PercentShares(const VantuState& st, Amount amount, KompSingles& share) {
   double sum = 0;
   for (int i = 1; i <= n; ++i) sum += part[i] = amount(i);
   if (!Usable(sum)) return false;
-  for (int i = 1; i <= n; ++i) share[i] = static_cast<float>(100 * part[i] / sum);
+  for (int i = 1; i <= n; ++i) share[i] = Percent(part[i], sum);
   return true;
 }
 }  // namespace
@@ -214,7 +234,7 @@ bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x)
       st, [&](int i) { return a[i] / Mass(st, i); }, x);
 }
 
-bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {
+SumCheck EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {
   const int n = Count(st);
   KompArray moles{};
   double sumMass = 0, sumMoles = 0;
@@ -222,12 +242,13 @@ bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w
     sumMass += p[i];
     sumMoles += moles[i] = p[i] / Mass(st, i);
   }
-  if (!Usable(sumMass) || !Usable(sumMoles)) return false;
+  if (!std::isfinite(sumMass) || !std::isfinite(sumMoles)) return SumCheck::TooLarge;
+  if (!Usable(sumMass) || !Usable(sumMoles)) return SumCheck::Zero;
   for (int i = 1; i <= n; ++i) {
-    w[i] = static_cast<float>(100 * p[i] / sumMass);
-    x[i] = static_cast<float>(100 * moles[i] / sumMoles);
+    w[i] = Percent(p[i], sumMass);
+    x[i] = Percent(moles[i], sumMoles);
   }
-  return true;
+  return SumCheck::Usable;
 }
 
 namespace {
@@ -237,7 +258,7 @@ bool PortionsFromMassFractions(const VantuState& st, const KompArray& wPercent, 
   KompArray volume{};
   double sum = 0;
   for (int i = 1; i <= n; ++i) sum += volume[i] = wPercent[i] / Density(st, i);
-  if (!(sum > 0)) return false;
+  if (!(sum > 0 && std::isfinite(sum))) return false;
   const double f = st.MischVolumen / sum;
   for (int i = 1; i <= n; ++i) {
     const double v = f * volume[i];
@@ -253,12 +274,12 @@ bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKep
   KompArray moles{};
   double sumMoles = 0;
   for (int i = 1; i <= n; ++i) sumMoles += moles[i] = a[i] / Mass(st, i);
-  if (!(sumMoles > 0)) return false;
+  if (!(sumMoles > 0 && std::isfinite(sumMoles))) return false;
   MixtureKept out = k;
   if (!PortionsFromMassFractions(st, a, out)) return false;
   for (int i = 1; i <= n; ++i) {
     out.w[i] = static_cast<float>(a[i]);
-    out.x[i] = static_cast<float>(100 * moles[i] / sumMoles);
+    out.x[i] = Percent(moles[i], sumMoles);
   }
   k = out;
   return true;
@@ -269,8 +290,8 @@ bool MolanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& 
   KompArray mass{}, w{};
   double sum = 0;
   for (int i = 1; i <= n; ++i) sum += mass[i] = Mass(st, i) * a[i];
-  if (!(sum > 0)) return false;
-  for (int i = 1; i <= n; ++i) w[i] = 100 * mass[i] / sum;
+  if (!(sum > 0 && std::isfinite(sum))) return false;
+  for (int i = 1; i <= n; ++i) w[i] = 100 * (mass[i] / sum);
   MixtureKept out = k;
   if (!PortionsFromMassFractions(st, w, out)) return false;
   for (int i = 1; i <= n; ++i) {

@@ -3,10 +3,13 @@
 // be weighed for a wanted volume, with their checks and the tables they append to the record.
 #include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
+#include "common/Outcome.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantu {
@@ -32,14 +35,27 @@ struct MixtureOutcome {
   std::vector<int> defaultedDensities;  // components that got the density 1000 kg/m^3
 };
 
+// The largest values the boxes of the mixture window take, so that every value taken calculates
+// and the session file carries it: molar masses and densities are single-precision numbers
+// (densities stored in g/cm^3, typed in kg/m^3); the volume is written with 15 digits, which
+// carry 1E308 but round the largest double beyond the range.
+inline constexpr double kLargestMolarMass = std::numeric_limits<float>::max();         // kg/kmol
+inline constexpr double kLargestDensity = 1000.0 * std::numeric_limits<float>::max();  // kg/m^3
+inline constexpr double kLargestVolume = 1E308;                                        // cm^3
+// A typed value beyond what its box takes, `what` naming the box ("the density of subst. 2"):
+// the refusal to show.
+qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest);
+
 // True when every component 1..KompZahl has a molar mass of at least 1E-6 kg/kmol.
 bool FuIsMolmassenKomplett(const VantuState& st);
 
 // The conversions on shares in percent. Each returns false, and changes nothing, when a sum it
-// divides by is not positive.
+// divides by is not positive (or not finite).
 bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w);
 bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x);
-bool EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x);
+// Weighed portions can add up beyond the range (2 x 1E308 g): that sum is refused as too large.
+enum class SumCheck { Usable, Zero, TooLarge };
+SumCheck EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x);
 bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);
 bool MolanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);
 

@@ -1,6 +1,7 @@
 #include "calculator/core/ProjectFile.h"
 
 #include "calculator/core/CalcHelpers.h"
+#include "calculator/core/Mixture.h"
 #include "calculator/core/UnitTable.h"
 #include "common/Ansi.h"
 #include "common/Dialogs.h"
@@ -99,7 +100,14 @@ std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today
 
 bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error,
                      qv::LinkUse links) {
-  return qv::WriteTextLines(path, ProjectLines(st, today), &error, links);
+  const std::vector<std::string> lines = ProjectLines(st, today);
+  ProjectValues check;
+  std::string why;
+  if (!ParseProject(lines, st, check, why)) {
+    error = "Nothing was written to " + qv::PathText(path) + ": the file would not read back (" + why + ")";
+    return false;
+  }
+  return qv::WriteTextLines(path, lines, &error, links);
 }
 
 namespace {
@@ -138,12 +146,14 @@ class LineCursor {
     value = static_cast<float>(v);
     return true;
   }
-  // The volume: written with a decimal point; a decimal comma of older files is read as well.
+  // The volume: written with a decimal point; a decimal comma of older files is read as well. A
+  // volume beyond what the mixture window takes is refused as the window refuses it: its 15 digits
+  // would not read back.
   bool Volume(double& value) {
     std::string text;
     if (!Line(text)) return false;
     if (text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
-    if (!qv::ParseNumber(text, value)) return Invalid("volume of the mixture");
+    if (!qv::ParseNumber(text, value) || std::fabs(value) > kLargestVolume) return Invalid("volume of the mixture");
     return true;
   }
   bool Text(std::string& value) {
@@ -231,10 +241,8 @@ std::string LoadErrorText(const std::string& error, const std::string& path) {
 LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error,
                            qv::LinkUse links) {
   std::error_code ec;
-  // A link at a name that is never read through one is refused with its reason, not taken as missing.
-  const bool link =
-      links == qv::LinkUse::Never && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
-  if (!link && !std::filesystem::is_regular_file(path, ec)) {
+  // Whatever stands at the name (a folder, a link) is refused with its reason, not taken as missing.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
     error = "File not found";
     return LoadStatus::Missing;
   }
@@ -251,6 +259,18 @@ LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOp
   if (!ParseProject(lines, st, values, error)) return LoadStatus::Invalid;
   ApplyProject(st, values);
   return LoadStatus::Ok;
+}
+
+std::string KeepDamagedSession(const std::string& sessionPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::symlink_status(sessionPath, ec))) return {};
+  const std::string kept = (fs::path(sessionPath).parent_path() / kDamagedSessionFileName).string();
+  fs::rename(sessionPath, kept, ec);  // replaces a link at the name itself, never its target
+  if (ec)
+    return "The damaged session could not be kept aside as " + qv::PathText(kept) + " (" + ec.message() +
+           "): the next exit writes over it.";
+  return "The damaged session is kept as " + qv::PathText(kept) + "; the next exit writes a new session.";
 }
 
 }  // namespace vantu

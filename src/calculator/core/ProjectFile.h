@@ -16,6 +16,8 @@
 namespace vantu {
 
 inline constexpr const char* kSessionFileName = "VANTULASTSESSION.VN2";
+// Where a session file that cannot be read is kept, beside it.
+inline constexpr const char* kDamagedSessionFileName = "VANTULASTSESSION.DAMAGED.VN2";
 
 // Where the session file lives: in the user's configuration folder when one is there already or the
 // program folder cannot be written (a shared installation), else in the program folder. Reading
@@ -33,6 +35,8 @@ std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& o
 bool IsValidWindowCode(int code);
 
 std::vector<std::string> ProjectLines(const VantuState& st, const std::tm& today);
+// Writes nothing that its own reader would refuse: a state whose lines would not read back (a
+// volume beyond the range) is not written, and `error` names the value and its line.
 // The session file's name is the program's own: it is written and read with `links` Never, so a
 // symbolic link planted at its name is replaced, never written or read through.
 bool SaveProjectFile(const VantuState& st, const std::string& path, const std::tm& today, std::string& error,
@@ -67,9 +71,17 @@ std::string LoadErrorText(const std::string& error, const std::string& path);
 
 enum class LoadStatus { Ok, Missing, Invalid };
 // Reads a whole project file into the state, or with `startOptionOnly` its first line into
-// StartOption; the state is unchanged unless the result is Ok.
+// StartOption; the state is unchanged unless the result is Ok. Missing only when nothing stands at
+// the path: a folder there is Invalid, and `error` says that it is not a file.
 LoadStatus ReadProjectFile(const std::string& path, VantuState& st, bool startOptionOnly, std::string& error,
                            qv::LinkUse links = qv::LinkUse::Follow);
+
+// A session file that cannot be read is moved aside before the exit writes the session over it: to
+// kDamagedSessionFileName in its folder (an older one there is replaced; a link there is replaced,
+// never followed). Only a plain file is moved: a link planted at the name, or a folder, is no
+// session of the user's. Returns what to tell the user: where the file went, or why it could not
+// be moved; "" when nothing was there to move.
+std::string KeepDamagedSession(const std::string& sessionPath);
 
 // A text line: unchanged, or in double quotes (inner quotes doubled) when it holds a comma or a
 // quote or begins or ends with a blank, so that it reads back; an empty text is one blank.

@@ -142,8 +142,9 @@ bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg) {
 
 bool MayDeleteRecord(const VantuState& st, qv::Dialogs& dlg) {
   if (!st.ProtokollUngesichert) return true;
+  // Return keeps the record: deleting unsaved results takes a Yes on purpose.
   return dlg.Message(AboutUnsavedRecord("Delete it all the same?"), "Delete List", qv::MsgIcon::Question,
-                     qv::MsgButtons::YesNo) == qv::MsgAnswer::Yes;
+                     qv::MsgButtons::YesNoDefaultNo) == qv::MsgAnswer::Yes;
 }
 
 bool LandscapeAdviceDue(const VantuState& st) { return st.KonzModus < 4 && st.KompZahl > 5; }

@@ -46,7 +46,7 @@ bool SchreibProtDatei(VantuState& st, qv::Dialogs& dlg);
 // program is not to end (the user cancelled, or the save did not happen).
 bool MayDiscardRecord(VantuState& st, qv::Dialogs& dlg);
 // Before "Delete List": when the record holds unsaved results, asks whether to delete them all the
-// same. False when the record is to stay.
+// same, No being the answer Return gives. False when the record is to stay.
 bool MayDeleteRecord(const VantuState& st, qv::Dialogs& dlg);
 
 // True when a printed table of six components wants landscape paper.

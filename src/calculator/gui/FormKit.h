@@ -2,6 +2,7 @@
 // Shared pieces of the calculator's windows: positions in twips, the colours of the calculator's
 // boxes and buttons, captions that fit, and closing a window. The key handling of the boxes, the
 // twips and bold captions are the program's common kit (common/gui).
+#include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/Twips.h"
@@ -11,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,12 @@ void SetClientSize(QWidget* form, int widthTwips, int heightTwips);
 // As SetClientSize, but never smaller than the visible controls need (captions in this system's
 // font may be wider than the twips allow).
 void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
+
+// The molar mass of a formula as typed into a box (FuMolmasseAusFormel): `formula` receives it
+// cleaned, in Windows-1252. A character that code page lacks ("H\u2082O") would reach the parser
+// as "?": the formula is refused naming the character as typed.
+float MolarMassOfTyped(const VantuState& st, const QString& typed, std::string& formula, bool& error,
+                       std::string& problem);
 
 // A number box: its text is selected when it gets the focus, the numeric key filter takes the
 // keys ("," typed arrives as "."), Enter runs `onEnter` (and goes no further), and a paste is read

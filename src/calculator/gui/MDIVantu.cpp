@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -200,11 +201,19 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   frame->move(Tw(left), Tw(top));
   frame->show();
   mdi_->setActiveSubWindow(frame);
-  // Once the main window is laid out (at start-up it is not shown yet).
+  // Once the main window is laid out. Before it is shown (at start-up) its area has no size yet,
+  // and a message box there runs this step early: showEvent makes the room instead.
   QTimer::singleShot(0, this, [this, shown = QPointer<QMdiSubWindow>(frame)] {
-    if (shown) MakeRoomFor(shown);
+    if (shown && isVisible()) MakeRoomFor(shown);
   });
   return frame;
+}
+
+void MDIVantu::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    for (QMdiSubWindow* frame : mdi_->subWindowList()) MakeRoomFor(frame);
+  });
 }
 
 // A working window whose controls needed more room than its twips gave (captions in this system's
@@ -382,9 +391,13 @@ bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
   return SaveProjectFile(st_, file, Today(), error, LinksAt(file));
 }
 
-qv::LinkUse MDIVantu::LinksAt(const std::string& file) const {
+bool MDIVantu::IsSessionFile(const std::string& file) const {
   const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
-  return file == st_.SessionFile || file == inConfig ? qv::LinkUse::Never : qv::LinkUse::Follow;
+  return file == st_.SessionFile || file == inConfig;
+}
+
+qv::LinkUse MDIVantu::LinksAt(const std::string& file) const {
+  return IsSessionFile(file) ? qv::LinkUse::Never : qv::LinkUse::Follow;
 }
 
 void MDIVantu::SaveProject(const std::string& file) {
@@ -392,8 +405,16 @@ void MDIVantu::SaveProject(const std::string& file) {
   if (!WriteProject(file, error)) dlg_.Message(error, "error while saving the project", qv::MsgIcon::Critical);
 }
 
+// A session file that cannot be read is moved aside, and the message says where: the exit writes
+// the session anew and would otherwise write over the only copy of the user's formulas, densities
+// and unit choices.
 void MDIVantu::ShowLoadError(const std::string& error, const std::string& file) {
-  dlg_.Message(LoadErrorText(error, file), "Error while loading project file", qv::MsgIcon::None);
+  std::string text = LoadErrorText(error, file);
+  if (IsSessionFile(file)) {
+    const std::string kept = KeepDamagedSession(file);
+    if (!kept.empty()) text += qv::kCrLf + qv::kCrLf + kept;
+  }
+  dlg_.Message(text, "Error while loading project file", qv::MsgIcon::None);
 }
 
 void MDIVantu::LoadProject(const std::string& file) {

@@ -76,6 +76,7 @@ class MDIVantu : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -95,6 +96,7 @@ class MDIVantu : public QMainWindow {
   void ShowLoadError(const std::string& error, const std::string& file);
   bool WriteProject(const std::string& file, std::string& error);
   // The session file is the program's own name: never reached through a symbolic link.
+  bool IsSessionFile(const std::string& file) const;
   qv::LinkUse LinksAt(const std::string& file) const;
   void SaveSession();
 

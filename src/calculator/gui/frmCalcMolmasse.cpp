@@ -1,6 +1,5 @@
 #include "calculator/gui/frmCalcMolmasse.h"
 
-#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/gui/FormKit.h"
 #include "common/gui/QtText.h"
@@ -75,10 +74,9 @@ void frmCalcMolmasse::showEvent(QShowEvent* event) {
 }
 
 void frmCalcMolmasse::cmdCalcMolmasse_Click() {
-  st_.LetzteFormel = qv::ToAnsi(cmbInputFormel->currentText());
   bool error = false;
   std::string problem;
-  const float m = FuMolmasseAusFormel(st_, st_.LetzteFormel, error, &problem);
+  const float m = MolarMassOfTyped(st_, cmbInputFormel->currentText(), st_.LetzteFormel, error, problem);
   txtMolmasse->setToolTip(qv::FromAnsi(problem));
   if (showProblem_) showProblem_(problem);
   if (error) {

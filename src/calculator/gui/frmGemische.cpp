@@ -1,6 +1,5 @@
 #include "calculator/gui/frmGemische.h"
 
-#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
@@ -15,12 +14,15 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vantu {
 namespace {
 
 constexpr int kFrameTop = 1300;
+// The property of a number box that holds the last text it took.
+constexpr const char* kTakenText = "takenText";
 constexpr int kWindowWidth = 8300;
 const int kRowTops[kMaxKomp + 1] = {0, 960, 1250, 1540, 1830, 2120, 2400};
 
@@ -92,7 +94,9 @@ void frmGemische::BuildControls() {
   Label4->setPalette(grey);
   connect(txtVolumen, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (filling_) return;
-    st_.MischVolumen = TextNumber(qv::ToAnsi(t));
+    const double volume = TextNumber(qv::ToAnsi(t));
+    if (!Takes(txtVolumen, volume, kLargestVolume, "the wanted volume of the mixture")) return;
+    st_.MischVolumen = volume;
     tabKopfSchreiben_ = true;
   });
   NumberBox(txtVolumen, dlg_);
@@ -138,12 +142,16 @@ void frmGemische::BuildControls() {
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      st_.KompMolmasse[i] = ToSingle(TextNumber(qv::ToAnsi(t)));
+      const double mass = TextNumber(qv::ToAnsi(t));
+      if (!Takes(txtMolmasse[i], mass, kLargestMolarMass, "the molar mass of subst. " + std::to_string(i))) return;
+      st_.KompMolmasse[i] = ToSingle(mass);
       SetFlags();
     });
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      st_.KompDichte[i] = ToSingle(TextNumber(qv::ToAnsi(t)) / 1000);
+      const double density = TextNumber(qv::ToAnsi(t));
+      if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i))) return;
+      st_.KompDichte[i] = ToSingle(density / 1000);
     });
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
@@ -206,7 +214,22 @@ void frmGemische::SetText(QLineEdit* box, const std::string& text) {
   const bool was = filling_;
   filling_ = true;
   box->setText(qv::FromAnsi(text));
+  box->setProperty(kTakenText, box->text());
   filling_ = was;
+}
+
+// A value beyond what its box takes is refused by the box's name, and the box shows the last text it
+// took again: the state keeps no value that would not calculate or that the session file could not
+// carry (a volume of 1E400 is no number to compute with, and its file would not read back).
+bool frmGemische::Takes(QLineEdit* box, double value, double largest, const std::string& what) {
+  if (std::fabs(value) <= largest) {
+    box->setProperty(kTakenText, box->text());
+    return true;
+  }
+  const std::string typed = qv::ToAnsi(box->text());
+  SetText(box, qv::ToAnsi(box->property(kTakenText).toString()));
+  qv::ShowMessages(dlg_, qv::Outcome::Refused(TooLargeRefused(typed, what, largest)));
+  return false;
 }
 
 // A molar mass belongs to the formula it was calculated from: a changed formula has none until
@@ -349,7 +372,7 @@ void frmGemische::cmdCalcMM_Click() {
     if (txtFormel[i]->text().isEmpty()) continue;
     bool error = false;
     std::string problem;
-    const float m = FuMolmasseAusFormel(st_, st_.KompFormel[i], error, &problem);
+    const float m = MolarMassOfTyped(st_, txtFormel[i]->text(), st_.KompFormel[i], error, problem);
     txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
     if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {

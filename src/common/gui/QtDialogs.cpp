@@ -25,7 +25,8 @@ QMessageBox::Icon ToQtIcon(MsgIcon icon) {
 QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
   switch (buttons) {
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
@@ -80,6 +81,7 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
   QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
+  if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
   return FromQtButton(box.exec());
 }
 
