@@ -422,12 +422,13 @@ void FrmBankEdit::WriteBox(int b, const std::string& text) {
   Refresh();
 }
 
-// Enter moves on to the next box (after the last to box 1); a box that cannot take the focus
-// keeps it where it is.
+// Enter moves on to the next box (after the last to box 1), on whichever tab it stands: its tab
+// comes forward first, since a box on a hidden tab takes no focus. A disabled box cannot take the
+// focus, so it stays where it is.
 void FrmBankEdit::NextBox(int b) {
   const int next = b + 1 < kEditorBoxes ? b + 1 : 1;
   QLineEdit* box = pp.at(static_cast<std::size_t>(next));
-  if (!box->isEnabled() || !box->isVisibleTo(this)) return;
+  if (!box->isEnabled()) return;
   const int tab = EditorFields()[static_cast<std::size_t>(next)].tab;
   if (tab >= 0) SSTab1->setCurrentIndex(tab);
   box->setFocus(Qt::TabFocusReason);
@@ -568,9 +569,9 @@ FrmExergietafel::FrmExergietafel(App& app) : FormWindow(app) {
   col->addWidget(title);
   col->addWidget(PlainLabel("(zur Berechnung der Standardexergien von Verbindungen)", {}, this));
   col->addWidget(
-      Text("Basis: Referenzumgebung aus 17 Elementen (ver\xF6"
-           "ffentlichter Bericht, 1991)",
-           this));
+      Fixed("Basis: Referenzumgebung aus 17 Elementen (ver\xF6"
+            "ffentlichter Bericht, 1991)",
+            this));
   auto* table = Named(new QTableWidget(17, 3, this), "grdElements");
   table->setHorizontalHeaderLabels({"Element j", "Standardexergie / (kJ/kmol)", "konv. Gibbs-Funktion / (kJ/kmol)"});
   table->verticalHeader()->hide();

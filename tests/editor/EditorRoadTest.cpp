@@ -345,7 +345,13 @@ TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   Click(Editor(), "cmdEditHilfe");
   EXPECT_EQ(app->LastHelpTopic(), HelpTopic::SubstanceEditor);
   Click(Editor(), "cmdExHelp");
-  EXPECT_TRUE(app->IsLoaded<FrmExergietafel>());
+  ASSERT_TRUE(app->IsLoaded<FrmExergietafel>());
+  // Its German texts arrive with their umlauts.
+  QStringList texts;
+  for (const QLabel* label : app->Loaded<FrmExergietafel>()->findChildren<QLabel*>()) texts << label->text();
+  const QString sheet = texts.join("\n");
+  EXPECT_TRUE(sheet.contains(QString::fromUtf8("(ver\u00F6ffentlichter Bericht, 1991)"))) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains(QChar::ReplacementCharacter)) << sheet.toStdString();
 }
 
 TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
@@ -368,6 +374,35 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   // Closed, the editor takes no estimate.
   Click(Editor(), "Close");
   EXPECT_EQ(app->Get<EstimationTarget>(), nullptr);
+}
+
+// Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last
+// box comes box 1. The text of the box reached is selected, so typing replaces it.
+TEST_F(EditorRoad, EnterMovesOnToTheNextBoxOnItsTab) {
+  struct Case {
+    int from, to, tab;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {box::WilsonVolume, 15, kTabCpVapour},   // the last box of the single values
+      {5, 6, kTabSingleValues},                // ANTOINE's last limit to the molar mass
+      {28, 29, kTabVapourPressure},            // from the heat capacities back to the vapour pressure
+      {box::Ex0Chem, 1, kTabVapourPressure},   // the last box of all
+      {64, 65, kTabSingleValues},
+  };
+  // clang-format on
+  OpenFromMenu(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    ClickInto(c.from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box(c.to));
+    EXPECT_EQ(Editor()->SSTab1->currentIndex(), c.tab);
+    EXPECT_EQ(Box(c.to)->selectedText(), Box(c.to)->text());
+  }
+  // The box reached takes what is typed.
+  QTest::keyClicks(QApplication::focusWidget(), "7.5");
+  EXPECT_EQ(Box(std::end(cases)[-1].to)->text(), "7.5");
 }
 
 }  // namespace
