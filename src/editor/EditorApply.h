@@ -22,7 +22,8 @@ Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor);
 
 // Close's note when some substances of the project have a standard exergy and some have none.
 Outcome StandardExergyCheck(const ProjectState& st);
-// Close with changes not applied asks whether to drop them; true when the editor may close.
+// Leaving the substance with changes not applied (Close, Esc, the close box, the arrows, another
+// opener) asks whether to drop them; true when the editor may close.
 bool CloseConfirmed(Dialogs& dlg, const SubstanceEditor& editor);
 
 // The substance the previous (-1) or next (+1) button goes to; `moves` false (and a beep) at the

@@ -490,7 +490,7 @@ void FrmBankEdit::WriteDataBaseZ07_Click() {
 
 void FrmBankEdit::Close_Click() {
   ShowMessages(app_.dlg, StandardExergyCheck(app_.st));
-  if (CloseConfirmed(app_.dlg, model_)) Unload();
+  Unload();  // asks about unapplied changes
 }
 
 void FrmBankEdit::Reopen(int direction) {
@@ -535,7 +535,10 @@ void FrmBankEdit::TakeCpPolynomial(const CpPolynomialEstimate& cp) {
 
 void FrmBankEdit::ComeForward() { app_.Show<FrmBankEdit>(); }
 
+// Every way of leaving the substance (Close, Esc, the close box, the arrows, another opener)
+// asks before unapplied changes are dropped, except the program replacing the project.
 bool FrmBankEdit::QueryUnload() {
+  if (!app_.ClosingWindowSet() && !CloseConfirmed(app_.dlg, model_)) return false;
   app_.st.EditorTab = SSTab1->currentIndex();  // the next opening shows the same tab
   return true;
 }

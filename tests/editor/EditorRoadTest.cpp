@@ -12,10 +12,12 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -54,6 +56,11 @@ struct EditorRoad : test::SampleWindows {
     ASSERT_TRUE(label && label->isVisible()) << name.toStdString();
     QTest::mouseClick(label, Qt::LeftButton);
     QApplication::processEvents();
+  }
+  // The editor's frame in the main window, whose title bar holds the close box.
+  QWidget* EditorFrame() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(Editor()->parentWidget());
+    return frame ? frame : Editor();
   }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
   double Calculate() {
@@ -374,6 +381,72 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   // Closed, the editor takes no estimate.
   Click(Editor(), "Close");
   EXPECT_EQ(app->Get<EstimationTarget>(), nullptr);
+}
+
+// Unapplied edits are never dropped without the question Close asks: not by the arrows, the close
+// box, Esc or another place that opens the editor. No keeps the editor on its substance with the
+// edit; Yes goes on. Without edits nothing is asked; a new project closes the editor unasked.
+TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+    const char* nameAfterYes;  // the substance shown then; "" when the editor is closed
+  };
+  const std::vector<Way> ways = {
+      {"down", [this] { Click(Editor(), "cmdDown"); }, "ammonia"},
+      {"up", [this] { Click(Editor(), "cmdUp"); }, "nitrogen"},
+      {"close box", [this] { EditorFrame()->close(); }, ""},
+      {"Esc", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, ""},
+      {"Close", [this] { Click(Editor(), "Close"); }, ""},
+      {"conditions window", [this] { ClickLabel(w.get(), "labStoff(1)"); }, "nitrogen"},
+  };
+  const std::string question = "Your changes are lost here.\r\n\r\nClose nevertheless?";
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    OpenFromMenu(2);
+    TypeInto(box::Tb, "78");
+    dlg.answers.push_back(MsgAnswer::No);
+    way.leave();
+    QApplication::processEvents();
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, question);
+    EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(Text(Editor(), "pp(36)"), "hydrogen");
+    EXPECT_EQ(Box(box::Tb)->text(), "78");
+    EXPECT_EQ(app->st.EditKompIndex, 2);
+    EXPECT_TRUE(Editor()->Model().DataChanged());
+
+    dlg.messages.clear();
+    dlg.answers.push_back(MsgAnswer::Yes);
+    way.leave();
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, question);
+    EXPECT_NE(app->st.Komp.at(2).Tb, 78);
+    if (*way.nameAfterYes) {
+      ASSERT_NE(Editor(), nullptr);
+      EXPECT_EQ(Text(Editor(), "pp(36)"), way.nameAfterYes);
+      Click(Editor(), "Close");
+    }
+    ASSERT_EQ(Editor(), nullptr);
+    dlg.messages.clear();
+  }
+
+  OpenFromMenu(2);
+  Click(Editor(), "cmdDown");  // nothing to lose
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+
+  TypeInto(box::Tb, "240");
+  app->execModal = [](QDialog* d) {
+    d->close();
+    return 0;
+  };
+  w->Item("mnuProjekt_neu")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Editor(), nullptr);
+  for (const ShownMessage& m : dlg.messages) EXPECT_NE(m.text, question);
 }
 
 // Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last
