@@ -2,6 +2,8 @@
 // nitrogen, hydrogen, ammonia) with the sample database.
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/WindowKit.h"
+#include "database/ComponentLoading.h"
+#include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
 #include "diagrams/Graph2DWindow.h"
@@ -16,6 +18,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,6 +28,8 @@ namespace qv {
 class FrmJOBACK;
 
 namespace {
+
+using test::ShownMessage;
 
 struct EditorRoad : test::SampleWindows {
   FrmBankEdit* Editor() { return app->Loaded<FrmBankEdit>(); }
@@ -61,6 +66,27 @@ struct EditorRoad : test::SampleWindows {
   QWidget* EditorFrame() {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(Editor()->parentWidget());
     return frame ? frame : Editor();
+  }
+  // The project loaded again on the database the user opens with the menu item `openItem`.
+  void ReloadProjectOn(const std::string& database, const char* openItem) {
+    dlg.fileAnswers.push_back(database);
+    w->Item(openItem)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(app->st.DbFileChannel.Path(), database);
+    app->execModal = [this](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_NE(dialog, nullptr);
+      if (!dialog) return 0;
+      dialog->chkNotProjectBank->setChecked(true);
+      dialog->txtOpenFile->setFocus();
+      dialog->txtOpenFile->selectAll();
+      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
+      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
+      return 1;
+    };
+    dlg.answers.push_back(MsgAnswer::No);  // a changed session is not saved
+    w->mnuLoadProject_Click();
+    ASSERT_TRUE(app->st.ProjectComplete);
   }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
   double Calculate() {
@@ -214,24 +240,8 @@ TEST_F(EditorRoad, AnEditReachesTheCalculationThePrivateDatabaseAndTheReloadedPr
   Click(Editor(), "Close");
 
   // Opened as the database, and the project loaded again on it.
-  dlg.fileAnswers.push_back(privateDb);
-  w->Item("mnuOpenBank0")->trigger();
-  QApplication::processEvents();
+  ReloadProjectOn(privateDb, "mnuOpenBank0");
   EXPECT_EQ(app->st.DbFileZ07, privateDb);
-  app->execModal = [this](QDialog* d) {
-    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) return 0;
-    dialog->chkNotProjectBank->setChecked(true);
-    dialog->txtOpenFile->setFocus();
-    dialog->txtOpenFile->selectAll();
-    QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
-    QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
-    return 1;
-  };
-  dlg.answers.push_back(MsgAnswer::No);  // the changed session is not saved
-  w->mnuLoadProject_Click();
-  ASSERT_TRUE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.Komp.at(3).Tc, 406.5f);
   EXPECT_EQ(app->st.CpIgSinh.at(3).C0, editedC0);
   EXPECT_EQ(app->st.AntoineLow.at(3).A, 7.5f);
@@ -383,6 +393,66 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   EXPECT_EQ(app->Get<EstimationTarget>(), nullptr);
 }
 
+// A number beyond single precision never reaches the project, the private database or the working
+// database (where an infinity stops every calculation): Apply, the private file's label and the
+// diagram buttons refuse it, naming the box, whatever precision the box itself holds.
+TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
+  struct Case {
+    int b;
+    const char* typed;
+    const char* named;
+    std::function<void()> press;
+    const char* consequence;
+  };
+  const char* notApplied = "The data were not applied.";
+  const char* notDrawn = "The diagram was not drawn.";
+  auto ok = [this] { Click(Editor(), "OK"); };
+  auto privateFile = [this] { ClickLabel(Editor(), "WriteDataBaseZ07"); };
+  auto diagram = [this](int tab, const char* button) {
+    return [this, tab, button] {
+      Editor()->SSTab1->setCurrentIndex(tab);
+      QApplication::processEvents();
+      Click(Editor(), button);
+    };
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {box::WilsonVolume, "1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\"", ok, notApplied},
+      {box::WilsonVolume, "-1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\"", privateFile, notApplied},
+      {box::Tc, "1E400", "\"T(crit) /K\"", ok, notApplied},
+      {23, "1E39", "\"C1\" (mol. Heat capacity cp (id. gas)), sinh/cosh function", diagram(kTabCpVapour, "cmdcpVGraph"), notDrawn},
+      {90, "-4E38", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
+  };
+  // clang-format on
+  const std::string privateDb = dir.file("MINE.Z07");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OpenFromMenu(3);
+    const SubstanceData before = SlotData(app->st, 3);
+    TypeInto(c.b, c.typed);
+    dlg.fileAnswers.push_back(privateDb);
+    c.press();
+    ASSERT_EQ(dlg.messages.size(), 1u) << (dlg.messages.empty() ? "" : dlg.messages.front().text);
+    const ShownMessage& refused = dlg.messages.back();
+    EXPECT_EQ(refused.title, "Input error");
+    EXPECT_EQ(refused.icon, MsgIcon::Critical);
+    EXPECT_NE(refused.text.find(std::string("\"") + c.typed + "\" in the box " + c.named), std::string::npos)
+        << refused.text;
+    EXPECT_NE(refused.text.find(c.consequence), std::string::npos) << refused.text;
+    EXPECT_TRUE(SlotData(app->st, 3) == before);
+    EXPECT_FALSE(std::filesystem::exists(privateDb));
+    EXPECT_FALSE(app->IsLoaded<FrmGraph2D>());
+    EXPECT_EQ(Box(c.b)->text(), c.typed);  // kept for the user to correct
+    dlg.fileAnswers.clear();
+    dlg.answers.push_back(MsgAnswer::Yes);  // the edit is given up
+    Click(Editor(), "Close");
+    ASSERT_EQ(Editor(), nullptr);
+    dlg.messages.clear();
+  }
+  // The project calculates as before.
+  EXPECT_GT(Calculate(), 0);
+}
+
 // Unapplied edits are never dropped without the question Close asks: not by the arrows, the close
 // box, Esc or another place that opens the editor. No keeps the editor on its substance with the
 // edit; Yes goes on. Without edits nothing is asked; a new project closes the editor unasked.
@@ -447,6 +517,44 @@ TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
   QApplication::processEvents();
   EXPECT_EQ(Editor(), nullptr);
   for (const ShownMessage& m : dlg.messages) EXPECT_NE(m.text, question);
+}
+
+// A private database written from the editor keeps every value nobody edited as the source
+// database stores it, bit for bit, a *.Z06 database's UNIQUAC r and q among them: one box typed,
+// one value changed.
+TEST_F(EditorRoad, APrivateDatabaseKeepsEveryValueNobodyEdited) {
+  const std::string source = dir.file("QUORVEL.Z06");
+  std::filesystem::copy_file(std::filesystem::path(test::ProgramFolder()) / "QUORVEL.Z06", source);
+  ReloadProjectOn(source, "mnuOpenBank2");
+  ASSERT_EQ(app->st.DbKind, kDbZ06);
+
+  OpenFromMenu(3);
+  TypeInto(box::Tc, "406.5");
+  const std::string privateDb = dir.file("MINE.Z07");
+  dlg.fileAnswers.push_back(privateDb);
+  ClickLabel(Editor(), "WriteDataBaseZ07");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  DbChannel from, written;
+  ASSERT_TRUE(from.Open(source, kDbZ06));
+  ASSERT_TRUE(written.Open(privateDb, kDbZ07));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    DbRecZ06 a;
+    DbRecZ07 b;
+    ASSERT_TRUE(from.Read(app->st.KompDbIndex.at(Idx(i)) + 1, a));
+    ASSERT_TRUE(written.Read(i + 1, b));
+    EXPECT_GT(a.Daten[dbv::UniquacR], 0);
+    EXPECT_GT(a.Daten[dbv::UniquacQ], 0);
+    for (std::size_t k = 1; k < a.Daten.size(); ++k) {
+      if (i == 3 && static_cast<int>(k) == dbv::Tc) {
+        EXPECT_EQ(b.Daten[k], 406.5f);
+        continue;
+      }
+      EXPECT_EQ(std::memcmp(&a.Daten[k], &b.Daten[k], sizeof(float)), 0)
+          << "value " << k << ": " << a.Daten[k] << " became " << b.Daten[k];
+    }
+  }
 }
 
 // Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last

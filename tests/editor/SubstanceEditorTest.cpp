@@ -251,6 +251,13 @@ TEST(SubstanceEditor, DiagramButtonsTestTheBoxes) {
       {kDiagramCpSolid, {{39, "<>"}, {40, "<>"}}, " no complete set of data available"},
       {kDiagramVapourPressure, {{1, "<>"}}, "no set of parameters available"},  // ANTOINE low selected
       {0, {}, "Choose the function to be drawn first."},
+      // A number the working copy cannot hold draws nothing; a box the diagram does not read is left alone.
+      {kDiagramCpSinh, {{23, "1E39"}}, "The entry \"1E39\" in the box \"C1\" (mol. Heat capacity cp (id. gas)), "
+                                      "sinh/cosh function lies outside the range of the stored values "
+                                      "(+-3.402823E+38).\r\nThe diagram was not drawn."},
+      {kDiagramCpPolynomial, {{box::Tc, "-1E39"}}, "The entry \"-1E39\" in the box \"T(crit) /K\" lies outside the "
+                                                 "range of the stored values (+-3.402823E+38).\r\nThe diagram was not drawn."},
+      {kDiagramCpPolynomial, {{box::Omega, "1E39"}, {22, "1E39"}}, ""},
   };
   // clang-format on
   t.st.VpEquation.at(1) = kVpAntoineLow;
