@@ -27,6 +27,14 @@ std::vector<int> AllBoxes() {
   return boxes;
 }
 
+// Applied all the same: the user may be on the way to the other value.
+Outcome WarnAboutCriticalTemperature(const KompRec& k) {
+  const std::string problem = CriticalTemperatureProblem(k.Tb, k.Tc);
+  if (problem.empty()) return {};
+  return Outcome{}.Tell({problem + kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.",
+                         "Warning", MsgIcon::Exclamation});
+}
+
 // The coefficient A of a density function may be a true zero (it selects the function's variant).
 bool TakesGivenZero(int b) { return b != box::RhoLiquidA && b != box::RhoSolidA; }
 
@@ -128,7 +136,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   ShowGivenZeros(editor);
   CheckDataAvailability(st);
   editor.ClearDataChanged();
-  return {};
+  return WarnAboutCriticalTemperature(live.komp);
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {

@@ -41,6 +41,8 @@ Message Refusal(const std::string& text) { return {text, "Execution not possible
 bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
 
 bool IsGivenZero(double v) { return static_cast<float>(v) == kGivenZero; }
+// A value given as zero is zero here; only its mark tells it from a missing one.
+bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
 
 // Stored as a single-precision value, the number stays finite (beyond the range it becomes an
 // infinity that every reader of the database files refuses).
@@ -72,6 +74,14 @@ float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == kHeliumCas ? 
 bool IsEmptyMark(std::string_view text) {
   const std::string t = Trim(text);
   return t.empty() || t == kEmptyMark;
+}
+
+std::string CriticalTemperatureProblem(double Tb, double Tc) {
+  for (const auto& [T, name] : {std::pair{Tb, "normal boiling"}, std::pair{Tc, "critical"}})
+    if (T != 0 && (T < 0 || IsGivenZero(T))) return "The " + std::string(name) + " temperature must be above 0 K.";
+  if (Tb > 0 && Tc > 0 && !IsGivenZero(Tb) && !IsGivenZero(Tc) && Tb >= Tc)
+    return "The normal boiling temperature must lie below the critical temperature.";
+  return "";
 }
 
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
@@ -295,20 +305,18 @@ void SubstanceEditor::ChooseCondensedOption(int index) { SelectCondensed(index);
 bool SubstanceEditor::FitAugust(AugustLine& line) const {
   line = {};
   const float Tb = ToSingle(Value(box::Tb)), Tc = ToSingle(Value(box::Tc)), pc = ToSingle(Value(box::pc));
-  if (Tb == 0 || Tc == 0 || pc == 0) {
+  if (IsMissing(Tb) || IsMissing(Tc) || IsMissing(pc))
     line.problem =
         "The AUGUST line needs the normal boiling temperature, the critical temperature and the "
         "critical pressure.";
-    return false;
-  }
-  if (!FitAugustLine(Tb, Tc, pc, line.fit)) {
-    line.fit = {};
-    line.problem =
-        "No AUGUST line passes through these data: the normal boiling temperature must differ from "
-        "the critical temperature and the critical pressure must be above 0.";
-    return false;
-  }
-  return true;
+  else
+    line.problem = CriticalTemperatureProblem(Tb, Tc);
+  if (line.problem.empty() && pc < 0) line.problem = "The critical pressure must be above 0.";
+  if (line.problem.empty() && !FitAugustLine(Tb, Tc, pc, line.fit))
+    line.problem = "No AUGUST line passes through these data.";
+  if (line.problem.empty()) return true;
+  line.fit = {};
+  return false;
 }
 
 void SubstanceEditor::ShowAugust(const AugustLine& line) {

@@ -77,7 +77,8 @@ class SubstanceEditor {
   void ChooseIdealGasOption(int index);
   void ChooseCondensedOption(int index);
   // "recalculate": the AUGUST line through (Tb, 101.325 kPa) and (Tc, pc) of the boxes into its
-  // boxes and the working copy. Refused with a message when the data give no line.
+  // boxes and the working copy. Refused with a message when the data give no line: one of them
+  // missing or given as zero, a temperature not above 0 K, Tb not below Tc.
   Outcome RecalculateAugust();
 
   // Whether the texts of the number boxes among `boxes` can be stored where their values go: a
@@ -173,5 +174,8 @@ float DipprLimitOf(const KompRec& k);
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit);
 // The equation of a vapour-pressure equation code, empty for a code without one.
 const char* VpEquationFormula(int code);
+// What is wrong with a normal boiling and a critical temperature, "" when nothing is. A missing
+// value (0) is not wrong; a value given as zero is a temperature of 0 K.
+std::string CriticalTemperatureProblem(double Tb, double Tc);
 
 }  // namespace qv

@@ -557,6 +557,63 @@ TEST_F(EditorRoad, APrivateDatabaseKeepsEveryValueNobodyEdited) {
   }
 }
 
+// "recalculate" fits no AUGUST line through a critical pressure given as zero, a temperature not
+// above 0 K or a normal boiling point above the critical point, and says why; Apply takes such
+// temperatures with a warning.
+TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
+  struct Case {
+    const char *tb, *tc, *pc;
+    const char* refusal;
+    const char* warning;  // "" none
+  };
+  const char* needs =
+      "The AUGUST line needs the normal boiling temperature, the critical temperature and the critical pressure.";
+  const char* order = "The normal boiling temperature must lie below the critical temperature.";
+  const char* tcAbove = "The critical temperature must be above 0 K.";
+  // clang-format off
+  const Case cases[] = {
+      {"239.82", "405.4", "0", needs, ""},
+      {"239.82", "405.4", "1E-37", needs, ""},
+      {"239.82", "0", "11353", needs, tcAbove},
+      {"239.82", "-405.4", "11353", tcAbove, tcAbove},
+      {"-239.82", "405.4", "11353", "The normal boiling temperature must be above 0 K.",
+       "The normal boiling temperature must be above 0 K."},
+      {"500", "405.4", "11353", order, order},
+      {"405.4", "405.4", "11353", order, order},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tb) + " " + c.tc + " " + c.pc);
+    OpenFromMenu(3);
+    TypeInto(box::Tb, c.tb);
+    TypeInto(box::Tc, c.tc);
+    TypeInto(box::pc, c.pc);
+    const QString a = Box(box::AugustA)->text(), b = Box(box::AugustB)->text();
+    Editor()->SSTab1->setCurrentIndex(kTabVapourPressure);
+    QApplication::processEvents();
+    Click(Editor(), "cmdCorrelateAugust");
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, c.refusal);
+    EXPECT_EQ(dlg.messages.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(Box(box::AugustA)->text(), a);
+    EXPECT_EQ(Box(box::AugustB)->text(), b);
+
+    dlg.messages.clear();
+    Click(Editor(), "OK");
+    EXPECT_FALSE(Editor()->Model().DataChanged());  // applied
+    if (*c.warning) {
+      ASSERT_EQ(dlg.messages.size(), 1u);
+      EXPECT_EQ(dlg.messages.back().title, "Warning");
+      EXPECT_EQ(dlg.messages.back().text.substr(0, std::string(c.warning).size()), c.warning);
+    } else {
+      EXPECT_TRUE(dlg.messages.empty());
+    }
+    dlg.messages.clear();
+    Click(Editor(), "Close");
+    ASSERT_EQ(Editor(), nullptr);
+  }
+}
+
 // Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last
 // box comes box 1. The text of the box reached is selected, so typing replaces it.
 TEST_F(EditorRoad, EnterMovesOnToTheNextBoxOnItsTab) {
