@@ -11,9 +11,11 @@ namespace qv {
 // Takes the boxes into the project's substance: the record fields, the Wilson volume and every
 // working copy; decides which sets are usable, keeps a vapour-pressure equation that has a usable
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
-// is no number refuses the whole step, naming the box; nothing changes then. Empty boxes show
-// "<>" afterwards (no value) and boxes holding zero " 0" (a value given as zero, stored as
-// 1E-37). The display slot is only viewed: applying it changes nothing.
+// cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
+// box; nothing changes then. A normal boiling point not below the critical point, or a
+// temperature not above 0 K, is applied with a warning. Empty boxes show "<>" afterwards (no
+// value) and boxes holding zero " 0" (a value given as zero, stored as 1E-37). The display slot
+// is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);
 
 // Applies, then writes the project's substances into a private database file *.Z07 chosen in a

@@ -372,8 +372,8 @@ Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::
   return {};
 }
 
-// The boxes a diagram draws from: its functions, and the molar mass and the critical temperature
-// handed over with them.
+// The boxes a diagram draws from: its functions, the molar mass and the critical temperature
+// handed over with them, and the normal boiling point that bounds the AUGUST line.
 std::vector<int> SubstanceEditor::DiagramBoxes(int kind) const {
   std::vector<G> groups;
   switch (kind) {
