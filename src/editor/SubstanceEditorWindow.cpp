@@ -589,9 +589,11 @@ FrmExergietafel::FrmExergietafel(App& app) : FormWindow(app) {
     ++r;
   }
   table->resizeColumnsToContents();
-  table->setMinimumHeight(table->verticalHeader()->length() + table->horizontalHeader()->height() + 4);
+  // The sheet opens showing the whole table where the main window's area is high enough; in a
+  // lower one the table scrolls, and the texts below it and the Close button stay in view.
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table->setMinimumWidth(table->horizontalHeader()->length() + 4);
-  col->addWidget(table);
+  col->addWidget(table, 1);
   col->addWidget(PlainLabel("Berechnungsgleichungen", {}, this));
   col->addWidget(Text(QString::fromUtf8("Variante I:  ex0_chem,i = \u0394fg0_i + \u03A3j (-\u03BDji) \u00B7 ex0_chem,j"
                                         "   (\u0394fg0_i aus der Datenbank)"),

@@ -371,6 +371,28 @@ TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   EXPECT_FALSE(sheet.contains(QChar::ReplacementCharacter)) << sheet.toStdString();
 }
 
+// The sheet of element exergies opens whole inside a main window of a laptop's height: its table
+// scrolls, its texts and its Close button stay in view.
+TEST_F(EditorRoad, TheExergySheetFitsALowMainWindow) {
+  w->resize(1100, 700);
+  QApplication::processEvents();
+  OpenFromMenu(1);
+  Click(Editor(), "cmdExHelp");
+  auto* sheet = app->Loaded<FrmExergietafel>();
+  ASSERT_NE(sheet, nullptr);
+  QApplication::processEvents();
+  QWidget* frame = sheet->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->parentWidget(), nullptr);
+  EXPECT_TRUE(frame->parentWidget()->rect().contains(frame->geometry()))
+      << frame->geometry().height() << " in " << frame->parentWidget()->height();
+  auto* table = Find<QWidget>(sheet, "grdElements");
+  auto* close = Find<QWidget>(sheet, "cmdClose");
+  ASSERT_TRUE(table && close);
+  EXPECT_TRUE(close->isVisible());
+  EXPECT_LE(table->geometry().bottom(), close->geometry().top());
+}
+
 TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   OpenFromMenu(3);
   auto* target = app->Get<EstimationTarget>();
