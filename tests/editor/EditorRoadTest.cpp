@@ -88,6 +88,15 @@ struct EditorRoad : test::SampleWindows {
     w->mnuLoadProject_Click();
     ASSERT_TRUE(app->st.ProjectComplete);
   }
+  // "New project" from the menu, its first window left at once.
+  void StartNewProject() {
+    app->execModal = [](QDialog* d) {
+      d->close();
+      return 0;
+    };
+    w->Item("mnuProjekt_neu")->trigger();
+    QApplication::processEvents();
+  }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
   double Calculate() {
     auto* conditions = app->Loaded<FrmConditions>();
@@ -173,12 +182,7 @@ TEST_F(EditorRoad, OpenersNavigationAndProjectChanges) {
   EXPECT_EQ(app->st.EditKompIndex, 1);
 
   // A new project closes the editor: its data belong to the project it was opened on.
-  app->execModal = [](QDialog* d) {
-    d->close();
-    return 0;
-  };
-  w->Item("mnuProjekt_neu")->trigger();
-  QApplication::processEvents();
+  StartNewProject();
   EXPECT_EQ(Editor(), nullptr);
 }
 
@@ -531,12 +535,7 @@ TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
   EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
 
   TypeInto(box::Tb, "240");
-  app->execModal = [](QDialog* d) {
-    d->close();
-    return 0;
-  };
-  w->Item("mnuProjekt_neu")->trigger();
-  QApplication::processEvents();
+  StartNewProject();
   EXPECT_EQ(Editor(), nullptr);
   for (const ShownMessage& m : dlg.messages) EXPECT_NE(m.text, question);
 }
