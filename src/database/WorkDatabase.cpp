@@ -10,6 +10,7 @@
 #include "project/ProjectReset.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -23,24 +24,57 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// The substance's record in the open database, in the format `Rec`; an empty record when there
-// is none to read.
+// The substance's record in the open database, read in that file's own format: carried into the
+// format `Rec` written, and the substance loading it gives.
 template <class Rec>
-Rec SourceRecord(const ProjectState& st, int i) {
+struct SourceRecord {
+  Rec record{};
+  std::optional<SubstanceData> loaded;  // none: there is no record to read (an empty one is used)
+};
+
+template <class Rec, class Read>
+Rec CarriedInto(const Read& rec) {
+  if constexpr (std::is_same_v<Rec, Read>)
+    return rec;
+  else if constexpr (std::is_same_v<Rec, DbRecZ06>)
+    return ToZ06(rec);
+  else
+    return ToZ07(rec);
+}
+
+template <class Rec>
+SourceRecord<Rec> ReadSourceRecord(const ProjectState& st, int i) {
   const DbChannel& channel = st.DbFileChannel;
   const int position = st.KompDbIndex.at(Idx(i));
-  if (position < 1) return Rec{};  // not from the database (record 1 is the header)
+  if (position < 1) return {};  // not from the database (record 1 is the header)
   const int record = position + 1;
   DbRecZ06 z06;
   DbRecZ07 z07;
-  if constexpr (std::is_same_v<Rec, DbRecZ06>) {
-    if (channel.Read(record, z06)) return z06;
-    if (channel.Read(record, z07)) return ToZ06(z07);
-  } else {
-    if (channel.Read(record, z07)) return z07;
-    if (channel.Read(record, z06)) return ToZ07(z06);
-  }
-  return Rec{};
+  if (channel.Read(record, z06)) return {CarriedInto<Rec>(z06), SubstanceFromZ06(z06)};
+  if (channel.Read(record, z07)) return {CarriedInto<Rec>(z07), SubstanceFromZ07(z07)};
+  return {};
+}
+
+DbRecZ06 RecordFromSubstance(const SubstanceData& s, const DbRecZ06& base, int) {
+  return RecordFromSubstanceZ06(s, base);
+}
+DbRecZ07 RecordFromSubstance(const SubstanceData& s, const DbRecZ07& base, int position) {
+  return RecordFromSubstanceZ07(s, base, position);
+}
+
+// The record of project substance i. In a private file a data value the project holds as loading
+// the source record gives it stays as the source stores it, bit for bit: nobody edited it, and
+// loading rounds some values (M, Tc, pc to 4 decimals), gives others no place in the project
+// (UNIQUAC r and q of a *.Z06 record) or takes one of two places (the melting temperature).
+template <class Rec>
+Rec WrittenRecord(const ProjectState& st, int i, UneditedValues unedited) {
+  const SourceRecord<Rec> source = ReadSourceRecord<Rec>(st, i);
+  Rec rec = RecordFromSubstance(SlotData(st, i), source.record, i);
+  if (unedited == UneditedValues::AsProjectHolds || !source.loaded) return rec;
+  const Rec asLoaded = RecordFromSubstance(*source.loaded, source.record, i);
+  for (std::size_t k = 0; k < rec.Daten.size(); ++k)
+    if (rec.Daten[k] == asLoaded.Daten[k]) rec.Daten[k] = source.record.Daten[k];
+  return rec;
 }
 
 FileDialogRequest PrivateDatabaseDialog(const ProjectState& st, int kind) {
@@ -73,17 +107,15 @@ std::string RefusalOf(const ProjectState& st, const std::string& path) {
 
 }  // namespace
 
-std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date) {
+std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date, UneditedValues unedited) {
   const int n = st.KompCount;
   std::string bytes;
   if (kind == kDbZ06) {
     bytes = EncodeDbRecord(HeaderRecordZ06(n, date));
-    for (int i = 1; i <= n; ++i)
-      bytes += EncodeDbRecord(RecordFromSubstanceZ06(SlotData(st, i), SourceRecord<DbRecZ06>(st, i)));
+    for (int i = 1; i <= n; ++i) bytes += EncodeDbRecord(WrittenRecord<DbRecZ06>(st, i, unedited));
   } else {
     bytes = EncodeDbRecord(HeaderRecordZ07(n, date));
-    for (int i = 1; i <= n; ++i)
-      bytes += EncodeDbRecord(RecordFromSubstanceZ07(SlotData(st, i), SourceRecord<DbRecZ07>(st, i), i));
+    for (int i = 1; i <= n; ++i) bytes += EncodeDbRecord(WrittenRecord<DbRecZ07>(st, i, unedited));
   }
   return bytes;
 }
@@ -113,7 +145,10 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     error = "The substance data of the project are incomplete.";
   else if (path.empty())
     error = "This session has no working folder for the solver files.";
-  else if (write(path, WorkDatabaseBytes(st, kind, DbHeaderDate()), &error, WriteSafety::Durable))
+  else if (write(path,
+                 WorkDatabaseBytes(st, kind, DbHeaderDate(),
+                                   fixedName ? UneditedValues::AsProjectHolds : UneditedValues::AsSourceStores),
+                 &error, WriteSafety::Durable))
     return true;
   env.dlg.Message("The database file " + PathText(path) + " could not be written." + kCrLf + error, "ERROR",
                   MsgIcon::Critical);

@@ -10,10 +10,16 @@ namespace qv {
 
 constexpr const char* kWorkDatabaseName = solverfiles::kWorkDatabase;
 
+// What a record carries where the project holds a value as loading the source record gives it:
+// the working database the project's values as the solvers read them back; a private file the
+// source's own value, bit for bit, since nobody edited it.
+enum class UneditedValues { AsProjectHolds, AsSourceStores };
+
 // The file's bytes: a header with `date` and the substance count, then one record per project
 // substance 1..KompCount. Each record starts from the substance's record in the open database
 // (carried into the format written) and carries every value the project holds for it.
-std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date);
+std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date,
+                              UneditedValues unedited = UneditedValues::AsProjectHolds);
 
 // Writes the working database TRAVDA00.Z06 into the session's working folder when `name` is that name in
 // any letter case, otherwise a private database file of `kind` (6 or 7) chosen in a save dialog,

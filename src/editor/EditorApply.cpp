@@ -7,7 +7,6 @@
 #include "database/DataAvailability.h"
 #include "database/WorkDatabase.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace qv {
@@ -22,34 +21,18 @@ constexpr const char* kAskForPrivateFile = "x";
 
 bool IsTextBox(int b) { return EditorFields()[Idx(b)].kind == FieldKind::Text; }
 
-bool IsEmptyMark(const std::string& text) {
-  const std::string t = Trim(text);
-  return t.empty() || t == kEmptyMark;
+std::vector<int> AllBoxes() {
+  std::vector<int> boxes(kEditorBoxes);
+  for (int b = 0; b < kEditorBoxes; ++b) boxes[Idx(b)] = b;
+  return boxes;
 }
 
-// Why the text of a number box cannot be stored, or "" when it can.
-std::string ProblemOf(const SubstanceEditor& ed, int b) {
-  const std::string& text = ed.Text(b);
-  if (IsEmptyMark(text)) return "";
-  double value = 0;
-  if (!ParseNumber(WithoutBlanks(text), value)) return "is not a number";
-  const FieldKind kind = EditorFields()[Idx(b)].kind;
-  if (kind == FieldKind::Limit && !(std::nearbyint(value) >= -32768 && std::nearbyint(value) <= 32767))
-    return "is no temperature limit from -32768 to 32767";
-  if (kind == FieldKind::Single && std::fabs(value) > FLT_MAX) return "is too large";
-  return "";
-}
-
-Outcome CheckBoxes(const SubstanceEditor& ed) {
-  for (int b = 0; b < kEditorBoxes; ++b) {
-    if (!ed.BoxEnabled(b) || IsTextBox(b)) continue;
-    const std::string problem = ProblemOf(ed, b);
-    if (problem.empty()) continue;
-    return Outcome::Refused({"The entry \"" + Trim(ed.Text(b)) + "\" in the box " + BoxName(b) + " " + problem + "." +
-                                 kCrLf + "The data were not applied.",
-                             "Input error", MsgIcon::Critical});
-  }
-  return {};
+// Applied all the same: the user may be on the way to the other value.
+Outcome WarnAboutCriticalTemperature(const KompRec& k) {
+  const std::string problem = CriticalTemperatureProblem(k.Tb, k.Tc);
+  if (problem.empty()) return {};
+  return Outcome{}.Tell({problem + kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.",
+                         "Warning", MsgIcon::Exclamation});
 }
 
 // The coefficient A of a density function may be a true zero (it selects the function's variant).
@@ -140,7 +123,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   if (!InProject(st, e))
     return Outcome::Refused({"The substance is no longer part of the project: the data were not applied.",
                              "Execution not possible", MsgIcon::Critical});
-  Outcome checked = CheckBoxes(editor);
+  Outcome checked = editor.CheckEntries(AllBoxes(), "The data were not applied.");
   if (!checked.ok) return checked;
 
   MarkEmptyAndZero(editor);
@@ -153,7 +136,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   ShowGivenZeros(editor);
   CheckDataAvailability(st);
   editor.ClearDataChanged();
-  return {};
+  return WarnAboutCriticalTemperature(live.komp);
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {

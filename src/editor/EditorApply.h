@@ -11,9 +11,11 @@ namespace qv {
 // Takes the boxes into the project's substance: the record fields, the Wilson volume and every
 // working copy; decides which sets are usable, keeps a vapour-pressure equation that has a usable
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
-// is no number refuses the whole step, naming the box; nothing changes then. Empty boxes show
-// "<>" afterwards (no value) and boxes holding zero " 0" (a value given as zero, stored as
-// 1E-37). The display slot is only viewed: applying it changes nothing.
+// cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
+// box; nothing changes then. A normal boiling point not below the critical point, or a
+// temperature not above 0 K, is applied with a warning. Empty boxes show "<>" afterwards (no
+// value) and boxes holding zero " 0" (a value given as zero, stored as 1E-37). The display slot
+// is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);
 
 // Applies, then writes the project's substances into a private database file *.Z07 chosen in a
@@ -22,7 +24,8 @@ Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor);
 
 // Close's note when some substances of the project have a standard exergy and some have none.
 Outcome StandardExergyCheck(const ProjectState& st);
-// Close with changes not applied asks whether to drop them; true when the editor may close.
+// Leaving the substance with changes not applied (Close, Esc, the close box, the arrows, another
+// opener) asks whether to drop them; true when the editor may close.
 bool CloseConfirmed(Dialogs& dlg, const SubstanceEditor& editor);
 
 // The substance the previous (-1) or next (+1) button goes to; `moves` false (and a beep) at the

@@ -10,7 +10,8 @@ namespace {
 
 // Every place that edits a substance opens the editor this way: a loaded editor is unloaded
 // (its content belongs to the substance it was opened for), the substance is set, the editor
-// shows afresh.
+// shows afresh. An editor the user keeps open for its unapplied changes goes on showing its own
+// substance, brought forward.
 class EditorOpener : public SubstanceEditing {
  public:
   explicit EditorOpener(App& app) : app_(app) {}
@@ -22,7 +23,7 @@ class EditorOpener : public SubstanceEditing {
  private:
   QWidget* Open(int k) {
     app_.Close<FrmBankEdit>();
-    app_.st.EditKompIndex = k;
+    if (!app_.IsLoaded<FrmBankEdit>()) app_.st.EditKompIndex = k;
     return app_.Show<FrmBankEdit>();
   }
   App& app_;

@@ -1,5 +1,6 @@
 #include "editor/SubstanceEditor.h"
 
+#include "common/FixedText.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/ComponentLoading.h"
@@ -23,9 +24,31 @@ constexpr int kIgPoly = 0, kIgSinh = 1, kIgBoth = 2, kSolid = 0, kLiquid = 1;
 // A number as the boxes show it: single precision, whole numbers without a point.
 std::string BoxNumber(double value) { return StrSingle(ToSingle(value)); }
 
+// The boxes of a vapour-pressure equation.
+FunctionGroup VapourPressureGroup(int code) {
+  switch (code) {
+    case kVpAntoineLow: return G::AntoineLow;
+    case kVpAntoineHigh: return G::AntoineHigh;
+    case kVpFrostKalkwarf: return G::FrostKalkwarf;
+    case kVpWagner: return G::Wagner;
+    case kVpAugust: return G::August;
+    default: return G::None;
+  }
+}
+
 Message Refusal(const std::string& text) { return {text, "Execution not possible", MsgIcon::Critical}; }
 
 bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
+
+bool IsGivenZero(double v) { return static_cast<float>(v) == kGivenZero; }
+// A value given as zero is zero here; only its mark tells it from a missing one.
+bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
+
+// Stored as a single-precision value, the number stays finite (beyond the range it becomes an
+// infinity that every reader of the database files refuses).
+bool StoresFinite(double value) { return std::isfinite(ToSingle(value)); }
+
+constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
 
 template <class T>
 T At(const std::vector<T>& v, int e) {
@@ -47,6 +70,19 @@ std::string PhaseText(int phase) {
 }
 
 float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == kHeliumCas ? kHeliumDipprLimit : kDipprLimit; }
+
+bool IsEmptyMark(std::string_view text) {
+  const std::string t = Trim(text);
+  return t.empty() || t == kEmptyMark;
+}
+
+std::string CriticalTemperatureProblem(double Tb, double Tc) {
+  for (const auto& [T, name] : {std::pair{Tb, "normal boiling"}, std::pair{Tc, "critical"}})
+    if (T != 0 && (T < 0 || IsGivenZero(T))) return "The " + std::string(name) + " temperature must be above 0 K.";
+  if (Tb > 0 && Tc > 0 && !IsGivenZero(Tb) && !IsGivenZero(Tc) && Tb >= Tc)
+    return "The normal boiling temperature must lie below the critical temperature.";
+  return "";
+}
 
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
   const std::string L = GeneralSingle(dipprLimit);
@@ -114,7 +150,7 @@ void SubstanceEditor::FillWithDatabase(const ProjectState& st) {
   texts_[box::Cas] = work_.komp.CASNr.trimmed();
   for (int b = 0; b < kEditorBoxes; ++b)
     if (EditorFields()[Idx(b)].kind != FieldKind::Text && b != box::AugustA && b != box::AugustB)
-      texts_[Idx(b)] = BoxNumber(FieldValue(work_, b));
+      FillNumber(b, FieldValue(work_, b));
   AugustLine fitted;
   (void)FitAugust(fitted);  // without the data the line is empty, and opening says nothing
   ShowAugust(fitted);
@@ -123,7 +159,7 @@ void SubstanceEditor::FillWithDatabase(const ProjectState& st) {
 }
 
 void SubstanceEditor::FillWithoutDatabase(const ProjectState& st) {
-  texts_[box::M] = BoxNumber(work_.komp.M);
+  FillNumber(box::M, work_.komp.M);
   texts_[box::Name] = work_.komp.Name.trimmed();
   texts_[box::Formula] = work_.komp.Formel.trimmed();
   texts_[box::Cas] = work_.komp.CASNr.trimmed();
@@ -142,13 +178,30 @@ void SubstanceEditor::ShowMarks() {
     if (b == box::Name || b == box::Formula) continue;
     const double v = Value(b);
     if (v == 0)
-      texts_[Idx(b)] = kEmptyMark;
-    else if (static_cast<float>(v) == kGivenZero)
-      texts_[Idx(b)] = kZeroShown;
+      ShowFilled(b, kEmptyMark);
+    else if (IsGivenZero(v))
+      ShowFilled(b, kZeroShown);
   }
 }
 
-double SubstanceEditor::Value(int b) const { return NumericPrefix(WithoutBlanks(Text(b))); }
+// A number the editor writes itself: the box shows it, and keeps it as long as it shows it.
+void SubstanceEditor::FillNumber(int b, double value) {
+  texts_.at(Idx(b)) = filled_.at(Idx(b)) = BoxNumber(value);
+  stored_.at(Idx(b)) = value;
+}
+
+// A mark in place of the number filled in. A given zero shows " 0" and reads as 0 in the working
+// copy (Apply stores the given zero again); an empty mark stands for the 0 stored.
+void SubstanceEditor::ShowFilled(int b, const char* mark) {
+  texts_.at(Idx(b)) = filled_.at(Idx(b)) = mark;
+  if (std::string(mark) == kZeroShown) stored_.at(Idx(b)).reset();
+}
+
+double SubstanceEditor::Value(int b) const {
+  const std::size_t k = Idx(b);
+  if (stored_.at(k) && texts_[k] == filled_[k]) return *stored_[k];
+  return NumericPrefix(WithoutBlanks(Text(b)));
+}
 
 void SubstanceEditor::SetNumber(int b, double value) { SetText(b, BoxNumber(value)); }
 
@@ -252,26 +305,24 @@ void SubstanceEditor::ChooseCondensedOption(int index) { SelectCondensed(index);
 bool SubstanceEditor::FitAugust(AugustLine& line) const {
   line = {};
   const float Tb = ToSingle(Value(box::Tb)), Tc = ToSingle(Value(box::Tc)), pc = ToSingle(Value(box::pc));
-  if (Tb == 0 || Tc == 0 || pc == 0) {
+  if (IsMissing(Tb) || IsMissing(Tc) || IsMissing(pc))
     line.problem =
         "The AUGUST line needs the normal boiling temperature, the critical temperature and the "
         "critical pressure.";
-    return false;
-  }
-  if (!FitAugustLine(Tb, Tc, pc, line.fit)) {
-    line.fit = {};
-    line.problem =
-        "No AUGUST line passes through these data: the normal boiling temperature must differ from "
-        "the critical temperature and the critical pressure must be above 0.";
-    return false;
-  }
-  return true;
+  else
+    line.problem = CriticalTemperatureProblem(Tb, Tc);
+  if (line.problem.empty() && pc < 0) line.problem = "The critical pressure must be above 0.";
+  if (line.problem.empty() && !FitAugustLine(Tb, Tc, pc, line.fit))
+    line.problem = "No AUGUST line passes through these data.";
+  if (line.problem.empty()) return true;
+  line.fit = {};
+  return false;
 }
 
 void SubstanceEditor::ShowAugust(const AugustLine& line) {
   work_.august = line.fit;
-  texts_[box::AugustA] = BoxNumber(line.fit.A);
-  texts_[box::AugustB] = BoxNumber(line.fit.B);
+  FillNumber(box::AugustA, line.fit.A);
+  FillNumber(box::AugustB, line.fit.B);
 }
 
 Outcome SubstanceEditor::RecalculateAugust() {
@@ -294,7 +345,57 @@ int SubstanceEditor::CpDiagramKind(bool idealGas) const {
   return kCpDiagramKindBase + choice;
 }
 
+// Why the text of a number box cannot be stored, or "" when it can.
+std::string SubstanceEditor::EntryProblem(int b) const {
+  const std::size_t k = Idx(b);
+  const std::string& text = texts_.at(k);
+  if (IsEmptyMark(text) || (stored_[k] && text == filled_[k])) return "";
+  const std::string number = WithoutBlanks(text);
+  double value = 0;
+  if (!ParseNumber(number, value)) return std::isinf(NumericPrefix(number)) ? kOutsideSingleRange : "is not a number";
+  if (EditorFields()[k].kind == FieldKind::Limit) {
+    int whole = 0;
+    return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
+  }
+  return StoresFinite(value) ? "" : kOutsideSingleRange;
+}
+
+Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const {
+  for (int b : boxes) {
+    if (!BoxEnabled(b) || EditorFields()[Idx(b)].kind == FieldKind::Text) continue;
+    const std::string problem = EntryProblem(b);
+    if (problem.empty()) continue;
+    return Outcome::Refused(
+        {"The entry \"" + Trim(Text(b)) + "\" in the box " + BoxName(b) + " " + problem + "." + kCrLf + consequence,
+         "Input error", MsgIcon::Critical});
+  }
+  return {};
+}
+
+// The boxes a diagram draws from: its functions, the molar mass and the critical temperature
+// handed over with them, and the normal boiling point that bounds the AUGUST line.
+std::vector<int> SubstanceEditor::DiagramBoxes(int kind) const {
+  std::vector<G> groups;
+  switch (kind) {
+    case kDiagramCpPolynomial: groups = {G::CpIgPoly}; break;
+    case kDiagramCpSinh: groups = {G::CpIgSinh}; break;
+    case kDiagramCpBoth: groups = {G::CpIgPoly, G::CpIgSinh}; break;
+    case kDiagramCpSolid: groups = {G::CpSolid}; break;
+    case kDiagramCpLiquid: groups = {G::CpLiquid}; break;
+    case kDiagramRhoLiquid: groups = {G::RhoLiquid}; break;
+    case kDiagramRhoSolid: groups = {G::RhoSolid}; break;
+    case kDiagramHvap: groups = {G::Hvap}; break;
+    case kDiagramVapourPressure: groups = {VapourPressureGroup(vpEquation_)}; break;
+    default: return {};
+  }
+  std::vector<int> boxes = {box::M, box::Tb, box::Tc};
+  for (G g : groups)
+    if (g != G::None) boxes.insert(boxes.end(), GroupBoxes(g).begin(), GroupBoxes(g).end());
+  return boxes;
+}
+
 Outcome SubstanceEditor::CheckDiagram(int kind) const {
+  if (Outcome entries = CheckEntries(DiagramBoxes(kind), "The diagram was not drawn."); !entries.ok) return entries;
   auto small = [this](int b) { return std::fabs(Value(b)) < kTiny; };
   auto below = [this](int b) { return Value(b) < kTiny; };
   // A polynomial heat capacity needs C0 or C1 and both limits.

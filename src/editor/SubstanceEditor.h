@@ -10,8 +10,10 @@
 #include "project/ProjectState.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -42,7 +44,7 @@ constexpr int kCpDiagramKindBase = 100;
 inline constexpr const char* kEmptyMark = "<>";
 inline constexpr const char* kZeroShown = " 0";
 inline constexpr const char* kGivenZeroText = "1E-37";
-constexpr float kGivenZero = 1e-37f;
+constexpr float kGivenZero = kGivenAsZero;
 
 // The option buttons of the heat-capacity diagrams: the ideal-gas ones (polynomial, sinh/cosh,
 // both) and the condensed-phase ones (solid, liquid); `selected` -1 when none is.
@@ -65,6 +67,8 @@ class SubstanceEditor {
   const std::string& Text(int b) const { return texts_.at(static_cast<std::size_t>(b)); }
   bool BoxEnabled(int b) const { return enabled_.at(static_cast<std::size_t>(b)); }
   // The numeric value of a box: blanks anywhere ignored, the leading number taken, 0 without one.
+  // A box that still shows the number it was filled with gives the stored value itself: its text
+  // has only 7 digits, and a value nobody touched must not change in the last bit.
   double Value(int b) const;
 
   // A box's text changed (typed, pasted or written by code): the working copy of its group follows.
@@ -73,8 +77,15 @@ class SubstanceEditor {
   void ChooseIdealGasOption(int index);
   void ChooseCondensedOption(int index);
   // "recalculate": the AUGUST line through (Tb, 101.325 kPa) and (Tc, pc) of the boxes into its
-  // boxes and the working copy. Refused with a message when the data give no line.
+  // boxes and the working copy. Refused with a message when the data give no line: one of them
+  // missing or given as zero, a temperature not above 0 K, Tb not below Tc.
   Outcome RecalculateAugust();
+
+  // Whether the texts of the number boxes among `boxes` can be stored where their values go: a
+  // number, a temperature limit a 16-bit whole number, every other value within single precision
+  // (the Wilson volume too: the database files hold it so). Refused naming the first box that
+  // cannot, its message ending with `consequence`. Disabled boxes are not looked at.
+  Outcome CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const;
 
   // The working copies of the substance's property functions (and, after Apply's reading, of its
   // record fields).
@@ -102,7 +113,8 @@ class SubstanceEditor {
   // The diagram kind a heat-capacity button draws (its own option buttons, else the last choice
   // of its own group); 0 when there is none to draw.
   int CpDiagramKind(bool idealGas) const;
-  // Whether the data of a diagram kind are there, by the boxes; refused with its message.
+  // Whether the data of a diagram kind are there, by the boxes; refused with its message. The
+  // boxes the diagram draws from are checked as Apply checks them first.
   Outcome CheckDiagram(int kind) const;
   // Hands the working copies to the diagrams: the state's working-copy records of the substance
   // and the DIPPR limit.
@@ -126,10 +138,17 @@ class SubstanceEditor {
   void FillWithDatabase(const ProjectState& st);
   void FillWithoutDatabase(const ProjectState& st);
   void SetNumber(int b, double value);
+  void FillNumber(int b, double value);
+  void ShowFilled(int b, const char* mark);
+  std::string EntryProblem(int b) const;
+  std::vector<int> DiagramBoxes(int kind) const;
 
   int e_ = 0;
   bool noDb_ = false;
   std::array<std::string, kEditorBoxes> texts_{};
+  // The text each box was filled with and, for a box filled with a number, that number as stored.
+  std::array<std::string, kEditorBoxes> filled_{};
+  std::array<std::optional<double>, kEditorBoxes> stored_{};
   std::array<bool, kEditorBoxes> enabled_{};
   SubstanceData work_;
   VpFlags vpUsable_{};
@@ -145,6 +164,8 @@ class SubstanceEditor {
 
 // A box's text without the blanks, tabs and line breaks it may hold anywhere ("1 000" is 1000).
 std::string WithoutBlanks(std::string_view text);
+// An empty box, or one that shows "<>": no value.
+bool IsEmptyMark(std::string_view text);
 // The name of the state of aggregation at 25 degC (" V", "(L)" ...), empty for an unknown code.
 std::string PhaseText(int phase);
 // The DIPPR limit of a substance: 500 for helium (by its CAS number), else 100.
@@ -153,5 +174,8 @@ float DipprLimitOf(const KompRec& k);
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit);
 // The equation of a vapour-pressure equation code, empty for a code without one.
 const char* VpEquationFormula(int code);
+// What is wrong with a normal boiling and a critical temperature, "" when nothing is. A missing
+// value (0) is not wrong; a value given as zero is a temperature of 0 K.
+std::string CriticalTemperatureProblem(double Tb, double Tc);
 
 }  // namespace qv

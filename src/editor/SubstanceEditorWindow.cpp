@@ -422,12 +422,13 @@ void FrmBankEdit::WriteBox(int b, const std::string& text) {
   Refresh();
 }
 
-// Enter moves on to the next box (after the last to box 1); a box that cannot take the focus
-// keeps it where it is.
+// Enter moves on to the next box (after the last to box 1), on whichever tab it stands: its tab
+// comes forward first, since a box on a hidden tab takes no focus. A disabled box cannot take the
+// focus, so it stays where it is.
 void FrmBankEdit::NextBox(int b) {
   const int next = b + 1 < kEditorBoxes ? b + 1 : 1;
   QLineEdit* box = pp.at(static_cast<std::size_t>(next));
-  if (!box->isEnabled() || !box->isVisibleTo(this)) return;
+  if (!box->isEnabled()) return;
   const int tab = EditorFields()[static_cast<std::size_t>(next)].tab;
   if (tab >= 0) SSTab1->setCurrentIndex(tab);
   box->setFocus(Qt::TabFocusReason);
@@ -489,7 +490,7 @@ void FrmBankEdit::WriteDataBaseZ07_Click() {
 
 void FrmBankEdit::Close_Click() {
   ShowMessages(app_.dlg, StandardExergyCheck(app_.st));
-  if (CloseConfirmed(app_.dlg, model_)) Unload();
+  Unload();  // asks about unapplied changes
 }
 
 void FrmBankEdit::Reopen(int direction) {
@@ -534,7 +535,10 @@ void FrmBankEdit::TakeCpPolynomial(const CpPolynomialEstimate& cp) {
 
 void FrmBankEdit::ComeForward() { app_.Show<FrmBankEdit>(); }
 
+// Every way of leaving the substance (Close, Esc, the close box, the arrows, another opener)
+// asks before unapplied changes are dropped, except the program replacing the project.
 bool FrmBankEdit::QueryUnload() {
+  if (!app_.ClosingWindowSet() && !CloseConfirmed(app_.dlg, model_)) return false;
   app_.st.EditorTab = SSTab1->currentIndex();  // the next opening shows the same tab
   return true;
 }
@@ -568,9 +572,9 @@ FrmExergietafel::FrmExergietafel(App& app) : FormWindow(app) {
   col->addWidget(title);
   col->addWidget(PlainLabel("(zur Berechnung der Standardexergien von Verbindungen)", {}, this));
   col->addWidget(
-      Text("Basis: Referenzumgebung aus 17 Elementen (ver\xF6"
-           "ffentlichter Bericht, 1991)",
-           this));
+      Fixed("Basis: Referenzumgebung aus 17 Elementen (ver\xF6"
+            "ffentlichter Bericht, 1991)",
+            this));
   auto* table = Named(new QTableWidget(17, 3, this), "grdElements");
   table->setHorizontalHeaderLabels({"Element j", "Standardexergie / (kJ/kmol)", "konv. Gibbs-Funktion / (kJ/kmol)"});
   table->verticalHeader()->hide();
@@ -585,9 +589,11 @@ FrmExergietafel::FrmExergietafel(App& app) : FormWindow(app) {
     ++r;
   }
   table->resizeColumnsToContents();
-  table->setMinimumHeight(table->verticalHeader()->length() + table->horizontalHeader()->height() + 4);
+  // The sheet opens showing the whole table where the main window's area is high enough; in a
+  // lower one the table scrolls, and the texts below it and the Close button stay in view.
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   table->setMinimumWidth(table->horizontalHeader()->length() + 4);
-  col->addWidget(table);
+  col->addWidget(table, 1);
   col->addWidget(PlainLabel("Berechnungsgleichungen", {}, this));
   col->addWidget(Text(QString::fromUtf8("Variante I:  ex0_chem,i = \u0394fg0_i + \u03A3j (-\u03BDji) \u00B7 ex0_chem,j"
                                         "   (\u0394fg0_i aus der Datenbank)"),

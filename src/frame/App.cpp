@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -98,8 +99,10 @@ void App::CloseWindow(QWidget* w) {
 }
 
 void App::CloseWindows(WindowSet set) {
+  const bool outer = std::exchange(closingSet_, true);
   for (const Entry& e : windows_)
     if (set.Contains(e.kind)) Close(e.key);
+  closingSet_ = outer;
 }
 
 void App::FormClosing(QWidget* w) {

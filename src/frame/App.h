@@ -144,6 +144,9 @@ class App : public QObject, public ShellUi {
   void SetMenuEnabled(Menu m, bool on) override;
   bool MenuEnabled(Menu m) const;
   void CloseWindows(WindowSet set) override;
+  // True while CloseWindows closes the windows of a project being replaced: their content goes
+  // with it, so a window asks no question then (its answer could not keep the project).
+  bool ClosingWindowSet() const { return closingSet_; }
   int MousePointer() const override { return pointer_; }
   void SetMousePointer(int pointer) override;
 
@@ -168,6 +171,7 @@ class App : public QObject, public ShellUi {
   std::set<WindowKey> closing_;
   std::map<Menu, bool> menus_;
   int pointer_ = 0;
+  bool closingSet_ = false;
   QPointer<HelpWindow> help_;
   HelpTopic lastHelpTopic_{};
 };

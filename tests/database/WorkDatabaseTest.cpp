@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace qv {
@@ -102,6 +103,45 @@ TEST(WorkDatabase, PrivateFileCarriesTheProjectsValues) {
   EXPECT_EQ(t.st.RhoSolid.at(2).A, 917);
   EXPECT_EQ(t.st.HvapFunc.at(3).A, 6000);
   EXPECT_EQ(t.st.Komp.at(3).Phase, 1);
+}
+
+// A private file keeps what nobody edited as the source database stores it, bit for bit, although
+// loading rounds some values, gives a *.Z06 record's UNIQUAC r and q no place in the project and
+// takes the melting temperature from one of two places. The working database carries the
+// project's values as the solvers read them.
+TEST(WorkDatabase, PrivateFileKeepsTheSourceValuesNobodyEdited) {
+  DbTestEnv t;
+  std::string source = FixtureDatabaseBytes(6, FixtureSubstances());
+  DbRecZ06 water = RecordOf<DbRecZ06>(source, 2);
+  water.Daten[dbv::M] = 18.01528f;  // five decimals: loading rounds it to four
+  water.Daten[dbv::UniquacR] = 0.92f;
+  water.Daten[dbv::UniquacQ] = 1.4f;
+  water.Daten[dbv::MeltingSecond] = 273.16f;  // the place the *.Z06 loader does not read
+  source.replace(776, 776, EncodeDbRecord(water));
+  t.dir.write("SRC.Z06", source);
+  ASSERT_TRUE(t.Load(6, t.dir.file("SRC.Z06")));
+  t.Project({1, 2});
+  ASSERT_EQ(t.st.Komp.at(1).M, 18.0153f);
+  t.st.Komp.at(2).Tc = 515;  // the one edit
+
+  t.dlg.fileAnswers.push_back(t.dir.file("MINE.Z07"));
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
+  const std::string bytes = t.dir.read("MINE.Z07");
+  for (int i = 1; i <= 2; ++i) {
+    const DbRecZ06 from = RecordOf<DbRecZ06>(source, i + 1);
+    const DbRecZ07 to = RecordOf<DbRecZ07>(bytes, i + 1);
+    for (std::size_t k = 1; k < from.Daten.size(); ++k) {
+      if (i == 2 && static_cast<int>(k) == dbv::Tc) continue;
+      EXPECT_EQ(std::memcmp(&from.Daten[k], &to.Daten[k], sizeof(float)), 0)
+          << "substance " << i << " value " << k << ": " << from.Daten[k] << " became " << to.Daten[k];
+    }
+  }
+  EXPECT_EQ(RecordOf<DbRecZ07>(bytes, 3).Daten[dbv::Tc], 515);
+
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 6, "TRAVDA00.Z06"));
+  const DbRecZ06 working = RecordOf<DbRecZ06>(t.dir.read("TRAVDA00.Z06"), 2);
+  EXPECT_EQ(working.Daten[dbv::M], 18.0153f);
+  EXPECT_EQ(working.Daten[dbv::MeltingSecond], 273.15f);
 }
 
 TEST(WorkDatabase, PrivateFileDialogRefusals) {

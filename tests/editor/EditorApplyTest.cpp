@@ -1,5 +1,6 @@
 // Apply, the private database file, Close and the navigation of the editor.
 #include "EditorFixture.h"
+#include "common/NumberText.h"
 #include "editor/EditorApply.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,10 @@ TEST(EditorApply, TypoIsRefusedNamingTheBox) {
       {16, "1,5", "\"C1\" (mol. Heat capacity cp (id. gas)), polynomial"},
       {20, "99999", "\"T(Lo)/K\""},
       {box::RhoC, "e5", "\"rho(crit)"},
+      // Beyond single precision, where every value ends up in the database files.
+      {box::WilsonVolume, "1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\" lies outside the range"},
+      {16, "-3.5E38", "\"C1\" (mol. Heat capacity cp (id. gas)), polynomial lies outside the range"},
+      {box::Tc, "1E400", "\"T(crit) /K\" lies outside the range"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -76,6 +81,34 @@ TEST(EditorApply, TypoIsRefusedNamingTheBox) {
     EXPECT_EQ(ed.Text(box::Tb), "");  // no mark either
     EXPECT_TRUE(ed.DataChanged());
   }
+}
+
+// Apply takes a box that still shows the number it was filled with as the value stored, not as its
+// 7 digits: one box edited, one value changed.
+TEST(EditorApply, UntouchedBoxesKeepTheirValuesBitForBit) {
+  EditorProject t;
+  // Values whose 7-digit text reads back as another single-precision number.
+  t.st.RhoLiquid.at(2).B = 75.921712f;
+  t.st.CpIgPoly.at(2).C3 = 2.0000001e-8f;
+  t.st.WilsonVolume.at(2) = 58.540000915527344;
+  ASSERT_NE(static_cast<float>(NumericPrefix(StrSingle(t.st.RhoLiquid.at(2).B))), t.st.RhoLiquid.at(2).B);
+  const SubstanceData before = SlotData(t.st, 2);
+  SubstanceEditor ed = t.Open(2);
+  ed.SetText(box::Tc, "515.5");
+  ed.SetText(50, ed.Text(50));  // written again as it stands: still untouched
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  SubstanceData after = SlotData(t.st, 2);
+  EXPECT_EQ(after.komp.Tc, 515.5f);
+  after.komp.Tc = before.komp.Tc;
+  EXPECT_EQ(after.rhoLiquid.B, before.rhoLiquid.B);
+  EXPECT_EQ(after.cpIgPoly.C3, before.cpIgPoly.C3);
+  EXPECT_EQ(after.wilsonVolume, before.wilsonVolume);
+  EXPECT_TRUE(after == before);
+
+  // A box typed into takes its text.
+  ed.SetText(51, "0.2762701");
+  ASSERT_TRUE(ApplyEdits(t.env, ed).ok);
+  EXPECT_EQ(t.st.RhoLiquid.at(2).C, 0.2762701f);
 }
 
 TEST(EditorApply, VapourPressureEquationFollowsTheUsableSets) {

@@ -2,6 +2,8 @@
 // nitrogen, hydrogen, ammonia) with the sample database.
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/WindowKit.h"
+#include "database/ComponentLoading.h"
+#include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
 #include "diagrams/Graph2DWindow.h"
@@ -12,10 +14,13 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +28,8 @@ namespace qv {
 class FrmJOBACK;
 
 namespace {
+
+using test::ShownMessage;
 
 struct EditorRoad : test::SampleWindows {
   FrmBankEdit* Editor() { return app->Loaded<FrmBankEdit>(); }
@@ -53,6 +60,41 @@ struct EditorRoad : test::SampleWindows {
     auto* label = Find<QLabel>(window, name);
     ASSERT_TRUE(label && label->isVisible()) << name.toStdString();
     QTest::mouseClick(label, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  // The editor's frame in the main window, whose title bar holds the close box.
+  QWidget* EditorFrame() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(Editor()->parentWidget());
+    return frame ? frame : Editor();
+  }
+  // The project loaded again on the database the user opens with the menu item `openItem`.
+  void ReloadProjectOn(const std::string& database, const char* openItem) {
+    dlg.fileAnswers.push_back(database);
+    w->Item(openItem)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(app->st.DbFileChannel.Path(), database);
+    app->execModal = [this](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_NE(dialog, nullptr);
+      if (!dialog) return 0;
+      dialog->chkNotProjectBank->setChecked(true);
+      dialog->txtOpenFile->setFocus();
+      dialog->txtOpenFile->selectAll();
+      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
+      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
+      return 1;
+    };
+    dlg.answers.push_back(MsgAnswer::No);  // a changed session is not saved
+    w->mnuLoadProject_Click();
+    ASSERT_TRUE(app->st.ProjectComplete);
+  }
+  // "New project" from the menu, its first window left at once.
+  void StartNewProject() {
+    app->execModal = [](QDialog* d) {
+      d->close();
+      return 0;
+    };
+    w->Item("mnuProjekt_neu")->trigger();
     QApplication::processEvents();
   }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
@@ -140,12 +182,7 @@ TEST_F(EditorRoad, OpenersNavigationAndProjectChanges) {
   EXPECT_EQ(app->st.EditKompIndex, 1);
 
   // A new project closes the editor: its data belong to the project it was opened on.
-  app->execModal = [](QDialog* d) {
-    d->close();
-    return 0;
-  };
-  w->Item("mnuProjekt_neu")->trigger();
-  QApplication::processEvents();
+  StartNewProject();
   EXPECT_EQ(Editor(), nullptr);
 }
 
@@ -207,24 +244,8 @@ TEST_F(EditorRoad, AnEditReachesTheCalculationThePrivateDatabaseAndTheReloadedPr
   Click(Editor(), "Close");
 
   // Opened as the database, and the project loaded again on it.
-  dlg.fileAnswers.push_back(privateDb);
-  w->Item("mnuOpenBank0")->trigger();
-  QApplication::processEvents();
+  ReloadProjectOn(privateDb, "mnuOpenBank0");
   EXPECT_EQ(app->st.DbFileZ07, privateDb);
-  app->execModal = [this](QDialog* d) {
-    auto* dialog = qobject_cast<FrmCmnDlg*>(d);
-    EXPECT_NE(dialog, nullptr);
-    if (!dialog) return 0;
-    dialog->chkNotProjectBank->setChecked(true);
-    dialog->txtOpenFile->setFocus();
-    dialog->txtOpenFile->selectAll();
-    QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
-    QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
-    return 1;
-  };
-  dlg.answers.push_back(MsgAnswer::No);  // the changed session is not saved
-  w->mnuLoadProject_Click();
-  ASSERT_TRUE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.Komp.at(3).Tc, 406.5f);
   EXPECT_EQ(app->st.CpIgSinh.at(3).C0, editedC0);
   EXPECT_EQ(app->st.AntoineLow.at(3).A, 7.5f);
@@ -345,7 +366,35 @@ TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
   Click(Editor(), "cmdEditHilfe");
   EXPECT_EQ(app->LastHelpTopic(), HelpTopic::SubstanceEditor);
   Click(Editor(), "cmdExHelp");
-  EXPECT_TRUE(app->IsLoaded<FrmExergietafel>());
+  ASSERT_TRUE(app->IsLoaded<FrmExergietafel>());
+  // Its German texts arrive with their umlauts.
+  QStringList texts;
+  for (const QLabel* label : app->Loaded<FrmExergietafel>()->findChildren<QLabel*>()) texts << label->text();
+  const QString sheet = texts.join("\n");
+  EXPECT_TRUE(sheet.contains(QString::fromUtf8("(ver\u00F6ffentlichter Bericht, 1991)"))) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains(QChar::ReplacementCharacter)) << sheet.toStdString();
+}
+
+// The sheet of element exergies opens whole inside a main window of a laptop's height: its table
+// scrolls, its texts and its Close button stay in view.
+TEST_F(EditorRoad, TheExergySheetFitsALowMainWindow) {
+  w->resize(1100, 700);
+  QApplication::processEvents();
+  OpenFromMenu(1);
+  Click(Editor(), "cmdExHelp");
+  auto* sheet = app->Loaded<FrmExergietafel>();
+  ASSERT_NE(sheet, nullptr);
+  QApplication::processEvents();
+  QWidget* frame = sheet->parentWidget();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->parentWidget(), nullptr);
+  EXPECT_TRUE(frame->parentWidget()->rect().contains(frame->geometry()))
+      << frame->geometry().height() << " in " << frame->parentWidget()->height();
+  auto* table = Find<QWidget>(sheet, "grdElements");
+  auto* close = Find<QWidget>(sheet, "cmdClose");
+  ASSERT_TRUE(table && close);
+  EXPECT_TRUE(close->isVisible());
+  EXPECT_LE(table->geometry().bottom(), close->geometry().top());
 }
 
 TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
@@ -368,6 +417,251 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   // Closed, the editor takes no estimate.
   Click(Editor(), "Close");
   EXPECT_EQ(app->Get<EstimationTarget>(), nullptr);
+}
+
+// A number beyond single precision never reaches the project, the private database or the working
+// database (where an infinity stops every calculation): Apply, the private file's label and the
+// diagram buttons refuse it, naming the box, whatever precision the box itself holds.
+TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
+  struct Case {
+    int b;
+    const char* typed;
+    const char* named;
+    std::function<void()> press;
+    const char* consequence;
+  };
+  const char* notApplied = "The data were not applied.";
+  const char* notDrawn = "The diagram was not drawn.";
+  auto ok = [this] { Click(Editor(), "OK"); };
+  auto privateFile = [this] { ClickLabel(Editor(), "WriteDataBaseZ07"); };
+  auto diagram = [this](int tab, const char* button) {
+    return [this, tab, button] {
+      Editor()->SSTab1->setCurrentIndex(tab);
+      QApplication::processEvents();
+      Click(Editor(), button);
+    };
+  };
+  // clang-format off
+  const std::vector<Case> cases = {
+      {box::WilsonVolume, "1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\"", ok, notApplied},
+      {box::WilsonVolume, "-1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\"", privateFile, notApplied},
+      {box::Tc, "1E400", "\"T(crit) /K\"", ok, notApplied},
+      {23, "1E39", "\"C1\" (mol. Heat capacity cp (id. gas)), sinh/cosh function", diagram(kTabCpVapour, "cmdcpVGraph"), notDrawn},
+      {90, "-4E38", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
+  };
+  // clang-format on
+  const std::string privateDb = dir.file("MINE.Z07");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    OpenFromMenu(3);
+    const SubstanceData before = SlotData(app->st, 3);
+    TypeInto(c.b, c.typed);
+    dlg.fileAnswers.push_back(privateDb);
+    c.press();
+    ASSERT_EQ(dlg.messages.size(), 1u) << (dlg.messages.empty() ? "" : dlg.messages.front().text);
+    const ShownMessage& refused = dlg.messages.back();
+    EXPECT_EQ(refused.title, "Input error");
+    EXPECT_EQ(refused.icon, MsgIcon::Critical);
+    EXPECT_NE(refused.text.find(std::string("\"") + c.typed + "\" in the box " + c.named), std::string::npos)
+        << refused.text;
+    EXPECT_NE(refused.text.find(c.consequence), std::string::npos) << refused.text;
+    EXPECT_TRUE(SlotData(app->st, 3) == before);
+    EXPECT_FALSE(std::filesystem::exists(privateDb));
+    EXPECT_FALSE(app->IsLoaded<FrmGraph2D>());
+    EXPECT_EQ(Box(c.b)->text(), c.typed);  // kept for the user to correct
+    dlg.fileAnswers.clear();
+    dlg.answers.push_back(MsgAnswer::Yes);  // the edit is given up
+    Click(Editor(), "Close");
+    ASSERT_EQ(Editor(), nullptr);
+    dlg.messages.clear();
+  }
+  // The project calculates as before.
+  EXPECT_GT(Calculate(), 0);
+}
+
+// Unapplied edits are never dropped without the question Close asks: not by the arrows, the close
+// box, Esc or another place that opens the editor. No keeps the editor on its substance with the
+// edit; Yes goes on. Without edits nothing is asked; a new project closes the editor unasked.
+TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+    const char* nameAfterYes;  // the substance shown then; "" when the editor is closed
+  };
+  const std::vector<Way> ways = {
+      {"down", [this] { Click(Editor(), "cmdDown"); }, "ammonia"},
+      {"up", [this] { Click(Editor(), "cmdUp"); }, "nitrogen"},
+      {"close box", [this] { EditorFrame()->close(); }, ""},
+      {"Esc", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, ""},
+      {"Close", [this] { Click(Editor(), "Close"); }, ""},
+      {"conditions window", [this] { ClickLabel(w.get(), "labStoff(1)"); }, "nitrogen"},
+  };
+  const std::string question = "Your changes are lost here.\r\n\r\nClose nevertheless?";
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    OpenFromMenu(2);
+    TypeInto(box::Tb, "78");
+    dlg.answers.push_back(MsgAnswer::No);
+    way.leave();
+    QApplication::processEvents();
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, question);
+    EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(Text(Editor(), "pp(36)"), "hydrogen");
+    EXPECT_EQ(Box(box::Tb)->text(), "78");
+    EXPECT_EQ(app->st.EditKompIndex, 2);
+    EXPECT_TRUE(Editor()->Model().DataChanged());
+
+    dlg.messages.clear();
+    dlg.answers.push_back(MsgAnswer::Yes);
+    way.leave();
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, question);
+    EXPECT_NE(app->st.Komp.at(2).Tb, 78);
+    if (*way.nameAfterYes) {
+      ASSERT_NE(Editor(), nullptr);
+      EXPECT_EQ(Text(Editor(), "pp(36)"), way.nameAfterYes);
+      Click(Editor(), "Close");
+    }
+    ASSERT_EQ(Editor(), nullptr);
+    dlg.messages.clear();
+  }
+
+  OpenFromMenu(2);
+  Click(Editor(), "cmdDown");  // nothing to lose
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+
+  TypeInto(box::Tb, "240");
+  StartNewProject();
+  EXPECT_EQ(Editor(), nullptr);
+  for (const ShownMessage& m : dlg.messages) EXPECT_NE(m.text, question);
+}
+
+// A private database written from the editor keeps every value nobody edited as the source
+// database stores it, bit for bit, a *.Z06 database's UNIQUAC r and q among them: one box typed,
+// one value changed.
+TEST_F(EditorRoad, APrivateDatabaseKeepsEveryValueNobodyEdited) {
+  const std::string source = dir.file("QUORVEL.Z06");
+  std::filesystem::copy_file(std::filesystem::path(test::ProgramFolder()) / "QUORVEL.Z06", source);
+  ReloadProjectOn(source, "mnuOpenBank2");
+  ASSERT_EQ(app->st.DbKind, kDbZ06);
+
+  OpenFromMenu(3);
+  TypeInto(box::Tc, "406.5");
+  const std::string privateDb = dir.file("MINE.Z07");
+  dlg.fileAnswers.push_back(privateDb);
+  ClickLabel(Editor(), "WriteDataBaseZ07");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  DbChannel from, written;
+  ASSERT_TRUE(from.Open(source, kDbZ06));
+  ASSERT_TRUE(written.Open(privateDb, kDbZ07));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    DbRecZ06 a;
+    DbRecZ07 b;
+    ASSERT_TRUE(from.Read(app->st.KompDbIndex.at(Idx(i)) + 1, a));
+    ASSERT_TRUE(written.Read(i + 1, b));
+    EXPECT_GT(a.Daten[dbv::UniquacR], 0);
+    EXPECT_GT(a.Daten[dbv::UniquacQ], 0);
+    for (std::size_t k = 1; k < a.Daten.size(); ++k) {
+      if (i == 3 && static_cast<int>(k) == dbv::Tc) {
+        EXPECT_EQ(b.Daten[k], 406.5f);
+        continue;
+      }
+      EXPECT_EQ(std::memcmp(&a.Daten[k], &b.Daten[k], sizeof(float)), 0)
+          << "value " << k << ": " << a.Daten[k] << " became " << b.Daten[k];
+    }
+  }
+}
+
+// "recalculate" fits no AUGUST line through a critical pressure given as zero, a temperature not
+// above 0 K or a normal boiling point above the critical point, and says why; Apply takes such
+// temperatures with a warning.
+TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
+  struct Case {
+    const char *tb, *tc, *pc;
+    const char* refusal;
+    const char* warning;  // "" none
+  };
+  const char* needs =
+      "The AUGUST line needs the normal boiling temperature, the critical temperature and the critical pressure.";
+  const char* order = "The normal boiling temperature must lie below the critical temperature.";
+  const char* tcAbove = "The critical temperature must be above 0 K.";
+  // clang-format off
+  const Case cases[] = {
+      {"239.82", "405.4", "0", needs, ""},
+      {"239.82", "405.4", "1E-37", needs, ""},
+      {"239.82", "0", "11353", needs, tcAbove},
+      {"239.82", "-405.4", "11353", tcAbove, tcAbove},
+      {"-239.82", "405.4", "11353", "The normal boiling temperature must be above 0 K.",
+       "The normal boiling temperature must be above 0 K."},
+      {"500", "405.4", "11353", order, order},
+      {"405.4", "405.4", "11353", order, order},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tb) + " " + c.tc + " " + c.pc);
+    OpenFromMenu(3);
+    TypeInto(box::Tb, c.tb);
+    TypeInto(box::Tc, c.tc);
+    TypeInto(box::pc, c.pc);
+    const QString a = Box(box::AugustA)->text(), b = Box(box::AugustB)->text();
+    Editor()->SSTab1->setCurrentIndex(kTabVapourPressure);
+    QApplication::processEvents();
+    Click(Editor(), "cmdCorrelateAugust");
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages.back().text, c.refusal);
+    EXPECT_EQ(dlg.messages.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(Box(box::AugustA)->text(), a);
+    EXPECT_EQ(Box(box::AugustB)->text(), b);
+
+    dlg.messages.clear();
+    Click(Editor(), "OK");
+    EXPECT_FALSE(Editor()->Model().DataChanged());  // applied
+    if (*c.warning) {
+      ASSERT_EQ(dlg.messages.size(), 1u);
+      EXPECT_EQ(dlg.messages.back().title, "Warning");
+      EXPECT_EQ(dlg.messages.back().text.substr(0, std::string(c.warning).size()), c.warning);
+    } else {
+      EXPECT_TRUE(dlg.messages.empty());
+    }
+    dlg.messages.clear();
+    Click(Editor(), "Close");
+    ASSERT_EQ(Editor(), nullptr);
+  }
+}
+
+// Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last
+// box comes box 1. The text of the box reached is selected, so typing replaces it.
+TEST_F(EditorRoad, EnterMovesOnToTheNextBoxOnItsTab) {
+  struct Case {
+    int from, to, tab;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {box::WilsonVolume, 15, kTabCpVapour},   // the last box of the single values
+      {5, 6, kTabSingleValues},                // ANTOINE's last limit to the molar mass
+      {28, 29, kTabVapourPressure},            // from the heat capacities back to the vapour pressure
+      {box::Ex0Chem, 1, kTabVapourPressure},   // the last box of all
+      {64, 65, kTabSingleValues},
+  };
+  // clang-format on
+  OpenFromMenu(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    ClickInto(c.from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Box(c.to));
+    EXPECT_EQ(Editor()->SSTab1->currentIndex(), c.tab);
+    EXPECT_EQ(Box(c.to)->selectedText(), Box(c.to)->text());
+  }
+  // The box reached takes what is typed.
+  QTest::keyClicks(QApplication::focusWidget(), "7.5");
+  EXPECT_EQ(Box(std::end(cases)[-1].to)->text(), "7.5");
 }
 
 }  // namespace

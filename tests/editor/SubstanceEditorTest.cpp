@@ -211,11 +211,28 @@ TEST(SubstanceEditor, AugustLineIntoTheWorkingCopyOnly) {
   EXPECT_NEAR(std::exp(a.A + a.B / 647.1), 22064, 2);
   EXPECT_TRUE(t.st.AugustVp.at(1) == live);
 
-  // Data that give no line are refused with a message; the boxes stay.
+  // Data that give no line are refused with a message; the boxes stay. A value given as zero is
+  // missing here.
   struct Case {
     const char *tb, *tc, *pc;
+    const char* message;
   };
-  for (const Case& c : {Case{"<>", "647.1", "22064"}, Case{"500", "500", "22064"}, Case{"373", "647", "-5"}}) {
+  const char* needs =
+      "The AUGUST line needs the normal boiling temperature, the critical temperature and the critical pressure.";
+  const char* order = "The normal boiling temperature must lie below the critical temperature.";
+  // clang-format off
+  const Case cases[] = {
+      {"<>", "647.1", "22064", needs},
+      {"373", "647", "1E-37", needs},
+      {"373", " 0", "22064", needs},
+      {"500", "500", "22064", order},
+      {"700", "647", "22064", order},
+      {"373", "-647", "22064", "The critical temperature must be above 0 K."},
+      {"-373", "647", "22064", "The normal boiling temperature must be above 0 K."},
+      {"373", "647", "-5", "The critical pressure must be above 0."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
     SubstanceEditor other = t.Open(1);
     const std::string a = other.Text(box::AugustA);
     other.SetText(box::Tb, c.tb);
@@ -225,6 +242,7 @@ TEST(SubstanceEditor, AugustLineIntoTheWorkingCopyOnly) {
     EXPECT_FALSE(refused.ok) << c.tb << " " << c.tc << " " << c.pc;
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(refused.messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(refused.messages[0].text, c.message);
     EXPECT_EQ(other.Text(box::AugustA), a);
   }
 }
@@ -251,6 +269,13 @@ TEST(SubstanceEditor, DiagramButtonsTestTheBoxes) {
       {kDiagramCpSolid, {{39, "<>"}, {40, "<>"}}, " no complete set of data available"},
       {kDiagramVapourPressure, {{1, "<>"}}, "no set of parameters available"},  // ANTOINE low selected
       {0, {}, "Choose the function to be drawn first."},
+      // A number the working copy cannot hold draws nothing; a box the diagram does not read is left alone.
+      {kDiagramCpSinh, {{23, "1E39"}}, "The entry \"1E39\" in the box \"C1\" (mol. Heat capacity cp (id. gas)), "
+                                      "sinh/cosh function lies outside the range of the stored values "
+                                      "(+-3.402823E+38).\r\nThe diagram was not drawn."},
+      {kDiagramCpPolynomial, {{box::Tc, "-1E39"}}, "The entry \"-1E39\" in the box \"T(crit) /K\" lies outside the "
+                                                 "range of the stored values (+-3.402823E+38).\r\nThe diagram was not drawn."},
+      {kDiagramCpPolynomial, {{box::Omega, "1E39"}, {22, "1E39"}}, ""},
   };
   // clang-format on
   t.st.VpEquation.at(1) = kVpAntoineLow;
