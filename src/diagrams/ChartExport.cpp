@@ -92,6 +92,10 @@ QByteArray ChartPdf(QCustomPlot& plot, std::string& error) {
     pdf.setTitle(kPictureTitle);
     pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // A font takes its size in pixels from the resolution of the device it draws on: at the
+    // screen's, every text keeps its size against the lines, as in the bitmap. (The writer's
+    // own 1200 dpi drew each text over a dozen times too large.)
+    pdf.setResolution(plot.logicalDpiY());
     if (!DrewVector(plot, "PDF", error, pdf)) return {};
   }
   return out.bytes;

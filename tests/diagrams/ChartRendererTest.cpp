@@ -3,10 +3,16 @@
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DLogic.h"
+#include "support/PdfText.h"
+#include "support/TempDir.h"
 
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qv::chart {
 namespace {
@@ -271,6 +277,55 @@ TEST_F(ChartRendererTest, PicturesOfTheChart) {
   EXPECT_TRUE(ChartSvg(none.plot(), why).isEmpty());
   EXPECT_EQ(why, "the chart has no size on the screen");
   EXPECT_EQ(ChartMimeData(none.plot(), false, why), nullptr);
+}
+
+constexpr double kPointsPerInch = 72;
+
+// The font's size on the chart's screen, in pixels.
+double ScreenPixels(const QFont& font, const QCustomPlot& plot) {
+  return font.pointSizeF() > 0 ? font.pointSizeF() * plot.logicalDpiY() / kPointsPerInch : font.pixelSize();
+}
+
+// The PDF picture is the chart as the screen shows it, one pixel one point: every text at its
+// place and in its size, the title whole within its box, each tick number under its tick. (A PDF
+// writer left at its own resolution drew every text twelve times too large, over the chart.)
+TEST_F(ChartRendererTest, PdfPictureKeepsTheTextsOfTheScreen) {
+  view.Show(Diagram().chart);
+  QCustomPlot& p = view.plot();
+  std::string why;
+  const test::TempDir dir;
+  const QByteArray pdf = ChartPdf(p, why);
+  const auto runs = test::PdfTextRuns(dir.write("chart.pdf", pdf.toStdString()));
+  ASSERT_TRUE(runs.has_value());
+  const QRectF page(QPointF(0, 0), QSizeF(p.size()));
+  for (const test::PdfTextRun& run : *runs) EXPECT_TRUE(page.contains(run.origin)) << run.text.toStdString();
+
+  constexpr double kSizeTolerance = 0.05;  // of the font's size
+  constexpr double kPlaceTolerance = 3;    // points, a pixel on the screen being a point
+  const QCPItemText* header = view.renderer().HeaderText();
+  const auto title = std::find_if(runs->begin(), runs->end(), [&](const auto& r) { return r.text == header->text(); });
+  ASSERT_NE(title, runs->end());
+  EXPECT_NEAR(title->size, ScreenPixels(header->font(), p), kSizeTolerance * title->size);
+  const QRectF titleBox(header->topLeft->pixelPosition(), header->bottomRight->pixelPosition());
+  EXPECT_TRUE(
+      titleBox.adjusted(-kPlaceTolerance, -kPlaceTolerance, kPlaceTolerance, kPlaceTolerance).contains(title->origin));
+
+  // The tick numbers of the X axis, each centred under its tick, below the plot area.
+  QCPAxis* x = p.xAxis;
+  const QFontMetricsF tickFont(x->tickLabelFont(), &p);
+  const double axisLine = x->axisRect()->bottom();
+  const QVector<double> ticks = x->tickVector();
+  const QVector<QString> labels = x->tickVectorLabels();
+  ASSERT_FALSE(ticks.isEmpty());
+  for (qsizetype k = 0; k < ticks.size(); ++k) {
+    const double start = x->coordToPixel(ticks[k]) - tickFont.horizontalAdvance(labels[k]) / 2;
+    const bool under = std::any_of(runs->begin(), runs->end(), [&](const test::PdfTextRun& r) {
+      return r.text == labels[k] && std::abs(r.origin.x() - start) <= kPlaceTolerance && r.origin.y() > axisLine &&
+             r.origin.y() < axisLine + 3 * tickFont.height() &&
+             std::abs(r.size - ScreenPixels(x->tickLabelFont(), p)) <= kSizeTolerance * r.size;
+    });
+    EXPECT_TRUE(under) << "tick number " << labels[k].toStdString();
+  }
 }
 
 }  // namespace
