@@ -1,5 +1,7 @@
 #include "diagrams/ChartExport.h"
 
+#include "diagrams/ClippingDevice.h"
+
 #include <QBuffer>
 #include <QMimeData>
 #include <QPageSize>
@@ -76,7 +78,10 @@ QByteArray ChartSvg(QCustomPlot& plot, std::string& error) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(kPictureTitle);
-  if (!DrewVector(plot, "SVG", error, svg)) return {};
+  svg.setResolution(plot.logicalDpiY());  // the texts' size against the lines, as on the screen
+  // The generator writes no clip: the device cuts the curves at the plot area as the screen does.
+  ClippingDevice clipped(svg);
+  if (!DrewVector(plot, "SVG", error, clipped)) return {};
   return out.bytes;
 }
 

@@ -2,17 +2,21 @@
 #include "common/Index.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/ClippingDevice.h"
 #include "diagrams/Graph2DLogic.h"
 #include "support/PdfText.h"
 #include "support/TempDir.h"
 
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace qv::chart {
 namespace {
@@ -326,6 +330,105 @@ TEST_F(ChartRendererTest, PdfPictureKeepsTheTextsOfTheScreen) {
     });
     EXPECT_TRUE(under) << "tick number " << labels[k].toStdString();
   }
+}
+
+// A chart with a red curve that leaves the range of the Y axis and comes back, above its maximum
+// and below its minimum.
+Graph2DLogic DiagramBeyondTheRange() {
+  Graph2DLogic g = Diagram();
+  g.VorwahlFarbe = kRed;
+  std::vector<Point> wave;
+  for (int i = 0; i <= 40; ++i) wave.push_back({0.25 * i, 22.5 + 40 * std::sin(0.25 * i * std::numbers::pi / 5)});
+  g.AddCurve(wave, 10);
+  return g;
+}
+
+// An SVG picture as a renderer draws it at `size`, on white.
+QImage Rendered(const QByteArray& svg, QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QSvgRenderer renderer(svg);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+bool Red(QRgb c) { return qRed(c) - std::max(qGreen(c), qBlue(c)) > 80; }
+bool Dark(QRgb c) { return qGray(c) < 128; }
+
+// The pixels of `image` in `area` but outside `hole` that `ink` picks, and the box around them.
+struct Ink {
+  int count = 0;
+  QRect box;
+};
+Ink InkIn(const QImage& image, const QRect& area, bool (*ink)(QRgb), const QRect& hole = {}) {
+  Ink found;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!hole.contains(x, y) && ink(image.pixel(x, y))) {
+        ++found.count;
+        found.box |= QRect(x, y, 1, 1);
+      }
+  return found;
+}
+
+// The SVG picture shows what the screen shows: a curve is cut where it leaves the plot area (the
+// SVG writer has no clip of its own: the part beyond the range ran along the frame), and the
+// texts have their size on the screen.
+TEST_F(ChartRendererTest, SvgPictureShowsTheScreensPicture) {
+  view.Show(DiagramBeyondTheRange().chart);
+  QCustomPlot& p = view.plot();
+  std::string why;
+  const QImage bitmap = ChartBitmap(p);
+  const QImage svg = Rendered(ChartSvg(p, why), bitmap.size());
+
+  // Along the frame, only where the curve crosses it: a pixel or two of antialiasing apart.
+  constexpr int kBand = 3;
+  constexpr int kAntialiasing = 8;
+  const QRect frame = p.axisRect()->rect();
+  const QRect band = frame.adjusted(-kBand, -kBand, kBand, kBand);
+  const QRect inside = frame.adjusted(kBand, kBand, -kBand, -kBand);
+  const int onScreen = InkIn(bitmap, band, Red, inside).count;
+  EXPECT_GT(onScreen, 0);  // where it crosses
+  EXPECT_LE(InkIn(svg, band, Red, inside).count, onScreen + kAntialiasing);
+  EXPECT_EQ(InkIn(svg, bitmap.rect(), Red, band).count, 0);
+
+  // The title, in the same box.
+  // The renderer places the glyphs a little apart from the screen's text engine.
+  constexpr double kWidthTolerance = 0.03;  // of the width
+  constexpr int kHeightTolerance = 2;       // pixels
+  const QCPItemText* header = view.renderer().HeaderText();
+  const QRect titleArea = QRectF(header->topLeft->pixelPosition(), header->bottomRight->pixelPosition())
+                              .toAlignedRect()
+                              .adjusted(-kBand, -kBand, kBand, kBand);
+  const QRect screenTitle = InkIn(bitmap, titleArea, Dark).box;
+  const QRect svgTitle = InkIn(svg, titleArea, Dark).box;
+  EXPECT_GT(screenTitle.width(), 100);
+  EXPECT_NEAR(svgTitle.width(), screenTitle.width(), kWidthTolerance * screenTitle.width());
+  EXPECT_NEAR(svgTitle.height(), screenTitle.height(), kHeightTolerance);
+}
+
+// A line is cut where it leaves the clip and goes on where it comes back; a line wholly outside
+// gives nothing.
+TEST(ClipPolylineTest, KeepsThePiecesWithinTheClip) {
+  const QRectF clip(0, 0, 10, 10);
+  struct Case {
+    const char* what;
+    QPolygonF line;
+    std::vector<QPolygonF> pieces;
+  };
+  const Case cases[] = {
+      {"within", QPolygonF({{1, 1}, {5, 5}, {9, 1}}), {QPolygonF({{1, 1}, {5, 5}, {9, 1}})}},
+      {"leaves at the top", QPolygonF({{2, 5}, {2, -5}}), {QPolygonF({{2, 5}, {2, 0}})}},
+      {"comes in from the left", QPolygonF({{-10, 5}, {5, 5}, {5, 8}}), {QPolygonF({{0, 5}, {5, 5}, {5, 8}})}},
+      {"through", QPolygonF({{-5, -5}, {15, 15}}), {QPolygonF({{0, 0}, {10, 10}})}},
+      {"out and back",
+       QPolygonF({{5, 5}, {5, 20}, {8, 20}, {8, 5}}),
+       {QPolygonF({{5, 5}, {5, 10}}), QPolygonF({{8, 10}, {8, 5}})}},
+      {"wholly outside", QPolygonF({{-1, -1}, {-5, 20}, {20, 20}}), {}},
+      {"along an edge", QPolygonF({{0, 2}, {0, 8}}), {QPolygonF({{0, 2}, {0, 8}})}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClipPolyline(c.line, clip), c.pieces) << c.what;
 }
 
 }  // namespace
