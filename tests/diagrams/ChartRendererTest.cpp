@@ -408,6 +408,37 @@ TEST_F(ChartRendererTest, SvgPictureShowsTheScreensPicture) {
   EXPECT_NEAR(svgTitle.height(), screenTitle.height(), kHeightTolerance);
 }
 
+// The equilibrium's marker stands beside the curve's minimum: its text, which starts with blanks
+// to stand clear of the axis, hides no part of the curve.
+TEST_F(ChartRendererTest, TheEquilibriumsTextHidesNoCurve) {
+  SkalierungRec scale = Scale();
+  scale.XMin = 0, scale.XMax = 1, scale.YMin = 85000, scale.YMax = 112000;
+  Graph2DSetup setup;
+  setup.scale = scale;
+  Graph2DLogic g;
+  g.SetUp(setup);
+  g.VorwahlFarbe = kRed;
+  std::vector<Point> gibbs;
+  for (int i = 0; i <= 100; ++i) gibbs.push_back({i / 100.0, 86000 + 30000 * (i / 100.0 - 0.55) * (i / 100.0 - 0.55)});
+  g.AddCurve(gibbs, 1);
+  g.VorwahlFarbe = kGreen;
+  constexpr double kXiEq = 0.535;
+  ASSERT_TRUE(g.MarkLine(Marker::XiEq, {8, scale, kXiEq, false, 1, 0}));
+  view.Show(g.chart);
+  const QImage bitmap = ChartBitmap(view.plot());
+  // Every column about the minimum, left and right of the marker's line, shows the curve.
+  const QCPAxis* x = view.plot().xAxis;
+  const QRect area = view.plot().axisRect()->rect();
+  constexpr int kBesideTheLine = 3;  // pixels: the dashed line itself is drawn over the curve
+  const int line = static_cast<int>(std::lround(x->coordToPixel(kXiEq)));
+  const int first = static_cast<int>(x->coordToPixel(0.3)), last = static_cast<int>(x->coordToPixel(0.7));
+  ASSERT_GT(last - first, 100);
+  for (int column = first; column <= last; ++column) {
+    if (std::abs(column - line) <= kBesideTheLine) continue;
+    EXPECT_GT(InkIn(bitmap, QRect(column, area.top(), 1, area.height()), Red).count, 0) << "column " << column;
+  }
+}
+
 // A line is cut where it leaves the clip and goes on where it comes back; a line wholly outside
 // gives nothing.
 TEST(ClipPolylineTest, KeepsThePiecesWithinTheClip) {
