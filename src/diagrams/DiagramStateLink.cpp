@@ -210,7 +210,7 @@ bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
     if (newDiagram) windows.UnloadGraph2D();
     PrepareDiagram(env.st);
     windows.UnloadGraphInput();
-    windows.ShowGraph2D();
+    windows.ShowGraph2D(Graph2DPlace::Left);
     windows.DrawInGraph2D();
     windows.SetResultDiagramCaption(kDrawAddCurveCaption);
     return true;
@@ -227,7 +227,7 @@ void OpenPropertyDiagram(Env& env, DiagramWindows& windows, int kind) {
   st.GrafikArt = kind;
   windows.UnloadGraph2D();
   PrepareDiagram(st);
-  windows.ShowGraph2D();
+  windows.ShowGraph2D(Graph2DPlace::Left);
   windows.DrawInGraph2D();
   st.GraphFromEditor = false;
 }
