@@ -1,5 +1,7 @@
 #include "diagrams/ChartExport.h"
 
+#include "diagrams/ClippingDevice.h"
+
 #include <QBuffer>
 #include <QMimeData>
 #include <QPageSize>
@@ -76,7 +78,10 @@ QByteArray ChartSvg(QCustomPlot& plot, std::string& error) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(kPictureTitle);
-  if (!DrewVector(plot, "SVG", error, svg)) return {};
+  svg.setResolution(plot.logicalDpiY());  // the texts' size against the lines, as on the screen
+  // The generator writes no clip: the device cuts the curves at the plot area as the screen does.
+  ClippingDevice clipped(svg);
+  if (!DrewVector(plot, "SVG", error, clipped)) return {};
   return out.bytes;
 }
 
@@ -92,6 +97,10 @@ QByteArray ChartPdf(QCustomPlot& plot, std::string& error) {
     pdf.setTitle(kPictureTitle);
     pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // A font takes its size in pixels from the resolution of the device it draws on: at the
+    // screen's, every text keeps its size against the lines, as in the bitmap. (The writer's
+    // own 1200 dpi drew each text over a dozen times too large.)
+    pdf.setResolution(plot.logicalDpiY());
     if (!DrewVector(plot, "PDF", error, pdf)) return {};
   }
   return out.bytes;

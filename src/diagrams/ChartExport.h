@@ -1,8 +1,10 @@
 #pragma once
 // The chart as a picture, drawn as the screen shows it: a bitmap, an SVG or a PDF picture, the
 // clipboard's data, or painted onto a printer's page. The vector forms draw the chart's lines and
-// texts as such, at the chart's size on the screen (one pixel one point), so that the picture
-// scales without steps. A picture that cannot be made gives no bytes and the reason.
+// texts as such, at the chart's size on the screen (the PDF page one point per pixel, the SVG
+// picture one of its pixels per pixel), so that the picture scales without steps; the texts keep
+// their size against the lines, and the curves are cut at the plot area, as on the screen. A
+// picture that cannot be made gives no bytes and the reason.
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>

@@ -3,6 +3,7 @@
 #include "common/Ansi.h"
 #include "common/CheckedFile.h"
 #include "common/TextFile.h"
+#include "diagrams/Graph2DAxes.h"
 
 #include <charconv>
 #include <map>
@@ -316,6 +317,15 @@ std::string Tokenize(std::string_view s, Tokens& tokens) {
   return {};
 }
 
+// A text within the length a chart's text keeps to.
+std::string ReadText(const Token& t, std::string& v) {
+  if (!t.quoted) return QuotedExcerpt(t.text) + " is no text in double quotes";
+  if (t.text.size() > kMaxDesignTextLength)
+    return "the text is longer than " + std::to_string(kMaxDesignTextLength) + " characters";
+  v = t.text;
+  return {};
+}
+
 std::string NotANumber(const Token& t) { return QuotedExcerpt(t.text) + " is not a number"; }
 
 std::string ReadInteger(const Token& t, int& v, int lo, int hi) {
@@ -395,16 +405,12 @@ class Reader {
     });
   }
   void Text(const std::string& key, std::string& v) {
-    Take(key, 1, [&](const Tokens& t) {
-      if (!t[0].quoted) return QuotedExcerpt(t[0].text) + " is no text in double quotes";
-      v = t[0].text;
-      return std::string();
-    });
+    Take(key, 1, [&](const Tokens& t) { return ReadText(t[0], v); });
   }
   void FontOf(const std::string& key, Font& f) {
     Take(key, 6, [&](const Tokens& t) {
       if (!t[0].quoted || t[0].text.empty()) return std::string("the font's name is no text in double quotes");
-      f.name = t[0].text;
+      if (std::string why = ReadText(t[0], f.name); !why.empty()) return "the font's name: " + why;
       if (std::string why = ReadPositive(t[1], f.size, kMaxFontSize); !why.empty()) return why;
       for (auto [flag, token] : {std::pair{&f.bold, &t[2]}, std::pair{&f.italic, &t[3]}, std::pair{&f.underline, &t[4]},
                                  std::pair{&f.strikeout, &t[5]}})
@@ -480,6 +486,21 @@ class Reader {
   std::string error_;
 };
 
+// An axis the chart cannot show, named at the line of its minimum: the minimum above the
+// maximum, or a logarithmic axis reaching 0 or below. "" when it can be shown.
+std::string AxisFault(const std::map<std::string, Entry>& entries, const std::string& key, const Axis& axis) {
+  const Entry& min = entries.at(key + ".min");
+  const std::string at = "line " + std::to_string(min.line) + " (" + key + ".min): ";
+  switch (FaultOfAxisRange(axis.min, axis.max, axis.logarithmic)) {
+    case AxisRangeFault::Reversed:
+      return at + "the minimum " + min.value + " lies above the maximum " + entries.at(key + ".max").value;
+    case AxisRangeFault::NotAboveZero: return at + "a logarithmic axis needs limits above 0";
+    case AxisRangeFault::BeyondSingle:  // each limit has been read within single precision
+    case AxisRangeFault::None: break;
+  }
+  return {};
+}
+
 std::string HeaderLine() { return std::string(kDesignFileHeader) + " " + std::to_string(kDesignFileVersion); }
 
 // The first line: ours, and of the version this program writes.
@@ -532,6 +553,9 @@ ReadResult ParseDesign(std::string_view bytes, ChartModel& out) {
     if (!e.used)
       return ReadResult::Failed("line " + std::to_string(e.line) + ": " + QuotedExcerpt(key) +
                                 " is no entry of a chart design");
+  // The axes whose limits the window takes as its range.
+  for (const auto& [key, axis] : {std::pair{"axis.X", &read.x}, std::pair{"axis.Y", &read.y}})
+    if (std::string why = AxisFault(entries, key, *axis); !why.empty()) return ReadResult::Failed(why);
   out = std::move(read);
   return {};
 }

@@ -8,8 +8,10 @@
 // "transparent"), fonts "name" size and four flags (bold, italic, underline, strikeout).
 //
 // Reading checks the whole file before it gives anything back: every entry of the model must be
-// there exactly once, every value well formed and within its range, and no line may hold anything
-// else. The reason of a refusal names the line and what is wrong with it.
+// there exactly once, every value well formed and within its range (a text within 4096
+// characters), the axes X and Y showable as a typed range must be (the minimum not above the
+// maximum, a logarithmic axis above 0), and no line may hold anything else. The reason of a
+// refusal names the line and what is wrong with it.
 //
 // To add a field to the chart model, add its entry to VisitChart in DesignFile.cpp: the writer and
 // the reader both walk that one list.
@@ -18,6 +20,7 @@
 #include "diagrams/ChartModel.h"
 #include "project/DiagramState.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,9 @@ namespace qv {
 
 inline constexpr const char* kDesignFileHeader = "QUORVEL chart design";
 constexpr int kDesignFileVersion = 1;
+// The longest text of a design (a title, a legend or label text, a font's name): far above
+// anything typed into the diagram window, so that only a broken or hostile file reaches it.
+constexpr std::size_t kMaxDesignTextLength = 4096;
 
 // The file's bytes for `chart`.
 std::string FormatDesign(const chart::ChartModel& chart);

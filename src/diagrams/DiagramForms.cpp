@@ -18,9 +18,13 @@ class RegisteredDiagramWindows : public DiagramWindows {
 
   bool Graph2DLoaded() const override { return app_.IsLoaded<FrmGraph2D>(); }
   void UnloadGraph2D() override { app_.Close<FrmGraph2D>(); }
-  void ShowGraph2D() override {
+  void ShowGraph2D(Graph2DPlace place) override {
+    const bool opening = !Graph2DLoaded();
     app_.Show<FrmGraph2D>();
-    if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->TakeKeyboard();
+    FrmGraph2D* graph = app_.Loaded<FrmGraph2D>();
+    if (!graph) return;
+    if (opening) graph->StandAt(place);
+    graph->TakeKeyboard();
   }
   void DrawInGraph2D() override {
     if (FrmGraph2D* graph = app_.Loaded<FrmGraph2D>()) graph->cmdDraw_Click();

@@ -179,12 +179,14 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 }
 
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded) {
-  window.LoadDesign(loaded);
   SkalierungRec scale = st.AktSkalierung;
-  ScaleFromAxes(window.chart, scale);
+  ScaleFromAxes(loaded, scale);
   // Every digit a limit has, so that the axes keep exactly the loaded limits.
   const RangeEntry exact{GeneralNumber(scale.XMin), GeneralNumber(scale.XMax), GeneralNumber(scale.YMin),
                          GeneralNumber(scale.YMax)};
+  // Checked before any part is taken: a design refused leaves the window and the scale as they were.
+  if (const auto fault = TypedRangeFault(loaded, exact, RangeInput::Panel)) return Outcome::Refused(*fault);
+  window.LoadDesign(loaded);
   return AcceptRange(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle, st.GrafikArt, exact,
                      RangeInput::Panel);
 }
@@ -208,7 +210,7 @@ bool DrawChosenDiagram(Env& env, DiagramWindows& windows, bool newDiagram) {
     if (newDiagram) windows.UnloadGraph2D();
     PrepareDiagram(env.st);
     windows.UnloadGraphInput();
-    windows.ShowGraph2D();
+    windows.ShowGraph2D(Graph2DPlace::Left);
     windows.DrawInGraph2D();
     windows.SetResultDiagramCaption(kDrawAddCurveCaption);
     return true;
@@ -225,7 +227,7 @@ void OpenPropertyDiagram(Env& env, DiagramWindows& windows, int kind) {
   st.GrafikArt = kind;
   windows.UnloadGraph2D();
   PrepareDiagram(st);
-  windows.ShowGraph2D();
+  windows.ShowGraph2D(Graph2DPlace::Left);
   windows.DrawInGraph2D();
   st.GraphFromEditor = false;
 }

@@ -44,7 +44,8 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 
 // A design file's chart into the diagram window: its state rebuilt from it, the scale taken from
 // its axes and the range table, the axis boxes and the spacings following it as when the range is
-// typed (a range the axes cannot show is refused with its message, the chart loaded all the same).
+// typed. A range the axes cannot show is refused with the message a typed one gets, before any
+// part is taken: the window, the scale and the table stay as they were.
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").

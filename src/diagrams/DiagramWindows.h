@@ -6,13 +6,19 @@
 
 namespace qv {
 
+// Where a diagram window opens in the main window's area: at the top left (a diagram drawn from
+// the results or from the data editor), or at the top of its right edge (drawn from the X-Y
+// editor, which stands at the right as well).
+enum class Graph2DPlace { Left, Right };
+
 class DiagramWindows {
  public:
   virtual ~DiagramWindows() = default;
   virtual bool Graph2DLoaded() const = 0;
   virtual void UnloadGraph2D() = 0;
-  // Loads the diagram window when it is not (its set-up reads the state) and shows it.
-  virtual void ShowGraph2D() = 0;
+  // Loads the diagram window when it is not (its set-up reads the state) and shows it; a window
+  // loaded here opens at `place`, one loaded before stays where it is.
+  virtual void ShowGraph2D(Graph2DPlace place) = 0;
   // Presses the diagram window's "Draw curve".
   virtual void DrawInGraph2D() = 0;
   // Presses the button of the diagram window that takes the X-Y editor's handed-over points: as a

@@ -23,17 +23,20 @@ Message RangeMessage(RangeInput input, const char* panelText, const char* pageTe
                                     : Message{pageText, "Input Error", MsgIcon::Critical};
 }
 
-// Why a typed range cannot be taken; empty when it can.
+// Why a typed range cannot be taken; empty when it can. Both axes' faults are weighed in the
+// order of the checks: precision first, then the order of the limits, then a logarithmic axis.
 std::optional<Message> RangeFault(const ChartModel& chart, RangeInput input, double xMin, double xMax, double yMin,
                                   double yMax) {
-  for (double v : {xMin, xMax, yMin, yMax})
-    if (!(std::fabs(v) <= kSingleLimit))
-      return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
-                          "the limits must lie between -3.4E+38 and 3.4E+38");
-  if (!(xMin <= xMax && yMin <= yMax))
+  const AxisRangeFault x = FaultOfAxisRange(xMin, xMax, chart.x.logarithmic);
+  const AxisRangeFault y = FaultOfAxisRange(yMin, yMax, chart.y.logarithmic);
+  const auto either = [&](AxisRangeFault fault) { return x == fault || y == fault; };
+  if (either(AxisRangeFault::BeyondSingle))
+    return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
+                        "the limits must lie between -3.4E+38 and 3.4E+38");
+  if (either(AxisRangeFault::Reversed))
     return RangeMessage(input, "Lower limit has to smaller than upper limit.",
                         "lower limit has to smaller than upper limit");
-  if ((chart.x.logarithmic && xMin <= 0) || (chart.y.logarithmic && yMin <= 0))
+  if (either(AxisRangeFault::NotAboveZero))
     return RangeMessage(input, "The limits of a logarithmic axis have to lie above 0.",
                         "the limits of a logarithmic axis have to lie above 0");
   return std::nullopt;
@@ -59,6 +62,18 @@ Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
 }
 
 }  // namespace
+
+AxisRangeFault FaultOfAxisRange(double lo, double hi, bool logarithmic) {
+  if (!(std::fabs(lo) <= kSingleLimit && std::fabs(hi) <= kSingleLimit)) return AxisRangeFault::BeyondSingle;
+  if (!(lo <= hi)) return AxisRangeFault::Reversed;
+  if (logarithmic && lo <= 0) return AxisRangeFault::NotAboveZero;
+  return AxisRangeFault::None;
+}
+
+std::optional<Message> TypedRangeFault(const ChartModel& chart, const RangeEntry& typed, RangeInput input) {
+  return RangeFault(chart, input, BoxNumber(typed.xMin), BoxNumber(typed.xMax), BoxNumber(typed.yMin),
+                    BoxNumber(typed.yMax));
+}
 
 double BoxNumber(const std::string& text) {
   std::string s = text;

@@ -8,6 +8,7 @@
 #include "project/DiagramState.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -34,12 +35,21 @@ enum class RangeInput { Panel, Page };
 // The limits of `scale` as the range boxes show them (plain number text with its leading blank).
 RangeEntry RangeTexts(const SkalierungRec& scale);
 
+// What keeps an axis from showing the range lo to hi: a limit beyond single precision (or no
+// number), the lower limit above the upper one, or on a logarithmic axis a lower limit at or
+// below 0. A lower limit equal to the upper one is shown.
+enum class AxisRangeFault { None, BeyondSingle, Reversed, NotAboveZero };
+AxisRangeFault FaultOfAxisRange(double lo, double hi, bool logarithmic);
+
 // The typed range is taken when each lower limit lies at or below its upper one, every limit
 // within single precision and, on a logarithmic axis, above 0: the scale takes it, the axes (with
 // Y2 following Y) show it unzoomed. Otherwise the message, and scale and chart stay. Either way
 // the table keeps the scale for `kind`, and the spacings turn automatic again.
 Outcome AcceptRange(chart::ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table,
                     int kind, const RangeEntry& typed, RangeInput input);
+// AcceptRange's check alone: why `chart` would refuse the typed range, with its message; none
+// when it would take it.
+std::optional<Message> TypedRangeFault(const chart::ChartModel& chart, const RangeEntry& typed, RangeInput input);
 
 // "log <=> lin": X, or Y with Y2, turn logarithmic or linear; an axis with a limit at or below 0
 // cannot turn logarithmic (the message says so, nothing changes). The spacings turn automatic.

@@ -80,6 +80,9 @@ bool MarkLine(ChartModel& chart, Marker m, const LineMarkInput& in, Colour colou
   ChartLabel& label = chart.label(n);
   label.attach = LabelAttach::PlotCoordinates;
   label.foreground = colour;
+  // Without a box of its own: the text stands beside the line where the curve passes, and its
+  // leading blanks would hide the curve there (at the equilibrium, its minimum).
+  label.background = kTransparent;
   if (m == Marker::Y0) {
     StyleLine(line, LinePattern::Solid, colour);
     line.points = {{-kFarAway, 0}, {kFarAway, 0}};

@@ -103,6 +103,10 @@ void Graph2DPrintPanel::ShowPrintPanel(QGroupBox* fraPrintIt, const PrintPanelVi
   frGraphFormat->setVisible(v.formatsShown);
   frPrintScaling->setVisible(v.scalingShown);
   frPrintPos->setVisible(v.positionShown);
+  // The frames' new contents reach the panel's layout now, not only when the layout requests they
+  // posted are handled (never while the panel is hidden): the panel takes the size of what this
+  // command shows, not of what the last one showed.
+  for (QWidget* frame : {frHinweis, frGraphFormat, frPrintScaling, frPrintPos}) frame->updateGeometry();
   fraPrintIt->adjustSize();
 }
 

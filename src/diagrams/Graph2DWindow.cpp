@@ -35,6 +35,7 @@ namespace {
 
 constexpr double kWindowShareOfScreen = 0.7;
 constexpr int kWindowTopTwips = 1200;
+constexpr int kRightGapTwips = 80;  // from the right edge of the main window's area
 
 int ScreenPixels() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -156,17 +157,21 @@ void FrmGraph2D::resizeEvent(QResizeEvent* event) {
   Chart2D1->Show(logic_.chart);
 }
 
-// As a child of the main window it takes its designed size at the top left of the main window's
-// area, as far as that area reaches.
+// Opened, it stands at the top left of the main window's area; the opener may move it.
 void FrmGraph2D::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);
+  if (!placed_) placed_ = StandAt(Graph2DPlace::Left);
+}
+
+bool FrmGraph2D::StandAt(Graph2DPlace place) {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (placed_ || !sub || !sub->parentWidget()) return;
-  placed_ = true;
+  if (!sub || !sub->parentWidget()) return false;
   const QSize frame = sub->size() - size();
   const QSize area = sub->parentWidget()->size();
-  sub->setGeometry(0, 0, std::min(designed_.width() + frame.width(), area.width()),
-                   std::min(designed_.height() + frame.height(), area.height()));
+  const QSize shown = (designed_ + frame).boundedTo(area);
+  const int left = place == Graph2DPlace::Left ? 0 : std::max(0, area.width() - shown.width() - Tw(kRightGapTwips));
+  sub->setGeometry(left, 0, shown.width(), shown.height());
+  return true;
 }
 
 void FrmGraph2D::Refresh() {

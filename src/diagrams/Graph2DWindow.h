@@ -61,6 +61,10 @@ class FrmGraph2D : public FormWindow,
   // The window comes to the front with the keyboard on its chart, also when it opens from a modal
   // window (the keyboard comes here when that one closes).
   void TakeKeyboard();
+  // As a child of the main window: its designed size (as far as the main window's area reaches)
+  // at the top left of that area, or at the top of its right edge. False when it is no child of
+  // the main window.
+  bool StandAt(Graph2DPlace place);
 
   // Menu handlers.
   void mnuMark_Click();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kNotPossible = "Execution not possible";
 constexpr const char* kOffMark = "off";
+constexpr std::string_view kAppendingCaption = "Appending line #";
 
 // A cell's text as a number: a decimal comma reads as a point, anything else after the number
 // is passed over, no number reads 0 (the rule of typed values).
@@ -52,7 +53,7 @@ Outcome XyEditor::TakeInput() {
   AktPunkt = list.Count();
   currentRow = list.Count() - 1;
   const std::string next = std::to_string(list.Count() + 1);
-  R1 = "Appending line #" + next;
+  R1 = std::string(kAppendingCaption) + next;
   lblZeile = "line" + next;
   return {};
 }
@@ -144,10 +145,14 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
                                    : "lines " + std::to_string(a) + " up to " + std::to_string(b) + " really remove?";
   if (dlg.Message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) return {};
   list.Remove(a, b);
-  if (list.Empty())
+  if (list.Empty()) {
     ShowEmptyList();
-  else
-    ShowList();
+    return {};
+  }
+  ShowList();
+  // The line a point typed next is appended as moved up with the lines removed.
+  if (!EditModus && R1.starts_with(kAppendingCaption))
+    R1 = std::string(kAppendingCaption) + std::to_string(list.Count() + 1);
   return {};
 }
 

@@ -103,7 +103,7 @@ Outcome DrawXyPoints(Env& env, DiagramWindows& windows, XyEditor& editor) {
   st.XYKurvenPunkte = std::move(handOver);
   if (!windows.Graph2DLoaded()) {
     st.AktSkalierung = PointsScale(st.XYKurvenPunkte);
-    windows.ShowGraph2D();
+    windows.ShowGraph2D(Graph2DPlace::Right);
   }
   windows.AddXyPoints(editor.asCurve);
   return {};

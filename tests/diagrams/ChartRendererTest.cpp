@@ -2,11 +2,21 @@
 #include "common/Index.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
+#include "diagrams/ClippingDevice.h"
 #include "diagrams/Graph2DLogic.h"
+#include "support/PdfText.h"
+#include "support/TempDir.h"
 
+#include <QFontMetricsF>
 #include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace qv::chart {
 namespace {
@@ -271,6 +281,185 @@ TEST_F(ChartRendererTest, PicturesOfTheChart) {
   EXPECT_TRUE(ChartSvg(none.plot(), why).isEmpty());
   EXPECT_EQ(why, "the chart has no size on the screen");
   EXPECT_EQ(ChartMimeData(none.plot(), false, why), nullptr);
+}
+
+constexpr double kPointsPerInch = 72;
+
+// The font's size on the chart's screen, in pixels.
+double ScreenPixels(const QFont& font, const QCustomPlot& plot) {
+  return font.pointSizeF() > 0 ? font.pointSizeF() * plot.logicalDpiY() / kPointsPerInch : font.pixelSize();
+}
+
+// The PDF picture is the chart as the screen shows it, one pixel one point: every text at its
+// place and in its size, the title whole within its box, each tick number under its tick. (A PDF
+// writer left at its own resolution drew every text twelve times too large, over the chart.)
+TEST_F(ChartRendererTest, PdfPictureKeepsTheTextsOfTheScreen) {
+  view.Show(Diagram().chart);
+  QCustomPlot& p = view.plot();
+  std::string why;
+  const test::TempDir dir;
+  const QByteArray pdf = ChartPdf(p, why);
+  const auto runs = test::PdfTextRuns(dir.write("chart.pdf", pdf.toStdString()));
+  ASSERT_TRUE(runs.has_value());
+  const QRectF page(QPointF(0, 0), QSizeF(p.size()));
+  for (const test::PdfTextRun& run : *runs) EXPECT_TRUE(page.contains(run.origin)) << run.text.toStdString();
+
+  constexpr double kSizeTolerance = 0.05;  // of the font's size
+  constexpr double kPlaceTolerance = 3;    // points, a pixel on the screen being a point
+  const QCPItemText* header = view.renderer().HeaderText();
+  const auto title = std::find_if(runs->begin(), runs->end(), [&](const auto& r) { return r.text == header->text(); });
+  ASSERT_NE(title, runs->end());
+  EXPECT_NEAR(title->size, ScreenPixels(header->font(), p), kSizeTolerance * title->size);
+  const QRectF titleBox(header->topLeft->pixelPosition(), header->bottomRight->pixelPosition());
+  EXPECT_TRUE(
+      titleBox.adjusted(-kPlaceTolerance, -kPlaceTolerance, kPlaceTolerance, kPlaceTolerance).contains(title->origin));
+
+  // The tick numbers of the X axis, each centred under its tick, below the plot area.
+  QCPAxis* x = p.xAxis;
+  const QFontMetricsF tickFont(x->tickLabelFont(), &p);
+  const double axisLine = x->axisRect()->bottom();
+  const QVector<double> ticks = x->tickVector();
+  const QVector<QString> labels = x->tickVectorLabels();
+  ASSERT_FALSE(ticks.isEmpty());
+  for (qsizetype k = 0; k < ticks.size(); ++k) {
+    const double start = x->coordToPixel(ticks[k]) - tickFont.horizontalAdvance(labels[k]) / 2;
+    const bool under = std::any_of(runs->begin(), runs->end(), [&](const test::PdfTextRun& r) {
+      return r.text == labels[k] && std::abs(r.origin.x() - start) <= kPlaceTolerance && r.origin.y() > axisLine &&
+             r.origin.y() < axisLine + 3 * tickFont.height() &&
+             std::abs(r.size - ScreenPixels(x->tickLabelFont(), p)) <= kSizeTolerance * r.size;
+    });
+    EXPECT_TRUE(under) << "tick number " << labels[k].toStdString();
+  }
+}
+
+// A chart with a red curve that leaves the range of the Y axis and comes back, above its maximum
+// and below its minimum.
+Graph2DLogic DiagramBeyondTheRange() {
+  Graph2DLogic g = Diagram();
+  g.VorwahlFarbe = kRed;
+  std::vector<Point> wave;
+  for (int i = 0; i <= 40; ++i) wave.push_back({0.25 * i, 22.5 + 40 * std::sin(0.25 * i * std::numbers::pi / 5)});
+  g.AddCurve(wave, 10);
+  return g;
+}
+
+// An SVG picture as a renderer draws it at `size`, on white.
+QImage Rendered(const QByteArray& svg, QSize size) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QSvgRenderer renderer(svg);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+bool Red(QRgb c) { return qRed(c) - std::max(qGreen(c), qBlue(c)) > 80; }
+bool Dark(QRgb c) { return qGray(c) < 128; }
+
+// The pixels of `image` in `area` but outside `hole` that `ink` picks, and the box around them.
+struct Ink {
+  int count = 0;
+  QRect box;
+};
+Ink InkIn(const QImage& image, const QRect& area, bool (*ink)(QRgb), const QRect& hole = {}) {
+  Ink found;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!hole.contains(x, y) && ink(image.pixel(x, y))) {
+        ++found.count;
+        found.box |= QRect(x, y, 1, 1);
+      }
+  return found;
+}
+
+// The SVG picture shows what the screen shows: a curve is cut where it leaves the plot area (the
+// SVG writer has no clip of its own: the part beyond the range ran along the frame), and the
+// texts have their size on the screen.
+TEST_F(ChartRendererTest, SvgPictureShowsTheScreensPicture) {
+  view.Show(DiagramBeyondTheRange().chart);
+  QCustomPlot& p = view.plot();
+  std::string why;
+  const QImage bitmap = ChartBitmap(p);
+  const QImage svg = Rendered(ChartSvg(p, why), bitmap.size());
+
+  // Along the frame, only where the curve crosses it: a pixel or two of antialiasing apart.
+  constexpr int kBand = 3;
+  constexpr int kAntialiasing = 8;
+  const QRect frame = p.axisRect()->rect();
+  const QRect band = frame.adjusted(-kBand, -kBand, kBand, kBand);
+  const QRect inside = frame.adjusted(kBand, kBand, -kBand, -kBand);
+  const int onScreen = InkIn(bitmap, band, Red, inside).count;
+  EXPECT_GT(onScreen, 0);  // where it crosses
+  EXPECT_LE(InkIn(svg, band, Red, inside).count, onScreen + kAntialiasing);
+  EXPECT_EQ(InkIn(svg, bitmap.rect(), Red, band).count, 0);
+
+  // The title, in the same box.
+  // The renderer places the glyphs a little apart from the screen's text engine.
+  constexpr double kWidthTolerance = 0.03;  // of the width
+  constexpr int kHeightTolerance = 2;       // pixels
+  const QCPItemText* header = view.renderer().HeaderText();
+  const QRect titleArea = QRectF(header->topLeft->pixelPosition(), header->bottomRight->pixelPosition())
+                              .toAlignedRect()
+                              .adjusted(-kBand, -kBand, kBand, kBand);
+  const QRect screenTitle = InkIn(bitmap, titleArea, Dark).box;
+  const QRect svgTitle = InkIn(svg, titleArea, Dark).box;
+  EXPECT_GT(screenTitle.width(), 100);
+  EXPECT_NEAR(svgTitle.width(), screenTitle.width(), kWidthTolerance * screenTitle.width());
+  EXPECT_NEAR(svgTitle.height(), screenTitle.height(), kHeightTolerance);
+}
+
+// The equilibrium's marker stands beside the curve's minimum: its text, which starts with blanks
+// to stand clear of the axis, hides no part of the curve.
+TEST_F(ChartRendererTest, TheEquilibriumsTextHidesNoCurve) {
+  SkalierungRec scale = Scale();
+  scale.XMin = 0, scale.XMax = 1, scale.YMin = 85000, scale.YMax = 112000;
+  Graph2DSetup setup;
+  setup.scale = scale;
+  Graph2DLogic g;
+  g.SetUp(setup);
+  g.VorwahlFarbe = kRed;
+  std::vector<Point> gibbs;
+  for (int i = 0; i <= 100; ++i) gibbs.push_back({i / 100.0, 86000 + 30000 * (i / 100.0 - 0.55) * (i / 100.0 - 0.55)});
+  g.AddCurve(gibbs, 1);
+  g.VorwahlFarbe = kGreen;
+  constexpr double kXiEq = 0.535;
+  ASSERT_TRUE(g.MarkLine(Marker::XiEq, {8, scale, kXiEq, false, 1, 0}));
+  view.Show(g.chart);
+  const QImage bitmap = ChartBitmap(view.plot());
+  // Every column about the minimum, left and right of the marker's line, shows the curve.
+  const QCPAxis* x = view.plot().xAxis;
+  const QRect area = view.plot().axisRect()->rect();
+  constexpr int kBesideTheLine = 3;  // pixels: the dashed line itself is drawn over the curve
+  const int line = static_cast<int>(std::lround(x->coordToPixel(kXiEq)));
+  const int first = static_cast<int>(x->coordToPixel(0.3)), last = static_cast<int>(x->coordToPixel(0.7));
+  ASSERT_GT(last - first, 100);
+  for (int column = first; column <= last; ++column) {
+    if (std::abs(column - line) <= kBesideTheLine) continue;
+    EXPECT_GT(InkIn(bitmap, QRect(column, area.top(), 1, area.height()), Red).count, 0) << "column " << column;
+  }
+}
+
+// A line is cut where it leaves the clip and goes on where it comes back; a line wholly outside
+// gives nothing.
+TEST(ClipPolylineTest, KeepsThePiecesWithinTheClip) {
+  const QRectF clip(0, 0, 10, 10);
+  struct Case {
+    const char* what;
+    QPolygonF line;
+    std::vector<QPolygonF> pieces;
+  };
+  const Case cases[] = {
+      {"within", QPolygonF({{1, 1}, {5, 5}, {9, 1}}), {QPolygonF({{1, 1}, {5, 5}, {9, 1}})}},
+      {"leaves at the top", QPolygonF({{2, 5}, {2, -5}}), {QPolygonF({{2, 5}, {2, 0}})}},
+      {"comes in from the left", QPolygonF({{-10, 5}, {5, 5}, {5, 8}}), {QPolygonF({{0, 5}, {5, 5}, {5, 8}})}},
+      {"through", QPolygonF({{-5, -5}, {15, 15}}), {QPolygonF({{0, 0}, {10, 10}})}},
+      {"out and back",
+       QPolygonF({{5, 5}, {5, 20}, {8, 20}, {8, 5}}),
+       {QPolygonF({{5, 5}, {5, 10}}), QPolygonF({{8, 10}, {8, 5}})}},
+      {"wholly outside", QPolygonF({{-1, -1}, {-5, 20}, {20, 20}}), {}},
+      {"along an edge", QPolygonF({{0, 2}, {0, 8}}), {QPolygonF({{0, 2}, {0, 8}})}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClipPolyline(c.line, clip), c.pieces) << c.what;
 }
 
 }  // namespace

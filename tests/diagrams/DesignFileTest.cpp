@@ -88,6 +88,8 @@ std::string Removed(std::string bytes, const std::string& key) {
   return bytes.erase(start, bytes.find("\r\n", start) + 2 - start);
 }
 
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 // A faulty file names its line and its fault, and changes nothing.
 TEST(DesignFile, AFaultyFileIsRefusedWhole) {
   const std::string good = FormatDesign(RichDiagram().chart);
@@ -128,6 +130,17 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
        head + "a text holds a \\x without two hex digits"},
       {"a bare text", Replaced(good, "header.text", "Gibbs"), head + "\"Gibbs\" is no text in double quotes"},
       {"a font size", Replaced(good, "legend.font", "\"Arial\" 0 0 0 0 0"), "(legend.font): 0 is no size"},
+      // The axes the window takes its range from must be showable, and texts keep to a length.
+      {"an axis upside down", Replaced(good, "axis.Y.min", "60"),
+       "line " + std::to_string(LineOf(good, "axis.Y.min")) +
+           " (axis.Y.min): the minimum 60 lies above the maximum 40"},
+      {"a logarithmic axis from 0", Replaced(good, "axis.X.min", "0"),
+       "(axis.X.min): a logarithmic axis needs limits above 0"},
+      {"a title of 3 MB", Replaced(good, "header.text", Quoted(std::string(3'000'000, 'G'))),
+       head + "the text is longer than 4096 characters"},
+      {"a font's name too long",
+       Replaced(good, "legend.font", Quoted(std::string(kMaxDesignTextLength + 1, 'A')) + " 9 0 0 0 0"),
+       "(legend.font): the font's name: the text is longer than 4096 characters"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +150,16 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
     EXPECT_NE(r.reason.find(c.says), std::string::npos) << r.reason;
     EXPECT_EQ(FormatDesign(kept), good);
   }
+  // At the limits: a text of the longest length, an axis of one value, a logarithmic axis just
+  // above 0.
+  const std::string longest(kMaxDesignTextLength, 'G');
+  ChartModel read;
+  const ReadResult r = ParseDesign(
+      Replaced(Replaced(Replaced(good, "header.text", Quoted(longest)), "axis.Y.min", "40"), "axis.X.min", "1e-30"),
+      read);
+  ASSERT_TRUE(r) << r.reason;
+  EXPECT_EQ(read.header.text, longest);
+  EXPECT_EQ(read.y.min, read.y.max);
 }
 
 TEST(DesignFile, SavedThroughATemporaryFileAndLoaded) {

@@ -1,5 +1,6 @@
 #include "DiagramFiles.h"
 #include "diagrams/AxisRanges.h"
+#include "diagrams/DesignFile.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/DiagramStateLink.h"
 #include "project/ProjectReset.h"
@@ -102,8 +103,8 @@ TEST(DiagramStateLink, PrepareAPropertyDiagramOfTheEditorsSubstance) {
 }
 
 // A loaded design brings its range: the scale, the range table of the kind drawn and the axes
-// follow it unzoomed, with automatic spacings; a range the axes cannot show is refused with its
-// message, and the chart is the loaded one all the same.
+// follow it unzoomed, with automatic spacings; a range the axes cannot show is refused with the
+// message a typed one gets, before any part of the design is taken.
 TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
   StateFixture f;
   f.st.GrafikArt = 8;
@@ -131,12 +132,36 @@ TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
   EXPECT_EQ(window.chart.y2.max, 113207.640625);
   EXPECT_EQ(window.curves.KurvenAnzahl, 1);
 
-  loaded.y.logarithmic = true;  // with a lower limit below 0
-  const Outcome refused = ApplyLoadedDesign(f.st, window, loaded);
-  EXPECT_FALSE(refused.ok);
-  ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_TRUE(window.chart.y.logarithmic);
-  EXPECT_EQ(f.st.AktSkalierung.YMax, 113207.640625f);
+  // Refused designs, each with another curve and title beside its fault: nothing of them is taken.
+  const std::string shown = FormatDesign(window.chart);
+  const SkalierungRec scale = f.st.AktSkalierung;
+  const SkalierungsTabelleRec table = f.st.SkalierungsTabelle;
+  struct Case {
+    const char* what;
+    void (*fault)(chart::ChartModel&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a logarithmic axis from below 0", [](chart::ChartModel& c) { c.y.logarithmic = true; },
+       "The limits of a logarithmic axis have to lie above 0."},
+      {"a minimum above the maximum", [](chart::ChartModel& c) { c.x.min = 0.8; },
+       "Lower limit has to smaller than upper limit."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chart::ChartModel refusedDesign = loaded;
+    refusedDesign.curve(2).points = {{0.4, 3}};
+    refusedDesign.header.text = "another diagram";
+    c.fault(refusedDesign);
+    const Outcome refused = ApplyLoadedDesign(f.st, window, refusedDesign);
+    EXPECT_FALSE(refused.ok);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].text, c.says);
+    EXPECT_EQ(FormatDesign(window.chart), shown);
+    EXPECT_EQ(window.curves.KurvenAnzahl, 1);
+    EXPECT_EQ(f.st.AktSkalierung, scale);
+    EXPECT_EQ(f.st.SkalierungsTabelle, table);
+  }
 }
 
 TEST(DiagramStateLink, EditorsDiagramTakesLimitsFromTheWorkingCopies) {

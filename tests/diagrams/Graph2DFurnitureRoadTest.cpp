@@ -1,7 +1,7 @@
 // The chart's furniture in the diagram window, driven as a user does it: the coordinate panel,
 // the zoom with the mouse and Esc, the header typed with a line break, the legend, a colour
-// scheme and the font dialog of the Y annotation. The diagram holds a curve handed over as the
-// X-Y editor hands it over.
+// scheme, the font dialog of the Y annotation and the panel of the image commands. The diagram holds a curve handed
+// over as the X-Y editor hands it over.
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DColourUi.h"
@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -203,6 +205,28 @@ TEST_F(FurnitureRoad, TheYAnnotationsFontDialogStartsFromAndChangesAxisY) {
   // "horiz. top": the Y title stands above the plot area.
   QTest::mouseClick(texts.optOrientYAxText.options[0], Qt::LeftButton);
   EXPECT_TRUE(graph->Chart2D1->renderer().axes().TopYTitle()->visible());
+}
+
+// Each image command lays its panel out for what it shows: the image file's panel after the
+// clipboard's and the printer's is as when it comes first, its hint and its format shown whole.
+TEST_F(FurnitureRoad, EachImageCommandLaysItsPanelOut) {
+  const auto open = [&](ImageTarget target) {
+    graph->mnuBild[static_cast<std::size_t>(target)]->trigger();
+    QApplication::processEvents();  // the panel shown, as the user sees it
+    EXPECT_TRUE(graph->fraPrintIt->isVisible());
+    return graph->fraPrintIt->size();
+  };
+  const QSize fileFirst = open(ImageTarget::File);
+  graph->cmdPrint_Esc->click();
+  const QSize clipboard = open(ImageTarget::Clipboard);
+  EXPECT_LT(clipboard.width(), fileFirst.width());  // a shorter hint
+  graph->cmdPrint_Esc->click();
+  open(ImageTarget::Printer);
+  graph->cmdPrint_Esc->click();
+  EXPECT_EQ(open(ImageTarget::File), fileFirst);
+  const QLabel* hint = graph->Label33;
+  EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+  EXPECT_GE(graph->cmbGraphFormat->width(), graph->cmbGraphFormat->sizeHint().width());
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ struct FakeDiagramWindows : DiagramWindows {
   std::vector<std::string> calls;
   bool Graph2DLoaded() const override { return loaded; }
   void UnloadGraph2D() override { calls.push_back("unload"); }
-  void ShowGraph2D() override {
+  void ShowGraph2D(Graph2DPlace place) override {
     loaded = true;
-    calls.push_back("show");
+    calls.push_back(place == Graph2DPlace::Right ? "show at the right" : "show at the left");
   }
   void DrawInGraph2D() override { calls.push_back("draw"); }
   void AddXyPoints(bool asCurve) override { calls.push_back(asCurve ? "curve" : "points"); }
@@ -215,7 +215,7 @@ TEST_F(XyFixture, DrawingHandsTheActivePointsOver) {
   editor.asCurve = true;
   st.AktSkalierung = SkalierungRec{};
   ASSERT_TRUE(DrawXyPoints(env, windows, editor).ok);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"show", "curve"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"show at the right", "curve"}));
   ASSERT_EQ(st.XYKurvenPunkte.size(), 3u);
   EXPECT_EQ(st.XYKurvenPunkte[0].X, 2);
   EXPECT_FLOAT_EQ(st.AktSkalierung.XMin, 0.9f);

@@ -6,6 +6,7 @@
 #include "DiagramFiles.h"
 #include "XyFixtures.h"
 #include "common/TextFile.h"
+#include "common/gui/Twips.h"
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
@@ -456,6 +457,12 @@ TEST_F(XyRoad, PointsDrawnIntoANewDiagramTakeTheirOwnRange) {
   Click(e->cmdDrawManu);  // as points
   FrmGraph2D* graph = app.Loaded<FrmGraph2D>();
   ASSERT_NE(graph, nullptr);
+  // At the top of the right edge of the main window's area (80 twips from it), beside the editor.
+  const QWidget* frame = graph->parentWidget();
+  const QSize area = frame->parentWidget()->size();
+  ASSERT_LT(frame->width(), area.width());
+  EXPECT_EQ(frame->y(), 0);
+  EXPECT_EQ(frame->geometry().right(), area.width() - 1 - Tw(80));
   EXPECT_FLOAT_EQ(app.st.AktSkalierung.XMin, 0.9f);
   EXPECT_FLOAT_EQ(app.st.AktSkalierung.YMax, 4.1f);
   EXPECT_EQ(app.st.AktSkalierung.Titel, "Points y(x)");

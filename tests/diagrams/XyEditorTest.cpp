@@ -229,6 +229,24 @@ TEST(XyEditor, RemovingMarkedLinesAsksFirst) {
   EXPECT_EQ(none.messages[0].icon, MsgIcon::Critical);
 }
 
+// After lines are removed in add mode, the captions name the line the next point is appended as.
+TEST(XyEditor, RemovedLinesMoveTheAppendedLineUp) {
+  test::TestDialogs dlg;
+  XyEditor e;
+  for (const char* x : {"1", "2", "3", "4", "5", "6"}) Type(e, x, "0");
+  EXPECT_EQ(e.R1, "Appending line #7");
+  dlg.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(e.RemoveLines(dlg, {1, 2, kXColumn, kYColumn}).ok);
+  EXPECT_EQ(e.list.Count(), 4);
+  EXPECT_EQ(e.R1, "Appending line #5");
+  EXPECT_EQ(e.lblZeile, " line 5");
+  // In edit mode the caption names the mode, as before.
+  e.SetInputMode(true);
+  dlg.answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(e.RemoveLines(dlg, {0, 0, kXColumn, kXColumn}).ok);
+  EXPECT_EQ(e.R1, "Input mode = Edit");
+}
+
 TEST(XyEditor, CommandsOnAnEmptyListBeep) {
   test::TestDialogs dlg;
   XyEditor e;
