@@ -45,6 +45,7 @@ constexpr double kSingularStep = 1e4;
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
+constexpr double kRounding = std::numeric_limits<double>::epsilon();
 constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
@@ -1022,7 +1023,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     };
     double r =
         b[Idx(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[Idx(k)]), std::log(std::fabs(b[Idx(k)]))), b[Idx(k)]);
-    double size = 0;
+    double size = 0, pureTerms = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
@@ -1032,6 +1033,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       else if (PurePresent(i) && n[Idx(i)] > 0)
         w = relative(n[Idx(i)], std::log(n[Idx(i)]));
       size += std::fabs(a) * w;
+      if (PurePresent(i)) pureTerms += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
       const double wb = w * a;
@@ -1043,7 +1045,11 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     lawSize[Idx(k)] = size;
     residual[Idx(k)] = r;
-    rhs[Idx(k)] += r;
+    // At constant volume a change of the pure phases moves the gas's room. A remainder below the
+    // rounding of the pure phases' amounts in the law is one they cannot take up: in the step it
+    // would move the gas for a change of theirs that never comes (by a share of a percent where a
+    // trace of gas shares the vessel with a bulk solid), and the gas would never settle.
+    if (tp || std::fabs(r) > kRounding * pureTerms) rhs[Idx(k)] += r;
   }
   // A law that no present species carries (its component is used up): its potential is free.
   for (int k = 0; k < M; ++k)
@@ -1299,7 +1305,16 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
         if (pure[c] < 0 && x[Idx(firstPure + static_cast<int>(c))] >= 0) return true;
       return false;
     };
-    for (int half = 0; half < 40 && growingBelowZero(); ++half) {
+    // At constant volume the gas keeps most of its room with the amounts the laws give the pure
+    // phases, not only with the Newton step's linear estimate: far from the balance of the laws
+    // the two differ, and a step into a vessel without room for the gas ends the run.
+    auto crowdingTheGas = [&]() {
+      if (tp) return false;
+      double grown = 0;
+      for (std::size_t c = 0; c < pures.size(); ++c) grown += P.vCond[Idx(pures[c])] * (pure[c] - n[Idx(pures[c])]);
+      return grown > kVolumeShare * gasVolume;
+    };
+    for (int half = 0; half < 40 && (growingBelowZero() || crowdingTheGas()); ++half) {
       for (std::size_t c = 0; c < pures.size(); ++c)
         if (pure[c] < 0) limiter = pures[c];
       alpha /= 2;
@@ -1359,37 +1374,59 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
 // phase follows a trace species it is bound to exactly, where the Newton step's linear estimate
 // would overshoot the step of a logarithm. The species of mixing phase `gone` count as used up.
 bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const {
-  const int P = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
-  amounts.assign(Idx(P), 0.0);
-  if (P == 0) return true;
+  const int count = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
+  amounts.assign(Idx(count), 0.0);
+  if (count == 0) return true;
   Vec mixing(Idx(N), 0.0);
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i) && phaseOf[Idx(i)] != gone) mixing[Idx(i)] = std::exp(y[Idx(i)] + alpha * dy[Idx(i)]);
-  Mat normal(P, P);
-  Vec rhsP(Idx(P), 0.0);
+  Mat normal(count, count);
+  Vec rhsP(Idx(count), 0.0);
+  Vec carried(Idx(M), 0.0), size(Idx(M), 0.0);  // per law: what the pure phases carry, and its size
   for (int k = 0; k < M; ++k) {
-    double c = b[Idx(k)], size = 0;
+    double c = b[Idx(k)], s = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       if (Pure(i)) {
-        size += std::fabs(a) * std::max(n[Idx(i)], 0.0);
+        s += std::fabs(a) * std::max(n[Idx(i)], 0.0);
       } else {
         c -= a * mixing[Idx(i)];
-        size += std::fabs(a) * mixing[Idx(i)];
+        s += std::fabs(a) * mixing[Idx(i)];
       }
     }
-    size += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
-    if (!(size > 0)) continue;
+    s += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
+    carried[Idx(k)] = c;
+    size[Idx(k)] = s;
+    if (!(s > 0)) continue;
     // The law divided by its size, so every law counts relative to itself.
-    for (int p = 0; p < P; ++p) {
-      const double a = basis.law(k, pures[Idx(p)]) / size;
+    for (int p = 0; p < count; ++p) {
+      const double a = basis.law(k, pures[Idx(p)]) / s;
       if (a == 0) continue;
-      rhsP[Idx(p)] += a * (c / size);
-      for (int q = 0; q < P; ++q) normal(p, q) += a * (basis.law(k, pures[Idx(q)]) / size);
+      rhsP[Idx(p)] += a * (c / s);
+      for (int q = 0; q < count; ++q) normal(p, q) += a * (basis.law(k, pures[Idx(q)]) / s);
     }
   }
-  return SolveSemiDefinite(normal, rhsP, amounts, 1e-14);
+  if (!SolveSemiDefinite(normal, rhsP, amounts, 1e-14)) return false;
+  if (P.held == HeldConstant::TemperaturePressure) return true;
+  // At constant volume the gas's room is what the pure phases leave, and where a trace of gas
+  // shares the vessel with a bulk solid, a unit in the last place of the solid is a share of a
+  // percent of that room: the amounts are refined once with what the laws leave of them, so
+  // that they are the laws' own to the last place and do not flip from one step to the next.
+  rhsP.assign(Idx(count), 0.0);
+  for (int k = 0; k < M; ++k) {
+    if (!(size[Idx(k)] > 0)) continue;
+    double left = carried[Idx(k)];
+    for (int p = 0; p < count; ++p) left -= basis.law(k, pures[Idx(p)]) * amounts[Idx(p)];
+    for (int p = 0; p < count; ++p) {
+      const double a = basis.law(k, pures[Idx(p)]) / size[Idx(k)];
+      if (a != 0) rhsP[Idx(p)] += a * (left / size[Idx(k)]);
+    }
+  }
+  Vec correction;
+  if (SolveSemiDefinite(normal, rhsP, correction, 1e-14))
+    for (int p = 0; p < count; ++p) amounts[Idx(p)] += correction[Idx(p)];
+  return true;
 }
 
 // The last state whose conservation laws hold: what a run that does not converge reports, so
