@@ -17,6 +17,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
 const double kLnSmallest = std::log(1e-300);
+constexpr double kFloorShare = 1e-300;   // ... and the share of its phase a missing species counts as
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
 constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
 constexpr double kFallWeight = 0.2;
@@ -1665,15 +1666,31 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
       continue;
     }
     const int f = phaseOf[Idx(i)];
-    const double floor = 1e-300 * std::max({mix[Idx(f)], total, std::numeric_limits<double>::min()});
+    const bool liquid = specs[Idx(f)].kind == MixingPhase::IdealLiquid;
+    const bool byShare = liquid || problem.held == HeldConstant::TemperaturePressure;
+    // A species counts as at least 1E-300 of its phase (or of the whole, where that is larger), so
+    // that every potential is finite. An amount below the normal doubles (a species missing from a
+    // feed under 1E-8 kmol) is taken in logarithms: as a product that floor would lose its digits,
+    // and at 1E-24 kmol vanish (and a vessel of such a feed would have no finite inverse).
+    const double larger = std::max({mix[Idx(f)], total, std::numeric_limits<double>::min()});
+    const double floor = kFloorShare * larger;
     const double a = std::max(n[Idx(i)], floor);
-    const double phaseAmount = std::max(mix[Idx(f)], floor);
-    if (specs[Idx(f)].kind == MixingPhase::IdealLiquid)
-      m += std::log(a / phaseAmount) + problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
-    else if (problem.held == HeldConstant::TemperaturePressure)
-      m += std::log(a / phaseAmount) + std::log(p / kStandardPressure);
+    double lnAmount = 0;  // ln of the mole fraction, or at constant volume of n RT / (p0 V)
+    if (a >= std::numeric_limits<double>::min()) {
+      const double phaseAmount = std::max(mix[Idx(f)], floor);
+      lnAmount = byShare ? std::log(a / phaseAmount) : std::log(a * RT / (kStandardPressure * gasVolume));
+    } else {
+      const double lnFloor = std::log(kFloorShare) + std::log(larger);
+      const double lnA = std::max(std::log(std::max(n[Idx(i)], 0.0)), lnFloor);
+      lnAmount = byShare ? lnA - std::max(std::log(mix[Idx(f)]), lnFloor)
+                         : lnA + std::log(RT / kStandardPressure) - std::log(gasVolume);
+    }
+    if (liquid)
+      m += lnAmount + problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
+    else if (byShare)
+      m += lnAmount + std::log(p / kStandardPressure);
     else
-      m += std::log(a * RT / (kStandardPressure * gasVolume));
+      m += lnAmount;
     muRT[Idx(i)] = m + lnc[Idx(i)];
   }
   return true;
