@@ -91,10 +91,13 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   }
   if (sinhNegative) out.problems |= kSinhNegative;
   const Increments inc = HeatIncrements(f, o.ulich, o.constantCpTemperature, kT0, T);
-  if (f.IsPolynomial() && o.checkNegativeCp) {
+  // Every form of cp can turn negative with its coefficients (a sinh/cosh set with a negative
+  // first one at low temperatures), and then the state functions are wrong.
+  if (o.checkNegativeCp) {
     const bool constant =
         o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean || o.ulich == UlichOption::AtGiven;
-    const double top = o.ulich == UlichOption::HeldAboveLimit && f.THi() > 0 ? f.THi() : 1e300;
+    const bool held = o.ulich == UlichOption::HeldAboveLimit && f.IsPolynomial() && f.THi() > 0;
+    const double top = held ? f.THi() : 1e300;
     const double smallest =
         constant ? inc.cp : SmallestCp(f, std::min(kT0, T), std::min(std::max(kT0, T), std::max(top, kT0)));
     if (smallest < 0) out.problems |= kNegativeCp;
@@ -256,7 +259,9 @@ StandardValues ComputeStandard(const SubstanceInput& in, Role role, const Standa
       out.s = ig.s;
       out.cp = ig.cp;
       out.g = ig.h - T * ig.s;
-      if (o.ulich != UlichOption::ZeroDeltaCp && ig.cp > 0 && ig.cp < MolecularCpLimit(AtomCount(k.Formel.trimmed())))
+      // Below the limit of its molecule whatever its sign (a negative cp is an error besides).
+      if (o.ulich != UlichOption::ZeroDeltaCp && !(out.problems & kNoHeatCapacity) &&
+          ig.cp < MolecularCpLimit(AtomCount(k.Formel.trimmed())))
         out.problems |= kCpBelowMolecularLimit;
       if (in.liquidDataWanted) {
         // The liquid's data for a calculation with both phases; missing ones are no error here.
