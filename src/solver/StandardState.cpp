@@ -45,6 +45,9 @@ Base RealStateBase(const KompRec& k, int refSystem) {
 
 float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == "7440-59-7" ? kHeliumDipprLimit : kDipprLimit; }
 
+// A set whose lower limit lies above its upper one is valid nowhere: it cannot be used.
+bool Usable(bool available, const CpRec& set) { return available && !(set.TLo > set.THi); }
+
 // The heat-capacity set a state uses; false when there is none that can be used.
 bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction& f, bool& sinhNegative) {
   sinhNegative = false;
@@ -52,13 +55,17 @@ bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction
   switch (cpEquation) {
     case kCpIdealGasPolynomial:
       f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit);
-      return d.cpIgPolyAvailable;
+      return Usable(d.cpIgPolyAvailable, d.cpIgPoly);
     case kCpIdealGasSinh:
       f = HeatCapacityFunction(d.cpIgSinh, CpForm::IdealGasSinh, limit);
       sinhNegative = d.cpIgSinh.C2 < 0 || d.cpIgSinh.C4 < 0;
-      return d.cpIgSinhAvailable;
-    case kCpSolid: f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit); return d.cpSolidAvailable;
-    case kCpLiquid: f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit); return d.cpLiquidAvailable;
+      return Usable(d.cpIgSinhAvailable, d.cpIgSinh);
+    case kCpSolid:
+      f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit);
+      return Usable(d.cpSolidAvailable, d.cpSolid);
+    case kCpLiquid:
+      f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit);
+      return Usable(d.cpLiquidAvailable, d.cpLiquid);
     default: return false;
   }
 }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace qv::thermo {
 namespace {
@@ -365,6 +366,18 @@ TEST(Stage1, ErrorAndWarningCodes) {
       // 700 K; with a first of 20 it is positive, but below the limit of nitrogen's molecule.
       {"sinh/cosh cp negative", [](Case& c) { SinhSet(c, -40); }, stage1::kNegativeCp, {2, 0, 0}},
       {"sinh/cosh cp below the molecular limit", [](Case& c) { SinhSet(c, 20); }, stage1::kCpBelowLimit, {4, 0, 0}},
+      // A set whose limits stand the wrong way round is valid nowhere: not usable, in any form.
+      {"sinh/cosh limits the wrong way round",
+       [](Case& c) {
+         SinhSet(c, 29.1f);
+         std::swap(c.substances[0].cpIgSinh.TLo, c.substances[0].cpIgSinh.THi);
+       },
+       stage1::kDataMissing,
+       {1, 0, 0}},
+      {"polynomial limits the wrong way round",
+       [](Case& c) { std::swap(c.substances[2].cpIgPoly.TLo, c.substances[2].cpIgPoly.THi); },
+       stage1::kDataMissing,
+       {0, 0, 1}},
       {"liquid without vapour pressure",
        [](Case& c) {
          c.task.phaseChoice = 2;
