@@ -201,6 +201,10 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
          for (int i = 1; i <= 3; ++i) st.n0[U(i)] *= 1e300;
        },
        0},
+      // Only NEWTON (1) and NAPHTALI (2) are procedures: 0 is no silent NEWTON.
+      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = 0; }, 90},
+      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = 3; }, 90},
+      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = -1; }, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
