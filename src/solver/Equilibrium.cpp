@@ -1324,8 +1324,11 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     double shortest = alpha;
     Vec& trial = trialPure;
+    // A phase that the laws take to zero exactly is used up too: left present at zero it would
+    // carry nothing, and a law that only it fixes would count as free (a mixing phase that needs
+    // it as a partner could then never return).
     for (std::size_t c = 0; c < pures.size(); ++c) {
-      if (!(pure[c] < 0)) continue;
+      if (!(pure[c] <= 0)) continue;
       double lo = 0, hi = alpha;
       if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
         for (int half = 0; half < 50; ++half) {
