@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace qv::thermo {
@@ -33,6 +34,7 @@ constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichio
 constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
 constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
 constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
+constexpr int kSettlingSteps = 3;          // ... unless it was used up fewer steps ago
 constexpr int kMaxPhaseChanges = 200;
 constexpr int kEmptyingSteps = 3;
 constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
@@ -343,7 +345,32 @@ class Minimiser : private WorkArrays {
   bool InPresentPhase(int i) const { return role[Idx(i)] == kInMixture; }
   bool PurePresent(int i) const { return role[Idx(i)] == kPurePresent; }
   double StandardPotential(int i) const;
+  bool ConstantPressure() const { return P.held == HeldConstant::TemperaturePressure; }
+  int Laws() const { return static_cast<int>(basis.components.size()); }
+  // The Newton system of a step: its size, where the columns of the pure phases begin, and whether
+  // a real phase's model transformed the mixing species' view of it (see PrepareSteps).
+  struct NewtonSystem {
+    int size = 0, firstPure = 0;
+    bool transformed = false;
+  };
+  const Mat& StepLaw(const NewtonSystem& s) const { return s.transformed ? tLaw : basis.law; }
+  const Vec& StepMu(const NewtonSystem& s) const { return s.transformed ? tMu : mu; }
+  double PureStep(const NewtonSystem& s, std::size_t c) const { return x[Idx(s.firstPure + static_cast<int>(c))]; }
   Outcome NewtonStep(EquilibriumStatus& failure);
+  NewtonSystem AssembleSystem();
+  void LawRows(const NewtonSystem& s);
+  void PhaseTotalRows(const NewtonSystem& s);
+  void PureRows(const NewtonSystem& s);
+  std::optional<Outcome> SolveSystem(int size, EquilibriumStatus& failure);
+  double LogarithmSteps(const NewtonSystem& s, double& w);
+  double LawRemainder() const;
+  bool ConvergedAt(double step, double remainder);
+  Outcome Settle(const NewtonSystem& s, EquilibriumStatus& failure);
+  int MostFavouredAbsentPure(double below, int settling) const;
+  Outcome LetIn(int pure, EquilibriumStatus& failure);
+  double StepLength(double w, int& limiter, int& blockingPhase);
+  int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
+  Outcome TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
@@ -977,40 +1004,89 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
 // One Newton step of the element-potential method, with the test for convergence and for phases
 // to be let in.
 Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
-  const int M = static_cast<int>(basis.components.size());
   const int partner = AbsentPartner();
   if (partner >= 0) {
-    absent[Idx(partner)] = false;
     ++partnerReleases[Idx(partner)];
-    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    return LetIn(partner, failure);
   }
+  const NewtonSystem system = AssembleSystem();
+  if (const std::optional<Outcome> moved = SolveSystem(system.size, failure)) return *moved;
+  double w = 0;  // constant volume: the relative shrinking of the gas's room
+  const double step = LogarithmSteps(system, w);
+  // A step of a logarithm beyond the range of a double: the system is singular to working
+  // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
+  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
+  // one another in a law of traces, with only the volume of the condensed phases to tell them
+  // apart): without the move, each step would be cut to the size of the trace.
+  if (step > kSingularStep) {
+    bool moved = false;
+    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
+  }
+  const double remainder = LawRemainder();
+  if (remainder <= kLooseLawTolerance) KeepBalancedState();
+  const bool converged = ConvergedAt(step, remainder);
+  if (converged && BasisStale()) {
+    // Converged on laws whose components are no longer the largest: once more with the right ones.
+    RefreshBasis();
+    lastStep = kInf;
+    return Outcome::Moved;
+  }
+  if (converged) return Settle(system, failure);
+  // A pure phase that the potentials favour strongly is let in at once: without it the remaining
+  // phases may have no state that satisfies the conservation laws.
+  const int favoured = MostFavouredAbsentPure(kStrongEntry, kSettlingSteps);
+  if (favoured >= 0) return LetIn(favoured, failure);
+  int limiter = -1;  // the species whose bound shortens the step most
+  int blockingPhase = -1;
+  double alpha = StepLength(w, limiter, blockingPhase);
+  if (!(alpha > 0) && blockingPhase < 0) {
+    failure = EquilibriumStatus::NoDescent;
+    return Outcome::Failed;
+  }
+  const int used = UsedUpWithinStep(system, alpha, limiter, blockingPhase);
+  return TakeStep(alpha, limiter, blockingPhase, used, failure);
+}
+
+// The Newton system at the state: the laws, the totals of the present mixing phases (constant T
+// and p), the present pure phases.
+Minimiser::NewtonSystem Minimiser::AssembleSystem() {
   pures.clear();
   for (int i = 0; i < N; ++i)
     if (PurePresent(i)) pures.push_back(i);
   phaseColumn.assign(phases.size(), -1);
-  int size = M;
-  if (tp)
+  NewtonSystem system;
+  int size = Laws();
+  if (ConstantPressure())
     for (std::size_t f = 0; f < phases.size(); ++f)
       if (!phases[f].absent) phaseColumn[f] = size++;
-  const int firstPure = size;
+  system.firstPure = size;
   size += static_cast<int>(pures.size());
+  system.size = size;
   for (int r = 0; r < size; ++r) {
     rhs[Idx(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
-  const bool transformed = PrepareSteps(M);
-  const Mat& tLaw = transformed ? this->tLaw : basis.law;
-  const Vec& tMu = transformed ? this->tMu : mu;
-  // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
-  //       = residual + sum of n B mu,
-  // each divided by the amount of its component (computed from the logarithms), so a law of
-  // traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+  system.transformed = PrepareSteps(Laws());
+  LawRows(system);
+  PhaseTotalRows(system);
+  PureRows(system);
+  return system;
+}
+
+// Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
+//       = residual + sum of n B mu,
+// each divided by the amount of its component (computed from the logarithms), so a law of
+// traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+void Minimiser::LawRows(const NewtonSystem& s) {
+  const bool tp = ConstantPressure();
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
   lawScale.assign(Idx(M), 0.0);
   lawSize.assign(Idx(M), 0.0);
   residual.assign(Idx(M), 0.0);
   nB.assign(Idx(M), 0.0);
-  nMu.assign(phases.size(), 0.0);
   for (int k = 0; k < M; ++k) {
     const double scale = LnSize(basis.components[Idx(k)]);
     const double l = std::isfinite(scale) ? scale : 0;
@@ -1024,7 +1100,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     };
     double r =
         b[Idx(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[Idx(k)]), std::log(std::fabs(b[Idx(k)]))), b[Idx(k)]);
-    double size = 0, pureTerms = 0;
+    double lawTerms = 0, pureTerms = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
@@ -1033,18 +1109,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
         w = relative(n[Idx(i)], y[Idx(i)]);
       else if (PurePresent(i) && n[Idx(i)] > 0)
         w = relative(n[Idx(i)], std::log(n[Idx(i)]));
-      size += std::fabs(a) * w;
+      lawTerms += std::fabs(a) * w;
       if (PurePresent(i)) pureTerms += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
       const double wb = w * a;
-      rhs[Idx(k)] += wb * tMu[Idx(i)];
-      for (int m = 0; m < M; ++m) A(k, m) += wb * tLaw(m, i);
+      rhs[Idx(k)] += wb * stepMu[Idx(i)];
+      for (int m = 0; m < M; ++m) A(k, m) += wb * stepLaw(m, i);
       const int u = phaseColumn[Idx(phaseOf[Idx(i)])];
       if (u >= 0) A(k, u) += wb;
       nB[Idx(k)] += n[Idx(i)] * a;  // unscaled, for the room of the gas at constant volume
     }
-    lawSize[Idx(k)] = size;
+    lawSize[Idx(k)] = lawTerms;
     residual[Idx(k)] = r;
     // At constant volume a change of the pure phases moves the gas's room. A remainder below the
     // rounding of the pure phases' amounts in the law is one they cannot take up: in the step it
@@ -1055,11 +1131,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // A law that no present species carries (its component is used up): its potential is free.
   for (int k = 0; k < M; ++k)
     if (!(lawSize[Idx(k)] > 0)) {
-      for (int m = 0; m < size; ++m) A(k, m) = 0;
+      for (int m = 0; m < s.size; ++m) A(k, m) = 0;
       A(k, k) = 1;
       rhs[Idx(k)] = 0;
     }
-  // Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+}
+
+// Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+void Minimiser::PhaseTotalRows(const NewtonSystem& s) {
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
+  nMu.assign(phases.size(), 0.0);
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
     const std::size_t f = Idx(phaseOf[Idx(i)]);
@@ -1068,13 +1151,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (u < 0) continue;
     const double xi =
         phases[f].total > kNormalTotal ? n[Idx(i)] / phases[f].total : std::exp(y[Idx(i)] - phases[f].lnTotal);
-    rhs[Idx(u)] += xi * tMu[Idx(i)];
-    for (int m = 0; m < M; ++m) A(u, m) += xi * tLaw(m, i);
+    rhs[Idx(u)] += xi * stepMu[Idx(i)];
+    for (int m = 0; m < M; ++m) A(u, m) += xi * stepLaw(m, i);
   }
+}
+
+// Pure phases: B.pi = mu, at constant volume less what the gas's room, shrinking with them, takes.
+void Minimiser::PureRows(const NewtonSystem& s) {
+  const bool tp = ConstantPressure();
   for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c], col = firstPure + static_cast<int>(c);
+    const int i = pures[c], col = s.firstPure + static_cast<int>(c);
     const double share = tp ? 0 : P.vCond[Idx(i)] / gasVolume;  // constant volume: the gas's room shrinks
-    for (int k = 0; k < M; ++k) {
+    for (int k = 0; k < Laws(); ++k) {
       if (!(lawSize[Idx(k)] > 0)) continue;
       const double entry = basis.law(k, i) - share * nB[Idx(k)];
       A(col, k) = entry;
@@ -1082,34 +1170,48 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     rhs[Idx(col)] = mu[Idx(i)] - share * (phases.empty() ? 0 : nMu[0]);
   }
-  if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
-    bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
-      return Outcome::Failed;
-    // Potentials not fixed by the present species: the least-squares solution.
-    Mat AtA(size, size);
-    Vec Atb(Idx(size), 0.0);
-    for (int i = 0; i < size; ++i)
-      for (int k = 0; k < size; ++k) {
-        Atb[Idx(i)] += A(k, i) * rhs[Idx(k)];
-        for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
-      }
-    if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
-      failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
-      return Outcome::Failed;
+}
+
+// Solves the Newton system into x. Where it is singular, a move along the direction on which the
+// function is linear, else the least-squares solution; nothing when x holds the step, else the
+// outcome of the step.
+std::optional<Minimiser::Outcome> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
+  if (solver.Solve(A, rhs, size, x, kSingularPivot)) return std::nullopt;
+  bool moved = false;
+  if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+  if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
+    return Outcome::Failed;
+  // Potentials not fixed by the present species: the least-squares solution.
+  Mat AtA(size, size);
+  Vec Atb(Idx(size), 0.0);
+  for (int i = 0; i < size; ++i)
+    for (int k = 0; k < size; ++k) {
+      Atb[Idx(i)] += A(k, i) * rhs[Idx(k)];
+      for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
     }
+  if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
+    failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
+    return Outcome::Failed;
   }
+  return std::nullopt;
+}
+
+// From the solution x: the laws' potentials of every species (Bpi), the step of each logarithm
+// (dy) and at constant volume the relative shrinking of the gas's room (w). Returns how far from
+// convergence the step shows the state to be.
+double Minimiser::LogarithmSteps(const NewtonSystem& s, double& w) {
+  const bool tp = ConstantPressure();
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
   for (int i = 0; i < N; ++i) {
-    double s = 0;
-    for (int k = 0; k < M; ++k) s += basis.law(k, i) * x[Idx(k)];
-    Bpi[Idx(i)] = s;
+    double sum = 0;
+    for (int k = 0; k < M; ++k) sum += basis.law(k, i) * x[Idx(k)];
+    Bpi[Idx(i)] = sum;
   }
-  double w = 0;  // constant volume: the relative shrinking of the gas's room
+  w = 0;
   if (!tp)
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      w += P.vCond[Idx(pures[c])] * x[Idx(firstPure + static_cast<int>(c))] / gasVolume;
-  // The step of each logarithm, and how far from convergence it shows the state to be.
+    for (std::size_t c = 0; c < pures.size(); ++c) w += P.vCond[Idx(pures[c])] * PureStep(s, c) / gasVolume;
   dy.assign(Idx(N), 0.0);
   double step = 0;
   for (int i = 0; i < N; ++i) {
@@ -1118,124 +1220,109 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     double tBpi = Bpi[Idx(i)];
     if (phases[Idx(phaseOf[Idx(i)])].model) {
       tBpi = 0;
-      for (int k = 0; k < M; ++k) tBpi += tLaw(k, i) * x[Idx(k)];
+      for (int k = 0; k < M; ++k) tBpi += stepLaw(k, i) * x[Idx(k)];
     }
-    dy[Idx(i)] = tBpi - tMu[Idx(i)] + (tp ? (u >= 0 ? x[Idx(u)] : 0) : -w);
+    dy[Idx(i)] = tBpi - stepMu[Idx(i)] + (tp ? (u >= 0 ? x[Idx(u)] : 0) : -w);
     step = std::max(step, std::fabs(dy[Idx(i)]));
   }
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[Idx(phaseColumn[f])]));
-  // A step of a logarithm beyond the range of a double: the system is singular to working
-  // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
-  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
-  // one another in a law of traces, with only the volume of the condensed phases to tell them
-  // apart): without the move, each step would be cut to the size of the trace.
-  // (A phase in laws that nothing present carries has no business moving at all: its step counts
-  // as it stands.)
+  // A pure phase's step counts relative to the largest law it belongs to. (A phase in laws that
+  // nothing present carries has no business moving at all: its step counts as it stands.)
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const double carried = CarriedBy(pures[c]);
-    step = std::max(step, std::fabs(x[Idx(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
+    step = std::max(step, std::fabs(PureStep(s, c)) / (carried > 0 ? carried : 1));
   }
-  if (step > kSingularStep) {
-    bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
-  }
-  // A law that the feed fills but no present species carries is broken in full: a state that lost
-  // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
+  return step;
+}
+
+// The largest remainder of a law relative to its size. A law that the feed fills but no present
+// species carries is broken in full: a state that lost its only carriers (a phase gone with the
+// last of an element) is neither converged nor balanced.
+double Minimiser::LawRemainder() const {
   double remainder = 0;
-  for (int k = 0; k < M; ++k)
+  for (int k = 0; k < Laws(); ++k)
     if (lawSize[Idx(k)] > 0)
       remainder = std::max(remainder, std::fabs(residual[Idx(k)]) / lawSize[Idx(k)]);
     else if (b[Idx(k)] != 0)
       remainder = std::max(remainder, 1.0);
-  if (remainder <= kLooseLawTolerance) KeepBalancedState();
-  // Converged: the step is below the tolerance, or small and falling quadratically (the step
-  // taken below then brings it there, the laws' remainder with it: they are linear in the amounts,
-  // and what the step leaves of them is of the order of its square), or small and no longer
-  // falling (rounding).
+  return remainder;
+}
+
+// Converged: the step is below the tolerance, or small and falling quadratically (the step taken
+// then brings it there, the laws' remainder with it: they are linear in the amounts, and what the
+// step leaves of them is of the order of its square), or small and no longer falling (rounding).
+bool Minimiser::ConvergedAt(double step, double remainder) {
   const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kQuadraticStep;
   const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
   const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
   lastStep = step;
+  return converged;
+}
 
-  if (converged && BasisStale()) {
-    // Converged on laws whose components are no longer the largest: once more with the right ones.
-    RefreshBasis();
-    lastStep = kInf;
-    return Outcome::Moved;
+// The converged state: the last step taken, then a pure phase that the potentials favour is let
+// in, or a mixing phase that would be stable; else the minimum is reached.
+Minimiser::Outcome Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& failure) {
+  // The last step is tiny: taking it gains the digits quadratic convergence gives.
+  for (int i = 0; i < N; ++i)
+    if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
+  // The pure phases follow the laws at the final amounts of the mixing species where the laws
+  // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
+  // step in the Newton system is accurate to the rounding of the largest law it is in). Where
+  // they do not (phases that the laws leave free to convert into one another), the step stands.
+  Vec pure;
+  bool byLaws = PureAmountsAt(0, dy, -1, pure);
+  for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
+    const double stepped = n[Idx(pures[c])] + PureStep(s, c);
+    byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
   }
-  if (converged) {
-    // The last step is tiny: taking it gains the digits quadratic convergence gives.
-    for (int i = 0; i < N; ++i)
-      if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
-    // The pure phases follow the laws at the final amounts of the mixing species where the laws
-    // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
-    // step in the Newton system is accurate to the rounding of the largest law it is in). Where
-    // they do not (phases that the laws leave free to convert into one another), the step stands.
-    Vec pure;
-    bool byLaws = PureAmountsAt(0, dy, -1, pure);
-    for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
-      const double stepped = n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))];
-      byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
-    }
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))]);
-    // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
-    int release = -1;
-    double most = -10 * opt.tolerance;
-    for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)]) continue;
-      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
-      if (gap < most) {
-        most = gap;
-        release = i;
-      }
-    }
-    if (release >= 0) {
-      absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
-    }
-    for (MixPhase& ph : phases) {
-      if (!ph.absent || ph.species.empty()) continue;
-      Vec lnX;
-      const double lnD = TrialPhase(ph, lawSize, lnX);
-      if (!(lnD > 1e-9)) continue;
-      ph.absent = false;
-      ph.emptying = 0;
-      const double lnTotal = ReturnAmount(ph, lnX, lawSize);
-      for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
-    }
-    return Outcome::Converged;
+  for (std::size_t c = 0; c < pures.size(); ++c)
+    n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
+  const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
+  if (favoured >= 0) return LetIn(favoured, failure);
+  for (MixPhase& ph : phases) {
+    if (!ph.absent || ph.species.empty()) continue;
+    Vec lnX;
+    const double lnD = TrialPhase(ph, lawSize, lnX);
+    if (!(lnD > 1e-9)) continue;
+    ph.absent = false;
+    ph.emptying = 0;
+    const double lnTotal = ReturnAmount(ph, lnX, lawSize);
+    for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
+    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
   }
+  return Outcome::Converged;
+}
 
-  // A pure phase that the potentials favour strongly is let in at once: without it the remaining
-  // phases may have no state that satisfies the conservation laws.
-  {
-    int release = -1;
-    double most = kStrongEntry;
-    for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < 3) continue;
-      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
-      if (gap < most) {
-        most = gap;
-        release = i;
-      }
-    }
-    if (release >= 0) {
-      absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+// The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
+// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none.
+int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
+  int favoured = -1;
+  double most = below;
+  for (int i = 0; i < N; ++i) {
+    if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < settling) continue;
+    const double gap = mu[Idx(i)] - Bpi[Idx(i)];
+    if (gap < most) {
+      most = gap;
+      favoured = i;
     }
   }
+  return favoured;
+}
 
-  // Step length: no major species changes by more than a factor e^2, no minor one rises above a
-  // mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
-  // (it is then removed), and at constant volume the gas keeps some room.
-  // A mixing phase whose linear model empties it in full does not limit the step while another
-  // mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
-  // goes is decided below by the emptying count. Limited by its own steep fall, every step would
-  // be tiny, the laws would never be restored, and the phase would never be seen to empty.
+Minimiser::Outcome Minimiser::LetIn(int pure, EquilibriumStatus& failure) {
+  absent[Idx(pure)] = false;
+  return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+}
+
+// Step length: no major species changes by more than a factor e^2, no minor one rises above a
+// mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
+// (it is then removed), and at constant volume the gas keeps some room.
+// A mixing phase whose linear model empties it in full does not limit the step while another
+// mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
+// goes is decided below by the emptying count. Limited by its own steep fall, every step would
+// be tiny, the laws would never be restored, and the phase would never be seen to empty.
+double Minimiser::StepLength(double w, int& limiter, int& blockingPhase) {
   emptyingByModel.assign(phases.size(), 0);
   {
     bool anotherStays = false;
@@ -1250,7 +1337,6 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[Idx(phaseColumn[f])]));
-  int limiter = -1;  // the species whose bound shortens the step most
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
     const double change = dy[Idx(i)] > 0 ? dy[Idx(i)] : -dy[Idx(i)] * kFallWeight;
@@ -1277,7 +1363,6 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
   // goes at the point where the model empties it. (A model cut short by the step limits is no
   // evidence, and a phase that is stable but small comes with a model above zero.)
-  int blockingPhase = -1;
   for (std::size_t f = 0; f < phases.size(); ++f) {
     const int u = phaseColumn[f];
     if (u < 0) continue;
@@ -1288,73 +1373,81 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       blockingPhase = static_cast<int>(f);
     }
   }
-  if (!tp && w > 0) alpha = std::min(alpha, kVolumeShare / w);
-  if (!(alpha > 0) && blockingPhase < 0) {
-    failure = EquilibriumStatus::NoDescent;
-    return Outcome::Failed;
-  }
-  // The pure phases follow the conservation laws at the new amounts of the mixing species. One
-  // that the laws take below zero within the step is used up: the step ends where it reaches
-  // zero (found by bisection on the step length), and the phase goes.
+  if (!ConstantPressure() && w > 0) alpha = std::min(alpha, kVolumeShare / w);
+  return alpha;
+}
+
+// The pure phases follow the conservation laws at the new amounts of the mixing species (into
+// pureAt). One that the laws take below zero within the step is used up: the step ends where it
+// reaches zero (found by bisection on the step length), and the phase goes. Returns that phase
+// (-1: none).
+int Minimiser::UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase) {
   Vec& pure = pureAt;
   int used = -1;
-  if (PureAmountsAt(alpha, dy, blockingPhase, pure)) {
-    // A phase the Newton step lets grow is not used up by what the logarithms of the others add
-    // beyond the linear estimate: the step is shortened until the laws keep it positive.
-    auto growingBelowZero = [&]() {
-      for (std::size_t c = 0; c < pures.size(); ++c)
-        if (pure[c] < 0 && x[Idx(firstPure + static_cast<int>(c))] >= 0) return true;
-      return false;
-    };
-    // At constant volume the gas keeps most of its room with the amounts the laws give the pure
-    // phases, not only with the Newton step's linear estimate: far from the balance of the laws
-    // the two differ, and a step into a vessel without room for the gas ends the run.
-    auto crowdingTheGas = [&]() {
-      if (tp) return false;
-      double grown = 0;
-      for (std::size_t c = 0; c < pures.size(); ++c) grown += P.vCond[Idx(pures[c])] * (pure[c] - n[Idx(pures[c])]);
-      return grown > kVolumeShare * gasVolume;
-    };
-    for (int half = 0; half < 40 && (growingBelowZero() || crowdingTheGas()); ++half) {
-      for (std::size_t c = 0; c < pures.size(); ++c)
-        if (pure[c] < 0) limiter = pures[c];
-      alpha /= 2;
-      blockingPhase = -1;
-      PureAmountsAt(alpha, dy, -1, pure);
-    }
-    double shortest = alpha;
-    Vec& trial = trialPure;
-    // A phase that the laws take to zero exactly is used up too: left present at zero it would
-    // carry nothing, and a law that only it fixes would count as free (a mixing phase that needs
-    // it as a partner could then never return).
-    for (std::size_t c = 0; c < pures.size(); ++c) {
-      if (!(pure[c] <= 0)) continue;
-      double lo = 0, hi = alpha;
-      if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
-        for (int half = 0; half < 50; ++half) {
-          const double mid = 0.5 * (lo + hi);
-          if (!PureAmountsAt(mid, dy, -1, trial)) break;
-          (trial[c] > 0 ? lo : hi) = mid;
-        }
-      } else {
-        hi = 0;
-      }
-      if (hi < shortest || used < 0) {
-        shortest = std::min(hi, shortest);
-        used = pures[c];
-      }
-    }
-    if (used >= 0) {
-      alpha = shortest;
-      limiter = used;
-      blockingPhase = -1;  // the phase that goes first decides the step
-      PureAmountsAt(alpha, dy, -1, pure);
-    }
-  } else {
+  if (!PureAmountsAt(alpha, dy, blockingPhase, pure)) {
     pure.assign(pures.size(), 0.0);
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      pure[c] = n[Idx(pures[c])] + alpha * x[Idx(firstPure + static_cast<int>(c))];
+    for (std::size_t c = 0; c < pures.size(); ++c) pure[c] = n[Idx(pures[c])] + alpha * PureStep(s, c);
+    return used;
   }
+  // A phase the Newton step lets grow is not used up by what the logarithms of the others add
+  // beyond the linear estimate: the step is shortened until the laws keep it positive.
+  auto growingBelowZero = [&]() {
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      if (pure[c] < 0 && PureStep(s, c) >= 0) return true;
+    return false;
+  };
+  // At constant volume the gas keeps most of its room with the amounts the laws give the pure
+  // phases, not only with the Newton step's linear estimate: far from the balance of the laws
+  // the two differ, and a step into a vessel without room for the gas ends the run.
+  auto crowdingTheGas = [&]() {
+    if (ConstantPressure()) return false;
+    double grown = 0;
+    for (std::size_t c = 0; c < pures.size(); ++c) grown += P.vCond[Idx(pures[c])] * (pure[c] - n[Idx(pures[c])]);
+    return grown > kVolumeShare * gasVolume;
+  };
+  for (int half = 0; half < 40 && (growingBelowZero() || crowdingTheGas()); ++half) {
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      if (pure[c] < 0) limiter = pures[c];
+    alpha /= 2;
+    blockingPhase = -1;
+    PureAmountsAt(alpha, dy, -1, pure);
+  }
+  double shortest = alpha;
+  Vec& trial = trialPure;
+  // A phase that the laws take to zero exactly is used up too: left present at zero it would
+  // carry nothing, and a law that only it fixes would count as free (a mixing phase that needs
+  // it as a partner could then never return).
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    if (!(pure[c] <= 0)) continue;
+    double lo = 0, hi = alpha;
+    if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
+      for (int half = 0; half < 50; ++half) {
+        const double mid = 0.5 * (lo + hi);
+        if (!PureAmountsAt(mid, dy, -1, trial)) break;
+        (trial[c] > 0 ? lo : hi) = mid;
+      }
+    } else {
+      hi = 0;
+    }
+    if (hi < shortest || used < 0) {
+      shortest = std::min(hi, shortest);
+      used = pures[c];
+    }
+  }
+  if (used >= 0) {
+    alpha = shortest;
+    limiter = used;
+    blockingPhase = -1;  // the phase that goes first decides the step
+    PureAmountsAt(alpha, dy, -1, pure);
+  }
+  return used;
+}
+
+// Takes the step: the mixing species by `alpha` times their logarithms' steps, the pure phases to
+// the amounts UsedUpWithinStep found; the emptied mixing phase and the used-up pure phase go.
+Minimiser::Outcome Minimiser::TakeStep(double alpha, int limiter, int blockingPhase, int used,
+                                       EquilibriumStatus& failure) {
+  const Vec& pure = pureAt;
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + alpha * dy[Idx(i)]);
   for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, pure[c]);
