@@ -13,7 +13,7 @@ constexpr int kSinhNegative = 4;           // a sinh/cosh heat capacity with a n
 constexpr int kUlichOption = 5;            // unknown heat-capacity option, or no temperature for it
 constexpr int kNoTemperaturePressure = 9;  // T or p missing, not positive or out of every range
 constexpr int kVirialUnsuited = 11;        // virial volume below the co-volume b (per substance: 1)
-constexpr int kNegativeCp = 12;            // a polynomial heat capacity below zero (per substance: 2)
+constexpr int kNegativeCp = 12;            // a heat capacity below zero (per substance: 2)
 constexpr int kVirialAndNegativeCp = 23;   // both (per substance: 1, 2, or 3 for both)
 constexpr int kDataMissing = 40;           // formation, heat-capacity or vapour-pressure data missing
 constexpr int kNoTemperatureFound = 90;    // special case: no T gives the composition's Kx
@@ -40,8 +40,8 @@ constexpr int kNoComposition = 1;        // K available, no composition (depende
 constexpr int kTemperaturePressure = 2;  // T or p not positive or out of every range
 constexpr int kActivityDataWrong = 4;    // the activity-coefficient model has no value with its data
 constexpr int kNoEquilibrium = 10;       // the equilibrium cannot be computed
-// A polynomial heat capacity below zero between 298.15 K and the end temperature that the
-// energy balance found (the first stage's code 12 at the temperature it was given).
+// A heat capacity below zero between 298.15 K and the temperature of the result (the first
+// stage's code 12, at the temperature it was given or the end temperature the energy balance found).
 constexpr int kNegativeCp = 12;
 constexpr int kUnifacFileMissing = 30;  // the UNIFAC parameter file of the chosen method is not there
 constexpr int kModelDataMissing = 40;   // data a model needs are missing (critical data of a real gas)

@@ -89,7 +89,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
 
 bool ParseOptions(FieldReader& in, ToDal2& t) {
   const int N = t.substances;
-  if (!in.Int(t.gMinProcedure, 0, kGMinNaphtali, "minimisation procedure")) return false;
+  if (!in.Int(t.gMinProcedure, kGMinNewton, kGMinNaphtali, "minimisation procedure")) return false;
   for (int k = 3; k < 7; ++k)
     if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
   if (!(in.Real(t.Tu, "temperature of the surroundings") && in.Real(t.pu, "pressure of the surroundings") &&

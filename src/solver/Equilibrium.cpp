@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace qv::thermo {
@@ -17,6 +18,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // Below 1E-300 of the feed an amount is beyond what the results can hold.
 const double kLnSmallest = std::log(1e-300);
+constexpr double kFloorShare = 1e-300;   // ... and the share of its phase a missing species counts as
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
 constexpr double kMaxLnChange = 2;       // ... to a rise by a factor e^2
 constexpr double kFallWeight = 0.2;
@@ -32,6 +34,7 @@ constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichio
 constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
 constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
 constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
+constexpr int kSettlingSteps = 3;          // ... unless it was used up fewer steps ago
 constexpr int kMaxPhaseChanges = 200;
 constexpr int kEmptyingSteps = 3;
 constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
@@ -45,6 +48,7 @@ constexpr double kSingularStep = 1e4;
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
+constexpr double kRounding = std::numeric_limits<double>::epsilon();
 constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
@@ -341,7 +345,32 @@ class Minimiser : private WorkArrays {
   bool InPresentPhase(int i) const { return role[Idx(i)] == kInMixture; }
   bool PurePresent(int i) const { return role[Idx(i)] == kPurePresent; }
   double StandardPotential(int i) const;
+  bool ConstantPressure() const { return P.held == HeldConstant::TemperaturePressure; }
+  int Laws() const { return static_cast<int>(basis.components.size()); }
+  // The Newton system of a step: its size, where the columns of the pure phases begin, and whether
+  // a real phase's model transformed the mixing species' view of it (see PrepareSteps).
+  struct NewtonSystem {
+    int size = 0, firstPure = 0;
+    bool transformed = false;
+  };
+  const Mat& StepLaw(const NewtonSystem& s) const { return s.transformed ? tLaw : basis.law; }
+  const Vec& StepMu(const NewtonSystem& s) const { return s.transformed ? tMu : mu; }
+  double PureStep(const NewtonSystem& s, std::size_t c) const { return x[Idx(s.firstPure + static_cast<int>(c))]; }
   Outcome NewtonStep(EquilibriumStatus& failure);
+  NewtonSystem AssembleSystem();
+  void LawRows(const NewtonSystem& s);
+  void PhaseTotalRows(const NewtonSystem& s);
+  void PureRows(const NewtonSystem& s);
+  std::optional<Outcome> SolveSystem(int size, EquilibriumStatus& failure);
+  double LogarithmSteps(const NewtonSystem& s, double& w);
+  double LawRemainder() const;
+  bool ConvergedAt(double step, double remainder);
+  Outcome Settle(const NewtonSystem& s, EquilibriumStatus& failure);
+  int MostFavouredAbsentPure(double below, int settling) const;
+  Outcome LetIn(int pure, EquilibriumStatus& failure);
+  double StepLength(double w, int& limiter, int& blockingPhase);
+  int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
+  Outcome TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
@@ -975,40 +1004,89 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
 // One Newton step of the element-potential method, with the test for convergence and for phases
 // to be let in.
 Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
-  const int M = static_cast<int>(basis.components.size());
   const int partner = AbsentPartner();
   if (partner >= 0) {
-    absent[Idx(partner)] = false;
     ++partnerReleases[Idx(partner)];
-    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    return LetIn(partner, failure);
   }
+  const NewtonSystem system = AssembleSystem();
+  if (const std::optional<Outcome> moved = SolveSystem(system.size, failure)) return *moved;
+  double w = 0;  // constant volume: the relative shrinking of the gas's room
+  const double step = LogarithmSteps(system, w);
+  // A step of a logarithm beyond the range of a double: the system is singular to working
+  // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
+  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
+  // one another in a law of traces, with only the volume of the condensed phases to tell them
+  // apart): without the move, each step would be cut to the size of the trace.
+  if (step > kSingularStep) {
+    bool moved = false;
+    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
+  }
+  const double remainder = LawRemainder();
+  if (remainder <= kLooseLawTolerance) KeepBalancedState();
+  const bool converged = ConvergedAt(step, remainder);
+  if (converged && BasisStale()) {
+    // Converged on laws whose components are no longer the largest: once more with the right ones.
+    RefreshBasis();
+    lastStep = kInf;
+    return Outcome::Moved;
+  }
+  if (converged) return Settle(system, failure);
+  // A pure phase that the potentials favour strongly is let in at once: without it the remaining
+  // phases may have no state that satisfies the conservation laws.
+  const int favoured = MostFavouredAbsentPure(kStrongEntry, kSettlingSteps);
+  if (favoured >= 0) return LetIn(favoured, failure);
+  int limiter = -1;  // the species whose bound shortens the step most
+  int blockingPhase = -1;
+  double alpha = StepLength(w, limiter, blockingPhase);
+  if (!(alpha > 0) && blockingPhase < 0) {
+    failure = EquilibriumStatus::NoDescent;
+    return Outcome::Failed;
+  }
+  const int used = UsedUpWithinStep(system, alpha, limiter, blockingPhase);
+  return TakeStep(alpha, limiter, blockingPhase, used, failure);
+}
+
+// The Newton system at the state: the laws, the totals of the present mixing phases (constant T
+// and p), the present pure phases.
+Minimiser::NewtonSystem Minimiser::AssembleSystem() {
   pures.clear();
   for (int i = 0; i < N; ++i)
     if (PurePresent(i)) pures.push_back(i);
   phaseColumn.assign(phases.size(), -1);
-  int size = M;
-  if (tp)
+  NewtonSystem system;
+  int size = Laws();
+  if (ConstantPressure())
     for (std::size_t f = 0; f < phases.size(); ++f)
       if (!phases[f].absent) phaseColumn[f] = size++;
-  const int firstPure = size;
+  system.firstPure = size;
   size += static_cast<int>(pures.size());
+  system.size = size;
   for (int r = 0; r < size; ++r) {
     rhs[Idx(r)] = 0;
     for (int c = 0; c < size; ++c) A(r, c) = 0;
   }
-  const bool transformed = PrepareSteps(M);
-  const Mat& tLaw = transformed ? this->tLaw : basis.law;
-  const Vec& tMu = transformed ? this->tMu : mu;
-  // Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
-  //       = residual + sum of n B mu,
-  // each divided by the amount of its component (computed from the logarithms), so a law of
-  // traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+  system.transformed = PrepareSteps(Laws());
+  LawRows(system);
+  PhaseTotalRows(system);
+  PureRows(system);
+  return system;
+}
+
+// Laws: sum over the mixing species of n B (B.pi + u) + sum over pure phases of B dn
+//       = residual + sum of n B mu,
+// each divided by the amount of its component (computed from the logarithms), so a law of
+// traces of 1E-1000 of the feed is a row of numbers of order 1 like that of the bulk.
+void Minimiser::LawRows(const NewtonSystem& s) {
+  const bool tp = ConstantPressure();
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
   lawScale.assign(Idx(M), 0.0);
   lawSize.assign(Idx(M), 0.0);
   residual.assign(Idx(M), 0.0);
   nB.assign(Idx(M), 0.0);
-  nMu.assign(phases.size(), 0.0);
   for (int k = 0; k < M; ++k) {
     const double scale = LnSize(basis.components[Idx(k)]);
     const double l = std::isfinite(scale) ? scale : 0;
@@ -1022,7 +1100,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     };
     double r =
         b[Idx(k)] == 0 ? 0 : std::copysign(relative(std::fabs(b[Idx(k)]), std::log(std::fabs(b[Idx(k)]))), b[Idx(k)]);
-    double size = 0;
+    double lawTerms = 0, pureTerms = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
@@ -1031,28 +1109,40 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
         w = relative(n[Idx(i)], y[Idx(i)]);
       else if (PurePresent(i) && n[Idx(i)] > 0)
         w = relative(n[Idx(i)], std::log(n[Idx(i)]));
-      size += std::fabs(a) * w;
+      lawTerms += std::fabs(a) * w;
+      if (PurePresent(i)) pureTerms += std::fabs(a) * w;
       r -= a * w;
       if (!InPresentPhase(i)) continue;
       const double wb = w * a;
-      rhs[Idx(k)] += wb * tMu[Idx(i)];
-      for (int m = 0; m < M; ++m) A(k, m) += wb * tLaw(m, i);
+      rhs[Idx(k)] += wb * stepMu[Idx(i)];
+      for (int m = 0; m < M; ++m) A(k, m) += wb * stepLaw(m, i);
       const int u = phaseColumn[Idx(phaseOf[Idx(i)])];
       if (u >= 0) A(k, u) += wb;
       nB[Idx(k)] += n[Idx(i)] * a;  // unscaled, for the room of the gas at constant volume
     }
-    lawSize[Idx(k)] = size;
+    lawSize[Idx(k)] = lawTerms;
     residual[Idx(k)] = r;
-    rhs[Idx(k)] += r;
+    // At constant volume a change of the pure phases moves the gas's room. A remainder below the
+    // rounding of the pure phases' amounts in the law is one they cannot take up: in the step it
+    // would move the gas for a change of theirs that never comes (by a share of a percent where a
+    // trace of gas shares the vessel with a bulk solid), and the gas would never settle.
+    if (tp || std::fabs(r) > kRounding * pureTerms) rhs[Idx(k)] += r;
   }
   // A law that no present species carries (its component is used up): its potential is free.
   for (int k = 0; k < M; ++k)
     if (!(lawSize[Idx(k)] > 0)) {
-      for (int m = 0; m < size; ++m) A(k, m) = 0;
+      for (int m = 0; m < s.size; ++m) A(k, m) = 0;
       A(k, k) = 1;
       rhs[Idx(k)] = 0;
     }
-  // Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+}
+
+// Phase totals, divided by the phase's amount: sum over it of x B.pi = sum of x mu.
+void Minimiser::PhaseTotalRows(const NewtonSystem& s) {
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
+  nMu.assign(phases.size(), 0.0);
   for (int i = 0; i < N; ++i) {
     if (!InPresentPhase(i)) continue;
     const std::size_t f = Idx(phaseOf[Idx(i)]);
@@ -1061,13 +1151,18 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     if (u < 0) continue;
     const double xi =
         phases[f].total > kNormalTotal ? n[Idx(i)] / phases[f].total : std::exp(y[Idx(i)] - phases[f].lnTotal);
-    rhs[Idx(u)] += xi * tMu[Idx(i)];
-    for (int m = 0; m < M; ++m) A(u, m) += xi * tLaw(m, i);
+    rhs[Idx(u)] += xi * stepMu[Idx(i)];
+    for (int m = 0; m < M; ++m) A(u, m) += xi * stepLaw(m, i);
   }
+}
+
+// Pure phases: B.pi = mu, at constant volume less what the gas's room, shrinking with them, takes.
+void Minimiser::PureRows(const NewtonSystem& s) {
+  const bool tp = ConstantPressure();
   for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c], col = firstPure + static_cast<int>(c);
+    const int i = pures[c], col = s.firstPure + static_cast<int>(c);
     const double share = tp ? 0 : P.vCond[Idx(i)] / gasVolume;  // constant volume: the gas's room shrinks
-    for (int k = 0; k < M; ++k) {
+    for (int k = 0; k < Laws(); ++k) {
       if (!(lawSize[Idx(k)] > 0)) continue;
       const double entry = basis.law(k, i) - share * nB[Idx(k)];
       A(col, k) = entry;
@@ -1075,34 +1170,48 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     rhs[Idx(col)] = mu[Idx(i)] - share * (phases.empty() ? 0 : nMu[0]);
   }
-  if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
-    bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
-      return Outcome::Failed;
-    // Potentials not fixed by the present species: the least-squares solution.
-    Mat AtA(size, size);
-    Vec Atb(Idx(size), 0.0);
-    for (int i = 0; i < size; ++i)
-      for (int k = 0; k < size; ++k) {
-        Atb[Idx(i)] += A(k, i) * rhs[Idx(k)];
-        for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
-      }
-    if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
-      failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
-      return Outcome::Failed;
+}
+
+// Solves the Newton system into x. Where it is singular, a move along the direction on which the
+// function is linear, else the least-squares solution; nothing when x holds the step, else the
+// outcome of the step.
+std::optional<Minimiser::Outcome> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
+  if (solver.Solve(A, rhs, size, x, kSingularPivot)) return std::nullopt;
+  bool moved = false;
+  if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+  if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
+    return Outcome::Failed;
+  // Potentials not fixed by the present species: the least-squares solution.
+  Mat AtA(size, size);
+  Vec Atb(Idx(size), 0.0);
+  for (int i = 0; i < size; ++i)
+    for (int k = 0; k < size; ++k) {
+      Atb[Idx(i)] += A(k, i) * rhs[Idx(k)];
+      for (int j = 0; j < size; ++j) AtA(i, j) += A(k, i) * A(k, j);
     }
+  if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
+    failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
+    return Outcome::Failed;
   }
+  return std::nullopt;
+}
+
+// From the solution x: the laws' potentials of every species (Bpi), the step of each logarithm
+// (dy) and at constant volume the relative shrinking of the gas's room (w). Returns how far from
+// convergence the step shows the state to be.
+double Minimiser::LogarithmSteps(const NewtonSystem& s, double& w) {
+  const bool tp = ConstantPressure();
+  const int M = Laws();
+  const Mat& stepLaw = StepLaw(s);
+  const Vec& stepMu = StepMu(s);
   for (int i = 0; i < N; ++i) {
-    double s = 0;
-    for (int k = 0; k < M; ++k) s += basis.law(k, i) * x[Idx(k)];
-    Bpi[Idx(i)] = s;
+    double sum = 0;
+    for (int k = 0; k < M; ++k) sum += basis.law(k, i) * x[Idx(k)];
+    Bpi[Idx(i)] = sum;
   }
-  double w = 0;  // constant volume: the relative shrinking of the gas's room
+  w = 0;
   if (!tp)
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      w += P.vCond[Idx(pures[c])] * x[Idx(firstPure + static_cast<int>(c))] / gasVolume;
-  // The step of each logarithm, and how far from convergence it shows the state to be.
+    for (std::size_t c = 0; c < pures.size(); ++c) w += P.vCond[Idx(pures[c])] * PureStep(s, c) / gasVolume;
   dy.assign(Idx(N), 0.0);
   double step = 0;
   for (int i = 0; i < N; ++i) {
@@ -1111,124 +1220,109 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     double tBpi = Bpi[Idx(i)];
     if (phases[Idx(phaseOf[Idx(i)])].model) {
       tBpi = 0;
-      for (int k = 0; k < M; ++k) tBpi += tLaw(k, i) * x[Idx(k)];
+      for (int k = 0; k < M; ++k) tBpi += stepLaw(k, i) * x[Idx(k)];
     }
-    dy[Idx(i)] = tBpi - tMu[Idx(i)] + (tp ? (u >= 0 ? x[Idx(u)] : 0) : -w);
+    dy[Idx(i)] = tBpi - stepMu[Idx(i)] + (tp ? (u >= 0 ? x[Idx(u)] : 0) : -w);
     step = std::max(step, std::fabs(dy[Idx(i)]));
   }
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0) step = std::max(step, std::fabs(x[Idx(phaseColumn[f])]));
-  // A step of a logarithm beyond the range of a double: the system is singular to working
-  // precision (a phase of fixed composition beside pure phases, balanced but for rounding).
-  // So is a step of a pure phase far beyond the laws it belongs to (pure phases that convert into
-  // one another in a law of traces, with only the volume of the condensed phases to tell them
-  // apart): without the move, each step would be cut to the size of the trace.
-  // (A phase in laws that nothing present carries has no business moving at all: its step counts
-  // as it stands.)
+  // A pure phase's step counts relative to the largest law it belongs to. (A phase in laws that
+  // nothing present carries has no business moving at all: its step counts as it stands.)
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const double carried = CarriedBy(pures[c]);
-    step = std::max(step, std::fabs(x[Idx(firstPure + static_cast<int>(c))]) / (carried > 0 ? carried : 1));
+    step = std::max(step, std::fabs(PureStep(s, c)) / (carried > 0 ? carried : 1));
   }
-  if (step > kSingularStep) {
-    bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
-  }
-  // A law that the feed fills but no present species carries is broken in full: a state that lost
-  // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
+  return step;
+}
+
+// The largest remainder of a law relative to its size. A law that the feed fills but no present
+// species carries is broken in full: a state that lost its only carriers (a phase gone with the
+// last of an element) is neither converged nor balanced.
+double Minimiser::LawRemainder() const {
   double remainder = 0;
-  for (int k = 0; k < M; ++k)
+  for (int k = 0; k < Laws(); ++k)
     if (lawSize[Idx(k)] > 0)
       remainder = std::max(remainder, std::fabs(residual[Idx(k)]) / lawSize[Idx(k)]);
     else if (b[Idx(k)] != 0)
       remainder = std::max(remainder, 1.0);
-  if (remainder <= kLooseLawTolerance) KeepBalancedState();
-  // Converged: the step is below the tolerance, or small and falling quadratically (the step
-  // taken below then brings it there, the laws' remainder with it: they are linear in the amounts,
-  // and what the step leaves of them is of the order of its square), or small and no longer
-  // falling (rounding).
+  return remainder;
+}
+
+// Converged: the step is below the tolerance, or small and falling quadratically (the step taken
+// then brings it there, the laws' remainder with it: they are linear in the amounts, and what the
+// step leaves of them is of the order of its square), or small and no longer falling (rounding).
+bool Minimiser::ConvergedAt(double step, double remainder) {
   const bool quadratic = step <= kQuadraticStep && step <= kQuadraticRate * lastStep && remainder <= kQuadraticStep;
   const bool stalled = step <= kLooseStepTolerance && step > 0.1 * lastStep && remainder <= kLooseLawTolerance;
   const bool converged = (step <= kStepTolerance && remainder <= kLawTolerance) || quadratic || stalled;
   lastStep = step;
+  return converged;
+}
 
-  if (converged && BasisStale()) {
-    // Converged on laws whose components are no longer the largest: once more with the right ones.
-    RefreshBasis();
-    lastStep = kInf;
-    return Outcome::Moved;
+// The converged state: the last step taken, then a pure phase that the potentials favour is let
+// in, or a mixing phase that would be stable; else the minimum is reached.
+Minimiser::Outcome Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& failure) {
+  // The last step is tiny: taking it gains the digits quadratic convergence gives.
+  for (int i = 0; i < N; ++i)
+    if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
+  // The pure phases follow the laws at the final amounts of the mixing species where the laws
+  // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
+  // step in the Newton system is accurate to the rounding of the largest law it is in). Where
+  // they do not (phases that the laws leave free to convert into one another), the step stands.
+  Vec pure;
+  bool byLaws = PureAmountsAt(0, dy, -1, pure);
+  for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
+    const double stepped = n[Idx(pures[c])] + PureStep(s, c);
+    byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
   }
-  if (converged) {
-    // The last step is tiny: taking it gains the digits quadratic convergence gives.
-    for (int i = 0; i < N; ++i)
-      if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
-    // The pure phases follow the laws at the final amounts of the mixing species where the laws
-    // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
-    // step in the Newton system is accurate to the rounding of the largest law it is in). Where
-    // they do not (phases that the laws leave free to convert into one another), the step stands.
-    Vec pure;
-    bool byLaws = PureAmountsAt(0, dy, -1, pure);
-    for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
-      const double stepped = n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))];
-      byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
-    }
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + x[Idx(firstPure + static_cast<int>(c))]);
-    // A pure phase that the potentials favour is let in; so is a mixing phase that would be stable.
-    int release = -1;
-    double most = -10 * opt.tolerance;
-    for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)]) continue;
-      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
-      if (gap < most) {
-        most = gap;
-        release = i;
-      }
-    }
-    if (release >= 0) {
-      absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
-    }
-    for (MixPhase& ph : phases) {
-      if (!ph.absent || ph.species.empty()) continue;
-      Vec lnX;
-      const double lnD = TrialPhase(ph, lawSize, lnX);
-      if (!(lnD > 1e-9)) continue;
-      ph.absent = false;
-      ph.emptying = 0;
-      const double lnTotal = ReturnAmount(ph, lnX, lawSize);
-      for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
-    }
-    return Outcome::Converged;
+  for (std::size_t c = 0; c < pures.size(); ++c)
+    n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
+  const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
+  if (favoured >= 0) return LetIn(favoured, failure);
+  for (MixPhase& ph : phases) {
+    if (!ph.absent || ph.species.empty()) continue;
+    Vec lnX;
+    const double lnD = TrialPhase(ph, lawSize, lnX);
+    if (!(lnD > 1e-9)) continue;
+    ph.absent = false;
+    ph.emptying = 0;
+    const double lnTotal = ReturnAmount(ph, lnX, lawSize);
+    for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
+    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
   }
+  return Outcome::Converged;
+}
 
-  // A pure phase that the potentials favour strongly is let in at once: without it the remaining
-  // phases may have no state that satisfies the conservation laws.
-  {
-    int release = -1;
-    double most = kStrongEntry;
-    for (int i = 0; i < N; ++i) {
-      if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < 3) continue;
-      const double gap = mu[Idx(i)] - Bpi[Idx(i)];
-      if (gap < most) {
-        most = gap;
-        release = i;
-      }
-    }
-    if (release >= 0) {
-      absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+// The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
+// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none.
+int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
+  int favoured = -1;
+  double most = below;
+  for (int i = 0; i < N; ++i) {
+    if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < settling) continue;
+    const double gap = mu[Idx(i)] - Bpi[Idx(i)];
+    if (gap < most) {
+      most = gap;
+      favoured = i;
     }
   }
+  return favoured;
+}
 
-  // Step length: no major species changes by more than a factor e^2, no minor one rises above a
-  // mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
-  // (it is then removed), and at constant volume the gas keeps some room.
-  // A mixing phase whose linear model empties it in full does not limit the step while another
-  // mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
-  // goes is decided below by the emptying count. Limited by its own steep fall, every step would
-  // be tiny, the laws would never be restored, and the phase would never be seen to empty.
+Minimiser::Outcome Minimiser::LetIn(int pure, EquilibriumStatus& failure) {
+  absent[Idx(pure)] = false;
+  return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+}
+
+// Step length: no major species changes by more than a factor e^2, no minor one rises above a
+// mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
+// (it is then removed), and at constant volume the gas keeps some room.
+// A mixing phase whose linear model empties it in full does not limit the step while another
+// mixing phase stays: its species fall as far as the model says (they are logarithms), and whether it
+// goes is decided below by the emptying count. Limited by its own steep fall, every step would
+// be tiny, the laws would never be restored, and the phase would never be seen to empty.
+double Minimiser::StepLength(double w, int& limiter, int& blockingPhase) {
   emptyingByModel.assign(phases.size(), 0);
   {
     bool anotherStays = false;
@@ -1243,7 +1337,6 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double biggest = 0;
   for (std::size_t f = 0; f < phases.size(); ++f)
     if (phaseColumn[f] >= 0 && !emptyingByModel[f]) biggest = std::max(biggest, std::fabs(x[Idx(phaseColumn[f])]));
-  int limiter = -1;  // the species whose bound shortens the step most
   for (int i = 0; i < N; ++i) {
     if (!limitsStep(i)) continue;
     const double change = dy[Idx(i)] > 0 ? dy[Idx(i)] : -dy[Idx(i)] * kFallWeight;
@@ -1270,7 +1363,6 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // A mixing phase whose linear model, taken in full, empties it step after step is used up: it
   // goes at the point where the model empties it. (A model cut short by the step limits is no
   // evidence, and a phase that is stable but small comes with a model above zero.)
-  int blockingPhase = -1;
   for (std::size_t f = 0; f < phases.size(); ++f) {
     const int u = phaseColumn[f];
     if (u < 0) continue;
@@ -1281,61 +1373,81 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       blockingPhase = static_cast<int>(f);
     }
   }
-  if (!tp && w > 0) alpha = std::min(alpha, kVolumeShare / w);
-  if (!(alpha > 0) && blockingPhase < 0) {
-    failure = EquilibriumStatus::NoDescent;
-    return Outcome::Failed;
-  }
-  // The pure phases follow the conservation laws at the new amounts of the mixing species. One
-  // that the laws take below zero within the step is used up: the step ends where it reaches
-  // zero (found by bisection on the step length), and the phase goes.
+  if (!ConstantPressure() && w > 0) alpha = std::min(alpha, kVolumeShare / w);
+  return alpha;
+}
+
+// The pure phases follow the conservation laws at the new amounts of the mixing species (into
+// pureAt). One that the laws take below zero within the step is used up: the step ends where it
+// reaches zero (found by bisection on the step length), and the phase goes. Returns that phase
+// (-1: none).
+int Minimiser::UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase) {
   Vec& pure = pureAt;
   int used = -1;
-  if (PureAmountsAt(alpha, dy, blockingPhase, pure)) {
-    // A phase the Newton step lets grow is not used up by what the logarithms of the others add
-    // beyond the linear estimate: the step is shortened until the laws keep it positive.
-    auto growingBelowZero = [&]() {
-      for (std::size_t c = 0; c < pures.size(); ++c)
-        if (pure[c] < 0 && x[Idx(firstPure + static_cast<int>(c))] >= 0) return true;
-      return false;
-    };
-    for (int half = 0; half < 40 && growingBelowZero(); ++half) {
-      for (std::size_t c = 0; c < pures.size(); ++c)
-        if (pure[c] < 0) limiter = pures[c];
-      alpha /= 2;
-      blockingPhase = -1;
-      PureAmountsAt(alpha, dy, -1, pure);
-    }
-    double shortest = alpha;
-    Vec& trial = trialPure;
-    for (std::size_t c = 0; c < pures.size(); ++c) {
-      if (!(pure[c] < 0)) continue;
-      double lo = 0, hi = alpha;
-      if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
-        for (int half = 0; half < 50; ++half) {
-          const double mid = 0.5 * (lo + hi);
-          if (!PureAmountsAt(mid, dy, -1, trial)) break;
-          (trial[c] > 0 ? lo : hi) = mid;
-        }
-      } else {
-        hi = 0;
-      }
-      if (hi < shortest || used < 0) {
-        shortest = std::min(hi, shortest);
-        used = pures[c];
-      }
-    }
-    if (used >= 0) {
-      alpha = shortest;
-      limiter = used;
-      blockingPhase = -1;  // the phase that goes first decides the step
-      PureAmountsAt(alpha, dy, -1, pure);
-    }
-  } else {
+  if (!PureAmountsAt(alpha, dy, blockingPhase, pure)) {
     pure.assign(pures.size(), 0.0);
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      pure[c] = n[Idx(pures[c])] + alpha * x[Idx(firstPure + static_cast<int>(c))];
+    for (std::size_t c = 0; c < pures.size(); ++c) pure[c] = n[Idx(pures[c])] + alpha * PureStep(s, c);
+    return used;
   }
+  // A phase the Newton step lets grow is not used up by what the logarithms of the others add
+  // beyond the linear estimate: the step is shortened until the laws keep it positive.
+  auto growingBelowZero = [&]() {
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      if (pure[c] < 0 && PureStep(s, c) >= 0) return true;
+    return false;
+  };
+  // At constant volume the gas keeps most of its room with the amounts the laws give the pure
+  // phases, not only with the Newton step's linear estimate: far from the balance of the laws
+  // the two differ, and a step into a vessel without room for the gas ends the run.
+  auto crowdingTheGas = [&]() {
+    if (ConstantPressure()) return false;
+    double grown = 0;
+    for (std::size_t c = 0; c < pures.size(); ++c) grown += P.vCond[Idx(pures[c])] * (pure[c] - n[Idx(pures[c])]);
+    return grown > kVolumeShare * gasVolume;
+  };
+  for (int half = 0; half < 40 && (growingBelowZero() || crowdingTheGas()); ++half) {
+    for (std::size_t c = 0; c < pures.size(); ++c)
+      if (pure[c] < 0) limiter = pures[c];
+    alpha /= 2;
+    blockingPhase = -1;
+    PureAmountsAt(alpha, dy, -1, pure);
+  }
+  double shortest = alpha;
+  Vec& trial = trialPure;
+  // A phase that the laws take to zero exactly is used up too: left present at zero it would
+  // carry nothing, and a law that only it fixes would count as free (a mixing phase that needs
+  // it as a partner could then never return).
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    if (!(pure[c] <= 0)) continue;
+    double lo = 0, hi = alpha;
+    if (PureAmountsAt(0, dy, -1, trial) && trial[c] > 0) {
+      for (int half = 0; half < 50; ++half) {
+        const double mid = 0.5 * (lo + hi);
+        if (!PureAmountsAt(mid, dy, -1, trial)) break;
+        (trial[c] > 0 ? lo : hi) = mid;
+      }
+    } else {
+      hi = 0;
+    }
+    if (hi < shortest || used < 0) {
+      shortest = std::min(hi, shortest);
+      used = pures[c];
+    }
+  }
+  if (used >= 0) {
+    alpha = shortest;
+    limiter = used;
+    blockingPhase = -1;  // the phase that goes first decides the step
+    PureAmountsAt(alpha, dy, -1, pure);
+  }
+  return used;
+}
+
+// Takes the step: the mixing species by `alpha` times their logarithms' steps, the pure phases to
+// the amounts UsedUpWithinStep found; the emptied mixing phase and the used-up pure phase go.
+Minimiser::Outcome Minimiser::TakeStep(double alpha, int limiter, int blockingPhase, int used,
+                                       EquilibriumStatus& failure) {
+  const Vec& pure = pureAt;
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + alpha * dy[Idx(i)]);
   for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, pure[c]);
@@ -1359,37 +1471,59 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
 // phase follows a trace species it is bound to exactly, where the Newton step's linear estimate
 // would overshoot the step of a logarithm. The species of mixing phase `gone` count as used up.
 bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const {
-  const int P = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
-  amounts.assign(Idx(P), 0.0);
-  if (P == 0) return true;
+  const int count = static_cast<int>(pures.size()), M = static_cast<int>(basis.components.size());
+  amounts.assign(Idx(count), 0.0);
+  if (count == 0) return true;
   Vec mixing(Idx(N), 0.0);
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i) && phaseOf[Idx(i)] != gone) mixing[Idx(i)] = std::exp(y[Idx(i)] + alpha * dy[Idx(i)]);
-  Mat normal(P, P);
-  Vec rhsP(Idx(P), 0.0);
+  Mat normal(count, count);
+  Vec rhsP(Idx(count), 0.0);
+  Vec carried(Idx(M), 0.0), size(Idx(M), 0.0);  // per law: what the pure phases carry, and its size
   for (int k = 0; k < M; ++k) {
-    double c = b[Idx(k)], size = 0;
+    double c = b[Idx(k)], s = 0;
     for (int i = 0; i < N; ++i) {
       const double a = basis.law(k, i);
       if (a == 0) continue;
       if (Pure(i)) {
-        size += std::fabs(a) * std::max(n[Idx(i)], 0.0);
+        s += std::fabs(a) * std::max(n[Idx(i)], 0.0);
       } else {
         c -= a * mixing[Idx(i)];
-        size += std::fabs(a) * mixing[Idx(i)];
+        s += std::fabs(a) * mixing[Idx(i)];
       }
     }
-    size += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
-    if (!(size > 0)) continue;
+    s += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
+    carried[Idx(k)] = c;
+    size[Idx(k)] = s;
+    if (!(s > 0)) continue;
     // The law divided by its size, so every law counts relative to itself.
-    for (int p = 0; p < P; ++p) {
-      const double a = basis.law(k, pures[Idx(p)]) / size;
+    for (int p = 0; p < count; ++p) {
+      const double a = basis.law(k, pures[Idx(p)]) / s;
       if (a == 0) continue;
-      rhsP[Idx(p)] += a * (c / size);
-      for (int q = 0; q < P; ++q) normal(p, q) += a * (basis.law(k, pures[Idx(q)]) / size);
+      rhsP[Idx(p)] += a * (c / s);
+      for (int q = 0; q < count; ++q) normal(p, q) += a * (basis.law(k, pures[Idx(q)]) / s);
     }
   }
-  return SolveSemiDefinite(normal, rhsP, amounts, 1e-14);
+  if (!SolveSemiDefinite(normal, rhsP, amounts, 1e-14)) return false;
+  if (P.held == HeldConstant::TemperaturePressure) return true;
+  // At constant volume the gas's room is what the pure phases leave, and where a trace of gas
+  // shares the vessel with a bulk solid, a unit in the last place of the solid is a share of a
+  // percent of that room: the amounts are refined once with what the laws leave of them, so
+  // that they are the laws' own to the last place and do not flip from one step to the next.
+  rhsP.assign(Idx(count), 0.0);
+  for (int k = 0; k < M; ++k) {
+    if (!(size[Idx(k)] > 0)) continue;
+    double left = carried[Idx(k)];
+    for (int p = 0; p < count; ++p) left -= basis.law(k, pures[Idx(p)]) * amounts[Idx(p)];
+    for (int p = 0; p < count; ++p) {
+      const double a = basis.law(k, pures[Idx(p)]) / size[Idx(k)];
+      if (a != 0) rhsP[Idx(p)] += a * (left / size[Idx(k)]);
+    }
+  }
+  Vec correction;
+  if (SolveSemiDefinite(normal, rhsP, correction, 1e-14))
+    for (int p = 0; p < count; ++p) amounts[Idx(p)] += correction[Idx(p)];
+  return true;
 }
 
 // The last state whose conservation laws hold: what a run that does not converge reports, so
@@ -1628,15 +1762,31 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
       continue;
     }
     const int f = phaseOf[Idx(i)];
-    const double floor = 1e-300 * std::max({mix[Idx(f)], total, std::numeric_limits<double>::min()});
+    const bool liquid = specs[Idx(f)].kind == MixingPhase::IdealLiquid;
+    const bool byShare = liquid || problem.held == HeldConstant::TemperaturePressure;
+    // A species counts as at least 1E-300 of its phase (or of the whole, where that is larger), so
+    // that every potential is finite. An amount below the normal doubles (a species missing from a
+    // feed under 1E-8 kmol) is taken in logarithms: as a product that floor would lose its digits,
+    // and at 1E-24 kmol vanish (and a vessel of such a feed would have no finite inverse).
+    const double larger = std::max({mix[Idx(f)], total, std::numeric_limits<double>::min()});
+    const double floor = kFloorShare * larger;
     const double a = std::max(n[Idx(i)], floor);
-    const double phaseAmount = std::max(mix[Idx(f)], floor);
-    if (specs[Idx(f)].kind == MixingPhase::IdealLiquid)
-      m += std::log(a / phaseAmount) + problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
-    else if (problem.held == HeldConstant::TemperaturePressure)
-      m += std::log(a / phaseAmount) + std::log(p / kStandardPressure);
+    double lnAmount = 0;  // ln of the mole fraction, or at constant volume of n RT / (p0 V)
+    if (a >= std::numeric_limits<double>::min()) {
+      const double phaseAmount = std::max(mix[Idx(f)], floor);
+      lnAmount = byShare ? std::log(a / phaseAmount) : std::log(a * RT / (kStandardPressure * gasVolume));
+    } else {
+      const double lnFloor = std::log(kFloorShare) + std::log(larger);
+      const double lnA = std::max(std::log(std::max(n[Idx(i)], 0.0)), lnFloor);
+      lnAmount = byShare ? lnA - std::max(std::log(mix[Idx(f)]), lnFloor)
+                         : lnA + std::log(RT / kStandardPressure) - std::log(gasVolume);
+    }
+    if (liquid)
+      m += lnAmount + problem.vCond[Idx(i)] * (p - problem.pRef) / RT;
+    else if (byShare)
+      m += lnAmount + std::log(p / kStandardPressure);
     else
-      m += std::log(a * RT / (kStandardPressure * gasVolume));
+      m += lnAmount;
     muRT[Idx(i)] = m + lnc[Idx(i)];
   }
   return true;

@@ -30,10 +30,8 @@ bool BeyondRange(const CpUse& use) {
 }
 
 Finding FindingOf(const StandardValues& v, CpCheckPoint point) {
-  if (point != CpCheckPoint::GivenTemperature) {
-    if (v.problems & kNegativeCp) return Finding::Negative;
-    if (v.problems & kCpBelowMolecularLimit) return Finding::BelowLimit;
-  }
+  if (v.problems & kNegativeCp) return Finding::Negative;
+  if (point != CpCheckPoint::GivenTemperature && (v.problems & kCpBelowMolecularLimit)) return Finding::BelowLimit;
   return BeyondRange(v.cpUse) ? Finding::BeyondRange : Finding::None;
 }
 

@@ -3,11 +3,13 @@
 // them at the temperature it is given; the energy balances of the non-isothermal types carry the
 // end to a temperature of their own, often far beyond the data (a flame), and a path diagram
 // reaches further still. There the same checks are made again:
-// - a polynomial whose cp turns negative between 298.15 K and that temperature: an error, as in
-//   the first stage (its state functions are wrong);
+// - a heat capacity (of any form) that turns negative between 298.15 K and that temperature: an
+//   error, as in the first stage (its state functions are wrong), at the temperature a task gives
+//   too, so that the stage does not rely on the first for it;
 // - a gas whose cp lies below the limit of its molecule there: a warning;
 // - a set used beyond its validity limits by more than the margin the calculation start allows:
-//   a warning; the only check for the temperature a task gives (the first stage made the others).
+//   a warning; with the negative cp the only checks for the temperature a task gives (the first
+//   stage made the others).
 // Each finding names the substance, the temperature and the limit of the data that was passed.
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage2Files.h"

@@ -60,8 +60,8 @@ struct Increments {
 Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
                           double T);
 
-// The smallest cp of a polynomial between a and b (sampled finely, both ends included); used to
-// refuse polynomials that turn negative where they are used.
+// The smallest cp of a function between a and b (sampled finely, both ends included); used to
+// refuse functions that turn negative where they are used.
 double SmallestCp(const HeatCapacityFunction& f, double a, double b);
 
 }  // namespace qv::thermo

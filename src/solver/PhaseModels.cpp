@@ -613,6 +613,19 @@ double OverRT(double value, ParameterUnit unit, double T) {
   return value;
 }
 
+// The NRTL tau of a pair at T, from its parameters at `first` on (0: tau(i, j), 3: tau(j, i)).
+double NrtlTau(const std::array<double, 20>& pair, ParameterUnit unit, double T, int first) {
+  if (unit == ParameterUnit::Dimensionless) return pair[Idx(first)];
+  return OverRT(Quadratic(pair, first, T), unit, T);
+}
+
+// Whether the NRTL factors of a pair, G = exp(-alpha tau) both ways, are numbers the model can
+// take (positive, and their product finite).
+bool NrtlFactorsUsable(double alpha, double tauIJ, double tauJI) {
+  const double gIJ = std::exp(-alpha * tauIJ), gJI = std::exp(-alpha * tauJI);
+  return std::isfinite(gIJ * gJI) && gIJ > 0 && gJI > 0;
+}
+
 // The pair parameters of a liquid model, kept per temperature: P(i, j) for every ordered pair.
 class PairModel : public PhaseModel {
  public:
@@ -726,16 +739,11 @@ class NrtlModel final : public PairModel {
         const auto& pr = Pair(i, j);
         const double alpha = NrtlAlpha(pr, spec_.unit, T);
         if (!(alpha >= 0)) return false;  // no NRTL mixture has a negative non-randomness
-        if (Dimensionless()) {
-          tau_(i, j) = pr[0];
-          tau_(j, i) = pr[3];
-        } else {
-          tau_(i, j) = OverRT(Quadratic(pr, 0, T), spec_.unit, T);
-          tau_(j, i) = OverRT(Quadratic(pr, 3, T), spec_.unit, T);
-        }
+        tau_(i, j) = NrtlTau(pr, spec_.unit, T, 0);
+        tau_(j, i) = NrtlTau(pr, spec_.unit, T, 3);
+        if (!NrtlFactorsUsable(alpha, tau_(i, j), tau_(j, i))) return false;
         g_(i, j) = std::exp(-alpha * tau_(i, j));
         g_(j, i) = std::exp(-alpha * tau_(j, i));
-        if (!std::isfinite(g_(i, j) * g_(j, i)) || !(g_(i, j) > 0) || !(g_(j, i) > 0)) return false;
       }
     }
     return true;
@@ -1099,7 +1107,8 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 }
 
 // What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
-// negative NRTL alpha at the task's temperature. False, naming it.
+// negative NRTL alpha at the task's temperature, or one whose factors exp(-alpha tau) lie beyond
+// the numbers. False, naming it.
 bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                    const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
   if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == Idx(t.substances))
@@ -1113,11 +1122,15 @@ bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData
   const int n = static_cast<int>(members.size());
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b) {
-      const double alpha = NrtlAlpha(spec.pairs[PairIndex(a, b, n)], spec.unit, t.T);
-      if (alpha >= 0) continue;
+      const auto& pair = spec.pairs[PairIndex(a, b, n)];
+      const double alpha = NrtlAlpha(pair, spec.unit, t.T);
+      const bool negative = !(alpha >= 0);
+      if (!negative && NrtlFactorsUsable(alpha, NrtlTau(pair, spec.unit, t.T, 0), NrtlTau(pair, spec.unit, t.T, 3)))
+        continue;
       why = "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
-            SubstanceName(substances, members[Idx(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
-            ": " + PlainGeneral(alpha, kSingleDigits);
+            SubstanceName(substances, members[Idx(b)]) +
+            (negative ? " is negative" : " takes exp(-alpha tau) beyond the numbers") +
+            " at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": " + PlainGeneral(alpha, kSingleDigits);
       return false;
     }
   return true;

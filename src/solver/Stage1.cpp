@@ -226,7 +226,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
                : virial             ? stage1::kVirialUnsuited
                                     : stage1::kNegativeCp;
     res.substanceCodes = marks;
-    res.message = "virial equation not suited, or a polynomial heat capacity negative in the range used";
+    res.message = "virial equation not suited, or a heat capacity negative in the range used";
     return res;
   }
   res.T = T;

@@ -420,6 +420,16 @@ std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances
 
 namespace {
 
+// Whether reaction r of a converged run is held away from equilibrium: a species it needs is
+// missing (a pure phase absent, a phase empty, a species that cannot form). A run that did not
+// converge holds nothing; it stopped.
+bool HeldAtItsAffinity(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
+  if (eq.status != EquilibriumStatus::Converged && eq.status != EquilibriumStatus::PracticallyComplete) return false;
+  for (int i = 0; i < problem.substances; ++i)
+    if (problem.nu[Idx(i)][Idx(r)] != 0 && !(eq.n[Idx(i)] > 0)) return true;
+  return false;
+}
+
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
                const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
   const Stage2Output& o = res.head;
@@ -452,7 +462,8 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     if (!given && eq.reactionComplete[Idx(r)])
       line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
-      line += "  (held: a phase it needs is absent or a species cannot form)";
+      line += HeldAtItsAffinity(s.problem, eq, r) ? "  (held: a phase it needs is absent or a species cannot form)"
+                                                  : "  (not at equilibrium)";
     L.push_back(line);
   }
   for (int i = 0; i < t.substances; ++i) {

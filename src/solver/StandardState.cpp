@@ -45,6 +45,9 @@ Base RealStateBase(const KompRec& k, int refSystem) {
 
 float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == "7440-59-7" ? kHeliumDipprLimit : kDipprLimit; }
 
+// A set whose lower limit lies above its upper one is valid nowhere: it cannot be used.
+bool Usable(bool available, const CpRec& set) { return available && !(set.TLo > set.THi); }
+
 // The heat-capacity set a state uses; false when there is none that can be used.
 bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction& f, bool& sinhNegative) {
   sinhNegative = false;
@@ -52,13 +55,17 @@ bool HeatCapacityOf(const SubstanceData& d, int cpEquation, HeatCapacityFunction
   switch (cpEquation) {
     case kCpIdealGasPolynomial:
       f = HeatCapacityFunction(d.cpIgPoly, CpForm::IdealGasPolynomial, limit);
-      return d.cpIgPolyAvailable;
+      return Usable(d.cpIgPolyAvailable, d.cpIgPoly);
     case kCpIdealGasSinh:
       f = HeatCapacityFunction(d.cpIgSinh, CpForm::IdealGasSinh, limit);
       sinhNegative = d.cpIgSinh.C2 < 0 || d.cpIgSinh.C4 < 0;
-      return d.cpIgSinhAvailable;
-    case kCpSolid: f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit); return d.cpSolidAvailable;
-    case kCpLiquid: f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit); return d.cpLiquidAvailable;
+      return Usable(d.cpIgSinhAvailable, d.cpIgSinh);
+    case kCpSolid:
+      f = HeatCapacityFunction(d.cpSolid, CpForm::Solid, limit);
+      return Usable(d.cpSolidAvailable, d.cpSolid);
+    case kCpLiquid:
+      f = HeatCapacityFunction(d.cpLiquid, CpForm::Liquid, limit);
+      return Usable(d.cpLiquidAvailable, d.cpLiquid);
     default: return false;
   }
 }
@@ -91,10 +98,13 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
   }
   if (sinhNegative) out.problems |= kSinhNegative;
   const Increments inc = HeatIncrements(f, o.ulich, o.constantCpTemperature, kT0, T);
-  if (f.IsPolynomial() && o.checkNegativeCp) {
+  // Every form of cp can turn negative with its coefficients (a sinh/cosh set with a negative
+  // first one at low temperatures), and then the state functions are wrong.
+  if (o.checkNegativeCp) {
     const bool constant =
         o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean || o.ulich == UlichOption::AtGiven;
-    const double top = o.ulich == UlichOption::HeldAboveLimit && f.THi() > 0 ? f.THi() : 1e300;
+    const bool held = o.ulich == UlichOption::HeldAboveLimit && f.IsPolynomial() && f.THi() > 0;
+    const double top = held ? f.THi() : 1e300;
     const double smallest =
         constant ? inc.cp : SmallestCp(f, std::min(kT0, T), std::min(std::max(kT0, T), std::max(top, kT0)));
     if (smallest < 0) out.problems |= kNegativeCp;
@@ -256,7 +266,9 @@ StandardValues ComputeStandard(const SubstanceInput& in, Role role, const Standa
       out.s = ig.s;
       out.cp = ig.cp;
       out.g = ig.h - T * ig.s;
-      if (o.ulich != UlichOption::ZeroDeltaCp && ig.cp > 0 && ig.cp < MolecularCpLimit(AtomCount(k.Formel.trimmed())))
+      // Below the limit of its molecule whatever its sign (a negative cp is an error besides).
+      if (o.ulich != UlichOption::ZeroDeltaCp && !(out.problems & kNoHeatCapacity) &&
+          ig.cp < MolecularCpLimit(AtomCount(k.Formel.trimmed())))
         out.problems |= kCpBelowMolecularLimit;
       if (in.liquidDataWanted) {
         // The liquid's data for a calculation with both phases; missing ones are no error here.

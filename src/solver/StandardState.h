@@ -48,7 +48,7 @@ struct SubstanceInput {
 enum Problem : unsigned {
   kNoFormationData = 1u << 0,   // quantities of formation missing
   kNoHeatCapacity = 1u << 1,    // no usable heat-capacity function
-  kNegativeCp = 1u << 2,        // the polynomial turns negative where it is used
+  kNegativeCp = 1u << 2,        // the heat capacity turns negative where it is used
   kSinhNegative = 1u << 3,      // a sinh/cosh function with a negative parameter
   kNoVapourPressure = 1u << 4,  // no vapour pressure (or Henry constant) at T
   kNoEnthalpyOfVaporisation = 1u << 5,

@@ -95,7 +95,9 @@ TEST(ByExtents, ReachesTheOtherProcedureOnTheShapesExtentsCanMiss) {
 // constant volume, a trace of gas and pure phases that convert into one another it took the pure
 // phase of the higher G; with constant volume it stopped short of a pure phase's equilibrium with
 // the gas; a used-up gas that can only return with an absent pure phase forming beside it stayed
-// away; a pure phase bound to a trace of the gas by a law of value zero was reported as zero.
+// away; a pure phase bound to a trace of the gas by a law of value zero was reported as zero; a
+// pure phase that the laws took to zero exactly stayed present at zero, and the liquid that needs it
+// as its partner in a law of value zero was taken for unstable (G/RT -0.70 where -8.45 is reached).
 TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
   struct Case {
     const char* what;
@@ -104,6 +106,7 @@ TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
     std::vector<bool> pure;
     HeldConstant held;
     double V;
+    MixingPhase mixing = MixingPhase::IdealGas;
   };
   // clang-format off
   const Case cases[] = {
@@ -138,6 +141,13 @@ TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
         -50.032091919477772, 27.806781974406913, 67.179882676279917, -83.441342128147838},
        {0, 0, 0, 0.015639218658038218, 0.013031890709458257, 0, 0, 0.02750451755301693, 0},
        {false, false, false, true, true, false, false, true, false}, HeldConstant::TemperaturePressure, 0},
+      {"a liquid whose partner the laws took to zero",
+       {{-1, -1}, {0, 0}, {-1, -1}, {-1, -2}, {1, 0}, {0, 1}},
+       {0, 0.47319227387829693, 0, 0.99637067786456801, 1.4174398475223557, 0},
+       {-2.7674659844617273, -10.883083522483544, -5.745665248178554, 7.5400164962920977, 13.507030667240439,
+        -1.2436488423257208},
+       {0, 0.023238159403546635, 0.024803892370218229, 0, 0.017488322329614864, 0.019435968839630124},
+       {false, true, true, false, true, true}, HeldConstant::TemperaturePressure, 0, MixingPhase::IdealLiquid},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -146,6 +156,7 @@ TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
     p.vCond = c.vCond;
     p.held = c.held;
     p.V = c.V;
+    p.mixing = c.mixing;
     ExpectSameEquilibrium(p);
   }
 }

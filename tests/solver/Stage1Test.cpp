@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace qv::thermo {
 namespace {
@@ -315,6 +316,13 @@ void Conditions(Case& c, int gasModel, double T, double p) {
   c.substances[2].komp.RhoC = 235.01f;
 }
 
+// Nitrogen's ideal-gas cp as a sinh/cosh set with the first parameter `first`.
+void SinhSet(Case& c, float first) {
+  c.task.cpEquation[0] = kCpIdealGasSinh;
+  c.substances[0].cpIgSinh = {first, 8.6f, 1701.6f, 0.1f, 909.8f, 50, 1500};
+  c.substances[0].cpIgSinhAvailable = true;
+}
+
 TEST(Stage1, ErrorAndWarningCodes) {
   struct Bad {
     const char* what;
@@ -354,6 +362,22 @@ TEST(Stage1, ErrorAndWarningCodes) {
        [](Case& c) { c.substances[1].cpIgPoly.C0 = 20; },
        stage1::kCpBelowLimit,
        {0, 4, 0}},
+      // A sinh/cosh set whose parameters are all positive but its first: cp = -38 kJ/(kmol K) at
+      // 700 K; with a first of 20 it is positive, but below the limit of nitrogen's molecule.
+      {"sinh/cosh cp negative", [](Case& c) { SinhSet(c, -40); }, stage1::kNegativeCp, {2, 0, 0}},
+      {"sinh/cosh cp below the molecular limit", [](Case& c) { SinhSet(c, 20); }, stage1::kCpBelowLimit, {4, 0, 0}},
+      // A set whose limits stand the wrong way round is valid nowhere: not usable, in any form.
+      {"sinh/cosh limits the wrong way round",
+       [](Case& c) {
+         SinhSet(c, 29.1f);
+         std::swap(c.substances[0].cpIgSinh.TLo, c.substances[0].cpIgSinh.THi);
+       },
+       stage1::kDataMissing,
+       {1, 0, 0}},
+      {"polynomial limits the wrong way round",
+       [](Case& c) { std::swap(c.substances[2].cpIgPoly.TLo, c.substances[2].cpIgPoly.THi); },
+       stage1::kDataMissing,
+       {0, 0, 1}},
       {"liquid without vapour pressure",
        [](Case& c) {
          c.task.phaseChoice = 2;
@@ -446,6 +470,32 @@ TEST(Stage1, AtomCountsAndMolecularLimits) {
   EXPECT_EQ(AtomCount(""), 0);
   EXPECT_NEAR(MolecularCpLimit(2), 0.97 * 3.5 * kGasConstant, 1e-12);
   EXPECT_EQ(MolecularCpLimit(0), 0);
+  // A gas's cp below the limit of its molecule whatever its sign, a negative one an error besides,
+  // for every form of the function.
+  struct Row {
+    int cpCode;
+    CpRec set;
+    unsigned problems;
+  };
+  const CpRec polynomial = Sample("nitrogen").cpIgPoly;
+  const Row rows[] = {
+      {kCpIdealGasSinh, {29.1f, 8.6f, 1701.6f, 0.1f, 909.8f, 50, 1500}, 0},
+      {kCpIdealGasSinh, {20, 8.6f, 1701.6f, 0.1f, 909.8f, 50, 1500}, kCpBelowMolecularLimit},
+      {kCpIdealGasSinh, {-40, 8.6f, 1701.6f, 0.1f, 909.8f, 50, 1500}, kCpBelowMolecularLimit | kNegativeCp},
+      {kCpIdealGasPolynomial, polynomial, 0},
+      {kCpIdealGasPolynomial, {-40, 0, 0, 0, 0, 50, 1500}, kCpBelowMolecularLimit | kNegativeCp},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.set.C0);
+    SubstanceInput in;
+    in.data = AsLoaded({Sample("nitrogen")}).front();
+    in.cpEquation = row.cpCode;
+    in.data.cpIgSinh = row.set;
+    in.data.cpIgSinhAvailable = true;
+    if (row.cpCode == kCpIdealGasPolynomial) in.data.cpIgPoly = row.set;
+    const StandardValues v = ComputeStandard(in, Role::GasMixture, StandardOptions{}, 700, kStandardPressure);
+    EXPECT_EQ(v.problems & (kCpBelowMolecularLimit | kNegativeCp), row.problems);
+  }
 }
 
 }  // namespace

@@ -149,6 +149,24 @@ void ExpectOnlyFiniteNumbers(const std::string& bytes) {
   }
 }
 
+// CO + H2O = CO2 + H2 with CO2 alone: nothing can react, whatever the size of the feed, down to
+// the smallest double, with either procedure, at constant pressure and in a vessel. The species
+// that cannot form count as 1E-300 of the mixture, a number below the doubles for such a feed.
+TEST(Stage2Exact, AFeedThatCannotReactStaysAsItIsAtAnySize) {
+  for (int procedure : {kGMinNewton, kGMinNaphtali})
+    for (int type : {kIsothermalIsobaric, kIsothermalIsochoric})
+      for (double feed : {1.0, 1e-20, 1e-24, 1e-300, 1e-310, 5e-324}) {
+        SCOPED_TRACE(std::to_string(procedure) + " type " + std::to_string(type) + " feed " + std::to_string(feed));
+        SolverRun run({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                      {0, 0, feed, 0}, 800, kStandardPressure, kPhaseVapour, type);
+        run.st.GMinProcedure = procedure;
+        ASSERT_EQ(run.Both(), 0) << run.reason;
+        EXPECT_EQ(run.st.Nres_Glob[3], feed);  // exactly: nothing moved
+        for (int i : {1, 2, 4}) EXPECT_EQ(run.st.Nres_Glob[U(i)], 0) << "substance " << i;
+        ExpectOnlyFiniteNumbers(run.File("FROM_DL2.DAT"));
+      }
+}
+
 TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
   struct Case {
     const char* what;
@@ -183,6 +201,10 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
          for (int i = 1; i <= 3; ++i) st.n0[U(i)] *= 1e300;
        },
        0},
+      // Only NEWTON (1) and NAPHTALI (2) are procedures: 0 is no silent NEWTON.
+      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = 0; }, 90},
+      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = 3; }, 90},
+      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = -1; }, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

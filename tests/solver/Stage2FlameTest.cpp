@@ -237,6 +237,22 @@ TEST(Stage2Flame, GivenTemperatureBeyondTheData) {
   }
 }
 
+// A heat capacity that turns negative makes the state functions wrong wherever it is used: the
+// second stage refuses it at the temperature a task gives too, naming the substance and the
+// temperature, whatever the form of the function (a sinh/cosh set with a negative first
+// parameter here, which the first stage, run on the polynomials, never saw).
+TEST(Stage2Flame, NegativeHeatCapacityAtTheGivenTemperatureIsAnError) {
+  std::vector<SubstanceData> data;
+  for (const char* name : {"nitrogen", "hydrogen", "ammonia"}) data.push_back(DatabaseSample(name));
+  data[0].cpIgSinh.C0 = -40;
+  SolverRun run(data, std::vector<int>(3, kPolynomial), {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
+  ASSERT_EQ(run.Stage1(), codes::kOk);
+  run.st.CpEquation[1] = kSinh;
+  ASSERT_EQ(run.Stage2(), codes::kNegativeCp) << run.reason;
+  EXPECT_EQ(run.reason.rfind("Heat-capacity data at the given temperature T/K = 700.0: ", 0), 0u) << run.reason;
+  EXPECT_NE(run.reason.find("(1) N2: cp < 0 between 298.15 K and T"), std::string::npos) << run.reason;
+}
+
 // The rows of a path diagram reach further than its end: a diagram that passes the data is
 // reported when the end itself lies within them.
 TEST(Stage2Flame, PathDiagramBeyondTheData) {

@@ -525,7 +525,8 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
   }
   // Data a model cannot be computed with are refused, naming the substance (or the pair): a
-  // negative Wilson volume, a negative NRTL alpha, critical data that cannot be right.
+  // negative Wilson volume, a negative NRTL alpha or one whose factors exp(-alpha tau) leave the
+  // numbers, critical data that cannot be right.
   {
     SolverRun run = Esterification(350);
     run.st.GEModel = 1;
@@ -538,7 +539,16 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     EXPECT_EQ(run.Both(), 4);
     EXPECT_EQ(run.reason, "the Wilson volume of substance 3 (C4H8O2) is negative: -98");
   }
-  {
+  struct Alpha {
+    float value;
+    const char* reason;
+  };
+  for (const Alpha& a :
+       {Alpha{-0.2f, "the NRTL alpha of substance 2 (C2H4O2) and substance 4 (H2O) is negative at T/K = 350: -0.2"},
+        Alpha{1e30f,
+              "the NRTL alpha of substance 2 (C2H4O2) and substance 4 (H2O) takes exp(-alpha tau) beyond the "
+              "numbers at T/K = 350: 1E+30"}}) {
+    SCOPED_TRACE(a.value);
     SolverRun run = Esterification(350);
     run.st.GEModel = 2;
     run.st.GEParUnit = 3;
@@ -547,10 +557,9 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
         run.st.BinaryPar(1, i, j) = 100.0f * i;
         run.st.BinaryPar(3, j, i) = 0.3f;
       }
-    run.st.BinaryPar(3, 4, 2) = -0.2f;  // alpha of the pair (2, 4)
+    run.st.BinaryPar(3, 4, 2) = a.value;  // alpha of the pair (2, 4)
     EXPECT_EQ(run.Both(), 4);
-    EXPECT_EQ(run.reason,
-              "the NRTL alpha of substance 2 (C2H4O2) and substance 4 (H2O) is negative at T/K = 350: -0.2");
+    EXPECT_EQ(run.reason, a.reason);
   }
   struct Critical {
     float Tc, pc;

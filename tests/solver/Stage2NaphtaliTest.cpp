@@ -1,6 +1,7 @@
 // The two minimisation procedures of the second stage: NEWTON (potentials of the conservation
 // laws) and NAPHTALI (extents of reaction) are independent formulations of the same minimum,
 // so on the reference cases of the solver tests they agree where both converge.
+#include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
@@ -16,6 +17,14 @@ namespace {
 using test::SolverRun;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+// A run at constant volume over substances of the sample database.
+SolverRun InAVessel(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
+                    const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p) {
+  std::vector<SubstanceData> data;
+  for (const std::string& name : names) data.push_back(test::DatabaseSample(name));
+  return SolverRun(data, cpCodes, nu, n0, T, p, kPhaseVapour, kIsothermalIsochoric);
+}
 
 struct Case {
   const char* what;
@@ -93,6 +102,31 @@ const std::vector<Case>& ReferenceCases() {
                           {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
                           {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 1, 5);
        }},
+      // Found by random search, each once stopping NEWTON where NAPHTALI converged. Far from the
+      // balance of the laws the pure phase that the laws gave left the gas no room (the run ended
+      // at its start, every step cut short by a trace of H2); a trace of gas beside a bulk solid,
+      // whose rounding moved the gas's room by a share of a percent, never settled.
+      {"hydrogen atoms, alcohols and graphite in a vessel at 343 K",
+       [] {
+         return InAVessel({"hydrogen (atomic)", "hydrogen", "ethanol", "acetylene", "toluene", "acetic acid",
+                           "carbon (graphite)", "tert-butanol"},
+                          {1, 1, 1, 1, 1, 1, 3, 1},
+                          {{-2, 2, 0, 0, 0},
+                           {7, -8, -5, 4, -6},
+                           {1, -1, 0, -2, -1},
+                           {0, 1, 1, 0, 0},
+                           {-1, 1, 1, 0, 1},
+                           {0, 0, 0, 1, 0},
+                           {9, -11, -9, 2, -9},
+                           {-1, 1, 0, 0, 1}},
+                          {1.307, 0, 0.595, 0.370, 0.066, 0.063, 0.284, 1e-12}, 343.2, 46089);
+       }},
+      {"1E-24 kmol of CO2 beside 1E-9 kmol of graphite in a vessel at 1112 K",
+       [] {
+         return InAVessel({"carbon dioxide", "1,3-butadiene", "carbon monoxide", "1-butene", "carbon (graphite)"},
+                          {1, 1, 1, 1, 3}, {{-4, 1}, {-4, 0}, {8, -2}, {3, 0}, {0, 1}}, {1e-24, 0, 0, 0, 1e-9}, 1112.3,
+                          58693);
+       }},
   };
   return cases;
 }
@@ -128,6 +162,19 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   ASSERT_EQ(RunWith(water, kGMinNaphtali), 0);
   EXPECT_NEAR(water.st.Nres_Glob[2] / water.st.Nres_Glob[3], 2, 1e-12);
   EXPECT_GT(water.st.Nres_Glob[3], 0);
+  // The trace in the vessel: butadiene cannot form without hydrogen, so the first reaction is
+  // held; the second is at equilibrium, and only the first is called held.
+  SolverRun trace = ReferenceCases().back().make();
+  ASSERT_EQ(RunWith(trace, kGMinNewton), 0);
+  const std::vector<std::string> info = SplitLines(trace.File("FROM_DL2.DAT"));
+  const auto line = [&](const std::string& start) {
+    for (const std::string& l : info)
+      if (l.rfind(start, 0) == 0) return l;
+    return std::string();
+  };
+  EXPECT_NE(line("Reaction 1:").find("(held: "), std::string::npos);
+  EXPECT_EQ(line("Reaction 2:").find("(held: "), std::string::npos) << line("Reaction 2:");
+  EXPECT_EQ(line("Reaction 2:").find("(not at"), std::string::npos) << line("Reaction 2:");
 }
 
 // The information lines name the procedure that ran: with a real gas the potentials' procedure
