@@ -532,8 +532,6 @@ void FrmBankEdit::TakeCpPolynomial(const CpPolynomialEstimate& cp) {
   WriteBox(kFirst + 6, StrNumber(CpPolynomialEstimate::kTHi));
 }
 
-void FrmBankEdit::ComeForward() { app_.Show<FrmBankEdit>(); }
-
 bool FrmBankEdit::QueryUnload() {
   app_.st.EditorTab = SSTab1->currentIndex();  // the next opening shows the same tab
   return true;
