@@ -18,6 +18,7 @@
 #include "support/SampleWindows.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +72,7 @@ void PressNo(QWidget* dialog) {
   QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
 }
 void PressEsc(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
+void PressEnter(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }
 void ClickCancel(QWidget* dialog) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
   ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Cancel)) << dialog->metaObject()->className();
@@ -92,11 +94,12 @@ std::string NameOf(const QWidget* w) {
       .toStdString();
 }
 
-// Answers the next modal dialog once it is up, and keeps what it saw of it: the window it belongs
-// to and the control of that window that had the keyboard.
+// Answers the next modal dialogs (one, or `count` in a row) once each is up, and keeps what it saw
+// of the last: the window it belongs to and the control of that window that had the keyboard.
 class NextDialog {
  public:
-  explicit NextDialog(Answer answer) : answer_(std::move(answer)), before_(QApplication::activeModalWidget()) {
+  explicit NextDialog(Answer answer, int count = 1)
+      : answer_(std::move(answer)), left_(count), before_(QApplication::activeModalWidget()) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
     QObject::connect(&deadline_, &QTimer::timeout, &poll_, &QTimer::stop);
     poll_.start(kPollMs);
@@ -111,16 +114,19 @@ class NextDialog {
  private:
   void Look() {
     QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || dialog == before_ || answered) return;
-    answered = true;
-    poll_.stop();
+    if (!dialog || dialog == before_ || dialog == last_ || answered) return;
+    last_ = dialog;
+    answered = --left_ == 0;
+    if (answered) poll_.stop();
     kind = dialog->metaObject()->className();
     belongs = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     worked = belongs ? belongs->focusWidget() : nullptr;
     answer_(dialog);
   }
   Answer answer_;
+  int left_;                  // dialogs still to answer
   QPointer<QWidget> before_;  // a modal window already up, which the dialog comes from
+  QPointer<QWidget> last_;    // the dialog answered last
   QTimer poll_, deadline_;
 };
 
@@ -173,9 +179,10 @@ struct FocusRoad : test::SampleWindows {
     return InFront(window, control) << " after the main window was activated again";
   }
 
-  // Runs `ask`, which brings up a dialog, and answers it.
-  ::testing::AssertionResult Asked(const std::function<void()>& ask, Answer answer, NextDialog** seen = nullptr) {
-    auto next = std::make_unique<NextDialog>(std::move(answer));
+  // Runs `ask`, which brings up a dialog (or `count` in a row), and answers it.
+  ::testing::AssertionResult Asked(const std::function<void()>& ask, Answer answer, NextDialog** seen = nullptr,
+                                   int count = 1) {
+    auto next = std::make_unique<NextDialog>(std::move(answer), count);
     ask();
     QApplication::processEvents();
     if (!next->answered) return ::testing::AssertionFailure() << "no dialog came up";
@@ -254,6 +261,35 @@ TEST_F(FocusRoad, AfterEachDialogOfTheDiagramTheDiagramIsInFrontWithTheKeyboard)
     EXPECT_TRUE(StaysInFront(graph, dialog->worked->isVisible() ? dialog->worked.data() : nullptr));
   }
   EXPECT_EQ(graph->logic().chart.curve(1).points.at(40), point) << "No keeps the point";
+}
+
+// Two messages of one step, the second shown before the window system has activated the main
+// window again after the first: both belong to the main window, and afterwards the conditions
+// window has the keyboard on "Continue >", which the user pressed.
+TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  // Liquid and vapour at 300 K from pure ammonia: nitrogen has no vapour pressure there (a
+  // warning), and the liquid is refused without Henry's law for it.
+  auto* phases = Find<QComboBox>(conditions, "cmbPhasen");
+  ASSERT_NE(phases, nullptr);
+  phases->setFocus();
+  QTest::keyClick(phases, Qt::Key_Down);
+  ASSERT_EQ(app->st.PhaseChoice, kPhaseVapourLiquid);
+  for (const auto& [box, text] :
+       {std::pair{"txtTP(0)", "300"}, {"txtCInput(1)", "0"}, {"txtCInput(2)", "0"}, {"txtCInput(3)", "1"}}) {
+    Find<QWidget>(conditions, box)->setFocus();
+    TypeAndEnter(text);
+  }
+  auto* start = Find<QPushButton>(conditions, "cmdWeiter_1");
+  start->setFocus();
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { QTest::keyClick(start, Qt::Key_Space); }, PressEnter, &seen, 2));
+  const std::unique_ptr<NextDialog> second(seen);
+  EXPECT_EQ(second->kind, "QMessageBox");
+  EXPECT_EQ(second->belongs, w.get()) << NameOf(second->belongs);
+  EXPECT_FALSE(app->IsLoaded<FrmCalcResults>() && app->Loaded<FrmCalcResults>()->isVisible());
+  EXPECT_TRUE(StaysInFront(conditions, start));
 }
 
 // A window the data editor opens is in front with the keyboard; closed with Esc, it gives the

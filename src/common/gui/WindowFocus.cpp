@@ -26,6 +26,24 @@ QMdiSubWindow* FrameOf(QWidget* w) {
 
 bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
 
+// Where the last dialog gave the keyboard back. Until the window system has activated that window
+// again, the toolkit knows of no focus and no active window; a dialog that follows at once (a
+// second message of the same step) belongs there and gives the keyboard back there as well.
+QPointer<QWidget>& GivenBack() {
+  static QPointer<QWidget> given;
+  return given;
+}
+
+QWidget* Shown(QWidget* w) { return w && w->isVisible() ? w : nullptr; }
+
+// The control the user works in: the one with the focus, else the active window, else where the
+// last dialog gave the keyboard back.
+QWidget* WorkingControl() {
+  if (QWidget* focus = Shown(QApplication::focusWidget())) return focus;
+  if (QWidget* active = Shown(QApplication::activeWindow())) return active;
+  return Shown(GivenBack());
+}
+
 // The control of `window` that takes the keyboard: the one that had it last, else the first in
 // the Tab order, else the window itself (which hands it to its focus proxy, if it has one).
 QWidget* KeyboardControl(QWidget* window) {
@@ -57,18 +75,18 @@ void ReturnTo(QWidget* control) {
 
 }  // namespace
 
-DialogFocus::DialogFocus() : had_(QApplication::focusWidget()) {
-  if (!had_) had_ = QApplication::activeWindow();
-  DialogsUp().push_back(this);
-}
+DialogFocus::DialogFocus() : had_(WorkingControl()) { DialogsUp().push_back(this); }
 
 DialogFocus::~DialogFocus() {
   auto& up = DialogsUp();
   up.erase(std::remove(up.begin(), up.end(), this), up.end());
-  if (opened_ && opened_->isVisible())
+  if (opened_ && opened_->isVisible()) {
     BringForward(opened_);
-  else if (had_)
+    GivenBack() = opened_;
+  } else if (had_) {
     ReturnTo(had_);
+    GivenBack() = had_;
+  }
 }
 
 bool DialogFocus::HandTo(QWidget* opened) {
@@ -79,8 +97,8 @@ bool DialogFocus::HandTo(QWidget* opened) {
 }
 
 QWidget* AskingWindow(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  return active ? active : fallback;
+  QWidget* working = WorkingControl();
+  return working ? working->window() : fallback;
 }
 
 void BringForward(QWidget* window) {

@@ -28,7 +28,7 @@ class DialogFocus {
   QPointer<QWidget> opened_;  // the window a command opened meanwhile
 };
 
-// The window that asks for a dialog, its parent: the active window, else `fallback`.
+// The window that asks for a dialog, its parent: the window the user works in, else `fallback`.
 QWidget* AskingWindow(QWidget* fallback);
 
 // Brings a window in front with the keyboard: its top-level window activated, its frame in the
