@@ -199,6 +199,13 @@ struct FocusRoad : test::SampleWindows {
     EXPECT_TRUE(Asked([&] { Click(results, "cmdGrafik"); }, ClickOk));
     return app->Loaded<FrmGraph2D>();
   }
+  // "List of results": it opens in front of the result window, its text taking the keyboard.
+  FrmResultTabelle* OpenListOfResults(FrmCalcResults* results) {
+    Click(results, "cmdDetails");
+    auto* list = app->Loaded<FrmResultTabelle>();
+    EXPECT_TRUE(list && StaysInFront(list, list->textBox));
+    return list;
+  }
   FrmBankEdit* OpenEditor(int substance) {
     w->Item(QString("mnuSubEdit%1").arg(substance))->trigger();
     QApplication::processEvents();
@@ -357,10 +364,8 @@ TEST_F(FocusRoad, AfterTheGibbsWindowTheResultWindowAndThenTheListOfResultsAreIn
   EXPECT_EQ(question->kind, "QMessageBox");
   EXPECT_TRUE(StaysInFront(results, gibbsButton));
 
-  Click(results, "cmdDetails");
-  auto* list = app->Loaded<FrmResultTabelle>();
+  FrmResultTabelle* list = OpenListOfResults(results);
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(StaysInFront(list, list->textBox));
 }
 
 // The estimation opened from the data editor is in front with the keyboard in its first count box,
@@ -386,10 +391,8 @@ TEST_F(FocusRoad, TheEstimationOpensInFrontOfTheEditorAndGivesItBack) {
 TEST_F(FocusRoad, TheResultWindowsActivationTakesTheKeyboardOnlyWhenItIsItsOwn) {
   FrmCalcResults* results = Calculate();
   ASSERT_NE(results, nullptr);
-  Click(results, "cmdDetails");
-  auto* list = app->Loaded<FrmResultTabelle>();
+  FrmResultTabelle* list = OpenListOfResults(results);
   ASSERT_NE(list, nullptr);
-  EXPECT_TRUE(StaysInFront(list, list->textBox));
 
   w->mdiArea()->setActiveSubWindow(FrameOf(results));  // as the menu "Window" does
   EXPECT_TRUE(StaysInFront(results, Find<QWidget>(results, "txtdeltaG0(1)")));
