@@ -1,6 +1,7 @@
 #include "diagrams/Graph2DFurnitureUi.h"
 
 #include "common/gui/QtText.h"
+#include "common/gui/WindowFocus.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartRenderer.h"
 #include "diagrams/Graph2DAxesUi.h"
@@ -45,6 +46,7 @@ chart::Font FromQFont(const QFont& f) {
 }
 
 std::optional<chart::Colour> ChooseColour(QWidget* parent, chart::Colour start, const QString& title) {
+  const DialogFocus back;
   const QColor chosen = QColorDialog::getColor(chart::ToQColor(start), parent, title);
   if (!chosen.isValid()) return std::nullopt;
   return FromQColor(chosen);
@@ -52,6 +54,7 @@ std::optional<chart::Colour> ChooseColour(QWidget* parent, chart::Colour start, 
 
 // The font dialog with the text colour beside it, as one dialog: OK takes both, Cancel neither.
 std::optional<FontColour> ChooseFont(QWidget* parent, const FontColour& start, bool withColour, const QString& title) {
+  const DialogFocus back;
   QDialog dialog(parent);
   dialog.setWindowTitle(title);
   auto* layout = new QVBoxLayout(&dialog);

@@ -16,7 +16,7 @@ class EstimationWindowOpening : public EstimationOpening {
   void OpenEstimation(int taskCode) override {
     app_.Close<FrmJOBACK>();
     app_.st.JobackMode = taskCode;
-    if (QWidget* window = app_.Show<FrmJOBACK>()) window->activateWindow();
+    app_.Show<FrmJOBACK>();
   }
 
  private:

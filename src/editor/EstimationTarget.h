@@ -32,9 +32,6 @@ class EstimationTarget {
   // texts, C4 " 0" (a given zero), TLo " 250", THi " 1000": a complete set, which the editor's
   // Apply finds usable.
   virtual void TakeCpPolynomial(const CpPolynomialEstimate& cp) = 0;
-  // The estimation window has closed: the editor, where its results went, comes forward again
-  // rather than whichever window the frame would pick.
-  virtual void ComeForward() = 0;
 };
 
 }  // namespace qv

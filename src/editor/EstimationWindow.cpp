@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -272,14 +271,6 @@ void FrmJOBACK::cmdReset_Click() {
 }
 
 void FrmJOBACK::cmdEsc_Click() { Unload(); }
-
-bool FrmJOBACK::QueryUnload() {
-  // After the close is done, or the frame activates a window of its own choice over the editor.
-  QTimer::singleShot(0, &app_, [&app = app_] {
-    if (auto* editor = app.Get<EstimationTarget>()) editor->ComeForward();
-  });
-  return true;
-}
 
 void FrmJOBACK::showEvent(QShowEvent* event) {
   FormWindow::showEvent(event);

@@ -56,7 +56,6 @@ class FrmJOBACK : public FormWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool QueryUnload() override;
 
  private:
   QWidget* MakeGroupTable();

@@ -533,8 +533,6 @@ void FrmBankEdit::TakeCpPolynomial(const CpPolynomialEstimate& cp) {
   WriteBox(kFirst + 6, StrNumber(CpPolynomialEstimate::kTHi));
 }
 
-void FrmBankEdit::ComeForward() { app_.Show<FrmBankEdit>(); }
-
 // Every way of leaving the substance (Close, Esc, the close box, the arrows, another opener)
 // asks before unapplied changes are dropped, except the program replacing the project.
 bool FrmBankEdit::QueryUnload() {

@@ -41,7 +41,6 @@ class FrmBankEdit : public FormWindow, public EstimationTarget {
   void TakeFormationEnthalpy(double dhfIG) override;
   void TakeFormationGibbs(double dgfIG) override;
   void TakeCpPolynomial(const CpPolynomialEstimate& cp) override;
-  void ComeForward() override;
 
   std::array<QLineEdit*, kEditorBoxes> pp{};
   QTabWidget* SSTab1 = nullptr;

@@ -1,6 +1,7 @@
 #include "frame/App.h"
 
 #include "calculation/ProcessLauncher.h"
+#include "common/gui/WindowFocus.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainFrame.h"
 
@@ -16,7 +17,10 @@ namespace qv {
 App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs), solverLauncher(std::make_unique<ProcessLauncher>()) {
   st.AppPath = std::move(appPath);
   st.WorkDir = workFolder_.path();
-  execModal = [](QDialog* d) { return d->exec(); };
+  execModal = [](QDialog* d) {
+    const DialogFocus back;
+    return d->exec();
+  };
 }
 
 App::~App() {
@@ -60,13 +64,13 @@ QWidget* App::Show(WindowKey key) {
   QWidget* w = Load(key);
   if (!w) return nullptr;
   MainFrame* frame = Get<MainFrame>();
-  if (frame && !qobject_cast<QDialog*>(w)) {
+  if (frame && !qobject_cast<QDialog*>(w))
     frame->ShowChild(w);
-  } else {
+  else
     w->show();
-    w->raise();
-    w->activateWindow();
-  }
+  // Opened by a command, the window is in front with the keyboard, whatever the main window's area
+  // would activate; opened from a modal window, it is once that window has closed.
+  if (!DialogFocus::HandTo(w)) BringForward(w);
   return w;
 }
 

@@ -84,12 +84,14 @@ class App : public QObject, public ShellUi {
   W* Load() {
     return qobject_cast<W*>(Load(KeyOf<W>()));
   }
-  // Shows modeless (a child of the main window when there is one), brought forward.
+  // Shows modeless (a child of the main window when there is one), in front with the keyboard;
+  // shown from a modal window, once that window has closed.
   template <class W>
   QWidget* Show() {
     return Show(KeyOf<W>());
   }
-  // Shows as a modal dialog; the dialog's result.
+  // Shows as a modal dialog; the dialog's result. When it closes, the window the user worked in
+  // has the keyboard again.
   template <class W>
   int ShowModal() {
     return ShowModal(KeyOf<W>());

@@ -129,6 +129,9 @@ FrmCalcResults::FrmCalcResults(App& app) : FormWindow(app) {
   layout->addStretch(1);
   // "Close <Esc>" is the cancel button even while it is not shown.
   OnKey(this, Qt::Key_Escape, [this] { cmdExit101_Click(); });
+  // Its own activation, not the main window's after a dialog: that one would take the keyboard
+  // from the window the user works in and bring this one in front.
+  OnActivated(this, [this] { Form_Activate(); });
   Form_Load();
 }
 
@@ -387,11 +390,6 @@ void FrmCalcResults::Form_Load() {
   cmdOpenNew->setEnabled(v.openNewEnabled);
 }
 
-bool FrmCalcResults::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Form_Activate();
-  return FormWindow::event(e);
-}
-
 void FrmCalcResults::Form_Activate() {
   {
     const auto filling = fill_.Scope();
@@ -400,6 +398,8 @@ void FrmCalcResults::Form_Activate() {
   const OptionText option = ActivityQuantityText(st().VapourModel);
   optResUnit[4]->setText(FromAnsi(option.caption));
   optResUnit[4]->setToolTip(FromAnsi(option.tip));
+  // Activated by a click into one of its controls, the window keeps the keyboard where the click put it.
+  if (QApplication::mouseButtons() != Qt::NoButton && isAncestorOf(QApplication::focusWidget())) return;
   if (optInput_K[0]->isChecked() && txtdeltaG0[1]->isVisible())
     txtdeltaG0[1]->setFocus();
   else if (txtK[1]->isVisible())

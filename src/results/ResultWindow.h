@@ -54,7 +54,6 @@ class FrmCalcResults : public FormWindow, public ResultRunning, public ResultDia
   // The window stays while its own run is on: a failed run closes the result window, which the
   // run then shows again in its shortened state.
   bool QueryUnload() override;
-  bool event(QEvent* e) override;
 
  private:
   void BuildReactionFrame();

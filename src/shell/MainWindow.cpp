@@ -74,6 +74,9 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   app_.Provide<SubstanceEditMenu>(*this);
   app_.Provide<XyEditorMenu>(*this);
   mdi_->setObjectName("MDIClient");
+  // A window that closes gives the activation back to the one active before it (the window it was
+  // opened from), not to the first window opened.
+  mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   setCentralWidget(mdi_);
   BuildMenus();
   BuildToolbar();

@@ -34,7 +34,6 @@ class EditorDouble : public EstimationTarget {
   void TakeFormationEnthalpy(double h) override { H.push_back(h); }
   void TakeFormationGibbs(double g) override { G.push_back(g); }
   void TakeCpPolynomial(const CpPolynomialEstimate& p) override { cp.push_back(p.C); }
-  void ComeForward() override {}
   bool NothingTaken() const { return H.empty() && G.empty() && cp.empty(); }
   void Clear() { H.clear(), G.clear(), cp.clear(); }
 };

@@ -33,8 +33,6 @@ class OpenEditor : public EstimationTarget {
   void TakeFormationEnthalpy(double) override {}
   void TakeFormationGibbs(double) override {}
   void TakeCpPolynomial(const CpPolynomialEstimate& cp) override { taken.assign(cp.C.begin(), cp.C.end()); }
-  void ComeForward() override { ++forward; }
-  int forward = 0;
 };
 
 struct EstimationRoad : ::testing::Test {
@@ -167,7 +165,7 @@ TEST_F(EstimationRoad, CpIntoTheOpenEditorAndEveryOpeningStartsAfresh) {
   EXPECT_EQ(app->st.CpIgPoly[1].C0, 0) << "the editor takes it, not the project";
   QTest::keyClick(j, Qt::Key_Escape);
   QApplication::processEvents();
-  EXPECT_EQ(editor.forward, 1) << "the editor comes forward when the estimation closes";
+  EXPECT_FALSE(app->IsLoaded<FrmJOBACK>()) << "Esc closes it; the window it was opened from comes forward";
 
   opening->OpenEstimation(kEstimateFormation);
   QApplication::processEvents();

@@ -29,7 +29,7 @@ class SampleWindows : public ::testing::Test {
     for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC", "MODUNIF4B.PAR", "OUNIF1.PAR"})
       fs::copy_file(fs::path(ProgramFolder()) / name, dir.path() / name);
     fs::copy_file(fs::path(SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
-    app = std::make_unique<App>(dlg, dir.str());
+    app = std::make_unique<App>(Seam(), dir.str());
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
     w->show();
@@ -42,6 +42,9 @@ class SampleWindows : public ::testing::Test {
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  // The dialogs the program asks through: the scripted ones.
+  virtual Dialogs& Seam() { return dlg; }
 
   template <class T>
   T* Find(QWidget* window, const QString& name) {

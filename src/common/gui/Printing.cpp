@@ -2,6 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowFocus.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -45,6 +46,7 @@ void PrintToPdf(Dialogs& dlg, const PrintJob& job) {
 bool QtPrintSeam::HasPrinter() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 bool QtPrintSeam::ChoosePrinter(QPrinter& printer, QWidget* parent) {
+  const DialogFocus back;
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(printer.docName());
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -1,6 +1,7 @@
 #include "common/gui/QtDialogs.h"
 
 #include "common/gui/QtText.h"
+#include "common/gui/WindowFocus.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -78,7 +79,8 @@ QString QtFilter(const std::string& filter) {
 }
 
 MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
-  QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), parent_);
+  const DialogFocus back;
+  QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), AskingWindow(parent_));
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
@@ -87,24 +89,28 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
+  const DialogFocus back;
   bool ok = false;
-  const QString answer =
-      QInputDialog::getText(parent_, FromAnsi(title), FromAnsi(prompt), QLineEdit::Normal, FromAnsi(defaultText), &ok);
+  const QString answer = QInputDialog::getText(AskingWindow(parent_), FromAnsi(title), FromAnsi(prompt),
+                                               QLineEdit::Normal, FromAnsi(defaultText), &ok);
   if (!ok) return std::nullopt;
   return ToAnsi(answer);
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
-  const QString path = QFileDialog::getOpenFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  const DialogFocus back;
+  const QString path =
+      QFileDialog::getOpenFileName(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
   if (path.isEmpty()) return std::nullopt;
   return ToPath(path);
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+  const DialogFocus back;
   QFileDialog::Options options;
   if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  const QString path =
-      QFileDialog::getSaveFileName(parent_, FromAnsi(r.title), StartPath(r), QtFilter(r.filter), nullptr, options);
+  const QString path = QFileDialog::getSaveFileName(AskingWindow(parent_), FromAnsi(r.title), StartPath(r),
+                                                    QtFilter(r.filter), nullptr, options);
   if (path.isEmpty()) return std::nullopt;
   return ToPath(WithDefaultExtension(path, r.defaultExt));
 }

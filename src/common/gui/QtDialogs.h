@@ -1,5 +1,6 @@
 #pragma once
-// The real dialogs behind the Dialogs seam.
+// The real dialogs behind the Dialogs seam. Each belongs to the window that asks (the parent given
+// here when none is active); when it closes, that window is in front with the keyboard again.
 #include "common/Dialogs.h"
 
 #include <QString>

@@ -71,6 +71,8 @@ class ContentGrowth : public QObject {
 
 // A window standing alone is told by its own activation; in a frame of the main window's area
 // the frame tells, once the window has been put into it (it is by the time it is first shown).
+// A framed window also hears the main window's activation (after every dialog): that one is not
+// its own.
 class Activation : public QObject {
  public:
   Activation(QWidget* window, std::function<void()> action)
@@ -81,7 +83,7 @@ class Activation : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::WindowActivate) action_();
+    if (event->type() == QEvent::WindowActivate && window_->isWindow()) action_();
     if (event->type() == QEvent::Show && !framed_) WatchFrame();
     return QObject::eventFilter(watched, event);
   }
@@ -94,6 +96,7 @@ class Activation : public QObject {
     connect(frame, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates was, Qt::WindowStates is) {
       if (!(was & Qt::WindowActive) && (is & Qt::WindowActive)) action_();
     });
+    if (frame->windowState() & Qt::WindowActive) action_();  // activated as it was put into the frame
   }
   QWidget* window_;
   std::function<void()> action_;
