@@ -387,9 +387,11 @@ void MdiQuorvel::mnuLoadProject_Click() {
   app_.Show<FrmKModell>();
 }
 
-void MdiQuorvel::mnuSaveProject_Click() {
+void MdiQuorvel::mnuSaveProject_Click() { SaveProjectAs(); }
+
+bool MdiQuorvel::SaveProjectAs() {
   ProjectState& st = app_.st;
-  if (!ShowIfNotSavable(app_.env)) return;  // said before the user chooses a name
+  if (!ShowIfNotSavable(app_.env)) return false;  // said before the user chooses a name
   FileDialogRequest request;
   request.title = "Save Project as ...";
   request.initialDir = st.ProjectDir;
@@ -398,12 +400,13 @@ void MdiQuorvel::mnuSaveProject_Click() {
   request.defaultExt = ".PJ6";
   request.confirmOverwrite = true;
   const auto chosen = app_.dlg.SaveFile(request);
-  if (!chosen) return;
+  if (!chosen) return false;
   // The project takes the new name only when it was saved under it.
-  if (!SaveProjectFile(app_.env, *chosen)) return;
+  if (!SaveProjectFile(app_.env, *chosen)) return false;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
   if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowProjectName();
+  return true;
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
@@ -424,7 +427,7 @@ void MdiQuorvel::mnuVantu_Click() {
 bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
   return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
-           AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }));
+           AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
 }
 
 bool MdiQuorvel::mnuExit_Click() {

@@ -453,10 +453,12 @@ std::string PreviewDatabaseText(const ProjectPreview& preview) {
   return " " + UpperGerman(preview.dbTitle) + " not available in the QUORVEL working directory";
 }
 
-bool AskSaveProject(Env& env, const std::function<void()>& saveProject) {
+bool AskSaveProject(Env& env, const std::function<bool()>& saveProject) {
   const MsgAnswer a =
       env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
-  if (a == MsgAnswer::Yes) saveProject();
+  // Yes lets the project go only once it is in a file: a save dialog left with Esc, or a file that
+  // could not be written, keeps it as Cancel does.
+  if (a == MsgAnswer::Yes) return !saveProject();
   return a == MsgAnswer::Cancel;
 }
 

@@ -120,8 +120,10 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool ke
 // The last-session file is recognised by its name, in any case.
 bool IsLastSessionFile(const std::string& fileName);
 
-// Asks "Save project?"; Yes runs `saveProject`. True when the user cancelled.
-bool AskSaveProject(Env& env, const std::function<void()>& saveProject);
+// Asks "Save project?"; Yes runs `saveProject`, which tells whether the project was saved. True when
+// the project must stay: the user cancelled, or said Yes and the save did not happen (its dialog
+// cancelled, the file not written).
+bool AskSaveProject(Env& env, const std::function<bool()>& saveProject);
 
 }  // namespace qv
 
