@@ -426,7 +426,7 @@ void MdiQuorvel::mnuVantu_Click() {
 
 bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
+  return !(CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
            AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
 }
 

@@ -9,6 +9,9 @@
 #include "definition/NewProjectWindow.h"
 #include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
+#include "project/ProjectReset.h"
+#include "results/ReactionRows.h"
+#include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -53,7 +57,7 @@ struct ProjectRoad : test::KeyboardFixture {
   // Nitrogen, hydrogen and ammonia with every kind of value the definition windows hold: NRTL
   // parameters in K, the Soave-Redlich-Kwong equation with k(ij) and van der Waals' rule, a
   // Henry mark, the heat capacity of reaction at a chosen temperature; saved as `name`.
-  std::string RichProject(const std::string& name) {
+  std::string RichProject(const std::string& name, bool manualK = false) {
     AmmoniaSynthesis();
     ProjectState& s = st();
     s.n0[1] = 1;
@@ -73,7 +77,44 @@ struct ProjectRoad : test::KeyboardFixture {
         if (i != j)
           for (int k = 1; k <= 9; ++k) s.BinaryPar(k, i, j) = static_cast<float>(10 * i + j) + 0.125f * k;
     s.ProjectComment = "road test";
+    s.ManualK = manualK;
     s.ProjectComplete = true;
+    const std::string file = dir.file(name);
+    EXPECT_TRUE(SaveProjectFile(app->env, file));
+    return file;
+  }
+  // Nitrogen and hydrogen to ammonia without database: the user's names, molar masses and
+  // delta(R)G0; saved as `name`.
+  std::string ProjectWithoutDatabase(const std::string& name) {
+    ProjectState& s = st();
+    ResetProject(s, *app);
+    s.NoDbProject = true;
+    s.ManualK = true;
+    s.KompCount = 3;
+    RedimComponents(s, 3);
+    SizeIndexForProjectWithoutDatabase(s);
+    const std::tuple<const char*, const char*, float> substances[] = {
+        {"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "NH3", 17.031f}};
+    for (int i = 1; i <= 3; ++i) {
+      KompRec& k = s.Komp[static_cast<std::size_t>(i)];
+      std::tie(k.Name, k.Formel, k.M) = std::tuple<FixedText<107>, FixedText<16>, float>(
+          std::get<0>(substances[i - 1]), std::get<1>(substances[i - 1]), std::get<2>(substances[i - 1]));
+      s.KompDbIndex[static_cast<std::size_t>(i)] = i;
+    }
+    s.ReactionCount = 1;
+    RedimReactions(s, 1);
+    s.Nu[1][1] = -1;
+    s.Nu[2][1] = -3;
+    s.Nu[3][1] = 2;
+    s.ActiveReactionCount = 1;
+    s.ActiveReaction[1] = 1;
+    s.ReactionActive[1] = true;
+    RedimReactionData(s, 1);
+    s.DeltaRG0[1] = 30000;
+    s.n0[1] = 1;
+    s.n0[2] = 3;
+    s.T_Input = 700;
+    s.p_Input = 30000;
     const std::string file = dir.file(name);
     EXPECT_TRUE(SaveProjectFile(app->env, file));
     return file;
@@ -245,6 +286,103 @@ TEST_F(ProjectRoad, ReconfirmingTheMixtureKeepsTheValuesOfItsSubstances) {
   for (int box : {7, 8, 9}) EXPECT_EQ(shown[box], earlier(box)) << "alpha(1 - 2) a" << box - 7;
   for (int box = 1; box <= 5; ++box)
     EXPECT_EQ(ParameterAt(st(), SubstancePair{1, 2}, KijPosition(box)), earlier(KijPosition(box))) << "k(ij) " << box;
+}
+
+// Every value the project file stores is a change to save when the user changes it, wherever it is
+// changed: "New project" then asks "Save project?". A value the file does not store (delta(R)G0 of
+// a project with database, which its database gives) asks nothing, and neither does a project
+// opened in its windows without a change.
+TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
+  FrmConditions* conditions = nullptr;
+  const auto conditionsBox = [&](const char* name) {
+    QWidget* box = conditions->findChild<QWidget*>(name);
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+  };
+  // A list of the conditions window, one item down with the keyboard.
+  const auto nextItem = [&](const char* list) {
+    QWidget* box = conditionsBox(list);
+    box->setFocus();
+    Press(Qt::Key_Down);
+  };
+  // A box of the conditions window, its text replaced by typing.
+  const auto typeInto = [&](const char* name, const char* text) {
+    conditionsBox(name)->setFocus();
+    Press(Qt::Key_End);
+    Press(Qt::Key_Home);
+    QTest::keyClick(Focus(), Qt::Key_End, Qt::ShiftModifier);
+    Type(text);
+  };
+  // The options window, `change` made in it and applied.
+  const auto options = [&](std::function<void(FrmOptions*)> change) {
+    modal["frmOptions"] = [change](QDialog* d) {
+      auto* o = qobject_cast<FrmOptions*>(d);
+      o->show();
+      change(o);
+      Click(o->cmdOK);
+    };
+    Menu("mnuOptions");
+  };
+  const auto optionsPage = [](FrmOptions* o, QWidget* control) {
+    for (int page = 0; page < o->tabOptions->count(); ++page)
+      if (o->tabOptions->widget(page)->isAncestorOf(control)) o->tabOptions->setCurrentIndex(page);
+  };
+  enum Project { kDatabase, kManualK, kNoDatabase };
+  struct Case {
+    const char* value;
+    Project project;
+    std::function<void()> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"nothing", kDatabase, [] {}, false},
+      {"nothing, without database", kNoDatabase, [] {}, false},
+      {"state of the mixture", kDatabase, [&] { nextItem("cmbPhasen"); }, true},
+      {"mode of reaction", kDatabase, [&] { nextItem("cmbReakTyp"); }, true},
+      {"initial and final state", kDatabase, [&] { nextItem("cmbDefAnfangsEndZustand"); }, true},
+      {"temperature", kDatabase, [&] { typeInto("txtTP(0)", "800"); }, true},
+      {"initial amount", kDatabase, [&] { typeInto("txtCInput(3)", "0.5"); }, true},
+      {"extents given", kDatabase, [&] { Click(qobject_cast<QAbstractButton*>(conditionsBox("optXi(1)"))); }, true},
+      {"manual K", kDatabase, [&] { options([](FrmOptions* o) { Click(o->chkManual_K); }); }, true},
+      {"cp warning off", kDatabase,
+       [&] {
+         options([&](FrmOptions* o) {
+           optionsPage(o, o->chkCpWarnung);
+           Click(o->chkCpWarnung);
+         });
+       },
+       true},
+      {"surrounding temperature", kDatabase,
+       [&] {
+         options([&](FrmOptions* o) {
+           optionsPage(o, o->txtTu);
+           o->txtTu->setFocus();
+           Type("300");
+         });
+       },
+       true},
+      {"K typed instead of delta(R)G0", kManualK, [&] { SelectInputColumn(st(), 1); }, true},
+      {"delta(R)G0 typed, without database", kNoDatabase, [&] { ApplyDeltaG0Text(st(), 1, "-5000"); }, true},
+      {"delta(R)G0 typed, with database", kManualK, [&] { ApplyDeltaG0Text(st(), 1, "-5000"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    StartProgram();  // the project made afresh, nothing of the case before in it
+    const std::string file = c.project == kNoDatabase ? ProjectWithoutDatabase("STORED.PJ6")
+                                                      : RichProject("STORED.PJ6", c.project == kManualK);
+    StartProgram(QString::fromStdString(file));
+    ShowMainWindow();
+    dlg.messages.clear();
+    conditions = app->Loaded<FrmConditions>();
+    ASSERT_NE(conditions, nullptr);
+    c.change();
+    const std::size_t before = dlg.messages.size();
+    dlg.answers = {MsgAnswer::Cancel};
+    Menu("mnuProjekt_neu");
+    const bool asked = dlg.messages.size() > before && dlg.messages[before].text == "\r\n Save project?";
+    EXPECT_EQ(asked, c.asks);
+    if (asked) EXPECT_EQ(st().KompCount, 3);  // Cancel keeps the project
+  }
 }
 
 // One project after another: the second is defined from "New project" on, through the database,
