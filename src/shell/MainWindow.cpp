@@ -373,6 +373,8 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
   bool allFound = true;
   // A refused last session leaves the open project as it was.
   if (LoadProject(app_.env, st.LastSessionFile, allFound, false, &st.ProjectComment) != LoadOutcome::Loaded) return;
+  // The windows of the project that was open show its substances, not the loaded ones.
+  CloseProjectWindowsForLoad(false);
   st.ProjectFile = st.LastSessionFile;
   AfterLoad(kListOfResultText, false);
   app_.Show<FrmKModell>();

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -383,6 +384,120 @@ TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
     EXPECT_EQ(asked, c.asks);
     if (asked) EXPECT_EQ(st().KompCount, 3);  // Cancel keeps the project
   }
+}
+
+// The conditions window shows the project's substances as they stand. A project opened in it,
+// "< Models", back through the matrix to the substance table, hydrogen moved above carbon monoxide
+// and water added, on through the matrix and the models: every row shows its own substance with
+// its own amount, and an amount typed beside a name lands on that substance and in the saved file.
+TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
+  SampleProject({"630-08-0", "1333-74-0", "67-56-1"}, 1);  // CO + 2 H2 = CH3OH
+  ProjectState& s = st();
+  s.Nu[1][1] = -1;
+  s.Nu[2][1] = -2;
+  s.Nu[3][1] = 1;
+  s.ActiveReactionCount = 1;
+  s.ActiveReaction[1] = 1;
+  s.ReactionActive[1] = true;
+  RedimReactionData(s, 1);
+  s.n0[1] = 1;
+  s.n0[2] = 2;
+  s.T_Input = 500;
+  s.p_Input = 5000;
+  for (int i = 1; i <= 3; ++i) s.CpEquation[static_cast<std::size_t>(i)] = kCpIdealGasPolynomial;
+  const std::string file = dir.file("METHANOL.PJ6");
+  ASSERT_TRUE(SaveProjectFile(app->env, file));
+  StartProgram(QString::fromStdString(file));
+  ShowMainWindow();
+
+  // The rows of the conditions window as they are shown: each name with the amount beside it.
+  const auto rows = [this] {
+    std::vector<std::pair<std::string, std::string>> shown;
+    auto* c = app->Loaded<FrmConditions>();
+    if (!c) return shown;
+    for (int i = 1; i <= FrmConditions::kRows; ++i) {
+      auto* name = c->findChild<QLabel*>(QString("labStoff(%1)").arg(i));
+      auto* amount = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(i));
+      if (name->isVisibleTo(c))
+        shown.emplace_back(name->text().trimmed().toStdString(), amount->text().trimmed().toStdString());
+    }
+    return shown;
+  };
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  ASSERT_EQ(rows(), (Rows{{"carbon monoxide", "1"}, {"hydrogen", "2"}, {"methanol", "0"}}));
+
+  Click(app->Loaded<FrmConditions>()->findChild<QPushButton*>("cmdGoToModels"));
+  Click(app->Loaded<FrmKModell>()->cmdBack);
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdBackToStoffliste);
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  QListWidget* mixture = selection->lstSelected;
+  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(1)).center());
+  ASSERT_EQ(mixture->currentRow(), 1);
+  Click(selection->cmdUp);
+  ChooseByName(selection, {"water"});
+  ASSERT_EQ(mixture->count(), 4);
+  Click(selection->cmdGemischOK);
+  // Whatever shows the conditions from here on shows them for the new mixture.
+  const Rows now{{"hydrogen", "2"}, {"carbon monoxide", "1"}, {"methanol", "0"}, {"water", "0"}};
+  if (Loaded<FrmConditions>()) EXPECT_EQ(rows(), now);
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdWeiter);
+  Click(app->Loaded<FrmKModell>()->cmdOKModell);
+  ASSERT_TRUE(Loaded<FrmConditions>());
+  EXPECT_EQ(rows(), now);
+
+  auto* c = app->Loaded<FrmConditions>();
+  const auto typeAmount = [&](int row, const char* amount) {
+    auto* box = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(row));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(Focus(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Type(amount);
+  };
+  typeAmount(2, "5");    // beside carbon monoxide
+  typeAmount(4, "0.5");  // beside water
+  EXPECT_EQ(rows(), (Rows{{"hydrogen", "2"}, {"carbon monoxide", "5"}, {"methanol", "0"}, {"water", "0.5"}}));
+  const std::string saved = dir.file("AGAIN.PJ6");
+  SaveAs(saved);
+  const ProjectFileData d = Parsed(saved);
+  EXPECT_EQ(d.cas, (std::vector<std::string>{"1333-74-0", "630-08-0", "67-56-1", "7732-18-5"}));
+  EXPECT_EQ(d.n0, (std::vector<double>{2, 5, 0, 0.5}));
+  EXPECT_EQ(d.nu, (std::vector<std::vector<double>>{{-2, -1, 1, 0}}));
+}
+
+// "Load last session" replaces the windows of the project that was open: the model window and the
+// conditions window that follow show the loaded project's substances.
+TEST_F(ProjectRoad, TheLastSessionOpensInWindowsOfItsOwn) {
+  const std::string ammonia = RichProject("AMMONIA.PJ6");
+  StartProgram();
+  SampleProject({"630-08-0", "1333-74-0", "7732-18-5", "124-38-9"}, 1);  // CO + H2O = CO2 + H2
+  ProjectState& s = st();
+  for (auto [i, nu] : {std::pair{1, -1}, {2, 1}, {3, -1}, {4, 1}}) s.Nu[static_cast<std::size_t>(i)][1] = nu;
+  s.ActiveReactionCount = 1;
+  s.ActiveReaction[1] = 1;
+  s.ReactionActive[1] = true;
+  RedimReactionData(s, 1);
+  s.T_Input = 600;
+  s.p_Input = 100;
+  const std::string shift = dir.file("SHIFT.PJ6");
+  ASSERT_TRUE(SaveProjectFile(app->env, shift));
+  StartProgram(QString::fromStdString(shift));
+  ShowMainWindow();
+  Click(app->Loaded<FrmConditions>()->findChild<QPushButton*>("cmdGoToModels"));  // both windows open
+
+  st().LastSessionFile = ammonia;
+  dlg.answers = {MsgAnswer::No};  // not saved
+  Menu("mnuLoadLastSession");
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->nam[1]->text().trimmed().toStdString(), "nitrogen");
+  EXPECT_FALSE(models->nam[4]->isVisibleTo(models));
+  Click(models->cmdOKModell);
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_EQ(conditions->findChild<QLabel*>("labStoff(1)")->text().trimmed().toStdString(), "nitrogen");
+  EXPECT_FALSE(conditions->findChild<QLabel*>("labStoff(4)")->isVisibleTo(conditions));
+  EXPECT_EQ(conditions->findChild<QLineEdit*>("txtTP(0)")->text().trimmed().toStdString(), "700");
 }
 
 // One project after another: the second is defined from "New project" on, through the database,
