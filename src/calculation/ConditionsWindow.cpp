@@ -59,6 +59,8 @@ FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   // Shown anew for a larger mixture, the window grows to show every row.
   GrowWithContent(this);
   Form_Load();
+  // A user starts typing the temperature; the window opens with the focus there.
+  txtTP[0]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
