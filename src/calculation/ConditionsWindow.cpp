@@ -56,9 +56,8 @@ FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   setObjectName("frmConditions");
   setWindowTitle(kConditionsCaption);
   BuildControls();
-  // Shown anew for a larger mixture, the window grows to show every row.
-  GrowWithContent(this);
   Form_Load();
+  adjustSize();
   // A user starts typing the temperature; the window opens with the focus there.
   txtTP[0]->setFocus();
 }
@@ -308,6 +307,8 @@ void FrmConditions::ShowProjectAnew() {
   // The extents typed in the open frame belong to the reactions as they were.
   FraXiInput->hide();
   Form_Load();
+  // A larger mixture: the window grows to show every row at its height.
+  GrowToShowAll(this);
 }
 
 void FrmConditions::Form_Load() {
@@ -343,7 +344,6 @@ void FrmConditions::Form_Load() {
   filling_ = false;
   ShowSpecialCase();
   ShowXiChoice();
-  adjustSize();
 }
 
 void FrmConditions::ShowAmounts() {

@@ -15,6 +15,7 @@
 #include "shell/ProjectFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -440,7 +441,15 @@ TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
   Click(selection->cmdGemischOK);
   // Whatever shows the conditions from here on shows them for the new mixture.
   const Rows now{{"hydrogen", "2"}, {"carbon monoxide", "1"}, {"methanol", "0"}, {"water", "0"}};
-  if (Loaded<FrmConditions>()) EXPECT_EQ(rows(), now);
+  if (auto* c = app->Loaded<FrmConditions>()) {
+    EXPECT_EQ(rows(), now);
+    // The window grew for the row added: every amount box at its full height, none squeezed.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (int i = 1; i <= 4; ++i) {
+      auto* box = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(i));
+      EXPECT_GE(box->height(), box->sizeHint().height()) << i;
+    }
+  }
   Click(app->Loaded<FrmStoechioMatrix>()->cmdWeiter);
   Click(app->Loaded<FrmKModell>()->cmdOKModell);
   ASSERT_TRUE(Loaded<FrmConditions>());
