@@ -88,30 +88,13 @@ struct ProjectRoad : test::KeyboardFixture {
   // Nitrogen and hydrogen to ammonia without database: the user's names, molar masses and
   // delta(R)G0; saved as `name`.
   std::string ProjectWithoutDatabase(const std::string& name) {
+    DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "NH3", 17.031f}}, 1);
     ProjectState& s = st();
-    ResetProject(s, *app);
     s.NoDbProject = true;
     s.ManualK = true;
-    s.KompCount = 3;
-    RedimComponents(s, 3);
     SizeIndexForProjectWithoutDatabase(s);
-    const std::tuple<const char*, const char*, float> substances[] = {
-        {"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "NH3", 17.031f}};
-    for (int i = 1; i <= 3; ++i) {
-      KompRec& k = s.Komp[static_cast<std::size_t>(i)];
-      std::tie(k.Name, k.Formel, k.M) = std::tuple<FixedText<107>, FixedText<16>, float>(
-          std::get<0>(substances[i - 1]), std::get<1>(substances[i - 1]), std::get<2>(substances[i - 1]));
-      s.KompDbIndex[static_cast<std::size_t>(i)] = i;
-    }
-    s.ReactionCount = 1;
-    RedimReactions(s, 1);
-    s.Nu[1][1] = -1;
-    s.Nu[2][1] = -3;
-    s.Nu[3][1] = 2;
-    s.ActiveReactionCount = 1;
-    s.ActiveReaction[1] = 1;
-    s.ReactionActive[1] = true;
-    RedimReactionData(s, 1);
+    for (std::size_t i = 1; i <= 3; ++i) s.KompDbIndex[i] = static_cast<int>(i);
+    OnlyReaction({-1, -3, 2});
     s.DeltaRG0[1] = 30000;
     s.n0[1] = 1;
     s.n0[2] = 3;
@@ -392,15 +375,9 @@ TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
 // and water added, on through the matrix and the models: every row shows its own substance with
 // its own amount, and an amount typed beside a name lands on that substance and in the saved file.
 TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
-  SampleProject({"630-08-0", "1333-74-0", "67-56-1"}, 1);  // CO + 2 H2 = CH3OH
+  SampleProject({"630-08-0", "1333-74-0", "67-56-1"}, 1);
+  OnlyReaction({-1, -2, 1});  // CO + 2 H2 = CH3OH
   ProjectState& s = st();
-  s.Nu[1][1] = -1;
-  s.Nu[2][1] = -2;
-  s.Nu[3][1] = 1;
-  s.ActiveReactionCount = 1;
-  s.ActiveReaction[1] = 1;
-  s.ReactionActive[1] = true;
-  RedimReactionData(s, 1);
   s.n0[1] = 1;
   s.n0[2] = 2;
   s.T_Input = 500;
@@ -479,13 +456,9 @@ TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
 TEST_F(ProjectRoad, TheLastSessionOpensInWindowsOfItsOwn) {
   const std::string ammonia = RichProject("AMMONIA.PJ6");
   StartProgram();
-  SampleProject({"630-08-0", "1333-74-0", "7732-18-5", "124-38-9"}, 1);  // CO + H2O = CO2 + H2
+  SampleProject({"630-08-0", "1333-74-0", "7732-18-5", "124-38-9"}, 1);
+  OnlyReaction({-1, 1, -1, 1});  // CO + H2O = CO2 + H2
   ProjectState& s = st();
-  for (auto [i, nu] : {std::pair{1, -1}, {2, 1}, {3, -1}, {4, 1}}) s.Nu[static_cast<std::size_t>(i)][1] = nu;
-  s.ActiveReactionCount = 1;
-  s.ActiveReaction[1] = 1;
-  s.ReactionActive[1] = true;
-  RedimReactionData(s, 1);
   s.T_Input = 600;
   s.p_Input = 100;
   const std::string shift = dir.file("SHIFT.PJ6");
