@@ -9,6 +9,7 @@ void RegisterCalculationForms(App& app) {
   app.Register<FrmConditions>(WindowKind::Definition);
   app.Register<FrmCalcN0Min>(WindowKind::CalculationAid);
   app.ProvideWhileOpen<ConditionsDisplay, FrmConditions>();
+  app.ProvideWhileOpen<ConditionsRows, FrmConditions>();
 }
 
 }  // namespace qv

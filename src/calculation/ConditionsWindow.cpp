@@ -57,6 +57,9 @@ FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   setWindowTitle(kConditionsCaption);
   BuildControls();
   Form_Load();
+  adjustSize();
+  // A user starts typing the temperature; the window opens with the focus there.
+  txtTP[0]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -284,15 +287,33 @@ void FrmConditions::BuildControls() {
 // ---------------------------------------------------------------------------------------------
 // Loading and redrawing
 
-void FrmConditions::Form_Load() {
-  ProjectState& s = st();
-  for (int i = 1; i <= kRows; ++i)
+// Two empty rows, as designed, for a project without active reaction; the rows of the project
+// replace them. A window shown anew keeps nothing of the mixture it showed before.
+void FrmConditions::ShowDesignState() {
+  const int designed = std::min(st().KompCount, 2);
+  for (int i = 1; i <= kRows; ++i) {
+    labStoff[Idx(i)]->clear();
+    txtCInput[Idx(i)]->clear();
     for (QWidget* w : {static_cast<QWidget*>(labNum[Idx(i)]), static_cast<QWidget*>(txtCInput[Idx(i)]),
                        static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
                        static_cast<QWidget*>(labStoff[Idx(i)])})
-      w->setVisible(i <= std::min(s.KompCount, 2) && !qobject_cast<QCheckBox*>(w));
+      w->setVisible(i <= designed && !qobject_cast<QCheckBox*>(w));
+  }
   lblEntrText->hide();
   lblSHU_Start->hide();
+}
+
+void FrmConditions::ShowProjectAnew() {
+  // The extents typed in the open frame belong to the reactions as they were.
+  FraXiInput->hide();
+  Form_Load();
+  // A larger mixture: the window grows to show every row at its height.
+  GrowToShowAll(this);
+}
+
+void FrmConditions::Form_Load() {
+  ProjectState& s = st();
+  ShowDesignState();
   if (s.ActiveReactionCount == 0) return;
   NormaliseConditions(s);
   const ConditionsView view = BuildConditionsView(s);
@@ -323,7 +344,6 @@ void FrmConditions::Form_Load() {
   filling_ = false;
   ShowSpecialCase();
   ShowXiChoice();
-  adjustSize();
 }
 
 void FrmConditions::ShowAmounts() {

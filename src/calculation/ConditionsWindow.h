@@ -4,6 +4,7 @@
 // and calculation/CalculationStart.h; it computes nothing itself.
 #include "calculation/CalculationStart.h"
 #include "calculation/ConditionsDisplay.h"
+#include "definition/MixtureChange.h"
 #include "frame/FormBase.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class QStatusBar;
 
 namespace qv {
 
-class FrmConditions : public FormWindow, public ConditionsDisplay {
+class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows {
   Q_OBJECT
  public:
   explicit FrmConditions(App& app);
@@ -37,6 +38,9 @@ class FrmConditions : public FormWindow, public ConditionsDisplay {
   void ShowRunning(bool running) override;
   void ShowStartState(const std::string& volume, const std::optional<std::string>& keptFunction) override;
   void ShowProjectName() override;
+  // ConditionsRows: every control shown anew from the state, for a mixture, reactions or models
+  // that changed while the window was open.
+  void ShowProjectAnew() override;
 
   static constexpr int kRows = 12;
 
@@ -52,6 +56,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay {
   void Form_Load();
 
   // Redraw from the state.
+  void ShowDesignState();
   void ShowAmounts();
   void ShowAmountLooks();
   void ShowSum();

@@ -4,6 +4,7 @@
 #include "common/Index.h"
 #include "definition/BinaryParameters.h"
 #include "definition/DatabaseLink.h"
+#include "definition/MixtureChange.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 
@@ -109,7 +110,10 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   if (allNew) st.WilsonVolumeFixed = st.AllWilsonVolume;
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
-  if (!unchanged) st.ProjectChanged = true;
+  if (!unchanged) {
+    st.ProjectChanged = true;
+    MixtureChanged(env, MixtureChange::Substances);
+  }
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include "database/DataAvailability.h"
 #include "database/Unifac.h"
 #include "dbcore/SubstanceRecord.h"
+#include "definition/MixtureChange.h"
 #include "definition/ModelChoice.h"
 
 #include <algorithm>
@@ -194,6 +195,8 @@ Outcome ApplyModels(Env& env, const ModelEntry& e) {
   for (Menu m :
        {Menu::mnuModell, Menu::mnuStoechio, Menu::mnuOptions, Menu::mnuSaveProject, Menu::mnuCalc, Menu::SaveButton})
     env.ui.SetMenuEnabled(m, true);
+  // The conditions follow the models: a pure phase goes with the heat capacity chosen.
+  ShowConditionsAnew(env);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "definition/ActiveReactions.h"
+#include "definition/MixtureChange.h"
 #include "definition/Stoichiometry.h"
 #include "project/ProjectReset.h"
 
@@ -167,7 +168,9 @@ Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int active
   if (!outcome.ok) return outcome;
   outcome.Then(ContinueChecks(env, [&st] { return RunRankTest(st).outcome; }));
   if (!outcome.ok) return outcome;
+  const Matrix12 activeBefore = st.NuActive;
   CopyActiveReactions(st);
+  const bool reactionsChanged = activeCountAtOpen != st.ActiveReactionCount || st.NuActive != activeBefore;
   if (activeCountAtOpen != st.ActiveReactionCount) RedimReactionData(st, st.ActiveReactionCount);
   // The reaction system is defined: the data diagnosis reports on it from here on.
   st.ProjectDefined = true;
@@ -178,6 +181,10 @@ Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int active
     env.ui.SetMenuEnabled(Menu::mnuSaveProject, true);
     env.ui.SetMenuEnabled(Menu::SaveButton, true);
   }
+  if (reactionsChanged)
+    MixtureChanged(env, MixtureChange::Reactions);
+  else
+    ShowConditionsAnew(env);
   return outcome;
 }
 

@@ -170,6 +170,8 @@ void FrmStoechioMatrix::Form_load() {
   cmdBackToStoffliste->setEnabled(view.backToSelection);
   LayOutGrid(view);
   lblTestWarnung->setVisible(view.testSwitchedOff);
+  // A user starts typing the first coefficient; the window opens with the focus on it.
+  txtInput->setFocus();
 }
 
 void FrmStoechioMatrix::LayOutGrid(const StoichiometryView& view) {

@@ -141,6 +141,7 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.ActiveReactionCount = 0;
   st.ReactionCount = 0;
   st.ProjectChanged = false;
+  st.SavedProject.clear();
 
   for (Menu m : {Menu::mnuCalc, Menu::mnuStoechio, Menu::mnuModell, Menu::mnuEdit, Menu::mnuSaveProject,
                  Menu::SaveButton, Menu::mnuDatensituation})

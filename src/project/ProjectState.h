@@ -105,6 +105,9 @@ struct ProjectState {
   bool ProjectDefined = false;
   bool NoDbProject = false;
   bool ProjectChanged = false;
+  // The project as the last load or save left it, line by line as its file holds it (without the
+  // date): a stored value that differs from it is a change not saved yet. Empty before either.
+  std::vector<std::string> SavedProject;
   bool NewProjectCancelled = false;
   int RankTestResult = kRankIndependent;
   bool FullRankPending = false;

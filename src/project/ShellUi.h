@@ -54,6 +54,10 @@ inline constexpr WindowSet kWindowsReplacedByNewProject =
 // What a loaded project file replaces.
 inline constexpr WindowSet kWindowsReplacedByLoad =
     kResultWindows | WindowKind::Definition | WindowKind::SubstanceEditor;
+// What a changed mixture (its substances or its active reactions) makes stale besides the
+// conditions window, which is built anew: the last calculation's windows and the minimum amounts.
+inline constexpr WindowSet kWindowsOfTheMixture = kResultWindows | WindowKind::CalculationAid;
+inline constexpr WindowSet kSubstanceEditorWindow{static_cast<unsigned>(WindowKind::SubstanceEditor)};
 inline constexpr WindowSet kComponentSelectionWindow{static_cast<unsigned>(WindowKind::ComponentSelection)};
 inline constexpr WindowSet kCalculationResultWindow{static_cast<unsigned>(WindowKind::ResultWindow)};
 

@@ -1,5 +1,6 @@
 #include "shell/MainLogic.h"
 
+#include "calculation/Conditions.h"
 #include "common/Index.h"
 #include "definition/ModelChoice.h"
 #include "exchange/CodeNames.h"
@@ -111,6 +112,11 @@ void CompleteProjectLoad(Env& env) {
   }
   for (Menu m : {Menu::mnuStoechio, Menu::mnuCalc, Menu::mnuOptions}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
+  // The conditions take the form the conditions window gives them (the pure phases of the heat
+  // capacities chosen, the state definition of a project with manual K): what the load took from
+  // the database, its checks and this form are the project as loaded, not a change to save.
+  NormaliseConditions(st);
+  MarkProjectSaved(st);
 }
 
 }  // namespace qv

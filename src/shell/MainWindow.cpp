@@ -195,7 +195,9 @@ void MdiQuorvel::BuildMenus() {
     app_.Show<FrmStoechioMatrix>();
   })->setEnabled(false);
   topItem("mnuCalc", "&Calculation", HelpTopic::CalculationMenu, [this] {
-    if (QWidget* w = app_.Show<FrmConditions>()) w->setFocus();
+    // The focus goes where the window keeps it (its first input box when it opens), not to the
+    // window itself, which takes no keys.
+    if (QWidget* w = app_.Show<FrmConditions>()) (w->focusWidget() ? w->focusWidget() : w)->setFocus();
   })->setEnabled(false);
   topItem("mnuOptions", "&Options", HelpTopic::OptionsMenu, [this] { app_.ShowModal<FrmOptions>(); });
   topItem("mnuVantu", "&Units", HelpTopic::None, [this] { mnuVantu_Click(); });
@@ -376,6 +378,8 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
   bool allFound = true;
   // A refused last session leaves the open project as it was.
   if (LoadProject(app_.env, st.LastSessionFile, allFound, false, &st.ProjectComment) != LoadOutcome::Loaded) return;
+  // The windows of the project that was open show its substances, not the loaded ones.
+  CloseProjectWindowsForLoad(false);
   st.ProjectFile = st.LastSessionFile;
   AfterLoad(kListOfResultText, false);
   app_.Show<FrmKModell>();
@@ -390,9 +394,11 @@ void MdiQuorvel::mnuLoadProject_Click() {
   app_.Show<FrmKModell>();
 }
 
-void MdiQuorvel::mnuSaveProject_Click() {
+void MdiQuorvel::mnuSaveProject_Click() { SaveProjectAs(); }
+
+bool MdiQuorvel::SaveProjectAs() {
   ProjectState& st = app_.st;
-  if (!ShowIfNotSavable(app_.env)) return;  // said before the user chooses a name
+  if (!ShowIfNotSavable(app_.env)) return false;  // said before the user chooses a name
   FileDialogRequest request;
   request.title = "Save Project as ...";
   request.initialDir = st.ProjectDir;
@@ -401,12 +407,13 @@ void MdiQuorvel::mnuSaveProject_Click() {
   request.defaultExt = ".PJ6";
   request.confirmOverwrite = true;
   const auto chosen = app_.dlg.SaveFile(request);
-  if (!chosen) return;
+  if (!chosen) return false;
   // The project takes the new name only when it was saved under it.
-  if (!SaveProjectFile(app_.env, *chosen)) return;
+  if (!SaveProjectFile(app_.env, *chosen)) return false;
   st.ProjectFile = *chosen;
   st.ProjectDir = FolderOf(*chosen);
   if (auto* conditions = app_.Get<ConditionsDisplay>()) conditions->ShowProjectName();
+  return true;
 }
 
 void MdiQuorvel::mnuDatenSituation_Click() { ShowDataSituation(app_.env); }
@@ -426,8 +433,8 @@ void MdiQuorvel::mnuVantu_Click() {
 
 bool MdiQuorvel::ChangesMayGo() {
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  return !(app_.st.ProjectChanged && CheckSavable(app_.st) &&
-           AskSaveProject(app_.env, [this] { mnuSaveProject_Click(); }));
+  return !(CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
+           AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
 }
 
 bool MdiQuorvel::mnuExit_Click() {

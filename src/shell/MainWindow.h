@@ -72,6 +72,9 @@ class MdiQuorvel : public QMainWindow,
   // Before the project is replaced or the program ends: a changed project is offered for saving;
   // false when the user cancels.
   bool ChangesMayGo();
+  // "Save actual session as ...": true when the project was saved (not when the dialog was left
+  // or the file could not be written).
+  bool SaveProjectAs();
   void BuildMenus();
   void BuildToolbar();
   QSize OpeningSize() const;

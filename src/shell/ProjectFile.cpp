@@ -164,6 +164,11 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
 
 std::string Quoted(const std::string& s) { return QuotedField(s); }
 
+// The lines of the project's file without the date, which changes with every save.
+std::vector<std::string> StoredValues(const ProjectState& st) {
+  return FormatProjectFile(st, "", ProjectDatabaseTitle(st));
+}
+
 bool HasActivityParameters(int geModel) {
   return geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac;
 }
@@ -282,6 +287,15 @@ bool ShowIfNotSavable(Env& env) {
   return savable.ok;
 }
 
+void MarkProjectSaved(ProjectState& st) {
+  st.ProjectChanged = false;
+  st.SavedProject = HoldsProject(st) ? StoredValues(st) : std::vector<std::string>{};
+}
+
+bool HasUnsavedChanges(const ProjectState& st) {
+  return st.ProjectChanged || (HoldsProject(st) && StoredValues(st) != st.SavedProject);
+}
+
 bool SaveProjectFile(Env& env, const std::string& fileName) {
   ProjectState& st = env.st;
   if (!ShowIfNotSavable(env)) return false;
@@ -298,7 +312,7 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
                     MsgIcon::Critical);
     return false;
   }
-  st.ProjectChanged = false;
+  MarkProjectSaved(st);
   return true;
 }
 
@@ -416,7 +430,7 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
         for (int k = 1; k <= 9; k += 2)
           for (auto [kk, ii, jj] : {std::tuple{k, i, j}, {k + 1, i, j}, {k, j, i}, {k + 1, j, i}})
             st.BinaryPar(kk, ii, jj) = d.binaryPar[v++];
-  st.ProjectChanged = false;
+  MarkProjectSaved(st);
   return LoadOutcome::Loaded;
 }
 
@@ -453,10 +467,12 @@ std::string PreviewDatabaseText(const ProjectPreview& preview) {
   return " " + UpperGerman(preview.dbTitle) + " not available in the QUORVEL working directory";
 }
 
-bool AskSaveProject(Env& env, const std::function<void()>& saveProject) {
+bool AskSaveProject(Env& env, const std::function<bool()>& saveProject) {
   const MsgAnswer a =
       env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
-  if (a == MsgAnswer::Yes) saveProject();
+  // Yes lets the project go only once it is in a file: a save dialog left with Esc, or a file that
+  // could not be written, keeps it as Cancel does.
+  if (a == MsgAnswer::Yes) return !saveProject();
   return a == MsgAnswer::Cancel;
 }
 

@@ -89,8 +89,16 @@ ReadResult CheckSavable(const ProjectState& st);
 // CheckSavable with its reason shown; true when the project can be saved.
 bool ShowIfNotSavable(Env& env);
 
+// The project as it stands now counts as saved: ProjectChanged is cleared and the stored values are
+// kept for comparison (after a save, and after a load once it is complete).
+void MarkProjectSaved(ProjectState& st);
+// Whether the project has changes not saved: a change marked, or any value the project file stores
+// that differs from the last load or save (the comparison reaches every stored value, wherever it
+// was changed).
+bool HasUnsavedChanges(const ProjectState& st);
+
 // Asks for the comment (not for the last-session file), writes the file through a temporary file
-// and clears ProjectChanged. False, after a message, when the project is not one the loader
+// and marks the project saved. False, after a message, when the project is not one the loader
 // would accept (an incomplete project) or the file cannot be written.
 bool SaveProjectFile(Env& env, const std::string& fileName);
 
@@ -120,8 +128,10 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool ke
 // The last-session file is recognised by its name, in any case.
 bool IsLastSessionFile(const std::string& fileName);
 
-// Asks "Save project?"; Yes runs `saveProject`. True when the user cancelled.
-bool AskSaveProject(Env& env, const std::function<void()>& saveProject);
+// Asks "Save project?"; Yes runs `saveProject`, which tells whether the project was saved. True when
+// the project must stay: the user cancelled, or said Yes and the save did not happen (its dialog
+// cancelled, the file not written).
+bool AskSaveProject(Env& env, const std::function<bool()>& saveProject);
 
 }  // namespace qv
 

@@ -1,6 +1,7 @@
 // The definition windows driven with the keyboard, as a user does: the main window shown, focus
 // where the window puts it or where a click puts it, keys to the widget that has the focus.
 #include "WindowFixture.h"
+#include "calculation/ConditionsWindow.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
 #include "definition/NewProjectWindow.h"
@@ -77,6 +78,44 @@ TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
   QTest::mouseClick(m->cmdOKModell, Qt::LeftButton);
   EXPECT_TRUE(st().ProjectComplete);
   EXPECT_TRUE(Loaded<FrmConditions>());
+}
+
+// The matrix and the conditions of reaction open with the focus in their first input box, as the
+// component selection does: typing goes there at once, without a click. The conditions open
+// from the models, and from the menu "Calculation".
+TEST_F(Keyboard, TheMatrixAndTheConditionsOpenWithTheFocusInTheirFirstBox) {
+  AmmoniaSynthesis();
+  st().T_Input = 700;
+  st().p_Input = 30000;
+  st().n0[1] = 1;
+  st().n0[2] = 3;
+  w->Item("mnuStoechio")->setEnabled(true);
+  w->Item("mnuStoechio")->trigger();
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(Focus(), m->txtInput);
+  Type("-2");  // the coefficient of the first cell, selected
+  EXPECT_EQ(m->CellText(2, 2), "-2");
+  Type("\b1");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(m->CellText(2, 2), "-1");
+  QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  QTest::mouseClick(models->cmdOKModell, Qt::LeftButton);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+
+  for (const char* temperature : {"650", "600"}) {
+    SCOPED_TRACE(temperature);
+    auto* c = app->Loaded<FrmConditions>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(Focus(), c->findChild<QLineEdit*>("txtTP(0)"));
+    Type(temperature);
+    EXPECT_EQ(st().T_Input, std::stod(temperature));
+    app->Close<FrmConditions>();
+    Settle();
+    w->Item("mnuCalc")->trigger();  // the next round opens it from the menu
+  }
 }
 
 // The component selection opens with the focus in its name box, and Enter searches the

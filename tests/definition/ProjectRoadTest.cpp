@@ -9,15 +9,21 @@
 #include "definition/NewProjectWindow.h"
 #include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
+#include "project/ProjectReset.h"
+#include "results/ReactionRows.h"
+#include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -53,7 +59,7 @@ struct ProjectRoad : test::KeyboardFixture {
   // Nitrogen, hydrogen and ammonia with every kind of value the definition windows hold: NRTL
   // parameters in K, the Soave-Redlich-Kwong equation with k(ij) and van der Waals' rule, a
   // Henry mark, the heat capacity of reaction at a chosen temperature; saved as `name`.
-  std::string RichProject(const std::string& name) {
+  std::string RichProject(const std::string& name, bool manualK = false) {
     AmmoniaSynthesis();
     ProjectState& s = st();
     s.n0[1] = 1;
@@ -73,7 +79,27 @@ struct ProjectRoad : test::KeyboardFixture {
         if (i != j)
           for (int k = 1; k <= 9; ++k) s.BinaryPar(k, i, j) = static_cast<float>(10 * i + j) + 0.125f * k;
     s.ProjectComment = "road test";
+    s.ManualK = manualK;
     s.ProjectComplete = true;
+    const std::string file = dir.file(name);
+    EXPECT_TRUE(SaveProjectFile(app->env, file));
+    return file;
+  }
+  // Nitrogen and hydrogen to ammonia without database: the user's names, molar masses and
+  // delta(R)G0; saved as `name`.
+  std::string ProjectWithoutDatabase(const std::string& name) {
+    DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "NH3", 17.031f}}, 1);
+    ProjectState& s = st();
+    s.NoDbProject = true;
+    s.ManualK = true;
+    SizeIndexForProjectWithoutDatabase(s);
+    for (std::size_t i = 1; i <= 3; ++i) s.KompDbIndex[i] = static_cast<int>(i);
+    OnlyReaction({-1, -3, 2});
+    s.DeltaRG0[1] = 30000;
+    s.n0[1] = 1;
+    s.n0[2] = 3;
+    s.T_Input = 700;
+    s.p_Input = 30000;
     const std::string file = dir.file(name);
     EXPECT_TRUE(SaveProjectFile(app->env, file));
     return file;
@@ -245,6 +271,215 @@ TEST_F(ProjectRoad, ReconfirmingTheMixtureKeepsTheValuesOfItsSubstances) {
   for (int box : {7, 8, 9}) EXPECT_EQ(shown[box], earlier(box)) << "alpha(1 - 2) a" << box - 7;
   for (int box = 1; box <= 5; ++box)
     EXPECT_EQ(ParameterAt(st(), SubstancePair{1, 2}, KijPosition(box)), earlier(KijPosition(box))) << "k(ij) " << box;
+}
+
+// Every value the project file stores is a change to save when the user changes it, wherever it is
+// changed: "New project" then asks "Save project?". A value the file does not store (delta(R)G0 of
+// a project with database, which its database gives) asks nothing, and neither does a project
+// opened in its windows without a change.
+TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
+  FrmConditions* conditions = nullptr;
+  const auto conditionsBox = [&](const char* name) {
+    QWidget* box = conditions->findChild<QWidget*>(name);
+    EXPECT_NE(box, nullptr) << name;
+    return box;
+  };
+  // A list of the conditions window, one item down with the keyboard.
+  const auto nextItem = [&](const char* list) {
+    QWidget* box = conditionsBox(list);
+    box->setFocus();
+    Press(Qt::Key_Down);
+  };
+  // A box of the conditions window, its text replaced by typing.
+  const auto typeInto = [&](const char* name, const char* text) {
+    conditionsBox(name)->setFocus();
+    Press(Qt::Key_End);
+    Press(Qt::Key_Home);
+    QTest::keyClick(Focus(), Qt::Key_End, Qt::ShiftModifier);
+    Type(text);
+  };
+  // The options window, `change` made in it and applied.
+  const auto options = [&](std::function<void(FrmOptions*)> change) {
+    modal["frmOptions"] = [change](QDialog* d) {
+      auto* o = qobject_cast<FrmOptions*>(d);
+      o->show();
+      change(o);
+      Click(o->cmdOK);
+    };
+    Menu("mnuOptions");
+  };
+  const auto optionsPage = [](FrmOptions* o, QWidget* control) {
+    for (int page = 0; page < o->tabOptions->count(); ++page)
+      if (o->tabOptions->widget(page)->isAncestorOf(control)) o->tabOptions->setCurrentIndex(page);
+  };
+  enum Project { kDatabase, kManualK, kNoDatabase };
+  struct Case {
+    const char* value;
+    Project project;
+    std::function<void()> change;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"nothing", kDatabase, [] {}, false},
+      {"nothing, without database", kNoDatabase, [] {}, false},
+      {"state of the mixture", kDatabase, [&] { nextItem("cmbPhasen"); }, true},
+      {"mode of reaction", kDatabase, [&] { nextItem("cmbReakTyp"); }, true},
+      {"initial and final state", kDatabase, [&] { nextItem("cmbDefAnfangsEndZustand"); }, true},
+      {"temperature", kDatabase, [&] { typeInto("txtTP(0)", "800"); }, true},
+      {"initial amount", kDatabase, [&] { typeInto("txtCInput(3)", "0.5"); }, true},
+      {"extents given", kDatabase, [&] { Click(qobject_cast<QAbstractButton*>(conditionsBox("optXi(1)"))); }, true},
+      {"manual K", kDatabase, [&] { options([](FrmOptions* o) { Click(o->chkManual_K); }); }, true},
+      {"cp warning off", kDatabase,
+       [&] {
+         options([&](FrmOptions* o) {
+           optionsPage(o, o->chkCpWarnung);
+           Click(o->chkCpWarnung);
+         });
+       },
+       true},
+      {"surrounding temperature", kDatabase,
+       [&] {
+         options([&](FrmOptions* o) {
+           optionsPage(o, o->txtTu);
+           o->txtTu->setFocus();
+           Type("300");
+         });
+       },
+       true},
+      {"K typed instead of delta(R)G0", kManualK, [&] { SelectInputColumn(st(), 1); }, true},
+      {"delta(R)G0 typed, without database", kNoDatabase, [&] { ApplyDeltaG0Text(st(), 1, "-5000"); }, true},
+      {"delta(R)G0 typed, with database", kManualK, [&] { ApplyDeltaG0Text(st(), 1, "-5000"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    StartProgram();  // the project made afresh, nothing of the case before in it
+    const std::string file = c.project == kNoDatabase ? ProjectWithoutDatabase("STORED.PJ6")
+                                                      : RichProject("STORED.PJ6", c.project == kManualK);
+    StartProgram(QString::fromStdString(file));
+    ShowMainWindow();
+    dlg.messages.clear();
+    conditions = app->Loaded<FrmConditions>();
+    ASSERT_NE(conditions, nullptr);
+    c.change();
+    const std::size_t before = dlg.messages.size();
+    dlg.answers = {MsgAnswer::Cancel};
+    Menu("mnuProjekt_neu");
+    const bool asked = dlg.messages.size() > before && dlg.messages[before].text == "\r\n Save project?";
+    EXPECT_EQ(asked, c.asks);
+    if (asked) EXPECT_EQ(st().KompCount, 3);  // Cancel keeps the project
+  }
+}
+
+// The conditions window shows the project's substances as they stand. A project opened in it,
+// "< Models", back through the matrix to the substance table, hydrogen moved above carbon monoxide
+// and water added, on through the matrix and the models: every row shows its own substance with
+// its own amount, and an amount typed beside a name lands on that substance and in the saved file.
+TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
+  SampleProject({"630-08-0", "1333-74-0", "67-56-1"}, 1);
+  OnlyReaction({-1, -2, 1});  // CO + 2 H2 = CH3OH
+  ProjectState& s = st();
+  s.n0[1] = 1;
+  s.n0[2] = 2;
+  s.T_Input = 500;
+  s.p_Input = 5000;
+  for (int i = 1; i <= 3; ++i) s.CpEquation[static_cast<std::size_t>(i)] = kCpIdealGasPolynomial;
+  const std::string file = dir.file("METHANOL.PJ6");
+  ASSERT_TRUE(SaveProjectFile(app->env, file));
+  StartProgram(QString::fromStdString(file));
+  ShowMainWindow();
+
+  // The rows of the conditions window as they are shown: each name with the amount beside it.
+  const auto rows = [this] {
+    std::vector<std::pair<std::string, std::string>> shown;
+    auto* c = app->Loaded<FrmConditions>();
+    if (!c) return shown;
+    for (int i = 1; i <= FrmConditions::kRows; ++i) {
+      auto* name = c->findChild<QLabel*>(QString("labStoff(%1)").arg(i));
+      auto* amount = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(i));
+      if (name->isVisibleTo(c))
+        shown.emplace_back(name->text().trimmed().toStdString(), amount->text().trimmed().toStdString());
+    }
+    return shown;
+  };
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  ASSERT_EQ(rows(), (Rows{{"carbon monoxide", "1"}, {"hydrogen", "2"}, {"methanol", "0"}}));
+
+  Click(app->Loaded<FrmConditions>()->findChild<QPushButton*>("cmdGoToModels"));
+  Click(app->Loaded<FrmKModell>()->cmdBack);
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdBackToStoffliste);
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  QListWidget* mixture = selection->lstSelected;
+  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(1)).center());
+  ASSERT_EQ(mixture->currentRow(), 1);
+  Click(selection->cmdUp);
+  ChooseByName(selection, {"water"});
+  ASSERT_EQ(mixture->count(), 4);
+  Click(selection->cmdGemischOK);
+  // Whatever shows the conditions from here on shows them for the new mixture.
+  const Rows now{{"hydrogen", "2"}, {"carbon monoxide", "1"}, {"methanol", "0"}, {"water", "0"}};
+  if (auto* c = app->Loaded<FrmConditions>()) {
+    EXPECT_EQ(rows(), now);
+    // The window grew for the row added: every amount box at its full height, none squeezed.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    for (int i = 1; i <= 4; ++i) {
+      auto* box = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(i));
+      EXPECT_GE(box->height(), box->sizeHint().height()) << i;
+    }
+  }
+  Click(app->Loaded<FrmStoechioMatrix>()->cmdWeiter);
+  Click(app->Loaded<FrmKModell>()->cmdOKModell);
+  ASSERT_TRUE(Loaded<FrmConditions>());
+  EXPECT_EQ(rows(), now);
+
+  auto* c = app->Loaded<FrmConditions>();
+  const auto typeAmount = [&](int row, const char* amount) {
+    auto* box = c->findChild<QLineEdit*>(QString("txtCInput(%1)").arg(row));
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_EQ(Focus(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Type(amount);
+  };
+  typeAmount(2, "5");    // beside carbon monoxide
+  typeAmount(4, "0.5");  // beside water
+  EXPECT_EQ(rows(), (Rows{{"hydrogen", "2"}, {"carbon monoxide", "5"}, {"methanol", "0"}, {"water", "0.5"}}));
+  const std::string saved = dir.file("AGAIN.PJ6");
+  SaveAs(saved);
+  const ProjectFileData d = Parsed(saved);
+  EXPECT_EQ(d.cas, (std::vector<std::string>{"1333-74-0", "630-08-0", "67-56-1", "7732-18-5"}));
+  EXPECT_EQ(d.n0, (std::vector<double>{2, 5, 0, 0.5}));
+  EXPECT_EQ(d.nu, (std::vector<std::vector<double>>{{-2, -1, 1, 0}}));
+}
+
+// "Load last session" replaces the windows of the project that was open: the model window and the
+// conditions window that follow show the loaded project's substances.
+TEST_F(ProjectRoad, TheLastSessionOpensInWindowsOfItsOwn) {
+  const std::string ammonia = RichProject("AMMONIA.PJ6");
+  StartProgram();
+  SampleProject({"630-08-0", "1333-74-0", "7732-18-5", "124-38-9"}, 1);
+  OnlyReaction({-1, 1, -1, 1});  // CO + H2O = CO2 + H2
+  ProjectState& s = st();
+  s.T_Input = 600;
+  s.p_Input = 100;
+  const std::string shift = dir.file("SHIFT.PJ6");
+  ASSERT_TRUE(SaveProjectFile(app->env, shift));
+  StartProgram(QString::fromStdString(shift));
+  ShowMainWindow();
+  Click(app->Loaded<FrmConditions>()->findChild<QPushButton*>("cmdGoToModels"));  // both windows open
+
+  st().LastSessionFile = ammonia;
+  dlg.answers = {MsgAnswer::No};  // not saved
+  Menu("mnuLoadLastSession");
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->nam[1]->text().trimmed().toStdString(), "nitrogen");
+  EXPECT_FALSE(models->nam[4]->isVisibleTo(models));
+  Click(models->cmdOKModell);
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_EQ(conditions->findChild<QLabel*>("labStoff(1)")->text().trimmed().toStdString(), "nitrogen");
+  EXPECT_FALSE(conditions->findChild<QLabel*>("labStoff(4)")->isVisibleTo(conditions));
+  EXPECT_EQ(conditions->findChild<QLineEdit*>("txtTP(0)")->text().trimmed().toStdString(), "700");
 }
 
 // One project after another: the second is defined from "New project" on, through the database,

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -130,17 +131,20 @@ struct WindowFixture : ::testing::Test {
     dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
   }
 
-  // The ammonia synthesis N2 + 3 H2 = 2 NH3 on the sample database, its one reaction active.
-  void AmmoniaSynthesis() {
-    SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 1);
+  // Reaction 1 with these coefficients of the substances in their order, the only active one.
+  void OnlyReaction(std::initializer_list<double> coefficients) {
     ProjectState& s = st();
-    s.Nu[1][1] = -1;
-    s.Nu[2][1] = -3;
-    s.Nu[3][1] = 2;
+    std::size_t i = 1;
+    for (double nu : coefficients) s.Nu[i++][1] = nu;
     s.ActiveReactionCount = 1;
     s.ActiveReaction[1] = 1;
     s.ReactionActive[1] = true;
     RedimReactionData(s, 1);
+  }
+  // The ammonia synthesis N2 + 3 H2 = 2 NH3 on the sample database, its one reaction active.
+  void AmmoniaSynthesis() {
+    SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 1);
+    OnlyReaction({-1, -3, 2});
   }
 
   // A project with database in the state, as the component selection leaves it: the substances

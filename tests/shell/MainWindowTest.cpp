@@ -246,6 +246,72 @@ TEST_F(MainWindowFixture, ExitAsksBeforeUnsavedChangesAreLost) {
   EXPECT_TRUE(w->mnuExit_Click());
 }
 
+// "Save project?" answered Yes lets the project go only once it is in a file: Esc in the save
+// dialog, or a file that cannot be written, keeps the project and stops New project, Open and Exit
+// alike; a save that succeeds lets each go on.
+TEST_F(MainWindowFixture, YesToSaveProjectLetsTheProjectGoOnlyWhenItWasSaved) {
+  std::vector<QString> opened;  // the dialogs the action went on to
+  struct Action {
+    const char* name;
+    std::function<bool()> wentOn;
+  };
+  const Action actions[] = {
+      {"New project",
+       [&] {
+         w->Item("mnuProjekt_neu")->trigger();
+         return !opened.empty();
+       }},
+      {"Open",
+       [&] {
+         w->Item("mnuLoadProject")->trigger();
+         return !opened.empty();
+       }},
+      {"Exit", [&] { return w->close(); }},
+  };
+  struct Save {
+    const char* name;
+    std::optional<std::string> file;  // the save dialog's answer
+    bool saved;
+  };
+  const Save saves[] = {
+      {"Esc in the save dialog", std::nullopt, false},
+      {"a file that cannot be written", dir.file("no-such-folder/kept.PJ6"), false},
+      {"a file written", dir.file("saved.PJ6"), true},
+  };
+  for (const Action& action : actions)
+    for (const Save& save : saves) {
+      SCOPED_TRACE(std::string(action.name) + ", " + save.name);
+      Start("");
+      opened.clear();
+      app->execModal = [&opened](QDialog* d) {
+        opened.push_back(d->objectName());
+        return 0;
+      };
+      WriteNoDbProject("p.PJ6");
+      app->st.T_Input = 555;  // a change not saved yet
+      app->st.ProjectChanged = true;
+      dlg.messages.clear();
+      dlg.answers = {MsgAnswer::Yes};
+      dlg.fileAnswers = {save.file};
+      EXPECT_EQ(action.wentOn(), save.saved);
+      ASSERT_FALSE(dlg.messages.empty());
+      EXPECT_EQ(dlg.messages.front().text, "\r\n Save project?");
+      if (save.saved) {
+        std::vector<std::string> lines;
+        ProjectFileData saved;
+        ProjectFileError error;
+        ASSERT_TRUE(ReadTextLines(*save.file, lines));
+        ASSERT_TRUE(ParseProjectFile(lines, saved, error)) << error.message.text;
+        EXPECT_EQ(saved.T, 555);
+        continue;
+      }
+      EXPECT_TRUE(opened.empty());
+      EXPECT_EQ(app->st.T_Input, 555);
+      EXPECT_EQ(app->st.KompCount, 2);
+      EXPECT_TRUE(app->st.ProjectChanged);
+    }
+}
+
 TEST_F(MainWindowFixture, StatusReport) {
   w->mnuStatus_Click();
   EXPECT_EQ(dlg.messages.back().text, "First load a database!");

@@ -651,16 +651,38 @@ TEST_F(ProjectFileFixture, FailedSaveIsReportedAndKeepsTheChangedMark) {
   EXPECT_NE(dlg.messages.back().text.find("could not be written"), std::string::npos);
 }
 
+// The project may go after No, or after Yes with a save that happened; it stays after Cancel, and
+// after Yes with a save that did not happen.
 TEST_F(ProjectFileFixture, AskSaveProject) {
-  int saved = 0;
-  dlg.answers = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
-  EXPECT_FALSE(AskSaveProject(env, [&] { ++saved; }));
-  EXPECT_FALSE(AskSaveProject(env, [&] { ++saved; }));
-  EXPECT_TRUE(AskSaveProject(env, [&] { ++saved; }));
-  EXPECT_EQ(saved, 1);
-  EXPECT_EQ(dlg.messages[0].text, "\r\n Save project?");
-  EXPECT_EQ(dlg.messages[0].title, "Warning");
-  EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNoCancel);
+  struct Case {
+    MsgAnswer answer;
+    bool saveSucceeds;
+    bool stays;
+    int saves;
+  } cases[] = {
+      {MsgAnswer::Yes, true, false, 1},
+      {MsgAnswer::Yes, false, true, 1},
+      {MsgAnswer::No, true, false, 0},
+      {MsgAnswer::Cancel, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    SCOPED_TRACE(c.saveSucceeds);
+    dlg.messages.clear();
+    dlg.answers = {c.answer};
+    int saves = 0;
+    EXPECT_EQ(AskSaveProject(env,
+                             [&] {
+                               ++saves;
+                               return c.saveSucceeds;
+                             }),
+              c.stays);
+    EXPECT_EQ(saves, c.saves);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "\r\n Save project?");
+    EXPECT_EQ(dlg.messages[0].title, "Warning");
+    EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNoCancel);
+  }
 }
 
 TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {

@@ -34,6 +34,28 @@ class LabelClick : public QObject {
   std::function<void()> onClick_;
 };
 
+// A window that grew past the edge of the main window's area moves back in, as far as the area allows.
+void KeepInsideArea(QWidget* frame) {
+  const QWidget* area = frame->parentWidget();
+  if (!area || frame->isWindow()) return;
+  const QPoint overhang(std::max(0, frame->geometry().right() - area->rect().right()),
+                        std::max(0, frame->geometry().bottom() - area->rect().bottom()));
+  const QPoint moved = frame->pos() - overhang;
+  frame->move(std::max(0, moved.x()), std::max(0, moved.y()));
+}
+
+// The window, in its frame of the main window if it has one, at least `least` large.
+void GrowTo(QWidget* window, QSize least) {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  if (!frame) frame = window;
+  least += frame->size() - window->size();
+  const QSize now = frame->size();
+  if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
+    frame->resize(now.expandedTo(least));
+    KeepInsideArea(frame);
+  }
+}
+
 // A changed caption or a control shown reaches the window's layout as a layout request; the
 // window's least size is then up to date, before the layout squeezes the content into the old size.
 class ContentGrowth : public QObject {
@@ -42,30 +64,11 @@ class ContentGrowth : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::LayoutRequest) Grow();
+    if (watched == window_ && event->type() == QEvent::LayoutRequest) GrowTo(window_, window_->minimumSizeHint());
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void Grow() {
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(window_->parentWidget());
-    if (!frame) frame = window_;
-    const QSize least = window_->minimumSizeHint() + (frame->size() - window_->size());
-    const QSize now = frame->size();
-    if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
-      frame->resize(now.expandedTo(least));
-      KeepInsideArea(frame);
-    }
-  }
-  // A window that grew past the edge of the main window's area moves back in, as far as the area allows.
-  static void KeepInsideArea(QWidget* frame) {
-    const QWidget* area = frame->parentWidget();
-    if (!area || frame->isWindow()) return;
-    const QPoint overhang(std::max(0, frame->geometry().right() - area->rect().right()),
-                          std::max(0, frame->geometry().bottom() - area->rect().bottom()));
-    const QPoint moved = frame->pos() - overhang;
-    frame->move(std::max(0, moved.x()), std::max(0, moved.y()));
-  }
   QWidget* window_;
 };
 
@@ -159,6 +162,8 @@ int CodeShown(const QComboBox* list, int otherwise) {
 }
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
+
+void GrowToShowAll(QWidget* window) { GrowTo(window, window->sizeHint()); }
 
 void OnActivated(QWidget* window, std::function<void()> action) { new Activation(window, std::move(action)); }
 

@@ -49,6 +49,9 @@ int CodeShown(const QComboBox* list, int otherwise);
 // From now on the window grows with its content (a wider caption, a control shown), in its frame
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
 void GrowWithContent(QWidget* window);
+// The window grows (in its frame of the main window if it has one) to the size at which its
+// content shows as laid out, not squeezed: after rows were added to it. It never shrinks.
+void GrowToShowAll(QWidget* window);
 
 // `action` runs every time the window becomes the active one, standing alone or in its frame of
 // the main window's area.
