@@ -291,7 +291,7 @@ void MdiQuorvel::BuildToolbar() {
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   toolbar_->addWidget(spacer);
-  cmdErstnutzer_ = new QPushButton("First steps (german))", this);
+  cmdErstnutzer_ = new QPushButton("First steps (german)", this);
   cmdErstnutzer_->setObjectName("cmdErstnutzer");
   cmdErstnutzer_->setStyleSheet("background-color: rgb(255, 255, 192);");
   connect(cmdErstnutzer_, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::FirstSteps); });

@@ -143,7 +143,7 @@ TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
   EXPECT_EQ(w->Item("Button2")->toolTip(), " begin of a new project ");
   EXPECT_EQ(w->Item("Button13")->toolTip(), " status of the project ");
   EXPECT_FALSE(w->Item("cmdKStop")->isVisible());
-  EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german))");
+  EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german)");
   EXPECT_EQ(w->cmdDiagnose()->text(), "Data situation");
   EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() &&
                w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
