@@ -5,6 +5,7 @@
 #include "calculation/ConditionsWindow.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/TextFile.h"
 #include "common/gui/Printing.h"
 #include "common/gui/QtText.h"
 #include "diagrams/ChartView.h"
@@ -219,6 +220,15 @@ struct CodeCase {
 };
 
 TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
+  const auto standInSolver = [this](const std::string& script) {
+    fs::remove(dir.file("GLS2_CALC"));
+    dir.write("GLS2_CALC", "#!/bin/sh\n" + script + "\n");
+    fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
+    dlg.messages.clear();
+  };
+  const auto fixture = [](const char* name) {
+    return test::SourceFolder() + "/tests/results/fixtures/" + name + "/FROM_DL2.DAT";
+  };
   const CodeCase cases[] = {
       {"code_50", false, true, false, "Error occured (GLS2-50)"},
       {"code_101", false, false, true, nullptr},
@@ -226,11 +236,7 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const std::string result = test::SourceFolder() + "/tests/results/fixtures/" + c.fixture + "/FROM_DL2.DAT";
-    fs::remove(dir.file("GLS2_CALC"));
-    dir.write("GLS2_CALC", "#!/bin/sh\ncp '" + result + "' FROM_DL2.DAT\n");
-    fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
-    dlg.messages.clear();
+    standInSolver("cp '" + fixture(c.fixture) + "' FROM_DL2.DAT");
     FrmCalcResults* r = Continue();
     ASSERT_NE(r, nullptr) << "a failed run shows the window again";
     EXPECT_TRUE(r->isVisible());
@@ -251,12 +257,19 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
     }
   }
   // A solver that leaves no result: the window closes.
-  fs::remove(dir.file("GLS2_CALC"));
-  dir.write("GLS2_CALC", "#!/bin/sh\nexit 0\n");
-  fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
-  dlg.messages.clear();
+  standInSolver("exit 0");
   EXPECT_EQ(Continue(), nullptr);
   ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
+  // Nor does one whose result file ends after its numbers (a full disk, a solver that died while
+  // writing): the file promises the additional information and the analysis.
+  std::string whole;
+  ASSERT_TRUE(ReadFileBytes(fixture("ideal_gas"), whole));
+  const std::string cut = dir.write("cut.DAT", whole.substr(0, whole.find("Additional information")));
+  standInSolver("cp '" + cut + "' FROM_DL2.DAT");
+  EXPECT_EQ(Continue(), nullptr);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.starts_with("error when reading FROM_DL2.DAT")) << dlg.messages[0].text;
   EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
 }
 
