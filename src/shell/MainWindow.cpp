@@ -435,7 +435,7 @@ bool MdiQuorvel::ChangesMayGo() {
 
 bool MdiQuorvel::mnuExit_Click() {
   if (!ChangesMayGo()) return false;
-  FinishAtExit(app_.env);
+  ShowMessages(app_.dlg, FinishAtExit(app_.env));
   app_.CloseAllHelp();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 int main(int argc, char** argv) {
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
   qv::TerminationSignals termination;
   qv::QtDialogs dialogs;
   qv::App app(dialogs, qv::ToPath(QCoreApplication::applicationDirPath()));  // the system's name, not re-encoded
+  // A shared installation keeps each user's last session and records in the user's configuration
+  // folder ($XDG_CONFIG_HOME/QUORVEL, usually ~/.config/QUORVEL).
+  app.st.UserFolder = qv::ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   qv::RegisterAllForms(app);
   qv::MdiQuorvel window(app);
   dialogs.SetParent(&window);

@@ -21,6 +21,7 @@
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
+#include "support/UnwritableFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -416,6 +417,44 @@ TEST_F(ResultRoad, RecordsAreAppendedExportedAndReadBack) {
   EXPECT_LT(LocaleValue(second[nEqu]), LocaleValue(first[nEqu])) << "less ammonia at the higher temperature";
   // The clipboard holds the same text.
   EXPECT_EQ(QGuiApplication::clipboard()->text(), FromAnsi(bytes));
+}
+
+// A shared installation: the program folder cannot be written. The record goes to the user's own
+// folder, where the window says, "Close file" writes it without a word, the exit keeps the record
+// still pending and the last session there too, and the next start loads that session.
+TEST_F(ResultRoad, AReadOnlyProgramFolderKeepsRecordsAndTheLastSessionInTheUsersFolder) {
+  test::TempDir home;
+  userFolder = home.file("config/QUORVEL");
+  test::UnwritableFolder installed(dir.path());
+  if (!installed.Holds()) GTEST_SKIP() << "this user can write any folder here";
+  Start();
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  const std::string first = Find<QLabel>(r, "lblProtText2")->text().toStdString();
+  EXPECT_EQ(fs::path(first).parent_path(), fs::path(userFolder)) << first;
+  Click(r, "cmdProtokoll");
+  Click(r, "cmdOpenNew");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_NE(home.read("config/QUORVEL/" + fs::path(first).filename().string()).find("T/K(start)"), std::string::npos);
+  const std::string second = Find<QLabel>(r, "lblProtText2")->text().toStdString();
+  EXPECT_NE(second, first);
+  Click(r, "cmdProtokoll");  // pending at the exit
+
+  dlg.answers.push_back(MsgAnswer::No);  // should the exit ask to save the project
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  for (const auto& m : dlg.messages) EXPECT_EQ(m.text, "\r\n Save project?");
+  EXPECT_NE(home.read("config/QUORVEL/" + fs::path(second).filename().string()).find("T/K(start)"), std::string::npos);
+  const std::string session = userFolder + "/QuorvelLastSession.PJ6";
+  ASSERT_TRUE(fs::exists(session));
+  EXPECT_FALSE(fs::exists(dir.path() / "QuorvelLastSession.PJ6"));
+
+  Start();
+  dlg.messages.clear();
+  w->Item("mnuLoadLastSession")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(st().ProjectComplete);
+  EXPECT_EQ(st().ProjectFile, session);
 }
 
 // ---------------------------------------------------------------------------------------------
