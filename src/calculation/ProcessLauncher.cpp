@@ -63,10 +63,12 @@ ProgramEnd ProcessLauncher::Run(const std::string& programFolder, const std::str
   if (!process.waitForStarted()) return ProgramEnd::NotStarted;
   deadline.start(static_cast<int>(limit.count()));
   if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (timedOut && process.state() != QProcess::NotRunning) {
+  // Still running: its time is up, or the wait was ended with the session (a termination ends
+  // every event loop); either way it is ended.
+  if (process.state() != QProcess::NotRunning) {
     process.kill();
     process.waitForFinished(kKillWaitMs);
-    return ProgramEnd::TimedOut;
+    return timedOut ? ProgramEnd::TimedOut : ProgramEnd::Failed;
   }
   // The solvers end with a status other than 0 when they could not write every file; a crash
   // leaves no complete result either.
