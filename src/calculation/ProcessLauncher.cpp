@@ -63,12 +63,10 @@ ProgramEnd ProcessLauncher::Run(const std::string& programFolder, const std::str
   if (!process.waitForStarted()) return ProgramEnd::NotStarted;
   deadline.start(static_cast<int>(limit.count()));
   if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  // Still running: its time is up, or the wait was ended with the session (a termination ends
-  // every event loop); either way it is ended.
-  if (process.state() != QProcess::NotRunning) {
+  if (timedOut && process.state() != QProcess::NotRunning) {
     process.kill();
     process.waitForFinished(kKillWaitMs);
-    return timedOut ? ProgramEnd::TimedOut : ProgramEnd::Failed;
+    return ProgramEnd::TimedOut;
   }
   // The solvers end with a status other than 0 when they could not write every file; a crash
   // leaves no complete result either.

@@ -3,7 +3,7 @@
 // absolute path, without a shell, with the session's working folder as its working directory, nothing to
 // read on its standard input, and none of the main program's open files. The wait runs an event
 // loop that repaints the windows but takes no input from the user, so no second run can start
-// meanwhile; at the time limit, or when the session is ended from outside, the process is killed.
+// meanwhile; at the time limit the process is killed.
 #include "calculation/SolverRunner.h"
 
 namespace qv {
