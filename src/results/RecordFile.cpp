@@ -76,8 +76,8 @@ std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
     // Claimed at once, so that another session started from this folder takes the next name.
-    const std::string path = inProgramFolder ? InAppPath(st, name) : (std::filesystem::path(folder) / name).string();
-    const std::string recordFile = inProgramFolder ? name : path;
+    const std::string recordFile = inProgramFolder ? name : (std::filesystem::path(folder) / name).string();
+    const std::string path = InAppPath(st, recordFile);
     if (n >= kLastNumberOfADay || ClaimNewFile(path)) return recordFile;
     std::error_code ec;
     // A folder that takes no new file: the record's write will say why.
