@@ -30,8 +30,9 @@ bool MarkImmutable(const fs::path& folder, bool on) {
 
 UnwritableFolder::UnwritableFolder(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+  fs::permissions(folder_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec,
                   fs::perm_options::replace, ec);
   if (IsWritableFolder(folder_.string())) immutable_ = MarkImmutable(folder_, true);
   holds_ = !IsWritableFolder(folder_.string());
