@@ -629,7 +629,7 @@ void FrmConditions::cmdV_Start_Click() {
 
 // Closing the window ends the record file of its calculations and closes the project windows.
 bool FrmConditions::QueryUnload() {
-  if (auto* record = app_.Get<CalculationRecord>()) record->StartNextRecordFile();
+  if (auto* record = app_.Get<CalculationRecord>()) ShowMessages(app_.dlg, record->StartNextRecordFile());
   app_.CloseWindows(kProjectWindows);
   return true;
 }

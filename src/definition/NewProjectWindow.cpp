@@ -74,7 +74,7 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
 void FrmR_Input::Form_Load() {
   ResetProject(st(), app_);
   txtKR->setText(" 1");
-  Label2->setText("Number of reactions (1 to " + QString::number(kMaxReactionsTyped) + ")");
+  Label2->setText("Number of reactions (1 to " + QString::number(kMaxReactions) + ")");
   // The box is shown for a project without database only, which holds fewer substances.
   lblKInput->setText("number of subst. (2 to " + QString::number(kMaxSubstancesNoDb) + ")");
   mnuWeiter->setText("Continue >\nDatabase/ List of subst.");

@@ -62,11 +62,6 @@ QPushButton* CloseButton(QGroupBox* panel, const QString& name) {
   return b;
 }
 
-// A panel whose contents are still to come: its close button at the bottom right.
-void CloseOnly(QGroupBox* panel, const QString& closeName) {
-  (new QVBoxLayout(panel))->addWidget(CloseButton(panel, closeName), 0, Qt::AlignRight | Qt::AlignBottom);
-}
-
 }  // namespace
 
 void Graph2DPanels::BuildPanels(QWidget* window) {

@@ -1,8 +1,7 @@
 #pragma once
 // The substance data editor as the windows that list substances open it: on a substance of the
 // project (the main window's editor menu, the model window, the conditions and the result window)
-// or on the display slot of the component selection. The editor provides it; until it is built,
-// its stand-in does.
+// or on the display slot of the component selection. The editor provides it.
 namespace qv {
 
 class SubstanceEditing {

@@ -184,12 +184,7 @@ QPushButton* FrmBankEdit::DiagramButton(const QString& caption, const QString& n
 QPushButton* FrmBankEdit::EstimationButton(const QString& caption, const QString& name, int task, QWidget* parent) {
   QPushButton* button = NamedButton(caption, name, parent, "...from molecule increments ");
   connect(button, &QPushButton::clicked, this, [this, task] {
-    if (auto* estimation = app_.Get<EstimationOpening>()) {
-      estimation->OpenEstimation(task);
-      return;
-    }
-    app_.dlg.Message("\"Group Contribution Methods\" is not available in this version of QUORVEL.", "Note",
-                     MsgIcon::Information);
+    if (auto* estimation = app_.Get<EstimationOpening>()) estimation->OpenEstimation(task);
   });
   return button;
 }

@@ -229,6 +229,31 @@ std::string FromDl2ClosingLine(std::string_view bytes) {
   return k + 1 < lines.size() ? lines[k + 1] : std::string();
 }
 
+namespace {
+
+// Reads the lines of a section up to and including the empty line that ends it.
+bool ReadSection(FieldReader& in, const char* what) {
+  std::string line;
+  do {
+    if (!in.Line(line, what)) return false;
+  } while (!line.empty());
+  return true;
+}
+
+// The sections after the numeric head, each ended by an empty line: the additional information,
+// the analysis in its second language after its mark line (when there is one), and the analysis
+// after its mark line. A file that ends before them was cut short.
+bool SectionsComplete(FieldReader& in) {
+  std::string mark;
+  if (!ReadSection(in, "additional information") || !in.Line(mark, "mark of the analysis")) return false;
+  if (mark == kSecondLanguageMark && !(ReadSection(in, "analysis") && in.Line(mark, "mark of the analysis")))
+    return false;
+  if (mark != kAnalysisMark) return in.Fail("mark of the analysis");
+  return ReadSection(in, "analysis");
+}
+
+}  // namespace
+
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
   const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
@@ -268,7 +293,7 @@ int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, From
     for (double& x : *column) in.Real(x, "per-substance value");
   for (double* v : {&h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU}) in.Real(*v, "difference");
   in.Reals(h.effValues, "efficiency value");
-  return in.ok() ? code : 99;
+  return in.ok() && SectionsComplete(in) ? code : 99;
 }
 
 }  // namespace qv::solverfiles

@@ -159,7 +159,9 @@ std::string FromDl2ClosingLine(std::string_view bytes);
 
 // Reads the numeric head for `substances` and `reactions` as the main program reads it. Returns
 // the code the main program takes: the file's code (after an error code 2 to 100 nothing else is
-// read), 99 when the code or a later value cannot be read. `fileCode` receives the code as the
+// read), 99 when the code or a later value cannot be read, or when the file ends before the
+// sections its head promises have ended (the additional information and the analysis, each with
+// its empty line): a file cut short is no result. `fileCode` receives the code as the
 // file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
 // kNotRead (phaseState kIntNotRead).
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);

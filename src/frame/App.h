@@ -66,13 +66,12 @@ class App : public QObject, public ShellUi {
   // fake.
   std::unique_ptr<ProgramLauncher> solverLauncher;
 
-  // Registration. A later registration of the same window replaces the earlier one in its place,
-  // so a window built later replaces its stand-in.
+  // Registration. A later registration of the same window replaces the earlier one in its place.
   template <class W>
   void Register(WindowKind kind) {
     RegisterWindow(KeyOf<W>(), kind, [](App& app) -> QWidget* { return new W(app); });
   }
-  // A window made by `make`: a stand-in of a window not built yet, or a class of another name.
+  // A window made by `make`: one that takes more than the application object to build.
   template <class W>
   void RegisterWith(WindowKind kind, WindowFactory make) {
     RegisterWindow(KeyOf<W>(), kind, std::move(make));

@@ -3,11 +3,10 @@
 // capability. A capability is a small interface, a plain abstract class in the lowest folder that
 // both the caller and the provider may include. The window or subsystem that has it provides it
 // once, where it registers; the caller asks for it by its type and gets nullptr while nothing
-// provides it (the window is not open, the subsystem is not built yet):
+// provides it (the window is not open):
 //   app.ProvideLoading<ResultRunning, FrmCalcResults>();                // the results' registration
 //   if (auto* results = app_.Get<ResultRunning>()) results->StartCalculation();  // the conditions
-// A later provision of the same capability replaces the earlier one, so a window built later
-// replaces its stand-in's provision.
+// A later provision of the same capability replaces the earlier one.
 #include <functional>
 #include <map>
 #include <memory>

@@ -96,6 +96,10 @@ struct ProjectState {
   // This session's own folder for the files exchanged with the solver programs (and the diagram
   // data they write), which no other session writes; empty when none could be made.
   std::string WorkDir;
+  // The user's own folder (the configuration folder), where the last session and the records go
+  // when the program folder cannot be written (a shared installation); empty: none, the program
+  // folder alone.
+  std::string UserFolder;
 
   // Group 1. Counts and project flags
   int KompCount = 0;

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/Index.h"
 #include "common/TextFile.h"
+#include "common/UserFolder.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
@@ -67,37 +68,50 @@ const char* const kRecordCommaWarningText =
 
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   ChDirAppPath(st);
+  // A program folder that cannot be written (a shared installation) keeps no record: it goes to
+  // the user's folder, named in full, so that the window shows where.
+  const std::string folder = FolderForNewFiles(st.AppPath, st.UserFolder);
+  const bool inProgramFolder = folder == st.AppPath;
   const std::string stem = TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
   for (int n = 1;; ++n) {
     const std::string name = stem + TwoDigits(n) + ".CSV";
     // Claimed at once, so that another session started from this folder takes the next name.
-    const std::string path = InAppPath(st, name);
-    if (n >= kLastNumberOfADay || ClaimNewFile(path)) return name;
+    const std::string recordFile = inProgramFolder ? name : (std::filesystem::path(folder) / name).string();
+    const std::string path = InAppPath(st, recordFile);
+    if (n >= kLastNumberOfADay || ClaimNewFile(path)) return recordFile;
     std::error_code ec;
     // A folder that takes no new file: the record's write will say why.
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return name;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return recordFile;
   }
 }
 
 std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, LocalToday()); }
 
-void EndRecordFile(ProjectState& st) {
-  if (st.RecordPending) WriteRecordCsv(st);
+Outcome EndRecordFile(ProjectState& st) {
+  Outcome outcome;
+  std::string error;
+  if (st.RecordPending && !WriteRecordCsv(st, LocalToday(), &error))
+    outcome = Outcome::Refused({"The record of " + std::to_string(st.RecordCount) +
+                                    " calculation(s) could not be written to the file " + PathText(st.RecordFile) +
+                                    " and is lost:" + kCrLf + error,
+                                kRecordErrorTitle, MsgIcon::Critical});
   st.RecordPending = false;
   std::error_code ec;
   const std::string record = st.RecordFile.empty() ? "" : InAppPath(st, st.RecordFile);
   if (!record.empty() && std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
     std::filesystem::remove(record, ec);
+  return outcome;
 }
 
-void StartNextRecordFile(ProjectState& st) {
-  EndRecordFile(st);
+Outcome StartNextRecordFile(ProjectState& st) {
+  Outcome ended = EndRecordFile(st);
   if (st.SessionEnding) {
     st.RecordFile.clear();
-    return;
+    return ended;
   }
   st.RecordFile = NewRecordFileName(st);
   st.RecordCount = 0;
+  return ended;
 }
 
 std::vector<std::string> RecordLabels(int n, int r) {
@@ -249,8 +263,8 @@ RecordFileClosing CloseRecordFile(ProjectState& st, const std::tm& today) {
   std::string error;
   if (st.RecordPending && !WriteRecordCsv(st, today, &error)) {
     outcome.ok = false;
-    outcome.message = "The record could not be written to the file " + st.RecordFile + "." + kCrLf + error + kCrLf +
-                      "The record is kept; close the program that holds the file and try again.";
+    outcome.message = "The record could not be written to the file " + PathText(st.RecordFile) + ":" + kCrLf + error +
+                      kCrLf + "It is kept and written when the file is closed again or the program ends.";
     return outcome;
   }
   std::error_code ec;

@@ -1,7 +1,8 @@
 #pragma once
 // The record of calculations: one column of numbers per recorded calculation, written as a CSV
-// file named from the date (yymmddNN.CSV) in the program folder and copied to the clipboard with
-// Tab separators.
+// file named from the date (yymmddNN.CSV) in the program folder (in the user's folder when the
+// program folder cannot be written) and copied to the clipboard with Tab separators.
+#include "common/Outcome.h"
 #include "project/ProjectState.h"
 
 #include <ctime>
@@ -14,15 +15,16 @@ namespace qv {
 // The first free record file name of the day in the program folder: yymmddNN.CSV, NN from 01,
 // claimed by creating the file empty (an empty record file is removed when it is ended), so two
 // sessions never share one. Should all 99 names of a day be taken, numbering goes on with three
-// digits, so no record file is ever overwritten.
+// digits, so no record file is ever overwritten. When the program folder cannot be written, the
+// file is claimed in the user's folder (st.UserFolder) and the result is its whole path.
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today);
 std::string NewRecordFileName(const ProjectState& st);
 
 // Ends the record file of the calculations so far: a pending record is written, an empty record
-// file is removed.
-void EndRecordFile(ProjectState& st);
+// file is removed. A record that cannot be written is lost: the outcome says so and why.
+Outcome EndRecordFile(ProjectState& st);
 // Ends it and starts the next one: a new name, no records yet; none once the program is ending.
-void StartNextRecordFile(ProjectState& st);
+Outcome StartNextRecordFile(ProjectState& st);
 
 // The labels of one record column, in row order (8N + 4R + 25 of them).
 std::vector<std::string> RecordLabels(int substances, int reactions);

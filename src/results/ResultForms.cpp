@@ -12,7 +12,7 @@ namespace {
 class RecordOfTheProject : public CalculationRecord {
  public:
   explicit RecordOfTheProject(ProjectState& st) : st_(st) {}
-  void StartNextRecordFile() override { qv::StartNextRecordFile(st_); }
+  Outcome StartNextRecordFile() override { return qv::StartNextRecordFile(st_); }
 
  private:
   ProjectState& st_;

@@ -2,6 +2,8 @@
 
 #include "calculation/Conditions.h"
 #include "common/Index.h"
+#include "common/TextFile.h"
+#include "common/UserFolder.h"
 #include "definition/ModelChoice.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -54,7 +56,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.SelectInputTp = 0;
 
   st.RecordFile = NewRecordFileName(st);
-  st.LastSessionFile = InAppPath(st, kLastSessionName);
+  st.LastSessionFile = KeptFilePath(st.AppPath, st.UserFolder, kLastSessionName);
   RedimComponents(st, kStartSubstanceSize);
   ResetProject(st, env.ui);
   env.ui.SetMenuEnabled(Menu::mnuEdit, false);
@@ -66,14 +68,34 @@ bool ShouldSaveLastSession(const ProjectState& st) {
   return (st.NoDbProject || !ActiveDatabasePath(st).empty()) && CheckSavable(st);
 }
 
-void FinishAtExit(Env& env) {
+Outcome KeepLastSession(ProjectState& st) {
+  const std::vector<std::string> lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
+  // The last session's name is the program's own: a link planted there is replaced, not written
+  // through.
+  const KeptFile kept = WriteKeptFile(st.LastSessionFile, st.AppPath, st.UserFolder, kLastSessionName,
+                                      [&lines](const std::string& path, std::string& error) {
+                                        return WriteTextLines(path, lines, &error, LinkUse::Never);
+                                      });
+  if (kept.path.empty()) {
+    std::string text = "The last session could not be saved and is lost:";
+    for (const std::string& reason : kept.reasons) text += kCrLf + reason;
+    return Outcome::Refused({text, "ERROR", MsgIcon::Critical});
+  }
+  st.LastSessionFile = kept.path;
+  return {};
+}
+
+Outcome FinishAtExit(Env& env) {
   ProjectState& st = env.st;
-  if (ShouldSaveLastSession(st)) SaveProjectFile(env, st.LastSessionFile);
+  Outcome told;
+  if (st.SessionEnding) return told;  // ended already: a termination during the exit's questions
+  if (ShouldSaveLastSession(st)) told.messages = KeepLastSession(st).messages;
   st.SessionEnding = true;
-  EndRecordFile(st);
+  for (Message& m : EndRecordFile(st).messages) told.Tell(std::move(m));
   std::error_code ec;
   if (FileExists(st, "WRITEEND.END")) std::filesystem::remove(InAppPath(st, "WRITEEND.END"), ec);
   st.DbFileChannel.Close();
+  return told;
 }
 
 }  // namespace qv

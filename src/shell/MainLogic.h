@@ -1,6 +1,7 @@
 #pragma once
 // The main window's work on the state, without the window: start-up values, the command line,
 // the after-load steps and the last steps of the exit.
+#include "common/Outcome.h"
 #include "project/Env.h"
 #include "project/Helpers.h"
 
@@ -25,8 +26,14 @@ void InitialiseAtStartup(Env& env, bool decimalComma);
 // only when the loader would accept it (CheckSavable): otherwise the previous last session stays.
 bool ShouldSaveLastSession(const ProjectState& st);
 
+// Keeps the project as the last session: in LastSessionFile, or, when that cannot be written, in
+// the user's folder (LastSessionFile then names it). When neither takes it, the outcome says why.
+Outcome KeepLastSession(ProjectState& st);
+
 // Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.
-void FinishAtExit(Env& env);
+// What could not be kept is returned to be told; the session ends all the same. Once only: a
+// second call (a termination during the exit) does nothing.
+Outcome FinishAtExit(Env& env);
 
 }  // namespace qv
 

@@ -84,15 +84,20 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
 }
 
 // The windows of a project sit side by side in the window area, so the main window takes most of the screen;
-// on a small screen it keeps the size at which the conditions and result windows fit together.
+// on a small screen it keeps the size at which the conditions and result windows fit together, as far as the
+// screen allows: never larger than the screen's free area, its frame counted in once it is shown (a large
+// scaling makes a screen small).
 QSize MdiQuorvel::OpeningSize() const {
   constexpr QSize kSmallest(1100, 760);
   constexpr double kScreenShare = 0.85;
   const QScreen* shown = screen();
   if (!shown) return kSmallest;
   const QSize available = shown->availableGeometry().size();
-  return kSmallest.expandedTo(
-      QSize(static_cast<int>(available.width() * kScreenShare), static_cast<int>(available.height() * kScreenShare)));
+  const QSize frame = frameGeometry().size() - size();
+  return kSmallest
+      .expandedTo(QSize(static_cast<int>(available.width() * kScreenShare),
+                        static_cast<int>(available.height() * kScreenShare)))
+      .boundedTo(available - frame);
 }
 
 MdiQuorvel::~MdiQuorvel() {
@@ -291,7 +296,7 @@ void MdiQuorvel::BuildToolbar() {
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   toolbar_->addWidget(spacer);
-  cmdErstnutzer_ = new QPushButton("First steps (german))", this);
+  cmdErstnutzer_ = new QPushButton("First steps (german)", this);
   cmdErstnutzer_->setObjectName("cmdErstnutzer");
   cmdErstnutzer_->setStyleSheet("background-color: rgb(255, 255, 192);");
   connect(cmdErstnutzer_, &QPushButton::clicked, this, [this] { app_.ShowHelp(HelpTopic::FirstSteps); });
@@ -313,6 +318,7 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   Item("mnuOpenBank2")->setVisible(true);
   SetKStopVisible(false);
   cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
+  resize(OpeningSize());  // shown by now: its frame counts
   move(x(), 0);
   app_.st.ProjectFile = ProjectFileFromCommandLine(ToPath(commandLine), startFolder);
   if (app_.st.ProjectFile.empty()) return;
@@ -439,7 +445,7 @@ bool MdiQuorvel::ChangesMayGo() {
 
 bool MdiQuorvel::mnuExit_Click() {
   if (!ChangesMayGo()) return false;
-  FinishAtExit(app_.env);
+  ShowMessages(app_.dlg, FinishAtExit(app_.env));
   app_.CloseAllHelp();
   return true;
 }

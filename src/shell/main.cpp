@@ -8,14 +8,20 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("QUORVEL");
+  // First of all: ended from outside at any moment (a logout, a shutdown), the session ends at
+  // once, whatever message waits for an answer.
   qv::TerminationSignals termination;
   qv::QtDialogs dialogs;
   qv::App app(dialogs, qv::ToPath(QCoreApplication::applicationDirPath()));  // the system's name, not re-encoded
+  // A shared installation keeps each user's last session and records in the user's configuration
+  // folder ($XDG_CONFIG_HOME/QUORVEL, usually ~/.config/QUORVEL).
+  app.st.UserFolder = qv::ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   qv::RegisterAllForms(app);
   qv::MdiQuorvel window(app);
   dialogs.SetParent(&window);
@@ -23,7 +29,9 @@ int main(int argc, char** argv) {
   // The whole command line is the path of a project file.
   window.MDIForm_Load(QApplication::arguments().mid(1).join(' '));
   // Ended from outside, the session is kept as the last session, as Exit keeps it; there is no one
-  // to ask whether the project itself should be saved.
-  termination.Handle([&app] { qv::FinishAtExit(app.env); });
-  return QApplication::exec();
+  // to ask whether the project itself should be saved, nor to read a message.
+  return termination.Exec([&app] {
+    for (const qv::Message& m : qv::FinishAtExit(app.env).messages)
+      qWarning("%s: %s", qPrintable(qv::FromAnsi(m.title)), qPrintable(qv::FromAnsi(m.text)));
+  });
 }

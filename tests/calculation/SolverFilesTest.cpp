@@ -209,9 +209,10 @@ TEST(SolverFiles, FirstStageResultReader) {
   }
 }
 
-// A complete FROM_DL2.DAT head for the fixture (3 substances, 2 reactions) with value v(k) at
-// position k of the numbers after the code.
-std::string SecondStageHead(int code, int phaseState = 1) {
+// A complete FROM_DL2.DAT for the fixture (3 substances, 2 reactions) with value v(k) at
+// position k of the numbers after the code, then the additional information and the analysis,
+// each ended by its empty line.
+std::string SecondStageFile(int code, int phaseState = 1) {
   std::vector<std::string> L = {" " + std::to_string(code) + " ", " 0 ", " " + std::to_string(phaseState) + " "};
   int k = 0;
   auto add = [&](int count) {
@@ -226,7 +227,11 @@ std::string SecondStageHead(int code, int phaseState = 1) {
   add(8 * 2);   // products
   add(3 + 3);   // FugV, ActL
   add(7 + 11);  // T_Mean, deltas, EffValues
-  L.push_back("Additional information (info)");
+  for (const char* line : {"Additional information (info)", "",
+                           "\xA7"
+                           "E",
+                           "Thermodynamic analysis", ""})
+    L.push_back(line);
   std::string bytes;
   for (const auto& l : L) bytes += l + "\r\n";
   return bytes;
@@ -235,7 +240,7 @@ std::string SecondStageHead(int code, int phaseState = 1) {
 TEST(SolverFiles, SecondStageResultReader) {
   Fixture f;
   EXPECT_EQ(ReadFromDl2(f.st), 100);
-  f.dir.write(kFromDl2, SecondStageHead(101));
+  f.dir.write(kFromDl2, SecondStageFile(101));
   f.st.PhaseChoice = 0;
   EXPECT_EQ(ReadFromDl2(f.st), 101);
   EXPECT_EQ(f.st.PhaseChoice, 1);
@@ -266,12 +271,12 @@ TEST(SolverFiles, SecondStageResultReader) {
   EXPECT_DOUBLE_EQ(f.st.EffValues[10], 103.5);
   // Error codes leave every value as it was; a short head gives 99 and keeps what was read.
   for (int error : {7, 63, 100}) {
-    f.dir.write(kFromDl2, SecondStageHead(error));
+    f.dir.write(kFromDl2, SecondStageFile(error));
     f.st.T_Calc = 0;
     EXPECT_EQ(ReadFromDl2(f.st), error);
     EXPECT_EQ(f.st.T_Calc, 0);
   }
-  std::string head = SecondStageHead(0);
+  std::string head = SecondStageFile(0);
   head = head.substr(0, head.find("30.5"));
   f.dir.write(kFromDl2, head);
   EXPECT_EQ(ReadFromDl2(f.st), 99);
@@ -279,6 +284,42 @@ TEST(SolverFiles, SecondStageResultReader) {
   EXPECT_DOUBLE_EQ(f.st.Dl2Wert[6], 29.5);
   f.dir.write(kFromDl2, "oops\r\n");
   EXPECT_EQ(ReadFromDl2(f.st), 99);
+}
+
+// A file cut after its numbers is no result: its head and counts promise the additional
+// information and the analysis, each ended by an empty line, and a file that ends before them
+// gives 99, as one cut inside the numbers does.
+TEST(SolverFiles, ASecondStageResultCutAfterItsNumbersIsNoResult) {
+  Fixture f;
+  const std::string whole = SecondStageFile(0);
+  const std::size_t info = whole.find("Additional"), analysis = whole.find("Thermodynamic");
+  const struct {
+    const char* cut;
+    std::string bytes;
+    int code;
+  } cases[] = {
+      {"nothing cut", whole, 0},
+      {"after the numbers", whole.substr(0, info), 99},
+      {"inside the additional information", whole.substr(0, whole.find("\r\n", info) + 2), 99},
+      {"after the mark of the analysis", whole.substr(0, analysis), 99},
+      {"before the analysis' empty line", whole.substr(0, whole.size() - 2), 99},
+      {"a mark line that is not the analysis'", whole.substr(0, analysis - 4) + "x\r\n" + whole.substr(analysis), 99},
+      {"the second language's analysis first",
+       whole.substr(0, analysis - 4) +
+           "\xA7"
+           "D\r\nAnalyse\r\n\r\n" +
+           whole.substr(analysis - 4),
+       0},
+      {"the second language's analysis alone",
+       whole.substr(0, analysis - 4) + "\xA7"
+                                       "D\r\nAnalyse\r\n\r\n",
+       99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    f.dir.write(kFromDl2, c.bytes);
+    EXPECT_EQ(ReadFromDl2(f.st), c.code);
+  }
 }
 
 TEST(SolverFiles, WriteFailuresAreReported) {

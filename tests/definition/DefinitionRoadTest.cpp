@@ -125,7 +125,8 @@ TEST_F(Road, NewProjectRefusals) {
       auto* r = qobject_cast<FrmR_Input*>(d);
       r->txtKR->setText(c.reactions);
       r->chkEigeneDefinition->setChecked(true);
-      EXPECT_EQ(r->lblKInput->text(), "number of subst. (2 to 8)");  // the limit without database
+      EXPECT_EQ(r->lblKInput->text(), "number of subst. (2 to 8)");   // the limit without database
+      EXPECT_EQ(r->Label2->text(), "Number of reactions (1 to 10)");  // the limit the cut below names
       r->txtKInput->setText(c.substances);
       if (c.openMasses) r->cmdMMInput->click();
       r->mnuWeiter->click();

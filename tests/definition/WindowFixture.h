@@ -27,7 +27,7 @@
 #include <memory>
 
 namespace qv {
-class FrmConditions;  // not built yet: its stand-in opens
+class FrmConditions;
 class FrmKModell;
 class FrmStoffwahl;
 class FrmStoechioMatrix;

@@ -350,7 +350,7 @@ TEST_F(EditorRoad, DiagramsDrawOrRefuse) {
   EXPECT_EQ(dlg.messages.back().title, "Execution not possible");
 }
 
-TEST_F(EditorRoad, EstimationNotAvailableYetAndHelp) {
+TEST_F(EditorRoad, EstimationAndHelpOpenFromTheEditor) {
   OpenFromMenu(1);
   Click(Editor(), "cmdJOBACKbildung");
   EXPECT_TRUE(app->IsLoaded<FrmJOBACK>());

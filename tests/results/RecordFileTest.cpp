@@ -245,6 +245,34 @@ TEST(RecordFile, AFileThatCannotBeWrittenKeepsTheRecord) {
   EXPECT_NE(s.dir.read(name), "old");
 }
 
+// A program folder that cannot be written (a shared installation; here a folder below a plain
+// file, which no one can make): the record file is claimed in the user's folder and named with
+// it, and the end of the record writes it there. Where neither folder takes it, the end says that
+// the record is lost, and why, instead of dropping it without a word.
+TEST(RecordFile, AReadOnlyProgramFolderKeepsTheRecordInTheUsersFolder) {
+  Small s;
+  s.st.AppPath = s.dir.write("plain-file", "") + "/installed";
+  s.st.UserFolder = s.dir.file("config/QUORVEL");
+  s.st.RecordFile = NewRecordFileName(s.st, Day());
+  EXPECT_EQ(s.st.RecordFile, s.st.UserFolder + "/26030501.CSV");
+  EXPECT_TRUE(std::filesystem::exists(s.st.RecordFile)) << "claimed";
+  AppendRecord(s.st);
+  EXPECT_TRUE(EndRecordFile(s.st).ok);
+  EXPECT_NE(s.dir.read("config/QUORVEL/26030501.CSV").find("T/K(start)"), std::string::npos);
+
+  s.st.UserFolder = s.st.AppPath + "/config";
+  s.st.RecordFile = NewRecordFileName(s.st, Day());
+  AppendRecord(s.st);
+  const Outcome ended = EndRecordFile(s.st);
+  ASSERT_FALSE(ended.ok);
+  ASSERT_EQ(ended.messages.size(), 1u);
+  EXPECT_EQ(ended.messages[0].title, kRecordErrorTitle);
+  EXPECT_NE(ended.messages[0].text.find("could not be written to the file " + s.st.RecordFile + " and is lost"),
+            std::string::npos)
+      << ended.messages[0].text;
+  EXPECT_FALSE(s.st.RecordPending);
+}
+
 TEST(RecordFile, SeparatorsAndTheCommaWarning) {
   EXPECT_EQ(SeparatorIndex(";"), 0);
   EXPECT_EQ(SeparatorIndex(","), 1);

@@ -5,6 +5,7 @@
 #include "calculation/ConditionsWindow.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/TextFile.h"
 #include "common/gui/Printing.h"
 #include "common/gui/QtText.h"
 #include "diagrams/ChartView.h"
@@ -20,6 +21,7 @@
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
+#include "support/UnwritableFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -219,6 +221,15 @@ struct CodeCase {
 };
 
 TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
+  const auto standInSolver = [this](const std::string& script) {
+    fs::remove(dir.file("GLS2_CALC"));
+    dir.write("GLS2_CALC", "#!/bin/sh\n" + script + "\n");
+    fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
+    dlg.messages.clear();
+  };
+  const auto fixture = [](const char* name) {
+    return test::SourceFolder() + "/tests/results/fixtures/" + name + "/FROM_DL2.DAT";
+  };
   const CodeCase cases[] = {
       {"code_50", false, true, false, "Error occured (GLS2-50)"},
       {"code_101", false, false, true, nullptr},
@@ -226,11 +237,7 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.fixture);
-    const std::string result = test::SourceFolder() + "/tests/results/fixtures/" + c.fixture + "/FROM_DL2.DAT";
-    fs::remove(dir.file("GLS2_CALC"));
-    dir.write("GLS2_CALC", "#!/bin/sh\ncp '" + result + "' FROM_DL2.DAT\n");
-    fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
-    dlg.messages.clear();
+    standInSolver("cp '" + fixture(c.fixture) + "' FROM_DL2.DAT");
     FrmCalcResults* r = Continue();
     ASSERT_NE(r, nullptr) << "a failed run shows the window again";
     EXPECT_TRUE(r->isVisible());
@@ -251,12 +258,19 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
     }
   }
   // A solver that leaves no result: the window closes.
-  fs::remove(dir.file("GLS2_CALC"));
-  dir.write("GLS2_CALC", "#!/bin/sh\nexit 0\n");
-  fs::permissions(dir.file("GLS2_CALC"), fs::perms::owner_all);
-  dlg.messages.clear();
+  standInSolver("exit 0");
   EXPECT_EQ(Continue(), nullptr);
   ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
+  // Nor does one whose result file ends after its numbers (a full disk, a solver that died while
+  // writing): the file promises the additional information and the analysis.
+  std::string whole;
+  ASSERT_TRUE(ReadFileBytes(fixture("ideal_gas"), whole));
+  const std::string cut = dir.write("cut.DAT", whole.substr(0, whole.find("Additional information")));
+  standInSolver("cp '" + cut + "' FROM_DL2.DAT");
+  EXPECT_EQ(Continue(), nullptr);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.starts_with("error when reading FROM_DL2.DAT")) << dlg.messages[0].text;
   EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
 }
 
@@ -403,6 +417,44 @@ TEST_F(ResultRoad, RecordsAreAppendedExportedAndReadBack) {
   EXPECT_LT(LocaleValue(second[nEqu]), LocaleValue(first[nEqu])) << "less ammonia at the higher temperature";
   // The clipboard holds the same text.
   EXPECT_EQ(QGuiApplication::clipboard()->text(), FromAnsi(bytes));
+}
+
+// A shared installation: the program folder cannot be written. The record goes to the user's own
+// folder, where the window says, "Close file" writes it without a word, the exit keeps the record
+// still pending and the last session there too, and the next start loads that session.
+TEST_F(ResultRoad, AReadOnlyProgramFolderKeepsRecordsAndTheLastSessionInTheUsersFolder) {
+  test::TempDir home;
+  userFolder = home.file("config/QUORVEL");
+  test::UnwritableFolder installed(dir.path());
+  if (!installed.Holds()) GTEST_SKIP() << "this user can write any folder here";
+  Start();
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  const std::string first = Find<QLabel>(r, "lblProtText2")->text().toStdString();
+  EXPECT_EQ(fs::path(first).parent_path(), fs::path(userFolder)) << first;
+  Click(r, "cmdProtokoll");
+  Click(r, "cmdOpenNew");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_NE(home.read("config/QUORVEL/" + fs::path(first).filename().string()).find("T/K(start)"), std::string::npos);
+  const std::string second = Find<QLabel>(r, "lblProtText2")->text().toStdString();
+  EXPECT_NE(second, first);
+  Click(r, "cmdProtokoll");  // pending at the exit
+
+  dlg.answers.push_back(MsgAnswer::No);  // should the exit ask to save the project
+  w->close();
+  EXPECT_FALSE(w->isVisible());
+  for (const auto& m : dlg.messages) EXPECT_EQ(m.text, "\r\n Save project?");
+  EXPECT_NE(home.read("config/QUORVEL/" + fs::path(second).filename().string()).find("T/K(start)"), std::string::npos);
+  const std::string session = userFolder + "/QuorvelLastSession.PJ6";
+  ASSERT_TRUE(fs::exists(session));
+  EXPECT_FALSE(fs::exists(dir.path() / "QuorvelLastSession.PJ6"));
+
+  Start();
+  dlg.messages.clear();
+  w->Item("mnuLoadLastSession")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(st().ProjectComplete);
+  EXPECT_EQ(st().ProjectFile, session);
 }
 
 // ---------------------------------------------------------------------------------------------

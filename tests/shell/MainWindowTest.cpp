@@ -1,4 +1,5 @@
 #include "common/TextFile.h"
+#include "common/gui/QtDialogs.h"
 #include "frame/HelpWindow.h"
 #include "project/ProjectReset.h"
 #include "shell/FileOpenDialog.h"
@@ -22,14 +23,18 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -143,7 +148,7 @@ TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
   EXPECT_EQ(w->Item("Button2")->toolTip(), " begin of a new project ");
   EXPECT_EQ(w->Item("Button13")->toolTip(), " status of the project ");
   EXPECT_FALSE(w->Item("cmdKStop")->isVisible());
-  EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german))");
+  EXPECT_EQ(w->cmdErstnutzer()->text(), "First steps (german)");
   EXPECT_EQ(w->cmdDiagnose()->text(), "Data situation");
   EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() &&
                w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
@@ -707,6 +712,61 @@ TEST_F(MainWindowDatabaseFixture, OpeningADatabaseAndTheDataMenus) {
   w->mnuOpenBank_Click(2);
   EXPECT_EQ(st.DbKind, 7);
   EXPECT_TRUE(st.DbFileChannel.IsOpen());
+}
+
+// The message boxes as the program shows them, each taken note of and closed once it stands on the
+// screen; the file dialogs are answered by the test.
+class ShownBoxes : public QtDialogs, public QObject {
+ public:
+  ShownBoxes() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ShownBoxes() override { QCoreApplication::instance()->removeEventFilter(this); }
+  std::deque<std::string> files;
+  std::vector<QRect> shown;
+  std::vector<QString> texts;  // as read, the invisible places to break left out
+
+  std::optional<std::string> OpenFile(const FileDialogRequest&) override {
+    if (files.empty()) return std::nullopt;
+    std::string file = files.front();
+    files.pop_front();
+    return file;
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show)
+      QTimer::singleShot(0, box, [this, box] {
+        shown.push_back(box->frameGeometry());
+        texts.push_back(box->text().remove(QChar(0x200B)));
+        box->done(0);
+      });
+    return false;
+  }
+};
+
+// A database with a very long name: the status report that names it keeps the width of any
+// message, its name wrapped, instead of growing to the name's width and beyond a small screen.
+TEST_F(MainWindowDatabaseFixture, AVeryLongDatabaseNameStaysOnTheScreen) {
+  std::string name;
+  while (name.size() < 200) name += "ammonia_synthesis_";
+  const std::string database = dir.file(name + ".Z07");
+  std::filesystem::copy_file(dir.file("QUORVEL.Z07"), database);
+  ShownBoxes boxes;
+  w.reset();
+  app = std::make_unique<App>(boxes, dir.str());
+  RegisterAllForms(*app);
+  w = std::make_unique<MdiQuorvel>(*app);
+  w->show();
+  w->MDIForm_Load("");
+  boxes.files.push_back(database);
+  w->mnuOpenBank_Click(0);
+  ASSERT_EQ(app->st.DbFileZ07, database);
+  boxes.shown.clear();
+  w->Item("mnuStatus")->trigger();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const QRect screen = w->screen()->availableGeometry();
+  // Wrapped as any long message is: no wider than half the screen, so on any screen.
+  EXPECT_LE(boxes.shown[0].width(), screen.width() / 2) << boxes.shown[0].width() << " on " << screen.width();
+  EXPECT_TRUE(boxes.texts[0].contains(QString::fromStdString(database))) << "the whole name is there";
+  w.reset();
+  app.reset();
 }
 
 // Exit overwrites the last session only with a project the loader accepts: after "New project"

@@ -1,9 +1,8 @@
 // The window registry of the application object: windows by their classes, named window sets by
-// the windows' kinds, stand-ins replaced by the windows built later, and the capabilities the
+// the windows' kinds, a later registration in place of an earlier one, and the capabilities the
 // windows provide, found by their types.
 #include "frame/App.h"
 #include "frame/FormBase.h"
-#include "frame/PendingWindow.h"
 #include "support/TestDialogs.h"
 
 #include <QApplication>
@@ -26,7 +25,16 @@ class Pressable {
   virtual void Press() = 0;
 };
 
-// A window that is built: it replaces its stand-in, and provides the capability.
+// A window of no particular kind, made by a factory of its own.
+class PlainWindow : public FormWindow {
+  Q_OBJECT
+
+ public:
+  explicit PlainWindow(App& app) : FormWindow(app) {}
+};
+
+// A window registered by its class: it replaces an earlier registration, and provides the
+// capability.
 class BuiltWindow : public FormWindow, public Pressable {
   Q_OBJECT
 
@@ -43,8 +51,8 @@ struct Registry : ::testing::Test {
   App app{dlg, ""};
 
   template <class W>
-  void StandIn(WindowKind kind) {
-    app.RegisterWith<W>(kind, [](App& a) -> QWidget* { return new PendingWindow(a, "stand-in"); });
+  void RegisterPlain(WindowKind kind) {
+    app.RegisterWith<W>(kind, [](App& a) -> QWidget* { return new PlainWindow(a); });
   }
   void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   void OpenAll() {
@@ -59,11 +67,11 @@ struct Registry : ::testing::Test {
             app.IsLoaded<AidWindow>(), app.IsLoaded<ToolWindow>()};
   }
   void SetUp() override {
-    StandIn<SelectionWindow>(WindowKind::ComponentSelection);
-    StandIn<DefinitionWindow>(WindowKind::Definition);
-    StandIn<ResultWindow>(WindowKind::Results);
-    StandIn<AidWindow>(WindowKind::CalculationAid);
-    StandIn<ToolWindow>(WindowKind::Other);
+    RegisterPlain<SelectionWindow>(WindowKind::ComponentSelection);
+    RegisterPlain<DefinitionWindow>(WindowKind::Definition);
+    RegisterPlain<ResultWindow>(WindowKind::Results);
+    RegisterPlain<AidWindow>(WindowKind::CalculationAid);
+    RegisterPlain<ToolWindow>(WindowKind::Other);
   }
   void TearDown() override { Settle(); }
 };
@@ -91,8 +99,8 @@ TEST_F(Registry, NamedSetsCloseTheWindowsOfTheirKinds) {
   }
 }
 
-TEST_F(Registry, AWindowBuiltLaterReplacesItsStandIn) {
-  StandIn<BuiltWindow>(WindowKind::Results);
+TEST_F(Registry, ALaterRegistrationReplacesTheEarlier) {
+  RegisterPlain<BuiltWindow>(WindowKind::Results);
   EXPECT_EQ(app.Show<BuiltWindow>()->objectName(), "");
   app.Close<BuiltWindow>();
   Settle();
@@ -113,10 +121,10 @@ TEST_F(Registry, AWindowReopenedBeforeTheOldOneIsDeletedStaysKnown) {
   EXPECT_EQ(app.LoadedWidget(KeyOf<DefinitionWindow>()), second);
 }
 
-// What a stand-in provides until its window is built.
-class StandInPress : public Pressable {
+// What a subsystem object provides.
+class ObjectPress : public Pressable {
  public:
-  explicit StandInPress(int& presses) : presses_(presses) {}
+  explicit ObjectPress(int& presses) : presses_(presses) {}
   void Press() override { ++presses_; }
 
  private:
@@ -125,12 +133,12 @@ class StandInPress : public Pressable {
 
 TEST_F(Registry, ACapabilityIsFoundByItsTypeWhileItsProviderIsThere) {
   EXPECT_EQ(app.Get<Pressable>(), nullptr);  // nothing provides it
-  int standInPresses = 0;
-  app.Provide<Pressable>(std::make_unique<StandInPress>(standInPresses));
+  int objectPresses = 0;
+  app.Provide<Pressable>(std::make_unique<ObjectPress>(objectPresses));
   app.Get<Pressable>()->Press();
-  EXPECT_EQ(standInPresses, 1);
+  EXPECT_EQ(objectPresses, 1);
 
-  // The built window replaces the stand-in's provision, and provides while it is open.
+  // A window's provision replaces the object's, and provides while the window is open.
   app.Register<BuiltWindow>(WindowKind::Results);
   app.ProvideWhileOpen<Pressable, BuiltWindow>();
   EXPECT_EQ(app.Get<Pressable>(), nullptr);
@@ -141,7 +149,7 @@ TEST_F(Registry, ACapabilityIsFoundByItsTypeWhileItsProviderIsThere) {
   EXPECT_EQ(app.Get<Pressable>(), static_cast<Pressable*>(built));
   app.Get<Pressable>()->Press();
   EXPECT_EQ(built->presses, 1);
-  EXPECT_EQ(standInPresses, 1);
+  EXPECT_EQ(objectPresses, 1);
   app.Close<BuiltWindow>();
   EXPECT_EQ(app.Get<Pressable>(), nullptr);
   Settle();

@@ -1,10 +1,4 @@
-// Entry point of the widget tests: one QApplication for the whole program.
-#include <QApplication>
-#include <gtest/gtest.h>
+// Entry point of the widget tests: one QApplication for the whole program, on a laptop's screen.
+#include "support/TestScreen.h"
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return qv::test::RunWidgetTests(argc, argv, 1); }

@@ -29,7 +29,15 @@ class SampleWindows : public ::testing::Test {
     for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC", "MODUNIF4B.PAR", "OUNIF1.PAR"})
       fs::copy_file(fs::path(ProgramFolder()) / name, dir.path() / name);
     fs::copy_file(fs::path(SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
+    Start();
+  }
+  // The program started (again, after the windows of an earlier start are gone) with the sample
+  // project; the user's folder is `userFolder`.
+  void Start() {
+    w.reset();
+    app.reset();
     app = std::make_unique<App>(Seam(), dir.str());
+    app->st.UserFolder = userFolder;
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
     w->show();
@@ -77,6 +85,7 @@ class SampleWindows : public ::testing::Test {
   }
 
   TempDir dir;
+  std::string userFolder;  // none: the program folder alone
   TestDialogs dlg;
   std::unique_ptr<App> app;
   std::unique_ptr<MdiQuorvel> w;

@@ -16,15 +16,6 @@
 
 namespace vantu {
 
-std::string SessionFilePath(const std::string& programFolder, const std::string& configFolder) {
-  namespace fs = std::filesystem;
-  const std::string inConfig = (fs::path(configFolder) / kSessionFileName).string();
-  std::error_code ec;
-  if (configFolder.empty() || (!fs::exists(inConfig, ec) && qv::IsWritableFolder(programFolder)))
-    return (fs::path(programFolder) / kSessionFileName).string();
-  return inConfig;
-}
-
 std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& open) {
   if (open.molmasse || open.mixture) return letztesFenster;
   return open.units ? kUnitWindow : kNoWindow;

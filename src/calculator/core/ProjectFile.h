@@ -19,11 +19,6 @@ inline constexpr const char* kSessionFileName = "VANTULASTSESSION.VN2";
 // Where a session file that cannot be read is kept, beside it.
 inline constexpr const char* kDamagedSessionFileName = "VANTULASTSESSION.DAMAGED.VN2";
 
-// Where the session file lives: in the user's configuration folder when one is there already or the
-// program folder cannot be written (a shared installation), else in the program folder. Reading
-// and writing use the same place, so a session never comes back older than the last exit.
-std::string SessionFilePath(const std::string& programFolder, const std::string& configFolder);
-
 struct OpenWindows {
   bool units = false;
   bool molmasse = false;

@@ -14,6 +14,7 @@
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/Ansi.h"
 #include "common/TextFile.h"
+#include "common/UserFolder.h"
 #include "common/gui/QtText.h"
 
 #include <QCloseEvent>
@@ -174,7 +175,7 @@ void MDIVantu::MDIForm_Load() {
   st_.ProtDateiName = "Prot1.TXT";
   // The record is saved where the user may write: a shared installation's folder is not such a place.
   st_.ProtPfad = qv::IsWritableFolder(programFolder_) ? programFolder_ : qv::ToPath(QDir::homePath());
-  st_.SessionFile = SessionFilePath(programFolder_, configFolder_);
+  st_.SessionFile = qv::KeptFilePath(programFolder_, configFolder_, kSessionFileName);
   SchreibProtKopf(st_, Today());
   unitsFrame_ = AddChild(new Frmunits(st_, dlg_), 20, 40);
   ReadSessionAtStart();
@@ -358,29 +359,15 @@ bool MDIVantu::ProgrammBeenden() {
 // to the user's configuration folder, which the next start reads first. When neither place takes
 // it, the message says why for each, and that the session is lost.
 void MDIVantu::SaveSession() {
-  const std::string inConfig = (std::filesystem::path(configFolder_) / kSessionFileName).string();
-  std::vector<std::string> reasons;
-  std::string error;
-  if (st_.SessionFile != inConfig) {
-    if (WriteProject(st_.SessionFile, error)) return;
-    reasons.push_back(error);
-  } else if (!qv::IsWritableFolder(programFolder_)) {
-    reasons.push_back("the program folder " + qv::PathText(programFolder_) + " cannot be written");
-  }
-  if (!configFolder_.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(configFolder_, ec);
-    if (ec) {
-      reasons.push_back("cannot create the folder " + qv::PathText(configFolder_) + ": " + ec.message());
-    } else if (WriteProject(inConfig, error)) {
-      st_.SessionFile = inConfig;
-      return;
-    } else {
-      reasons.push_back(error);
-    }
+  const qv::KeptFile kept =
+      qv::WriteKeptFile(st_.SessionFile, programFolder_, configFolder_, kSessionFileName,
+                        [this](const std::string& file, std::string& error) { return WriteProject(file, error); });
+  if (!kept.path.empty()) {
+    st_.SessionFile = kept.path;
+    return;
   }
   std::string text = "The session could not be saved and is lost:";
-  for (const std::string& reason : reasons) text += qv::kCrLf + reason;
+  for (const std::string& reason : kept.reasons) text += qv::kCrLf + reason;
   dlg_.Message(text, kSessionSaveTitle, qv::MsgIcon::Critical);
 }
 

@@ -80,7 +80,9 @@ QString QtFilter(const std::string& filter) {
 
 MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) {
   const DialogFocus back;
-  QMessageBox box(ToQtIcon(icon), FromAnsi(title), FromAnsi(text), ToQtButtons(buttons), AskingWindow(parent_));
+  // A long name (a database's, a path) wraps instead of widening the box beyond the screen.
+  QMessageBox box(ToQtIcon(icon), FromAnsi(title), Breakable(FromAnsi(text)), ToQtButtons(buttons),
+                  AskingWindow(parent_));
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);

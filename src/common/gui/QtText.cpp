@@ -20,4 +20,22 @@ QString FromPath(std::string_view path) {
 
 std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+QString Breakable(const QString& text) {
+  constexpr int kLongestUnbroken = 40;  // characters: a line of a message is some 80
+  constexpr QChar kZeroWidthSpace(0x200B);
+  QString out;
+  out.reserve(text.size());
+  int run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > kLongestUnbroken) {
+      out += kZeroWidthSpace;
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace qv

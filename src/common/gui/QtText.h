@@ -15,4 +15,10 @@ std::string ToAnsi(const QString& text);
 QString FromPath(std::string_view path);
 std::string ToPath(const QString& path);
 
+// The text with a place to break every so many characters of a word too long for a line (a long
+// file name, a path): a text shown with word wrap then keeps the width of any other instead of
+// growing to the word's width, beyond the screen. The places are zero-width spaces, which show as
+// nothing.
+QString Breakable(const QString& text);
+
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "common/gui/TerminationSignals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QSocketNotifier>
 
 #include <array>
@@ -27,7 +29,7 @@ TerminationSignals::TerminationSignals() {
   if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their default
   gWriteEnd = ends[1];
   notifier_ = new QSocketNotifier(ends[0], QSocketNotifier::Read, this);
-  notifier_->setEnabled(false);
+  connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::EndSession);
   struct sigaction action {};
   action.sa_handler = OnTerminationSignal;
   sigemptyset(&action.sa_mask);
@@ -49,15 +51,30 @@ TerminationSignals::~TerminationSignals() {
   gWriteEnd = -1;
 }
 
-void TerminationSignals::Handle(std::function<void()> beforeQuit) {
-  if (!notifier_) return;
-  beforeQuit_ = std::move(beforeQuit);
-  connect(notifier_, &QSocketNotifier::activated, this, [this] {
-    notifier_->setEnabled(false);  // once is enough: the program is on its way out
-    if (beforeQuit_) beforeQuit_();
-    QCoreApplication::quit();
-  });
-  notifier_->setEnabled(true);
+void TerminationSignals::EndSession() {
+  notifier_->setEnabled(false);  // once is enough: the program is on its way out
+  received_ = true;
+  // A dialog shown from now on closes as soon as it runs; those open now close at once.
+  QCoreApplication::instance()->installEventFilter(this);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) dialog->reject();
+  // Every event loop ends, the nested ones (a dialog's, a solver's wait) with the main one, and
+  // one started before the main loop has ended returns at once.
+  QCoreApplication::exit(0);
+}
+
+bool TerminationSignals::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show)
+    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow())
+      QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);  // once its loop runs
+  return QObject::eventFilter(watched, event);
+}
+
+int TerminationSignals::Exec(const std::function<void()>& keep) {
+  const int code = received_ ? 0 : QApplication::exec();
+  if (!received_) return code;
+  if (keep) keep();
+  return 0;
 }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #pragma once
 // A session ended from outside (SIGTERM at logout or shutdown, SIGHUP when its terminal goes,
-// SIGINT from Ctrl+C) ends the program the way its Exit item does, as far as that needs no
-// answer from the user: the event loop ends and every destructor runs, so the session's private
-// working folder and its unused record file do not stay behind.
+// SIGINT from Ctrl+C) ends at once, whatever the program was doing or asking, since no one is
+// there to answer: every event loop ends, a message box's or a modal window's that waits for an
+// answer included, and a dialog shown after that closes as it opens. The program then keeps what
+// its Exit item keeps, as far as that needs no answer, and every destructor runs, so the
+// session's private working folder and its unused record file do not stay behind.
 #include <QObject>
 
 #include <functional>
@@ -13,18 +15,27 @@ namespace qv {
 
 class TerminationSignals : public QObject {
  public:
-  // Catches the signals from now on; one that arrives before Handle() waits for it.
+  // Catches the signals and ends the session on one from the first event loop on: create it
+  // before anything may wait for the user.
   TerminationSignals();
   ~TerminationSignals() override;
   TerminationSignals(const TerminationSignals&) = delete;
   TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-  // From the event loop on: `beforeQuit` runs, then the application quits.
-  void Handle(std::function<void()> beforeQuit);
+  bool Received() const { return received_; }
+
+  // The application's event loop, unless a signal has ended the session already. After a signal,
+  // `keep` runs (what the session keeps, without asking anyone) before Exec returns 0.
+  int Exec(const std::function<void()>& keep);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void EndSession();
+
   QSocketNotifier* notifier_ = nullptr;
-  std::function<void()> beforeQuit_;
+  bool received_ = false;
 };
 
 }  // namespace qv

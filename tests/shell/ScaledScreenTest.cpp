@@ -1,0 +1,45 @@
+// The main program on a laptop's screen at 150 % scaling, 1600 x 1000 pixels, which the windows
+// see as 1067 x 667 units: the main window opens within the screen, and so do the windows that
+// open in it, down to the result window.
+#include "calculation/ConditionsWindow.h"
+#include "results/ResultWindow.h"
+#include "support/SampleWindows.h"
+#include "support/TestScreen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+std::string Where(const QRect& r) {
+  return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
+         std::to_string(r.y());
+}
+
+using ScaledScreen = test::SampleWindows;
+
+TEST_F(ScaledScreen, TheMainWindowAndTheResultWindowOpenWithinTheScreen) {
+  ASSERT_NE(w->screen(), nullptr);
+  const QRect screen = w->screen()->availableGeometry();
+  ASSERT_EQ(screen.size(), QSize(1067, 667)) << "the screen at 150 %";
+  EXPECT_TRUE(screen.contains(w->frameGeometry())) << Where(w->frameGeometry()) << " on " << Where(screen);
+
+  // "Continue >" in the conditions window: the result window, all of it on the screen.
+  FrmConditions* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  Click(conditions, "cmdWeiter_1");
+  FrmCalcResults* results = app->Loaded<FrmCalcResults>();
+  ASSERT_NE(results, nullptr);
+  QWidget* frame = results->parentWidget();
+  ASSERT_NE(qobject_cast<QMdiSubWindow*>(frame), nullptr);
+  const QRect shown(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+  EXPECT_TRUE(screen.contains(shown)) << Where(shown) << " on " << Where(screen);
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) { return qv::test::RunWidgetTests(argc, argv, 1.5); }
