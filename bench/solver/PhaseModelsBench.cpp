@@ -56,6 +56,7 @@ EquilibriumProblem Compounds() {
 
 void BM_Equilibrium12SubstancesIdealGas(benchmark::State& state) {
   const EquilibriumProblem p = Compounds();
+  if (SolveEquilibrium(p).status != EquilibriumStatus::Converged) state.SkipWithError("not converged");
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
