@@ -1,6 +1,7 @@
 #include "database/DataAvailability.h"
 
 #include "common/Index.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
 
 #include <algorithm>
@@ -124,7 +125,7 @@ void RefreshDataAvailability(ProjectState& st) {
       if (c.Omega == 0) st.AllOmega = false;
       if (!st.CpIgPolyAvailable.at(k) && !st.CpIgSinhAvailable.at(k)) st.AllCpIg = false;
     }
-    if (std::fabs(ToSingle(st.WilsonVolume.at(k))) < kTiny) st.AllWilsonVolume = false;
+    if (std::fabs(SingleOrInfinity(st.WilsonVolume.at(k))) < kTiny) st.AllWilsonVolume = false;
     if (!HasLiquidDensity(st.RhoLiquid.at(k))) st.AllRhoLiquid = false;
     if (c.DhfIG == 0) st.AllFormationH = false;
     if (c.DgfIG == 0) st.AllFormationG = false;

@@ -1,13 +1,13 @@
 #include "diagrams/Graph2DAxes.h"
 
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "diagrams/AxisMarks.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/Graph2DDesign.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace qv {
@@ -16,7 +16,6 @@ namespace {
 using namespace chart;
 
 constexpr int kAutomatic = 0, kManual = 1;
-constexpr double kSingleLimit = std::numeric_limits<float>::max();
 
 Message RangeMessage(RangeInput input, const char* panelText, const char* pageText) {
   return input == RangeInput::Panel ? Message{panelText, "INPUT ERROR", MsgIcon::Critical}
@@ -27,7 +26,7 @@ Message RangeMessage(RangeInput input, const char* panelText, const char* pageTe
 std::optional<Message> RangeFault(const ChartModel& chart, RangeInput input, double xMin, double xMax, double yMin,
                                   double yMax) {
   for (double v : {xMin, xMax, yMin, yMax})
-    if (!(std::fabs(v) <= kSingleLimit))
+    if (!FitsSingle(v))
       return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
                           "the limits must lie between -3.4E+38 and 3.4E+38");
   if (!(xMin <= xMax && yMin <= yMax))
@@ -50,9 +49,7 @@ Placement PlacementOf(int index) {
 Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotation::Horizontal; }
 
 // A spacing as its box shows it: in single precision where it fits (a typed one may not).
-std::string SpacingText(double v) {
-  return std::fabs(v) <= kSingleLimit ? StrSingle(static_cast<float>(v)) : StrNumber(v);
-}
+std::string SpacingText(double v) { return FitsSingle(v) ? StrSingle(static_cast<float>(v)) : StrNumber(v); }
 
 Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
   return kind == SpacingKind::Grid ? axis.grid : kind == SpacingKind::Tick ? axis.tick : axis.numbering;

@@ -4,6 +4,7 @@
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
+#include "common/SinglePrecision.h"
 #include "common/gui/QtText.h"
 
 #include <QApplication>
@@ -138,12 +139,12 @@ void frmGemische::BuildControls() {
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      st_.KompMolmasse[i] = ToSingle(TextNumber(qv::ToAnsi(t)));
+      st_.KompMolmasse[i] = qv::SingleOr(TextNumber(qv::ToAnsi(t)), 0);
       SetFlags();
     });
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      st_.KompDichte[i] = ToSingle(TextNumber(qv::ToAnsi(t)) / 1000);
+      st_.KompDichte[i] = qv::SingleOr(TextNumber(qv::ToAnsi(t)) / 1000, 0);
     });
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
