@@ -61,10 +61,10 @@ void BM_Equilibrium12SubstancesIdealGas(benchmark::State& state) {
 }
 BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
 
-// The same under each real gas (state.range(0): the model kind), against the ideal gas above.
+// The same under each real gas (state.range(0): the vapour model), against the ideal gas above.
 void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   GasModelSpec spec;
-  spec.kind = static_cast<GasModelKind>(state.range(0));
+  spec.model = static_cast<int>(state.range(0));
   for (const std::string& name : kTwelve) spec.substances.push_back(CriticalDataOf(qv::test::Sample(name).komp));
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
   EquilibriumProblem p = Compounds();
@@ -75,9 +75,9 @@ void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12SubstancesRealGas)
-    ->Arg(static_cast<int>(GasModelKind::Virial))
-    ->Arg(static_cast<int>(GasModelKind::SoaveRedlichKwong))
-    ->Arg(static_cast<int>(GasModelKind::PengRobinson))
+    ->Arg(qv::kGasVirial)
+    ->Arg(qv::kGasSoaveRedlichKwong)
+    ->Arg(qv::kGasPengRobinson)
     ->Unit(benchmark::kMicrosecond);
 
 // The task of the second stage once the run has gone through both (the benchmark is skipped when

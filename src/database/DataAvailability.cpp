@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,7 @@ void CheckDataAvailability(ProjectState& st) {
   RefreshDataAvailability(st);
   if (st.AllOmega && st.AllCritical) {
     if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
-  } else if (st.VapourModel > kGasVirial) {
+  } else if (IsCubicGasModel(st.VapourModel)) {
     st.VapourModel = kGasVirial;
   }
   if (!st.AllCritical) st.VapourModel = kGasIdeal;

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
+#include "exchange/CodeNames.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
 #include "solver/GasModelChecks.h"
@@ -598,17 +599,17 @@ double Quadratic(const std::array<double, 20>& pair, int first, double T) {
 
 // The NRTL non-randomness alpha of a pair at T: a constant when the parameters are
 // dimensionless, else its temperature function.
-double NrtlAlpha(const std::array<double, 20>& pair, ParameterUnit unit, double T) {
-  return unit == ParameterUnit::Dimensionless ? pair[6] : Quadratic(pair, 6, T);
+double NrtlAlpha(const std::array<double, 20>& pair, GeParUnitCode unit, double T) {
+  return unit == kParDimensionless ? pair[6] : Quadratic(pair, 6, T);
 }
 
 // An energy parameter divided by RT in the model window's unit.
-double OverRT(double value, ParameterUnit unit, double T) {
+double OverRT(double value, GeParUnitCode unit, double T) {
   switch (unit) {
-    case ParameterUnit::JoulePerMole: return value / (kRJoule * T);
-    case ParameterUnit::CaloriePerMole: return value / (kRCalorie * T);
-    case ParameterUnit::Kelvin: return value / T;
-    case ParameterUnit::Dimensionless: break;
+    case kParJoulePerMol: return value / (kRJoule * T);
+    case kParCalPerMol: return value / (kRCalorie * T);
+    case kParKelvin: return value / T;
+    case kParDimensionless: break;
   }
   return value;
 }
@@ -621,7 +622,7 @@ class PairModel : public PhaseModel {
 
  protected:
   const std::array<double, 20>& Pair(int i, int j) const { return spec_.pairs[PairIndex(i, j, Size())]; }
-  bool Dimensionless() const { return spec_.unit == ParameterUnit::Dimensionless; }
+  bool Dimensionless() const { return spec_.unit == kParDimensionless; }
   // The tables of temperature T, computed once per temperature.
   bool Prepare(double T) const {
     if (T == cachedT_) return true;
@@ -924,13 +925,27 @@ int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
   }
 }
 
+// The real-gas models, one line each: the vapour model's code and how its model is made.
+struct GasModelMaker {
+  int model;
+  std::unique_ptr<PhaseModel> (*make)(const GasModelSpec& spec);
+};
+template <const CubicForm& form>
+std::unique_ptr<PhaseModel> MakeCubic(const GasModelSpec& spec) {
+  return std::make_unique<CubicModel>(spec, form);
+}
+std::unique_ptr<PhaseModel> MakeVirial(const GasModelSpec& spec) { return std::make_unique<VirialModel>(spec); }
+const GasModelMaker kGasModelMakers[] = {
+    {kGasVirial, &MakeVirial},
+    {kGasSoaveRedlichKwong, &MakeCubic<kSrk>},
+    {kGasPengRobinson, &MakeCubic<kPr>},
+};
+
 }  // namespace
 
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   GasModelSpec s;
-  if (IsVirialModel(gasModelCode)) s.kind = GasModelKind::Virial;
-  if (gasModelCode == kGasSoaveRedlichKwong) s.kind = GasModelKind::SoaveRedlichKwong;
-  if (gasModelCode == kGasPengRobinson) s.kind = GasModelKind::PengRobinson;
+  if (IsRealGasModel(gasModelCode)) s.model = VapourModelRowOf(gasModelCode)->code;
   const int rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
   s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
            : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
@@ -941,12 +956,8 @@ GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
 bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
-  switch (spec.kind) {
-    case GasModelKind::Ideal: return nullptr;
-    case GasModelKind::Virial: return std::make_unique<VirialModel>(spec);
-    case GasModelKind::SoaveRedlichKwong: return std::make_unique<CubicModel>(spec, kSrk);
-    case GasModelKind::PengRobinson: return std::make_unique<CubicModel>(spec, kPr);
-  }
+  for (const GasModelMaker& maker : kGasModelMakers)
+    if (maker.model == spec.model) return maker.make(spec);
   return nullptr;
 }
 
@@ -985,7 +996,6 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
 const char* UnifacParameterFile(int geModel) {
   return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
 }
-bool IsUnifacModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 
 // ---- The models of a task ------------------------------------------------------------------------
 
@@ -1016,7 +1026,7 @@ CriticalDataState StateOf(const CriticalData& c) {
 bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
               std::string& why) {
   if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
-  if (t.gasModel > kGasPengRobinson) {
+  if (!IsRealGasModel(t.gasModel)) {
     code = codes::kTaskUnreadable;
     why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
     return false;
@@ -1130,7 +1140,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
-  spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
+  spec.unit = static_cast<GeParUnitCode>(std::clamp(t.parameterUnit, int{kParJoulePerMol}, int{kParKelvin}));
   if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
     spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
@@ -1148,7 +1158,7 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
       return false;
     }
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
-  } else if (IsUnifacModel(t.geModel)) {
+  } else if (IsUnifacGeModel(t.geModel)) {
     spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
     if (!unifac) {
       code = codes::kUnifacFileMissing;

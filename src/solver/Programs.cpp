@@ -66,7 +66,8 @@ UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
   std::string bytes;
   if (!ReadCheckedFile(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
   auto tables = std::make_shared<UnifacTables>();
-  const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
+  const UnifacParLayout layout =
+      geModel == kGeModifiedUnifac ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
   if (ParseUnifacParameters(bytes, layout, *tables))
     input.tables = std::move(tables);
   else
@@ -103,13 +104,14 @@ Stage2Result SecondStage(const std::string& folder, const std::string& programFo
     return res;
   }
   std::vector<SubstanceData> substances;
-  if (task.kSource != 2 && !ReadSubstances(folder, task.substances, substances, why)) {
+  if (task.kSource != files::kKWithoutDatabase && !ReadSubstances(folder, task.substances, substances, why)) {
     res.file.code = stage2::kDatabaseUnreadable;
     res.file.message = std::string(files::kWorkDatabase) + ": " + why;
     return res;
   }
   UnifacInput unifac;
-  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(programFolder, task.geModel);
+  if (task.phaseChoice != kPhaseVapour && IsUnifacGeModel(task.geModel))
+    unifac = ReadUnifacTables(programFolder, task.geModel);
   return RunStage2(task, substances, unifac);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
@@ -699,25 +700,17 @@ std::string Fixed(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
+// The models' names in the report; a code that names no model is computed as the ideal phase.
 const char* GasModelName(int code, int phaseChoice) {
   if (phaseChoice == kPhaseLiquid) return nullptr;
-  if (IsVirialModel(code)) return "virial equation (Pitzer's second virial coefficients)";
-  switch (code) {
-    case kGasSoaveRedlichKwong: return "Soave-Redlich-Kwong";
-    case kGasPengRobinson: return "Peng-Robinson";
-    default: return "ideal gas (phi = 1)";
-  }
+  const VapourModelRow* row = VapourModelRowOf(code);
+  return (row ? row : VapourModelRowOf(kGasIdeal))->solver;
 }
 
 const char* LiquidModelName(int code, int phaseChoice) {
   if (phaseChoice == kPhaseVapour) return nullptr;
-  switch (code) {
-    case kGeWilson: return "WILSON";
-    case kGeNrtl: return "NRTL";
-    case kGeOriginalUnifac: return "Original UNIFAC";
-    case kGeModifiedUnifac: return "Modified UNIFAC";
-    default: return "ideal mixture (f = 1)";
-  }
+  const GeModelNames* row = NamesOf(kGeModelNames, code);
+  return (row ? row : NamesOf(kGeModelNames, kGeIdealMixture))->solver;
 }
 
 // ---- The outputs --------------------------------------------------------------------------------
@@ -1507,9 +1500,9 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   if (st.VapourLiquid() && res.code == codes::kOk) {
-    if (o.phaseState == 1)
+    if (o.phaseState == kPhaseVapour)
       res.code = codes::kHomogeneousVapour;
-    else if (o.phaseState == 2)
+    else if (o.phaseState == kPhaseLiquid)
       res.code = codes::kHomogeneousLiquid;
     else
       res.code = startHint;
