@@ -1023,19 +1023,14 @@ CriticalDataState StateOf(const CriticalData& c) {
   return CriticalDataState::Missing;
 }
 
-bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
-              std::string& why) {
-  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
-  if (!IsRealGasModel(t.gasModel)) {
-    code = codes::kTaskUnreadable;
-    why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
-    return false;
-  }
-  if (substances.empty()) {
-    code = codes::kModelDataMissing;
-    why = "a real gas needs the substances' critical data (a project with a database)";
-    return false;
-  }
+std::optional<Fault> BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                              PhaseModelSet& out) {
+  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return std::nullopt;
+  if (!IsRealGasModel(t.gasModel))
+    return Fault{codes::kTaskUnreadable, "gas-model code " + std::to_string(t.gasModel) + " names no model"};
+  if (substances.empty())
+    return Fault{codes::kModelDataMissing,
+                 "a real gas needs the substances' critical data (a project with a database)"};
   GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
   spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
@@ -1044,16 +1039,12 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     switch (StateOf(c)) {
       case CriticalDataState::Usable: break;
       case CriticalDataState::Missing:
-        code = codes::kModelDataMissing;
-        why = "the real gas needs the critical temperature and pressure, which " + SubstanceName(substances, m) +
-              " has not";
-        return false;
+        return Fault{codes::kModelDataMissing, "the real gas needs the critical temperature and pressure, which " +
+                                                   SubstanceName(substances, m) + " has not"};
       case CriticalDataState::Invalid:
-        code = codes::kModelDataInvalid;
-        why = "the critical data of " + SubstanceName(substances, m) +
-              " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
-              ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits);
-        return false;
+        return Fault{codes::kModelDataInvalid, "the critical data of " + SubstanceName(substances, m) +
+                                                   " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
+                                                   ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits)};
     }
     spec.substances.push_back(c);
   }
@@ -1072,7 +1063,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     out.interactionsAllZero = out.interactionsAllZero || allZero;
   }
   out.gas = MakeGasModel(spec);
-  return true;
+  return std::nullopt;
 }
 
 // The Wilson volumes: fixed (the database's value at 25 degC) when every one is given, else the
@@ -1109,34 +1100,33 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 }
 
 // What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
-// negative NRTL alpha at the task's temperature. False, naming it.
-bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                   const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
+// negative NRTL alpha at the task's temperature. The fault names it.
+std::optional<Fault> PairDataFault(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                   const std::vector<int>& members, const LiquidModelSpec& spec) {
   if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == Idx(t.substances))
     for (int m : members)
-      if (t.wilsonVolume[Idx(m)] < 0) {
-        why = "the Wilson volume of " + SubstanceName(substances, m) +
-              " is negative: " + PlainGeneral(t.wilsonVolume[Idx(m)], kSingleDigits);
-        return false;
-      }
-  if (spec.kind != LiquidModelKind::Nrtl) return true;
+      if (t.wilsonVolume[Idx(m)] < 0)
+        return Fault{codes::kActivityDataWrong,
+                     "the Wilson volume of " + SubstanceName(substances, m) +
+                         " is negative: " + PlainGeneral(t.wilsonVolume[Idx(m)], kSingleDigits)};
+  if (spec.kind != LiquidModelKind::Nrtl) return std::nullopt;
   const int n = static_cast<int>(members.size());
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b) {
       const double alpha = NrtlAlpha(spec.pairs[PairIndex(a, b, n)], spec.unit, t.T);
       if (alpha >= 0) continue;
-      why = "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
-            SubstanceName(substances, members[Idx(b)]) + " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) +
-            ": " + PlainGeneral(alpha, kSingleDigits);
-      return false;
+      return Fault{codes::kActivityDataWrong, "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) +
+                                                  " and " + SubstanceName(substances, members[Idx(b)]) +
+                                                  " is negative at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": " +
+                                                  PlainGeneral(alpha, kSingleDigits)};
     }
-  return true;
+  return std::nullopt;
 }
 
-bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                 std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+std::optional<Fault> BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                 std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out) {
   if ((t.phaseChoice != kPhaseLiquid && t.phaseChoice != kPhaseVapourLiquid) || t.geModel == kGeIdealMixture)
-    return true;  // no liquid mixture
+    return std::nullopt;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
@@ -1153,18 +1143,13 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
-    if (!PairDataValid(t, substances, out.members, spec, why)) {
-      code = codes::kActivityDataWrong;
-      return false;
-    }
+    if (std::optional<Fault> fault = PairDataFault(t, substances, out.members, spec)) return fault;
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
   } else if (IsUnifacGeModel(t.geModel)) {
     spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
-    if (!unifac) {
-      code = codes::kUnifacFileMissing;
-      why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
-      return false;
-    }
+    if (!unifac)
+      return Fault{codes::kUnifacFileMissing,
+                   std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found"};
     spec.unifac = std::move(unifac);
     for (int m : out.members) {
       Molecule molecule;
@@ -1173,40 +1158,37 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
         const KompRec& k = substances[Idx(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
       }
-      if (molecule.empty()) {
-        code = codes::kActivityDataWrong;
-        why = SubstanceName(substances, m) + " has no UNIFAC groups";
-        return false;
-      }
+      if (molecule.empty())
+        return Fault{codes::kActivityDataWrong, SubstanceName(substances, m) + " has no UNIFAC groups"};
       spec.molecules.push_back(molecule);
     }
   } else {
     // (UNIQUAC and the other codes the files allow are not offered by the model window.)
-    code = codes::kNotAvailable;
-    why = "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version";
-    return false;
+    return Fault{codes::kNotAvailable,
+                 "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version"};
   }
+  std::string why;
   out.liquid = MakeLiquidModel(spec, &why);
   // The model must give values for the mixture: the equimolar one at T is tried.
   Vec lnc;
   if (!out.liquid || !out.liquid->LnCoefficients(t.T, t.p, Vec(Idx(n), 1.0 / n), lnc)) {
-    code = codes::kActivityDataWrong;
     if (why.empty()) why = "the activity coefficients have no value with these parameters (a missing pair, a volume)";
     out.liquid.reset();
-    return false;
+    return Fault{codes::kActivityDataWrong, why};
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+std::optional<Fault> BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out) {
   out = PhaseModelSet{};
   for (int i = 0; i < t.substances; ++i)
     if (t.cpSource[Idx(i)] != kCpSolid && t.cpSource[Idx(i)] != kCpLiquid) out.members.push_back(i);
-  if (out.members.empty()) return true;
-  return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
+  if (out.members.empty()) return std::nullopt;
+  if (std::optional<Fault> fault = BuildGas(t, substances, out)) return fault;
+  return BuildLiquid(t, substances, std::move(unifac), out);
 }
 
 }  // namespace qv::thermo

@@ -15,10 +15,12 @@
 #include "dbcore/UnifacCore.h"
 #include "exchange/Stage2Files.h"
 #include "solver/DenseAlgebra.h"
+#include "solver/Fault.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,10 +162,10 @@ struct PhaseModelSet {
 };
 
 // Builds them from the task, the substances of the working database (empty without database)
-// and the UNIFAC tables of the chosen method (null when the file was not read). False with the
-// second stage's code and a reason when the models cannot be built.
-bool BuildPhaseModels(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
-                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why);
+// and the UNIFAC tables of the chosen method (null when the file was not read); the fault (the
+// second stage's code and why) when the models cannot be built.
+std::optional<Fault> BuildPhaseModels(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
+                                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out);
 
 // The parameter file of a UNIFAC method (kGeOriginalUnifac, kGeModifiedUnifac), read by the program.
 const char* UnifacParameterFile(int geModel);
