@@ -321,7 +321,8 @@ class Minimiser : private WorkArrays {
   WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
 
  private:
-  enum class Outcome { Moved, Converged, Failed };
+  // How a Newton step ended: it moved the state, found the equilibrium, or cannot go on.
+  enum class StepResult { Moved, Converged, Failed };
 
   void SetLayout();
   bool Normalise();
@@ -341,7 +342,7 @@ class Minimiser : private WorkArrays {
   bool InPresentPhase(int i) const { return role[Idx(i)] == kInMixture; }
   bool PurePresent(int i) const { return role[Idx(i)] == kPurePresent; }
   double StandardPotential(int i) const;
-  Outcome NewtonStep(EquilibriumStatus& failure);
+  StepResult NewtonStep(EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
@@ -974,14 +975,14 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
 
 // One Newton step of the element-potential method, with the test for convergence and for phases
 // to be let in.
-Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
+Minimiser::StepResult Minimiser::NewtonStep(EquilibriumStatus& failure) {
   const bool tp = P.held == HeldConstant::TemperaturePressure;
   const int M = static_cast<int>(basis.components.size());
   const int partner = AbsentPartner();
   if (partner >= 0) {
     absent[Idx(partner)] = false;
     ++partnerReleases[Idx(partner)];
-    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   }
   pures.clear();
   for (int i = 0; i < N; ++i)
@@ -1077,9 +1078,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   }
   if (!solver.Solve(A, rhs, size, x, kSingularPivot)) {
     bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+    if (LinearMove(moved, failure) && moved) return StepResult::Moved;
     if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
-      return Outcome::Failed;
+      return StepResult::Failed;
     // Potentials not fixed by the present species: the least-squares solution.
     Mat AtA(size, size);
     Vec Atb(Idx(size), 0.0);
@@ -1090,7 +1091,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       }
     if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
       failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
-      return Outcome::Failed;
+      return StepResult::Failed;
     }
   }
   for (int i = 0; i < N; ++i) {
@@ -1131,8 +1132,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   }
   if (step > kSingularStep) {
     bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
+    if (LinearMove(moved, failure) && moved) return StepResult::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return StepResult::Failed;
   }
   // A law that the feed fills but no present species carries is broken in full: a state that lost
   // its only carriers (a phase gone with the last of an element) is neither converged nor balanced.
@@ -1156,7 +1157,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     // Converged on laws whose components are no longer the largest: once more with the right ones.
     RefreshBasis();
     lastStep = kInf;
-    return Outcome::Moved;
+    return StepResult::Moved;
   }
   if (converged) {
     // The last step is tiny: taking it gains the digits quadratic convergence gives.
@@ -1187,7 +1188,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     if (release >= 0) {
       absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+      return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
     }
     for (MixPhase& ph : phases) {
       if (!ph.absent || ph.species.empty()) continue;
@@ -1198,9 +1199,9 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
       ph.emptying = 0;
       const double lnTotal = ReturnAmount(ph, lnX, lawSize);
       for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+      return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
     }
-    return Outcome::Converged;
+    return StepResult::Converged;
   }
 
   // A pure phase that the potentials favour strongly is let in at once: without it the remaining
@@ -1218,7 +1219,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     }
     if (release >= 0) {
       absent[Idx(release)] = false;
-      return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+      return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
     }
   }
 
@@ -1284,7 +1285,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   if (!tp && w > 0) alpha = std::min(alpha, kVolumeShare / w);
   if (!(alpha > 0) && blockingPhase < 0) {
     failure = EquilibriumStatus::NoDescent;
-    return Outcome::Failed;
+    return StepResult::Failed;
   }
   // The pure phases follow the conservation laws at the new amounts of the mixing species. One
   // that the laws take below zero within the step is used up: the step ends where it reaches
@@ -1342,16 +1343,16 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   if (blockingPhase >= 0) {
     phases[Idx(blockingPhase)].absent = true;
     phases[Idx(blockingPhase)].emptying = 0;
-    if (!CountPhaseChange(failure)) return Outcome::Failed;
+    if (!CountPhaseChange(failure)) return StepResult::Failed;
   }
   if (alpha < 1 && limiter >= 0) ++limitedSteps[Idx(limiter)];
   if (used >= 0) {
     n[Idx(used)] = 0;
     absent[Idx(used)] = true;
     removedAt[Idx(used)] = iterations;
-    if (!CountPhaseChange(failure)) return Outcome::Failed;
+    if (!CountPhaseChange(failure)) return StepResult::Failed;
   }
-  return Outcome::Moved;
+  return StepResult::Moved;
 }
 
 // The amounts of the present pure phases that the conservation laws give with the mixing species
@@ -1496,9 +1497,9 @@ EquilibriumResult Minimiser::Run() {
     if (!Evaluate()) return Finish(balancedKept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[Idx(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
-    const Outcome o = NewtonStep(failure);
-    if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
-    if (o == Outcome::Failed) return Finish(failure);
+    const StepResult o = NewtonStep(failure);
+    if (o == StepResult::Converged) return Finish(EquilibriumStatus::Converged);
+    if (o == StepResult::Failed) return Finish(failure);
   }
   return Finish(EquilibriumStatus::IterationLimit);
 }
