@@ -10,12 +10,8 @@
 # == != <= >= (any spacing) or < > between blanks, with the field on either side, the number
 # optionally signed; what follows // on a line is a comment and not looked at.
 set -euo pipefail
-if [ $# -gt 0 ]; then
-  folder=$1
-else
-  cd "$(dirname "$0")/.."
-  folder=src
-fi
+[ $# -gt 0 ] || cd "$(dirname "$0")/.."  # the project's src, unless a folder is given
+folder=${1:-src}
 
 fields=(
   # The main program's project state.

@@ -23,12 +23,8 @@
 #
 #   scripts/check-layers.sh [source folder]      (default: the project's src)
 set -euo pipefail
-if [ $# -gt 0 ]; then
-  src=$1
-else
-  cd "$(dirname "$0")/.."
-  src=src
-fi
+[ $# -gt 0 ] || cd "$(dirname "$0")/.."  # the project's src, unless a folder is given
+src=${1:-src}
 
 # Includes that cross the layers on purpose, each with its reason: "file -> included".
 exceptions=(
