@@ -5,6 +5,16 @@
 //   difference is what the diagram costs);
 // - whole GLS2_CALC processes as the main program starts them: 12 substances with the diagram,
 //   and 12 substances in 10 reactions.
+// Goals, and the medians measured (Release, 5 to 10 repetitions on an idle 8-core 2.1 GHz
+// machine, the equilibria on one core; December 2026):
+// - one equilibrium of 12 substances in 10 reactions, goal at most 5 us: 7.2 to 7.8 us (missed);
+// - its growth from 3 to 12 substances, goal at most 2 times: 2.6 us for 3, 5.2 us for 6, so 2.8
+//   to 2.9 times (missed);
+// - the rest, without goals: the same 12 by the extents of reaction 61 to 66 us; the second stage
+//   in process 190 us, 460 us with the diagram; from its task 24 us, 67 us with the diagram; the
+//   diagram file's text 128 us; the one equilibrium of that stage 13 us; the adiabatic flame
+//   228 us; GLS2_CALC as a process 4.3 ms with the diagram, 3.5 ms for 12 substances in 10
+//   reactions.
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "exchange/DiagramDataFile.h"
