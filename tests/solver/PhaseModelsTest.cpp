@@ -7,6 +7,7 @@
 //   residual Gibbs function.
 #include "DatabaseSamples.h"
 #include "SampleSubstances.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage2Phases.h"
@@ -253,6 +254,25 @@ TEST(PhaseModels, SharedNamesOfTheModelCodes) {
                                         {kLastGasModel + 1, kGasIdeal}};
   for (const auto& [code, model] : models) EXPECT_EQ(GasSpecFromCodes(code, kMixLewis).model, model) << code;
   EXPECT_FALSE(MakeGasModel(GasSpecFromCodes(0, 2)));  // the ideal gas has no model object
+}
+
+// Every vapour model of the table both programs read is one the solver makes: a real gas of the
+// row's family by its factory line, the ideal gas as none. (A row added without its factory line
+// would be computed as the ideal gas under the model's name.)
+TEST(PhaseModels, EveryVapourModelOfTheSharedTableIsMade) {
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
+    GasModelSpec spec = GasSpecFromCodes(row.code, kMixVanDerWaals);
+    spec.substances = Gases();
+    const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
+    EXPECT_EQ(model != nullptr, row.family != GasFamily::Ideal);
+    EXPECT_EQ(IsRealGasModel(row.code), row.family != GasFamily::Ideal);
+    if (!model) continue;
+    EXPECT_TRUE(model->IsGas());
+    Vec lnPhi;
+    ASSERT_TRUE(model->LnCoefficients(723.15, 3000, {0.2, 0.55, 0.25}, lnPhi));
+    for (double v : lnPhi) EXPECT_NE(v, 0);  // a real gas at 30 bar
+  }
 }
 
 }  // namespace
