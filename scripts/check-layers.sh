@@ -20,8 +20,11 @@
 # or a window header (directly or through others); that the logic never includes a window is
 # also enforced by the widget-free build (QV_LOGIC_ONLY), which has no Qt at all.
 # The calculator is a program of its own: it includes only common and itself.
+#
+#   scripts/check-layers.sh [source folder]      (default: the project's src)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+[ $# -gt 0 ] || cd "$(dirname "$0")/.."  # the project's src, unless a folder is given
+src=${1:-src}
 
 # Includes that cross the layers on purpose, each with its reason: "file -> included".
 exceptions=(
@@ -36,15 +39,15 @@ exceptions=(
   "frame/App.cpp -> calculation/ProcessLauncher.h"
 )
 
-files=$(cd src && find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+files=$(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 {
   for e in "${exceptions[@]}"; do echo "X ${e// -> / }"; done
   for f in $files; do
     echo "F $f"
-    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"]\)\([^">]*\)[">].*/\1\2/p' "src/$f" |
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"]\)\([^">]*\)[">].*/\1\2/p' "$src/$f" |
       while read -r inc; do echo "I $f $inc"; done
   done
-} | awk '
+} | awk -v src="$src" '
 function folder(path,   n, parts) {
   n = split(path, parts, "/")
   if (n == 1) return "."
@@ -100,16 +103,16 @@ END {
     if (!(to in known)) continue  # a file of the build folder or a test header
     if ((from " " to) in exception) continue
     a = node(from); b = node(to)
-    if (!(a in rank)) { print "src/" from ": the folder " folder(from) " has no layer in scripts/check-layers.sh"; bad = 1; continue }
+    if (!(a in rank)) { print src "/" from ": the folder " folder(from) " has no layer in scripts/check-layers.sh"; bad = 1; continue }
     if (!(b in rank)) continue
     if ((a ~ /^calculator/) != (b ~ /^calculator/) && b != "common" && b != "common/gui") {
-      print "src/" from " includes " to ": the calculator and the main program share only common"; bad = 1; continue
+      print src "/" from " includes " to ": the calculator and the main program share only common"; bad = 1; continue
     }
     if (rank[b] > rank[a]) {
-      print "src/" from " includes " to ": " b " lies above " a; bad = 1; continue
+      print src "/" from " includes " to ": " b " lies above " a; bad = 1; continue
     }
     if (a ~ /:windows$/ && b ~ /:windows$/ && a != b) {
-      print "src/" from " includes " to ": a window of " folder(from) " includes a window of " folder(to) \
+      print src "/" from " includes " to ": a window of " folder(from) " includes a window of " folder(to) \
         "; drive it through a capability it provides (app_.Get<I>(), project/Capability.h)"
       bad = 1; continue
     }

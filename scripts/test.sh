@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the include check of the layers and the format check,
+# Builds everything and runs every test: the include check of the layers, the check that shared
+# codes are compared by name, both checks on their own small trees, and the format check,
 # the full build with the widget tests offscreen in Debug and again in Release (the optimised
 # build users get, where the benchmarks are built too), then the widget-free libraries with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
@@ -7,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/check-layers.sh
+scripts/check-codes.sh
+tests/layers/run.sh
 scripts/check-format.sh
 jobs="$(nproc)"
 

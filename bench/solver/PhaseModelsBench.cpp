@@ -8,6 +8,11 @@
 // - the second stage of a non-isothermal type under Peng-Robinson (ammonia at 600 K and 200 bar,
 //   isenthalpic-isobaric and isentropic-isochoric) with the diagram of 120 points along its path,
 //   against the same run without the diagram (aim: type 4 with its diagram under 10 ms).
+// Measured (Release, medians of 5 to 10 repetitions on an idle 8-core 2.1 GHz machine, the
+// equilibria on one core; December 2026): the ideal gas 8.4 us, the virial equation 18.9 us
+// (2.3 times), Soave-Redlich-Kwong 21.9 us (2.6 times), Peng-Robinson 22.6 us (2.7 times): each
+// real gas misses its aim. The isoenergetic-isochoric stage 1.1 ms, the one with modified UNIFAC
+// 0.27 ms, type 4 with its diagram 7.5 ms (without 0.27 ms): within their aims.
 #include "DatabaseSamples.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"
@@ -56,14 +61,15 @@ EquilibriumProblem Compounds() {
 
 void BM_Equilibrium12SubstancesIdealGas(benchmark::State& state) {
   const EquilibriumProblem p = Compounds();
+  if (SolveEquilibrium(p).status != EquilibriumStatus::Converged) state.SkipWithError("not converged");
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
 
-// The same under each real gas (state.range(0): the model kind), against the ideal gas above.
+// The same under each real gas (state.range(0): the vapour model), against the ideal gas above.
 void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   GasModelSpec spec;
-  spec.kind = static_cast<GasModelKind>(state.range(0));
+  spec.model = static_cast<int>(state.range(0));
   for (const std::string& name : kTwelve) spec.substances.push_back(CriticalDataOf(qv::test::Sample(name).komp));
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
   EquilibriumProblem p = Compounds();
@@ -74,9 +80,9 @@ void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12SubstancesRealGas)
-    ->Arg(static_cast<int>(GasModelKind::Virial))
-    ->Arg(static_cast<int>(GasModelKind::SoaveRedlichKwong))
-    ->Arg(static_cast<int>(GasModelKind::PengRobinson))
+    ->Arg(qv::kGasVirial)
+    ->Arg(qv::kGasSoaveRedlichKwong)
+    ->Arg(qv::kGasPengRobinson)
     ->Unit(benchmark::kMicrosecond);
 
 // The task of the second stage once the run has gone through both (the benchmark is skipped when

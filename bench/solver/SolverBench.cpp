@@ -5,17 +5,25 @@
 //   difference is what the diagram costs);
 // - whole GLS2_CALC processes as the main program starts them: 12 substances with the diagram,
 //   and 12 substances in 10 reactions.
+// Goals, and the medians measured (Release, 5 to 10 repetitions on an idle 8-core 2.1 GHz
+// machine, the equilibria on one core; December 2026):
+// - one equilibrium of 12 substances in 10 reactions, goal at most 5 us: 7.2 to 7.8 us (missed);
+// - its growth from 3 to 12 substances, goal at most 2 times: 2.6 us for 3, 5.2 us for 6, so 2.8
+//   to 2.9 times (missed);
+// - the rest, without goals: the same 12 by the extents of reaction 61 to 66 us; the second stage
+//   in process 190 us, 460 us with the diagram; from its task 24 us, 67 us with the diagram; the
+//   diagram file's text 128 us; the one equilibrium of that stage 13 us; the adiabatic flame
+//   228 us; GLS2_CALC as a process 4.3 ms with the diagram, 3.5 ms for 12 substances in 10
+//   reactions.
 #include "SampleSubstances.h"
-#include "calculation/SolverFiles.h"
-#include "common/TextFile.h"
-#include "project/ProjectReset.h"
-#include "shell/Options.h"
+#include "SolverRun.h"
+#include "exchange/DiagramDataFile.h"
+#include "exchange/ExchangeFiles.h"
+#include "exchange/Stage2Files.h"
 #include "solver/Equilibrium.h"
 #include "solver/Naphtali.h"
 #include "solver/Programs.h"
 #include "solver/Stage2.h"
-#include "support/TestDialogs.h"
-#include "support/TestUi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +36,7 @@ namespace {
 
 using namespace qv;
 using namespace qv::thermo;
+using qv::test::SolverRun;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
@@ -72,90 +81,62 @@ EquilibriumProblem Ammonia() {
   return p;
 }
 
-void BM_Equilibrium3Substances(benchmark::State& state) {
-  const EquilibriumProblem p = Ammonia();
+// Times the solution of `p`, which must converge (the benchmark is skipped otherwise).
+void TimeEquilibrium(benchmark::State& state, const EquilibriumProblem& p) {
+  const EquilibriumStatus status = SolveEquilibrium(p).status;
+  if (status != EquilibriumStatus::Converged) {
+    state.SkipWithError(("not converged: " + std::to_string(static_cast<int>(status))).c_str());
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
+
+// The same by the second procedure (NAPHTALI, in the extents of reaction).
+void TimeByExtents(benchmark::State& state, const EquilibriumProblem& p) {
+  const EquilibriumStatus status = SolveByExtents(p).equilibrium.status;
+  if (status != EquilibriumStatus::Converged) {
+    state.SkipWithError(("not converged: " + std::to_string(static_cast<int>(status))).c_str());
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
+}
+
+void BM_Equilibrium3Substances(benchmark::State& state) { TimeEquilibrium(state, Ammonia()); }
 BENCHMARK(BM_Equilibrium3Substances)->Unit(benchmark::kMicrosecond);
 
-void BM_Equilibrium6Substances4Reactions(benchmark::State& state) {
-  const EquilibriumProblem p = Compounds(4);
-  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
-}
+void BM_Equilibrium6Substances4Reactions(benchmark::State& state) { TimeEquilibrium(state, Compounds(4)); }
 BENCHMARK(BM_Equilibrium6Substances4Reactions)->Unit(benchmark::kMicrosecond);
 
-void BM_Equilibrium12Substances10Reactions(benchmark::State& state) {
-  const EquilibriumProblem p = Compounds(10);
-  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
-}
+void BM_Equilibrium12Substances10Reactions(benchmark::State& state) { TimeEquilibrium(state, Compounds(10)); }
 BENCHMARK(BM_Equilibrium12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 
-// The second procedure (NAPHTALI, in the extents of reaction) on the same systems.
-void BM_ByExtents3Substances(benchmark::State& state) {
-  const EquilibriumProblem p = Ammonia();
-  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
-}
+void BM_ByExtents3Substances(benchmark::State& state) { TimeByExtents(state, Ammonia()); }
 BENCHMARK(BM_ByExtents3Substances)->Unit(benchmark::kMicrosecond);
 
-void BM_ByExtents12Substances10Reactions(benchmark::State& state) {
-  const EquilibriumProblem p = Compounds(10);
-  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
-}
+void BM_ByExtents12Substances10Reactions(benchmark::State& state) { TimeByExtents(state, Compounds(10)); }
 BENCHMARK(BM_ByExtents12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 
-// A folder prepared as the main program leaves it before the second stage: the working
-// database, the first stage run and read back, TO_DAL2.DAT written.
-struct PreparedRun {
-  std::filesystem::path dir;
-  qv::ProjectState st;
-  qv::test::TestUi ui;
-  qv::test::TestDialogs dlg;
+// A project run through both stages as the main program runs them (the test's own helper, so the
+// benchmarks prepare their folders exactly as the tests do); the folder then holds TO_DAL2.DAT and
+// the working database for the second stage timed below. Skips the benchmark (false) unless both
+// stages gave their values.
+bool Prepared(SolverRun& run, benchmark::State& state) {
+  const int code = run.st.NoDbProject ? run.Stage2() : run.Both();
+  if (qv::test::ValuesComplete(code)) return true;
+  state.SkipWithError(("the run to time ended with code " + std::to_string(code) + ": " + run.reason).c_str());
+  return false;
+}
 
-  // Substances by sample name; reactions as columns; a project without database when noDatabase.
-  PreparedRun(const char* name, const std::vector<std::string>& names, const std::vector<std::vector<double>>& nu,
-              const std::vector<double>& n0, double T, double p, int points, bool noDatabase = false) {
-    dir = std::filesystem::temp_directory_path() / (std::string("qv-bench-solver-") + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const int N = static_cast<int>(names.size()), R = static_cast<int>(nu.front().size());
-    st.AppPath = dir.string();
-    qv::SetStandardOptions(st, ui);
-    qv::RedimComponents(st, N);
-    qv::RedimReactions(st, R);
-    qv::RedimReactionData(st, R);
-    st.KompCount = N;
-    st.ReactionCount = st.ActiveReactionCount = R;
-    st.NoDbProject = noDatabase;
-    std::vector<qv::SubstanceData> substances;
-    for (int i = 1; i <= N; ++i) {
-      substances.push_back(qv::test::Sample(names[U(i - 1)]));
-      st.CpEquation[U(i)] = 1;
-      st.VpEquation[U(i)] = 0;
-      st.n0[U(i)] = n0[U(i - 1)];
-      for (int r = 1; r <= R; ++r) st.NuActive[U(i)][U(r)] = nu[U(i - 1)][U(r - 1)];
-    }
-    st.T_Input = T;
-    st.p_Input = p;
-    st.PhaseChoice = 1;
-    st.ReakTyp = 1;
-    st.StateDefinition = 1;
-    st.NP = points;
-    if (noDatabase) {
-      // delta(R)G0 of the formation of each compound from the first two substances.
-      for (int r = 1; r <= R; ++r) st.DeltaRG0[U(r)] = -20000.0 * r;
-    } else {
-      qv::WriteFileAtomic((dir / "TRAVDA00.Z06").string(), qv::test::WorkDatabaseBytes(substances));
-      qv::WriteToDal1(st, dlg);
-      RunFirstStageIn(dir.string());
-      qv::ReadFromDl1(st);
-    }
-    qv::WriteToDal2(st, dlg);
-  }
-  ~PreparedRun() { std::filesystem::remove_all(dir); }
-};
+// Skips the benchmark (false) unless the second stage it times gave its values.
+bool Succeeded(int code, benchmark::State& state) {
+  if (qv::test::ValuesComplete(code)) return true;
+  state.SkipWithError(("the timed second stage ended with code " + std::to_string(code)).c_str());
+  return false;
+}
 
-// N2 + 3 H2 = 2 NH3 at 700 K and 30 MPa with nine substances that take no part.
-PreparedRun AmmoniaAmongTwelve(const char* name, int points) {
+// N2 + 3 H2 = 2 NH3 at 700 K and 30 MPa with nine substances that take no part (the points of its
+// diagram, st.NP, to be set).
+SolverRun AmmoniaAmongTwelve() {
   const std::vector<std::string> names = {"nitrogen",        "hydrogen",       "ammonia",     "water",
                                           "carbon monoxide", "carbon dioxide", "methane",     "oxygen",
                                           "methanol",        "ethanol",        "acetic acid", "ethyl acetate"};
@@ -167,61 +148,77 @@ PreparedRun AmmoniaAmongTwelve(const char* name, int points) {
   n0[0] = 1;
   n0[1] = 3;
   n0[2] = 0;
-  return PreparedRun(name, names, nu, n0, 700, 30000, points);
+  return SolverRun(names, std::vector<int>(names.size(), kCpIdealGasPolynomial), nu, n0, 700, 30000);
 }
 
-void BM_SecondStageInProcess(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("in-process", 0);
-  for (auto _ : state) benchmark::DoNotOptimize(RunSecondStageIn(run.dir.string()));
+// The points of the diagram the main program asks for.
+constexpr int kDiagramPoints = 120;
+
+void SecondStageInProcess(benchmark::State& state, int points) {
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = points;
+  if (!Prepared(run, state)) return;
+  for (auto _ : state)
+    if (!Succeeded(RunSecondStageIn(run.dir.str()).code, state)) break;
 }
+
+void BM_SecondStageInProcess(benchmark::State& state) { SecondStageInProcess(state, 0); }
 BENCHMARK(BM_SecondStageInProcess)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondStageInProcessWith120PointDiagram(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("in-process-diagram", 120);
-  for (auto _ : state) benchmark::DoNotOptimize(RunSecondStageIn(run.dir.string()));
+  SecondStageInProcess(state, kDiagramPoints);
 }
 BENCHMARK(BM_SecondStageInProcessWith120PointDiagram)->Unit(benchmark::kMicrosecond);
 
 // What the diagram costs apart from the files: the stage on its task with and without the
-// 120 points, and the text of the diagram file. (These need the shared file formats; the same
-// source builds against the commit before them for the other figures.)
-#if __has_include("exchange/DiagramDataFile.h")
-#include "exchange/DiagramDataFile.h"
-
-qv::thermo::Stage2Task TaskOf(const PreparedRun& run, int points) {
-  std::string bytes;
-  qv::ReadFileBytes((run.dir / "TO_DAL2.DAT").string(), bytes);
+// 120 points, and the text of the diagram file.
+qv::thermo::Stage2Task TaskOf(const SolverRun& run) {
   qv::thermo::Stage2Task task;
-  qv::solverfiles::ParseToDal2(bytes, task);
-  task.diagramPoints = points;
+  qv::solverfiles::ParseToDal2(run.File(qv::solverfiles::kToDal2), task);
   return task;
 }
 
+// The second stage on the task of `run` (prepared), timed; `substances` as the solver reads them.
+void TimeSecondStage(benchmark::State& state, const SolverRun& run, const std::vector<SubstanceData>& substances) {
+  const qv::thermo::Stage2Task task = TaskOf(run);
+  if (!Succeeded(RunStage2(task, substances).file.code, state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, substances));
+}
+
 void BM_SecondStageComputed(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("computed", 0);
-  const qv::thermo::Stage2Task task = TaskOf(run, 0);
-  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, {}));
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = 0;
+  if (Prepared(run, state)) TimeSecondStage(state, run, {});
 }
 BENCHMARK(BM_SecondStageComputed)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondStageComputedWith120PointDiagram(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("computed-diagram", 120);
-  const qv::thermo::Stage2Task task = TaskOf(run, 120);
-  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, {}));
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = kDiagramPoints;
+  if (Prepared(run, state)) TimeSecondStage(state, run, {});
 }
 BENCHMARK(BM_SecondStageComputedWith120PointDiagram)->Unit(benchmark::kMicrosecond);
 
 void BM_DiagramFileText120Points(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("diagram-text", 120);
-  const qv::thermo::Stage2Result result = RunStage2(TaskOf(run, 120), {});
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = kDiagramPoints;
+  if (!Prepared(run, state)) return;
+  const qv::thermo::Stage2Result result = RunStage2(TaskOf(run), {});
+  if (!Succeeded(result.file.code, state)) return;
+  if (!result.diagram || result.diagram->rows.empty()) {
+    state.SkipWithError("the stage gave no diagram");
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(qv::solverfiles::FormatDiagramData(*result.diagram));
 }
 BENCHMARK(BM_DiagramFileText120Points)->Unit(benchmark::kMicrosecond);
 
 // One equilibrium of that system: the unit the diagram's cost is counted in.
 void BM_EquilibriumOfAmmoniaAmongTwelve(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("unit", 0);
-  qv::thermo::Stage2Task task = TaskOf(run, 0);
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = 0;
+  if (!Prepared(run, state)) return;
+  const qv::thermo::Stage2Task task = TaskOf(run);
   // Its potentials as the stage sets them up: delta(R)G0 over the first-stage values.
   EquilibriumProblem p;
   p.substances = task.substances;
@@ -233,7 +230,7 @@ void BM_EquilibriumOfAmmoniaAmongTwelve(benchmark::State& state) {
   for (double g : task.pure[0]) p.mu0.push_back(g / (kGasConstant * task.T));
   p.T = task.T;
   p.p = p.pRef = task.p;
-  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
+  TimeEquilibrium(state, p);
 }
 BENCHMARK(BM_EquilibriumOfAmmoniaAmongTwelve)->Unit(benchmark::kMicrosecond);
 
@@ -244,22 +241,18 @@ void BM_SecondStageAdiabaticFlame(benchmark::State& state) {
                                           "water",   "carbon monoxide", "hydrogen"};
   const std::vector<std::vector<double>> nu = {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0},
                                                {2, 0, -2}, {0, 2, 0},  {0, 0, 2}};
-  PreparedRun run("flame", names, nu, {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 0);
-  qv::thermo::Stage2Task task = TaskOf(run, 0);
-  task.reactionType = 5;
-  std::vector<qv::SubstanceData> substances;
-  for (const std::string& name : names) substances.push_back(qv::test::Sample(name));
-  substances = qv::test::AsLoaded(substances);
-  for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, substances));
+  SolverRun run(names, std::vector<int>(names.size(), kCpIdealGasPolynomial), nu, {1, 2, 7.52, 0, 0, 0, 0},
+                kStandardTemperature, kStandardPressure, kPhaseVapour, kIsenthalpicIsobaric);
+  if (Prepared(run, state)) TimeSecondStage(state, run, qv::test::AsLoaded(run.substances));
 }
 BENCHMARK(BM_SecondStageAdiabaticFlame)->Unit(benchmark::kMicrosecond);
-#endif
 
 // The folder of this program: GLS2_CALC builds beside it.
 std::string ProgramFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
 
-// One GLS2_CALC process in `folder`, as the main program starts it, awaited.
-void RunProcess(const std::string& program, const std::string& folder) {
+// One GLS2_CALC process in `folder`, as the main program starts it, awaited: whether it wrote its
+// files (exit status 0).
+bool RunProcess(const std::string& program, const std::string& folder) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(folder.c_str()) != 0) _exit(127);
@@ -267,13 +260,36 @@ void RunProcess(const std::string& program, const std::string& folder) {
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The code the last second stage in the folder of `run` wrote.
+int ResultCode(const SolverRun& run) {
+  qv::solverfiles::FromDl2Head head;
+  return qv::solverfiles::ParseFromDl2Head(run.File(qv::solverfiles::kFromDl2), run.st.KompCount,
+                                           run.st.ActiveReactionCount, head);
+}
+
+// The GLS2_CALC process on the folder of `run` (prepared), timed: each process must write its files
+// and the first must give the values.
+void TimeProcess(benchmark::State& state, const SolverRun& run) {
+  const std::string program = ProgramFolder() + "/GLS2_CALC";
+  if (!RunProcess(program, run.dir.str())) {
+    state.SkipWithError(("GLS2_CALC did not write its files (" + program + ")").c_str());
+    return;
+  }
+  if (!Succeeded(ResultCode(run), state)) return;
+  for (auto _ : state)
+    if (!RunProcess(program, run.dir.str())) {
+      state.SkipWithError("GLS2_CALC did not write its files");
+      break;
+    }
 }
 
 void BM_Gls2Process12SubstancesWith120PointDiagram(benchmark::State& state) {
-  PreparedRun run = AmmoniaAmongTwelve("process-diagram", 120);
-  const std::string program = ProgramFolder() + "/GLS2_CALC";
-  for (auto _ : state) RunProcess(program, run.dir.string());
+  SolverRun run = AmmoniaAmongTwelve();
+  run.st.NP = kDiagramPoints;
+  if (Prepared(run, state)) TimeProcess(state, run);
 }
 BENCHMARK(BM_Gls2Process12SubstancesWith120PointDiagram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -284,9 +300,11 @@ void BM_Gls2Process12Substances10Reactions(benchmark::State& state) {
                                            "oxygen",  "methanol", "ethanol",         "acetic acid",    "ethyl acetate"};
   names.insert(names.end(), others.begin(), others.end());
   const EquilibriumProblem shape = Compounds(10);
-  PreparedRun run("process-ten", names, shape.nu, shape.n0, 900, 500, 0, true);
-  const std::string program = ProgramFolder() + "/GLS2_CALC";
-  for (auto _ : state) RunProcess(program, run.dir.string());
+  SolverRun run(names, std::vector<int>(names.size(), kCpIdealGasPolynomial), shape.nu, shape.n0, 900, 500);
+  run.st.NoDbProject = true;
+  // delta(R)G0 of the formation of each compound from the first two substances.
+  for (int r = 1; r <= shape.reactions; ++r) run.st.DeltaRG0[U(r)] = -20000.0 * r;
+  if (Prepared(run, state)) TimeProcess(state, run);
 }
 BENCHMARK(BM_Gls2Process12Substances10Reactions)->Unit(benchmark::kMillisecond)->UseRealTime();
 

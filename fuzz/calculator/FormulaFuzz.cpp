@@ -2,6 +2,7 @@
 #include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
+#include "common/SinglePrecision.h"
 
 #include <cmath>
 #include <cstdint>
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool againError = false;
     if (vantu::FuMolmasseAusFormel(Atoms(), again, againError) != m || againError || again != formula) std::abort();
   }
-  (void)vantu::PlainSingle(vantu::ToSingle(vantu::TextNumber(text)));
+  (void)vantu::PlainSingle(qv::SingleOr(vantu::TextNumber(text), 0));
   // A pasted number is put into the box as a text that a second paste takes unchanged.
   if (const auto pasted = vantu::PastedNumberText(text); pasted && vantu::PastedNumberText(*pasted) != pasted)
     std::abort();

@@ -3,6 +3,7 @@
 #include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -16,8 +17,6 @@ constexpr int kProjectPathLength = 36;
 constexpr double kSmallestTotal = 1e-6;
 // The amount a pure phase keeps when its minimum is 0: it must stay a phase.
 constexpr const char* kPurePhaseMinimum = "0.000001";
-
-double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
 
 bool Marked(const ProjectState& st, int i) { return st.PureS.at(Idx(i)) || st.PureL.at(Idx(i)); }
 
@@ -377,7 +376,7 @@ Outcome SetInputUnit(ProjectState& st, int unit) {
                        "its mass cannot be turned into an amount of substance.");
   st.InputUnit = unit;
   for (int i = 1; i <= st.KompCount; ++i) AmountTyped(st, i, AmountText(st, i, true));
-  st.SumN0Mix = Single(MixtureTotal(st));
+  st.SumN0Mix = RoundToSingle(MixtureTotal(st));
   return {};
 }
 

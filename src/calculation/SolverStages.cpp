@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "exchange/SolverCodes.h"
 #include "project/Helpers.h"
 #include "solver/GasModelChecks.h"
@@ -65,8 +66,7 @@ const std::string kVirialPressure =
     Block({"p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
 std::string BelowCriticalVolume(int vapourModel) {
-  const bool virial = vapourModel >= kGasVirial && vapourModel <= kGasVirialVanDerWaalsKij;
-  const std::string model = virial ? "Virial Equation" : " cubic EOS ";
+  const std::string model = IsVirialGasModel(vapourModel) ? "Virial Equation" : " cubic EOS ";
   return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
                 "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
 }

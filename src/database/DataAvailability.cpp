@@ -1,7 +1,9 @@
 #include "database/DataAvailability.h"
 
 #include "common/Index.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +126,7 @@ void RefreshDataAvailability(ProjectState& st) {
       if (c.Omega == 0) st.AllOmega = false;
       if (!st.CpIgPolyAvailable.at(k) && !st.CpIgSinhAvailable.at(k)) st.AllCpIg = false;
     }
-    if (std::fabs(ToSingle(st.WilsonVolume.at(k))) < kTiny) st.AllWilsonVolume = false;
+    if (std::fabs(SingleOrInfinity(st.WilsonVolume.at(k))) < kTiny) st.AllWilsonVolume = false;
     if (!HasLiquidDensity(st.RhoLiquid.at(k))) st.AllRhoLiquid = false;
     if (c.DhfIG == 0) st.AllFormationH = false;
     if (c.DgfIG == 0) st.AllFormationG = false;
@@ -137,7 +139,7 @@ void CheckDataAvailability(ProjectState& st) {
   RefreshDataAvailability(st);
   if (st.AllOmega && st.AllCritical) {
     if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
-  } else if (st.VapourModel > kGasVirial) {
+  } else if (IsCubicGasModel(st.VapourModel)) {
     st.VapourModel = kGasVirial;
   }
   if (!st.AllCritical) st.VapourModel = kGasIdeal;

@@ -1,6 +1,7 @@
 #include "database/Unifac.h"
 
 #include "common/Index.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
 
@@ -40,7 +41,7 @@ std::vector<double> ZeroBased(const std::vector<double>& v, int n) {
 float Product(const std::vector<double>& gamma, int n) {
   if (gamma.size() < Idx(n) + 1) return 0;
   float p = 1;
-  for (int i = 1; i <= n; ++i) p *= ToSingle(gamma.at(Idx(i)));
+  for (int i = 1; i <= n; ++i) p *= SingleOrInfinity(gamma.at(Idx(i)));
   return p;
 }
 

@@ -1,8 +1,8 @@
 #include "dbcore/PropertyFunctions.h"
 
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace qv {
@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kLn10 = 2.302585092994046;
 constexpr float kTiny = 1e-6f;
-
-bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; }
 
 VpResult Failed() {
   VpResult r;
@@ -52,12 +50,10 @@ double SinhCosh(const CpRec& cp, double T) {
   return cp.C0 + cp.C1 * XOverSinhSquared(cp.C2 / T) + cp.C3 * XOverCoshSquared(cp.C4 / T);
 }
 
-float SingleOrNoValue(double x) { return FitsSingle(x) ? static_cast<float>(x) : kNoValue; }
-
 // The single-point rule: the stored point and slope become the line (A - B C) + B T.
 RhoRec AsLine(const RhoRec& r) {
   RhoRec line = r;
-  line.A = ToSingle(static_cast<double>(r.A) - static_cast<double>(r.B) * r.C);
+  line.A = SingleOrInfinity(static_cast<double>(r.A) - static_cast<double>(r.B) * r.C);
   line.C = line.D = line.E = line.F = line.G = line.Tc = 0;
   return line;
 }
@@ -94,7 +90,7 @@ VpResult VapourPressureAntoine(const AntoineRec& a, double T) {
 
 VpResult VapourPressureAugust(const AugustRec& a, double T) {
   int deviation = 0;
-  if (ToSingle(T) < a.TLo && !ToInteger16(T - a.TLo, deviation)) return Failed();
+  if (SingleOrInfinity(T) < a.TLo && !ToInteger16(T - a.TLo, deviation)) return Failed();
   if (T == 0) return Failed();
   return Finish(std::exp(a.A + a.B / T), deviation);
 }
@@ -160,12 +156,12 @@ bool CpFormOfEquation(int cpEquation, CpForm& form) {
 float HeatCapacity(const CpRec& cp, CpForm form, double T, float dipprC2Limit) {
   if (T < 0) return kNoValue;
   switch (form) {
-    case CpForm::IdealGasPolynomial: return SingleOrNoValue(Polynomial(cp, T, 1));
-    case CpForm::IdealGasSinh: return SingleOrNoValue(SinhCosh(cp, T));
+    case CpForm::IdealGasPolynomial: return SingleOr(Polynomial(cp, T, 1), kNoValue);
+    case CpForm::IdealGasSinh: return SingleOr(SinhCosh(cp, T), kNoValue);
     case CpForm::Solid:
     case CpForm::Liquid:
-      if (std::fabs(cp.C2) >= dipprC2Limit) return SingleOrNoValue(SinhCosh(cp, T));
-      return SingleOrNoValue(Polynomial(cp, T, 10));
+      if (std::fabs(cp.C2) >= dipprC2Limit) return SingleOr(SinhCosh(cp, T), kNoValue);
+      return SingleOr(Polynomial(cp, T, 10), kNoValue);
   }
   return 0;
 }
@@ -209,12 +205,12 @@ float LiquidDensity(const RhoRec& r, double T, int& lo, int& hi) {
   } else {
     rho = Dippr105(set, T);
   }
-  return SingleOrNoValue(rho);
+  return SingleOr(rho, kNoValue);
 }
 
 float LiquidMolarVolume(const RhoRec& r, float M, float substanceTc, double T, bool& failed) {
   failed = true;
-  if (ToSingle(T) > substanceTc) return 0;
+  if (SingleOrInfinity(T) > substanceTc) return 0;
   const RhoRec set = IsSinglePointSet(r) ? AsLine(r) : r;
   double rho;
   if (std::fabs(set.A) > kTiny) {
@@ -233,7 +229,7 @@ float LiquidMolarVolume(const RhoRec& r, float M, float substanceTc, double T, b
 float SolidDensity(const RhoRec& r, double T, int& lo, int& hi) {
   RhoRec set;
   if (!EffectiveDensitySet(r, set, lo, hi)) return kNoValue;
-  return SingleOrNoValue(Cubic(set, T));
+  return SingleOr(Cubic(set, T), kNoValue);
 }
 
 float EnthalpyOfVaporisation(const HvapRec& h, double T) {
@@ -241,7 +237,7 @@ float EnthalpyOfVaporisation(const HvapRec& h, double T) {
   const double Tr = T / h.Tc;
   if (Tr > 1) return kNoValue;
   const double exponent = h.Beta + h.C * Tr + h.D * Tr * Tr + h.E * Tr * Tr * Tr;
-  return SingleOrNoValue(h.A * std::exp(-h.Alpha * Tr) * std::pow(1 - Tr, exponent));
+  return SingleOr(h.A * std::exp(-h.Alpha * Tr) * std::pow(1 - Tr, exponent), kNoValue);
 }
 
 }  // namespace qv

@@ -1,8 +1,8 @@
 #include "dbcore/SubstanceRecord.h"
 
 #include "common/Clock.h"
+#include "common/SinglePrecision.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -13,8 +13,6 @@ namespace {
 constexpr float kTiny = 1e-6f;
 constexpr double kVdwVolumeToR = 65.91957811470007;  // 1000 / 15.17
 constexpr double kVdwAreaToQ = 4e-09;                // 10 / 2.5E+09
-
-bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; }
 
 // The substance name of a record's name field: zero bytes read as blanks, the synonyms behind the
 // first ";" dropped, surrounding blanks removed.
@@ -212,7 +210,7 @@ void CommonTexts(const Rec& rec, KompRec& c) {
   c.OrigUnifGruppen = rec.OrigUnifGruppen.str();
 }
 
-void SetValue(DbDaten& d, int k, double v) { d[static_cast<std::size_t>(k)] = ToSingle(v); }
+void SetValue(DbDaten& d, int k, double v) { d[static_cast<std::size_t>(k)] = SingleOrInfinity(v); }
 
 // Writes the values every written record carries, whatever its format.
 void WriteSubstanceValues(const SubstanceData& s, DbDaten& d) {
@@ -314,11 +312,6 @@ void CarryCommon(const From& from, To& to) {
 }
 
 }  // namespace
-
-float ToSingle(double x) {
-  if (std::isnan(x) || std::fabs(x) <= FLT_MAX) return static_cast<float>(x);
-  return x > 0 ? INFINITY : -INFINITY;
-}
 
 bool RoundTo4(double x, float& out) {
   if (!std::isfinite(x)) return false;

@@ -86,10 +86,6 @@ std::string DbHeaderDate();
 DbRecZ07 ToZ07(const DbRecZ06& rec);
 DbRecZ06 ToZ06(const DbRecZ07& rec);
 
-// A double as a single-precision value; beyond the single-precision range it becomes an
-// infinity (which every reader refuses) instead of an undefined conversion.
-float ToSingle(double x);
-
 // The conversions of the loaders. Each is false (and leaves `out` alone) when the value cannot be
 // converted.
 // Rounded to 4 decimals, half up, as a single-precision value.

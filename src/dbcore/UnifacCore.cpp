@@ -2,11 +2,11 @@
 
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -30,8 +30,6 @@ LayoutBounds BoundsOf(UnifacParLayout layout) {
   }
   return {44, 185, 0, 36, false};
 }
-
-bool FitsSingle(double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; }
 
 // Free-format numbers across lines: separated by commas, blanks or line ends.
 class FreeFormatReader {

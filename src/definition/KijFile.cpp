@@ -3,6 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 
 #include <cctype>
@@ -52,9 +53,8 @@ std::size_t NextFilled(const std::vector<std::string>& lines, std::size_t n) {
 }  // namespace
 
 std::string KijFileName(int vapourModel) {
-  if (vapourModel == kGasSoaveRedlichKwong) return "KIJ_RKS.DAT";
-  if (vapourModel == kGasPengRobinson) return "KIJ_PR.DAT";
-  return "";
+  const VapourModelRow* row = VapourModelRowOf(vapourModel);
+  return row ? row->kijFile : "";
 }
 
 KijSearch FindKijInText(std::string_view bytes, const std::string& casI, const std::string& casJ) {

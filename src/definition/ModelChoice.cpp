@@ -15,7 +15,12 @@ namespace {
 bool Flag(const std::vector<bool>& v, int i) { return Idx(i) < v.size() && v[Idx(i)]; }
 
 // The vapour models and the mixing rules in the order of their name lists.
-const std::vector<int> kVapourModels = {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson};
+std::vector<int> VapourModelCodes() {
+  std::vector<int> codes;
+  for (const VapourModelRow& row : kVapourModelRows) codes.push_back(row.code);
+  return codes;
+}
+const std::vector<int> kVapourModels = VapourModelCodes();
 const std::vector<int> kMixingRules = {kMixLewis, kMixVanDerWaals, kMixChueh};
 
 // Position of `code` in `codes`; -1 when it is not listed.
@@ -86,8 +91,8 @@ std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
 
 int VapourModelPosition(int model, const std::vector<int>& choices) {
   // The virial variants of the solver files select the virial equation.
-  const bool virial = model == kGasVirialVanDerWaals || model == kGasVirialVanDerWaalsKij;
-  const int position = ListPosition(kVapourModels, virial ? kGasVirial : model);
+  const VapourModelRow* row = VapourModelRowOf(model);
+  const int position = ListPosition(kVapourModels, row ? row->code : model);
   return position < static_cast<int>(choices.size()) ? position : 0;
 }
 
@@ -97,9 +102,8 @@ std::string VapourModelName(const ProjectState& st, int code) {
 }
 
 std::vector<int> MixingRuleChoices(int vapourModel) {
-  if (vapourModel == kGasVirial) return {kMixLewis, kMixVanDerWaals};
-  if (vapourModel == kGasSoaveRedlichKwong || vapourModel == kGasPengRobinson)
-    return {kMixLewis, kMixVanDerWaals, kMixChueh};
+  if (IsVirialGasModel(vapourModel)) return {kMixLewis, kMixVanDerWaals};
+  if (IsCubicGasModel(vapourModel)) return {kMixLewis, kMixVanDerWaals, kMixChueh};
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "dbcore/SubstanceRecord.h"
 #include "definition/MixtureChange.h"
 #include "definition/ModelChoice.h"
+#include "exchange/CodeNames.h"
 
 #include <algorithm>
 
@@ -81,10 +82,10 @@ void ChooseVapourModel(const ProjectState& st, ModelView& v) {
   v.mixingRule = ShownMixingRule(st.MixingRule, v.vapourModel);
   v.mixingRules = ListOf(MixingRuleChoices(v.vapourModel), MixingRulePosition(v.mixingRule, v.vapourModel),
                          [&st](int code) { return MixingRuleName(st, code); });
-  const bool cubic = v.vapourModel == kGasSoaveRedlichKwong || v.vapourModel == kGasPengRobinson;
-  v.mixingRuleCaption = v.vapourModel == kGasVirial ? "Mixing Rule for Virial Coefficient:"
-                        : cubic                     ? "Mixing Rule for EOS-Par. A:"
-                                                    : "";
+  const bool cubic = IsCubicGasModel(v.vapourModel);
+  v.mixingRuleCaption = IsVirialGasModel(v.vapourModel) ? "Mixing Rule for Virial Coefficient:"
+                        : cubic                         ? "Mixing Rule for EOS-Par. A:"
+                                                        : "";
   v.kijEnabled = v.vapourModel != kGasIdeal && v.mixingRule != kMixLewis;
   v.kijCaption = cubic ? "Search for/Input k(ij)-parameters" : "View/Input k(ij)-parameters";
 }
@@ -111,7 +112,7 @@ int ChosenCpCode(int listedCode, int shownCode) {
 int ShownMixingRule(int rule, int vapourModel) {
   if (rule == kMixingRuleUnset) rule = kMixVanDerWaals;
   if (vapourModel == kGasIdeal) return rule;
-  if (vapourModel == kGasVirial && (rule == kMixChueh || rule == kMixChuehKij)) return kMixLewis;
+  if (IsVirialGasModel(vapourModel) && (rule == kMixChueh || rule == kMixChuehKij)) return kMixLewis;
   return MixingRuleForKij(rule, false);
 }
 

@@ -9,6 +9,7 @@
 #include "dbcore/SubstanceRecord.h"
 #include "definition/ModelChoice.h"
 #include "editor/SubstanceEditing.h"
+#include "exchange/CodeNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,8 +274,7 @@ void FrmKModell::ShowChoices(const ModelView& view) {
     SetBold(unit, k == view.geParUnit);
   }
   FillList(DampfKombi, view.vapourModels);
-  const bool cubic = view.vapourModel == kGasSoaveRedlichKwong || view.vapourModel == kGasPengRobinson;
-  DampfKombi->setToolTip(cubic ? " cubic Equation Of State " : "");
+  DampfKombi->setToolTip(IsCubicGasModel(view.vapourModel) ? " cubic Equation Of State " : "");
   FillList(cmbMixRule, view.mixingRules);
   cmbMixRule->setVisible(view.vapourModel != kGasIdeal);
   Label2->setText(FromAnsi(view.mixingRuleCaption));

@@ -6,6 +6,7 @@
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
 #include "definition/KijFile.h"
+#include "exchange/CodeNames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -228,7 +229,7 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc
   AddStepButtons(layout, this);
 
   StartPairs();
-  cmdSucheKij->setVisible(st().VapourModel == kGasSoaveRedlichKwong || st().VapourModel == kGasPengRobinson);
+  cmdSucheKij->setVisible(IsCubicGasModel(st().VapourModel));
   ShowPair();
 }
 

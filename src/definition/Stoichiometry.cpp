@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
 #include "definition/ActiveReactions.h"
 #include "project/Helpers.h"
@@ -30,7 +31,7 @@ std::string NoDatabaseNote(int reactionCount) {
 
 // The coefficient in front of a symbol: none for 1, else the value and a blank.
 std::string CoefficientText(double nu, bool decimalComma) {
-  const float magnitude = ToSingle(std::fabs(nu));
+  const float magnitude = SingleOrInfinity(std::fabs(nu));
   return magnitude == 1.0f ? "" : LocaleGeneralSingle(magnitude, decimalComma) + " ";
 }
 
@@ -53,10 +54,10 @@ int StoechioTest(const ProjectState& st) {
     double m = 0;
     for (int i = 1; i <= n; ++i) {
       const double nu = st.Nu[Idx(i)][Idx(r)];
-      sum += ToSingle(std::fabs(nu));
+      sum += SingleOrInfinity(std::fabs(nu));
       m += static_cast<double>(st.Komp.at(Idx(i)).M) * nu;
     }
-    const float balance = ToSingle(std::fabs(m));
+    const float balance = SingleOrInfinity(std::fabs(m));
     if (!(balance <= kMassBalanceTolerance)) return r;  // also a balance out of range
   }
   return sum == 0 ? kMatrixEmpty : 0;

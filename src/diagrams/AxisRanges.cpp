@@ -1,6 +1,7 @@
 #include "diagrams/AxisRanges.h"
 
 #include "common/Index.h"
+#include "common/SinglePrecision.h"
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/DiagramKinds.h"
 
@@ -10,8 +11,6 @@
 
 namespace qv {
 namespace {
-
-constexpr double kMaxSingle = std::numeric_limits<float>::max();
 
 // Result kinds: the share of the extent range added below the smallest extent, and of the
 // largest extent above it.
@@ -50,14 +49,9 @@ void OpenEqualLimits(float& lo, float& hi) {
   }
 }
 
-float ToSingle(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<float>(std::clamp(v, -kMaxSingle, kMaxSingle));
-}
-
 // Stores a range as single-precision numbers, put in order and opened where needed.
 void StoreRange(SkalierungsTabelleRec& table, int posLo, int posHi, double lo, double hi) {
-  float a = ToSingle(lo), b = ToSingle(hi);
+  float a = SingleClamped(lo), b = SingleClamped(hi);
   if (a > b) std::swap(a, b);
   OpenEqualLimits(a, b);
   table.v[Idx(posLo)] = a;

@@ -8,10 +8,11 @@
 // (1 to 24 the curve slots, 25 the hidden frame series, 26 to 34 the markers), chart group 2 one
 // series (the point set); chart labels 1 to 24 belong to the curves, 25 has no role, 26 to 34 to
 // the markers. Positions and sizes are pixels of the chart, measured from its top-left corner.
+#include "common/SinglePrecision.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,19 +73,7 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-// The diagram window's curves keep their values in single precision. RoundToSingle writes the rounded
-// value to a float object and reads it back: a plain narrowing followed by a widening is a pair
-// an optimiser may drop (GCC 12 at -O2 turns the two of a point into vector conversions, then
-// folds the pair away and keeps the unrounded double).
-// A value beyond the single range has no single value (converting it is undefined): it becomes
-// infinite, as the single arithmetic would make it; callers refuse such values first.
-constexpr double kMaxSingle = std::numeric_limits<float>::max();
-inline bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxSingle; }
-inline double RoundToSingle(double v) {
-  if (std::fabs(v) > kMaxSingle) return std::copysign(std::numeric_limits<double>::infinity(), v);
-  const volatile float kept = static_cast<float>(v);
-  return kept;
-}
+// The diagram window's curves keep their values in single precision (common/SinglePrecision.h).
 inline Point SinglePoint(double x, double y) { return {RoundToSingle(x), RoundToSingle(y)}; }
 
 // Pixels and point positions are whole numbers, rounded half to even.

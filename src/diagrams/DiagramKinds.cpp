@@ -118,8 +118,10 @@ const DiagramKind* FindKind(int code) {
 }
 
 const ReactionTypeInfo* ReactionType(int reakTyp) {
-  if (reakTyp < 1 || reakTyp > static_cast<int>(kReactionTypes.size())) return nullptr;
-  return &kReactionTypes[Idx(reakTyp - 1)];
+  // The table lists the types from the first, kIsothermalIsobaric, on.
+  const int row = reakTyp - kIsothermalIsobaric;
+  if (row < 0 || row >= static_cast<int>(kReactionTypes.size())) return nullptr;
+  return &kReactionTypes[Idx(row)];
 }
 
 std::string ZLetter(int reakTyp) {

@@ -1,13 +1,13 @@
 #include "diagrams/Graph2DAxes.h"
 
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "diagrams/AxisMarks.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/Graph2DDesign.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace qv {
@@ -16,7 +16,6 @@ namespace {
 using namespace chart;
 
 constexpr int kAutomatic = 0, kManual = 1;
-constexpr double kSingleLimit = std::numeric_limits<float>::max();
 
 Message RangeMessage(RangeInput input, const char* panelText, const char* pageText) {
   return input == RangeInput::Panel ? Message{panelText, "INPUT ERROR", MsgIcon::Critical}
@@ -53,9 +52,7 @@ Placement PlacementOf(int index) {
 Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotation::Horizontal; }
 
 // A spacing as its box shows it: in single precision where it fits (a typed one may not).
-std::string SpacingText(double v) {
-  return std::fabs(v) <= kSingleLimit ? StrSingle(static_cast<float>(v)) : StrNumber(v);
-}
+std::string SpacingText(double v) { return FitsSingle(v) ? StrSingle(static_cast<float>(v)) : StrNumber(v); }
 
 Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
   return kind == SpacingKind::Grid ? axis.grid : kind == SpacingKind::Tick ? axis.tick : axis.numbering;
@@ -64,7 +61,7 @@ Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
 }  // namespace
 
 AxisRangeFault FaultOfAxisRange(double lo, double hi, bool logarithmic) {
-  if (!(std::fabs(lo) <= kSingleLimit && std::fabs(hi) <= kSingleLimit)) return AxisRangeFault::BeyondSingle;
+  if (!(FitsSingle(lo) && FitsSingle(hi))) return AxisRangeFault::BeyondSingle;
   if (!(lo <= hi)) return AxisRangeFault::Reversed;
   if (logarithmic && lo <= 0) return AxisRangeFault::NotAboveZero;
   return AxisRangeFault::None;

@@ -153,7 +153,7 @@ Outcome CheckHandedOverPoints(const std::vector<XYPunkt>& xy) {
   const int n = HandedOverCount(xy);
   for (int i = 1; i <= n; ++i)
     for (double v : {xy[Idx(i)].X, xy[Idx(i)].Y})
-      if (!chart::FitsSingle(v)) return Outcome::Refused(BeyondSinglePrecision("point " + std::to_string(i), v));
+      if (!FitsSingle(v)) return Outcome::Refused(BeyondSinglePrecision("point " + std::to_string(i), v));
   return {};
 }
 

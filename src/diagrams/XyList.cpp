@@ -11,8 +11,6 @@
 
 namespace qv {
 
-bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max(); }
-
 std::string BeyondSingleText(double v) {
   return "The value " + GeneralNumber(v) + " is beyond the range of single precision (" +
          GeneralSingle(std::numeric_limits<float>::max()) + ").";

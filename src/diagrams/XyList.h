@@ -3,6 +3,8 @@
 // single precision and its off mark (a point switched off stays in the list but is left out of
 // drawing, saving, printing and modifying). Every change goes through a call here and marks the
 // list changed, so no change can escape the question before the list is given up.
+#include "common/SinglePrecision.h"
+
 #include <string>
 #include <vector>
 
@@ -34,8 +36,6 @@ struct XyEnabling {
   bool twoOrMore = false;
 };
 
-// A number that a point can hold: finite and within the single-precision range.
-bool FitsSingle(double v);
 // "The value ... is beyond the range of single precision."
 std::string BeyondSingleText(double v);
 

@@ -3,10 +3,10 @@
 #include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace qv {
 namespace {
@@ -83,25 +83,20 @@ Message NotPossible(int point, const std::string& why) {
           kNotPossible, MsgIcon::Critical};
 }
 
-// A limit within single precision (the spread of points near its end may reach past it).
-float SingleLimit(double v) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(v, -kMax, kMax));
-}
-
-// The axis limits of values from `lo` to `hi`.
+// The axis limits of values from `lo` to `hi`, held within single precision (the spread of
+// points near its end may reach past it).
 void Spread(float lo, float hi, float& min, float& max) {
   const double spread = static_cast<double>(hi) - lo;
-  max = SingleLimit(hi + kScaleMargin * spread);
-  min = SingleLimit(lo - kScaleMargin * spread);
+  max = SingleClamped(hi + kScaleMargin * spread);
+  min = SingleClamped(lo - kScaleMargin * spread);
   if (max != min) return;
   if (min == 0) {
     min = -1;
     max = 1;
     return;
   }
-  min = SingleLimit(min - kScaleMargin * std::fabs(static_cast<double>(min)));
-  max = SingleLimit(max + kScaleMargin * std::fabs(static_cast<double>(max)));
+  min = SingleClamped(min - kScaleMargin * std::fabs(static_cast<double>(min)));
+  max = SingleClamped(max + kScaleMargin * std::fabs(static_cast<double>(max)));
 }
 
 }  // namespace

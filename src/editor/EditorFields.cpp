@@ -1,5 +1,7 @@
 #include "editor/EditorFields.h"
 
+#include "common/SinglePrecision.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -310,7 +312,7 @@ double FieldValue(const SubstanceData& s, int b) {
 
 void SetFieldValue(SubstanceData& s, int b, double value) {
   const FieldRef f = FieldOf(s, b);
-  if (auto* x = std::get_if<float*>(&f)) **x = ToSingle(value);
+  if (auto* x = std::get_if<float*>(&f)) **x = SingleOrInfinity(value);
   if (auto* x = std::get_if<int*>(&f)) {
     int whole = 0;
     if (ToInteger16(value, whole)) **x = whole;

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "database/DataAvailability.h"
 #include "dbcore/SubstanceRecord.h"
 
@@ -218,16 +219,12 @@ Outcome TransferToProject(ProjectState& st, int k, const EstimationOffer& offer)
          "of the project first.",
          "Transfer not possible", MsgIcon::Exclamation});
   KompRec& komp = st.Komp[Idx(k)];
-  if (Usable(offer.H)) komp.DhfIG = ToSingle(*offer.H);
-  if (Usable(offer.G)) komp.DgfIG = ToSingle(*offer.G);
+  if (Usable(offer.H)) komp.DhfIG = SingleOrInfinity(*offer.H);
+  if (Usable(offer.G)) komp.DgfIG = SingleOrInfinity(*offer.G);
   if (Usable(offer.cp)) {
     const auto& C = offer.cp->C;
-    st.CpIgPoly[Idx(k)] = {ToSingle(C[0]),
-                           ToSingle(C[1]),
-                           ToSingle(C[2]),
-                           ToSingle(C[3]),
-                           kGivenAsZero,
-                           CpPolynomialEstimate::kTLo,
+    st.CpIgPoly[Idx(k)] = {SingleOrInfinity(C[0]),    SingleOrInfinity(C[1]), SingleOrInfinity(C[2]),
+                           SingleOrInfinity(C[3]),    kGivenAsZero,           CpPolynomialEstimate::kTLo,
                            CpPolynomialEstimate::kTHi};
     // The set is complete: the calculation may use it from now on.
     st.CpIgPolyAvailable[Idx(k)] = true;

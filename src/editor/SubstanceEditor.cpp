@@ -3,6 +3,7 @@
 #include "common/FixedText.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "database/ComponentLoading.h"
 #include "project/Helpers.h"
 
@@ -22,7 +23,7 @@ constexpr float kIdealGasType2C4 = 1, kCondensedType2C4 = 10;
 constexpr int kIgPoly = 0, kIgSinh = 1, kIgBoth = 2, kSolid = 0, kLiquid = 1;
 
 // A number as the boxes show it: single precision, whole numbers without a point.
-std::string BoxNumber(double value) { return StrSingle(ToSingle(value)); }
+std::string BoxNumber(double value) { return StrSingle(SingleOrInfinity(value)); }
 
 // The boxes of a vapour-pressure equation.
 FunctionGroup VapourPressureGroup(int code) {
@@ -46,7 +47,7 @@ bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
 
 // Stored as a single-precision value, the number stays finite (beyond the range it becomes an
 // infinity that every reader of the database files refuses).
-bool StoresFinite(double value) { return std::isfinite(ToSingle(value)); }
+bool StoresFinite(double value) { return FitsSingle(value); }
 
 constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
 
@@ -228,8 +229,8 @@ void SubstanceEditor::ReadGroup(FunctionGroup group) {
   switch (group) {
     case G::August:
       // The line's limits are the normal boiling and the critical temperature of the constants.
-      work_.august.TLo = ToSingle(Value(box::Tb));
-      work_.august.THi = ToSingle(Value(box::Tc));
+      work_.august.TLo = SingleOrInfinity(Value(box::Tb));
+      work_.august.THi = SingleOrInfinity(Value(box::Tc));
       vpUsable_[kVpAugust] = VpSetAvailable(work_.august);
       break;
     case G::AntoineLow: vpUsable_[kVpAntoineLow] = VpSetAvailable(work_.antoineLow); break;
@@ -304,7 +305,8 @@ void SubstanceEditor::ChooseCondensedOption(int index) { SelectCondensed(index);
 
 bool SubstanceEditor::FitAugust(AugustLine& line) const {
   line = {};
-  const float Tb = ToSingle(Value(box::Tb)), Tc = ToSingle(Value(box::Tc)), pc = ToSingle(Value(box::pc));
+  const float Tb = SingleOrInfinity(Value(box::Tb)), Tc = SingleOrInfinity(Value(box::Tc)),
+              pc = SingleOrInfinity(Value(box::pc));
   if (IsMissing(Tb) || IsMissing(Tc) || IsMissing(pc))
     line.problem =
         "The AUGUST line needs the normal boiling temperature, the critical temperature and the "
@@ -446,8 +448,8 @@ void SubstanceEditor::PublishWorkingCopies(ProjectState& st) const {
   st.EditFrostKalkwarf.at(k) = work_.frostKalkwarf;
   st.EditWagnerVp.at(k) = work_.wagner;
   st.EditAugustVp.at(k) = work_.august;
-  st.EditM = ToSingle(Value(box::M));
-  st.EditTc = ToSingle(Value(box::Tc));
+  st.EditM = SingleOrInfinity(Value(box::M));
+  st.EditTc = SingleOrInfinity(Value(box::Tc));
   st.DipprC2Limit = dipprLimit_;
 }
 

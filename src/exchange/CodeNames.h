@@ -1,7 +1,8 @@
 #pragma once
 // The names under which the program shows the shared codes: one table per code, with a column for
 // each place whose wording differs (the windows' lists, the list of results and its checks, the
-// solver's report). A place that shows a code by name takes the name from here.
+// solver's report). A place that shows a code by name takes the name from here. The vapour models'
+// table holds what else both programs know of each model: its family and its k(ij) file.
 #include "exchange/SharedCodes.h"
 
 #include <array>
@@ -41,21 +42,44 @@ inline constexpr std::array<GeModelNames, 5> kGeModelNames = {{
 }};
 // clang-format on
 
-struct VapourModelNames {
+// The vapour models, one row each: the family the programs treat it by, the names each place shows,
+// and the file of k(ij) values the parameter window searches. The model window's list, the
+// project's names, the list of results, the solver's report and its model factory read the models
+// from here: a new model is its code (SharedCodes.h), its row here and its line in the solver's
+// factory (solver/PhaseModels.cpp).
+enum class GasFamily { Ideal, Virial, Cubic };
+struct VapourModelRow {
   int code;
-  const char* window;  // the model window's list
-  const char* list;    // the list of results
-  const char* solver;  // the solver's report
+  GasFamily family;
+  const char* window;   // the model window's list
+  const char* list;     // the list of results
+  const char* solver;   // the solver's report
+  const char* kijFile;  // the k(ij) values of the model's own ("" none)
 };
 // clang-format off
-inline constexpr std::array<VapourModelNames, 4> kVapourModelNames = {{
-    // code                  window                 list                        solver
-    {kGasIdeal,             "Ideal-gas equation",  "ideal-gas equation",       "ideal gas (phi = 1)"},
-    {kGasVirial,            "Virial equation",     "Virial-EOS (Pitzer/Curl)", "virial equation (Pitzer's second virial coefficients)"},
-    {kGasSoaveRedlichKwong, "Soave-Redlich-Kwong", "Soave/Redlich/Kwong",      "Soave-Redlich-Kwong"},
-    {kGasPengRobinson,      "Peng-Robinson",       "Peng/Robinson",            "Peng-Robinson"},
+inline constexpr std::array<VapourModelRow, 4> kVapourModelRows = {{
+    // code                  family              window                 list                        solver                                                   k(ij) file
+    {kGasIdeal,             GasFamily::Ideal,  "Ideal-gas equation",  "ideal-gas equation",       "ideal gas (phi = 1)",                                   ""},
+    {kGasVirial,            GasFamily::Virial, "Virial equation",     "Virial-EOS (Pitzer/Curl)", "virial equation (Pitzer's second virial coefficients)", ""},
+    {kGasSoaveRedlichKwong, GasFamily::Cubic,  "Soave-Redlich-Kwong", "Soave/Redlich/Kwong",      "Soave-Redlich-Kwong",                                   "KIJ_RKS.DAT"},
+    {kGasPengRobinson,      GasFamily::Cubic,  "Peng-Robinson",       "Peng/Robinson",            "Peng-Robinson",                                         "KIJ_PR.DAT"},
 }};
 // clang-format on
+
+// The row of a gas-model code of the project or the solver files (the virial variants of the
+// files are the virial equation's); nullptr for no model (unset, or a code no row has).
+constexpr const VapourModelRow* VapourModelRowOf(int gasModel) {
+  const bool virialVariant = gasModel == kGasVirialVanDerWaals || gasModel == kGasVirialVanDerWaalsKij;
+  return NamesOf(kVapourModelRows, virialVariant ? kGasVirial : gasModel);
+}
+constexpr bool InGasFamily(int gasModel, GasFamily family) {
+  const VapourModelRow* row = VapourModelRowOf(gasModel);
+  return row != nullptr && row->family == family;
+}
+constexpr bool IsVirialGasModel(int gasModel) { return InGasFamily(gasModel, GasFamily::Virial); }
+constexpr bool IsCubicGasModel(int gasModel) { return InGasFamily(gasModel, GasFamily::Cubic); }
+// A real gas: a model of the virial or the cubic family.
+constexpr bool IsRealGasModel(int gasModel) { return IsVirialGasModel(gasModel) || IsCubicGasModel(gasModel); }
 
 struct MixingRuleNames {
   int code;

@@ -17,12 +17,14 @@ enum GeModelCode {
   kGeModifiedUnifac = 6,
   kGeUniquac = 9
 };
+constexpr bool IsUnifacGeModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 // Units of the activity-coefficient parameters (GEParUnit).
 enum GeParUnitCode { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
 // Vapour-phase models (VapourModel). kVapourModelUnset: not chosen yet; the data check picks the
 // model the data allow. The solver files tell the virial equation apart by its mixing rule: the
 // gas model 1 with Lewis' rule, 2 with van der Waals', 3 with van der Waals' and k(ij) (a stored
-// 2 or 3 is the virial equation).
+// 2 or 3 is the virial equation). Each model's family (virial, cubic) and names are its row in
+// exchange/CodeNames.h, with the predicates that group them.
 enum VapourModelCode {
   kVapourModelUnset = -1,
   kGasIdeal = 0,
@@ -32,6 +34,8 @@ enum VapourModelCode {
   kGasSoaveRedlichKwong = 4,
   kGasPengRobinson = 5
 };
+// The highest gas-model code the solver files may hold.
+constexpr int kLastGasModel = kGasPengRobinson;
 // Mixing rules of the vapour models (MixingRule); each k(ij) variant follows its rule.
 // kMixingRuleUnset: none chosen yet.
 enum MixingRuleCode {
@@ -81,6 +85,11 @@ constexpr bool StartsAsPure(int stateDefinition) {
 constexpr bool EndsAsPure(int stateDefinition) {
   return stateDefinition == kPureToPure || stateDefinition == kMixtureToPure;
 }
+
+// The reference system of the standard functions (RefSystem): the quantities of formation, or the
+// conventional (absolute) entropies of the elements; a project without database writes 0 into the
+// solver files.
+enum ReferenceSystemCode { kRefNone = 0, kRefFormation = 1, kRefConventionalEntropy = 2 };
 
 // The gas constant, kJ/(kmol K), and the standard state: T in K, p in kPa.
 constexpr double kGasConstant = 8.31451;

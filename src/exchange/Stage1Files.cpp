@@ -40,7 +40,7 @@ ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
                   in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
                   in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
                   in.Int(t.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phase choice") &&
-                  in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
+                  in.Int(t.gasModel, kVapourModelUnset, kLastGasModel, "gas model") &&
                   in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
                   in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
                   in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&

@@ -21,7 +21,7 @@ bool ParseModels(FieldReader& in, ToDal2& t) {
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
         in.Int(t.phaseChoice, kPhaseUnset, kPhaseVapourLiquid, "phase choice") &&
         in.Int(negatedType, -kIsoenergeticIsochoric, -kIsothermalIsobaric, "reaction type") &&
-        in.Int(t.gasModel, kVapourModelUnset, kGasPengRobinson, "gas model") &&
+        in.Int(t.gasModel, kVapourModelUnset, kLastGasModel, "gas model") &&
         in.Int(t.mixingRule, kMixingRuleUnset, kMixChuehKij, "mixing rule") &&
         in.Int(t.parameterUnit, kParJoulePerMol, kParKelvin, "unit of the activity-coefficient parameters") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&

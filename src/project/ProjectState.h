@@ -11,6 +11,7 @@
 #include "common/FixedText.h"
 #include "dbcore/DbChannel.h"
 #include "dbcore/Records.h"
+#include "exchange/CodeNames.h"
 #include "project/Codes.h"
 #include "project/DiagramState.h"
 
@@ -251,7 +252,7 @@ struct ProjectState {
   // Group 12. Name lists and small shared values
   std::array<FixedText<17>, 7> VpEquationNames;
   std::array<std::string, 5> CpEquationNames;
-  std::array<FixedText<35>, 4> VapourModelNames;
+  std::array<FixedText<35>, kVapourModelRows.size()> VapourModelNames;
   std::array<FixedText<35>, 3> MixingRuleNames;
   std::array<std::string, 7> GEModelNames;
   std::string NL;

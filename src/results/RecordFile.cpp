@@ -5,6 +5,7 @@
 #include "common/Clock.h"
 #include "common/Dialogs.h"
 #include "common/Index.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 #include "common/UserFolder.h"
 #include "project/Helpers.h"
@@ -37,8 +38,8 @@ std::string TwoDigits(int n) {
   return buf;
 }
 
-double Single(double x) { return static_cast<double>(static_cast<float>(x)); }
-double Share(double x, double sum) { return sum != 0 ? Single(x / sum) : 0.0; }
+// A share as the record keeps it, in single precision.
+double Share(double x, double sum) { return sum != 0 ? RoundToSingle(x / sum) : 0.0; }
 
 // A column laid out for n substances and r reactions, laid out again for N >= n and R >= r.
 std::vector<double> Relayout(const std::vector<double>& column, int n, int r, int N, int R) {

@@ -61,7 +61,7 @@ void AppendProject(Text& t, const ProjectState& st, bool resultsKnown) {
   if (st.AnyPureS) AppendPureComponents(t, st, st.PureS, "pure solid phase");
   if (st.AnyPureL) AppendPureComponents(t, st, st.PureL, "pure liquid phase");
   if (resultsKnown && phase != kPhaseLiquid) {
-    t.Add(NL, NL, "- EOS for the gas phase: ", NameOf(kVapourModelNames, st.VapourModel, &VapourModelNames::list));
+    t.Add(NL, NL, "- EOS for the gas phase: ", NameOf(kVapourModelRows, st.VapourModel, &VapourModelRow::list));
     if (st.VapourModel != kGasIdeal)
       t.Add(NL, "  Mixing Rule:", NameOf(kMixingRuleNames, st.MixingRule, &MixingRuleNames::list));
   }

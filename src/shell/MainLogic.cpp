@@ -36,7 +36,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   const char* vp[] = {"none", "ANTOINE low-p", "ANTOINE high-p", "", "FROST/KALKWARF", "WAGNER", "AUGUST correlated"};
   for (std::size_t i = 0; i < st.VpEquationNames.size(); ++i) st.VpEquationNames[i] = vp[i];
   st.CpEquationNames = {"none", "cp(iG) polynomial", "cp(iG)-sinh equ.", "cp(S)", "cp(L)"};
-  for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = kVapourModelNames[i].window;
+  for (std::size_t i = 0; i < st.VapourModelNames.size(); ++i) st.VapourModelNames[i] = kVapourModelRows[i].window;
   // The model window's mixing rules: the rules without their k(ij) variants.
   std::size_t rule = 0;
   for (const MixingRuleNames& names : kMixingRuleNames)

@@ -60,7 +60,9 @@ OptionsView BuildOptionsView(const ProjectState& st) {
   v.procedureEnabled = st.PhaseChoice != kPhaseVapourLiquid;
   v.gMinButton = st.GMinProcedure == kGMinNewton || st.GMinProcedure == kGMinNaphtali ? st.GMinProcedure : 0;
   v.hlvButton = st.HLV_Method >= 1 && st.HLV_Method <= 4 ? st.HLV_Method - 1 : -1;
-  v.refButton = st.RefSystem == 1 || st.RefSystem == 2 ? st.RefSystem - 1 : -1;
+  // The reference buttons in the order of the codes: formation quantities, conventional entropies.
+  v.refButton =
+      st.RefSystem == kRefFormation || st.RefSystem == kRefConventionalEntropy ? st.RefSystem - kRefFormation : -1;
   v.xiButton = st.XiStandard ? 0 : 1;
   v.tu = BoxText(st.Tu);
   v.pu = BoxText(st.pu);
@@ -89,7 +91,8 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (e.gMinButton != shown.gMinButton && (e.gMinButton == kGMinNewton || e.gMinButton == kGMinNaphtali))
     st.GMinProcedure = e.gMinButton;
   result.closeResultWindows = st.GMinProcedure != gMinAtOpen;
-  if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1)) st.RefSystem = e.refButton + 1;
+  if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1))
+    st.RefSystem = e.refButton + kRefFormation;
   if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
     st.ExergieTabelle = e.exergyButton + 1;
   const double tu = Typed(e.tu, shown.tu, st.Tu);

@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
@@ -176,11 +177,11 @@ bool HasActivityParameters(int geModel) {
 }  // namespace
 
 bool HasBinaryParameterBlock(int geModel, int vapourModel) {
-  return HasActivityParameters(geModel) || vapourModel > kGasIdeal;
+  return HasActivityParameters(geModel) || IsRealGasModel(vapourModel);
 }
 
 bool RequiresBinaryParameterBlock(int geModel, int vapourModel) {
-  return HasActivityParameters(geModel) || vapourModel > kGasVirial;
+  return HasActivityParameters(geModel) || IsCubicGasModel(vapourModel);
 }
 
 std::string ProjectDatabaseTitle(const ProjectState& st) { return StoredFileName(FileTitle(ActiveDatabasePath(st))); }

@@ -34,7 +34,7 @@ EndCondition EndConditionOf(int reactionType) {
 }
 
 StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
-  options_.refSystem = t.refSystem == 2 ? 2 : 1;
+  options_.refSystem = t.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
   options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
@@ -54,9 +54,9 @@ StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<Sub
     roles_.push_back(role);
   }
   // The first stage falls back to the quantities of formation when an entropy is missing.
-  if (options_.refSystem == 2)
+  if (options_.refSystem == kRefConventionalEntropy)
     for (std::size_t i = 0; i < n; ++i)
-      if (!HasConventionalEntropy(inputs_[i], roles_[i])) options_.refSystem = 1;
+      if (!HasConventionalEntropy(inputs_[i], roles_[i])) options_.refSystem = kRefFormation;
 }
 
 bool StandardTable::At(double T, double p, std::vector<StandardValues>& values, std::string& why) const {

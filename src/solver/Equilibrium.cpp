@@ -325,7 +325,8 @@ class Minimiser : private WorkArrays {
   WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
 
  private:
-  enum class Outcome { Moved, Converged, Failed };
+  // How a Newton step ended: it moved the state, found the equilibrium, or cannot go on.
+  enum class StepResult { Moved, Converged, Failed };
 
   void SetLayout();
   bool Normalise();
@@ -356,21 +357,21 @@ class Minimiser : private WorkArrays {
   const Mat& StepLaw(const NewtonSystem& s) const { return s.transformed ? tLaw : basis.law; }
   const Vec& StepMu(const NewtonSystem& s) const { return s.transformed ? tMu : mu; }
   double PureStep(const NewtonSystem& s, std::size_t c) const { return x[Idx(s.firstPure + static_cast<int>(c))]; }
-  Outcome NewtonStep(EquilibriumStatus& failure);
+  StepResult NewtonStep(EquilibriumStatus& failure);
   NewtonSystem AssembleSystem();
   void LawRows(const NewtonSystem& s);
   void PhaseTotalRows(const NewtonSystem& s);
   void PureRows(const NewtonSystem& s);
-  std::optional<Outcome> SolveSystem(int size, EquilibriumStatus& failure);
+  std::optional<StepResult> SolveSystem(int size, EquilibriumStatus& failure);
   double LogarithmSteps(const NewtonSystem& s, double& w);
   double LawRemainder() const;
   bool ConvergedAt(double step, double remainder);
-  Outcome Settle(const NewtonSystem& s, EquilibriumStatus& failure);
+  StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   int MostFavouredAbsentPure(double below, int settling) const;
-  Outcome LetIn(int pure, EquilibriumStatus& failure);
+  StepResult LetIn(int pure, EquilibriumStatus& failure);
   double StepLength(double w, int& limiter, int& blockingPhase);
   int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
-  Outcome TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
+  StepResult TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
@@ -1003,14 +1004,14 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
 
 // One Newton step of the element-potential method, with the test for convergence and for phases
 // to be let in.
-Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
+Minimiser::StepResult Minimiser::NewtonStep(EquilibriumStatus& failure) {
   const int partner = AbsentPartner();
   if (partner >= 0) {
     ++partnerReleases[Idx(partner)];
     return LetIn(partner, failure);
   }
   const NewtonSystem system = AssembleSystem();
-  if (const std::optional<Outcome> moved = SolveSystem(system.size, failure)) return *moved;
+  if (const std::optional<StepResult> moved = SolveSystem(system.size, failure)) return *moved;
   double w = 0;  // constant volume: the relative shrinking of the gas's room
   const double step = LogarithmSteps(system, w);
   // A step of a logarithm beyond the range of a double: the system is singular to working
@@ -1020,8 +1021,8 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   // apart): without the move, each step would be cut to the size of the trace.
   if (step > kSingularStep) {
     bool moved = false;
-    if (LinearMove(moved, failure) && moved) return Outcome::Moved;
-    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return Outcome::Failed;
+    if (LinearMove(moved, failure) && moved) return StepResult::Moved;
+    if (moved || failure == EquilibriumStatus::ActiveSetCycling) return StepResult::Failed;
   }
   const double remainder = LawRemainder();
   if (remainder <= kLooseLawTolerance) KeepBalancedState();
@@ -1030,7 +1031,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
     // Converged on laws whose components are no longer the largest: once more with the right ones.
     RefreshBasis();
     lastStep = kInf;
-    return Outcome::Moved;
+    return StepResult::Moved;
   }
   if (converged) return Settle(system, failure);
   // A pure phase that the potentials favour strongly is let in at once: without it the remaining
@@ -1042,7 +1043,7 @@ Minimiser::Outcome Minimiser::NewtonStep(EquilibriumStatus& failure) {
   double alpha = StepLength(w, limiter, blockingPhase);
   if (!(alpha > 0) && blockingPhase < 0) {
     failure = EquilibriumStatus::NoDescent;
-    return Outcome::Failed;
+    return StepResult::Failed;
   }
   const int used = UsedUpWithinStep(system, alpha, limiter, blockingPhase);
   return TakeStep(alpha, limiter, blockingPhase, used, failure);
@@ -1175,12 +1176,12 @@ void Minimiser::PureRows(const NewtonSystem& s) {
 // Solves the Newton system into x. Where it is singular, a move along the direction on which the
 // function is linear, else the least-squares solution; nothing when x holds the step, else the
 // outcome of the step.
-std::optional<Minimiser::Outcome> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
+std::optional<Minimiser::StepResult> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
   if (solver.Solve(A, rhs, size, x, kSingularPivot)) return std::nullopt;
   bool moved = false;
-  if (LinearMove(moved, failure) && moved) return Outcome::Moved;
+  if (LinearMove(moved, failure) && moved) return StepResult::Moved;
   if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
-    return Outcome::Failed;
+    return StepResult::Failed;
   // Potentials not fixed by the present species: the least-squares solution.
   Mat AtA(size, size);
   Vec Atb(Idx(size), 0.0);
@@ -1191,7 +1192,7 @@ std::optional<Minimiser::Outcome> Minimiser::SolveSystem(int size, EquilibriumSt
     }
   if (!SolveSemiDefinite(AtA, Atb, x, 1e-14)) {
     failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
-    return Outcome::Failed;
+    return StepResult::Failed;
   }
   return std::nullopt;
 }
@@ -1262,7 +1263,7 @@ bool Minimiser::ConvergedAt(double step, double remainder) {
 
 // The converged state: the last step taken, then a pure phase that the potentials favour is let
 // in, or a mixing phase that would be stable; else the minimum is reached.
-Minimiser::Outcome Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& failure) {
+Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& failure) {
   // The last step is tiny: taking it gains the digits quadratic convergence gives.
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
@@ -1289,9 +1290,9 @@ Minimiser::Outcome Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& f
     ph.emptying = 0;
     const double lnTotal = ReturnAmount(ph, lnX, lawSize);
     for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-    return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+    return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   }
-  return Outcome::Converged;
+  return StepResult::Converged;
 }
 
 // The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
@@ -1310,9 +1311,9 @@ int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
   return favoured;
 }
 
-Minimiser::Outcome Minimiser::LetIn(int pure, EquilibriumStatus& failure) {
+Minimiser::StepResult Minimiser::LetIn(int pure, EquilibriumStatus& failure) {
   absent[Idx(pure)] = false;
-  return CountPhaseChange(failure) ? Outcome::Moved : Outcome::Failed;
+  return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
 }
 
 // Step length: no major species changes by more than a factor e^2, no minor one rises above a
@@ -1445,8 +1446,8 @@ int Minimiser::UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limit
 
 // Takes the step: the mixing species by `alpha` times their logarithms' steps, the pure phases to
 // the amounts UsedUpWithinStep found; the emptied mixing phase and the used-up pure phase go.
-Minimiser::Outcome Minimiser::TakeStep(double alpha, int limiter, int blockingPhase, int used,
-                                       EquilibriumStatus& failure) {
+Minimiser::StepResult Minimiser::TakeStep(double alpha, int limiter, int blockingPhase, int used,
+                                          EquilibriumStatus& failure) {
   const Vec& pure = pureAt;
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + alpha * dy[Idx(i)]);
@@ -1454,16 +1455,16 @@ Minimiser::Outcome Minimiser::TakeStep(double alpha, int limiter, int blockingPh
   if (blockingPhase >= 0) {
     phases[Idx(blockingPhase)].absent = true;
     phases[Idx(blockingPhase)].emptying = 0;
-    if (!CountPhaseChange(failure)) return Outcome::Failed;
+    if (!CountPhaseChange(failure)) return StepResult::Failed;
   }
   if (alpha < 1 && limiter >= 0) ++limitedSteps[Idx(limiter)];
   if (used >= 0) {
     n[Idx(used)] = 0;
     absent[Idx(used)] = true;
     removedAt[Idx(used)] = iterations;
-    if (!CountPhaseChange(failure)) return Outcome::Failed;
+    if (!CountPhaseChange(failure)) return StepResult::Failed;
   }
-  return Outcome::Moved;
+  return StepResult::Moved;
 }
 
 // The amounts of the present pure phases that the conservation laws give with the mixing species
@@ -1630,9 +1631,9 @@ EquilibriumResult Minimiser::Run() {
     if (!Evaluate()) return Finish(balancedKept ? EquilibriumStatus::NoDescent : EquilibriumStatus::Invalid);
     for (int i = 0; i < N; ++i)
       if (n[Idx(i)] > kUnboundedAmount) return Finish(EquilibriumStatus::Unbounded);
-    const Outcome o = NewtonStep(failure);
-    if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
-    if (o == Outcome::Failed) return Finish(failure);
+    const StepResult o = NewtonStep(failure);
+    if (o == StepResult::Converged) return Finish(EquilibriumStatus::Converged);
+    if (o == StepResult::Failed) return Finish(failure);
   }
   return Finish(EquilibriumStatus::IterationLimit);
 }

@@ -1,5 +1,6 @@
 #include "solver/GasModelChecks.h"
 
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/PhaseModels.h"
 
@@ -7,13 +8,10 @@
 
 namespace qv::thermo {
 
-bool IsVirialModel(int gasModel) { return gasModel >= kGasVirial && gasModel <= kGasVirialVanDerWaalsKij; }
-bool IsCubicModel(int gasModel) { return gasModel == kGasSoaveRedlichKwong || gasModel == kGasPengRobinson; }
-
 // The pure gas by the same model the second stage computes with; the cubic takes its stable root.
 double ModelGasVolume(const KompRec& k, int gasModel, double T, double p) {
   if (!(k.Tc > 0 && k.pc > 0 && T > 0 && p > 0)) return 0;
-  if (!IsVirialModel(gasModel) && !IsCubicModel(gasModel)) return 0;
+  if (!IsRealGasModel(gasModel)) return 0;
   GasModelSpec spec = GasSpecFromCodes(gasModel, 2);
   spec.root = CubicRoot::Stable;
   spec.substances = {CriticalDataOf(k)};
@@ -26,10 +24,10 @@ double ModelGasVolume(const KompRec& k, int gasModel, double T, double p) {
 
 GasModelFindings CheckPureGas(const KompRec& k, int gasModel, double T, double p) {
   GasModelFindings f;
-  if (!IsVirialModel(gasModel) && !IsCubicModel(gasModel)) return f;
+  if (!IsRealGasModel(gasModel)) return f;
   if (!(k.Tc > 0 && k.pc > 0)) return f;
   const double v = ModelGasVolume(k, gasModel, T, p);
-  if (IsVirialModel(gasModel)) f.virialUnsuited = v < PengRobinsonCoVolume(CriticalDataOf(k));
+  if (IsVirialGasModel(gasModel)) f.virialUnsuited = v < PengRobinsonCoVolume(CriticalDataOf(k));
   if (T < k.Tc && k.RhoC > 0 && k.M > 0) f.belowCritical = v < k.M / k.RhoC;
   return f;
 }

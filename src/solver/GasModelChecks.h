@@ -10,11 +10,6 @@
 
 namespace qv::thermo {
 
-// Gas-model codes of the solver files: 0 ideal gas, 1 to 3 virial equation (with its mixing
-// rules), 4 Soave-Redlich-Kwong, 5 Peng-Robinson.
-bool IsVirialModel(int gasModel);
-bool IsCubicModel(int gasModel);
-
 struct GasModelFindings {
   bool virialUnsuited = false;  // v(virial) < b(Peng-Robinson)
   bool belowCritical = false;   // T < Tc and v(model) < v(critical)

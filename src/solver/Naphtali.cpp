@@ -75,7 +75,8 @@ class ExtentsMinimiser {
   ExtentsResult Run();
 
  private:
-  enum class Outcome { Moved, Converged, Failed };
+  // How an iteration ended: it moved the state, found the equilibrium, or cannot go on.
+  enum class StepResult { Moved, Converged, Failed };
 
   bool Prepare();
   bool Mixing(int i) const { return !P.pure[U(i)]; }
@@ -102,8 +103,8 @@ class ExtentsMinimiser {
   bool LetPurePhasesIn(const Vec& a);
   bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
   bool NewLaws();
-  Outcome Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
-  Outcome Iterate(double& lastStep, EquilibriumStatus& failure);
+  StepResult Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
+  StepResult Iterate(double& lastStep, EquilibriumStatus& failure);
   ExtentsResult Finish(EquilibriumStatus status);
 
   const EquilibriumProblem& P;
@@ -868,55 +869,55 @@ bool ExtentsMinimiser::NewLaws() {
 
 // Converged on the current set of phases: the last, tiny Newton step taken (it gains the digits
 // quadratic convergence gives), then phases let in where forming them lowers G.
-ExtentsMinimiser::Outcome ExtentsMinimiser::Settle(const Move& m, const Vec& a, EquilibriumStatus& failure) {
+ExtentsMinimiser::StepResult ExtentsMinimiser::Settle(const Move& m, const Vec& a, EquilibriumStatus& failure) {
   State t;
   if (!Along(m, 1, t) || UsesUpAPurePhase(t)) {
     // The step takes a pure phase to zero: it goes first.
-    if (!TakeStep(m, a) || !NewLaws()) return Outcome::Failed;
-    return Outcome::Moved;
+    if (!TakeStep(m, a) || !NewLaws()) return StepResult::Failed;
+    return StepResult::Moved;
   }
   s = t;
-  if (BasisStale()) return NewLaws() ? Outcome::Moved : Outcome::Failed;
-  if (!Potentials(s, mu, cond)) return Outcome::Failed;
-  if (!LetPurePhasesIn(Affinities(mu)) && !LetMixingPhaseIn(mu, cond)) return Outcome::Converged;
+  if (BasisStale()) return NewLaws() ? StepResult::Moved : StepResult::Failed;
+  if (!Potentials(s, mu, cond)) return StepResult::Failed;
+  if (!LetPurePhasesIn(Affinities(mu)) && !LetMixingPhaseIn(mu, cond)) return StepResult::Converged;
   if (++phaseChanges > kMaxPhaseChanges) {
     failure = EquilibriumStatus::ActiveSetCycling;
-    return Outcome::Failed;
+    return StepResult::Failed;
   }
-  return NewLaws() ? Outcome::Moved : Outcome::Failed;
+  return NewLaws() ? StepResult::Moved : StepResult::Failed;
 }
 
 // One iteration: a Newton step in the extents (or a linear move where the Newton matrix is
 // singular), or the end.
-ExtentsMinimiser::Outcome ExtentsMinimiser::Iterate(double& lastStep, EquilibriumStatus& failure) {
-  if (BasisStale() && !NewLaws()) return Outcome::Failed;
-  if (!Potentials(s, mu, cond)) return Outcome::Failed;
+ExtentsMinimiser::StepResult ExtentsMinimiser::Iterate(double& lastStep, EquilibriumStatus& failure) {
+  if (BasisStale() && !NewLaws()) return StepResult::Failed;
+  if (!Potentials(s, mu, cond)) return StepResult::Failed;
   for (double v : s.n)
     if (v > kUnboundedAmount) {
       failure = EquilibriumStatus::Unbounded;
-      return Outcome::Failed;
+      return StepResult::Failed;
     }
   const Vec a = Affinities(mu);
   Move m;
   double size = 0;
-  if (!NewtonMove(a, m, size)) return Outcome::Failed;
+  if (!NewtonMove(a, m, size)) return StepResult::Failed;
   const bool quadratic = size <= kQuadraticStep && size <= kQuadraticRate * lastStep;
   lastStep = size;
   if (size <= kStepTolerance || quadratic) {
-    const Outcome o = Settle(m, a, failure);
-    if (o == Outcome::Moved) lastStep = kInf;
+    const StepResult o = Settle(m, a, failure);
+    if (o == StepResult::Moved) lastStep = kInf;
     return o;
   }
   const auto absentBefore = std::count(s.absent.begin(), s.absent.end(), 1);
   const bool phaseChanged = size > kSingularStep && LinearMove(a);
-  if (!phaseChanged && !TakeStep(m, a)) return Outcome::Failed;
-  if (!phaseChanged && std::count(s.absent.begin(), s.absent.end(), 1) == absentBefore) return Outcome::Moved;
+  if (!phaseChanged && !TakeStep(m, a)) return StepResult::Failed;
+  if (!phaseChanged && std::count(s.absent.begin(), s.absent.end(), 1) == absentBefore) return StepResult::Moved;
   lastStep = kInf;
   if (++phaseChanges > kMaxPhaseChanges) {
     failure = EquilibriumStatus::ActiveSetCycling;
-    return Outcome::Failed;
+    return StepResult::Failed;
   }
-  return NewLaws() ? Outcome::Moved : Outcome::Failed;
+  return NewLaws() ? StepResult::Moved : StepResult::Failed;
 }
 
 ExtentsResult ExtentsMinimiser::Run() {
@@ -925,9 +926,9 @@ ExtentsResult ExtentsMinimiser::Run() {
   while (iterations < opt.maxIterations) {
     ++iterations;
     EquilibriumStatus failure = EquilibriumStatus::NoDescent;
-    const Outcome o = Iterate(lastStep, failure);
-    if (o == Outcome::Converged) return Finish(EquilibriumStatus::Converged);
-    if (o == Outcome::Failed) return Finish(failure);
+    const StepResult o = Iterate(lastStep, failure);
+    if (o == StepResult::Converged) return Finish(EquilibriumStatus::Converged);
+    if (o == StepResult::Failed) return Finish(failure);
   }
   return Finish(EquilibriumStatus::IterationLimit);
 }

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "dbcore/PropertyFunctions.h"
+#include "exchange/CodeNames.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
 #include "solver/GasModelChecks.h"
@@ -598,24 +599,24 @@ double Quadratic(const std::array<double, 20>& pair, int first, double T) {
 
 // The NRTL non-randomness alpha of a pair at T: a constant when the parameters are
 // dimensionless, else its temperature function.
-double NrtlAlpha(const std::array<double, 20>& pair, ParameterUnit unit, double T) {
-  return unit == ParameterUnit::Dimensionless ? pair[6] : Quadratic(pair, 6, T);
+double NrtlAlpha(const std::array<double, 20>& pair, GeParUnitCode unit, double T) {
+  return unit == kParDimensionless ? pair[6] : Quadratic(pair, 6, T);
 }
 
 // An energy parameter divided by RT in the model window's unit.
-double OverRT(double value, ParameterUnit unit, double T) {
+double OverRT(double value, GeParUnitCode unit, double T) {
   switch (unit) {
-    case ParameterUnit::JoulePerMole: return value / (kRJoule * T);
-    case ParameterUnit::CaloriePerMole: return value / (kRCalorie * T);
-    case ParameterUnit::Kelvin: return value / T;
-    case ParameterUnit::Dimensionless: break;
+    case kParJoulePerMol: return value / (kRJoule * T);
+    case kParCalPerMol: return value / (kRCalorie * T);
+    case kParKelvin: return value / T;
+    case kParDimensionless: break;
   }
   return value;
 }
 
 // The NRTL tau of a pair at T, from its parameters at `first` on (0: tau(i, j), 3: tau(j, i)).
-double NrtlTau(const std::array<double, 20>& pair, ParameterUnit unit, double T, int first) {
-  if (unit == ParameterUnit::Dimensionless) return pair[Idx(first)];
+double NrtlTau(const std::array<double, 20>& pair, GeParUnitCode unit, double T, int first) {
+  if (unit == kParDimensionless) return pair[Idx(first)];
   return OverRT(Quadratic(pair, first, T), unit, T);
 }
 
@@ -634,7 +635,7 @@ class PairModel : public PhaseModel {
 
  protected:
   const std::array<double, 20>& Pair(int i, int j) const { return spec_.pairs[PairIndex(i, j, Size())]; }
-  bool Dimensionless() const { return spec_.unit == ParameterUnit::Dimensionless; }
+  bool Dimensionless() const { return spec_.unit == kParDimensionless; }
   // The tables of temperature T, computed once per temperature.
   bool Prepare(double T) const {
     if (T == cachedT_) return true;
@@ -932,13 +933,27 @@ int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
   }
 }
 
+// The real-gas models, one line each: the vapour model's code and how its model is made.
+struct GasModelMaker {
+  int model;
+  std::unique_ptr<PhaseModel> (*make)(const GasModelSpec& spec);
+};
+template <const CubicForm& form>
+std::unique_ptr<PhaseModel> MakeCubic(const GasModelSpec& spec) {
+  return std::make_unique<CubicModel>(spec, form);
+}
+std::unique_ptr<PhaseModel> MakeVirial(const GasModelSpec& spec) { return std::make_unique<VirialModel>(spec); }
+const GasModelMaker kGasModelMakers[] = {
+    {kGasVirial, &MakeVirial},
+    {kGasSoaveRedlichKwong, &MakeCubic<kSrk>},
+    {kGasPengRobinson, &MakeCubic<kPr>},
+};
+
 }  // namespace
 
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
   GasModelSpec s;
-  if (IsVirialModel(gasModelCode)) s.kind = GasModelKind::Virial;
-  if (gasModelCode == kGasSoaveRedlichKwong) s.kind = GasModelKind::SoaveRedlichKwong;
-  if (gasModelCode == kGasPengRobinson) s.kind = GasModelKind::PengRobinson;
+  if (IsRealGasModel(gasModelCode)) s.model = VapourModelRowOf(gasModelCode)->code;
   const int rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
   s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
            : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
@@ -949,12 +964,8 @@ GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
 bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
-  switch (spec.kind) {
-    case GasModelKind::Ideal: return nullptr;
-    case GasModelKind::Virial: return std::make_unique<VirialModel>(spec);
-    case GasModelKind::SoaveRedlichKwong: return std::make_unique<CubicModel>(spec, kSrk);
-    case GasModelKind::PengRobinson: return std::make_unique<CubicModel>(spec, kPr);
-  }
+  for (const GasModelMaker& maker : kGasModelMakers)
+    if (maker.model == spec.model) return maker.make(spec);
   return nullptr;
 }
 
@@ -993,7 +1004,6 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
 const char* UnifacParameterFile(int geModel) {
   return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
 }
-bool IsUnifacModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
 
 // ---- The models of a task ------------------------------------------------------------------------
 
@@ -1021,19 +1031,14 @@ CriticalDataState StateOf(const CriticalData& c) {
   return CriticalDataState::Missing;
 }
 
-bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances, PhaseModelSet& out, int& code,
-              std::string& why) {
-  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return true;
-  if (t.gasModel > kGasPengRobinson) {
-    code = codes::kTaskUnreadable;
-    why = "gas-model code " + std::to_string(t.gasModel) + " names no model";
-    return false;
-  }
-  if (substances.empty()) {
-    code = codes::kModelDataMissing;
-    why = "a real gas needs the substances' critical data (a project with a database)";
-    return false;
-  }
+std::optional<Fault> BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                              PhaseModelSet& out) {
+  if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return std::nullopt;
+  if (!IsRealGasModel(t.gasModel))
+    return Fault{codes::kTaskUnreadable, "gas-model code " + std::to_string(t.gasModel) + " names no model"};
+  if (substances.empty())
+    return Fault{codes::kModelDataMissing,
+                 "a real gas needs the substances' critical data (a project with a database)"};
   GasModelSpec spec = GasSpecFromCodes(t.gasModel, t.mixingRule);
   spec.root = t.phaseChoice == kPhaseVapourLiquid ? CubicRoot::Vapour : CubicRoot::Stable;
   const int n = static_cast<int>(out.members.size());
@@ -1042,16 +1047,12 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     switch (StateOf(c)) {
       case CriticalDataState::Usable: break;
       case CriticalDataState::Missing:
-        code = codes::kModelDataMissing;
-        why = "the real gas needs the critical temperature and pressure, which " + SubstanceName(substances, m) +
-              " has not";
-        return false;
+        return Fault{codes::kModelDataMissing, "the real gas needs the critical temperature and pressure, which " +
+                                                   SubstanceName(substances, m) + " has not"};
       case CriticalDataState::Invalid:
-        code = codes::kModelDataInvalid;
-        why = "the critical data of " + SubstanceName(substances, m) +
-              " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
-              ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits);
-        return false;
+        return Fault{codes::kModelDataInvalid, "the critical data of " + SubstanceName(substances, m) +
+                                                   " are not valid: T(cr)/K = " + PlainGeneral(c.Tc, kSingleDigits) +
+                                                   ", p(cr)/kPa = " + PlainGeneral(c.pc, kSingleDigits)};
     }
     spec.substances.push_back(c);
   }
@@ -1070,7 +1071,7 @@ bool BuildGas(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& su
     out.interactionsAllZero = out.interactionsAllZero || allZero;
   }
   out.gas = MakeGasModel(spec);
-  return true;
+  return std::nullopt;
 }
 
 // The Wilson volumes: fixed (the database's value at 25 degC) when every one is given, else the
@@ -1108,17 +1109,16 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 
 // What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
 // negative NRTL alpha at the task's temperature, or one whose factors exp(-alpha tau) lie beyond
-// the numbers. False, naming it.
-bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                   const std::vector<int>& members, const LiquidModelSpec& spec, std::string& why) {
+// the numbers. The fault names it.
+std::optional<Fault> PairDataFault(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                   const std::vector<int>& members, const LiquidModelSpec& spec) {
   if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == Idx(t.substances))
     for (int m : members)
-      if (t.wilsonVolume[Idx(m)] < 0) {
-        why = "the Wilson volume of " + SubstanceName(substances, m) +
-              " is negative: " + PlainGeneral(t.wilsonVolume[Idx(m)], kSingleDigits);
-        return false;
-      }
-  if (spec.kind != LiquidModelKind::Nrtl) return true;
+      if (t.wilsonVolume[Idx(m)] < 0)
+        return Fault{codes::kActivityDataWrong,
+                     "the Wilson volume of " + SubstanceName(substances, m) +
+                         " is negative: " + PlainGeneral(t.wilsonVolume[Idx(m)], kSingleDigits)};
+  if (spec.kind != LiquidModelKind::Nrtl) return std::nullopt;
   const int n = static_cast<int>(members.size());
   for (int a = 0; a < n; ++a)
     for (int b = a + 1; b < n; ++b) {
@@ -1127,23 +1127,23 @@ bool PairDataValid(const solverfiles::ToDal2& t, const std::vector<SubstanceData
       const bool negative = !(alpha >= 0);
       if (!negative && NrtlFactorsUsable(alpha, NrtlTau(pair, spec.unit, t.T, 0), NrtlTau(pair, spec.unit, t.T, 3)))
         continue;
-      why = "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
-            SubstanceName(substances, members[Idx(b)]) +
-            (negative ? " is negative" : " takes exp(-alpha tau) beyond the numbers") +
-            " at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": " + PlainGeneral(alpha, kSingleDigits);
-      return false;
+      return Fault{codes::kActivityDataWrong,
+                   "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
+                       SubstanceName(substances, members[Idx(b)]) +
+                       (negative ? " is negative" : " takes exp(-alpha tau) beyond the numbers") +
+                       " at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": " + PlainGeneral(alpha, kSingleDigits)};
     }
-  return true;
+  return std::nullopt;
 }
 
-bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                 std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+std::optional<Fault> BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                 std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out) {
   if ((t.phaseChoice != kPhaseLiquid && t.phaseChoice != kPhaseVapourLiquid) || t.geModel == kGeIdealMixture)
-    return true;  // no liquid mixture
+    return std::nullopt;  // no liquid mixture
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
-  spec.unit = static_cast<ParameterUnit>(std::clamp(t.parameterUnit, 0, 3));
+  spec.unit = static_cast<GeParUnitCode>(std::clamp(t.parameterUnit, int{kParJoulePerMol}, int{kParKelvin}));
   if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
     spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
@@ -1156,18 +1156,13 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
         spec.pairs.push_back(pair);
       }
     out.interactionsAllZero = out.interactionsAllZero || allZero;
-    if (!PairDataValid(t, substances, out.members, spec, why)) {
-      code = codes::kActivityDataWrong;
-      return false;
-    }
+    if (std::optional<Fault> fault = PairDataFault(t, substances, out.members, spec)) return fault;
     if (spec.kind == LiquidModelKind::Wilson) spec.wilsonVolumes = WilsonVolumes(t, substances, out.members);
-  } else if (IsUnifacModel(t.geModel)) {
+  } else if (IsUnifacGeModel(t.geModel)) {
     spec.kind = t.geModel == kGeModifiedUnifac ? LiquidModelKind::ModifiedUnifac : LiquidModelKind::OriginalUnifac;
-    if (!unifac) {
-      code = codes::kUnifacFileMissing;
-      why = std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found";
-      return false;
-    }
+    if (!unifac)
+      return Fault{codes::kUnifacFileMissing,
+                   std::string("the UNIFAC parameter file ") + UnifacParameterFile(t.geModel) + " was not found"};
     spec.unifac = std::move(unifac);
     for (int m : out.members) {
       Molecule molecule;
@@ -1176,40 +1171,37 @@ bool BuildLiquid(const solverfiles::ToDal2& t, const std::vector<SubstanceData>&
         const KompRec& k = substances[Idx(m)].komp;
         DecodeGroupString(modified ? k.ModUnifGruppen.str() : k.OrigUnifGruppen.str(), modified, molecule);
       }
-      if (molecule.empty()) {
-        code = codes::kActivityDataWrong;
-        why = SubstanceName(substances, m) + " has no UNIFAC groups";
-        return false;
-      }
+      if (molecule.empty())
+        return Fault{codes::kActivityDataWrong, SubstanceName(substances, m) + " has no UNIFAC groups"};
       spec.molecules.push_back(molecule);
     }
   } else {
     // (UNIQUAC and the other codes the files allow are not offered by the model window.)
-    code = codes::kNotAvailable;
-    why = "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version";
-    return false;
+    return Fault{codes::kNotAvailable,
+                 "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version"};
   }
+  std::string why;
   out.liquid = MakeLiquidModel(spec, &why);
   // The model must give values for the mixture: the equimolar one at T is tried.
   Vec lnc;
   if (!out.liquid || !out.liquid->LnCoefficients(t.T, t.p, Vec(Idx(n), 1.0 / n), lnc)) {
-    code = codes::kActivityDataWrong;
     if (why.empty()) why = "the activity coefficients have no value with these parameters (a missing pair, a volume)";
     out.liquid.reset();
-    return false;
+    return Fault{codes::kActivityDataWrong, why};
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
-bool BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
-                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why) {
+std::optional<Fault> BuildPhaseModels(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
+                                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out) {
   out = PhaseModelSet{};
   for (int i = 0; i < t.substances; ++i)
     if (t.cpSource[Idx(i)] != kCpSolid && t.cpSource[Idx(i)] != kCpLiquid) out.members.push_back(i);
-  if (out.members.empty()) return true;
-  return BuildGas(t, substances, out, code, why) && BuildLiquid(t, substances, std::move(unifac), out, code, why);
+  if (out.members.empty()) return std::nullopt;
+  if (std::optional<Fault> fault = BuildGas(t, substances, out)) return fault;
+  return BuildLiquid(t, substances, std::move(unifac), out);
 }
 
 }  // namespace qv::thermo

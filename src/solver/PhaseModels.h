@@ -15,10 +15,12 @@
 #include "dbcore/UnifacCore.h"
 #include "exchange/Stage2Files.h"
 #include "solver/DenseAlgebra.h"
+#include "solver/Fault.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,14 +98,15 @@ struct CriticalData {
 };
 CriticalData CriticalDataOf(const KompRec& k);
 
-enum class GasModelKind { Ideal, Virial, SoaveRedlichKwong, PengRobinson };
 enum class MixingRuleKind { Lewis, VanDerWaals, Chueh };
 // The root of the cubic: the vapour's (the largest) for the vapour beside a liquid, the one of
 // lower Gibbs function for a single fluid phase.
 enum class CubicRoot { Vapour, Stable };
 
 struct GasModelSpec {
-  GasModelKind kind = GasModelKind::Ideal;
+  // The vapour model (its row in exchange/CodeNames.h; the virial variants of the files are
+  // kGasVirial here, their mixing rule in `rule`).
+  int model = kGasIdeal;
   MixingRuleKind rule = MixingRuleKind::VanDerWaals;
   CubicRoot root = CubicRoot::Vapour;
   std::vector<CriticalData> substances;
@@ -112,13 +115,12 @@ struct GasModelSpec {
   std::vector<std::array<double, 5>> kij;
 };
 
-// The model the solver files' codes name: gas-model code (0 ideal, 1 to 3 virial, 4 SRK, 5 PR)
-// and mixing rule (1 Lewis, 2 van der Waals, 3 the same with k(ij), 4 Chueh, 5 the same with
+// The model the solver files' codes name: the gas-model code and the mixing rule (with or without
 // k(ij)); substances and k(ij) are left to the caller.
 GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule);
 bool MixingRuleUsesKij(int mixingRule);
 
-// Null for the ideal gas.
+// Null for the ideal gas (and for a code that names no real gas).
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec);
 
 // The second virial coefficient of a pure gas by Pitzer's correlation (Abbott's form), m^3/kmol,
@@ -130,12 +132,9 @@ double PengRobinsonCoVolume(const CriticalData& c);
 // ---- Liquid -------------------------------------------------------------------------------------
 
 enum class LiquidModelKind { Ideal, Wilson, Nrtl, OriginalUnifac, ModifiedUnifac };
-// The unit of the Wilson and NRTL energy parameters (the model window's unit choice).
-enum class ParameterUnit { JoulePerMole = 0, CaloriePerMole = 1, Dimensionless = 2, Kelvin = 3 };
-
 struct LiquidModelSpec {
   LiquidModelKind kind = LiquidModelKind::Ideal;
-  ParameterUnit unit = ParameterUnit::JoulePerMole;
+  GeParUnitCode unit = kParJoulePerMol;  // of the Wilson and NRTL energy parameters
   // Per pair i < j (order as for k(ij)) the 20 values of the pair parameter window: Wilson
   // lambda(i-j) a0..a2, lambda(j-i) a0..a2, Porter's A(i-j) a0..a4; NRTL Par(i-j) a0..a2,
   // Par(j-i) a0..a2, alpha(i-j) a0..a2; dimensionless: the first of each group as a constant.
@@ -163,13 +162,12 @@ struct PhaseModelSet {
 };
 
 // Builds them from the task, the substances of the working database (empty without database)
-// and the UNIFAC tables of the chosen method (null when the file was not read). False with the
-// second stage's code and a reason when the models cannot be built.
-bool BuildPhaseModels(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
-                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out, int& code, std::string& why);
+// and the UNIFAC tables of the chosen method (null when the file was not read); the fault (the
+// second stage's code and why) when the models cannot be built.
+std::optional<Fault> BuildPhaseModels(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
+                                      std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out);
 
-// The parameter files of the UNIFAC methods (original 5, modified 6), read by the program.
+// The parameter file of a UNIFAC method (kGeOriginalUnifac, kGeModifiedUnifac), read by the program.
 const char* UnifacParameterFile(int geModel);
-bool IsUnifacModel(int geModel);
 
 }  // namespace qv::thermo

@@ -37,26 +37,22 @@ bool Write(const std::string& folder, const char* name, std::string_view bytes) 
   return WriteFixedFile(In(folder, name), bytes, nullptr, WriteSafety::Atomic);
 }
 
-// The substances of the working database, or false with a reason.
-bool ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances, std::string& why) {
+// The substances of the working database.
+ReadResult ReadSubstances(const std::string& folder, int expected, std::vector<SubstanceData>& substances) {
   std::string bytes;
-  if (const ReadResult read = ReadFixedFile(In(folder, files::kWorkDatabase), bytes); !read) {
-    why = read.reason;
-    return false;
-  }
-  return ReadWorkDatabase(bytes, expected, substances, &why);
+  if (const ReadResult read = ReadFixedFile(In(folder, files::kWorkDatabase), bytes); !read) return read;
+  return ReadWorkDatabase(bytes, expected, substances);
 }
 
-// The task file, or false with a reason.
+// The task file; the reason names the file.
 template <class Task>
-bool ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(std::string_view, Task&), Task& task,
-              std::string& why) {
+ReadResult ReadTask(const std::string& folder, const char* name, ReadResult (*parse)(std::string_view, Task&),
+                    Task& task) {
   std::string bytes;
   ReadResult read = ReadFixedFile(In(folder, name), bytes);
   if (read) read = parse(bytes, task);
-  if (read) return true;
-  why = std::string(name) + ": " + read.reason;
-  return false;
+  if (!read) read.reason = std::string(name) + ": " + read.reason;
+  return read;
 }
 
 // The UNIFAC tables of the method from the program folder: none when the file is not there,
@@ -66,7 +62,8 @@ UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
   std::string bytes;
   if (!ReadCheckedFile(In(folder, UnifacParameterFile(geModel)), bytes)) return input;
   auto tables = std::make_shared<UnifacTables>();
-  const UnifacParLayout layout = geModel == 6 ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
+  const UnifacParLayout layout =
+      geModel == kGeModifiedUnifac ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
   if (ParseUnifacParameters(bytes, layout, *tables))
     input.tables = std::move(tables);
   else
@@ -76,18 +73,17 @@ UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
 
 Stage1Result FirstStage(const std::string& folder) {
   Stage1Result res;
-  std::string why;
   Stage1Task task;
-  if (!ReadTask(folder, files::kToDal1, files::ParseToDal1, task, why)) {
+  if (const ReadResult read = ReadTask(folder, files::kToDal1, files::ParseToDal1, task); !read) {
     res.code = stage1::kTaskUnreadable;
-    res.message = why;
+    res.message = read.reason;
     return res;
   }
   res.substanceCodes.assign(static_cast<std::size_t>(task.substances), 0);
   std::vector<SubstanceData> substances;
-  if (!ReadSubstances(folder, task.substances, substances, why)) {
+  if (const ReadResult read = ReadSubstances(folder, task.substances, substances); !read) {
     res.code = stage1::kDatabaseUnreadable;
-    res.message = std::string(files::kWorkDatabase) + ": " + why;
+    res.message = std::string(files::kWorkDatabase) + ": " + read.reason;
     return res;
   }
   return RunStage1(task, substances);
@@ -95,21 +91,23 @@ Stage1Result FirstStage(const std::string& folder) {
 
 Stage2Result SecondStage(const std::string& folder, const std::string& programFolder) {
   Stage2Result res;
-  std::string why;
   Stage2Task task;
-  if (!ReadTask(folder, files::kToDal2, files::ParseToDal2, task, why)) {
+  if (const ReadResult read = ReadTask(folder, files::kToDal2, files::ParseToDal2, task); !read) {
     res.file.code = stage2::kTaskUnreadable;
-    res.file.message = why;
+    res.file.message = read.reason;
     return res;
   }
   std::vector<SubstanceData> substances;
-  if (task.kSource != 2 && !ReadSubstances(folder, task.substances, substances, why)) {
-    res.file.code = stage2::kDatabaseUnreadable;
-    res.file.message = std::string(files::kWorkDatabase) + ": " + why;
-    return res;
+  if (task.kSource != files::kKWithoutDatabase) {
+    if (const ReadResult read = ReadSubstances(folder, task.substances, substances); !read) {
+      res.file.code = stage2::kDatabaseUnreadable;
+      res.file.message = std::string(files::kWorkDatabase) + ": " + read.reason;
+      return res;
+    }
   }
   UnifacInput unifac;
-  if (task.phaseChoice != 1 && IsUnifacModel(task.geModel)) unifac = ReadUnifacTables(programFolder, task.geModel);
+  if (task.phaseChoice != kPhaseVapour && IsUnifacGeModel(task.geModel))
+    unifac = ReadUnifacTables(programFolder, task.geModel);
   return RunStage2(task, substances, unifac);
 }
 

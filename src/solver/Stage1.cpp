@@ -1,5 +1,6 @@
 #include "solver/Stage1.h"
 
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/GasModelChecks.h"
 #include "solver/StandardState.h"
@@ -75,7 +76,7 @@ int SolveMissingQuantity(const Stage1Task& task, const Setup& setup, double& T, 
   for (int i = 0; i < task.substances; ++i)
     if (setup.roles[U(i)] == Role::GasMixture || setup.roles[U(i)] == Role::LiquidMixture)
       deltaNuMix += task.nu[U(i)][0];
-  const bool gas = task.phaseChoice != 2;
+  const bool gas = task.phaseChoice != kPhaseLiquid;
   auto residual = [&](double t, double pressure) -> std::optional<double> {
     double sum = 0;
     for (int i = 0; i < task.substances; ++i) {
@@ -164,7 +165,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   }
 
   Setup setup;
-  setup.options.refSystem = task.refSystem == 2 ? 2 : 1;
+  setup.options.refSystem = task.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
   setup.options.ulich = static_cast<UlichOption>(task.ulichOption);
   setup.options.constantCpTemperature = task.constantCpTemperature;
   setup.options.hlvMethod = task.hlvMethod;
@@ -175,18 +176,18 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     in.vpEquation = task.vpEquation[U(i)];
     in.fileMolarVolume = task.molarVolume[U(i)];
     const Role role = RoleOf(in.cpEquation, task.phaseChoice);
-    in.liquidDataWanted = task.phaseChoice == 3 && role == Role::GasMixture;
+    in.liquidDataWanted = task.phaseChoice == kPhaseVapourLiquid && role == Role::GasMixture;
     setup.inputs.push_back(in);
     setup.roles.push_back(role);
   }
   bool referenceChanged = false;
-  if (setup.options.refSystem == 2) {
+  if (setup.options.refSystem == kRefConventionalEntropy) {
     for (int i = 0; i < N; ++i)
       if (!HasConventionalEntropy(setup.inputs[U(i)], setup.roles[U(i)])) {
         referenceChanged = true;
         res.substanceCodes[U(i)] = 1;
       }
-    if (referenceChanged) setup.options.refSystem = 1;
+    if (referenceChanged) setup.options.refSystem = kRefFormation;
   }
 
   double T = task.T, p = task.p;
@@ -215,7 +216,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   }
   // The real-gas model on each gas of the mixing phase.
   std::vector<GasModelFindings> gas(U(N));
-  if (task.phaseChoice != 2)
+  if (task.phaseChoice != kPhaseLiquid)
     for (int i = 0; i < N; ++i)
       if (setup.roles[U(i)] == Role::GasMixture) gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
   const int errors = Marks(
@@ -246,7 +247,8 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     return res;
   }
   // Warnings, single or combined.
-  const bool highPressure = IsVirialModel(task.gasModel) && task.phaseChoice != 2 && p > kVirialPressureLimit;
+  const bool highPressure =
+      IsVirialGasModel(task.gasModel) && task.phaseChoice != kPhaseLiquid && p > kVirialPressureLimit;
   const int found = Marks(marks, [&](int i) {
     return (gas[U(i)].belowCritical ? 1 : 0) + (values[U(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
   });

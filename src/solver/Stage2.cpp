@@ -38,12 +38,24 @@ double SafeExp(double x) {
 
 namespace {
 
-bool InScope(const Stage2Task& t, std::string& why) {
-  if (t.reactionType < kIsothermalIsobaric || t.reactionType > kIsoenergeticIsochoric) {
-    why = "reaction type " + std::to_string(t.reactionType) + " is not available in this version";
-    return false;
-  }
-  return true;
+// What the task asks that the stage cannot compute: a reaction type this version has not, a
+// liquid at constant volume, conditions or constants out of every range, a non-isothermal type
+// without the substances' data.
+std::optional<Fault> TaskFault(const Stage2Task& t, const std::vector<SubstanceData>& substances) {
+  if (t.reactionType < kIsothermalIsobaric || t.reactionType > kIsoenergeticIsochoric)
+    return Fault{stage2::kNotAvailable,
+                 "reaction type " + std::to_string(t.reactionType) + " is not available in this version"};
+  if (std::optional<Fault> fault = LiquidAtConstantVolume(t)) return fault;
+  if (!TemperatureInRange(t.T) || !PressureInRange(t.p))
+    return Fault{stage2::kTemperaturePressure, std::string("temperature or pressure outside ") + RangeText()};
+  for (int r = 0; r < t.reactions; ++r)
+    if (!(std::fabs(t.deltaRG0[Idx(r)]) <= kLargestLnK * kGasConstant * t.T))
+      return Fault{stage2::kTaskUnreadable,
+                   "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T"};
+  if (NonIsothermal(t) && (t.kSource != solverfiles::kKFromData || substances.size() != Idx(t.substances)))
+    return Fault{stage2::kTaskUnreadable,
+                 "the non-isothermal reaction types need the substances' data (no given delta(R)G0)"};
+  return std::nullopt;
 }
 
 // Everything the stage works with at one temperature, derived from the task.
@@ -777,8 +789,8 @@ double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
 // The end state of a non-isothermal reaction type: the temperature at which the end state
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
 // at the start's pressure or volume. `s` and `e` receive that state.
-bool SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel, double volume,
-                   bool given, bool independent, Setup& s, EndComposition& e, std::string& why) {
+std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel,
+                                   double volume, bool given, bool independent, Setup& s, EndComposition& e) {
   const EndCondition held = EndConditionOf(t.reactionType);
   const double target = HeldTarget(t, startModel);
   auto difference = [&](double T) -> std::optional<double> {
@@ -791,20 +803,13 @@ bool SolveEndState(const Stage2Task& t, const StandardTable& table, const System
     return value;
   };
   const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
-  if (!T) {
-    why = NoEndTemperature(t);
-    return false;
-  }
-  if (!SetupAt(t, table, *T, volume, s, why)) return false;
-  if (!EndAmounts(t, s, given, independent, e)) {
-    why = e.message;
-    return false;
-  }
-  if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T)) {
-    why = NoEndTemperature(t);
-    return false;
-  }
-  return true;
+  if (!T) return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+  std::string why;
+  if (!SetupAt(t, table, *T, volume, s, why)) return Fault{stage2::kNoEquilibrium, why};
+  if (!EndAmounts(t, s, given, independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
+  if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T))
+    return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+  return std::nullopt;
 }
 
 // The stage on a task in its scope; `res.code` says how it ended.
@@ -832,10 +837,9 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     table.emplace(t, substances);
-    std::string failure;
-    if (!SolveEndState(t, *table, startModel, s.problem.V, given, independent, s, e, failure)) {
-      res.code = stage2::kNoEquilibrium;
-      res.message = failure;
+    if (std::optional<Fault> fault = SolveEndState(t, *table, startModel, s.problem.V, given, independent, s, e)) {
+      res.code = fault->code;
+      res.message = fault->why;
       return;
     }
   } else if (!EndAmounts(t, s, given, independent, e)) {
@@ -934,31 +938,9 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac) {
   Stage2Result result;
   solverfiles::FromDl2& res = result.file;
-  std::string why;
-  if (!InScope(t, why)) {
-    res.code = stage2::kNotAvailable;
-    res.message = why;
-    return result;
-  }
-  if (LiquidAtConstantVolume(t, why)) {
-    res.code = stage2::kNoEquilibrium;
-    res.message = why;
-    return result;
-  }
-  if (!TemperatureInRange(t.T) || !PressureInRange(t.p)) {
-    res.code = stage2::kTemperaturePressure;
-    res.message = std::string("temperature or pressure outside ") + RangeText();
-    return result;
-  }
-  for (int r = 0; r < t.reactions; ++r)
-    if (!(std::fabs(t.deltaRG0[Idx(r)]) <= kLargestLnK * kGasConstant * t.T)) {
-      res.code = stage2::kTaskUnreadable;
-      res.message = "delta(R)G0 of reaction " + std::to_string(r + 1) + " outside |delta(R)G0| <= 1E+05 R T";
-      return result;
-    }
-  if (NonIsothermal(t) && (t.kSource != solverfiles::kKFromData || substances.size() != Idx(t.substances))) {
-    res.code = stage2::kTaskUnreadable;
-    res.message = "the non-isothermal reaction types need the substances' data (no given delta(R)G0)";
+  if (std::optional<Fault> fault = TaskFault(t, substances)) {
+    res.code = fault->code;
+    res.message = fault->why;
     return result;
   }
   if (NeedsPhaseModels(t))

@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
@@ -124,20 +125,20 @@ void SubstancesAtT(Stage& st) {
   }
 }
 
-bool BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage& st,
-                int& code, std::string& why) {
+std::optional<Fault> BuildStage(const Stage2Task& t, const std::vector<SubstanceData>& substances,
+                                const UnifacInput& unifac, Stage& st) {
   auto models = std::make_shared<PhaseModelSet>();
-  if (!BuildPhaseModels(t, substances, unifac.tables, *models, code, why)) {
-    if (code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
-      code = solverfiles::stage2::kUnifacFileUnreadable;
-    return false;
+  if (std::optional<Fault> fault = BuildPhaseModels(t, substances, unifac.tables, *models)) {
+    if (fault->code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
+      fault->code = solverfiles::stage2::kUnifacFileUnreadable;
+    return fault;
   }
   st.models = std::move(models);
   st.member.assign(Idx(t.substances), -1);
   for (std::size_t k = 0; k < st.models->members.size(); ++k)
     st.member[Idx(st.models->members[k])] = static_cast<int>(k);
   SubstancesAtT(st);
-  return true;
+  return std::nullopt;
 }
 
 // The data of species k of `sys` at the stage's temperature: its substance in the substance's own
@@ -699,30 +700,24 @@ std::string Fixed(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
+// The models' names in the report; a code that names no model is computed as the ideal phase.
 const char* GasModelName(int code, int phaseChoice) {
   if (phaseChoice == kPhaseLiquid) return nullptr;
-  if (IsVirialModel(code)) return "virial equation (Pitzer's second virial coefficients)";
-  switch (code) {
-    case kGasSoaveRedlichKwong: return "Soave-Redlich-Kwong";
-    case kGasPengRobinson: return "Peng-Robinson";
-    default: return "ideal gas (phi = 1)";
-  }
+  const VapourModelRow* row = VapourModelRowOf(code);
+  return (row ? row : VapourModelRowOf(kGasIdeal))->solver;
 }
 
 const char* LiquidModelName(int code, int phaseChoice) {
   if (phaseChoice == kPhaseVapour) return nullptr;
-  switch (code) {
-    case kGeWilson: return "WILSON";
-    case kGeNrtl: return "NRTL";
-    case kGeOriginalUnifac: return "Original UNIFAC";
-    case kGeModifiedUnifac: return "Modified UNIFAC";
-    default: return "ideal mixture (f = 1)";
-  }
+  const GeModelNames* row = NamesOf(kGeModelNames, code);
+  return (row ? row : NamesOf(kGeModelNames, kGeIdealMixture))->solver;
 }
 
 // ---- The outputs --------------------------------------------------------------------------------
 
-struct Outcome {
+// The end of a run: the equilibrium (or the amounts at given extents) solved, with each species'
+// chemical potential and ln coefficient there and its split into the phases.
+struct SolvedEnd {
   Solved end;
   Vec muRT, lnCoef;  // per species
   Split split;
@@ -735,7 +730,7 @@ double SubstanceValue(const System& sys, const Vec& perSpecies, int i) {
   return perSpecies[Idx(k)];
 }
 
-void Products(const Stage& st, const Outcome& out, Stage2Output& o) {
+void Products(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
   const Stage2Task& t = st.t;
   const System& sys = out.end.sys;
   const Split& sp = out.split;
@@ -820,7 +815,7 @@ void SaturationPressures(const Stage& st, const Split& sp, Stage2Output& o) {
   }
 }
 
-void FillHead(const Stage& st, const Outcome& out, Stage2Output& o) {
+void FillHead(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
   const Stage2Task& t = st.t;
   const int N = t.substances;
   const System& sys = out.end.sys;
@@ -864,7 +859,7 @@ void FillHead(const Stage& st, const Outcome& out, Stage2Output& o) {
 }
 
 // The G of the phases: per mixing phase the sum of n mu and its amount.
-void PhaseGibbs(const Stage& st, const Outcome& out, double& gV, double& gL) {
+void PhaseGibbs(const Stage& st, const SolvedEnd& out, double& gV, double& gL) {
   gV = gL = 0;
   const System& sys = out.end.sys;
   for (std::size_t k = 0; k < out.end.n.size(); ++k) {
@@ -874,7 +869,7 @@ void PhaseGibbs(const Stage& st, const Outcome& out, double& gV, double& gL) {
   }
 }
 
-void FillScalars(const Stage& st, const Outcome& out, const State& end, const State& endPure, const State& start,
+void FillScalars(const Stage& st, const SolvedEnd& out, const State& end, const State& endPure, const State& start,
                  const State& startPure, const double homogeneous[4], Stage2Output& o) {
   const double e = st.energies ? 1 : 0;
   double gV = 0, gL = 0;
@@ -892,7 +887,7 @@ void FillScalars(const Stage& st, const Outcome& out, const State& end, const St
   FillStateScalars(st.t, st.energies, out.split.global, start, startPure, end, endPure, o);
 }
 
-void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const Outcome& out, bool given,
+void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const SolvedEnd& out, bool given,
                solverfiles::FromDl2& res) {
   const Stage2Task& t = st.t;
   const Stage2Output& o = res.head;
@@ -956,7 +951,7 @@ int StartHint(const Stage& st, const Solved& start) {
   return codes::kOk;
 }
 
-bool Finish(const Stage& st, Outcome& out) {
+bool Finish(const Stage& st, SolvedEnd& out) {
   double p = 0;
   if (!ChemicalPotentials(out.end.sys.problem, out.end.n, out.muRT, p) ||
       !LnCoefficientsAt(out.end.sys.problem, out.end.n, out.lnCoef))
@@ -979,7 +974,7 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
 // extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0), its
 // search starting at `guess` (else the task's pressure).
-bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, Outcome& out,
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, SolvedEnd& out,
               PressureGuess* guess = nullptr) {
   auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
   const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
@@ -987,19 +982,20 @@ bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, doubl
 }
 
 // The end state the state definition asks for: the mixture, or the substances apart.
-bool EndStateOf(const Stage& st, const Outcome& out, State& s, Needs needs = Needs::HeatCapacities) {
+bool EndStateOf(const Stage& st, const SolvedEnd& out, State& s, Needs needs = Needs::HeatCapacities) {
   return EndAsPure(st.t) ? EvaluateSeparated(st, out.split.global, out.end.p, s, needs)
                          : Evaluate(st, out.end.sys, out.end.n, out.end.p, s, needs);
 }
 
 // The stage of the task at temperature T (the end of a non-isothermal type); `task` holds the
 // task the stage refers to.
-bool BuildStageAt(const Stage2Task& t, const StandardTable& table, double T,
-                  const std::vector<SubstanceData>& substances, const UnifacInput& unifac, Stage2Task& task,
-                  std::optional<Stage>& stage, int& code, std::string& why) {
-  if (!TaskAt(t, table, T, task, why)) return false;
+std::optional<Fault> BuildStageAt(const Stage2Task& t, const StandardTable& table, double T,
+                                  const std::vector<SubstanceData>& substances, const UnifacInput& unifac,
+                                  Stage2Task& task, std::optional<Stage>& stage) {
+  std::string why;
+  if (!TaskAt(t, table, T, task, why)) return Fault{solverfiles::stage2::kNoEquilibrium, why};
   stage.emplace(task);
-  return BuildStage(task, substances, unifac, *stage, code, why);
+  return BuildStage(task, substances, unifac, *stage);
 }
 
 // What the end of a non-isothermal run depends on besides its temperature.
@@ -1031,8 +1027,7 @@ class MovingStage {
       MoveStage(*stage_);
     } else {
       stage_.emplace(task_);
-      int code = 0;
-      if (!BuildStage(task_, in_.substances, in_.unifac, *stage_, code, why)) {
+      if (BuildStage(task_, in_.substances, in_.unifac, *stage_)) {
         stage_.reset();
         return nullptr;
       }
@@ -1049,10 +1044,8 @@ class MovingStage {
 };
 
 // The end at temperature T with the stage there (`task` and `stage` keep what the end refers to).
-bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, Outcome& out) {
-  int code = 0;
-  std::string ignored;
-  return BuildStageAt(in.t, in.table, T, in.substances, in.unifac, task, stage, code, ignored) &&
+bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, SolvedEnd& out) {
+  return !BuildStageAt(in.t, in.table, T, in.substances, in.unifac, task, stage) &&
          SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out);
 }
 
@@ -1071,7 +1064,7 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, Pre
   PressureGuess last;  // its pressure and slope
   auto difference = [&](double T) -> std::optional<double> {
     const Stage* stage = moving.At(T);
-    Outcome out;
+    SolvedEnd out;
     State s;
     PressureGuess guess;
     if (start == PressureStart::Last && lastT > 0) guess = {last.p * T / lastT, last.slope};
@@ -1098,7 +1091,7 @@ void BindModels(const Stage& st, System& sys) {
 // the type keeps. Where that function jumps at this temperature (a substance condensing as a whole,
 // as a pure substance boils at one temperature), the states on either side of the jump, mixed in
 // the shares that hold it.
-bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target, const Stage& es, Outcome& out) {
+bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target, const Stage& es, SolvedEnd& out) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
   auto holds = [&]() {
     State s;
@@ -1108,7 +1101,7 @@ bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target
   if (!root.bracket) return false;
   Stage2Task lowTask, highTask;
   std::optional<Stage> lowStage, highStage;
-  Outcome low, high;
+  SolvedEnd low, high;
   if (!EndAt(in, root.bracket->lo, lowTask, lowStage, low) || !EndAt(in, root.bracket->hi, highTask, highStage, high))
     return false;
   const double w = root.bracket->fHi / (root.bracket->fHi - root.bracket->fLo);
@@ -1340,10 +1333,9 @@ std::string NoLiquidAtConstantVolume(const Stage2Task& t, const char* what) {
 
 }  // namespace
 
-bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why) {
-  if (!(t.phaseChoice == kPhaseLiquid && IsIsochoric(t.reactionType))) return false;
-  why = NoLiquidAtConstantVolume(t, "a liquid mixture");
-  return true;
+std::optional<Fault> LiquidAtConstantVolume(const Stage2Task& t) {
+  if (!(t.phaseChoice == kPhaseLiquid && IsIsochoric(t.reactionType))) return std::nullopt;
+  return Fault{solverfiles::stage2::kNoEquilibrium, NoLiquidAtConstantVolume(t, "a liquid mixture")};
 }
 
 bool BubblePressure(const VapourLiquidData& d, const Vec& x, double& p, Vec& y) {
@@ -1366,11 +1358,9 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   Stage st(t);
-  std::string why;
-  int code = codes::kOk;
-  if (!BuildStage(t, substances, unifac, st, code, why)) {
-    res.code = code;
-    res.message = why;
+  if (std::optional<Fault> fault = BuildStage(t, substances, unifac, st)) {
+    res.code = fault->code;
+    res.message = fault->why;
     return;
   }
   const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
@@ -1405,7 +1395,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
 
-  Outcome out;
+  SolvedEnd out;
   Vec feed = t.n0;
   if (given) {
     Vec xi(Idx(t.reactions), 0.0);
@@ -1450,9 +1440,10 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     std::string failure;
     for (const PressureStart start : {first, PressureStart::Task}) {
       const std::optional<RisingRoot> root = EndTemperature(in, target, start);
-      const bool built = root && BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage, code, why);
-      ended = built && EndHoldingTarget(in, *root, target, *endStage, out);
-      failure = root && !built ? why : NoEndTemperature(t);
+      std::optional<Fault> notBuilt;
+      if (root) notBuilt = BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage);
+      ended = root && !notBuilt && EndHoldingTarget(in, *root, target, *endStage, out);
+      failure = notBuilt ? notBuilt->why : NoEndTemperature(t);
       if (ended || start == PressureStart::Task) break;
     }
     if (!ended) {
@@ -1507,9 +1498,9 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   if (st.VapourLiquid() && res.code == codes::kOk) {
-    if (o.phaseState == 1)
+    if (o.phaseState == kPhaseVapour)
       res.code = codes::kHomogeneousVapour;
-    else if (o.phaseState == 2)
+    else if (o.phaseState == kPhaseLiquid)
       res.code = codes::kHomogeneousLiquid;
     else
       res.code = startHint;

@@ -9,6 +9,7 @@
 #include "solver/PhaseModels.h"
 #include "solver/Stage2.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace qv::thermo {
 bool NeedsPhaseModels(const Stage2Task& t);
 
 // A liquid mixture at constant volume: the incompressible liquid fixes the volume by its amounts,
-// so no pressure balances the reactions and the equilibrium is not defined; `why` says so.
-bool LiquidAtConstantVolume(const Stage2Task& t, std::string& why);
+// so no pressure balances the reactions and the equilibrium is not defined; the fault says so.
+std::optional<Fault> LiquidAtConstantVolume(const Stage2Task& t);
 
 void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData>& substances,
                             const UnifacInput& unifac, Stage2Result& result);

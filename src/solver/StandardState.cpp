@@ -27,7 +27,7 @@ Base FormationBase(float dhf, float dgf, float sAbs, float sumSElem, int refSyst
   b.h = dhf;
   if (dhf == 0 && dgf == 0 && sAbs > 0 && sumSElem > 0 && std::fabs(sAbs - sumSElem) > 0.5)
     b.problems |= kNoFormationData;
-  if (refSystem == 2) {
+  if (refSystem == kRefConventionalEntropy) {
     if (!(sAbs > 0)) b.problems |= kNoEntropy;
     b.s = sAbs;
   } else {

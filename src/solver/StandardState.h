@@ -15,6 +15,7 @@
 // Condensed phases are taken at the system pressure so that the activity of a pure phase is 1 and
 // that of a species of the liquid mixture is x, as the result window shows them.
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/SharedCodes.h"
 #include "solver/HeatCapacityIntegrals.h"
 
 namespace qv::thermo {
@@ -26,7 +27,7 @@ enum class Role { GasMixture, LiquidMixture, PureSolid, PureLiquid };
 Role RoleOf(int cpEquation, int phaseChoice);
 
 struct StandardOptions {
-  int refSystem = 1;  // 1 quantities of formation, 2 conventional entropies
+  int refSystem = kRefFormation;  // or kRefConventionalEntropy
   UlichOption ulich = UlichOption::Exact;
   double constantCpTemperature = 0;  // K, for UlichOption::AtGiven
   int hlvMethod = 2;                 // enthalpy of vaporisation: 1 database, 2 vapour pressure, 3 Chen, 4 Kobayashi

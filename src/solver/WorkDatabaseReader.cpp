@@ -4,11 +4,8 @@
 
 namespace qv::thermo {
 
-bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<SubstanceData>& substances, std::string* why) {
-  auto fail = [&](const std::string& reason) {
-    if (why) *why = reason;
-    return false;
-  };
+ReadResult ReadWorkDatabase(std::string_view bytes, int expected, std::vector<SubstanceData>& substances) {
+  auto fail = [](const std::string& reason) { return ReadResult::Failed(reason); };
   constexpr std::size_t L = DbRecZ06::kLength;
   if (bytes.size() < L || bytes.size() % L != 0) return fail("not a whole number of records");
   DbRecZ06 header;
@@ -28,7 +25,7 @@ bool ReadWorkDatabase(std::string_view bytes, int expected, std::vector<Substanc
     out.push_back(s);
   }
   substances = std::move(out);
-  return true;
+  return {};
 }
 
 }  // namespace qv::thermo

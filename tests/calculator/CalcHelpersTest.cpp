@@ -120,8 +120,6 @@ TEST(Numbers, PlainAndBareForms) {
   EXPECT_EQ(BareNumber(0.789f), "0.789");
   EXPECT_EQ(BareNumber(0), "0");
   EXPECT_EQ(BareNumber(1E-37f), "1E-37");
-  EXPECT_EQ(ToSingle(1E39), 0);
-  EXPECT_EQ(ToSingle(-2.5), -2.5f);
 }
 
 TEST(Numbers, ShortDateAndLines) {

@@ -471,9 +471,6 @@ TEST(RecordMapping, Conversions) {
   EXPECT_FALSE(ToInteger16(32767.5, n));
   EXPECT_TRUE(ToInteger16(-32768, n));
   EXPECT_EQ(n, -32768);
-  EXPECT_EQ(ToSingle(1.5), 1.5f);
-  EXPECT_EQ(ToSingle(1e300), INFINITY);
-  EXPECT_EQ(ToSingle(-1e300), -INFINITY);
 }
 
 }  // namespace

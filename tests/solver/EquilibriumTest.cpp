@@ -96,7 +96,7 @@ TEST(Equilibrium, TraceAmountsAgainstClosedForms) {
 // mass-action law holds with the fugacity coefficients either way, to the trace's own accuracy.
 TEST(Equilibrium, RealGasTracesSatisfyTheMassActionLawWithTheirCoefficients) {
   GasModelSpec spec;
-  spec.kind = GasModelKind::PengRobinson;
+  spec.model = kGasPengRobinson;
   spec.substances = {{126.2, 3394, 0.039, 0}, {33.2, 1297, -0.216, 0}, {405.4, 11333, 0.25, 0}};  // N2, H2, NH3
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
   for (const double mu0 : {3.0, 700.0}) {  // of ammonia / RT: ln x(NH3) about -0.5, -696

@@ -7,6 +7,7 @@
 //   residual Gibbs function.
 #include "DatabaseSamples.h"
 #include "SampleSubstances.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/PhaseModels.h"
 #include "solver/Stage2Phases.h"
@@ -34,9 +35,9 @@ std::vector<CriticalData> Gases() {
           CriticalDataOf(Sample("ammonia").komp)};
 }
 
-std::unique_ptr<PhaseModel> Gas(GasModelKind kind, MixingRuleKind rule, bool withKij) {
+std::unique_ptr<PhaseModel> Gas(int gasModel, MixingRuleKind rule, bool withKij) {
   GasModelSpec s;
-  s.kind = kind;
+  s.model = gasModel;
   s.rule = rule;
   s.substances = Gases();
   if (withKij) s.kij = {{0.02, 1e-4, -1e-7, 3, 0.001}, {-0.01, 0, 0, 0, 0}, {0.05, -2e-5, 0, 0, -0.002}};
@@ -45,12 +46,12 @@ std::unique_ptr<PhaseModel> Gas(GasModelKind kind, MixingRuleKind rule, bool wit
 
 const char* kLiquids[4] = {"ethanol", "acetic acid", "ethyl acetate", "water"};
 
-std::unique_ptr<PhaseModel> PairLiquid(LiquidModelKind kind, ParameterUnit unit) {
+std::unique_ptr<PhaseModel> PairLiquid(LiquidModelKind kind, GeParUnitCode unit) {
   LiquidModelSpec s;
   s.kind = kind;
   s.unit = unit;
   s.size = 4;
-  const bool dimensionless = unit == ParameterUnit::Dimensionless;
+  const bool dimensionless = unit == kParDimensionless;
   for (int k = 0; k < 6; ++k) {
     std::array<double, 20> pair{};
     const double a = 300 + 150 * k, b = 900 - 120 * k;
@@ -95,27 +96,25 @@ std::unique_ptr<PhaseModel> Unifac(bool modified) {
 std::vector<Case> Cases() {
   const Vec gasX = {0.2, 0.55, 0.25}, liquidX = {0.15, 0.2, 0.35, 0.3};
   const double T = 723.15, p = 30397.5, TL = 350;
-  using G = GasModelKind;
   using M = MixingRuleKind;
   using L = LiquidModelKind;
-  using P = ParameterUnit;
   return {
-      {"virial, Lewis rule", [] { return Gas(G::Virial, M::Lewis, false); }, T, 3000, gasX},
-      {"virial, van der Waals", [] { return Gas(G::Virial, M::VanDerWaals, false); }, T, 3000, gasX},
-      {"virial, van der Waals with k(ij)", [] { return Gas(G::Virial, M::VanDerWaals, true); }, T, 3000, gasX},
-      {"SRK, Lewis rule", [] { return Gas(G::SoaveRedlichKwong, M::Lewis, false); }, T, p, gasX},
-      {"SRK, van der Waals with k(ij)", [] { return Gas(G::SoaveRedlichKwong, M::VanDerWaals, true); }, T, p, gasX},
-      {"SRK, Chueh", [] { return Gas(G::SoaveRedlichKwong, M::Chueh, false); }, T, p, gasX},
-      {"PR, Lewis rule", [] { return Gas(G::PengRobinson, M::Lewis, false); }, T, p, gasX},
-      {"PR, van der Waals", [] { return Gas(G::PengRobinson, M::VanDerWaals, false); }, T, p, gasX},
-      {"PR, van der Waals with k(ij)", [] { return Gas(G::PengRobinson, M::VanDerWaals, true); }, T, p, gasX},
-      {"PR, Chueh with k(ij)", [] { return Gas(G::PengRobinson, M::Chueh, true); }, T, p, gasX},
-      {"Wilson with Porter's term, J/mol", [] { return PairLiquid(L::Wilson, P::JoulePerMole); }, TL, 100, liquidX},
-      {"Wilson, cal/mol", [] { return PairLiquid(L::Wilson, P::CaloriePerMole); }, TL, 100, liquidX},
-      {"Wilson, dimensionless", [] { return PairLiquid(L::Wilson, P::Dimensionless); }, TL, 100, liquidX},
-      {"NRTL, K", [] { return PairLiquid(L::Nrtl, P::Kelvin); }, TL, 100, liquidX},
-      {"NRTL, J/mol", [] { return PairLiquid(L::Nrtl, P::JoulePerMole); }, TL, 100, liquidX},
-      {"NRTL, dimensionless", [] { return PairLiquid(L::Nrtl, P::Dimensionless); }, TL, 100, liquidX},
+      {"virial, Lewis rule", [] { return Gas(kGasVirial, M::Lewis, false); }, T, 3000, gasX},
+      {"virial, van der Waals", [] { return Gas(kGasVirial, M::VanDerWaals, false); }, T, 3000, gasX},
+      {"virial, van der Waals with k(ij)", [] { return Gas(kGasVirial, M::VanDerWaals, true); }, T, 3000, gasX},
+      {"SRK, Lewis rule", [] { return Gas(kGasSoaveRedlichKwong, M::Lewis, false); }, T, p, gasX},
+      {"SRK, van der Waals with k(ij)", [] { return Gas(kGasSoaveRedlichKwong, M::VanDerWaals, true); }, T, p, gasX},
+      {"SRK, Chueh", [] { return Gas(kGasSoaveRedlichKwong, M::Chueh, false); }, T, p, gasX},
+      {"PR, Lewis rule", [] { return Gas(kGasPengRobinson, M::Lewis, false); }, T, p, gasX},
+      {"PR, van der Waals", [] { return Gas(kGasPengRobinson, M::VanDerWaals, false); }, T, p, gasX},
+      {"PR, van der Waals with k(ij)", [] { return Gas(kGasPengRobinson, M::VanDerWaals, true); }, T, p, gasX},
+      {"PR, Chueh with k(ij)", [] { return Gas(kGasPengRobinson, M::Chueh, true); }, T, p, gasX},
+      {"Wilson with Porter's term, J/mol", [] { return PairLiquid(L::Wilson, kParJoulePerMol); }, TL, 100, liquidX},
+      {"Wilson, cal/mol", [] { return PairLiquid(L::Wilson, kParCalPerMol); }, TL, 100, liquidX},
+      {"Wilson, dimensionless", [] { return PairLiquid(L::Wilson, kParDimensionless); }, TL, 100, liquidX},
+      {"NRTL, K", [] { return PairLiquid(L::Nrtl, kParKelvin); }, TL, 100, liquidX},
+      {"NRTL, J/mol", [] { return PairLiquid(L::Nrtl, kParJoulePerMol); }, TL, 100, liquidX},
+      {"NRTL, dimensionless", [] { return PairLiquid(L::Nrtl, kParDimensionless); }, TL, 100, liquidX},
       {"original UNIFAC", [] { return Unifac(false); }, TL, 100, liquidX},
       {"modified UNIFAC", [] { return Unifac(true); }, TL, 100, liquidX},
   };
@@ -243,8 +242,37 @@ TEST(PhaseModels, SharedNamesOfTheModelCodes) {
   EXPECT_EQ(GasSpecFromCodes(2, 1).rule, MixingRuleKind::VanDerWaals);  // the virial code names its rule
   EXPECT_EQ(GasSpecFromCodes(1, 1).rule, MixingRuleKind::Lewis);
   EXPECT_EQ(GasSpecFromCodes(5, 5).rule, MixingRuleKind::Chueh);
-  EXPECT_EQ(GasSpecFromCodes(4, 4).kind, GasModelKind::SoaveRedlichKwong);
+  // The model each gas-model code of the files names: the virial variants are the virial equation, a
+  // code without a real gas the ideal gas.
+  const std::pair<int, int> models[] = {{kVapourModelUnset, kGasIdeal},
+                                        {kGasIdeal, kGasIdeal},
+                                        {kGasVirial, kGasVirial},
+                                        {kGasVirialVanDerWaals, kGasVirial},
+                                        {kGasVirialVanDerWaalsKij, kGasVirial},
+                                        {kGasSoaveRedlichKwong, kGasSoaveRedlichKwong},
+                                        {kGasPengRobinson, kGasPengRobinson},
+                                        {kLastGasModel + 1, kGasIdeal}};
+  for (const auto& [code, model] : models) EXPECT_EQ(GasSpecFromCodes(code, kMixLewis).model, model) << code;
   EXPECT_FALSE(MakeGasModel(GasSpecFromCodes(0, 2)));  // the ideal gas has no model object
+}
+
+// Every vapour model of the table both programs read is one the solver makes: a real gas of the
+// row's family by its factory line, the ideal gas as none. (A row added without its factory line
+// would be computed as the ideal gas under the model's name.)
+TEST(PhaseModels, EveryVapourModelOfTheSharedTableIsMade) {
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
+    GasModelSpec spec = GasSpecFromCodes(row.code, kMixVanDerWaals);
+    spec.substances = Gases();
+    const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
+    EXPECT_EQ(model != nullptr, row.family != GasFamily::Ideal);
+    EXPECT_EQ(IsRealGasModel(row.code), row.family != GasFamily::Ideal);
+    if (!model) continue;
+    EXPECT_TRUE(model->IsGas());
+    Vec lnPhi;
+    ASSERT_TRUE(model->LnCoefficients(723.15, 3000, {0.2, 0.55, 0.25}, lnPhi));
+    for (double v : lnPhi) EXPECT_NE(v, 0);  // a real gas at 30 bar
+  }
 }
 
 }  // namespace
@@ -264,7 +292,7 @@ TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
       return m.LnCoefficients(T, p, x, lnc);
     }
   };
-  for (GasModelKind kind : {GasModelKind::Virial, GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson})
+  for (int kind : {kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
     for (MixingRuleKind rule : {MixingRuleKind::Lewis, MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
       for (double p : {3000.0, 30397.5}) {
         const std::unique_ptr<PhaseModel> model = Gas(kind, rule, true);
@@ -293,10 +321,10 @@ namespace {
 //   nitrogen -4.2, methane -42.8, carbon dioxide -122.7 cm^3/mol.
 TEST(PhaseModels, CubicsMeetTheAcentricFactorAndVirialCoefficientsMeetMeasurements) {
   for (const char* name : {"nitrogen", "methane", "carbon dioxide", "ethanol", "water"})
-    for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson}) {
+    for (int kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
       SCOPED_TRACE(name);
       GasModelSpec spec;
-      spec.kind = kind;
+      spec.model = kind;
       spec.root = CubicRoot::Stable;
       spec.substances = {CriticalDataOf(Sample(name).komp)};
       const CriticalData& c = spec.substances[0];
@@ -394,8 +422,8 @@ TEST(PhaseModels, BubbleAndDewPressuresAgreeWithAnIndependentSolution) {
 // temperature slope go through it without a step, so the residual enthalpy of a hot gas has no jump for the energy
 // balance.
 TEST(PhaseModels, TheCubicsResidualEnthalpyHasNoStepWhereAnAlphaFunctionPassesZero) {
-  for (GasModelKind kind : {GasModelKind::SoaveRedlichKwong, GasModelKind::PengRobinson}) {
-    SCOPED_TRACE(static_cast<int>(kind));
+  for (int kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    SCOPED_TRACE(kind);
     const std::unique_ptr<PhaseModel> model = Gas(kind, MixingRuleKind::VanDerWaals, false);
     ASSERT_TRUE(model);
     const Vec x = {0.25, 0.5, 0.25};

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "solver/Constants.h"
 #include "solver/Programs.h"
+#include "solver/Stage2.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,51 @@ TEST(Stage2, ErrorCodesFromBadInput) {
     run.dir.write("TO_DAL2.DAT", " 0 \r\n 3 \r\n 7 \r\n");
     RunSecondStageIn(run.dir.str());
     EXPECT_EQ(ReadFromDl2(run.st), 90);
+  }
+}
+
+// Each fault of a task ends the stage with its own code and the reason on the file's last line,
+// and leaves no values: a reaction type this version has not, a liquid at constant volume,
+// conditions out of every range, a delta(R)G0 beyond any chemistry, a non-isothermal type with
+// given constants, and a gas-model code no model has.
+TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
+  SolverRun run = Ammonia();
+  ASSERT_EQ(run.Both(), 0);
+  Stage2Task good;
+  ASSERT_TRUE(solverfiles::ParseToDal2(run.File("TO_DAL2.DAT"), good));
+  const std::vector<SubstanceData> substances = test::AsLoaded(run.substances);
+  namespace codes = solverfiles::stage2;
+  struct Case {
+    std::function<void(Stage2Task&)> change;
+    int code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {[](Stage2Task& t) { t.reactionType = kIsosteric; }, codes::kNotAvailable, "reaction type 7 is not available"},
+      {[](Stage2Task& t) {
+         t.phaseChoice = kPhaseLiquid;
+         t.reactionType = kIsothermalIsochoric;
+       },
+       codes::kNoEquilibrium, "a liquid mixture at constant volume has no equilibrium"},
+      {[](Stage2Task& t) { t.T = 0.5; }, codes::kTemperaturePressure, "temperature or pressure outside"},
+      {[](Stage2Task& t) { t.deltaRG0[0] = 1e12; }, codes::kTaskUnreadable, "delta(R)G0 of reaction 1 outside"},
+      {[](Stage2Task& t) {
+         t.reactionType = kIsenthalpicIsobaric;
+         t.kSource = solverfiles::kKGiven;
+       },
+       codes::kTaskUnreadable, "the non-isothermal reaction types need the substances' data"},
+      {[](Stage2Task& t) { t.gasModel = kLastGasModel + 1; }, codes::kTaskUnreadable,
+       "gas-model code 6 names no model"},
+  };
+  for (const Case& c : cases) {
+    Stage2Task task = good;
+    c.change(task);
+    const Stage2Result result = RunStage2(task, substances);
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(result.file.code, c.code);
+    EXPECT_NE(result.file.message.find(c.reason), std::string::npos) << result.file.message;
+    EXPECT_FALSE(result.diagram);
+    EXPECT_EQ(result.file.head.T, 0);  // no values
   }
 }
 

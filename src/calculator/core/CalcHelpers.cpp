@@ -95,11 +95,6 @@ std::int16_t ToInt16(double value) {
   return static_cast<std::int16_t>(r);
 }
 
-float ToSingle(double value) {
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return 0;
-  return static_cast<float>(value);
-}
-
 std::string PlainSingle(float value) { return std::isfinite(value) ? qv::StrSingle(value) : kOverflowText; }
 std::string PlainDouble(double value) { return std::isfinite(value) ? qv::StrNumber(value) : kOverflowText; }
 

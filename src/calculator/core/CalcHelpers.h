@@ -37,9 +37,6 @@ double TextNumber(std::string_view text);
 // and held within the 16-bit range.
 std::int16_t ToInt16(double value);
 
-// A value stored into a single-precision number; 0 when it is too large for one.
-float ToSingle(double value);
-
 // Plain number text: blank or "-" in front, "." as the point, no 0 before it, at most 7 (single)
 // or 15 (double) significant digits, exponent form for very large and very small values; a value
 // beyond the range shows as " overflow", as the unit converter shows it.

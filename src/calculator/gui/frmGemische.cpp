@@ -3,6 +3,7 @@
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
+#include "common/SinglePrecision.h"
 #include "common/gui/QtText.h"
 
 #include <QApplication>
@@ -144,14 +145,14 @@ void frmGemische::BuildControls() {
       if (filling_) return;
       const double mass = TextNumber(qv::ToAnsi(t));
       if (!Takes(txtMolmasse[i], mass, kLargestMolarMass, "the molar mass of subst. " + std::to_string(i))) return;
-      st_.KompMolmasse[i] = ToSingle(mass);
+      st_.KompMolmasse[i] = qv::SingleOr(mass, 0);
       SetFlags();
     });
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
       const double density = TextNumber(qv::ToAnsi(t));
       if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i))) return;
-      st_.KompDichte[i] = ToSingle(density / 1000);
+      st_.KompDichte[i] = qv::SingleOr(density / 1000, 0);
     });
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");

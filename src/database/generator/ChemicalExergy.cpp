@@ -2,6 +2,7 @@
 
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
 
@@ -46,7 +47,7 @@ bool ParseRow(const std::vector<std::string>& fields, int tableColumn, int speci
 // The record's mark for a value: 0 stays "not known" only when there is no value.
 float StoredExergy(std::optional<double> e) {
   if (!e) return 0;
-  return *e == 0 ? kGivenAsZero : ToSingle(*e);
+  return *e == 0 ? kGivenAsZero : SingleOrInfinity(*e);
 }
 
 }  // namespace

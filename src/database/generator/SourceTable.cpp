@@ -2,6 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ Setter Scalar(float KompRec::*field, bool zeroIsGiven = false) {
   return [=](const std::string& value, SourceSubstance& s) {
     double v = 0;
     if (!ParseNumber(value, v)) return false;
-    s.data.komp.*field = (zeroIsGiven && v == 0) ? kGivenAsZero : ToSingle(v);
+    s.data.komp.*field = (zeroIsGiven && v == 0) ? kGivenAsZero : SingleOrInfinity(v);
     return true;
   };
 }
@@ -40,7 +41,7 @@ Setter Value(float SourceSubstance::*field) {
   return [=](const std::string& value, SourceSubstance& s) {
     double v = 0;
     if (!ParseNumber(value, v)) return false;
-    s.*field = ToSingle(v);
+    s.*field = SingleOrInfinity(v);
     return true;
   };
 }
@@ -69,7 +70,7 @@ bool Limits(const std::vector<double>& v, std::size_t at, int& lo, int& hi) {
   return ToInteger16(v[at], lo) && ToInteger16(v[at + 1], hi) && lo == v[at] && hi == v[at + 1];
 }
 
-float F(double v) { return ToSingle(v); }
+float F(double v) { return SingleOrInfinity(v); }
 
 template <class Rec>
 Setter LimitedSet(Rec SubstanceData::*set, std::size_t count,

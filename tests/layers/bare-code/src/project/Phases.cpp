@@ -1,0 +1,3 @@
+#include "project/State.h"
+
+bool Split(const ProjectState& st) { return st.PhaseChoice >= 3; }

@@ -1,0 +1,3 @@
+#include "definition/ModelView.h"
+
+#include <QWidget>

@@ -1,0 +1,5 @@
+#pragma once
+#include "exchange/SharedCodes.h"
+struct ProjectState {
+  int PhaseChoice = kPhaseUnset;
+};

@@ -1,0 +1,4 @@
+#pragma once
+#include "project/State.h"
+
+#include <QWidget>

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Checks the source checks themselves (scripts/check-layers.sh, scripts/check-codes.sh) on small
+# trees: `clean` passes both; every other folder here holds the files that, laid over the clean
+# tree, make one fault, which the check must refuse, naming the files at fault and no other.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+scripts=$(cd "$here/../../scripts" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# <case> <check> <expected status> [<text the report must hold>...]
+expect() {
+  local case=$1 check=$2 status=$3
+  shift 3
+  rm -rf "${work:?}/tree"
+  cp -r "$here/clean" "$work/tree"
+  [ "$case" = clean ] || cp -r "$here/$case/." "$work/tree"
+  local out got=0
+  out=$(cd "$work/tree" && "$scripts/$check" src 2>&1) || got=$?
+  local problem=""
+  [ "$got" = "$status" ] || problem="exit status $got, expected $status"
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$out" || problem="${problem:+$problem; }no \"$text\""
+  done
+  # A refused tree names only the files at fault.
+  if [ "$status" != 0 ]; then
+    local named
+    named=$(grep -oE '^src/[^ :]+' <<<"$out" | sort -u | tr '\n' ' ')
+    local wanted
+    wanted=$(for text in "$@"; do grep -oE '^src/[^ :]+' <<<"$text" || true; done | sort -u | tr '\n' ' ')
+    [ "$named" = "$wanted" ] || problem="${problem:+$problem; }names \"$named\", expected \"$wanted\""
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAILED $check on $case: $problem"
+    while IFS= read -r line; do echo "    $line"; done <<<"$out"
+    failures=$((failures + 1))
+  else
+    echo "ok     $check on $case"
+  fi
+}
+
+expect clean check-layers.sh 0 "Layers in order."
+expect clean check-codes.sh 0 "Shared codes by name."
+expect upward-include check-layers.sh 1 "src/common/Text.h includes project/State.h: project lies above common"
+expect upward-include check-codes.sh 0
+expect window-include check-layers.sh 1 \
+  "src/definition/ModelWindow.cpp includes results/ResultWindow.h: a window of definition includes a window of results"
+expect window-include check-codes.sh 0
+expect bare-code check-layers.sh 0
+expect bare-code check-codes.sh 1 \
+  "src/project/Phases.cpp:3:bool Split(const ProjectState& st) { return st.PhaseChoice >= 3; }" \
+  "src/solver/Stage.cpp:7:bool Gas(const Task& task) { return task.phaseChoice != 2; }" \
+  "src/solver/Stage.cpp:8:bool Flame(const Task* task) { return 5 == task->reactionType; }" \
+  "src/solver/Stage.cpp:9:bool Real(const Task& t) { return t.gasModel > 0; }"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures of the source checks' own cases failed."
+  exit 1
+fi
+echo "The source checks pass their own cases."
