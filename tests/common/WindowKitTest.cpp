@@ -3,6 +3,7 @@
 #include "common/gui/Grid.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/Printing.h"
+#include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
 
 #include <QApplication>
@@ -179,6 +180,30 @@ TEST(PrintLayout, EveryCharacterStandsInsideTheMargin) {
   }
   const std::vector<PrintedPiece> wrapped = LayOutTextLines({information}, metrics, page, margin);
   for (std::size_t k = 0; k + 1 < wrapped.size(); ++k) EXPECT_TRUE(wrapped[k].text.endsWith(' ')) << k;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A message's long words get invisible break places so the box stays narrow; the text itself,
+// without them, is what it was, and no break lands inside a character of two UTF-16 units.
+TEST(BreakableText, LongWordsGetBreakPlacesThatLeaveTheTextWhole) {
+  const QChar breakPlace(0x200B);
+  const QString name = QString(100, QChar('a'));
+  const QString broken = Breakable("Database " + name + " not found");
+  EXPECT_EQ(broken.count(breakPlace), 2);
+  EXPECT_EQ(QString(broken).remove(breakPlace), "Database " + name + " not found");
+  EXPECT_EQ(Breakable("short words only"), "short words only");
+
+  const QString wide = "a" + QString::fromUtf8("\xF0\x9F\x98\x80").repeated(60);  // an odd start
+  const QString wideBroken = Breakable(wide);
+  EXPECT_GT(wideBroken.count(breakPlace), 0);
+  EXPECT_EQ(QString(wideBroken).remove(breakPlace), wide);
+  for (qsizetype i = 1; i < wideBroken.size(); ++i)
+    EXPECT_FALSE(wideBroken[i - 1].isHighSurrogate() && !wideBroken[i].isLowSurrogate()) << "at " << i;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QString Breakable(const QString& text) {
   for (const QChar c : text) {
     if (c.isSpace()) {
       run = 0;
-    } else if (++run > kLongestUnbroken) {
+    } else if (!c.isLowSurrogate() && ++run > kLongestUnbroken) {  // never inside a surrogate pair
       out += kZeroWidthSpace;
       run = 1;
     }
