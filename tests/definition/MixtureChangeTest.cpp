@@ -65,10 +65,10 @@ TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
        },
        {mixture, editor},
        1},
-      {"the matrix as it was", [&](DefinitionFixture& f) { return ApplyStoichiometry(f.env, asStored, 1); }, {}, 1},
+      {"the matrix as it was", [&](DefinitionFixture& f) { return ApplyStoichiometry(f.env, asStored); }, {}, 1},
       {"a coefficient changed",
        [](DefinitionFixture& f) {
-         return ApplyStoichiometry(f.env, {{{"-2"}, {"-2"}, {"2"}}, {true}}, 1);
+         return ApplyStoichiometry(f.env, {{{"-2"}, {"-2"}, {"2"}}, {true}});
        },
        {mixture},
        1},
@@ -76,7 +76,7 @@ TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
        [](DefinitionFixture& f) {
          f.st.ReactionCount = 2;
          RedimReactions(f.st, 2);
-         return ApplyStoichiometry(f.env, {{{"-1", "-2"}, {"-1", "-2"}, {"1", "2"}}, {true, true}}, 1);
+         return ApplyStoichiometry(f.env, {{{"-1", "-2"}, {"-1", "-2"}, {"1", "2"}}, {true, true}});
        },
        {mixture},
        1},
