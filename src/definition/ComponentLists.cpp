@@ -110,11 +110,9 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   if (allNew) st.WilsonVolumeFixed = st.AllWilsonVolume;
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
-  if (!unchanged) {
-    st.ProjectChanged = true;
-    MixtureChanged(env, MixtureChange::Substances);
-  }
-  return {};
+  if (unchanged) return {};
+  st.ProjectChanged = true;
+  return MixtureChanged(env, MixtureChange::Substances);
 }
 
 }  // namespace qv

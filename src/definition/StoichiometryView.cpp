@@ -202,7 +202,7 @@ Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry) {
     env.ui.SetMenuEnabled(Menu::SaveButton, true);
   }
   if (countChanged || st.NuActive != activeBefore)
-    MixtureChanged(env, MixtureChange::Reactions);
+    outcome.Then(MixtureChanged(env, MixtureChange::Reactions));
   else
     ShowConditionsAnew(env);
   return outcome;
