@@ -73,6 +73,12 @@ void RearrangeSubstances(ProjectState& st, const std::vector<int>& from) {
   st.Nu = Rearranged(st.Nu, from);
   st.NuActive = Rearranged(st.NuActive, from);
   st.KompNotInvolved = Rearranged(st.KompNotInvolved, from);
+  // The substance the editor was opened on stays the one its estimates and diagrams reach, at its
+  // new place (none once it has left the mixture); the display slot stays the display slot.
+  if (st.EditKompIndex > 0) {
+    const auto to = std::find(from.begin() + 1, from.end(), st.EditKompIndex);
+    st.EditKompIndex = to == from.end() ? 0 : static_cast<int>(to - from.begin());
+  }
 }
 
 std::string DatabaseLine(const ProjectState& st, int position) {

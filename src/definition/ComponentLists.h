@@ -30,7 +30,8 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions);
 // matrices for a new mixture: substance i (1..n) takes everything of the earlier substance
 // from[i], and starts empty where from[i] is 0; every pair parameter stays with its ordered pair
 // of substances (the parameter of nitrogen-ammonia remains that of nitrogen-ammonia whichever of
-// the two comes first).
+// the two comes first). The substance the editor was opened on (EditKompIndex) is named at its
+// new place, or by none when it left.
 void RearrangeSubstances(ProjectState& st, const std::vector<int>& from);
 
 }  // namespace qv

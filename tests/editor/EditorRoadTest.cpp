@@ -6,7 +6,9 @@
 #include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/StoichiometryWindow.h"
 #include "diagrams/Graph2DWindow.h"
+#include "editor/EstimationWindow.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "results/ResultWindow.h"
 #include "shell/FileOpenDialog.h"
@@ -25,8 +27,6 @@
 #include <vector>
 
 namespace qv {
-class FrmJOBACK;
-
 namespace {
 
 using test::ShownMessage;
@@ -373,6 +373,43 @@ TEST_F(EditorRoad, EstimationAndHelpOpenFromTheEditor) {
   const QString sheet = texts.join("\n");
   EXPECT_TRUE(sheet.contains(QString::fromUtf8("(ver\u00F6ffentlichter Bericht, 1991)"))) << sheet.toStdString();
   EXPECT_FALSE(sheet.contains(QChar::ReplacementCharacter)) << sheet.toStdString();
+}
+
+// The estimation opened from the editor hands its results to the substance the editor showed,
+// also after the mixture was reordered (which closes the editor): the substance is found at its new
+// place, and its neighbour keeps its own data.
+TEST_F(EditorRoad, AnEstimateReachesItsSubstanceAfterTheMixtureWasReordered) {
+  OpenFromMenu(3);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+  Click(Editor(), "cmdJOBACKbildung");
+  auto* estimation = app->Loaded<FrmJOBACK>();
+  ASSERT_NE(estimation, nullptr);
+  const float hydrogenDhf = app->st.Komp.at(2).DhfIG;
+
+  // Ammonia moved above hydrogen: the matrix from the menu, back to the substance table, up.
+  w->Item("mnuStoechio")->trigger();
+  Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  QListWidget* mixture = selection->lstSelected;
+  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(2)).center());
+  Click(selection, "cmdUp");
+  Click(selection, "cmdGemischOK");
+  EXPECT_EQ(Editor(), nullptr) << "the editor edits a substance by its place";
+  ASSERT_EQ(app->Loaded<FrmJOBACK>(), estimation);
+  ASSERT_EQ(app->st.Komp.at(2).Name.trimmed(), "ammonia");
+
+  // One CH3 group, typed: the increments' formation quantities, handed on.
+  estimation->txtInkr[0]->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  Click(estimation, "cmdCalcBildung");
+  const float estimated = QLocale::c().toFloat(Text(estimation, "txtResultH"));
+  ASSERT_NE(estimated, 0);
+  Click(estimation, "cmdApply");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(app->st.Komp.at(2).DhfIG, estimated);
+  EXPECT_EQ(app->st.Komp.at(3).Name.trimmed(), "hydrogen");
+  EXPECT_EQ(app->st.Komp.at(3).DhfIG, hydrogenDhf);
 }
 
 // The sheet of element exergies opens whole inside a main window of a laptop's height: its table
