@@ -5,6 +5,7 @@
 #include "definition/BinaryParameters.h"
 #include "definition/DatabaseLink.h"
 #include "definition/MixtureChange.h"
+#include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 
@@ -107,6 +108,9 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   const bool unchanged = count == st.KompCount && std::is_sorted(from.begin() + 1, from.end()) &&
                          std::find(from.begin() + 1, from.end(), 0) == from.end();
   const bool allNew = std::count(from.begin() + 1, from.end(), 0) == count;
+  // A changed mixture closes the substance editor, which edits a substance by its place: its edits
+  // not applied are asked about before anything changes, and No keeps the mixture as it was.
+  if (!unchanged && !EditsMayGo(env.ui)) return {false, {}};
   RearrangeSubstances(st, from);
   st.KompCount = count;
   for (int i = 1; i <= count; ++i) st.KompDbIndex[Idx(i)] = positions[Idx(i - 1)];

@@ -24,6 +24,8 @@ std::string IndexName(const ProjectState& st, int position);
 // pair parameters and k(ij) values with the substances that stay, its stoichiometric
 // coefficients and amounts), by substance, in the new order; what belonged to removed substances
 // goes. With fewer than two the refusal is shown and the project keeps its substances (false).
+// A changed mixture asks first about the substance editor's edits not applied; No keeps the
+// project as it was (false, nothing to show).
 Outcome ConfirmMixture(Env& env, const std::vector<int>& positions);
 
 // Sizes the per-substance arrays, the pair parameters and the rows of the stoichiometric
