@@ -1,6 +1,5 @@
 #include "calculation/ConditionsWindow.h"
 
-#include "calculation/CalculationRecord.h"
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/ResultRunning.h"
 #include "common/Index.h"
@@ -9,6 +8,7 @@
 #include "common/gui/QtText.h"
 #include "common/gui/Twips.h"
 #include "common/gui/WindowKit.h"
+#include "definition/CalculationRecord.h"
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 

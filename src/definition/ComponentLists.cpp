@@ -5,6 +5,7 @@
 #include "definition/BinaryParameters.h"
 #include "definition/DatabaseLink.h"
 #include "definition/MixtureChange.h"
+#include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 #include "project/ProjectReset.h"
 
@@ -73,6 +74,12 @@ void RearrangeSubstances(ProjectState& st, const std::vector<int>& from) {
   st.Nu = Rearranged(st.Nu, from);
   st.NuActive = Rearranged(st.NuActive, from);
   st.KompNotInvolved = Rearranged(st.KompNotInvolved, from);
+  // The substance the editor was opened on stays the one its estimates and diagrams reach, at its
+  // new place (none once it has left the mixture); the display slot stays the display slot.
+  if (st.EditKompIndex > 0) {
+    const auto to = std::find(from.begin() + 1, from.end(), st.EditKompIndex);
+    st.EditKompIndex = to == from.end() ? 0 : static_cast<int>(to - from.begin());
+  }
 }
 
 std::string DatabaseLine(const ProjectState& st, int position) {
@@ -101,6 +108,9 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   const bool unchanged = count == st.KompCount && std::is_sorted(from.begin() + 1, from.end()) &&
                          std::find(from.begin() + 1, from.end(), 0) == from.end();
   const bool allNew = std::count(from.begin() + 1, from.end(), 0) == count;
+  // A changed mixture closes the substance editor, which edits a substance by its place: its edits
+  // not applied are asked about before anything changes, and No keeps the mixture as it was.
+  if (!unchanged && !EditsMayGo(env.ui)) return {false, {}};
   RearrangeSubstances(st, from);
   st.KompCount = count;
   for (int i = 1; i <= count; ++i) st.KompDbIndex[Idx(i)] = positions[Idx(i - 1)];
@@ -110,11 +120,9 @@ Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {
   if (allNew) st.WilsonVolumeFixed = st.AllWilsonVolume;
   for (Menu m : {Menu::mnuOptions, Menu::mnuEdit, Menu::mnuDatensituation}) env.ui.SetMenuEnabled(m, true);
   ShowKompNames(st, env.ui);
-  if (!unchanged) {
-    st.ProjectChanged = true;
-    MixtureChanged(env, MixtureChange::Substances);
-  }
-  return {};
+  if (unchanged) return {};
+  st.ProjectChanged = true;
+  return MixtureChanged(env, MixtureChange::Substances);
 }
 
 }  // namespace qv

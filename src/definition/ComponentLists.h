@@ -24,13 +24,16 @@ std::string IndexName(const ProjectState& st, int position);
 // pair parameters and k(ij) values with the substances that stay, its stoichiometric
 // coefficients and amounts), by substance, in the new order; what belonged to removed substances
 // goes. With fewer than two the refusal is shown and the project keeps its substances (false).
+// A changed mixture asks first about the substance editor's edits not applied; No keeps the
+// project as it was (false, nothing to show).
 Outcome ConfirmMixture(Env& env, const std::vector<int>& positions);
 
 // Sizes the per-substance arrays, the pair parameters and the rows of the stoichiometric
 // matrices for a new mixture: substance i (1..n) takes everything of the earlier substance
 // from[i], and starts empty where from[i] is 0; every pair parameter stays with its ordered pair
 // of substances (the parameter of nitrogen-ammonia remains that of nitrogen-ammonia whichever of
-// the two comes first).
+// the two comes first). The substance the editor was opened on (EditKompIndex) is named at its
+// new place, or by none when it left.
 void RearrangeSubstances(ProjectState& st, const std::vector<int>& from);
 
 }  // namespace qv

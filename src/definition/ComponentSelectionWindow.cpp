@@ -396,16 +396,24 @@ void FrmStoffwahl::cmdGemischOK_Click() {
 }
 
 void FrmStoffwahl::cmdBack_Click() {
+  if (!EditsMayGo(app_)) return;  // before anything changes, as every opening of a database asks
   ProjectState& s = st();
   s.DbLoaded = false;
   App& app = app_;  // this window is gone after the next step
   Unload();
-  OpenDatabase(app, kDbZ07);
+  ReplaceDatabase(app, kDbZ07);
   s.KompCount = 0;
   if (s.DbCount > 0) app.Show<FrmStoffwahl>();
 }
 
 void FrmStoffwahl::OpenDatabase(App& app, int kind) {
+  // Another database replaces the project's substances: the substance editor's edits not applied
+  // are asked about before anything closes, and No keeps the project and the editor as they are.
+  if (!EditsMayGo(app)) return;
+  ReplaceDatabase(app, kind);
+}
+
+void FrmStoffwahl::ReplaceDatabase(App& app, int kind) {
   app.CloseWindows(kWindowsReplacedByNewProject);
   if (!qv::OpenDatabase(app.env, kind)) return;
   for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app.SetMenuEnabled(m, false);

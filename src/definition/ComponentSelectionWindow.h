@@ -23,8 +23,9 @@ class FrmStoffwahl : public FormWindow, public DatabaseNameBox {
   // DatabaseNameBox: the database loader has read a database.
   void SetDatabaseText(const std::string& fileTitle) override;
 
-  // The menu items that open a database: the windows of the project close, the database dialog
-  // asks for a database of the kind, and its component selection opens.
+  // The menu items that open a database: the substance editor's edits not applied are asked about
+  // first (No stops here), the windows of the project close, the database dialog asks for a
+  // database of the kind, and its component selection opens.
   static void OpenDatabase(App& app, int kind);
 
   void StoffListe_Click();
@@ -81,6 +82,8 @@ class FrmStoffwahl : public FormWindow, public DatabaseNameBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // OpenDatabase once the editor's edits were asked about.
+  static void ReplaceDatabase(App& app, int kind);
   void BuildControls();
   void Form_Load();
   void Layout();

@@ -33,6 +33,7 @@ std::vector<bool> ActiveOf(const ProjectState& st, int reactions) {
 // The active reactions of the project as the boxes say, in ascending order.
 void StoreActiveReactions(ProjectState& st, const std::vector<bool>& active) {
   const int reactions = std::min(static_cast<int>(active.size()), ShownReactions(st));
+  st.ActiveReactionPrev = st.ActiveReaction;
   st.ActiveReactionCount = 0;
   for (int r = 1; r <= reactions; ++r)
     if (active[Idx(r - 1)]) st.ActiveReaction.at(Idx(++st.ActiveReactionCount)) = r;
@@ -46,6 +47,36 @@ std::string SumText(double sum, bool decimalComma) {
 double CellValue(const std::string& text) { return CellNumber(text).value_or(0.0); }
 
 constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
+
+// The entered coefficients into Nu, the substances of no reaction marked; refused, with Nu as it
+// was, when a cell holds a number beyond the range.
+Outcome TakeCells(ProjectState& st, const StoichiometryEntry& entry) {
+  if (const auto bad = UnreadableCell(entry))
+    return Outcome::Refused({"The coefficient of substance K" + std::to_string(bad->first + 1) + " in reaction R" +
+                                 std::to_string(bad->second + 1) + " lies beyond the range of numbers.",
+                             "ERROR", MsgIcon::Critical});
+  for (std::size_t i = 0; i < entry.cells.size() && i < Idx(kMatrixSize); ++i)
+    for (std::size_t r = 0; r < entry.cells[i].size() && r < Idx(kMatrixSize); ++r)
+      st.Nu[i + 1][r + 1] = *CellNumber(entry.cells[i][r]);
+  MarkNotInvolved(st);
+  return {};
+}
+
+// The project as the entry defines it, on a copy: its active reactions and its matrix taken (the
+// outcome refuses a cell that cannot be read). The window's tests look at the copy, and Continue
+// takes it into the project only once every check has passed, so that the active reactions never
+// change without the arrays sized for them, and leaving the window any other way (Cancel, the back
+// button, the close box) leaves the project as it was.
+struct Trial {
+  ProjectState st;
+  Outcome outcome;
+};
+Trial WithEntry(const ProjectState& st, const StoichiometryEntry& entry) {
+  Trial trial{st, {}};
+  StoreActiveReactions(trial.st, entry.active);
+  trial.outcome = TakeCells(trial.st, entry);
+  return trial;
+}
 
 }  // namespace
 
@@ -96,21 +127,16 @@ std::string ActiveSystemText(const std::vector<bool>& active, int substances) {
          std::to_string(substances) + " substances";
 }
 
-StoichiometryEntry ToggleReaction(Env& env, StoichiometryEntry entry, int r) {
+StoichiometryEntry ToggleReaction(StoichiometryEntry entry, int r) {
   if (r < 0 || Idx(r) >= entry.active.size()) return entry;
-  ProjectState& st = env.st;
-  st.ActiveReactionPrev = st.ActiveReaction;
   entry.active[Idx(r)] = !entry.active[Idx(r)];
-  StoreActiveReactions(st, entry.active);
-  st.ProjectChanged = true;
   return entry;
 }
 
-void EnterCoefficient(Env& env, StoichiometryEntry& entry, int substance, int reaction, const std::string& text) {
+void EnterCoefficient(StoichiometryEntry& entry, int substance, int reaction, const std::string& text) {
   if (substance < 0 || Idx(substance) >= entry.cells.size()) return;
   auto& row = entry.cells[Idx(substance)];
   if (reaction < 0 || Idx(reaction) >= row.size()) return;
-  if (row[Idx(reaction)] != text) env.st.ProjectChanged = true;
   row[Idx(reaction)] = text;
 }
 
@@ -124,31 +150,20 @@ std::optional<std::pair<int, int>> UnreadableCell(const StoichiometryEntry& entr
   return std::nullopt;
 }
 
-Outcome TakeMatrix(Env& env, const StoichiometryEntry& entry) {
-  if (const auto bad = UnreadableCell(entry))
-    return Outcome::Refused({"The coefficient of substance K" + std::to_string(bad->first + 1) + " in reaction R" +
-                                 std::to_string(bad->second + 1) + " lies beyond the range of numbers.",
-                             "ERROR", MsgIcon::Critical});
-  ProjectState& st = env.st;
-  for (std::size_t i = 0; i < entry.cells.size() && i < Idx(kMatrixSize); ++i)
-    for (std::size_t r = 0; r < entry.cells[i].size() && r < Idx(kMatrixSize); ++r)
-      st.Nu[i + 1][r + 1] = *CellNumber(entry.cells[i][r]);
-  MarkNotInvolved(st);
-  return {};
+Outcome TakeMatrix(Env& env, const StoichiometryEntry& entry) { return TakeCells(env.st, entry); }
+
+Outcome RankTestOfEntry(const ProjectState& st, const StoichiometryEntry& entry) {
+  Trial trial = WithEntry(st, entry);
+  if (!trial.outcome.ok) return trial.outcome;
+  return trial.outcome.Then(RunRankTest(trial.st).outcome);
 }
 
-Outcome RankTestOfEntry(Env& env, const StoichiometryEntry& entry) {
-  StoreActiveReactions(env.st, entry.active);
-  Outcome outcome = TakeMatrix(env, entry);
-  if (!outcome.ok) return outcome;
-  return outcome.Then(RunRankTest(env.st).outcome);
-}
-
-EquationsShown EquationsOfEntry(Env& env, const StoichiometryEntry& entry) {
+EquationsShown EquationsOfEntry(const ProjectState& project, const StoichiometryEntry& entry) {
   EquationsShown shown;
-  shown.outcome = TakeMatrix(env, entry);
+  const Trial trial = WithEntry(project, entry);
+  shown.outcome = trial.outcome;
   if (!shown.outcome.ok) return shown;
-  const ProjectState& st = env.st;
+  const ProjectState& st = trial.st;
   if (StoechioTest(st) == kMatrixEmpty) {
     shown.outcome = Outcome::Refused({kFillIn, "ERROR", MsgIcon::Critical});
     return shown;
@@ -161,17 +176,22 @@ EquationsShown EquationsOfEntry(Env& env, const StoichiometryEntry& entry) {
   return shown;
 }
 
-Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int activeCountAtOpen) {
+Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry) {
+  Trial defined = WithEntry(env.st, entry);
+  Outcome outcome = defined.outcome;
+  if (!outcome.ok) return outcome;
+  Env onTrial{defined.st, env.dlg, env.ui};
+  outcome.Then(ContinueChecks(onTrial, [&defined] { return RunRankTest(defined.st).outcome; }));
+  if (!outcome.ok) return outcome;
+  CopyActiveReactions(defined.st);
   ProjectState& st = env.st;
-  StoreActiveReactions(st, entry.active);
-  Outcome outcome = TakeMatrix(env, entry);
-  if (!outcome.ok) return outcome;
-  outcome.Then(ContinueChecks(env, [&st] { return RunRankTest(st).outcome; }));
-  if (!outcome.ok) return outcome;
+  const int activeCountBefore = st.ActiveReactionCount;
   const Matrix12 activeBefore = st.NuActive;
-  CopyActiveReactions(st);
-  const bool reactionsChanged = activeCountAtOpen != st.ActiveReactionCount || st.NuActive != activeBefore;
-  if (activeCountAtOpen != st.ActiveReactionCount) RedimReactionData(st, st.ActiveReactionCount);
+  // Every check has passed: the definition becomes the project's, the arrays of the active
+  // reactions sized in the same step as their number.
+  st = std::move(defined.st);
+  const bool countChanged = activeCountBefore != st.ActiveReactionCount;
+  if (countChanged) RedimReactionData(st, st.ActiveReactionCount);
   // The reaction system is defined: the data diagnosis reports on it from here on.
   st.ProjectDefined = true;
   if (!st.NoDbProject) {
@@ -181,8 +201,8 @@ Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int active
     env.ui.SetMenuEnabled(Menu::mnuSaveProject, true);
     env.ui.SetMenuEnabled(Menu::SaveButton, true);
   }
-  if (reactionsChanged)
-    MixtureChanged(env, MixtureChange::Reactions);
+  if (countChanged || st.NuActive != activeBefore)
+    outcome.Then(MixtureChanged(env, MixtureChange::Reactions));
   else
     ShowConditionsAnew(env);
   return outcome;

@@ -1,8 +1,10 @@
 #pragma once
 // The stoichiometry window without the window: what it shows of the project (BuildStoichiometryView)
-// and what the user's entry changes (the active reactions as they are ticked; the whole matrix at
-// Continue with ApplyStoichiometry). The window keeps the typed coefficient texts in its grid and
-// hands them over as a StoichiometryEntry; opening it changes nothing of the project.
+// and what the user's entry changes: nothing until Continue, which takes the whole entry (the
+// matrix, the active reactions and the arrays sized for them) in one step with ApplyStoichiometry.
+// The window keeps the typed coefficient texts and the ticked boxes as a StoichiometryEntry; its
+// tests look at the entry without taking it, so opening the window and leaving it any other way
+// than by Continue leaves the project as it was.
 #include "common/Outcome.h"
 #include "project/Env.h"
 
@@ -16,6 +18,7 @@ namespace qv {
 struct StoichiometryEntry {
   std::vector<std::vector<std::string>> cells;  // [substance 0..N-1][reaction 0..R-1]
   std::vector<bool> active;                     // reaction 0..R-1
+  bool operator==(const StoichiometryEntry&) const = default;
 };
 
 struct StoichiometryView {
@@ -44,9 +47,8 @@ MatrixSums SumMatrix(const StoichiometryEntry& entry, bool decimalComma);
 // " actual system:\n  2 reactions with altogether 3 substances"
 std::string ActiveSystemText(const std::vector<bool>& active, int substances);
 
-// The user ticks or clears the box of reaction r (0-based): the active reactions of the project
-// follow at once, in ascending order, and the project counts as changed.
-StoichiometryEntry ToggleReaction(Env& env, StoichiometryEntry entry, int r);
+// The user ticks or clears the box of reaction r (0-based); the project follows at Continue.
+StoichiometryEntry ToggleReaction(StoichiometryEntry entry, int r);
 
 // The first cell whose number lies beyond the double-precision range, as (substance, reaction)
 // from 0; nullopt when every cell reads.
@@ -56,27 +58,28 @@ std::optional<std::pair<int, int>> UnreadableCell(const StoichiometryEntry& entr
 // Nu unchanged, when a cell holds a number beyond the range (UnreadableCell names it).
 Outcome TakeMatrix(Env& env, const StoichiometryEntry& entry);
 
-// A typed coefficient: the cell takes the text, and the project counts as changed when it differs.
-void EnterCoefficient(Env& env, StoichiometryEntry& entry, int substance, int reaction, const std::string& text);
+// A typed coefficient: the cell takes the text; the project follows at Continue.
+void EnterCoefficient(StoichiometryEntry& entry, int substance, int reaction, const std::string& text);
 
-// "Execute" of the rank test: the active reactions and the matrix, then the test.
-Outcome RankTestOfEntry(Env& env, const StoichiometryEntry& entry);
+// "Execute" of the rank test on the entered matrix and active reactions; the project stays as it is.
+Outcome RankTestOfEntry(const ProjectState& st, const StoichiometryEntry& entry);
 
 // "Show reaction equation(s)": the equations of the active reactions (every reaction when there
 // is only one), with formulas and with short symbols, and whether every reaction balances.
-// Refused when the matrix cannot be taken or is empty.
+// Refused when the matrix cannot be read or is empty. The project stays as it is.
 struct EquationsShown {
   Outcome outcome;
   std::string withFormulas, withSymbols;
   bool balanced = false;
 };
-EquationsShown EquationsOfEntry(Env& env, const StoichiometryEntry& entry);
+EquationsShown EquationsOfEntry(const ProjectState& st, const StoichiometryEntry& entry);
 
-// "Continue": the matrix, the checks of the mass balance and the rank, the active reactions into
-// NuActive, the per-active-reaction arrays sized anew when their number differs from
-// `activeCountAtOpen`, and the menus of the next step. Ok when the definition goes on: to the
-// models with a database, to the conditions of reaction without.
-Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry, int activeCountAtOpen);
+// "Continue": the checks of the mass balance and the rank on the entry; when they pass, the entry
+// becomes the project's in one step: the matrix, the active reactions with NuActive, the
+// per-active-reaction arrays sized anew when their number changes, and the menus of the next step.
+// Ok when the definition goes on: to the models with a database, to the conditions of reaction
+// without. Refused, the project stays as it was.
+Outcome ApplyStoichiometry(Env& env, const StoichiometryEntry& entry);
 
 // The checks' switch of the window: blocking of a failed mass balance off or on.
 void SwitchStoichiometryTest(ProjectState& st, bool off);

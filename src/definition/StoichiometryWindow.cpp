@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 // The windows this one opens.
@@ -162,7 +164,6 @@ void FrmStoechioMatrix::Form_load() {
   N_ = view.substances;
   R_ = view.reactions;
   entry_ = view.entry;
-  activeCountAtOpen_ = st().ActiveReactionCount;
   move(Tw(1000), Tw(250));
   resize(std::max(Tw(11420 - 300 * (kMatrixSize - R_)), Tw(8000)), Tw(340 * N_ + 5000));
   cmdWeiter->setText(FromAnsi(view.continueCaption));
@@ -267,7 +268,7 @@ void FrmStoechioMatrix::GridCellClick() {
   if (col == R_ + 2 || row == N_ + 2) return;
   if (row == 1) {
     if (col >= kFirstColumn && col <= R_ + 1) {
-      entry_ = ToggleReaction(env(), entry_, col - kFirstColumn);
+      entry_ = ToggleReaction(entry_, col - kFirstColumn);
       ShowActiveReactions();
     }
     SetCurrent(kFirstRow, kFirstColumn);
@@ -286,7 +287,7 @@ void FrmStoechioMatrix::GridCellClick() {
 void FrmStoechioMatrix::txtInput_change() {
   const int row = CurrentRow(), col = CurrentCol();
   if (fill_.Filling() || !IsCoefficientCell(row, col)) return;
-  EnterCoefficient(env(), entry_, row - kFirstRow, col - kFirstColumn, ToAnsi(txtInput->text()));
+  EnterCoefficient(entry_, row - kFirstRow, col - kFirstColumn, ToAnsi(txtInput->text()));
   grid_->SetText(row, col, txtInput->text());
   ShowSums();
   SetCurrent(row, col);
@@ -331,9 +332,10 @@ void FrmStoechioMatrix::ApplyStoechTestSwitch(bool on) {
 void FrmStoechioMatrix::chkStoechTestAus_Click() { SwitchStoichiometryTest(st(), chkStoechTestAus->isChecked()); }
 
 void FrmStoechioMatrix::cmdZeigeGleichungen_Click() {
-  const EquationsShown shown = EquationsOfEntry(env(), entry_);
+  const EquationsShown shown = EquationsOfEntry(st(), entry_);
   if (!Shown(shown.outcome)) return;
-  const int height = Tw(3700 - 220 * (kMatrixSize - st().ActiveReactionCount));
+  const auto active = std::count(entry_.active.begin(), entry_.active.end(), true);
+  const int height = Tw(3700 - 220 * (kMatrixSize - static_cast<int>(active)));
   TabFormel->setGeometry(VSFlexGrid1->x(), VSFlexGrid1->y(), VSFlexGrid1->width(), std::max(height, Tw(1500)));
   TabFormel->show();
   TabFormel->raise();
@@ -349,10 +351,10 @@ void FrmStoechioMatrix::cmdZeigeGleichungen_Click() {
 
 void FrmStoechioMatrix::cmdTab_Click() { TabFormel->hide(); }
 
-void FrmStoechioMatrix::cmdRang_Click() { Shown(RankTestOfEntry(env(), entry_)); }
+void FrmStoechioMatrix::cmdRang_Click() { Shown(RankTestOfEntry(st(), entry_)); }
 
 void FrmStoechioMatrix::cmdWeiter_Click() {
-  if (!Shown(ApplyStoichiometry(env(), entry_, activeCountAtOpen_))) return;
+  if (!Shown(ApplyStoichiometry(env(), entry_))) return;
   App& app = app_;  // this window is gone after the next step
   const bool noDatabase = st().NoDbProject;
   Unload();

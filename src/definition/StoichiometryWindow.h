@@ -99,8 +99,7 @@ class FrmStoechioMatrix : public FormWindow, public StoichiometryMatrixTest {
 
   std::unique_ptr<Grid> grid_;
   FillGuard fill_;
-  StoichiometryEntry entry_;   // what the grid shows: the typed coefficients and active reactions
-  int activeCountAtOpen_ = 0;  // the project's number of active reactions when the window opened
+  StoichiometryEntry entry_;  // what the grid shows: the typed coefficients and active reactions
   int N_ = 0, R_ = 0;
 };
 

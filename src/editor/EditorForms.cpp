@@ -35,6 +35,7 @@ void RegisterEditorForms(App& app) {
   app.Register<FrmBankEdit>(WindowKind::SubstanceEditor);
   app.Provide<SubstanceEditing>(std::make_unique<EditorOpener>(app));
   app.ProvideWhileOpen<EstimationTarget, FrmBankEdit>();
+  app.ProvideWhileOpen<UnappliedEdits, FrmBankEdit>();
   app.Register<FrmExergietafel>(WindowKind::Other);
 }
 

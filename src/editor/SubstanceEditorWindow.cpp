@@ -529,11 +529,20 @@ void FrmBankEdit::TakeCpPolynomial(const CpPolynomialEstimate& cp) {
 }
 
 // Every way of leaving the substance (Close, Esc, the close box, the arrows, another opener)
-// asks before unapplied changes are dropped, except the program replacing the project.
+// asks before unapplied changes are dropped. The program's own closings (a project replaced, the
+// program ending) have asked before they began (MayGo), so the editor asks nothing then.
 bool FrmBankEdit::QueryUnload() {
-  if (!app_.ClosingWindowSet() && !CloseConfirmed(app_.dlg, model_)) return false;
+  const bool askedBefore = app_.ClosingWindowSet() || st().SessionEnding;
+  if (!askedBefore && !CloseConfirmed(app_.dlg, model_)) return false;
   app_.st.EditorTab = SSTab1->currentIndex();  // the next opening shows the same tab
   return true;
+}
+
+bool FrmBankEdit::MayGo() {
+  if (CloseConfirmed(app_.dlg, model_)) return true;
+  // Editing goes on where it was: the editor in front, the keyboard in the box last typed into.
+  app_.Show<FrmBankEdit>();
+  return false;
 }
 
 // The sheet of element exergies: the reference environment's 17 elements with their molar

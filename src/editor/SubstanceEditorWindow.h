@@ -4,6 +4,7 @@
 // It hands the estimation's results to its boxes while it is open.
 #include "common/gui/FillGuard.h"
 #include "editor/EstimationTarget.h"
+#include "editor/SubstanceEditing.h"
 #include "editor/SubstanceEditor.h"
 #include "frame/FormBase.h"
 
@@ -20,7 +21,7 @@ class QTabWidget;
 
 namespace qv {
 
-class FrmBankEdit : public FormWindow, public EstimationTarget {
+class FrmBankEdit : public FormWindow, public EstimationTarget, public UnappliedEdits {
   Q_OBJECT
  public:
   explicit FrmBankEdit(App& app);
@@ -41,6 +42,9 @@ class FrmBankEdit : public FormWindow, public EstimationTarget {
   void TakeFormationEnthalpy(double dhfIG) override;
   void TakeFormationGibbs(double dgfIG) override;
   void TakeCpPolynomial(const CpPolynomialEstimate& cp) override;
+
+  // UnappliedEdits
+  bool MayGo() override;
 
   std::array<QLineEdit*, kEditorBoxes> pp{};
   QTabWidget* SSTab1 = nullptr;

@@ -20,6 +20,9 @@ void RedimComponents(ProjectState& st, int n) {
   QV_SUBSTANCE_VECTORS(QV_SIZE)
 #undef QV_SIZE
   st.BinaryPar.Redim(n);
+  // The substance the editor was opened on is gone with the others: no estimate may reach the
+  // substance that takes its place.
+  st.EditKompIndex = 0;
 }
 
 void RedimReactionData(ProjectState& st, int n) {

@@ -4,7 +4,8 @@
 
 namespace qv {
 
-// Sizes every per-substance array for n substances (0..n); nothing of their contents survives.
+// Sizes every per-substance array for n substances (0..n); nothing of their contents survives,
+// nor the editor's substance (EditKompIndex).
 void RedimComponents(ProjectState& st, int n);
 // Sizes the per-active-reaction arrays (1..n); n below 1 leaves them empty, without an error.
 void RedimReactionData(ProjectState& st, int n);

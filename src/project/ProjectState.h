@@ -18,6 +18,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -225,6 +226,9 @@ struct ProjectState {
   int RecordRows = 0, RecordCount = 0;
   // The numbers of substances and reactions the rows of the record table are laid out for.
   int RecordKompCount = 0, RecordReactionCount = 0;
+  // The name and molar mass of each substance of the recorded rows, as they were recorded: the head
+  // of the file names them, whatever the project holds when the file is written.
+  std::vector<std::pair<std::string, float>> RecordSubstances;
   bool RecordPending = false;
   // The program is ending: the windows that close after the last record file was ended start
   // no new one, which would stay behind empty.

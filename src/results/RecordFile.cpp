@@ -59,6 +59,22 @@ std::vector<double> Relayout(const std::vector<double>& column, int n, int r, in
 
 std::string RecordField(double v, bool decimalComma) { return std::isnan(v) ? "" : LocaleNumber(v, decimalComma); }
 
+// The name and molar mass of each substance of the project, as the head of a record file names them.
+std::vector<std::pair<std::string, float>> SubstancesOf(const ProjectState& st) {
+  std::vector<std::pair<std::string, float>> substances;
+  for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i)
+    substances.emplace_back(st.Komp[Idx(i)].Name.str(), st.Komp[Idx(i)].M);
+  return substances;
+}
+
+// The record's substances from the project's: all of them for a new file, those beyond the ones
+// the file names already when a calculation with more substances joins it.
+void TakeRecordSubstances(ProjectState& st, bool newFile) {
+  if (newFile) st.RecordSubstances.clear();
+  const auto now = SubstancesOf(st);
+  for (std::size_t i = st.RecordSubstances.size(); i < now.size(); ++i) st.RecordSubstances.push_back(now[i]);
+}
+
 }  // namespace
 
 const char* const kRecordCommaWarningText =
@@ -175,6 +191,7 @@ std::vector<double> RecordColumn(const ProjectState& st) {
 void AppendRecord(ProjectState& st) {
   const int n = st.KompCount, r = st.ActiveReactionCount;
   st.RecordTable.resize(static_cast<std::size_t>(std::max(st.RecordCount, 0)));
+  TakeRecordSubstances(st, st.RecordTable.empty());
   if (st.RecordTable.empty()) {
     // A new file starts with the layout of its first calculation.
     st.RecordKompCount = n;
@@ -208,10 +225,10 @@ std::string SeparatorOfIndex(int index) {
 
 bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) {
   const std::string& sep = st.Trennzeichen;
-  const int n = st.KompCount;
   if (st.RecordTable.empty() || st.RecordKompCount <= 0) {
-    st.RecordKompCount = n;
+    st.RecordKompCount = st.KompCount;
     st.RecordReactionCount = st.ActiveReactionCount;
+    TakeRecordSubstances(st, true);
   }
   const std::vector<std::string> labels = RecordLabels(st.RecordKompCount, st.RecordReactionCount);
   st.RecordRows = static_cast<int>(labels.size());
@@ -224,10 +241,9 @@ bool WriteRecordCsv(ProjectState& st, const std::tm& today, std::string* error) 
            "[z] = kJ/kmol   [Z} = kJ"),
       "",
       "No." + sep + "Substance" + sep + "Mol. Mass"};
-  for (int i = 1; i <= n && i < static_cast<int>(st.Komp.size()); ++i) {
-    const KompRec& k = st.Komp[Idx(i)];
-    lines.push_back(std::to_string(i) + sep + k.Name.str() + sep + LocaleSingle(k.M, st.DecimalComma));
-  }
+  int number = 0;
+  for (const auto& [name, M] : st.RecordSubstances)
+    lines.push_back(std::to_string(++number) + sep + name + sep + LocaleSingle(M, st.DecimalComma));
   lines.emplace_back();
   std::string labelLine;
   for (const auto& l : labels) labelLine += l + sep;

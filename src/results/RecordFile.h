@@ -35,9 +35,9 @@ std::vector<std::string> RecordLabels(int substances, int reactions);
 std::vector<double> RecordColumn(const ProjectState& st);
 
 // "Record of the results": appends the current calculation as a column and marks the record
-// pending. When its numbers of substances or reactions differ from those of the columns already
-// recorded for the open file, the table is laid out anew for the larger numbers: every column
-// keeps its values under their labels, and rows a column does not have stay empty in the file.
+// pending; the file's head names the substances as they were recorded. When its numbers of substances or reactions
+// differ from those of the columns already recorded for the open file, the table is laid out anew for the larger
+// numbers: every column keeps its values under their labels, and rows a column does not have stay empty in the file.
 void AppendRecord(ProjectState& st);
 
 // A comma as separator in a locale with decimal commas makes the clipboard copy useless for a

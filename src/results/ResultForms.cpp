@@ -1,6 +1,6 @@
 #include "results/ResultForms.h"
 
-#include "calculation/CalculationRecord.h"
+#include "definition/CalculationRecord.h"
 #include "results/GibbsWindow.h"
 #include "results/RecordFile.h"
 #include "results/ResultTextWindows.h"

@@ -348,7 +348,7 @@ void MdiQuorvel::CloseProjectWindowsForLoad(bool includeStoffwahl) {
 }
 
 void MdiQuorvel::mnuProjekt_Neu_Click() {
-  if (!ChangesMayGo()) return;
+  if (!ProjectMayGo()) return;
   ProjectState& st = app_.st;
   st.CpWarnungAus = false;
   app_.CloseWindows(kWindowsReplacedByNewProject);
@@ -379,7 +379,7 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
-  if (!ChangesMayGo()) return;
+  if (!ProjectMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;
   // A refused last session leaves the open project as it was.
@@ -392,7 +392,7 @@ void MdiQuorvel::mnuLoadLastSession_Click() {
 }
 
 void MdiQuorvel::mnuLoadProject_Click() {
-  if (!ChangesMayGo()) return;
+  if (!ProjectMayGo()) return;
   const OpenDialogOutcome outcome = OpenProjectDialog(app_);
   if (outcome != OpenDialogOutcome::Loaded) return;
   CloseProjectWindowsForLoad(false);
@@ -437,24 +437,29 @@ void MdiQuorvel::mnuVantu_Click() {
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
-bool MdiQuorvel::ChangesMayGo() {
+bool MdiQuorvel::ProjectMayGo(const std::function<bool()>& alsoGoes) {
+  if (!EditsMayGo(app_)) return false;
+  if (alsoGoes && !alsoGoes()) return false;
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
   return !(CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
            AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
 }
 
 bool MdiQuorvel::mnuExit_Click() {
-  if (!ChangesMayGo()) return false;
+  // The X-Y editor's list is not part of the project: the editor asks about it, and its Cancel
+  // keeps the program running.
+  const auto xyListGoes = [this] {
+    app_.Close<FrmManuInput>();
+    return !app_.IsLoaded<FrmManuInput>();
+  };
+  if (!ProjectMayGo(xyListGoes)) return false;
   ShowMessages(app_.dlg, FinishAtExit(app_.env));
   app_.CloseAllHelp();
   return true;
 }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
-  // The X-Y editor's list is not part of the project: the editor asks about it first, and its
-  // Cancel keeps the program running.
-  if (!exiting_) app_.Close<FrmManuInput>();
-  if (!exiting_ && (app_.IsLoaded<FrmManuInput>() || !mnuExit_Click())) {
+  if (!exiting_ && !mnuExit_Click()) {
     event->ignore();
     return;
   }

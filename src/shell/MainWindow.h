@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -43,7 +44,8 @@ class MdiQuorvel : public QMainWindow,
   void mnuLoadProject_Click();
   void mnuStatus_Click();
   void mnuVantu_Click();
-  // The exit routine; false when the user cancelled the save question.
+  // The exit routine; false when the user keeps the program running (No to the substance editor's
+  // Close question, Cancel to the X-Y editor's or to the save question).
   bool mnuExit_Click();
 
   // MainFrame, ManualKButton, SubstanceEditMenu: the capabilities it provides.
@@ -69,9 +71,13 @@ class MdiQuorvel : public QMainWindow,
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Before the project is replaced or the program ends: a changed project is offered for saving;
-  // false when the user cancels.
-  bool ChangesMayGo();
+  // The one step every action that lets the project go takes first (the program's end, New
+  // project, Open project, the last session): edits not applied in the substance editor are asked
+  // about before anything else is asked or closed, and No stops the action with the editor in
+  // front; then `alsoGoes` lets go what the action ends besides the project (at the program's end
+  // the X-Y editor's list, which asks about itself); then a changed project is offered for saving.
+  // False when the action stops.
+  bool ProjectMayGo(const std::function<bool()>& alsoGoes = {});
   // "Save actual session as ...": true when the project was saved (not when the dialog was left
   // or the file could not be written).
   bool SaveProjectAs();

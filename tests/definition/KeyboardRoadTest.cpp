@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -40,8 +41,7 @@ TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   EXPECT_EQ(m->CellText(4, 2), "2");
   EXPECT_EQ(m->CellText(5, 2), "-2");            // the column sum
   EXPECT_EQ(m->LabInput->text(), "(R1, K1) =");  // Enter walked back to the first cell
-  EXPECT_TRUE(st().ProjectChanged);
-  EXPECT_EQ(st().Nu[3][1], 0);  // the project takes the matrix at Continue
+  EXPECT_EQ(st().Nu[3][1], 0);                   // the project takes the matrix at Continue
   QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_EQ(st().Nu[3][1], 2);
@@ -116,6 +116,78 @@ TEST_F(Keyboard, TheMatrixAndTheConditionsOpenWithTheFocusInTheirFirstBox) {
     Settle();
     w->Item("mnuCalc")->trigger();  // the next round opens it from the menu
   }
+}
+
+// The boxes of the matrix switch the reactions of the window, and the project follows at Continue
+// only: a reaction ticked and the window left with Esc leaves the project with one active reaction
+// and one extent, so the extents typed in the conditions window land in the array that holds them;
+// ticked and continued, the project has two active reactions with two extents.
+TEST_F(Keyboard, ReactionsTickedInTheMatrixReachTheExtentsOnlyThroughContinue) {
+  SampleProject({"7727-37-9", "1333-74-0", "7664-41-7"}, 2);
+  OnlyReaction({-1, -3, 2});  // N2 + 3 H2 = 2 NH3; reaction 2 is its half, inactive
+  for (std::size_t i = 1; i <= 3; ++i) st().Nu[i][2] = st().Nu[i][1] / 2;
+  st().T_Input = 700;
+  st().p_Input = 30000;
+  st().n0[1] = 1;
+  st().n0[2] = 3;
+  for (const char* item : {"mnuStoechio", "mnuCalc"}) w->Item(item)->setEnabled(true);
+  w->Item("mnuCalc")->trigger();
+  auto* c = app->Loaded<FrmConditions>();
+  ASSERT_NE(c, nullptr);
+  auto* given = c->findChild<QRadioButton*>("optXi(1)");
+  QTest::mouseClick(given, Qt::LeftButton, {}, QPoint(8, given->height() / 2));
+  ASSERT_TRUE(st().XiGiven);
+  QWidget* frame = c->findChild<QWidget*>("FraXiInput");
+  const auto extentBox = [c](int k) { return c->findChild<QLineEdit*>(QString("txtXi(%1)").arg(k)); };
+  // The extents typed in the conditions window, box by box as they are shown.
+  const auto typeExtents = [&](std::initializer_list<const char*> extents) {
+    QTest::mouseClick(c->findChild<QPushButton*>("cmdXiInput"), Qt::LeftButton);
+    ASSERT_TRUE(frame->isVisible());
+    int k = 0;
+    for (const char* extent : extents) {
+      QLineEdit* box = extentBox(k++);
+      ASSERT_TRUE(box->isVisible()) << k;
+      QTest::mouseClick(box, Qt::LeftButton);
+      ASSERT_EQ(Focus(), box);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      Type(extent);
+    }
+    EXPECT_FALSE(extentBox(k)->isVisible()) << "a box for every active reaction, no more";
+    Press(Qt::Key_Return);  // closes the frame
+    EXPECT_FALSE(frame->isVisible());
+  };
+  // The matrix from the menu, reaction 2 ticked with a click on its box.
+  const auto tickReaction2 = [&] {
+    w->Item("mnuStoechio")->trigger();
+    auto* m = app->Loaded<FrmStoechioMatrix>();
+    EXPECT_NE(m, nullptr);
+    if (!m) return m;
+    ClickCell(m->VSFlexGrid1, 1, 3);
+    EXPECT_EQ(m->labStatus->text(), " actual system:\n  2 reactions with altogether 3 substances");
+    return m;
+  };
+
+  ASSERT_NE(tickReaction2(), nullptr);
+  Press(Qt::Key_Escape);
+  ASSERT_FALSE(Loaded<FrmStoechioMatrix>());
+  EXPECT_EQ(st().ActiveReactionCount, 1);
+  EXPECT_EQ(st().XiInput.size(), 2u);
+  typeExtents({"0.2"});
+  EXPECT_EQ(st().XiInput[1], 0.2);
+
+  FrmStoechioMatrix* m = tickReaction2();
+  ASSERT_NE(m, nullptr);
+  QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);  // the rank test warns, and goes on
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  QTest::mouseClick(models->cmdOKModell, Qt::LeftButton);
+  ASSERT_EQ(app->Loaded<FrmConditions>(), c);
+  EXPECT_EQ(st().ActiveReactionCount, 2);
+  EXPECT_EQ(st().XiInput.size(), 3u);
+  EXPECT_TRUE(HoldsProject(st()));
+  typeExtents({"0.2", "0.1"});
+  EXPECT_EQ(st().XiInput[1], 0.2);
+  EXPECT_EQ(st().XiInput[2], 0.1);
 }
 
 // The component selection opens with the focus in its name box, and Enter searches the

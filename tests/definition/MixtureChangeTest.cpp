@@ -1,8 +1,10 @@
 // What a change of the mixture does to the windows built for it: the windows of the last
-// calculation and the minimum amounts close, the substance editor too when substances move, and
-// an open conditions window is shown anew; going on to the conditions shows them anew as well.
+// calculation and the minimum amounts close, the substance editor too when substances move, the
+// record file ends, and an open conditions window is shown anew; going on to the conditions shows
+// them anew as well.
 #include "DefinitionFixture.h"
 #include "definition/ActiveReactions.h"
+#include "definition/CalculationRecord.h"
 #include "definition/ComponentLists.h"
 #include "definition/MixtureChange.h"
 #include "definition/ModelView.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qv {
@@ -21,6 +24,16 @@ using test::DefinitionFixture;
 struct CountedConditions : ConditionsRows {
   int shownAnew = 0;
   void ShowProjectAnew() override { ++shownAnew; }
+};
+
+// The record of calculations as far as the logic sees it: how often its file was ended; each end
+// tells that its record could not be written.
+struct CountedRecord : CalculationRecord {
+  int ended = 0;
+  Outcome StartNextRecordFile() override {
+    ++ended;
+    return Outcome::Refused({"not written", "Record of the results", MsgIcon::Critical});
+  }
 };
 
 TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
@@ -65,10 +78,10 @@ TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
        },
        {mixture, editor},
        1},
-      {"the matrix as it was", [&](DefinitionFixture& f) { return ApplyStoichiometry(f.env, asStored, 1); }, {}, 1},
+      {"the matrix as it was", [&](DefinitionFixture& f) { return ApplyStoichiometry(f.env, asStored); }, {}, 1},
       {"a coefficient changed",
        [](DefinitionFixture& f) {
-         return ApplyStoichiometry(f.env, {{{"-2"}, {"-2"}, {"2"}}, {true}}, 1);
+         return ApplyStoichiometry(f.env, {{{"-2"}, {"-2"}, {"2"}}, {true}});
        },
        {mixture},
        1},
@@ -76,7 +89,7 @@ TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
        [](DefinitionFixture& f) {
          f.st.ReactionCount = 2;
          RedimReactions(f.st, 2);
-         return ApplyStoichiometry(f.env, {{{"-1", "-2"}, {"-1", "-2"}, {"1", "2"}}, {true, true}}, 1);
+         return ApplyStoichiometry(f.env, {{{"-1", "-2"}, {"-1", "-2"}, {"1", "2"}}, {true, true}});
        },
        {mixture},
        1},
@@ -91,9 +104,17 @@ TEST(MixtureChange, TheWindowsOfTheMixtureFollowEveryChange) {
     project(f);
     CountedConditions conditions;
     f.ui.Provide<ConditionsRows>(conditions);
-    ASSERT_TRUE(c.apply(f).ok);
+    CountedRecord record;
+    f.ui.Provide<CalculationRecord>(record);
+    const Outcome outcome = c.apply(f);
+    EXPECT_TRUE(outcome.ok) << "a record that cannot be written stops no change of the mixture";
     EXPECT_EQ(f.ui.closed, c.closed);
     EXPECT_EQ(conditions.shownAnew, c.shownAnew);
+    // A changed mixture ends the record file: the rows so far are of the mixture as it was.
+    const bool changed = !c.closed.empty();
+    EXPECT_EQ(record.ended, changed ? 1 : 0);
+    const Message told{"not written", "Record of the results", MsgIcon::Critical};
+    EXPECT_EQ(std::count(outcome.messages.begin(), outcome.messages.end(), told), changed ? 1 : 0);
   }
 }
 

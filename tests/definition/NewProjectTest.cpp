@@ -219,23 +219,26 @@ TEST(ComponentLists, ANewMixtureKeepsTheValuesOfTheSubstancesThatStay) {
   struct Case {
     const char* name;
     std::vector<int> from;  // the earlier substance of each new one, 0 for a new substance
+    int edited;             // where the substance the editor was opened on (the second) stands then
   };
   const Case cases[] = {
-      {"unchanged", {1, 2, 3}},
-      {"reordered", {3, 1, 2}},
-      {"the second removed", {1, 3}},
-      {"a new substance between", {1, 0, 2, 3}},
-      {"all new", {0, 0}},
+      {"unchanged", {1, 2, 3}, 2},
+      {"reordered", {3, 1, 2}, 3},
+      {"the second removed", {1, 3}, 0},
+      {"a new substance between", {1, 0, 2, 3}, 3},
+      {"all new", {0, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
     ProjectState& st = f.st;
     Mark(st, 3);
+    st.EditKompIndex = 2;  // the substance the editor was opened on
     std::vector<int> from{0};
     from.insert(from.end(), c.from.begin(), c.from.end());
     RearrangeSubstances(st, from);
     const int n = static_cast<int>(c.from.size());
+    EXPECT_EQ(st.EditKompIndex, c.edited) << "the editor's substance is found at its new place";
     ASSERT_EQ(st.UseHenry.size(), static_cast<std::size_t>(n + 1));
     ASSERT_EQ(st.BinaryPar.N(), n);
     for (int i = 1; i <= n; ++i) {

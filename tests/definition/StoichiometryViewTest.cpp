@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -101,23 +103,119 @@ TEST(StoichiometryView, SumsOfTheTypedMatrix) {
   }
 }
 
-TEST(StoichiometryView, TickingAReactionStoresTheActiveReactionsInOrder) {
+// What the user enters stays in the entry until Continue: a box ticked or cleared, a coefficient
+// typed, the rank test, the equations and a refused Continue leave the project as it was, so that
+// leaving the window by Cancel never leaves active reactions without the arrays sized for them.
+TEST(StoichiometryView, NothingButContinueChangesTheProject) {
+  // A + B = C and 2 A + 2 B = 2 C, the first reaction active, its extent given.
+  const auto project = [](DefinitionFixture& f) {
+    f.Define({1, 1, 2}, {{-1, -1, 1}, {-2, -2, 2}});
+    f.SetActive({1});
+    CopyActiveReactions(f.st);
+    RedimReactionData(f.st, 1);
+    f.st.XiInput[1] = 0.25;
+    f.st.XiGiven = true;
+    f.st.ProjectComplete = true;
+  };
+  struct Case {
+    const char* way;
+    std::function<void(DefinitionFixture&, StoichiometryEntry&)> enter;
+  };
+  const Case cases[] = {
+      {"the second reaction ticked", [](DefinitionFixture&, StoichiometryEntry& e) { e = ToggleReaction(e, 1); }},
+      {"the first reaction cleared", [](DefinitionFixture&, StoichiometryEntry& e) { e = ToggleReaction(e, 0); }},
+      {"a coefficient typed", [](DefinitionFixture&, StoichiometryEntry& e) { EnterCoefficient(e, 2, 0, "3"); }},
+      {"the rank test of both reactions",
+       [](DefinitionFixture& f, StoichiometryEntry& e) {
+         e = ToggleReaction(e, 1);
+         EXPECT_EQ(RankTestOfEntry(f.st, e).messages.at(0).title,
+                   " WARNING - Continuing the calculation possibly not successful");
+       }},
+      {"the equations of both reactions",
+       [](DefinitionFixture& f, StoichiometryEntry& e) {
+         e = ToggleReaction(e, 1);
+         EnterCoefficient(e, 0, 0, "-3");
+         const EquationsShown shown = EquationsOfEntry(f.st, e);
+         EXPECT_EQ(shown.withSymbols, "R1:      3 K1 + K2  <==> K3 \nR2:      2 K1 + 2 K2  <==> 2 K3 \n");
+         EXPECT_FALSE(shown.balanced);
+       }},
+      {"Continue refused for an unbalanced reaction",
+       [](DefinitionFixture& f, StoichiometryEntry& e) {
+         e = ToggleReaction(e, 1);
+         EnterCoefficient(e, 2, 1, "3");
+         EXPECT_FALSE(ApplyStoichiometry(f.env, e).ok);
+       }},
+      {"Continue refused for a cell beyond the range",
+       [](DefinitionFixture& f, StoichiometryEntry& e) {
+         e = ToggleReaction(e, 1);
+         EnterCoefficient(e, 0, 1, "1e999");
+         EXPECT_FALSE(ApplyStoichiometry(f.env, e).ok);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    DefinitionFixture f;
+    project(f);
+    const ProjectState before = f.st;
+    StoichiometryEntry e = BuildStoichiometryView(f.st).entry;
+    c.enter(f, e);
+    EXPECT_NE(e, BuildStoichiometryView(f.st).entry) << "the entry holds what was entered";
+    EXPECT_EQ(f.st.ActiveReactionCount, 1);
+    EXPECT_EQ(f.st.ActiveReaction, before.ActiveReaction);
+    EXPECT_EQ(f.st.ReactionActive, before.ReactionActive);
+    EXPECT_EQ(f.st.XiInput, before.XiInput);
+    EXPECT_EQ(f.st.K_Equ.size(), before.K_Equ.size());
+    EXPECT_TRUE(HoldsProject(f.st));
+    EXPECT_EQ(f.st.Nu, before.Nu);
+    EXPECT_EQ(f.st.NuActive, before.NuActive);
+    EXPECT_EQ(f.st.KompNotInvolved, before.KompNotInvolved);
+    EXPECT_EQ(f.st.RankTestResult, before.RankTestResult);
+    EXPECT_TRUE(f.st.ProjectComplete);
+    EXPECT_FALSE(f.st.ProjectChanged);
+  }
+}
+
+// Continue takes the active reactions, in ascending order, with the arrays of the active reactions
+// sized for their number in the same step; a number that stays keeps the extents given.
+TEST(StoichiometryView, ContinueTakesTheActiveReactionsWithTheirArrays) {
   DefinitionFixture f;
-  f.Define({1, 1, 2}, {{-2, 0, 1}, {0, -2, 1}, {-2, 0, 1}});
+  // A + B = C, 2 A = D and their sum 3 A + B = C + D: two independent reactions, the first and the
+  // third active.
+  f.Define({1, 1, 2, 2}, {{-1, -1, 1, 0}, {-2, 0, 0, 1}, {-3, -1, 1, 1}});
   f.SetActive({3, 1});
+  RedimReactionData(f.st, 2);
+  f.st.XiInput[1] = 0.25;
+  f.st.XiInput[2] = 0.5;
   StoichiometryEntry e = BuildStoichiometryView(f.st).entry;
   EXPECT_EQ(e.active, (std::vector<bool>{true, false, true}));
-  e = ToggleReaction(f.env, e, 1);
-  EXPECT_EQ(e.active, (std::vector<bool>{true, true, true}));
+
+  // The same reactions confirmed: the arrays and the extents given in them stay.
+  ASSERT_TRUE(ApplyStoichiometry(f.env, e).ok);
+  EXPECT_EQ(f.st.ActiveReactionCount, 2);
+  EXPECT_EQ(f.st.ActiveReaction, (std::vector<int>{0, 1, 3, 3}));      // in ascending order
+  EXPECT_EQ(f.st.ActiveReactionPrev, (std::vector<int>{0, 3, 1, 3}));  // as the project had them
+  EXPECT_EQ(f.st.XiInput, (std::vector<double>{0, 0.25, 0.5}));
+
+  // All three: the number and the arrays change together.
+  e = ToggleReaction(e, 1);
+  EXPECT_EQ(ToggleReaction(e, 7).active, e.active);  // no such reaction
+  ASSERT_TRUE(ApplyStoichiometry(f.env, e).ok);
   EXPECT_EQ(f.st.ActiveReactionCount, 3);
   EXPECT_EQ(f.st.ActiveReaction, (std::vector<int>{0, 1, 2, 3}));
-  EXPECT_EQ(f.st.ActiveReactionPrev, (std::vector<int>{0, 3, 1, 3}));
-  EXPECT_TRUE(f.st.ProjectChanged);
-  e = ToggleReaction(f.env, e, 0);
+  EXPECT_TRUE(f.st.ReactionActive[2]);
+  EXPECT_EQ(f.st.XiInput.size(), 4u);
+  EXPECT_EQ(f.st.K_Equ.size(), 4u);
+  EXPECT_EQ(f.st.NuActive[4][2], 1);  // active reaction 2 is reaction 2
+  EXPECT_TRUE(HoldsProject(f.st));
+
+  // The first cleared: two again.
+  e = ToggleReaction(e, 0);
+  ASSERT_TRUE(ApplyStoichiometry(f.env, e).ok);
   EXPECT_EQ(f.st.ActiveReactionCount, 2);
   EXPECT_EQ(f.st.ActiveReaction[1], 2);
   EXPECT_FALSE(f.st.ReactionActive[1]);
-  EXPECT_EQ(ToggleReaction(f.env, e, 7).active, e.active);  // no such reaction
+  EXPECT_EQ(f.st.XiInput.size(), 3u);
+  EXPECT_TRUE(HoldsProject(f.st));
 }
 
 TEST(StoichiometryView, TakingTheMatrixRefusesANumberBeyondTheRange) {
@@ -163,7 +261,7 @@ TEST(StoichiometryView, ContinueStoresTheEntryAndSizesTheActiveReactions) {
     f.st.ActiveReactionCount = c.activeAtOpen;
     f.st.NoDbProject = c.noDb;
     const StoichiometryEntry e{{{"-1", "-2"}, {"-1", "-2"}, {"1", "2"}}, c.active};
-    const Outcome out = ApplyStoichiometry(f.env, e, c.activeAtOpen);
+    const Outcome out = ApplyStoichiometry(f.env, e);
     EXPECT_EQ(out.ok, c.ok);
     EXPECT_EQ(f.st.K_Equ.size(), c.sized);
     EXPECT_TRUE(f.st.ProjectDefined);
@@ -176,12 +274,12 @@ TEST(StoichiometryView, ContinueStoresTheEntryAndSizesTheActiveReactions) {
 TEST(StoichiometryView, ContinueRefusesAnUnbalancedMatrixAndTellsWhy) {
   DefinitionFixture f;
   f.Define({1, 1, 2}, {{0, 0, 0}});
-  const Outcome out = ApplyStoichiometry(f.env, {{{"-1"}, {"-2"}, {"1"}}, {true}}, 1);
+  const Outcome out = ApplyStoichiometry(f.env, {{{"-1"}, {"-2"}, {"1"}}, {true}});
   EXPECT_FALSE(out.ok);
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0].title, "continuing calculation not possible");
   EXPECT_FALSE(f.st.ProjectDefined);
-  EXPECT_EQ(f.st.Nu[2][1], -2);  // the matrix is the project's, even refused
+  EXPECT_EQ(f.st.Nu[2][1], 0);  // refused: the project as it was, the entry stays in the window
 }
 
 TEST(StoichiometryView, EquationsOfTheActiveReactions) {
@@ -191,13 +289,13 @@ TEST(StoichiometryView, EquationsOfTheActiveReactions) {
   f.st.Komp[2].Formel = "H2";
   f.st.Komp[3].Formel = "H3N";
   StoichiometryEntry e{{{"-1", "1"}, {"-3", "1"}, {"2", "1"}}, {true, false}};
-  EquationsShown shown = EquationsOfEntry(f.env, e);
+  EquationsShown shown = EquationsOfEntry(f.st, e);
   ASSERT_TRUE(shown.outcome.ok);
   EXPECT_EQ(shown.withFormulas, "R1:      N2 + 3 H2  <==> 2 H3N \n");
   EXPECT_EQ(shown.withSymbols, "R1:      K1 + 3 K2  <==> 2 K3 \n");
   EXPECT_FALSE(shown.balanced);  // reaction 2 is inactive, and still unbalanced
   e.cells = {{"", ""}, {"0", ""}, {"", ""}};
-  shown = EquationsOfEntry(f.env, e);
+  shown = EquationsOfEntry(f.st, e);
   EXPECT_FALSE(shown.outcome.ok);
   EXPECT_EQ(shown.outcome.messages.at(0).text, "Fill in the stoichiometric matrix!");
 }

@@ -98,24 +98,26 @@ TEST_F(MatrixWindow, BoxesSwitchReactionsAndTheSumsFollow) {
 
   Enter(m, 1, {"-1", "-3", "2"});
   Enter(m, 2, {"1", "1", "1"});
-  EXPECT_EQ(m->CellText(2, 5), "-1");    // reaction 2 is inactive: not in the row sum
-  EXPECT_EQ(st().ActiveReaction[1], 3);  // the project's order until the user ticks
-  m->ClickCell(1, 3);                    // tick reaction 2
+  EXPECT_EQ(m->CellText(2, 5), "-1");  // reaction 2 is inactive: not in the row sum
+  m->ClickCell(1, 3);                  // tick reaction 2
   EXPECT_EQ(m->CurrentRow(), 2);
   EXPECT_EQ(m->CurrentCol(), 2);
-  EXPECT_EQ(st().ActiveReactionCount, 3);
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(st().ActiveReaction[static_cast<std::size_t>(r)], r);  // ascending
-  EXPECT_TRUE(st().ReactionActive[2]);
+  EXPECT_TRUE(m->CellChecked(1, 3));
+  EXPECT_EQ(m->labStatus->text(), " actual system:\n  3 reactions with altogether 3 substances");
   EXPECT_EQ(m->CellText(2, 5), "0");
+  // The project takes the boxes at Continue, not before.
+  EXPECT_EQ(st().ActiveReactionCount, 2);
+  EXPECT_EQ(st().ActiveReaction[1], 3);
+  EXPECT_FALSE(st().ReactionActive[2]);
   for (int c : {2, 3, 4}) m->ClickCell(1, c);  // untick everything
-  EXPECT_EQ(st().ActiveReactionCount, 0);
   EXPECT_EQ(m->labStatus->text(), " actual system:\n  0 reactions with altogether 3 substances");
   EXPECT_EQ(m->CellText(2, 5), "0");
   EXPECT_EQ(m->CellText(5, 2), "-2");  // column sums stay
   m->ClickCell(5, 2);                  // a sum cell: nothing happens
   EXPECT_EQ(m->CurrentRow(), 5);
-  EXPECT_EQ(st().ActiveReactionCount, 0);
-  EXPECT_TRUE(st().ProjectChanged);
+  EXPECT_FALSE(m->CellChecked(1, 2));
+  EXPECT_EQ(st().ActiveReactionCount, 2);
+  EXPECT_FALSE(st().ProjectChanged);
 }
 
 // A project with a subset of active reactions keeps its NuActive when the window is only looked at.
@@ -219,7 +221,6 @@ TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
   Enter(m, 2, {"0", "2", "-1", "-4", "1"});
   Enter(m, 3, {"-1", "1", "0", "-3", "1"});
   m->cmdRang_Click();
-  EXPECT_EQ(st().RankTestResult, 1);
   EXPECT_EQ(LastMessage().title, " WARNING - Continuing the calculation possibly not successful");
   EXPECT_NE(LastMessage().text.find("Your system of reactions contains 2 not linearly dependent reactions."),
             std::string::npos);
@@ -228,11 +229,12 @@ TEST_F(MatrixWindow, ADependentThirdReactionGetsTheRankWarning) {
   // Reactions 1 and 3 alone are a complete, independent set.
   m->ClickCell(1, 3);
   m->cmdRang_Click();
-  EXPECT_EQ(st().RankTestResult, 0);
   EXPECT_EQ(LastMessage().title, "Matrix O.K.");
+  // The tests look at the entry; the project takes it at Continue.
+  EXPECT_EQ(st().ActiveReactionCount, 0);
+  EXPECT_EQ(st().Nu[5][2], 0);
 
   // Continue: the active reactions go to the models window.
-  st().ActiveReactionCount = 2;
   m->cmdWeiter_Click();
   EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
   EXPECT_TRUE(Loaded<FrmKModell>());
@@ -249,9 +251,10 @@ TEST_F(MatrixWindow, RankRefusalStopsContinue) {
   Enter(m, 2, {"0", "-2", "1"});
   m->ClickCell(1, 3);  // only reaction 1 of a system of rank 2
   m->cmdWeiter_Click();
-  EXPECT_EQ(st().RankTestResult, 2);
+  EXPECT_EQ(LastMessage().title, " Continuing the calculation is not possible");
   EXPECT_EQ(LastMessage().text.find("2 reactions have to be selected! ") != std::string::npos, true);
   EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
+  EXPECT_EQ(st().ActiveReactionCount, 0);  // refused: the project as it was
 }
 
 TEST_F(MatrixWindow, OutsideHooksAndLeaving) {

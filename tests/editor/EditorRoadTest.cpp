@@ -1,23 +1,30 @@
 // The substance data editor driven as a user drives it, on the sample project (ammonia synthesis:
 // nitrogen, hydrogen, ammonia) with the sample database.
 #include "calculation/ConditionsWindow.h"
+#include "common/gui/TerminationSignals.h"
 #include "common/gui/WindowKit.h"
 #include "database/ComponentLoading.h"
 #include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/StoichiometryWindow.h"
 #include "diagrams/Graph2DWindow.h"
+#include "editor/EstimationWindow.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "results/ResultWindow.h"
 #include "shell/FileOpenDialog.h"
+#include "shell/MainLogic.h"
 #include "support/SampleWindows.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -25,8 +32,6 @@
 #include <vector>
 
 namespace qv {
-class FrmJOBACK;
-
 namespace {
 
 using test::ShownMessage;
@@ -375,6 +380,43 @@ TEST_F(EditorRoad, EstimationAndHelpOpenFromTheEditor) {
   EXPECT_FALSE(sheet.contains(QChar::ReplacementCharacter)) << sheet.toStdString();
 }
 
+// The estimation opened from the editor hands its results to the substance the editor showed,
+// also after the mixture was reordered (which closes the editor): the substance is found at its new
+// place, and its neighbour keeps its own data.
+TEST_F(EditorRoad, AnEstimateReachesItsSubstanceAfterTheMixtureWasReordered) {
+  OpenFromMenu(3);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+  Click(Editor(), "cmdJOBACKbildung");
+  auto* estimation = app->Loaded<FrmJOBACK>();
+  ASSERT_NE(estimation, nullptr);
+  const float hydrogenDhf = app->st.Komp.at(2).DhfIG;
+
+  // Ammonia moved above hydrogen: the matrix from the menu, back to the substance table, up.
+  w->Item("mnuStoechio")->trigger();
+  Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  QListWidget* mixture = selection->lstSelected;
+  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(2)).center());
+  Click(selection, "cmdUp");
+  Click(selection, "cmdGemischOK");
+  EXPECT_EQ(Editor(), nullptr) << "the editor edits a substance by its place";
+  ASSERT_EQ(app->Loaded<FrmJOBACK>(), estimation);
+  ASSERT_EQ(app->st.Komp.at(2).Name.trimmed(), "ammonia");
+
+  // One CH3 group, typed: the increments' formation quantities, handed on.
+  estimation->txtInkr[0]->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "1");
+  Click(estimation, "cmdCalcBildung");
+  const float estimated = QLocale::c().toFloat(Text(estimation, "txtResultH"));
+  ASSERT_NE(estimated, 0);
+  Click(estimation, "cmdApply");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(app->st.Komp.at(2).DhfIG, estimated);
+  EXPECT_EQ(app->st.Komp.at(3).Name.trimmed(), "hydrogen");
+  EXPECT_EQ(app->st.Komp.at(3).DhfIG, hydrogenDhf);
+}
+
 // The sheet of element exergies opens whole inside a main window of a laptop's height: its table
 // scrolls, its texts and its Close button stay in view.
 TEST_F(EditorRoad, TheExergySheetFitsALowMainWindow) {
@@ -534,10 +576,131 @@ TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
   EXPECT_TRUE(dlg.messages.empty());
   EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
 
+  // A new project asks as well, once: Yes lets the edits go with the project.
   TypeInto(box::Tb, "240");
+  dlg.answers.push_back(MsgAnswer::Yes);
   StartNewProject();
   EXPECT_EQ(Editor(), nullptr);
-  for (const ShownMessage& m : dlg.messages) EXPECT_NE(m.text, question);
+  EXPECT_EQ(std::count_if(dlg.messages.begin(), dlg.messages.end(),
+                          [&](const ShownMessage& m) { return m.text == question; }),
+            1);
+}
+
+// Every action that closes the editor with the project asks its Close question first, before any
+// other question and before anything closes: No stops the whole action, the editor in front with
+// the keyboard in the box typed into and everything else as it was; Yes goes on with the action,
+// which closes the editor without asking again.
+TEST_F(EditorRoad, ActionsThatEndTheProjectAskAboutUnappliedEditsFirst) {
+  const std::string question = "Your changes are lost here.\r\n\r\nClose nevertheless?";
+  const std::string session = dir.file("LastSession.PJ6");
+  std::filesystem::copy_file(dir.file("AMMONIA.PJ6"), session);
+  // The file-open dialog answered with the sample project, as a user types its name.
+  const auto openDialogLoadsTheSample = [this] {
+    app->execModal = [this](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_NE(dialog, nullptr);
+      if (!dialog) return 0;
+      dialog->txtOpenFile->setFocus();
+      dialog->txtOpenFile->selectAll();
+      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
+      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
+      return 1;
+    };
+  };
+  const auto selection = [this] { return app->Loaded<FrmStoffwahl>(); };
+  struct Action {
+    const char* name;
+    std::function<void()> before;  // what the user did before opening the editor
+    std::function<void()> act;
+    std::function<bool()> wentOn;  // the action's own effect, after Yes
+  };
+  const std::vector<Action> actions = {
+      {"Exit", [] {}, [this] { w->Item("mnuExit")->trigger(); }, [this] { return !w->isVisible(); }},
+      {"the main window's close box", [] {}, [this] { w->close(); }, [this] { return !w->isVisible(); }},
+      {"New project", [] {}, [this] { StartNewProject(); },
+       [this] { return !app->IsLoaded<FrmConditions>() && app->st.NewProjectCancelled; }},
+      {"Open project", openDialogLoadsTheSample, [this] { w->Item("mnuLoadProject")->trigger(); },
+       [this] { return app->IsLoaded<FrmKModell>() && !app->IsLoaded<FrmConditions>(); }},
+      {"Load last session", [&] { app->st.LastSessionFile = session; },
+       [this] { w->Item("mnuLoadLastSession")->trigger(); },
+       [&] { return app->st.ProjectFile == session && app->IsLoaded<FrmKModell>(); }},
+      {"another database from the menu", [] {}, [this] { w->Item("mnuOpenBank2")->trigger(); },
+       [this] { return dlg.fileRequests.size() == 1 && !app->IsLoaded<FrmConditions>(); }},
+      {"another database from the component selection", [this] { app->Show<FrmStoffwahl>(); },
+       [&] { Click(selection(), "cmdBack"); }, [&] { return app->st.KompCount == 0 && selection(); }},
+      {"the mixture reordered",
+       [&] {
+         app->Show<FrmStoffwahl>();
+         QListWidget* mixture = selection()->lstSelected;
+         QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(1)).center());
+         Click(selection(), "cmdUp");
+       },
+       [&] { Click(selection(), "cmdGemischOK"); }, [this] { return app->st.Komp.at(1).Name.trimmed() == "hydrogen"; }},
+  };
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.name);
+    Start();
+    action.before();
+    const bool conditionsOpen = app->IsLoaded<FrmConditions>();
+    dlg.fileRequests.clear();
+    OpenFromMenu(2);
+    TypeInto(box::Tb, "78");
+    QLineEdit* typed = Box(box::Tb);
+
+    dlg.answers.push_back(MsgAnswer::No);
+    action.act();
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.messages.size(), 1u) << "the Close question and nothing else";
+    EXPECT_EQ(dlg.messages[0].text, question);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Box(box::Tb)->text(), "78");
+    EXPECT_TRUE(Editor()->Model().DataChanged());
+    EXPECT_EQ(w->mdiArea()->activeSubWindow(), EditorFrame()) << "the editor in front";
+    EXPECT_EQ(QApplication::focusWidget(), typed) << "the keyboard in the box typed into";
+    // Nothing of the action happened.
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(app->IsLoaded<FrmConditions>(), conditionsOpen);
+    EXPECT_TRUE(dlg.fileRequests.empty());
+    EXPECT_EQ(app->st.Komp.at(1).Name.trimmed(), "nitrogen");
+    EXPECT_EQ(app->st.KompCount, 3);
+    EXPECT_FALSE(action.wentOn());
+
+    dlg.messages.clear();
+    dlg.answers.push_back(MsgAnswer::Yes);
+    action.act();
+    QApplication::processEvents();
+    ASSERT_FALSE(dlg.messages.empty());
+    EXPECT_EQ(dlg.messages[0].text, question) << "asked before anything else";
+    EXPECT_EQ(std::count_if(dlg.messages.begin(), dlg.messages.end(),
+                            [&](const ShownMessage& m) { return m.text == question; }),
+              1)
+        << "and once";
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(action.wentOn());
+    EXPECT_NE(app->st.Komp.at(2).Tb, 78);
+  }
+}
+
+// A session ended from outside (a logout) has no one to answer: it ends as the program's main
+// ends it after the signal, keeping the last session, without the editor's Close question.
+TEST_F(EditorRoad, ATerminationSignalEndsTheSessionWithoutAskingAboutUnappliedEdits) {
+  OpenFromMenu(2);
+  TypeInto(box::Tb, "78");
+  dlg.messages.clear();
+  TerminationSignals termination;
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return termination.Received(); }, 2000));
+  bool kept = false;
+  EXPECT_EQ(termination.Exec([&] {
+    ShowMessages(app->dlg, FinishAtExit(app->env));
+    kept = true;
+  }),
+            0);
+  EXPECT_TRUE(kept);
+  w.reset();  // the program's end: its windows go
+  app.reset();
+  for (const ShownMessage& m : dlg.messages) ADD_FAILURE() << "asked at a termination: " << m.text;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "QuorvelLastSession.PJ6"));
 }
 
 // A private database written from the editor keeps every value nobody edited as the source

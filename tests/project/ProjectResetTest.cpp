@@ -17,7 +17,9 @@ TEST(ProjectReset, SizingClearsEveryPerSubstanceValue) {
   st.n0.at(2) = 5;
   st.Komp.at(1).M = 18;
   st.BinaryPar(3, 1, 2) = 7;
+  st.EditKompIndex = 2;
   RedimComponents(st, 3);  // the same size still clears
+  EXPECT_EQ(st.EditKompIndex, 0) << "no estimate reaches the substance that takes the editor's place";
   EXPECT_EQ(st.n0.at(2), 0);
   EXPECT_EQ(st.Komp.at(1).M, 0);
   EXPECT_EQ(st.BinaryPar(3, 1, 2), 0);

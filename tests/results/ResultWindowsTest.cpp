@@ -8,6 +8,9 @@
 #include "common/TextFile.h"
 #include "common/gui/Printing.h"
 #include "common/gui/QtText.h"
+#include "definition/ComponentSelectionWindow.h"
+#include "definition/ModelWindow.h"
+#include "definition/StoichiometryWindow.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/DiagramStateLink.h"
 #include "diagrams/Graph2DWindow.h"
@@ -28,6 +31,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -417,6 +421,67 @@ TEST_F(ResultRoad, RecordsAreAppendedExportedAndReadBack) {
   EXPECT_LT(LocaleValue(second[nEqu]), LocaleValue(first[nEqu])) << "less ammonia at the higher temperature";
   // The clipboard holds the same text.
   EXPECT_EQ(QGuiApplication::clipboard()->text(), FromAnsi(bytes));
+}
+
+// A record file names its substances once, in its head: when the mixture changes with the
+// conditions window open, the file ends with the rows recorded for the mixture as it was, and the
+// next calculation's record starts a file of its own that names the mixture as it is.
+TEST_F(ResultRoad, AChangedMixtureEndsTheRecordFileItsRowsBelongTo) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  Click(r, "cmdProtokoll");
+  const std::string first = st().RecordFile;
+
+  // Hydrogen moved above nitrogen: the matrix from the menu, back to the substance table, up.
+  w->Item("mnuStoechio")->trigger();
+  Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  QListWidget* mixture = selection->lstSelected;
+  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(1)).center());
+  ASSERT_EQ(mixture->currentRow(), 1);
+  Click(selection, "cmdUp");
+  Click(selection, "cmdGemischOK");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_NE(st().RecordFile, first) << "the record of the mixture as it was has ended";
+  Click(app->Loaded<FrmStoechioMatrix>(), "cmdWeiter");
+  Click(app->Loaded<FrmKModell>(), "cmdOKModell");
+  ASSERT_TRUE(app->IsLoaded<FrmConditions>());
+
+  r = Continue();
+  ASSERT_NE(r, nullptr);
+  Click(r, "cmdProtokoll");
+  const std::string second = st().RecordFile;
+  Click(r, "cmdOpenNew");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  // Each file: its substances in the order of its rows, the labels, one row of amounts.
+  struct Recorded {
+    std::string file;
+    std::vector<std::string> names;
+    std::vector<std::string> amounts;  // n0(1), n0(2), n0(3)
+  };
+  const Recorded files[] = {{first, {"nitrogen", "hydrogen", "ammonia"}, {"1", "3", "0"}},
+                            {second, {"hydrogen", "nitrogen", "ammonia"}, {"3", "1", "0"}}};
+  for (const Recorded& f : files) {
+    SCOPED_TRACE(f.file);
+    const std::string bytes = dir.read(f.file);
+    const QStringList lines = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).split("\r\n");
+    ASSERT_EQ(lines.size(), 13) << "the head, the substances, the labels, one row and the last line end";
+    for (int i = 0; i < 3; ++i) {
+      const QStringList substance = lines[6 + i].split(QString::fromStdString(st().Trennzeichen));
+      ASSERT_GE(substance.size(), 2);
+      EXPECT_EQ(substance[0].toInt(), i + 1);
+      EXPECT_EQ(substance[1].trimmed().toStdString(), f.names[static_cast<std::size_t>(i)]);
+    }
+    const QStringList labels = lines[10].split(QString::fromStdString(st().Trennzeichen));
+    const QStringList row = lines[11].split(QString::fromStdString(st().Trennzeichen));
+    for (int i = 0; i < 3; ++i) {
+      const auto column = labels.indexOf(QString("n0(%1)").arg(i + 1));
+      ASSERT_GE(column, 0);
+      EXPECT_EQ(row[column].toStdString(), f.amounts[static_cast<std::size_t>(i)]);
+    }
+  }
 }
 
 // A shared installation: the program folder cannot be written. The record goes to the user's own

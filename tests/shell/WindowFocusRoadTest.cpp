@@ -5,6 +5,7 @@
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/QtDialogs.h"
+#include "common/gui/WindowKit.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DWindow.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -383,6 +385,40 @@ TEST_F(FocusRoad, TheEstimationOpensInFrontOfTheEditorAndGivesItBack) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(app->IsLoaded<FrmJOBACK>());
   EXPECT_TRUE(StaysInFront(editor, Find<QWidget>(editor, "cmdJOBACKCritData")));
+}
+
+// Edits not applied in the data editor, and the user asks for a new project or closes the main
+// window: the editor's Close question comes up, belonging to the main window, and after No the
+// editor is in front with the keyboard in the box typed into.
+TEST_F(FocusRoad, NoToTheEditorsQuestionBeforeTheProjectGoesKeepsTheEditorInFront) {
+  FrmBankEdit* editor = OpenEditor(2);
+  ASSERT_NE(editor, nullptr);
+  editor->SSTab1->setCurrentIndex(EditorFields()[box::Tb].tab);
+  auto* box = Find<QLineEdit>(editor, Indexed("pp", box::Tb));
+  ASSERT_NE(box, nullptr);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, "78");
+  ASSERT_TRUE(editor->Model().DataChanged());
+  const QString typed = box->text();
+  struct Case {
+    const char* action;
+    std::function<void()> ask;
+  };
+  const std::vector<Case> cases = {
+      {"New project", [this] { w->Item("mnuProjekt_neu")->trigger(); }},
+      {"the main window's close box", [this] { w->close(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    NextDialog* seen = nullptr;
+    ASSERT_TRUE(Asked(c.ask, PressNo, &seen));
+    const std::unique_ptr<NextDialog> question(seen);
+    EXPECT_EQ(question->kind, "QMessageBox");
+    EXPECT_EQ(question->belongs, w.get()) << NameOf(question->belongs);
+    EXPECT_TRUE(StaysInFront(editor, box));
+    EXPECT_EQ(box->text(), typed);
+    EXPECT_TRUE(w->isVisible());
+  }
 }
 
 // The result window activated in the main window's area puts the keyboard into its first box; a

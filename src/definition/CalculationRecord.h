@@ -1,6 +1,8 @@
 #pragma once
-// What closing the conditions window asks of the record of calculations, which the results keep:
-// the results provide it.
+// What the end of the calculations of a mixture asks of the record of calculations, which the
+// results keep: the conditions window closing, and the mixture changing (its substances, their
+// order or its active reactions), whose calculations the rows recorded so far do not describe. The
+// results provide it.
 #include "common/Outcome.h"
 
 namespace qv {
