@@ -5,6 +5,7 @@
 #include "definition/ModelChoice.h"
 #include "definition/ModelView.h"
 #include "shell/MainLogic.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,12 @@ std::vector<int> Codes(const ListChoice& list) {
   return codes;
 }
 
-// Two substances with the name lists of the program.
+// Two substances with the name lists of the program. The start-up claims the day's record file in
+// the program folder: a folder of the test's own keeps it out of the folder the tests run in.
 struct ModelFixture : test::DefinitionFixture {
+  test::TempDir programFolder;
   ModelFixture() {
+    st.AppPath = programFolder.str();
     InitialiseAtStartup(env, false);
     st.KompCount = 2;
     RedimComponents(st, 2);
