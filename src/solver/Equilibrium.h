@@ -77,7 +77,7 @@ enum class EquilibriumStatus {
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
-// How a run of the potentials' procedure that stopped without converging was finished (see
+// How a run of the potentials' procedure that ended short of the equilibrium was finished (see
 // SolveEquilibrium).
 struct RestartFromExtents {
   EquilibriumStatus stopped = EquilibriumStatus::IterationLimit;  // how the first run ended
@@ -106,10 +106,11 @@ struct EquilibriumOptions {
 };
 
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
-// limit, no further descent, phases cycling) on a problem the extents' procedure takes (one ideal
-// mixing phase, see solver/Naphtali.h) is not the end: where that procedure reaches the equilibrium,
-// this one runs again from there, so the answer is this procedure's, with its accuracy, and
-// `restart` says how it came about. Runs that converge are not touched by this.
+// limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
+// extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
+// that procedure reaches the equilibrium, this one runs again from there, so the answer is this
+// procedure's, converged by its own criteria, and `restart` says how it came about. Runs that
+// converge are not touched by this.
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,
