@@ -87,6 +87,14 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
 // procedure stopped where NAPHTALI's converged: traces of gas far below the feed beside pure
 // phases (one in a vessel: seed 4885, trial 418) left its steps no descent, or ran them to the
 // iteration limit. Each now ends at NAPHTALI's equilibrium.
+// Known exceptions, not yet mended, found on further seeds (977 k, k = 16 to 200, 2000 trials each;
+// seed/trial): in a vessel NEWTON keeps letting pure phases in and out even when it starts at
+// NAPHTALI's equilibrium (25402/230, 42011/1934, 54712/146, 81091/1910, 101608/218, 107470/254,
+// 118217/686, 129941/254, 154366/1598, 159251/290, 160228/866, 167067/758, 176837/326; 169998/542
+// ends at the iteration limit); and NEWTON converges with the mixing phase left out where it would
+// be stable, G/RT above NAPHTALI's by 0.1 to 116 per kmol of feed (16609/475, 20517/700,
+// 36149/1699, 86953/1412, 109424/275, 133849/337, 135803/601, 138734/1576, 161205/384, 162182/700,
+// 170975/948; 170975/1340 by 1E-10).
 TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
   struct Found {
     unsigned seed;
