@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "solver/ConservationBasis.h"
+#include "solver/Naphtali.h"
 #include "solver/PhaseModels.h"
 
 #include <algorithm>
@@ -51,6 +52,13 @@ constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
 constexpr double kRounding = std::numeric_limits<double>::epsilon();
 constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
+
+// Whether a run stopped without reaching the equilibrium (iteration limit, no further descent,
+// phases cycling).
+bool Stopped(EquilibriumStatus status) {
+  return status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
+         status == EquilibriumStatus::ActiveSetCycling;
+}
 
 // The sums of the factorisation and the substitutions below are chains of dependent additions:
 // several of them are run side by side (lanes), each with its terms in their own order, so the
@@ -318,8 +326,16 @@ struct WorkArrays {
 
 class Minimiser : private WorkArrays {
  public:
-  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options, WorkArrays&& arrays)
-      : WorkArrays(std::move(arrays)), P(problem), opt(options), N(problem.substances), R(problem.reactions) {}
+  // `from`: the state to start at (the equilibrium of the extents' procedure), else the interior
+  // start.
+  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options, WorkArrays&& arrays,
+            const ExtentsResult* from)
+      : WorkArrays(std::move(arrays)),
+        P(problem),
+        opt(options),
+        N(problem.substances),
+        R(problem.reactions),
+        from_(from) {}
 
   EquilibriumResult Run();
   WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
@@ -333,6 +349,8 @@ class Minimiser : private WorkArrays {
   void BuildPhases();
   void FindStructure();
   bool FindStart();
+  void StartRun();
+  bool StartAt(const ExtentsResult& extents);
   void RefreshBasis();
   bool BasisStale();
   bool Evaluate();
@@ -389,6 +407,7 @@ class Minimiser : private WorkArrays {
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
+  const ExtentsResult* from_;
   double scale = 1;   // a power of two near the total feed: amounts are relative to it
   double volume = 0;  // the fixed volume relative to the feed
   std::shared_ptr<Structure> st;
@@ -476,10 +495,8 @@ void Minimiser::FindStructure() {
   last = st;
 }
 
-// The start: every species that can form gets a positive amount (see InteriorStart).
-bool Minimiser::FindStart() {
-  locked.assign(st->reach.locked.begin(), st->reach.locked.end());
-  if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
+// The phases, flags and counters of a run at its start (the amounts come from the start chosen).
+void Minimiser::StartRun() {
   BuildPhases();
   absent.assign(Idx(N), 0);
   removedAt.assign(Idx(N), -100);
@@ -487,6 +504,13 @@ bool Minimiser::FindStart() {
   limitedSteps.assign(Idx(N), 0);
   y.assign(Idx(N), -kInf);
   nFromY.assign(Idx(N), std::numeric_limits<double>::quiet_NaN());
+}
+
+// The start: every species that can form gets a positive amount (see InteriorStart).
+bool Minimiser::FindStart() {
+  locked.assign(st->reach.locked.begin(), st->reach.locked.end());
+  if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
+  StartRun();
   for (int i = 0; i < N; ++i) {
     if (locked[Idx(i)]) {
       n[Idx(i)] = 0;
@@ -494,6 +518,37 @@ bool Minimiser::FindStart() {
     }
     if (!(n[Idx(i)] > 0)) return false;
     if (!Pure(i)) y[Idx(i)] = std::log(n[Idx(i)]);
+  }
+  return true;
+}
+
+// The start at the state the extents' procedure reached: its pure phases present or absent, its
+// mixing species at their logarithms (a phase without any of them absent).
+bool Minimiser::StartAt(const ExtentsResult& extents) {
+  if (extents.lnN.size() != Idx(N) || extents.equilibrium.n.size() != Idx(N)) return false;
+  locked.assign(st->reach.locked.begin(), st->reach.locked.end());
+  n.assign(Idx(N), 0.0);
+  StartRun();
+  // Laws of the largest species from the first step: at the equilibrium, laws from formation
+  // reactions whose components are traces or absent would round the traces away.
+  firstLaws = false;
+  const double lnScale = std::log(scale);
+  for (int i = 0; i < N; ++i) {
+    if (locked[Idx(i)]) continue;
+    if (Pure(i)) {
+      n[Idx(i)] = extents.equilibrium.n[Idx(i)] / scale;
+      absent[Idx(i)] = n[Idx(i)] > 0 ? 0 : 1;
+    } else if (std::isfinite(extents.lnN[Idx(i)])) {
+      y[Idx(i)] = extents.lnN[Idx(i)] - lnScale;
+    }
+  }
+  for (MixPhase& ph : phases) {
+    double top = -kInf;
+    for (int i : ph.species) top = std::max(top, y[Idx(i)]);
+    ph.absent = !std::isfinite(top);
+    // A species of a present phase counts at least at the share its potentials give a missing one.
+    if (!ph.absent)
+      for (int i : ph.species) y[Idx(i)] = std::max(y[Idx(i)], top + std::log(kFloorShare));
   }
   return true;
 }
@@ -1547,8 +1602,7 @@ int Minimiser::LimitingSpecies() const {
 }
 
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
-  const bool failed = status == EquilibriumStatus::IterationLimit || status == EquilibriumStatus::NoDescent ||
-                      status == EquilibriumStatus::ActiveSetCycling;
+  const bool failed = Stopped(status);
   const int limiting = failed ? LimitingSpecies() : -1;
   if (failed && balancedKept) {
     y = balanced.y;
@@ -1610,7 +1664,7 @@ EquilibriumResult Minimiser::Run() {
   if (!UsableProblem(P) || !Normalise()) return EquilibriumResult{};
   FindStructure();
   SetLayout();
-  if (!FindStart()) return EquilibriumResult{};
+  if (!(from_ ? StartAt(*from_) : FindStart())) return EquilibriumResult{};
   // The Newton system: the laws, the phase totals, the pure phases.
   int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
   for (int i = 0; i < N; ++i) capacity += (locked[Idx(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
@@ -1640,21 +1694,49 @@ EquilibriumResult Minimiser::Run() {
 
 }  // namespace
 
-EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options) {
+namespace {
+
+// The minimiser on the problem, from the interior start or from `from`.
+EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options,
+                               const ExtentsResult* from) {
   // The arrays of the last solve on this thread, so that a solve allocates little more than its
   // result; a solve started while one runs (from a phase model) gets arrays of its own.
   thread_local WorkArrays kept;
   thread_local bool busy = false;
-  if (busy) return Minimiser(problem, options, WorkArrays{}).Run();
+  if (busy) return Minimiser(problem, options, WorkArrays{}, from).Run();
   struct Busy {
     bool& flag;
     explicit Busy(bool& f) : flag(f) { flag = true; }
     ~Busy() { flag = false; }
   } guard(busy);
-  Minimiser minimiser(problem, options, std::move(kept));
+  Minimiser minimiser(problem, options, std::move(kept), from);
   EquilibriumResult result = minimiser.Run();
   kept = minimiser.Release();
   return result;
+}
+
+// Whether a run reached the equilibrium.
+bool Reached(EquilibriumStatus status) {
+  return status == EquilibriumStatus::Converged || status == EquilibriumStatus::PracticallyComplete;
+}
+
+// Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, or
+// took the amounts as growing without limit (so that another procedure that reaches an
+// equilibrium shows they do not).
+bool EndedShort(EquilibriumStatus status) { return Stopped(status) || status == EquilibriumStatus::Unbounded; }
+
+}  // namespace
+
+EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options) {
+  EquilibriumResult first = RunMinimiser(problem, options, nullptr);
+  // The extents' procedure takes one ideal mixing phase with pure phases.
+  if (!EndedShort(first.status) || !problem.phases.empty()) return first;
+  const ExtentsResult extents = SolveByExtents(problem, options);
+  if (!Reached(extents.equilibrium.status)) return first;
+  EquilibriumResult again = RunMinimiser(problem, options, &extents);
+  if (!Reached(again.status)) return first;
+  again.restart = RestartFromExtents{first.status, first.iterations, extents.equilibrium.iterations};
+  return again;
 }
 
 double FeedScale(const Vec& n0) {

@@ -23,6 +23,7 @@
 #include "solver/Constants.h"
 #include "solver/DenseAlgebra.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv::thermo {
@@ -76,6 +77,14 @@ enum class EquilibriumStatus {
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
+// How a run of the potentials' procedure that ended short of the equilibrium was finished (see
+// SolveEquilibrium).
+struct RestartFromExtents {
+  EquilibriumStatus stopped = EquilibriumStatus::IterationLimit;  // how the first run ended
+  int stoppedAfter = 0;                                           // ... after so many iterations
+  int extentsIterations = 0;  // the iterations of the extents' procedure it started again from
+};
+
 struct EquilibriumResult {
   EquilibriumStatus status = EquilibriumStatus::Invalid;
   Vec xi;                              // extents, kmol
@@ -88,6 +97,7 @@ struct EquilibriumResult {
   // Not converged: the species whose bound cut the last step short (a trace every direction from
   // there would take below zero, -1: none).
   int limiting = -1;
+  std::optional<RestartFromExtents> restart;  // the run was finished from the extents' equilibrium
 };
 
 struct EquilibriumOptions {
@@ -95,6 +105,12 @@ struct EquilibriumOptions {
   int maxIterations = 600;
 };
 
+// The equilibrium by the potentials' procedure. A run that stops without converging (iteration
+// limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
+// extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
+// that procedure reaches the equilibrium, this one runs again from there, so the answer is this
+// procedure's, converged by its own criteria, and `restart` says how it came about. Runs that
+// converge are not touched by this.
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,

@@ -821,15 +821,18 @@ ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
   res.iterations = iterations;
   res.cannotForm = reach.locked;
   res.n.assign(U(N), 0.0);
+  out.lnN.assign(U(N), -kInf);
   const double lnScale = std::log(scale);
   for (int i = 0; i < N; ++i) {
     if (!Present(s, i)) continue;
     if (!Mixing(i)) {
       res.n[U(i)] = s.n[U(i)] * scale;
+      out.lnN[U(i)] = res.n[U(i)] > 0 ? std::log(res.n[U(i)]) : -kInf;
       continue;
     }
     const double relative = std::exp(s.y[U(i)]);
     res.n[U(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(s.y[U(i)] + lnScale);
+    out.lnN[U(i)] = s.y[U(i)] + lnScale;
   }
   Vec relative(U(N), 0.0);
   for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;

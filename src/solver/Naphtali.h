@@ -26,6 +26,9 @@ namespace qv::thermo {
 struct ExtentsResult {
   EquilibriumResult equilibrium;
   double zeta = 0;  // kmol of the mixing phase at the end
+  // ln of each amount in kmol (-inf: none): a mixing species to its own accuracy, however far below
+  // the range of a double it lies.
+  Vec lnN;
 };
 
 ExtentsResult SolveByExtents(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});

@@ -442,6 +442,13 @@ bool HeldAtItsAffinity(const EquilibriumProblem& problem, const EquilibriumResul
   return false;
 }
 
+// How a run of NEWTON's procedure that stopped came to its equilibrium after all.
+std::string RestartLine(const RestartFromExtents& r) {
+  return "Restarted: NEWTON's procedure stopped after " + std::to_string(r.stoppedAfter) + " iterations (" +
+         StatusText(r.stopped) + ") and ran again from the equilibrium that NAPHTALI's procedure reached in " +
+         std::to_string(r.extentsIterations) + " iterations";
+}
+
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
                const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
   const Stage2Output& o = res.head;
@@ -460,6 +467,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
                 " iterations of " + ProcedureText(t, false));
+    if (eq.restart) L.push_back(RestartLine(*eq.restart));
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
     if (eq.limiting >= 0)

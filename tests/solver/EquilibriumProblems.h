@@ -1,10 +1,11 @@
 #pragma once
 // Small equilibrium problems for the tests of the minimisers: an ideal mixing phase with pure
-// phases at 700 K and p0, and the function both minimise.
+// phases at 700 K and p0, the function both minimise, and random systems of them.
 #include "solver/Equilibrium.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <utility>
 #include <vector>
@@ -54,6 +55,58 @@ inline std::vector<Vec> RandomFormations(std::mt19937& rng, int K, int R) {
     nu[static_cast<std::size_t>(K + r)][static_cast<std::size_t>(r)] = 1;
   }
   return nu;
+}
+
+// What random systems range over (see RandomSystem). The defaults are those of the everyday random
+// tests; a range of one value takes no draw, so those tests see the same systems as ever.
+struct RandomRanges {
+  double traceLargest = 1e-12, traceSmallest = 1e-12;  // kmol, spread evenly in the logarithm
+  double wideMu0 = 100;                                // |mu0| up to this on every third trial, else 15
+  double vesselSmallest = 1, vesselLargest = 1;        // constant volume: times the feed's gas volume
+};
+
+// A draw spread evenly in the logarithm between lo and hi (lo itself when they are equal).
+inline double LogUniform(std::mt19937& rng, double lo, double hi) {
+  if (!(hi > lo)) return lo;
+  std::uniform_real_distribution<double> unit(0, 1);
+  return lo * std::pow(hi / lo, unit(rng));
+}
+
+// Trial `trial` of a series of random mass-balanced systems: K = 2 to 4 base species and compounds
+// formed from them, the formation reactions combined at random (so a move may need several of
+// them together), some species pure phases (molar volume 0.01), some fed at zero or as traces,
+// wide constants on every third trial, ideal gas or ideal liquid, every fourth a gas in a vessel.
+inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const RandomRanges& ranges = {}) {
+  std::uniform_real_distribution<double> unit(0, 1);
+  const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
+  std::vector<Vec> nu = RandomFormations(rng, K, R);
+  for (int t = 0; t < R; ++t) {
+    const int a = static_cast<int>(rng() % static_cast<unsigned>(R)),
+              b = static_cast<int>(rng() % static_cast<unsigned>(R));
+    if (a == b) continue;
+    const double f = rng() % 2 ? 1 : -1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i)
+      nu[i][static_cast<std::size_t>(a)] += f * nu[i][static_cast<std::size_t>(b)];
+  }
+  Vec n0(static_cast<std::size_t>(N)), mu0(static_cast<std::size_t>(N));
+  std::vector<bool> pure(static_cast<std::size_t>(N), false);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i) {
+    const double u = unit(rng);
+    n0[i] = u < 0.3 ? 0 : (u < 0.38 ? LogUniform(rng, ranges.traceSmallest, ranges.traceLargest) : unit(rng) * 3);
+    mu0[i] = (unit(rng) - 0.5) * 2 * (trial % 3 ? 15 : ranges.wideMu0);
+    pure[i] = i > 0 && unit(rng) < 0.3;
+  }
+  EquilibriumProblem p = Problem(std::move(nu), n0, std::move(mu0), pure);
+  for (std::size_t i = 0; i < pure.size(); ++i)
+    if (pure[i]) p.vCond[i] = 0.01;
+  p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
+  if (trial % 4 == 2) {
+    p.held = HeldConstant::TemperatureVolume;
+    double feed = 0;
+    for (double v : n0) feed += v;
+    p.V = feed * kGasConstant * p.T / p.p * LogUniform(rng, ranges.vesselSmallest, ranges.vesselLargest);
+  }
+  return p;
 }
 
 }  // namespace qv::thermo::test

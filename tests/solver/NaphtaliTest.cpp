@@ -197,39 +197,13 @@ TEST(ByExtents, PracticallyCompleteOnlyBeyondDoublePrecision) {
   }
 }
 
-// Random mass-balanced systems: a few base species and compounds formed from them, the formation
-// reactions combined at random (so a move may need several of them together), some species pure
-// phases, some fed at zero or as traces of 1E-12, constants up to e^100, ideal gas or ideal
-// liquid, constant pressure or constant volume.
+// Random mass-balanced systems (test::RandomSystem): combined reactions, pure phases, traces of
+// 1E-12, constants up to e^100, ideal gas or ideal liquid, constant pressure or constant volume.
 TEST(ByExtents, ReachesTheOtherProcedureOnRandomSystems) {
   std::mt19937 rng(4242);
-  std::uniform_real_distribution<double> unit(0, 1);
   int compared = 0;
   for (int trial = 0; trial < 600; ++trial) {
-    const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
-    std::vector<Vec> nu = test::RandomFormations(rng, K, R);
-    for (int t = 0; t < R; ++t) {
-      const int a = static_cast<int>(rng() % R), b = static_cast<int>(rng() % R);
-      if (a == b) continue;
-      const double f = rng() % 2 ? 1 : -1;
-      for (int i = 0; i < N; ++i) nu[i][a] += f * nu[i][b];
-    }
-    Vec n0(N), mu0(N);
-    std::vector<bool> pure(N, false);
-    for (int i = 0; i < N; ++i) {
-      const double u = unit(rng);
-      n0[i] = u < 0.3 ? 0 : (u < 0.38 ? 1e-12 : unit(rng) * 3);
-      mu0[i] = (unit(rng) - 0.5) * (trial % 3 ? 30 : 200);
-      pure[i] = i > 0 && unit(rng) < 0.3;
-    }
-    EquilibriumProblem p = Problem(nu, n0, mu0, pure);
-    p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
-    if (trial % 4 == 2) {
-      p.held = HeldConstant::TemperatureVolume;
-      double feed = 0;
-      for (double v : n0) feed += v;
-      p.V = feed * kGasConstant * p.T / p.p;
-    }
+    const EquilibriumProblem p = test::RandomSystem(rng, trial);
     if (!Solved(SolveEquilibrium(p).status)) continue;  // the other procedure says it did not converge
     SCOPED_TRACE(trial);
     ExpectSameEquilibrium(p);

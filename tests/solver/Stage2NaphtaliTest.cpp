@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -194,6 +195,36 @@ TEST(Stage2Naphtali, InformationNamesTheProcedureThatRan) {
       EXPECT_EQ(info.find("NAPHTALI's procedure does not take the phase models") != std::string::npos,
                 procedure == kGMinNaphtali && gas != kGasIdeal);
     }
+}
+
+// A trace of nitrogen over liquid water at 300 K: the gas is a phase of 1E-18 kmol beside the bulk
+// liquid, on which NEWTON's procedure by itself stops. It runs again from the equilibrium that
+// NAPHTALI's procedure reaches, ends there, and the information lines say how it came about.
+TEST(Stage2Naphtali, NewtonRestartedFromTheExtentsEquilibriumSaysSo) {
+  const auto make = [] {
+    return SolverRun({"nitrogen", "water", "water"}, {1, 1, 4}, {{0}, {-1}, {1}}, {1e-18, 0, 1}, 300,
+                     kStandardPressure);
+  };
+  SolverRun newton = make(), naphtali = make();
+  ASSERT_EQ(RunWith(newton, kGMinNewton), 0) << newton.reason;
+  ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), 0) << naphtali.reason;
+  for (int i = 1; i <= newton.st.KompCount; ++i) {
+    const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+    EXPECT_LE(std::fabs(a - b), 1e-9 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
+  }
+  EXPECT_GT(newton.st.Nres_Glob[2], 0);  // the vapour beside the trace of nitrogen
+  const std::vector<std::string> info = SplitLines(newton.File("FROM_DL2.DAT"));
+  const auto at = [&](const std::string& start) {
+    return std::find_if(info.begin(), info.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+  };
+  const auto equilibrium = at("Equilibrium: converged"), restarted = at("Restarted: NEWTON's procedure stopped after ");
+  ASSERT_NE(equilibrium, info.end());
+  ASSERT_NE(restarted, info.end());
+  EXPECT_EQ(restarted - equilibrium, 1);
+  EXPECT_NE(restarted->find("and ran again from the equilibrium that NAPHTALI's procedure reached in "),
+            std::string::npos)
+      << *restarted;
+  EXPECT_EQ(naphtali.File("FROM_DL2.DAT").find("Restarted"), std::string::npos);
 }
 
 }  // namespace
