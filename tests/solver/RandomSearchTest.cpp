@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace qv::thermo {
@@ -166,6 +170,44 @@ TEST(RandomSearch, NewtonReachesTheExtentsEquilibriumOnHarshSystems) {
     if (ExpectNewtonReachesExtents(p)) ++compared;
   }
   EXPECT_GT(compared, kTrials / 2);  // the series compares, not skips
+}
+
+// The search itself over the further seeds (977 k, k = 16 to 200, 2000 trials each), for a local
+// run in an optimised build (--gtest_also_run_disabled_tests): it counts the systems NAPHTALI
+// reaches on which NEWTON does not converge or converges elsewhere, and names them.
+TEST(RandomSearch, DISABLED_CountsOverTheFurtherSeeds) {
+  constexpr int kFirst = 16, kLast = 200, kTrials = 2000, kWorkers = 4;
+  std::mutex lock;
+  std::atomic<int> next{kFirst};
+  int compared = 0, notConverged = 0, wrong = 0;
+  auto work = [&]() {
+    for (int k = next++; k <= kLast; k = next++) {
+      const unsigned seed = 977U * static_cast<unsigned>(k);
+      std::mt19937 rng(seed);
+      for (int trial = 0; trial < kTrials; ++trial) {
+        const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
+        const EquilibriumResult extents = SolveByExtents(p).equilibrium;
+        if (!Solved(extents.status)) continue;
+        const EquilibriumResult newton = SolveEquilibrium(p);
+        const bool solved = Solved(newton.status);
+        const ::testing::AssertionResult same =
+            solved ? SameEquilibrium(p, newton, extents) : ::testing::AssertionFailure();
+        const std::lock_guard<std::mutex> hold(lock);
+        ++compared;
+        if (!solved) {
+          ++notConverged;
+          std::printf("not converged %u/%d status %d\n", seed, trial, static_cast<int>(newton.status));
+        } else if (!same) {
+          ++wrong;
+          std::printf("wrong %u/%d %s\n", seed, trial, same.message());
+        }
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kWorkers; ++w) workers.emplace_back(work);
+  for (std::thread& t : workers) t.join();
+  std::printf("compared %d, not converged %d, converged elsewhere %d\n", compared, notConverged, wrong);
 }
 
 }  // namespace
