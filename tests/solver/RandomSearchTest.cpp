@@ -114,7 +114,8 @@ void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
 // seed/trial): in a vessel NEWTON keeps letting pure phases in and out even when it starts at
 // NAPHTALI's equilibrium (25402/230, 42011/1934, 54712/146, 81091/1910, 101608/218, 107470/254,
 // 118217/686, 129941/254, 154366/1598, 159251/290, 160228/866, 167067/758, 176837/326; 169998/542
-// ends at the iteration limit).
+// ends at the iteration limit). On 193446/329 NAPHTALI converges with the liquid left out where it
+// is stable: NEWTON's G/RT lies 4.8 per kmol of feed below.
 TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
   ExpectNewtonReachesExtentsOn({
       {977, {108, 1083}},
