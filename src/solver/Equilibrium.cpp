@@ -386,6 +386,9 @@ class Minimiser : private WorkArrays {
   bool ConvergedAt(double step, double remainder);
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   int MostFavouredAbsentPure(double below, int settling) const;
+  bool InUncarriedLaw(int i) const;
+  bool MixingPhaseReturns(bool withPartners);
+  bool ReturnsBesideIdlePures(const std::vector<int>& idle);
   StepResult LetIn(int pure, EquilibriumStatus& failure);
   double StepLength(double w, int& limiter, int& blockingPhase);
   int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
@@ -398,7 +401,7 @@ class Minimiser : private WorkArrays {
   void KeepBalancedState();
   double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
   void LimitFreeLaws(FreeLaws& free) const;
-  double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const;
+  double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize, bool withPartners) const;
   int AbsentPartner() const;
   void SetAmount(int i, double lnAmount);
   int LimitingSpecies() const;
@@ -419,6 +422,7 @@ class Minimiser : private WorkArrays {
   double lastStep = kInf;
   bool firstLaws = true;
   bool balancedKept = false;
+  bool leastSquares = false;  // the step's potentials are the least-squares solution of a singular system
 };
 
 void Minimiser::SetLayout() {
@@ -924,17 +928,28 @@ int Minimiser::AbsentPartner() const {
 // ln of the amount a returning mixing phase of composition lnX starts with: a small share of
 // the smallest law it draws on (all of a law that only it can carry), so that a phase of trace
 // species comes back on the scale of its trace, not on that of the feed.
-double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize) const {
+double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize, bool withPartners) const {
   const int M = static_cast<int>(basis.components.size());
+  double lnLargestCarried = -kInf;
+  for (int k = 0; k < M; ++k)
+    if (lawSize[Idx(k)] > 0)
+      lnLargestCarried = std::max(lnLargestCarried, std::log(lawSize[Idx(k)]) + lawScale[Idx(k)]);
   double lnTotal = kInf;
   for (int k = 0; k < M; ++k) {
     double content = 0;
     for (std::size_t j = 0; j < ph.species.size(); ++j) content += basis.law(k, ph.species[j]) * std::exp(lnX[j]);
     if (content == 0) continue;
     const bool onlyThisPhase = !(lawSize[Idx(k)] > 0);
-    const double lnSize = onlyThisPhase ? std::log(std::fabs(b[Idx(k)])) : std::log(lawSize[Idx(k)]) + lawScale[Idx(k)];
+    // A law of value zero that nothing present carries: where partners return with the phase,
+    // its content there is balanced by them, and they draw on the laws that are carried, the
+    // largest of them at most.
+    const bool byPartner = withPartners && onlyThisPhase && b[Idx(k)] == 0;
+    const double lnSize = byPartner       ? lnLargestCarried
+                          : onlyThisPhase ? std::log(std::fabs(b[Idx(k)]))
+                                          : std::log(lawSize[Idx(k)]) + lawScale[Idx(k)];
     if (!std::isfinite(lnSize)) continue;
-    lnTotal = std::min(lnTotal, std::log(onlyThisPhase ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
+    lnTotal = std::min(
+        lnTotal, std::log(onlyThisPhase && !byPartner ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
   }
   return std::isfinite(lnTotal) ? lnTotal : std::log(kReturnShare);
 }
@@ -1232,6 +1247,7 @@ void Minimiser::PureRows(const NewtonSystem& s) {
 // function is linear, else the least-squares solution; nothing when x holds the step, else the
 // outcome of the step.
 std::optional<Minimiser::StepResult> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
+  leastSquares = false;
   if (solver.Solve(A, rhs, size, x, kSingularPivot)) return std::nullopt;
   bool moved = false;
   if (LinearMove(moved, failure) && moved) return StepResult::Moved;
@@ -1249,6 +1265,7 @@ std::optional<Minimiser::StepResult> Minimiser::SolveSystem(int size, Equilibriu
     failure = EquilibriumStatus::NoDescent;  // no step from here; the last balanced state stands
     return StepResult::Failed;
   }
+  leastSquares = true;
   return std::nullopt;
 }
 
@@ -1332,10 +1349,23 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
     const double stepped = n[Idx(pures[c])] + PureStep(s, c);
     byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
   }
+  // Pure phases that came in at zero, at potentials of a singular system (see
+  // ReturnsBesideIdlePures).
+  std::vector<int> idle;
+  for (int i : pures)
+    if (!(n[Idx(i)] > 0) && (leastSquares || InUncarriedLaw(i))) idle.push_back(i);
   for (std::size_t c = 0; c < pures.size(); ++c)
     n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
+  if (MixingPhaseReturns(false) || ReturnsBesideIdlePures(idle))
+    return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
+  return StepResult::Converged;
+}
+
+// An absent mixing phase that would be stable at the laws' potentials (see TrialPhase) returns.
+// Returns whether one did.
+bool Minimiser::MixingPhaseReturns(bool withPartners) {
   for (MixPhase& ph : phases) {
     if (!ph.absent || ph.species.empty()) continue;
     Vec lnX;
@@ -1343,11 +1373,46 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
     if (!(lnD > 1e-9)) continue;
     ph.absent = false;
     ph.emptying = 0;
-    const double lnTotal = ReturnAmount(ph, lnX, lawSize);
+    const double lnTotal = ReturnAmount(ph, lnX, lawSize, withPartners);
     for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-    return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
+    return true;
   }
-  return StepResult::Converged;
+  return false;
+}
+
+// A pure phase let in at zero can stay there (idle) at potentials that are not those of a regular
+// system: where it has a part in a law that nothing else carries, that law counts as free and the
+// phase's row loses its potential; where more pure phases are present than the laws they carry
+// fix, the potentials are a least-squares compromise. The mixing phases were tested at those,
+// without the limit an idle phase sets as an absent one (see TrialPhase), and can be missed where
+// they are stable. They are tested again at the potentials of the state without the idle phases;
+// one that returns comes with them, its partners (they stay present, as they were). Returns
+// whether one returned.
+bool Minimiser::ReturnsBesideIdlePures(const std::vector<int>& idle) {
+  const bool anyAbsent =
+      std::any_of(phases.begin(), phases.end(), [](const MixPhase& ph) { return ph.absent && !ph.species.empty(); });
+  if (!anyAbsent || idle.empty()) return false;
+  for (int i : idle) absent[Idx(i)] = 1;
+  UpdateRoles();
+  bool returned = false;
+  if (Evaluate()) {
+    const NewtonSystem without = AssembleSystem();
+    if (solver.Solve(A, rhs, without.size, x, kSingularPivot)) {
+      double w = 0;
+      LogarithmSteps(without, w);
+      returned = MixingPhaseReturns(true);
+    }
+  }
+  for (int i : idle) absent[Idx(i)] = 0;
+  UpdateRoles();
+  return returned;
+}
+
+// Whether species i has a part in a law that no present species carries.
+bool Minimiser::InUncarriedLaw(int i) const {
+  for (int k = 0; k < Laws(); ++k)
+    if (basis.law(k, i) != 0 && !(lawSize[Idx(k)] > 0)) return true;
+  return false;
 }
 
 // The absent pure phase that the potentials favour most (its mu below the laws' potentials by more

@@ -9,9 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace qv::thermo {
@@ -83,6 +87,25 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
   }
 }
 
+// Systems of the harsh search, by seed and the trials on it.
+struct Found {
+  unsigned seed;
+  std::vector<int> trials;
+};
+
+// Regenerates each system from its seed and trial and expects NEWTON at NAPHTALI's equilibrium.
+void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
+  for (const Found& f : found) {
+    std::mt19937 rng(f.seed);
+    for (int trial = 0; trial <= f.trials.back(); ++trial) {
+      const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
+      if (std::find(f.trials.begin(), f.trials.end(), trial) == f.trials.end()) continue;
+      SCOPED_TRACE(testing::Message() << "seed " << f.seed << " trial " << trial);
+      EXPECT_TRUE(ExpectNewtonReachesExtents(p));
+    }
+  }
+}
+
 // The systems of the harsh search (seeds 977 k, k = 1 to 15, 2000 trials each) on which NEWTON's
 // procedure stopped where NAPHTALI's converged: traces of gas far below the feed beside pure
 // phases (one in a vessel: seed 4885, trial 418) left its steps no descent, or ran them to the
@@ -91,16 +114,10 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
 // seed/trial): in a vessel NEWTON keeps letting pure phases in and out even when it starts at
 // NAPHTALI's equilibrium (25402/230, 42011/1934, 54712/146, 81091/1910, 101608/218, 107470/254,
 // 118217/686, 129941/254, 154366/1598, 159251/290, 160228/866, 167067/758, 176837/326; 169998/542
-// ends at the iteration limit); and NEWTON converges with the mixing phase left out where it would
-// be stable, G/RT above NAPHTALI's by 0.1 to 116 per kmol of feed (16609/475, 20517/700,
-// 36149/1699, 86953/1412, 109424/275, 133849/337, 135803/601, 138734/1576, 161205/384, 162182/700,
-// 170975/948; 170975/1340 by 1E-10).
+// ends at the iteration limit). On 193446/329 NAPHTALI converges with the liquid left out where it
+// is stable: NEWTON's G/RT lies 4.8 per kmol of feed below.
 TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
-  struct Found {
-    unsigned seed;
-    std::vector<int> trials;
-  };
-  const Found found[] = {
+  ExpectNewtonReachesExtentsOn({
       {977, {108, 1083}},
       {1954, {301, 540, 1136}},
       {2931, {648, 1105, 1505, 1768, 1972}},
@@ -116,16 +133,28 @@ TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
       {12701, {852, 1227, 1355, 1445}},
       {13678, {432, 1925, 1997}},
       {14655, {324, 1117, 1751, 1913}},
-  };
-  for (const Found& f : found) {
-    std::mt19937 rng(f.seed);
-    for (int trial = 0; trial <= f.trials.back(); ++trial) {
-      const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
-      if (std::find(f.trials.begin(), f.trials.end(), trial) == f.trials.end()) continue;
-      SCOPED_TRACE(testing::Message() << "seed " << f.seed << " trial " << trial);
-      EXPECT_TRUE(ExpectNewtonReachesExtents(p));
-    }
-  }
+  });
+}
+
+// The systems of the further seeds on which NEWTON converged with the mixing phase left out where
+// it is stable (G/RT above NAPHTALI's by 1E-10 to 116 per kmol of feed). A pure phase let in at
+// zero beside it, with a part in a law that nothing present carried (or beside more pure phases
+// than the laws they carry fix), left the potentials of a singular system, and the returning
+// phase was tested at those.
+TEST(RandomSearch, NewtonBringsBackAStableMixingPhaseBesideAnIdlePurePhase) {
+  ExpectNewtonReachesExtentsOn({
+      {16609, {475}},
+      {20517, {700}},
+      {36149, {1699}},
+      {86953, {1412}},
+      {109424, {275}},
+      {133849, {337}},
+      {135803, {601}},
+      {138734, {1576}},
+      {161205, {384}},
+      {162182, {700}},
+      {170975, {948, 1340}},
+  });
 }
 
 // A series of the harsh search on a seed of its own: NEWTON reaches NAPHTALI's equilibrium wherever
@@ -142,6 +171,44 @@ TEST(RandomSearch, NewtonReachesTheExtentsEquilibriumOnHarshSystems) {
     if (ExpectNewtonReachesExtents(p)) ++compared;
   }
   EXPECT_GT(compared, kTrials / 2);  // the series compares, not skips
+}
+
+// The search itself over the further seeds (977 k, k = 16 to 200, 2000 trials each), for a local
+// run in an optimised build (--gtest_also_run_disabled_tests): it counts the systems NAPHTALI
+// reaches on which NEWTON does not converge or converges elsewhere, and names them.
+TEST(RandomSearch, DISABLED_CountsOverTheFurtherSeeds) {
+  constexpr int kFirst = 16, kLast = 200, kTrials = 2000, kWorkers = 4;
+  std::mutex lock;
+  std::atomic<int> next{kFirst};
+  int compared = 0, notConverged = 0, wrong = 0;
+  auto work = [&]() {
+    for (int k = next++; k <= kLast; k = next++) {
+      const unsigned seed = 977U * static_cast<unsigned>(k);
+      std::mt19937 rng(seed);
+      for (int trial = 0; trial < kTrials; ++trial) {
+        const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
+        const EquilibriumResult extents = SolveByExtents(p).equilibrium;
+        if (!Solved(extents.status)) continue;
+        const EquilibriumResult newton = SolveEquilibrium(p);
+        const bool solved = Solved(newton.status);
+        const ::testing::AssertionResult same =
+            solved ? SameEquilibrium(p, newton, extents) : ::testing::AssertionFailure();
+        const std::lock_guard<std::mutex> hold(lock);
+        ++compared;
+        if (!solved) {
+          ++notConverged;
+          std::printf("not converged %u/%d status %d\n", seed, trial, static_cast<int>(newton.status));
+        } else if (!same) {
+          ++wrong;
+          std::printf("wrong %u/%d %s\n", seed, trial, same.message());
+        }
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < kWorkers; ++w) workers.emplace_back(work);
+  for (std::thread& t : workers) t.join();
+  std::printf("compared %d, not converged %d, converged elsewhere %d\n", compared, notConverged, wrong);
 }
 
 }  // namespace
