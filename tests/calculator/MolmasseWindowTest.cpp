@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QTest>
 
 namespace vantu::test {
@@ -23,7 +23,10 @@ class MolmasseWindowTest : public CalculatorTest {
     ASSERT_NE(form, nullptr);
     formula = Find<QComboBox>(form, "cmbInputFormel");
     result = Find<QLineEdit>(form, "txtMolmasse");
+    problem = Find<QLabel>(main.get(), "lblProblem");
   }
+  // Why the formula could not be read, as the status bar shows it ("" when nothing is shown).
+  QString Problem() const { return problem->isVisible() ? problem->text() : QString(); }
   // As the user does: the keys go to the widget that has the focus.
   QWidget* Focused() {
     QWidget* w = QApplication::focusWidget();
@@ -38,6 +41,7 @@ class MolmasseWindowTest : public CalculatorTest {
   frmCalcMolmasse* form = nullptr;
   QComboBox* formula = nullptr;
   QLineEdit* result = nullptr;
+  QLabel* problem = nullptr;
 };
 
 TEST_F(MolmasseWindowTest, CalculatesAndKeepsAHistory) {
@@ -79,16 +83,15 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   Calculate("SO4-2");
   EXPECT_EQ(result->text(), " 96.0626");
   EXPECT_EQ(st.LetzteFormel, "SO4^2-");
-  EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(Problem().isEmpty());
   Calculate("NH4+");
   EXPECT_EQ(result->text(), " input not valid");
   EXPECT_EQ(st.LetzteFormel, "NH4+") << "kept as typed, not turned into another formula";
-  EXPECT_TRUE(main->statusBar()->currentMessage().contains("NH4^+"))
-      << main->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(Problem().contains("NH4^+")) << Problem().toStdString();
   EXPECT_TRUE(result->toolTip().contains("NH4^+"));
   Calculate("NH4^+");
   EXPECT_EQ(result->text(), " 18.03846");
-  EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(Problem().isEmpty());
 
   // A hyphen between two counts separates the hydrate: the counts are never joined (O45).
   Calculate("CuSO4-5H2O");
@@ -114,10 +117,14 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
     Calculate(c.typed);
     EXPECT_EQ(formula->currentText(), c.typed) << "typed as it is";
     EXPECT_EQ(result->text(), " input not valid");
-    const QString shown = main->statusBar()->currentMessage();
+    const QString shown = Problem();
     EXPECT_TRUE(shown.contains(c.why)) << shown.toStdString();
     EXPECT_FALSE(shown.contains("small letter")) << shown.toStdString();
     EXPECT_TRUE(result->toolTip().contains(c.why));
+    // The whole reason can be read: wrapped within the window, every line of it in the bar.
+    QApplication::processEvents();
+    EXPECT_LE(problem->geometry().right(), main->width());
+    EXPECT_GE(problem->height(), problem->heightForWidth(problem->width())) << shown.toStdString();
   }
   EXPECT_EQ(formula->count(), 0);
 }
@@ -130,7 +137,9 @@ TEST_F(MolmasseWindowTest, ButtonCaptionsAreWhole) {
     SCOPED_TRACE(name);
     EXPECT_GE(b->width(), b->sizeHint().width());
     EXPECT_LE(b->geometry().right(), form->width());
-    if (left) EXPECT_LT(left->geometry().right(), b->x());
+    if (left) {
+      EXPECT_LT(left->geometry().right(), b->x());
+    }
     left = b;
   }
 }

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -83,6 +84,13 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   BuildMenus();
   BuildToolBar();
   statusBar()->setObjectName("StatusBar1");
+  // Why a formula cannot be read is often longer than the window is wide: the status bar's own
+  // message would cut it, so it stands in a label that wraps, and the bar grows to show it whole.
+  problem_ = new QLabel(statusBar());
+  problem_->setObjectName("lblProblem");
+  problem_->setWordWrap(true);
+  problem_->hide();
+  statusBar()->addWidget(problem_, 1);
   MDIForm_Load();
 }
 
@@ -296,10 +304,8 @@ void MDIVantu::mnuInfo_Click() {
 
 // Why a formula cannot be read stands in the status bar until the next calculation.
 void MDIVantu::ShowProblem(const std::string& problem) {
-  if (problem.empty())
-    statusBar()->clearMessage();
-  else
-    statusBar()->showMessage(qv::FromAnsi(" input not valid: " + problem));
+  problem_->setText(problem.empty() ? QString() : qv::FromAnsi(" input not valid: " + problem));
+  problem_->setVisible(!problem.empty());
 }
 
 void MDIVantu::ShowDruckblatt() {

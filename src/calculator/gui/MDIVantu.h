@@ -13,6 +13,7 @@
 #include <string>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
@@ -61,7 +62,8 @@ class MDIVantu : public QMainWindow {
   // The record sheet and the atom table, opened from the working windows.
   void ShowDruckblatt();
   void ShowAtomtabelle();
-  // Shows in the status bar why a formula cannot be read ("" clears it).
+  // Shows in the status bar why a formula cannot be read, wrapped to the window's width ("" clears
+  // it).
   void ShowProblem(const std::string& problem);
 
   // The windows while they are open (null when closed).
@@ -109,6 +111,7 @@ class MDIVantu : public QMainWindow {
   bool ended_ = false;
 
   QMdiArea* mdi_;
+  QLabel* problem_ = nullptr;  // why the last formula could not be read, in the status bar
   QPushButton* cmdExit_;
   QPointer<QMdiSubWindow> unitsFrame_, molmasseFrame_, gemischeFrame_;
   QPointer<frmDruckblatt> druckblatt_;
