@@ -102,6 +102,7 @@ class ExtentsMinimiser {
   bool LinearMove(const Vec& a);
   bool LetPurePhasesIn(const Vec& a);
   bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
+  State TowardsInterior(const State& from, double share) const;
   bool NewLaws();
   StepResult Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
   StepResult Iterate(double& lastStep, EquilibriumStatus& failure);
@@ -114,6 +115,7 @@ class ExtentsMinimiser {
   double volume = 0;  // the fixed volume relative to the feed
   bool tp = true;     // constant T and p (else T and V)
   Vec n0;
+  Vec interior;  // the start: every species that can form, at a positive amount
   IntegerReactions integers;
   Reachability reach;
   ReactionSpace space;
@@ -164,6 +166,7 @@ bool ExtentsMinimiser::Prepare() {
     s.y[U(i)] = std::log(s.n[U(i)]);
     s.phaseAbsent = false;
   }
+  interior = s.n;
   ChooseBasis();
   return true;
 }
@@ -773,13 +776,16 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
       free.laws.push_back(k);
   }
   // The absent pure phases limit the free laws' potentials (with the fixed ones at their values).
+  std::vector<int> limited;  // the pure phase of each limit
   for (int i = 0; i < N; ++i) {
     if (Mixing(i) || reach.locked[U(i)] || Present(s, i)) continue;
     double gap = m[U(i)];
     for (int k = 0; k < M; ++k)
       if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
         gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
+    const std::size_t before = free.limits.size();
     free.AddLimit(basis.law, i, gap);
+    if (free.limits.size() > before) limited.push_back(i);
   }
   std::vector<int> species;
   Vec g;
@@ -793,8 +799,8 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
     g.push_back(v);
   }
   if (species.empty()) return false;
-  Vec lnX;
-  const double lnD = StabilityAtMinimum(basis.law, free, species, g, needed, lnX);
+  Vec lnX, partners;
+  const double lnD = StabilityAtMinimum(basis.law, free, species, g, needed, lnX, &partners);
   if (!(lnD > opt.tolerance)) return false;
   double lnTotal = std::log(kReturnShare);
   for (int k = 0; k < M; ++k) {
@@ -812,7 +818,34 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   }
   // The composition of the test holds no net content of the free laws to the accuracy of its
   // minimum: a pure phase at zero that carries such a law stays there.
-  return MoveTo(t, kTrialShare);
+  if (MoveTo(t, kTrialShare)) return true;
+  // A phase found stable comes back (else the run would end as converged without it). Where the
+  // laws do not balance so, it returns with its partners: the absent pure phases whose limits hold
+  // take up its content of the free laws. Its traces in a law that nothing else carries are placed
+  // only to the accuracy of the minimum and may still not balance: a small share of the way to the
+  // start (where every species is present and every law holds) balances them, and the steps that
+  // follow let go of the pure phases that do not stand.
+  for (std::size_t q = 0; q < limited.size(); ++q)
+    if (partners[q] > 0) {
+      t.n[U(limited[q])] = partners[q] * std::exp(lnTotal);
+      t.absent[U(limited[q])] = 0;
+    }
+  return MoveTo(t, kTrialShare) || MoveTo(TowardsInterior(t, kReturnShare * std::exp(lnTotal)), kTrialShare);
+}
+
+// The state a share of the way from `from` to the start (every species present).
+State ExtentsMinimiser::TowardsInterior(const State& from, double share) const {
+  State t = from;
+  t.phaseAbsent = false;
+  for (int i = 0; i < N; ++i) {
+    if (reach.locked[U(i)]) continue;
+    t.n[U(i)] = (1 - share) * (Present(from, i) ? from.n[U(i)] : 0) + share * interior[U(i)];
+    if (Mixing(i))
+      t.y[U(i)] = std::log(t.n[U(i)]);
+    else
+      t.absent[U(i)] = 0;
+  }
+  return t;
 }
 
 ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
