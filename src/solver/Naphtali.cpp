@@ -102,7 +102,7 @@ class ExtentsMinimiser {
   bool LinearMove(const Vec& a);
   bool LetPurePhasesIn(const Vec& a);
   bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
-  State TowardsInterior(const State& from, double share) const;
+  bool TowardsStart(State& t, double share) const;
   bool NewLaws();
   StepResult Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
   StepResult Iterate(double& lastStep, EquilibriumStatus& failure);
@@ -115,7 +115,6 @@ class ExtentsMinimiser {
   double volume = 0;  // the fixed volume relative to the feed
   bool tp = true;     // constant T and p (else T and V)
   Vec n0;
-  Vec interior;  // the start: every species that can form, at a positive amount
   IntegerReactions integers;
   Reachability reach;
   ReactionSpace space;
@@ -166,7 +165,6 @@ bool ExtentsMinimiser::Prepare() {
     s.y[U(i)] = std::log(s.n[U(i)]);
     s.phaseAbsent = false;
   }
-  interior = s.n;
   ChooseBasis();
   return true;
 }
@@ -830,22 +828,26 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
       t.n[U(limited[q])] = partners[q] * std::exp(lnTotal);
       t.absent[U(limited[q])] = 0;
     }
-  return MoveTo(t, kTrialShare) || MoveTo(TowardsInterior(t, kReturnShare * std::exp(lnTotal)), kTrialShare);
+  if (MoveTo(t, kTrialShare)) return true;
+  return TowardsStart(t, kReturnShare * std::exp(lnTotal)) && MoveTo(t, kTrialShare);
 }
 
-// The state a share of the way from `from` to the start (every species present).
-State ExtentsMinimiser::TowardsInterior(const State& from, double share) const {
-  State t = from;
+// The state t a share of the way to the start (every species that can form present). False when
+// there is no start.
+bool ExtentsMinimiser::TowardsStart(State& t, double share) const {
+  Vec start;
+  if (!InteriorStart(P.nu, integers, reach, n0, start)) return false;
+  const State from = t;
   t.phaseAbsent = false;
   for (int i = 0; i < N; ++i) {
     if (reach.locked[U(i)]) continue;
-    t.n[U(i)] = (1 - share) * (Present(from, i) ? from.n[U(i)] : 0) + share * interior[U(i)];
+    t.n[U(i)] = (1 - share) * (Present(from, i) ? from.n[U(i)] : 0) + share * start[U(i)];
     if (Mixing(i))
       t.y[U(i)] = std::log(t.n[U(i)]);
     else
       t.absent[U(i)] = 0;
   }
-  return t;
+  return true;
 }
 
 ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
