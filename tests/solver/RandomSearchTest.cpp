@@ -169,6 +169,8 @@ TEST(RandomSearch, NewtonBringsBackAStableMixingPhaseBesideAnIdlePurePhase) {
 // (seed 193446 trial 329: the liquid returns only with a pure phase formed beside it), or its traces
 // in such a law, placed only to the accuracy of the test, did not balance (70344/492, 68390/1041).
 // The run then reported Converged without it. NAPHTALI now ends at NEWTON's equilibrium on them.
+// Known exceptions, not yet mended: on 32241/1664, 42988/347, 117240/1956, 131895/1204, 146550/279,
+// 153389/1131 and 187584/1753 NAPHTALI keeps letting phases in and out (it ends with that status).
 TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
   ForEachFound(
       {
