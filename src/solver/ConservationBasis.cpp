@@ -543,10 +543,11 @@ void FreeLaws::AddLimit(const Mat& law, int i, double gap) {
 }
 
 double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
-                          bool needed, Vec& lnX) {
+                          bool needed, Vec& lnX, Vec* partners) {
   constexpr double kLimitTolerance = 1e-12;
   const int F = static_cast<int>(free.laws.size());
   const std::size_t Q = free.limits.size();
+  if (partners) partners->assign(Q, 0.0);
   // An active set of the limits: those held as equalities. A limit whose multiplier turns negative
   // is let go, the most violated one is added.
   std::vector<char> active(Q, 0);
@@ -625,7 +626,12 @@ double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vecto
         most = lambda[U(a)];
         drop = a;
       }
-    if (drop < 0) return lnD;
+    if (drop < 0) {
+      if (partners)
+        for (std::size_t q = 0, a = 0; q < Q; ++q)
+          if (active[q]) (*partners)[q] = lambda[a++];
+      return lnD;
+    }
     for (std::size_t q = 0, a = 0; q < Q; ++q)
       if (active[q] && static_cast<int>(a++) == drop) active[q] = 0;
   }

@@ -105,7 +105,9 @@ Vec ExtentsOfReactions(const ReactionSpace& space, const IntegerReactions& react
 // limits them: above its potential it would form (with the trial phase, taking up its content), so
 // the combination of their potentials it holds stays at or below that. Returns ln D (-inf when D
 // falls without end: the phase cannot form; +inf when `needed`: a law only this phase can carry
-// holds some content) and the ln mole fractions of the trial phase.
+// holds some content) and the ln mole fractions of the trial phase. `partners`, when given, gets per
+// limit the amount of its pure phase that forms beside a unit of the trial phase, taking up its
+// content of the free laws (zero for a limit that does not hold).
 struct FreeLaws {
   std::vector<int> laws;
   std::vector<Vec> limits;  // per absent pure phase: its coefficients in the free laws
@@ -115,6 +117,6 @@ struct FreeLaws {
   void AddLimit(const Mat& law, int i, double gap);
 };
 double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
-                          bool needed, Vec& lnX);
+                          bool needed, Vec& lnX, Vec* partners = nullptr);
 
 }  // namespace qv::thermo

@@ -102,6 +102,7 @@ class ExtentsMinimiser {
   bool LinearMove(const Vec& a);
   bool LetPurePhasesIn(const Vec& a);
   bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
+  bool TowardsStart(State& t, double share) const;
   bool NewLaws();
   StepResult Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
   StepResult Iterate(double& lastStep, EquilibriumStatus& failure);
@@ -773,13 +774,16 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
       free.laws.push_back(k);
   }
   // The absent pure phases limit the free laws' potentials (with the fixed ones at their values).
+  std::vector<int> limited;  // the pure phase of each limit
   for (int i = 0; i < N; ++i) {
     if (Mixing(i) || reach.locked[U(i)] || Present(s, i)) continue;
     double gap = m[U(i)];
     for (int k = 0; k < M; ++k)
       if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
         gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
+    const std::size_t before = free.limits.size();
     free.AddLimit(basis.law, i, gap);
+    if (free.limits.size() > before) limited.push_back(i);
   }
   std::vector<int> species;
   Vec g;
@@ -793,8 +797,8 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
     g.push_back(v);
   }
   if (species.empty()) return false;
-  Vec lnX;
-  const double lnD = StabilityAtMinimum(basis.law, free, species, g, needed, lnX);
+  Vec lnX, partners;
+  const double lnD = StabilityAtMinimum(basis.law, free, species, g, needed, lnX, &partners);
   if (!(lnD > opt.tolerance)) return false;
   double lnTotal = std::log(kReturnShare);
   for (int k = 0; k < M; ++k) {
@@ -812,7 +816,38 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   }
   // The composition of the test holds no net content of the free laws to the accuracy of its
   // minimum: a pure phase at zero that carries such a law stays there.
-  return MoveTo(t, kTrialShare);
+  if (MoveTo(t, kTrialShare)) return true;
+  // A phase found stable comes back (else the run would end as converged without it). Where the
+  // laws do not balance so, it returns with its partners: the absent pure phases whose limits hold
+  // take up its content of the free laws. Its traces in a law that nothing else carries are placed
+  // only to the accuracy of the minimum and may still not balance: a small share of the way to the
+  // start (where every species is present and every law holds) balances them, and the steps that
+  // follow let go of the pure phases that do not stand.
+  for (std::size_t q = 0; q < limited.size(); ++q)
+    if (partners[q] > 0) {
+      t.n[U(limited[q])] = partners[q] * std::exp(lnTotal);
+      t.absent[U(limited[q])] = 0;
+    }
+  if (MoveTo(t, kTrialShare)) return true;
+  return TowardsStart(t, kReturnShare * std::exp(lnTotal)) && MoveTo(t, kTrialShare);
+}
+
+// The state t a share of the way to the start (every species that can form present). False when
+// there is no start.
+bool ExtentsMinimiser::TowardsStart(State& t, double share) const {
+  Vec start;
+  if (!InteriorStart(P.nu, integers, reach, n0, start)) return false;
+  const State from = t;
+  t.phaseAbsent = false;
+  for (int i = 0; i < N; ++i) {
+    if (reach.locked[U(i)]) continue;
+    t.n[U(i)] = (1 - share) * (Present(from, i) ? from.n[U(i)] : 0) + share * start[U(i)];
+    if (Mixing(i))
+      t.y[U(i)] = std::log(t.n[U(i)]);
+    else
+      t.absent[U(i)] = 0;
+  }
+  return true;
 }
 
 ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {

@@ -30,19 +30,19 @@ bool Solved(EquilibriumStatus s) {
 }
 
 // The same equilibrium: every amount within kAmountAgreement of itself, or, where a flat minimum
-// leaves the amounts free to differ, G (A in a vessel) not above the other's by more than
-// kGibbsAgreement per kmol of feed.
-::testing::AssertionResult SameEquilibrium(const EquilibriumProblem& p, const EquilibriumResult& newton,
-                                           const EquilibriumResult& extents) {
+// leaves the amounts free to differ, G (A in a vessel) of `reached` not above that of `reference`
+// by more than kGibbsAgreement per kmol of feed.
+::testing::AssertionResult SameEquilibrium(const EquilibriumProblem& p, const EquilibriumResult& reached,
+                                           const EquilibriumResult& reference) {
   double worst = 0;
   for (int i = 0; i < p.substances; ++i) {
-    const double a = newton.n[i], b = extents.n[i];
+    const double a = reached.n[i], b = reference.n[i];
     if (a != b) worst = std::max(worst, std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)));
   }
   if (worst <= kAmountAgreement) return ::testing::AssertionSuccess();
   double feed = 0;
   for (double v : p.n0) feed += v;
-  const double above = (test::GibbsRT(p, newton.n) - test::GibbsRT(p, extents.n)) / feed;
+  const double above = (test::GibbsRT(p, reached.n) - test::GibbsRT(p, reference.n)) / feed;
   if (above <= kGibbsAgreement) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "amounts differ by " << worst << " of themselves, G/RT lies " << above
                                        << " per kmol of feed above";
@@ -93,17 +93,23 @@ struct Found {
   std::vector<int> trials;
 };
 
-// Regenerates each system from its seed and trial and expects NEWTON at NAPHTALI's equilibrium.
-void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
+// Regenerates each system from its seed and trial and runs `expect` on it.
+template <typename Expect>
+void ForEachFound(const std::vector<Found>& found, Expect expect) {
   for (const Found& f : found) {
     std::mt19937 rng(f.seed);
     for (int trial = 0; trial <= f.trials.back(); ++trial) {
       const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
       if (std::find(f.trials.begin(), f.trials.end(), trial) == f.trials.end()) continue;
       SCOPED_TRACE(testing::Message() << "seed " << f.seed << " trial " << trial);
-      EXPECT_TRUE(ExpectNewtonReachesExtents(p));
+      expect(p);
     }
   }
+}
+
+// Expects NEWTON at NAPHTALI's equilibrium on each system.
+void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
+  ForEachFound(found, [](const EquilibriumProblem& p) { EXPECT_TRUE(ExpectNewtonReachesExtents(p)); });
 }
 
 // The systems of the harsh search (seeds 977 k, k = 1 to 15, 2000 trials each) on which NEWTON's
@@ -114,8 +120,7 @@ void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
 // seed/trial): in a vessel NEWTON keeps letting pure phases in and out even when it starts at
 // NAPHTALI's equilibrium (25402/230, 42011/1934, 54712/146, 81091/1910, 101608/218, 107470/254,
 // 118217/686, 129941/254, 154366/1598, 159251/290, 160228/866, 167067/758, 176837/326; 169998/542
-// ends at the iteration limit). On 193446/329 NAPHTALI converges with the liquid left out where it
-// is stable: NEWTON's G/RT lies 4.8 per kmol of feed below.
+// ends at the iteration limit).
 TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
   ExpectNewtonReachesExtentsOn({
       {977, {108, 1083}},
@@ -155,6 +160,36 @@ TEST(RandomSearch, NewtonBringsBackAStableMixingPhaseBesideAnIdlePurePhase) {
       {162182, {700}},
       {170975, {948, 1340}},
   });
+}
+
+// The systems of the harsh search (seeds 977 k, k = 1 to 200) on which NAPHTALI converged with the
+// mixing phase left out where it is stable (G/RT above NEWTON's by 4.8 to 140 per kmol of feed).
+// The phase passed its stability test, but could not come back at the composition of the test:
+// beside it an absent pure phase had to take up its content of a law nothing present carried
+// (seed 193446 trial 329: the liquid returns only with a pure phase formed beside it), or its traces
+// in such a law, placed only to the accuracy of the test, did not balance (70344/492, 68390/1041).
+// The run then reported Converged without it. NAPHTALI now ends at NEWTON's equilibrium on them.
+// Known exceptions, not yet mended: on 32241/1664, 42988/347, 117240/1956, 131895/1204, 146550/279,
+// 153389/1131 and 187584/1753 NAPHTALI keeps letting phases in and out (it ends with that status).
+TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
+  ForEachFound(
+      {
+          {11724, {427}},
+          {68390, {1041}},
+          {70344, {492}},
+          {135803, {352}},
+          {140688, {197}},
+          {167067, {1740}},
+          {185630, {176}},
+          {193446, {329}},
+      },
+      [](const EquilibriumProblem& p) {
+        const EquilibriumResult extents = SolveByExtents(p).equilibrium;
+        const EquilibriumResult newton = SolveEquilibrium(p);
+        ASSERT_TRUE(Solved(newton.status));
+        ASSERT_TRUE(Solved(extents.status)) << "status " << static_cast<int>(extents.status);
+        EXPECT_TRUE(SameEquilibrium(p, extents, newton));
+      });
 }
 
 // A series of the harsh search on a seed of its own: NEWTON reaches NAPHTALI's equilibrium wherever
