@@ -248,7 +248,9 @@ TEST_F(Rules, ReactionTypesAndTheirRules) {
     const Outcome outcome = ApplyReactionType(p.env, r.reactionType - 1);
     EXPECT_EQ(st.ReakTyp, r.reactionAfter) << r.reactionType;
     EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages) << r.reactionType;
-    if (r.reactionAfter > 2) EXPECT_FALSE(st.ManualK);
+    if (r.reactionAfter > 2) {
+      EXPECT_FALSE(st.ManualK);
+    }
   }
   st.NoDbProject = false;
   st.PhaseChoice = 1;

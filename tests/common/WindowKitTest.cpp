@@ -176,7 +176,9 @@ TEST(PrintLayout, EveryCharacterStandsInsideTheMargin) {
       printed += piece.text;
     }
     EXPECT_EQ(printed, all);
-    if (c.lines.size() > 8) EXPECT_GT(lastPage, 0);
+    if (c.lines.size() > 8) {
+      EXPECT_GT(lastPage, 0);
+    }
   }
   const std::vector<PrintedPiece> wrapped = LayOutTextLines({information}, metrics, page, margin);
   for (std::size_t k = 0; k + 1 < wrapped.size(); ++k) EXPECT_TRUE(wrapped[k].text.endsWith(' ')) << k;

@@ -24,7 +24,9 @@ TEST(ActiveReactions, CopyTakesTheActiveColumnsInCalculationOrder) {
     for (std::size_t r = 1; r <= c.active.size(); ++r)
       for (std::size_t i = 1; i <= 4; ++i)
         EXPECT_EQ(f.st.NuActive[i][r], f.st.Nu[i][static_cast<std::size_t>(c.active[r - 1])]) << i << "," << r;
-    if (c.active.size() < 3) EXPECT_EQ(f.st.NuActive[1][3], 99);
+    if (c.active.size() < 3) {
+      EXPECT_EQ(f.st.NuActive[1][3], 99);
+    }
   }
 }
 

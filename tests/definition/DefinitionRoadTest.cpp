@@ -148,8 +148,12 @@ TEST_F(Road, NewProjectRefusals) {
     } else {
       EXPECT_TRUE(dlg.messages.empty());
     }
-    if (c.stillOpen) EXPECT_TRUE(st().NewProjectCancelled);
-    if (!c.stillOpen) EXPECT_EQ(st().ReactionCount, 10);
+    if (c.stillOpen) {
+      EXPECT_TRUE(st().NewProjectCancelled);
+    }
+    if (!c.stillOpen) {
+      EXPECT_EQ(st().ReactionCount, 10);
+    }
     app->Close<FrmStoechioMatrix>();
   }
 }
@@ -415,7 +419,9 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   p.ProjectComment = "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)";
   const std::vector<std::string> lines = FormatProjectFile(p, "14.12.2026", ProjectDatabaseTitle(p));
   const std::string sample = test::SourceFolder() + "/data/program/AMMONIA.PJ6";
-  if (std::getenv("QV_WRITE_SAMPLE_PROJECT")) ASSERT_TRUE(WriteTextLines(sample, lines));
+  if (std::getenv("QV_WRITE_SAMPLE_PROJECT")) {
+    ASSERT_TRUE(WriteTextLines(sample, lines));
+  }
   std::vector<std::string> shipped;
   ASSERT_TRUE(ReadTextLines(sample, shipped));
   EXPECT_EQ(shipped, lines) << "regenerate with QV_WRITE_SAMPLE_PROJECT=1";

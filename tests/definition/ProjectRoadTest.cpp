@@ -366,7 +366,9 @@ TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
     Menu("mnuProjekt_neu");
     const bool asked = dlg.messages.size() > before && dlg.messages[before].text == "\r\n Save project?";
     EXPECT_EQ(asked, c.asks);
-    if (asked) EXPECT_EQ(st().KompCount, 3);  // Cancel keeps the project
+    if (asked) {
+      EXPECT_EQ(st().KompCount, 3);  // Cancel keeps the project
+    }
   }
 }
 

@@ -273,16 +273,16 @@ TEST_F(EditorRoad, EveryPropertyDiagramDrawsOrIsRefused) {
   const char* noSet = "no set of parameters available";
   // clang-format off
   const std::vector<Case> cases = {
-      {kDiagramCpPolynomial, kTabCpVapour, "optCpv(0)", "cmdcpVGraph", {20, 21, 27, 28}, incomplete},
-      {kDiagramCpSinh, kTabCpVapour, "optCpv(1)", "cmdcpVGraph", {20, 21, 22, 23}, incomplete},
-      {kDiagramCpBoth, kTabCpVapour, "optCpv(2)", "cmdcpVGraph", {20, 21, 27, 28}, incomplete},
+      {kDiagramCpPolynomial, kTabCpVapour, "optCpv(0)", "cmdcpVGraph", {20, 21, 27, 28}, incomplete, {}},
+      {kDiagramCpSinh, kTabCpVapour, "optCpv(1)", "cmdcpVGraph", {20, 21, 22, 23}, incomplete, {}},
+      {kDiagramCpBoth, kTabCpVapour, "optCpv(2)", "cmdcpVGraph", {20, 21, 27, 28}, incomplete, {}},
       {kDiagramCpSolid, kTabCpCondensed, "optCpLS(0)", "cmdcpSLGraph", {44, 45, 103, 104}, incomplete,
        {{39, "20"}, {40, "0.1"}, {44, "100"}, {45, "195"}}},
-      {kDiagramCpLiquid, kTabCpCondensed, "optCpLS(1)", "cmdcpSLGraph", {44, 45, 103, 104}, incomplete},
-      {kDiagramRhoLiquid, kTabDensity, "", "cmdrhoLGraph", {57, 58}, noSet},
+      {kDiagramCpLiquid, kTabCpCondensed, "optCpLS(1)", "cmdcpSLGraph", {44, 45, 103, 104}, incomplete, {}},
+      {kDiagramRhoLiquid, kTabDensity, "", "cmdrhoLGraph", {57, 58}, noSet, {}},
       {kDiagramRhoSolid, kTabDensity, "", "cmdrhoSGraph", {59, 61}, noSet, {{59, "45"}, {63, "100"}, {64, "195"}}},
-      {kDiagramHvap, kTabHvap, "", "cmdHLVGraph", {89, 96}, noSet},
-      {kDiagramVapourPressure, kTabVapourPressure, "", "cmdEVPGraph", {}, noSet},
+      {kDiagramHvap, kTabHvap, "", "cmdHLVGraph", {89, 96}, noSet, {}},
+      {kDiagramVapourPressure, kTabVapourPressure, "", "cmdEVPGraph", {}, noSet, {}},
   };
   // clang-format on
   // The vapour-pressure diagram draws the selected equation: emptying its first constant
@@ -391,15 +391,8 @@ TEST_F(EditorRoad, AnEstimateReachesItsSubstanceAfterTheMixtureWasReordered) {
   ASSERT_NE(estimation, nullptr);
   const float hydrogenDhf = app->st.Komp.at(2).DhfIG;
 
-  // Ammonia moved above hydrogen: the matrix from the menu, back to the substance table, up.
-  w->Item("mnuStoechio")->trigger();
-  Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
-  auto* selection = app->Loaded<FrmStoffwahl>();
-  ASSERT_NE(selection, nullptr);
-  QListWidget* mixture = selection->lstSelected;
-  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(2)).center());
-  Click(selection, "cmdUp");
-  Click(selection, "cmdGemischOK");
+  // Ammonia moved above hydrogen.
+  ASSERT_NO_FATAL_FAILURE(MoveSubstanceUp(2));
   EXPECT_EQ(Editor(), nullptr) << "the editor edits a substance by its place";
   ASSERT_EQ(app->Loaded<FrmJOBACK>(), estimation);
   ASSERT_EQ(app->st.Komp.at(2).Name.trimmed(), "ammonia");

@@ -114,7 +114,9 @@ TEST(GibbsWindow, NoteAndVapourFraction) {
     const GibbsView g = BuildGibbsView(v.st);
     EXPECT_EQ(!g.note.empty(), k.note);
     EXPECT_EQ(g.etaVisible, k.text != nullptr);
-    if (k.text) EXPECT_EQ(g.etaText, k.text);
+    if (k.text) {
+      EXPECT_EQ(g.etaText, k.text);
+    }
   }
 }
 

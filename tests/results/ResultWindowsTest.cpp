@@ -31,7 +31,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -432,16 +431,8 @@ TEST_F(ResultRoad, AChangedMixtureEndsTheRecordFileItsRowsBelongTo) {
   Click(r, "cmdProtokoll");
   const std::string first = st().RecordFile;
 
-  // Hydrogen moved above nitrogen: the matrix from the menu, back to the substance table, up.
-  w->Item("mnuStoechio")->trigger();
-  Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
-  auto* selection = app->Loaded<FrmStoffwahl>();
-  ASSERT_NE(selection, nullptr);
-  QListWidget* mixture = selection->lstSelected;
-  QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(1)).center());
-  ASSERT_EQ(mixture->currentRow(), 1);
-  Click(selection, "cmdUp");
-  Click(selection, "cmdGemischOK");
+  // Hydrogen moved above nitrogen.
+  ASSERT_NO_FATAL_FAILURE(MoveSubstanceUp(1));
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
   EXPECT_NE(st().RecordFile, first) << "the record of the mixture as it was has ended";
   Click(app->Loaded<FrmStoechioMatrix>(), "cmdWeiter");

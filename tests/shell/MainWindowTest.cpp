@@ -815,7 +815,9 @@ TEST_F(MainWindowDatabaseFixture, ExitLeavesALastSessionThatLoads) {
     EXPECT_TRUE(w->mnuExit_Click());
     EXPECT_EQ(dlg.messages.size(), shown)
         << "the exit saves the session without a word: " << (dlg.messages.empty() ? "" : dlg.messages.back().text);
-    if (c.sessionUntouched) EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), session);
+    if (c.sessionUntouched) {
+      EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), session);
+    }
     Start("");
     dlg.messages.clear();
     w->mnuLoadLastSession_Click();

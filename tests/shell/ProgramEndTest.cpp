@@ -150,8 +150,9 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
     EXPECT_EQ(s.program.read("QuorvelLastSession.PJ6"), earlierSession) << "the program folder's session stays";
     const fs::path kept = s.UserFolder() / "QuorvelLastSession.PJ6";
     EXPECT_EQ(fs::exists(kept), c.readOnlyProgramFolder && !c.refusedProject && !c.noUserFolder);
-    if (c.noUserFolder)
+    if (c.noUserFolder) {
       EXPECT_NE(s.quorvel.readAllStandardError().indexOf("The last session could not be saved and is lost"), -1);
+    }
   }
 }
 

@@ -127,7 +127,9 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j)
       for (int k = 1; k <= 10; ++k)
-        if (i != j) EXPECT_EQ(fresh.BinaryPar(k, i, j), saved.BinaryPar(k, i, j)) << k << i << j;
+        if (i != j) {
+          EXPECT_EQ(fresh.BinaryPar(k, i, j), saved.BinaryPar(k, i, j)) << k << i << j;
+        }
   EXPECT_EQ(fresh.GEModel, 2);
   EXPECT_EQ(fresh.GEParUnit, 3);
   EXPECT_EQ(fresh.VapourModel, 0);

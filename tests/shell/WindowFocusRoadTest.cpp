@@ -73,7 +73,6 @@ void PressNo(QWidget* dialog) {
   ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
   QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
 }
-void PressEsc(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }
 void PressEnter(QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); }
 void ClickCancel(QWidget* dialog) {
   auto* buttons = dialog->findChild<QDialogButtonBox*>();
@@ -163,7 +162,9 @@ struct FocusRoad : test::SampleWindows {
                               : QApplication::activeWindow() == window;
       return active && focus && window->isAncestorOf(focus) && (!control || focus == control);
     };
-    QTest::qWaitFor(holds, kActivationMs);
+    // Waits until it holds (or the time is up); whether it still holds once the windows settled is
+    // the answer.
+    static_cast<void>(QTest::qWaitFor(holds, kActivationMs));
     QTest::qWait(kSettleMs);
     if (holds()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "wanted " << NameOf(control ? control : window) << "; active window "

@@ -109,7 +109,9 @@ TEST(Equilibrium, RealGasTracesSatisfyTheMassActionLawWithTheirCoefficients) {
     p.modelIndex = {0, 1, 2};
     const EquilibriumResult r = SolveEquilibrium(p);
     ASSERT_TRUE(r.status == EquilibriumStatus::Converged || r.status == EquilibriumStatus::PracticallyComplete);
-    if (mu0 > 100) EXPECT_LT(r.n[2] / (r.n[0] + r.n[1]), 1e-300);
+    if (mu0 > 100) {
+      EXPECT_LT(r.n[2] / (r.n[0] + r.n[1]), 1e-300);
+    }
     Vec lnc;
     ASSERT_TRUE(LnCoefficientsAt(p, r.n, lnc));
     const double lnK = -2 * mu0;

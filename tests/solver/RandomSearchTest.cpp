@@ -56,7 +56,9 @@ bool ExpectNewtonReachesExtents(const EquilibriumProblem& p) {
   const EquilibriumResult newton = SolveEquilibrium(p);
   EXPECT_TRUE(Solved(newton.status)) << "status " << static_cast<int>(newton.status) << " after " << newton.iterations
                                      << " iterations";
-  if (Solved(newton.status)) EXPECT_TRUE(SameEquilibrium(p, newton, extents));
+  if (Solved(newton.status)) {
+    EXPECT_TRUE(SameEquilibrium(p, newton, extents));
+  }
   return true;
 }
 

@@ -3,6 +3,8 @@
 // project named on the command line, in a program folder that holds the sample database, the
 // UNIFAC files and the build's solver programs; the conditions window is open. Header only: the
 // test programs that use it link the windows themselves.
+#include "definition/ComponentSelectionWindow.h"
+#include "definition/StoichiometryWindow.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "support/TempDir.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +81,20 @@ class SampleWindows : public ::testing::Test {
     ASSERT_NE(focus, nullptr);
     QTest::keyClicks(focus, text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // The user moves the substance in row `row` of the mixture one place up, as a change of the
+  // mixture is made: the stoichiometry from the menu, back to the substance table, the row clicked,
+  // up, and the mixture confirmed (the matrix opens again).
+  void MoveSubstanceUp(int row) {
+    w->Item("mnuStoechio")->trigger();
+    Click(app->Loaded<FrmStoechioMatrix>(), "cmdBackToStoffliste");
+    auto* selection = app->Loaded<FrmStoffwahl>();
+    ASSERT_NE(selection, nullptr);
+    QListWidget* mixture = selection->lstSelected;
+    QTest::mouseClick(mixture->viewport(), Qt::LeftButton, {}, mixture->visualItemRect(mixture->item(row)).center());
+    ASSERT_EQ(mixture->currentRow(), row);
+    Click(selection, "cmdUp");
+    Click(selection, "cmdGemischOK");
   }
   QString Text(QWidget* window, const QString& name) {
     auto* box = Find<QLineEdit>(window, name);
