@@ -487,11 +487,12 @@ class Reader {
 };
 
 // An axis the chart cannot show, named at the line of its minimum: the minimum above the
-// maximum, or a logarithmic axis reaching 0 or below. "" when it can be shown.
+// maximum, or a logarithmic axis reaching 0 or below. "" when it can be shown. The limits are
+// judged as the diagram keeps them, in single precision: a logarithmic minimum of 1E-50 is 0 there.
 std::string AxisFault(const std::map<std::string, Entry>& entries, const std::string& key, const Axis& axis) {
   const Entry& min = entries.at(key + ".min");
   const std::string at = "line " + std::to_string(min.line) + " (" + key + ".min): ";
-  switch (FaultOfAxisRange(axis.min, axis.max, axis.logarithmic)) {
+  switch (FaultOfAxisRange(RoundToSingle(axis.min), RoundToSingle(axis.max), axis.logarithmic)) {
     case AxisRangeFault::Reversed:
       return at + "the minimum " + min.value + " lies above the maximum " + entries.at(key + ".max").value;
     case AxisRangeFault::NotAboveZero: return at + "a logarithmic axis needs limits above 0";

@@ -136,6 +136,8 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
            " (axis.Y.min): the minimum 60 lies above the maximum 40"},
       {"a logarithmic axis from 0", Replaced(good, "axis.X.min", "0"),
        "(axis.X.min): a logarithmic axis needs limits above 0"},
+      {"a logarithmic axis from 0 in single precision", Replaced(good, "axis.X.min", "1e-50"),
+       "(axis.X.min): a logarithmic axis needs limits above 0"},
       {"a title of 3 MB", Replaced(good, "header.text", Quoted(std::string(3'000'000, 'G'))),
        head + "the text is longer than 4096 characters"},
       {"a font's name too long",
