@@ -1,6 +1,7 @@
 // The mixture window: layout by count and mode, the inputs and how they are kept, molar masses
 // from formulas, and calculations through the window.
 #include "CalculatorFixture.h"
+#include "calculator/core/CalcHelpers.h"
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmGemische.h"
 
@@ -283,6 +284,13 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
   EXPECT_NE(dlg.messages[0].text.find("\"1E400\" is too large for the wanted volume"), std::string::npos);
   EXPECT_EQ(volume->text(), "100");
   EXPECT_EQ(st.MischVolumen, 100);
+
+  // A volume beyond single precision, taken, is shown whole when the window opens again.
+  volume->clear();
+  Type(volume, "1E300");
+  Open(5);
+  EXPECT_EQ(Find<QLineEdit>(form, "txtVolumen")->text().toStdString(), PlainDouble(1E300));
+  EXPECT_EQ(st.MischVolumen, 1E300);
 }
 
 TEST_F(MixtureWindowTest, WeighedPortions) {

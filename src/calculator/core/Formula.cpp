@@ -4,6 +4,7 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <cmath>
 #include <limits>
@@ -346,7 +347,7 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     if (!mass) return refuse(why);
     sum += *mass * groups[g].count;
   }
-  if (!(std::fabs(sum) <= std::numeric_limits<float>::max())) return refuse("the molar mass is too large");
+  if (!qv::FitsSingle(sum)) return refuse("the molar mass is too large");
   if (Fehler && problem) *problem = why;
   return static_cast<float>(sum);
 }

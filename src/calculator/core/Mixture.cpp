@@ -5,6 +5,7 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,7 +185,7 @@ std::string Cells(const VantuState& st, const KompSingles& values) {
 
 std::string Cells(const VantuState& st, const KompArray& values) {
   KompSingles singles{};
-  for (int k = 1; k <= Count(st); ++k) singles[k] = static_cast<float>(values[k]);
+  for (int k = 1; k <= Count(st); ++k) singles[k] = qv::SingleOrInfinity(values[k]);  // beyond: " overflow"
   return Cells(st, singles);
 }
 
@@ -262,8 +263,8 @@ bool PortionsFromMassFractions(const VantuState& st, const KompArray& wPercent, 
   const double f = st.MischVolumen / sum;
   for (int i = 1; i <= n; ++i) {
     const double v = f * volume[i];
-    k.V[i] = static_cast<float>(v);
-    k.m[i] = static_cast<float>(Density(st, i) * v);
+    k.V[i] = qv::SingleOrInfinity(v);
+    k.m[i] = qv::SingleOrInfinity(Density(st, i) * v);
   }
   return true;
 }
@@ -363,7 +364,7 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
   if (tabKopfSchreiben) {
     tabKopfSchreiben = false;
     if (mode >= 4) {
-      r += "volume V /cm^3 =" + PlainSingle(static_cast<float>(st.MischVolumen)) + za;
+      r += "volume V /cm^3 =" + PlainSingle(qv::SingleOrInfinity(st.MischVolumen)) + za;
       r += wideRule + za;
       r += std::string(kPortionLabelWidth, ' ') +
            "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;

@@ -4,6 +4,7 @@
 #include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
 #include "common/Outcome.h"
+#include "common/SinglePrecision.h"
 
 #include <array>
 #include <limits>
@@ -39,9 +40,9 @@ struct MixtureOutcome {
 // and the session file carries it: molar masses and densities are single-precision numbers
 // (densities stored in g/cm^3, typed in kg/m^3); the volume is written with 15 digits, which
 // carry 1E308 but round the largest double beyond the range.
-inline constexpr double kLargestMolarMass = std::numeric_limits<float>::max();         // kg/kmol
-inline constexpr double kLargestDensity = 1000.0 * std::numeric_limits<float>::max();  // kg/m^3
-inline constexpr double kLargestVolume = 1E308;                                        // cm^3
+inline constexpr double kLargestMolarMass = qv::kMaxSingle;         // kg/kmol
+inline constexpr double kLargestDensity = 1000.0 * qv::kMaxSingle;  // kg/m^3
+inline constexpr double kLargestVolume = 1E308;                     // cm^3
 // A typed value beyond what its box takes, `what` naming the box ("the density of subst. 2"):
 // the refusal to show.
 qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest);

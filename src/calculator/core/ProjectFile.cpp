@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ class LineCursor {
   bool Single(float& value, const char* what) {
     double v = 0;
     if (!Number(v, what)) return false;
-    if (std::fabs(v) > std::numeric_limits<float>::max()) return Invalid(what);
+    if (!qv::FitsSingle(v)) return Invalid(what);
     value = static_cast<float>(v);
     return true;
   }

@@ -309,7 +309,10 @@ void frmGemische::BaueZeilen() {
                      static_cast<QWidget*>(txtVolumen), static_cast<QWidget*>(Label4)})
     w->setVisible(portions);
   if (portions) {
-    SetText(txtVolumen, PlainSingle(static_cast<float>(st_.MischVolumen)));
+    // Shown in single precision as the window's other values, but the volume is a double: one
+    // beyond the single range is shown whole, not as " overflow", which would read back as 0.
+    const double volume = st_.MischVolumen;
+    SetText(txtVolumen, qv::FitsSingle(volume) ? PlainSingle(static_cast<float>(volume)) : PlainDouble(volume));
     const int volumeTop = kFrameTop + frameHeight + 60;
     for (QWidget* w : {static_cast<QWidget*>(lblVolumen), static_cast<QWidget*>(txtVolumen),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(lblLineNo[4])})
