@@ -10,6 +10,8 @@ namespace {
 constexpr const char* kNotPossible = "Execution not possible";
 constexpr const char* kOffMark = "off";
 constexpr std::string_view kAppendingCaption = "Appending line #";
+// The caption while points are appended: the line the next point goes to.
+std::string AppendingCaption(int line) { return std::string(kAppendingCaption) + std::to_string(line); }
 
 // A cell's text as a number: a decimal comma reads as a point, anything else after the number
 // is passed over, no number reads 0 (the rule of typed values).
@@ -52,9 +54,8 @@ Outcome XyEditor::TakeInput() {
   if (!list.Add(static_cast<float>(x), static_cast<float>(y))) return Outcome::Refused(ListFull());
   AktPunkt = list.Count();
   currentRow = list.Count() - 1;
-  const std::string next = std::to_string(list.Count() + 1);
-  R1 = std::string(kAppendingCaption) + next;
-  lblZeile = "line" + next;
+  R1 = AppendingCaption(list.Count() + 1);
+  lblZeile = "line" + std::to_string(list.Count() + 1);
   return {};
 }
 
@@ -151,8 +152,7 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
   }
   ShowList();
   // The line a point typed next is appended as moved up with the lines removed.
-  if (!EditModus && R1.starts_with(kAppendingCaption))
-    R1 = std::string(kAppendingCaption) + std::to_string(list.Count() + 1);
+  if (!EditModus && R1.starts_with(kAppendingCaption)) R1 = AppendingCaption(list.Count() + 1);
   return {};
 }
 

@@ -54,7 +54,7 @@ void MarkEmptyAndZero(SubstanceEditor& ed) {
 
 void ShowGivenZeros(SubstanceEditor& ed) {
   for (int b = 0; b < kEditorBoxes; ++b)
-    if (ed.BoxEnabled(b) && !IsTextBox(b) && static_cast<float>(ed.Value(b)) == kGivenZero) ed.SetText(b, kZeroShown);
+    if (ed.BoxEnabled(b) && !IsTextBox(b) && IsGivenZero(ed.Value(b))) ed.SetText(b, kZeroShown);
 }
 
 // The record fields and the Wilson volume from their boxes; the texts from theirs (an empty CAS

@@ -41,13 +41,8 @@ Message Refusal(const std::string& text) { return {text, "Execution not possible
 
 bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
 
-bool IsGivenZero(double v) { return static_cast<float>(v) == kGivenZero; }
 // A value given as zero is zero here; only its mark tells it from a missing one.
 bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
-
-// Stored as a single-precision value, the number stays finite (beyond the range it becomes an
-// infinity that every reader of the database files refuses).
-bool StoresFinite(double value) { return FitsSingle(value); }
 
 constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
 
@@ -57,6 +52,8 @@ T At(const std::vector<T>& v, int e) {
 }
 
 }  // namespace
+
+bool IsGivenZero(double v) { return SingleOrInfinity(v) == kGivenAsZero; }
 
 std::string WithoutBlanks(std::string_view text) {
   std::string s;
@@ -80,8 +77,7 @@ bool IsEmptyMark(std::string_view text) {
 std::string CriticalTemperatureProblem(double Tb, double Tc) {
   for (const auto& [T, name] : {std::pair{Tb, "normal boiling"}, std::pair{Tc, "critical"}})
     if (T != 0 && (T < 0 || IsGivenZero(T))) return "The " + std::string(name) + " temperature must be above 0 K.";
-  if (Tb > 0 && Tc > 0 && !IsGivenZero(Tb) && !IsGivenZero(Tc) && Tb >= Tc)
-    return "The normal boiling temperature must lie below the critical temperature.";
+  if (Tb > 0 && Tc > 0 && Tb >= Tc) return "The normal boiling temperature must lie below the critical temperature.";
   return "";
 }
 
@@ -359,7 +355,9 @@ std::string SubstanceEditor::EntryProblem(int b) const {
     int whole = 0;
     return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
   }
-  return StoresFinite(value) ? "" : kOutsideSingleRange;
+  // Beyond the single range a stored value becomes an infinity that every reader of the database
+  // files refuses.
+  return FitsSingle(value) ? "" : kOutsideSingleRange;
 }
 
 Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const {

@@ -44,7 +44,8 @@ constexpr int kCpDiagramKindBase = 100;
 inline constexpr const char* kEmptyMark = "<>";
 inline constexpr const char* kZeroShown = " 0";
 inline constexpr const char* kGivenZeroText = "1E-37";
-constexpr float kGivenZero = kGivenAsZero;
+// Whether a value is the stored mark of a value given as zero (kGivenAsZero).
+bool IsGivenZero(double v);
 
 // The option buttons of the heat-capacity diagrams: the ideal-gas ones (polynomial, sinh/cosh,
 // both) and the condensed-phase ones (solid, liquid); `selected` -1 when none is.

@@ -30,9 +30,9 @@ TEST(EditorApply, EditsReachTheProjectWithTheirMarks) {
   EXPECT_EQ(k.Name.trimmed(), "steam, water");
   EXPECT_TRUE(k.CASNr.blank());  // an empty CAS number stays empty, never "<>"
   EXPECT_EQ(k.Omega, 0);
-  EXPECT_EQ(k.DhfIG, kGivenZero);
+  EXPECT_EQ(k.DhfIG, kGivenAsZero);
   EXPECT_EQ(t.st.CpIgPoly.at(1).C1, -0.0061f);
-  EXPECT_EQ(t.st.CpIgPoly.at(1).C3, kGivenZero);
+  EXPECT_EQ(t.st.CpIgPoly.at(1).C3, kGivenAsZero);
   EXPECT_EQ(t.st.AntoineLow.at(1).C, 233.5f);
   EXPECT_EQ(t.st.RhoLiquid.at(1).A, 0);
   EXPECT_EQ(ed.Text(box::Omega), "<>");

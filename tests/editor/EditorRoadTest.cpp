@@ -446,7 +446,7 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
   Click(Editor(), "OK");
   EXPECT_EQ(app->st.Komp.at(3).DhfIG, -45720.5f);
   EXPECT_EQ(app->st.CpIgPoly.at(3).C0, 25.5f);
-  EXPECT_EQ(app->st.CpIgPoly.at(3).C4, kGivenZero);
+  EXPECT_EQ(app->st.CpIgPoly.at(3).C4, kGivenAsZero);
   EXPECT_EQ(app->st.CpIgPoly.at(3).THi, 1000);
   EXPECT_TRUE(app->st.CpIgPolyAvailable.at(3));
   // Closed, the editor takes no estimate.
