@@ -57,4 +57,6 @@ bool ChartModel::LabelPoint(int n, Point& at) const {
   return true;
 }
 
+std::string BoundedChartText(const std::string& text) { return text.substr(0, kMaxChartTextLength); }
+
 }  // namespace qv::chart

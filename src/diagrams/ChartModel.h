@@ -24,6 +24,11 @@ constexpr int kFirstMarkerSeries = 26;
 constexpr int kGroup1Series = 34;
 constexpr int kGroup2Series = 1;
 constexpr int kLabels = 34;
+// The longest text of a chart (a title, a legend or label text): the diagram window cuts what is
+// typed or pasted beyond it, so that every design it saves reads back.
+constexpr std::size_t kMaxChartTextLength = 4096;
+// `text` cut to kMaxChartTextLength (the chart's texts are ANSI, a byte a character).
+std::string BoundedChartText(const std::string& text);
 
 struct Colour {
   int r = 0, g = 0, b = 0;

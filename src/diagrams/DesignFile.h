@@ -28,9 +28,9 @@ namespace qv {
 
 inline constexpr const char* kDesignFileHeader = "QUORVEL chart design";
 constexpr int kDesignFileVersion = 1;
-// The longest text of a design (a title, a legend or label text, a font's name): far above
-// anything typed into the diagram window, so that only a broken or hostile file reaches it.
-constexpr std::size_t kMaxDesignTextLength = 4096;
+// The longest text of a design (a title, a legend or label text, a font's name): the longest the
+// diagram window takes, so that only a broken or hostile file goes beyond it.
+constexpr std::size_t kMaxDesignTextLength = chart::kMaxChartTextLength;
 
 // The file's bytes for `chart`.
 std::string FormatDesign(const chart::ChartModel& chart);

@@ -96,6 +96,8 @@ void SetPointSize(ChartModel& chart, int size) {
 
 void SetPointColour(ChartModel& chart, Colour colour) { PointSeries(chart).style.symbolColour = colour; }
 
-void SetPointLegend(ChartModel& chart, const std::string& text) { PointSeries(chart).legendText = text; }
+void SetPointLegend(ChartModel& chart, const std::string& text) {
+  PointSeries(chart).legendText = BoundedChartText(text);
+}
 
 }  // namespace qv

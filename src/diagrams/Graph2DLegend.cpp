@@ -42,7 +42,7 @@ LegendMenus LegendMenusOf(const ChartModel& chart) {
 }
 
 void SetLegendText(ChartModel& chart, int curve, const std::string& text) {
-  if (IsCurve(curve)) chart.curve(curve).legendText = text;
+  if (IsCurve(curve)) chart.curve(curve).legendText = BoundedChartText(text);
 }
 
 void SetLegendOrientation(ChartModel& chart, int index) {
@@ -86,7 +86,7 @@ void ApplyLegendFont(ChartModel& chart, const FontColour& chosen) {
 }
 
 void SetLabelText(ChartModel& chart, int curve, const std::string& text) {
-  if (IsCurve(curve)) chart.label(curve).text = text;
+  if (IsCurve(curve)) chart.label(curve).text = BoundedChartText(text);
 }
 
 void SetLabelShown(ChartModel& chart, Graph2DMenus& menus, int curve, bool shown) {

@@ -65,7 +65,7 @@ std::string ChartTextOf(const std::string& boxText) { return Replaced(Replaced(b
 std::string BoxTextOf(const std::string& chartText) { return Replaced(chartText, "\r", "\n"); }
 
 void ApplyText(ChartModel& chart, const TextsDesign& texts, const std::string& boxText) {
-  const std::string text = ChartTextOf(boxText);
+  const std::string text = BoundedChartText(ChartTextOf(boxText));
   if (TextBox* box = BoxOf(chart, texts.TextDesignNr)) box->text = text;
   if (Axis* axis = TitleAxisOf(chart, texts.TextDesignNr)) axis->title = text;
 }

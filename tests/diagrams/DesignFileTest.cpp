@@ -1,5 +1,8 @@
 #include "Graph2DFixtures.h"
 #include "diagrams/DesignFile.h"
+#include "diagrams/Graph2DCurveDesign.h"
+#include "diagrams/Graph2DLegend.h"
+#include "diagrams/Graph2DTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,27 @@ std::string Removed(std::string bytes, const std::string& key) {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // A faulty file names its line and its fault, and changes nothing.
+// Whatever length of text the window takes, the design it saves reads back: texts typed or
+// pasted beyond the longest a design holds are cut where they enter the chart.
+TEST(DesignFile, TextsTheWindowTakesWriteADesignThatReadsBack) {
+  Graph2DLogic g = RichDiagram();
+  const std::string pasted(kMaxDesignTextLength + 100, 'G');
+  TextsDesign texts;
+  for (int entry : {kHeaderText, kXTitleText}) {
+    texts.TextDesignNr = entry;
+    ApplyText(g.chart, texts, pasted);
+  }
+  SetLegendText(g.chart, 1, pasted);
+  SetLabelText(g.chart, 1, pasted);
+  SetPointLegend(g.chart, pasted);
+  chart::ChartModel read;
+  ASSERT_TRUE(ParseDesign(FormatDesign(g.chart), read));
+  EXPECT_EQ(read.header.text, pasted.substr(0, kMaxDesignTextLength));
+  EXPECT_EQ(read.x.title.size(), kMaxDesignTextLength);
+  EXPECT_EQ(read.curve(1).legendText.size(), kMaxDesignTextLength);
+  EXPECT_EQ(read.label(1).text.size(), kMaxDesignTextLength);
+}
+
 TEST(DesignFile, AFaultyFileIsRefusedWhole) {
   const std::string good = FormatDesign(RichDiagram().chart);
   const std::string y = "line " + std::to_string(LineOf(good, "axis.Y.max")) + " (axis.Y.max): ";
