@@ -157,12 +157,6 @@ void FrmGraph2D::resizeEvent(QResizeEvent* event) {
   Chart2D1->Show(logic_.chart);
 }
 
-// Opened, it stands at the top left of the main window's area; the opener may move it.
-void FrmGraph2D::showEvent(QShowEvent* event) {
-  FormWindow::showEvent(event);
-  if (!placed_) placed_ = StandAt(Graph2DPlace::Left);
-}
-
 bool FrmGraph2D::StandAt(Graph2DPlace place) {
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
   if (!sub || !sub->parentWidget()) return false;

@@ -124,7 +124,6 @@ class FrmGraph2D : public FormWindow,
   bool QueryUnload() override;  // Form_QueryUnload
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;  // Form_Resize
-  void showEvent(QShowEvent* event) override;
 
  private:
   void ConnectMenus();
@@ -152,7 +151,6 @@ class FrmGraph2D : public FormWindow,
   Graph2DPicking* picking_ = nullptr;
   ImageTarget BildZiel = ImageTarget::Clipboard;  // the command the print panel executes
   QSize designed_;                                // the size the set-up gave the window
-  bool placed_ = false;
   bool awaitingKeyboard_ = false;  // the keyboard comes once the main window is active again
 };
 

@@ -200,9 +200,7 @@ void MdiQuorvel::BuildMenus() {
     app_.Show<FrmStoechioMatrix>();
   })->setEnabled(false);
   topItem("mnuCalc", "&Calculation", HelpTopic::CalculationMenu, [this] {
-    // The focus goes where the window keeps it (its first input box when it opens), not to the
-    // window itself, which takes no keys.
-    if (QWidget* w = app_.Show<FrmConditions>()) (w->focusWidget() ? w->focusWidget() : w)->setFocus();
+    app_.Show<FrmConditions>();
   })->setEnabled(false);
   topItem("mnuOptions", "&Options", HelpTopic::OptionsMenu, [this] { app_.ShowModal<FrmOptions>(); });
   topItem("mnuVantu", "&Units", HelpTopic::None, [this] { mnuVantu_Click(); });
