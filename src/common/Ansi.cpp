@@ -52,47 +52,46 @@ void AppendWide(std::string& out, char32_t cp) {
   for (int shift = 4 * (kWideDigits - 1); shift >= 0; shift -= 4) out += kHexDigits[(cp >> shift) & 0xF];
 }
 
+// The character of UTF-8 starting at `i`, which moves past it; false (moved by one byte) where no
+// whole character stands.
+bool NextCodePoint(std::string_view in, std::size_t& i, char32_t& cp) {
+  const auto b = static_cast<std::uint8_t>(in[i]);
+  int extra = 0;
+  if (b < 0x80) {
+    cp = b;
+  } else if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F;
+    extra = 1;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    extra = 2;
+  } else if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07;
+    extra = 3;
+  } else {
+    ++i;
+    return false;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= in.size() || (static_cast<std::uint8_t>(in[i + k]) & 0xC0) != 0x80) {
+      ++i;
+      return false;
+    }
+    cp = (cp << 6) | (static_cast<std::uint8_t>(in[i + k]) & 0x3F);
+  }
+  i += 1 + extra;
+  return true;
+}
+
 // UTF-8 to Windows-1252; a character the code page lacks becomes '?' or, with `markWide`, its mark.
 std::string Utf8ToAnsiText(std::string_view in, bool markWide) {
   std::string out;
   out.reserve(in.size());
   std::size_t i = 0;
   while (i < in.size()) {
-    const auto b = static_cast<std::uint8_t>(in[i]);
-    int extra = 0;
     char32_t cp = 0;
-    if (b < 0x80) {
-      cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
+    if (!NextCodePoint(in, i, cp)) {
       out += '?';
-      ++i;
-      continue;
-    }
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= in.size()) {
-        valid = false;
-        break;
-      }
-      const auto c = static_cast<std::uint8_t>(in[i + k]);
-      if ((c & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!valid) {
-      out += '?';
-      ++i;
       continue;
     }
     const char byte = ToAnsiByte(cp);
@@ -100,7 +99,6 @@ std::string Utf8ToAnsiText(std::string_view in, bool markWide) {
       AppendWide(out, cp);
     else
       out += byte;
-    i += 1 + extra;
   }
   return out;
 }
@@ -124,6 +122,17 @@ char32_t WideAt(std::string_view s, std::size_t at) {
 std::string Utf8ToAnsi(std::string_view in) { return Utf8ToAnsiText(in, false); }
 
 std::string PathText(std::string_view path) { return Utf8ToAnsiText(path, true); }
+
+std::string FirstBeyondCodePage(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t start = i;
+    char32_t cp = 0;
+    if (NextCodePoint(utf8, i, cp) && cp != '?' && ToAnsiByte(cp) == '?')
+      return std::string(utf8.substr(start, i - start));
+  }
+  return {};
+}
 
 std::string ShownUtf8(std::string_view text) {
   std::string out;

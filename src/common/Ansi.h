@@ -23,6 +23,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // the code page lacks is marked so that the windows show it as it is (ShownUtf8). Never open a
 // file by the result, nor write it into a file.
 std::string PathText(std::string_view path);
+// The first character of a UTF-8 text that Windows-1252 lacks, as its UTF-8 bytes; empty when the
+// code page holds every character.
+std::string FirstBeyondCodePage(std::string_view utf8);
 // A text of the logic as the windows show it: Windows-1252 to UTF-8, the marked characters of
 // file names (PathText) back as themselves.
 std::string ShownUtf8(std::string_view text);

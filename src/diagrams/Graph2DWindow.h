@@ -151,7 +151,7 @@ class FrmGraph2D : public FormWindow,
   Graph2DPicking* picking_ = nullptr;
   ImageTarget BildZiel = ImageTarget::Clipboard;  // the command the print panel executes
   QSize designed_;                                // the size the set-up gave the window
-  bool awaitingKeyboard_ = false;  // the keyboard comes once the main window is active again
+  bool awaitingKeyboard_ = false;                 // the keyboard comes once the main window is active again
 };
 
 }  // namespace qv

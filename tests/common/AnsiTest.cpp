@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -23,6 +24,22 @@ TEST(Ansi, BrokenUtf8BecomesQuestionMarks) {
                        "b"),
             "?b");
   EXPECT_EQ(Utf8ToAnsi("\xE2\x82"), "??");
+}
+
+// The first character a typed text holds that the code page lacks, named as it was typed; a
+// question mark typed is no such character, and broken bytes are none either.
+TEST(Ansi, FirstCharacterBeyondTheCodePage) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"H2O", ""},
+      {"Überprüfen °C € – ×", ""},
+      {"H₂O Δ", "₂"},
+      {"C?H数", "数"},
+      {"a\xC3 \xFF"
+       "b",
+       ""},
+      {"😀", "😀"},
+  };
+  for (const auto& [typed, lacking] : cases) EXPECT_EQ(FirstBeyondCodePage(typed), lacking) << typed;
 }
 
 // A file name shown in a message or a status bar keeps every character: those of the code page as

@@ -4,6 +4,7 @@
 #include "calculator/core/VantuState.h"
 
 #include <string>
+#include <string_view>
 
 namespace vantu {
 
@@ -24,6 +25,11 @@ void LiesAtomTabelle(VantuState& st);
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user, naming a character that cannot be read.
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);
+// The molar mass of a formula as typed into a box, in UTF-8 (FuMolmasseAusFormel): `formula`
+// receives it cleaned, in Windows-1252. A character that code page lacks ("H\u2082O") would reach
+// the parser as "?": the formula is refused naming the character as typed.
+float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string& formula, bool& error,
+                       std::string& problem);
 // Why a formula holding a character cannot be read; `quoted` is the character as the message shows
 // it, in quotes.
 std::string FormulaCharacterRefusal(const std::string& quoted);

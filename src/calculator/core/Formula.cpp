@@ -301,6 +301,18 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
 
 }  // namespace
 
+float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string& formula, bool& error,
+                       std::string& problem) {
+  formula = qv::Utf8ToAnsi(typed);
+  problem.clear();
+  const float mass = FuMolmasseAusFormel(st, formula, error, &problem);
+  const std::string lacking = qv::FirstBeyondCodePage(typed);
+  if (lacking.empty()) return mass;
+  error = true;
+  problem = FormulaCharacterRefusal("\"" + qv::PathText(lacking) + "\"");  // shown as typed
+  return 0;
+}
+
 std::string FormulaCharacterRefusal(const std::string& quoted) {
   return quoted +
          " cannot be read: a formula holds element symbols and counts, parts apart by a point, a blank or a "

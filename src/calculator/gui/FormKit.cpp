@@ -120,34 +120,6 @@ void SetClientSize(QWidget* form, int widthTwips, int heightTwips) {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->adjustSize();
 }
 
-namespace {
-// The first character of `text` that Windows-1252 lacks, in UTF-8; empty when there is none.
-std::string FirstBeyondCodePage(const QString& text) {
-  const std::string utf8 = text.toStdString();
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    std::size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
-    const std::string one = utf8.substr(i, length);
-    if (one != "?" && qv::Utf8ToAnsi(one) == "?") return one;
-    i += length;
-  }
-  return {};
-}
-}  // namespace
-
-float MolarMassOfTyped(const VantuState& st, const QString& typed, std::string& formula, bool& error,
-                       std::string& problem) {
-  formula = qv::ToAnsi(typed);
-  problem.clear();
-  const float mass = FuMolmasseAusFormel(st, formula, error, &problem);
-  const std::string lacking = FirstBeyondCodePage(typed);
-  if (lacking.empty()) return mass;
-  error = true;
-  problem = FormulaCharacterRefusal("\"" + qv::PathText(lacking) + "\"");  // shown as typed
-  return 0;
-}
-
 void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter) {
   qv::BoxKeys::Install(box, true, std::move(onEnter));
   ReadPastedNumbers(box, dlg);

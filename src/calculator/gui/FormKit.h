@@ -59,12 +59,6 @@ void SetClientSize(QWidget* form, int widthTwips, int heightTwips);
 // font may be wider than the twips allow).
 void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 
-// The molar mass of a formula as typed into a box (FuMolmasseAusFormel): `formula` receives it
-// cleaned, in Windows-1252. A character that code page lacks ("H\u2082O") would reach the parser
-// as "?": the formula is refused naming the character as typed.
-float MolarMassOfTyped(const VantuState& st, const QString& typed, std::string& formula, bool& error,
-                       std::string& problem);
-
 // A number box: its text is selected when it gets the focus, the numeric key filter takes the
 // keys ("," typed arrives as "."), Enter runs `onEnter` (and goes no further), and a paste is read
 // as ReadPastedNumbers reads it.

@@ -1,5 +1,6 @@
 #include "calculator/gui/frmCalcMolmasse.h"
 
+#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/gui/FormKit.h"
 #include "common/gui/QtText.h"
@@ -76,7 +77,7 @@ void frmCalcMolmasse::showEvent(QShowEvent* event) {
 void frmCalcMolmasse::cmdCalcMolmasse_Click() {
   bool error = false;
   std::string problem;
-  const float m = MolarMassOfTyped(st_, cmbInputFormel->currentText(), st_.LetzteFormel, error, problem);
+  const float m = MolarMassOfTyped(st_, cmbInputFormel->currentText().toStdString(), st_.LetzteFormel, error, problem);
   txtMolmasse->setToolTip(qv::FromAnsi(problem));
   if (showProblem_) showProblem_(problem);
   if (error) {

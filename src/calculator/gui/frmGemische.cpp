@@ -1,5 +1,6 @@
 #include "calculator/gui/frmGemische.h"
 
+#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Record.h"
 #include "calculator/gui/FormKit.h"
@@ -376,7 +377,7 @@ void frmGemische::cmdCalcMM_Click() {
     if (txtFormel[i]->text().isEmpty()) continue;
     bool error = false;
     std::string problem;
-    const float m = MolarMassOfTyped(st_, txtFormel[i]->text(), st_.KompFormel[i], error, problem);
+    const float m = MolarMassOfTyped(st_, txtFormel[i]->text().toStdString(), st_.KompFormel[i], error, problem);
     txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
     if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {
