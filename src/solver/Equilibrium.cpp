@@ -1780,11 +1780,6 @@ EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const Equilibr
   return result;
 }
 
-// Whether a run reached the equilibrium.
-bool Reached(EquilibriumStatus status) {
-  return status == EquilibriumStatus::Converged || status == EquilibriumStatus::PracticallyComplete;
-}
-
 // Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, or
 // took the amounts as growing without limit (so that another procedure that reaches an
 // equilibrium shows they do not).
