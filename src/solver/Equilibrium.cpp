@@ -671,7 +671,7 @@ bool Minimiser::Evaluate() {
     ph.lnTotal = top + std::log(sum);
     ph.total = std::exp(ph.lnTotal);
   }
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const bool tp = ConstantPressure();
   if (tp) {
     pressure = P.p;
   } else {
@@ -960,7 +960,7 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
 // used up. False when there is no such direction.
 bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   moved = false;
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const bool tp = ConstantPressure();
   const int M = static_cast<int>(basis.components.size());
   std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
   if (tp)
@@ -1626,7 +1626,7 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
     }
   }
   if (!SolveSemiDefinite(normal, rhsP, amounts, 1e-14)) return false;
-  if (P.held == HeldConstant::TemperaturePressure) return true;
+  if (ConstantPressure()) return true;
   // At constant volume the gas's room is what the pure phases leave, and where a trace of gas
   // shares the vessel with a bulk solid, a unit in the last place of the solid is a share of a
   // percent of that room: the amounts are refined once with what the laws leave of them, so
