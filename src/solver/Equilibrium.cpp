@@ -1757,10 +1757,6 @@ EquilibriumResult Minimiser::Run() {
   return Finish(EquilibriumStatus::IterationLimit);
 }
 
-}  // namespace
-
-namespace {
-
 // The minimiser on the problem, from the interior start or from `from`.
 EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options,
                                const ExtentsResult* from) {
