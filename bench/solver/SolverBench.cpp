@@ -81,39 +81,38 @@ EquilibriumProblem Ammonia() {
   return p;
 }
 
-// Times the solution of `p`, which must converge (the benchmark is skipped otherwise).
-void TimeEquilibrium(benchmark::State& state, const EquilibriumProblem& p) {
-  const EquilibriumStatus status = SolveEquilibrium(p).status;
+// The two procedures: NEWTON's in the potentials of the conservation laws, and NAPHTALI's in the
+// extents of reaction.
+EquilibriumResult ByPotentials(const EquilibriumProblem& p) { return SolveEquilibrium(p); }
+ExtentsResult ByExtents(const EquilibriumProblem& p) { return SolveByExtents(p); }
+
+EquilibriumStatus StatusOf(const EquilibriumResult& r) { return r.status; }
+EquilibriumStatus StatusOf(const ExtentsResult& r) { return r.equilibrium.status; }
+
+// Times `solve` on `p`, which must converge (the benchmark is skipped otherwise).
+template <class Solve>
+void TimeSolve(benchmark::State& state, const EquilibriumProblem& p, Solve solve) {
+  const EquilibriumStatus status = StatusOf(solve(p));
   if (status != EquilibriumStatus::Converged) {
     state.SkipWithError(("not converged: " + std::to_string(static_cast<int>(status))).c_str());
     return;
   }
-  for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
+  for (auto _ : state) benchmark::DoNotOptimize(solve(p));
 }
 
-// The same by the second procedure (NAPHTALI, in the extents of reaction).
-void TimeByExtents(benchmark::State& state, const EquilibriumProblem& p) {
-  const EquilibriumStatus status = SolveByExtents(p).equilibrium.status;
-  if (status != EquilibriumStatus::Converged) {
-    state.SkipWithError(("not converged: " + std::to_string(static_cast<int>(status))).c_str());
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(SolveByExtents(p));
-}
-
-void BM_Equilibrium3Substances(benchmark::State& state) { TimeEquilibrium(state, Ammonia()); }
+void BM_Equilibrium3Substances(benchmark::State& state) { TimeSolve(state, Ammonia(), ByPotentials); }
 BENCHMARK(BM_Equilibrium3Substances)->Unit(benchmark::kMicrosecond);
 
-void BM_Equilibrium6Substances4Reactions(benchmark::State& state) { TimeEquilibrium(state, Compounds(4)); }
+void BM_Equilibrium6Substances4Reactions(benchmark::State& state) { TimeSolve(state, Compounds(4), ByPotentials); }
 BENCHMARK(BM_Equilibrium6Substances4Reactions)->Unit(benchmark::kMicrosecond);
 
-void BM_Equilibrium12Substances10Reactions(benchmark::State& state) { TimeEquilibrium(state, Compounds(10)); }
+void BM_Equilibrium12Substances10Reactions(benchmark::State& state) { TimeSolve(state, Compounds(10), ByPotentials); }
 BENCHMARK(BM_Equilibrium12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 
-void BM_ByExtents3Substances(benchmark::State& state) { TimeByExtents(state, Ammonia()); }
+void BM_ByExtents3Substances(benchmark::State& state) { TimeSolve(state, Ammonia(), ByExtents); }
 BENCHMARK(BM_ByExtents3Substances)->Unit(benchmark::kMicrosecond);
 
-void BM_ByExtents12Substances10Reactions(benchmark::State& state) { TimeByExtents(state, Compounds(10)); }
+void BM_ByExtents12Substances10Reactions(benchmark::State& state) { TimeSolve(state, Compounds(10), ByExtents); }
 BENCHMARK(BM_ByExtents12Substances10Reactions)->Unit(benchmark::kMicrosecond);
 
 // A project run through both stages as the main program runs them (the test's own helper, so the
@@ -230,7 +229,7 @@ void BM_EquilibriumOfAmmoniaAmongTwelve(benchmark::State& state) {
   for (double g : task.pure[0]) p.mu0.push_back(g / (kGasConstant * task.T));
   p.T = task.T;
   p.p = p.pRef = task.p;
-  TimeEquilibrium(state, p);
+  TimeSolve(state, p, ByPotentials);
 }
 BENCHMARK(BM_EquilibriumOfAmmoniaAmongTwelve)->Unit(benchmark::kMicrosecond);
 

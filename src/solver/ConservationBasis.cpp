@@ -530,16 +530,17 @@ double MinimumOverFree(const Mat& law, const std::vector<int>& free, const std::
 
 }  // namespace
 
-void FreeLaws::AddLimit(const Mat& law, int i, double gap) {
+bool FreeLaws::AddLimit(const Mat& law, int i, double gap) {
   Vec limit;
   bool any = false;
   for (int k : laws) {
     limit.push_back(law(k, i));
     any = any || law(k, i) != 0;
   }
-  if (!any) return;
+  if (!any) return false;
   limits.push_back(limit);
   limitValues.push_back(gap);
+  return true;
 }
 
 double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,

@@ -113,8 +113,8 @@ struct FreeLaws {
   std::vector<Vec> limits;  // per absent pure phase: its coefficients in the free laws
   Vec limitValues;          // ... and the largest value of their potentials' combination
   // The limit of absent pure phase i, whose potential exceeds what the fixed laws give it by
-  // `gap` (none when it has no part in the free laws).
-  void AddLimit(const Mat& law, int i, double gap);
+  // `gap` (none when it has no part in the free laws). True when it added one.
+  bool AddLimit(const Mat& law, int i, double gap);
 };
 double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vector<int>& species, const Vec& g,
                           bool needed, Vec& lnX, Vec* partners = nullptr);

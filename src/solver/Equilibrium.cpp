@@ -671,7 +671,7 @@ bool Minimiser::Evaluate() {
     ph.lnTotal = top + std::log(sum);
     ph.total = std::exp(ph.lnTotal);
   }
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const bool tp = ConstantPressure();
   if (tp) {
     pressure = P.p;
   } else {
@@ -960,7 +960,7 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
 // used up. False when there is no such direction.
 bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   moved = false;
-  const bool tp = P.held == HeldConstant::TemperaturePressure;
+  const bool tp = ConstantPressure();
   const int M = static_cast<int>(basis.components.size());
   std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
   if (tp)
@@ -1600,7 +1600,14 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
     if (InPresentPhase(i) && phaseOf[Idx(i)] != gone) mixing[Idx(i)] = std::exp(y[Idx(i)] + alpha * dy[Idx(i)]);
   Mat normal(count, count);
   Vec rhsP(Idx(count), 0.0);
-  Vec carried(Idx(M), 0.0), size(Idx(M), 0.0);  // per law: what the pure phases carry, and its size
+  // Per law what the pure phases carry, and its size: kept only for the refinement at constant
+  // volume below, as the searches call this in loops.
+  const bool refine = !ConstantPressure();
+  Vec carried, size;
+  if (refine) {
+    carried.assign(Idx(M), 0.0);
+    size.assign(Idx(M), 0.0);
+  }
   for (int k = 0; k < M; ++k) {
     double c = b[Idx(k)], s = 0;
     for (int i = 0; i < N; ++i) {
@@ -1614,8 +1621,10 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
       }
     }
     s += std::fabs(c);  // what the pure phases must carry counts, whatever they hold now
-    carried[Idx(k)] = c;
-    size[Idx(k)] = s;
+    if (refine) {
+      carried[Idx(k)] = c;
+      size[Idx(k)] = s;
+    }
     if (!(s > 0)) continue;
     // The law divided by its size, so every law counts relative to itself.
     for (int p = 0; p < count; ++p) {
@@ -1626,7 +1635,7 @@ bool Minimiser::PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amount
     }
   }
   if (!SolveSemiDefinite(normal, rhsP, amounts, 1e-14)) return false;
-  if (P.held == HeldConstant::TemperaturePressure) return true;
+  if (!refine) return true;
   // At constant volume the gas's room is what the pure phases leave, and where a trace of gas
   // shares the vessel with a bulk solid, a unit in the last place of the solid is a share of a
   // percent of that room: the amounts are refined once with what the laws leave of them, so
@@ -1757,10 +1766,6 @@ EquilibriumResult Minimiser::Run() {
   return Finish(EquilibriumStatus::IterationLimit);
 }
 
-}  // namespace
-
-namespace {
-
 // The minimiser on the problem, from the interior start or from `from`.
 EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options,
                                const ExtentsResult* from) {
@@ -1778,11 +1783,6 @@ EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const Equilibr
   EquilibriumResult result = minimiser.Run();
   kept = minimiser.Release();
   return result;
-}
-
-// Whether a run reached the equilibrium.
-bool Reached(EquilibriumStatus status) {
-  return status == EquilibriumStatus::Converged || status == EquilibriumStatus::PracticallyComplete;
 }
 
 // Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, or

@@ -77,6 +77,11 @@ enum class EquilibriumStatus {
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
+// Whether a run reached the equilibrium (converged, practically complete or not).
+inline bool Reached(EquilibriumStatus status) {
+  return status == EquilibriumStatus::Converged || status == EquilibriumStatus::PracticallyComplete;
+}
+
 // How a run of the potentials' procedure that ended short of the equilibrium was finished (see
 // SolveEquilibrium).
 struct RestartFromExtents {

@@ -781,9 +781,7 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
     for (int k = 0; k < M; ++k)
       if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
         gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
-    const std::size_t before = free.limits.size();
-    free.AddLimit(basis.law, i, gap);
-    if (free.limits.size() > before) limited.push_back(i);
+    if (free.AddLimit(basis.law, i, gap)) limited.push_back(i);
   }
   std::vector<int> species;
   Vec g;

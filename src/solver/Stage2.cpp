@@ -436,7 +436,7 @@ namespace {
 // missing (a pure phase absent, a phase empty, a species that cannot form). A run that did not
 // converge holds nothing; it stopped.
 bool HeldAtItsAffinity(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
-  if (eq.status != EquilibriumStatus::Converged && eq.status != EquilibriumStatus::PracticallyComplete) return false;
+  if (!Reached(eq.status)) return false;
   for (int i = 0; i < problem.substances; ++i)
     if (problem.nu[Idx(i)][Idx(r)] != 0 && !(eq.n[Idx(i)] > 0)) return true;
   return false;

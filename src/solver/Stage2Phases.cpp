@@ -428,9 +428,7 @@ void Solve(Solved& out) {
 
 // Converged: a state the searches over the pressure and the temperature may go by (one the
 // minimisation left at its iteration limit may lie anywhere).
-bool Converged(const Solved& s) {
-  return s.eq.status == EquilibriumStatus::Converged || s.eq.status == EquilibriumStatus::PracticallyComplete;
-}
+bool Converged(const Solved& s) { return Reached(s.eq.status); }
 
 Solved SolveAt(const Stage& st, Layout layout, double p, const Vec& feed, bool chemical);
 

@@ -108,7 +108,7 @@ TEST(Equilibrium, RealGasTracesSatisfyTheMassActionLawWithTheirCoefficients) {
     p.phaseOf = {0, 0, 0};
     p.modelIndex = {0, 1, 2};
     const EquilibriumResult r = SolveEquilibrium(p);
-    ASSERT_TRUE(r.status == EquilibriumStatus::Converged || r.status == EquilibriumStatus::PracticallyComplete);
+    ASSERT_TRUE(Reached(r.status));
     if (mu0 > 100) {
       EXPECT_LT(r.n[2] / (r.n[0] + r.n[1]), 1e-300);
     }
@@ -298,8 +298,7 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
     const auto res = SolveEquilibrium(p);
     if (res.status == EquilibriumStatus::Invalid) continue;  // nothing at all to start from
-    ASSERT_TRUE(res.status == EquilibriumStatus::Converged || res.status == EquilibriumStatus::PracticallyComplete)
-        << "trial " << trial << " status " << static_cast<int>(res.status);
+    ASSERT_TRUE(Reached(res.status)) << "trial " << trial << " status " << static_cast<int>(res.status);
     ++solved;
     for (int i = 0; i < N; ++i) EXPECT_GE(res.n[i], 0);
     const Vec again = AmountsAt(p, res.xi);

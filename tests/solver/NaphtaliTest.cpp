@@ -27,17 +27,13 @@ EquilibriumProblem Problem(std::vector<Vec> nu, Vec n0, Vec mu0, std::vector<boo
   return p;
 }
 
-bool Solved(EquilibriumStatus s) {
-  return s == EquilibriumStatus::Converged || s == EquilibriumStatus::PracticallyComplete;
-}
-
 // Both procedures on p: the same status, every amount to 1E-9 of itself, the extents mapped to the
 // amounts, zeta the amount of the mixing phase, and G of the extents no higher.
 void ExpectSameEquilibrium(const EquilibriumProblem& p) {
   const EquilibriumResult a = SolveEquilibrium(p);
   const ExtentsResult extents = SolveByExtents(p);
   const EquilibriumResult& b = extents.equilibrium;
-  ASSERT_TRUE(Solved(a.status)) << static_cast<int>(a.status);
+  ASSERT_TRUE(Reached(a.status)) << static_cast<int>(a.status);
   ASSERT_EQ(b.status, a.status);
   double feed = 0, mixing = 0;
   for (double v : p.n0) feed += v;
@@ -204,7 +200,7 @@ TEST(ByExtents, ReachesTheOtherProcedureOnRandomSystems) {
   int compared = 0;
   for (int trial = 0; trial < 600; ++trial) {
     const EquilibriumProblem p = test::RandomSystem(rng, trial);
-    if (!Solved(SolveEquilibrium(p).status)) continue;  // the other procedure says it did not converge
+    if (!Reached(SolveEquilibrium(p).status)) continue;  // the other procedure says it did not converge
     SCOPED_TRACE(trial);
     ExpectSameEquilibrium(p);
     ++compared;

@@ -25,10 +25,6 @@ const test::RandomRanges kHarsh{1e-6, 1e-26, 150, 0.03, 30};
 constexpr double kAmountAgreement = 1e-9;  // relative to the amount itself
 constexpr double kGibbsAgreement = 1e-12;  // G/RT per kmol of feed
 
-bool Solved(EquilibriumStatus s) {
-  return s == EquilibriumStatus::Converged || s == EquilibriumStatus::PracticallyComplete;
-}
-
 // The same equilibrium: every amount within kAmountAgreement of itself, or, where a flat minimum
 // leaves the amounts free to differ, G (A in a vessel) of `reached` not above that of `reference`
 // by more than kGibbsAgreement per kmol of feed.
@@ -52,11 +48,11 @@ bool Solved(EquilibriumStatus s) {
 // whether NAPHTALI converged (the system was compared).
 bool ExpectNewtonReachesExtents(const EquilibriumProblem& p) {
   const EquilibriumResult extents = SolveByExtents(p).equilibrium;
-  if (!Solved(extents.status)) return false;
+  if (!Reached(extents.status)) return false;
   const EquilibriumResult newton = SolveEquilibrium(p);
-  EXPECT_TRUE(Solved(newton.status)) << "status " << static_cast<int>(newton.status) << " after " << newton.iterations
-                                     << " iterations";
-  if (Solved(newton.status)) {
+  EXPECT_TRUE(Reached(newton.status)) << "status " << static_cast<int>(newton.status) << " after " << newton.iterations
+                                      << " iterations";
+  if (Reached(newton.status)) {
     EXPECT_TRUE(SameEquilibrium(p, newton, extents));
   }
   return true;
@@ -74,7 +70,7 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
     p.vCond[2] = 0.018;
     p.T = 300;
     const ExtentsResult extents = SolveByExtents(p);
-    ASSERT_TRUE(Solved(extents.equilibrium.status));
+    ASSERT_TRUE(Reached(extents.equilibrium.status));
     const EquilibriumResult newton = SolveEquilibrium(p);
     ASSERT_EQ(newton.status, extents.equilibrium.status);
     EXPECT_TRUE(SameEquilibrium(p, newton, extents.equilibrium));
@@ -188,8 +184,8 @@ TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
       [](const EquilibriumProblem& p) {
         const EquilibriumResult extents = SolveByExtents(p).equilibrium;
         const EquilibriumResult newton = SolveEquilibrium(p);
-        ASSERT_TRUE(Solved(newton.status));
-        ASSERT_TRUE(Solved(extents.status)) << "status " << static_cast<int>(extents.status);
+        ASSERT_TRUE(Reached(newton.status));
+        ASSERT_TRUE(Reached(extents.status)) << "status " << static_cast<int>(extents.status);
         EXPECT_TRUE(SameEquilibrium(p, extents, newton));
       });
 }
@@ -225,9 +221,9 @@ TEST(RandomSearch, DISABLED_CountsOverTheFurtherSeeds) {
       for (int trial = 0; trial < kTrials; ++trial) {
         const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
         const EquilibriumResult extents = SolveByExtents(p).equilibrium;
-        if (!Solved(extents.status)) continue;
+        if (!Reached(extents.status)) continue;
         const EquilibriumResult newton = SolveEquilibrium(p);
-        const bool solved = Solved(newton.status);
+        const bool solved = Reached(newton.status);
         const ::testing::AssertionResult same =
             solved ? SameEquilibrium(p, newton, extents) : ::testing::AssertionFailure();
         const std::lock_guard<std::mutex> hold(lock);

@@ -19,6 +19,11 @@ using test::SolverRun;
 
 std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
+// The first of the lines that begins with `start` (their end when none does).
+std::vector<std::string>::const_iterator LineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
 // A run at constant volume over substances of the sample database.
 SolverRun InAVessel(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                     const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p) {
@@ -168,14 +173,12 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   SolverRun trace = ReferenceCases().back().make();
   ASSERT_EQ(RunWith(trace, kGMinNewton), 0);
   const std::vector<std::string> info = SplitLines(trace.File("FROM_DL2.DAT"));
-  const auto line = [&](const std::string& start) {
-    for (const std::string& l : info)
-      if (l.rfind(start, 0) == 0) return l;
-    return std::string();
-  };
-  EXPECT_NE(line("Reaction 1:").find("(held: "), std::string::npos);
-  EXPECT_EQ(line("Reaction 2:").find("(held: "), std::string::npos) << line("Reaction 2:");
-  EXPECT_EQ(line("Reaction 2:").find("(not at"), std::string::npos) << line("Reaction 2:");
+  const auto first = LineStarting(info, "Reaction 1:"), second = LineStarting(info, "Reaction 2:");
+  ASSERT_NE(first, info.end());
+  ASSERT_NE(second, info.end());
+  EXPECT_NE(first->find("(held: "), std::string::npos);
+  EXPECT_EQ(second->find("(held: "), std::string::npos) << *second;
+  EXPECT_EQ(second->find("(not at"), std::string::npos) << *second;
 }
 
 // The information lines name the procedure that ran: with a real gas the potentials' procedure
@@ -214,10 +217,8 @@ TEST(Stage2Naphtali, NewtonRestartedFromTheExtentsEquilibriumSaysSo) {
   }
   EXPECT_GT(newton.st.Nres_Glob[2], 0);  // the vapour beside the trace of nitrogen
   const std::vector<std::string> info = SplitLines(newton.File("FROM_DL2.DAT"));
-  const auto at = [&](const std::string& start) {
-    return std::find_if(info.begin(), info.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-  };
-  const auto equilibrium = at("Equilibrium: converged"), restarted = at("Restarted: NEWTON's procedure stopped after ");
+  const auto equilibrium = LineStarting(info, "Equilibrium: converged"),
+             restarted = LineStarting(info, "Restarted: NEWTON's procedure stopped after ");
   ASSERT_NE(equilibrium, info.end());
   ASSERT_NE(restarted, info.end());
   EXPECT_EQ(restarted - equilibrium, 1);
