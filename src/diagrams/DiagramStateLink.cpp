@@ -1,7 +1,6 @@
 #include "diagrams/DiagramStateLink.h"
 
 #include "common/Index.h"
-#include "common/NumberText.h"
 #include "definition/ActiveReactions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DesignFile.h"
@@ -181,14 +180,14 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded) {
   SkalierungRec scale = st.AktSkalierung;
   ScaleFromAxes(loaded, scale);
-  // Every digit a limit has, so that the axes keep exactly the loaded limits.
-  const RangeEntry exact{GeneralNumber(scale.XMin), GeneralNumber(scale.XMax), GeneralNumber(scale.YMin),
-                         GeneralNumber(scale.YMax)};
+  // The limits as the axes keep them, as numbers: the axes take exactly the loaded limits.
+  const RangeLimits limits{scale.XMin, scale.XMax, scale.YMin, scale.YMax};
   // Checked before any part is taken: a design refused leaves the window and the scale as they were.
-  if (const auto fault = TypedRangeFault(loaded, exact, RangeInput::Panel)) return Outcome::Refused(*fault);
+  // (The design reader makes the same check and names the line; this one guards other callers.)
+  if (const auto fault = RangeLimitsFault(loaded, limits, RangeInput::Panel)) return Outcome::Refused(*fault);
   window.LoadDesign(loaded);
-  return AcceptRange(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle, st.GrafikArt, exact,
-                     RangeInput::Panel);
+  return AcceptLimits(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle, st.GrafikArt,
+                      limits, RangeInput::Panel);
 }
 
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {

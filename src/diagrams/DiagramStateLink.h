@@ -43,9 +43,10 @@ ResultCurveInput ResultCurveInputOf(const ProjectState& st, const DiagramData& d
 PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySubstance& substance);
 
 // A design file's chart into the diagram window: its state rebuilt from it, the scale taken from
-// its axes and the range table, the axis boxes and the spacings following it as when the range is
-// typed. A range the axes cannot show is refused with the message a typed one gets, before any
-// part is taken: the window, the scale and the table stay as they were.
+// its axes (as numbers, every digit kept) and the range table, the axis boxes and the spacings
+// following it as when the range is typed. A range the axes cannot show is refused with the
+// message a typed one gets, before any part is taken: the window, the scale and the table stay as
+// they were. (The design reader refuses such a file first, naming its line.)
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").

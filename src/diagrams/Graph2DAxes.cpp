@@ -67,9 +67,8 @@ AxisRangeFault FaultOfAxisRange(double lo, double hi, bool logarithmic) {
   return AxisRangeFault::None;
 }
 
-std::optional<Message> TypedRangeFault(const ChartModel& chart, const RangeEntry& typed, RangeInput input) {
-  return RangeFault(chart, input, BoxNumber(typed.xMin), BoxNumber(typed.xMax), BoxNumber(typed.yMin),
-                    BoxNumber(typed.yMax));
+std::optional<Message> RangeLimitsFault(const ChartModel& chart, const RangeLimits& limits, RangeInput input) {
+  return RangeFault(chart, input, limits.xMin, limits.xMax, limits.yMin, limits.yMax);
 }
 
 double BoxNumber(const std::string& text) {
@@ -84,16 +83,20 @@ RangeEntry RangeTexts(const SkalierungRec& scale) {
 
 Outcome AcceptRange(ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table, int kind,
                     const RangeEntry& typed, RangeInput input) {
-  const double xMin = BoxNumber(typed.xMin), xMax = BoxNumber(typed.xMax);
-  const double yMin = BoxNumber(typed.yMin), yMax = BoxNumber(typed.yMax);
+  const RangeLimits limits{BoxNumber(typed.xMin), BoxNumber(typed.xMax), BoxNumber(typed.yMin), BoxNumber(typed.yMax)};
+  return AcceptLimits(chart, axes, scale, table, kind, limits, input);
+}
+
+Outcome AcceptLimits(ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table, int kind,
+                     const RangeLimits& limits, RangeInput input) {
   Outcome outcome;
-  if (const std::optional<Message> fault = RangeFault(chart, input, xMin, xMax, yMin, yMax)) {
+  if (const std::optional<Message> fault = RangeLimitsFault(chart, limits, input)) {
     outcome = Outcome::Refused(*fault);
   } else {
-    scale.XMax = static_cast<float>(xMax);
-    scale.XMin = static_cast<float>(xMin);
-    scale.YMax = static_cast<float>(yMax);
-    scale.YMin = static_cast<float>(yMin);
+    scale.XMax = static_cast<float>(limits.xMax);
+    scale.XMin = static_cast<float>(limits.xMin);
+    scale.YMax = static_cast<float>(limits.yMax);
+    scale.YMin = static_cast<float>(limits.yMin);
     chart.zoom = ZoomView{};
     AchsenSetzen(chart, scale);
   }

@@ -28,6 +28,10 @@ struct AxesDesign {
 struct RangeEntry {
   std::string xMin, xMax, yMin, yMax;
 };
+// The four limits as numbers, for limits that come as numbers (a design file's axes).
+struct RangeLimits {
+  double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+};
 // Which of the two range inputs: the floating coordinate panel or the design panel's page; they
 // differ in their message.
 enum class RangeInput { Panel, Page };
@@ -47,9 +51,13 @@ AxisRangeFault FaultOfAxisRange(double lo, double hi, bool logarithmic);
 // the table keeps the scale for `kind`, and the spacings turn automatic again.
 Outcome AcceptRange(chart::ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table,
                     int kind, const RangeEntry& typed, RangeInput input);
-// AcceptRange's check alone: why `chart` would refuse the typed range, with its message; none
-// when it would take it.
-std::optional<Message> TypedRangeFault(const chart::ChartModel& chart, const RangeEntry& typed, RangeInput input);
+// AcceptRange for limits given as numbers: the same checks and the same steps, without a detour
+// through text (a limit written with fewer digits than it has could land beyond single precision).
+Outcome AcceptLimits(chart::ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table,
+                     int kind, const RangeLimits& limits, RangeInput input);
+// AcceptLimits' check alone: why `chart` would refuse the limits, with its message; none when it
+// would take them.
+std::optional<Message> RangeLimitsFault(const chart::ChartModel& chart, const RangeLimits& limits, RangeInput input);
 
 // "log <=> lin": X, or Y with Y2, turn logarithmic or linear; an axis with a limit at or below 0
 // cannot turn logarithmic (the message says so, nothing changes). The spacings turn automatic.

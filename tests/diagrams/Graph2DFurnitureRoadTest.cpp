@@ -29,6 +29,9 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -116,6 +119,53 @@ TEST_F(FurnitureRoad, CoordinatesAreTypedCheckedAndTaken) {
   EXPECT_EQ(plot().xAxis->range(), QCPRange(0, 40));
   EXPECT_GT(plot().xAxis->coordToPixel(30), plot().xAxis->coordToPixel(20));
   EXPECT_LT(plot().xAxis->coordToPixel(30), plot().axisRect()->rect().right());
+}
+
+// A range typed at the very ends of single precision is saved in a design file and loaded from it
+// again: what the window takes, its design file gives back. A file beyond them is refused with its
+// name and line.
+TEST_F(FurnitureRoad, ARangeAtTheEndsOfSinglePrecisionComesBackFromItsDesignFile) {
+  graph->mnuCoord->trigger();
+  ASSERT_EQ(QApplication::focusWidget(), axes().coord[1]);
+  for (const char* limit : {" 0", " 1", "-3.4028234E38", "3.4028234E38"}) {
+    TypeIntoFocus(limit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter moves on to the next box
+  }
+  QTest::mouseClick(axes().cmdCoord_OK, Qt::LeftButton);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(st.AktSkalierung.YMax, std::numeric_limits<float>::max());
+  dlg.fileAnswers = {dir.file("ends.oc2")};
+  graph->mnuSaveCFG->trigger();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  graph->mnuCoord->trigger();
+  for (const char* limit : {" 0", " 1", " 0", " 100000"}) {
+    TypeIntoFocus(limit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  QTest::mouseClick(axes().cmdCoord_OK, Qt::LeftButton);
+  ASSERT_EQ(st.AktSkalierung.YMax, 100000);
+  dlg.fileAnswers = {dir.file("ends.oc2")};
+  graph->mnuLoadCFG->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(st.AktSkalierung.YMin, -std::numeric_limits<float>::max());
+  EXPECT_EQ(st.AktSkalierung.YMax, std::numeric_limits<float>::max());
+  EXPECT_EQ(plot().yAxis->range().upper, std::numeric_limits<float>::max());
+
+  // One digit more than single precision holds: refused with the file and the line.
+  std::string beyond = dir.read("ends.oc2");
+  const std::size_t at = beyond.find("axis.Y.max ");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = beyond.find("\r\n", at);
+  beyond.replace(at, end - at, "axis.Y.max 3.5E38");
+  dlg.fileAnswers = {dir.write("beyond.oc2", beyond)};
+  graph->mnuLoadCFG->trigger();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find(dir.file("beyond.oc2")), std::string::npos) << dlg.messages[0].text;
+  const auto lineNumber = std::count(beyond.begin(), beyond.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+  EXPECT_NE(dlg.messages[0].text.find("line " + std::to_string(lineNumber) + " (axis.Y.max)"), std::string::npos)
+      << dlg.messages[0].text;
+  EXPECT_EQ(st.AktSkalierung.YMax, std::numeric_limits<float>::max());
 }
 
 TEST_F(FurnitureRoad, ZoomWithTheMouseEscAndResetToTheStoredRange) {
