@@ -3,10 +3,14 @@
 #include "common/Ansi.h"
 #include "common/CheckedFile.h"
 #include "common/TextFile.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DAxes.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace qv {
@@ -14,12 +18,17 @@ namespace {
 
 using namespace chart;
 
-// The ranges a sound file keeps to.
-constexpr int kMaxPixels = 1'000'000;  // positions and sizes in pixels
-constexpr int kMaxWidth = 1000;        // line and border widths, symbol sizes, label offsets
-constexpr double kMaxFontSize = 1000;
-constexpr int kMaxPointIndex = 10'000'000;
-constexpr int kColourMax = 255;
+// The ranges a sound file keeps to beside those of the window's boxes (diagrams/DesignBounds.h).
+constexpr BoxRange kColourParts{0, 255};
+constexpr BoxRange kCodes{-999, 999};  // every code of an entry has at most three digits
+constexpr BoxRange kGroups{1, 2};
+constexpr BoxRange kLabelSeries{0, kGroup1Series};
+constexpr BoxRange kPointIndices{0, kMaxSeriesPoints};
+constexpr BoxRange kLabelOffsets{0, kPositionLimit};
+// A series' entry: its count and two numbers per point.
+constexpr std::size_t kMostPointValues = 1 + 2 * static_cast<std::size_t>(kMaxSeriesPoints);
+// The UTF-8 byte-order mark an editor may put before the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* kTransparentWord = "transparent";
 constexpr int kHexDigitBits = 4;
 
@@ -39,13 +48,13 @@ bool Known(Orientation o) { return o == Orientation::Vertical || o == Orientatio
 template <class V>
 void VisitTextBox(V& v, const std::string& k, TextBox& t) {
   v.Text(k + ".text", t.text);
-  v.Int(k + ".left", t.left, -kMaxPixels, kMaxPixels);
-  v.Int(k + ".top", t.top, -kMaxPixels, kMaxPixels);
+  v.Int(k + ".left", t.left, kChartPixels);
+  v.Int(k + ".top", t.top, kChartPixels);
   v.FontOf(k + ".font", t.font);
   v.ColourOf(k + ".foreground", t.foreground);
   v.ColourOf(k + ".background", t.background);
   v.Code(k + ".border", t.border);
-  v.Int(k + ".borderWidth", t.borderWidth, 0, kMaxWidth);
+  v.Int(k + ".borderWidth", t.borderWidth, kFrameWidths);
 }
 
 template <class V>
@@ -75,10 +84,10 @@ void VisitSeries(V& v, const std::string& k, Series& s) {
   v.Flag(k + ".shown", s.shown);
   v.Code(k + ".pattern", s.style.pattern);
   v.ColourOf(k + ".lineColour", s.style.lineColour);
-  v.Int(k + ".lineWidth", s.style.lineWidth, 0, kMaxWidth);
+  v.Int(k + ".lineWidth", s.style.lineWidth, kLineWidths);
   v.Code(k + ".symbol", s.style.symbol);
   v.ColourOf(k + ".symbolColour", s.style.symbolColour);
-  v.Int(k + ".symbolSize", s.style.symbolSize, 0, kMaxWidth);
+  v.Int(k + ".symbolSize", s.style.symbolSize, kSymbolSizes);
   v.Text(k + ".legend", s.legendText);
   v.Points(k + ".points", s.points);
 }
@@ -86,12 +95,12 @@ void VisitSeries(V& v, const std::string& k, Series& s) {
 template <class V>
 void VisitLabel(V& v, const std::string& k, ChartLabel& l) {
   v.Code(k + ".attach", l.attach);
-  v.Int(k + ".group", l.group, 1, 2);
-  v.Int(k + ".series", l.series, 0, kGroup1Series);
-  v.Int(k + ".point", l.pointIndex, 0, kMaxPointIndex);
+  v.Int(k + ".group", l.group, kGroups);
+  v.Int(k + ".series", l.series, kLabelSeries);
+  v.Int(k + ".point", l.pointIndex, kPointIndices);
   v.PointOf(k + ".at", l.at);
   v.Text(k + ".text", l.text);
-  v.Int(k + ".offset", l.offset, 0, kMaxWidth);
+  v.Int(k + ".offset", l.offset, kLabelOffsets);
   v.Code(k + ".anchor", l.anchor);
   v.Flag(k + ".rotated", l.rotated);
   v.Flag(k + ".connected", l.connected);
@@ -99,7 +108,7 @@ void VisitLabel(V& v, const std::string& k, ChartLabel& l) {
   v.ColourOf(k + ".foreground", l.foreground);
   v.ColourOf(k + ".background", l.background);
   v.Code(k + ".border", l.border);
-  v.Int(k + ".borderWidth", l.borderWidth, 0, kMaxWidth);
+  v.Int(k + ".borderWidth", l.borderWidth, kFrameWidths);
   v.Flag(k + ".shown", l.shown);
 }
 
@@ -107,16 +116,16 @@ template <class V>
 void VisitChart(V& v, ChartModel& m) {
   v.ColourOf("chart.background", m.background);
   v.Code("chart.border", m.border);
-  v.Int("chart.borderWidth", m.borderWidth, 0, kMaxWidth);
+  v.Int("chart.borderWidth", m.borderWidth, kFrameWidths);
   v.RectOf("chartArea.location", m.chartArea.location);
   v.ColourOf("chartArea.background", m.chartArea.background);
   v.ColourOf("chartArea.foreground", m.chartArea.foreground);
   v.Code("chartArea.border", m.chartArea.border);
   v.ColourOf("plotArea.background", m.plotArea.background);
-  v.MarginOf("plotArea.left", m.plotArea.left);
-  v.MarginOf("plotArea.top", m.plotArea.top);
-  v.MarginOf("plotArea.right", m.plotArea.right);
-  v.MarginOf("plotArea.bottom", m.plotArea.bottom);
+  v.MarginOf("plotArea.left", m.plotArea.left, MarginRange(MarginSide::Left));
+  v.MarginOf("plotArea.top", m.plotArea.top, MarginRange(MarginSide::Top));
+  v.MarginOf("plotArea.right", m.plotArea.right, MarginRange(MarginSide::Right));
+  v.MarginOf("plotArea.bottom", m.plotArea.bottom, MarginRange(MarginSide::Bottom));
   v.Flag("plotArea.boxed", m.plotArea.boxed);
   VisitAxis(v, "axis.X", m.x);
   VisitAxis(v, "axis.Y", m.y);
@@ -125,13 +134,13 @@ void VisitChart(V& v, ChartModel& m) {
   VisitTextBox(v, "footer", m.footer);
   v.Flag("legend.shown", m.legend.shown);
   v.Code("legend.orientation", m.legend.orientation);
-  v.Int("legend.left", m.legend.left, -kMaxPixels, kMaxPixels);
-  v.Int("legend.top", m.legend.top, -kMaxPixels, kMaxPixels);
+  v.Int("legend.left", m.legend.left, kChartPixels);
+  v.Int("legend.top", m.legend.top, kChartPixels);
   v.FontOf("legend.font", m.legend.font);
   v.ColourOf("legend.foreground", m.legend.foreground);
   v.ColourOf("legend.background", m.legend.background);
   v.Code("legend.border", m.legend.border);
-  v.Int("legend.borderWidth", m.legend.borderWidth, 0, kMaxWidth);
+  v.Int("legend.borderWidth", m.legend.borderWidth, kFrameWidths);
   v.Flag("zoom.active", m.zoom.active);
   v.Real("zoom.xLo", m.zoom.xLo);
   v.Real("zoom.xHi", m.zoom.xHi);
@@ -178,7 +187,7 @@ class Writer {
  public:
   std::string out;
 
-  void Int(const std::string& key, int& v, int, int) { Line(key, std::to_string(v)); }
+  void Int(const std::string& key, int& v, const BoxRange&) { Line(key, std::to_string(v)); }
   void Real(const std::string& key, double& v) {
     Start(key);
     AppendReal(out, v);
@@ -230,7 +239,9 @@ class Writer {
     out += s.automatic ? " 1" : " 0";
     End();
   }
-  void MarginOf(const std::string& key, Margin& m) { Line(key, std::to_string(m.value) + (m.automatic ? " 1" : " 0")); }
+  void MarginOf(const std::string& key, Margin& m, const BoxRange&) {
+    Line(key, std::to_string(m.value) + (m.automatic ? " 1" : " 0"));
+  }
 
  private:
   void Start(const std::string& key) {
@@ -280,11 +291,11 @@ std::string Unescape(std::string_view s, std::size_t& i, char& ch) {
   }
 }
 
-// Splits a value at its blanks; a text in double quotes is one token. "" when sound, else what
-// is wrong.
-std::string Tokenize(std::string_view s, Tokens& tokens) {
+// Splits a value at its blanks; a text in double quotes is one token. It stops after `most` + 1
+// tokens: a value of more holds too many, however long it is. "" when sound, else what is wrong.
+std::string Tokenize(std::string_view s, std::size_t most, Tokens& tokens) {
   std::size_t i = 0;
-  while (i < s.size()) {
+  while (i < s.size() && tokens.size() <= most) {
     if (s[i] == ' ') {
       ++i;
       continue;
@@ -328,21 +339,28 @@ std::string ReadText(const Token& t, std::string& v) {
 
 std::string NotANumber(const Token& t) { return QuotedExcerpt(t.text) + " is not a number"; }
 
-std::string ReadInteger(const Token& t, int& v, int lo, int hi) {
+std::string Outside(const std::string& text, const BoxRange& range) {
+  return text + " lies outside " + std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+std::string ReadInteger(const Token& t, int& v, const BoxRange& range) {
   const char* end = t.text.data() + t.text.size();
   const auto r = std::from_chars(t.text.data(), end, v);
   if (t.quoted || r.ec != std::errc{} || r.ptr != end) return QuotedExcerpt(t.text) + " is not a whole number";
-  if (v < lo || v > hi) return t.text + " lies outside " + std::to_string(lo) + " to " + std::to_string(hi);
+  if (!range.Holds(v)) return Outside(t.text, range);
   return {};
 }
 
-// A number of the diagram: finite and within the single-precision range its values keep to.
+// A number of the diagram: finite and within the single-precision range its values keep to. (The
+// number reader takes "nan" and "inf" as well: they are no numbers here.)
 std::string ReadReal(const Token& t, double& v) {
   const char* end = t.text.data() + t.text.size();
   const auto r = std::from_chars(t.text.data(), end, v);
-  if (t.quoted || t.text.empty() || r.ptr != end || (r.ec != std::errc{} && r.ec != std::errc::result_out_of_range))
+  const bool overflow = r.ec == std::errc::result_out_of_range;
+  if (t.quoted || t.text.empty() || r.ptr != end || (r.ec != std::errc{} && !overflow) ||
+      (!overflow && !std::isfinite(v)))
     return NotANumber(t);
-  if (r.ec == std::errc::result_out_of_range || !FitsSingle(v)) return t.text + " lies beyond the diagram's numbers";
+  if (overflow || !FitsSingle(v)) return t.text + " lies beyond the diagram's numbers";
   return {};
 }
 
@@ -352,15 +370,25 @@ std::string ReadFlag(const Token& t, bool& v) {
   return {};
 }
 
-std::string ReadPositive(const Token& t, double& v, double max) {
+std::string ReadFontSize(const Token& t, double& v) {
   if (std::string why = ReadReal(t, v); !why.empty()) return why;
-  if (!(v > 0 && v <= max)) return t.text + " is no size";
+  if (!(v > 0)) return t.text + " is no size";
+  if (!kFontSizes.Holds(v)) return Outside(t.text, kFontSizes);
   return {};
 }
 
-std::string Count(std::size_t want, std::size_t got) {
+// What is wrong with `got` values where `want` belong; more than `most` were not counted.
+std::string Count(std::size_t want, std::size_t got, std::size_t most = std::string::npos) {
+  if (got > most)
+    return "holds more than " + std::to_string(most) + (most == 1 ? " value" : " values") +
+           (want == most ? "" : " instead of " + std::to_string(want));
   return "holds " + std::to_string(got) + " value" + (got == 1 ? "" : "s") + " instead of " + std::to_string(want);
 }
+
+// Take's count of an entry whose number of values varies.
+constexpr std::size_t kAnyCount = 0;
+// The most values an entry of another kind than a series' points holds.
+constexpr std::size_t kFewValues = 8;
 
 struct Entry {
   std::string value;
@@ -373,8 +401,8 @@ class Reader {
   explicit Reader(std::map<std::string, Entry>& entries) : entries_(entries) {}
   const std::string& error() const { return error_; }
 
-  void Int(const std::string& key, int& v, int lo, int hi) {
-    Take(key, 1, [&](const Tokens& t) { return ReadInteger(t[0], v, lo, hi); });
+  void Int(const std::string& key, int& v, const BoxRange& range) {
+    Take(key, 1, [&](const Tokens& t) { return ReadInteger(t[0], v, range); });
   }
   void Real(const std::string& key, double& v) {
     Take(key, 1, [&](const Tokens& t) { return ReadReal(t[0], v); });
@@ -386,13 +414,13 @@ class Reader {
   void Code(const std::string& key, E& v) {
     Take(key, 1, [&](const Tokens& t) {
       int code = 0;
-      if (std::string why = ReadInteger(t[0], code, -kMaxWidth, kMaxWidth); !why.empty()) return why;
+      if (std::string why = ReadInteger(t[0], code, kCodes); !why.empty()) return why;
       v = static_cast<E>(code);
       return Known(v) ? std::string() : t[0].text + " is no code of this entry";
     });
   }
   void ColourOf(const std::string& key, Colour& c) {
-    Take(key, 0, [&](const Tokens& t) {
+    Take(key, kAnyCount, [&](const Tokens& t) {
       if (t.size() == 1 && t[0].text == kTransparentWord && !t[0].quoted) {
         c = kTransparent;
         return std::string();
@@ -400,7 +428,7 @@ class Reader {
       if (t.size() != 3) return std::string("is no colour: \"r g b\" or ") + kTransparentWord;
       c = Colour{};
       for (auto [part, token] : {std::pair{&c.r, &t[0]}, std::pair{&c.g, &t[1]}, std::pair{&c.b, &t[2]}})
-        if (std::string why = ReadInteger(*token, *part, 0, kColourMax); !why.empty()) return why;
+        if (std::string why = ReadInteger(*token, *part, kColourParts); !why.empty()) return why;
       return std::string();
     });
   }
@@ -411,7 +439,7 @@ class Reader {
     Take(key, 6, [&](const Tokens& t) {
       if (!t[0].quoted || t[0].text.empty()) return std::string("the font's name is no text in double quotes");
       if (std::string why = ReadText(t[0], f.name); !why.empty()) return "the font's name: " + why;
-      if (std::string why = ReadPositive(t[1], f.size, kMaxFontSize); !why.empty()) return why;
+      if (std::string why = ReadFontSize(t[1], f.size); !why.empty()) return why;
       for (auto [flag, token] : {std::pair{&f.bold, &t[2]}, std::pair{&f.italic, &t[3]}, std::pair{&f.underline, &t[4]},
                                  std::pair{&f.strikeout, &t[5]}})
         if (std::string why = ReadFlag(*token, *flag); !why.empty()) return why;
@@ -422,24 +450,33 @@ class Reader {
     Take(key, 2, [&](const Tokens& t) { return ReadPoint(t, 0, p); });
   }
   void Points(const std::string& key, std::vector<Point>& points) {
-    Take(key, 0, [&](const Tokens& t) {
-      int n = 0;
-      if (t.empty()) return Count(1, 0);
-      if (std::string why = ReadInteger(t[0], n, 0, kMaxPointIndex); !why.empty()) return why;
-      const std::size_t want = 1 + 2 * static_cast<std::size_t>(n);
-      if (t.size() != want) return Count(want, t.size()) + " (the count and two numbers per point)";
-      points.assign(static_cast<std::size_t>(n), Point{});
-      for (std::size_t i = 0; i < points.size(); ++i)
-        if (std::string why = ReadPoint(t, 1 + 2 * i, points[i]); !why.empty())
-          return "point " + std::to_string(i + 1) + ": " + why;
-      return std::string();
-    });
+    const BoxRange counts{0, kMaxSeriesPoints};
+    Take(
+        key, kAnyCount,
+        [&](const Tokens& t) {
+          int n = 0;
+          if (t.empty()) return Count(1, 0);
+          if (std::string why = ReadInteger(t[0], n, counts); !why.empty()) return why;
+          const std::size_t want = 1 + 2 * static_cast<std::size_t>(n);
+          if (t.size() != want)
+            return Count(want, t.size(), kMostPointValues) + " (the count and two numbers per point)";
+          points.assign(static_cast<std::size_t>(n), Point{});
+          for (std::size_t i = 0; i < points.size(); ++i)
+            if (std::string why = ReadPoint(t, 1 + 2 * i, points[i]); !why.empty())
+              return "point " + std::to_string(i + 1) + ": " + why;
+          return std::string();
+        },
+        kMostPointValues);
   }
+  // The chart area: its left and top edge as their boxes take them, its size as the window's.
   void RectOf(const std::string& key, Rect& r) {
     Take(key, 4, [&](const Tokens& t) {
-      for (auto [part, token] : {std::pair{&r.left, &t[0]}, std::pair{&r.top, &t[1]}, std::pair{&r.width, &t[2]},
-                                 std::pair{&r.height, &t[3]}})
-        if (std::string why = ReadInteger(*token, *part, -kMaxPixels, kMaxPixels); !why.empty()) return why;
+      const std::tuple<int*, const Token*, BoxRange> parts[] = {{&r.left, &t[0], ChartAreaRange(ChartAreaBar::Left)},
+                                                                {&r.top, &t[1], ChartAreaRange(ChartAreaBar::Top)},
+                                                                {&r.width, &t[2], kChartAreaSizes},
+                                                                {&r.height, &t[3], kChartAreaSizes}};
+      for (const auto& [part, token, range] : parts)
+        if (std::string why = ReadInteger(*token, *part, range); !why.empty()) return why;
       return std::string();
     });
   }
@@ -450,10 +487,13 @@ class Reader {
       return ReadFlag(t[1], s.automatic);
     });
   }
-  void MarginOf(const std::string& key, Margin& m) {
+  // A margin fixed by hand within its box's range; an automatic one keeps a value the chart does
+  // not use, from 0 (as a new chart has it) up to the box's largest.
+  void MarginOf(const std::string& key, Margin& m, const BoxRange& range) {
     Take(key, 2, [&](const Tokens& t) {
-      if (std::string why = ReadInteger(t[0], m.value, -kMaxPixels, kMaxPixels); !why.empty()) return why;
-      return ReadFlag(t[1], m.automatic);
+      if (std::string why = ReadFlag(t[1], m.automatic); !why.empty()) return why;
+      const BoxRange kept = m.automatic ? BoxRange{std::min(0, range.min), range.max} : range;
+      return ReadInteger(t[0], m.value, kept);
     });
   }
 
@@ -463,10 +503,10 @@ class Reader {
     return ReadReal(t[first + 1], p.y);
   }
 
-  // Hands the entry's tokens (`count` of them; 0: any number) to `parse`, which says what is wrong
-  // with them; the first fault is kept.
+  // Hands the entry's tokens (`count` of them, or any number up to `most` and one more to show
+  // there are more) to `parse`, which says what is wrong with them; the first fault is kept.
   template <class Parse>
-  void Take(const std::string& key, std::size_t count, Parse parse) {
+  void Take(const std::string& key, std::size_t count, Parse parse, std::size_t most = kFewValues) {
     if (!error_.empty()) return;
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
@@ -476,8 +516,8 @@ class Reader {
     Entry& e = it->second;
     e.used = true;
     Tokens tokens;
-    std::string why = Tokenize(e.value, tokens);
-    if (why.empty() && count != 0 && tokens.size() != count) why = Count(count, tokens.size());
+    std::string why = Tokenize(e.value, count == kAnyCount ? most : count, tokens);
+    if (why.empty() && count != kAnyCount && tokens.size() != count) why = Count(count, tokens.size(), count);
     if (why.empty()) why = parse(tokens);
     if (!why.empty()) error_ = "line " + std::to_string(e.line) + " (" + key + "): " + why;
   }
@@ -532,6 +572,8 @@ std::string FormatDesign(const ChartModel& chart) {
 }
 
 ReadResult ParseDesign(std::string_view bytes, ChartModel& out) {
+  // A design kept with a text editor may start with a byte-order mark: the first line is ours.
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty()) return ReadResult::Failed("it is empty");
   if (std::string why = CheckHeader(lines[0]); !why.empty()) return ReadResult::Failed(why);

@@ -8,10 +8,12 @@
 // "transparent"), fonts "name" size and four flags (bold, italic, underline, strikeout).
 //
 // Reading checks the whole file before it gives anything back: every entry of the model must be
-// there exactly once, every value well formed and within its range (a text within 4096
-// characters), the axes X and Y showable as a typed range must be (the minimum not above the
-// maximum, a logarithmic axis above 0), and no line may hold anything else. The reason of a
-// refusal names the line and what is wrong with it.
+// there exactly once, every value a number (not "nan" or "inf"), a flag, a code or a text as its
+// entry wants, within the range the window's boxes take (diagrams/DesignBounds.h: widths, sizes,
+// fonts, margins, positions, points per series) and a text within 4096 characters; the axes X and
+// Y showable as a typed range must be (the minimum not above the maximum, a logarithmic axis above
+// 0), and no line may hold anything else. A byte-order mark before the first line is passed over.
+// The reason of a refusal names the line and what is wrong with it.
 //
 // To add a field to the chart model, add its entry to VisitChart in DesignFile.cpp: the writer and
 // the reader both walk that one list.

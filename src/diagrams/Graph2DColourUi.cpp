@@ -70,7 +70,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
   auto* marginGrid = new QGridLayout(frRandBreite);
   for (int i = 0; i < 4; ++i) {
     const MarginSide side = kMarginSides[i];
-    const BarRange r = MarginRange(side);
+    const BoxRange r = MarginRange(side);
     margins[static_cast<std::size_t>(i)] =
         ArrowBox(frRandBreite, kMarginNames[i], r.min, r.max, r.step,
                  [this, side](int v) { host_.Apply([&](Graph2DLogic& g) { SetMargin(g.chart, side, v); }); });
@@ -81,7 +81,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
   auto* areaGrid = new QGridLayout(area);
   for (int i = 0; i < 4; ++i) {
     const ChartAreaBar bar = kAreaBars[i];
-    const BarRange r = ChartAreaRange(bar);
+    const BoxRange r = ChartAreaRange(bar);
     chartArea[static_cast<std::size_t>(i)] = ArrowBox(area, kAreaNames[i], r.min, r.max, r.step, [this, bar](int v) {
       host_.Apply([&](Graph2DLogic& g) { SetChartAreaBar(g.chart, bar, v); });
     });
@@ -109,11 +109,11 @@ void Graph2DColourUi::Show(const Graph2DLogic& g) {
   frRandBreite->setEnabled(!c.autoBorders);
   const std::array<int, 4> shown = MarginsShown(g.chart, host_.ChartFrame());
   for (int i = 0; i < 4; ++i) {
-    const BarRange r = MarginRange(kMarginSides[i]);
+    const BoxRange r = MarginRange(kMarginSides[i]);
     SetArrowBox(margins[static_cast<std::size_t>(i)], r.min, r.max, shown[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i < 4; ++i) {
-    const BarRange r = ChartAreaRange(kAreaBars[i]);
+    const BoxRange r = ChartAreaRange(kAreaBars[i]);
     SetArrowBox(chartArea[static_cast<std::size_t>(i)], r.min, r.max, ChartAreaShown(g.chart, kAreaBars[i]));
   }
 }

@@ -27,13 +27,6 @@ const SchemeColours kSchemes[] = {
 };
 // clang-format on
 
-// clang-format off
-constexpr BarRange kMarginRanges[] = {
-    /* Left */ {0, 200, 3}, /* Right */ {0, 200, 3}, /* Top */ {0, 100, 3}, /* Bottom */ {30, 120, 3}};
-constexpr BarRange kChartAreaRanges[] = {
-    /* Left */ {0, 200, 3}, /* Top */ {0, 200, 2}, /* Width */ {500, 1200, 5}, /* Height */ {300, 1000, 5}};
-// clang-format on
-
 chart::Margin& MarginOf(ChartModel& chart, MarginSide side) {
   PlotArea& p = chart.plotArea;
   return side == MarginSide::Left    ? p.left
@@ -41,8 +34,6 @@ chart::Margin& MarginOf(ChartModel& chart, MarginSide side) {
          : side == MarginSide::Top   ? p.top
                                      : p.bottom;
 }
-
-int Within(const BarRange& r, int value) { return std::clamp(value, r.min, r.max); }
 
 }  // namespace
 
@@ -84,9 +75,6 @@ void ApplyScheme(ChartModel& chart, ColoursDesign& colours, const AxesDesign& ax
   if (scheme == Scheme::White) colours.gridSwatch = chart.x.gridColour;
 }
 
-BarRange MarginRange(MarginSide side) { return kMarginRanges[static_cast<int>(side)]; }
-BarRange ChartAreaRange(ChartAreaBar bar) { return kChartAreaRanges[static_cast<int>(bar)]; }
-
 void SetAutoBorders(ChartModel& chart, ColoursDesign& colours, bool automatic) {
   colours.autoBorders = automatic;
   if (!automatic) return;
@@ -95,7 +83,7 @@ void SetAutoBorders(ChartModel& chart, ColoursDesign& colours, bool automatic) {
 }
 
 void SetMargin(ChartModel& chart, MarginSide side, int value) {
-  MarginOf(chart, side) = {Within(MarginRange(side), value), false};
+  MarginOf(chart, side) = {MarginRange(side).Clamped(value), false};
 }
 
 std::array<int, 4> MarginsShown(const ChartModel& chart, const PlotFrame& frame) {
@@ -108,17 +96,21 @@ std::array<int, 4> MarginsShown(const ChartModel& chart, const PlotFrame& frame)
   for (MarginSide side : {MarginSide::Left, MarginSide::Right, MarginSide::Top, MarginSide::Bottom}) {
     const chart::Margin& m = MarginOf(const_cast<ChartModel&>(chart), side);
     const int value = m.automatic ? static_cast<int>(std::lround(laidOut[i])) : m.value;
-    shown[static_cast<std::size_t>(i++)] = Within(MarginRange(side), value);
+    shown[static_cast<std::size_t>(i++)] = MarginRange(side).Clamped(value);
   }
   return shown;
 }
 
 void SetChartAreaBar(ChartModel& chart, ChartAreaBar bar, int value) {
   Rect& area = chart.chartArea.location;
-  value = Within(ChartAreaRange(bar), value);
+  value = ChartAreaRange(bar).Clamped(value);
   switch (bar) {
-    case ChartAreaBar::Left: area.width += area.left - value, area.left = value; return;
-    case ChartAreaBar::Top: area.height += area.top - value, area.top = value; return;
+    case ChartAreaBar::Left:
+      area.width = kChartAreaSizes.Clamped(area.width + area.left - value), area.left = value;
+      return;
+    case ChartAreaBar::Top:
+      area.height = kChartAreaSizes.Clamped(area.height + area.top - value), area.top = value;
+      return;
     case ChartAreaBar::Width: area.width = value; return;
     case ChartAreaBar::Height: area.height = value; return;
   }
@@ -130,7 +122,7 @@ int ChartAreaShown(const ChartModel& chart, ChartAreaBar bar) {
                     : bar == ChartAreaBar::Top   ? area.top
                     : bar == ChartAreaBar::Width ? area.width
                                                  : area.height;
-  return Within(ChartAreaRange(bar), value);
+  return ChartAreaRange(bar).Clamped(value);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // the plot-area margins (automatic or by hand) and the chart area's place and size.
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartModel.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DAxes.h"
 
 #include <array>
@@ -36,15 +37,6 @@ void SetAreaColour(chart::ChartModel& chart, ColoursDesign& colours, Area area, 
 enum class Scheme { Black, White, Grey };
 void ApplyScheme(chart::ChartModel& chart, ColoursDesign& colours, const AxesDesign& axes, int gitterMuster,
                  Scheme scheme);
-
-// The arrow boxes of "Borders": their range and step.
-struct BarRange {
-  int min = 0, max = 0, step = 1;
-};
-enum class MarginSide { Left, Right, Top, Bottom };
-enum class ChartAreaBar { Left, Top, Width, Height };
-BarRange MarginRange(MarginSide side);
-BarRange ChartAreaRange(ChartAreaBar bar);
 
 // "Borders automatically": ticked, the chart lays out all four margins itself; unticked, nothing
 // changes until a margin box is moved.

@@ -45,7 +45,7 @@ CurvePanelView BuildCurvePanelView(const ChartModel& chart, const CurveSlots& cu
     tab.caption = tab.visible ? "C. " + std::to_string(n) : std::string();
     tab.colour = style.lineColour;
     tab.styleEntry = CurveStyleEntryOf(style.pattern);
-    tab.lineWidth = std::clamp(style.lineWidth, kLineWidthMin, kLineWidthMax);
+    tab.lineWidth = kLineWidths.Clamped(style.lineWidth);
     if (tab.visible && v.firstTab < 0) v.firstTab = n - 1;
   }
   return v;
@@ -63,7 +63,7 @@ PointPanelView BuildPointPanelView(const ChartModel& chart, const PointSet& poin
   PointPanelView v;
   v.tabVisible = pointSet.PunktsetAnzahl > 0;
   v.styleEntry = PointStyleEntryOf(set.style.symbol);
-  v.size = std::clamp(set.style.symbolSize, kPointSizeMin, kPointSizeMax);
+  v.size = kPointSizes.Clamped(set.style.symbolSize);
   v.colour = set.style.symbolColour;
   v.legendText = set.legendText;
   return v;
@@ -77,7 +77,7 @@ void SetCurveStyle(ChartModel& chart, int slot, int entry) {
 }
 
 void SetCurveWidth(ChartModel& chart, int slot, int width) {
-  chart.curve(slot).style.lineWidth = std::clamp(width, kLineWidthMin, kLineWidthMax);
+  chart.curve(slot).style.lineWidth = kLineWidths.Clamped(width);
 }
 
 void SetCurveColour(ChartModel& chart, int slot, Colour colour) {
@@ -90,9 +90,7 @@ void SetPointStyle(ChartModel& chart, int entry) {
   PointSeries(chart).style.symbol = static_cast<SymbolShape>(entry + kFirstPointSymbol);
 }
 
-void SetPointSize(ChartModel& chart, int size) {
-  PointSeries(chart).style.symbolSize = std::clamp(size, kPointSizeMin, kPointSizeMax);
-}
+void SetPointSize(ChartModel& chart, int size) { PointSeries(chart).style.symbolSize = kPointSizes.Clamped(size); }
 
 void SetPointColour(ChartModel& chart, Colour colour) { PointSeries(chart).style.symbolColour = colour; }
 

@@ -5,6 +5,7 @@
 // Opening a panel only shows the chart's styles; a style changes when the user chooses one.
 #include "diagrams/ChartModel.h"
 #include "diagrams/CurveSlots.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/PointSet.h"
 
 #include <array>
@@ -31,10 +32,6 @@ inline constexpr const char* kPointStyles[] = {
     "Circle", "Square", "Triangle 2", "X",       "Triangle 3", "Open Diamond",  "Triangle 4"};
 constexpr int kPointStyleEntries = 15;
 
-// The spinners' ranges.
-constexpr int kLineWidthMin = 1, kLineWidthMax = 5;
-constexpr int kPointSizeMin = 4, kPointSizeMax = 16;
-
 // The entry that shows a curve's line pattern: short dash and long-short dash, which the list does
 // not offer, show as "Single points only", as no line does.
 int CurveStyleEntryOf(chart::LinePattern pattern);
@@ -48,7 +45,7 @@ struct CurveTab {
   std::string caption;
   chart::Colour colour;  // the colour button's face: the curve's line colour
   int styleEntry = kSolidCurveEntry;
-  int lineWidth = kLineWidthMin;
+  int lineWidth = kLineWidths.min;
 };
 struct CurvePanelView {
   std::array<CurveTab, chart::kCurveSlots> tabs;  // tab n - 1 for slot n
@@ -62,7 +59,7 @@ int SlotOfTabCaption(const std::string& caption);
 struct PointPanelView {
   bool tabVisible = false;
   int styleEntry = 0;
-  int size = kPointSizeMin;
+  int size = kPointSizes.min;
   chart::Colour colour;
   std::string legendText;
 };

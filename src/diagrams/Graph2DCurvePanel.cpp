@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DFurnitureUi.h"
 #include "diagrams/Graph2DUiKit.h"
 
@@ -47,7 +48,7 @@ void Graph2DCurvePanel::BuildCurvePanel(QGroupBox* fraKurven, QTabWidget* tabKur
     cmdKurvenFarbe[Idx(n)] = Swatch(Indexed("cmdKurvenFarbe", n), page);
     cmbKStil[Idx(n)] = Named(new QComboBox(page), Indexed("cmbKStil", n));
     for (const CurveStyleEntry& e : kCurveStyles) cmbKStil[Idx(n)]->addItem(e.text);
-    UpDown1_KBreite[Idx(n)] = Spinner(Indexed("UpDown1_KBreite", n), kLineWidthMin, kLineWidthMax, page);
+    UpDown1_KBreite[Idx(n)] = Spinner(Indexed("UpDown1_KBreite", n), kLineWidths.min, kLineWidths.max, page);
     form->addRow("Color", cmdKurvenFarbe[Idx(n)]);
     form->addRow("Curve style", cmbKStil[Idx(n)]);
     form->addRow("Line-Width", UpDown1_KBreite[Idx(n)]);
@@ -66,7 +67,7 @@ void Graph2DCurvePanel::BuildPointPanel(QTabWidget* tabPunkte) {
   QWidget* page = tabPunkte->widget(0);
   cmbPunktStil = Named(new QComboBox(page), "cmbPunktStil(1)");
   for (const char* text : kPointStyles) cmbPunktStil->addItem(text);
-  UpDown1_PointSize = Spinner("UpDown1_PointSize(1)", kPointSizeMin, kPointSizeMax, page);
+  UpDown1_PointSize = Spinner("UpDown1_PointSize(1)", kPointSizes.min, kPointSizes.max, page);
   cmdPunktFarbe = Swatch("cmdPunktFarbe(1)", page);
   txtLegPoints = Named(new QLineEdit(page), "txtLegPoints(1)");
   auto* form = new QFormLayout;

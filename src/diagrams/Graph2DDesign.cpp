@@ -1,5 +1,7 @@
 #include "diagrams/Graph2DDesign.h"
 
+#include "diagrams/DesignBounds.h"
+
 #include <algorithm>
 #include <string>
 
@@ -150,8 +152,8 @@ void CentreHeader(ChartModel& chart, int textWidth) {
 
 void ResizeChart(ChartModel& chart, int chartWidth, int chartHeight) {
   Rect& area = chart.chartArea.location;
-  area.width = std::max(0, RoundHalfEven(chartWidth * kChartAreaWidthShare));
-  area.height = std::max(0, RoundHalfEven(chartHeight * kChartAreaHeightShare));
+  area.width = kChartAreaSizes.Clamped(RoundHalfEven(chartWidth * kChartAreaWidthShare));
+  area.height = kChartAreaSizes.Clamped(RoundHalfEven(chartHeight * kChartAreaHeightShare));
   chart.legend.left = area.width;
   chart.legend.top = RoundHalfEven(area.height / 2.0);
 }

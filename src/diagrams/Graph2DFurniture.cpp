@@ -8,7 +8,7 @@ Graph2DFurniture SetUpFurniture(ChartModel& chart, Graph2DDesign& design) {
   Graph2DFurniture f;
   SetGridKind(chart, f.axes, design.GitterMuster, 3);
   SetChartFrameType(chart, 0);
-  SetFrameWidth(chart, kFrameWidthMin);
+  SetFrameWidth(chart, kFrameWidths.min);
   SetLegendOrientation(chart, 1);
   SetLegendFramed(chart, true);
   SetYNumberRotation(chart, 0);

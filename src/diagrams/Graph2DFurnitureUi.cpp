@@ -4,6 +4,7 @@
 #include "common/gui/WindowFocus.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartRenderer.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DChartArea.h"
 #include "diagrams/Graph2DColourUi.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -37,7 +40,8 @@ chart::Colour FromQColor(const QColor& c) { return chart::Rgb(c.red(), c.green()
 chart::Font FromQFont(const QFont& f) {
   chart::Font font;
   font.name = ToAnsi(f.family());
-  font.size = f.pointSizeF();
+  // The dialog takes sizes beyond those it lists: a chart keeps to the sizes listed.
+  font.size = std::clamp(f.pointSizeF(), double{kFontSizes.min}, double{kFontSizes.max});
   font.bold = f.bold();
   font.italic = f.italic();
   font.underline = f.underline();

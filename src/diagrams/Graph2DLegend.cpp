@@ -1,14 +1,13 @@
 #include "diagrams/Graph2DLegend.h"
 
+#include "diagrams/DesignBounds.h"
+
 #include <algorithm>
-#include <limits>
 
 namespace qv {
 namespace {
 
 using namespace chart;
-
-constexpr int kPositionLimit = std::numeric_limits<short>::max();  // the position boxes hold 16-bit values
 
 bool IsCurve(int n) { return n >= 1 && n <= kCurveSlots; }
 
@@ -97,7 +96,7 @@ void SetLabelShown(ChartModel& chart, Graph2DMenus& menus, int curve, bool shown
 
 LabelReach LabelPointReach(const ChartModel& chart, int curve) {
   if (!IsCurve(curve)) return {};
-  return {1, static_cast<int>(std::min<std::size_t>(chart.curve(curve).points.size(), kPositionLimit))};
+  return {1, static_cast<int>(std::min<std::size_t>(chart.curve(curve).points.size(), kMaxSeriesPoints))};
 }
 
 void SetLabelPoint(ChartModel& chart, int curve, int point) {

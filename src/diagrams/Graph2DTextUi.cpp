@@ -2,6 +2,7 @@
 
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DFurnitureUi.h"
 #include "diagrams/Graph2DLogic.h"
@@ -88,8 +89,8 @@ void Graph2DTextUi::BuildPanel(Graph2DPanels& panels, Graph2DAxesUi& axes) {
     const int left = HScroll1->value(), top = VScroll1->value();
     host_.Apply([&](Graph2DLogic& g) { MoveText(g.chart, g.furniture.texts, left, top); });
   };
-  HScroll1 = ArrowBox(fraTextShift, "HScroll1", 0, kTextPositionMax, kTextPositionStep, moved);
-  VScroll1 = ArrowBox(fraTextShift, "VScroll1", 0, kTextPositionMax, kTextPositionStep, moved);
+  HScroll1 = ArrowBox(fraTextShift, "HScroll1", kTextPositions.min, kTextPositions.max, kTextPositions.step, moved);
+  VScroll1 = ArrowBox(fraTextShift, "VScroll1", kTextPositions.min, kTextPositions.max, kTextPositions.step, moved);
   auto* shift = new QGridLayout(fraTextShift);
   shift->addWidget(new QLabel("left", fraTextShift), 0, 0);
   shift->addWidget(HScroll1, 0, 1);
@@ -134,7 +135,7 @@ void Graph2DTextUi::BuildFramePage(Graph2DPanels& panels) {
                          [this](int i) { host_.Apply([&](Graph2DLogic& g) { SetChartFrameType(g.chart, i); }); });
   Named(optFrameType.frame, "Frame4");
   labRBreite = Named(new QLabel("Frame Width", page), "labRBreite");
-  UpDownRBreite = ArrowBox(page, "UpDownRBreite", kFrameWidthMin, kFrameWidthMax, 1,
+  UpDownRBreite = ArrowBox(page, "UpDownRBreite", kFrameWidths.min, kFrameWidths.max, 1,
                            [this](int width) { host_.Apply([&](Graph2DLogic& g) { SetFrameWidth(g.chart, width); }); });
   auto* widthRow = new QHBoxLayout;
   widthRow->addWidget(labRBreite);
@@ -152,7 +153,7 @@ void Graph2DTextUi::Show(const Graph2DLogic& g) {
   mnuAddText->setEnabled(AdditionalTextOffered(g.chart));
   chkDiaFrame->setChecked(g.chart.plotArea.boxed);
   optFrameType.Check(ChartFrameTypeIndex(g.chart));
-  SetArrowBox(UpDownRBreite, kFrameWidthMin, kFrameWidthMax, g.chart.borderWidth);
+  SetArrowBox(UpDownRBreite, kFrameWidths.min, kFrameWidths.max, g.chart.borderWidth);
   UpDownRBreite->setEnabled(FrameWidthOffered(g.chart));
   labRBreite->setEnabled(FrameWidthOffered(g.chart));
 }
@@ -168,8 +169,8 @@ void Graph2DTextUi::ShowPanel(const Graph2DLogic& g) {
   }
   schrift->setToolTip(v.tooltip ? "Add a new line: <Ctrl><Enter>" : "");
   fraTextShift->setEnabled(v.positionEnabled);
-  SetArrowBox(HScroll1, 0, kTextPositionMax, v.left);
-  SetArrowBox(VScroll1, 0, kTextPositionMax, v.top);
+  SetArrowBox(HScroll1, kTextPositions.min, kTextPositions.max, v.left);
+  SetArrowBox(VScroll1, kTextPositions.min, kTextPositions.max, v.top);
   Label60->setEnabled(v.backgroundEnabled);
   cmdSchriftHFarbe->setEnabled(v.backgroundEnabled);
   ShowSwatch(cmdSchriftHFarbe, TextBackground(g.chart, g.furniture.texts).value_or(chart::kWhite));

@@ -75,8 +75,8 @@ bool AdditionalTextOffered(const ChartModel& chart) { return chart.footer.text.e
 void MoveText(ChartModel& chart, TextsDesign& texts, int left, int top) {
   TextBox* box = BoxOf(chart, texts.TextDesignNr);
   if (!box) return;
-  left = std::clamp(left, 0, kTextPositionMax);
-  top = std::clamp(top, 0, kTextPositionMax);
+  left = kTextPositions.Clamped(left);
+  top = kTextPositions.Clamped(top);
   if (box == &chart.header && left != box->left) texts.headerCentred = false;
   box->left = left;
   box->top = top;
@@ -139,8 +139,6 @@ int ChartFrameTypeIndex(const ChartModel& chart) {
 
 bool FrameWidthOffered(const ChartModel& chart) { return chart.border != Border::None; }
 
-void SetFrameWidth(ChartModel& chart, int width) {
-  chart.borderWidth = std::clamp(width, kFrameWidthMin, kFrameWidthMax);
-}
+void SetFrameWidth(ChartModel& chart, int width) { chart.borderWidth = kFrameWidths.Clamped(width); }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 // breaks, moved, framed, coloured, given a font), and the frames of the chart as a whole: the
 // box around the plot area, the chart's border type and width.
 #include "diagrams/ChartModel.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/Graph2DDesign.h"
 
 #include <optional>
@@ -20,10 +21,6 @@ enum TextDesignEntry {
   kYTitleText = 4,
   kLabelText = 5
 };
-// The position boxes of the header and the footer run from 0 to 800 in steps of 3.
-constexpr int kTextPositionMax = 800, kTextPositionStep = 3;
-// The chart's frame width runs from 1 to 10.
-constexpr int kFrameWidthMin = 1, kFrameWidthMax = 10;
 
 struct TextsDesign {
   int TextDesignNr = kNoText;

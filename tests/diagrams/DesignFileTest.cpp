@@ -1,5 +1,7 @@
 #include "Graph2DFixtures.h"
+#include "diagrams/DesignBounds.h"
 #include "diagrams/DesignFile.h"
+#include "diagrams/Graph2DColours.h"
 #include "diagrams/Graph2DCurveDesign.h"
 #include "diagrams/Graph2DLegend.h"
 #include "diagrams/Graph2DTexts.h"
@@ -64,6 +66,10 @@ TEST(DesignFile, WrittenAndReadTheSameByteForByte) {
   EXPECT_EQ(read.legend.background, kTransparent);
   EXPECT_EQ(read.label(5).font, g.chart.label(5).font);
   EXPECT_EQ(read.y.numbering, (Spacing{5, false}));
+  // A byte-order mark before the first line, as an editor may write it, is passed over.
+  ChartModel withMark;
+  ASSERT_TRUE(ParseDesign("\xEF\xBB\xBF" + bytes, withMark));
+  EXPECT_EQ(FormatDesign(withMark), bytes);
   // Lines ended by LF alone read the same.
   std::string lf = bytes;
   for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;) lf.erase(p, 1);
@@ -93,6 +99,13 @@ std::string Removed(std::string bytes, const std::string& key) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A count of 2 and `n` values of 1.
+std::string ManyOnes(std::size_t n) {
+  std::string s = "2";
+  for (std::size_t i = 0; i < n; ++i) s += " 1";
+  return s;
+}
+
 // A faulty file names its line and its fault, and changes nothing.
 // Whatever length of text the window takes, the design it saves reads back: texts typed or
 // pasted beyond the longest a design holds are cut where they enter the chart.
@@ -113,6 +126,35 @@ TEST(DesignFile, TextsTheWindowTakesWriteADesignThatReadsBack) {
   EXPECT_EQ(read.x.title.size(), kMaxDesignTextLength);
   EXPECT_EQ(read.curve(1).legendText.size(), kMaxDesignTextLength);
   EXPECT_EQ(read.label(1).text.size(), kMaxDesignTextLength);
+}
+
+// Every box of the window at its largest, the window larger than any screen, the longest curve
+// the window draws: the design it saves reads back.
+TEST(DesignFile, WhatTheBoxesTakeReadsBack) {
+  Graph2DLogic g = RichDiagram();
+  SetCurveWidth(g.chart, 1, kLineWidths.max + 100);
+  SetPointSize(g.chart, kPointSizes.max + 100);
+  SetFrameWidth(g.chart, kFrameWidths.max + 100);
+  for (MarginSide side : {MarginSide::Left, MarginSide::Right, MarginSide::Top, MarginSide::Bottom})
+    SetMargin(g.chart, side, 1'000'000);
+  ResizeChart(g.chart, 1'000'000, 1'000'000);
+  SetChartAreaBar(g.chart, ChartAreaBar::Left, 0);
+  SetChartAreaBar(g.chart, ChartAreaBar::Top, 0);
+  MoveLegend(g.chart, 1'000'000, 1'000'000);
+  TextsDesign texts;
+  texts.TextDesignNr = kFooterText;
+  MoveText(g.chart, texts, 1'000'000, 1'000'000);
+  CentreHeader(g.chart, 1);
+  g.chart.x.titleFont.size = kFontSizes.max;
+  g.chart.curve(1).points = Line(kMaxSeriesPoints, 0, 1e-3);
+  ChartModel read;
+  const std::string bytes = FormatDesign(g.chart);
+  const ReadResult r = ParseDesign(bytes, read);
+  ASSERT_TRUE(r) << r.reason;
+  EXPECT_EQ(FormatDesign(read), bytes);
+  EXPECT_EQ(read.chartArea.location.width, kChartAreaSizes.max);
+  EXPECT_EQ(read.plotArea.bottom.value, MarginRange(MarginSide::Bottom).max);
+  EXPECT_EQ(read.curve(1).points.size(), static_cast<std::size_t>(kMaxSeriesPoints));
 }
 
 TEST(DesignFile, AFaultyFileIsRefusedWhole) {
@@ -138,7 +180,10 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
       {"no value", Replaced(good, "axis.Y.max", ""), y + "holds 0 values instead of 1"},
       {"beyond single precision", Replaced(good, "axis.Y.max", "1e39"), y + "1e39 lies beyond the diagram's numbers"},
       {"far beyond", Replaced(good, "axis.Y.max", "1e400"), y + "1e400 lies beyond the diagram's numbers"},
-      {"not finite", Replaced(good, "axis.Y.max", "inf"), y + "inf lies beyond the diagram's numbers"},
+      {"infinite", Replaced(good, "axis.Y.max", "inf"), y + "\"inf\" is not a number"},
+      {"no number at all", Replaced(good, "axis.Y.max", "nan"), y + "\"nan\" is not a number"},
+      {"a point of no number", Replaced(good, "series.1.2.points", "1 -infinity 0"),
+       pts + "point 1: \"-infinity\" is not a number"},
       {"a colour part", Replaced(good, "legend.foreground", "0 256 0"),
        "(legend.foreground): 256 lies outside 0 to 255"},
       {"no colour", Replaced(good, "legend.foreground", "red"), "(legend.foreground): is no colour"},
@@ -154,6 +199,28 @@ TEST(DesignFile, AFaultyFileIsRefusedWhole) {
        head + "a text holds a \\x without two hex digits"},
       {"a bare text", Replaced(good, "header.text", "Gibbs"), head + "\"Gibbs\" is no text in double quotes"},
       {"a font size", Replaced(good, "legend.font", "\"Arial\" 0 0 0 0 0"), "(legend.font): 0 is no size"},
+      // Nothing beyond what the window's boxes take (diagrams/DesignBounds.h).
+      {"a font of 1000 points", Replaced(good, "legend.font", "\"Arial\" 1000 0 0 0 0"),
+       "(legend.font): 1000 lies outside 1 to 72"},
+      {"a line 1000 pixels wide", Replaced(good, "series.1.5.lineWidth", "1000"),
+       "(series.1.5.lineWidth): 1000 lies outside 1 to 5"},
+      {"a symbol of 17", Replaced(good, "series.2.1.symbolSize", "17"),
+       "(series.2.1.symbolSize): 17 lies outside 0 to 16"},
+      {"a frame of 11", Replaced(good, "chart.borderWidth", "11"), "(chart.borderWidth): 11 lies outside 1 to 10"},
+      {"a margin of a million", Replaced(good, "plotArea.left", "1000000 0"),
+       "(plotArea.left): 1000000 lies outside 0 to 200"},
+      {"a margin below its box", Replaced(good, "plotArea.bottom", "-1000000 0"),
+       "(plotArea.bottom): -1000000 lies outside 30 to 120"},
+      {"an automatic margin of a million", Replaced(good, "plotArea.right", "1000000 1"),
+       "(plotArea.right): 1000000 lies outside 0 to 200"},
+      {"a chart area of a million", Replaced(good, "chartArea.location", "5 16 1000000 400"),
+       "(chartArea.location): 1000000 lies outside 0 to 32767"},
+      {"a legend far away", Replaced(good, "legend.left", "-1000000"), "(legend.left): -1000000 lies outside"},
+      {"5 million points", Replaced(good, "series.1.2.points", "5000000 0 0"), pts + "5000000 lies outside 0 to 32767"},
+      {"more numbers than a series holds", Replaced(good, "series.1.2.points", ManyOnes(200'000)),
+       pts + "holds more than 65535 values instead of 5"},
+      {"more values than an entry holds", Replaced(good, "legend.top", "1 2 3"),
+       "(legend.top): holds more than 1 value"},
       // The axes the window takes its range from must be showable, and texts keep to a length.
       {"an axis upside down", Replaced(good, "axis.Y.min", "60"),
        "line " + std::to_string(LineOf(good, "axis.Y.min")) +

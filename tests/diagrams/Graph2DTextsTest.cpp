@@ -64,7 +64,7 @@ TEST(Graph2DTexts, TypedLinesMoveFrameColourAndFont) {
   EXPECT_FALSE(AdditionalTextOffered(g.chart));
   MoveText(g.chart, t, -5, 900);
   EXPECT_EQ(g.chart.footer.left, 0);
-  EXPECT_EQ(g.chart.footer.top, kTextPositionMax);
+  EXPECT_EQ(g.chart.footer.top, kTextPositions.max);
   SetTextFramed(g.chart, t, true);
   EXPECT_EQ(g.chart.footer.border, Border::Normal);
   SetTextBackground(g.chart, t, kRed);
