@@ -20,6 +20,11 @@ constexpr double kEdgeTolerance = 1e-6;
 constexpr double kPlainLargest = 1e6, kPlainSmallest = 1e-4;
 constexpr int kMaxDecimals = 6;
 constexpr double kDigitTolerance = 1e-9;
+// The room between two numbers of an axis, in pixels.
+constexpr double kNumberGap = 4;
+// The strides of numbered decades: these times a power of ten.
+constexpr int kStrideMantissas[] = {1, 2, 5};
+constexpr int kLargestStride = 1000;  // beyond every range of single precision
 
 bool Usable(const Spacing& s, double lo, double hi) {
   return !s.automatic && std::isfinite(s.value) && s.value > 0 && (hi - lo) / s.value <= kMaxAxisMarks;
@@ -114,6 +119,25 @@ std::vector<double> DecadeValues(double lo, double hi) {
   for (double k = first; k <= last && values.size() < static_cast<std::size_t>(kMaxAxisMarks); ++k)
     values.push_back(std::pow(10.0, k));
   return values;
+}
+
+int DecadeStride(double decadePixels, double extent) {
+  if (!(decadePixels > 0) || !std::isfinite(decadePixels)) return 1;
+  for (int power = 1; power <= kLargestStride; power *= 10)
+    for (int m : kStrideMantissas)
+      if (m * power * decadePixels >= extent + kNumberGap) return m * power;
+  return kLargestStride;
+}
+
+std::vector<double> NumberedDecades(const std::vector<double>& decades, int stride) {
+  if (stride <= 1) return decades;
+  const auto exponent = [](double decade) { return std::lround(std::log10(decade)); };
+  std::vector<double> numbered;
+  for (double decade : decades)
+    if (exponent(decade) % stride == 0) numbered.push_back(decade);
+  if (numbered.size() < 2 && decades.size() >= 2 && exponent(decades.back()) - exponent(decades.front()) >= stride)
+    numbered = {decades.front(), decades.back()};
+  return numbered;
 }
 
 std::vector<std::string> AxisNumberTexts(const std::vector<double>& values) {

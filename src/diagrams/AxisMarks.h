@@ -40,6 +40,16 @@ std::vector<double> StepValues(double lo, double hi, double step);
 // The powers of ten from lo to hi, for a logarithmic axis.
 std::vector<double> DecadeValues(double lo, double hi);
 
+// Every how many decades a logarithmic axis writes a number, so that its numbers, each `extent`
+// pixels long along the axis (the widest or tallest of them), stand apart where a decade takes
+// `decadePixels`: 1 while every decade has room, else 2, 5, 10, 20, 50 ... decades. 1 when the
+// axis has no length yet.
+int DecadeStride(double decadePixels, double extent);
+// The decades (powers of ten, ascending) that carry a number at that stride: those whose exponent
+// the stride divides; where that leaves fewer than two, the first and the last when they lie a
+// stride apart, so that the axis can still be read.
+std::vector<double> NumberedDecades(const std::vector<double>& decades, int stride);
+
 // The texts of the numbers of one axis, in one form for all: plain decimals ("0.5", "1", "800000")
 // while every number fits them, else all in exponent form ("8E+05", "1E+06"), never mixed.
 std::vector<std::string> AxisNumberTexts(const std::vector<double>& values);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace qv::chart {
 namespace {
@@ -46,37 +47,74 @@ struct Marks {
   std::vector<double> numbers, ticks;
 };
 
-Marks MarksOf(bool logarithmic, double lo, double hi, double numbering, double tick) {
-  if (logarithmic) {
-    Marks m{DecadeValues(lo, hi), LogSubTicks(lo, hi)};
-    // Within one decade the numbers go back to linear steps, so that the axis shows some.
-    if (m.numbers.size() < 2) m.numbers = StepValues(lo, hi, AutomaticStep(lo, hi));
-    return m;
+// What an axis' marks follow besides its range: its scale and its spacings.
+struct MarkSpacing {
+  bool logarithmic = false;
+  double numbering = 0, tick = 0;
+};
+
+// A logarithmic axis numbers every `stride`-th decade; the decades between become tick marks.
+Marks MarksOf(const MarkSpacing& s, double lo, double hi, int stride) {
+  if (!s.logarithmic) return {StepValues(lo, hi, s.numbering), StepValues(lo, hi, s.tick)};
+  const std::vector<double> decades = DecadeValues(lo, hi);
+  // Within one decade the numbers go back to linear steps, so that the axis shows some.
+  if (decades.size() < 2) return {StepValues(lo, hi, AutomaticStep(lo, hi)), LogSubTicks(lo, hi)};
+  if (stride <= 1) return {decades, LogSubTicks(lo, hi)};
+  Marks m{NumberedDecades(decades, stride), {}};
+  std::set_difference(decades.begin(), decades.end(), m.numbers.begin(), m.numbers.end(), std::back_inserter(m.ticks));
+  return m;
+}
+
+// The stride of the numbers of a logarithmic axis `length` pixels long from lo to hi, written in
+// `font`, so that they keep apart: every decade's number measured along the axis (its width on a
+// horizontal axis or, turned, on a vertical one; else its height).
+int StrideOf(double lo, double hi, double length, const QFont& font, bool widthAlong) {
+  const std::vector<double> decades = DecadeValues(lo, hi);
+  if (decades.size() < 2) return 1;
+  const QFontMetrics metrics(font);
+  double extent = 0;
+  for (const std::string& text : AxisNumberTexts(decades)) {
+    const QSize size = metrics.size(0, QString::fromStdString(text));
+    extent = std::max<double>(extent, widthAlong ? size.width() : size.height());
   }
-  return {StepValues(lo, hi, numbering), StepValues(lo, hi, tick)};
+  return DecadeStride(length / (std::log10(hi) - std::log10(lo)), extent);
+}
+
+// The stride of an axis' own numbers, as its plot lays it out now.
+int StrideOnAxis(const QCPAxis& axis, const MarkSpacing& s, const QCPRange& range) {
+  if (!s.logarithmic || !axis.tickLabels()) return 1;
+  const bool horizontal = axis.orientation() == Qt::Horizontal, turned = axis.tickLabelRotation() != 0;
+  const QRect rect = axis.axisRect()->rect();
+  return StrideOf(range.lower, range.upper, horizontal ? rect.width() : rect.height(), axis.tickLabelFont(),
+                  horizontal != turned);
 }
 
 }  // namespace
 
-// The ticker of every axis: it writes the marks the model decides, in one number form.
+// The ticker of every axis: it writes the marks the model decides, in one number form, a
+// logarithmic axis' numbers thinned to the axis' length.
 class AxisMarkTicker : public QCPAxisTicker {
  public:
-  void Set(bool logarithmic, double numbering, double tick) {
-    logarithmic_ = logarithmic;
-    numbering_ = numbering;
-    tick_ = tick;
-  }
+  explicit AxisMarkTicker(const QCPAxis* axis) : axis_(axis) {}
+  void Set(const MarkSpacing& spacing) { spacing_ = spacing; }
   void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* subTicks,
                 QVector<QString>* tickLabels) override {
-    const Marks m = MarksOf(logarithmic_, range.lower, range.upper, numbering_, tick_);
+    range_ = range;
+    stride_ = StrideOnAxis(*axis_, spacing_, range_);
+    const Marks m = MarksOf(spacing_, range.lower, range.upper, stride_);
     ticks = ToQVector(m.numbers);
     if (subTicks) *subTicks = ToQVector(m.ticks);
     if (tickLabels) *tickLabels = ToQStrings(AxisNumberTexts(m.numbers));
   }
+  // The plot makes the marks before the layout that their numbers shape: whether they were made
+  // for the axis' length as laid out.
+  bool Settled() const { return StrideOnAxis(*axis_, spacing_, range_) == stride_; }
 
  private:
-  bool logarithmic_ = false;
-  double numbering_ = 0, tick_ = 0;
+  const QCPAxis* axis_;
+  MarkSpacing spacing_;
+  QCPRange range_;
+  int stride_ = 1;
 };
 
 // An axis line across the plot area at a value of the other axis ("at zero"), with its tick marks
@@ -87,15 +125,17 @@ class AxisLineItem : public QCPAbstractItem {
     setClipToAxisRect(false);
     setLayer("axes");
   }
-  void Set(double across, Marks marks, bool numbers, const QColor& colour, const QFont& font) {
+  void Set(double across, const MarkSpacing& spacing, std::pair<double, double> range, bool numbers,
+           const QColor& colour, const QFont& font) {
     across_ = across;
-    marks_ = std::move(marks);
-    labels_ = numbers ? ToQStrings(AxisNumberTexts(marks_.numbers)) : QVector<QString>{};
+    spacing_ = spacing;
+    range_ = range;
+    numbers_ = numbers;
     colour_ = colour;
     font_ = font;
   }
   double Across() const { return across_; }
-  bool ShowsNumbers() const { return !labels_.isEmpty(); }
+  bool ShowsNumbers() const { return numbers_; }
   double selectTest(const QPointF&, bool, QVariant*) const override { return -1; }
 
  protected:
@@ -110,28 +150,36 @@ class AxisLineItem : public QCPAbstractItem {
       return id_ == AxisId::X ? QPointF(pos, c + off) : QPointF(c + off, pos);
     };
     painter->drawLine(id_ == AxisId::X ? QLineF(r.left(), c, r.right(), c) : QLineF(c, r.top(), c, r.bottom()));
-    for (double v : marks_.ticks)
+    // Drawn after the layout: the numbers thinned to the length the axis has.
+    const auto [lo, hi] = range_;
+    const bool horizontal = id_ == AxisId::X;
+    const int stride =
+        numbers_ && spacing_.logarithmic ? StrideOf(lo, hi, horizontal ? r.width() : r.height(), font_, horizontal) : 1;
+    const Marks marks = MarksOf(spacing_, lo, hi, stride);
+    const QVector<QString> labels = numbers_ ? ToQStrings(AxisNumberTexts(marks.numbers)) : QVector<QString>{};
+    for (double v : marks.ticks)
       painter->drawLine(at(along->coordToPixel(v), -kZeroSubTickLength),
                         at(along->coordToPixel(v), kZeroSubTickLength));
-    for (double v : marks_.numbers)
+    for (double v : marks.numbers)
       painter->drawLine(at(along->coordToPixel(v), -kZeroTickLength), at(along->coordToPixel(v), kZeroTickLength));
     painter->setFont(font_);
     const QFontMetrics fm(font_);
-    for (int i = 0; i < labels_.size(); ++i) {
-      const double p = along->coordToPixel(marks_.numbers[static_cast<std::size_t>(i)]);
-      const QSize size = fm.size(0, labels_[i]);
+    for (int i = 0; i < labels.size(); ++i) {
+      const double p = along->coordToPixel(marks.numbers[static_cast<std::size_t>(i)]);
+      const QSize size = fm.size(0, labels[i]);
       const QPointF corner = id_ == AxisId::X
                                  ? QPointF(p - size.width() / 2.0, c + kZeroTickLength + kZeroLabelGap)
                                  : QPointF(c - kZeroTickLength - kZeroLabelGap - size.width(), p - size.height() / 2.0);
-      painter->drawText(QRectF(corner, size), Qt::AlignCenter, labels_[i]);
+      painter->drawText(QRectF(corner, size), Qt::AlignCenter, labels[i]);
     }
   }
 
  private:
   AxisId id_;
   double across_ = 0;
-  Marks marks_;
-  QVector<QString> labels_;
+  MarkSpacing spacing_;
+  std::pair<double, double> range_{0, 1};
+  bool numbers_ = false;
   QColor colour_;
   QFont font_;
 };
@@ -198,8 +246,8 @@ ChartAxesRenderer::ChartAxesRenderer(QCustomPlot& plot) : plot_(plot) {
   y_ = {plot_.yAxis, rect->addAxis(QCPAxis::atRight), rect->addAxis(QCPAxis::atLeft),
         new AxisLineItem(&plot_, AxisId::Y)};
   for (const Parts* p : {&x_, &y_})
-    for (QCPAxis* a : {p->main, p->far, p->grid}) a->setTicker(QSharedPointer<AxisMarkTicker>::create());
-  plot_.yAxis2->setTicker(QSharedPointer<AxisMarkTicker>::create());
+    for (QCPAxis* a : {p->main, p->far, p->grid}) a->setTicker(QSharedPointer<AxisMarkTicker>::create(a));
+  plot_.yAxis2->setTicker(QSharedPointer<AxisMarkTicker>::create(plot_.yAxis2));
   // A grid carrier draws nothing of its own and takes no room; an invisible axis would hide its
   // grid with it. The spacer at the top, and the X grid carrier at the bottom, take the room the
   // texts need there.
@@ -231,6 +279,17 @@ ChartAxesRenderer::ChartAxesRenderer(QCustomPlot& plot) : plot_(plot) {
   band_->setVisible(false);
 }
 
+AxisMarkTicker& ChartAxesRenderer::TickerOf(const QCPAxis& axis) {
+  return *static_cast<AxisMarkTicker*>(axis.ticker().data());
+}
+
+bool ChartAxesRenderer::Settled() const {
+  for (const Parts* p : {&x_, &y_})
+    for (const QCPAxis* a : {p->main, p->far})
+      if (!TickerOf(*a).Settled()) return false;
+  return true;
+}
+
 QCPAxis* ChartAxesRenderer::FarAxis(AxisId id) const { return PartsOf(id).far; }
 QCPAxis* ChartAxesRenderer::GridAxis(AxisId id) const { return PartsOf(id).grid; }
 ChartAxesRenderer::ZeroLineShown ChartAxesRenderer::ZeroLine(AxisId id) const {
@@ -259,7 +318,7 @@ void ChartAxesRenderer::RenderAxis(const ChartModel& m, AxisId id) {
   for (QCPAxis* q : {p.main, p.far, p.grid}) {
     q->setScaleType(a.logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     q->setRange(lo, hi);
-    static_cast<AxisMarkTicker*>(q->ticker().data())->Set(a.logarithmic, q == p.grid ? s.grid : s.numbering, s.tick);
+    TickerOf(*q).Set({a.logarithmic, q == p.grid ? s.grid : s.numbering, s.tick});
     q->grid()->setVisible(false);
   }
   const auto side = [&](QCPAxis* q, AcrossAt at) {
@@ -294,7 +353,7 @@ void ChartAxesRenderer::RenderAxis(const ChartModel& m, AxisId id) {
   const AxisId across = id == AxisId::X ? AxisId::Y : AxisId::X;
   const auto [acrossLo, acrossHi] = ViewRange(m, across);
   p.zero->setVisible(a.shown && layout.line == AcrossAt::Zero);
-  p.zero->Set(ZeroAcross(acrossLo, acrossHi), MarksOf(a.logarithmic, lo, hi, s.numbering, s.tick),
+  p.zero->Set(ZeroAcross(acrossLo, acrossHi), {a.logarithmic, s.numbering, s.tick}, {lo, hi},
               layout.numbers == AcrossAt::Zero, colour, numberFont);
 }
 
@@ -308,7 +367,7 @@ void ChartAxesRenderer::RenderY2(const ChartModel& m) {
   q->setVisible(m.y2.shown);
   q->setScaleType(y.logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
   q->setRange(lo, hi);
-  static_cast<AxisMarkTicker*>(q->ticker().data())->Set(y.logarithmic, s.numbering, s.tick);
+  TickerOf(*q).Set({y.logarithmic, s.numbering, s.tick});
   q->grid()->setVisible(false);
 }
 

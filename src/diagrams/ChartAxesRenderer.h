@@ -39,6 +39,10 @@ class ChartAxesRenderer {
 
   // The axes and the chart's border; the plot replots afterwards.
   void Render(const ChartModel& model);
+  // Whether the numbers of the axes were made for the lengths the replot laid the axes out with:
+  // a logarithmic axis thins its numbers to its length, which its numbers shape. Else the plot
+  // replots once more.
+  bool Settled() const;
   // The zoom band in pixels (none when empty), replotting the overlay only.
   void ShowZoomBand(const PixelRect& band);
 
@@ -63,6 +67,7 @@ class ChartAxesRenderer {
     AxisLineItem* zero = nullptr;
   };
   const Parts& PartsOf(AxisId id) const { return id == AxisId::X ? x_ : y_; }
+  static AxisMarkTicker& TickerOf(const QCPAxis& axis);
   void RenderAxis(const ChartModel& m, AxisId id);
   void RenderY2(const ChartModel& m);
   void RenderTextRoom(const ChartModel& m);

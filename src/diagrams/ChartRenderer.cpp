@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kChartAreaLayer = "chartArea";
 constexpr int kAxisRectIndex = 0, kLegendIndex = 1;
+constexpr int kLayoutPasses = 2;  // the replots after the first one that thinned numbers may ask for
 constexpr QMargins kTextPadding{3, 1, 3, 1};
 // Symbol sizes of the model are those of the design lists; on screen they read a little larger.
 constexpr double kSymbolScale = 1.5;
@@ -230,6 +231,9 @@ void ChartRenderer::Render(const ChartModel& m) {
   RenderTexts(m);
   RenderLegend(m);
   plot_.replot();
+  // Numbers thinned to an axis' length change the room they take, and so the length: laid out
+  // again until they fit the layout they shaped (in one more pass, two at most).
+  for (int pass = 0; pass < kLayoutPasses && !axes_->Settled(); ++pass) plot_.replot();
 }
 
 void ChartRenderer::RenderAreas(const ChartModel& m) {

@@ -43,6 +43,20 @@ TEST(AxisMarks, MarksAreMultiplesOfTheStepWithinTheRange) {
   EXPECT_TRUE(DecadeValues(0, 10).empty());
 }
 
+// A logarithmic axis numbers every decade while each has room for its number (plus a gap), else
+// every 2nd, 5th, 10th ... decade; too few multiples leave the first and the last decade numbered.
+TEST(AxisMarks, ALogarithmicAxisNumbersEveryFewDecadesWhereItsNumbersNeedRoom) {
+  EXPECT_EQ(DecadeStride(40, 30), 1);
+  EXPECT_EQ(DecadeStride(20, 30), 2);
+  EXPECT_EQ(DecadeStride(4, 30), 10);
+  EXPECT_EQ(DecadeStride(0, 30), 1);  // no length yet
+  const std::vector<double> decades = DecadeValues(1e-6, 1e6);
+  EXPECT_EQ(NumberedDecades(decades, 1), decades);
+  EXPECT_EQ(NumberedDecades(decades, 5), (std::vector<double>{1e-5, 1, 1e5}));
+  EXPECT_EQ(NumberedDecades(decades, 10), (std::vector<double>{1e-6, 1e6}));
+  EXPECT_EQ(NumberedDecades(DecadeValues(10, 1e4), 5), (std::vector<double>{}));  // three decades: no room for two
+}
+
 TEST(AxisMarks, OneNumberFormPerAxis) {
   struct Case {
     std::vector<double> values;

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace qv::chart {
 namespace {
 
@@ -121,6 +125,56 @@ TEST_F(ChartAxesRendererTest, TheYTitleTurnedOrAtTheTop) {
   EXPECT_EQ(axes().TopYTitle()->text(), "G / kJ");
   EXPECT_GT(plot().axisRect()->rect().top(), topBefore);  // room above the plot area for it
   EXPECT_EQ(plot().yAxis->tickLabelRotation(), -90);
+}
+
+// Where each number of an axis stands along it, in pixels: from its mark, as wide (or, across a
+// vertical axis or turned, as tall) as its font writes it.
+std::vector<std::pair<double, double>> NumberSpans(const QCPAxis& axis) {
+  const QVector<double> ticks = axis.tickVector();
+  const QVector<QString> labels = axis.tickVectorLabels();
+  const QFontMetrics metrics(axis.tickLabelFont());
+  const bool widthAlong = (axis.orientation() == Qt::Horizontal) != (axis.tickLabelRotation() != 0);
+  std::vector<std::pair<double, double>> spans;
+  for (int i = 0; i < ticks.size() && i < labels.size(); ++i) {
+    const QSize size = metrics.size(0, labels[i]);
+    const double half = (widthAlong ? size.width() : size.height()) / 2.0, at = axis.coordToPixel(ticks[i]);
+    spans.push_back({at - half, at + half});
+  }
+  std::sort(spans.begin(), spans.end());
+  return spans;
+}
+
+// A logarithmic axis over many decades writes no number over another: it numbers every second,
+// fifth, tenth ... decade as its length needs, measured on the chart as drawn, on a large chart
+// and a small one, its numbers upright or turned; over a few decades it numbers each.
+TEST_F(ChartAxesRendererTest, ALogarithmicAxisOverManyDecadesKeepsItsNumbersApart) {
+  struct Case {
+    const char* what;
+    QSize size;
+    Rotation yNumbers;
+  };
+  for (const Case& c :
+       {Case{"large", {800, 500}, Rotation::Horizontal}, Case{"small", {300, 200}, Rotation::Horizontal},
+        Case{"turned", {500, 400}, Rotation::Vertical}}) {
+    SCOPED_TRACE(c.what);
+    view.resize(c.size);
+    ResizeChart(g.chart, c.size.width(), c.size.height());
+    g.chart.x.logarithmic = g.chart.y.logarithmic = true;
+    g.chart.x.min = 1e-38, g.chart.x.max = 1e38;
+    g.chart.y.min = 1e-30, g.chart.y.max = 1e30;
+    g.chart.y.numberRotation = c.yNumbers;
+    view.Show(g.chart);  // drawn at the view's size
+    for (const QCPAxis* axis : {plot().xAxis, plot().yAxis}) {
+      const std::vector<std::pair<double, double>> spans = NumberSpans(*axis);
+      ASSERT_GE(spans.size(), 2u);
+      for (std::size_t i = 1; i < spans.size(); ++i)
+        EXPECT_LT(spans[i - 1].second, spans[i].first) << axis->tickVectorLabels().join(" ").toStdString();
+    }
+  }
+  g.chart.y.min = 1, g.chart.y.max = 1000;
+  Drawn();
+  EXPECT_EQ(plot().yAxis->tickVector(), (QVector<double>{1, 10, 100, 1000}));
+  EXPECT_EQ(plot().yAxis->tickVectorLabels(), (QVector<QString>{"1", "10", "100", "1000"}));
 }
 
 TEST_F(ChartAxesRendererTest, AZoomedViewAndItsBand) {
