@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the reader of X-Y files and, as clipboard text, to the editor's paste:
 // whatever is taken must be points the list can hold, and a file read must write and read back
-// to the same points and the same bytes.
+// to the same points and the same bytes, with nothing passed over; a text pasted with empty lines
+// after it gives the same list.
 #include "diagrams/XyEditor.h"
 #include "diagrams/XyFile.h"
 
@@ -23,18 +24,26 @@ void ReadFile(std::string_view bytes, const std::string& delimiter) {
   if (!Holdable(content.points)) __builtin_trap();
   const std::string written = qv::XyFileText(content.comment, content.points, delimiter);
   qv::XyFileContent again;
-  if (!qv::ParseXyText(written, again)) __builtin_trap();
+  if (!qv::ParseXyText(written, again) || !again.passedOver.empty()) __builtin_trap();
   if (qv::XyFileText(again.comment, again.points, delimiter) != written) __builtin_trap();
 }
 
-void Paste(std::string_view text) {
+qv::XyEditor PastedInto(std::string_view text, qv::Outcome& pasted) {
   qv::XyEditor editor;
   editor.list.GrowTo(3);
   editor.currentRow = 1;
-  const qv::Outcome pasted = editor.Paste(text);
+  pasted = editor.Paste(text);
+  return editor;
+}
+
+void Paste(std::string_view text) {
+  qv::Outcome pasted;
+  const qv::XyEditor editor = PastedInto(text, pasted);
   if (!Holdable(editor.list.Points())) __builtin_trap();
   if (!pasted.ok && editor.list.Count() != 3) __builtin_trap();  // a refused paste changes nothing
   (void)editor.CopyText({0, editor.list.Count() - 1, 0, qv::kGridColumns - 1}, true);
+  qv::Outcome endsEmpty;
+  if (PastedInto(std::string(text) + "\r\n\r\n", endsEmpty).list.Points() != editor.list.Points()) __builtin_trap();
 }
 
 }  // namespace

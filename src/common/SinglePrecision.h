@@ -33,4 +33,10 @@ float SingleOr(double v, float otherwise);
 // its sign (callers refuse such values first).
 double RoundToSingle(double v);
 
+// Whether single precision makes 0 of a value that is not 0 (one below about 7E-46): a caller that
+// must not let a value vanish without a word refuses it.
+inline bool VanishesInSingle(double v) {
+  return v != 0 && std::fabs(v) <= double{std::numeric_limits<float>::denorm_min()} / 2;
+}
+
 }  // namespace qv

@@ -21,7 +21,7 @@ double TypedValue(std::string_view text) {
   return NumericPrefix(s);
 }
 
-Message BeyondSingle(double v) { return {BeyondSingleText(v), kNotPossible, MsgIcon::Exclamation}; }
+Message NoPointValue(const std::string& why) { return {why, kNotPossible, MsgIcon::Exclamation}; }
 
 Message ListFull() {
   return {"The list holds at most " + std::to_string(kMaxXyPoints) + " points: no point can be added.", kNotPossible,
@@ -44,8 +44,8 @@ std::string XyEditor::CellText(int row, int column, bool decimalComma) const {
 
 Outcome XyEditor::TakeInput() {
   const double x = TypedValue(xText), y = TypedValue(yText);
-  if (!FitsSingle(x)) return Outcome::Refused(BeyondSingle(x));
-  if (!FitsSingle(y)) return Outcome::Refused(BeyondSingle(y));
+  for (double v : {x, y})
+    if (std::string why = PointValueFault(v); !why.empty()) return Outcome::Refused(NoPointValue(why));
   if (EditModus) {
     if (AktPunkt < 1 || AktPunkt > list.Count()) return Outcome{false, {}};
     list.Set(AktPunkt, static_cast<float>(x), static_cast<float>(y));
@@ -89,7 +89,7 @@ void XyEditor::SelectCell(int row, int column) {
 Outcome XyEditor::EditCell(int row, int column, std::string_view text) {
   if (list.Empty() || row < 0 || row >= list.Count() || (column != kXColumn && column != kYColumn)) return {};
   const double v = TypedValue(text);
-  if (!FitsSingle(v)) return Outcome::Refused(BeyondSingle(v));
+  if (std::string why = PointValueFault(v); !why.empty()) return Outcome::Refused(NoPointValue(why));
   const auto value = static_cast<float>(v);
   const XyPoint& p = list.At(row + 1);
   if (column == kXColumn && p.X != value) list.SetX(row + 1, value);
@@ -171,9 +171,12 @@ Outcome XyEditor::Paste(std::string_view text) {
     float v;
   };
   std::vector<Value> values;
+  std::size_t firstBeyond = 0;  // the first line with a value beyond the y column, from 1
   for (std::size_t line = 0; line < cells.size(); ++line)
     for (std::size_t c = 0; c < cells[line].size(); ++c) {
       const int column = firstColumn + static_cast<int>(c);
+      if (column > kYColumn && firstBeyond == 0 && cells[line][c].find_first_not_of(" ") != std::string::npos)
+        firstBeyond = line + 1;
       if (column != kXColumn && column != kYColumn) continue;
       Value value{firstRow + static_cast<int>(line), column, 0};
       std::string problem;
@@ -192,7 +195,13 @@ Outcome XyEditor::Paste(std::string_view text) {
   ShowList();
   SetInputMode(true);
   lblZeile = "line 1";
-  return {};
+  Outcome pasted;
+  if (firstBeyond > 0)
+    pasted.Tell({"Line " + std::to_string(firstBeyond) +
+                     " of the pasted text holds more values than x and y: the list took x and y, the values beyond "
+                     "them were not taken.",
+                 "Paste Clipboard", MsgIcon::Information});
+  return pasted;
 }
 
 std::string XyEditor::CopyText(const CellRange& marked, bool decimalComma) const {

@@ -41,15 +41,15 @@ class XyEditor {
   std::string CellText(int row, int column, bool decimalComma) const;
 
   // "Take data into list <+>": the input boxes' values as a new point (add mode) or into the
-  // current point (edit mode). Refused at the bound of the list or for a value beyond single
-  // precision.
+  // current point (edit mode). Refused at the bound of the list or for a value single precision
+  // cannot hold (beyond its range, or so close to 0 that it would become 0).
   Outcome TakeInput();
   // "add line" or "edit line"; an empty list is always in add mode.
   void SetInputMode(bool edit);
   // A cell became current: its point goes into the input boxes.
   void SelectCell(int row, int column);
   // The end of an in-place edit of x or y: the cell's text (a decimal comma read as a point)
-  // becomes the value. Refused for a value beyond single precision (the cell keeps its value).
+  // becomes the value. Refused for a value single precision cannot hold (the cell keeps its value).
   Outcome EditCell(int row, int column, std::string_view text);
   // The mark of a row's check box.
   void SetOff(int row, bool off);
@@ -63,8 +63,9 @@ class XyEditor {
   // "remove marked lines", after the question.
   Outcome RemoveLines(Dialogs& dlg, const CellRange& marked);
   // Tab-separated text distributed over the cells from the current cell on, the list lengthened
-  // as far as the text reaches. Refused, with nothing changed, when an x or y cell holds no
-  // number or the list would pass its bound.
+  // as far as the text reaches (blank lines at its end reach nowhere). Refused, with nothing
+  // changed, when an x or y cell holds no number single precision holds or the list would pass
+  // its bound. Values beyond the y column are not taken, and the outcome says so.
   Outcome Paste(std::string_view text);
   // The text of the marked cells, as spreadsheets take it (a switched-off point's mark as "off").
   std::string CopyText(const CellRange& marked, bool decimalComma) const;

@@ -62,8 +62,12 @@ Outcome LoadXyList(Env& env, XyEditor& editor) {
   if (const ReadResult read = ReadXyFile(*path, content); !read)
     return Outcome::Refused({read.reason, "ERROR", MsgIcon::Critical});
   Remember(st, *path);
+  Outcome loaded;
+  if (!content.passedOver.empty())
+    loaded.Tell(
+        {"The file " + PathText(*path) + ":" + kCrLf + content.passedOver, request.title, MsgIcon::Information});
   editor.Loaded(std::move(content), PathText(FileTitle(*path)));
-  return {};
+  return loaded;
 }
 
 Outcome SaveXyList(Env& env, XyEditor& editor) {

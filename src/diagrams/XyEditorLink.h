@@ -26,7 +26,7 @@ void ChooseDelimiter(ProjectState& st, int code);
 
 // "Load data *.XY | *.LRG": a changed list is given up only after the question; then the open
 // dialog, and the file read replaces the list. A file that cannot be read is reported with its
-// line and what is wrong, and the list stays.
+// line and what is wrong, and the list stays; lines of more values than x and y are told.
 Outcome LoadXyList(Env& env, XyEditor& editor);
 // "Save as *.XY ...": the save dialog, then the active points written through a temporary file.
 // ok only when the file was written (the list is then saved); a cancelled dialog ends quietly, a

@@ -26,22 +26,36 @@ bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
+// The note on the lines whose values after y were not taken: how many, the first of them.
+std::string PassedOverNote(int lines, std::size_t first) {
+  if (lines == 0) return {};
+  const std::string which =
+      lines == 1 ? "Line " + std::to_string(first + 1) + " holds"
+                 : std::to_string(lines) + " lines, the first of them line " + std::to_string(first + 1) + ", hold";
+  return which + " more values than x and y: only x and y were taken.";
+}
+
 std::string_view SkipBlanks(std::string_view s) {
   const std::size_t at = s.find_first_not_of(' ');
   return at == std::string_view::npos ? std::string_view{} : s.substr(at);
 }
 
-// The x and y fields of a data line: x before the first delimiter, y after it up to the next one
-// (further fields are ignored). False when the line has no delimiter.
-bool SplitFields(std::string_view line, const std::string& delimiter, std::string_view& x, std::string_view& y) {
+// The fields of a data line: x before the first delimiter, y after it up to the next one, and
+// what follows y's delimiter. False when the line has no delimiter.
+struct LineFields {
+  std::string_view x, y, after;
+};
+bool SplitFields(std::string_view line, const std::string& delimiter, LineFields& fields) {
   const bool blank = delimiter == kBlank;
   if (blank) line = SkipBlanks(line);
   const std::size_t at = line.find(delimiter);
   if (at == std::string_view::npos) return false;
-  x = line.substr(0, at);
+  fields.x = line.substr(0, at);
   std::string_view rest = line.substr(at + delimiter.size());
   if (blank) rest = SkipBlanks(rest);
-  y = rest.substr(0, rest.find(delimiter));
+  const std::size_t end = rest.find(delimiter);
+  fields.y = rest.substr(0, end);
+  fields.after = end == std::string_view::npos ? std::string_view{} : rest.substr(end + delimiter.size());
   return true;
 }
 
@@ -66,6 +80,10 @@ bool FieldValue(std::string_view field, float& value, std::string& problem) {
     problem = "is beyond the range of single precision.";
     return false;
   }
+  if (VanishesInSingle(v)) {
+    problem = "lies closer to 0 than single precision holds: it would become 0.";
+    return false;
+  }
   value = static_cast<float>(v);
   return true;
 }
@@ -85,23 +103,27 @@ ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
   if (lines.size() <= kDataFrom) return {};
   const std::string delimiter = DelimiterOfLine(lines[kDataFrom]);
   std::vector<XyPoint> points;
+  int linesWithMore = 0;
+  std::size_t firstWithMore = 0;
   for (std::size_t i = kDataFrom; i < lines.size(); ++i) {
     if (IsBlankLine(lines[i])) continue;
     if (delimiter.empty())
       return ReadResult::Failed(LineText(i) + "x and y are not separated by a semicolon, a comma, a Tab or a blank.");
-    std::string_view x, y;
-    if (!SplitFields(lines[i], delimiter, x, y))
+    LineFields fields;
+    if (!SplitFields(lines[i], delimiter, fields))
       return ReadResult::Failed(LineText(i) + "no " + DelimiterName(delimiter) + " between x and y.");
     XyPoint p;
     std::string problem;
-    if (!FieldValue(x, p.X, problem)) return ReadResult::Failed(LineText(i) + "x " + problem);
-    if (!FieldValue(y, p.Y, problem)) return ReadResult::Failed(LineText(i) + "y " + problem);
+    if (!FieldValue(fields.x, p.X, problem)) return ReadResult::Failed(LineText(i) + "x " + problem);
+    if (!FieldValue(fields.y, p.Y, problem)) return ReadResult::Failed(LineText(i) + "y " + problem);
+    if (!IsBlankLine(fields.after) && linesWithMore++ == 0) firstWithMore = i;
     if (static_cast<int>(points.size()) >= kMaxXyPoints)
       return ReadResult::Failed("The file holds more than " + std::to_string(kMaxXyPoints) +
                                 " points, more than the list takes.");
     points.push_back(p);
   }
   content.points = std::move(points);
+  content.passedOver = PassedOverNote(linesWithMore, firstWithMore);
   return {};
 }
 
@@ -149,6 +171,10 @@ std::vector<std::vector<std::string>> ClipboardCells(std::string_view text) {
     row.push_back(line.substr(from));
     cells.push_back(std::move(row));
   }
+  const auto blank = [](const std::vector<std::string>& row) {
+    return std::all_of(row.begin(), row.end(), [](const std::string& cell) { return IsBlankLine(cell); });
+  };
+  while (!cells.empty() && blank(cells.back())) cells.pop_back();
   return cells;
 }
 

@@ -20,11 +20,15 @@ inline constexpr const char* kCurveFileComment = "Curve points";
 struct XyFileContent {
   std::string comment;
   std::vector<XyPoint> points;  // all active
+  // What of the file was not taken, for the user: lines with more values than x and y. Empty when
+  // everything was taken.
+  std::string passedOver;
 };
 
 // A field of a file or a pasted cell as a point's value: a decimal comma reads as a point,
 // blanks around the number are passed over. False, with what is wrong ("is not a number."), when
-// it holds no number a point can take.
+// it holds no number a point can take: none, one beyond single precision or one so close to 0
+// that single precision makes 0 of it.
 bool FieldValue(std::string_view field, float& value, std::string& problem);
 
 // The delimiter of a file from its second line: of a blank, a comma, a semicolon and a Tab the
@@ -33,9 +37,10 @@ std::string DelimiterOfLine(std::string_view line);
 
 // Reads the bytes of an X-Y file. Blank lines hold no point and are passed over, so a file of
 // its comment line alone is an empty list. Refused, with the line and what is wrong, when a line
-// lacks the delimiter, when x or y is no number (a decimal comma reads as a point) or lies beyond
-// single precision, or when the file holds more points than the list takes. With a blank as the
-// delimiter, blanks before x and between x and y count as one.
+// lacks the delimiter, when x or y is no number (a decimal comma reads as a point) single
+// precision holds, or when the file holds more points than the list takes. With a blank as the
+// delimiter, blanks before x and between x and y count as one. Values after y are not taken:
+// `passedOver` says which lines hold them.
 ReadResult ParseXyText(std::string_view bytes, XyFileContent& content);
 // The same from a file; a refusal names the file.
 ReadResult ReadXyFile(const std::string& path, XyFileContent& content);
@@ -53,8 +58,8 @@ bool WriteXyFile(const std::string& path, std::string_view text, std::string* er
 // by CR LF (the last one too).
 std::string CurveClipboardText(const std::vector<chart::Point>& points);
 
-// Tab-separated cells in lines, as spreadsheets exchange them: the cells of each line. A line end
-// after the last line adds no line.
+// Tab-separated cells in lines, as spreadsheets exchange them: the cells of each line. Blank lines
+// after the last line (a line end after it, an empty line) add no line.
 std::vector<std::vector<std::string>> ClipboardCells(std::string_view text);
 // Cells joined back into that form, each line ended by CR LF.
 std::string ClipboardText(const std::vector<std::vector<std::string>>& cells);

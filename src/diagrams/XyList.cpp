@@ -16,6 +16,13 @@ std::string BeyondSingleText(double v) {
          GeneralSingle(std::numeric_limits<float>::max()) + ").";
 }
 
+std::string PointValueFault(double v) {
+  if (!FitsSingle(v)) return BeyondSingleText(v);
+  if (VanishesInSingle(v))
+    return "The value " + GeneralNumber(v) + " lies closer to 0 than single precision holds: it would become 0.";
+  return {};
+}
+
 const XyPoint& XyList::At(int i) const {
   if (i < 1 || i > Count()) throw std::out_of_range("point number outside the list");
   return points_[Idx(i - 1)];

@@ -38,6 +38,9 @@ struct XyEnabling {
 
 // "The value ... is beyond the range of single precision."
 std::string BeyondSingleText(double v);
+// Why `v` cannot be a point's value: beyond the range of single precision, or so close to 0 that
+// single precision makes 0 of it; "" when it can.
+std::string PointValueFault(double v);
 
 class XyList {
  public:

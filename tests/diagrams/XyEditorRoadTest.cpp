@@ -289,6 +289,43 @@ TEST_F(XyRoad, NoListIsGivenUpWithoutTheQuestion) {
   EXPECT_EQ(dlg.messages.size(), asked);
 }
 
+// Nothing the user types, pastes or loads is dropped or changed without a word: a value single
+// precision would make 0 is refused; a block that ends in an empty line is pasted; values beyond
+// x and y, pasted or in a file, are not taken, and the user is told.
+TEST_F(XyRoad, NothingIsDroppedOrChangedWithoutAWord) {
+  FrmManuInput* e = OpenEditor();
+  ASSERT_EQ(QApplication::focusWidget(), e->y[0]);
+  TypePoint("1E-46", "2");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The value 1E-46 lies closer to 0 than single precision holds: it would become 0.");
+  EXPECT_TRUE(e->logic().list.Empty());
+
+  QApplication::clipboard()->setText("1\t2\r\n3\t4\r\n\r\n");
+  GoToCell(e, 0, kXColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3, 4}}));
+  EXPECT_EQ(dlg.messages.size(), 1u);
+
+  QApplication::clipboard()->setText("5\t6\t7\r\n");
+  GoToCell(e, 1, kXColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {5, 6}}));
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text,
+            "Line 1 of the pasted text holds more values than x and y: the list took x and y, the values beyond them "
+            "were not taken.");
+
+  const std::string three = dir.write("THREE.XY", CrLf({"three columns", "1;2;3", "4;5;6"}));
+  dlg.answers = {MsgAnswer::No};  // the pasted list is given up
+  dlg.fileAnswers = {three};
+  Click(e->cmdLoad);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {4, 5}}));
+  ASSERT_EQ(dlg.messages.size(), 4u);
+  EXPECT_EQ(dlg.messages[3].text, "The file " + three +
+                                      ":\r\n2 lines, the first of them line 2, hold more values than x and y: only x "
+                                      "and y were taken.");
+}
+
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   FrmManuInput* e = OpenEditor();
   TypePoint("1", "2");

@@ -44,7 +44,7 @@ TEST(XyFile, ReadsThePointsOfEveryForm) {
       {CrLf({"comment", "1 2", "3 4"}), {{1, 2}, {3, 4}}},
       // Blanks before x and between x and y count as one where the blank separates.
       {CrLf({"comment", " 1  2", "3   4"}), {{1, 2}, {3, 4}}},
-      {CrLf({"comment", "1\t2\t3", "4\t5"}), {{1, 2}, {4, 5}}},  // a third number is passed over
+      {CrLf({"comment", "1\t2\t3", "4\t5"}), {{1, 2}, {4, 5}}},  // a third number is not taken (and told)
       {CrLf({"comment", "1;2;", " 3 ; 4 "}), {{1, 2}, {3, 4}}},
       // Blank lines hold no point, also after the last one.
       {CrLf({"comment", "1;2", "", "3;4", "", ""}), {{1, 2}, {3, 4}}},
@@ -78,6 +78,8 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
       {CrLf({"c", "1E39;2"}), "Line 2: x is beyond the range of single precision."},
       {CrLf({"c", "1;-1E+300"}), "Line 2: y is beyond the range of single precision."},
       {CrLf({"c", "1;1E999"}), "Line 2: y is not a number."},
+      {CrLf({"c", "1E-46;2"}), "Line 2: x lies closer to 0 than single precision holds: it would become 0."},
+      {CrLf({"c", "1;2", "3;-1E-300"}), "Line 3: y lies closer to 0 than single precision holds: it would become 0."},
   };
   for (const Case& c : cases) {
     XyFileContent content;
@@ -85,6 +87,29 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
     EXPECT_FALSE(read.ok) << c.text;
     EXPECT_EQ(read.reason, c.reason) << c.text;
     EXPECT_TRUE(content.points.empty());
+  }
+}
+
+// Values after y are not taken, and the reader says which lines hold them; a delimiter after y
+// with nothing behind it holds no value.
+TEST(XyFile, ValuesAfterYAreNotTakenAndTold) {
+  struct Case {
+    std::string text;
+    std::string told;
+  };
+  const Case cases[] = {
+      {CrLf({"c", "1;2;3"}), "Line 2 holds more values than x and y: only x and y were taken."},
+      {CrLf({"c", "1;2", "3;4;5;6", "", "7 ; 8 ; x"}),
+       "2 lines, the first of them line 3, hold more values than x and y: only x and y were taken."},
+      {CrLf({"c", "1 2 3"}), "Line 2 holds more values than x and y: only x and y were taken."},
+      {CrLf({"c", "1;2;", "3;4; "}), ""},
+      {CrLf({"c", "1 2  "}), ""},
+  };
+  for (const Case& c : cases) {
+    XyFileContent content;
+    ASSERT_TRUE(ParseXyText(c.text, content).ok) << c.text;
+    EXPECT_EQ(content.points.front(), (XyPoint{1, 2})) << c.text;
+    EXPECT_EQ(content.passedOver, c.told) << c.text;
   }
 }
 
@@ -187,6 +212,8 @@ TEST(XyFile, ClipboardCellsAndText) {
   EXPECT_EQ(ClipboardCells("1\t2\r\n3\t4\r\n"), (Cells{{"1", "2"}, {"3", "4"}}));
   EXPECT_EQ(ClipboardCells("1,5\n\n3\t\t4"), (Cells{{"1,5"}, {""}, {"3", "", "4"}}));
   EXPECT_EQ(ClipboardCells(""), Cells{});
+  // Blank lines at the end, as a spreadsheet's block or a text ending in an empty line has them.
+  EXPECT_EQ(ClipboardCells("1\t2\r\n3\t4\r\n\r\n\t\r\n \n"), (Cells{{"1", "2"}, {"3", "4"}}));
   EXPECT_EQ(ClipboardText({{"1", "off", "2"}, {"3"}}), "1\toff\t2\r\n3\r\n");
 }
 

@@ -126,6 +126,12 @@ TEST(XyList, SinglePrecisionBounds) {
   EXPECT_FALSE(FitsSingle(std::numeric_limits<double>::infinity()));
   EXPECT_FALSE(FitsSingle(std::numeric_limits<double>::quiet_NaN()));
   EXPECT_EQ(BeyondSingleText(1e39), "The value 1E+39 is beyond the range of single precision (3.402823E+38).");
+  // A point's value: within the range, and not so close to 0 that single precision makes 0 of it
+  // (the smallest single, about 1.4E-45, and those that round to it are kept).
+  EXPECT_EQ(PointValueFault(1e39), BeyondSingleText(1e39));
+  EXPECT_EQ(PointValueFault(1e-46), "The value 1E-46 lies closer to 0 than single precision holds: it would become 0.");
+  EXPECT_NE(PointValueFault(-1e-300), "");
+  for (double kept : {0.0, 1e-45, -1e-40, 1e-38, kMax}) EXPECT_EQ(PointValueFault(kept), "") << kept;
 }
 
 }  // namespace
