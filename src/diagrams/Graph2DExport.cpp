@@ -84,44 +84,50 @@ ScalingInputs ScalingInputsOf(PrintScaling mode) { return {mode == PrintScaling:
 
 PrintEntry PrintEntryAtLoad() { return {" 3", " 3.5", " 10", " 15", PrintScaling::Width}; }
 
-Outcome PlaceOnPage(const PrintEntry& e, double chartWidth, double chartHeight, double pageWidthCm, double pageHeightCm,
-                    PagePlace& place) {
-  const auto refuse = [](const std::string& why) {
-    return Outcome::Refused({"The diagram is not printed: " + why, kPrintTitle, MsgIcon::Exclamation});
+PagePlacing PlaceOnPage(const PrintEntry& e, double chartWidth, double chartHeight, double pageWidthCm,
+                        double pageHeightCm) {
+  const auto refuse = [](PrintBox box, const std::string& why) {
+    return PagePlacing{
+        Outcome::Refused({"The diagram is not printed: " + why, kPrintTitle, MsgIcon::Exclamation}), box, {}};
   };
-  if (!(chartWidth > 0 && chartHeight > 0)) return refuse("the chart has no size on the screen.");
+  if (!(chartWidth > 0 && chartHeight > 0)) return refuse(PrintBox::None, "the chart has no size on the screen.");
   const double aspect = chartWidth / chartHeight;
   PagePlace p;
   p.left = NumericPrefix(e.left);
   p.top = NumericPrefix(e.top);
+  // The box whose size the page cannot take: the size the mode uses, with A4 the border that takes the room.
+  PrintBox sizeBox = PrintBox::Width;
   switch (e.scaling) {
     case PrintScaling::Width:
       p.width = NumericPrefix(e.width);
-      if (!(p.width > 0)) return refuse("its width must be more than 0 cm.");
+      if (!(p.width > 0)) return refuse(PrintBox::Width, "its width must be more than 0 cm.");
       p.height = p.width / aspect;
       break;
     case PrintScaling::Height:
+      sizeBox = PrintBox::Height;
       p.height = NumericPrefix(e.height);
-      if (!(p.height > 0)) return refuse("its height must be more than 0 cm.");
+      if (!(p.height > 0)) return refuse(PrintBox::Height, "its height must be more than 0 cm.");
       p.width = p.height * aspect;
       break;
     case PrintScaling::A4Portrait:
+      sizeBox = PrintBox::Left;
       p.width = A4Width(p.left, pageWidthCm);
       p.height = p.width / aspect;
       if (p.top + p.height > pageHeightCm) {
+        sizeBox = PrintBox::Top;
         p.height = pageHeightCm - 2 * p.top;
         p.width = p.height * aspect;
       }
-      if (!(p.width > 0 && p.height > 0)) return refuse("its borders leave no room on the page.");
+      if (!(p.width > 0 && p.height > 0)) return refuse(sizeBox, "its borders leave no room on the page.");
       break;
   }
-  if (p.left < 0 || p.top < 0) return refuse("a border cannot be less than 0 cm.");
+  if (p.left < 0 || p.top < 0)
+    return refuse(p.left < 0 ? PrintBox::Left : PrintBox::Top, "a border cannot be less than 0 cm.");
   if (p.left + p.width > pageWidthCm || p.top + p.height > pageHeightCm)
-    return refuse("it would reach beyond the page (" + PlainGeneral(p.left + p.width, 4) + " cm wide, " +
-                  PlainGeneral(p.top + p.height, 4) + " cm high with its borders; the page is " +
-                  PlainGeneral(pageWidthCm, 4) + " cm by " + PlainGeneral(pageHeightCm, 4) + " cm).");
-  place = p;
-  return {};
+    return refuse(sizeBox, "it would reach beyond the page (" + PlainGeneral(p.left + p.width, 4) + " cm wide, " +
+                               PlainGeneral(p.top + p.height, 4) + " cm high with its borders; the page is " +
+                               PlainGeneral(pageWidthCm, 4) + " cm by " + PlainGeneral(pageHeightCm, 4) + " cm).");
+  return {{}, PrintBox::None, p};
 }
 
 }  // namespace qv

@@ -66,10 +66,18 @@ struct PagePlace {
   double left = 0, top = 0, width = 0, height = 0;
 };
 constexpr double kA4WidthCm = 21.0, kA4HeightCm = 29.7;
+// The panel's input boxes, for the one a refusal points to.
+enum class PrintBox { None, Top, Left, Height, Width };
+struct PagePlacing {
+  Outcome outcome;
+  PrintBox box = PrintBox::None;  // refused: the box to mend (none when no box can)
+  PagePlace place;                // taken: where the diagram stands
+};
 // The place of a chart `chartWidth` by `chartHeight` pixels on a page of the given size; refused
-// with the reason when a size is not positive or the diagram would leave the page.
-Outcome PlaceOnPage(const PrintEntry& entry, double chartWidth, double chartHeight, double pageWidthCm,
-                    double pageHeightCm, PagePlace& place);
+// with the reason and the box to mend when a size is not positive or the diagram would leave the
+// page (the size box of the scaling mode, or a border's box).
+PagePlacing PlaceOnPage(const PrintEntry& entry, double chartWidth, double chartHeight, double pageWidthCm,
+                        double pageHeightCm);
 
 // The title of the print job and of its messages.
 inline constexpr const char* kPrintTitle = "Print";

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
@@ -68,11 +69,16 @@ void FrmGraph2D::optSM_Click(PrintScaling mode) { ShowScaling(mode); }
 void FrmGraph2D::cmdPrint_Esc_Click() { fraPrintIt->hide(); }
 
 void FrmGraph2D::cmdPrint_Click() {
-  fraPrintIt->hide();
   switch (BildZiel) {
-    case ImageTarget::Printer: PrintChart(); return;
-    case ImageTarget::File: SaveImageFile(); return;
-    case ImageTarget::Clipboard: CopyToClipboard(); return;
+    case ImageTarget::Printer: PrintChart(); return;  // the panel closes once the print is placed
+    case ImageTarget::File:
+      fraPrintIt->hide();
+      SaveImageFile();
+      return;
+    case ImageTarget::Clipboard:
+      fraPrintIt->hide();
+      CopyToClipboard();
+      return;
   }
 }
 
@@ -109,12 +115,20 @@ void FrmGraph2D::SaveImageFile() {
 
 void FrmGraph2D::PrintChart() {
   const QSize size = Chart2D1->size();
-  PagePlace place;
-  const Outcome placed = PlaceOnPage(Entry(), size.width(), size.height(), kA4WidthCm, kA4HeightCm, place);
-  if (!placed.ok) {
-    ShowMessages(env_.dlg, placed);
+  const PagePlacing placed = PlaceOnPage(Entry(), size.width(), size.height(), kA4WidthCm, kA4HeightCm);
+  if (!placed.outcome.ok) {
+    ShowMessages(env_.dlg, placed.outcome);
+    // The panel stays open on the box to mend, its text selected for the next one typed.
+    if (QLineEdit* box = BoxOf(placed.box)) {
+      box->setFocus();
+      box->selectAll();
+    } else {
+      cmdPrint->setFocus();
+    }
     return;
   }
+  fraPrintIt->hide();
+  const PagePlace place = placed.place;
   PrintJob job;
   job.title = kPrintTitle;
   job.what = "diagram";

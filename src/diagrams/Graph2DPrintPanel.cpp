@@ -123,6 +123,17 @@ ImageFormat Graph2DPrintPanel::ChosenFormat() const {
   return static_cast<ImageFormat>(cmbGraphFormat->currentData().toInt());
 }
 
+QLineEdit* Graph2DPrintPanel::BoxOf(PrintBox box) const {
+  switch (box) {
+    case PrintBox::Top: return txtTop_in_cm;
+    case PrintBox::Left: return txtLeft_in_cm;
+    case PrintBox::Height: return txtHeight_in_cm;
+    case PrintBox::Width: return txtWidth_in_cm;
+    case PrintBox::None: break;
+  }
+  return nullptr;
+}
+
 PrintEntry Graph2DPrintPanel::Entry() const {
   PrintEntry e;
   e.top = ToAnsi(txtTop_in_cm->text());

@@ -32,6 +32,8 @@ struct Graph2DPrintPanel {
   void ShowScaling(PrintScaling mode);
   ImageFormat ChosenFormat() const;
   PrintEntry Entry() const;
+  // The input box a refused print points to; none for PrintBox::None.
+  QLineEdit* BoxOf(PrintBox box) const;
 };
 
 }  // namespace qv

@@ -137,6 +137,7 @@ class FrmGraph2D : public FormWindow,
   // Hands the chart on (clipboard, image file, printer); false with the reason shown.
   void CopyToClipboard();
   void SaveImageFile();
+  // A print the panel refuses keeps the panel open on the box to mend.
   void PrintChart();
   void Form_Load();
   // The menu bar across the window, the chart area below it.

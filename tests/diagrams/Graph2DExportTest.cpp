@@ -61,35 +61,41 @@ TEST(Export, WhereThePrintedDiagramStands) {
     bool ok;
     PagePlace place;
     const char* says;
+    PrintBox box;
   };
   // clang-format off
   const Case cases[] = {
-      {"the load's inputs", PrintEntryAtLoad(), true, {3.5, 3, 15, 7.5}, ""},
-      {"a height", {" 1", " 2", " 5", "xx", PrintScaling::Height}, true, {2, 1, 10, 5}, ""},
-      {"the A4 width", {" 1", " 0.5", "", "", PrintScaling::A4Portrait}, true, {0.5, 1, 20, 10}, ""},
-      {"at the corner", {"0.5", "0.5", "", "4", PrintScaling::Width}, true, {0.5, 0.5, 4, 2}, ""},
-      {"a width that is no number", {"3", "3", "10", "abc", PrintScaling::Width}, false, {}, "its width must be more than 0 cm"},
-      {"a height of 0", {"3", "3", "0", "10", PrintScaling::Height}, false, {}, "its height must be more than 0 cm"},
-      {"too wide", {"3", "3", "10", "20", PrintScaling::Width}, false, {}, "beyond the page (23 cm wide, 13 cm high"},
-      {"a negative border", {"-1", "3", "10", "10", PrintScaling::Width}, false, {}, "less than 0 cm"},
+      {"the load's inputs", PrintEntryAtLoad(), true, {3.5, 3, 15, 7.5}, "", PrintBox::None},
+      {"a height", {" 1", " 2", " 5", "xx", PrintScaling::Height}, true, {2, 1, 10, 5}, "", PrintBox::None},
+      {"the A4 width", {" 1", " 0.5", "", "", PrintScaling::A4Portrait}, true, {0.5, 1, 20, 10}, "", PrintBox::None},
+      {"at the corner", {"0.5", "0.5", "", "4", PrintScaling::Width}, true, {0.5, 0.5, 4, 2}, "", PrintBox::None},
+      {"a width that is no number", {"3", "3", "10", "abc", PrintScaling::Width}, false, {}, "its width must be more than 0 cm", PrintBox::Width},
+      {"a height of 0", {"3", "3", "0", "10", PrintScaling::Height}, false, {}, "its height must be more than 0 cm", PrintBox::Height},
+      {"too wide", {"3", "3", "10", "20", PrintScaling::Width}, false, {}, "beyond the page (23 cm wide, 13 cm high", PrintBox::Width},
+      {"too high", {"3", "3", "30", "10", PrintScaling::Height}, false, {}, "beyond the page", PrintBox::Height},
+      {"a negative border", {"-1", "3", "10", "10", PrintScaling::Width}, false, {}, "less than 0 cm", PrintBox::Top},
+      {"a negative left border", {"1", "-3", "10", "10", PrintScaling::Width}, false, {}, "less than 0 cm", PrintBox::Left},
+      {"A4 borders that leave no room", {"1", "11", "", "", PrintScaling::A4Portrait}, false, {}, "no room", PrintBox::Left},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PagePlace p{-1, -1, -1, -1};
-    const Outcome o = PlaceOnPage(c.entry, 800, 400, kA4WidthCm, kA4HeightCm, p);
-    EXPECT_EQ(o.ok, c.ok);
+    const PagePlacing placed = PlaceOnPage(c.entry, 800, 400, kA4WidthCm, kA4HeightCm);
+    EXPECT_EQ(placed.outcome.ok, c.ok);
+    EXPECT_EQ(placed.box, c.box);
+    const PagePlace& p = placed.place;
     if (c.ok) {
       EXPECT_NEAR(p.left, c.place.left, 1e-12);
       EXPECT_NEAR(p.top, c.place.top, 1e-12);
       EXPECT_NEAR(p.width, c.place.width, 1e-12);
       EXPECT_NEAR(p.height, c.place.height, 1e-12);
     } else {
-      ASSERT_EQ(o.messages.size(), 1u);
-      EXPECT_NE(o.messages[0].text.find(c.says), std::string::npos) << o.messages[0].text;
-      EXPECT_EQ(p.left, -1);  // nothing placed
+      ASSERT_EQ(placed.outcome.messages.size(), 1u);
+      EXPECT_NE(placed.outcome.messages[0].text.find(c.says), std::string::npos) << placed.outcome.messages[0].text;
+      EXPECT_EQ(p.width, 0);  // nothing placed
     }
   }
+  EXPECT_EQ(PlaceOnPage(PrintEntryAtLoad(), 0, 400, kA4WidthCm, kA4HeightCm).box, PrintBox::None);
   const ScalingInputs a4 = ScalingInputsOf(PrintScaling::A4Portrait), h = ScalingInputsOf(PrintScaling::Height),
                       w = ScalingInputsOf(PrintScaling::Width);
   EXPECT_FALSE(a4.height || a4.width);

@@ -11,6 +11,7 @@
 #include "diagrams/Graph2DZoomHandler.h"
 #include "project/ProjectReset.h"
 #include "shell/Forms.h"
+#include "support/PdfPrinter.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -255,6 +257,32 @@ TEST_F(FurnitureRoad, TheYAnnotationsFontDialogStartsFromAndChangesAxisY) {
   // "horiz. top": the Y title stands above the plot area.
   QTest::mouseClick(texts.optOrientYAxText.options[0], Qt::LeftButton);
   EXPECT_TRUE(graph->Chart2D1->renderer().axes().TopYTitle()->visible());
+}
+
+// A print the page cannot take keeps the panel open on the box to mend: what the user types next
+// replaces the refused width, and Enter prints.
+TEST_F(FurnitureRoad, ARefusedPrintKeepsThePanelOpenOnTheBoxToMend) {
+  auto pdf = std::make_unique<test::PdfPrinter>();
+  test::PdfPrinter* printer = pdf.get();
+  printer->pdf = dir.file("printed.pdf");
+  app.printer = std::move(pdf);
+  graph->mnuBild[static_cast<std::size_t>(ImageTarget::Printer)]->trigger();
+  ASSERT_TRUE(graph->fraPrintIt->isVisible());
+  QTest::mouseClick(graph->txtWidth_in_cm, Qt::LeftButton);
+  TypeIntoFocus("40");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // "Execute"
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("beyond the page"), std::string::npos) << dlg.messages[0].text;
+  EXPECT_EQ(printer->shown, 0);
+  EXPECT_TRUE(graph->fraPrintIt->isVisible());
+  ASSERT_EQ(QApplication::focusWidget(), graph->txtWidth_in_cm);
+  QTest::keyClicks(QApplication::focusWidget(), "12");
+  EXPECT_EQ(graph->txtWidth_in_cm->text(), "12");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(printer->shown, 1);
+  EXPECT_FALSE(graph->fraPrintIt->isVisible());
+  EXPECT_EQ(dir.read("printed.pdf").rfind("%PDF", 0), 0u);
 }
 
 // Each image command lays its panel out for what it shows: the image file's panel after the
