@@ -1,5 +1,6 @@
 #include "database/Unifac.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/SinglePrecision.h"
 #include "dbcore/SubstanceRecord.h"
@@ -18,10 +19,23 @@ std::string Upper(std::string s) {
 
 ReadResult ReadParFile(const ProjectState& st, const std::string& name, UnifacParLayout layout, UnifacTables& tables) {
   std::string bytes;
-  ReadResult read = ReadProgramFile(st, name, bytes);
-  if (read && !ParseUnifacParameters(bytes, layout, tables))
-    read = ReadResult::Failed("the UNIFAC parameter file " + name + " is not in order");
-  return read;
+  if (ReadResult read = ReadProgramFile(st, name, bytes); !read) {
+    read.reason = "The UNIFAC parameter file cannot be read: " + read.reason + ".";
+    return read;
+  }
+  ReadResult parsed = ParseUnifacParameters(bytes, layout, tables);
+  if (!parsed) {
+    const bool hasFolder = name.find_first_of("/\\") != std::string::npos;
+    parsed.reason = "The UNIFAC parameter file " + PathText(hasFolder ? name : InAppPath(st, name)) +
+                    " is damaged: " + parsed.reason + ".";
+  }
+  return parsed;
+}
+
+// The modified-UNIFAC file the start-up found, in its layout.
+ReadResult ReadModifiedTables(const ProjectState& st, UnifacTables& tables) {
+  return Upper(st.UnifModFile) == kModifiedUnifacFile ? ReadModUnifacPar(st, tables)
+                                                      : ReadModUnifacParChosen(st, tables);
 }
 
 // The substances' molecules from their group strings; false when a string cannot be decoded.
@@ -77,15 +91,21 @@ ReadResult ReadOrigUnifacPar(const ProjectState& st, UnifacTables& tables) {
 }
 
 bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, std::vector<double>& gamma) {
+  UnifacTables tables;
+  if (!ReadModifiedTables(st, tables)) {
+    gamma.assign(Idx(std::max(st.KompCount, 0)) + 1, 0.0);
+    return false;
+  }
+  return ModUnifacGammaWith(tables, st, T, x, gamma);
+}
+
+bool ModUnifacGammaWith(const UnifacTables& tables, const ProjectState& st, double T, const std::vector<double>& x,
+                        std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
   gamma.assign(Idx(n) + 1, 0.0);
   std::vector<Molecule> molecules;
   const auto groups = [&](int i) { return st.Komp.at(Idx(i)).ModUnifGruppen.str(); };
   if (x.size() < Idx(n) + 1 || !Molecules(n, groups, true, molecules)) return false;
-  UnifacTables tables;
-  const ReadResult read =
-      Upper(st.UnifModFile) == kModifiedUnifacFile ? ReadModUnifacPar(st, tables) : ReadModUnifacParChosen(st, tables);
-  if (!read) return false;
   std::vector<double> g;
   const int code = ModifiedUnifacGammas(tables, molecules, T == 0 ? 300 : T, ZeroBased(x, n), g);
   std::copy(g.begin(), g.end(), gamma.begin() + 1);
@@ -94,6 +114,12 @@ bool ModUnifacGamma(ProjectState& st, double T, const std::vector<double>& x, st
 
 bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T, std::vector<double>& x,
                      std::vector<double>& gamma) {
+  UnifacTables tables;
+  return ReadOrigUnifacPar(st, tables) && OrigUnifacGammaWith(tables, st, groups, T, x, gamma);
+}
+
+bool OrigUnifacGammaWith(const UnifacTables& tables, const ProjectState& st, const std::vector<std::string>& groups,
+                         float T, std::vector<double>& x, std::vector<double>& gamma) {
   const int n = std::max(st.KompCount, 0);
   const auto size = Idx(n) + 1;
   std::vector<Molecule> molecules;
@@ -101,8 +127,6 @@ bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, f
       !Molecules(
           n, [&](int i) { return groups[Idx(i)]; }, false, molecules))
     return false;
-  UnifacTables tables;
-  if (!ReadOrigUnifacPar(st, tables)) return false;
   std::vector<double> xs = ZeroBased(x, n), gs = ZeroBased(gamma, n);
   const OrigUnifacStatus status = OriginalUnifacGammas(tables, molecules, T, xs, gs);
   std::copy(xs.begin(), xs.end(), x.begin() + 1);
@@ -123,11 +147,19 @@ UnifacUsability CheckUnifacUsability(Env& env) {
   if (st.UnifModFile == kFileNotFound) {
     message += "Modified-UNIFAC parameter file not available!" + kCrLf;
   } else {
+    UnifacTables tables;
+    const ReadResult read = ReadModifiedTables(st, tables);
+    if (!read) {
+      // A file that cannot be read is said as such, by its line, not as missing parameters.
+      u.modFileFault = read.reason;
+      u.modParamsOk = false;
+      message += read.reason + kCrLf;
+    }
     const MixtureFacts f = FactsOf(st, modGroups);
     if (!f.allHaveGroups) {
       u.modGroupsOk = false;
-    } else {
-      const bool computed = ModUnifacGamma(st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL);
+    } else if (read) {
+      const bool computed = ModUnifacGammaWith(tables, st, static_cast<float>(f.lowestTc / 2), equimolar, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
       if (p == 0) u.modParamsOk = false;
       u.modUsable = p > 0 && computed;
@@ -139,17 +171,24 @@ UnifacUsability CheckUnifacUsability(Env& env) {
   if (st.UnifOrigFile == kFileNotFound) {
     message += "Original-Unifac parameter file lacking" + kCrLf;
   } else {
+    UnifacTables tables;
+    const ReadResult read = ReadOrigUnifacPar(st, tables);
+    if (!read) {
+      u.origFileFault = read.reason;
+      u.origParamsOk = false;
+      message += read.reason + kCrLf;
+    }
     const MixtureFacts f = FactsOf(st, origGroups);
     if (!f.allHaveGroups) {
       u.origGroupsOk = false;
-    } else {
+    } else if (read) {
       std::vector<std::string> texts(Idx(n) + 1);
       for (int i = 1; i <= n; ++i) texts[Idx(i)] = origGroups(i);
       // The test temperature lies below the lowest critical temperature; without one it is 300 K.
       float T = f.lowestTc - 10;
       if (!(T > 0)) T = 300;
       std::vector<double> x = equimolar;
-      const bool computed = OrigUnifacGamma(st, texts, T, x, st.ActCoeffL);
+      const bool computed = OrigUnifacGammaWith(tables, st, texts, T, x, st.ActCoeffL);
       const float p = Product(st.ActCoeffL, n);
       if (p == 0 || !computed) u.origParamsOk = false;
       u.origUsable = p > 0 && computed;
@@ -168,6 +207,8 @@ void CheckUnifacParameters(Env& env) {
   st.OrigUnifParamsOk = u.origParamsOk;
   st.ModUnifGroupsOk = u.modGroupsOk;
   st.ModUnifParamsOk = u.modParamsOk;
+  st.ModUnifFileFault = u.modFileFault;
+  st.OrigUnifFileFault = u.origFileFault;
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "dbcore/UnifacCore.h"
 
+#include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/SinglePrecision.h"
@@ -31,35 +32,65 @@ LayoutBounds BoundsOf(UnifacParLayout layout) {
   return {44, 185, 0, 36, false};
 }
 
-// Free-format numbers across lines: separated by commas, blanks or line ends.
+// A file of `lines` lines that ends before `what`.
+std::string EndsBefore(std::size_t lines, const std::string& what) {
+  return "the file ends after line " + std::to_string(lines) + ", before " + what;
+}
+
+// Free-format numbers across lines: separated by commas, blanks or line ends. Each token keeps
+// its line, so that what is wrong with it can be named there.
 class FreeFormatReader {
  public:
   explicit FreeFormatReader(const std::vector<std::string>& lines) : lines_(lines) {}
 
-  bool Next(std::string& token) {
-    while (pending_.empty()) {
-      if (line_ >= lines_.size()) return false;
-      if (!SplitLine(lines_[line_++])) return false;
-    }
-    token = std::move(pending_.front());
-    pending_.pop_front();
+  // The next number, `what` naming it in the reason when it is missing or no number.
+  bool Number(double& v, const std::string& what) {
+    std::string t;
+    if (!Next(t, what)) return false;
+    if (!ParseNumber(t, v)) return Fail(what + " " + QuotedExcerpt(t) + " is not a number");
+    if (!FitsSingle(v)) return Fail(what + " " + t + " lies beyond single precision");
     return true;
   }
-  bool Number(double& v) {
-    std::string t;
-    return Next(t) && ParseNumber(t, v);
-  }
-  bool Integer(int& v, int lo, int hi) {
+  bool Integer(int& v, int lo, int hi, const std::string& what) {
     std::string t;
     long long n = 0;
-    if (!Next(t) || !ParseInteger(t, n, lo, hi)) return false;
+    if (!Next(t, what)) return false;
+    if (!ParseInteger(t, n, lo, hi))
+      return Fail(what + " " + QuotedExcerpt(t) + " is not a whole number from " + std::to_string(lo) + " to " +
+                  std::to_string(hi));
     v = static_cast<int>(n);
     return true;
   }
-  // The line after the one the last token came from.
+  // The line after the one the last token came from (from 0).
   std::size_t NextLine() const { return line_; }
+  // What is wrong, with its line: "line 12: ...".
+  const std::string& Why() const { return why_; }
 
  private:
+  struct Token {
+    std::string text;
+    std::size_t line;
+  };
+  bool Next(std::string& token, const std::string& what) {
+    while (pending_.empty()) {
+      if (line_ >= lines_.size()) {
+        why_ = EndsBefore(lines_.size(), what);
+        return false;
+      }
+      if (!SplitLine(lines_[line_++])) {
+        at_ = line_ - 1;
+        return Fail("two commas with no number between them");
+      }
+    }
+    token = std::move(pending_.front().text);
+    at_ = pending_.front().line;
+    pending_.pop_front();
+    return true;
+  }
+  bool Fail(const std::string& why) {
+    why_ = "line " + std::to_string(at_ + 1) + ": " + why;
+    return false;
+  }
   bool SplitLine(const std::string& line) {
     std::vector<std::string> pieces;
     std::size_t start = 0;
@@ -73,7 +104,7 @@ class FreeFormatReader {
       std::vector<std::string> words = Words(pieces[i]);
       // Two commas with nothing between them leave a field without a number.
       if (words.empty() && i + 1 < pieces.size()) return false;
-      pending_.insert(pending_.end(), words.begin(), words.end());
+      for (std::string& w : words) pending_.push_back({std::move(w), line_ - 1});
     }
     return true;
   }
@@ -93,8 +124,10 @@ class FreeFormatReader {
   }
 
   const std::vector<std::string>& lines_;
-  std::size_t line_ = 0;
-  std::deque<std::string> pending_;
+  std::size_t line_ = 0;  // the next line to split
+  std::size_t at_ = 0;    // the line of the token taken last
+  std::deque<Token> pending_;
+  std::string why_;
 };
 
 std::string Columns(const std::string& line, std::size_t first, std::size_t count) {
@@ -102,15 +135,21 @@ std::string Columns(const std::string& line, std::size_t first, std::size_t coun
   return line.substr(first - 1, count);
 }
 
+constexpr int kMaxCount = 32767;  // the counts of the file are 16-bit
+constexpr const char* kValueNames[] = {"a(m,n)", "b(m,n)", "c(m,n)", "a(n,m)", "b(n,m)", "c(n,m)"};
+
 bool ReadInteractions(FreeFormatReader& in, const LayoutBounds& b, UnifacTables& t) {
   int records = 0;
-  if (!in.Integer(records, 0, 32767)) return false;
-  for (int r = 0; r < records; ++r) {
+  if (!in.Integer(records, 0, kMaxCount, "the number of interaction records")) return false;
+  for (int r = 1; r <= records; ++r) {
+    const std::string record = "interaction record " + std::to_string(r) + ": ";
     int m = 0, n = 0;
     double v[6];
-    if (!in.Integer(m, 0, b.maxMainGroup) || !in.Integer(n, 0, b.maxMainGroup)) return false;
-    for (double& x : v)
-      if (!in.Number(x) || !FitsSingle(x)) return false;
+    if (!in.Integer(m, 0, b.maxMainGroup, record + "the main group m") ||
+        !in.Integer(n, 0, b.maxMainGroup, record + "the main group n"))
+      return false;
+    for (int i = 0; i < 6; ++i)
+      if (!in.Number(v[i], record + kValueNames[i])) return false;
     const std::size_t mn = t.Pair(m, n), nm = t.Pair(n, m);
     t.A[mn] = static_cast<float>(v[0]);
     t.A[nm] = static_cast<float>(v[3]);
@@ -124,17 +163,24 @@ bool ReadInteractions(FreeFormatReader& in, const LayoutBounds& b, UnifacTables&
   return true;
 }
 
-bool ReadSubgroupLine(const std::string& line, const LayoutBounds& b, UnifacTables& t) {
+// One fixed-column subgroup line; "" when sound, else what is wrong with it.
+std::string ReadSubgroupLine(const std::string& line, const LayoutBounds& b, UnifacTables& t) {
   int k = 0, mainGroup = 0;
   const double R = NumericPrefix(Columns(line, 19, 8));
   const double Q = NumericPrefix(Columns(line, 29, 7));
-  if (!ToInteger16(NumericPrefix(Columns(line, 3, 3)), k) || k < 1 || k > b.maxSubgroup) return false;
-  if (!ToInteger16(NumericPrefix(Columns(line, static_cast<std::size_t>(b.mainGroupColumn), 3)), mainGroup) ||
-      mainGroup < 0 || mainGroup > b.maxMainGroup)
-    return false;
-  if (!FitsSingle(R) || !FitsSingle(Q)) return false;
+  const auto mainColumn = static_cast<std::size_t>(b.mainGroupColumn);
+  const std::string mainColumns = "columns " + std::to_string(mainColumn) + "-" + std::to_string(mainColumn + 2);
+  if (!ToInteger16(NumericPrefix(Columns(line, 3, 3)), k) || k < 1 || k > b.maxSubgroup)
+    return "the subgroup number (columns 3-5) " + QuotedExcerpt(Columns(line, 3, 3)) + " lies outside 1 to " +
+           std::to_string(b.maxSubgroup);
+  if (!ToInteger16(NumericPrefix(Columns(line, mainColumn, 3)), mainGroup) || mainGroup < 0 ||
+      mainGroup > b.maxMainGroup)
+    return "the main group (" + mainColumns + ") " + QuotedExcerpt(Columns(line, mainColumn, 3)) +
+           " lies outside 0 to " + std::to_string(b.maxMainGroup);
+  if (!FitsSingle(R)) return "R (columns 19-26) lies beyond single precision";
+  if (!FitsSingle(Q)) return "Q (columns 29-35) lies beyond single precision";
   t.subgroups[static_cast<std::size_t>(k)] = {static_cast<float>(R), static_cast<float>(Q), mainGroup};
-  return true;
+  return {};
 }
 
 bool IsExemptZeroPair(int m, int n) {
@@ -183,7 +229,7 @@ void UnifacTables::Reset(int mainGroups, int maxSubgroup) {
   subgroups.assign(static_cast<std::size_t>(maxSubgroup) + 1, {});
 }
 
-bool ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables) {
+ReadResult ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables) {
   const LayoutBounds b = BoundsOf(layout);
   UnifacTables t;
   t.Reset(b.maxMainGroup, b.maxSubgroup);
@@ -193,13 +239,19 @@ bool ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, Unifa
   const std::vector<std::string> lines = SplitLines(bytes);
   FreeFormatReader in(lines);
   int subgroupLines = 0;
-  if (!ReadInteractions(in, b, t) || !in.Integer(subgroupLines, 0, 32767)) return false;
+  if (!ReadInteractions(in, b, t) || !in.Integer(subgroupLines, 0, kMaxCount, "the number of subgroups"))
+    return ReadResult::Failed(in.Why());
   const std::size_t first = in.NextLine();
-  if (lines.size() < first + static_cast<std::size_t>(subgroupLines)) return false;
-  for (int i = 0; i < subgroupLines; ++i)
-    if (!ReadSubgroupLine(lines[first + static_cast<std::size_t>(i)], b, t)) return false;
+  for (int i = 0; i < subgroupLines; ++i) {
+    const std::size_t at = first + static_cast<std::size_t>(i);
+    if (at >= lines.size())
+      return ReadResult::Failed(
+          EndsBefore(lines.size(), "subgroup " + std::to_string(i + 1) + " of " + std::to_string(subgroupLines)));
+    if (std::string why = ReadSubgroupLine(lines[at], b, t); !why.empty())
+      return ReadResult::Failed("line " + std::to_string(at + 1) + ": " + why);
+  }
   tables = std::move(t);
-  return true;
+  return {};
 }
 
 bool DecodeGroupString(std::string_view groups, bool replaceRepeated, Molecule& out) {

@@ -2,6 +2,8 @@
 // UNIFAC group-contribution activity coefficients: the parameter files of the modified (Dortmund)
 // and the original method, the substances' group strings, and the two calculations. Pure
 // functions; the program's routines bind them to the project state.
+#include "common/Outcome.h"
+
 #include <string_view>
 #include <vector>
 
@@ -43,10 +45,11 @@ struct UnifacTables {
 // Reads a parameter file: a count and that many records of eight free-format numbers
 // (m, n, a(m,n), b(m,n), c(m,n), a(n,m), b(n,m), c(n,m)), then a count on a line of its own and
 // that many fixed-column subgroup lines (k in columns 3-5, R in 19-26, Q in 29-35, the main group
-// as the layout says). False when anything cannot be read or an index lies outside its bounds.
-// The modified layouts preset every main-group pair they cover as missing (a = 9000) except the
-// diagonal.
-bool ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables);
+// as the layout says). Refused, with the line and what is wrong there ("line 12: interaction
+// record 3: a(m,n) "x" is not a number"), when anything cannot be read or an index lies outside its
+// bounds; `tables` then stays as it was. The modified layouts preset every main-group pair they
+// cover as missing (a = 9000) except the diagonal.
+ReadResult ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout, UnifacTables& tables);
 
 // One substance: its subgroups k with their counts nu.
 struct GroupCount {

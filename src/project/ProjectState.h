@@ -221,6 +221,9 @@ struct ProjectState {
   std::string UnifModFile, UnifOrigFile;
   bool KompSetChanged = false, ModUnifUsable = false, OrigUnifUsable = false, ModUnifGroupsOk = false,
        OrigUnifGroupsOk = false, ModUnifParamsOk = false, OrigUnifParamsOk = false;
+  // Why a UNIFAC parameter file the start-up found cannot be read (its file and line), as the last
+  // check found it; empty while it reads.
+  std::string ModUnifFileFault, OrigUnifFileFault;
   std::string RecordFile;
   std::vector<std::vector<double>> RecordTable;  // one column of RecordRows values per recorded calculation
   int RecordRows = 0, RecordCount = 0;

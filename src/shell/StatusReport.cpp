@@ -10,11 +10,13 @@
 namespace qv {
 namespace {
 
-// The usability lines of one UNIFAC parameter file.
-std::string UnifacBlock(const std::string& label, const std::string& file, bool groupsOk, bool paramsOk,
-                        const std::string& usable, const std::string& groupsMissing) {
+// The usability lines of one UNIFAC parameter file; a file that cannot be read says why (where it
+// is damaged) in place of what it would say of the mixture.
+std::string UnifacBlock(const std::string& label, const std::string& file, const std::string& fault, bool groupsOk,
+                        bool paramsOk, const std::string& usable, const std::string& groupsMissing) {
   std::string s = label + file;
   if (file == "(not found)") return s;
+  if (!fault.empty()) return s + kCrLf + "     not usable:" + kCrLf + "     " + fault + kCrLf;
   if (groupsOk && paramsOk) return s + usable + kCrLf;
   if (!groupsOk) return s + kCrLf + "     not usable for this mixture:" + kCrLf + groupsMissing;
   return s + kCrLf + "     not usable for this mixture:" + kCrLf + "     not for all combination of groups " + kCrLf +
@@ -56,12 +58,12 @@ std::string BuildStatusReport(const ProjectState& st, std::optional<int> stoechi
   }
   if (!st.NoDbProject) s += nl + nl + "selected models for calculation: see 'Models'";
   s += kCrLf + kCrLf + "UNIFAC parameter files: " + kCrLf;
-  s += UnifacBlock("    Original UNIFAC file:    ", st.UnifOrigFile, st.OrigUnifGroupsOk, st.OrigUnifParamsOk,
-                   "  (usable)",
+  s += UnifacBlock("    Original UNIFAC file:    ", st.UnifOrigFile, st.OrigUnifFileFault, st.OrigUnifGroupsOk,
+                   st.OrigUnifParamsOk, "  (usable)",
                    "     not for all substances are O-UNIFAC" + kCrLf + "     increments available" + kCrLf);
   s += kCrLf;
-  s += UnifacBlock("    Modified UNIFAC file:    ", st.UnifModFile, st.ModUnifGroupsOk, st.ModUnifParamsOk,
-                   "   (usable)",
+  s += UnifacBlock("    Modified UNIFAC file:    ", st.UnifModFile, st.ModUnifFileFault, st.ModUnifGroupsOk,
+                   st.ModUnifParamsOk, "   (usable)",
                    "     not for all substances are M-UNIFAC" + kCrLf + "     parameters available" + kCrLf);
   return s + nl + nl + "for more settings see 'Options'" + nl;
 }

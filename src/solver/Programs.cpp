@@ -64,10 +64,13 @@ UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
   auto tables = std::make_shared<UnifacTables>();
   const UnifacParLayout layout =
       geModel == kGeModifiedUnifac ? UnifacParLayout::ModifiedStandard : UnifacParLayout::Original;
-  if (ParseUnifacParameters(bytes, layout, *tables))
+  if (const ReadResult read = ParseUnifacParameters(bytes, layout, *tables); read) {
     input.tables = std::move(tables);
-  else
+  } else {
     input.unreadable = true;
+    input.why =
+        std::string("the UNIFAC parameter file ") + UnifacParameterFile(geModel) + " is damaged: " + read.reason;
+  }
   return input;
 }
 

@@ -40,6 +40,7 @@ struct Stage2Result {
 struct UnifacInput {
   std::shared_ptr<const UnifacTables> tables;  // null: the parameter file was not found
   bool unreadable = false;                     // the file is there but not a parameter table
+  std::string why;                             // unreadable: the file and the line where it is damaged
 };
 
 // Runs the stage; `substances` are those of the working database (empty for a project without

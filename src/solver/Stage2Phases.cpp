@@ -130,7 +130,7 @@ std::optional<Fault> BuildStage(const Stage2Task& t, const std::vector<Substance
   auto models = std::make_shared<PhaseModelSet>();
   if (std::optional<Fault> fault = BuildPhaseModels(t, substances, unifac.tables, *models)) {
     if (fault->code == solverfiles::stage2::kUnifacFileMissing && unifac.unreadable)
-      fault->code = solverfiles::stage2::kUnifacFileUnreadable;
+      *fault = Fault{solverfiles::stage2::kUnifacFileUnreadable, unifac.why};
     return fault;
   }
   st.models = std::move(models);

@@ -71,31 +71,50 @@ TEST(UnifacFiles, SubgroupColumnsAndInteractionRecords) {
   EXPECT_EQ(chosen.A[chosen.Pair(100, 101)], kModUnifacMissing);
 }
 
-TEST(UnifacFiles, MalformedFilesAreRefused) {
+// A damaged file is refused with the line and what is wrong there.
+TEST(UnifacFiles, MalformedFilesAreRefusedByLine) {
   const std::string ok = SubgroupLine(1, "CH3", 0.9, 0.8, 1);
   const struct {
     UnifacParLayout layout;
     std::string text;
+    const char* says;
   } cases[] = {
-      {UnifacParLayout::ModifiedStandard, ParFile({}, {SubgroupLine(121, "X", 1, 1, 1)})},
-      {UnifacParLayout::Original, ParFile({}, {SubgroupLine(186, "X", 1, 1, 1)})},
-      {UnifacParLayout::Original, ParFile({}, {SubgroupLine(5, "X", 1, 1, 45)})},
-      {UnifacParLayout::Original, ParFile({"45, 1, 1, 0, 0, 1, 0, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, ParFile({"151, 1, 1, 0, 0, 1, 0, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1, 0, 0, 1, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1,, 0, 1, 0, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, x, 0, 0, 1, 0, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1e99, 0, 0, 1, 0, 0"}, {ok})},
-      {UnifacParLayout::ModifiedStandard, "2\r\n1, 2, 1, 0, 0, 1, 0, 0\r\n"},
-      {UnifacParLayout::ModifiedStandard, "0\r\n3\r\n" + ok + "\r\n"},
-      {UnifacParLayout::ModifiedStandard, "-1\r\n0\r\n"},
-      {UnifacParLayout::ModifiedStandard, ""},
-      {UnifacParLayout::ModifiedStandard, "0\r\n1\r\n  abc\r\n"},
+      {UnifacParLayout::ModifiedStandard, ParFile({}, {SubgroupLine(121, "X", 1, 1, 1)}),
+       "line 3: the subgroup number (columns 3-5) \"121\" lies outside 1 to 120"},
+      {UnifacParLayout::Original, ParFile({}, {SubgroupLine(186, "X", 1, 1, 1)}),
+       "line 3: the subgroup number (columns 3-5) \"186\" lies outside 1 to 185"},
+      {UnifacParLayout::Original, ParFile({}, {SubgroupLine(5, "X", 1, 1, 45)}),
+       "line 3: the main group (columns 36-38) \" 45\" lies outside 0 to 44"},
+      {UnifacParLayout::Original, ParFile({"45, 1, 1, 0, 0, 1, 0, 0"}, {ok}),
+       "line 2: interaction record 1: the main group m \"45\" is not a whole number from 0 to 44"},
+      {UnifacParLayout::ModifiedStandard, ParFile({"151, 1, 1, 0, 0, 1, 0, 0"}, {ok}),
+       "line 2: interaction record 1: the main group m \"151\" is not a whole number from 0 to 150"},
+      // A record one number short takes the count of subgroups as its last number: the file then
+      // ends short of its subgroups.
+      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1, 0, 0, 1, 0"}, {ok}),
+       "the file ends after line 4, before subgroup 1 of 1"},
+      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1,, 0, 1, 0, 0"}, {ok}),
+       "line 2: two commas with no number between them"},
+      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, x, 0, 0, 1, 0, 0"}, {ok}),
+       "line 2: interaction record 1: a(m,n) \"x\" is not a number"},
+      {UnifacParLayout::ModifiedStandard, ParFile({"1, 2, 1, 0, 0, 1, 0, 0", "2, 3, 1, 0, 0, 1e99, 0, 0"}, {ok}),
+       "line 3: interaction record 2: a(n,m) 1e99 lies beyond single precision"},
+      {UnifacParLayout::ModifiedStandard, "2\r\n1, 2, 1, 0, 0, 1, 0, 0\r\n",
+       "the file ends after line 2, before interaction record 2: the main group m"},
+      {UnifacParLayout::ModifiedStandard, "0\r\n3\r\n" + ok + "\r\n",
+       "the file ends after line 3, before subgroup 2 of 3"},
+      {UnifacParLayout::ModifiedStandard, "-1\r\n0\r\n",
+       "line 1: the number of interaction records \"-1\" is not a whole number from 0 to 32767"},
+      {UnifacParLayout::ModifiedStandard, "", "the file ends after line 0, before the number of interaction records"},
+      {UnifacParLayout::ModifiedStandard, "0\r\n1\r\n  abc\r\n",
+       "line 3: the subgroup number (columns 3-5) \"abc\" lies outside 1 to 120"},
   };
   for (const auto& c : cases) {
     UnifacTables t;
     t.maxMainGroup = -7;
-    EXPECT_FALSE(ParseUnifacParameters(c.text, c.layout, t)) << c.text;
+    const ReadResult read = ParseUnifacParameters(c.text, c.layout, t);
+    EXPECT_FALSE(read) << c.text;
+    EXPECT_NE(read.reason.find(c.says), std::string::npos) << read.reason;
     EXPECT_EQ(t.maxMainGroup, -7) << "a refused file leaves the tables alone";
   }
 }

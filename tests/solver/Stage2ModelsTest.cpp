@@ -511,6 +511,16 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     run.st.GEModel = 5;
     EXPECT_EQ(run.Both(), 30);
   }
+  {  // A damaged UNIFAC parameter file: named with its line, not taken as missing.
+    SolverRun run = Esterification(350);
+    ASSERT_TRUE(test::ProvideUnifac(run));
+    run.dir.write(kOriginalUnifacFile, "1\r\n1, 2,\r\n x, 0, 0, 0, 0, 0\r\n0\r\n");
+    run.st.GEModel = 5;
+    EXPECT_EQ(run.Both(), 93);
+    EXPECT_EQ(run.reason,
+              "the UNIFAC parameter file OUNIF1.PAR is damaged: line 3: interaction record 1: a(m,n) \"x\" is not a "
+              "number");
+  }
   {  // A substance without UNIFAC groups.
     SolverRun run = Esterification(350);
     ASSERT_TRUE(test::ProvideUnifac(run));
