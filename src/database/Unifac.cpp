@@ -76,6 +76,15 @@ MixtureFacts FactsOf(const ProjectState& st, GroupText groupOf) {
   return f;
 }
 
+// A file the check could not read is said as such, with the line where it is damaged, not as
+// missing parameters: it gives none.
+void NoteUnreadable(const ReadResult& read, std::string& fault, bool& paramsOk, std::string& message) {
+  if (read) return;
+  fault = read.reason;
+  paramsOk = false;
+  message += read.reason + kCrLf;
+}
+
 }  // namespace
 
 ReadResult ReadModUnifacPar(const ProjectState& st, UnifacTables& tables) {
@@ -149,12 +158,7 @@ UnifacUsability CheckUnifacUsability(Env& env) {
   } else {
     UnifacTables tables;
     const ReadResult read = ReadModifiedTables(st, tables);
-    if (!read) {
-      // A file that cannot be read is said as such, by its line, not as missing parameters.
-      u.modFileFault = read.reason;
-      u.modParamsOk = false;
-      message += read.reason + kCrLf;
-    }
+    NoteUnreadable(read, u.modFileFault, u.modParamsOk, message);
     const MixtureFacts f = FactsOf(st, modGroups);
     if (!f.allHaveGroups) {
       u.modGroupsOk = false;
@@ -173,11 +177,7 @@ UnifacUsability CheckUnifacUsability(Env& env) {
   } else {
     UnifacTables tables;
     const ReadResult read = ReadOrigUnifacPar(st, tables);
-    if (!read) {
-      u.origFileFault = read.reason;
-      u.origParamsOk = false;
-      message += read.reason + kCrLf;
-    }
+    NoteUnreadable(read, u.origFileFault, u.origParamsOk, message);
     const MixtureFacts f = FactsOf(st, origGroups);
     if (!f.allHaveGroups) {
       u.origGroupsOk = false;
