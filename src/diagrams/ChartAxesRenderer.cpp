@@ -80,9 +80,10 @@ int StrideOf(double lo, double hi, double length, const QFont& font, bool widthA
   return DecadeStride(length / (std::log10(hi) - std::log10(lo)), extent);
 }
 
-// The stride of an axis' own numbers, as its plot lays it out now.
-int StrideOnAxis(const QCPAxis& axis, const MarkSpacing& s, const QCPRange& range) {
-  if (!s.logarithmic || !axis.tickLabels()) return 1;
+// The stride of an axis' numbers, as its plot lays it out now; the grid lines follow the numbers
+// of the axis they belong to, whether it shows them or not.
+int StrideOnAxis(const QCPAxis& axis, const MarkSpacing& s, const QCPRange& range, bool gridLines) {
+  if (!s.logarithmic || (!axis.tickLabels() && !gridLines)) return 1;
   const bool horizontal = axis.orientation() == Qt::Horizontal, turned = axis.tickLabelRotation() != 0;
   const QRect rect = axis.axisRect()->rect();
   return StrideOf(range.lower, range.upper, horizontal ? rect.width() : rect.height(), axis.tickLabelFont(),
@@ -95,12 +96,13 @@ int StrideOnAxis(const QCPAxis& axis, const MarkSpacing& s, const QCPRange& rang
 // logarithmic axis' numbers thinned to the axis' length.
 class AxisMarkTicker : public QCPAxisTicker {
  public:
-  explicit AxisMarkTicker(const QCPAxis* axis) : axis_(axis) {}
+  // The marks of `axis`, or with `gridLines` the grid lines of its grid carrier.
+  explicit AxisMarkTicker(const QCPAxis* axis, bool gridLines = false) : axis_(axis), gridLines_(gridLines) {}
   void Set(const MarkSpacing& spacing) { spacing_ = spacing; }
   void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* subTicks,
                 QVector<QString>* tickLabels) override {
     range_ = range;
-    stride_ = StrideOnAxis(*axis_, spacing_, range_);
+    stride_ = StrideOnAxis(*axis_, spacing_, range_, gridLines_);
     const Marks m = MarksOf(spacing_, range.lower, range.upper, stride_);
     ticks = ToQVector(m.numbers);
     if (subTicks) *subTicks = ToQVector(m.ticks);
@@ -108,10 +110,11 @@ class AxisMarkTicker : public QCPAxisTicker {
   }
   // The plot makes the marks before the layout that their numbers shape: whether they were made
   // for the axis' length as laid out.
-  bool Settled() const { return StrideOnAxis(*axis_, spacing_, range_) == stride_; }
+  bool Settled() const { return StrideOnAxis(*axis_, spacing_, range_, gridLines_) == stride_; }
 
  private:
   const QCPAxis* axis_;
+  bool gridLines_;
   MarkSpacing spacing_;
   QCPRange range_;
   int stride_ = 1;
@@ -245,8 +248,10 @@ ChartAxesRenderer::ChartAxesRenderer(QCustomPlot& plot) : plot_(plot) {
   x_ = {plot_.xAxis, plot_.xAxis2, rect->addAxis(QCPAxis::atBottom), new AxisLineItem(&plot_, AxisId::X)};
   y_ = {plot_.yAxis, rect->addAxis(QCPAxis::atRight), rect->addAxis(QCPAxis::atLeft),
         new AxisLineItem(&plot_, AxisId::Y)};
-  for (const Parts* p : {&x_, &y_})
-    for (QCPAxis* a : {p->main, p->far, p->grid}) a->setTicker(QSharedPointer<AxisMarkTicker>::create(a));
+  for (const Parts* p : {&x_, &y_}) {
+    for (QCPAxis* a : {p->main, p->far}) a->setTicker(QSharedPointer<AxisMarkTicker>::create(a));
+    p->grid->setTicker(QSharedPointer<AxisMarkTicker>::create(p->main, true));
+  }
   plot_.yAxis2->setTicker(QSharedPointer<AxisMarkTicker>::create(plot_.yAxis2));
   // A grid carrier draws nothing of its own and takes no room; an invisible axis would hide its
   // grid with it. The spacer at the top, and the X grid carrier at the bottom, take the room the
@@ -285,7 +290,7 @@ AxisMarkTicker& ChartAxesRenderer::TickerOf(const QCPAxis& axis) {
 
 bool ChartAxesRenderer::Settled() const {
   for (const Parts* p : {&x_, &y_})
-    for (const QCPAxis* a : {p->main, p->far})
+    for (const QCPAxis* a : {p->main, p->far, p->grid})
       if (!TickerOf(*a).Settled()) return false;
   return true;
 }

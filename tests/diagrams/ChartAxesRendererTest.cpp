@@ -170,6 +170,9 @@ TEST_F(ChartAxesRendererTest, ALogarithmicAxisOverManyDecadesKeepsItsNumbersApar
       for (std::size_t i = 1; i < spans.size(); ++i)
         EXPECT_LT(spans[i - 1].second, spans[i].first) << axis->tickVectorLabels().join(" ").toStdString();
     }
+    // The grid lines stand at the numbers, as on a linear axis.
+    EXPECT_EQ(axes().GridAxis(AxisId::X)->tickVector(), plot().xAxis->tickVector());
+    EXPECT_EQ(axes().GridAxis(AxisId::Y)->tickVector(), plot().yAxis->tickVector());
   }
   g.chart.y.min = 1, g.chart.y.max = 1000;
   Drawn();
