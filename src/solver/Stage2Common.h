@@ -47,6 +47,12 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
 bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
                   const std::vector<SubstanceData>& substances, bool energies, solverfiles::FromDl2& res);
 
+// At constant volume, where the rounding of the condensed amounts, as volume (see
+// CondensedRounding), is more than the results' digits resolve of the gas's `room`: the warning
+// that pressure and amounts are uncertain by that share, and its line in the information. (It
+// goes in where the result has no other code; an error is left as it is.)
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res);
+
 // ---- The non-isothermal reaction types ----------------------------------------------------------
 
 // Whether the reaction type moves the temperature (holds S, H or U instead).
