@@ -204,6 +204,15 @@ int CodeOf(EquilibriumStatus status) {
   return stage2::kNoEquilibrium;
 }
 
+bool PracticallyComplete(const EquilibriumResult& eq, int reaction) {
+  return Idx(reaction) < eq.reactionComplete.size() && eq.reactionComplete[Idx(reaction)];
+}
+
+void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ) {
+  for (std::size_t r = 0; r < deltaRZ.size(); ++r)
+    if (PracticallyComplete(eq, static_cast<int>(r))) deltaRZ[r] = 0;
+}
+
 const char* StatusText(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return "converged";
@@ -422,6 +431,13 @@ std::string NoEndTemperature(const Stage2Task& t) {
   return std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
 }
 
+Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, const TriedTemperatures& tried,
+                            const std::vector<std::string>& formulas) {
+  const CpCheck negative = CheckWhereNoEndTemperature(table, t.p, tried, formulas);
+  if (negative.code != stage2::kOk) return Fault{negative.code, negative.message};
+  return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+}
+
 void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res) {
   constexpr double kRoomResolution = 1e-7;  // the results show seven digits
   const double share = rounding / room;
@@ -492,7 +508,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     const double affinity = o.deltaRZ[Idx(r)] / (kGasConstant * o.T);
     std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
                        ", delta(R)z/RT = " + ExpNumber(affinity);
-    if (!given && eq.reactionComplete[Idx(r)])
+    if (!given && PracticallyComplete(eq, r))
       line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
       line += HeldAtItsAffinity(s.problem, eq, r) ? "  (held: a phase it needs is absent or a species cannot form)"
@@ -838,10 +854,13 @@ double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
 // at the start's pressure or volume. `s` and `e` receive that state.
 std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel,
-                                   const Vessel& vessel, bool given, bool independent, Setup& s, EndComposition& e) {
+                                   const Vessel& vessel, bool given, bool independent,
+                                   const std::vector<std::string>& formulas, Setup& s, EndComposition& e) {
   const EndCondition held = EndConditionOf(t.reactionType);
   const double target = HeldTarget(t, startModel);
+  TriedTemperatures tried;
   auto difference = [&](double T) -> std::optional<double> {
+    tried.Add(T);
     Setup at;
     EndComposition end;
     std::string ignored;
@@ -851,12 +870,12 @@ std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& tab
     return value;
   };
   const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
-  if (!T) return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+  if (!T) return NoEndTemperatureFault(t, table, tried, formulas);
   std::string why;
   if (!SetupAt(t, table, *T, vessel, s, why)) return Fault{stage2::kNoEquilibrium, why};
   if (!EndAmounts(t, s, given, independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
   if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T))
-    return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+    return NoEndTemperatureFault(t, table, tried, formulas);
   return std::nullopt;
 }
 
@@ -886,7 +905,8 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     table.emplace(t, substances);
-    if (std::optional<Fault> fault = SolveEndState(t, *table, startModel, vessel, given, independent, s, e)) {
+    if (std::optional<Fault> fault =
+            SolveEndState(t, *table, startModel, vessel, given, independent, FormulasOf(substances), s, e)) {
       res.code = fault->code;
       res.message = fault->why;
       return;
@@ -950,6 +970,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     for (int i = 0; i < N; ++i) a += t.nu[Idx(i)][Idx(r)] * muRT[Idx(i)];
     o.deltaRZ.push_back(a * RT);
   }
+  if (!given) ZeroWherePracticallyComplete(e.eq, o.deltaRZ);
   Products(t, s, n, pEnd, o);
   FillStateValues(t, startModel, s, n, pEnd, o);
   o.tMean = MeanTemperature(t.T, o.T);

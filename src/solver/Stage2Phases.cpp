@@ -978,7 +978,8 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
     L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
-                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[Idx(r)] / st.RT));
+                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[Idx(r)] / st.RT) +
+                (!given && PracticallyComplete(out.end.eq, r) ? "  (practically complete)" : ""));
   const System& sys = out.end.sys;
   for (int i = 0; i < t.substances; ++i) {
     std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[Idx(i)]);
@@ -1122,13 +1123,20 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
 enum class PressureStart { Task, Last };
 
 // The end temperature of a non-isothermal type: where the end state, with the models' residual
-// and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
-std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, PressureStart start) {
+// and excess functions, has the start's entropy, enthalpy or internal energy (`target`); and the
+// temperatures the search tried.
+struct EndSearch {
+  std::optional<RisingRoot> root;
+  TriedTemperatures tried;
+};
+EndSearch EndTemperature(const EndInputs& in, double target, PressureStart start) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
   MovingStage moving(in);
   double lastT = NAN;  // the temperature of the last end found
   PressureGuess last;  // its pressure and slope
+  EndSearch search;
   auto difference = [&](double T) -> std::optional<double> {
+    search.tried.Add(T);
     const Stage* stage = moving.At(T);
     SolvedEnd out;
     State s;
@@ -1143,7 +1151,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, Pre
     if (!std::isfinite(value)) return std::nullopt;
     return value;
   };
-  return SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
+  search.root = SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
+  return search;
 }
 
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
@@ -1503,18 +1512,19 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     // appearing), the search is made again with every pressure from the task's.
     const PressureStart first = isochoric ? PressureStart::Last : PressureStart::Task;
     bool ended = false;
-    std::string failure;
+    Fault failure;
     for (const PressureStart start : {first, PressureStart::Task}) {
-      const std::optional<RisingRoot> root = EndTemperature(in, target, start);
+      const EndSearch search = EndTemperature(in, target, start);
+      const std::optional<RisingRoot>& root = search.root;
       std::optional<Fault> notBuilt;
       if (root) notBuilt = BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage);
       ended = root && !notBuilt && EndHoldingTarget(in, *root, target, *endStage, out);
-      failure = notBuilt ? notBuilt->why : NoEndTemperature(t);
+      failure = notBuilt ? *notBuilt : NoEndTemperatureFault(t, *table, search.tried, FormulasOf(substances));
       if (ended || start == PressureStart::Task) break;
     }
     if (!ended) {
-      res.code = codes::kNoEquilibrium;
-      res.message = failure;
+      res.code = failure.code;
+      res.message = failure.why;
       return;
     }
   } else if (!SolveEnd(st, layout, feed, given, vessel, out)) {
@@ -1539,6 +1549,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   FillHead(es, out, o);
+  if (!given) ZeroWherePracticallyComplete(out.end.eq, o.deltaRZ);
   if (!EvaluateSeparated(es, o.nGlobal, out.end.p, endPure)) endPure = State{};
   double homogeneous[4] = {0, 0, 0, 0};
   if (st.VapourLiquid()) {

@@ -342,14 +342,21 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
     EXPECT_EQ(run.st.Nres_Glob[5], 0);
     EXPECT_GT(run.st.Nres_Glob[3], 0.1);
   }
-  {
-    // K beyond the double range: the reaction is practically complete.
+  // K beyond the double range: the reaction is practically complete, with the ideal gas and a real
+  // one. It is at equilibrium where the nitrogen and hydrogen it leaves lie below the doubles:
+  // delta(R)z is 0, not the -1248 RT their potentials at the 1E-300 floor would give it.
+  for (int gas : {kGasIdeal, kGasPengRobinson}) {
+    SCOPED_TRACE(gas);
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    run.st.VapourModel = gas;
+    run.st.MixingRule = kMixVanDerWaals;
+    ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
     run.st.ManualK = true;
     run.st.DeltaRG0[1] = -kGasConstant * 700 * 4000;  // nitrogen left: about e^-1000 of the feed
     EXPECT_EQ(run.Stage2(), 101);
     EXPECT_NEAR(run.st.Xi_Equ[1], 1, 1e-12);
+    EXPECT_EQ(run.st.DeltaRZ[1], 0);
+    EXPECT_NE(run.File("FROM_DL2.DAT").find("delta(R)z/RT = 0.000000E+00  (practically complete)"), std::string::npos);
   }
 }
 
