@@ -4,7 +4,7 @@
 //   a root to rounding (the cubic's value at it, computed in long double, against the size of its
 //   terms), they ascend, and there are as many as the discriminant says;
 // - a pure fluid over 0.6 <= Tr <= 1 and Pr <= 2 (where a Newton iteration from above all roots
-//   ends between the cubic's extrema at one state in a hundred or so): the compressibility of the
+//   ends between the cubic's extrema at a few states in a hundred): the compressibility of the
 //   model's residual volume is a root, the vapour's choice the largest and the single phase's the
 //   one of least Gibbs function.
 #include "SampleSubstances.h"
