@@ -255,7 +255,8 @@ bool UsableProblem(const EquilibriumProblem& P) {
   if (!(P.T > 0) || !std::isfinite(P.T)) return false;
   if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
   if (P.held == HeldConstant::TemperatureVolume &&
-      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
+      (!(P.V > 0 && std::isfinite(P.V)) || !(P.feedGasRoom >= 0 && P.feedGasRoom <= P.V) ||
+       P.mixing == MixingPhase::IdealLiquid))
     return false;
   if (!std::isfinite(P.pRef)) return false;
   for (int i = 0; i < N; ++i) {
@@ -411,8 +412,8 @@ class Minimiser : private WorkArrays {
   EquilibriumOptions opt;
   int N, R;
   const ExtentsResult* from_;
-  double scale = 1;   // a power of two near the total feed: amounts are relative to it
-  double volume = 0;  // the fixed volume relative to the feed
+  double scale = 1;     // a power of two near the total feed: amounts are relative to it
+  double feedRoom = 0;  // constant volume: the room of the feed's gas relative to the feed
   std::shared_ptr<Structure> st;
   FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
   double pressure = 0;
@@ -449,7 +450,7 @@ bool Minimiser::Normalise() {
     n0[Idx(i)] = P.n0[Idx(i)] / scale;
     isPure[Idx(i)] = P.pure[Idx(i)] ? 1 : 0;
   }
-  volume = P.V / scale;
+  feedRoom = FeedGasRoom(P) / scale;
   return true;
 }
 
@@ -675,10 +676,7 @@ bool Minimiser::Evaluate() {
   if (tp) {
     pressure = P.p;
   } else {
-    double condensed = 0;
-    for (int i = 0; i < N; ++i)
-      if (Pure(i)) condensed += n[Idx(i)] * P.vCond[Idx(i)];
-    gasVolume = volume - condensed;
+    gasVolume = GasRoomAt(P, feedRoom, n0, n);
     if (!(gasVolume > 0)) return false;
     pressure = phases[0].total * RT / gasVolume;
   }
@@ -1813,6 +1811,20 @@ double FeedScale(const Vec& n0) {
   return std::ldexp(1.0, exponent);
 }
 
+double FeedGasRoom(const EquilibriumProblem& problem) {
+  if (problem.feedGasRoom > 0) return problem.feedGasRoom;
+  double condensed = 0;
+  for (int i = 0; i < problem.substances; ++i)
+    if (problem.pure[Idx(i)]) condensed += problem.n0[Idx(i)] * problem.vCond[Idx(i)];
+  return problem.V - condensed;
+}
+
+double CondensedRounding(const Vec& v, const Vec& n0, const Vec& n) {
+  double rounding = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) rounding += v[i] * kRounding * std::max(std::fabs(n0[i]), std::fabs(n[i]));
+  return rounding;
+}
+
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
   Vec n = problem.n0;
   for (int i = 0; i < problem.substances; ++i)
@@ -1883,19 +1895,16 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   std::vector<MixingPhaseSpec> specs;
   LayoutOf(problem, phaseOf, specs);
   Vec mix(specs.size(), 0.0);
-  double condensedVolume = 0, total = 0;
+  double total = 0;
   for (int i = 0; i < N; ++i) {
     total += std::max(n[Idx(i)], 0.0);
-    if (problem.pure[Idx(i)])
-      condensedVolume += n[Idx(i)] * problem.vCond[Idx(i)];
-    else
-      mix[Idx(phaseOf[Idx(i)])] += std::max(n[Idx(i)], 0.0);
+    if (!problem.pure[Idx(i)]) mix[Idx(phaseOf[Idx(i)])] += std::max(n[Idx(i)], 0.0);
   }
   double gasVolume = 0;
   if (problem.held == HeldConstant::TemperaturePressure) {
     p = problem.p;
   } else {
-    gasVolume = problem.V - condensedVolume;
+    gasVolume = GasRoomAt(problem, FeedGasRoom(problem), problem.n0, n);
     if (!(gasVolume > 0)) return false;
     p = mix[0] * RT / gasVolume;
   }

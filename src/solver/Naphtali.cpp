@@ -111,9 +111,9 @@ class ExtentsMinimiser {
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
-  double scale = 1;   // a power of two near the total feed: amounts are relative to it
-  double volume = 0;  // the fixed volume relative to the feed
-  bool tp = true;     // constant T and p (else T and V)
+  double scale = 1;     // a power of two near the total feed: amounts are relative to it
+  double feedRoom = 0;  // constant volume: the room of the feed's gas relative to the feed
+  bool tp = true;       // constant T and p (else T and V)
   Vec n0;
   IntegerReactions integers;
   Reachability reach;
@@ -146,7 +146,7 @@ bool ExtentsMinimiser::Prepare() {
   if (!(scale > 0)) return false;
   n0.resize(U(N));
   for (int i = 0; i < N; ++i) n0[U(i)] = P.n0[U(i)] / scale;
-  volume = P.V / scale;
+  feedRoom = FeedGasRoom(P) / scale;
   tp = P.held == HeldConstant::TemperaturePressure;
   integers = ScaleToIntegers(P.nu, N, R);
   reach = FindReachable(integers, P.nu, n0);
@@ -295,10 +295,7 @@ bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const 
   if (tp) {
     c.pressure = P.p;
   } else {
-    double condensed = 0;
-    for (int i = 0; i < N; ++i)
-      if (!Mixing(i)) condensed += st.n[U(i)] * P.vCond[U(i)];
-    c.gasVolume = volume - condensed;
+    c.gasVolume = GasRoomAt(P, feedRoom, n0, st.n);
     if (!(c.gasVolume > 0)) return false;
     c.pressure = std::exp(c.lnTotal) * RT / c.gasVolume;
   }
