@@ -140,11 +140,18 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {
+  if (!OffersPrivateDatabase(editor))
+    return Outcome::Refused(
+        {"The data shown are a record of the database, not a substance of this project: no "
+         "database file is written.",
+         "Execution not possible", MsgIcon::Critical});
   Outcome applied = ApplyEdits(env, editor);
   if (!applied.ok) return applied;
   WriteWorkDatabase(env, kPrivateDatabaseKind, kAskForPrivateFile);  // says itself what went wrong
   return applied;
 }
+
+bool OffersPrivateDatabase(const SubstanceEditor& editor) { return editor.Substance() > 0; }
 
 Outcome StandardExergyCheck(const ProjectState& st) {
   double sum = 0, product = 1;

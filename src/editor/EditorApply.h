@@ -18,8 +18,11 @@ namespace qv {
 // is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);
 
+// Whether the editor offers the private database file: only on a substance of the project. The
+// display slot shows a database record, which is no substance of the project.
+bool OffersPrivateDatabase(const SubstanceEditor& editor);
 // Applies, then writes the project's substances into a private database file *.Z07 chosen in a
-// save dialog. Cancelled: nothing written (the data stay applied).
+// save dialog. Cancelled: nothing written (the data stay applied). Refused on the display slot.
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor);
 
 // Close's note when some substances of the project have a standard exergy and some have none.

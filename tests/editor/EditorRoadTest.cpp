@@ -7,6 +7,8 @@
 #include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/MolarMassWindow.h"
+#include "definition/NewProjectWindow.h"
 #include "definition/StoichiometryWindow.h"
 #include "diagrams/Graph2DWindow.h"
 #include "editor/EstimationWindow.h"
@@ -16,6 +18,7 @@
 #include "shell/MainLogic.h"
 #include "support/SampleWindows.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -101,6 +104,39 @@ struct EditorRoad : test::SampleWindows {
     };
     w->Item("mnuProjekt_neu")->trigger();
     QApplication::processEvents();
+  }
+  // A new project without database, its substances typed into the molar-mass window as (molar
+  // mass, name) pairs; one reaction.
+  void StartProjectWithoutDatabase(const std::vector<std::pair<QString, QString>>& substances) {
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    app->execModal = [&, typeInto](QDialog* d) {
+      int result = QDialog::Rejected;  // the dialog may be gone when it has closed
+      QObject::connect(d, &QDialog::finished, [&result](int r) { result = r; });
+      d->show();
+      QApplication::processEvents();
+      if (auto* first = qobject_cast<FrmR_Input*>(d)) {
+        typeInto(first->txtKR, "1");
+        Click(first, "chkEigeneDefinition");
+        typeInto(first->txtKInput, QString::number(substances.size()));
+        Click(first, "cmdMMInput");
+        Click(first, "mnuWeiter");
+      } else if (auto* masses = qobject_cast<FrmMMInput*>(d)) {
+        for (std::size_t i = 0; i < substances.size(); ++i) {
+          typeInto(masses->txtM[i], substances[i].first);
+          typeInto(masses->txtName[i], substances[i].second);
+        }
+        Click(masses, "cmdOK");
+      }
+      return result;
+    };
+    w->Item("mnuProjekt_neu")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(app->st.NoDbProject);
+    ASSERT_EQ(app->st.KompCount, static_cast<int>(substances.size()));
   }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
   double Calculate() {
@@ -254,6 +290,79 @@ TEST_F(EditorRoad, AnEditReachesTheCalculationThePrivateDatabaseAndTheReloadedPr
   EXPECT_EQ(app->st.Komp.at(3).Tc, 406.5f);
   EXPECT_EQ(app->st.CpIgSinh.at(3).C0, editedC0);
   EXPECT_EQ(app->st.AntoineLow.at(3).A, 7.5f);
+}
+
+// The private database file is offered where the editor shows a substance of the project, and
+// nowhere else: not on the database record the component selection shows, with or without a
+// mixture confirmed (a database of the project's substances, or of none, would replace the file
+// the user picks). A user's private database stays as it was.
+TEST_F(EditorRoad, ThePrivateDatabaseIsOfferedOnlyOnTheProjectsSubstances) {
+  const std::string mine = dir.file("MINE.Z07");
+  std::filesystem::copy_file(dir.file("QUORVEL.Z07"), mine);
+  OpenFromMenu(2);
+  EXPECT_TRUE(Shown(Editor(), "WriteDataBaseZ07"));
+  Click(Editor(), "Close");
+
+  // The project's mixture in the component selection: its row label shows the database record.
+  app->Show<FrmStoffwahl>();
+  ClickLabel(app->Loaded<FrmStoffwahl>(), "Label3(1)");
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(app->st.EditKompIndex, 0);
+  EXPECT_FALSE(Shown(Editor(), "WriteDataBaseZ07"));
+  Click(Editor(), "Close");
+  app->Close<FrmStoffwahl>();
+
+  // Another database opened: a mixture not confirmed yet, no substance in the project.
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuOpenBank0")->trigger();
+  QApplication::processEvents();
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  ASSERT_EQ(app->st.KompCount, 0);
+  QListWidget* list = selection->StoffListe;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  QTest::keyClick(list, Qt::Key_Return);  // taken into the mixture
+  ASSERT_EQ(selection->lstSelected->count(), 1);
+  ClickLabel(selection, "Label3(0)");
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+  EXPECT_FALSE(Shown(Editor(), "WriteDataBaseZ07"));
+  EXPECT_EQ(dir.read("MINE.Z07"), dir.read("QUORVEL.Z07"));
+  EXPECT_EQ(dlg.fileRequests.size(), 1u) << "the database opened, and no save dialog";
+}
+
+// A private database of a project without database holds the project's own substances and
+// nothing of the database file still open from before: no second name, no van der Waals volume
+// or area (from which loading would make UNIQUAC r and q) of the record at the same place.
+TEST_F(EditorRoad, APrivateDatabaseOfAProjectWithoutDatabaseHoldsOnlyItsOwnSubstances) {
+  ASSERT_TRUE(app->st.DbFileChannel.IsOpen());  // the sample database, hydrogen at its first place
+  DbRecZ07 hydrogen;
+  ASSERT_TRUE(app->st.DbFileChannel.Read(2, hydrogen));
+  ASSERT_NE(hydrogen.Name2.trimmed(), "");
+  ASSERT_GT(hydrogen.Daten[dbv::VdwVolume], 0);
+  ASSERT_NO_FATAL_FAILURE(StartProjectWithoutDatabase({{"58.12", "n-butane"}, {"56.11", "1-butene"}}));
+  dlg.messages.clear();
+
+  OpenFromMenu(1);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "n-butane");
+  const std::string privateDb = dir.file("MINE.Z07");
+  dlg.fileAnswers.push_back(privateDb);
+  ClickLabel(Editor(), "WriteDataBaseZ07");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  DbChannel written;
+  ASSERT_TRUE(written.Open(privateDb, kDbZ07));
+  DbRecZ07 header, butane;
+  ASSERT_TRUE(written.Read(1, header));
+  EXPECT_EQ(header.Nr, 2);
+  ASSERT_TRUE(written.Read(2, butane));
+  EXPECT_EQ(butane.Name1.trimmed(), "n-butane");
+  EXPECT_EQ(butane.Name2.trimmed(), "");
+  EXPECT_EQ(butane.Struktur.trimmed(), "");
+  EXPECT_EQ(butane.Daten[dbv::M], 58.12f);
+  for (int k : {dbv::UniquacR, dbv::UniquacQ, dbv::VdwVolume, dbv::VdwArea, dbv::Tc, dbv::DhfIG})
+    EXPECT_EQ(butane.Daten[Idx(k)], 0) << "value " << k;
 }
 
 // Every property diagram draws for a sample substance that has its data; with its data emptied in
