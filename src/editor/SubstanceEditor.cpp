@@ -45,6 +45,8 @@ bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
 bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
 
 constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
+constexpr const char* kBelowSingleRange =
+    "lies closer to 0 than the stored values (+-1.175494E-38); a zero is typed as 0";
 
 template <class T>
 T At(const std::vector<T>& v, int e) {
@@ -356,8 +358,9 @@ std::string SubstanceEditor::EntryProblem(int b) const {
     return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
   }
   // Beyond the single range a stored value becomes an infinity that every reader of the database
-  // files refuses.
-  return FitsSingle(value) ? "" : kOutsideSingleRange;
+  // files refuses; closer to 0 it loses its digits, or becomes 0, which stands for "no value".
+  if (!FitsSingle(value)) return kOutsideSingleRange;
+  return BelowSingle(value) ? kBelowSingleRange : "";
 }
 
 Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const {

@@ -66,6 +66,9 @@ TEST(EditorApply, TypoIsRefusedNamingTheBox) {
       {box::WilsonVolume, "1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\" lies outside the range"},
       {16, "-3.5E38", "\"C1\" (mol. Heat capacity cp (id. gas)), polynomial lies outside the range"},
       {box::Tc, "1E400", "\"T(crit) /K\" lies outside the range"},
+      // Closer to 0 than single precision holds: it would become 0, "no value", or lose digits.
+      {box::pc, "1E-50", "\"p(crit) /kPa\" lies closer to 0"},
+      {box::WilsonVolume, "-2E-39", "\"WILSON volume parameter  v/ (cm^3/mol)\" lies closer to 0"},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -564,9 +564,10 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
 }
 
 // A number beyond single precision never reaches the project, the private database or the working
-// database (where an infinity stops every calculation): Apply, the private file's label and the
-// diagram buttons refuse it, naming the box, whatever precision the box itself holds.
-TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
+// database (where an infinity stops every calculation), nor one closer to 0 than single precision
+// holds (which would become 0, "no value"): Apply, the private file's label and the diagram buttons
+// refuse it, naming the box, whatever precision the box itself holds.
+TEST_F(EditorRoad, NumbersOutsideSinglePrecisionAreRefusedNamingTheBox) {
   struct Case {
     int b;
     const char* typed;
@@ -592,6 +593,9 @@ TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
       {box::Tc, "1E400", "\"T(crit) /K\"", ok, notApplied},
       {23, "1E39", "\"C1\" (mol. Heat capacity cp (id. gas)), sinh/cosh function", diagram(kTabCpVapour, "cmdcpVGraph"), notDrawn},
       {90, "-4E38", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
+      {box::pc, "1E-50", "\"p(crit) /kPa\"", ok, notApplied},
+      {box::Omega, "-1E-40", "\"omega\"", privateFile, notApplied},
+      {90, "1E-46", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
   };
   // clang-format on
   const std::string privateDb = dir.file("MINE.Z07");
