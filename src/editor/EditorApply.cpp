@@ -6,6 +6,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
 #include "database/WorkDatabase.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 
@@ -129,10 +130,12 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   MarkEmptyAndZero(editor);
   SubstanceData live = SlotData(st, e);
   TakeRecordBoxes(editor, live);
+  const bool renamed = live.komp.Name != st.Komp.at(Idx(e)).Name;
   TakeWorkingCopies(editor, live);
   VpFlags& vp = st.VpAvailable.at(Idx(e));
   if (!editor.WithoutDatabase()) DecideAvailability(live, vp);
   StoreSlotData(st, e, live);
+  if (renamed) ShowChangedNames(st, env.ui);
   ShowGivenZeros(editor);
   CheckDataAvailability(st);
   editor.ClearDataChanged();

@@ -184,6 +184,31 @@ TEST_F(EditorRoad, EditApplyAndKeys) {
   EXPECT_FALSE(Editor()->Model().DataChanged());
 }
 
+// A name applied in the editor is the substance's name wherever the program shows it: in the
+// Data menu's editor items and beside its row of the conditions window, where what the user typed
+// and has not taken yet stays as typed.
+TEST_F(EditorRoad, AnAppliedNameReachesTheDataMenuAndTheConditionsWindow) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  auto* temperature = Find<QLineEdit>(conditions, "txtTP(0)");
+  ASSERT_NE(temperature, nullptr);
+  temperature->setFocus();
+  temperature->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "650");
+
+  OpenFromMenu(1);
+  TypeInto(box::Name, "dinitrogen");
+  Click(Editor(), "OK");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(w->Item("mnuSubEdit1")->text().trimmed(), "dinitrogen");
+  EXPECT_EQ(w->Item("mnuSubEdit2")->text().trimmed(), "hydrogen");
+  auto* label = Find<QLabel>(conditions, "labStoff(1)");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().trimmed(), "dinitrogen");
+  EXPECT_EQ(Find<QLabel>(conditions, "labStoff(2)")->text().trimmed(), "hydrogen");
+  EXPECT_EQ(temperature->text(), "650");
+}
+
 TEST_F(EditorRoad, CloseAsksOnlyAboutUnappliedChanges) {
   OpenFromMenu(1);
   ClickInto(box::Tb);
