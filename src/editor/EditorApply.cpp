@@ -6,6 +6,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
 #include "database/WorkDatabase.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 
 #include <cmath>
@@ -28,12 +29,34 @@ std::vector<int> AllBoxes() {
   return boxes;
 }
 
-// Applied all the same: the user may be on the way to the other value.
-Outcome WarnAboutCriticalTemperature(const KompRec& k) {
-  const std::string problem = CriticalTemperatureProblem(k.Tb, k.Tc);
-  if (problem.empty()) return {};
-  return Outcome{}.Tell({problem + kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.",
-                         "Warning", MsgIcon::Exclamation});
+std::string QuotedModel(int vapourModel) {
+  return "\"" + std::string(NameOf(kVapourModelRows, vapourModel, &VapourModelRow::window)) + "\"";
+}
+
+// The vapour model the data took away with this Apply, in words; "" when they took none.
+std::string VapourModelTaken(const ProjectState& st, int before) {
+  const int taken = st.VapourModelTakenByData;
+  if (st.VapourModel == before || taken == kVapourModelUnset) return "";
+  const char* needs = st.AllCritical ? "the acentric factor omega" : "the critical temperature and pressure";
+  return "The vapour-phase model " + QuotedModel(taken) + " needs " + needs +
+         " of every substance: the vapour phase is now calculated with the " + QuotedModel(st.VapourModel) + "." +
+         kCrLf + QuotedModel(taken) + " is taken again when the data allow it.";
+}
+
+// Applied all the same, with a warning: the user may be on the way to the other value. A model of
+// the vapour phase the data no longer allow is named, and so is the model they allow again.
+Outcome WarnAboutAppliedData(const ProjectState& st, const KompRec& k, int modelBefore) {
+  std::string text = CriticalTemperatureProblem(k.Tb, k.Tc);
+  if (text.empty()) text = CriticalPressureProblem(k.pc);
+  if (!text.empty()) text += kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.";
+  const std::string taken = VapourModelTaken(st, modelBefore);
+  if (!taken.empty()) text += (text.empty() ? "" : kCrLf + kCrLf) + taken;
+  Outcome told;
+  if (!text.empty()) told.Tell({text, "Warning", MsgIcon::Exclamation});
+  if (st.VapourModel != modelBefore && st.VapourModelTakenByData == kVapourModelUnset)
+    told.Tell({"The vapour phase is calculated with the " + QuotedModel(st.VapourModel) + " again.", "Note",
+               MsgIcon::Information});
+  return told;
 }
 
 // The coefficient A of a density function may be a true zero (it selects the function's variant).
@@ -137,9 +160,10 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   StoreSlotData(st, e, live);
   if (renamed) ShowChangedNames(st, env.ui);
   ShowGivenZeros(editor);
+  const int modelBefore = st.VapourModel;
   CheckDataAvailability(st);
   editor.ClearDataChanged();
-  return WarnAboutCriticalTemperature(live.komp);
+  return WarnAboutAppliedData(st, live.komp, modelBefore);
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {

@@ -13,7 +13,9 @@ namespace qv {
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
 // cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
 // box; nothing changes then. A normal boiling point not below the critical point, or a
-// temperature not above 0 K, is applied with a warning. Empty boxes show "<>" afterwards (no
+// temperature or critical pressure not above 0, is applied with a warning; so is a substance whose
+// data take the project's vapour model away (named, with the model the data allow instead, which
+// a later Apply gives back with a note). Empty boxes show "<>" afterwards (no
 // value) and boxes holding zero " 0" (a value given as zero, stored as 1E-37). The display slot
 // is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);

@@ -83,6 +83,10 @@ std::string CriticalTemperatureProblem(double Tb, double Tc) {
   return "";
 }
 
+std::string CriticalPressureProblem(double pc) {
+  return pc < 0 || IsGivenZero(pc) ? "The critical pressure must be above 0 kPa." : "";
+}
+
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
   const std::string L = GeneralSingle(dipprLimit);
   return {"polynom. type 1 (|C2|<" + L + " and |C4|<10): cp = C0 +C1*T +C2*T^2 +C3*T^3 +C4*T^4",
@@ -311,7 +315,7 @@ bool SubstanceEditor::FitAugust(AugustLine& line) const {
         "critical pressure.";
   else
     line.problem = CriticalTemperatureProblem(Tb, Tc);
-  if (line.problem.empty() && pc < 0) line.problem = "The critical pressure must be above 0.";
+  if (line.problem.empty()) line.problem = CriticalPressureProblem(pc);
   if (line.problem.empty() && !FitAugustLine(Tb, Tc, pc, line.fit))
     line.problem = "No AUGUST line passes through these data.";
   if (line.problem.empty()) return true;

@@ -179,5 +179,8 @@ const char* VpEquationFormula(int code);
 // What is wrong with a normal boiling and a critical temperature, "" when nothing is. A missing
 // value (0) is not wrong; a value given as zero is a temperature of 0 K.
 std::string CriticalTemperatureProblem(double Tb, double Tc);
+// What is wrong with a critical pressure, "" when nothing is: a missing value (0) is not wrong, a
+// value given as zero or below is.
+std::string CriticalPressureProblem(double pc);
 
 }  // namespace qv

@@ -885,10 +885,12 @@ TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
       "The AUGUST line needs the normal boiling temperature, the critical temperature and the critical pressure.";
   const char* order = "The normal boiling temperature must lie below the critical temperature.";
   const char* tcAbove = "The critical temperature must be above 0 K.";
+  const char* pcAbove = "The critical pressure must be above 0 kPa.";
   // clang-format off
   const Case cases[] = {
-      {"239.82", "405.4", "0", needs, ""},
-      {"239.82", "405.4", "1E-37", needs, ""},
+      {"239.82", "405.4", "0", needs, pcAbove},
+      {"239.82", "405.4", "1E-37", needs, pcAbove},
+      {"239.82", "405.4", "-11353", pcAbove, pcAbove},
       {"239.82", "0", "11353", needs, tcAbove},
       {"239.82", "-405.4", "11353", tcAbove, tcAbove},
       {"-239.82", "405.4", "11353", "The normal boiling temperature must be above 0 K.",
@@ -927,6 +929,49 @@ TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
     Click(Editor(), "Close");
     ASSERT_EQ(Editor(), nullptr);
   }
+}
+
+// The vapour model the user chose is not given up without a word when an applied value takes its
+// data away (a critical pressure of 0): Apply says which model the vapour phase is calculated with
+// now, and the chosen one comes back, with a note, when the value is set back; the model window
+// shows it again.
+TEST_F(EditorRoad, AVapourModelTheDataTakeAwayIsNamedAndComesBack) {
+  w->Item("mnuModell")->trigger();
+  QApplication::processEvents();
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  models->DampfKombi->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  ASSERT_EQ(models->DampfKombi->currentText(), "Peng-Robinson");
+  Click(models, "cmdOKModell");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_EQ(app->st.VapourModel, kGasPengRobinson);
+
+  OpenFromMenu(3);
+  const QString pc = Box(box::pc)->text();
+  TypeInto(box::pc, "0");
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const ShownMessage& warning = dlg.messages.back();
+  EXPECT_EQ(warning.title, "Warning");
+  EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
+  for (const char* said : {"The critical pressure must be above 0 kPa.",
+                           "\"Peng-Robinson\" needs the critical temperature and pressure of every substance",
+                           "now calculated with the \"Ideal-gas equation\"", "\"Peng-Robinson\" is taken again"})
+    EXPECT_NE(warning.text.find(said), std::string::npos) << said << "\n" << warning.text;
+  EXPECT_EQ(app->st.VapourModel, kGasIdeal);
+
+  dlg.messages.clear();
+  TypeInto(box::pc, pc);
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages.back().text, "The vapour phase is calculated with the \"Peng-Robinson\" again.");
+  EXPECT_EQ(app->st.VapourModel, kGasPengRobinson);
+  Click(Editor(), "Close");
+  w->Item("mnuModell")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(app->Loaded<FrmKModell>(), nullptr);
+  EXPECT_EQ(app->Loaded<FrmKModell>()->DampfKombi->currentText(), "Peng-Robinson");
 }
 
 // Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last
