@@ -30,7 +30,10 @@ std::vector<int> AllBoxes() {
 }
 
 std::string QuotedModel(int vapourModel) {
-  return "\"" + std::string(NameOf(kVapourModelRows, vapourModel, &VapourModelRow::window)) + "\"";
+  std::string quoted(1, '"');
+  quoted += NameOf(kVapourModelRows, vapourModel, &VapourModelRow::window);
+  quoted += '"';
+  return quoted;
 }
 
 // The vapour model the data took away with this Apply, in words; "" when they took none.
