@@ -329,8 +329,8 @@ void FrmConditions::Form_Load() {
                        static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
                        static_cast<QWidget*>(labStoff[Idx(i)])})
       w->setVisible(shown);
-    if (shown) labStoff[Idx(i)]->setText(FromAnsi(view.rows[Idx(i - 1)].name));
   }
+  ShowNames(view);
   ShowInputUnit(view.inputUnit == kInputMass ? kInputMass : kInputAmount);
   ShowAmounts();
   txtTP[0]->setText(FromAnsi(view.tText));
@@ -345,6 +345,13 @@ void FrmConditions::Form_Load() {
   ShowSpecialCase();
   ShowXiChoice();
 }
+
+void FrmConditions::ShowNames(const ConditionsView& view) {
+  for (std::size_t r = 0; r < view.rows.size() && r + 1 < labStoff.size(); ++r)
+    labStoff[r + 1]->setText(FromAnsi(view.rows[r].name));
+}
+
+void FrmConditions::ShowSubstanceNames() { ShowNames(BuildConditionsView(st())); }
 
 void FrmConditions::ShowAmounts() {
   const bool was = filling_;

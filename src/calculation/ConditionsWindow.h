@@ -20,7 +20,7 @@ class QStatusBar;
 
 namespace qv {
 
-class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows {
+class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows, public SubstanceNameLabels {
   Q_OBJECT
  public:
   explicit FrmConditions(App& app);
@@ -41,6 +41,8 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   // ConditionsRows: every control shown anew from the state, for a mixture, reactions or models
   // that changed while the window was open.
   void ShowProjectAnew() override;
+  // SubstanceNameLabels: the rows' substance names from the state, nothing else shown anew.
+  void ShowSubstanceNames() override;
 
   static constexpr int kRows = 12;
 
@@ -57,6 +59,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
 
   // Redraw from the state.
   void ShowDesignState();
+  void ShowNames(const ConditionsView& view);
   void ShowAmounts();
   void ShowAmountLooks();
   void ShowSum();

@@ -172,6 +172,9 @@ void ApplyModelChoices(Env& env, const ModelEntry& e) {
   }
   Store(st, st.GEModel, e.geModel);
   Store(st, st.GEParUnit, e.geParUnit);
+  // Another model chosen is the user's choice now; the one the data took away stays while the
+  // list could offer nothing else.
+  if (e.vapourModel != st.VapourModel) st.VapourModelTakenByData = kVapourModelUnset;
   Store(st, st.VapourModel, e.vapourModel);
   Store(st, st.MixingRule, KeptMixingRule(st.MixingRule, e.mixingRule, e.vapourModel));
   Store(st, st.UlichOption, e.ulichOption);

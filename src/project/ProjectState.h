@@ -142,6 +142,10 @@ struct ProjectState {
   // Group 6. Model codes and binary parameters
   int GEModel = kGeIdealMixture;
   int VapourModel = kGasIdeal;
+  // The vapour model the user chose that the substances' data no longer allow (VapourModel holds
+  // the one they allow instead): it comes back when the data allow it again, and the project file
+  // keeps it. kVapourModelUnset: the data took none away.
+  int VapourModelTakenByData = kVapourModelUnset;
   int MixingRule = kMixingRuleUnset;
   int UlichOption = 0;
   double DeltaCpTemperature = 0;

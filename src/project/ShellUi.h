@@ -90,6 +90,14 @@ class SubstanceEditMenu {
   virtual void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) = 0;
 };
 
+// The names of the project's substances beside the rows of a window (the conditions window
+// provides it while it is open): shown anew after a name changed; nothing else of the window does.
+class SubstanceNameLabels {
+ public:
+  virtual ~SubstanceNameLabels() = default;
+  virtual void ShowSubstanceNames() = 0;
+};
+
 // The component selection's box with the loaded database's file name (in the system's encoding,
 // as file names are): the component selection provides it while it is open.
 class DatabaseNameBox {

@@ -5,6 +5,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "database/DataAvailability.h"
 #include "dbcore/SubstanceRecord.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -231,7 +232,9 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(Idx(j))));
   out.push_back(PrintInteger(st.GEModel));
   out.push_back(PrintInteger(st.GEParUnit));
-  out.push_back(PrintInteger(st.VapourModel));
+  // The model the user chose: what the data allow of it is found again when the project is loaded.
+  const int vapourModel = ChosenVapourModel(st);
+  out.push_back(PrintInteger(vapourModel));
   for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(Idx(i))));
   out.push_back(PrintInteger(st.UlichOption));
   out.push_back(JoinFields({std::to_string(st.MixingRule), "1"}));
@@ -252,7 +255,7 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
   out.push_back(JoinFields({BoolField(st.ManualK), GeneralNumber(st.DeltaCpTemperature),
                             std::to_string(st.WilsonVolumeFixed ? kWilsonVolumeFixed : kWilsonVolumeTDependent)}));
-  if (HasBinaryParameterBlock(st.GEModel, st.VapourModel))
+  if (HasBinaryParameterBlock(st.GEModel, vapourModel))
     for (int i = 1; i < n; ++i)
       for (int j = i + 1; j <= n; ++j)
         for (int k = 1; k <= 9; k += 2)
@@ -395,6 +398,7 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
   st.GEModel = d.geModel;
   st.GEParUnit = d.geParUnit;
   st.VapourModel = d.vapourModel;
+  st.VapourModelTakenByData = kVapourModelUnset;
   for (int i = 1; i <= d.N; ++i) st.CpEquation[Idx(i)] = d.cpEquation[Idx(i - 1)];
   st.UlichOption = d.ulichOption;
   st.MixingRule = d.mixingRule;

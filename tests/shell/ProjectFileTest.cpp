@@ -289,6 +289,24 @@ TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
   EXPECT_EQ(Lines().size(), without + 3 * 20);
 }
 
+// A vapour model the substances' data took away is still the user's choice: the file keeps it,
+// with its k(ij) block, and loading gives the data their say again.
+TEST_F(ProjectFileFixture, TheFileKeepsTheVapourModelTheDataTookAway) {
+  MakeNoDbProject();
+  st.VapourModel = kGasPengRobinson;
+  const std::vector<std::string> chosen = Lines();
+  st.VapourModel = kGasIdeal;
+  st.VapourModelTakenByData = kVapourModelUnset;
+  ASSERT_NE(Lines(), chosen);
+  st.VapourModelTakenByData = kGasPengRobinson;
+  EXPECT_EQ(Lines(), chosen);
+
+  ProjectFileData d;
+  ProjectFileError e;
+  ASSERT_TRUE(Parse(chosen, d, e)) << e.message.text;
+  EXPECT_EQ(d.vapourModel, kGasPengRobinson);
+}
+
 // A project file written by hand from the field table: two substances without database, the
 // virial equation with an activity model without parameters, and the file ends after field 39
 // as the table allows; the program writes the block there (k(ij) of the virial equation), and
