@@ -236,6 +236,49 @@ bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions
   return true;
 }
 
+bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeOf, double V, Vec& n) {
+  constexpr double kClearRoom = 1e-6;  // of the volume: room enough to start from
+  constexpr double kRoomRounding = 64 * std::numeric_limits<double>::epsilon();
+  constexpr double kHalf = 0.5;
+  const int N = static_cast<int>(nu.size());
+  if (N == 0) return true;
+  const int R = static_cast<int>(nu.front().size());
+  auto room = [&](const Vec& amounts) {
+    double condensed = 0;
+    for (int i = 0; i < N; ++i) condensed += amounts[U(i)] * volumeOf[U(i)];
+    return V - condensed;
+  };
+  const double here = room(n);
+  if (here > kClearRoom * V) return true;
+  // The extents of the most room with every amount >= 0 (each species a row: -nu xi <= n0).
+  std::vector<Vec> a(U(N), Vec(U(R)));
+  Vec c(U(R), 0.0);
+  double smallestNu = kInf;
+  for (int i = 0; i < N; ++i)
+    for (int r = 0; r < R; ++r) {
+      a[U(i)][U(r)] = -nu[U(i)][U(r)];
+      c[U(r)] -= volumeOf[U(i)] * nu[U(i)][U(r)];
+      if (nu[U(i)][U(r)] != 0) smallestNu = std::min(smallestNu, std::fabs(nu[U(i)][U(r)]));
+    }
+  if (!std::isfinite(smallestNu)) return here > kRoomRounding * V;
+  Vec xi;
+  double gained = 0;
+  if (!MaximiseLinear(a, n0, c, 1e6 / smallestNu, xi, gained)) return true;  // the start as it is
+  Vec most = n0;
+  for (int i = 0; i < N; ++i) {
+    for (int r = 0; r < R; ++r) most[U(i)] += nu[U(i)][U(r)] * xi[U(r)];
+    most[U(i)] = std::max(0.0, most[U(i)]);
+  }
+  const double best = room(most);
+  if (!(best > kRoomRounding * V)) return false;
+  const double target = kHalf * best;
+  if (here >= target) return true;
+  // The share of the start that leaves the gas `target` (the room is linear in the amounts).
+  const double w = (best - target) / (best - here);
+  for (int i = 0; i < N; ++i) n[U(i)] = w * n[U(i)] + (1 - w) * most[U(i)];
+  return true;
+}
+
 IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions) {
   IntegerReactions out;
   out.columns.reserve(U(reactions));

@@ -394,6 +394,7 @@ class Minimiser : private WorkArrays {
   int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
   StepResult TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
+  bool LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
   bool CarriesALawAlone(int f) const;
@@ -423,6 +424,7 @@ class Minimiser : private WorkArrays {
   bool firstLaws = true;
   bool balancedKept = false;
   bool leastSquares = false;  // the step's potentials are the least-squares solution of a singular system
+  bool noRoom = false;        // constant volume: no state of the feed leaves the gas room
 };
 
 void Minimiser::SetLayout() {
@@ -514,6 +516,13 @@ void Minimiser::StartRun() {
 bool Minimiser::FindStart() {
   locked.assign(st->reach.locked.begin(), st->reach.locked.end());
   if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
+  if (!ConstantPressure()) {
+    Vec volumeOf(Idx(N), 0.0);
+    for (int i = 0; i < N; ++i)
+      if (Pure(i)) volumeOf[Idx(i)] = P.vCond[Idx(i)];
+    noRoom = !RoomForTheGas(P.nu, n0, volumeOf, volume, n);
+    if (noRoom) return false;
+  }
   StartRun();
   for (int i = 0; i < N; ++i) {
     if (locked[Idx(i)]) {
@@ -956,14 +965,24 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
 
 // A move along a direction on which the function is linear (the Newton matrix is singular
 // there): pure phases converted into one another, or a mixing phase of fixed composition growing
-// at the expense of pure phases (constant T and p). It goes to the first bound, where a phase is
-// used up. False when there is no such direction.
+// at the expense of pure phases (constant T and p). At constant volume the gas of fixed
+// composition grows with the room the condensed phases free (its concentrations, and with them
+// every potential, stay as they are): a vessel charged with a pure liquid and no gas, whose
+// reaction frees room for the gas it makes, has A linear along the reaction. It goes to the first
+// bound, where a phase is used up. False when there is no such direction.
 bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
+  const bool found = LinearMoveAlong(false, moved, failure);
+  if (found || moved || failure == EquilibriumStatus::Unbounded || ConstantPressure() || phases[0].absent) return found;
+  return LinearMoveAlong(true, moved, failure);
+}
+
+// The move of LinearMove; `gasWithItsRoom` (constant volume): the gas scales with its room.
+bool Minimiser::LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure) {
   moved = false;
   const bool tp = ConstantPressure();
   const int M = static_cast<int>(basis.components.size());
   std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
-  if (tp)
+  if (tp || gasWithItsRoom)
     for (int f = 0; f < static_cast<int>(phases.size()); ++f)
       if (!phases[Idx(f)].absent) scalable.push_back(f);
   const int cols = static_cast<int>(pures.size() + scalable.size());
@@ -995,6 +1014,12 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   }
   for (double& v : scale)
     if (!std::isfinite(v) || !(v > 0)) v = 1;
+  if (gasWithItsRoom) {  // the room the condensed phases free is the gas's growth, relative to the vessel
+    Vec room(Idx(cols), 0.0);
+    for (std::size_t c = 0; c < pures.size(); ++c) room[c] = P.vCond[Idx(pures[c])] / volume;
+    room[pures.size()] = gasVolume / volume;
+    rows.push_back(room);
+  }
   for (auto& row : rows)
     for (int j = 0; j < cols; ++j) row[Idx(j)] *= scale[Idx(j)];
   const Mat L = NullSpace(rows, cols);
@@ -1024,7 +1049,8 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
       }
     }
     double condensed = 0;
-    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
+    for (std::size_t c = 0; c < pures.size() && !tp && !gasWithItsRoom; ++c)
+      condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
     if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
       alpha = kVolumeShare * gasVolume / condensed;
       blocking = cols;
@@ -1047,6 +1073,10 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
     failure = EquilibriumStatus::Unbounded;
     return false;
   }
+  // At constant volume the gas cannot go: it is what the pressure is made of. A move towards a
+  // vessel full of condensed phases (the gas at its bound, or with a pure phase used up there) is
+  // not taken: the function is linear only along this line, and the minimum may lie beside it.
+  if (gasWithItsRoom && !(1 + alpha * sign * dir[pures.size()] > kTieShare)) return false;
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c];
     n[Idx(i)] = std::max(0.0, n[Idx(i)] + alpha * sign * dir[c]);
@@ -1730,6 +1760,8 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
     complete = complete || res.reactionComplete[Idx(r)];
   }
   if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
+  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
   res.status = status;
   return res;
 }
@@ -1738,7 +1770,11 @@ EquilibriumResult Minimiser::Run() {
   if (!UsableProblem(P) || !Normalise()) return EquilibriumResult{};
   FindStructure();
   SetLayout();
-  if (!(from_ ? StartAt(*from_) : FindStart())) return EquilibriumResult{};
+  if (!(from_ ? StartAt(*from_) : FindStart())) {
+    EquilibriumResult none;
+    if (noRoom) none.status = EquilibriumStatus::NoRoomForGas;
+    return none;
+  }
   // The Newton system: the laws, the phase totals, the pure phases.
   int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
   for (int i = 0; i < N; ++i) capacity += (locked[Idx(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
@@ -1802,6 +1838,54 @@ EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const Equi
   if (!Reached(again.status)) return first;
   again.restart = RestartFromExtents{first.status, first.iterations, extents.equilibrium.iterations};
   return again;
+}
+
+bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r) {
+  const double affinity = result.affinity[Idx(r)];
+  for (int i = 0; i < problem.substances; ++i) {
+    const double nu = problem.nu[Idx(i)][Idx(r)];
+    if (nu == 0) continue;
+    if (result.cannotForm[Idx(i)]) return true;
+    if (!(result.n[Idx(i)] > 0) && nu * affinity > 0) return true;
+  }
+  return false;
+}
+
+bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance) {
+  const int N = problem.substances, R = problem.reactions;
+  bool allAtZero = true;
+  for (int r = 0; r < R; ++r) {
+    const double a = result.affinity[Idx(r)];
+    if (!std::isfinite(a)) return false;
+    allAtZero = allAtZero && (std::fabs(a) < tolerance || result.reactionComplete[Idx(r)]);
+  }
+  if (allAtZero) return true;
+  // Some reactions are away from zero: no combination of the reactions (extents up to 1 each) that
+  // the missing species allow (they can only form) may lower the function by the tolerance. One
+  // reaction alone is such a combination where its missing species are on the side it would make.
+  std::vector<Vec> rows;
+  Vec limits;
+  for (int i = 0; i < N; ++i) {
+    if (result.n[Idx(i)] > 0 && !result.cannotForm[Idx(i)]) continue;
+    Vec used(Idx(R));
+    for (int r = 0; r < R; ++r) used[Idx(r)] = -problem.nu[Idx(i)][Idx(r)];
+    rows.push_back(used);
+    limits.push_back(0);
+  }
+  for (int r = 0; r < R; ++r) {
+    if (!result.reactionComplete[Idx(r)]) continue;
+    Vec held(Idx(R), 0.0);  // so far to one side that its amounts are beyond a double: it stays
+    held[Idx(r)] = 1;
+    rows.push_back(held);
+    held[Idx(r)] = -1;
+    rows.push_back(held);
+    limits.insert(limits.end(), 2, 0.0);
+  }
+  Vec fall(Idx(R));
+  for (int r = 0; r < R; ++r) fall[Idx(r)] = -result.affinity[Idx(r)];
+  Vec xi;
+  double value = 0;
+  return MaximiseLinear(rows, limits, fall, 1, xi, value) && value < tolerance;
 }
 
 double FeedScale(const Vec& n0) {

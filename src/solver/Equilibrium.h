@@ -74,6 +74,9 @@ enum class EquilibriumStatus {
   NoDescent,            // the step found no further decrease
   ActiveSetCycling,     // phases kept appearing and disappearing
   Unbounded,            // the amounts grow without limit (stoichiometry not mass-balanced)
+  NoRoomForGas,         // constant volume: the condensed phases fill the vessel (no state of the feed
+                        // leaves the gas room, or the minimum lies where the gas is gone): the
+                        // pressure of incompressible condensed phases is not defined
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
@@ -109,6 +112,19 @@ struct EquilibriumOptions {
   double tolerance = 1e-9;
   int maxIterations = 600;
 };
+
+// Whether reaction r of a result is held away from its equilibrium by a missing species: one that
+// the reaction would use up is absent (a reactant where delta(R)z < 0, a product where it is > 0),
+// or one of its species cannot form from the feed at all.
+bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r);
+
+// Whether every reaction of a result is at equilibrium (|delta(R)z/RT| below `tolerance`),
+// practically complete, or held by a missing species, and no combination of the reactions that the
+// missing species allow lowers the function (two reactions each held by a missing reactant may
+// combine into one without it): what a run must show before it is called converged. (A step that no
+// longer moves is no proof: where the function is linear along a reaction, its Newton step is
+// empty however far from the equilibrium the state lies.)
+bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance);
 
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
 // limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the

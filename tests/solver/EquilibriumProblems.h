@@ -135,4 +135,45 @@ inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const Rando
   return p;
 }
 
+// Trial `trial` of a series of vessels charged with pure condensed phases and no gas (or, with
+// `gasTrace`, traces of 1E-24 to 1E-12 kmol of some of the gas's species), as full as the charge
+// makes them: the random formations of RandomSystem, half of the species pure phases of molar
+// volumes 0.005 to 0.2 m^3/kmol, the vessel the volume of the charge at 700 K and p0.
+inline EquilibriumProblem RandomFullVessel(std::mt19937& rng, int trial, bool gasTrace) {
+  const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
+  std::vector<Vec> nu = RandomFormations(rng, K, R);
+  for (int t = 0; t < R; ++t) {
+    const int a = static_cast<int>(rng() % static_cast<unsigned>(R)),
+              b = static_cast<int>(rng() % static_cast<unsigned>(R));
+    if (a == b) continue;
+    const double f = rng() % 2 ? 1 : -1;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i)
+      nu[i][static_cast<std::size_t>(a)] += f * nu[i][static_cast<std::size_t>(b)];
+  }
+  const std::size_t n = static_cast<std::size_t>(N);
+  Vec n0(n), mu0(n), v(n, 0.0);
+  std::vector<bool> pure(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
+    pure[i] = Unit(rng) < 0.5;
+    mu0[i] = (Unit(rng) - 0.5) * 2 * (trial % 3 ? 15 : 100);
+    n0[i] = pure[i] && Unit(rng) >= 0.3 ? Unit(rng) * 3 : 0;
+    if (pure[i]) v[i] = 0.005 * std::pow(40.0, Unit(rng));
+  }
+  if (gasTrace)
+    for (std::size_t i = 0; i < n; ++i)
+      if (!pure[i] && Unit(rng) < 0.5) n0[i] = LogUniform(rng, 1e-24, 1e-12);
+  EquilibriumProblem p = Problem(std::move(nu), n0, std::move(mu0), pure);
+  p.vCond = v;
+  p.held = HeldConstant::TemperatureVolume;
+  double condensed = 0, gas = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (pure[i])
+      condensed += v[i] * n0[i];
+    else
+      gas += n0[i];
+  }
+  p.V = condensed + gas * kGasConstant * p.T / p.p;
+  return p;
+}
+
 }  // namespace qv::thermo::test
