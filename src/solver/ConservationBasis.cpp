@@ -551,15 +551,40 @@ double MinimumOverFree(const Mat& law, const std::vector<int>& free, const std::
     for (std::size_t f = 0; f < F; ++f)
       for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
     if (MaxAbs(grad) < 1e-15) break;
-    Vec dt;
-    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
     // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
     Vec trial(F), terms;
-    double lambda = 1, next = lnD;
-    for (int half = 0; half < 60; ++half, lambda /= 2) {
-      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
-      next = lnTerms(trial, terms);
-      if (next < lnD) break;
+    auto falls = [&](const Vec& dt, double first) {
+      double lambda = first, next = lnD;
+      for (int half = 0; half < 60; ++half, lambda /= 2) {
+        for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
+        next = lnTerms(trial, terms);
+        if (next < lnD) return next;
+      }
+      return next;
+    };
+    Vec dt;
+    double next = lnD;
+    if (SolveSemiDefinite(hess, grad, dt, 1e-12)) next = falls(dt, 1);
+    // Where one term outweighs the others by far, ln D is linear to working precision and its
+    // curvature is rounding: the step goes down the slope, as far as ln D keeps falling there
+    // (where the other terms take over), found by doubling from a unit fall.
+    if (!(next < lnD)) {
+      const double slope = Dot(grad, grad);
+      Vec down = grad;
+      for (double& v : down) v /= slope;
+      double lambda = 1;
+      next = falls(down, lambda);
+      if (!(next < lnD)) break;
+      for (int twice = 0; twice < 60; ++twice) {
+        Vec further(F), furtherTerms;
+        for (std::size_t f = 0; f < F; ++f) further[f] = t[f] - 2 * lambda * down[f];
+        const double there = lnTerms(further, furtherTerms);
+        if (!(there < next)) break;
+        lambda *= 2;
+        trial = further;
+        terms = furtherTerms;
+        next = there;
+      }
     }
     if (!(next < lnD)) break;
     t = trial;

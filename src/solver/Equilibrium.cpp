@@ -387,6 +387,9 @@ class Minimiser : private WorkArrays {
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   int MostFavouredAbsentPure(double below, int settling) const;
   bool InUncarriedLaw(int i) const;
+  bool LawOfAbsentPures(int k) const;
+  bool InLawOfAbsentPures(int i) const;
+  bool FavouredTogether(double by);
   bool MixingPhaseReturns(bool withPartners);
   bool ReturnsBesideIdlePures(const std::vector<int>& idle);
   StepResult LetIn(int pure, EquilibriumStatus& failure);
@@ -1388,6 +1391,7 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
     n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
+  if (FavouredTogether(10 * opt.tolerance)) return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   if (MixingPhaseReturns(false) || ReturnsBesideIdlePures(idle))
     return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   return StepResult::Converged;
@@ -1438,6 +1442,66 @@ bool Minimiser::ReturnsBesideIdlePures(const std::vector<int>& idle) {
   return returned;
 }
 
+// Whether law k is one that nothing present carries and no mixing species takes part in: only
+// absent pure phases can hold it (and its value is zero, or the state would not be balanced).
+bool Minimiser::LawOfAbsentPures(int k) const {
+  if (lawSize[Idx(k)] > 0) return false;
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i) && !locked[Idx(i)] && basis.law(k, i) != 0) return false;
+  return true;
+}
+
+bool Minimiser::InLawOfAbsentPures(int i) const {
+  for (int k = 0; k < Laws(); ++k)
+    if (basis.law(k, i) != 0 && LawOfAbsentPures(k)) return true;
+  return false;
+}
+
+// Absent pure phases in laws that only they can carry form only together, with no net content of
+// those laws: a linear programme over their amounts finds the combination that lowers the function
+// most, whatever the unfixed potentials of those laws. Its phases come in at zero. True when a
+// combination lowers it by more than `by` per unit of the phases' amounts.
+bool Minimiser::FavouredTogether(double by) {
+  std::vector<int> candidates;
+  for (int i = 0; i < N; ++i)
+    if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)] && InLawOfAbsentPures(i)) candidates.push_back(i);
+  if (candidates.empty()) return false;
+  const int Z = static_cast<int>(candidates.size());
+  std::vector<Vec> rows;
+  Vec limits;
+  for (int k = 0; k < Laws(); ++k) {
+    if (!LawOfAbsentPures(k)) continue;
+    Vec content(Idx(Z), 0.0);
+    bool any = false;
+    for (int c = 0; c < Z; ++c) {
+      content[Idx(c)] = basis.law(k, candidates[Idx(c)]);
+      any = any || content[Idx(c)] != 0;
+    }
+    if (!any) continue;
+    rows.push_back(content);  // no net content: <= 0 and >= 0
+    for (double& v : content) v = -v;
+    rows.push_back(content);
+    limits.insert(limits.end(), 2, 0.0);
+  }
+  Vec total(Idx(Z), 1.0);
+  rows.push_back(total);  // the amounts add up to at most one
+  limits.push_back(1);
+  for (int c = 0; c < Z; ++c) {
+    Vec nonNegative(Idx(Z), 0.0);
+    nonNegative[Idx(c)] = -1;
+    rows.push_back(nonNegative);
+    limits.push_back(0);
+  }
+  Vec fall(Idx(Z));
+  for (int c = 0; c < Z; ++c) fall[Idx(c)] = Bpi[Idx(candidates[Idx(c)])] - mu[Idx(candidates[Idx(c)])];
+  Vec z;
+  double value = 0;
+  if (!MaximiseLinear(rows, limits, fall, 1, z, value) || !(value > by)) return false;
+  for (int c = 0; c < Z; ++c)
+    if (z[Idx(c)] > 0) absent[Idx(candidates[Idx(c)])] = 0;
+  return true;
+}
+
 // Whether species i has a part in a law that no present species carries.
 bool Minimiser::InUncarriedLaw(int i) const {
   for (int k = 0; k < Laws(); ++k)
@@ -1446,12 +1510,15 @@ bool Minimiser::InUncarriedLaw(int i) const {
 }
 
 // The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
-// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none.
+// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none. A phase with a
+// part in a law that only absent pure phases can carry is left out too: that law's potential is not
+// fixed (the step sets it to zero), so its gap means nothing alone (see FavouredTogether).
 int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
   int favoured = -1;
   double most = below;
   for (int i = 0; i < N; ++i) {
     if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < settling) continue;
+    if (InLawOfAbsentPures(i)) continue;
     const double gap = mu[Idx(i)] - Bpi[Idx(i)];
     if (gap < most) {
       most = gap;

@@ -145,6 +145,22 @@ TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
   ExpectExtentsReachNewtonOn("extents-returning-phase");
 }
 
+// The systems of the further seeds (977 k, k = 16 to 200) on which NEWTON, in a vessel, kept
+// letting pure phases in and out, even when it started at NAPHTALI's equilibrium. The pure phases
+// of a law that only absent pure phases can carry have no potential of their own there (the step
+// sets it to zero), so each alone looked favoured, came in at zero and was used up at once; they
+// come in only together now, as a linear programme finds a combination without net content of
+// that law that lowers the function.
+TEST(RandomSearch, NewtonSettlesInVesselsWherePurePhasesCycled) {
+  ExpectNewtonReachesExtentsOn("newton-vessel-cycling");
+}
+
+// The systems of the further seeds on which NAPHTALI kept letting phases in and out. Where one
+// species of the returning phase outweighed the others by far in the stability test, its minimum
+// over the free laws' potentials stopped at the start (the curvature there is rounding), and a
+// phase that could not form passed the test.
+TEST(RandomSearch, ExtentsSettleWherePhasesCycled) { ExpectExtentsReachNewtonOn("extents-cycling"); }
+
 // The data hold together: every known failure names a pinned system, and the readers refuse what
 // is not theirs, naming the line.
 TEST(RandomSearch, PinnedDataHoldTogether) {
