@@ -99,11 +99,10 @@ inline double LogUniform(std::mt19937& rng, double lo, double hi) {
   return lo * std::pow(hi / lo, Unit(rng));
 }
 
-// Trial `trial` of a series of random mass-balanced systems: K = 2 to 4 base species and compounds
-// formed from them, the formation reactions combined at random (so a move may need several of
-// them together), some species pure phases (molar volume 0.01), some fed at zero or as traces,
-// wide constants on every third trial, ideal gas or ideal liquid, every fourth a gas in a vessel.
-inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const RandomRanges& ranges = {}) {
+// The reactions of trial `trial` of the random systems: K = 2 to 4 base species and 1 to 6
+// compounds formed from them (by the trial), the formation reactions combined at random (so a move
+// may need several of them together); nu[i][r] over the K + R species.
+inline std::vector<Vec> RandomReactions(std::mt19937& rng, int trial) {
   const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
   std::vector<Vec> nu = RandomFormations(rng, K, R);
   for (int t = 0; t < R; ++t) {
@@ -114,6 +113,16 @@ inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const Rando
     for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i)
       nu[i][static_cast<std::size_t>(a)] += f * nu[i][static_cast<std::size_t>(b)];
   }
+  return nu;
+}
+
+// Trial `trial` of a series of random mass-balanced systems: K = 2 to 4 base species and compounds
+// formed from them, the formation reactions combined at random (so a move may need several of
+// them together), some species pure phases (molar volume 0.01), some fed at zero or as traces,
+// wide constants on every third trial, ideal gas or ideal liquid, every fourth a gas in a vessel.
+inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const RandomRanges& ranges = {}) {
+  std::vector<Vec> nu = RandomReactions(rng, trial);
+  const int N = static_cast<int>(nu.size());
   Vec n0(static_cast<std::size_t>(N)), mu0(static_cast<std::size_t>(N));
   std::vector<bool> pure(static_cast<std::size_t>(N), false);
   for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i) {
@@ -140,17 +149,8 @@ inline EquilibriumProblem RandomSystem(std::mt19937& rng, int trial, const Rando
 // makes them: the random formations of RandomSystem, half of the species pure phases of molar
 // volumes 0.005 to 0.2 m^3/kmol, the vessel the volume of the charge at 700 K and p0.
 inline EquilibriumProblem RandomFullVessel(std::mt19937& rng, int trial, bool gasTrace) {
-  const int K = 2 + trial % 3, R = std::min(12 - K, 1 + (trial / 3) % 6), N = K + R;
-  std::vector<Vec> nu = RandomFormations(rng, K, R);
-  for (int t = 0; t < R; ++t) {
-    const int a = static_cast<int>(rng() % static_cast<unsigned>(R)),
-              b = static_cast<int>(rng() % static_cast<unsigned>(R));
-    if (a == b) continue;
-    const double f = rng() % 2 ? 1 : -1;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(N); ++i)
-      nu[i][static_cast<std::size_t>(a)] += f * nu[i][static_cast<std::size_t>(b)];
-  }
-  const std::size_t n = static_cast<std::size_t>(N);
+  std::vector<Vec> nu = RandomReactions(rng, trial);
+  const std::size_t n = nu.size();
   Vec n0(n), mu0(n), v(n, 0.0);
   std::vector<bool> pure(n, false);
   for (std::size_t i = 0; i < n; ++i) {

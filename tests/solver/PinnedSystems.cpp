@@ -91,6 +91,15 @@ std::vector<std::string> FixtureLines(const std::string& name) {
   return lines;
 }
 
+// The entries of a fixture file by its reader; a fault fails the test that asked.
+template <class Entry, class Parse>
+std::vector<Entry> ReadFixture(const std::string& name, Parse parse) {
+  std::vector<Entry> read;
+  std::string why;
+  if (!parse(FixtureLines(name), read, why)) ADD_FAILURE() << name << " " << why;
+  return read;
+}
+
 }  // namespace
 
 bool ParsePinnedSystems(const std::vector<std::string>& lines, std::vector<PinnedSystem>& out, std::string& why) {
@@ -132,24 +141,12 @@ bool ParseKnownFailures(const std::vector<std::string>& lines, std::vector<Known
 }
 
 const std::vector<PinnedSystem>& PinnedSystems() {
-  static const std::vector<PinnedSystem> systems = [] {
-    std::vector<PinnedSystem> read;
-    std::string why;
-    if (!ParsePinnedSystems(FixtureLines("pinned_systems.txt"), read, why))
-      ADD_FAILURE() << "pinned_systems.txt " << why;
-    return read;
-  }();
+  static const std::vector<PinnedSystem> systems = ReadFixture<PinnedSystem>("pinned_systems.txt", ParsePinnedSystems);
   return systems;
 }
 
 const std::vector<KnownFailure>& KnownFailures() {
-  static const std::vector<KnownFailure> failures = [] {
-    std::vector<KnownFailure> read;
-    std::string why;
-    if (!ParseKnownFailures(FixtureLines("known_failures.txt"), read, why))
-      ADD_FAILURE() << "known_failures.txt " << why;
-    return read;
-  }();
+  static const std::vector<KnownFailure> failures = ReadFixture<KnownFailure>("known_failures.txt", ParseKnownFailures);
   return failures;
 }
 
