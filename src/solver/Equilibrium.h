@@ -78,6 +78,9 @@ enum class EquilibriumStatus {
   NoDescent,            // the step found no further decrease
   ActiveSetCycling,     // phases kept appearing and disappearing
   Unbounded,            // the amounts grow without limit (stoichiometry not mass-balanced)
+  NoRoomForGas,         // constant volume: the condensed phases fill the vessel (no state of the feed
+                        // leaves the gas room, or the minimum lies where the gas is gone): the
+                        // pressure of incompressible condensed phases is not defined
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
@@ -114,6 +117,19 @@ struct EquilibriumOptions {
   int maxIterations = 600;
 };
 
+// Whether reaction r of a result is held away from its equilibrium by a missing species: one that
+// the reaction would use up is absent (a reactant where delta(R)z < 0, a product where it is > 0),
+// or one of its species cannot form from the feed at all.
+bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r);
+
+// Whether every reaction of a result is at equilibrium (|delta(R)z/RT| below `tolerance`),
+// practically complete, or held by a missing species, and no combination of the reactions that the
+// missing species allow lowers the function (two reactions each held by a missing reactant may
+// combine into one without it): what a run must show before it is called converged. (A step that no
+// longer moves is no proof: where the function is linear along a reaction, its Newton step is
+// empty however far from the equilibrium the state lies.)
+bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance);
+
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
 // limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
 // extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
@@ -142,6 +158,11 @@ bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCo
 // At constant T and V, the room of the feed's gas: feedGasRoom, or V less the feed's condensed
 // volume where it is not given.
 double FeedGasRoom(const EquilibriumProblem& problem);
+
+// At constant T and V, whether some state of the feed leaves the gas room; where the start n
+// leaves hardly any, n moves towards the state with the most (see RoomForTheGas). n0 and n in
+// units of `scale` of amount.
+bool StartLeavesRoomForTheGas(const EquilibriumProblem& problem, double scale, const Vec& n0, Vec& n);
 
 // At constant T and V, the room of the gas at amounts n: `feedRoom` (that of the feed n0) less the
 // condensed volume by which the pure phases at n exceed the feed's. Each n - n0 is exact where an

@@ -199,6 +199,7 @@ int CodeOf(EquilibriumStatus status) {
     case EquilibriumStatus::NoDescent: return stage2::kNoDescent;
     case EquilibriumStatus::ActiveSetCycling: return stage2::kPhaseCycling;
     case EquilibriumStatus::Unbounded:
+    case EquilibriumStatus::NoRoomForGas:
     case EquilibriumStatus::Invalid: break;
   }
   return stage2::kNoEquilibrium;
@@ -222,6 +223,8 @@ const char* StatusText(EquilibriumStatus status) {
     case EquilibriumStatus::NoDescent: return "not converged: no further decrease found";
     case EquilibriumStatus::ActiveSetCycling: return "not converged: phases kept appearing and vanishing";
     case EquilibriumStatus::Unbounded: return "the amounts grow without limit (stoichiometry not balanced)";
+    case EquilibriumStatus::NoRoomForGas:
+      return "the condensed phases fill the volume, no room is left for a gas (the pressure is not defined)";
     case EquilibriumStatus::Invalid: return "no state to start from";
   }
   return "";
@@ -461,14 +464,14 @@ std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances
 
 namespace {
 
-// Whether reaction r of a converged run is held away from equilibrium: a species it needs is
-// missing (a pure phase absent, a phase empty, a species that cannot form). A run that did not
-// converge holds nothing; it stopped.
-bool HeldAtItsAffinity(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
-  if (!Reached(eq.status)) return false;
-  for (int i = 0; i < problem.substances; ++i)
-    if (problem.nu[Idx(i)][Idx(r)] != 0 && !(eq.n[Idx(i)] > 0)) return true;
-  return false;
+// The mark of a reaction away from zero delta(R)z in a run that looked for the equilibrium. A
+// converged run has every reaction at its equilibrium or held by a missing species (a pure phase
+// absent, a phase empty, a species that cannot form), by its own potentials; a run that did not
+// converge holds nothing, it stopped.
+const char* AwayFromZeroMark(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
+  if (!Reached(eq.status)) return "  (not at equilibrium)";
+  if (HeldByAMissingSpecies(problem, eq, r)) return "  (held: a phase it needs is absent or a species cannot form)";
+  return "";  // at its equilibrium by the run's potentials: the value above is their rounding
 }
 
 // How a run of NEWTON's procedure that stopped came to its equilibrium after all.
@@ -511,8 +514,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     if (!given && PracticallyComplete(eq, r))
       line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
-      line += HeldAtItsAffinity(s.problem, eq, r) ? "  (held: a phase it needs is absent or a species cannot form)"
-                                                  : "  (not at equilibrium)";
+      line += AwayFromZeroMark(s.problem, eq, r);
     L.push_back(line);
   }
   for (int i = 0; i < t.substances; ++i) {
