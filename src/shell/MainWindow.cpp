@@ -3,6 +3,7 @@
 #include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
+#include "common/gui/TerminationSignals.h"
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
@@ -439,8 +440,12 @@ bool MdiQuorvel::ProjectMayGo(const std::function<bool()>& alsoGoes) {
   if (!EditsMayGo(app_)) return false;
   if (alsoGoes && !alsoGoes()) return false;
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  return !(CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
-           AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
+  if (CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
+      AskSaveProject(app_.env, [this] { return SaveProjectAs(); }))
+    return false;
+  // Ended from outside while a question was open (a logout closes every box): no one let the
+  // project go, and the session keeps it as the last session.
+  return !app_.st.EndedFromOutside;
 }
 
 bool MdiQuorvel::mnuExit_Click() {
@@ -455,6 +460,16 @@ bool MdiQuorvel::mnuExit_Click() {
   app_.CloseAllHelp();
   return true;
 }
+
+int MdiQuorvel::Run(TerminationSignals& termination) {
+  termination.OnReceived([this] { app_.st.EndedFromOutside = true; });
+  return termination.Exec([this] {
+    for (const Message& m : KeepAtTermination().messages)
+      qWarning("%s: %s", qPrintable(FromAnsi(m.title)), qPrintable(FromAnsi(m.text)));
+  });
+}
+
+Outcome MdiQuorvel::KeepAtTermination() { return FinishAtExit(app_.env); }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
   if (!exiting_ && !mnuExit_Click()) {

@@ -303,7 +303,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   if (!IsLastSessionFile(fileName)) {
     auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment", " File comment (optional) ",
                                 st.ProjectComment);
-    st.ProjectComment = answer.value_or("");
+    // A box a logout closed was answered by no one: the comment stays as it was.
+    if (answer || !st.EndedFromOutside) st.ProjectComment = answer.value_or("");
   }
   std::string error;
   // The last session's name is the program's own: a link planted there is replaced, not written through.
@@ -472,9 +473,10 @@ bool AskSaveProject(Env& env, const std::function<bool()>& saveProject) {
   const MsgAnswer a =
       env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
   // Yes lets the project go only once it is in a file: a save dialog left with Esc, or a file that
-  // could not be written, keeps it as Cancel does.
+  // could not be written, keeps it as Cancel does. Only No lets it go unsaved: any other answer (a
+  // box closed without one) keeps it.
   if (a == MsgAnswer::Yes) return !saveProject();
-  return a == MsgAnswer::Cancel;
+  return a != MsgAnswer::No;
 }
 
 }  // namespace qv

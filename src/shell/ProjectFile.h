@@ -129,8 +129,8 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool ke
 bool IsLastSessionFile(const std::string& fileName);
 
 // Asks "Save project?"; Yes runs `saveProject`, which tells whether the project was saved. True when
-// the project must stay: the user cancelled, or said Yes and the save did not happen (its dialog
-// cancelled, the file not written).
+// the project must stay: any answer but No and Yes (Cancel, a box closed without an answer), or Yes
+// and the save did not happen (its dialog cancelled, the file not written).
 bool AskSaveProject(Env& env, const std::function<bool()>& saveProject);
 
 }  // namespace qv

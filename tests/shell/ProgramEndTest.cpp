@@ -1,21 +1,43 @@
 // The real program ended from outside, as a logout or a shutdown ends it: it leaves like its Exit
 // item, without its private working folder or an unused record file left behind, and with the
 // session kept as the last session; and it leaves at once, whatever message waits for an answer,
-// since no one is there to give it.
+// since no one is there to give it. A question open at that moment keeps the user's work: the
+// action it held up does not go on, and the last session holds the change.
+#include "calculation/ConditionsWindow.h"
+#include "common/TextFile.h"
+#include "common/gui/QtDialogs.h"
+#include "common/gui/TerminationSignals.h"
+#include "common/gui/WindowKit.h"
+#include "editor/EditorFields.h"
+#include "editor/SubstanceEditorWindow.h"
+#include "shell/ProjectFile.h"
+#include "support/SampleWindows.h"
+#include "support/SwitchedDialogs.h"
 #include "support/TempDir.h"
 #include "support/UnwritableFolder.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
+
+class FrmR_Input;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -152,6 +174,209 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
     EXPECT_EQ(fs::exists(kept), c.readOnlyProgramFolder && !c.refusedProject && !c.noUserFolder);
     if (c.noUserFolder) {
       EXPECT_NE(s.quorvel.readAllStandardError().indexOf("The last session could not be saved and is lost"), -1);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A logout while a question waits for an answer. No key reaches a program started offscreen, so
+// these run the program's own windows, its real dialogs and its end (MdiQuorvel::Run, which the
+// program's main runs) in this process: the user changes the sample project, starts an action that
+// asks, and the termination signal comes while the question is open.
+
+// The program's real dialogs answered in order as each comes up; the last answer is the logout.
+class DialogScript : public QObject {
+ public:
+  using Answer = std::function<void(QDialog*)>;
+  explicit DialogScript(std::deque<Answer> answers) : answers_(std::move(answers)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool Done() const { return answers_.empty(); }
+  std::vector<QString> shown;  // a box's text, another dialog's title
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() || answers_.empty()) return false;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    shown.push_back(box ? box->text().remove(QChar(0x200B)) : dialog->windowTitle());
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    QTimer::singleShot(0, dialog, [answer, dialog] { answer(dialog); });  // once its loop runs
+    return false;
+  }
+
+ private:
+  std::deque<Answer> answers_;
+};
+
+void Logout(QDialog*) { ::raise(SIGTERM); }
+void Press(QDialog* dialog, QMessageBox::StandardButton button) {
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  ASSERT_TRUE(box && box->button(button));
+  QTest::mouseClick(box->button(button), Qt::LeftButton);
+}
+void PressYes(QDialog* dialog) { Press(dialog, QMessageBox::Yes); }
+DialogScript::Answer SaveAs(const std::string& file) {
+  return [file](QDialog* dialog) {
+    auto* chooser = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(chooser, nullptr);
+    chooser->selectFile(QString::fromStdString(file));
+    static_cast<QDialog*>(chooser)->accept();  // as its Save button does
+  };
+}
+
+// The amount of nitrogen the user types: a change of the project not saved yet.
+constexpr double kTypedAmount = 2;
+
+struct LogoutAtAQuestion : test::SampleWindows {
+  QtDialogs real;
+  test::SwitchedDialogs seam{dlg, real};
+  Dialogs& Seam() override { return seam; }
+
+  void SetUp() override {
+    SampleWindows::SetUp();
+    real.SetParent(w.get());
+    seam.UseReal();
+  }
+  void TearDown() override {
+    seam.UseScripted();  // nothing asks for real while the windows go
+    SampleWindows::TearDown();
+  }
+  // The program started again: it loads with the scripted dialogs, then asks for real.
+  void Restart() {
+    seam.UseScripted();
+    Start();
+    real.SetParent(w.get());
+    seam.UseReal();
+  }
+
+  // The user types the amount of nitrogen into the conditions window.
+  void TypeTheAmountOfNitrogen(double amount = kTypedAmount) {
+    auto* box = Find<QLineEdit>(app->Loaded<FrmConditions>(), "txtCInput(1)");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(amount));
+    ASSERT_EQ(app->st.n0.at(1), amount);
+  }
+
+  // The program's event loop, `act` run from it as a click runs it, until the logout; false when
+  // the script's logout did not come and the time limit ended the session instead.
+  bool RunUntilTheLogout(TerminationSignals& termination, const std::function<void()>& act) {
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+      timedOut = true;
+      ::raise(SIGTERM);
+    });
+    guard.start(std::chrono::milliseconds(kPatience));
+    QTimer::singleShot(0, w.get(), act);
+    EXPECT_EQ(w->Run(termination), 0);
+    return !timedOut;
+  }
+
+  // The project file `path` holds the typed amount.
+  ::testing::AssertionResult HoldsTheChange(const std::string& path) {
+    std::vector<std::string> lines;
+    ProjectFileData saved;
+    ProjectFileError error;
+    if (!ReadTextLines(path, lines)) return ::testing::AssertionFailure() << "no file " << path;
+    if (!ParseProjectFile(lines, saved, error)) return ::testing::AssertionFailure() << error.message.text;
+    if (saved.n0.empty() || saved.n0[0] != kTypedAmount)
+      return ::testing::AssertionFailure() << path << " holds another amount of nitrogen";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+// Each question that can be open when the logout comes: the box closes as its escape answer
+// (Cancel, or No where No keeps everything), the action does not go on, the project stays as the
+// user left it, and the last session (an older one was there) holds the change. Where Yes had been
+// answered and the project saved, it is saved, and the action stops all the same.
+TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
+  struct Row {
+    const char* name;
+    const char* menuItem;  // nullptr: the main window's close box, as Exit
+    std::function<std::deque<DialogScript::Answer>()> answers;
+    std::vector<QString> questions;  // what the dialogs showed, in order
+    bool substanceEdits = false;     // an edit not applied in the substance editor
+    bool savedAs = false;            // the project was saved under saved.PJ6
+  };
+  const std::string savedAs = dir.file("saved.PJ6");
+  const QString saveProject = "\r\n Save project?";
+  const Row rows[] = {
+      {"Save project? at Exit", nullptr, [] { return std::deque<DialogScript::Answer>{Logout}; }, {saveProject}},
+      {"Save project? at New project",
+       "mnuProjekt_neu",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"Save project? at Load last session",
+       "mnuLoadLastSession",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"Save project? at Load an existing project",
+       "mnuLoadProject",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"the save dialog after Yes, at New project",
+       "mnuProjekt_neu",
+       [] {
+         return std::deque<DialogScript::Answer>{PressYes, Logout};
+       },
+       {saveProject, "Save Project as ..."}},
+      {"the comment box after Yes and a file, at New project",
+       "mnuProjekt_neu",
+       [&] {
+         return std::deque<DialogScript::Answer>{PressYes, SaveAs(savedAs), Logout};
+       },
+       {saveProject, "Save Project as ...", " File comment (optional) "},
+       false,
+       true},
+      {"the substance editor's Close question at New project",
+       "mnuProjekt_neu",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {"Your changes are lost here.\r\n\r\nClose nevertheless?"},
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string sessionBefore = test::SourceFolder() + "/data/program/AMMONIA.PJ6";
+    fs::copy_file(sessionBefore, dir.path() / "QuorvelLastSession.PJ6", fs::copy_options::overwrite_existing);
+    fs::remove(savedAs);
+    Restart();
+    if (row.substanceEdits) {
+      w->Item("mnuSubEdit1")->trigger();
+      auto* tb = Find<QLineEdit>(app->Loaded<FrmBankEdit>(), Indexed("pp", box::Tb));
+      ASSERT_NE(tb, nullptr);
+      tb->setFocus();
+      tb->selectAll();
+      QTest::keyClicks(tb, "78");
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeTheAmountOfNitrogen());
+
+    DialogScript script(row.answers());
+    TerminationSignals termination;
+    EXPECT_TRUE(RunUntilTheLogout(termination, [this, &row] {
+      if (row.menuItem)
+        w->Item(row.menuItem)->trigger();
+      else
+        w->close();
+    }));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown, row.questions);
+
+    // Nothing of the action happened: the project is the one the user changed.
+    EXPECT_EQ(app->st.KompCount, 3);
+    EXPECT_EQ(app->st.n0.at(1), kTypedAmount);
+    EXPECT_FALSE(app->IsLoaded<FrmR_Input>());
+    EXPECT_TRUE(HoldsTheChange(app->st.LastSessionFile));
+    EXPECT_EQ(app->st.LastSessionFile, dir.file("QuorvelLastSession.PJ6"));
+    EXPECT_EQ(fs::exists(savedAs), row.savedAs);
+    if (row.savedAs) {
+      EXPECT_TRUE(HoldsTheChange(savedAs));
+      EXPECT_EQ(app->st.ProjectComment, "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)")
+          << "no one answered the comment box";
     }
   }
 }
