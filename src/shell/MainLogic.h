@@ -26,8 +26,9 @@ void InitialiseAtStartup(Env& env, bool decimalComma);
 // only when the loader would accept it (CheckSavable): otherwise the previous last session stays.
 bool ShouldSaveLastSession(const ProjectState& st);
 
-// Keeps the project as the last session: in LastSessionFile, or, when that cannot be written, in
-// the user's folder (LastSessionFile then names it). When neither takes it, the outcome says why.
+// Keeps the project as the last session: in the program folder while it can be written, else (or
+// when the write there fails) in the user's folder; LastSessionFile then names it. When neither
+// takes it, the outcome says why. The start reads the newer of the two (NewerKeptFile).
 Outcome KeepLastSession(ProjectState& st);
 
 // Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.

@@ -381,5 +381,36 @@ TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
   }
 }
 
+// The last session is the one kept last: a read-only program folder keeps it in the user's folder
+// once, the next exit with the program folder writable again keeps it in the program folder, and
+// "Load last session" then loads that one, not the older one of the user's folder.
+TEST_F(LogoutAtAQuestion, LoadLastSessionLoadsTheSessionKeptLast) {
+  test::TempDir home;
+  userFolder = home.file("config/QUORVEL");
+  seam.UseScripted();
+  const auto exitWithAmount = [this](double amount) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(TypeTheAmountOfNitrogen(amount));
+    dlg.answers.push_back(MsgAnswer::No);  // Save project?
+    w->close();
+    ASSERT_FALSE(w->isVisible());
+  };
+  {
+    test::UnwritableFolder installed(dir.path());
+    if (!installed.Holds()) GTEST_SKIP() << "this user can write any folder here";
+    ASSERT_NO_FATAL_FAILURE(exitWithAmount(5));
+  }
+  ASSERT_TRUE(fs::exists(home.path() / "config/QUORVEL/QuorvelLastSession.PJ6"));
+  ASSERT_NO_FATAL_FAILURE(exitWithAmount(7));
+  ASSERT_TRUE(fs::exists(dir.path() / "QuorvelLastSession.PJ6")) << "the program folder keeps it while it can";
+
+  Start();
+  dlg.messages.clear();
+  w->Item("mnuLoadLastSession")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(app->st.ProjectFile, dir.file("QuorvelLastSession.PJ6"));
+  EXPECT_EQ(app->st.n0.at(1), 7);
+}
+
 }  // namespace
 }  // namespace qv
