@@ -7,6 +7,7 @@
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
+#include "diagrams/XyListKeeping.h"
 #include "editor/EstimationOpening.h"
 #include "editor/EstimationTarget.h"
 #include "editor/SubstanceEditing.h"
@@ -319,15 +320,27 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
   resize(OpeningSize());  // shown by now: its frame counts
   move(x(), 0);
-  app_.st.ProjectFile = ProjectFileFromCommandLine(ToPath(commandLine), startFolder);
-  if (app_.st.ProjectFile.empty()) return;
+  LoadCommandLineProject(ProjectFileFromCommandLine(ToPath(commandLine), startFolder));
+  TakeBackKeptXyList();
+}
+
+void MdiQuorvel::LoadCommandLineProject(const std::string& file) {
+  app_.st.ProjectFile = file;
+  if (file.empty()) return;
   bool allFound = true;
-  if (LoadProject(app_.env, app_.st.ProjectFile, allFound, false, &app_.st.ProjectComment) != LoadOutcome::Loaded) {
+  if (LoadProject(app_.env, file, allFound, false, &app_.st.ProjectComment) != LoadOutcome::Loaded) {
     ResetProject(app_.st, app_);
     return;
   }
   AfterLoad(kListOfResultsText, false);
   app_.Show<FrmConditions>();
+}
+
+void MdiQuorvel::TakeBackKeptXyList() {
+  const std::string kept = KeptXyListFile(app_.st);
+  if (kept.empty()) return;
+  app_.Show<FrmManuInput>();
+  if (auto* editor = app_.Get<XyListKeeping>()) ShowMessages(app_.dlg, editor->TakeBack(kept));
 }
 
 void MdiQuorvel::AfterLoad(const std::string& messageText, bool noteShown) {
@@ -469,7 +482,12 @@ int MdiQuorvel::Run(TerminationSignals& termination) {
   });
 }
 
-Outcome MdiQuorvel::KeepAtTermination() { return FinishAtExit(app_.env); }
+Outcome MdiQuorvel::KeepAtTermination() {
+  Outcome kept;
+  if (auto* editor = app_.Get<XyListKeeping>()) kept = editor->KeepUnsavedList();
+  for (Message& m : FinishAtExit(app_.env).messages) kept.Tell(std::move(m));
+  return kept;
+}
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {
   if (!exiting_ && !mnuExit_Click()) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 class QAction;
 class QMdiArea;
@@ -53,9 +54,9 @@ class MdiQuorvel : public QMainWindow,
   bool mnuExit_Click();
 
   // The session to its end: the application's event loop; when a termination signal ends it (a
-  // logout, a shutdown), what Exit keeps is kept without asking anyone, and what is lost is said
-  // on the error output, since no one reads a box then. From the signal on, no action a question
-  // held up lets the project go.
+  // logout, a shutdown), what Exit keeps is kept without asking anyone, the X-Y editor's list not
+  // saved among it, and what is lost is said on the error output, since no one reads a box then.
+  // From the signal on, no action a question held up lets the project go.
   int Run(TerminationSignals& termination);
 
   // MainFrame, ManualKButton, SubstanceEditMenu: the capabilities it provides.
@@ -91,6 +92,10 @@ class MdiQuorvel : public QMainWindow,
   bool ProjectMayGo(const std::function<bool()>& alsoGoes = {});
   // The session ended from outside keeps what it can (Run).
   Outcome KeepAtTermination();
+  // Start-up: the project named on the command line; a list the X-Y editor kept when the last
+  // session was ended from outside, back in the X-Y editor.
+  void LoadCommandLineProject(const std::string& file);
+  void TakeBackKeptXyList();
   // "Save actual session as ...": true when the project was saved (not when the dialog was left
   // or the file could not be written).
   bool SaveProjectAs();

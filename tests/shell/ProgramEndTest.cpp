@@ -8,6 +8,8 @@
 #include "common/gui/QtDialogs.h"
 #include "common/gui/TerminationSignals.h"
 #include "common/gui/WindowKit.h"
+#include "diagrams/XyEditorWindow.h"
+#include "diagrams/XyListKeeping.h"
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "shell/ProjectFile.h"
@@ -217,6 +219,7 @@ void Press(QDialog* dialog, QMessageBox::StandardButton button) {
   QTest::mouseClick(box->button(button), Qt::LeftButton);
 }
 void PressYes(QDialog* dialog) { Press(dialog, QMessageBox::Yes); }
+void PressOk(QDialog* dialog) { Press(dialog, QMessageBox::Ok); }
 DialogScript::Answer SaveAs(const std::string& file) {
   return [file](QDialog* dialog) {
     auto* chooser = qobject_cast<QFileDialog*>(dialog);
@@ -260,6 +263,22 @@ struct LogoutAtAQuestion : test::SampleWindows {
     QTest::keyClicks(box, QString::number(amount));
     ASSERT_EQ(app->st.n0.at(1), amount);
   }
+  // The X-Y editor from the Data menu with two points typed into it, not saved.
+  void TypeAnXyList() {
+    w->Item("mnuEditXY")->trigger();
+    auto* editor = app->Loaded<FrmManuInput>();
+    ASSERT_NE(editor, nullptr);
+    for (const char* point : {"1 2", "3 4"}) {
+      const QStringList xy = QString(point).split(' ');
+      for (int k = 0; k < 2; ++k) {
+        editor->y[static_cast<std::size_t>(k)]->setFocus();
+        editor->y[static_cast<std::size_t>(k)]->selectAll();
+        QTest::keyClicks(editor->y[static_cast<std::size_t>(k)], xy[k]);
+      }
+      QTest::mouseClick(editor->OKinput, Qt::LeftButton);
+    }
+    ASSERT_EQ(editor->logic().list.Count(), 2);
+  }
 
   // The program's event loop, `act` run from it as a click runs it, until the logout; false when
   // the script's logout did not come and the time limit ended the session instead.
@@ -300,6 +319,7 @@ TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
     const char* menuItem;  // nullptr: the main window's close box, as Exit
     std::function<std::deque<DialogScript::Answer>()> answers;
     std::vector<QString> questions;  // what the dialogs showed, in order
+    bool xyList = false;             // a changed X-Y list is open
     bool substanceEdits = false;     // an edit not applied in the substance editor
     bool savedAs = false;            // the project was saved under saved.PJ6
   };
@@ -332,11 +352,18 @@ TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
        },
        {saveProject, "Save Project as ...", " File comment (optional) "},
        false,
+       false,
+       true},
+      {"the X-Y editor's Save now? at Exit",
+       nullptr,
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {"Data not yet saved.\r\n\r\nSave now?"},
        true},
       {"the substance editor's Close question at New project",
        "mnuProjekt_neu",
        [] { return std::deque<DialogScript::Answer>{Logout}; },
        {"Your changes are lost here.\r\n\r\nClose nevertheless?"},
+       false,
        true},
   };
   for (const Row& row : rows) {
@@ -344,7 +371,11 @@ TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
     const std::string sessionBefore = test::SourceFolder() + "/data/program/AMMONIA.PJ6";
     fs::copy_file(sessionBefore, dir.path() / "QuorvelLastSession.PJ6", fs::copy_options::overwrite_existing);
     fs::remove(savedAs);
+    fs::remove(dir.path() / kKeptXyListName);
     Restart();
+    if (row.xyList) {
+      ASSERT_NO_FATAL_FAILURE(TypeAnXyList());
+    }
     if (row.substanceEdits) {
       w->Item("mnuSubEdit1")->trigger();
       auto* tb = Find<QLineEdit>(app->Loaded<FrmBankEdit>(), Indexed("pp", box::Tb));
@@ -378,7 +409,42 @@ TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
       EXPECT_EQ(app->st.ProjectComment, "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)")
           << "no one answered the comment box";
     }
+    EXPECT_EQ(fs::exists(dir.path() / kKeptXyListName), row.xyList) << "the X-Y list kept";
   }
+}
+
+// An X-Y list not saved is kept at a logout, where nothing asks about it, and the next start brings
+// it back into the X-Y editor, still to be saved: closing the editor asks about it.
+TEST_F(LogoutAtAQuestion, AnXyListNotSavedComesBackAtTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(TypeAnXyList());
+  {
+    TerminationSignals termination;
+    EXPECT_TRUE(RunUntilTheLogout(termination, [] { ::raise(SIGTERM); }));
+  }
+  const fs::path kept = dir.path() / kKeptXyListName;
+  ASSERT_TRUE(fs::exists(kept));
+
+  DialogScript note({PressOk});
+  Start();  // with the real dialogs: the note comes up in front of the editor
+  EXPECT_EQ(note.shown, std::vector<QString>{"The X-Y list that was not saved when the last session was ended from "
+                                             "outside\r\n(a logout or a shutdown) is back in the X-Y editor. It "
+                                             "is not saved yet."});
+  seam.UseScripted();
+  auto* editor = app->Loaded<FrmManuInput>();
+  ASSERT_NE(editor, nullptr) << "the X-Y editor is open again";
+  const XyList& list = editor->logic().list;
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.At(1), (XyPoint{1, 2, false}));
+  EXPECT_EQ(list.At(2), (XyPoint{3, 4, false}));
+  EXPECT_TRUE(list.Changed());
+  EXPECT_FALSE(fs::exists(kept)) << "the editor holds the list now";
+
+  dlg.messages.clear();
+  dlg.answers.push_back(MsgAnswer::Cancel);
+  Click(editor, "cmdEsc");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "Data not yet saved.\r\n\r\nSave now?");
+  EXPECT_TRUE(app->IsLoaded<FrmManuInput>());
 }
 
 // The last session is the one kept last: a read-only program folder keeps it in the user's folder
