@@ -85,6 +85,17 @@ Outcome KeepLastSession(ProjectState& st) {
   return {};
 }
 
+Outcome WriteRecordBeforeExit(Env& env) {
+  Outcome written = WritePendingRecord(env.st);
+  if (written.ok) return written;
+  const Message& why = written.messages.front();
+  if (env.dlg.Message(why.text + kCrLf + kCrLf + "End the program all the same? The record is then lost.", why.title,
+                      MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+    return Outcome{false, {}};
+  env.st.RecordPending = false;  // given up by the user
+  return {};
+}
+
 Outcome FinishAtExit(Env& env) {
   ProjectState& st = env.st;
   Outcome told;

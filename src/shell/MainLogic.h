@@ -31,6 +31,12 @@ bool ShouldSaveLastSession(const ProjectState& st);
 // takes it, the outcome says why. The start reads the newer of the two (NewerKeptFile).
 Outcome KeepLastSession(ProjectState& st);
 
+// The exit's step after the questions about the project, before anything goes: the pending record
+// written (WritePendingRecord; its message says where, when not in its own folder). When no folder
+// takes it, the user is asked whether the program ends all the same, the record lost; not ok when
+// the program keeps running (No, or the box closed without an answer), the record still pending.
+Outcome WriteRecordBeforeExit(Env& env);
+
 // Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.
 // What could not be kept is returned to be told; the session ends all the same. Once only: a
 // second call (a termination during the exit) does nothing.

@@ -469,6 +469,10 @@ bool MdiQuorvel::mnuExit_Click() {
     return !app_.IsLoaded<FrmManuInput>();
   };
   if (!ProjectMayGo(xyListGoes)) return false;
+  // A record that no folder takes: the user may keep the program running, and make room for it.
+  const Outcome record = WriteRecordBeforeExit(app_.env);
+  ShowMessages(app_.dlg, record);
+  if (!record.ok) return false;
   ShowMessages(app_.dlg, FinishAtExit(app_.env));
   app_.CloseAllHelp();
   return true;

@@ -49,8 +49,8 @@ class MdiQuorvel : public QMainWindow,
   void mnuStatus_Click();
   void mnuVantu_Click();
   // The exit routine; false when the user keeps the program running (No to the substance editor's
-  // Close question, Cancel to the X-Y editor's or to the save question), or when the session was
-  // ended from outside meanwhile.
+  // Close question, Cancel to the X-Y editor's or to the save question, No to ending without the
+  // record no folder takes), or when the session was ended from outside meanwhile.
   bool mnuExit_Click();
 
   // The session to its end: the application's event loop; when a termination signal ends it (a
