@@ -31,6 +31,10 @@ bool ShouldSaveLastSession(const ProjectState& st);
 // takes it, the outcome says why. The start reads the newer of the two (NewerKeptFile).
 Outcome KeepLastSession(ProjectState& st);
 
+// "Load last session" before anything is asked: when there is none yet (a first start), it says
+// so, and nothing is loaded.
+Outcome LastSessionAtHand(const ProjectState& st);
+
 // The exit's step after the questions about the project, before anything goes: the pending record
 // written (WritePendingRecord; its message says where, when not in its own folder). When no folder
 // takes it, the user is asked whether the program ends all the same, the record lost; not ok when

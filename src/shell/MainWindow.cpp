@@ -391,6 +391,11 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
+  // None yet: said before the open project is asked about.
+  if (const Outcome atHand = LastSessionAtHand(app_.st); !atHand.ok) {
+    ShowMessages(app_.dlg, atHand);
+    return;
+  }
   if (!ProjectMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;

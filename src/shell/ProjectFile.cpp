@@ -192,7 +192,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
     const std::string failure = in.FailedValue() + " (line " + std::to_string(in.FailedLine()) + ")";
-    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure};
+    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;
 }
@@ -340,6 +340,10 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
               MsgIcon::Exclamation},
              true,
              error.detail};
+  // A damaged file is named, so that the user knows which one (the last session's name is no
+  // file the user chose).
+  if (error.malformed)
+    error.message.text = "The project file " + PathText(fileName) + " is not in order: " + error.detail + ".";
   ShowMessages(env.dlg, Outcome::Refused(error.message));
   return LoadOutcome::Refused;
 }

@@ -74,6 +74,7 @@ struct ProjectFileError {
   Message message;
   bool noSubstances = false;  // a project without substances: the caller words the message
   std::string detail;         // what is wrong, without the title's words: "temperature (line 18)"
+  bool malformed = false;     // a value of the file is not in order (the detail says which): a loader names the file
 };
 
 // Reads and checks the lines of a project file: every count, index and code is range-checked.
