@@ -5,7 +5,6 @@
 // action it held up does not go on, and the last session holds the change.
 #include "calculation/ConditionsWindow.h"
 #include "common/TextFile.h"
-#include "common/gui/QtDialogs.h"
 #include "common/gui/TerminationSignals.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/XyEditorWindow.h"
@@ -13,8 +12,7 @@
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "shell/ProjectFile.h"
-#include "support/SampleWindows.h"
-#include "support/SwitchedDialogs.h"
+#include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
 #include "support/UnwritableFolder.h"
 
@@ -232,28 +230,7 @@ DialogScript::Answer SaveAs(const std::string& file) {
 // The amount of nitrogen the user types: a change of the project not saved yet.
 constexpr double kTypedAmount = 2;
 
-struct LogoutAtAQuestion : test::SampleWindows {
-  QtDialogs real;
-  test::SwitchedDialogs seam{dlg, real};
-  Dialogs& Seam() override { return seam; }
-
-  void SetUp() override {
-    SampleWindows::SetUp();
-    real.SetParent(w.get());
-    seam.UseReal();
-  }
-  void TearDown() override {
-    seam.UseScripted();  // nothing asks for real while the windows go
-    SampleWindows::TearDown();
-  }
-  // The program started again: it loads with the scripted dialogs, then asks for real.
-  void Restart() {
-    seam.UseScripted();
-    Start();
-    real.SetParent(w.get());
-    seam.UseReal();
-  }
-
+struct LogoutAtAQuestion : test::RealDialogWindows {
   // The user types the amount of nitrogen into the conditions window.
   void TypeTheAmountOfNitrogen(double amount = kTypedAmount) {
     auto* box = Find<QLineEdit>(app->Loaded<FrmConditions>(), "txtCInput(1)");

@@ -4,7 +4,6 @@
 // a command opens is in front. The program's real dialogs are shown, each belonging to the window
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
-#include "common/gui/QtDialogs.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
@@ -16,8 +15,7 @@
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
 #include "support/PdfPrinter.h"
-#include "support/SampleWindows.h"
-#include "support/SwitchedDialogs.h"
+#include "support/RealDialogWindows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -111,17 +109,7 @@ class NextDialog {
   QTimer poll_, deadline_;
 };
 
-struct FocusRoad : test::SampleWindows {
-  QtDialogs real;
-  test::SwitchedDialogs seam{dlg, real};
-  Dialogs& Seam() override { return seam; }
-
-  void SetUp() override {
-    SampleWindows::SetUp();
-    real.SetParent(w.get());
-    seam.UseReal();
-  }
-
+struct FocusRoad : test::RealDialogWindows {
   QMdiSubWindow* FrameOf(QWidget* window) const { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
   QWidget* TopFrame() const {
     const QList<QMdiSubWindow*> stack = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
