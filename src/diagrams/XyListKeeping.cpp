@@ -51,9 +51,10 @@ Outcome TakeKeptXyList(const std::string& path, XyEditor& editor) {
   editor.list.MarkUnsaved();
   std::error_code ec;
   std::filesystem::remove(path, ec);
-  return Outcome{}.Tell({"The X-Y list that was not saved when the last session was ended from outside" + kCrLf +
-                             "(a logout or a shutdown) is back in the X-Y editor. It is not saved yet.",
-                         kKeptTitle, MsgIcon::Information});
+  return Outcome{}.Tell(
+      {"The X-Y list that was not saved when the last session was ended from outside (a logout "
+       "or a shutdown) is back in the X-Y editor. It is not saved yet.",
+       kKeptTitle, MsgIcon::Information});
 }
 
 }  // namespace qv

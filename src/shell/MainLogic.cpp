@@ -89,7 +89,7 @@ Outcome LastSessionAtHand(const ProjectState& st) {
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(st.LastSessionFile, ec))) return {};
   return Outcome::Refused(
-      {"There is no last session yet: the program keeps the project as the last session" + kCrLf + "when it ends.",
+      {"There is no last session yet: the program keeps the project as the last session when it ends.",
        "Load last session", MsgIcon::Information});
 }
 

@@ -633,7 +633,7 @@ TEST_F(MainWindowFixture, LoadLastSessionSaysWhyNothingIsLoaded) {
   const Case cases[] = {
       {"a first start",
        std::nullopt,
-       {"There is no last session yet: the program keeps the project as the last session\r\nwhen it ends."}},
+       {"There is no last session yet: the program keeps the project as the last session when it ends."}},
       {"a damaged last session",
        "14.12.2026\r\n",
        {"\r\n Save project?", "The project file " + session + " is not in order: comment (line 2)."}},
