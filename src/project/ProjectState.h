@@ -237,6 +237,9 @@ struct ProjectState {
   // The program is ending: the windows that close after the last record file was ended start
   // no new one, which would stay behind empty.
   bool SessionEnding = false;
+  // The session was ended from outside (a logout, a shutdown): no one answers any more, so no
+  // action that a question held up and that would let the project go goes on.
+  bool EndedFromOutside = false;
 
   // Group 11. Diagram, X-Y and editor traffic
   int GrafikArt = 0;

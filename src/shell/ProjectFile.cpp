@@ -193,7 +193,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
     const std::string failure = in.FailedValue() + " (line " + std::to_string(in.FailedLine()) + ")";
-    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure};
+    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;
 }
@@ -306,7 +306,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   if (!IsLastSessionFile(fileName)) {
     auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment", " File comment (optional) ",
                                 st.ProjectComment);
-    st.ProjectComment = answer.value_or("");
+    // A box a logout closed was answered by no one: the comment stays as it was.
+    if (answer || !st.EndedFromOutside) st.ProjectComment = answer.value_or("");
   }
   std::string error;
   // The last session's name is the program's own: a link planted there is replaced, not written through.
@@ -342,6 +343,10 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
               MsgIcon::Exclamation},
              true,
              error.detail};
+  // A damaged file is named, so that the user knows which one (the last session's name is no
+  // file the user chose).
+  if (error.malformed)
+    error.message.text = "The project file " + PathText(fileName) + " is not in order: " + error.detail + ".";
   ShowMessages(env.dlg, Outcome::Refused(error.message));
   return LoadOutcome::Refused;
 }
@@ -476,9 +481,10 @@ bool AskSaveProject(Env& env, const std::function<bool()>& saveProject) {
   const MsgAnswer a =
       env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
   // Yes lets the project go only once it is in a file: a save dialog left with Esc, or a file that
-  // could not be written, keeps it as Cancel does.
+  // could not be written, keeps it as Cancel does. Only No lets it go unsaved: any other answer (a
+  // box closed without one) keeps it.
   if (a == MsgAnswer::Yes) return !saveProject();
-  return a == MsgAnswer::Cancel;
+  return a != MsgAnswer::No;
 }
 
 }  // namespace qv

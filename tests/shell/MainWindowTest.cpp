@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace qv {
@@ -617,6 +618,42 @@ TEST_F(MainWindowFixture, ARefusedFileLeavesTheOpenProject) {
   EXPECT_TRUE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.KompCount, 2);
   EXPECT_TRUE(Enabled("mnuCalc"));
+}
+
+// "Load last session" that finds nothing to load says why, naming the file where there is one,
+// and leaves the open project as it was: on a first start there is no last session yet (and the
+// open project is not asked about); a damaged one is named with what is wrong in it.
+TEST_F(MainWindowFixture, LoadLastSessionSaysWhyNothingIsLoaded) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> session;  // the last session's bytes; none on a first start
+    std::vector<std::string> messages;
+  };
+  const std::string session = dir.file("QuorvelLastSession.PJ6");
+  const Case cases[] = {
+      {"a first start",
+       std::nullopt,
+       {"There is no last session yet: the program keeps the project as the last session when it ends."}},
+      {"a damaged last session",
+       "14.12.2026\r\n",
+       {"\r\n Save project?", "The project file " + session + " is not in order: comment (line 2)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(session);
+    Start("");
+    WriteNoDbProject("open.PJ6");
+    app->st.T_Input = 555;  // a change not saved
+    if (c.session) dir.write("QuorvelLastSession.PJ6", *c.session);
+    dlg.messages.clear();
+    dlg.answers = {MsgAnswer::No};
+    w->Item("mnuLoadLastSession")->trigger();
+    std::vector<std::string> shown;
+    for (const auto& m : dlg.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(app->st.T_Input, 555);
+    EXPECT_EQ(app->st.KompCount, 2);
+  }
 }
 
 // The dialog shows only what the loader would load: a malformed file gets no preview and no

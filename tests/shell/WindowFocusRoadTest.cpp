@@ -4,7 +4,6 @@
 // a command opens is in front. The program's real dialogs are shown, each belonging to the window
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
-#include "common/gui/QtDialogs.h"
 #include "common/gui/WindowKit.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
@@ -16,7 +15,7 @@
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
 #include "support/PdfPrinter.h"
-#include "support/SampleWindows.h"
+#include "support/RealDialogWindows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,27 +42,6 @@ constexpr int kPollMs = 10;          // how often a user looks whether the dialo
 constexpr int kDialogWaitMs = 5000;  // a dialog that does not come up by then never does
 constexpr int kActivationMs = 2000;  // the window system activates in its own time
 constexpr int kSettleMs = 100;       // and what it activated stays so
-
-// The scripted dialogs while the project loads, the real ones once the test switches them on.
-class SwitchedDialogs : public Dialogs {
- public:
-  SwitchedDialogs(Dialogs& scripted, Dialogs& real) : on_(&scripted), real_(real) {}
-  void UseReal() { on_ = &real_; }
-
-  MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
-    return on_->Message(text, title, icon, buttons);
-  }
-  std::optional<std::string> Input(const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText) override {
-    return on_->Input(prompt, title, defaultText);
-  }
-  std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return on_->OpenFile(r); }
-  std::optional<std::string> SaveFile(const FileDialogRequest& r) override { return on_->SaveFile(r); }
-
- private:
-  Dialogs* on_;
-  Dialogs& real_;
-};
 
 // How the user answers a dialog.
 using Answer = std::function<void(QWidget* dialog)>;
@@ -131,17 +109,7 @@ class NextDialog {
   QTimer poll_, deadline_;
 };
 
-struct FocusRoad : test::SampleWindows {
-  QtDialogs real;
-  SwitchedDialogs seam{dlg, real};
-  Dialogs& Seam() override { return seam; }
-
-  void SetUp() override {
-    SampleWindows::SetUp();
-    real.SetParent(w.get());
-    seam.UseReal();
-  }
-
+struct FocusRoad : test::RealDialogWindows {
   QMdiSubWindow* FrameOf(QWidget* window) const { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
   QWidget* TopFrame() const {
     const QList<QMdiSubWindow*> stack = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);

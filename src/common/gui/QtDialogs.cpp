@@ -3,6 +3,7 @@
 #include "common/gui/QtText.h"
 #include "common/gui/WindowFocus.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -31,6 +32,21 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MsgButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+// The answer of a box closed without one (Esc, its close box, or a termination that closes every
+// box): the answer that keeps the user's work, Cancel where the box offers it, else No.
+QMessageBox::StandardButton EscapeButton(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::No;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort;
     case MsgButtons::Ok: break;
   }
   return QMessageBox::Ok;
@@ -86,7 +102,11 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
-  return FromQtButton(box.exec());
+  box.setEscapeButton(EscapeButton(buttons));
+  box.exec();
+  // A box closed from outside (rejected) has no button clicked: it gives the escape answer, as Esc does.
+  QAbstractButton* clicked = box.clickedButton();
+  return FromQtButton(clicked ? box.standardButton(clicked) : EscapeButton(buttons));
 }
 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,

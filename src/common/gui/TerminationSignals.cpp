@@ -54,6 +54,7 @@ TerminationSignals::~TerminationSignals() {
 void TerminationSignals::EndSession() {
   notifier_->setEnabled(false);  // once is enough: the program is on its way out
   received_ = true;
+  if (note_) note_();
   // A dialog shown from now on closes as soon as it runs; those open now close at once.
   QCoreApplication::instance()->installEventFilter(this);
   for (QWidget* window : QApplication::topLevelWidgets())

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <utility>
 
 class QSocketNotifier;
 
@@ -23,6 +24,9 @@ class TerminationSignals : public QObject {
   TerminationSignals& operator=(const TerminationSignals&) = delete;
 
   bool Received() const { return received_; }
+  // `note` runs as soon as a signal comes, before the questions it closes give their answers: the
+  // program learns that no one is there any more, so that an action a question held up stops.
+  void OnReceived(std::function<void()> note) { note_ = std::move(note); }
 
   // The application's event loop, unless a signal has ended the session already. After a signal,
   // `keep` runs (what the session keeps, without asking anyone) before Exec returns 0.
@@ -35,6 +39,7 @@ class TerminationSignals : public QObject {
   void EndSession();
 
   QSocketNotifier* notifier_ = nullptr;
+  std::function<void()> note_;
   bool received_ = false;
 };
 
