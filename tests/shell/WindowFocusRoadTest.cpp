@@ -6,6 +6,7 @@
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/QtDialogs.h"
 #include "common/gui/WindowKit.h"
+#include "definition/ModelWindow.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DWindow.h"
@@ -300,6 +301,43 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   EXPECT_EQ(second->belongs, w.get()) << NameOf(second->belongs);
   EXPECT_FALSE(app->IsLoaded<FrmCalcResults>() && app->Loaded<FrmCalcResults>()->isVisible());
   EXPECT_TRUE(StaysInFront(conditions, start));
+}
+
+// "< Models" opens the models in front of the conditions window. Its "Data Diagnosis" message
+// belongs to the main window the models lie in, and the models stay in front while it is up and
+// after it, with the keyboard on the button. "Models OK" brings the conditions window back as it
+// opens, in front with the keyboard in its temperature box: typing goes there at once.
+TEST_F(FocusRoad, TheModelsStayInFrontOfTheConditionsAndGiveThemBackWithTheKeyboard) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  auto* temperature = Find<QLineEdit>(conditions, "txtTP(0)");
+  ASSERT_TRUE(InFront(conditions, temperature));
+  Click(conditions, "cmdGoToModels");
+  QWidget* models = app->LoadedWidget(KeyOf<FrmKModell>());
+  ASSERT_NE(models, nullptr);
+  ASSERT_TRUE(InFront(models));
+  auto* diagnosis = Find<QPushButton>(models, "cmdDataState");
+  ASSERT_NE(diagnosis, nullptr);
+  diagnosis->setFocus();
+  bool modelsOnTopMeanwhile = false;
+  const auto lookThenClose = [&](QWidget* message) {
+    QTest::qWait(kSettleMs);  // the window system has drawn the windows behind the message
+    modelsOnTopMeanwhile = TopFrame() == FrameOf(models) && w->mdiArea()->activeSubWindow() == FrameOf(models);
+    PressEnter(message);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { QTest::keyClick(diagnosis, Qt::Key_Space); }, lookThenClose, &seen));
+  const std::unique_ptr<NextDialog> message(seen);
+  EXPECT_EQ(message->kind, "QMessageBox");
+  EXPECT_EQ(message->belongs, w.get()) << NameOf(message->belongs);
+  EXPECT_TRUE(modelsOnTopMeanwhile) << "frame on top " << NameOf(TopFrame());
+  EXPECT_TRUE(StaysInFront(models, diagnosis));
+
+  Click(models, "cmdOKModell");
+  ASSERT_EQ(app->Loaded<FrmConditions>(), conditions);
+  EXPECT_TRUE(StaysInFront(conditions, temperature));
+  QTest::keyClicks(QApplication::focusWidget(), "650");
+  EXPECT_EQ(temperature->text(), "650");
 }
 
 // A window the data editor opens is in front with the keyboard; closed with Esc, it gives the
