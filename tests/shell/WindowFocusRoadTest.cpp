@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -338,6 +340,37 @@ TEST_F(FocusRoad, TheModelsStayInFrontOfTheConditionsAndGiveThemBackWithTheKeybo
   EXPECT_TRUE(StaysInFront(conditions, temperature));
   QTest::keyClicks(QApplication::focusWidget(), "650");
   EXPECT_EQ(temperature->text(), "650");
+}
+
+// "Save actual session as": the file named in the file dialog, then the comment box offers the
+// project's comment, which it shows whole (the sample's is some 70 characters), and Enter keeps it.
+TEST_F(FocusRoad, TheCommentBoxOfSaveShowsTheWholeCommentItOffers) {
+  const std::string comment = app->st.ProjectComment;
+  ASSERT_GT(comment.size(), 60u);
+  const std::string saved = dir.file("SAVED.PJ6");
+  int shownWidth = 0, wantedWidth = 0;
+  QString offered;
+  const auto answer = [&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      files->selectFile(QString::fromStdString(saved));
+      PressEnter(files);
+      return;
+    }
+    auto* box = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+    offered = box->text();
+    shownWidth = box->contentsRect().width();
+    wantedWidth = box->fontMetrics().horizontalAdvance(box->text());
+    PressEnter(dialog);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { w->Item("mnuSaveProject")->trigger(); }, answer, &seen, 2));
+  const std::unique_ptr<NextDialog> last(seen);
+  EXPECT_EQ(last->kind, "QInputDialog");
+  EXPECT_EQ(offered.toStdString(), comment);
+  EXPECT_GE(shownWidth, wantedWidth) << "the comment is cut off";
+  EXPECT_EQ(app->st.ProjectComment, comment);
+  EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 // A window the data editor opens is in front with the keyboard; closed with Esc, it gives the
