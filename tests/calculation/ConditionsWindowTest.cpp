@@ -216,6 +216,29 @@ TEST_F(FakeSolverRoad, ASecondStageAtItsTimeLimitEndsTheRoadWithItsMessage) {
   EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");
 }
 
+// A cleaner of old temporary folders removed the session's working folder: the next calculation
+// makes a new private folder of its own and runs in it, and so does every later one.
+TEST_F(FakeSolverRoad, ACalculationAfterTheWorkingFolderWasRemovedRunsInANewOne) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const std::string removed = app->st.WorkDir;
+    ASSERT_FALSE(removed.empty());
+    fs::remove_all(removed);
+    Click(c, "cmdWeiter_1");
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+    EXPECT_NE(app->st.WorkDir, removed);
+    EXPECT_TRUE(fs::is_directory(app->st.WorkDir));
+    EXPECT_EQ(fs::status(app->st.WorkDir).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    auto* results = app->Loaded<FrmCalcResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_GT(Text(results, "txtNres_V(3)").toDouble(), 0.1);
+  }
+  EXPECT_EQ(solvers->started.size(), 4u);
+}
+
 // A temperature beyond the solvers, typed into its box or loaded with the project (with an amount
 // of 1E+300): the window shows the numbers (the sum too), and "Continue >" and "<Calculate" refuse
 // with one message that names each box; no solver starts.
