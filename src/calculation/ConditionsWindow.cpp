@@ -321,10 +321,9 @@ void FrmConditions::ShowProjectAnew() {
   Form_Load();
   // A larger mixture: the window grows to show every row at its height.
   GrowToShowAll(this);
-  if (isAncestorOf(QApplication::focusWidget()))
-    txtTP[0]->setFocus();
-  else
-    temperatureTakesKeyboard_ = true;
+  // Shown anew while the user works in another window (the models confirmed), it gives the
+  // keyboard to its temperature box when it comes in front; the user's own place in it stays.
+  if (!isAncestorOf(QApplication::focusWidget())) temperatureTakesKeyboard_ = true;
 }
 
 void FrmConditions::Form_Load() {

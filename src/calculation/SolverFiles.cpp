@@ -154,7 +154,8 @@ Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes) {
   run.reason = r.message;
   TakeColumn(r.substanceCodes, run.codes);
   if (!files::stage1::HasValues(r.code)) return run;
-  if (!OfThisTask(st, r)) {
+  // A file cut short keeps what it gave (99); a complete one must be this task's.
+  if (run.code != runcode::kUnreadable && !OfThisTask(st, r)) {
     Stage1Run other;
     other.code = runcode::kNoResult;
     other.failure = std::string(kFromDl1) + " holds a result for T = " + ConditionText(r.T, "K") +

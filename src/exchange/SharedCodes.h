@@ -111,11 +111,11 @@ inline bool PressureInRange(double p) { return p >= kLowestPressure && p <= kHig
 inline const char* TemperatureRangeText() { return "1 K <= T <= 1E+05 K"; }
 inline const char* PressureRangeText() { return "1E-10 kPa <= p <= 1E+10 kPa"; }
 inline std::string RangeText() { return std::string(TemperatureRangeText()) + ", " + PressureRangeText(); }
-// The largest initial amount of a substance, kmol: far beyond any amount of matter, it keeps the
-// sum of the amounts, the volumes and energies made of them and the amounts shown in single
-// precision finite.
-constexpr double kLargestAmount = 1e30;
-inline const char* LargestAmountText() { return "1E+30 kmol"; }
+// The largest initial amount of a substance the main program takes, kmol: the largest number a
+// project file keeps. The solvers compute with it (a feed of 1E+300 kmol), and the sum of the
+// amounts of every substance stays finite.
+constexpr double kLargestAmount = 1e300;
+inline const char* LargestAmountText() { return "1E+300 kmol"; }
 
 // How far, K, a heat-capacity function may be used beyond its limits before the programs warn:
 // a polynomial soon turns away from the data it was fitted to, the bounded sinh/cosh function

@@ -3,7 +3,6 @@
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/FileForms.h"
-#include "exchange/SharedCodes.h"
 #include "exchange/SolverCodes.h"
 
 #include <limits>
@@ -14,6 +13,7 @@ namespace {
 
 constexpr int kShortMin = -32768, kShortMax = 32767;
 constexpr int kMaxDiagramPoints = 10000;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 bool ParseModels(FieldReader& in, ToDal2& t) {
   int negatedType = 0, unused = 0;
@@ -73,7 +73,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
         in.Int(unused, kShortMin, kShortMax, "reserved line")))
     return false;
   for (double& n : t.n0)
-    if (!in.Real(n, 0, kLargestAmount, "initial amount (0 to 1E+30 kmol)")) return false;
+    if (!in.Real(n, 0, kLargest, "initial amount (not negative)")) return false;
   if (!in.Reals(t.xi, t.reactions, "extent of reaction")) return false;
   // Only the marker itself means "not given"; the extents are given for all reactions or none.
   int given = 0;

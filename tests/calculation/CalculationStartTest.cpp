@@ -73,7 +73,7 @@ TEST_F(Start, ChecksInTheirOrder) {
        "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
       {"a pressure beyond the solvers", [](ProjectState&, StartInput& i) { i.pText = "1E11"; },
        "The solvers do not compute with these values:\r\n- the box \"Pressure p/kPa\"", true},
-      {"an amount beyond the solvers", [](ProjectState& s, StartInput&) { s.n0[2] = 1e300; },
+      {"an amount beyond the solvers", [](ProjectState& s, StartInput&) { s.n0[2] = 1e301; },
        "The solvers do not compute with these values:\r\n- the amount box of substance 2", true},
       {"the highest temperature and pressure and the largest amount pass",
        [](ProjectState& s, StartInput& i) {
@@ -164,12 +164,12 @@ TEST_F(Start, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
   st.T_Input = 3e9;
   in.tText = BuildConditionsView(st).tText;  // what the box shows of the state
   in.pText = "1E11";
-  st.n0[2] = 1e300;
+  st.n0[2] = 1e301;
   const std::string expected =
       "The solvers do not compute with these values:\r\n"
       "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K\r\n"
       "- the box \"Pressure p/kPa\": 100000000000 kPa, outside 1E-10 kPa <= p <= 1E+10 kPa\r\n"
-      "- the amount box of substance 2 (hydrogen): 1E+300 kmol, more than 1E+30 kmol";
+      "- the amount box of substance 2 (hydrogen): 1E+301 kmol, more than 1E+300 kmol";
   for (const bool startStateOnly : {false, true}) {
     SCOPED_TRACE(startStateOnly);
     p.dlg.messages.clear();
@@ -182,8 +182,8 @@ TEST_F(Start, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
     EXPECT_TRUE(launcher.started.empty());
   }
   // The sum the window shows of such amounts is their number, not the single range's infinity.
-  EXPECT_EQ(MixtureTotalText(st), " 1E+300");
-  EXPECT_EQ(AmountText(st, 2, true), " 1E+300");
+  EXPECT_EQ(MixtureTotalText(st), " 1E+301");
+  EXPECT_EQ(AmountText(st, 2, true), " 1E+301");
 }
 
 // The heat-capacity check on a limit as low as the database holds: the difference, beyond what an

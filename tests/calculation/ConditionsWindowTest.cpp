@@ -240,8 +240,9 @@ TEST_F(FakeSolverRoad, ACalculationAfterTheWorkingFolderWasRemovedRunsInANewOne)
 }
 
 // A temperature beyond the solvers, typed into its box or loaded with the project (with an amount
-// of 1E+300): the window shows the numbers (the sum too), and "Continue >" and "<Calculate" refuse
-// with one message that names each box; no solver starts.
+// of 1E+300, the largest a project keeps): the window shows the numbers (the sum too, beyond the
+// single range), and "Continue >" and "<Calculate" refuse with one message that names the box; no
+// solver starts.
 TEST_F(FakeSolverRoad, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
   FrmConditions* c = Conditions();
   ASSERT_NE(c, nullptr);
@@ -282,8 +283,7 @@ TEST_F(FakeSolverRoad, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].text,
             "The solvers do not compute with these values:\r\n"
-            "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K\r\n"
-            "- the amount box of substance 2 (hydrogen): 1E+300 kmol, more than 1E+30 kmol");
+            "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K");
   EXPECT_TRUE(solversAgain->started.empty());
 }
 

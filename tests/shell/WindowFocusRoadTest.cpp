@@ -292,6 +292,7 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   for (const auto& [box, text] :
        {std::pair{"txtTP(0)", "300"}, {"txtCInput(1)", "0"}, {"txtCInput(2)", "0"}, {"txtCInput(3)", "1"}}) {
     Find<QWidget>(conditions, box)->setFocus();
+    QApplication::processEvents();  // the focus selects the box's text, which the typing replaces
     TypeAndEnter(text);
   }
   auto* start = Find<QPushButton>(conditions, "cmdWeiter_1");
