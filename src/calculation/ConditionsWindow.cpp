@@ -12,6 +12,7 @@
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,6 +61,17 @@ FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   adjustSize();
   // A user starts typing the temperature; the window opens with the focus there.
   txtTP[0]->setFocus();
+  OnActivated(this, [this] { Form_Activate(); });
+}
+
+// Shown anew while another window was in front (the models confirmed), the window takes the
+// keyboard in its temperature box when it comes in front, as when it opens; a click into one of
+// its controls keeps the keyboard where the click put it.
+void FrmConditions::Form_Activate() {
+  if (!temperatureTakesKeyboard_) return;
+  temperatureTakesKeyboard_ = false;
+  if (QApplication::mouseButtons() != Qt::NoButton && isAncestorOf(QApplication::focusWidget())) return;
+  if (txtTP[0]->isEnabled()) txtTP[0]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,6 +321,9 @@ void FrmConditions::ShowProjectAnew() {
   Form_Load();
   // A larger mixture: the window grows to show every row at its height.
   GrowToShowAll(this);
+  // Shown anew while the user works in another window (the models confirmed), it gives the
+  // keyboard to its temperature box when it comes in front; the user's own place in it stays.
+  if (!isAncestorOf(QApplication::focusWidget())) temperatureTakesKeyboard_ = true;
 }
 
 void FrmConditions::Form_Load() {

@@ -56,6 +56,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QWidget* BuildAmountFrame();
   QWidget* BuildXiFrame();
   void Form_Load();
+  void Form_Activate();
 
   // Redraw from the state.
   void ShowDesignState();
@@ -105,8 +106,9 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QCheckBox* chkSumIsVariable = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  bool filling_ = false;  // controls are being filled from the state: their handlers stay quiet
-  bool running_ = false;  // a calculation runs: no second one
+  bool filling_ = false;                   // controls are being filled from the state: their handlers stay quiet
+  bool running_ = false;                   // a calculation runs: no second one
+  bool temperatureTakesKeyboard_ = false;  // shown anew behind another window
 };
 
 }  // namespace qv

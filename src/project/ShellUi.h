@@ -9,6 +9,8 @@
 
 namespace qv {
 
+struct ProjectState;
+
 // Menu items and tool-bar buttons of the main window that the logic switches.
 enum class Menu {
   mnuCalc,
@@ -72,6 +74,9 @@ class ShellUi : public Capabilities {
   virtual void CloseWindows(WindowSet) {}
   virtual int MousePointer() const { return 0; }
   virtual void SetMousePointer(int) {}
+  // Before a solver runs: st.WorkDir names the session's folder for the solver files, made anew
+  // when it has gone during the session (a cleaner of old temporary folders removed it).
+  virtual void KeepWorkFolder(ProjectState&) {}
 };
 
 // The capabilities of single windows that the logic asks for.

@@ -9,6 +9,7 @@
 #include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -267,6 +268,61 @@ TEST_F(Keyboard, ADatabaseOfMoreThan52SubstancesSaysHowManyAreNotOffered) {
   EXPECT_TRUE(dlg.messages.empty());
   EXPECT_EQ(s->windowTitle(), caption);
   EXPECT_EQ(s->lstSelected->count(), 2);
+}
+
+// The new-project window as it opens: the focus in the reactions box. Enter there, and in the
+// substance box of a project without database, presses "Continue", the window's default button,
+// as Return does in any window with one: the first of a project with database closes the window and
+// goes on to the database; the second is refused for the molar masses still missing, and the
+// window stays open with what was typed.
+TEST_F(Keyboard, EnterInTheNewProjectWindowPressesContinue) {
+  std::vector<std::string> refusals;
+  bool stayedOpen = false;
+  const auto showAndType = [&](QDialog* d, const std::function<void(FrmR_Input*)>& typing) {
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* r = qobject_cast<FrmR_Input*>(d);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->mnuWeiter->isDefault());
+    ASSERT_EQ(Focus(), r->txtKR);
+    typing(r);
+  };
+  modal["frmR_Input"] = [&](QDialog* d) {
+    showAndType(d, [&](FrmR_Input* r) {
+      Type("2");  // replaces the selected " 1"
+      Press(Qt::Key_Return);
+      EXPECT_EQ(r->result(), QDialog::Accepted);
+    });
+  };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuProjekt_neu")->trigger();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(st().ReactionCount, 2);
+  EXPECT_FALSE(st().NewProjectCancelled);
+  EXPECT_TRUE(Loaded<FrmStoffwahl>());
+  Settle();
+
+  modal["frmR_Input"] = [&](QDialog* d) {
+    showAndType(d, [&](FrmR_Input* r) {
+      QTest::mouseClick(r->chkEigeneDefinition, Qt::LeftButton, {}, QPoint(8, r->chkEigeneDefinition->height() / 2));
+      ASSERT_TRUE(r->txtKInput->isVisible());
+      QTest::mouseClick(r->txtKInput, Qt::LeftButton);
+      ASSERT_EQ(Focus(), r->txtKInput);
+      QTest::keyClick(r->txtKInput, Qt::Key_A, Qt::ControlModifier);
+      Type("3");
+      Press(Qt::Key_Return);
+      for (const test::ShownMessage& m : dlg.messages) refusals.push_back(m.text);
+      stayedOpen = r->isVisible() && r->result() != QDialog::Accepted;
+      EXPECT_EQ(r->txtKInput->text(), "3");
+      r->mnuEsc->click();
+    });
+  };
+  dlg.messages.clear();
+  w->Item("mnuProjekt_neu")->trigger();
+  EXPECT_EQ(refusals, std::vector<std::string>{"First Input of Molar Masses!"});
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(st().NewProjectCancelled);
 }
 
 // Every control a window shows lies inside the window, and a window of the main window inside its

@@ -5,6 +5,7 @@
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
 #include "common/gui/WindowKit.h"
+#include "definition/ModelWindow.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DWindow.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -257,6 +260,7 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   for (const auto& [box, text] :
        {std::pair{"txtTP(0)", "300"}, {"txtCInput(1)", "0"}, {"txtCInput(2)", "0"}, {"txtCInput(3)", "1"}}) {
     Find<QWidget>(conditions, box)->setFocus();
+    QApplication::processEvents();  // the focus selects the box's text, which the typing replaces
     TypeAndEnter(text);
   }
   auto* start = Find<QPushButton>(conditions, "cmdWeiter_1");
@@ -268,6 +272,74 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   EXPECT_EQ(second->belongs, w.get()) << NameOf(second->belongs);
   EXPECT_FALSE(app->IsLoaded<FrmCalcResults>() && app->Loaded<FrmCalcResults>()->isVisible());
   EXPECT_TRUE(StaysInFront(conditions, start));
+}
+
+// "< Models" opens the models in front of the conditions window. Its "Data Diagnosis" message
+// belongs to the main window the models lie in, and the models stay in front while it is up and
+// after it, with the keyboard on the button. "Models OK" brings the conditions window back as it
+// opens, in front with the keyboard in its temperature box: typing goes there at once.
+TEST_F(FocusRoad, TheModelsStayInFrontOfTheConditionsAndGiveThemBackWithTheKeyboard) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  auto* temperature = Find<QLineEdit>(conditions, "txtTP(0)");
+  ASSERT_TRUE(InFront(conditions, temperature));
+  Click(conditions, "cmdGoToModels");
+  QWidget* models = app->LoadedWidget(KeyOf<FrmKModell>());
+  ASSERT_NE(models, nullptr);
+  ASSERT_TRUE(InFront(models));
+  auto* diagnosis = Find<QPushButton>(models, "cmdDataState");
+  ASSERT_NE(diagnosis, nullptr);
+  diagnosis->setFocus();
+  bool modelsOnTopMeanwhile = false;
+  const auto lookThenClose = [&](QWidget* message) {
+    QTest::qWait(kSettleMs);  // the window system has drawn the windows behind the message
+    modelsOnTopMeanwhile = TopFrame() == FrameOf(models) && w->mdiArea()->activeSubWindow() == FrameOf(models);
+    PressEnter(message);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { QTest::keyClick(diagnosis, Qt::Key_Space); }, lookThenClose, &seen));
+  const std::unique_ptr<NextDialog> message(seen);
+  EXPECT_EQ(message->kind, "QMessageBox");
+  EXPECT_EQ(message->belongs, w.get()) << NameOf(message->belongs);
+  EXPECT_TRUE(modelsOnTopMeanwhile) << "frame on top " << NameOf(TopFrame());
+  EXPECT_TRUE(StaysInFront(models, diagnosis));
+
+  Click(models, "cmdOKModell");
+  ASSERT_EQ(app->Loaded<FrmConditions>(), conditions);
+  EXPECT_TRUE(StaysInFront(conditions, temperature));
+  QTest::keyClicks(QApplication::focusWidget(), "650");
+  EXPECT_EQ(temperature->text(), "650");
+}
+
+// "Save actual session as": the file named in the file dialog, then the comment box offers the
+// project's comment, which it shows whole (the sample's is some 70 characters), and Enter keeps it.
+TEST_F(FocusRoad, TheCommentBoxOfSaveShowsTheWholeCommentItOffers) {
+  const std::string comment = app->st.ProjectComment;
+  ASSERT_GT(comment.size(), 60u);
+  const std::string saved = dir.file("SAVED.PJ6");
+  int shownWidth = 0, wantedWidth = 0;
+  QString offered;
+  const auto answer = [&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      files->selectFile(QString::fromStdString(saved));
+      PressEnter(files);
+      return;
+    }
+    auto* box = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+    offered = box->text();
+    shownWidth = box->contentsRect().width();
+    wantedWidth = box->fontMetrics().horizontalAdvance(box->text());
+    PressEnter(dialog);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { w->Item("mnuSaveProject")->trigger(); }, answer, &seen, 2));
+  const std::unique_ptr<NextDialog> last(seen);
+  EXPECT_EQ(last->kind, "QInputDialog");
+  EXPECT_EQ(offered.toStdString(), comment);
+  EXPECT_GE(shownWidth, wantedWidth) << "the comment is cut off";
+  EXPECT_EQ(app->st.ProjectComment, comment);
+  EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 // A window the data editor opens is in front with the keyboard; closed with Esc, it gives the

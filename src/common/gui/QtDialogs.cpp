@@ -7,8 +7,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -71,6 +75,17 @@ QString WithDefaultExtension(QString path, const std::string& defaultExt) {
   return path + ext;
 }
 
+// The box shows the whole text it offers (a project's comment, a temperature), up to most of the
+// screen's width; a longer text scrolls in it.
+void FitText(QLineEdit* edit, const QString& text) {
+  constexpr double kMostOfTheScreen = 0.8;
+  constexpr int kRoomForFrameAndCursor = 4;  // characters
+  int wanted = edit->fontMetrics().horizontalAdvance(text + QString(kRoomForFrameAndCursor, 'x'));
+  if (const QScreen* screen = edit->screen())
+    wanted = std::min(wanted, static_cast<int>(kMostOfTheScreen * screen->availableGeometry().width()));
+  edit->setMinimumWidth(std::max(wanted, edit->minimumSizeHint().width()));
+}
+
 QString StartPath(const FileDialogRequest& r) {
   const QString name = FromPath(r.fileName);
   if (name.isEmpty()) return FromPath(r.initialDir);
@@ -112,11 +127,14 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   const DialogFocus back;
-  bool ok = false;
-  const QString answer = QInputDialog::getText(AskingWindow(parent_), FromAnsi(title), FromAnsi(prompt),
-                                               QLineEdit::Normal, FromAnsi(defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return ToAnsi(answer);
+  QInputDialog box(AskingWindow(parent_));
+  box.setWindowTitle(FromAnsi(title));
+  box.setLabelText(FromAnsi(prompt));
+  box.setInputMode(QInputDialog::TextInput);
+  box.setTextValue(FromAnsi(defaultText));
+  if (auto* edit = box.findChild<QLineEdit*>()) FitText(edit, box.textValue());
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return ToAnsi(box.textValue());
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
