@@ -99,6 +99,23 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   EXPECT_EQ(st.LetzteFormel, "CuSO4.5H2O");
 }
 
+// A decimal count as materials chemistry writes it is read as one; a point that reads two ways is
+// refused, and the status bar says it is ambiguous.
+TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
+  Calculate("Fe0.95O");
+  EXPECT_EQ(result->text(), " 69.05215");
+  EXPECT_EQ(formula->itemText(0), "Fe0.95O");
+  Calculate("CaSO4 .5H2O");
+  EXPECT_EQ(result->text(), " 145.1482") << "the hemihydrate";
+  Calculate("Al2O3.2SiO2");
+  EXPECT_EQ(result->text(), " input not valid");
+  EXPECT_TRUE(Problem().contains("\"O3.2SiO2\" is ambiguous")) << Problem().toStdString();
+  EXPECT_EQ(st.LetzteFormel, "Al2O3.2SiO2") << "kept as typed";
+  Calculate("Al2O3*2SiO2");
+  EXPECT_EQ(result->text(), " 222.1299");
+  EXPECT_TRUE(Problem().isEmpty());
+}
+
 // A refused formula names what cannot be read, as the user typed it: a mass number, an en dash,
 // a times sign, and a character the program's code page lacks.
 TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
