@@ -163,6 +163,11 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"T- --", nullptr},  // T with a hyphen before its charge is still a single atom
       {"Li-7", nullptr},
       {"SO4^10-", nullptr},
+      // and so is one inside a formula, which would read as a count (C14O2)
+      {"C-14O2", nullptr},
+      {"U-235F6", nullptr},
+      {"C - 14O2", nullptr},
+      {"NaCl-2H2O", nullptr},
       {"SO4----------", nullptr},
       // signs of the code page's upper half are no small letters
       {"CuSO4\xD7"
@@ -210,6 +215,9 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"C-14", "isotopes other than D and T are not supported"},
       {"H-2", "more than a single H can carry: isotopes other than D and T are not supported"},
       {"Li-6", "isotopes other than D and T are not supported"},
+      {"C-14O2", "\"C-14\" is a mass number: isotopes other than D and T are not supported"},
+      {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
+      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write the count right after its element (Cl2)"},
       // the character is named as it is, not taken for a small letter
       {"CuSO4\xD7"
        "5H2O",
@@ -260,6 +268,7 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Fe0.95O", "Fe0.95O"},
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
       {" U-235 ", "U-235"},
+      {" C-14O2 ", "C-14O2"},
   };
   for (const auto& c : cases) {
     std::string formula = c.in;

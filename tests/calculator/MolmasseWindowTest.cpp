@@ -125,6 +125,7 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
   } cases[] = {
       {"U-235", "isotopes other than D and T are not supported"},
       {"C-14", "isotopes other than D and T are not supported"},
+      {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
       {QString::fromUtf8("CuSO4\u00D75H2O"), QString::fromUtf8("\"\u00D7\" cannot be read")},
       {QString::fromUtf8("CH3\u2013CH2\u2013OH"), QString::fromUtf8("\"\u2013\" cannot be read")},
       {QString::fromUtf8("H\u2082O"), QString::fromUtf8("\"\u2082\" cannot be read")},

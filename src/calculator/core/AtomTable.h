@@ -20,11 +20,12 @@ void LiesAtomTabelle(VantuState& st);
 // (CuSO4.5H2O), and refused as ambiguous otherwise (Al2O3.2SiO2: write Al2O3*2SiO2). A charge at
 // the end (SO4^2-, SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a
 // count (NH4+, Fe3+) is refused, since the count and the charge cannot be told apart, and so is a
-// charge beyond 9 or above what a single atom can carry (C-14, U-235, H-2): a mass number, and
-// isotopes other than D and T are not supported.
+// charge beyond 9 or above what a single atom can carry (C-14, U-235, H-2) and a number after a
+// hyphen inside a formula (C-14O2, U-235F6, NaCl-2H2O): a mass number, and isotopes other than D
+// and T are not supported, or a count that a hyphen does not carry.
 // `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as "."
 // or, where a point would read as a decimal, "*", the charge as "^2-", outer blanks trimmed; a
-// formula refused for its charge or an ambiguous point stays as typed, one refused for a
+// formula refused for its charge, a hyphen or an ambiguous point stays as typed, one refused for a
 // small letter after a blank keeps its blanks).
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user, naming a character that cannot be read.

@@ -372,22 +372,56 @@ int ChargeSize(const std::string& charge) {
   return std::stoi(digits);
 }
 
+constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
+
+// The atomic number of an element symbol, D and T counting as hydrogen; 0 for no symbol.
+int AtomicNumber(const VantuState& st, const std::string& symbol) {
+  const std::optional<int> atom = AtomIndex(st, symbol);
+  return atom && *atom < 1 ? 1 : atom.value_or(0);
+}
+
 // Why a charge split off a formula is no charge but an isotope's mass number: one beyond
 // kMaxCharge ("C-14", "U-235"), or one above the atomic number of a single atom ("H-2", "Li-7"),
 // which no such ion carries (a mass number is never below the atomic number). nullopt for a charge.
 std::optional<std::string> MassNumberInsteadOfCharge(const VantuState& st, const std::string& body,
                                                      const std::string& charge) {
-  constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
   const int size = ChargeSize(charge);
   if (size > kMaxCharge)
     return "a charge of " + charge + " is more than " + std::to_string(kMaxCharge) + ": " + kIsotopes +
            " (a mass number as in C-14 or U-235 cannot be read)";
   const std::optional<int> atom = AtomIndex(st, body);
   const bool symbolOnly = atom && body == st.Atom(*atom).Symbol.trimmed();
-  const int atomicNumber = atom && *atom < 1 ? 1 : atom.value_or(0);  // D and T are hydrogen
-  if (symbolOnly && size > atomicNumber)
+  if (symbolOnly && size > AtomicNumber(st, body))
     return "a charge of " + charge + " is more than a single " + body + " can carry: " + kIsotopes +
            " (D stands for 2H, T for 3H)";
+  return std::nullopt;
+}
+
+// Why a number after a hyphen that follows an element symbol inside a formula ("C-14O2",
+// "U-235F6", "NaCl-2H2O") cannot be read: not below the element's atomic number it is a mass
+// number, otherwise a count that a hyphen does not carry; read as a count, it would silently be
+// another formula (C14O2). nullopt when there is none.
+std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::string& f) {
+  for (std::size_t hyphen = f.find('-'); hyphen != std::string::npos; hyphen = f.find('-', hyphen + 1)) {
+    std::size_t before = hyphen;
+    while (before > 0 && f[before - 1] == ' ') --before;
+    std::size_t after = hyphen + 1;
+    while (after < f.size() && f[after] == ' ') ++after;
+    if (before == 0 || after == f.size() || !IsDigit(f[after])) continue;
+    std::size_t symbolStart = before - 1;
+    if (IsSmall(static_cast<unsigned char>(f[symbolStart])) && symbolStart > 0) --symbolStart;
+    if (!IsCapital(static_cast<unsigned char>(f[symbolStart]))) continue;
+    std::size_t end = after;
+    while (end < f.size() && IsDigit(f[end])) ++end;
+    const std::string symbol = f.substr(symbolStart, before - symbolStart);
+    const std::string number = f.substr(after, end - after);
+    const std::string written = "\"" + symbol + "-" + number + "\"";
+    const int atomicNumber = AtomicNumber(st, symbol);
+    if (atomicNumber > 0 && qv::NumericPrefix(number) >= atomicNumber)
+      return written + " is a mass number: " + kIsotopes + " (D stands for 2H, T for 3H)";
+    return written + ": a hyphen before a count cannot be read; write the count right after its element (" + symbol +
+           number + ") or a hydrate part after a point (CuSO4.5H2O)";
+  }
   return std::nullopt;
 }
 
@@ -479,8 +513,12 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     Formel = typed;
     return refuse(why);
   }
-  // A formula refused for a point that reads two ways stays as typed, too: kept, it would come back
-  // read one way.
+  // Refused formulas stay as typed, too: a mass number read as a count, or a point that reads two
+  // ways, would come back as a formula read one way.
+  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) {
+    Formel = typed;
+    return refuse(std::move(*hyphen));
+  }
   std::string cleaned;
   std::vector<Group> groups;
   if (std::optional<std::string> ambiguous =
