@@ -50,11 +50,13 @@ qv::Message TooLargeRefused(std::string_view typed, const std::string& what, dou
 // True when every component 1..KompZahl has a molar mass of at least 1E-6 kg/kmol.
 bool FuIsMolmassenKomplett(const VantuState& st);
 
-// The conversions on shares in percent. Each returns false, and changes nothing, when a sum it
-// divides by is not positive (or not finite).
+// The conversions on shares in percent. Each calculates whatever is positive and finite, however
+// small, and returns false, changing nothing, when a sum it divides by is not positive (or not
+// finite).
 bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w);
 bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x);
-// Weighed portions can add up beyond the range (2 x 1E308 g): that sum is refused as too large.
+// Weighed portions can add up beyond the range (2 x 1E308 g): that sum is refused as too large;
+// Zero only when every portion is 0.
 enum class SumCheck { Usable, Zero, TooLarge };
 SumCheck EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x);
 bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);
