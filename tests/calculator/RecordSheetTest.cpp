@@ -16,7 +16,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace vantu::test {
 namespace {
@@ -219,6 +221,50 @@ TEST_F(RecordSheetTest, PrintingWithoutAPrinter) {
   EXPECT_EQ(dlg.fileRequests[0].fileName, "Prot1.PDF");
   EXPECT_EQ(PdfPages(dir.read("Protokoll é.PDF")), 1) << "the record printed into the PDF file";
   EXPECT_EQ(dlg.messages.size(), 2u) << "no failure to report";
+}
+
+// A PDF file that cannot be written (a full disk, a folder that is not there) is reported with the
+// reason, and a PDF file it was to replace stays whole; no temporary file stays beside it. The
+// limit on the file size stands in for a full disk, which fails the same way.
+TEST_F(RecordSheetTest, APdfThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+  namespace fs = std::filesystem;
+  printer.hasPrinter = false;
+  const std::string old = "%PDF-1.4 the record printed yesterday";
+  fs::create_directories(dir.path() / "pdf");
+  const std::string pdf = dir.write("pdf/Prot1.PDF", old);
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = old.size();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(pdf);
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldSignal);
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text.rfind("The PDF file could not be written:\r\ncannot write " + pdf + ": ", 0), 0u)
+      << dlg.messages[1].text;
+  EXPECT_EQ(dlg.messages[1].icon, qv::MsgIcon::Exclamation);
+  EXPECT_EQ(dir.read("pdf/Prot1.PDF"), old) << "the old file stays whole";
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path() / "pdf")) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file stays";
+
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(dir.file("missing/Prot1.PDF"));
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  ASSERT_EQ(dlg.messages.size(), 4u);
+  EXPECT_NE(dlg.messages[3].text.find("cannot create " + dir.file("missing/Prot1.PDF")), std::string::npos)
+      << dlg.messages[3].text;
+
+  // Written whole, the new file replaces the old one.
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(pdf);
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  EXPECT_EQ(dlg.messages.size(), 5u) << "no failure to report";
+  EXPECT_EQ(PdfPages(dir.read("pdf/Prot1.PDF")), 1);
 }
 
 TEST_F(RecordSheetTest, LongRecordRunsOverPages) {

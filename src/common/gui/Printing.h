@@ -48,7 +48,9 @@ struct PrintJob {
 };
 
 // Prints through the print dialog. Without a printer a message says so and offers a PDF file,
-// which the user names in the save dialog. A printer or file that cannot be used is reported.
+// which the user names in the save dialog; the file is written whole or not at all (a file it
+// replaces stays as it was when the write fails). A printer or file that cannot be used is
+// reported with the reason.
 void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job);
 
 // Lines of text in `font`, page after page, once per copy chosen in the print dialog, each copy
