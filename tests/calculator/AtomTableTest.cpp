@@ -379,6 +379,8 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
       {"Li4.5Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
       {"Li 4.5 Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
       {"Na2CO3.3Na2SO4", "\"O3.3Na2SO4\" is ambiguous"},
+      // a point that only separates is no end of the formula: the kept formula drops it
+      {"MnO3.0.Si2O", "\"O3.0Si2O\" is ambiguous"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);

@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/SinglePrecision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -190,6 +191,41 @@ bool AfterAnElementCount(const std::string& f, std::size_t point) {
          SymbolEndBefore(f, point) != std::string::npos;
 }
 
+// The count of a hydrate part from `j` on: digits, with a fraction (0.5) or written from its
+// point (.5); its end, `j` when there is none.
+std::size_t HydrateCountEnd(const std::string& f, std::size_t j) {
+  std::size_t end = j;
+  const bool fromPoint = end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1]);
+  if (fromPoint) ++end;
+  while (end < f.size() && IsDigit(f[end])) ++end;
+  if (!fromPoint && end > j && end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1])) {
+    ++end;
+    while (end < f.size() && IsDigit(f[end])) ++end;
+  }
+  return end;
+}
+
+// A point at `i` that no count follows only separates (C2H5.OH): the kept formula drops it.
+bool SeparatesOnly(const std::string& f, std::size_t i) {
+  if (!IsHydratePoint(f[i])) return false;
+  std::size_t j = i + 1;
+  while (j < f.size() && f[j] == ' ') ++j;
+  return HydrateCountEnd(f, j) == j;
+}
+
+// Past the blanks and the separating points from `i` on: where the kept formula, which drops them,
+// goes on.
+std::size_t PastDropped(const std::string& f, std::size_t i) {
+  while (i < f.size() && (f[i] == ' ' || SeparatesOnly(f, i))) ++i;
+  return i;
+}
+
+// The end of the part that begins at `start`: the next point a count follows, or the end.
+std::size_t PartEnd(const std::string& f, std::size_t start) {
+  while (start < f.size() && !(IsHydratePoint(f[start]) && !SeparatesOnly(f, start))) ++start;
+  return start;
+}
+
 // Reads the point at `point` (AfterAnElementCount), the points right of it read already. The
 // writing decides where it can:
 // - a count 0 before the point: a decimal (Fe0.95O); no formula ends an element with 0 before a
@@ -207,14 +243,16 @@ PointReading ReadPoint(const std::string& f, std::size_t point, const std::vecto
   std::size_t next = point + 1;
   while (next < f.size() && IsDigit(f[next])) ++next;
   if (next + 1 < f.size() && f[next] == '.' && IsDigit(f[next + 1])) return PointReading::Hydrate;
-  while (next < f.size() && f[next] == ' ') ++next;
+  next = PastDropped(f, next);
   if (next == f.size() || !IsCapital(static_cast<unsigned char>(f[next]))) return PointReading::Decimal;
   const std::size_t partStart = next;
-  int elements = 0;
-  for (; next < f.size() && !IsHydratePoint(f[next]); ++next)
-    if (IsCapital(static_cast<unsigned char>(f[next]))) ++elements;
-  if (next < f.size() && (readings[next] == PointReading::Decimal || readings[next] == PointReading::Ambiguous))
-    return readings[next];
+  const std::size_t partEnd = PartEnd(f, partStart);
+  const auto elements = std::count_if(f.begin() + static_cast<std::ptrdiff_t>(partStart),
+                                      f.begin() + static_cast<std::ptrdiff_t>(partEnd),
+                                      [](char c) { return IsCapital(static_cast<unsigned char>(c)); });
+  if (partEnd < f.size() &&
+      (readings[partEnd] == PointReading::Decimal || readings[partEnd] == PointReading::Ambiguous))
+    return readings[partEnd];
   if (elements == 1) return PointReading::Decimal;
   const std::size_t symbolLength =
       partStart + 1 < f.size() && IsSmall(static_cast<unsigned char>(f[partStart + 1])) ? 2 : 1;
@@ -262,30 +300,16 @@ std::string AmbiguousPoint(const std::string& f, std::size_t point) {
   if (symbolStart > 0 && IsSmall(static_cast<unsigned char>(f[symbolStart]))) --symbolStart;
   std::size_t partStart = point + 1;
   while (partStart < f.size() && IsDigit(f[partStart])) ++partStart;
-  std::size_t partEnd = partStart;
-  while (partEnd < f.size() && !IsHydratePoint(f[partEnd])) ++partEnd;
   const std::string element = f.substr(symbolStart, symbolEnd - symbolStart);
   const std::string count = f.substr(countStart, point - countStart);
   const std::string hydrateCount = f.substr(point + 1, partStart - point - 1);
-  const std::string part = WithoutBlanks(f.substr(partStart, partEnd - partStart));
+  std::string part;  // as the kept formula would have it
+  for (std::size_t i = partStart, end = PartEnd(f, PastDropped(f, partStart)); i < end; ++i)
+    if (f[i] != ' ' && !SeparatesOnly(f, i)) part += f[i];
   return "\"" + element + count + "." + hydrateCount + part + "\" is ambiguous: " + count + "." + hydrateCount +
          " may be a decimal count of " + element + ", or " + hydrateCount + " " + part +
          " a hydrate part; write a hydrate part after * (" + element + count + kHydrateMark + hydrateCount + part +
          "), a decimal count at the end of the formula or before a single element (TiO1.9, Cu1.8S)";
-}
-
-// The count of a hydrate part from `j` on: digits, with a fraction (0.5) or written from its
-// point (.5); its end, `j` when there is none.
-std::size_t HydrateCountEnd(const std::string& f, std::size_t j) {
-  std::size_t end = j;
-  const bool fromPoint = end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1]);
-  if (fromPoint) ++end;
-  while (end < f.size() && IsDigit(f[end])) ++end;
-  if (!fromPoint && end > j && end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1])) {
-    ++end;
-    while (end < f.size() && IsDigit(f[end])) ++end;
-  }
-  return end;
 }
 
 // Cuts the formula (hyphens removed, hydrates marked) at its hydrate points. A hydrate point
