@@ -356,25 +356,34 @@ bool MDIVantu::ProgrammBeenden() {
   if (ended_) return true;
   if (!MayDiscardRecord(st_, dlg_)) return false;
   ended_ = true;
-  SaveSession();
+  qv::ShowMessages(dlg_, SaveSession());
   if (endProgram_) endProgram_();
   return true;
+}
+
+qv::Outcome MDIVantu::EndFromOutside() {
+  if (ended_) return {};
+  ended_ = true;
+  qv::Outcome kept = SaveSession();
+  if (st_.ProtokollUngesichert)
+    kept.Tell({"The record of results had not been saved and is lost.", "Warning", qv::MsgIcon::Exclamation});
+  return kept;
 }
 
 // The session is kept whatever the program folder allows: when it cannot be written there, it goes
 // to the user's configuration folder, which the next start reads first. When neither place takes
 // it, the message says why for each, and that the session is lost.
-void MDIVantu::SaveSession() {
+qv::Outcome MDIVantu::SaveSession() {
   const qv::KeptFile kept =
       qv::WriteKeptFile(st_.SessionFile, programFolder_, configFolder_, kSessionFileName,
                         [this](const std::string& file, std::string& error) { return WriteProject(file, error); });
   if (!kept.path.empty()) {
     st_.SessionFile = kept.path;
-    return;
+    return {};
   }
   std::string text = "The session could not be saved and is lost:";
   for (const std::string& reason : kept.reasons) text += qv::kCrLf + reason;
-  dlg_.Message(text, kSessionSaveTitle, qv::MsgIcon::Critical);
+  return qv::Outcome::Refused({text, kSessionSaveTitle, qv::MsgIcon::Critical});
 }
 
 bool MDIVantu::WriteProject(const std::string& file, std::string& error) {

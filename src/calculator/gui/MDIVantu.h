@@ -4,6 +4,7 @@
 // and saves the session at every exit.
 #include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
+#include "common/Outcome.h"
 #include "common/TextFile.h"
 
 #include <QMainWindow>
@@ -53,6 +54,10 @@ class MDIVantu : public QMainWindow {
   // Saves the session and ends the program; asks first about an unsaved record of results, and
   // returns false when the user keeps the program running.
   bool ProgrammBeenden();
+  // Ended from outside (a logout, a shutdown): keeps the session as the exit keeps it, asking
+  // nothing, since no one is there to answer; the messages say what could not be kept (for the
+  // error output). Nothing when the program has ended already.
+  qv::Outcome EndFromOutside();
 
   void SaveProject(const std::string& file);
   void LoadProject(const std::string& file);
@@ -100,7 +105,7 @@ class MDIVantu : public QMainWindow {
   // The session file is the program's own name: never reached through a symbolic link.
   bool IsSessionFile(const std::string& file) const;
   qv::LinkUse LinksAt(const std::string& file) const;
-  void SaveSession();
+  qv::Outcome SaveSession();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
