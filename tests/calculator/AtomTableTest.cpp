@@ -267,6 +267,7 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Al2O3 2SiO2", "Al2O3*2SiO2"},
       {"Fe0.95O", "Fe0.95O"},
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
+      {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
       {" U-235 ", "U-235"},
       {" C-14O2 ", "C-14O2"},
   };

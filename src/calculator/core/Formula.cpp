@@ -339,6 +339,9 @@ std::optional<std::string> SplitGroups(const std::string& f, std::vector<Group>&
     std::string count = f.substr(j, end - j);
     if (count.front() == '.') count.insert(0, "0");
     groups.push_back({qv::NumericPrefix(count), ""});
+    // What only separates goes before a hydrate point, which separates: kept, "=" would run into
+    // the point and read as a count from its point the next time (S=.0O).
+    while (!cleaned.empty() && (cleaned.back() == '=' || cleaned.back() == ' ')) cleaned.pop_back();
     cleaned += kHydrateMark + count;
     i = end;
   }
