@@ -57,6 +57,31 @@ TEST_F(RecordSheetTest, ShowsAndEditsTheRecord) {
   EXPECT_EQ(main->druckblatt(), nullptr);
 }
 
+// A mode title appended while the sheet is open (the Mixtures menu, a session or project load that
+// reopens the mixture window) is shown at once, and an edit in the sheet keeps it in the record.
+TEST_F(RecordSheetTest, AModeTitleAppendedWhileTheSheetIsOpenIsShownAndKept) {
+  // As the user does: the sheet brought to the front, a click into its text, keys to the focus.
+  const auto typeIntoTheSheet = [&](const char* keys) {
+    sheet->raise();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+  };
+  Trigger("mnuKonz_2");
+  EXPECT_TRUE(text->toPlainText().endsWith("mass fractions => mole fractions\n"));
+  typeIntoTheSheet("note");
+  EXPECT_NE(st.ProtokollText.find("mass fractions => mole fractions\r\nnote"), std::string::npos) << st.ProtokollText;
+
+  WriteSession(0, 25, 2, 4);
+  Trigger("Toolbar1_3");  // load last session: the mixture window in mode 4
+  EXPECT_TRUE(text->toPlainText().endsWith("mass fractions and volume => portions to be weighed\n"));
+  typeIntoTheSheet("more");
+  EXPECT_NE(st.ProtokollText.find("portions to be weighed\r\nmore"), std::string::npos) << st.ProtokollText;
+}
+
 // Return on the question of "Delete List" keeps unsaved results: in the program's own message box
 // No is the button Return presses.
 TEST_F(RecordSheetTest, ReturnOnTheDeleteQuestionKeepsTheRecord) {

@@ -269,7 +269,9 @@ void MDIVantu::mnuMolCalc_Click() {
 }
 
 void MDIVantu::mnuKonz_Click(int index) {
-  if (OpenMixtureWindow(index)) SchreibProtTitel(st_);
+  if (!OpenMixtureWindow(index)) return;
+  SchreibProtTitel(st_);
+  ShowRecordChange();
 }
 
 bool MDIVantu::OpenMixtureWindow(int index) {
@@ -280,9 +282,7 @@ bool MDIVantu::OpenMixtureWindow(int index) {
   CloseChild(gemischeFrame_);  // a new mode always starts with a fresh window
   MixtureHooks hooks;
   hooks.showRecordSheet = [this] { ShowDruckblatt(); };
-  hooks.recordChanged = [this] {
-    if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
-  };
+  hooks.recordChanged = [this] { ShowRecordChange(); };
   hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   return true;
@@ -312,6 +312,10 @@ void MDIVantu::ShowDruckblatt() {
   if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, this);
   druckblatt_->show();
   druckblatt_->raise();
+}
+
+void MDIVantu::ShowRecordChange() {
+  if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
 }
 
 void MDIVantu::ShowAtomtabelle() {
@@ -434,6 +438,7 @@ void MDIVantu::LoadProject(const std::string& file) {
     if (st_.KonzModus >= 1) {
       before->Reload();
       SchreibProtTitelEinmal(st_);
+      ShowRecordChange();
     } else {
       CloseChild(gemischeFrame_);
     }
@@ -446,8 +451,10 @@ void MDIVantu::ReopenWindow(int code) {
     mnuUnit_Click();
   else if (code == kMolmasseWindow)
     mnuMolCalc_Click();
-  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase))
+  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase)) {
     SchreibProtTitelEinmal(st_);
+    ShowRecordChange();
+  }
 }
 
 void MDIVantu::RememberFolderOf(const std::string& path) {

@@ -67,6 +67,9 @@ class MDIVantu : public QMainWindow {
   // The record sheet and the atom table, opened from the working windows.
   void ShowDruckblatt();
   void ShowAtomtabelle();
+  // The open record sheet shows the record again after something was appended to it: an edit in
+  // the sheet would otherwise write the sheet's older text back over the addition.
+  void ShowRecordChange();
   // Shows in the status bar why a formula cannot be read, wrapped to the window's width ("" clears
   // it).
   void ShowProblem(const std::string& problem);
