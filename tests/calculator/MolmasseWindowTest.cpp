@@ -4,6 +4,7 @@
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -114,6 +115,33 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   Calculate("Al2O3*2SiO2");
   EXPECT_EQ(result->text(), " 222.1299");
   EXPECT_TRUE(Problem().isEmpty());
+}
+
+// Esc on the open history closes the history, not the window, and the formula stays; Return on a
+// focused button presses it.
+TEST_F(MolmasseWindowTest, EscClosesTheOpenHistoryFirstAndReturnPressesAFocusedButton) {
+  Calculate("H2O");
+  Calculate("NaCl");
+  ASSERT_EQ(Focused(), formula);
+  QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(formula->view()->isVisible()) << "the history opens";
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_FALSE(formula->view()->isVisible()) << "Esc closes the history";
+  EXPECT_EQ(main->molmasse(), form) << "and leaves the window open";
+  EXPECT_EQ(formula->currentText(), "NaCl");
+
+  auto* atoms = Find<QPushButton>(form, "cmdAtomtabelle");
+  for (int i = 0; i < 10 && Focused() != atoms; ++i) QTest::keyClick(Focused(), Qt::Key_Tab);
+  ASSERT_EQ(Focused(), atoms);
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_NE(main->atomtabelle(), nullptr) << "Return pressed \"Show table of atoms\"";
+  main->atomtabelle()->close();
+  form->activateWindow();
+  auto* close = Find<QPushButton>(form, "cmdClose");
+  close->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }));
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_EQ(main->molmasse(), nullptr) << "Return pressed Close";
 }
 
 // A refused formula names what cannot be read, as the user typed it: a mass number, an en dash,

@@ -147,6 +147,7 @@ void MDIVantu::BuildToolBar() {
   picture->setToolTip(" Programm beenden ");
   picture->setAutoRaise(true);
   connect(picture, &QToolButton::clicked, this, [this] { Picture1_Click(); });
+  PressedByReturn(picture);
   bar->addWidget(picture);
   auto* spacer = new QWidget(bar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -154,6 +155,7 @@ void MDIVantu::BuildToolBar() {
   cmdExit_ = new QPushButton("Exit <Esc>", bar);
   cmdExit_->setObjectName("cmdExit");
   connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  PressedByReturn(cmdExit_);
   bar->addWidget(cmdExit_);
 }
 
