@@ -163,6 +163,7 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
       {7, " 2.5 ", "conversion mode"},
       {9, "1E40", "molar mass"},
       {10, "x", "density"},
+      {10, "1E-46", "density"},  // held as 0 in single precision: a density not given
       {29, "0", "unit category"},
       {29, "35", "unit category"},
       {30, " 25 ", "chosen unit"},

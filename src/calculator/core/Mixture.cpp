@@ -195,14 +195,26 @@ std::string ShareLabel(bool mole, bool inProzent) {
 
 }  // namespace
 
-qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest) {
+namespace {
+// `typed` is "too large"/"too small" for `what`; `limit` the largest or smallest value taken.
+qv::Message BoxRefusal(std::string_view typed, const std::string& what, const char* beyond, const char* limitName,
+                       double limit) {
   constexpr int kDigitsShown = 7;
   qv::Message refusal;
-  refusal.text = qv::QuotedExcerpt(qv::Trim(typed)) + " is too large for " + what + ": it was not taken." + qv::kCrLf +
-                 "(the largest value taken is " + qv::PlainGeneral(largest, kDigitsShown) + ")";
+  refusal.text = qv::QuotedExcerpt(qv::Trim(typed)) + " is too " + beyond + " for " + what + ": it was not taken." +
+                 qv::kCrLf + "(the " + limitName + " value taken is " + qv::PlainGeneral(limit, kDigitsShown) + ")";
   refusal.title = "input not valid";
   refusal.icon = qv::MsgIcon::Exclamation;
   return refusal;
+}
+}  // namespace
+
+qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest) {
+  return BoxRefusal(typed, what, "large", "largest", largest);
+}
+
+qv::Message TooSmallRefused(std::string_view typed, const std::string& what, double smallest) {
+  return BoxRefusal(typed, what, "small", "smallest", smallest);
 }
 
 bool FuIsMolmassenKomplett(const VantuState& st) {

@@ -131,10 +131,12 @@ class LineCursor {
     value = static_cast<std::int16_t>(v);
     return true;
   }
+  // A value other than 0 that single precision would hold as 0 is refused as the mixture window
+  // refuses it: a density read as 0 would stand for one not given.
   bool Single(float& value, const char* what) {
     double v = 0;
     if (!Number(v, what)) return false;
-    if (!qv::FitsSingle(v)) return Invalid(what);
+    if (!qv::FitsSingle(v) || (v != 0 && std::fabs(v) < std::numeric_limits<float>::denorm_min())) return Invalid(what);
     value = static_cast<float>(v);
     return true;
   }
