@@ -3,6 +3,7 @@
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmGemische.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -173,6 +174,31 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
     EXPECT_GE(problem->height(), problem->heightForWidth(problem->width())) << shown.toStdString();
   }
   EXPECT_EQ(formula->count(), 0);
+}
+
+// Why a formula cannot be read goes from the status bar with the window whose formula it is; a
+// reason from another window stays.
+TEST_F(MolmasseWindowTest, TheReasonGoesWithItsWindow) {
+  Calculate("BR");
+  ASSERT_TRUE(Problem().contains("input not valid")) << Problem().toStdString();
+  Trigger("mnuKonz_1");
+  main->gemische()->cmdClose_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().contains("input not valid")) << "the molar-mass window is still open";
+  Trigger("mnuMolCalc");  // back in front, with the keyboard
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  ASSERT_EQ(main->molmasse(), nullptr) << "Esc closed the window";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
+
+  Trigger("mnuKonz_1");
+  auto* formula2 = main->gemische()->findChild<QLineEdit*>("txtFormel_2");
+  formula2->setText("Xx");
+  main->gemische()->cmdCalcMM_Click();
+  ASSERT_TRUE(Problem().contains("subst. 2")) << Problem().toStdString();
+  main->gemische()->cmdClose_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
 }
 
 // The buttons show their whole captions, side by side, inside the window.

@@ -208,6 +208,9 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   QMdiSubWindow* frame = mdi_->addSubWindow(
       form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   frame->setAttribute(Qt::WA_DeleteOnClose);
+  connect(frame, &QObject::destroyed, this, [this](const QObject* gone) {
+    if (gone == problemFrom_) ShowProblem("", nullptr);
+  });
   frame->adjustSize();
   frame->move(Tw(left), Tw(top));
   frame->show();
@@ -264,9 +267,10 @@ void MDIVantu::mnuMolCalc_Click() {
   if (FuIsFormGeladen(molmasseFrame_))
     mdi_->setActiveSubWindow(molmasseFrame_);
   else
-    molmasseFrame_ = AddChild(new frmCalcMolmasse(
-                                  st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
-                              400, 300);
+    molmasseFrame_ = AddChild(
+        new frmCalcMolmasse(
+            st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p, molmasseFrame_); }),
+        400, 300);
   molmasseFrame_->widget()->setFocus();
 }
 
@@ -285,7 +289,7 @@ bool MDIVantu::OpenMixtureWindow(int index) {
   MixtureHooks hooks;
   hooks.showRecordSheet = [this] { ShowDruckblatt(); };
   hooks.recordChanged = [this] { ShowRecordChange(); };
-  hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
+  hooks.showProblem = [this](const std::string& p) { ShowProblem(p, gemischeFrame_); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   return true;
 }
@@ -304,10 +308,12 @@ void MDIVantu::mnuInfo_Click() {
                "About Vantu", qv::MsgIcon::Information);
 }
 
-// Why a formula cannot be read stands in the status bar until the next calculation.
-void MDIVantu::ShowProblem(const std::string& problem) {
+// Why a formula cannot be read stands in the status bar until the next calculation, or until its
+// window closes.
+void MDIVantu::ShowProblem(const std::string& problem, const QObject* from) {
   problem_->setText(problem.empty() ? QString() : qv::FromAnsi(" input not valid: " + problem));
   problem_->setVisible(!problem.empty());
+  problemFrom_ = problem.empty() ? nullptr : from;
 }
 
 void MDIVantu::ShowDruckblatt() {

@@ -70,9 +70,9 @@ class MDIVantu : public QMainWindow {
   // The open record sheet shows the record again after something was appended to it: an edit in
   // the sheet would otherwise write the sheet's older text back over the addition.
   void ShowRecordChange();
-  // Shows in the status bar why a formula cannot be read, wrapped to the window's width ("" clears
-  // it).
-  void ShowProblem(const std::string& problem);
+  // Shows in the status bar why a formula of the working window in `from` cannot be read, wrapped
+  // to the window's width ("" clears it); it goes when that window closes.
+  void ShowProblem(const std::string& problem, const QObject* from);
 
   // The windows while they are open (null when closed).
   Frmunits* units() const;
@@ -119,7 +119,8 @@ class MDIVantu : public QMainWindow {
   bool ended_ = false;
 
   QMdiArea* mdi_;
-  QLabel* problem_ = nullptr;  // why the last formula could not be read, in the status bar
+  QLabel* problem_ = nullptr;             // why the last formula could not be read, in the status bar
+  const QObject* problemFrom_ = nullptr;  // the frame of the window whose formula it is
   QPushButton* cmdExit_;
   QPointer<QMdiSubWindow> unitsFrame_, molmasseFrame_, gemischeFrame_;
   QPointer<frmDruckblatt> druckblatt_;
