@@ -298,6 +298,18 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
   EXPECT_EQ(st.MischVolumen, 1E300);
 }
 
+// A formula pasted into a formula box is taken whole, however long (within the longest formula the
+// calculator takes), and stored so.
+TEST_F(MixtureWindowTest, ALongPastedFormulaIsTakenWhole) {
+  Open(1);
+  const QString longFormula(40000, 'C');
+  QApplication::clipboard()->setText(longFormula);
+  QWidget* focused = FocusOn(Box("txtFormel", 1));
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(st.KompFormel[1].size(), 40000u) << "nothing cut";
+  EXPECT_TRUE(dlg.messages.empty());
+}
+
 TEST_F(MixtureWindowTest, WeighedPortions) {
   Open(3);
   Count(3);

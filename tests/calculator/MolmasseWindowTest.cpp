@@ -1,5 +1,6 @@
 // The molar-mass calculator window and the atom table.
 #include "CalculatorFixture.h"
+#include "calculator/core/AtomTable.h"
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -199,6 +201,32 @@ TEST_F(MolmasseWindowTest, TheReasonGoesWithItsWindow) {
   main->gemische()->cmdClose_Click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
+}
+
+// A pasted formula longer than a line edit takes by itself (32767 characters) is taken whole; one
+// beyond the longest formula the calculator takes is refused with a message, not cut.
+TEST_F(MolmasseWindowTest, ALongPastedFormulaIsTakenWholeOrRefused) {
+  constexpr int kGroups = 15000;  // 45000 characters
+  QString longFormula;
+  for (int i = 0; i < kGroups; ++i) longFormula += "CH2";
+  QApplication::clipboard()->setText(longFormula);
+  ASSERT_EQ(Focused(), formula);
+  formula->lineEdit()->selectAll();
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(formula->currentText().size(), longFormula.size()) << "nothing cut";
+  PressEnter(Focused());
+  EXPECT_EQ(result->text(), " 210398.7") << "15000 x 14.02658";
+  EXPECT_TRUE(dlg.messages.empty());
+
+  const QString tooLong(static_cast<qsizetype>(kLongestFormula) + 1, 'C');
+  QApplication::clipboard()->setText(tooLong);
+  formula->lineEdit()->selectAll();
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The pasted text has 1000001 characters: a formula takes at most 1000000. "
+            "Nothing was pasted.");
+  EXPECT_EQ(formula->currentText(), longFormula) << "the box as it was";
 }
 
 // The buttons show their whole captions, side by side, inside the window.

@@ -1,4 +1,6 @@
 #include "TestDate.h"
+#include "calculator/core/AtomTable.h"
+#include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
 #include "calculator/core/ProjectFile.h"
 #include "calculator/core/UnitTable.h"
@@ -136,6 +138,21 @@ TEST_F(ProjectFileTest, WindowCodeOfASave) {
       {{false, true, false}, 3, 3},   {{false, false, true}, 25, 25},
   };
   for (const auto& c : cases) EXPECT_EQ(WindowCodeForSave(static_cast<std::int16_t>(c.last), c.open), c.written);
+}
+
+// A formula longer than the formula boxes take is refused as the boxes refuse it; the longest is
+// read back whole.
+TEST_F(ProjectFileTest, AFormulaLongerThanTheBoxesTakeIsRefused) {
+  auto lines = Lines();
+  lines[7] = std::string(kLongestFormula, 'C');
+  std::string error;
+  ASSERT_EQ(ReadProjectFile(dir.write("LONGEST.VN2", JoinCrLf(lines) + "\r\n"), st, false, error), LoadStatus::Ok)
+      << error;
+  EXPECT_EQ(st.KompFormel[1].size(), kLongestFormula);
+  lines[7] += "C";
+  EXPECT_EQ(ReadProjectFile(dir.write("LONGER.VN2", JoinCrLf(lines) + "\r\n"), st, false, error), LoadStatus::Invalid);
+  EXPECT_NE(error.find("Invalid value in line 8 (formula longer than a formula box takes)"), std::string::npos)
+      << error;
 }
 
 // Every damaged file is refused with its reason, and the state stays as it was.

@@ -2,6 +2,7 @@
 // The atom table (deuterium, tritium and the elements 1 to 118 with their atomic masses in
 // kg/kmol) and the parser that computes the molar mass of an empirical formula.
 #include "calculator/core/VantuState.h"
+#include "common/Outcome.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 namespace vantu {
 
 void LiesAtomTabelle(VantuState& st);
+
+// The longest formula the calculator takes, in characters: a formula box holds it whole, and the
+// session file, which stores the formulas, stays well within what its reader reads.
+inline constexpr std::size_t kLongestFormula = 1000000;
+// A formula of `length` characters pasted into a box, longer than kLongestFormula: the refusal.
+qv::Message LongFormulaRefused(std::size_t length);
 
 // Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol: summed in double
 // precision and rounded once to single precision. A point (or "*") followed by a count takes the

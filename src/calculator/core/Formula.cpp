@@ -517,6 +517,12 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   return 0;
 }
 
+qv::Message LongFormulaRefused(std::size_t length) {
+  return {"The pasted text has " + std::to_string(length) + " characters: a formula takes at most " +
+              std::to_string(kLongestFormula) + ". Nothing was pasted.",
+          "input not valid", qv::MsgIcon::Exclamation};
+}
+
 std::string FormulaCharacterRefusal(const std::string& quoted) {
   return quoted +
          " cannot be read: a formula holds element symbols and counts, parts apart by a point, a blank or a "

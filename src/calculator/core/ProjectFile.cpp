@@ -1,5 +1,6 @@
 #include "calculator/core/ProjectFile.h"
 
+#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
 #include "calculator/core/UnitTable.h"
@@ -156,6 +157,11 @@ class LineCursor {
     value = ReadTextLine(text);
     return true;
   }
+  // A formula no longer than the formula boxes take.
+  bool Formula(std::string& value) {
+    if (!Text(value)) return false;
+    return value.size() <= kLongestFormula || Invalid("formula longer than a formula box takes");
+  }
   bool Invalid(const char* what) { return Fail("Invalid value in line " + std::to_string(next_) + " (" + what + ")"); }
 
  private:
@@ -173,7 +179,7 @@ constexpr int kInt16Min = std::numeric_limits<std::int16_t>::min();
 
 bool ReadComponents(LineCursor& in, ProjectValues& v) {
   for (int i = 1; i <= v.KompZahl; ++i) {
-    if (!in.Text(v.KompFormel[i]) || !in.Single(v.KompMolmasse[i], "molar mass") ||
+    if (!in.Formula(v.KompFormel[i]) || !in.Single(v.KompMolmasse[i], "molar mass") ||
         !in.Single(v.KompDichte[i], "density"))
       return false;
     for (int reserved = 0; reserved < 4; ++reserved)
@@ -207,7 +213,7 @@ bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, P
       !in.Number(percent, "percent or fractions") || !in.Integer(v.KonzModus, 0, 5, "conversion mode"))
     return false;
   v.InProzent = percent == -1;
-  return ReadComponents(in, v) && ReadUnitChoices(in, st, v) && in.Text(v.LetzteFormel);
+  return ReadComponents(in, v) && ReadUnitChoices(in, st, v) && in.Formula(v.LetzteFormel);
 }
 
 void ApplyProject(VantuState& st, const ProjectValues& v) {

@@ -70,6 +70,11 @@ void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 // as ReadPastedNumbers reads it.
 void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter = {});
 
+// A box of an empirical formula (a line edit of its own or an editable combo box's): it holds the
+// longest formula the calculator takes whole, and a longer paste is not cut but refused, with a
+// message through `dlg`.
+void FormulaBox(QLineEdit* box, qv::Dialogs& dlg);
+
 // Text pasted into a number box (Ctrl+V, Shift+Insert, the context menu, the middle button, a
 // drop) arrives as typed keys would: "1,5" as 1.5. A text that is no number ("12abc", "1.5.6") is
 // not pasted, and a message through `dlg` says so.

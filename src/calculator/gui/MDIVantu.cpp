@@ -269,7 +269,7 @@ void MDIVantu::mnuMolCalc_Click() {
   else
     molmasseFrame_ = AddChild(
         new frmCalcMolmasse(
-            st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p, molmasseFrame_); }),
+            st_, dlg_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p, molmasseFrame_); }),
         400, 300);
   molmasseFrame_->widget()->setFocus();
 }

@@ -161,6 +161,7 @@ void frmGemische::BuildControls() {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
     });
     qv::BoxKeys::Install(txtFormel[i], false, [this, i] { FocusNext(txtFormel, i); });
+    FormulaBox(txtFormel[i], dlg_);
     NumberBox(txtMolmasse[i], dlg_, [this, i] { FocusNext(txtMolmasse, i); });
     NumberBox(txtDichte[i], dlg_, [this, i] { FocusNext(txtDichte, i); });
     NumberBox(txtVorgabe[i], dlg_, [this, i] {
