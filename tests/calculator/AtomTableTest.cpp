@@ -228,6 +228,13 @@ TEST_F(AtomTest, RefusalsSayWhy) {
        "\"\x96\" cannot be read"},
       {"H2\xE4", "\"\xE4\" cannot be read"},
       {"H2O\x81", "\"<0x81>\" cannot be read"},
+      // a character that looks like a blank is named by its code, not shown as a blank
+      {"Na\xA0"
+       "Cl",
+       "\"<U+00A0>\" (a no-break space) cannot be read"},
+      {"Na\xAD"
+       "Cl",
+       "\"<U+00AD>\" (a soft hyphen) cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);

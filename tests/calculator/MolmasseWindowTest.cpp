@@ -160,6 +160,9 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
       {QString::fromUtf8("CuSO4\u00D75H2O"), QString::fromUtf8("\"\u00D7\" cannot be read")},
       {QString::fromUtf8("CH3\u2013CH2\u2013OH"), QString::fromUtf8("\"\u2013\" cannot be read")},
       {QString::fromUtf8("H\u2082O"), QString::fromUtf8("\"\u2082\" cannot be read")},
+      {QString::fromUtf8("Na\u00A0Cl"), "\"<U+00A0>\" (a no-break space) cannot be read"},
+      {QString::fromUtf8("Na\u202FCl"), "\"<U+202F>\" (a narrow no-break space) cannot be read"},
+      {QString::fromUtf8("Na\u2009Cl"), "\"<U+2009>\" (a special space or an invisible character) cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -468,6 +469,38 @@ bool ElementCount(const std::string& countText, double& count) {
   return true;
 }
 
+// The name of a character that shows as a blank or as nothing and so cannot be seen even in quotes
+// (a no-break space looks like a blank, which the formula takes): its code and what it is; nullopt
+// for any other character. `utf8` begins with the character.
+std::optional<std::string> UnseenCharacter(std::string_view utf8) {
+  if (utf8.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (utf8.size() < length) return std::nullopt;
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+  struct Named {
+    char32_t code;
+    const char* name;
+  };
+  static constexpr Named kNamed[] = {
+      {0x00A0, "a no-break space"},
+      {0x00AD, "a soft hyphen"},
+      {0x200B, "a zero-width space"},
+      {0x202F, "a narrow no-break space"},
+      {0xFEFF, "a zero-width no-break space"},
+  };
+  const char* name = nullptr;
+  for (const Named& n : kNamed)
+    if (n.code == code) name = n.name;
+  const bool otherSpace = (code >= 0x2000 && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+                          (code >= 0x205F && code <= 0x2064) || code == 0x3000;
+  if (!name && !otherSpace) return std::nullopt;
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "\"<U+%04X>\"", static_cast<unsigned>(code));
+  return std::string(shown) + " (" + (name ? name : "a special space or an invisible character") + ")";
+}
+
 // The sum of the element masses of one group. An unknown symbol marks the formula and the others
 // are still summed; a group that cannot be read at all gives nullopt.
 std::optional<double> GroupMass(const VantuState& st, const std::string& text, bool& error, std::string& why) {
@@ -478,7 +511,8 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
     return std::nullopt;
   }
   if (!CompactFormula(text, kept, bad)) {
-    why = FormulaCharacterRefusal(qv::QuotedExcerpt(std::string(1, bad)));
+    why = FormulaCharacterRefusal(
+        UnseenCharacter(qv::AnsiToUtf8(std::string(1, bad))).value_or(qv::QuotedExcerpt(std::string(1, bad))));
     return std::nullopt;
   }
   double sum = 0;
@@ -513,7 +547,8 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   const std::string lacking = qv::FirstBeyondCodePage(typed);
   if (lacking.empty()) return mass;
   error = true;
-  problem = FormulaCharacterRefusal("\"" + qv::PathText(lacking) + "\"");  // shown as typed
+  problem =
+      FormulaCharacterRefusal(UnseenCharacter(lacking).value_or("\"" + qv::PathText(lacking) + "\""));  // as typed
   return 0;
 }
 

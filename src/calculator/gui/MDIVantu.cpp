@@ -89,6 +89,7 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   problem_ = new QLabel(statusBar());
   problem_->setObjectName("lblProblem");
   problem_->setWordWrap(true);
+  problem_->setTextFormat(Qt::PlainText);  // a formula's "<" is shown, not taken for markup
   problem_->hide();
   statusBar()->addWidget(problem_, 1);
   MDIForm_Load();
