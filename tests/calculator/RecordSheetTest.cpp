@@ -207,6 +207,16 @@ int PdfPages(const std::string& bytes) {
                               .count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
+// Whether the first page of a PDF file is wider than high.
+bool Landscape(const std::string& bytes) {
+  const QRegularExpressionMatch box =
+      QRegularExpression("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)")
+          .match(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  EXPECT_TRUE(box.hasMatch());
+  return box.captured(3).toDouble() - box.captured(1).toDouble() >
+         box.captured(4).toDouble() - box.captured(2).toDouble();
+}
+
 TEST_F(RecordSheetTest, Printing) {
   sheet->cmdPrint_Click();  // cancelled
   EXPECT_EQ(printer.shown, 1);
@@ -218,13 +228,26 @@ TEST_F(RecordSheetTest, Printing) {
   sheet->cmdPrint_Click();
   EXPECT_EQ(PdfPages(dir.read("record.pdf")), 3) << "each copy on its own page";
 
+  EXPECT_FALSE(Landscape(dir.read("record.pdf")));
+
   st.KompZahl = 6;
   sheet->cmdPrint_Click();
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "Advice");
+  EXPECT_TRUE(Landscape(dir.read("record.pdf"))) << "printed as advised: landscape";
   st.KonzModus = 4;
   sheet->cmdPrint_Click();
   EXPECT_EQ(dlg.messages.size(), 1u);
+  EXPECT_FALSE(Landscape(dir.read("record.pdf")));
+
+  // Without a printer, the PDF file in its place is landscape as advised.
+  st.KonzModus = 1;
+  printer.hasPrinter = false;
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(dir.file("wide.pdf"));
+  sheet->cmdPrint_Click();
+  EXPECT_EQ(dlg.messages[1].title, "Advice");
+  EXPECT_TRUE(Landscape(dir.read("wide.pdf")));
 }
 
 // No printer on the computer: a message says so and offers a PDF file instead.

@@ -22,6 +22,10 @@ namespace {
 constexpr int kListFontPoints = 10;
 constexpr double kPrintMarginInches = 0.6;  // about 15 mm on every side of the printable area
 
+void StartOrientation(QPrinter& printer, const PrintJob& job) {
+  printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 constexpr std::uintmax_t kLargestPdfBytes = std::uintmax_t{1} << 30;
 
 // A PDF written to its end: its last "startxref" gives the offset of the cross-reference table
@@ -56,6 +60,7 @@ bool PrintPdfFile(const PrintJob& job, const std::string& path, std::string& why
   printer.setDocName(FromAnsi(job.title));
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pages);
+  StartOrientation(printer, job);
   if (!job.paint(printer)) {
     why = "cannot write " + PathText(path) + ": the pages could not be printed";
     return false;
@@ -110,6 +115,7 @@ void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job) 
   }
   QPrinter printer;
   printer.setDocName(FromAnsi(job.title));
+  StartOrientation(printer, job);
   if (!seam.ChoosePrinter(printer, parent)) return;
   if (!job.paint(printer))
     dlg.Message("The " + job.what + " could not be printed: the printer cannot be used.", job.title,

@@ -43,6 +43,8 @@ struct PrintJob {
   std::string what;        // "record", "list of results": "Print the record into a PDF file instead?"
   std::string initialDir;  // where the PDF file is proposed
   std::string pdfName;     // the proposed PDF file name
+  // The pages start in landscape: the print dialog offers it, and a PDF file is printed so.
+  bool landscape = false;
   // Paints the pages on the printer chosen; false when the printer cannot be used.
   std::function<bool(QPrinter&)> paint;
 };
