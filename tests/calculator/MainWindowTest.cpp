@@ -238,12 +238,7 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   ended = 0;
   st = VantuState{};
   Start();
-  Trigger("mnuKonz_1");
-  st.KompMolmasse[1] = 18;
-  st.KompMolmasse[2] = 32;
-  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
-  main->gemische()->cmdCalc_Click();
-  ASSERT_TRUE(st.ProtokollUngesichert);
+  RecordUnsavedResults();
 
   dlg.answers.push_back(qv::MsgAnswer::Cancel);
   main->close();
@@ -289,12 +284,7 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
 TEST_F(CalculatorTest, EndedFromOutsideKeepsTheSessionAskingNothing) {
   Start();
   Trigger("mnuMolCalc");
-  Trigger("mnuKonz_1");
-  st.KompMolmasse[1] = 18;
-  st.KompMolmasse[2] = 32;
-  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
-  main->gemische()->cmdCalc_Click();
-  ASSERT_TRUE(st.ProtokollUngesichert);
+  RecordUnsavedResults();
   const qv::Outcome told = main->EndFromOutside();
   EXPECT_TRUE(dlg.messages.empty()) << "nothing asked, nothing shown";
   EXPECT_TRUE(dlg.fileRequests.empty());

@@ -1,11 +1,11 @@
 // The real calculator ended from outside, as a logout or a shutdown ends it: it keeps its session as
 // its Exit keeps it, and it leaves at once, whatever message waits for an answer, since no one is
 // there to give it.
+#include "support/EndedProgram.h"
 #include "support/TempDir.h"
 #include "support/UnwritableFolder.h"
 
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,16 +27,6 @@ constexpr auto kPatience = 20s;
 constexpr auto kEndLimit = 2s;
 constexpr const char* kSessionName = "VANTULASTSESSION.VN2";
 constexpr const char* kWrittenLongAgo = "30.04.20";
-
-template <class Condition>
-bool Within(std::chrono::milliseconds limit, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 // True when the process has a handler of its own for the signal: the system lists the signals a
 // process catches as a hexadecimal mask.
@@ -74,12 +64,7 @@ struct Calculator {
   QProcess vantu;
 
   Calculator() { fs::copy_file(fs::path(test::ProgramFolder()) / "Vantu_E", program.path() / "Vantu_E"); }
-  ~Calculator() {
-    if (vantu.state() != QProcess::NotRunning) {
-      vantu.kill();
-      vantu.waitForFinished();
-    }
-  }
+  ~Calculator() { test::Kill(vantu); }
   fs::path UserSession() const { return config.path() / "Vantu" / kSessionName; }
 
   // Starts the program and waits until it catches the termination signals.
@@ -90,19 +75,14 @@ struct Calculator {
     vantu.setProcessEnvironment(environment);
     vantu.start(QString::fromStdString(program.file("Vantu_E")), {});
     if (!vantu.waitForStarted()) return ::testing::AssertionFailure() << "not started";
-    if (!Within(kPatience, [&] { return Catches(vantu.processId(), SIGTERM); }))
+    if (!test::Within(kPatience, [&] { return Catches(vantu.processId(), SIGTERM); }))
       return ::testing::AssertionFailure() << "the termination signals are not caught";
     return ::testing::AssertionSuccess();
   }
 
   // Sends the signal; true when the program has ended within `limit`, normally and with 0.
   ::testing::AssertionResult EndBy(int signal, std::chrono::milliseconds limit) {
-    ::kill(static_cast<pid_t>(vantu.processId()), signal);
-    if (!vantu.waitForFinished(static_cast<int>(limit.count())))
-      return ::testing::AssertionFailure() << "still running after " << limit.count() << " ms";
-    if (vantu.exitStatus() != QProcess::NormalExit || vantu.exitCode() != 0)
-      return ::testing::AssertionFailure() << "ended with " << vantu.exitCode();
-    return ::testing::AssertionSuccess();
+    return test::EndedBy(vantu, signal, limit);
   }
 };
 
