@@ -338,7 +338,7 @@ std::optional<std::string> SplitGroups(const std::string& f, std::vector<Group>&
       continue;
     }
     std::string count = f.substr(j, end - j);
-    if (count.front() == '.') count.insert(0, "0");
+    if (count.front() == '.') count = '0' + count;
     groups.push_back({qv::NumericPrefix(count), ""});
     // What only separates goes before a hydrate point, which separates: kept, "=" would run into
     // the point and read as a count from its point the next time (S=.0O).
@@ -547,8 +547,10 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   const std::string lacking = qv::FirstBeyondCodePage(typed);
   if (lacking.empty()) return mass;
   error = true;
-  problem =
-      FormulaCharacterRefusal(UnseenCharacter(lacking).value_or("\"" + qv::PathText(lacking) + "\""));  // as typed
+  std::string asTyped = "\"";  // the character shown as typed
+  asTyped += qv::PathText(lacking);
+  asTyped += '"';
+  problem = FormulaCharacterRefusal(UnseenCharacter(lacking).value_or(asTyped));
   return 0;
 }
 
