@@ -485,10 +485,7 @@ bool MdiQuorvel::mnuExit_Click() {
 
 int MdiQuorvel::Run(TerminationSignals& termination) {
   termination.OnReceived([this] { app_.st.EndedFromOutside = true; });
-  return termination.Exec([this] {
-    for (const Message& m : KeepAtTermination().messages)
-      qWarning("%s: %s", qPrintable(FromAnsi(m.title)), qPrintable(FromAnsi(m.text)));
-  });
+  return termination.Exec([this] { TellOnErrorOutput(KeepAtTermination()); });
 }
 
 Outcome MdiQuorvel::KeepAtTermination() {

@@ -12,6 +12,7 @@
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "shell/ProjectFile.h"
+#include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
 #include "support/UnwritableFolder.h"
@@ -61,16 +62,6 @@ bool HoldsEmptyRecordFile(const fs::path& folder) {
   return false;
 }
 
-template <class Condition>
-bool Within(std::chrono::milliseconds limit, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 // The program in a program folder of its own with the sample database, started with a project
 // file; its runtime folder (where its working folder goes) and its configuration folder (the
 // user's folder) are temporary too, so that no test touches the user's own.
@@ -84,12 +75,7 @@ struct Session {
       fs::copy_file(fs::path(test::ProgramFolder()) / name, program.path() / name);
     fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", program.path() / "AMMONIA.PJ6");
   }
-  ~Session() {
-    if (quorvel.state() != QProcess::NotRunning) {
-      quorvel.kill();
-      quorvel.waitForFinished();
-    }
-  }
+  ~Session() { test::Kill(quorvel); }
   fs::path UserFolder() const { return config.path() / "QUORVEL"; }
 
   // Starts the program on `project` and waits until it handles the signals: its working folder
@@ -103,7 +89,7 @@ struct Session {
     quorvel.setProcessEnvironment(environment);
     quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
     if (!quorvel.waitForStarted()) return ::testing::AssertionFailure() << "not started";
-    const bool started = Within(kPatience, [&] {
+    const bool started = test::Within(kPatience, [&] {
       return HoldsEntryStartingWith(runtime.path(), "quorvel-") &&
              (recordFolder.empty() || HoldsEmptyRecordFile(recordFolder));
     });
@@ -113,12 +99,7 @@ struct Session {
 
   // Sends the signal; true when the program has ended within `limit`, normally and with 0.
   ::testing::AssertionResult EndBy(int signal, std::chrono::milliseconds limit) {
-    ::kill(static_cast<pid_t>(quorvel.processId()), signal);
-    if (!quorvel.waitForFinished(static_cast<int>(limit.count())))
-      return ::testing::AssertionFailure() << "still running after " << limit.count() << " ms";
-    if (quorvel.exitStatus() != QProcess::NormalExit || quorvel.exitCode() != 0)
-      return ::testing::AssertionFailure() << "ended with " << quorvel.exitCode();
-    return ::testing::AssertionSuccess();
+    return test::EndedBy(quorvel, signal, limit);
   }
 };
 

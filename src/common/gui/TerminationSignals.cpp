@@ -1,5 +1,7 @@
 #include "common/gui/TerminationSignals.h"
 
+#include "common/gui/QtText.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -76,6 +78,11 @@ int TerminationSignals::Exec(const std::function<void()>& keep) {
   if (!received_) return code;
   if (keep) keep();
   return 0;
+}
+
+void TellOnErrorOutput(const Outcome& told) {
+  for (const Message& m : told.messages)
+    qWarning("%s: %s", qPrintable(FromAnsi(m.title)), qPrintable(FromAnsi(m.text)));
 }
 
 }  // namespace qv

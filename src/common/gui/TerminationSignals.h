@@ -5,6 +5,8 @@
 // answer included, and a dialog shown after that closes as it opens. The program then keeps what
 // its Exit item keeps, as far as that needs no answer, and every destructor runs, so the
 // session's private working folder and its unused record file do not stay behind.
+#include "common/Outcome.h"
+
 #include <QObject>
 
 #include <functional>
@@ -42,5 +44,9 @@ class TerminationSignals : public QObject {
   std::function<void()> note_;
   bool received_ = false;
 };
+
+// What a session ended from outside could not keep, said on the error output: no one reads a
+// message box at logout.
+void TellOnErrorOutput(const Outcome& told);
 
 }  // namespace qv
