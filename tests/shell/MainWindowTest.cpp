@@ -76,6 +76,13 @@ struct MainWindowFixture : ::testing::Test {
 
   bool Enabled(const char* name) { return w->Item(name)->isEnabled(); }
 
+  // The help window on the screen; nullptr when none is shown.
+  static HelpWindow* ShownHelpWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* help = qobject_cast<HelpWindow*>(top); help && help->isVisible()) return help;
+    return nullptr;
+  }
+
   // "Load an existing project" with a file name typed into the dialog and accepted.
   void LoadTypedName(const QString& name) {
     app->execModal = [name](QDialog* d) {
@@ -355,9 +362,7 @@ TEST_F(MainWindowFixture, HelpAndInformationItems) {
 TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
   w->show();
   w->Item("mnuIndex")->trigger();
-  HelpWindow* help = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible()) help = h;
+  HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
   QWidget* focus = QApplication::focusWidget();
@@ -400,9 +405,7 @@ TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   } alarm;
   w->show();
   w->Item("mnuAbout")->trigger();
-  HelpWindow* help = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible()) help = h;
+  HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   help->grab();  // the page laid out and drawn with its pictures
