@@ -129,11 +129,10 @@ ModelView BuildModelView(const ProjectState& st) {
 
   ChooseVapourModel(st, v);
 
-  std::vector<int> options;
-  for (const UlichEntry& e : UlichEntries()) options.push_back(e.option);
+  constexpr auto options = CodesOf(kUlichOptionNames);
   v.ulichOption = st.UlichOption;
-  v.ulich = ListOf(options, UlichPosition(st.UlichOption),
-                   [](int option) { return UlichEntries()[Idx(UlichPosition(option))].text; });
+  v.ulich = ListOf(std::vector<int>(options.begin(), options.end()), UlichPosition(st.UlichOption),
+                   [](int option) { return NameOf(kUlichOptionNames, option, &UlichOptionNames::window); });
   return v;
 }
 

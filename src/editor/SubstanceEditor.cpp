@@ -66,7 +66,7 @@ std::string WithoutBlanks(std::string_view text) {
 
 std::string PhaseText(int phase) {
   static constexpr const char* kTexts[] = {" <>", " V", "(V)", " L", "(L)", " S", "(S)"};
-  return phase >= 0 && phase < 7 ? kTexts[phase] : "";
+  return phase >= kAggregationUnknown && phase <= kLastAggregation ? kTexts[phase] : "";
 }
 
 float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == kHeliumCas ? kHeliumDipprLimit : kDipprLimit; }

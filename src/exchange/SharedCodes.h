@@ -49,6 +49,21 @@ enum MixingRuleCode {
   kMixChuehKij = 5
 };
 
+// The heat capacity of reaction, delta(R)cp (UlichOption): from each cp(T) at every temperature;
+// zero (Ulich's first approximation); from the heat capacities at 298.15 K (his second), at the
+// mean of 298.15 K and T (his third), or at a temperature the user chooses; or from cp(T) with a
+// polynomial held at its value above its upper limit.
+enum UlichOptionCode {
+  kUlichExact = 0,
+  kUlichZeroDeltaCp = 1,
+  kUlichAt298 = 2,
+  kUlichAtMean = 3,
+  kUlichAtChosenTemperature = 4,
+  kUlichHeldAboveLimit = 5
+};
+// The highest option the solver files may hold.
+constexpr int kLastUlichOption = kUlichHeldAboveLimit;
+
 // The phases a calculation supposes (PhaseChoice), and the phases of the equilibrium mixture
 // (PhaseStateEqu). A stored 0 counts as vapour.
 enum PhaseChoiceCode { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };

@@ -13,6 +13,7 @@
 #include "shell/MainLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -33,6 +34,23 @@ bool Number(FieldReader& in, double& v, const char* what) {
 bool Numbers(FieldReader& in, std::vector<double>& out, int n, const char* what) {
   return in.Reals(out, n, -kLargestStoredNumber, kLargestStoredNumber, what);
 }
+
+// The codes a project file may hold for a model or a condition are the rows of its name table
+// (exchange/CodeNames.h): a model added there is saved and loaded without a word more here.
+template <std::size_t N>
+constexpr std::array<int, N + 1> WithCode(const std::array<int, N>& codes, int more) {
+  std::array<int, N + 1> all{};
+  std::copy(codes.begin(), codes.end(), all.begin());
+  all[N] = more;
+  return all;
+}
+constexpr auto kStoredGeModels = CodesOf(kGeModelNames);
+constexpr auto kStoredVapourModels = WithCode(CodesOf(kVapourModelRows), kVapourModelUnset);
+constexpr auto kStoredMixingRules = CodesOf(kMixingRuleNames);
+constexpr auto kStoredUlichOptions = CodesOf(kUlichOptionNames);
+constexpr auto kStoredPhaseChoices = CodesOf(kPhaseChoiceNames);
+constexpr auto kStoredStateDefinitions = CodesOf(kStateDefinitionNames);
+constexpr auto kStoredReactionTypes = CodesOf(kReactionTypeNames);
 
 ProjectFileError LimitError(const std::string& text) {
   return {{text, "Execution not possible", MsgIcon::Critical}, false, text};
@@ -115,16 +133,13 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
 
 // Fields 24 to 40: models, model options, settings and the binary parameters.
 bool ReadModels(FieldReader& in, ProjectFileData& d) {
-  if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
-               "activity-coefficient model") ||
+  if (!in.Code(d.geModel, kStoredGeModels, "activity-coefficient model") ||
       !in.Int(d.geParUnit, kParJoulePerMol, kParKelvin, "parameter unit") ||
-      !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
-               "vapour-phase model") ||
+      !in.Code(d.vapourModel, kStoredVapourModels, "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {kCpNone, kCpIdealGasPolynomial, kCpIdealGasSinh, kCpSolid, kCpLiquid},
                 "heat-capacity function") ||
-      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
-      !in.Int(d.mixingRule, kMixLewis, kMixChuehKij, "mixing rule") ||
-      !in.Int(d.block29, -32768, 32767, "block marker"))
+      !in.Code(d.ulichOption, kStoredUlichOptions, "heat capacity of reaction option") ||
+      !in.Code(d.mixingRule, kStoredMixingRules, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
   if (d.block29 > 0 && !Numbers(in, d.field30, d.N, "molar volume or exergy")) return false;
   // A database project stores the single-precision exergy of the ideal gas there.
@@ -141,11 +156,10 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
     return false;
   int tcrit = 0;
   if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
-      !in.Int(d.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phases") ||
-      !in.Int(d.stateDefinition, kPureToPure, kMixtureToPure, "state definition") ||
-      !in.Int(d.reakTyp, kIsothermalIsobaric, kIsosteric, "reaction type") ||
-      !Number(in, d.tu, "surrounding temperature") || !Number(in, d.pu, "surrounding pressure") ||
-      !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+      !in.Code(d.phaseChoice, kStoredPhaseChoices, "phases") ||
+      !in.Code(d.stateDefinition, kStoredStateDefinitions, "state definition") ||
+      !in.Code(d.reakTyp, kStoredReactionTypes, "reaction type") || !Number(in, d.tu, "surrounding temperature") ||
+      !Number(in, d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;
