@@ -14,13 +14,15 @@ scripts/check-codes.sh
 tests/layers/run.sh
 scripts/check-format.sh
 jobs="$(nproc)"
+# A test that hangs (a dialog no one answers) fails after this long instead of holding CI.
+test_timeout=300
 
 build_and_test() {  # <build folder> <cmake options...>
   local dir=$1
   shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
   cmake --build "$dir" -j"$jobs"
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout "$test_timeout"
 }
 
 build_and_test build-test -DCMAKE_BUILD_TYPE=Debug
@@ -29,4 +31,4 @@ build_and_test build-release -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
   -DQV_LOGIC_ONLY=ON -DQV_SANITIZE=ON -DQV_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1"
 cmake --build build-asan -j"$jobs"
-QV_FUZZ_SECONDS="${QV_FUZZ_SECONDS:-15}" ctest --test-dir build-asan --output-on-failure -j"$jobs"
+QV_FUZZ_SECONDS="${QV_FUZZ_SECONDS:-15}" ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout "$test_timeout"

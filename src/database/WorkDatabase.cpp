@@ -134,7 +134,7 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
   std::string path;
   const bool fixedName = Upper(name) == kWorkDatabaseName;
   if (fixedName) {
-    kind = 6;
+    kind = kDbZ06;
     path = InWorkDir(st, kWorkDatabaseName);
   } else {
     if (kind != kDbZ06 && kind != kDbZ07) return false;

@@ -203,8 +203,7 @@ DialogScript::Answer SaveAs(const std::string& file) {
   return [file](QDialog* dialog) {
     auto* chooser = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(chooser, nullptr);
-    chooser->selectFile(QString::fromStdString(file));
-    static_cast<QDialog*>(chooser)->accept();  // as its Save button does
+    test::ChooseFile(chooser, file);
   };
 }
 

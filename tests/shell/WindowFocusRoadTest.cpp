@@ -321,8 +321,7 @@ TEST_F(FocusRoad, TheCommentBoxOfSaveShowsTheWholeCommentItOffers) {
   QString offered;
   const auto answer = [&](QWidget* dialog) {
     if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-      files->selectFile(QString::fromStdString(saved));
-      PressEnter(files);
+      test::ChooseFile(files, saved);
       return;
     }
     auto* box = dialog->findChild<QLineEdit*>();
