@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that no source file compares a field holding a shared code with a bare number: the codes
 # the main program and the solvers share are compared by their names (exchange/SharedCodes.h),
-# "st.PhaseChoice == kPhaseLiquid", never "st.PhaseChoice == 2".
+# "st.PhaseChoice == kPhaseLiquid", never "st.PhaseChoice == 2"; so are the database core's codes
+# of a record and a database file (dbcore/Records.h).
 #
 #   scripts/check-codes.sh [source folder]      (default: the project's src)
 #
@@ -16,10 +17,12 @@ folder=${1:-src}
 fields=(
   # The main program's project state.
   GEModel GEParUnit VapourModel MixingRule PhaseChoice PhaseStateEqu GMinProcedure ReakTyp StateDefinition
-  RefSystem
+  RefSystem UlichOption
   # The solver files, their readers and the solvers.
   geModel geParUnit parameterUnit gasModel vapourModel mixingRule phaseChoice phaseState reakTyp reactionType
-  stateDefinition gMinProcedure refSystem kSource
+  stateDefinition gMinProcedure refSystem kSource ulichOption
+  # The database core: the kind of a database file and the state of aggregation of a record.
+  DbKind dbKind dbKind_ Kind Phase
 )
 field="($(IFS='|'; echo "${fields[*]}"))"
 # A field as it is read: a member or a variable, perhaps indexed or called.

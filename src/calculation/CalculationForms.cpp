@@ -10,6 +10,7 @@ void RegisterCalculationForms(App& app) {
   app.Register<FrmCalcN0Min>(WindowKind::CalculationAid);
   app.ProvideWhileOpen<ConditionsDisplay, FrmConditions>();
   app.ProvideWhileOpen<ConditionsRows, FrmConditions>();
+  app.ProvideWhileOpen<SubstanceNameLabels, FrmConditions>();
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "calculation/ReactionChecks.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "database/PropertyEvaluation.h"
 #include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
@@ -20,8 +21,9 @@ constexpr double kSmallestMolarVolume = 1e-6;
 Outcome NotPossible(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
 Message Warning(std::string text) { return {std::move(text), "Warning", MsgIcon::Exclamation}; }
 
-// T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one.
-int CpExcess(const ProjectState& st, int i) {
+// T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one. Kept as
+// a double: a limit of the database may lie anywhere in the single range.
+double CpExcess(const ProjectState& st, int i) {
   const CpRec* record = nullptr;
   switch (st.CpEquation.at(Idx(i))) {
     case kCpIdealGasPolynomial: record = &st.CpIgPoly.at(Idx(i)); break;
@@ -30,7 +32,7 @@ int CpExcess(const ProjectState& st, int i) {
     case kCpLiquid: record = &st.CpLiquid.at(Idx(i)); break;
     default: return 0;
   }
-  return static_cast<int>(std::nearbyint(st.T_Input - record->THi));
+  return std::nearbyint(st.T_Input - static_cast<double>(record->THi));
 }
 
 // The second part of the special case check: every substance of the mixture has an amount, Kx
@@ -103,7 +105,7 @@ std::string CpRangeWarning(const ProjectState& st) {
   std::string lines;
   for (int i = 1; i <= st.KompCount; ++i) {
     const int code = st.CpEquation.at(Idx(i));
-    const int excess = CpExcess(st, i);
+    const double excess = CpExcess(st, i);
     if ((code != kCpIdealGasSinh && excess > kCpRangeMarginPolynomial) ||
         (code == kCpIdealGasSinh && excess > kCpRangeMarginSinh))
       warn = true;
@@ -122,7 +124,7 @@ std::string SupercriticalRefusal(const ProjectState& st) {
   if (st.TcritCheckAus || st.PhaseChoice <= kPhaseVapour) return "";
   int withAmount = 0, supercritical = 0, withoutHenry = 0;
   std::string list;
-  const auto T = static_cast<float>(st.T_Input);
+  const double T = RoundToSingle(st.T_Input);
   for (int i = 1; i <= st.KompCount; ++i) {
     if (!(st.n0.at(Idx(i)) > 0)) continue;
     ++withAmount;
@@ -154,6 +156,8 @@ std::string SupercriticalRefusal(const ProjectState& st) {
 StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
+  // Nothing is computed with a value the solvers do not take.
+  if (Stop(check, CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)))) return check;
   if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
   if (Stop(check, CheckReactionsAtStart(st))) return check;
   if (st.XiGiven) {
@@ -209,7 +213,7 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
     if (hooks.firstStageRunning) hooks.firstStageRunning(false);
     st.ProjectComplete = true;
     env.ui.SetMenuEnabled(Menu::mnuCalc, true);
-    Outcome stage1 = Stage1Outcome(st, run.code, run.codes);
+    Outcome stage1 = Stage1Outcome(st, run.code, run.codes, run.reason);
     if (run.failure) stage1.messages.front().text = *run.failure;  // the true cause, under the code's title
     ShowMessages(env.dlg, stage1);
     if (!stage1.ok) return outcome;
@@ -247,6 +251,10 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
 StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks) {
   ProjectState& st = env.st;
   StartOutcome refused;
+  if (const Outcome ranges = CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)); !ranges.ok) {
+    ShowMessages(env.dlg, ranges);
+    return refused;
+  }
   if (st.NoDbProject && st.PhaseChoice != kPhaseVapourLiquid) {
     for (int i = 1; i <= st.KompCount; ++i) {
       const bool condensed = st.PhaseChoice == kPhaseLiquid || st.PureS.at(Idx(i)) || st.PureL.at(Idx(i));

@@ -363,9 +363,18 @@ double ShownAmount(const ProjectState& st, int i) {
   return st.InputUnit == kInputMass ? MolarMass(st, i) * n : n;
 }
 
+namespace {
+
+// An amount or total as the boxes show it: its 7 digits, or all of them for one beyond the single
+// range (which the calculation start then refuses, naming its box).
+std::string ShownNumber(double x, bool singlePrecision) {
+  return singlePrecision && FitsSingle(x) ? StrSingle(static_cast<float>(x)) : StrNumber(x);
+}
+
+}  // namespace
+
 std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
-  const double shown = ShownAmount(st, i);
-  return singlePrecision ? StrSingle(static_cast<float>(shown)) : StrNumber(shown);
+  return ShownNumber(ShownAmount(st, i), singlePrecision);
 }
 
 Outcome SetInputUnit(ProjectState& st, int unit) {
@@ -427,7 +436,23 @@ double MixtureTotal(const ProjectState& st) {
   return total;
 }
 
-std::string MixtureTotalText(const ProjectState& st) { return StrSingle(static_cast<float>(MixtureTotal(st))); }
+std::string MixtureTotalText(const ProjectState& st) { return ShownNumber(MixtureTotal(st), true); }
+
+Outcome CheckSolverRanges(const ProjectState& st, double T, double p) {
+  std::string beyond;
+  const auto add = [&](const std::string& line) { beyond += kCrLf + "- " + line; };
+  // Zero or negative: not given (the quantity the solver computes carries -Kx), judged later.
+  if (std::isfinite(T) && T > 0 && !TemperatureInRange(T))
+    add("the box \"Temperature T /K\": " + Trim(StrNumber(T)) + " K, outside " + TemperatureRangeText());
+  if (std::isfinite(p) && p > 0 && !PressureInRange(p))
+    add("the box \"Pressure p/kPa\": " + Trim(StrNumber(p)) + " kPa, outside " + PressureRangeText());
+  for (int i = 1; i <= st.KompCount; ++i)
+    if (st.n0.at(Idx(i)) > kLargestAmount)
+      add("the amount box of substance " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() +
+          "): " + Trim(StrNumber(st.n0.at(Idx(i)))) + " kmol, more than " + LargestAmountText());
+  if (beyond.empty()) return {};
+  return Refusal("The solvers do not compute with these values:" + beyond);
+}
 
 Outcome CheckAmounts(const ProjectState& st) {
   const std::string notInOrder = "amount of substances not in order";

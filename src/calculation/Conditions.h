@@ -145,6 +145,10 @@ double CalcKxOfInput(const ProjectState& st);
 // The total of the mixture part in the input unit, and its text.
 double MixtureTotal(const ProjectState& st);
 std::string MixtureTotalText(const ProjectState& st);
+// The first check of a calculation, typed or loaded alike: a given (positive) temperature T or
+// pressure p within the solvers' ranges and no amount beyond the largest they take; refused with
+// a message naming each box that holds a value beyond them.
+Outcome CheckSolverRanges(const ProjectState& st, double T, double p);
 // Sum of all amounts at least 1E-06 and no amount negative; refused with its message otherwise.
 Outcome CheckAmounts(const ProjectState& st);
 // Enter in the total box: scales the mixture part to the typed total. Ok when the amounts changed

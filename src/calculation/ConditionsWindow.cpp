@@ -12,6 +12,7 @@
 #include "editor/SubstanceEditing.h"
 #include "project/Helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,6 +61,17 @@ FrmConditions::FrmConditions(App& app) : FormWindow(app) {
   adjustSize();
   // A user starts typing the temperature; the window opens with the focus there.
   txtTP[0]->setFocus();
+  OnActivated(this, [this] { Form_Activate(); });
+}
+
+// Shown anew while another window was in front (the models confirmed), the window takes the
+// keyboard in its temperature box when it comes in front, as when it opens; a click into one of
+// its controls keeps the keyboard where the click put it.
+void FrmConditions::Form_Activate() {
+  if (!temperatureTakesKeyboard_) return;
+  temperatureTakesKeyboard_ = false;
+  if (QApplication::mouseButtons() != Qt::NoButton && isAncestorOf(QApplication::focusWidget())) return;
+  if (txtTP[0]->isEnabled()) txtTP[0]->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,6 +321,9 @@ void FrmConditions::ShowProjectAnew() {
   Form_Load();
   // A larger mixture: the window grows to show every row at its height.
   GrowToShowAll(this);
+  // Shown anew while the user works in another window (the models confirmed), it gives the
+  // keyboard to its temperature box when it comes in front; the user's own place in it stays.
+  if (!isAncestorOf(QApplication::focusWidget())) temperatureTakesKeyboard_ = true;
 }
 
 void FrmConditions::Form_Load() {
@@ -329,8 +344,8 @@ void FrmConditions::Form_Load() {
                        static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
                        static_cast<QWidget*>(labStoff[Idx(i)])})
       w->setVisible(shown);
-    if (shown) labStoff[Idx(i)]->setText(FromAnsi(view.rows[Idx(i - 1)].name));
   }
+  ShowNames(view);
   ShowInputUnit(view.inputUnit == kInputMass ? kInputMass : kInputAmount);
   ShowAmounts();
   txtTP[0]->setText(FromAnsi(view.tText));
@@ -345,6 +360,13 @@ void FrmConditions::Form_Load() {
   ShowSpecialCase();
   ShowXiChoice();
 }
+
+void FrmConditions::ShowNames(const ConditionsView& view) {
+  for (std::size_t r = 0; r < view.rows.size() && r + 1 < labStoff.size(); ++r)
+    labStoff[r + 1]->setText(FromAnsi(view.rows[r].name));
+}
+
+void FrmConditions::ShowSubstanceNames() { ShowNames(BuildConditionsView(st())); }
 
 void FrmConditions::ShowAmounts() {
   const bool was = filling_;

@@ -20,7 +20,7 @@ class QStatusBar;
 
 namespace qv {
 
-class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows {
+class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows, public SubstanceNameLabels {
   Q_OBJECT
  public:
   explicit FrmConditions(App& app);
@@ -41,6 +41,8 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   // ConditionsRows: every control shown anew from the state, for a mixture, reactions or models
   // that changed while the window was open.
   void ShowProjectAnew() override;
+  // SubstanceNameLabels: the rows' substance names from the state, nothing else shown anew.
+  void ShowSubstanceNames() override;
 
   static constexpr int kRows = 12;
 
@@ -54,9 +56,11 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QWidget* BuildAmountFrame();
   QWidget* BuildXiFrame();
   void Form_Load();
+  void Form_Activate();
 
   // Redraw from the state.
   void ShowDesignState();
+  void ShowNames(const ConditionsView& view);
   void ShowAmounts();
   void ShowAmountLooks();
   void ShowSum();
@@ -102,8 +106,9 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QCheckBox* chkSumIsVariable = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  bool filling_ = false;  // controls are being filled from the state: their handlers stay quiet
-  bool running_ = false;  // a calculation runs: no second one
+  bool filling_ = false;                   // controls are being filled from the state: their handlers stay quiet
+  bool running_ = false;                   // a calculation runs: no second one
+  bool temperatureTakesKeyboard_ = false;  // shown anew behind another window
 };
 
 }  // namespace qv

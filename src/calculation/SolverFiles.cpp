@@ -1,6 +1,8 @@
 #include "calculation/SolverFiles.h"
 
+#include "common/FixedText.h"
 #include "common/Index.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
@@ -118,6 +120,21 @@ void WriteToDal1(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal1, ToDal1Lines, "error to_DAL1", dlg);
 }
 
+namespace {
+
+// A given quantity (positive: the one to be found carries -Kx) that the result repeats.
+bool SameCondition(double task, double result) {
+  return !(task > 0) || std::fabs(result - task) <= kSameCondition * task;
+}
+
+bool OfThisTask(const ProjectState& st, const files::FromDl1& r) {
+  return SameCondition(st.T_Input, r.T) && SameCondition(st.p_Input, r.p);
+}
+
+std::string ConditionText(double x, const char* unit) { return Trim(StrNumber(x)) + " " + unit; }
+
+}  // namespace
+
 Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
   if (!ReadWorkFile(st, kFromDl1, bytes)) {
@@ -134,8 +151,20 @@ Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes) {
   Stage1Run run;
   run.code = files::ParseFromDl1(bytes, N, R, r);
   if (run.code == runcode::kNoResult) return run;
+  run.reason = r.message;
   TakeColumn(r.substanceCodes, run.codes);
   if (!files::stage1::HasValues(r.code)) return run;
+  // A file cut short keeps what it gave (99); a complete one must be this task's.
+  if (run.code != runcode::kUnreadable && !OfThisTask(st, r)) {
+    Stage1Run other;
+    other.code = runcode::kNoResult;
+    other.failure = std::string(kFromDl1) + " holds a result for T = " + ConditionText(r.T, "K") +
+                    " and p = " + ConditionText(r.p, "kPa") + "," + kCrLf +
+                    "not for this calculation's T = " + ConditionText(st.T_Input, "K") +
+                    " and p = " + ConditionText(st.p_Input, "kPa") + ":" + kCrLf +
+                    "it is the result of another task and is not used.";
+    return other;
+  }
   std::vector<double>* columns[7] = {&st.Stage1Pure1, &st.Stage1Pure2, &st.Stage1Pure3, &st.Stage1Pure4,
                                      &st.Stage1Pure5, &st.Stage1Pure6, &st.Stage1Pure7};
   for (std::size_t k = 0; k < 7; ++k) TakeColumn(r.pure[k], *columns[k]);

@@ -25,6 +25,10 @@ std::vector<std::string> ToDal1Lines(const ProjectState& st);
 // Writes TO_DAL1.DAT; a failure shows the system's error text under the title "error to_DAL1".
 void WriteToDal1(const ProjectState& st, Dialogs& dlg);
 
+// How far, relative, the temperature or pressure a first-stage result repeats may lie from the
+// task's: the task file carries 7 significant digits.
+constexpr double kSameCondition = 1e-6;
+
 // Codes the main program gives itself (the solvers' own codes are read from their files).
 namespace runcode {
 constexpr int kStage1NotStarted = 10;  // the first solver could not be run
@@ -37,6 +41,7 @@ struct Stage1Run {
   int code = 0;
   std::vector<int> codes;                   // per-substance codes, 1..N
   std::vector<double> tail1, tail2, tail3;  // the three trailing values per substance, 1..N
+  std::string reason;                       // the solver's own line saying what went wrong, if any
   // Set when the run gave no result for a reason of its own (an input file not written, the
   // program missing or not executable, its time limit, its result not written): the text says
   // which and why, in place of the code's message.
@@ -47,7 +52,8 @@ struct Stage1Run {
 // read, 99 when a later value cannot be read). For 0 and for warnings above 100 it fills
 // Stage1Pure1..7, DeltaRG0Calc and DeltaRG0, T_Input and p_Input; the per-substance codes and
 // the three trailing values are handed back (indexed 1..KompCount). Values read before a failure
-// stay.
+// stay. A result whose given temperature or pressure is not the task's (T_Input, p_Input, within
+// kSameCondition) belongs to another task: nothing of it is taken, and the run has no result.
 Stage1Run ReadFromDl1(ProjectState& st);
 
 // The same on the file's bytes (an empty file cannot give a first value: code 100).

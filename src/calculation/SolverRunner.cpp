@@ -141,6 +141,7 @@ std::string SolverRunner::EndText(ProgramEnd end, const char* program, std::chro
 
 Stage1Run SolverRunner::RunFirstStage() {
   ProjectState& st = env_.st;
+  env_.ui.KeepWorkFolder(st);
   Stage1Run run;
   HeldMessages held(env_.dlg);
   Env quiet{st, held, env_.ui};
@@ -177,6 +178,7 @@ Stage1Run SolverRunner::RunFirstStage() {
 
 Stage2Run SolverRunner::RunSecondStage() {
   ProjectState& st = env_.st;
+  env_.ui.KeepWorkFolder(st);
   Stage2Run run;
   HeldMessages held(env_.dlg);
   WriteToDal2(st, held);

@@ -36,6 +36,17 @@ std::string WithoutFinalLineEnd(std::string text) {
   return text;
 }
 
+// A code this version does not know: named, never an empty box.
+std::string UnknownCodeText(const char* program, int code) {
+  return std::string(program) + " ended with the return code " + std::to_string(code) + "," + kCrLf +
+         "which this version of the program does not know.";
+}
+
+// The code's text and, after an empty line, the solver's own words, when it wrote any.
+std::string WithReason(const std::string& text, const std::string& reason) {
+  return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + reason;
+}
+
 namespace codes2 = solverfiles::stage2;
 
 // "concerning component(s) 1 3 :" and a line break, naming the substances whose code meets `meets`.
@@ -101,7 +112,7 @@ std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
                     "The aim of the calculation Kx could not be reached;", "No solution existing."});
     case 99: return "Errror reading FROM_DL1.DAT";
     case 100: return "no (readable) return file FROM_DL1.DAT";
-    default: return "";
+    default: return UnknownCodeText(kStage1Program, code);
   }
 }
 
@@ -127,7 +138,7 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
     case 306:
       return kVirialPressure + kBlankLine + Concerning(codes, n, either(1)) + q + kBlankLine +
              Concerning(codes, n, either(4)) + kLowHeatCapacity;
-    default: return "";
+    default: return UnknownCodeText(kStage1Program, code);
   }
 }
 
@@ -200,6 +211,9 @@ const std::map<int, std::string>& Solver2Texts() {
       {codes2::kNegativeCp, kNegativeCp},
       {codes2::kModelDataInvalid,
        Lines({"critical data not valid (T(cr) < 0 or p(cr) <= 0)", "(you can correct the data => Data / Editor ...)"})},
+      {codes2::kPracticallyComplete,
+       Lines({"An active reaction is practically complete: its equilibrium lies so far to one side",
+              "that an amount it needs is below every number the result can hold."})},
       {102, Lines({"Despite of selected options \"L-phase real\" and/or",
                    "\"gas phase/k(ij) input\" was calculated using ", "interaction param(ij) = 0"})},
       {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
@@ -210,6 +224,11 @@ const std::map<int, std::string>& Solver2Texts() {
                                       " results (end temperature, equilibrium constants).",
                                       "(for the T-limits of validity => Database editor)"})},
       {codes2::kCpBelowLimit, kLowHeatCapacity},
+      {codes2::kGasRoomUnresolved,
+       Lines({"At constant volume the gas has less room than the rounding of the condensed phases",
+              "resolves: the pressure and the composition are uncertain.",
+              "Proposals for a solution:", "- more gas in the initial mixture | less of the condensed phases",
+              "- the isothermal-isobaric reaction type"})},
       {162, kConvergenceMixture},
       {163, kConvergenceMixture},
       {164, kConvergenceMixture},
@@ -233,13 +252,13 @@ std::string Solver2Text(int code, const ProjectState& st, const std::string& rea
   if (code == stage2::kNotAvailable)
     return reason.empty() ? "Not computed in this version of the solver."
                           : Lines({"Not computed in this version of the solver:", reason});
+  // After an error the solver's line says why; a warning's closing line only where it names what
+  // the solver found.
+  const bool error = !codes2::HasValues(code) || code < 0;
+  const std::string shownReason = error || codes2::NamesItsFindings(code) ? reason : std::string();
   const auto& texts = Solver2Texts();
-  if (auto it = texts.find(code); it != texts.end())
-    return codes2::NamesItsFindings(code) && !reason.empty() ? WithoutFinalLineEnd(it->second) + kBlankLine + reason
-                                                             : it->second;
-  std::string text = std::to_string(code);
-  if (code < 0 && !reason.empty()) text += kCrLf + reason;
-  return text;
+  if (auto it = texts.find(code); it != texts.end()) return WithReason(it->second, shownReason);
+  return WithReason(UnknownCodeText(kStage2Program, code), shownReason);
 }
 
 }  // namespace
@@ -261,14 +280,15 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner) {
   return run;
 }
 
-Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel) {
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel,
+                      const std::string& reason) {
   const std::string number = std::to_string(code);
   if (code == solverfiles::stage1::kOk) return {};
   if (!solverfiles::stage1::HasValues(code))
-    return Outcome::Refused({Stage1ErrorText(code, codes, substances),
+    return Outcome::Refused({WithReason(Stage1ErrorText(code, codes, substances), reason),
                              "Execution not possible (Error GLS1-" + number + ")", MsgIcon::Critical});
-  return Outcome{}.Tell(
-      {Stage1WarningText(code, codes, substances, vapourModel), "WARNING (GLS1-" + number + ")", MsgIcon::Exclamation});
+  return Outcome{}.Tell({WithReason(Stage1WarningText(code, codes, substances, vapourModel), reason),
+                         "WARNING (GLS1-" + number + ")", MsgIcon::Exclamation});
 }
 
 namespace {
@@ -297,8 +317,8 @@ std::string PurePhaseHints(const ProjectState& st, const std::vector<int>& codes
 
 }  // namespace
 
-Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes) {
-  Outcome outcome = Stage1Outcome(code, codes, st.KompCount, st.VapourModel);
+Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& codes, const std::string& reason) {
+  Outcome outcome = Stage1Outcome(code, codes, st.KompCount, st.VapourModel, reason);
   if (code != solverfiles::stage1::kDataMissing || outcome.messages.empty()) return outcome;
   bool everyOneServed = true;
   const std::string hints = PurePhaseHints(st, codes, everyOneServed);

@@ -31,15 +31,27 @@ std::string UserRuntimeFolder() {
   return ec ? std::string("/tmp") : temp.string();
 }
 
-PrivateFolder::PrivateFolder(const std::string& parent, const std::string& prefix) {
-  const std::string pattern = (fs::path(parent) / (prefix + "XXXXXX")).string();
+PrivateFolder::PrivateFolder(const std::string& parent, const std::string& prefix) : parent_(parent), prefix_(prefix) {
+  Make();
+}
+
+void PrivateFolder::Make() {
+  path_.clear();
+  why_.clear();
+  const std::string pattern = (fs::path(parent_) / (prefix_ + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (::mkdtemp(name.data()) == nullptr) {  // mode 0700, a name no one had
-    why_ = "cannot create a private folder in " + PathText(parent) + ": " + std::strerror(errno);
+    why_ = "cannot create a private folder in " + PathText(parent_) + ": " + std::strerror(errno);
     return;
   }
   path_ = name.data();
+}
+
+const std::string& PrivateFolder::Usable() {
+  // Only the folder as it was made counts: whatever took its name since is not ours to use.
+  if (path_.empty() || !IsOwnClosedFolder(path_.c_str())) Make();
+  return path_;
 }
 
 PrivateFolder::~PrivateFolder() {

@@ -24,7 +24,14 @@ class PrivateFolder {
   const std::string& path() const { return path_; }
   const std::string& why() const { return why_; }
 
+  // The folder, there to be used: when something removed it meanwhile (a cleaner of old temporary
+  // folders), a new one is made in the same place. Empty (and why() says why) when none can be.
+  const std::string& Usable();
+
  private:
+  void Make();
+
+  std::string parent_, prefix_;
   std::string path_;
   std::string why_;
 };

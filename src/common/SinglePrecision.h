@@ -19,6 +19,13 @@ constexpr double kMaxSingle = std::numeric_limits<float>::max();
 // Whether a double has a single-precision value: finite and within the single range.
 inline bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxSingle; }
 
+// The smallest normal single-precision magnitude.
+constexpr double kMinSingle = std::numeric_limits<float>::min();
+// Whether a value other than 0 lies closer to 0 than the smallest normal single: single precision
+// keeps fewer of its digits, and below about 1.4E-45 makes it 0. A caller that must not let a
+// typed value turn into another (or into "no value") refuses it.
+inline bool BelowSingle(double v) { return v != 0 && std::fabs(v) < kMinSingle; }
+
 // Beyond the single range: the infinity of its sign, as single arithmetic would make it (every
 // reader of stored values refuses it). NaN stays NaN.
 float SingleOrInfinity(double v);

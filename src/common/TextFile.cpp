@@ -439,7 +439,7 @@ bool FieldReader::Int(int& value, int lo, int hi, const char* what) {
   return Checked(what, [&] { return Int(value, lo, hi); });
 }
 
-bool FieldReader::Code(int& value, std::initializer_list<int> allowed, const char* what) {
+bool FieldReader::Code(int& value, std::span<const int> allowed, const char* what) {
   int v = 0;
   return Checked(what, [&] {
     if (!Int(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) ||

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,7 +113,10 @@ class FieldReader {
   // ---- Checked reads --------------------------------------------------------------------------
   bool Int(int& value, int lo, int hi, const char* what);
   // An integer that is one of `allowed`.
-  bool Code(int& value, std::initializer_list<int> allowed, const char* what);
+  bool Code(int& value, std::span<const int> allowed, const char* what);
+  bool Code(int& value, std::initializer_list<int> allowed, const char* what) {
+    return Code(value, std::span<const int>(allowed.begin(), allowed.size()), what);
+  }
   bool Real(double& value, const char* what);
   bool Real(double& value, double lo, double hi, const char* what);  // a number within [lo, hi]
   // A number that fits a single-precision value.

@@ -24,6 +24,19 @@ std::string KeptFilePath(const std::string& programFolder, const std::string& us
   return inUserFolder;
 }
 
+std::string NewerKeptFile(const std::string& programFolder, const std::string& userFolder, const std::string& name) {
+  const std::string inProgramFolder = (fs::path(programFolder) / name).string();
+  const std::string inUserFolder = InUserFolder(userFolder, name);
+  std::error_code ec;
+  const auto written = [&ec](const std::string& path) { return fs::last_write_time(path, ec); };
+  if (inUserFolder.empty()) return inProgramFolder;
+  const bool inProgram = fs::exists(inProgramFolder, ec), inUser = fs::exists(inUserFolder, ec);
+  if (inProgram && inUser) return written(inUserFolder) > written(inProgramFolder) ? inUserFolder : inProgramFolder;
+  if (inProgram) return inProgramFolder;
+  if (inUser || !IsWritableFolder(programFolder)) return inUserFolder;
+  return inProgramFolder;
+}
+
 std::string FolderForNewFiles(const std::string& programFolder, const std::string& userFolder) {
   if (userFolder.empty() || IsWritableFolder(programFolder)) return programFolder;
   std::error_code ec;
@@ -56,6 +69,12 @@ KeptFile WriteKeptFile(const std::string& path, const std::string& programFolder
     kept.reasons.push_back(error);
   }
   return kept;
+}
+
+KeptFile WriteKeptFileInProgramFolderFirst(const std::string& programFolder, const std::string& userFolder,
+                                           const std::string& name, const FileWriter& write) {
+  const std::string path = (fs::path(FolderForNewFiles(programFolder, userFolder)) / name).string();
+  return WriteKeptFile(path, programFolder, userFolder, name, write);
 }
 
 }  // namespace qv

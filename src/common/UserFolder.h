@@ -18,6 +18,13 @@ std::string KeptFilePath(const std::string& programFolder, const std::string& us
 // user's folder is known), else the user's folder, made when it is missing.
 std::string FolderForNewFiles(const std::string& programFolder, const std::string& userFolder);
 
+// The file kept under a fixed name that a new session reads: of the program folder's and the
+// user's folder's, the one written last (the program folder's when both are as new), so that a
+// session kept in the user's folder once (a read-only or full program folder at one exit) does not
+// hide the sessions the program folder keeps afterwards. When neither exists, the program folder's
+// while it can be written, else the user's.
+std::string NewerKeptFile(const std::string& programFolder, const std::string& userFolder, const std::string& name);
+
 // Writes a file to `path`, false with the reason in `error` when it could not.
 using FileWriter = std::function<bool(const std::string& path, std::string& error)>;
 
@@ -31,5 +38,9 @@ struct KeptFile {
 // loses nothing.
 KeptFile WriteKeptFile(const std::string& path, const std::string& programFolder, const std::string& userFolder,
                        const std::string& name, const FileWriter& write);
+// Writes a file kept under the fixed `name` in the program folder while it can be written, else
+// (or when the write there fails) in the user's folder: the counterpart of NewerKeptFile.
+KeptFile WriteKeptFileInProgramFolderFirst(const std::string& programFolder, const std::string& userFolder,
+                                           const std::string& name, const FileWriter& write);
 
 }  // namespace qv

@@ -135,14 +135,21 @@ void RefreshDataAvailability(ProjectState& st) {
   st.AllVapourPressure = allVapourPressure;
 }
 
+int ChosenVapourModel(const ProjectState& st) {
+  return st.VapourModelTakenByData != kVapourModelUnset ? st.VapourModelTakenByData : st.VapourModel;
+}
+
+int AllowedVapourModel(const ProjectState& st, int model) {
+  if (!st.AllCritical) return kGasIdeal;
+  if (st.AllOmega) return model == kVapourModelUnset ? kGasSoaveRedlichKwong : model;
+  return IsCubicGasModel(model) ? kGasVirial : model;
+}
+
 void CheckDataAvailability(ProjectState& st) {
   RefreshDataAvailability(st);
-  if (st.AllOmega && st.AllCritical) {
-    if (st.VapourModel == kVapourModelUnset) st.VapourModel = kGasSoaveRedlichKwong;
-  } else if (IsCubicGasModel(st.VapourModel)) {
-    st.VapourModel = kGasVirial;
-  }
-  if (!st.AllCritical) st.VapourModel = kGasIdeal;
+  const int chosen = ChosenVapourModel(st);
+  st.VapourModel = AllowedVapourModel(st, chosen);
+  st.VapourModelTakenByData = chosen != kVapourModelUnset && chosen != st.VapourModel ? chosen : kVapourModelUnset;
   if (!st.AllWilsonVolume) st.WilsonVolumeFixed = false;
 }
 

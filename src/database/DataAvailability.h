@@ -19,9 +19,16 @@ VpFlags UsableVapourPressureSets(const KompRec& c, const AntoineRec& low, const 
 // choice of the user changes.
 void RefreshDataAvailability(ProjectState& st);
 
-// The same, and the choices follow the data: VapourModel is narrowed to what the data allow (a
-// model not chosen yet becomes Soave-Redlich-Kwong when every substance has the data for it), and
-// the fixed Wilson volumes need a volume for every substance. The user's choice of the Wilson
+// The vapour model the user chose: the one the data took away, else the one in use.
+int ChosenVapourModel(const ProjectState& st);
+// What the project's data flags allow of a vapour model: the ideal gas without every critical
+// temperature and pressure, the virial equation for a cubic one without every acentric factor; a
+// model not chosen yet becomes Soave-Redlich-Kwong when the data allow every model.
+int AllowedVapourModel(const ProjectState& st, int model);
+
+// The same, and the choices follow the data: VapourModel becomes what the data allow of the
+// model the user chose, which is kept (VapourModelTakenByData) and comes back once the data allow
+// it; the fixed Wilson volumes need a volume for every substance. The user's choice of the Wilson
 // volumes stays otherwise: it is project data.
 void CheckDataAvailability(ProjectState& st);
 

@@ -122,6 +122,14 @@ DatabaseIndexRead ReadDatabaseIndex(ProjectState& st, int kind, const std::strin
   return read;
 }
 
+int SubstancesNotOffered(const ProjectState& st) {
+  const DbChannel& channel = st.DbFileChannel;
+  const std::optional<int> counted = channel.Kind() == kDbZ06   ? HeaderCount<DbRecZ06>(channel)
+                                     : channel.Kind() == kDbZ07 ? HeaderCount<DbRecZ07>(channel)
+                                                                : std::nullopt;
+  return counted ? std::max(*counted - st.DbCount, 0) : 0;
+}
+
 std::string DatabaseRefusedText(const std::string& path, const std::string& reason, bool previousInUse) {
   std::string text = "Database " + PathText(path) + " " + reason + ".";
   if (previousInUse) text += kCrLf + "Active database is further used.";
@@ -130,7 +138,8 @@ std::string DatabaseRefusedText(const std::string& path, const std::string& reas
 
 std::string DatabaseTruncatedText(const std::string& path, int headerCount) {
   return "The database " + PathText(path) + " holds " + std::to_string(headerCount) + " substances;" + kCrLf +
-         "only the first " + std::to_string(kMaxIndexEntries) + " of them are offered.";
+         "only the first " + std::to_string(kMaxIndexEntries) + " of them are offered, " +
+         std::to_string(headerCount - kMaxIndexEntries) + " are not.";
 }
 
 bool LoadDatabase(Env& env, int kind) {

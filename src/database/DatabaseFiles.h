@@ -36,8 +36,13 @@ bool OpenDatabase(Env& env, int kind);
 // DbPufferZ07). False when no database is open or the record does not exist.
 bool ReadDbRecord(ProjectState& st, int r);
 
+// How many substances of the open database its index does not hold (those after the first
+// kMaxIndexEntries, which are all the component selection offers); 0 with no database open.
+int SubstancesNotOffered(const ProjectState& st);
+
 // The messages of a failed load: the file and what is wrong with it.
 std::string DatabaseRefusedText(const std::string& path, const std::string& reason, bool previousInUse);
+// The note of a database with more substances than the index holds.
 std::string DatabaseTruncatedText(const std::string& path, int headerCount);
 
 }  // namespace qv

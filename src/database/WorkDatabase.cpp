@@ -44,6 +44,9 @@ Rec CarriedInto(const Read& rec) {
 
 template <class Rec>
 SourceRecord<Rec> ReadSourceRecord(const ProjectState& st, int i) {
+  // The substances of a project without database are the user's own: their positions name no
+  // record of whatever database file is still open.
+  if (st.NoDbProject) return {};
   const DbChannel& channel = st.DbFileChannel;
   const int position = st.KompDbIndex.at(Idx(i));
   if (position < 1) return {};  // not from the database (record 1 is the header)
@@ -122,10 +125,16 @@ std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::strin
 
 bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
   ProjectState& st = env.st;
+  // A database of no substance would be a header alone, and would replace a file chosen for it.
+  if (st.KompCount < 1) {
+    env.dlg.Message("The project holds no substance: no database file is written.", "Execution not possible",
+                    MsgIcon::Critical);
+    return false;
+  }
   std::string path;
   const bool fixedName = Upper(name) == kWorkDatabaseName;
   if (fixedName) {
-    kind = 6;
+    kind = kDbZ06;
     path = InWorkDir(st, kWorkDatabaseName);
   } else {
     if (kind != kDbZ06 && kind != kDbZ07) return false;

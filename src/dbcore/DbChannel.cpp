@@ -51,15 +51,15 @@ IndexStatus ReadIndexAs(const DbChannel& channel, DbIndex& index) {
 
 }  // namespace
 
-std::size_t DbRecordLength(int kind) {
-  if (kind == 6) return DbRecZ06::kLength;
-  if (kind == 7) return DbRecZ07::kLength;
+std::size_t DbRecordLength(int dbKind) {
+  if (dbKind == kDbZ06) return DbRecZ06::kLength;
+  if (dbKind == kDbZ07) return DbRecZ07::kLength;
   return 0;
 }
 
-bool DbChannel::Open(const std::string& path, int kind, std::string* error) {
+bool DbChannel::Open(const std::string& path, int dbKind, std::string* error) {
   Close();
-  if (DbRecordLength(kind) == 0) return false;
+  if (DbRecordLength(dbKind) == 0) return false;
   auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
   if (!*file) {
     if (error) *error = std::strerror(errno);
@@ -70,40 +70,40 @@ bool DbChannel::Open(const std::string& path, int kind, std::string* error) {
   if (end < 0) return false;
   size_ = static_cast<std::uint64_t>(end);
   in_ = std::move(file);
-  kind_ = kind;
+  dbKind_ = dbKind;
   path_ = path;
   return true;
 }
 
-bool DbChannel::OpenBytes(std::string bytes, int kind) {
+bool DbChannel::OpenBytes(std::string bytes, int dbKind) {
   Close();
-  if (DbRecordLength(kind) == 0) return false;
+  if (DbRecordLength(dbKind) == 0) return false;
   size_ = bytes.size();
   in_ = std::make_shared<std::istringstream>(std::move(bytes), std::ios::binary);
-  kind_ = kind;
+  dbKind_ = dbKind;
   return true;
 }
 
 void DbChannel::Close() {
   in_.reset();
-  kind_ = 0;
+  dbKind_ = kDbNone;
   path_.clear();
   size_ = 0;
 }
 
 std::int64_t DbChannel::RecordCount() const {
-  const std::size_t length = DbRecordLength(kind_);
+  const std::size_t length = DbRecordLength(dbKind_);
   return length == 0 ? 0 : static_cast<std::int64_t>(size_ / length);
 }
 
 bool DbChannel::WholeRecords() const {
-  const std::size_t length = DbRecordLength(kind_);
+  const std::size_t length = DbRecordLength(dbKind_);
   return length != 0 && size_ % length == 0;
 }
 
 bool DbChannel::ReadBytes(std::int64_t r, std::string& bytes) const {
   if (!in_ || r < 1 || r > RecordCount()) return false;
-  const std::size_t length = DbRecordLength(kind_);
+  const std::size_t length = DbRecordLength(dbKind_);
   bytes.assign(length, '\0');
   in_->clear();
   in_->seekg(static_cast<std::streamoff>((r - 1) * static_cast<std::int64_t>(length)));
@@ -113,17 +113,17 @@ bool DbChannel::ReadBytes(std::int64_t r, std::string& bytes) const {
 
 bool DbChannel::Read(std::int64_t r, DbRecZ06& rec) const {
   std::string bytes;
-  return kind_ == 6 && ReadBytes(r, bytes) && DecodeDbRecord(bytes, rec);
+  return dbKind_ == kDbZ06 && ReadBytes(r, bytes) && DecodeDbRecord(bytes, rec);
 }
 
 bool DbChannel::Read(std::int64_t r, DbRecZ07& rec) const {
   std::string bytes;
-  return kind_ == 7 && ReadBytes(r, bytes) && DecodeDbRecord(bytes, rec);
+  return dbKind_ == kDbZ07 && ReadBytes(r, bytes) && DecodeDbRecord(bytes, rec);
 }
 
 IndexStatus ReadDbIndex(const DbChannel& channel, DbIndex& index) {
-  if (channel.Kind() == 6) return ReadIndexAs<DbRecZ06>(channel, index);
-  if (channel.Kind() == 7) return ReadIndexAs<DbRecZ07>(channel, index);
+  if (channel.Kind() == kDbZ06) return ReadIndexAs<DbRecZ06>(channel, index);
+  if (channel.Kind() == kDbZ07) return ReadIndexAs<DbRecZ07>(channel, index);
   return IndexStatus::Failed;
 }
 

@@ -11,21 +11,21 @@
 
 namespace qv {
 
-// Record lengths by database kind (6: *.Z06, 7: *.Z07); 0 for any other kind.
-std::size_t DbRecordLength(int kind);
+// Record lengths by database kind (kDbZ06, kDbZ07); 0 for any other kind.
+std::size_t DbRecordLength(int dbKind);
 
 class DbChannel {
  public:
   // Opens a file for reading records of the given kind. False, with the channel closed, when the
   // kind is unknown or the file cannot be opened.
-  bool Open(const std::string& path, int kind, std::string* error = nullptr);
+  bool Open(const std::string& path, int dbKind, std::string* error = nullptr);
   // The same on bytes held in memory (tests and fuzzing).
-  bool OpenBytes(std::string bytes, int kind);
+  bool OpenBytes(std::string bytes, int dbKind);
   void Close();
 
-  bool IsOpen() const { return kind_ != 0; }
+  bool IsOpen() const { return dbKind_ != kDbNone; }
   // The format the open file's records are read in: 6 or 7, 0 when closed.
-  int Kind() const { return kind_; }
+  int Kind() const { return dbKind_; }
   const std::string& Path() const { return path_; }
   // Whole records in the file.
   std::int64_t RecordCount() const;
@@ -41,7 +41,7 @@ class DbChannel {
   bool ReadBytes(std::int64_t r, std::string& bytes) const;
 
   std::shared_ptr<std::istream> in_;  // shared: a copy of the state reads the same open file
-  int kind_ = 0;
+  int dbKind_ = kDbNone;
   std::string path_;
   std::uint64_t size_ = 0;
 };

@@ -13,6 +13,24 @@ namespace qv {
 // none while no database is in use.
 enum DbKindCode { kDbNone = 0, kDbZ06 = 6, kDbZ07 = 7 };
 
+// The state of aggregation of a substance at 25 degC (KompRec::Phase): not known, or the vapour,
+// the liquid or the solid, each with a second code that the data editor shows in brackets.
+enum AggregationCode {
+  kAggregationUnknown = 0,
+  kAggregationVapour = 1,
+  kAggregationVapourBracketed = 2,
+  kAggregationLiquid = 3,
+  kAggregationLiquidBracketed = 4,
+  kAggregationSolid = 5,
+  kAggregationSolidBracketed = 6
+};
+constexpr int kLastAggregation = kAggregationSolidBracketed;
+// The real-state data of the record (those at 25 degC) may be the liquid's: the substance is a
+// liquid at 25 degC, or its state is not known.
+constexpr bool RealStateMayBeLiquid(int phase) {
+  return phase == kAggregationUnknown || phase == kAggregationLiquid || phase == kAggregationLiquidBracketed;
+}
+
 // The mark of a value that is zero, as against 0 for "not known", in the records and the
 // database files.
 constexpr float kGivenAsZero = 1e-37f;

@@ -2,6 +2,7 @@
 
 #include "common/FixedText.h"
 #include "common/Index.h"
+#include "database/DatabaseFiles.h"
 #include "definition/BinaryParameters.h"
 #include "definition/DatabaseLink.h"
 #include "definition/MixtureChange.h"
@@ -95,6 +96,14 @@ std::string MixtureLine(int position, const std::string& databaseLine) {
 std::string IndexName(const ProjectState& st, int position) {
   const std::string name = st.DbName.at(Idx(position)).trimmed();
   return Trim(name.substr(0, name.find(';')));
+}
+
+std::string SelectionCaption(const ProjectState& st) {
+  const std::string offered = std::to_string(st.DbCount);
+  const int notOffered = SubstancesNotOffered(st);
+  if (notOffered == 0) return "Selection of Components (from " + offered + " substances)";
+  return "Selection of Components (from the first " + offered + " of " + std::to_string(st.DbCount + notOffered) +
+         " substances; " + std::to_string(notOffered) + " are not offered)";
 }
 
 Outcome ConfirmMixture(Env& env, const std::vector<int>& positions) {

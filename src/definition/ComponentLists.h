@@ -17,6 +17,9 @@ std::string DatabaseLine(const ProjectState& st, int position);
 std::string MixtureLine(int position, const std::string& databaseLine);
 // The name shown for a position: the name field trimmed and cut before its first ";".
 std::string IndexName(const ProjectState& st, int position);
+// The component selection's caption: how many substances the database list offers, and how many
+// of the database's it does not offer.
+std::string SelectionCaption(const ProjectState& st);
 
 // "Mixture OK": with at least two components the project is sized for them, each records its
 // index position, their data are loaded and checked, and the data menus are enabled. A substance

@@ -145,7 +145,7 @@ void FrmStoffwahl::Form_Load() {
   for (QLabel* l : Label3) l->hide();
   cmdGemischOK->setText("Continue >\nto Stoichiometry");
   cmdBack->setText("< back\nLoad database");
-  setWindowTitle(QString("Selection of Components (from %1 substances)").arg(s.DbCount));
+  setWindowTitle(FromAnsi(SelectionCaption(s)));
   if (s.DbKind == kDbZ06) txtDatenbank->setText(FromPath(FileTitle(s.DbFileZ06)));
   if (s.DbKind == kDbZ07) txtDatenbank->setText(FromPath(FileTitle(s.DbFileZ07)));
   for (int p = 1; p <= s.DbCount; ++p) {

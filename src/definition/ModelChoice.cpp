@@ -141,21 +141,10 @@ bool WilsonParametersOk(const ProjectState& st) {
   return true;
 }
 
-const std::vector<UlichEntry>& UlichEntries() {
-  static const std::vector<UlichEntry> entries = {
-      {" from equ. cp(k) = f(T), special", 5,
-       " \"special variant\": In the range of validity holds cp(k) = f(T), for T>Tmax holds cp(k) = const = "
-       "cp(k),Tmax; applied only to polynomials, not to sinh-equ."},
-      {" from equ. cp(k) = f(T) for all temperat.", 0,
-       " delta(R)cp from cp(k) = f(T), also when T is higher than T(upper limit) "},
-      {" ULICH's 1st approx.", 1, " delta(R)cp = 0; i. e. no heat capacities are needed for the calculation "},
-      {" ULICH's 2nd approx.", 2, " delta(R)cp from heat capacities for 298.15 K "},
-      {" ULICH's 3rd approx.", 3, " delta(R)cp from heat capacities for mean value of T "},
-      {" cp(k) = const, T chosen", 4, " delta(R)cp from heat capacities for your chosen temperature "}};
-  return entries;
+int UlichPosition(int option) {
+  const UlichOptionNames* row = NamesOf(kUlichOptionNames, option);
+  return row ? static_cast<int>(row - kUlichOptionNames.data()) : 0;
 }
-
-int UlichPosition(int option) { return option >= 5 ? 0 : option + 1; }
 
 void AskDeltaCpTemperature(Env& env) {
   ProjectState& st = env.st;
@@ -166,7 +155,7 @@ void AskDeltaCpTemperature(Env& env) {
     t = CellNumber(answer.value_or("")).value_or(-1);
   }
   st.DeltaCpTemperature = t;
-  if (t == 0) st.UlichOption = 1;
+  if (t == 0) st.UlichOption = kUlichZeroDeltaCp;
 }
 
 }  // namespace qv

@@ -57,16 +57,8 @@ int MixingRuleForKij(int rule, bool kijPresent);
 // Wilson with dimensionless parameters needs both LAMBDA of every pair.
 bool WilsonParametersOk(const ProjectState& st);
 
-// The option "cp(k) = const, T chosen" of the heat capacity of reaction, which asks for its T.
-constexpr int kUlichAtChosenTemperature = 4;
-
-// The options for the heat capacity of reaction, by list position.
-struct UlichEntry {
-  const char* text;
-  int option;
-  const char* tip;
-};
-const std::vector<UlichEntry>& UlichEntries();
+// The list position of an option for the heat capacity of reaction (exchange/CodeNames.h); the
+// first for a code the list does not hold.
 int UlichPosition(int option);
 
 // Asks for the temperature of the option "cp(k) = const, T chosen" until it is not negative;

@@ -129,11 +129,10 @@ ModelView BuildModelView(const ProjectState& st) {
 
   ChooseVapourModel(st, v);
 
-  std::vector<int> options;
-  for (const UlichEntry& e : UlichEntries()) options.push_back(e.option);
+  constexpr auto options = CodesOf(kUlichOptionNames);
   v.ulichOption = st.UlichOption;
-  v.ulich = ListOf(options, UlichPosition(st.UlichOption),
-                   [](int option) { return UlichEntries()[Idx(UlichPosition(option))].text; });
+  v.ulich = ListOf(std::vector<int>(options.begin(), options.end()), UlichPosition(st.UlichOption),
+                   [](int option) { return NameOf(kUlichOptionNames, option, &UlichOptionNames::window); });
   return v;
 }
 
@@ -172,6 +171,9 @@ void ApplyModelChoices(Env& env, const ModelEntry& e) {
   }
   Store(st, st.GEModel, e.geModel);
   Store(st, st.GEParUnit, e.geParUnit);
+  // Another model chosen is the user's choice now; the one the data took away stays while the
+  // list could offer nothing else.
+  if (e.vapourModel != st.VapourModel) st.VapourModelTakenByData = kVapourModelUnset;
   Store(st, st.VapourModel, e.vapourModel);
   Store(st, st.MixingRule, KeptMixingRule(st.MixingRule, e.mixingRule, e.vapourModel));
   Store(st, st.UlichOption, e.ulichOption);

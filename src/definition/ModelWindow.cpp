@@ -281,7 +281,7 @@ void FrmKModell::ShowChoices(const ModelView& view) {
   cmdKijInput->setEnabled(view.kijEnabled);
   cmdKijInput->setText(FromAnsi(view.kijCaption));
   FillList(cmbUlich, view.ulich);
-  cmbUlich->setToolTip(UlichEntries()[Idx(view.ulich.position)].tip);
+  cmbUlich->setToolTip(kUlichOptionNames.at(Idx(view.ulich.position)).tip);
 }
 
 // ---------------------------------------------------------------------------------------------

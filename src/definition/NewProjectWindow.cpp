@@ -56,6 +56,8 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
   }
+  // Return goes on, from whichever control has the keyboard.
+  mnuWeiter->setDefault(true);
   layout->addLayout(buttons);
 
   connect(chkEigeneDefinition, &QCheckBox::toggled, this, &FrmR_Input::chkEigeneDefinition_Click);
@@ -66,8 +68,8 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
   connect(mnuEsc, &QPushButton::clicked, this, &FrmR_Input::mnuEsc_Click);
   connect(cmdHelp, &QPushButton::clicked, this, &FrmR_Input::cmdHelp_Click);
   OnKey(this, Qt::Key_Escape, [this] { mnuEsc_Click(); });
-  BoxKeys::Install(txtKR, true);
-  BoxKeys::Install(txtKInput, true);
+  // Enter in a box presses the default button, as Return elsewhere in the window.
+  for (QLineEdit* box : {txtKR, txtKInput}) BoxKeys::Install(box, true, [this] { mnuWeiter->click(); });
   Form_Load();
 }
 

@@ -70,6 +70,7 @@ void RegisterDiagramForms(App& app) {
   // The X-Y editor keeps its list apart from the project: no project step closes it.
   app.Register<FrmManuInput>(WindowKind::Other);
   app.ProvideWhileOpen<XyEditorCommands, FrmManuInput>();
+  app.ProvideWhileOpen<XyListKeeping, FrmManuInput>();
 }
 
 }  // namespace qv

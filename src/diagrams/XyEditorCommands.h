@@ -1,6 +1,10 @@
 #pragma once
 // What the main window's pop-up menu of the X-Y editor (mnuEdit2) presses: the X-Y editor provides
 // it while it is open.
+#include "common/Outcome.h"
+
+#include <string>
+
 namespace qv {
 
 class XyEditorCommands {
@@ -19,6 +23,15 @@ class XyEditorMenu {
  public:
   virtual ~XyEditorMenu() = default;
   virtual void ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) = 0;
+};
+
+// The X-Y editor's list across a session ended from outside (diagrams/XyListKeeping.h): the end
+// keeps a list not saved, the next start takes it back. The X-Y editor provides it while it is open.
+class XyListKeeping {
+ public:
+  virtual ~XyListKeeping() = default;
+  virtual Outcome KeepUnsavedList() = 0;
+  virtual Outcome TakeBack(const std::string& path) = 0;
 };
 
 }  // namespace qv

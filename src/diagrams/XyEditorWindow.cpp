@@ -10,6 +10,7 @@
 #include "diagrams/DiagramWindows.h"
 #include "diagrams/XyEditorLink.h"
 #include "diagrams/XyGrid.h"
+#include "diagrams/XyListKeeping.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -437,6 +438,17 @@ bool FrmManuInput::QueryUnload() {
   Refresh();
   ShowMessages(env_.dlg, keep);
   return keep.ok;
+}
+
+Outcome FrmManuInput::KeepUnsavedList() {
+  Commit();
+  return KeepUnsavedXyList(env_.st, logic_);
+}
+
+Outcome FrmManuInput::TakeBack(const std::string& path) {
+  const Outcome taken = TakeKeptXyList(path, logic_);
+  Refresh();
+  return taken;
 }
 
 void FrmManuInput::cmdLoad_Click() {

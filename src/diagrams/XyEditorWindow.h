@@ -22,7 +22,7 @@ namespace qv {
 class XyGridModel;
 class XyGridView;
 
-class FrmManuInput : public FormWindow, public XyEditorCommands {
+class FrmManuInput : public FormWindow, public XyEditorCommands, public XyListKeeping {
   Q_OBJECT
  public:
   explicit FrmManuInput(App& app);
@@ -51,6 +51,9 @@ class FrmManuInput : public FormWindow, public XyEditorCommands {
   void cmdClipEinfuegen_Click() override;
   void cmdEraseSelected_Click() override;
   void cmdErase_Click() override;
+  // XyListKeeping: the list kept at a session's end from outside, and taken back.
+  Outcome KeepUnsavedList() override;
+  Outcome TakeBack(const std::string& path) override;
 
   std::array<QLineEdit*, 2> y{};  // x, y
   std::array<QRadioButton*, 2> optInputMode{}, optIsPoints{};

@@ -57,6 +57,8 @@ class XyList {
   // The list was changed since it was loaded, saved or given up.
   bool Changed() const { return changed_; }
   void MarkSaved() { changed_ = false; }
+  // A list taken from elsewhere that no file holds for the user yet (kept at a logout).
+  void MarkUnsaved() { changed_ = true; }
 
   // Appends an active point; false (nothing changes) when the list is full.
   bool Add(float x, float y);

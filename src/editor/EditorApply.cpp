@@ -6,6 +6,8 @@
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
 #include "database/WorkDatabase.h"
+#include "exchange/CodeNames.h"
+#include "project/Helpers.h"
 
 #include <cmath>
 
@@ -27,12 +29,37 @@ std::vector<int> AllBoxes() {
   return boxes;
 }
 
-// Applied all the same: the user may be on the way to the other value.
-Outcome WarnAboutCriticalTemperature(const KompRec& k) {
-  const std::string problem = CriticalTemperatureProblem(k.Tb, k.Tc);
-  if (problem.empty()) return {};
-  return Outcome{}.Tell({problem + kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.",
-                         "Warning", MsgIcon::Exclamation});
+std::string QuotedModel(int vapourModel) {
+  std::string quoted(1, '"');
+  quoted += NameOf(kVapourModelRows, vapourModel, &VapourModelRow::window);
+  quoted += '"';
+  return quoted;
+}
+
+// The vapour model the data took away with this Apply, in words; "" when they took none.
+std::string VapourModelTaken(const ProjectState& st, int before) {
+  const int taken = st.VapourModelTakenByData;
+  if (st.VapourModel == before || taken == kVapourModelUnset) return "";
+  const char* needs = st.AllCritical ? "the acentric factor omega" : "the critical temperature and pressure";
+  return "The vapour-phase model " + QuotedModel(taken) + " needs " + needs +
+         " of every substance: the vapour phase is now calculated with the " + QuotedModel(st.VapourModel) + "." +
+         kCrLf + QuotedModel(taken) + " is taken again when the data allow it.";
+}
+
+// Applied all the same, with a warning: the user may be on the way to the other value. A model of
+// the vapour phase the data no longer allow is named, and so is the model they allow again.
+Outcome WarnAboutAppliedData(const ProjectState& st, const KompRec& k, int modelBefore) {
+  std::string text = CriticalTemperatureProblem(k.Tb, k.Tc);
+  if (text.empty()) text = CriticalPressureProblem(k.pc);
+  if (!text.empty()) text += kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.";
+  const std::string taken = VapourModelTaken(st, modelBefore);
+  if (!taken.empty()) text += (text.empty() ? "" : kCrLf + kCrLf) + taken;
+  Outcome told;
+  if (!text.empty()) told.Tell({text, "Warning", MsgIcon::Exclamation});
+  if (st.VapourModel != modelBefore && st.VapourModelTakenByData == kVapourModelUnset)
+    told.Tell({"The vapour phase is calculated with the " + QuotedModel(st.VapourModel) + " again.", "Note",
+               MsgIcon::Information});
+  return told;
 }
 
 // The coefficient A of a density function may be a true zero (it selects the function's variant).
@@ -129,22 +156,32 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   MarkEmptyAndZero(editor);
   SubstanceData live = SlotData(st, e);
   TakeRecordBoxes(editor, live);
+  const bool renamed = live.komp.Name != st.Komp.at(Idx(e)).Name;
   TakeWorkingCopies(editor, live);
   VpFlags& vp = st.VpAvailable.at(Idx(e));
   if (!editor.WithoutDatabase()) DecideAvailability(live, vp);
   StoreSlotData(st, e, live);
+  if (renamed) ShowChangedNames(st, env.ui);
   ShowGivenZeros(editor);
+  const int modelBefore = st.VapourModel;
   CheckDataAvailability(st);
   editor.ClearDataChanged();
-  return WarnAboutCriticalTemperature(live.komp);
+  return WarnAboutAppliedData(st, live.komp, modelBefore);
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {
+  if (!OffersPrivateDatabase(editor))
+    return Outcome::Refused(
+        {"The data shown are a record of the database, not a substance of this project: no "
+         "database file is written.",
+         "Execution not possible", MsgIcon::Critical});
   Outcome applied = ApplyEdits(env, editor);
   if (!applied.ok) return applied;
   WriteWorkDatabase(env, kPrivateDatabaseKind, kAskForPrivateFile);  // says itself what went wrong
   return applied;
 }
+
+bool OffersPrivateDatabase(const SubstanceEditor& editor) { return editor.Substance() > 0; }
 
 Outcome StandardExergyCheck(const ProjectState& st) {
   double sum = 0, product = 1;

@@ -13,13 +13,18 @@ namespace qv {
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
 // cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
 // box; nothing changes then. A normal boiling point not below the critical point, or a
-// temperature not above 0 K, is applied with a warning. Empty boxes show "<>" afterwards (no
+// temperature or critical pressure not above 0, is applied with a warning; so is a substance whose
+// data take the project's vapour model away (named, with the model the data allow instead, which
+// a later Apply gives back with a note). Empty boxes show "<>" afterwards (no
 // value) and boxes holding zero " 0" (a value given as zero, stored as 1E-37). The display slot
 // is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);
 
+// Whether the editor offers the private database file: only on a substance of the project. The
+// display slot shows a database record, which is no substance of the project.
+bool OffersPrivateDatabase(const SubstanceEditor& editor);
 // Applies, then writes the project's substances into a private database file *.Z07 chosen in a
-// save dialog. Cancelled: nothing written (the data stay applied).
+// save dialog. Cancelled: nothing written (the data stay applied). Refused on the display slot.
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor);
 
 // Close's note when some substances of the project have a standard exergy and some have none.

@@ -45,6 +45,8 @@ bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
 bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
 
 constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
+constexpr const char* kBelowSingleRange =
+    "lies closer to 0 than the stored values (+-1.175494E-38); a zero is typed as 0";
 
 template <class T>
 T At(const std::vector<T>& v, int e) {
@@ -64,7 +66,7 @@ std::string WithoutBlanks(std::string_view text) {
 
 std::string PhaseText(int phase) {
   static constexpr const char* kTexts[] = {" <>", " V", "(V)", " L", "(L)", " S", "(S)"};
-  return phase >= 0 && phase < 7 ? kTexts[phase] : "";
+  return phase >= kAggregationUnknown && phase <= kLastAggregation ? kTexts[phase] : "";
 }
 
 float DipprLimitOf(const KompRec& k) { return k.CASNr.trimmed() == kHeliumCas ? kHeliumDipprLimit : kDipprLimit; }
@@ -79,6 +81,10 @@ std::string CriticalTemperatureProblem(double Tb, double Tc) {
     if (T != 0 && (T < 0 || IsGivenZero(T))) return "The " + std::string(name) + " temperature must be above 0 K.";
   if (Tb > 0 && Tc > 0 && Tb >= Tc) return "The normal boiling temperature must lie below the critical temperature.";
   return "";
+}
+
+std::string CriticalPressureProblem(double pc) {
+  return pc < 0 || IsGivenZero(pc) ? "The critical pressure must be above 0 kPa." : "";
 }
 
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
@@ -309,7 +315,7 @@ bool SubstanceEditor::FitAugust(AugustLine& line) const {
         "critical pressure.";
   else
     line.problem = CriticalTemperatureProblem(Tb, Tc);
-  if (line.problem.empty() && pc < 0) line.problem = "The critical pressure must be above 0.";
+  if (line.problem.empty()) line.problem = CriticalPressureProblem(pc);
   if (line.problem.empty() && !FitAugustLine(Tb, Tc, pc, line.fit))
     line.problem = "No AUGUST line passes through these data.";
   if (line.problem.empty()) return true;
@@ -356,8 +362,9 @@ std::string SubstanceEditor::EntryProblem(int b) const {
     return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
   }
   // Beyond the single range a stored value becomes an infinity that every reader of the database
-  // files refuses.
-  return FitsSingle(value) ? "" : kOutsideSingleRange;
+  // files refuses; closer to 0 it loses its digits, or becomes 0, which stands for "no value".
+  if (!FitsSingle(value)) return kOutsideSingleRange;
+  return BelowSingle(value) ? kBelowSingleRange : "";
 }
 
 Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const {

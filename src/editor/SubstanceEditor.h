@@ -83,8 +83,9 @@ class SubstanceEditor {
   Outcome RecalculateAugust();
 
   // Whether the texts of the number boxes among `boxes` can be stored where their values go: a
-  // number, a temperature limit a 16-bit whole number, every other value within single precision
-  // (the Wilson volume too: the database files hold it so). Refused naming the first box that
+  // number, a temperature limit a 16-bit whole number, every other value within single precision,
+  // 0 or no closer to 0 than the smallest normal single (the Wilson volume too: the database files
+  // hold it so). Refused naming the first box that
   // cannot, its message ending with `consequence`. Disabled boxes are not looked at.
   Outcome CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const;
 
@@ -178,5 +179,8 @@ const char* VpEquationFormula(int code);
 // What is wrong with a normal boiling and a critical temperature, "" when nothing is. A missing
 // value (0) is not wrong; a value given as zero is a temperature of 0 K.
 std::string CriticalTemperatureProblem(double Tb, double Tc);
+// What is wrong with a critical pressure, "" when nothing is: a missing value (0) is not wrong, a
+// value given as zero or below is.
+std::string CriticalPressureProblem(double pc);
 
 }  // namespace qv

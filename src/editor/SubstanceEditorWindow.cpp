@@ -93,6 +93,7 @@ FrmBankEdit::FrmBankEdit(App& app)
   cmdCorrelateAugust->setEnabled(withDb);
   cmdcpHelp->setEnabled(withDb);
   OK->setVisible(model_.Substance() > 0);
+  WriteDataBaseZ07->setVisible(OffersPrivateDatabase(model_));
   for (QWidget* w : {static_cast<QWidget*>(cmdUp), static_cast<QWidget*>(cmdDown), static_cast<QWidget*>(Label56)})
     w->setEnabled(model_.Substance() > 0);
   txtPhase->setText(withDb ? FromAnsi(PhaseText(model_.Phase())) : "V|L|S");

@@ -23,6 +23,13 @@ constexpr const char* NameOf(const std::array<Row, N>& table, int code, const ch
   const Row* row = NamesOf(table, code);
   return row ? row->*column : "";
 }
+// The codes of a name table, in its order: the codes a file may hold for it.
+template <class Row, std::size_t N>
+constexpr std::array<int, N> CodesOf(const std::array<Row, N>& table) {
+  std::array<int, N> codes{};
+  for (std::size_t i = 0; i < N; ++i) codes[i] = table[i].code;
+  return codes;
+}
 
 struct GeModelNames {
   int code;
@@ -94,6 +101,28 @@ inline constexpr std::array<MixingRuleNames, 5> kMixingRuleNames = {{
     {kMixVanDerWaalsKij, "",                 "v.d.Waals, kij <> 0"},
     {kMixChueh,          "Chueh MR",         "Chueh, kij = 0"},
     {kMixChuehKij,       "",                 "Chueh, kij <> 0"},
+}};
+// clang-format on
+
+// The options for the heat capacity of reaction, in the order the model window lists them.
+struct UlichOptionNames {
+  int code;
+  const char* window;  // the model window's list
+  const char* tip;     // its tool tip there
+};
+// clang-format off
+inline constexpr std::array<UlichOptionNames, 6> kUlichOptionNames = {{
+    {kUlichHeldAboveLimit,      " from equ. cp(k) = f(T), special",
+                                " \"special variant\": In the range of validity holds cp(k) = f(T), for T>Tmax holds "
+                                "cp(k) = const = cp(k),Tmax; applied only to polynomials, not to sinh-equ."},
+    {kUlichExact,               " from equ. cp(k) = f(T) for all temperat.",
+                                " delta(R)cp from cp(k) = f(T), also when T is higher than T(upper limit) "},
+    {kUlichZeroDeltaCp,         " ULICH's 1st approx.",
+                                " delta(R)cp = 0; i. e. no heat capacities are needed for the calculation "},
+    {kUlichAt298,               " ULICH's 2nd approx.",        " delta(R)cp from heat capacities for 298.15 K "},
+    {kUlichAtMean,              " ULICH's 3rd approx.",        " delta(R)cp from heat capacities for mean value of T "},
+    {kUlichAtChosenTemperature, " cp(k) = const, T chosen",
+                                " delta(R)cp from heat capacities for your chosen temperature "},
 }};
 // clang-format on
 

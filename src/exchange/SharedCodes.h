@@ -1,9 +1,11 @@
 #pragma once
 // The codes that the main program and the solver programs both read and write: the model
-// choices, the conditions of reaction, the standard state and the size of a reaction system.
+// choices, the conditions of reaction and their ranges, the standard state and the size of a
+// reaction system.
 // The project files and the task files hold them as plain ints; these names say what each value
 // means, and the small predicates below are the one place that groups them. The names under which
 // the program shows them are in exchange/CodeNames.h.
+#include <string>
 
 namespace qv {
 
@@ -46,6 +48,21 @@ enum MixingRuleCode {
   kMixChueh = 4,
   kMixChuehKij = 5
 };
+
+// The heat capacity of reaction, delta(R)cp (UlichOption): from each cp(T) at every temperature;
+// zero (Ulich's first approximation); from the heat capacities at 298.15 K (his second), at the
+// mean of 298.15 K and T (his third), or at a temperature the user chooses; or from cp(T) with a
+// polynomial held at its value above its upper limit.
+enum UlichOptionCode {
+  kUlichExact = 0,
+  kUlichZeroDeltaCp = 1,
+  kUlichAt298 = 2,
+  kUlichAtMean = 3,
+  kUlichAtChosenTemperature = 4,
+  kUlichHeldAboveLimit = 5
+};
+// The highest option the solver files may hold.
+constexpr int kLastUlichOption = kUlichHeldAboveLimit;
 
 // The phases a calculation supposes (PhaseChoice), and the phases of the equilibrium mixture
 // (PhaseStateEqu). A stored 0 counts as vapour.
@@ -95,6 +112,25 @@ enum ReferenceSystemCode { kRefNone = 0, kRefFormation = 1, kRefConventionalEntr
 constexpr double kGasConstant = 8.31451;
 constexpr double kStandardTemperature = 298.15;
 constexpr double kStandardPressure = 101.325;
+
+// The conditions the solvers compute at, far beyond every property function's range: outside
+// them a temperature or pressure is an input error, never a number that overflows somewhere. The
+// main program refuses such a condition before anything is computed with it.
+constexpr double kLowestTemperature = 1;     // K
+constexpr double kHighestTemperature = 1e5;  // K
+constexpr double kLowestPressure = 1e-10;    // kPa
+constexpr double kHighestPressure = 1e10;    // kPa
+inline bool TemperatureInRange(double T) { return T >= kLowestTemperature && T <= kHighestTemperature; }
+inline bool PressureInRange(double p) { return p >= kLowestPressure && p <= kHighestPressure; }
+// The ranges as the messages of both programs name them.
+inline const char* TemperatureRangeText() { return "1 K <= T <= 1E+05 K"; }
+inline const char* PressureRangeText() { return "1E-10 kPa <= p <= 1E+10 kPa"; }
+inline std::string RangeText() { return std::string(TemperatureRangeText()) + ", " + PressureRangeText(); }
+// The largest initial amount of a substance the main program takes, kmol: the largest number a
+// project file keeps. The solvers compute with it (a feed of 1E+300 kmol), and the sum of the
+// amounts of every substance stays finite.
+constexpr double kLargestAmount = 1e300;
+inline const char* LargestAmountText() { return "1E+300 kmol"; }
 
 // How far, K, a heat-capacity function may be used beyond its limits before the programs warn:
 // a polynomial soon turns away from the data it was fitted to, the bounded sinh/cosh function

@@ -65,6 +65,11 @@ constexpr int kHomogeneousLiquid = 104;
 // molecular limit of a gas (the first stage's warning 103).
 constexpr int kCpBeyondRange = 110;
 constexpr int kCpBelowLimit = 111;
+// At constant volume the gas has less room than the rounding of the condensed phases' amounts
+// leaves open (a trace of gas beside a bulk solid): the volume a condensed phase frees or takes
+// below the last digit of its amount is not seen, and pressure and amounts are uncertain by the
+// share the message names.
+constexpr int kGasRoomUnresolved = 112;
 constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
@@ -84,7 +89,7 @@ constexpr bool HasValues(int code) { return code < 2 || code > 100; }
 // it with the code's text.
 constexpr bool NamesItsFindings(int code) {
   return code == kActivityDataWrong || code == kNegativeCp || code == kModelDataMissing || code == kModelDataInvalid ||
-         code == kCpBeyondRange || code == kCpBelowLimit || code == kVapourLiquidLike;
+         code == kCpBeyondRange || code == kCpBelowLimit || code == kGasRoomUnresolved || code == kVapourLiquidLike;
 }
 }  // namespace stage2
 

@@ -1,9 +1,12 @@
 #include "exchange/Stage1Files.h"
 
+#include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
+
+#include <optional>
 
 namespace qv::solverfiles {
 
@@ -72,6 +75,15 @@ std::string FormatFromDl1(const FromDl1& r) {
   return L.bytes;
 }
 
+namespace {
+
+// The line after the values, when there is one: what the solver says went wrong.
+void ReadMessage(FieldReader& in, std::string& message) {
+  if (std::optional<std::string> line = in.WholeLine()) message = Trim(*line);
+}
+
+}  // namespace
+
 int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
   const std::size_t N = static_cast<std::size_t>(substances), R = static_cast<std::size_t>(reactions);
   r = FromDl1{};
@@ -84,14 +96,21 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
   for (int& c : r.substanceCodes)
     if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;
-  if (!stage1::HasValues(r.code)) return r.code;
+  if (!stage1::HasValues(r.code)) {
+    // The codes of substances this project has not, written when the task was not read.
+    for (std::size_t i = N; i < static_cast<std::size_t>(kMaxSubstances); ++i) in.SkipLine();
+    ReadMessage(in, r.message);
+    return r.code;
+  }
   for (auto& column : r.pure)
     for (double& x : column) in.Real(x, "first-stage result");
   for (double& g : r.deltaRG0) in.Real(g, "delta(R)G0");
   in.Real(r.T, "temperature");
   in.Real(r.p, "pressure");
   for (auto& t : r.tails) in.Reals(t, "trailing value");
-  return in.ok() ? r.code : 99;
+  if (!in.ok()) return 99;
+  ReadMessage(in, r.message);
+  return r.code;
 }
 
 }  // namespace qv::solverfiles

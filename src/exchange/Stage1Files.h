@@ -53,7 +53,7 @@ struct FromDl1 {
   std::vector<double> deltaRG0;             // kJ/kmol per reaction
   double T = 0, p = 0;
   std::vector<std::array<double, 3>> tails;  // Stage1Tail1..3 per substance
-  std::string message;                       // what went wrong, for the record of the file
+  std::string message;                       // what went wrong, in the solver's words
 };
 
 std::string FormatFromDl1(const FromDl1& result);
@@ -61,7 +61,8 @@ std::string FormatFromDl1(const FromDl1& result);
 // Reads the file for `substances` and `reactions` as the main program reads it. Returns the code
 // the main program takes: the file's code, 100 when not even that can be read, 99 when a later
 // value cannot be read. Every value the file did not deliver is kNotRead (kIntNotRead for the
-// per-substance codes); after an error code only the per-substance codes are read.
+// per-substance codes); after an error code only the per-substance codes are read. The message
+// line, when the file has one, is read after the values (after the codes for an error code).
 int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& result);
 
 }  // namespace qv::solverfiles

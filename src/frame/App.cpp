@@ -142,6 +142,8 @@ void App::SetMousePointer(int pointer) {
   pointer_ = pointer;
 }
 
+void App::KeepWorkFolder(ProjectState& state) { state.WorkDir = workFolder_.Usable(); }
+
 void App::ShowHelp(HelpTopic topic) {
   lastHelpTopic_ = topic;
   if (!help_) help_ = new HelpWindow(st.AppPath + "/help");

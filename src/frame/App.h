@@ -150,6 +150,7 @@ class App : public QObject, public ShellUi {
   bool ClosingWindowSet() const { return closingSet_; }
   int MousePointer() const override { return pointer_; }
   void SetMousePointer(int pointer) override;
+  void KeepWorkFolder(ProjectState& state) override;
 
   // Help: the topic's page in the help window.
   void ShowHelp(HelpTopic topic);

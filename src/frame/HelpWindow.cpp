@@ -1,33 +1,90 @@
 #include "frame/HelpWindow.h"
 
-#include "common/CheckedFile.h"
+#include "common/HelpFiles.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
 #include "frame/HelpTopics.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace qv {
 
 namespace {
 
-// Our pages are a few kilobytes; a page far beyond that is not one of them.
-constexpr std::uintmax_t kMaxHelpPageBytes = 1024 * 1024;
+QByteArray Bytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
 // A page of the help folder; an empty text when it is not a regular file of a sane size (a pipe
-// is never waited for, a link to an endless file never read to its end) or cannot be read.
+// is never waited for, a link to an endless file never read to its end), is nested deeper than a
+// page of ours or cannot be read.
 QString PageText(const QString& path) {
   std::string bytes;
-  return ReadCheckedFile(ToPath(path), bytes, kMaxHelpPageBytes)
-             ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
-             : QString();
+  return ReadHelpPage(ToPath(path), bytes) ? QString::fromUtf8(Bytes(bytes)) : QString();
 }
+
+// The file a page names for a picture or a style sheet; nothing for any other place (another
+// scheme, data written into the page).
+std::optional<std::string> ResourceName(const QUrl& url) {
+  if (url.isLocalFile()) return ToPath(url.toLocalFile());
+  if (url.scheme().isEmpty() && url.host().isEmpty() && !url.path().isEmpty())
+    return ToPath(url.path(QUrl::FullyDecoded));
+  return std::nullopt;
+}
+
+// A picture as the page shows it. One that is refused or is no picture shows as a blank point:
+// given none, the page would load the file by its name itself, around the checked reader.
+QImage PictureOrBlank(const QByteArray& bytes) {
+  QImage picture = QImage::fromData(bytes);
+  if (picture.isNull()) {
+    picture = QImage(1, 1, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+  }
+  return picture;
+}
+
+}  // namespace
+
+// The help window's browser: a page's pictures and style sheets come from the help folder through
+// the checked reader, never from the browser's own unchecked one.
+class HelpBrowser : public QTextBrowser {
+ public:
+  HelpBrowser(std::string folder, QWidget* parent) : QTextBrowser(parent), folder_(std::move(folder)) {}
+
+  // The page keeps what it loaded by name alone, whatever it was loaded as: a name it took as a
+  // style sheet is kept as a picture too, or the page, showing it as a picture, would find the
+  // text and load the file by its name itself.
+  void ShowPage(const QString& html) {
+    sheets_.clear();
+    setHtml(html);
+    for (const auto& [name, bytes] : sheets_)
+      document()->addResource(QTextDocument::ImageResource, name, PictureOrBlank(bytes));
+  }
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    const std::optional<std::string> file = ResourceName(name);
+    std::string bytes;
+    const QByteArray data = file && ReadHelpResource(folder_, *file, bytes) ? Bytes(bytes) : QByteArray();
+    if (type == QTextDocument::ImageResource) return PictureOrBlank(data);
+    sheets_.emplace_back(name, data);
+    return data;
+  }
+
+ private:
+  std::string folder_;
+  std::vector<std::pair<QUrl, QByteArray>> sheets_;  // the style sheets of the page shown
+};
+
+namespace {
 
 QString TitleOf(const QString& html) {
   const auto m = QRegularExpression("<title>(.*)</title>").match(html);
@@ -64,7 +121,7 @@ QString HelpPageHtml(const std::string& helpFolder, int topic) {
 }
 
 HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), folder_(std::move(helpFolder)), browser_(new HelpBrowser(folder_, this)) {
   setObjectName("HelpWindow");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -82,7 +139,7 @@ HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)
 void HelpWindow::ShowTopic(int topic) {
   topic_ = topic;
   const QString html = HelpPageHtml(folder_, topic);
-  browser_->setHtml(html);
+  browser_->ShowPage(html);
   const QString title = TitleOf(html);
   setWindowTitle("QUORVEL Help - " + (title.isEmpty() ? QString::number(topic) : title));
 }

@@ -5,9 +5,9 @@
 
 #include <string>
 
-class QTextBrowser;
-
 namespace qv {
+
+class HelpBrowser;
 
 class HelpWindow : public QWidget {
   Q_OBJECT
@@ -19,7 +19,7 @@ class HelpWindow : public QWidget {
 
  private:
   std::string folder_;
-  QTextBrowser* browser_;
+  HelpBrowser* browser_;
   int topic_ = 0;
 };
 

@@ -33,6 +33,11 @@ void ShowKompNames(const ProjectState& st, ShellUi& ui) {
   }
 }
 
+void ShowChangedNames(const ProjectState& st, ShellUi& ui) {
+  ShowKompNames(st, ui);
+  if (auto* labels = ui.Get<SubstanceNameLabels>()) labels->ShowSubstanceNames();
+}
+
 std::string ShortPath(const std::string& path, int maximum) {
   const int length = static_cast<int>(path.size());
   if (length <= maximum) return path;

@@ -15,6 +15,9 @@ void EndWait(ProjectState& st, ShellUi& ui);
 
 // The twelve substance items of the main window's editor menu.
 void ShowKompNames(const ProjectState& st, ShellUi& ui);
+// A substance's name changed: the editor menu's items and the rows of an open window show the
+// names anew.
+void ShowChangedNames(const ProjectState& st, ShellUi& ui);
 
 // Shortens a path for display: its first three characters, "..." and its tail from a folder
 // separator on, at most maximum + 1 characters.

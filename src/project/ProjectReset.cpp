@@ -118,6 +118,7 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
 
   st.NoDbProject = false;
   st.VapourModel = kGasIdeal;
+  st.VapourModelTakenByData = kVapourModelUnset;
   st.XiGiven = false;
 
   st.T_Input = kStandardTemperature;

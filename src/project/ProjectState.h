@@ -142,6 +142,10 @@ struct ProjectState {
   // Group 6. Model codes and binary parameters
   int GEModel = kGeIdealMixture;
   int VapourModel = kGasIdeal;
+  // The vapour model the user chose that the substances' data no longer allow (VapourModel holds
+  // the one they allow instead): it comes back when the data allow it again, and the project file
+  // keeps it. kVapourModelUnset: the data took none away.
+  int VapourModelTakenByData = kVapourModelUnset;
   int MixingRule = kMixingRuleUnset;
   int UlichOption = 0;
   double DeltaCpTemperature = 0;
@@ -236,6 +240,9 @@ struct ProjectState {
   // The program is ending: the windows that close after the last record file was ended start
   // no new one, which would stay behind empty.
   bool SessionEnding = false;
+  // The session was ended from outside (a logout, a shutdown): no one answers any more, so no
+  // action that a question held up and that would let the project go goes on.
+  bool EndedFromOutside = false;
 
   // Group 11. Diagram, X-Y and editor traffic
   int GrafikArt = 0;

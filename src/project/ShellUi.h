@@ -9,6 +9,8 @@
 
 namespace qv {
 
+struct ProjectState;
+
 // Menu items and tool-bar buttons of the main window that the logic switches.
 enum class Menu {
   mnuCalc,
@@ -72,6 +74,9 @@ class ShellUi : public Capabilities {
   virtual void CloseWindows(WindowSet) {}
   virtual int MousePointer() const { return 0; }
   virtual void SetMousePointer(int) {}
+  // Before a solver runs: st.WorkDir names the session's folder for the solver files, made anew
+  // when it has gone during the session (a cleaner of old temporary folders removed it).
+  virtual void KeepWorkFolder(ProjectState&) {}
 };
 
 // The capabilities of single windows that the logic asks for.
@@ -88,6 +93,14 @@ class SubstanceEditMenu {
  public:
   virtual ~SubstanceEditMenu() = default;
   virtual void SetSubstanceMenuItem(int i, bool visible, const std::string& caption) = 0;
+};
+
+// The names of the project's substances beside the rows of a window (the conditions window
+// provides it while it is open): shown anew after a name changed; nothing else of the window does.
+class SubstanceNameLabels {
+ public:
+  virtual ~SubstanceNameLabels() = default;
+  virtual void ShowSubstanceNames() = 0;
 };
 
 // The component selection's box with the loaded database's file name (in the system's encoding,

@@ -83,40 +83,115 @@ const char* const kRecordCommaWarningText =
     "will be not Excel-compatible.\r\n"
     "semicolon recommended";
 
+namespace {
+
+// The first free record file name of the day in `folder`, claimed at once (created empty), so that
+// another session started from this folder takes the next name. `claimed` is false when the folder
+// takes no new file: the record's write will say why.
+struct RecordName {
+  std::string name;
+  bool claimed = false;
+};
+RecordName ClaimRecordName(const std::string& folder, const std::tm& today) {
+  const std::string stem = TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
+  for (int n = 1;; ++n) {
+    const std::string name = stem + TwoDigits(n) + ".CSV";
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    if (ClaimNewFile(path)) return {name, true};
+    std::error_code ec;
+    if (n >= kLastNumberOfADay || !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {name};
+  }
+}
+
+// Removes a record file that holds nothing (claimed, never written).
+void RemoveIfEmpty(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+      std::filesystem::file_size(path, ec) == 0)
+    std::filesystem::remove(path, ec);
+}
+
+std::string CalculationsText(const ProjectState& st) {
+  return "The record of " + std::to_string(st.RecordCount) + " calculation(s)";
+}
+
+// Why the record's folder did not take the record: the folder itself where it cannot be written
+// (a program folder that turned read-only), else the write's own reason (a full disk).
+std::string FolderReason(const std::string& folder, bool programFolder, const std::string& writeError) {
+  if (IsWritableFolder(folder)) return writeError;
+  return (programFolder ? "the program folder " : "the folder ") + PathText(folder) + " cannot be written";
+}
+
+// The pending record written to a record file of the day claimed in the user's folder, which
+// st.RecordFile then names; the empty file claimed before is removed. "" when written, else why not.
+std::string WriteInUserFolder(ProjectState& st, const std::tm& today) {
+  std::error_code ec;
+  std::filesystem::create_directories(st.UserFolder, ec);
+  const RecordName claimed = ClaimRecordName(st.UserFolder, today);
+  const std::string path = (std::filesystem::path(st.UserFolder) / claimed.name).string();
+  if (!claimed.claimed) return FolderReason(st.UserFolder, false, "cannot create " + PathText(path));
+  const std::string before = InAppPath(st, st.RecordFile);
+  st.RecordFile = path;
+  std::string error;
+  if (!WriteRecordCsv(st, today, &error)) {
+    RemoveIfEmpty(path);
+    st.RecordFile = before;
+    return FolderReason(st.UserFolder, false, error);
+  }
+  RemoveIfEmpty(before);
+  return "";
+}
+
+// WritePendingRecord, its refusal saying what follows for the record (`notWritten`).
+Outcome WriteRecordOrSayWhy(ProjectState& st, const std::tm& today, const std::string& notWritten) {
+  if (!st.RecordPending) return {};
+  std::string error;
+  if (WriteRecordCsv(st, today, &error)) {
+    st.RecordPending = false;
+    return {};
+  }
+  // A file named without a folder lies in the program folder.
+  const bool inProgramFolder = std::filesystem::path(st.RecordFile).is_relative();
+  const std::string folder = std::filesystem::path(InAppPath(st, st.RecordFile)).parent_path().string();
+  std::vector<std::string> reasons = {FolderReason(folder, inProgramFolder, error)};
+  if (inProgramFolder && !st.UserFolder.empty()) {
+    if (const std::string why = WriteInUserFolder(st, today); !why.empty()) {
+      reasons.push_back(why);
+    } else {
+      st.RecordPending = false;
+      return Outcome{}.Tell(
+          {CalculationsText(st) + " was written to " + PathText(st.RecordFile) + ":" + kCrLf + reasons.front() + ".",
+           kRecordErrorTitle, MsgIcon::Exclamation});
+    }
+  }
+  std::string text = CalculationsText(st) + notWritten;
+  for (const std::string& reason : reasons) text += kCrLf + reason;
+  return Outcome::Refused({text, kRecordErrorTitle, MsgIcon::Critical});
+}
+
+}  // namespace
+
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today) {
   ChDirAppPath(st);
   // A program folder that cannot be written (a shared installation) keeps no record: it goes to
   // the user's folder, named in full, so that the window shows where.
   const std::string folder = FolderForNewFiles(st.AppPath, st.UserFolder);
-  const bool inProgramFolder = folder == st.AppPath;
-  const std::string stem = TwoDigits(today.tm_year % 100) + TwoDigits(today.tm_mon + 1) + TwoDigits(today.tm_mday);
-  for (int n = 1;; ++n) {
-    const std::string name = stem + TwoDigits(n) + ".CSV";
-    // Claimed at once, so that another session started from this folder takes the next name.
-    const std::string recordFile = inProgramFolder ? name : (std::filesystem::path(folder) / name).string();
-    const std::string path = InAppPath(st, recordFile);
-    if (n >= kLastNumberOfADay || ClaimNewFile(path)) return recordFile;
-    std::error_code ec;
-    // A folder that takes no new file: the record's write will say why.
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return recordFile;
-  }
+  const std::string name = ClaimRecordName(folder, today).name;
+  return folder == st.AppPath ? name : (std::filesystem::path(folder) / name).string();
 }
 
 std::string NewRecordFileName(const ProjectState& st) { return NewRecordFileName(st, LocalToday()); }
 
+Outcome WritePendingRecord(ProjectState& st, const std::tm& today) {
+  return WriteRecordOrSayWhy(st, today, " could not be written:");
+}
+
+Outcome WritePendingRecord(ProjectState& st) { return WritePendingRecord(st, LocalToday()); }
+
 Outcome EndRecordFile(ProjectState& st) {
-  Outcome outcome;
-  std::string error;
-  if (st.RecordPending && !WriteRecordCsv(st, LocalToday(), &error))
-    outcome = Outcome::Refused({"The record of " + std::to_string(st.RecordCount) +
-                                    " calculation(s) could not be written to the file " + PathText(st.RecordFile) +
-                                    " and is lost:" + kCrLf + error,
-                                kRecordErrorTitle, MsgIcon::Critical});
+  Outcome outcome = WriteRecordOrSayWhy(st, LocalToday(), " could not be written and is lost:");
   st.RecordPending = false;
-  std::error_code ec;
-  const std::string record = st.RecordFile.empty() ? "" : InAppPath(st, st.RecordFile);
-  if (!record.empty() && std::filesystem::is_regular_file(record, ec) && std::filesystem::file_size(record, ec) == 0)
-    std::filesystem::remove(record, ec);
+  if (!st.RecordFile.empty()) RemoveIfEmpty(InAppPath(st, st.RecordFile));
   return outcome;
 }
 

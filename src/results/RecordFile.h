@@ -20,8 +20,16 @@ namespace qv {
 std::string NewRecordFileName(const ProjectState& st, const std::tm& today);
 std::string NewRecordFileName(const ProjectState& st);
 
-// Ends the record file of the calculations so far: a pending record is written, an empty record
-// file is removed. A record that cannot be written is lost: the outcome says so and why.
+// Writes the pending record to its file. When the program folder does not take it (it turned
+// read-only during the session, its disk is full), the record goes to a record file of the day in
+// the user's folder (st.UserFolder), which st.RecordFile then names, and the message says where
+// and why, naming the folder as the cause. Not ok, the record still pending, when no folder takes
+// it: the message says why for each folder.
+Outcome WritePendingRecord(ProjectState& st, const std::tm& today);
+Outcome WritePendingRecord(ProjectState& st);
+
+// Ends the record file of the calculations so far: a pending record is written (WritePendingRecord),
+// an empty record file is removed. A record that no folder takes is lost: the outcome says so and why.
 Outcome EndRecordFile(ProjectState& st);
 // Ends it and starts the next one: a new name, no records yet; none once the program is ending.
 Outcome StartNextRecordFile(ProjectState& st);

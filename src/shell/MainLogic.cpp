@@ -56,7 +56,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.SelectInputTp = 0;
 
   st.RecordFile = NewRecordFileName(st);
-  st.LastSessionFile = KeptFilePath(st.AppPath, st.UserFolder, kLastSessionName);
+  st.LastSessionFile = NewerKeptFile(st.AppPath, st.UserFolder, kLastSessionName);
   RedimComponents(st, kStartSubstanceSize);
   ResetProject(st, env.ui);
   env.ui.SetMenuEnabled(Menu::mnuEdit, false);
@@ -72,16 +72,35 @@ Outcome KeepLastSession(ProjectState& st) {
   const std::vector<std::string> lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
   // The last session's name is the program's own: a link planted there is replaced, not written
   // through.
-  const KeptFile kept = WriteKeptFile(st.LastSessionFile, st.AppPath, st.UserFolder, kLastSessionName,
-                                      [&lines](const std::string& path, std::string& error) {
-                                        return WriteTextLines(path, lines, &error, LinkUse::Never);
-                                      });
+  const KeptFile kept = WriteKeptFileInProgramFolderFirst(st.AppPath, st.UserFolder, kLastSessionName,
+                                                          [&lines](const std::string& path, std::string& error) {
+                                                            return WriteTextLines(path, lines, &error, LinkUse::Never);
+                                                          });
   if (kept.path.empty()) {
     std::string text = "The last session could not be saved and is lost:";
     for (const std::string& reason : kept.reasons) text += kCrLf + reason;
     return Outcome::Refused({text, "ERROR", MsgIcon::Critical});
   }
   st.LastSessionFile = kept.path;
+  return {};
+}
+
+Outcome LastSessionAtHand(const ProjectState& st) {
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(st.LastSessionFile, ec))) return {};
+  return Outcome::Refused(
+      {"There is no last session yet: the program keeps the project as the last session when it ends.",
+       "Load last session", MsgIcon::Information});
+}
+
+Outcome WriteRecordBeforeExit(Env& env) {
+  Outcome written = WritePendingRecord(env.st);
+  if (written.ok) return written;
+  const Message& why = written.messages.front();
+  if (env.dlg.Message(why.text + kCrLf + kCrLf + "End the program all the same? The record is then lost.", why.title,
+                      MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+    return Outcome{false, {}};
+  env.st.RecordPending = false;  // given up by the user
   return {};
 }
 

@@ -26,9 +26,20 @@ void InitialiseAtStartup(Env& env, bool decimalComma);
 // only when the loader would accept it (CheckSavable): otherwise the previous last session stays.
 bool ShouldSaveLastSession(const ProjectState& st);
 
-// Keeps the project as the last session: in LastSessionFile, or, when that cannot be written, in
-// the user's folder (LastSessionFile then names it). When neither takes it, the outcome says why.
+// Keeps the project as the last session: in the program folder while it can be written, else (or
+// when the write there fails) in the user's folder; LastSessionFile then names it. When neither
+// takes it, the outcome says why. The start reads the newer of the two (NewerKeptFile).
 Outcome KeepLastSession(ProjectState& st);
+
+// "Load last session" before anything is asked: when there is none yet (a first start), it says
+// so, and nothing is loaded.
+Outcome LastSessionAtHand(const ProjectState& st);
+
+// The exit's step after the questions about the project, before anything goes: the pending record
+// written (WritePendingRecord; its message says where, when not in its own folder). When no folder
+// takes it, the user is asked whether the program ends all the same, the record lost; not ok when
+// the program keeps running (No, or the box closed without an answer), the record still pending.
+Outcome WriteRecordBeforeExit(Env& env);
 
 // Exit steps after the save question: last session, pending record, empty record file, WRITEEND.END.
 // What could not be kept is returned to be told; the session ends all the same. Once only: a

@@ -3,9 +3,11 @@
 #include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
 #include "common/gui/QtText.h"
+#include "common/gui/TerminationSignals.h"
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
+#include "diagrams/XyListKeeping.h"
 #include "editor/EstimationOpening.h"
 #include "editor/EstimationTarget.h"
 #include "editor/SubstanceEditing.h"
@@ -318,15 +320,27 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
   resize(OpeningSize());  // shown by now: its frame counts
   move(x(), 0);
-  app_.st.ProjectFile = ProjectFileFromCommandLine(ToPath(commandLine), startFolder);
-  if (app_.st.ProjectFile.empty()) return;
+  LoadCommandLineProject(ProjectFileFromCommandLine(ToPath(commandLine), startFolder));
+  TakeBackKeptXyList();
+}
+
+void MdiQuorvel::LoadCommandLineProject(const std::string& file) {
+  app_.st.ProjectFile = file;
+  if (file.empty()) return;
   bool allFound = true;
-  if (LoadProject(app_.env, app_.st.ProjectFile, allFound, false, &app_.st.ProjectComment) != LoadOutcome::Loaded) {
+  if (LoadProject(app_.env, file, allFound, false, &app_.st.ProjectComment) != LoadOutcome::Loaded) {
     ResetProject(app_.st, app_);
     return;
   }
   AfterLoad(kListOfResultsText, false);
   app_.Show<FrmConditions>();
+}
+
+void MdiQuorvel::TakeBackKeptXyList() {
+  const std::string kept = KeptXyListFile(app_.st);
+  if (kept.empty()) return;
+  app_.Show<FrmManuInput>();
+  if (auto* editor = app_.Get<XyListKeeping>()) ShowMessages(app_.dlg, editor->TakeBack(kept));
 }
 
 void MdiQuorvel::AfterLoad(const std::string& messageText, bool noteShown) {
@@ -377,6 +391,11 @@ void MdiQuorvel::OpenBankItem(int index) {
 }
 
 void MdiQuorvel::mnuLoadLastSession_Click() {
+  // None yet: said before the open project is asked about.
+  if (const Outcome atHand = LastSessionAtHand(app_.st); !atHand.ok) {
+    ShowMessages(app_.dlg, atHand);
+    return;
+  }
   if (!ProjectMayGo()) return;
   ProjectState& st = app_.st;
   bool allFound = true;
@@ -439,8 +458,12 @@ bool MdiQuorvel::ProjectMayGo(const std::function<bool()>& alsoGoes) {
   if (!EditsMayGo(app_)) return false;
   if (alsoGoes && !alsoGoes()) return false;
   // A project that cannot be saved yet (an incomplete definition) is not offered for saving.
-  return !(CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
-           AskSaveProject(app_.env, [this] { return SaveProjectAs(); }));
+  if (CheckSavable(app_.st) && HasUnsavedChanges(app_.st) &&
+      AskSaveProject(app_.env, [this] { return SaveProjectAs(); }))
+    return false;
+  // Ended from outside while a question was open (a logout closes every box): no one let the
+  // project go, and the session keeps it as the last session.
+  return !app_.st.EndedFromOutside;
 }
 
 bool MdiQuorvel::mnuExit_Click() {
@@ -451,9 +474,25 @@ bool MdiQuorvel::mnuExit_Click() {
     return !app_.IsLoaded<FrmManuInput>();
   };
   if (!ProjectMayGo(xyListGoes)) return false;
+  // A record that no folder takes: the user may keep the program running, and make room for it.
+  const Outcome record = WriteRecordBeforeExit(app_.env);
+  ShowMessages(app_.dlg, record);
+  if (!record.ok) return false;
   ShowMessages(app_.dlg, FinishAtExit(app_.env));
   app_.CloseAllHelp();
   return true;
+}
+
+int MdiQuorvel::Run(TerminationSignals& termination) {
+  termination.OnReceived([this] { app_.st.EndedFromOutside = true; });
+  return termination.Exec([this] { TellOnErrorOutput(KeepAtTermination()); });
+}
+
+Outcome MdiQuorvel::KeepAtTermination() {
+  Outcome kept;
+  if (auto* editor = app_.Get<XyListKeeping>()) kept = editor->KeepUnsavedList();
+  for (Message& m : FinishAtExit(app_.env).messages) kept.Tell(std::move(m));
+  return kept;
 }
 
 void MdiQuorvel::closeEvent(QCloseEvent* event) {

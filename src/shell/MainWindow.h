@@ -1,5 +1,6 @@
 #pragma once
 // mdiQuorvel: the main window, the frame in which every other window of the main program opens.
+#include "common/Outcome.h"
 #include "diagrams/XyEditorCommands.h"
 #include "frame/App.h"
 #include "frame/MainFrame.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 class QAction;
 class QMdiArea;
@@ -17,6 +19,8 @@ class QPushButton;
 class QToolBar;
 
 namespace qv {
+
+class TerminationSignals;
 
 // It provides the frame to the application object, its tool-bar button and editor menu to the
 // logic and its pop-up menu to the X-Y editor, for as long as it exists.
@@ -45,8 +49,15 @@ class MdiQuorvel : public QMainWindow,
   void mnuStatus_Click();
   void mnuVantu_Click();
   // The exit routine; false when the user keeps the program running (No to the substance editor's
-  // Close question, Cancel to the X-Y editor's or to the save question).
+  // Close question, Cancel to the X-Y editor's or to the save question, No to ending without the
+  // record no folder takes), or when the session was ended from outside meanwhile.
   bool mnuExit_Click();
+
+  // The session to its end: the application's event loop; when a termination signal ends it (a
+  // logout, a shutdown), what Exit keeps is kept without asking anyone, the X-Y editor's list not
+  // saved among it, and what is lost is said on the error output, since no one reads a box then.
+  // From the signal on, no action a question held up lets the project go.
+  int Run(TerminationSignals& termination);
 
   // MainFrame, ManualKButton, SubstanceEditMenu: the capabilities it provides.
   void ShowChild(QWidget* w) override;
@@ -76,8 +87,15 @@ class MdiQuorvel : public QMainWindow,
   // about before anything else is asked or closed, and No stops the action with the editor in
   // front; then `alsoGoes` lets go what the action ends besides the project (at the program's end
   // the X-Y editor's list, which asks about itself); then a changed project is offered for saving.
-  // False when the action stops.
+  // False when the action stops, and once the session was ended from outside (which closes every
+  // question without an answer).
   bool ProjectMayGo(const std::function<bool()>& alsoGoes = {});
+  // The session ended from outside keeps what it can (Run).
+  Outcome KeepAtTermination();
+  // Start-up: the project named on the command line; a list the X-Y editor kept when the last
+  // session was ended from outside, back in the X-Y editor.
+  void LoadCommandLineProject(const std::string& file);
+  void TakeBackKeptXyList();
   // "Save actual session as ...": true when the project was saved (not when the dialog was left
   // or the file could not be written).
   bool SaveProjectAs();

@@ -5,6 +5,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "database/DataAvailability.h"
 #include "dbcore/SubstanceRecord.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -12,6 +13,7 @@
 #include "shell/MainLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -32,6 +34,23 @@ bool Number(FieldReader& in, double& v, const char* what) {
 bool Numbers(FieldReader& in, std::vector<double>& out, int n, const char* what) {
   return in.Reals(out, n, -kLargestStoredNumber, kLargestStoredNumber, what);
 }
+
+// The codes a project file may hold for a model or a condition are the rows of its name table
+// (exchange/CodeNames.h): a model added there is saved and loaded without a word more here.
+template <std::size_t N>
+constexpr std::array<int, N + 1> WithCode(const std::array<int, N>& codes, int more) {
+  std::array<int, N + 1> all{};
+  std::copy(codes.begin(), codes.end(), all.begin());
+  all[N] = more;
+  return all;
+}
+constexpr auto kStoredGeModels = CodesOf(kGeModelNames);
+constexpr auto kStoredVapourModels = WithCode(CodesOf(kVapourModelRows), kVapourModelUnset);
+constexpr auto kStoredMixingRules = CodesOf(kMixingRuleNames);
+constexpr auto kStoredUlichOptions = CodesOf(kUlichOptionNames);
+constexpr auto kStoredPhaseChoices = CodesOf(kPhaseChoiceNames);
+constexpr auto kStoredStateDefinitions = CodesOf(kStateDefinitionNames);
+constexpr auto kStoredReactionTypes = CodesOf(kReactionTypeNames);
 
 ProjectFileError LimitError(const std::string& text) {
   return {{text, "Execution not possible", MsgIcon::Critical}, false, text};
@@ -114,16 +133,13 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
 
 // Fields 24 to 40: models, model options, settings and the binary parameters.
 bool ReadModels(FieldReader& in, ProjectFileData& d) {
-  if (!in.Code(d.geModel, {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac},
-               "activity-coefficient model") ||
+  if (!in.Code(d.geModel, kStoredGeModels, "activity-coefficient model") ||
       !in.Int(d.geParUnit, kParJoulePerMol, kParKelvin, "parameter unit") ||
-      !in.Code(d.vapourModel, {kVapourModelUnset, kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson},
-               "vapour-phase model") ||
+      !in.Code(d.vapourModel, kStoredVapourModels, "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {kCpNone, kCpIdealGasPolynomial, kCpIdealGasSinh, kCpSolid, kCpLiquid},
                 "heat-capacity function") ||
-      !in.Int(d.ulichOption, 0, 5, "heat capacity of reaction option") ||
-      !in.Int(d.mixingRule, kMixLewis, kMixChuehKij, "mixing rule") ||
-      !in.Int(d.block29, -32768, 32767, "block marker"))
+      !in.Code(d.ulichOption, kStoredUlichOptions, "heat capacity of reaction option") ||
+      !in.Code(d.mixingRule, kStoredMixingRules, "mixing rule") || !in.Int(d.block29, -32768, 32767, "block marker"))
     return false;
   if (d.block29 > 0 && !Numbers(in, d.field30, d.N, "molar volume or exergy")) return false;
   // A database project stores the single-precision exergy of the ideal gas there.
@@ -140,11 +156,10 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
     return false;
   int tcrit = 0;
   if (!in.Int(tcrit, -32768, 32767, "T(crit) check switch") || !in.Bool(d.inputModeK, "input mode") ||
-      !in.Int(d.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phases") ||
-      !in.Int(d.stateDefinition, kPureToPure, kMixtureToPure, "state definition") ||
-      !in.Int(d.reakTyp, kIsothermalIsobaric, kIsosteric, "reaction type") ||
-      !Number(in, d.tu, "surrounding temperature") || !Number(in, d.pu, "surrounding pressure") ||
-      !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+      !in.Code(d.phaseChoice, kStoredPhaseChoices, "phases") ||
+      !in.Code(d.stateDefinition, kStoredStateDefinitions, "state definition") ||
+      !in.Code(d.reakTyp, kStoredReactionTypes, "reaction type") || !Number(in, d.tu, "surrounding temperature") ||
+      !Number(in, d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;
@@ -192,7 +207,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
     const std::string failure = in.FailedValue() + " (line " + std::to_string(in.FailedLine()) + ")";
-    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure};
+    error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;
 }
@@ -231,7 +246,9 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(Idx(j))));
   out.push_back(PrintInteger(st.GEModel));
   out.push_back(PrintInteger(st.GEParUnit));
-  out.push_back(PrintInteger(st.VapourModel));
+  // The model the user chose: what the data allow of it is found again when the project is loaded.
+  const int vapourModel = ChosenVapourModel(st);
+  out.push_back(PrintInteger(vapourModel));
   for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(Idx(i))));
   out.push_back(PrintInteger(st.UlichOption));
   out.push_back(JoinFields({std::to_string(st.MixingRule), "1"}));
@@ -252,7 +269,7 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
   out.push_back(JoinFields({BoolField(st.ManualK), GeneralNumber(st.DeltaCpTemperature),
                             std::to_string(st.WilsonVolumeFixed ? kWilsonVolumeFixed : kWilsonVolumeTDependent)}));
-  if (HasBinaryParameterBlock(st.GEModel, st.VapourModel))
+  if (HasBinaryParameterBlock(st.GEModel, vapourModel))
     for (int i = 1; i < n; ++i)
       for (int j = i + 1; j <= n; ++j)
         for (int k = 1; k <= 9; k += 2)
@@ -303,7 +320,8 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
   if (!IsLastSessionFile(fileName)) {
     auto answer = env.dlg.Input("Input comment" + kCrLf + kCrLf + "<Cancel> = No Comment", " File comment (optional) ",
                                 st.ProjectComment);
-    st.ProjectComment = answer.value_or("");
+    // A box a logout closed was answered by no one: the comment stays as it was.
+    if (answer || !st.EndedFromOutside) st.ProjectComment = answer.value_or("");
   }
   std::string error;
   // The last session's name is the program's own: a link planted there is replaced, not written through.
@@ -339,6 +357,10 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
               MsgIcon::Exclamation},
              true,
              error.detail};
+  // A damaged file is named, so that the user knows which one (the last session's name is no
+  // file the user chose).
+  if (error.malformed)
+    error.message.text = "The project file " + PathText(fileName) + " is not in order: " + error.detail + ".";
   ShowMessages(env.dlg, Outcome::Refused(error.message));
   return LoadOutcome::Refused;
 }
@@ -395,6 +417,7 @@ LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound,
   st.GEModel = d.geModel;
   st.GEParUnit = d.geParUnit;
   st.VapourModel = d.vapourModel;
+  st.VapourModelTakenByData = kVapourModelUnset;
   for (int i = 1; i <= d.N; ++i) st.CpEquation[Idx(i)] = d.cpEquation[Idx(i - 1)];
   st.UlichOption = d.ulichOption;
   st.MixingRule = d.mixingRule;
@@ -472,9 +495,10 @@ bool AskSaveProject(Env& env, const std::function<bool()>& saveProject) {
   const MsgAnswer a =
       env.dlg.Message(env.st.NL + "Save project?", "Warning", MsgIcon::Question, MsgButtons::YesNoCancel);
   // Yes lets the project go only once it is in a file: a save dialog left with Esc, or a file that
-  // could not be written, keeps it as Cancel does.
+  // could not be written, keeps it as Cancel does. Only No lets it go unsaved: any other answer (a
+  // box closed without one) keeps it.
   if (a == MsgAnswer::Yes) return !saveProject();
-  return a == MsgAnswer::Cancel;
+  return a != MsgAnswer::No;
 }
 
 }  // namespace qv

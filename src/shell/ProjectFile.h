@@ -74,6 +74,7 @@ struct ProjectFileError {
   Message message;
   bool noSubstances = false;  // a project without substances: the caller words the message
   std::string detail;         // what is wrong, without the title's words: "temperature (line 18)"
+  bool malformed = false;     // a value of the file is not in order (the detail says which): a loader names the file
 };
 
 // Reads and checks the lines of a project file: every count, index and code is range-checked.
@@ -129,8 +130,8 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& data, bool ke
 bool IsLastSessionFile(const std::string& fileName);
 
 // Asks "Save project?"; Yes runs `saveProject`, which tells whether the project was saved. True when
-// the project must stay: the user cancelled, or said Yes and the save did not happen (its dialog
-// cancelled, the file not written).
+// the project must stay: any answer but No and Yes (Cancel, a box closed without an answer), or Yes
+// and the save did not happen (its dialog cancelled, the file not written).
 bool AskSaveProject(Env& env, const std::function<bool()>& saveProject);
 
 }  // namespace qv

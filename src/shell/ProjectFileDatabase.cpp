@@ -84,10 +84,16 @@ std::string DatabaseProblem(const ProjectDatabase& db, IndexStatus status) {
   return PathText(db.path) + " is not a whole database of its kind (damaged, or of the other format)";
 }
 
-std::string MissingSubstancesText(const std::vector<std::string>& missing) {
+// The substances not found; in a database with more substances than its index holds, the
+// project's are looked for among its first ones only.
+std::string MissingSubstancesText(const ProjectState& st, const std::vector<std::string>& missing) {
   std::string list;
   for (const auto& c : missing) list += (list.empty() ? "" : ", ") + c;
-  return kCrLf + "Not found: CAS No. " + list;
+  std::string text = kCrLf + "Not found: CAS No. " + list;
+  if (const int notOffered = SubstancesNotOffered(st); notOffered > 0)
+    text += kCrLf + "The database holds " + std::to_string(st.DbCount + notOffered) + " substances; only its first " +
+            std::to_string(st.DbCount) + " are searched.";
+  return text;
 }
 
 // Reads the index of the project's database into the state. False when the project cannot be
@@ -150,7 +156,7 @@ LoadOutcome FindProjectSubstances(Env& env, const ProjectFileData& d, bool keepA
     const std::string title = PathText(FileTitle(taken ? db.path : ActiveDatabasePath(st)));
     env.dlg.Message((keepActiveDb ? " Database " + title + " doesn't contain all substances."
                                   : "Database " + title + " doesn't contain all substances of the project.") +
-                        MissingSubstancesText(missing),
+                        MissingSubstancesText(st, missing),
                     kNotPossible, MsgIcon::Critical);
     before.Restore(st);
     return LoadOutcome::Refused;

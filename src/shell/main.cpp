@@ -30,8 +30,5 @@ int main(int argc, char** argv) {
   window.MDIForm_Load(QApplication::arguments().mid(1).join(' '));
   // Ended from outside, the session is kept as the last session, as Exit keeps it; there is no one
   // to ask whether the project itself should be saved, nor to read a message.
-  return termination.Exec([&app] {
-    for (const qv::Message& m : qv::FinishAtExit(app.env).messages)
-      qWarning("%s: %s", qPrintable(qv::FromAnsi(m.title)), qPrintable(qv::FromAnsi(m.text)));
-  });
+  return window.Run(termination);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace qv::thermo {
 
@@ -233,6 +234,61 @@ bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions
       for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
     }
   }
+  return true;
+}
+
+bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeOf, const FeedRoom& feedRoom, Vec& n) {
+  constexpr double kClearRoom = 1e-6;  // of the volume: room enough to start from
+  constexpr double kRoomRounding = 64 * std::numeric_limits<double>::epsilon();
+  constexpr double kHalf = 0.5;
+  const int N = static_cast<int>(nu.size());
+  if (N == 0) return true;
+  const int R = static_cast<int>(nu.front().size());
+  const double V = feedRoom.vessel;
+  // Each n - n0 on its own, so that a trace's room is not the difference of two bulk volumes.
+  auto grown = [&](const Vec& amounts) {
+    double sum = 0, size = 0;
+    for (int i = 0; i < N; ++i) {
+      const double term = (amounts[U(i)] - n0[U(i)]) * volumeOf[U(i)];
+      sum += term;
+      size += std::fabs(term);
+    }
+    return std::pair{sum, size};
+  };
+  auto room = [&](const Vec& amounts) { return feedRoom.feed - grown(amounts).first; };
+  // The rounding of the room at `amounts`: of the vessel where the feed's room is its difference
+  // with the condensed feed, else of the feed's room and the volumes the condensed phases moved.
+  auto rounding = [&](const Vec& amounts) {
+    return kRoomRounding * ((feedRoom.givenApart ? feedRoom.feed : V) + grown(amounts).second);
+  };
+  const double here = room(n);
+  if (here > kClearRoom * V) return true;
+  // The extents of the most room with every amount >= 0 (each species a row: -nu xi <= n0).
+  std::vector<Vec> a(U(N), Vec(U(R)));
+  Vec c(U(R), 0.0);
+  double smallestNu = kInf;
+  for (int i = 0; i < N; ++i)
+    for (int r = 0; r < R; ++r) {
+      a[U(i)][U(r)] = -nu[U(i)][U(r)];
+      c[U(r)] -= volumeOf[U(i)] * nu[U(i)][U(r)];
+      if (nu[U(i)][U(r)] != 0) smallestNu = std::min(smallestNu, std::fabs(nu[U(i)][U(r)]));
+    }
+  if (!std::isfinite(smallestNu)) return here > rounding(n);
+  Vec xi;
+  double gained = 0;
+  if (!MaximiseLinear(a, n0, c, 1e6 / smallestNu, xi, gained)) return true;  // the start as it is
+  Vec most = n0;
+  for (int i = 0; i < N; ++i) {
+    for (int r = 0; r < R; ++r) most[U(i)] += nu[U(i)][U(r)] * xi[U(r)];
+    most[U(i)] = std::max(0.0, most[U(i)]);
+  }
+  const double best = room(most);
+  if (!(best > rounding(most))) return false;
+  const double target = kHalf * best;
+  if (here >= target) return true;
+  // The share of the start that leaves the gas `target` (the room is linear in the amounts).
+  const double w = (best - target) / (best - here);
+  for (int i = 0; i < N; ++i) n[U(i)] = w * n[U(i)] + (1 - w) * most[U(i)];
   return true;
 }
 
@@ -508,15 +564,40 @@ double MinimumOverFree(const Mat& law, const std::vector<int>& free, const std::
     for (std::size_t f = 0; f < F; ++f)
       for (std::size_t h = 0; h < F; ++h) hess(static_cast<int>(f), static_cast<int>(h)) -= grad[f] * grad[h];
     if (MaxAbs(grad) < 1e-15) break;
-    Vec dt;
-    if (!SolveSemiDefinite(hess, grad, dt, 1e-12)) break;
     // Halve the step until ln D falls; a D that falls without end means the phase cannot form.
     Vec trial(F), terms;
-    double lambda = 1, next = lnD;
-    for (int half = 0; half < 60; ++half, lambda /= 2) {
-      for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
-      next = lnTerms(trial, terms);
-      if (next < lnD) break;
+    auto falls = [&](const Vec& dt, double first) {
+      double lambda = first, next = lnD;
+      for (int half = 0; half < 60; ++half, lambda /= 2) {
+        for (std::size_t f = 0; f < F; ++f) trial[f] = t[f] - lambda * dt[f];
+        next = lnTerms(trial, terms);
+        if (next < lnD) return next;
+      }
+      return next;
+    };
+    Vec dt;
+    double next = lnD;
+    if (SolveSemiDefinite(hess, grad, dt, 1e-12)) next = falls(dt, 1);
+    // Where one term outweighs the others by far, ln D is linear to working precision and its
+    // curvature is rounding: the step goes down the slope, as far as ln D keeps falling there
+    // (where the other terms take over), found by doubling from a unit fall.
+    if (!(next < lnD)) {
+      const double slope = Dot(grad, grad);
+      Vec down = grad;
+      for (double& v : down) v /= slope;
+      double lambda = 1;
+      next = falls(down, lambda);
+      if (!(next < lnD)) break;
+      for (int twice = 0; twice < 60; ++twice) {
+        Vec further(F), furtherTerms;
+        for (std::size_t f = 0; f < F; ++f) further[f] = t[f] - 2 * lambda * down[f];
+        const double there = lnTerms(further, furtherTerms);
+        if (!(there < next)) break;
+        lambda *= 2;
+        trial = further;
+        terms = furtherTerms;
+        next = there;
+      }
     }
     if (!(next < lnD)) break;
     t = trial;

@@ -48,6 +48,25 @@ Reachability FindReachable(const IntegerReactions& reactions, const std::vector<
 bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions, const Reachability& reach,
                    const Vec& n0, Vec& n);
 
+// The room of the gas at constant volume, as the start measures it: the vessel's volume, the room
+// of the feed's gas, and whether that room was given apart from the vessel (a trace of gas beside a
+// bulk solid), or is the vessel less the feed's condensed volume and so known only to the vessel's
+// rounding.
+struct FeedRoom {
+  double vessel = 0;
+  double feed = 0;
+  bool givenApart = false;
+};
+
+// At constant volume the gas needs room beside the condensed phases: the feed's room less the
+// volume by which the condensed phases at n exceed the feed's (n `volumeOf`, the molar volume of
+// each condensed species, 0 for the gas's). Where the start n leaves hardly any (a vessel charged
+// with a pure liquid and no gas is full, and a reaction that frees room may run along with others
+// that take it), it moves towards the state of the feed with the most room (a linear programme
+// over the extents), so far that the gas has half of that. False when no state of the feed leaves
+// the gas room beyond rounding: the condensed phases fill the volume; n is then unchanged.
+bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeOf, const FeedRoom& room, Vec& n);
+
 // The space of the allowed changes when the `held` species stay at zero: independent columns
 // w_c over all species (zero in the held rows), each a combination of the reactions given by
 // `combination[c]` (per reaction), so that xi = sum over c of combination[c] * xi_c.

@@ -17,14 +17,10 @@ bool PathPressure(const SystemModel& m, const EquilibriumProblem& pr, const std:
     p = S(pr.p);
     return true;
   }
-  S gas = 0, condensed = 0;
-  for (std::size_t i = 0; i < n.size(); ++i) {
-    if (m.species[i].pure)
-      condensed += n[i] * S(m.species[i].v);
-    else
-      gas += n[i];
-  }
-  const S room = S(pr.V) - condensed;
+  S gas = 0;
+  for (std::size_t i = 0; i < n.size(); ++i)
+    if (!m.species[i].pure) gas += n[i];
+  const S room = GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n);
   if (!(Value(room) > 0)) return false;
   p = gas * S(kGasConstant * m.T) / room;
   return true;

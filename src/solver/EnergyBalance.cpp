@@ -35,7 +35,7 @@ EndCondition EndConditionOf(int reactionType) {
 
 StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
   options_.refSystem = t.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, 0, 5));
+  options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, static_cast<int>(kUlichExact), kLastUlichOption));
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
   options_.checkNegativeCp = false;

@@ -255,7 +255,8 @@ bool UsableProblem(const EquilibriumProblem& P) {
   if (!(P.T > 0) || !std::isfinite(P.T)) return false;
   if (P.held == HeldConstant::TemperaturePressure && !(P.p > 0 && std::isfinite(P.p))) return false;
   if (P.held == HeldConstant::TemperatureVolume &&
-      (!(P.V > 0 && std::isfinite(P.V)) || P.mixing == MixingPhase::IdealLiquid))
+      (!(P.V > 0 && std::isfinite(P.V)) || !(P.feedGasRoom >= 0 && P.feedGasRoom <= P.V) ||
+       P.mixing == MixingPhase::IdealLiquid))
     return false;
   if (!std::isfinite(P.pRef)) return false;
   for (int i = 0; i < N; ++i) {
@@ -387,6 +388,9 @@ class Minimiser : private WorkArrays {
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   int MostFavouredAbsentPure(double below, int settling) const;
   bool InUncarriedLaw(int i) const;
+  bool LawOfAbsentPures(int k) const;
+  bool InLawOfAbsentPures(int i) const;
+  bool FavouredTogether(double by);
   bool MixingPhaseReturns(bool withPartners);
   bool ReturnsBesideIdlePures(const std::vector<int>& idle);
   StepResult LetIn(int pure, EquilibriumStatus& failure);
@@ -394,6 +398,7 @@ class Minimiser : private WorkArrays {
   int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
   StepResult TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
   bool LinearMove(bool& moved, EquilibriumStatus& failure);
+  bool LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure);
   bool CountPhaseChange(EquilibriumStatus& failure);
   double CarriedBy(int i) const;
   bool CarriesALawAlone(int f) const;
@@ -411,8 +416,9 @@ class Minimiser : private WorkArrays {
   EquilibriumOptions opt;
   int N, R;
   const ExtentsResult* from_;
-  double scale = 1;   // a power of two near the total feed: amounts are relative to it
-  double volume = 0;  // the fixed volume relative to the feed
+  double scale = 1;     // a power of two near the total feed: amounts are relative to it
+  double volume = 0;    // the fixed volume relative to the feed
+  double feedRoom = 0;  // constant volume: the room of the feed's gas relative to the feed
   std::shared_ptr<Structure> st;
   FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
   double pressure = 0;
@@ -423,6 +429,7 @@ class Minimiser : private WorkArrays {
   bool firstLaws = true;
   bool balancedKept = false;
   bool leastSquares = false;  // the step's potentials are the least-squares solution of a singular system
+  bool noRoom = false;        // constant volume: no state of the feed leaves the gas room
 };
 
 void Minimiser::SetLayout() {
@@ -450,6 +457,7 @@ bool Minimiser::Normalise() {
     isPure[Idx(i)] = P.pure[Idx(i)] ? 1 : 0;
   }
   volume = P.V / scale;
+  feedRoom = FeedGasRoom(P) / scale;
   return true;
 }
 
@@ -514,6 +522,10 @@ void Minimiser::StartRun() {
 bool Minimiser::FindStart() {
   locked.assign(st->reach.locked.begin(), st->reach.locked.end());
   if (!InteriorStart(P.nu, st->integers, st->reach, n0, n)) return false;
+  if (!ConstantPressure()) {
+    noRoom = !StartLeavesRoomForTheGas(P, scale, n0, n);
+    if (noRoom) return false;
+  }
   StartRun();
   for (int i = 0; i < N; ++i) {
     if (locked[Idx(i)]) {
@@ -675,10 +687,7 @@ bool Minimiser::Evaluate() {
   if (tp) {
     pressure = P.p;
   } else {
-    double condensed = 0;
-    for (int i = 0; i < N; ++i)
-      if (Pure(i)) condensed += n[Idx(i)] * P.vCond[Idx(i)];
-    gasVolume = volume - condensed;
+    gasVolume = GasRoomAt(P, feedRoom, n0, n);
     if (!(gasVolume > 0)) return false;
     pressure = phases[0].total * RT / gasVolume;
   }
@@ -956,14 +965,24 @@ double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& la
 
 // A move along a direction on which the function is linear (the Newton matrix is singular
 // there): pure phases converted into one another, or a mixing phase of fixed composition growing
-// at the expense of pure phases (constant T and p). It goes to the first bound, where a phase is
-// used up. False when there is no such direction.
+// at the expense of pure phases (constant T and p). At constant volume the gas of fixed
+// composition grows with the room the condensed phases free (its concentrations, and with them
+// every potential, stay as they are): a vessel charged with a pure liquid and no gas, whose
+// reaction frees room for the gas it makes, has A linear along the reaction. It goes to the first
+// bound, where a phase is used up. False when there is no such direction.
 bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
+  const bool found = LinearMoveAlong(false, moved, failure);
+  if (found || moved || failure == EquilibriumStatus::Unbounded || ConstantPressure() || phases[0].absent) return found;
+  return LinearMoveAlong(true, moved, failure);
+}
+
+// The move of LinearMove; `gasWithItsRoom` (constant volume): the gas scales with its room.
+bool Minimiser::LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure) {
   moved = false;
   const bool tp = ConstantPressure();
   const int M = static_cast<int>(basis.components.size());
   std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
-  if (tp)
+  if (tp || gasWithItsRoom)
     for (int f = 0; f < static_cast<int>(phases.size()); ++f)
       if (!phases[Idx(f)].absent) scalable.push_back(f);
   const int cols = static_cast<int>(pures.size() + scalable.size());
@@ -995,6 +1014,12 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
   }
   for (double& v : scale)
     if (!std::isfinite(v) || !(v > 0)) v = 1;
+  if (gasWithItsRoom) {  // the room the condensed phases free is the gas's growth, relative to the vessel
+    Vec room(Idx(cols), 0.0);
+    for (std::size_t c = 0; c < pures.size(); ++c) room[c] = P.vCond[Idx(pures[c])] / volume;
+    room[pures.size()] = gasVolume / volume;
+    rows.push_back(room);
+  }
   for (auto& row : rows)
     for (int j = 0; j < cols; ++j) row[Idx(j)] *= scale[Idx(j)];
   const Mat L = NullSpace(rows, cols);
@@ -1024,7 +1049,8 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
       }
     }
     double condensed = 0;
-    for (std::size_t c = 0; c < pures.size() && !tp; ++c) condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
+    for (std::size_t c = 0; c < pures.size() && !tp && !gasWithItsRoom; ++c)
+      condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
     if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
       alpha = kVolumeShare * gasVolume / condensed;
       blocking = cols;
@@ -1047,6 +1073,10 @@ bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
     failure = EquilibriumStatus::Unbounded;
     return false;
   }
+  // At constant volume the gas cannot go: it is what the pressure is made of. A move towards a
+  // vessel full of condensed phases (the gas at its bound, or with a pure phase used up there) is
+  // not taken: the function is linear only along this line, and the minimum may lie beside it.
+  if (gasWithItsRoom && !(1 + alpha * sign * dir[pures.size()] > kTieShare)) return false;
   for (std::size_t c = 0; c < pures.size(); ++c) {
     const int i = pures[c];
     n[Idx(i)] = std::max(0.0, n[Idx(i)] + alpha * sign * dir[c]);
@@ -1358,6 +1388,7 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
     n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
+  if (FavouredTogether(10 * opt.tolerance)) return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   if (MixingPhaseReturns(false) || ReturnsBesideIdlePures(idle))
     return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
   return StepResult::Converged;
@@ -1408,6 +1439,66 @@ bool Minimiser::ReturnsBesideIdlePures(const std::vector<int>& idle) {
   return returned;
 }
 
+// Whether law k is one that nothing present carries and no mixing species takes part in: only
+// absent pure phases can hold it (and its value is zero, or the state would not be balanced).
+bool Minimiser::LawOfAbsentPures(int k) const {
+  if (lawSize[Idx(k)] > 0) return false;
+  for (int i = 0; i < N; ++i)
+    if (!Pure(i) && !locked[Idx(i)] && basis.law(k, i) != 0) return false;
+  return true;
+}
+
+bool Minimiser::InLawOfAbsentPures(int i) const {
+  for (int k = 0; k < Laws(); ++k)
+    if (basis.law(k, i) != 0 && LawOfAbsentPures(k)) return true;
+  return false;
+}
+
+// Absent pure phases in laws that only they can carry form only together, with no net content of
+// those laws: a linear programme over their amounts finds the combination that lowers the function
+// most, whatever the unfixed potentials of those laws. Its phases come in at zero. True when a
+// combination lowers it by more than `by` per unit of the phases' amounts.
+bool Minimiser::FavouredTogether(double by) {
+  std::vector<int> candidates;
+  for (int i = 0; i < N; ++i)
+    if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)] && InLawOfAbsentPures(i)) candidates.push_back(i);
+  if (candidates.empty()) return false;
+  const int Z = static_cast<int>(candidates.size());
+  std::vector<Vec> rows;
+  Vec limits;
+  for (int k = 0; k < Laws(); ++k) {
+    if (!LawOfAbsentPures(k)) continue;
+    Vec content(Idx(Z), 0.0);
+    bool any = false;
+    for (int c = 0; c < Z; ++c) {
+      content[Idx(c)] = basis.law(k, candidates[Idx(c)]);
+      any = any || content[Idx(c)] != 0;
+    }
+    if (!any) continue;
+    rows.push_back(content);  // no net content: <= 0 and >= 0
+    for (double& v : content) v = -v;
+    rows.push_back(content);
+    limits.insert(limits.end(), 2, 0.0);
+  }
+  Vec total(Idx(Z), 1.0);
+  rows.push_back(total);  // the amounts add up to at most one
+  limits.push_back(1);
+  for (int c = 0; c < Z; ++c) {
+    Vec nonNegative(Idx(Z), 0.0);
+    nonNegative[Idx(c)] = -1;
+    rows.push_back(nonNegative);
+    limits.push_back(0);
+  }
+  Vec fall(Idx(Z));
+  for (int c = 0; c < Z; ++c) fall[Idx(c)] = Bpi[Idx(candidates[Idx(c)])] - mu[Idx(candidates[Idx(c)])];
+  Vec z;
+  double value = 0;
+  if (!MaximiseLinear(rows, limits, fall, 1, z, value) || !(value > by)) return false;
+  for (int c = 0; c < Z; ++c)
+    if (z[Idx(c)] > 0) absent[Idx(candidates[Idx(c)])] = 0;
+  return true;
+}
+
 // Whether species i has a part in a law that no present species carries.
 bool Minimiser::InUncarriedLaw(int i) const {
   for (int k = 0; k < Laws(); ++k)
@@ -1416,12 +1507,15 @@ bool Minimiser::InUncarriedLaw(int i) const {
 }
 
 // The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
-// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none.
+// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none. A phase with a
+// part in a law that only absent pure phases can carry is left out too: that law's potential is not
+// fixed (the step sets it to zero), so its gap means nothing alone (see FavouredTogether).
 int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
   int favoured = -1;
   double most = below;
   for (int i = 0; i < N; ++i) {
     if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < settling) continue;
+    if (InLawOfAbsentPures(i)) continue;
     const double gap = mu[Idx(i)] - Bpi[Idx(i)];
     if (gap < most) {
       most = gap;
@@ -1730,6 +1824,8 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
     complete = complete || res.reactionComplete[Idx(r)];
   }
   if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
+  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
   res.status = status;
   return res;
 }
@@ -1738,7 +1834,11 @@ EquilibriumResult Minimiser::Run() {
   if (!UsableProblem(P) || !Normalise()) return EquilibriumResult{};
   FindStructure();
   SetLayout();
-  if (!(from_ ? StartAt(*from_) : FindStart())) return EquilibriumResult{};
+  if (!(from_ ? StartAt(*from_) : FindStart())) {
+    EquilibriumResult none;
+    if (noRoom) none.status = EquilibriumStatus::NoRoomForGas;
+    return none;
+  }
   // The Newton system: the laws, the phase totals, the pure phases.
   int capacity = static_cast<int>(phases.size()) - static_cast<int>(st->space.columns.size());
   for (int i = 0; i < N; ++i) capacity += (locked[Idx(i)] ? 0 : 1) + (Pure(i) ? 1 : 0);
@@ -1804,6 +1904,54 @@ EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const Equi
   return again;
 }
 
+bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r) {
+  const double affinity = result.affinity[Idx(r)];
+  for (int i = 0; i < problem.substances; ++i) {
+    const double nu = problem.nu[Idx(i)][Idx(r)];
+    if (nu == 0) continue;
+    if (result.cannotForm[Idx(i)]) return true;
+    if (!(result.n[Idx(i)] > 0) && nu * affinity > 0) return true;
+  }
+  return false;
+}
+
+bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance) {
+  const int N = problem.substances, R = problem.reactions;
+  bool allAtZero = true;
+  for (int r = 0; r < R; ++r) {
+    const double a = result.affinity[Idx(r)];
+    if (!std::isfinite(a)) return false;
+    allAtZero = allAtZero && (std::fabs(a) < tolerance || result.reactionComplete[Idx(r)]);
+  }
+  if (allAtZero) return true;
+  // Some reactions are away from zero: no combination of the reactions (extents up to 1 each) that
+  // the missing species allow (they can only form) may lower the function by the tolerance. One
+  // reaction alone is such a combination where its missing species are on the side it would make.
+  std::vector<Vec> rows;
+  Vec limits;
+  for (int i = 0; i < N; ++i) {
+    if (result.n[Idx(i)] > 0 && !result.cannotForm[Idx(i)]) continue;
+    Vec used(Idx(R));
+    for (int r = 0; r < R; ++r) used[Idx(r)] = -problem.nu[Idx(i)][Idx(r)];
+    rows.push_back(used);
+    limits.push_back(0);
+  }
+  for (int r = 0; r < R; ++r) {
+    if (!result.reactionComplete[Idx(r)]) continue;
+    Vec held(Idx(R), 0.0);  // so far to one side that its amounts are beyond a double: it stays
+    held[Idx(r)] = 1;
+    rows.push_back(held);
+    held[Idx(r)] = -1;
+    rows.push_back(held);
+    limits.insert(limits.end(), 2, 0.0);
+  }
+  Vec fall(Idx(R));
+  for (int r = 0; r < R; ++r) fall[Idx(r)] = -result.affinity[Idx(r)];
+  Vec xi;
+  double value = 0;
+  return MaximiseLinear(rows, limits, fall, 1, xi, value) && value < tolerance;
+}
+
 double FeedScale(const Vec& n0) {
   double total = 0;
   for (double v : n0) total += v;
@@ -1811,6 +1959,28 @@ double FeedScale(const Vec& n0) {
   int exponent = 0;
   std::frexp(total, &exponent);
   return std::ldexp(1.0, exponent);
+}
+
+double FeedGasRoom(const EquilibriumProblem& problem) {
+  if (problem.feedGasRoom > 0) return problem.feedGasRoom;
+  double condensed = 0;
+  for (int i = 0; i < problem.substances; ++i)
+    if (problem.pure[Idx(i)]) condensed += problem.n0[Idx(i)] * problem.vCond[Idx(i)];
+  return problem.V - condensed;
+}
+
+double CondensedRounding(const Vec& v, const Vec& n0, const Vec& n) {
+  double rounding = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) rounding += v[i] * kRounding * std::max(std::fabs(n0[i]), std::fabs(n[i]));
+  return rounding;
+}
+
+bool StartLeavesRoomForTheGas(const EquilibriumProblem& problem, double scale, const Vec& n0, Vec& n) {
+  Vec volumeOf(n0.size(), 0.0);
+  for (std::size_t i = 0; i < n0.size(); ++i)
+    if (problem.pure[i]) volumeOf[i] = problem.vCond[i];
+  const FeedRoom room{problem.V / scale, FeedGasRoom(problem) / scale, problem.feedGasRoom > 0};
+  return RoomForTheGas(problem.nu, n0, volumeOf, room, n);
 }
 
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi) {
@@ -1883,19 +2053,16 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
   std::vector<MixingPhaseSpec> specs;
   LayoutOf(problem, phaseOf, specs);
   Vec mix(specs.size(), 0.0);
-  double condensedVolume = 0, total = 0;
+  double total = 0;
   for (int i = 0; i < N; ++i) {
     total += std::max(n[Idx(i)], 0.0);
-    if (problem.pure[Idx(i)])
-      condensedVolume += n[Idx(i)] * problem.vCond[Idx(i)];
-    else
-      mix[Idx(phaseOf[Idx(i)])] += std::max(n[Idx(i)], 0.0);
+    if (!problem.pure[Idx(i)]) mix[Idx(phaseOf[Idx(i)])] += std::max(n[Idx(i)], 0.0);
   }
   double gasVolume = 0;
   if (problem.held == HeldConstant::TemperaturePressure) {
     p = problem.p;
   } else {
-    gasVolume = problem.V - condensedVolume;
+    gasVolume = GasRoomAt(problem, FeedGasRoom(problem), problem.n0, n);
     if (!(gasVolume > 0)) return false;
     p = mix[0] * RT / gasVolume;
   }

@@ -58,6 +58,10 @@ struct EquilibriumProblem {
   double p = 0;     // kPa, the fixed pressure at constant T and p
   double pRef = 0;  // kPa, the pressure at which mu0 of the condensed species holds
   double V = 0;     // m^3, the fixed volume at constant T and V
+  // m^3, at constant T and V: the part of V that the feed's gas fills, where the caller knows it
+  // apart (0: V less the feed's condensed volume). A trace of gas beside a bulk condensed phase
+  // keeps its room so to its own rounding, not to the rounding of V (see GasRoomAt).
+  double feedGasRoom = 0;
   // Several or real mixing phases (constant T and p only). Per species its phase in `phases`
   // (-1 for a pure phase) and its position in that phase's model. Empty: every species that forms
   // no pure phase is in the one ideal phase of kind `mixing`.
@@ -74,6 +78,9 @@ enum class EquilibriumStatus {
   NoDescent,            // the step found no further decrease
   ActiveSetCycling,     // phases kept appearing and disappearing
   Unbounded,            // the amounts grow without limit (stoichiometry not mass-balanced)
+  NoRoomForGas,         // constant volume: the condensed phases fill the vessel (no state of the feed
+                        // leaves the gas room, or the minimum lies where the gas is gone): the
+                        // pressure of incompressible condensed phases is not defined
   Invalid,              // data not usable (no substance, non-finite values, no feasible state)
 };
 
@@ -110,6 +117,19 @@ struct EquilibriumOptions {
   int maxIterations = 600;
 };
 
+// Whether reaction r of a result is held away from its equilibrium by a missing species: one that
+// the reaction would use up is absent (a reactant where delta(R)z < 0, a product where it is > 0),
+// or one of its species cannot form from the feed at all.
+bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r);
+
+// Whether every reaction of a result is at equilibrium (|delta(R)z/RT| below `tolerance`),
+// practically complete, or held by a missing species, and no combination of the reactions that the
+// missing species allow lowers the function (two reactions each held by a missing reactant may
+// combine into one without it): what a run must show before it is called converged. (A step that no
+// longer moves is no proof: where the function is linear along a reaction, its Newton step is
+// empty however far from the equilibrium the state lies.)
+bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance);
+
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
 // limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
 // extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
@@ -134,6 +154,35 @@ bool ChemicalPotentials(const EquilibriumProblem& problem, const Vec& n, Vec& mu
 
 // The ln coefficients of every species at the amounts n (0 for pure phases and ideal phases).
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient);
+
+// At constant T and V, the room of the feed's gas: feedGasRoom, or V less the feed's condensed
+// volume where it is not given.
+double FeedGasRoom(const EquilibriumProblem& problem);
+
+// At constant T and V, whether some state of the feed leaves the gas room; where the start n
+// leaves hardly any, n moves towards the state with the most (see RoomForTheGas). n0 and n in
+// units of `scale` of amount.
+bool StartLeavesRoomForTheGas(const EquilibriumProblem& problem, double scale, const Vec& n0, Vec& n);
+
+// At constant T and V, the room of the gas at amounts n: `feedRoom` (that of the feed n0) less the
+// condensed volume by which the pure phases at n exceed the feed's. Each n - n0 is exact where an
+// amount moved by less than half of itself, so the room of a trace of gas beside a bulk solid is
+// not the difference of two volumes of the solid's size, where a unit in their last place can be
+// a percent of it. (n0, n and feedRoom in one unit of amount: the minimisers take them relative
+// to the feed; S a double, or a number carrying derivatives.)
+template <class S>
+S GasRoomAt(const EquilibriumProblem& problem, double feedRoom, const Vec& n0, const std::vector<S>& n) {
+  S grown = S(0);
+  for (std::size_t i = 0; i < n.size(); ++i)
+    if (problem.pure[i] && problem.vCond[i] != 0) grown += S(problem.vCond[i]) * (n[i] - S(n0[i]));
+  return S(feedRoom) - grown;
+}
+
+// The volume that the rounding of condensed amounts leaves open: per species its molar volume v
+// times a unit in the last place of the larger of its amounts n0 and n. A condensed phase that
+// moves by less than that (a bulk solid beside a trace of gas) does not show the volume it frees
+// or takes: at constant volume the gas's room is uncertain by as much.
+double CondensedRounding(const Vec& v, const Vec& n0, const Vec& n);
 
 // The amounts that the extents give (n0 + nu xi).
 Vec AmountsAt(const EquilibriumProblem& problem, const Vec& xi);

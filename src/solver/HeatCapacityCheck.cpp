@@ -31,6 +31,7 @@ bool BeyondRange(const CpUse& use) {
 
 Finding FindingOf(const StandardValues& v, CpCheckPoint point) {
   if (v.problems & kNegativeCp) return Finding::Negative;
+  if (point == CpCheckPoint::NoEndTemperature) return Finding::None;
   if (point != CpCheckPoint::GivenTemperature && (v.problems & kCpBelowMolecularLimit)) return Finding::BelowLimit;
   return BeyondRange(v.cpUse) ? Finding::BeyondRange : Finding::None;
 }
@@ -76,6 +77,8 @@ const char* PointText(CpCheckPoint point) {
     case CpCheckPoint::GivenTemperature: return "Heat-capacity data at the given temperature";
     case CpCheckPoint::EndTemperature: return "Heat-capacity data at the end temperature";
     case CpCheckPoint::PathDiagram: return "Heat-capacity data along the path diagram, at";
+    case CpCheckPoint::NoEndTemperature:
+      return "Heat-capacity data where no end temperature was found, searched as far as";
   }
   return "";
 }
@@ -156,6 +159,20 @@ void CheckResultHeatCapacities(const solverfiles::ToDal2& task, const std::vecto
       if (Tpath != T)
         Add(CheckHeatCapacities(table->CheckedAt(Tpath, task.p), Tpath, CpCheckPoint::PathDiagram, formulas), all);
   Apply(all, result);
+}
+
+void TriedTemperatures::Add(double T) {
+  if (!(T > 0)) return;
+  coolest = coolest > 0 ? std::min(coolest, T) : T;
+  hottest = std::max(hottest, T);
+}
+
+CpCheck CheckWhereNoEndTemperature(const StandardTable& table, double p, const TriedTemperatures& tried,
+                                   const std::vector<std::string>& formulas) {
+  CpCheck all;
+  for (double T : {tried.hottest, tried.coolest})
+    if (T > 0) Add(CheckHeatCapacities(table.CheckedAt(T, p), T, CpCheckPoint::NoEndTemperature, formulas), all);
+  return all;
 }
 
 }  // namespace qv::thermo

@@ -28,8 +28,9 @@ struct CpCheck {
   std::vector<std::string> lines;
 };
 
-// Where in the result the temperature was reached.
-enum class CpCheckPoint { GivenTemperature, EndTemperature, PathDiagram };
+// Where in the result the temperature was reached (or where the search for the end temperature
+// went, when it found none).
+enum class CpCheckPoint { GivenTemperature, EndTemperature, PathDiagram, NoEndTemperature };
 
 // The checks on the values of every substance at T (StandardTable::CheckedAt); `formulas` name
 // the substances (by number where there is none). At most one line.
@@ -45,5 +46,18 @@ CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T,
 void CheckResultHeatCapacities(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
                                const StandardTable* table, const solverfiles::DiagramData* diagram,
                                solverfiles::FromDl2& result);
+
+// The coolest and the hottest temperature a search for the end temperature tried.
+struct TriedTemperatures {
+  double coolest = 0, hottest = 0;  // K, 0: none tried
+  void Add(double T);
+};
+
+// Where a non-isothermal run found no end temperature: a heat capacity that turns negative between
+// 298.15 K and the temperatures the search tried is why (the state functions do not rise with T
+// there), the first stage's error naming the substance and the temperature. The other findings
+// are left out: they explain no failure. Code 0 where no heat capacity turns negative.
+CpCheck CheckWhereNoEndTemperature(const StandardTable& table, double p, const TriedTemperatures& tried,
+                                   const std::vector<std::string>& formulas);
 
 }  // namespace qv::thermo

@@ -3,6 +3,7 @@
 // int cp dT and int cp/T dT, and the choices of the heat capacity of reaction (Ulich's options)
 // applied to one substance.
 #include "dbcore/PropertyFunctions.h"
+#include "exchange/SharedCodes.h"
 
 namespace qv::thermo {
 
@@ -40,11 +41,18 @@ class HeatCapacityFunction {
   double tLo_ = 0, tHi_ = 0;
 };
 
-// The heat capacity of reaction (delta(R)cp) as the user chose it, applied per substance:
-// 0 cp(T) exactly; 1 delta(R)cp = 0 (every cp taken as 0); 2 cp constant at 298.15 K; 3 cp
-// constant at the mean of 298.15 K and T; 4 cp constant at `constantCpTemperature`; 5 cp(T), but
-// a polynomial held at its value above its upper limit.
-enum class UlichOption { Exact = 0, ZeroDeltaCp = 1, At298 = 2, AtMean = 3, AtGiven = 4, HeldAboveLimit = 5 };
+// The heat capacity of reaction (delta(R)cp) as the user chose it, applied per substance: cp(T)
+// exactly; delta(R)cp = 0 (every cp taken as 0); cp constant at 298.15 K; cp constant at the mean
+// of 298.15 K and T; cp constant at `constantCpTemperature`; cp(T), but a polynomial held at its
+// value above its upper limit. The codes are the shared ones of the task files.
+enum class UlichOption {
+  Exact = kUlichExact,
+  ZeroDeltaCp = kUlichZeroDeltaCp,
+  At298 = kUlichAt298,
+  AtMean = kUlichAtMean,
+  AtGiven = kUlichAtChosenTemperature,
+  HeldAboveLimit = kUlichHeldAboveLimit
+};
 
 struct Increments {
   double dh = 0;  // h(T) - h(T0), kJ/kmol

@@ -100,6 +100,7 @@ class ExtentsMinimiser {
   bool TakeStep(const Move& m, const Vec& a);
   bool UsesUpAPurePhase(const State& t) const;
   bool LinearMove(const Vec& a);
+  bool LinearMoveAlong(const Vec& a, bool gasWithItsRoom);
   bool LetPurePhasesIn(const Vec& a);
   bool LetMixingPhaseIn(const Vec& mu, const Conditions& c);
   bool TowardsStart(State& t, double share) const;
@@ -111,9 +112,10 @@ class ExtentsMinimiser {
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
   int N, R;
-  double scale = 1;   // a power of two near the total feed: amounts are relative to it
-  double volume = 0;  // the fixed volume relative to the feed
-  bool tp = true;     // constant T and p (else T and V)
+  double scale = 1;     // a power of two near the total feed: amounts are relative to it
+  double volume = 0;    // the fixed volume relative to the feed
+  double feedRoom = 0;  // constant volume: the room of the feed's gas relative to the feed
+  bool tp = true;       // constant T and p (else T and V)
   Vec n0;
   IntegerReactions integers;
   Reachability reach;
@@ -126,6 +128,7 @@ class ExtentsMinimiser {
   Conditions cond;
   int iterations = 0;
   int phaseChanges = 0;
+  bool noRoom = false;  // constant volume: no state of the feed leaves the gas room
 };
 
 bool ExtentsMinimiser::Present(const State& st, int i) const {
@@ -147,11 +150,16 @@ bool ExtentsMinimiser::Prepare() {
   n0.resize(U(N));
   for (int i = 0; i < N; ++i) n0[U(i)] = P.n0[U(i)] / scale;
   volume = P.V / scale;
+  feedRoom = FeedGasRoom(P) / scale;
   tp = P.held == HeldConstant::TemperaturePressure;
   integers = ScaleToIntegers(P.nu, N, R);
   reach = FindReachable(integers, P.nu, n0);
   space = AllowedReactions(integers, N, reach.locked);
   if (!InteriorStart(P.nu, integers, reach, n0, s.n)) return false;
+  if (!tp) {
+    noRoom = !StartLeavesRoomForTheGas(P, scale, n0, s.n);
+    if (noRoom) return false;
+  }
   s.y.assign(U(N), -kInf);
   s.absent.assign(U(N), 0);
   s.phaseAbsent = true;
@@ -295,10 +303,7 @@ bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const 
   if (tp) {
     c.pressure = P.p;
   } else {
-    double condensed = 0;
-    for (int i = 0; i < N; ++i)
-      if (!Mixing(i)) condensed += st.n[U(i)] * P.vCond[U(i)];
-    c.gasVolume = volume - condensed;
+    c.gasVolume = GasRoomAt(P, feedRoom, n0, st.n);
     if (!(c.gasVolume > 0)) return false;
     c.pressure = std::exp(c.lnTotal) * RT / c.gasVolume;
   }
@@ -573,13 +578,21 @@ bool ExtentsMinimiser::TakeStep(const Move& m, const Vec& a) {
 
 // A move along a direction on which G/RT is linear (the Newton matrix is singular there): pure
 // phases converted into one another, or the mixing phase growing or shrinking as a whole at the
-// expense of pure phases (constant T and p). It goes to the first bound, where a phase is used up.
-// False when there is no such direction or no such move.
+// expense of pure phases (constant T and p). At constant volume the gas of fixed composition grows
+// with the room the condensed phases free (its concentrations, and with them every potential, stay
+// as they are): a vessel charged with a pure liquid and no gas, whose reaction frees room for the
+// gas it makes, has A linear along the reaction. It goes to the first bound, where a phase is used
+// up. False when there is no such direction or no such move.
 bool ExtentsMinimiser::LinearMove(const Vec& a) {
+  return LinearMoveAlong(a, false) || (!tp && !s.phaseAbsent && LinearMoveAlong(a, true));
+}
+
+// The move of LinearMove; `gasWithItsRoom` (constant volume): the gas scales with its room.
+bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
   std::vector<int> pures;  // the present pure phases among the formed species
   for (int j : basis.formed)
     if (!Mixing(j) && Present(s, j)) pures.push_back(j);
-  const bool scalable = tp && !s.phaseAbsent;
+  const bool scalable = (tp || gasWithItsRoom) && !s.phaseAbsent;
   const int nPure = static_cast<int>(pures.size()), cols = nPure + (scalable ? 1 : 0);
   if (cols == 0) return false;
   const int M = static_cast<int>(basis.components.size());
@@ -605,13 +618,31 @@ bool ExtentsMinimiser::LinearMove(const Vec& a) {
     if (scalable) row[U(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
     rows.push_back(row);
   }
-  if (!tp) {  // the gas keeps its room
+  // Per pure component, what the gas as a whole holds of its law: scaled with the gas, it moves the
+  // component the other way.
+  Vec gasInLaw(U(M), 0.0);
+  if (gasWithItsRoom)
+    for (int k = 0; k < M; ++k)
+      if (!Mixing(basis.components[U(k)]))
+        for (int j : basis.formed)
+          if (Mixing(j)) gasInLaw[U(k)] += basis.law(k, j) * s.n[U(j)];
+  if (!tp) {  // the gas keeps its room, or grows with the room the condensed phases free
     Vec row(U(cols), 0.0);
     for (int p = 0; p < nPure; ++p) {
       row[U(p)] = P.vCond[U(pures[U(p)])];
       for (int k = 0; k < M; ++k)
         if (!Mixing(basis.components[U(k)]))
           row[U(p)] -= basis.law(k, pures[U(p)]) * P.vCond[U(basis.components[U(k)])];
+    }
+    if (gasWithItsRoom) {
+      double room = cond.gasVolume, terms = volume;  // the gas's room is the vessel less the condensed phases
+      for (int k = 0; k < M; ++k) {
+        room -= gasInLaw[U(k)] * P.vCond[U(basis.components[U(k)])];
+        terms += std::fabs(gasInLaw[U(k)] * P.vCond[U(basis.components[U(k)])]);
+      }
+      // A room that cancels to the rounding of the vessel is none: the gas grows exactly into what the
+      // components free.
+      row[U(nPure)] = std::fabs(room) <= kBalancedShare * terms ? 0 : room;
     }
     rows.push_back(row);
   }
@@ -637,8 +668,10 @@ bool ExtentsMinimiser::LinearMove(const Vec& a) {
   for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
   // The pure components' changes, and the first bound in a direction.
   Vec dn(U(M), 0.0);
-  for (int k = 0; k < M; ++k)
+  for (int k = 0; k < M; ++k) {
     for (int p = 0; p < nPure; ++p) dn[U(k)] -= basis.law(k, pures[U(p)]) * dir[U(p)];
+    if (gasWithItsRoom) dn[U(k)] -= gasInLaw[U(k)] * dir[U(nPure)];
+  }
   auto bound = [&](double sign) {
     double alpha = kInf;
     for (int p = 0; p < nPure; ++p)
@@ -660,6 +693,10 @@ bool ExtentsMinimiser::LinearMove(const Vec& a) {
     }
   }
   if (!std::isfinite(alpha) || !(alpha > 0)) return false;
+  // At constant volume the gas cannot go: it is what the pressure is made of. A move towards a
+  // vessel full of condensed phases is not taken (the function is linear only along this line, and
+  // the minimum may lie beside it, with some gas).
+  if (gasWithItsRoom && !(1 + alpha * sign * dir[U(nPure)] > kRoundingShare)) return false;
   State t = s;
   for (int p = 0; p < nPure; ++p) {
     const int j = pures[U(p)];
@@ -892,6 +929,8 @@ ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
     complete = complete || res.reactionComplete[U(r)];
   }
   if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
+  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
   res.status = status;
   out.zeta = s.phaseAbsent ? 0 : std::exp(cond.lnTotal) * scale;
   return out;
@@ -957,7 +996,11 @@ ExtentsMinimiser::StepResult ExtentsMinimiser::Iterate(double& lastStep, Equilib
 }
 
 ExtentsResult ExtentsMinimiser::Run() {
-  if (!Prepare() || !SetComponents(s)) return ExtentsResult{};
+  if (!Prepare() || !SetComponents(s)) {
+    ExtentsResult none;
+    if (noRoom) none.equilibrium.status = EquilibriumStatus::NoRoomForGas;
+    return none;
+  }
   double lastStep = kInf;
   while (iterations < opt.maxIterations) {
     ++iterations;

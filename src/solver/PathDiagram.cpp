@@ -66,15 +66,10 @@ class Path {
       p = t_.p;
       return true;
     }
-    double gas = 0, condensed = 0;
-    for (int i = 0; i < t_.substances; ++i) {
-      const SpeciesData& sp = m.species[U(i)];
-      if (sp.pure)
-        condensed += n[U(i)] * sp.v;
-      else
-        gas += n[U(i)];
-    }
-    const double room = pr.V - condensed;
+    double gas = 0;
+    for (int i = 0; i < t_.substances; ++i)
+      if (!m.species[U(i)].pure) gas += n[U(i)];
+    const double room = GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n);
     if (!(room > 0)) return false;
     p = gas * kGasConstant * T / room;
     return true;

@@ -6,6 +6,7 @@
 #include "exchange/CodeNames.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
+#include "solver/CubicEquation.h"
 #include "solver/GasModelChecks.h"
 
 #include <algorithm>
@@ -317,28 +318,6 @@ D SignedRootOfCubicA(const CubicForm& f, D Tc, D pc, double omega, D T) {
   return Sqrt(D(f.omegaA * R * R) * Tc * Tc / pc) * m;
 }
 
-// The real roots of z^3 + c2 z^2 + c1 z + c0 above `floor`: the largest and the smallest.
-bool CubicRoots(double c2, double c1, double c0, double floor, double& largest, double& smallest) {
-  double z = 1 + std::fabs(c2) + std::fabs(c1) + std::fabs(c0);  // above every root
-  for (int k = 0; k < 200; ++k) {
-    const double f = ((z + c2) * z + c1) * z + c0;
-    const double d = (3 * z + 2 * c2) * z + c1;
-    if (!(d > 0)) break;
-    const double step = f / d;
-    z -= step;
-    if (std::fabs(step) <= 1e-15 * std::max(1.0, std::fabs(z))) break;
-  }
-  if (!(z > floor) || !std::isfinite(z)) return false;
-  largest = smallest = z;
-  const double q1 = c2 + z, q0 = c1 + z * q1;  // the remaining quadratic z^2 + q1 z + q0
-  const double disc = q1 * q1 - 4 * q0;
-  if (disc >= 0) {
-    const double low = (-q1 - std::sqrt(disc)) / 2;
-    if (low > floor && low < z) smallest = low;
-  }
-  return true;
-}
-
 class CubicModel final : public PhaseModel {
  public:
   CubicModel(const GasModelSpec& s, const CubicForm& f)
@@ -515,13 +494,22 @@ class CubicModel final : public PhaseModel {
     const double c2 = (d1 + d2 - 1) * B - 1;
     const double c1 = A + d1 * d2 * B * B - (d1 + d2) * B * (B + 1);
     const double c0 = -(A * B + d1 * d2 * B * B * (B + 1));
+    if (!(B > 0)) return false;
+    // The roots above the co-volume that are roots to rounding: the largest and the smallest.
+    const CubicRealRoots roots = CubicRoots(c2, c1, c0, B);
     double big = 0, small = 0;
-    if (!(B > 0) || !CubicRoots(c2, c1, c0, B, big, small)) return false;
+    s.roots = 0;
+    for (int k = 0; k < roots.count; ++k) {
+      const double z = roots.z[Idx(k)];
+      if (!IsCubicRoot(c2, c1, c0, z)) continue;
+      if (s.roots++ == 0) small = z;
+      big = z;
+    }
+    if (s.roots == 0) return false;
     auto g = [&](double z) {  // g(residual)/RT of the fluid at root z
       return z - 1 - std::log(z - B) - A / (B * (d1 - d2)) * std::log((z + d1 * B) / (z + d2 * B));
     };
-    s.roots = small < big ? 3 : 1;
-    s.Z = spec_.root == CubicRoot::Stable && small < big && g(small) < g(big) ? small : big;
+    s.Z = spec_.root == CubicRoot::Stable && s.roots > 1 && g(small) < g(big) ? small : big;
     s.logRatio = std::log((s.Z + d1 * B) / (s.Z + d2 * B));
     s.lnPhiPure = g(s.Z);
     return std::isfinite(s.lnPhiPure);

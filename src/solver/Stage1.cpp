@@ -158,7 +158,8 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     res.message = std::string("temperature or pressure missing or outside ") + RangeText();
     return res;
   }
-  if (task.ulichOption < 0 || task.ulichOption > 5 || (task.ulichOption == 4 && !(task.constantCpTemperature > 0))) {
+  if (task.ulichOption < kUlichExact || task.ulichOption > kLastUlichOption ||
+      (task.ulichOption == kUlichAtChosenTemperature && !(task.constantCpTemperature > 0))) {
     res.code = stage1::kUlichOption;
     res.message = "heat-capacity option unknown, or no temperature for a constant heat capacity";
     return res;

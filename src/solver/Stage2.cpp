@@ -199,9 +199,19 @@ int CodeOf(EquilibriumStatus status) {
     case EquilibriumStatus::NoDescent: return stage2::kNoDescent;
     case EquilibriumStatus::ActiveSetCycling: return stage2::kPhaseCycling;
     case EquilibriumStatus::Unbounded:
+    case EquilibriumStatus::NoRoomForGas:
     case EquilibriumStatus::Invalid: break;
   }
   return stage2::kNoEquilibrium;
+}
+
+bool PracticallyComplete(const EquilibriumResult& eq, int reaction) {
+  return Idx(reaction) < eq.reactionComplete.size() && eq.reactionComplete[Idx(reaction)];
+}
+
+void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ) {
+  for (std::size_t r = 0; r < deltaRZ.size(); ++r)
+    if (PracticallyComplete(eq, static_cast<int>(r))) deltaRZ[r] = 0;
 }
 
 const char* StatusText(EquilibriumStatus status) {
@@ -213,6 +223,8 @@ const char* StatusText(EquilibriumStatus status) {
     case EquilibriumStatus::NoDescent: return "not converged: no further decrease found";
     case EquilibriumStatus::ActiveSetCycling: return "not converged: phases kept appearing and vanishing";
     case EquilibriumStatus::Unbounded: return "the amounts grow without limit (stoichiometry not balanced)";
+    case EquilibriumStatus::NoRoomForGas:
+      return "the condensed phases fill the volume, no room is left for a gas (the pressure is not defined)";
     case EquilibriumStatus::Invalid: return "no state to start from";
   }
   return "";
@@ -422,6 +434,26 @@ std::string NoEndTemperature(const Stage2Task& t) {
   return std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
 }
 
+Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, const TriedTemperatures& tried,
+                            const std::vector<std::string>& formulas) {
+  const CpCheck negative = CheckWhereNoEndTemperature(table, t.p, tried, formulas);
+  if (negative.code != stage2::kOk) return Fault{negative.code, negative.message};
+  return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+}
+
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res) {
+  constexpr double kRoomResolution = 1e-7;  // the results show seven digits
+  const double share = rounding / room;
+  if (!(share > kRoomResolution) || !stage2::HasValues(res.code)) return;
+  res.info.push_back("The gas has V/m^3 = " + ExpNumber(room) +
+                     " of room beside the condensed phases, whose amounts show the volume they free or take only to "
+                     "a share " +
+                     ExpNumber(share) + " of it: pressure and amounts are uncertain by as much");
+  if (res.code != stage2::kOk) return;
+  res.code = stage2::kGasRoomUnresolved;
+  res.message = res.info.back();
+}
+
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
   std::vector<std::string> formulas;
   for (const SubstanceData& s : substances) formulas.push_back(s.komp.Formel.trimmed());
@@ -432,14 +464,14 @@ std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances
 
 namespace {
 
-// Whether reaction r of a converged run is held away from equilibrium: a species it needs is
-// missing (a pure phase absent, a phase empty, a species that cannot form). A run that did not
-// converge holds nothing; it stopped.
-bool HeldAtItsAffinity(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
-  if (!Reached(eq.status)) return false;
-  for (int i = 0; i < problem.substances; ++i)
-    if (problem.nu[Idx(i)][Idx(r)] != 0 && !(eq.n[Idx(i)] > 0)) return true;
-  return false;
+// The mark of a reaction away from zero delta(R)z in a run that looked for the equilibrium. A
+// converged run has every reaction at its equilibrium or held by a missing species (a pure phase
+// absent, a phase empty, a species that cannot form), by its own potentials; a run that did not
+// converge holds nothing, it stopped.
+const char* AwayFromZeroMark(const EquilibriumProblem& problem, const EquilibriumResult& eq, int r) {
+  if (!Reached(eq.status)) return "  (not at equilibrium)";
+  if (HeldByAMissingSpecies(problem, eq, r)) return "  (held: a phase it needs is absent or a species cannot form)";
+  return "";  // at its equilibrium by the run's potentials: the value above is their rounding
 }
 
 // How a run of NEWTON's procedure that stopped came to its equilibrium after all.
@@ -479,11 +511,10 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     const double affinity = o.deltaRZ[Idx(r)] / (kGasConstant * o.T);
     std::string line = "Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
                        ", delta(R)z/RT = " + ExpNumber(affinity);
-    if (!given && eq.reactionComplete[Idx(r)])
+    if (!given && PracticallyComplete(eq, r))
       line += "  (practically complete)";
     else if (!given && !(std::fabs(affinity) < EquilibriumOptions{}.tolerance))
-      line += HeldAtItsAffinity(s.problem, eq, r) ? "  (held: a phase it needs is absent or a species cannot form)"
-                                                  : "  (not at equilibrium)";
+      line += AwayFromZeroMark(s.problem, eq, r);
     L.push_back(line);
   }
   for (int i = 0; i < t.substances; ++i) {
@@ -733,16 +764,43 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
   return true;
 }
 
+// The vessel of the isochoric types: the volume of the start mixture, the room its gas fills
+// (apart from the volume: beside a bulk solid the room of a trace of gas is below the rounding
+// of the whole), and the start's molar volumes of the pure phases.
+struct Vessel {
+  double V = 0, room = 0;
+  std::vector<double> startVolumes;  // per substance, m^3/kmol (0 for the mixing phase's)
+};
+
+Vessel VesselOf(const Stage2Task& t, const SystemModel& startModel) {
+  const SystemState<double> start = EvaluateSystem<double>(startModel, t.n0, t.p, false);
+  Vessel vessel{start.V, start.gasVolume, {}};
+  for (const SpeciesData& sp : startModel.species) vessel.startVolumes.push_back(sp.pure ? sp.v : 0.0);
+  return vessel;
+}
+
+// The vessel held by a problem at the problem's temperature: the feed's gas has the start's room
+// less what the pure phases of the feed expanded by since the start.
+void HoldVessel(const Stage2Task& t, const Vessel& vessel, EquilibriumProblem& pr) {
+  pr.V = vessel.V;
+  double expanded = 0;
+  for (int i = 0; i < t.substances; ++i)
+    if (pr.pure[Idx(i)]) expanded += t.n0[Idx(i)] * (pr.vCond[Idx(i)] - vessel.startVolumes[Idx(i)]);
+  const double room = vessel.room - expanded;
+  pr.feedGasRoom = room > 0 && room <= pr.V ? room : 0;  // (0: from V, where no gas has room either)
+}
+
 // The setup of a non-isothermal type at temperature T from the database; false when the data
 // are not usable there.
-bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, double volume, Setup& s, std::string& why) {
+bool SetupAt(const Stage2Task& t, const StandardTable& table, double T, const Vessel& vessel, Setup& s,
+             std::string& why) {
   std::vector<StandardValues> values;
   if (!table.At(T, t.p, values, why)) return false;
   const PureColumns c = ColumnsOf(values);
   std::string dependent;
   s = Setup{};
   BuildSetup(t, c, T, ReactionSums(t, c.g), s, dependent);
-  s.problem.V = volume;
+  HoldVessel(t, vessel, s.problem);
   return true;
 }
 
@@ -798,25 +856,28 @@ double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
 // at the start's pressure or volume. `s` and `e` receive that state.
 std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel,
-                                   double volume, bool given, bool independent, Setup& s, EndComposition& e) {
+                                   const Vessel& vessel, bool given, bool independent,
+                                   const std::vector<std::string>& formulas, Setup& s, EndComposition& e) {
   const EndCondition held = EndConditionOf(t.reactionType);
   const double target = HeldTarget(t, startModel);
+  TriedTemperatures tried;
   auto difference = [&](double T) -> std::optional<double> {
+    tried.Add(T);
     Setup at;
     EndComposition end;
     std::string ignored;
-    if (!SetupAt(t, table, T, volume, at, ignored) || !EndAmounts(t, at, given, independent, end)) return std::nullopt;
+    if (!SetupAt(t, table, T, vessel, at, ignored) || !EndAmounts(t, at, given, independent, end)) return std::nullopt;
     const double value = HeldValue(held, EvaluateSystem<double>(at.model, end.n, end.p, EndAsPure(t))) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
   };
   const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
-  if (!T) return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+  if (!T) return NoEndTemperatureFault(t, table, tried, formulas);
   std::string why;
-  if (!SetupAt(t, table, *T, volume, s, why)) return Fault{stage2::kNoEquilibrium, why};
+  if (!SetupAt(t, table, *T, vessel, s, why)) return Fault{stage2::kNoEquilibrium, why};
   if (!EndAmounts(t, s, given, independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
   if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T))
-    return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
+    return NoEndTemperatureFault(t, table, tried, formulas);
   return std::nullopt;
 }
 
@@ -839,13 +900,15 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 
   // The volume held at constant V is that of the start mixture.
   const SystemModel startModel = s.model;
-  s.problem.V = EvaluateSystem<double>(startModel, t.n0, t.p, false).V;
+  const Vessel vessel = VesselOf(t, startModel);
+  HoldVessel(t, vessel, s.problem);
   const bool given = t.xiGiven || !independent;
   EndComposition e;
   std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     table.emplace(t, substances);
-    if (std::optional<Fault> fault = SolveEndState(t, *table, startModel, s.problem.V, given, independent, s, e)) {
+    if (std::optional<Fault> fault =
+            SolveEndState(t, *table, startModel, vessel, given, independent, FormulasOf(substances), s, e)) {
       res.code = fault->code;
       res.message = fault->why;
       return;
@@ -909,6 +972,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     for (int i = 0; i < N; ++i) a += t.nu[Idx(i)][Idx(r)] * muRT[Idx(i)];
     o.deltaRZ.push_back(a * RT);
   }
+  if (!given) ZeroWherePracticallyComplete(e.eq, o.deltaRZ);
   Products(t, s, n, pEnd, o);
   FillStateValues(t, startModel, s, n, pEnd, o);
   o.tMean = MeanTemperature(t.T, o.T);
@@ -921,16 +985,19 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   }
   InfoLines(t, s, FormulasOf(substances), e.eq, given, res);
   AnalysisLines(t, exergy, s, res);
+  if (IsIsochoric(t.reactionType)) {
+    const EquilibriumProblem& pr = s.problem;
+    NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res);
+  }
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {
     if (!nonIsothermal) {
       result.diagram = ExtentDiagram(s.model, s.problem, t, o);
     } else {
-      const double volume = s.problem.V;
       const ModelAt modelAt = [&](double T, SystemModel& model, EquilibriumProblem& problem) {
         Setup at;
         std::string ignored;
-        if (!SetupAt(t, *table, T, volume, at, ignored)) return false;
+        if (!SetupAt(t, *table, T, vessel, at, ignored)) return false;
         model = at.model;
         problem = at.problem;
         return true;

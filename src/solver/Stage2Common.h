@@ -3,6 +3,8 @@
 // phase models (Stage2Phases.cpp) share.
 #include "solver/EnergyBalance.h"
 #include "solver/Equilibrium.h"
+#include "solver/Fault.h"
+#include "solver/HeatCapacityCheck.h"
 #include "solver/Stage2.h"
 #include "solver/SystemState.h"
 
@@ -34,6 +36,14 @@ const char* StatusText(EquilibriumStatus status);
 std::string ProcedureText(const Stage2Task& t, bool phaseModels);
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances);
 
+// Whether the run found reaction r practically complete (the task's reactions come first in the
+// run's system).
+bool PracticallyComplete(const EquilibriumResult& eq, int r);
+// delta(R)z of such a reaction is 0: its equilibrium lies where an amount it needs is below the
+// doubles, and that amount's potential taken at the 1E-300 floor would give the reaction an
+// affinity it has not.
+void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ);
+
 // The scalars 10 to 37 of the head and the differences end - start, from the states of the start
 // and the end as mixtures (sm, em) and as pure substances (sp, ep); n the end amounts.
 void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const SystemState<double>& sm,
@@ -46,6 +56,12 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
 // written then).
 bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
                   const std::vector<SubstanceData>& substances, bool energies, solverfiles::FromDl2& res);
+
+// At constant volume, where the rounding of the condensed amounts, as volume (see
+// CondensedRounding), is more than the results' digits resolve of the gas's `room`: the warning
+// that pressure and amounts are uncertain by that share, and its line in the information. (It
+// goes in where the result has no other code; an error is left as it is.)
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res);
 
 // ---- The non-isothermal reaction types ----------------------------------------------------------
 
@@ -72,5 +88,10 @@ bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2T
 // The line of the information that names the end temperature found, and the message when none is.
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o);
 std::string NoEndTemperature(const Stage2Task& t);
+// The fault of a search that found no end temperature: a heat capacity that turns negative on the
+// way to the temperatures it tried (the error naming the substance and the temperature), else
+// that no temperature holds the start's function.
+Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, const TriedTemperatures& tried,
+                            const std::vector<std::string>& formulas);
 
 }  // namespace qv::thermo::stage2detail

@@ -326,6 +326,7 @@ bool AddResidual(const PhaseModel* model, double T, double p, const Vec& n, Need
   s.H += r.h;
   s.S_ += r.s;
   s.V += r.v;
+  if (model->IsGas()) s.gasVolume += r.v;
   if (needs == Needs::Functions) return true;
   const double dT = kCpStep * T, dp = kCpStep * p;
   if (!PhaseResidual(model, T + dT, p, n, up) || !PhaseResidual(model, T - dT, p, n, down) ||
@@ -359,6 +360,7 @@ bool Evaluate(const Stage& st, const System& sys, const Vec& n, double p, State&
       entropy -= R * std::log(a / gasTotal * p / kStandardPressure);
       v = R * T / p;
       s.gasAmount += a;
+      s.gasVolume += a * v;
       gasAmounts[Idx(sys.problem.modelIndex[k])] += a;
     } else {
       h += d.v * (p - st.t.p);
@@ -403,6 +405,7 @@ bool EvaluateSeparated(const Stage& st, const Vec& amounts, double p, State& s, 
     s.Cp += part.Cp;
     s.Cv += part.Cv;
     s.gasAmount += part.gasAmount;
+    s.gasVolume += part.gasVolume;
   }
   Close(s, st.t.T, p);
   return true;
@@ -566,10 +569,77 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
   return true;
 }
 
-// The pressure at which `solve(p, out)` (the state at p, into out) fills the volume V0. First secant steps on ln V over
-// ln p from the ideal-gas estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
-// bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises, so the root is
-// bracketed and a jump of the volume is found where it happens.
+// The vessel of the isochoric types: its volume and, apart from it, the room of the start's gas
+// (beside a bulk condensed phase a trace of gas has less room than the rounding of the whole
+// volume), with the start's condensed amount (pure phase or liquid) and molar volume of every
+// substance. No vessel (V 0) at constant pressure.
+struct Vessel {
+  double V = 0, room = 0;
+  Vec condensed, volumes;  // per substance
+  bool Held() const { return V > 0; }
+};
+
+// The condensed amount of each substance of a solved system: its pure phase or its liquid.
+Vec CondensedAmounts(const Stage& st, const Solved& s) {
+  Vec condensed(Idx(st.t.substances), 0.0);
+  for (std::size_t k = 0; k < s.n.size(); ++k)
+    if (s.sys.place[k] != Place::Gas) condensed[Idx(s.sys.origin[k])] += std::max(0.0, s.n[k]);
+  return condensed;
+}
+
+// The molar volume of every substance condensed, at the stage's temperature.
+Vec CondensedVolumes(const Stage& st) {
+  Vec volumes;
+  for (const SpeciesData& d : st.own) volumes.push_back(d.v);
+  return volumes;
+}
+
+// The vessel that the start `start` of state `s` fills.
+Vessel VesselOf(const Stage& st, const Solved& start, const State& s) {
+  return {s.V, s.gasVolume, CondensedAmounts(st, start), CondensedVolumes(st)};
+}
+
+// The gas's volume of the solved state `at` at p, and the room the vessel leaves it: the start's
+// room less what the condensed phases took since, by their amounts and by their expansion to the
+// stage's temperature, each difference taken apart (the room of a trace of gas keeps its own
+// digits). None where the state has no value.
+struct GasInVessel {
+  double gas = 0, room = 0;
+};
+std::optional<GasInVessel> GasInVesselAt(const Stage& st, const Vessel& vessel, const Solved& at, double p) {
+  State s;
+  if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions)) return std::nullopt;
+  const Vec condensed = CondensedAmounts(st, at);
+  double taken = 0;
+  for (int i = 0; i < st.t.substances; ++i) {
+    const double v = st.own[Idx(i)].v, was = vessel.condensed[Idx(i)];
+    taken += v * (condensed[Idx(i)] - was) + was * (v - vessel.volumes[Idx(i)]);
+  }
+  return GasInVessel{s.gasVolume, vessel.room - taken};
+}
+
+// The warning where the room of the gas of `at` is below the rounding of its condensed amounts.
+void NoteUnresolvedRoomIn(const Stage& st, const Vessel& vessel, const Solved& at, solverfiles::FromDl2& res) {
+  const std::optional<GasInVessel> in = GasInVesselAt(st, vessel, at, at.p);
+  if (in && in->room > 0)
+    NoteUnresolvedRoom(in->room, CondensedRounding(CondensedVolumes(st), vessel.condensed, CondensedAmounts(st, at)),
+                       res);
+}
+
+// How far the gas of the state overfills its room: zero where it fills the vessel, ln of the
+// gas's volume over its room about there, and bounded where either vanishes (a state all
+// condensed, or one whose condensed phases take the whole vessel).
+std::optional<double> Overfill(const Stage& st, const Vessel& vessel, const Solved& at, double p) {
+  const std::optional<GasInVessel> in = GasInVesselAt(st, vessel, at, p);
+  if (!in || !(in->gas + std::fabs(in->room) > 0)) return std::nullopt;
+  return 2 * (in->gas - in->room) / (in->gas + std::fabs(in->room));
+}
+
+// The pressure at which `solve(p, out)` (the state at p, into out) fills the vessel: its gas fills
+// the room the condensed phases leave. First secant steps on ln V over ln p from the ideal-gas
+// estimate (a gas, or a liquid beside it, settles in a few); where they fail (a phase appearing
+// bends the curve), a bracketing search: the volume of an equilibrium falls as the pressure rises,
+// so the root is bracketed and a jump of the volume is found where it happens.
 // Where the secant steps start: the pressure (0: the task's) and the slope d(ln V)/d(ln p) there, the
 // ideal gas's -1 unless a search nearby found it; after a search, the slope it found.
 struct PressureGuess {
@@ -580,24 +650,20 @@ struct PressureGuess {
 constexpr double kSlopeStep = 1e-6;
 
 template <class Solve>
-bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess& guess) {
-  auto volumeAt = [&](double p, double& lnV) {
+bool SecantPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& out, PressureGuess& guess) {
+  auto overfillAt = [&](double p, double& f) {
     solve(p, out);
-    State s;
-    if (!Converged(out) || !Evaluate(st, out.sys, out.n, p, s, Needs::Functions) || !(s.V > 0)) return false;
-    lnV = std::log(s.V);
-    return true;
+    const std::optional<double> over = Overfill(st, vessel, out, p);
+    f = over.value_or(0);
+    return over.has_value();
   };
-  const double lnV0 = std::log(V0);
   const double p0 = guess.p > 0 ? guess.p : st.t.p;
   double lnP0 = std::log(p0), f0 = 0;
-  if (!volumeAt(p0, f0)) return false;
-  f0 -= lnV0;
+  if (!overfillAt(p0, f0)) return false;
   if (std::fabs(f0) < kVolumeSettled) return true;
   double lnP1 = lnP0 - f0 / guess.slope, f1 = 0;  // Newton's step (the ideal gas: V proportional to 1/p)
   for (int k = 0; k < kPressureIterations; ++k) {
-    if (!volumeAt(std::exp(lnP1), f1)) return false;
-    f1 -= lnV0;
+    if (!overfillAt(std::exp(lnP1), f1)) return false;
     if (std::fabs(f1) < kVolumeSettled) return true;
     const double slope = f1 == f0 ? -1 : (f1 - f0) / (lnP1 - lnP0);
     if (slope < 0 && std::fabs(lnP1 - lnP0) > kSlopeStep) guess.slope = slope;
@@ -609,39 +675,40 @@ bool SecantPressure(const Stage& st, double V0, Solve solve, Solved& out, Pressu
 }
 
 template <class Solve>
-bool BracketedPressure(const Stage& st, double V0, Solve solve, Solved& out) {
-  auto volumeAt = [&](double p, Solved& at) -> std::optional<double> {
-    solve(p, at);
-    State s;
-    if (!Converged(at) || !Evaluate(st, at.sys, at.n, p, s, Needs::Functions) || !(s.V > 0)) return std::nullopt;
-    return s.V;
-  };
+bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& out) {
   Solved trial;  // its storage serves every pressure tried
   auto shortfall = [&](double p) -> std::optional<double> {
-    const std::optional<double> V = volumeAt(p, trial);
-    return V ? std::optional<double>(std::log(V0 / *V)) : std::nullopt;
+    solve(p, trial);
+    const std::optional<double> over = Overfill(st, vessel, trial, p);
+    return over ? std::optional<double>(-*over) : std::nullopt;
   };
   const std::optional<RisingRoot> root = SolveRising(shortfall, st.t.p, {kLowestPressure, kHighestPressure});
   if (!root) return false;
-  const std::optional<double> V = volumeAt(root->x, out);
-  if (V && std::fabs(std::log(V0 / *V)) < kVolumeSettled) return true;
+  solve(root->x, out);
+  const std::optional<double> over = Overfill(st, vessel, out, root->x);
+  if (over && std::fabs(*over) < kVolumeSettled) return true;
   if (!root->bracket) return false;
-  // The volume jumps at this pressure: the two states beside it, in the shares that fill V0.
+  // The volume jumps at this pressure: the two states beside it, in the shares that fill the vessel
+  // (the gas's volume and its room are both linear in the amounts).
   Solved low, high;
-  const std::optional<double> vLow = volumeAt(root->bracket->lo, low), vHigh = volumeAt(root->bracket->hi, high);
-  if (!vLow || !vHigh || !(*vLow > V0 && V0 > *vHigh)) return false;
-  if (!MixAcrossJump(low, high, (V0 - *vHigh) / (*vLow - *vHigh), out)) return false;
-  State s;
-  return Evaluate(st, out.sys, out.n, out.p, s, Needs::Functions) &&
-         std::fabs(std::log(V0 / s.V)) < kMixedVolumeSettled;
+  solve(root->bracket->lo, low);
+  solve(root->bracket->hi, high);
+  const std::optional<GasInVessel> a = GasInVesselAt(st, vessel, low, root->bracket->lo),
+                                   b = GasInVesselAt(st, vessel, high, root->bracket->hi);
+  if (!a || !b || !(a->gas > a->room && b->gas < b->room)) return false;
+  const double overfilled = a->gas - a->room, underfilled = b->room - b->gas;
+  if (!MixAcrossJump(low, high, underfilled / (overfilled + underfilled), out)) return false;
+  const std::optional<double> mixed = Overfill(st, vessel, out, out.p);
+  return mixed && std::fabs(*mixed) < kMixedVolumeSettled;
 }
 
 // `guess`: where the secant steps start instead of the task's pressure (the bracketing search
 // starts there in any case), and the slope they found.
 template <class Solve>
-bool PressureForVolume(const Stage& st, double V0, Solve solve, Solved& out, PressureGuess* guess = nullptr) {
+bool PressureForVolume(const Stage& st, const Vessel& vessel, Solve solve, Solved& out,
+                       PressureGuess* guess = nullptr) {
   PressureGuess fromTask;
-  return SecantPressure(st, V0, solve, out, guess ? *guess : fromTask) || BracketedPressure(st, V0, solve, out);
+  return SecantPressure(st, vessel, solve, out, guess ? *guess : fromTask) || BracketedPressure(st, vessel, solve, out);
 }
 
 // ---- Vapour and liquid ---------------------------------------------------------------------------
@@ -911,7 +978,8 @@ void InfoLines(const Stage& st, const std::vector<std::string>& formulas, const 
     L.push_back("NAPHTALI's procedure does not take the phase models: NEWTON's procedure (potentials) was used");
   for (int r = 0; r < t.reactions; ++r)
     L.push_back("Reaction " + std::to_string(r + 1) + ": ln K = " + ExpNumber(o.products[Idx(r)][4]) +
-                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[Idx(r)] / st.RT));
+                ", delta(R)z/RT = " + ExpNumber(o.deltaRZ[Idx(r)] / st.RT) +
+                (!given && PracticallyComplete(out.end.eq, r) ? "  (practically complete)" : ""));
   const System& sys = out.end.sys;
   for (int i = 0; i < t.substances; ++i) {
     std::string line = Fixed(name(i), 22) + " n/kmol = " + ExpNumber(o.nGlobal[Idx(i)]);
@@ -970,12 +1038,13 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 }
 
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
-// extents) at the task's pressure, or at the pressure at which it fills the volume V0 (> 0), its
-// search starting at `guess` (else the task's pressure).
-bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, double V0, SolvedEnd& out,
+// extents) at the task's pressure, or at the pressure at which it fills the vessel (where one is
+// held), its search starting at `guess` (else the task's pressure).
+bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, const Vessel& vessel, SolvedEnd& out,
               PressureGuess* guess = nullptr) {
   auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
-  const bool solved = V0 > 0 ? PressureForVolume(st, V0, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
+  const bool solved =
+      vessel.Held() ? PressureForVolume(st, vessel, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -1005,7 +1074,7 @@ struct EndInputs {
   Layout layout;
   const Vec& feed;
   bool given;
-  double V0;
+  const Vessel& vessel;
 };
 
 // The stage of a non-isothermal task at the temperatures a search tries, one after another. The
@@ -1044,7 +1113,7 @@ class MovingStage {
 // The end at temperature T with the stage there (`task` and `stage` keep what the end refers to).
 bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>& stage, SolvedEnd& out) {
   return !BuildStageAt(in.t, in.table, T, in.substances, in.unifac, task, stage) &&
-         SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out);
+         SolveEnd(*stage, in.layout, in.feed, in.given, in.vessel, out);
 }
 
 // Where the searches for the pressure that fills the volume start, at every temperature the search
@@ -1054,19 +1123,26 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
 enum class PressureStart { Task, Last };
 
 // The end temperature of a non-isothermal type: where the end state, with the models' residual
-// and excess functions, has the start's entropy, enthalpy or internal energy (`target`).
-std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, PressureStart start) {
+// and excess functions, has the start's entropy, enthalpy or internal energy (`target`); and the
+// temperatures the search tried.
+struct EndSearch {
+  std::optional<RisingRoot> root;
+  TriedTemperatures tried;
+};
+EndSearch EndTemperature(const EndInputs& in, double target, PressureStart start) {
   const EndCondition held = EndConditionOf(in.t.reactionType);
   MovingStage moving(in);
   double lastT = NAN;  // the temperature of the last end found
   PressureGuess last;  // its pressure and slope
+  EndSearch search;
   auto difference = [&](double T) -> std::optional<double> {
+    search.tried.Add(T);
     const Stage* stage = moving.At(T);
     SolvedEnd out;
     State s;
     PressureGuess guess;
     if (start == PressureStart::Last && lastT > 0) guess = {last.p * T / lastT, last.slope};
-    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.V0, out, &guess) || !Converged(out.end) ||
+    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.vessel, out, &guess) || !Converged(out.end) ||
         !EndStateOf(*stage, out, s, Needs::Functions))
       return std::nullopt;
     lastT = T;
@@ -1075,7 +1151,8 @@ std::optional<RisingRoot> EndTemperature(const EndInputs& in, double target, Pre
     if (!std::isfinite(value)) return std::nullopt;
     return value;
   };
-  return SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
+  search.root = SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
+  return search;
 }
 
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
@@ -1095,7 +1172,7 @@ bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target
     State s;
     return EndStateOf(es, out, s) && HoldsTarget(held, s, target, es.t.T);
   };
-  if (SolveEnd(es, in.layout, in.feed, in.given, in.V0, out) && holds()) return true;
+  if (SolveEnd(es, in.layout, in.feed, in.given, in.vessel, out) && holds()) return true;
   if (!root.bracket) return false;
   Stage2Task lowTask, highTask;
   std::optional<Stage> lowStage, highStage;
@@ -1119,12 +1196,12 @@ struct PathPoint {
 };
 
 // The system at amounts n (per substance, held as they are) at the task's pressure, or at the
-// pressure at which it fills the volume V0 (> 0), and its state there.
-bool StillAt(const Stage& st, Layout layout, const Vec& n, double V0, Solved& at, State& s,
+// pressure at which it fills the vessel (where one is held), and its state there.
+bool StillAt(const Stage& st, Layout layout, const Vec& n, const Vessel& vessel, Solved& at, State& s,
              Needs needs = Needs::HeatCapacities) {
   auto still = [&](double p, Solved& out) { SolveAt(st, layout, p, n, false, out); };
-  if (V0 > 0) {
-    if (!PressureForVolume(st, V0, still, at)) return false;
+  if (vessel.Held()) {
+    if (!PressureForVolume(st, vessel, still, at)) return false;
   } else {
     still(st.t.p, at);
   }
@@ -1149,25 +1226,26 @@ bool PointOf(const Stage& st, const Solved& at, const State& s, PathPoint& pt) {
   return std::isfinite(pt.lnProduct);
 }
 
-bool PointAt(const Stage& st, Layout layout, const Vec& n, double V0, PathPoint& pt) {
+bool PointAt(const Stage& st, Layout layout, const Vec& n, const Vessel& vessel, PathPoint& pt) {
   Solved at;
   State s;
-  return StillAt(st, layout, n, V0, at, s) && PointOf(st, at, s, pt);
+  return StillAt(st, layout, n, vessel, at, s) && PointOf(st, at, s, pt);
 }
 
 // The one reaction over the substances in their own phases at the stage's T, held at constant T
-// and p, or V0 (> 0): the ideal system whose extent range and points the diagrams share.
-EquilibriumProblem PathProblem(const Stage& st, double V0) {
+// and p, or in the vessel: the ideal system whose extent range and points the diagrams share.
+EquilibriumProblem PathProblem(const Stage& st, const Vessel& vessel) {
   const Stage2Task& t = st.t;
   EquilibriumProblem path;
   path.substances = t.substances;
   path.reactions = 1;
   path.nu = t.nu;
   path.n0 = t.n0;
-  path.held = V0 > 0 ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
+  path.held = vessel.Held() ? HeldConstant::TemperatureVolume : HeldConstant::TemperaturePressure;
   path.T = t.T;
   path.p = path.pRef = t.p;
-  path.V = V0;
+  path.V = vessel.V;
+  path.feedGasRoom = vessel.room <= vessel.V ? vessel.room : 0;
   for (const SpeciesData& d : st.own) {
     path.pure.push_back(d.pure);
     path.mu0.push_back(d.g / st.RT);
@@ -1178,16 +1256,16 @@ EquilibriumProblem PathProblem(const Stage& st, double V0) {
 
 // The ideal builder gives the range of Xi, the points and the labels; every value is then the
 // real system's, the derivatives along Xi by central differences.
-std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, double V0, const State& start,
-                                                    const State& startPure, const State& end, const State& endPure,
-                                                    const Stage2Output& o) {
+std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layout, const Vessel& vessel,
+                                                    const State& start, const State& startPure, const State& end,
+                                                    const State& endPure, const Stage2Output& o) {
   const Stage2Task& t = st.t;
   SystemModel ideal;
   ideal.T = t.T;
   ideal.pRef = t.p;
   ideal.mixing = st.LiquidOnly() ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
   ideal.species = st.own;
-  solverfiles::DiagramData d = ExtentDiagram(ideal, PathProblem(st, V0), t, o);
+  solverfiles::DiagramData d = ExtentDiagram(ideal, PathProblem(st, vessel), t, o);
   d.header = DiagramHeaders(t, o, startPure, start, end, endPure);
   constexpr double kStepShare = 1e-4;  // of the range of the points
   const double range = d.rows.size() > 1 ? d.rows.back().xi - d.rows.front().xi : 0;
@@ -1206,7 +1284,7 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
     auto at = [&](double shift, PathPoint& pt) {
       Vec m = n;
       for (int i = 0; i < t.substances; ++i) m[Idx(i)] += t.nu[Idx(i)][0] * shift;
-      return PointAt(st, layout, m, V0, pt);
+      return PointAt(st, layout, m, vessel, pt);
     };
     if (!at(0, c) || !at(h, up) || !at(-h, down)) continue;
     auto slope = [&](double State::*f) { return (up.s.*f - down.s.*f) / (2 * h); };
@@ -1247,13 +1325,12 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
 
 // The diagram of a non-isothermal type along its path: per extent the temperature at which the
 // real system of those amounts (held, not in equilibrium) has the start's S, H or U (`target`) at
-// the start's pressure or volume in.V0 (> 0), and every column of the real system there.
+// the start's pressure or in its vessel, and every column of the real system there.
 solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, const State& start, const State& startPure,
                                          const State& end, const State& endPure, const Stage& startStage,
                                          const Stage2Output& o) {
   const Stage2Task& t = in.t;
   const Layout layout = in.layout;
-  const double V0 = in.V0;
   const EndCondition held = EndConditionOf(t.reactionType);
   const bool endAsPure = EndAsPure(t);
   solverfiles::DiagramData d;
@@ -1276,7 +1353,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     const Stage* stage = nullptr;
     auto heldState = [&](double T, State& s, Needs needs) {
       stage = moving.At(T);
-      if (!stage || !StillAt(*stage, layout, n, V0, still, mixture, needs)) return false;
+      if (!stage || !StillAt(*stage, layout, n, in.vessel, still, mixture, needs)) return false;
       if (!endAsPure) s = mixture;
       return !endAsPure || EvaluateSeparated(*stage, n, still.p, s, needs);
     };
@@ -1308,7 +1385,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     lastT[1] = T;
     return PathState{T, pt.p, amount, pt.lnProduct, pt.s};
   };
-  AddPathRows(t, PathProblem(startStage, V0), at, d);
+  AddPathRows(t, PathProblem(startStage, in.vessel), at, d);
   return d;
 }
 }  // namespace
@@ -1415,7 +1492,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.head.xi = xi;
   }
   // The end: at the task's temperature, or at the one where it holds the start's S, H or U.
-  const double V0 = isochoric ? startState.V : 0;
+  const Vessel vessel = isochoric ? VesselOf(st, start, startState) : Vessel{};
   Stage2Task endTask;
   std::optional<Stage> endStage;
   double target = 0;                   // the start's S, H or U that a non-isothermal type holds
@@ -1428,28 +1505,29 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     }
     table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
-    const EndInputs in{t, *table, substances, unifac, layout, feed, given, V0};
+    const EndInputs in{t, *table, substances, unifac, layout, feed, given, vessel};
     // At constant volume the search tries its pressures from the last one found; the end is then
     // solved from the task's pressure, as the isothermal type solves it. Where that end does not
     // hold the start's function (the pressures from the last one went another way, near a phase
     // appearing), the search is made again with every pressure from the task's.
     const PressureStart first = isochoric ? PressureStart::Last : PressureStart::Task;
     bool ended = false;
-    std::string failure;
+    Fault failure;
     for (const PressureStart start : {first, PressureStart::Task}) {
-      const std::optional<RisingRoot> root = EndTemperature(in, target, start);
+      const EndSearch search = EndTemperature(in, target, start);
+      const std::optional<RisingRoot>& root = search.root;
       std::optional<Fault> notBuilt;
       if (root) notBuilt = BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage);
       ended = root && !notBuilt && EndHoldingTarget(in, *root, target, *endStage, out);
-      failure = notBuilt ? notBuilt->why : NoEndTemperature(t);
+      failure = notBuilt ? *notBuilt : NoEndTemperatureFault(t, *table, search.tried, FormulasOf(substances));
       if (ended || start == PressureStart::Task) break;
     }
     if (!ended) {
-      res.code = codes::kNoEquilibrium;
-      res.message = failure;
+      res.code = failure.code;
+      res.message = failure.why;
       return;
     }
-  } else if (!SolveEnd(st, layout, feed, given, V0, out)) {
+  } else if (!SolveEnd(st, layout, feed, given, vessel, out)) {
     res.code = codes::kNoEquilibrium;
     res.message =
         std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
@@ -1471,6 +1549,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     return;
   }
   FillHead(es, out, o);
+  if (!given) ZeroWherePracticallyComplete(out.end.eq, o.deltaRZ);
   if (!EvaluateSeparated(es, o.nGlobal, out.end.p, endPure)) endPure = State{};
   double homogeneous[4] = {0, 0, 0, 0};
   if (st.VapourLiquid()) {
@@ -1485,9 +1564,9 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   // of a non-isothermal type; the program asks for none with vapour and liquid).
   if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid()) {
     if (!nonIsothermal)
-      result.diagram = RealDiagram(st, layout, V0, startState, startPure, endState, endPure, o);
+      result.diagram = RealDiagram(st, layout, vessel, startState, startPure, endState, endPure, o);
     else
-      result.diagram = RealPathDiagram({t, *table, substances, unifac, layout, feed, given, V0}, target, startState,
+      result.diagram = RealPathDiagram({t, *table, substances, unifac, layout, feed, given, vessel}, target, startState,
                                        startPure, endState, endPure, st, o);
   }
   if (!CompleteHead(t, es.t.deltaRG0, substances, st.energies, res)) {
@@ -1518,6 +1597,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
     res.message = modelNote;
+  if (vessel.Held()) NoteUnresolvedRoomIn(es, vessel, out.end, res);
   CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
 }
 

@@ -243,8 +243,7 @@ Role RoleOf(int cpEquation, int phaseChoice) {
 
 bool HasConventionalEntropy(const SubstanceInput& in, Role role) {
   const KompRec& k = in.data.komp;
-  const bool realState =
-      role == Role::PureSolid || (role == Role::PureLiquid && (k.Phase == 0 || k.Phase == 3 || k.Phase == 4));
+  const bool realState = role == Role::PureSolid || (role == Role::PureLiquid && RealStateMayBeLiquid(k.Phase));
   return (realState ? k.S298 : k.SIG) > 0;
 }
 
@@ -254,7 +253,7 @@ StandardValues ComputeStandard(const SubstanceInput& in, Role role, const Standa
   switch (role) {
     case Role::PureSolid: PurePhase(in, o, T, p, SolidVolume(in, T), out); break;
     case Role::PureLiquid:
-      if (k.Phase == 0 || k.Phase == 3 || k.Phase == 4)
+      if (RealStateMayBeLiquid(k.Phase))
         PurePhase(in, o, T, p, LiquidVolume(in, T), out);
       else
         LiquidFromGas(in, IdealGasCpCode(in.data), o, T, p, out);

@@ -53,6 +53,7 @@ template <class S>
 struct SystemState {
   S G, H, S_, V, U, A, Cp, Cv;
   S gasAmount, mixAmount;
+  S gasVolume;  // of the gas phase alone (at constant volume its room, apart from the condensed phases')
 };
 
 // The state for amounts n at pressure p; `separated`: every substance as a pure substance.
@@ -84,6 +85,7 @@ SystemState<S> EvaluateSystem(const SystemModel& m, const std::vector<S>& n, S p
       if (gas) {
         v = S(R * T) / p;
         st.gasAmount += amount;
+        st.gasVolume += amount * v;
       }
     }
     st.H += amount * h;

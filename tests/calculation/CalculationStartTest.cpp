@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -61,6 +63,26 @@ TEST_F(Start, ChecksInTheirOrder) {
          s.XiInput[1] = 2;
        },
        "the extent of reaction |Xi|", true},
+      {"a temperature beyond the solvers before anything else",
+       [](ProjectState&, StartInput& i) {
+         i.xiFrameOpen = true;
+         i.tText = "3E9";
+       },
+       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
+      {"a temperature below 1 K", [](ProjectState&, StartInput& i) { i.tText = "0.5"; },
+       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
+      {"a pressure beyond the solvers", [](ProjectState&, StartInput& i) { i.pText = "1E11"; },
+       "The solvers do not compute with these values:\r\n- the box \"Pressure p/kPa\"", true},
+      {"an amount beyond the solvers", [](ProjectState& s, StartInput&) { s.n0[2] = 1e301; },
+       "The solvers do not compute with these values:\r\n- the amount box of substance 2", true},
+      {"the highest temperature and pressure and the largest amount pass",
+       [](ProjectState& s, StartInput& i) {
+         i.tText = "1E5";
+         i.pText = "1E10";
+         s.n0[1] = kLargestAmount;
+         s.CpWarnungAus = true;
+       },
+       "", false},
       {"no temperature", [](ProjectState&, StartInput& i) { i.tText = "0"; }, "Check your  T- and p-Input!", true},
       {"a temperature beyond the range of numbers", [](ProjectState&, StartInput& i) { i.tText = "1e999"; },
        "Check your  T- and p-Input!", true},
@@ -132,6 +154,45 @@ TEST_F(Start, ChecksInTheirOrder) {
       EXPECT_TRUE(messages.empty());
     }
   }
+}
+
+// A temperature beyond what an int holds (typed, or loaded and shown in the box), a pressure and
+// an amount beyond the solvers: one message names every box, before the heat-capacity check
+// computes with the temperature, and no solver starts; "<Calculate" refuses the same way.
+TEST_F(Start, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
+  st.CpIgPoly[1].THi = 300;
+  st.T_Input = 3e9;
+  in.tText = BuildConditionsView(st).tText;  // what the box shows of the state
+  in.pText = "1E11";
+  st.n0[2] = 1e301;
+  const std::string expected =
+      "The solvers do not compute with these values:\r\n"
+      "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K\r\n"
+      "- the box \"Pressure p/kPa\": 100000000000 kPa, outside 1E-10 kPa <= p <= 1E+10 kPa\r\n"
+      "- the amount box of substance 2 (hydrogen): 1E+301 kmol, more than 1E+300 kmol";
+  for (const bool startStateOnly : {false, true}) {
+    SCOPED_TRACE(startStateOnly);
+    p.dlg.messages.clear();
+    const StartOutcome outcome =
+        startStateOnly ? RunStartState(p.env, runner, in) : RunCalculationStart(p.env, runner, in, false);
+    EXPECT_EQ(outcome.end, StartEnd::Refused);
+    ASSERT_EQ(p.dlg.messages.size(), 1u);
+    EXPECT_EQ(p.dlg.messages[0].text, expected);
+    EXPECT_EQ(p.dlg.messages[0].title, "Execution not possible");
+    EXPECT_TRUE(launcher.started.empty());
+  }
+  // The sum the window shows of such amounts is their number, not the single range's infinity.
+  EXPECT_EQ(MixtureTotalText(st), " 1E+301");
+  EXPECT_EQ(AmountText(st, 2, true), " 1E+301");
+}
+
+// The heat-capacity check on a limit as low as the database holds: the difference, beyond what an
+// int holds, is listed as it is.
+TEST_F(Start, HeatCapacityLimitsFarBelowTheTemperatureAreListed) {
+  st.CpEquation = {0, 1, 0, 0};
+  st.CpIgPoly[1].THi = std::numeric_limits<int>::min();
+  const std::string warning = CpRangeWarning(st);
+  EXPECT_NE(warning.find("Substance 1:  2147484348 K  (Polynomial!)"), std::string::npos) << warning;
 }
 
 TEST_F(Start, RefusedExtentsReturnToEquilibrium) {

@@ -4,6 +4,7 @@
 #include "calculation/ConditionsWindow.h"
 #include "calculation/MinimumAmountsWindow.h"
 #include "calculation/SolverRunner.h"
+#include "common/CheckedFile.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "results/ResultWindow.h"
@@ -213,6 +214,77 @@ TEST_F(FakeSolverRoad, ASecondStageAtItsTimeLimitEndsTheRoadWithItsMessage) {
   EXPECT_FALSE(app->IsLoaded<FrmCalcResults>());
   EXPECT_EQ(c->findChild<QPushButton*>("cmdWeiter_1")->text(), "Continue >");
   EXPECT_EQ(c->windowTitle(), "Initial State and Conditions of Reaction");
+}
+
+// A cleaner of old temporary folders removed the session's working folder: the next calculation
+// makes a new private folder of its own and runs in it, and so does every later one.
+TEST_F(FakeSolverRoad, ACalculationAfterTheWorkingFolderWasRemovedRunsInANewOne) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    const std::string removed = app->st.WorkDir;
+    ASSERT_FALSE(removed.empty());
+    fs::remove_all(removed);
+    Click(c, "cmdWeiter_1");
+    EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+    EXPECT_NE(app->st.WorkDir, removed);
+    EXPECT_TRUE(fs::is_directory(app->st.WorkDir));
+    EXPECT_EQ(fs::status(app->st.WorkDir).permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+    auto* results = app->Loaded<FrmCalcResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_GT(Text(results, "txtNres_V(3)").toDouble(), 0.1);
+  }
+  EXPECT_EQ(solvers->started.size(), 4u);
+}
+
+// A temperature beyond the solvers, typed into its box or loaded with the project (with an amount
+// of 1E+300, the largest a project keeps): the window shows the numbers (the sum too, beyond the
+// single range), and "Continue >" and "<Calculate" refuse with one message that names the box; no
+// solver starts.
+TEST_F(FakeSolverRoad, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  auto* temperature = Find<QLineEdit>(c, "txtTP(0)");
+  QTest::mouseClick(temperature, Qt::LeftButton);
+  QTest::keyClick(temperature, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "3E9");
+  ASSERT_EQ(Text(c, "txtTP(0)"), "3E9");
+  for (const char* button : {"cmdWeiter_1", "cmdV_Start"}) {
+    SCOPED_TRACE(button);
+    dlg.messages.clear();
+    Click(c, button);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text,
+              "The solvers do not compute with these values:\r\n"
+              "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K");
+  }
+  EXPECT_TRUE(solvers->started.empty());
+
+  // The same project as a file with those values.
+  std::string project;
+  ASSERT_TRUE(ReadFixedFile(dir.file("AMMONIA.PJ6"), project));
+  for (const auto& [stored, beyond] :
+       {std::pair{"\r\n 700\r\n", "\r\n 3E+09\r\n"}, {"\r\n 3\r\n", "\r\n 1E+300\r\n"}}) {
+    const std::size_t at = project.find(stored);
+    ASSERT_NE(at, std::string::npos) << stored;
+    project.replace(at, std::string(stored).size(), beyond);
+  }
+  ASSERT_TRUE(WriteFixedFile(dir.file("AMMONIA.PJ6"), project));
+  Start();
+  auto* solversAgain = new InProcessSolvers;
+  app->solverLauncher.reset(solversAgain);
+  c = Conditions();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(Text(c, "txtCInput(2)"), " 1E+300");
+  EXPECT_EQ(Find<QLabel>(c, "lblSumN0")->text(), " 1E+300");
+  Click(c, "cmdWeiter_1");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The solvers do not compute with these values:\r\n"
+            "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K");
+  EXPECT_TRUE(solversAgain->started.empty());
 }
 
 }  // namespace

@@ -177,7 +177,10 @@ TEST(SolverFiles, FirstStageResultReader) {
   EXPECT_EQ(run.codes[2], 2);
   EXPECT_EQ(f.st.DeltaRG0[1], -1234.5);
   EXPECT_EQ(f.st.T_Input, 298.15);
-  // A complete result, with fields separated by commas as well as by lines.
+  // A complete result, with fields separated by commas as well as by lines, of a task whose
+  // temperature was to be found (-Kx) at the pressure the result repeats.
+  f.st.T_Input = -0.5;
+  f.st.p_Input = 25000;
   std::vector<std::string> lines = {" 103 ", " 4 ", " 0 ", " 0 "};
   for (int k = 0; k < 7; ++k) lines.push_back("1.5E+01, 2.5D+00, -3.5");
   lines.insert(lines.end(), {"-3.2794204998016357E+04", "1.25E+03", "7.5E+02", "2.5E+04", "0,0,0", "1,2,3", "0,-5,0"});

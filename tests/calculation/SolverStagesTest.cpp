@@ -52,7 +52,10 @@ TEST(Stage1Messages, ErrorTextsByCode) {
       "- use Ulich's 1st approximation (window \"Models\")\r\n";
   const std::vector<std::pair<Stage1Case, std::string>> cases = {
       {{1, {0, 0, 0}, ""}, "no result obtained\r\n"},
-      {{6, {0, 0, 0}, ""}, ""},
+      {{6, {0, 0, 0}, ""},
+       "GLS1_CALC ended with the return code 6,\r\nwhich this version of the program does not know."},
+      {{-7, {0, 0, 0}, ""},
+       "GLS1_CALC ended with the return code -7,\r\nwhich this version of the program does not know."},
       {{10, {0, 0, 0}, ""}, "file GLS1_CALC.EXE not found in the working directory of QUORVEL "},
       {{11, {0, 2, 0}, ""}, "concerning component(s) 2 :\r\n" + A},
       {{12, {1, 0, 4}, ""}, "concerning component(s) 1 3 :\r\n" + B},
@@ -83,7 +86,8 @@ TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   EXPECT_TRUE(Stage1Outcome(150, codes, 3, 0).ok);  // a warning lets the run go on
   const Message unknown = Stage1Message(150, codes, 0);
   EXPECT_EQ(unknown.title, "WARNING (GLS1-150)");
-  EXPECT_EQ(unknown.text, "");
+  EXPECT_EQ(unknown.text,
+            "GLS1_CALC ended with the return code 150,\r\nwhich this version of the program does not know.");
   EXPECT_EQ(unknown.icon, MsgIcon::Exclamation);
 
   const std::string q = Stage1Message(102, codes, 1).text;
@@ -168,19 +172,24 @@ TEST(Solver2Messages, ClassIconTitleAndTextByCode) {
       {1, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-1)", "NO CALCULATION OF THE EQUILIBRIUM"},
       {2, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-2)",
        "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
-      {57, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-57)", "57"},
+      {57, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-57)",
+       "GLS2_CALC ended with the return code 57,\r\nwhich this version of the program does not know."},
       {73, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-73)",
        "criterion for convergence not reached (pure"},
       {100, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2-100)",
        "error occured (No return-file FROM_DL2.DAT)"},
-      {-3, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2--3)", "-3"},
-      {101, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-101)", "101"},
+      {-3, Solver2Class::Error, MsgIcon::Critical, "Error occured (GLS2--3)",
+       "GLS2_CALC ended with the return code -3,\r\nwhich this version of the program does not know."},
+      {101, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-101)",
+       "An active reaction is practically complete"},
       {103, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-103)",
        "VLE calculation in subroutine NEWTON\r\nbut p < p(VL)"},
       {163, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-163)",
        "criterion for convergence not reached (mixture)\r\n\r\n"},
-      {200, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-200)", "200"},
-      {201, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-201)", "201"},
+      {200, Solver2Class::Warning, MsgIcon::Exclamation, "Warning (GLS2-200)",
+       "GLS2_CALC ended with the return code 200,\r\nwhich this version of the program does not know."},
+      {201, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-201)",
+       "GLS2_CALC ended with the return code 201,\r\nwhich this version of the program does not know."},
       {212, Solver2Class::Hint, MsgIcon::Information, "Hint (GLS2-212)",
        "Reference that the initial mixture under these\r\nconditions exists as homogenious V phase"},
   };
@@ -432,6 +441,70 @@ TEST_F(FakeRuns, TheSolversFindingsAreShownWithTheirCode) {
   // A result without a closing line names nothing.
   Stage2Answers(RealAnswerWithCode(110));
   EXPECT_TRUE(RunSolver2(p.env, runner).message.text.ends_with("(for the T-limits of validity => Database editor)"));
+}
+
+// A first stage that ends with an error writes why after its codes: the message shows its code's
+// fixed text and then the solver's own words. The second stage's reason follows every error's text.
+TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
+  RealStage1();
+  p.st.T_Input = 3e9;  // beyond the solvers, as a task written before the conditions were checked
+  const Stage1Run run = RunStage1(p.env, runner);
+  EXPECT_EQ(run.code, solverfiles::stage1::kNoTemperaturePressure);
+  const Outcome refused = Stage1Outcome(p.st, run.code, run.codes, run.reason);
+  ASSERT_FALSE(refused.ok);
+  EXPECT_EQ(refused.messages.at(0).text,
+            "wrong data frome file to_da1.dat (T, p =0)\r\n\r\n"
+            "temperature or pressure missing or outside 1 K <= T <= 1E+05 K, 1E-10 kPa <= p <= 1E+10 kPa");
+
+  Stage2Answers("2\r\ntemperature or pressure outside 1 K <= T <= 1E+05 K, 1E-10 kPa <= p <= 1E+10 kPa\r\n");
+  EXPECT_EQ(RunSolver2(p.env, runner).message.text,
+            "error when opening/reading the file TO_DAL2.DAT (T,p = 0)\r\n\r\n"
+            "temperature or pressure outside 1 K <= T <= 1E+05 K, 1E-10 kPa <= p <= 1E+10 kPa");
+  Stage2Answers("-3\r\nthe task asks for a model this program has not\r\n");
+  EXPECT_EQ(RunSolver2(p.env, runner).message.text,
+            "GLS2_CALC ended with the return code -3,\r\nwhich this version of the program does not know.\r\n\r\n"
+            "the task asks for a model this program has not");
+}
+
+// A first-stage result repeats the temperature and pressure it was computed for. One for another
+// temperature or pressure than the task's (beyond the 7 digits the task file carries) is another
+// task's: nothing of it is taken, and the run names both. The quantity to be found (-Kx in the
+// task) is the solver's to give.
+TEST_F(FakeRuns, AFirstStageResultOfAnotherTaskIsNotTaken) {
+  RealStage1();
+  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  const std::string at700 = p.dir.read(kFromDl1);
+  launcher.programs[kStage1Program] = [this, at700](const std::string&) {
+    p.dir.write(kFromDl1, at700);
+    p.dir.write(kCompletionMarker, "");
+    return ProgramEnd::Finished;
+  };
+  struct Case {
+    double T, p;
+    bool taken;
+  };
+  for (const Case& c : {Case{700.0006, 30000, true}, Case{700.001, 30000, false}, Case{500, 30000, false},
+                        Case{700, 30100, false}, Case{-0.35, 30000, true}}) {
+    SCOPED_TRACE(std::to_string(c.T) + " K, " + std::to_string(c.p) + " kPa");
+    p.st.T_Input = c.T;
+    p.st.p_Input = c.p;
+    p.st.DeltaRG0[1] = 12345;
+    const Stage1Run run = RunStage1(p.env, runner);
+    EXPECT_EQ(run.code, c.taken ? 0 : runcode::kNoResult);
+    EXPECT_EQ(p.st.DeltaRG0[1] != 12345, c.taken);
+    if (c.taken) {
+      EXPECT_NEAR(p.st.T_Input, 700, 1e-9);
+      continue;
+    }
+    ASSERT_TRUE(run.failure);
+    EXPECT_EQ(run.failure->rfind("FROM_DL1.DAT holds a result for T = 700 K and p = 30000 kPa,\r\n"
+                                 "not for this calculation's T = ",
+                                 0),
+              0u)
+        << *run.failure;
+    EXPECT_TRUE(run.failure->ends_with("it is the result of another task and is not used.")) << *run.failure;
+    EXPECT_EQ(p.st.T_Input, c.T);
+  }
 }
 
 TEST_F(FakeRuns, ShortConvergenceWarningsAreReadWithTheirValues) {

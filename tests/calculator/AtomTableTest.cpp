@@ -145,7 +145,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"H2\xE4", nullptr},
       {"[H]", nullptr},
       // a count that counts nothing, and a charge that cannot be told from a count
-      {"CuSO4.5", nullptr},
+      {"CuSO4*5", nullptr},
       {"CuSO4 5", nullptr},
       {"O2.=0", nullptr},  // not O20
       {"NH4+", nullptr},
@@ -163,6 +163,11 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"T- --", nullptr},  // T with a hyphen before its charge is still a single atom
       {"Li-7", nullptr},
       {"SO4^10-", nullptr},
+      // and so is one inside a formula, which would read as a count (C14O2)
+      {"C-14O2", nullptr},
+      {"U-235F6", nullptr},
+      {"C - 14O2", nullptr},
+      {"NaCl-2H2O", nullptr},
       {"SO4----------", nullptr},
       // signs of the code page's upper half are no small letters
       {"CuSO4\xD7"
@@ -199,7 +204,7 @@ TEST_F(AtomTest, RefusalsSayWhy) {
   } cases[] = {
       {"NH4+", "NH4^+ or NH^4+"},
       {"Fe3+", "Fe^3+"},
-      {"CuSO4.5", "counts nothing"},
+      {"CuSO4*5", "counts nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
       {"BR", "\"R\" is no element symbol"},
@@ -210,6 +215,9 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"C-14", "isotopes other than D and T are not supported"},
       {"H-2", "more than a single H can carry: isotopes other than D and T are not supported"},
       {"Li-6", "isotopes other than D and T are not supported"},
+      {"C-14O2", "\"C-14\" is a mass number: isotopes other than D and T are not supported"},
+      {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
+      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write the count right after its element (Cl2)"},
       // the character is named as it is, not taken for a small letter
       {"CuSO4\xD7"
        "5H2O",
@@ -220,6 +228,13 @@ TEST_F(AtomTest, RefusalsSayWhy) {
        "\"\x96\" cannot be read"},
       {"H2\xE4", "\"\xE4\" cannot be read"},
       {"H2O\x81", "\"<0x81>\" cannot be read"},
+      // a character that looks like a blank is named by its code, not shown as a blank
+      {"Na\xA0"
+       "Cl",
+       "\"<U+00A0>\" (a no-break space) cannot be read"},
+      {"Na\xAD"
+       "Cl",
+       "\"<U+00AD>\" (a soft hyphen) cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -255,7 +270,13 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"SO42-", "SO42-"},
       {"CuSO4-5H2O", "CuSO4.5H2O"},
       {"CuSO4 = 5H2O", "CuSO4.5H2O"},
+      {"Cu1 8S", "Cu1*8S"},  // a point would read 1.8
+      {"Al2O3 2SiO2", "Al2O3*2SiO2"},
+      {"Fe0.95O", "Fe0.95O"},
+      {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
+      {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
       {" U-235 ", "U-235"},
+      {" C-14O2 ", "C-14O2"},
   };
   for (const auto& c : cases) {
     std::string formula = c.in;
@@ -273,9 +294,10 @@ TEST_F(AtomTest, NoSeparatorBetweenDigitsJoinsTheCounts) {
     const char* count;
     const char* water;
   } hydrates[] = {{"CuSO4", "5", "H2O"}, {"CaCl2", "2", "H2O"}, {"Na2SO4", "10", "H2O"},
-                  {"C2", "3", "H"},      {"MgSO4", "7", "H2O"}, {"CaSO4", "0.5", "H2O"}};
+                  {"C2", "3", "H2O"},    {"MgSO4", "7", "H2O"}, {"CaSO4", "0.5", "H2O"}};
+  // (A point right before the count is the count's own: "=.5" is half, see HydrateCountFromItsPoint.)
   const char* separators[] = {".",  "*",  "\xB7", " ",   "-",  "=",  " - ", " = ",
-                              "- ", " =", "  ",   " . ", ". ", ".-", "=.",  "* "};
+                              "- ", " =", "  ",   " . ", ". ", ".-", ". =", "* "};
   auto mass = [&](std::string formula) {
     bool error = false;
     const float m = FuMolmasseAusFormel(st, formula, error);
@@ -290,6 +312,112 @@ TEST_F(AtomTest, NoSeparatorBetweenDigitsJoinsTheCounts) {
       EXPECT_NEAR(mass(formula), expected, 1E-6 * expected);
     }
   }
+}
+
+// A molar mass worked out apart from the program: the sum over the IUPAC 2007 standard atomic
+// weights (D: the atom 2H), to 1E-7 relative, as the parser rounds its double sum once to single
+// precision (half a step of a single is 6E-8 relative).
+constexpr double kSingleRounding = 1E-7;
+
+// Decimal counts, as materials chemistry writes non-stoichiometric compounds, are read where the
+// writing is unambiguous: a count that begins "0.", a decimal at the end, before a single element,
+// or before a part that holds a decimal count itself; a hydrate part (that begins with H, D, T, N or
+// C: water, ammonia, alcohols) after a whole count stays a hydrate; any other part is refused as
+// ambiguous, never read one way in silence.
+TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
+  struct Case {
+    const char* formula;
+    double expected;
+  } cases[] = {
+      {"Fe0.95O", 69.05215},
+      {"Fe 0.95 O", 69.05215},
+      {"La0.7Sr0.3MnO3", 226.456074},
+      {"Li0.5CoO2", 94.402495},
+      {"Na0.33WO3", 239.4248238624},
+      {"Cu1.8S", 146.4478},
+      {"Fe2.5C", 151.6232},
+      {"C6H10.5O5", 162.644570},
+      {"TiO1.9", 78.26586},
+      {"UO2.5", 278.02741},
+      {"YBa2Cu3O6.9", 664.59371},
+      {"CuSO4.5", 167.60830},
+      {"La1.85Sr0.15CuO4", 397.6617195},
+      {"CH1.8O0.5N0.2", 24.626032},
+      {"TiO1.5N0.5", 78.86945},
+      // with a hydrate part after them
+      {"La0.7Sr0.3MnO3.0.5H2O", 235.463714},
+      {"Fe0.95O.0.5H2O", 78.059790},
+      {"TiO1.9*5H2O", 168.34226},
+      // hydrates stay hydrates
+      {"CuSO4.5H2O", 249.68500},
+      {"CuSO4.5D2O", 259.74661780},
+      {"MgCl2.6NH3", 197.39412},
+      {"CaCl2.2C2H5OH", 203.12088},
+      {"CaSO4.0.5H2O", 145.148240},
+      {"C2.3H2O", 78.06724},
+      // a blank between two digits is never a decimal point, and the kept formula says so
+      {"Cu1 8S", 320.066},
+      {"Al2O3*2SiO2", 222.1298772},
+      {"Al2O3 2SiO2", 222.1298772},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    std::string formula = c.formula, why;
+    bool error = false;
+    const float m = FuMolmasseAusFormel(st, formula, error, &why);
+    EXPECT_FALSE(error) << why;
+    EXPECT_NEAR(m, c.expected, kSingleRounding * c.expected);
+    std::string again = formula;
+    EXPECT_EQ(FuMolmasseAusFormel(st, again, error), m) << "the kept formula " << formula << " reads the same";
+    EXPECT_EQ(again, formula);
+  }
+}
+
+// Where a point between two digits reads both ways, the formula is refused and the reason says so,
+// with the writing that reads as a hydrate; the formula stays as typed.
+TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
+  struct Case {
+    const char* formula;
+    const char* why;
+  } cases[] = {
+      {"Al2O3.2SiO2",
+       "\"O3.2SiO2\" is ambiguous: 3.2 may be a decimal count of O, or 2 SiO2 a hydrate part; "
+       "write a hydrate part after * (O3*2SiO2)"},
+      {"Al2O3.2SiO2.2H2O", "\"O3.2SiO2\" is ambiguous"},
+      {"Li4.5Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
+      {"Li 4.5 Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
+      {"Na2CO3.3Na2SO4", "\"O3.3Na2SO4\" is ambiguous"},
+      // a point that only separates is no end of the formula: the kept formula drops it
+      {"MnO3.0.Si2O", "\"O3.0Si2O\" is ambiguous"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    std::string formula = std::string("  ") + c.formula, why;
+    bool error = false;
+    EXPECT_EQ(FuMolmasseAusFormel(st, formula, error, &why), 0.0f);
+    EXPECT_TRUE(error);
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    EXPECT_EQ(formula, c.formula) << "kept as typed";
+  }
+}
+
+// A hydrate count written from its point after a separator is that decimal, not a whole count:
+// the hemihydrate, however the separator is written.
+TEST_F(AtomTest, HydrateCountFromItsPoint) {
+  constexpr double kHemihydrate = 145.148240;  // CaSO4 + 0.5 H2O
+  for (const char* formula : {"CaSO4*.5H2O", "CaSO4 .5H2O", "CaSO4\xB7.5H2O", "CaSO4-.5H2O", "CaSO4=.5H2O",
+                              "CaSO4 * .5H2O", "CaSO4..5H2O", "CaSO4.0.5H2O"}) {
+    SCOPED_TRACE(formula);
+    std::string kept = formula;
+    bool error = false;
+    EXPECT_NEAR(FuMolmasseAusFormel(st, kept, error), kHemihydrate, kSingleRounding * kHemihydrate);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(kept, "CaSO4.0.5H2O");
+  }
+  std::string afterALetter = "Na2S*.5H2O";
+  bool error = false;
+  EXPECT_NEAR(FuMolmasseAusFormel(st, afterALetter, error), 87.05217856, kSingleRounding * 87.05217856);
+  EXPECT_FALSE(error);
 }
 
 // Long formulas keep their digits: the masses are summed in double and rounded once.

@@ -1,5 +1,6 @@
 #include "CalculatorFixture.h"
 
+#include "calculator/gui/frmGemische.h"
 #include "common/TextFile.h"
 
 #include <QAction>
@@ -80,6 +81,15 @@ void CalculatorTest::Trigger(const char* action) {
   QAction* a = main->findChild<QAction*>(action);
   ASSERT_NE(a, nullptr) << action;
   a->trigger();
+}
+
+void CalculatorTest::RecordUnsavedResults() {
+  Trigger("mnuKonz_1");
+  st.KompMolmasse[1] = 18;
+  st.KompMolmasse[2] = 32;
+  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
+  main->gemische()->cmdCalc_Click();
+  ASSERT_TRUE(st.ProtokollUngesichert);
 }
 
 QColor Background(const QWidget* w) { return w->palette().color(QPalette::Base); }

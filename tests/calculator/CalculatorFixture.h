@@ -60,6 +60,8 @@ class CalculatorTest : public ::testing::Test {
   void PressEnter(QWidget* box);
   QWidget* FocusOn(QWidget* box);
   void Trigger(const char* action);
+  // Results the record holds and no file: water and oxygen, half and half, converted in mode 1.
+  void RecordUnsavedResults();
 
   qv::test::TempDir dir;
   std::string programFolder = dir.str();

@@ -238,12 +238,7 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   ended = 0;
   st = VantuState{};
   Start();
-  Trigger("mnuKonz_1");
-  st.KompMolmasse[1] = 18;
-  st.KompMolmasse[2] = 32;
-  main->gemische()->findChild<QLineEdit*>("txtVorgabe_1")->setText("50");
-  main->gemische()->cmdCalc_Click();
-  ASSERT_TRUE(st.ProtokollUngesichert);
+  RecordUnsavedResults();
 
   dlg.answers.push_back(qv::MsgAnswer::Cancel);
   main->close();
@@ -281,6 +276,30 @@ TEST_F(CalculatorTest, ExitAsksAboutAnUnsavedRecord) {
   main->close();
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(dlg.messages.empty());
+}
+
+// Ended from outside (a logout), the program keeps the session as its exit does and asks nothing,
+// an unsaved record of results included: no one is there to answer. What it could not keep, it
+// says (on the error output). Once ended, nothing asks or writes again.
+TEST_F(CalculatorTest, EndedFromOutsideKeepsTheSessionAskingNothing) {
+  Start();
+  Trigger("mnuMolCalc");
+  RecordUnsavedResults();
+  const qv::Outcome told = main->EndFromOutside();
+  EXPECT_TRUE(dlg.messages.empty()) << "nothing asked, nothing shown";
+  EXPECT_TRUE(dlg.fileRequests.empty());
+  EXPECT_TRUE(main->Ended());
+  const std::vector<std::string> session = SessionLines();
+  ASSERT_EQ(session.size(), 57u);
+  EXPECT_EQ(session[2], " 21 ") << "the mixture window, as the exit keeps it";
+  ASSERT_EQ(told.messages.size(), 1u);
+  EXPECT_EQ(told.messages[0].text, "The record of results had not been saved and is lost.");
+
+  std::filesystem::remove(SessionPath());
+  EXPECT_TRUE(main->EndFromOutside().messages.empty());
+  main->close();
+  EXPECT_TRUE(dlg.messages.empty()) << "the close that follows asks nothing";
+  EXPECT_FALSE(std::filesystem::exists(SessionPath())) << "nor writes again";
 }
 
 // Starting and ending changes no number of the session, whatever the locale's decimal separator

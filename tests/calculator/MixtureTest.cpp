@@ -1,6 +1,7 @@
 #include "calculator/core/Mixture.h"
 #include "calculator/core/Record.h"
 #include "common/FixedText.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "support/TestDialogs.h"
 
@@ -245,6 +246,42 @@ TEST_F(MixtureTest, RefusedInputs) {
     st.MischVolumen = c.volume;
     ExpectRefused(Calc(c.given), c.message);
     EXPECT_EQ(kept.w[1], 0) << "kept values unchanged";
+  }
+}
+
+// Small molar amounts are calculated: the shares of whatever is positive and finite, however small
+// its sums, never refused as adding up to 0 (to 1E-5 of the whole, within the digits shown).
+TEST_F(MixtureTest, SmallMolarAmountsAreCalculated) {
+  struct Case {
+    const char* name;
+    int mode;
+    float mass1, mass2;  // kg/kmol
+    std::vector<const char*> given;
+    double result1, result2;        // w(1), w(2), or x(1), x(2) in mode 2
+    double result2nd1, result2nd2;  // mode 3: x(1), x(2)
+  } cases[] = {
+      {"50 mg each of two polymers", 3, 200000, 100000, {"0.05", "0.05"}, 50, 50, 100.0 / 3, 200.0 / 3},
+      {"1E-5 g of NaCl alone", 3, 58.44277f, 18.01528f, {"1E-5", "0"}, 100, 0, 100, 0},
+      {"portions near the bottom of the range", 3, 1E30f, 2E30f, {"1E-300", "1E-300"}, 50, 50, 200.0 / 3, 100.0 / 3},
+      {"mass fractions of huge molar masses", 2, 1E9f, 2E9f, {"50"}, 200.0 / 3, 100.0 / 3, 0, 0},
+      {"mole fractions of huge molar masses", 1, 1E9f, 2E9f, {"50"}, 100.0 / 3, 200.0 / 3, 0, 0},
+  };
+  constexpr double kShown = 1E-5;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    st = VantuState{};
+    st.ProtZeilenAnfang = RecordLineStart();
+    dlg.messages.clear();
+    Components(c.mode, {{"A", c.mass1, 0}, {"B", c.mass2, 0}});
+    const MixtureOutcome out = Calc(c.given);
+    ASSERT_TRUE(out.done) << (dlg.messages.empty() ? "" : dlg.messages.back().text);
+    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_NEAR(qv::NumericPrefix(out.result[1]), c.result1, kShown * 100);
+    EXPECT_NEAR(qv::NumericPrefix(out.result[2]), c.result2, kShown * 100);
+    if (c.mode == 3) {
+      EXPECT_NEAR(qv::NumericPrefix(out.result2[1]), c.result2nd1, kShown * 100);
+      EXPECT_NEAR(qv::NumericPrefix(out.result2[2]), c.result2nd2, kShown * 100);
+    }
   }
 }
 

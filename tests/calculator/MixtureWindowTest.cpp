@@ -241,12 +241,16 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
     QLineEdit* box;
     const char* typed;
     const char* name;  // nullptr: taken
-    const char* largest;
+    const char* limit;
+    const char* beyond = "large";
+    const char* limitName = "largest";
   } cases[] = {
       {volume, "1E400", "the wanted volume of the mixture", "1E+308"},
       {Box("txtDichte", 2), "1E42", "the density of subst. 2", "3.402823E+41"},
       {Box("txtMolmasse", 1), "1E39", "the molar mass of subst. 1", "3.402823E+38"},
       {volume, "1E308", nullptr, nullptr},
+      // a density nearer to 0 would be stored as 0, a density not given
+      {Box("txtDichte", 1), "1E-43", "the density of subst. 1", "1.401298E-42", "small", "smallest"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -260,10 +264,10 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
     }
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(dlg.messages[0].title, "input not valid");
-    EXPECT_NE(dlg.messages[0].text.find("\"" + std::string(c.typed) + "\" is too large for " + c.name),
+    EXPECT_NE(dlg.messages[0].text.find("\"" + std::string(c.typed) + "\" is too " + c.beyond + " for " + c.name),
               std::string::npos)
         << dlg.messages[0].text;
-    EXPECT_NE(dlg.messages[0].text.find(std::string("(the largest value taken is ") + c.largest + ")"),
+    EXPECT_NE(dlg.messages[0].text.find(std::string("(the ") + c.limitName + " value taken is " + c.limit + ")"),
               std::string::npos)
         << dlg.messages[0].text;
     const std::string taken(c.typed, std::strlen(c.typed) - 1);
@@ -272,6 +276,7 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
   EXPECT_EQ(st.MischVolumen, 1E308);
   EXPECT_FLOAT_EQ(st.KompDichte[2], 10.0f) << "1E4 kg/m^3";
   EXPECT_FLOAT_EQ(st.KompMolmasse[1], 1E3f);
+  EXPECT_FLOAT_EQ(st.KompDichte[1], 1E-7f) << "1E-4 kg/m^3";
 
   // Pasted the same: refused by name, the box as it was.
   dlg.messages.clear();
@@ -291,6 +296,18 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
   Open(5);
   EXPECT_EQ(Find<QLineEdit>(form, "txtVolumen")->text().toStdString(), PlainDouble(1E300));
   EXPECT_EQ(st.MischVolumen, 1E300);
+}
+
+// A formula pasted into a formula box is taken whole, however long (within the longest formula the
+// calculator takes), and stored so.
+TEST_F(MixtureWindowTest, ALongPastedFormulaIsTakenWhole) {
+  Open(1);
+  const QString longFormula(40000, 'C');
+  QApplication::clipboard()->setText(longFormula);
+  QWidget* focused = FocusOn(Box("txtFormel", 1));
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(st.KompFormel[1].size(), 40000u) << "nothing cut";
+  EXPECT_TRUE(dlg.messages.empty());
 }
 
 TEST_F(MixtureWindowTest, WeighedPortions) {

@@ -1,10 +1,14 @@
 // The molar-mass calculator window and the atom table.
 #include "CalculatorFixture.h"
+#include "calculator/core/AtomTable.h"
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
+#include "calculator/gui/frmGemische.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -99,6 +103,50 @@ TEST_F(MolmasseWindowTest, HydratesAndCharges) {
   EXPECT_EQ(st.LetzteFormel, "CuSO4.5H2O");
 }
 
+// A decimal count as materials chemistry writes it is read as one; a point that reads two ways is
+// refused, and the status bar says it is ambiguous.
+TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
+  Calculate("Fe0.95O");
+  EXPECT_EQ(result->text(), " 69.05215");
+  EXPECT_EQ(formula->itemText(0), "Fe0.95O");
+  Calculate("CaSO4 .5H2O");
+  EXPECT_EQ(result->text(), " 145.1482") << "the hemihydrate";
+  Calculate("Al2O3.2SiO2");
+  EXPECT_EQ(result->text(), " input not valid");
+  EXPECT_TRUE(Problem().contains("\"O3.2SiO2\" is ambiguous")) << Problem().toStdString();
+  EXPECT_EQ(st.LetzteFormel, "Al2O3.2SiO2") << "kept as typed";
+  Calculate("Al2O3*2SiO2");
+  EXPECT_EQ(result->text(), " 222.1299");
+  EXPECT_TRUE(Problem().isEmpty());
+}
+
+// Esc on the open history closes the history, not the window, and the formula stays; Return on a
+// focused button presses it.
+TEST_F(MolmasseWindowTest, EscClosesTheOpenHistoryFirstAndReturnPressesAFocusedButton) {
+  Calculate("H2O");
+  Calculate("NaCl");
+  ASSERT_EQ(Focused(), formula);
+  QTest::keyClick(Focused(), Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(formula->view()->isVisible()) << "the history opens";
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  EXPECT_FALSE(formula->view()->isVisible()) << "Esc closes the history";
+  EXPECT_EQ(main->molmasse(), form) << "and leaves the window open";
+  EXPECT_EQ(formula->currentText(), "NaCl");
+
+  auto* atoms = Find<QPushButton>(form, "cmdAtomtabelle");
+  for (int i = 0; i < 10 && Focused() != atoms; ++i) QTest::keyClick(Focused(), Qt::Key_Tab);
+  ASSERT_EQ(Focused(), atoms);
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_NE(main->atomtabelle(), nullptr) << "Return pressed \"Show table of atoms\"";
+  main->atomtabelle()->close();
+  form->activateWindow();
+  auto* close = Find<QPushButton>(form, "cmdClose");
+  close->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }));
+  QTest::keyClick(Focused(), Qt::Key_Return);
+  EXPECT_EQ(main->molmasse(), nullptr) << "Return pressed Close";
+}
+
 // A refused formula names what cannot be read, as the user typed it: a mass number, an en dash,
 // a times sign, and a character the program's code page lacks.
 TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
@@ -108,9 +156,13 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
   } cases[] = {
       {"U-235", "isotopes other than D and T are not supported"},
       {"C-14", "isotopes other than D and T are not supported"},
+      {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
       {QString::fromUtf8("CuSO4\u00D75H2O"), QString::fromUtf8("\"\u00D7\" cannot be read")},
       {QString::fromUtf8("CH3\u2013CH2\u2013OH"), QString::fromUtf8("\"\u2013\" cannot be read")},
       {QString::fromUtf8("H\u2082O"), QString::fromUtf8("\"\u2082\" cannot be read")},
+      {QString::fromUtf8("Na\u00A0Cl"), "\"<U+00A0>\" (a no-break space) cannot be read"},
+      {QString::fromUtf8("Na\u202FCl"), "\"<U+202F>\" (a narrow no-break space) cannot be read"},
+      {QString::fromUtf8("Na\u2009Cl"), "\"<U+2009>\" (a special space or an invisible character) cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
@@ -127,6 +179,57 @@ TEST_F(MolmasseWindowTest, RefusalsNameWhatCannotBeRead) {
     EXPECT_GE(problem->height(), problem->heightForWidth(problem->width())) << shown.toStdString();
   }
   EXPECT_EQ(formula->count(), 0);
+}
+
+// Why a formula cannot be read goes from the status bar with the window whose formula it is; a
+// reason from another window stays.
+TEST_F(MolmasseWindowTest, TheReasonGoesWithItsWindow) {
+  Calculate("BR");
+  ASSERT_TRUE(Problem().contains("input not valid")) << Problem().toStdString();
+  Trigger("mnuKonz_1");
+  main->gemische()->cmdClose_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().contains("input not valid")) << "the molar-mass window is still open";
+  Trigger("mnuMolCalc");  // back in front, with the keyboard
+  QTest::keyClick(Focused(), Qt::Key_Escape);
+  ASSERT_EQ(main->molmasse(), nullptr) << "Esc closed the window";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
+
+  Trigger("mnuKonz_1");
+  auto* formula2 = main->gemische()->findChild<QLineEdit*>("txtFormel_2");
+  formula2->setText("Xx");
+  main->gemische()->cmdCalcMM_Click();
+  ASSERT_TRUE(Problem().contains("subst. 2")) << Problem().toStdString();
+  main->gemische()->cmdClose_Click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
+}
+
+// A pasted formula longer than a line edit takes by itself (32767 characters) is taken whole; one
+// beyond the longest formula the calculator takes is refused with a message, not cut.
+TEST_F(MolmasseWindowTest, ALongPastedFormulaIsTakenWholeOrRefused) {
+  constexpr int kGroups = 15000;  // 45000 characters
+  QString longFormula;
+  for (int i = 0; i < kGroups; ++i) longFormula += "CH2";
+  QApplication::clipboard()->setText(longFormula);
+  ASSERT_EQ(Focused(), formula);
+  formula->lineEdit()->selectAll();
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(formula->currentText().size(), longFormula.size()) << "nothing cut";
+  PressEnter(Focused());
+  EXPECT_EQ(result->text(), " 210398.7") << "15000 x 14.02658";
+  EXPECT_TRUE(dlg.messages.empty());
+
+  const QString tooLong(static_cast<qsizetype>(kLongestFormula) + 1, 'C');
+  QApplication::clipboard()->setText(tooLong);
+  formula->lineEdit()->selectAll();
+  QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The pasted text has 1000001 characters: a formula takes at most 1000000. "
+            "Nothing was pasted.");
+  EXPECT_EQ(formula->currentText(), longFormula) << "the box as it was";
 }
 
 // The buttons show their whole captions, side by side, inside the window.

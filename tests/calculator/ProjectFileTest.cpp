@@ -1,4 +1,6 @@
 #include "TestDate.h"
+#include "calculator/core/AtomTable.h"
+#include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
 #include "calculator/core/ProjectFile.h"
 #include "calculator/core/UnitTable.h"
@@ -138,6 +140,21 @@ TEST_F(ProjectFileTest, WindowCodeOfASave) {
   for (const auto& c : cases) EXPECT_EQ(WindowCodeForSave(static_cast<std::int16_t>(c.last), c.open), c.written);
 }
 
+// A formula longer than the formula boxes take is refused as the boxes refuse it; the longest is
+// read back whole.
+TEST_F(ProjectFileTest, AFormulaLongerThanTheBoxesTakeIsRefused) {
+  auto lines = Lines();
+  lines[7] = std::string(kLongestFormula, 'C');
+  std::string error;
+  ASSERT_EQ(ReadProjectFile(dir.write("LONGEST.VN2", JoinCrLf(lines) + "\r\n"), st, false, error), LoadStatus::Ok)
+      << error;
+  EXPECT_EQ(st.KompFormel[1].size(), kLongestFormula);
+  lines[7] += "C";
+  EXPECT_EQ(ReadProjectFile(dir.write("LONGER.VN2", JoinCrLf(lines) + "\r\n"), st, false, error), LoadStatus::Invalid);
+  EXPECT_NE(error.find("Invalid value in line 8 (formula longer than a formula box takes)"), std::string::npos)
+      << error;
+}
+
 // Every damaged file is refused with its reason, and the state stays as it was.
 TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
   st.KompZahl = 3;
@@ -163,6 +180,7 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
       {7, " 2.5 ", "conversion mode"},
       {9, "1E40", "molar mass"},
       {10, "x", "density"},
+      {10, "1E-46", "density"},  // held as 0 in single precision: a density not given
       {29, "0", "unit category"},
       {29, "35", "unit category"},
       {30, " 25 ", "chosen unit"},

@@ -16,7 +16,9 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace vantu::test {
 namespace {
@@ -53,6 +55,31 @@ TEST_F(RecordSheetTest, ShowsAndEditsTheRecord) {
   EXPECT_EQ(st.ProtokollText, "");
   sheet->cmdClose_Click();
   EXPECT_EQ(main->druckblatt(), nullptr);
+}
+
+// A mode title appended while the sheet is open (the Mixtures menu, a session or project load that
+// reopens the mixture window) is shown at once, and an edit in the sheet keeps it in the record.
+TEST_F(RecordSheetTest, AModeTitleAppendedWhileTheSheetIsOpenIsShownAndKept) {
+  // As the user does: the sheet brought to the front, a click into its text, keys to the focus.
+  const auto typeIntoTheSheet = [&](const char* keys) {
+    sheet->raise();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+  };
+  Trigger("mnuKonz_2");
+  EXPECT_TRUE(text->toPlainText().endsWith("mass fractions => mole fractions\n"));
+  typeIntoTheSheet("note");
+  EXPECT_NE(st.ProtokollText.find("mass fractions => mole fractions\r\nnote"), std::string::npos) << st.ProtokollText;
+
+  WriteSession(0, 25, 2, 4);
+  Trigger("Toolbar1_3");  // load last session: the mixture window in mode 4
+  EXPECT_TRUE(text->toPlainText().endsWith("mass fractions and volume => portions to be weighed\n"));
+  typeIntoTheSheet("more");
+  EXPECT_NE(st.ProtokollText.find("portions to be weighed\r\nmore"), std::string::npos) << st.ProtokollText;
 }
 
 // Return on the question of "Delete List" keeps unsaved results: in the program's own message box
@@ -180,6 +207,16 @@ int PdfPages(const std::string& bytes) {
                               .count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
+// Whether the first page of a PDF file is wider than high.
+bool Landscape(const std::string& bytes) {
+  const QRegularExpressionMatch box =
+      QRegularExpression("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)")
+          .match(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  EXPECT_TRUE(box.hasMatch());
+  return box.captured(3).toDouble() - box.captured(1).toDouble() >
+         box.captured(4).toDouble() - box.captured(2).toDouble();
+}
+
 TEST_F(RecordSheetTest, Printing) {
   sheet->cmdPrint_Click();  // cancelled
   EXPECT_EQ(printer.shown, 1);
@@ -191,13 +228,26 @@ TEST_F(RecordSheetTest, Printing) {
   sheet->cmdPrint_Click();
   EXPECT_EQ(PdfPages(dir.read("record.pdf")), 3) << "each copy on its own page";
 
+  EXPECT_FALSE(Landscape(dir.read("record.pdf")));
+
   st.KompZahl = 6;
   sheet->cmdPrint_Click();
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "Advice");
+  EXPECT_TRUE(Landscape(dir.read("record.pdf"))) << "printed as advised: landscape";
   st.KonzModus = 4;
   sheet->cmdPrint_Click();
   EXPECT_EQ(dlg.messages.size(), 1u);
+  EXPECT_FALSE(Landscape(dir.read("record.pdf")));
+
+  // Without a printer, the PDF file in its place is landscape as advised.
+  st.KonzModus = 1;
+  printer.hasPrinter = false;
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(dir.file("wide.pdf"));
+  sheet->cmdPrint_Click();
+  EXPECT_EQ(dlg.messages[1].title, "Advice");
+  EXPECT_TRUE(Landscape(dir.read("wide.pdf")));
 }
 
 // No printer on the computer: a message says so and offers a PDF file instead.
@@ -219,6 +269,50 @@ TEST_F(RecordSheetTest, PrintingWithoutAPrinter) {
   EXPECT_EQ(dlg.fileRequests[0].fileName, "Prot1.PDF");
   EXPECT_EQ(PdfPages(dir.read("Protokoll é.PDF")), 1) << "the record printed into the PDF file";
   EXPECT_EQ(dlg.messages.size(), 2u) << "no failure to report";
+}
+
+// A PDF file that cannot be written (a full disk, a folder that is not there) is reported with the
+// reason, and a PDF file it was to replace stays whole; no temporary file stays beside it. The
+// limit on the file size stands in for a full disk, which fails the same way.
+TEST_F(RecordSheetTest, APdfThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+  namespace fs = std::filesystem;
+  printer.hasPrinter = false;
+  const std::string old = "%PDF-1.4 the record printed yesterday";
+  fs::create_directories(dir.path() / "pdf");
+  const std::string pdf = dir.write("pdf/Prot1.PDF", old);
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = old.size();
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(pdf);
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldSignal);
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text.rfind("The PDF file could not be written:\r\ncannot write " + pdf + ": ", 0), 0u)
+      << dlg.messages[1].text;
+  EXPECT_EQ(dlg.messages[1].icon, qv::MsgIcon::Exclamation);
+  EXPECT_EQ(dir.read("pdf/Prot1.PDF"), old) << "the old file stays whole";
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path() / "pdf")) ++files;
+  EXPECT_EQ(files, 1) << "no temporary file stays";
+
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(dir.file("missing/Prot1.PDF"));
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  ASSERT_EQ(dlg.messages.size(), 4u);
+  EXPECT_NE(dlg.messages[3].text.find("cannot create " + dir.file("missing/Prot1.PDF")), std::string::npos)
+      << dlg.messages[3].text;
+
+  // Written whole, the new file replaces the old one.
+  dlg.answers.push_back(qv::MsgAnswer::Yes);
+  dlg.fileAnswers.push_back(pdf);
+  QTest::mouseClick(Find<QPushButton>(sheet, "cmdPrint"), Qt::LeftButton);
+  EXPECT_EQ(dlg.messages.size(), 5u) << "no failure to report";
+  EXPECT_EQ(PdfPages(dir.read("pdf/Prot1.PDF")), 1);
 }
 
 TEST_F(RecordSheetTest, LongRecordRunsOverPages) {

@@ -223,6 +223,34 @@ TEST_F(UnitWindowTest, CategoryFromTheKeyboard) {
   }
 }
 
+// Esc on the open category list closes the list, not the window; a second Esc closes the window.
+// Return on a focused button presses it, as Space does.
+TEST_F(UnitWindowTest, EscClosesAnOpenListFirstAndReturnPressesAFocusedButton) {
+  auto* list = Find<QComboBox>(units, "cmbEinheiten");
+  for (int i = 0; i < 10 && Focused() != list; ++i) Key(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_EQ(Focused(), list);
+  Key(Qt::Key_F4);
+  ASSERT_TRUE(list->view()->isVisible()) << "the list opens";
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(list->view()->isVisible()) << "Esc closes the list";
+  EXPECT_NE(main->units(), nullptr) << "and leaves the window open";
+  EXPECT_FALSE(main->Ended());
+
+  auto* convert = Find<QPushButton>(units, "cmdUmrechnen");
+  for (int i = 0; i < 40 && Focused() != convert; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), convert) << "the Convert button is reached with the Tab key";
+  Category(2);
+  value->setText("5");
+  Key(Qt::Key_Return);
+  EXPECT_NE(Result(1), " 0") << "Return pressed Convert";
+  auto* close = Find<QPushButton>(units, "cmdClose");
+  for (int i = 0; i < 40 && Focused() != close; ++i) Key(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), close);
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(main->units(), nullptr) << "the keypad's Enter pressed Close";
+  EXPECT_FALSE(main->Ended());
+}
+
 // Every unit name of every category is shown whole: its option caption ends before the value
 // column, and the name right of the value stays inside the window.
 TEST_F(UnitWindowTest, NoUnitNameIsClipped) {

@@ -56,6 +56,30 @@ TEST(SinglePrecision, EachOverflowPolicyOnTheEdgesOfTheRange) {
   EXPECT_EQ(SingleOr(-2.5, 0), -2.5f);
 }
 
+// Below the smallest normal single a value keeps fewer digits, and far enough below becomes 0:
+// what must not change without a word is refused first.
+TEST(SinglePrecision, BelowTheSmallestNormalSingle) {
+  const double smallest = kMinSingle;
+  const std::pair<double, bool> cases[] = {
+      {0, false},
+      {-0.0, false},
+      {smallest, false},
+      {-smallest, false},
+      {1e-37, false},
+      {1e-39, true},
+      {-1e-40, true},
+      {1e-50, true},
+      {kNaN, false},
+      {kMaxSingle, false},
+      {std::nextafter(smallest, 0.0), true},
+  };
+  for (const auto& [v, below] : cases) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(BelowSingle(v), below);
+  }
+  EXPECT_EQ(SingleOrInfinity(1e-50), 0) << "the value the check keeps from becoming 0";
+}
+
 // The rounding holds in a loop an optimiser may turn into vector conversions.
 TEST(SinglePrecision, RoundingHoldsOverWholeArrays) {
   std::vector<double> values, rounded;

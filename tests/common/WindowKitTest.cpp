@@ -3,6 +3,7 @@
 #include "common/gui/Grid.h"
 #include "common/gui/KeyFilters.h"
 #include "common/gui/Printing.h"
+#include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
 
@@ -10,10 +11,16 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -206,6 +213,41 @@ TEST(BreakableText, LongWordsGetBreakPlacesThatLeaveTheTextWhole) {
   EXPECT_EQ(QString(wideBroken).remove(breakPlace), wide);
   for (qsizetype i = 1; i < wideBroken.size(); ++i)
     EXPECT_FALSE(wideBroken[i - 1].isHighSurrogate() && !wideBroken[i].isLowSurrogate()) << "at " << i;
+}
+
+// A message box closed without an answer gives the answer that keeps the user's work, whether the
+// user pressed Esc or used the close box, or a logout closed it (every box rejected): Cancel where
+// the box offers it, else No; never Ok, which would let the work go.
+TEST(MessageBoxes, ABoxClosedWithoutAnAnswerKeepsTheWork) {
+  const std::pair<MsgButtons, MsgAnswer> boxes[] = {
+      {MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+      {MsgButtons::OkCancel, MsgAnswer::Cancel},
+      {MsgButtons::RetryCancel, MsgAnswer::Cancel},
+      {MsgButtons::YesNo, MsgAnswer::No},
+      {MsgButtons::YesNoDefaultNo, MsgAnswer::No},
+      {MsgButtons::AbortRetryIgnore, MsgAnswer::Abort},
+      {MsgButtons::Ok, MsgAnswer::Ok},
+  };
+  const std::pair<const char*, std::function<void(QMessageBox*)>> closings[] = {
+      {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }},
+      {"the close box", [](QMessageBox* box) { box->close(); }},
+      {"a logout", [](QMessageBox* box) { box->reject(); }},
+  };
+  constexpr int kLookMs = 10;
+  QtDialogs dialogs;
+  for (const auto& [buttons, kept] : boxes)
+    for (const auto& [closing, close] : closings) {
+      SCOPED_TRACE(std::string(closing) + ", buttons " + std::to_string(static_cast<int>(buttons)));
+      QTimer closer;  // closes the box once it is up
+      QObject::connect(&closer, &QTimer::timeout, [&closer, &close] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          closer.stop();
+          close(box);
+        }
+      });
+      closer.start(kLookMs);
+      EXPECT_EQ(dialogs.Message("Save project?", "Warning", MsgIcon::Question, buttons), kept);
+    }
 }
 
 }  // namespace

@@ -132,6 +132,40 @@ TEST(DataAvailability, PureSubstancesAndTheVapourModel) {
   }
 }
 
+// A vapour model the data no longer allow is kept as the user's choice and comes back when the
+// data allow it again; a model not chosen is not kept.
+TEST(DataAvailability, AVapourModelTheDataTookAwayComesBackWithTheData) {
+  const struct {
+    int chosen;
+    bool omega, tc;
+    int inUse, taken;
+  } steps[] = {
+      {kGasPengRobinson, true, false, kGasIdeal, kGasPengRobinson},
+      {kGasPengRobinson, false, true, kGasVirial, kGasPengRobinson},
+      {kGasVirial, true, false, kGasIdeal, kGasVirial},
+      {kVapourModelUnset, true, false, kGasIdeal, kVapourModelUnset},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.chosen);
+    Complete t;
+    t.st.VapourModel = s.chosen;
+    t.st.Komp.at(1).Omega = s.omega ? 0.04f : 0;
+    t.st.Komp.at(1).Tc = s.tc ? 126.2f : 0;
+    CheckDataAvailability(t.st);
+    EXPECT_EQ(t.st.VapourModel, s.inUse);
+    EXPECT_EQ(t.st.VapourModelTakenByData, s.taken);
+    EXPECT_EQ(ChosenVapourModel(t.st), s.chosen == kVapourModelUnset ? kGasIdeal : s.chosen);
+    CheckDataAvailability(t.st);  // a second check keeps the choice
+    EXPECT_EQ(t.st.VapourModelTakenByData, s.taken);
+
+    t.st.Komp.at(1).Omega = 0.04f;
+    t.st.Komp.at(1).Tc = 126.2f;
+    CheckDataAvailability(t.st);
+    EXPECT_EQ(t.st.VapourModel, s.chosen == kVapourModelUnset ? kGasIdeal : s.chosen);
+    EXPECT_EQ(t.st.VapourModelTakenByData, kVapourModelUnset);
+  }
+}
+
 // The choice of fixed Wilson volumes is the user's: a check keeps it, and takes it back only when a
 // substance has no volume. A refresh changes no choice at all.
 TEST(DataAvailability, TheWilsonVolumeChoiceAndTheVapourModelStayTheUsers) {

@@ -190,7 +190,19 @@ TEST(DatabaseIndex, MoreThan52SubstancesOffersTheFirst52AndSaysSo) {
   EXPECT_EQ(t.st.DbNumber.at(52), 52);
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Information);
-  EXPECT_NE(t.dlg.messages[0].text.find("only the first 52"), std::string::npos);
+  EXPECT_NE(t.dlg.messages[0].text.find("holds 60 substances;\r\nonly the first 52 of them are offered, 8 are not."),
+            std::string::npos)
+      << t.dlg.messages[0].text;
+  EXPECT_EQ(SubstancesNotOffered(t.st), 8);
+
+  // A database of 52 substances offers them all, and says nothing.
+  many.resize(52);
+  t.dir.write("FULL.Z06", FixtureDatabaseBytes(6, many));
+  t.dlg.messages.clear();
+  ASSERT_TRUE(t.Load(6, t.dir.file("FULL.Z06")));
+  EXPECT_EQ(t.st.DbCount, 52);
+  EXPECT_EQ(SubstancesNotOffered(t.st), 0);
+  EXPECT_TRUE(t.dlg.messages.empty());
 }
 
 TEST(DatabaseIndex, ReadIndexDirectlyAndSizing) {

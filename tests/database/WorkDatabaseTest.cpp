@@ -1,5 +1,6 @@
 // The working database TRAVDA00.Z06 and private database files.
 #include "DbFixture.h"
+#include "common/Index.h"
 #include "database/WorkDatabase.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,68 @@ TEST(WorkDatabase, FailureIsReported) {
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
   EXPECT_NE(t.dlg.messages[0].text.find("TRAVDA00.Z06 could not be written"), std::string::npos);
+}
+
+// A database of no substance is never written: not as a private file, whose save dialog would
+// replace the file the user picks with a header alone, nor as the working database.
+TEST(WorkDatabase, ProjectOfNoSubstanceWritesNoFile) {
+  DbTestEnv t;
+  ASSERT_TRUE(t.Load(7, t.WriteDatabase(7)));
+  t.Project({1, 2});
+  const std::string mine = t.dir.file("MINE.Z07");
+  t.dlg.fileAnswers.push_back(mine);
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
+  const std::string before = t.dir.read("MINE.Z07");
+  t.st.KompCount = 0;
+  t.dlg.fileRequests.clear();
+  t.dlg.fileAnswers.push_back(mine);
+  for (const char* name : {"x", "TRAVDA00.Z06"}) {
+    SCOPED_TRACE(name);
+    t.dlg.messages.clear();
+    EXPECT_FALSE(WriteWorkDatabase(t.env, 7, name));
+    ASSERT_EQ(t.dlg.messages.size(), 1u);
+    EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
+    EXPECT_NE(t.dlg.messages[0].text.find("no substance"), std::string::npos) << t.dlg.messages[0].text;
+  }
+  EXPECT_TRUE(t.dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_EQ(t.dir.read("MINE.Z07"), before);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.file("TRAVDA00.Z06")));
+}
+
+// The substances of a project without database are the user's own: the positions it gives them
+// name no record of the database still open, and nothing of such a record reaches the file.
+TEST(WorkDatabase, ProjectWithoutDatabaseTakesNothingFromTheOpenDatabase) {
+  DbTestEnv t;
+  std::string source = FixtureDatabaseBytes(7, FixtureSubstances());
+  DbRecZ07 first = RecordOf<DbRecZ07>(source, 2);
+  first.Name2 = "second name";
+  first.Struktur = "H-H";
+  first.Daten[dbv::VdwVolume] = 0.0062f;
+  first.Daten[dbv::VdwArea] = 1.379e8f;
+  first.Daten[36] = 36;  // a value the project does not use
+  source.replace(950, 950, EncodeDbRecord(first));
+  t.dir.write("SRC.Z07", source);
+  ASSERT_TRUE(t.Load(7, t.dir.file("SRC.Z07")));
+  t.st.NoDbProject = true;
+  t.st.KompCount = 2;
+  RedimComponents(t.st, 2);
+  for (int i = 1; i <= 2; ++i) t.st.KompDbIndex.at(Idx(i)) = i;
+  t.st.Komp.at(1).Name = "n-butane";
+  t.st.Komp.at(1).M = 58.12f;
+  t.st.Komp.at(2).Name = "1-butene";
+  t.st.Komp.at(2).M = 56.11f;
+
+  t.dlg.fileAnswers.push_back(t.dir.file("MINE.Z07"));
+  ASSERT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
+  const DbRecZ07 butane = RecordOf<DbRecZ07>(t.dir.read("MINE.Z07"), 2);
+  EXPECT_EQ(butane.Name1.trimmed(), "n-butane");
+  EXPECT_TRUE(butane.Name2.blank());
+  EXPECT_TRUE(butane.Struktur.blank());
+  EXPECT_EQ(butane.Daten[dbv::M], 58.12f);
+  for (std::size_t k = 1; k < butane.Daten.size(); ++k) {
+    if (static_cast<int>(k) == dbv::M) continue;
+    EXPECT_EQ(butane.Daten[k], 0) << "value " << k;
+  }
 }
 
 TEST(WorkDatabase, ProjectWithoutDatabaseRecords) {

@@ -2,12 +2,14 @@
 // where the window puts it or where a click puts it, keys to the widget that has the focus.
 #include "WindowFixture.h"
 #include "calculation/ConditionsWindow.h"
+#include "dbcore/DbRecordCodec.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
 #include "definition/NewProjectWindow.h"
 #include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -207,6 +209,120 @@ TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
       << s->StoffListe->currentItem()->text().toStdString();
   EXPECT_EQ(s->lstSelected->count(), 0);  // found, not yet taken
   EXPECT_EQ(s->NameCombo->count(), 1);    // the search moved the selection: kept in the history
+}
+
+// The sample database (52 substances) with 8 more: records 2 to 9 again, under serial numbers 53
+// to 60 and names of their own.
+std::string DatabaseOfSixty(const std::string& sample) {
+  constexpr std::size_t kLength = DbRecZ07::kLength;
+  constexpr int kSample = 52, kMore = 8;
+  DbRecZ07 header;
+  EXPECT_TRUE(DecodeDbRecord(std::string_view(sample).substr(0, kLength), header));
+  EXPECT_EQ(header.Nr, kSample);
+  header.Nr = kSample + kMore;
+  std::string bytes = EncodeDbRecord(header) + sample.substr(kLength);
+  for (int k = 1; k <= kMore; ++k) {
+    DbRecZ07 rec;
+    EXPECT_TRUE(DecodeDbRecord(std::string_view(sample).substr(static_cast<std::size_t>(k) * kLength, kLength), rec));
+    rec.Nr = static_cast<std::int16_t>(kSample + k);
+    rec.Name1 = "substance " + std::to_string(kSample + k);
+    bytes += EncodeDbRecord(rec);
+  }
+  return bytes;
+}
+
+// The database list offers a database's first 52 substances. A database with more says how many
+// it does not offer: when it is opened, and in the caption of the list whenever the list is shown
+// (here again from the matrix, where no note comes).
+TEST_F(Keyboard, ADatabaseOfMoreThan52SubstancesSaysHowManyAreNotOffered) {
+  dir.write("SIXTY.Z07", DatabaseOfSixty(dir.read("QUORVEL.Z07")));
+  AnswerNewProjectWithDatabase("1");
+  dlg.fileAnswers.back() = dir.file("SIXTY.Z07");
+  w->Item("mnuProjekt_neu")->trigger();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Note");
+  EXPECT_NE(dlg.messages[0].text.find("holds 60 substances;\r\nonly the first 52 of them are offered, 8 are not."),
+            std::string::npos)
+      << dlg.messages[0].text;
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  const QString caption = "Selection of Components (from the first 52 of 60 substances; 8 are not offered)";
+  EXPECT_EQ(s->windowTitle(), caption);
+  EXPECT_EQ(s->StoffListe->count(), 52);
+
+  // Two substances taken with Enter, on to the matrix, and back to the list.
+  for (int row : {0, 1}) {
+    QTest::mouseClick(s->StoffListe->viewport(), Qt::LeftButton, {},
+                      s->StoffListe->visualItemRect(s->StoffListe->item(row)).center());
+    ASSERT_EQ(Focus(), s->StoffListe);
+    Press(Qt::Key_Return);
+  }
+  ASSERT_EQ(s->lstSelected->count(), 2);
+  QTest::mouseClick(s->cmdGemischOK, Qt::LeftButton);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  dlg.messages.clear();
+  QTest::mouseClick(m->cmdBackToStoffliste, Qt::LeftButton);
+  s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(s->windowTitle(), caption);
+  EXPECT_EQ(s->lstSelected->count(), 2);
+}
+
+// The new-project window as it opens: the focus in the reactions box. Enter there, and in the
+// substance box of a project without database, presses "Continue", the window's default button,
+// as Return does in any window with one: the first of a project with database closes the window and
+// goes on to the database; the second is refused for the molar masses still missing, and the
+// window stays open with what was typed.
+TEST_F(Keyboard, EnterInTheNewProjectWindowPressesContinue) {
+  std::vector<std::string> refusals;
+  bool stayedOpen = false;
+  const auto showAndType = [&](QDialog* d, const std::function<void(FrmR_Input*)>& typing) {
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* r = qobject_cast<FrmR_Input*>(d);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->mnuWeiter->isDefault());
+    ASSERT_EQ(Focus(), r->txtKR);
+    typing(r);
+  };
+  modal["frmR_Input"] = [&](QDialog* d) {
+    showAndType(d, [&](FrmR_Input* r) {
+      Type("2");  // replaces the selected " 1"
+      Press(Qt::Key_Return);
+      EXPECT_EQ(r->result(), QDialog::Accepted);
+    });
+  };
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuProjekt_neu")->trigger();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  EXPECT_EQ(st().ReactionCount, 2);
+  EXPECT_FALSE(st().NewProjectCancelled);
+  EXPECT_TRUE(Loaded<FrmStoffwahl>());
+  Settle();
+
+  modal["frmR_Input"] = [&](QDialog* d) {
+    showAndType(d, [&](FrmR_Input* r) {
+      QTest::mouseClick(r->chkEigeneDefinition, Qt::LeftButton, {}, QPoint(8, r->chkEigeneDefinition->height() / 2));
+      ASSERT_TRUE(r->txtKInput->isVisible());
+      QTest::mouseClick(r->txtKInput, Qt::LeftButton);
+      ASSERT_EQ(Focus(), r->txtKInput);
+      QTest::keyClick(r->txtKInput, Qt::Key_A, Qt::ControlModifier);
+      Type("3");
+      Press(Qt::Key_Return);
+      for (const test::ShownMessage& m : dlg.messages) refusals.push_back(m.text);
+      stayedOpen = r->isVisible() && r->result() != QDialog::Accepted;
+      EXPECT_EQ(r->txtKInput->text(), "3");
+      r->mnuEsc->click();
+    });
+  };
+  dlg.messages.clear();
+  w->Item("mnuProjekt_neu")->trigger();
+  EXPECT_EQ(refusals, std::vector<std::string>{"First Input of Molar Masses!"});
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(st().NewProjectCancelled);
 }
 
 // Every control a window shows lies inside the window, and a window of the main window inside its

@@ -1,5 +1,6 @@
 #include "DefinitionFixture.h"
 #include "definition/ModelChoice.h"
+#include "exchange/CodeNames.h"
 
 #include <gtest/gtest.h>
 
@@ -189,11 +190,12 @@ TEST(ModelChoice, WilsonCheckOfDimensionlessParameters) {
 }
 
 TEST(ModelChoice, UlichOptionsByPosition) {
-  const auto& entries = UlichEntries();
-  ASSERT_EQ(entries.size(), 6u);
+  ASSERT_EQ(kUlichOptionNames.size(), 6u);
   for (int position = 0; position < 6; ++position)
-    EXPECT_EQ(UlichPosition(entries[static_cast<std::size_t>(position)].option), position);
-  EXPECT_EQ(UlichPosition(7), 0);
+    EXPECT_EQ(UlichPosition(kUlichOptionNames[static_cast<std::size_t>(position)].code), position);
+  EXPECT_EQ(UlichPosition(kUlichHeldAboveLimit), 0);
+  EXPECT_EQ(UlichPosition(kUlichExact), 1);
+  for (int unknown : {7, -2}) EXPECT_EQ(UlichPosition(unknown), 0) << unknown;
 }
 
 TEST(ModelChoice, TemperatureOfConstantHeatCapacityOfReaction) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qv {
 namespace {
 
@@ -64,6 +66,9 @@ TEST(EditorApply, TypoIsRefusedNamingTheBox) {
       {box::WilsonVolume, "1E39", "\"WILSON volume parameter  v/ (cm^3/mol)\" lies outside the range"},
       {16, "-3.5E38", "\"C1\" (mol. Heat capacity cp (id. gas)), polynomial lies outside the range"},
       {box::Tc, "1E400", "\"T(crit) /K\" lies outside the range"},
+      // Closer to 0 than single precision holds: it would become 0, "no value", or lose digits.
+      {box::pc, "1E-50", "\"p(crit) /kPa\" lies closer to 0"},
+      {box::WilsonVolume, "-2E-39", "\"WILSON volume parameter  v/ (cm^3/mol)\" lies closer to 0"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -184,6 +189,23 @@ TEST(EditorApply, DisplaySlotChangesNothing) {
   const SubstanceData before = SlotData(t.st, 0);
   EXPECT_TRUE(ApplyEdits(t.env, ed).ok);
   EXPECT_TRUE(SlotData(t.st, 0) == before);
+}
+
+// The display slot shows a database record, no substance of the project: no private database is
+// offered or written for it, and a file the user has stays as it is.
+TEST(EditorApply, DisplaySlotWritesNoPrivateDatabase) {
+  EditorProject t;
+  SubstanceEditor ed = t.Open(0);
+  EXPECT_FALSE(OffersPrivateDatabase(ed));
+  EXPECT_TRUE(OffersPrivateDatabase(t.Open(1)));
+  t.dlg.fileRequests.clear();
+  t.dlg.fileAnswers.push_back(t.dir.file("MINE.Z07"));
+  const Outcome refused = ApplyAndWritePrivateDatabase(t.env, ed);
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_EQ(refused.messages[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(t.dlg.fileRequests.empty());
+  EXPECT_FALSE(std::filesystem::exists(t.dir.file("MINE.Z07")));
 }
 
 TEST(EditorApply, PrivateDatabaseHoldsTheEdits) {

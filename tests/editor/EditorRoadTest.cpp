@@ -7,6 +7,8 @@
 #include "dbcore/DbChannel.h"
 #include "definition/ComponentSelectionWindow.h"
 #include "definition/ModelWindow.h"
+#include "definition/MolarMassWindow.h"
+#include "definition/NewProjectWindow.h"
 #include "definition/StoichiometryWindow.h"
 #include "diagrams/Graph2DWindow.h"
 #include "editor/EstimationWindow.h"
@@ -16,6 +18,7 @@
 #include "shell/MainLogic.h"
 #include "support/SampleWindows.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -102,6 +105,39 @@ struct EditorRoad : test::SampleWindows {
     w->Item("mnuProjekt_neu")->trigger();
     QApplication::processEvents();
   }
+  // A new project without database, its substances typed into the molar-mass window as (molar
+  // mass, name) pairs; one reaction.
+  void StartProjectWithoutDatabase(const std::vector<std::pair<QString, QString>>& substances) {
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+      box->setFocus();
+      box->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    app->execModal = [&, typeInto](QDialog* d) {
+      int result = QDialog::Rejected;  // the dialog may be gone when it has closed
+      QObject::connect(d, &QDialog::finished, [&result](int r) { result = r; });
+      d->show();
+      QApplication::processEvents();
+      if (auto* first = qobject_cast<FrmR_Input*>(d)) {
+        typeInto(first->txtKR, "1");
+        Click(first, "chkEigeneDefinition");
+        typeInto(first->txtKInput, QString::number(substances.size()));
+        Click(first, "cmdMMInput");
+        Click(first, "mnuWeiter");
+      } else if (auto* masses = qobject_cast<FrmMMInput*>(d)) {
+        for (std::size_t i = 0; i < substances.size(); ++i) {
+          typeInto(masses->txtM[i], substances[i].first);
+          typeInto(masses->txtName[i], substances[i].second);
+        }
+        Click(masses, "cmdOK");
+      }
+      return result;
+    };
+    w->Item("mnuProjekt_neu")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(app->st.NoDbProject);
+    ASSERT_EQ(app->st.KompCount, static_cast<int>(substances.size()));
+  }
   // "Continue >" of the conditions window: the equilibrium constant of the first reaction.
   double Calculate() {
     auto* conditions = app->Loaded<FrmConditions>();
@@ -146,6 +182,31 @@ TEST_F(EditorRoad, EditApplyAndKeys) {
   EXPECT_EQ(app->st.CpIgPoly.at(3).C1, 0.05f);
   EXPECT_EQ(Box(1)->text(), "<>");
   EXPECT_FALSE(Editor()->Model().DataChanged());
+}
+
+// A name applied in the editor is the substance's name wherever the program shows it: in the
+// Data menu's editor items and beside its row of the conditions window, where what the user typed
+// and has not taken yet stays as typed.
+TEST_F(EditorRoad, AnAppliedNameReachesTheDataMenuAndTheConditionsWindow) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  auto* temperature = Find<QLineEdit>(conditions, "txtTP(0)");
+  ASSERT_NE(temperature, nullptr);
+  temperature->setFocus();
+  temperature->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "650");
+
+  OpenFromMenu(1);
+  TypeInto(box::Name, "dinitrogen");
+  Click(Editor(), "OK");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(w->Item("mnuSubEdit1")->text().trimmed(), "dinitrogen");
+  EXPECT_EQ(w->Item("mnuSubEdit2")->text().trimmed(), "hydrogen");
+  auto* label = Find<QLabel>(conditions, "labStoff(1)");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().trimmed(), "dinitrogen");
+  EXPECT_EQ(Find<QLabel>(conditions, "labStoff(2)")->text().trimmed(), "hydrogen");
+  EXPECT_EQ(temperature->text(), "650");
 }
 
 TEST_F(EditorRoad, CloseAsksOnlyAboutUnappliedChanges) {
@@ -254,6 +315,79 @@ TEST_F(EditorRoad, AnEditReachesTheCalculationThePrivateDatabaseAndTheReloadedPr
   EXPECT_EQ(app->st.Komp.at(3).Tc, 406.5f);
   EXPECT_EQ(app->st.CpIgSinh.at(3).C0, editedC0);
   EXPECT_EQ(app->st.AntoineLow.at(3).A, 7.5f);
+}
+
+// The private database file is offered where the editor shows a substance of the project, and
+// nowhere else: not on the database record the component selection shows, with or without a
+// mixture confirmed (a database of the project's substances, or of none, would replace the file
+// the user picks). A user's private database stays as it was.
+TEST_F(EditorRoad, ThePrivateDatabaseIsOfferedOnlyOnTheProjectsSubstances) {
+  const std::string mine = dir.file("MINE.Z07");
+  std::filesystem::copy_file(dir.file("QUORVEL.Z07"), mine);
+  OpenFromMenu(2);
+  EXPECT_TRUE(Shown(Editor(), "WriteDataBaseZ07"));
+  Click(Editor(), "Close");
+
+  // The project's mixture in the component selection: its row label shows the database record.
+  app->Show<FrmStoffwahl>();
+  ClickLabel(app->Loaded<FrmStoffwahl>(), "Label3(1)");
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(app->st.EditKompIndex, 0);
+  EXPECT_FALSE(Shown(Editor(), "WriteDataBaseZ07"));
+  Click(Editor(), "Close");
+  app->Close<FrmStoffwahl>();
+
+  // Another database opened: a mixture not confirmed yet, no substance in the project.
+  dlg.fileAnswers.push_back(dir.file("QUORVEL.Z07"));
+  w->Item("mnuOpenBank0")->trigger();
+  QApplication::processEvents();
+  auto* selection = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(selection, nullptr);
+  ASSERT_EQ(app->st.KompCount, 0);
+  QListWidget* list = selection->StoffListe;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+  ASSERT_EQ(QApplication::focusWidget(), list);
+  QTest::keyClick(list, Qt::Key_Return);  // taken into the mixture
+  ASSERT_EQ(selection->lstSelected->count(), 1);
+  ClickLabel(selection, "Label3(0)");
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "ammonia");
+  EXPECT_FALSE(Shown(Editor(), "WriteDataBaseZ07"));
+  EXPECT_EQ(dir.read("MINE.Z07"), dir.read("QUORVEL.Z07"));
+  EXPECT_EQ(dlg.fileRequests.size(), 1u) << "the database opened, and no save dialog";
+}
+
+// A private database of a project without database holds the project's own substances and
+// nothing of the database file still open from before: no second name, no van der Waals volume
+// or area (from which loading would make UNIQUAC r and q) of the record at the same place.
+TEST_F(EditorRoad, APrivateDatabaseOfAProjectWithoutDatabaseHoldsOnlyItsOwnSubstances) {
+  ASSERT_TRUE(app->st.DbFileChannel.IsOpen());  // the sample database, hydrogen at its first place
+  DbRecZ07 hydrogen;
+  ASSERT_TRUE(app->st.DbFileChannel.Read(2, hydrogen));
+  ASSERT_NE(hydrogen.Name2.trimmed(), "");
+  ASSERT_GT(hydrogen.Daten[dbv::VdwVolume], 0);
+  ASSERT_NO_FATAL_FAILURE(StartProjectWithoutDatabase({{"58.12", "n-butane"}, {"56.11", "1-butene"}}));
+  dlg.messages.clear();
+
+  OpenFromMenu(1);
+  EXPECT_EQ(Text(Editor(), "pp(36)"), "n-butane");
+  const std::string privateDb = dir.file("MINE.Z07");
+  dlg.fileAnswers.push_back(privateDb);
+  ClickLabel(Editor(), "WriteDataBaseZ07");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  DbChannel written;
+  ASSERT_TRUE(written.Open(privateDb, kDbZ07));
+  DbRecZ07 header, butane;
+  ASSERT_TRUE(written.Read(1, header));
+  EXPECT_EQ(header.Nr, 2);
+  ASSERT_TRUE(written.Read(2, butane));
+  EXPECT_EQ(butane.Name1.trimmed(), "n-butane");
+  EXPECT_EQ(butane.Name2.trimmed(), "");
+  EXPECT_EQ(butane.Struktur.trimmed(), "");
+  EXPECT_EQ(butane.Daten[dbv::M], 58.12f);
+  for (int k : {dbv::UniquacR, dbv::UniquacQ, dbv::VdwVolume, dbv::VdwArea, dbv::Tc, dbv::DhfIG})
+    EXPECT_EQ(butane.Daten[Idx(k)], 0) << "value " << k;
 }
 
 // Every property diagram draws for a sample substance that has its data; with its data emptied in
@@ -455,9 +589,10 @@ TEST_F(EditorRoad, EstimatesArriveAsTypedAndApply) {
 }
 
 // A number beyond single precision never reaches the project, the private database or the working
-// database (where an infinity stops every calculation): Apply, the private file's label and the
-// diagram buttons refuse it, naming the box, whatever precision the box itself holds.
-TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
+// database (where an infinity stops every calculation), nor one closer to 0 than single precision
+// holds (which would become 0, "no value"): Apply, the private file's label and the diagram buttons
+// refuse it, naming the box, whatever precision the box itself holds.
+TEST_F(EditorRoad, NumbersOutsideSinglePrecisionAreRefusedNamingTheBox) {
   struct Case {
     int b;
     const char* typed;
@@ -483,6 +618,9 @@ TEST_F(EditorRoad, NumbersBeyondSinglePrecisionAreRefusedNamingTheBox) {
       {box::Tc, "1E400", "\"T(crit) /K\"", ok, notApplied},
       {23, "1E39", "\"C1\" (mol. Heat capacity cp (id. gas)), sinh/cosh function", diagram(kTabCpVapour, "cmdcpVGraph"), notDrawn},
       {90, "-4E38", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
+      {box::pc, "1E-50", "\"p(crit) /kPa\"", ok, notApplied},
+      {box::Omega, "-1E-40", "\"omega\"", privateFile, notApplied},
+      {90, "1E-46", "\"alpha\" (Database equation", diagram(kTabHvap, "cmdHLVGraph"), notDrawn},
   };
   // clang-format on
   const std::string privateDb = dir.file("MINE.Z07");
@@ -747,10 +885,12 @@ TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
       "The AUGUST line needs the normal boiling temperature, the critical temperature and the critical pressure.";
   const char* order = "The normal boiling temperature must lie below the critical temperature.";
   const char* tcAbove = "The critical temperature must be above 0 K.";
+  const char* pcAbove = "The critical pressure must be above 0 kPa.";
   // clang-format off
   const Case cases[] = {
-      {"239.82", "405.4", "0", needs, ""},
-      {"239.82", "405.4", "1E-37", needs, ""},
+      {"239.82", "405.4", "0", needs, pcAbove},
+      {"239.82", "405.4", "1E-37", needs, pcAbove},
+      {"239.82", "405.4", "-11353", pcAbove, pcAbove},
       {"239.82", "0", "11353", needs, tcAbove},
       {"239.82", "-405.4", "11353", tcAbove, tcAbove},
       {"-239.82", "405.4", "11353", "The normal boiling temperature must be above 0 K.",
@@ -789,6 +929,49 @@ TEST_F(EditorRoad, AugustLineAndApplyCheckTheCriticalData) {
     Click(Editor(), "Close");
     ASSERT_EQ(Editor(), nullptr);
   }
+}
+
+// The vapour model the user chose is not given up without a word when an applied value takes its
+// data away (a critical pressure of 0): Apply says which model the vapour phase is calculated with
+// now, and the chosen one comes back, with a note, when the value is set back; the model window
+// shows it again.
+TEST_F(EditorRoad, AVapourModelTheDataTakeAwayIsNamedAndComesBack) {
+  w->Item("mnuModell")->trigger();
+  QApplication::processEvents();
+  auto* models = app->Loaded<FrmKModell>();
+  ASSERT_NE(models, nullptr);
+  models->DampfKombi->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  ASSERT_EQ(models->DampfKombi->currentText(), "Peng-Robinson");
+  Click(models, "cmdOKModell");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_EQ(app->st.VapourModel, kGasPengRobinson);
+
+  OpenFromMenu(3);
+  const QString pc = Box(box::pc)->text();
+  TypeInto(box::pc, "0");
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  const ShownMessage& warning = dlg.messages.back();
+  EXPECT_EQ(warning.title, "Warning");
+  EXPECT_EQ(warning.icon, MsgIcon::Exclamation);
+  for (const char* said : {"The critical pressure must be above 0 kPa.",
+                           "\"Peng-Robinson\" needs the critical temperature and pressure of every substance",
+                           "now calculated with the \"Ideal-gas equation\"", "\"Peng-Robinson\" is taken again"})
+    EXPECT_NE(warning.text.find(said), std::string::npos) << said << "\n" << warning.text;
+  EXPECT_EQ(app->st.VapourModel, kGasIdeal);
+
+  dlg.messages.clear();
+  TypeInto(box::pc, pc);
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages.back().text, "The vapour phase is calculated with the \"Peng-Robinson\" again.");
+  EXPECT_EQ(app->st.VapourModel, kGasPengRobinson);
+  Click(Editor(), "Close");
+  w->Item("mnuModell")->trigger();
+  QApplication::processEvents();
+  ASSERT_NE(app->Loaded<FrmKModell>(), nullptr);
+  EXPECT_EQ(app->Loaded<FrmKModell>()->DampfKombi->currentText(), "Peng-Robinson");
 }
 
 // Enter moves on to the next box on whichever tab it stands, and shows that tab; after the last

@@ -229,7 +229,7 @@ TEST(SubstanceEditor, AugustLineIntoTheWorkingCopyOnly) {
       {"700", "647", "22064", order},
       {"373", "-647", "22064", "The critical temperature must be above 0 K."},
       {"-373", "647", "22064", "The normal boiling temperature must be above 0 K."},
-      {"373", "647", "-5", "The critical pressure must be above 0."},
+      {"373", "647", "-5", "The critical pressure must be above 0 kPa."},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -52,7 +52,11 @@ expect bare-code check-codes.sh 1 \
   "src/project/Phases.cpp:3:bool Split(const ProjectState& st) { return st.PhaseChoice >= 3; }" \
   "src/solver/Stage.cpp:7:bool Gas(const Task& task) { return task.phaseChoice != 2; }" \
   "src/solver/Stage.cpp:8:bool Flame(const Task* task) { return 5 == task->reactionType; }" \
-  "src/solver/Stage.cpp:9:bool Real(const Task& t) { return t.gasModel > 0; }"
+  "src/solver/Stage.cpp:9:bool Real(const Task& t) { return t.gasModel > 0; }" \
+  "src/solver/Heat.cpp:6:bool ChosenTemperature(const Task& task) { return task.ulichOption == 4; }" \
+  "src/dbcore/Channel.cpp:7:bool Z07(const Channel& channel) { return channel.Kind() == 7; }" \
+  "src/dbcore/Channel.cpp:8:bool Liquid(const KompRec& k) { return k.Phase == 3 || 4 == k.Phase; }" \
+  "src/dbcore/Channel.cpp:9:bool Open(const Channel* c) { return c->dbKind_ != 0; }"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures of the source checks' own cases failed."

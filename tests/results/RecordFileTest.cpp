@@ -267,10 +267,32 @@ TEST(RecordFile, AReadOnlyProgramFolderKeepsTheRecordInTheUsersFolder) {
   ASSERT_FALSE(ended.ok);
   ASSERT_EQ(ended.messages.size(), 1u);
   EXPECT_EQ(ended.messages[0].title, kRecordErrorTitle);
-  EXPECT_NE(ended.messages[0].text.find("could not be written to the file " + s.st.RecordFile + " and is lost"),
-            std::string::npos)
-      << ended.messages[0].text;
+  EXPECT_EQ(ended.messages[0].text, "The record of 2 calculation(s) could not be written and is lost:\r\nthe folder " +
+                                        s.st.UserFolder + " cannot be written");
   EXPECT_FALSE(s.st.RecordPending);
+}
+
+// A program folder that no longer takes the record (here gone, as a folder turned read-only or a
+// full disk refuses it): the record goes to a record file of the day in the user's folder, never
+// over a record kept there already, and the message names that file and the folder as the cause.
+TEST(RecordFile, ARecordItsFolderNoLongerTakesGoesToTheUsersFolder) {
+  Small s;
+  s.st.UserFolder = s.dir.file("config/QUORVEL");
+  std::filesystem::create_directories(s.st.UserFolder);
+  s.dir.write("config/QUORVEL/26030501.CSV", "an earlier record");
+  AppendRecord(s.st);
+  const std::string programFolder = s.dir.file("gone");
+  s.st.AppPath = programFolder;
+  const Outcome written = WritePendingRecord(s.st, Day());
+  EXPECT_TRUE(written.ok);
+  const std::string kept = s.st.UserFolder + "/26030502.CSV";
+  ASSERT_EQ(written.messages.size(), 1u);
+  EXPECT_EQ(written.messages[0].text, "The record of 1 calculation(s) was written to " + kept +
+                                          ":\r\nthe program folder " + programFolder + " cannot be written.");
+  EXPECT_EQ(s.st.RecordFile, kept);
+  EXPECT_FALSE(s.st.RecordPending);
+  EXPECT_NE(s.dir.read("config/QUORVEL/26030502.CSV").find("T/K(start)"), std::string::npos);
+  EXPECT_EQ(s.dir.read("config/QUORVEL/26030501.CSV"), "an earlier record");
 }
 
 TEST(RecordFile, SeparatorsAndTheCommaWarning) {

@@ -513,6 +513,71 @@ TEST_F(ResultRoad, AReadOnlyProgramFolderKeepsRecordsAndTheLastSessionInTheUsers
   EXPECT_EQ(st().ProjectFile, session);
 }
 
+// The program folder turns read-only during the session (or its disk fills up): the exit writes
+// the pending record to the user's folder and says where, naming the folder as the cause. Where no
+// folder takes it, the exit asks; No keeps the program running with the record, and once the
+// program folder takes files again the exit writes it there.
+TEST_F(ResultRoad, AProgramFolderThatTurnsReadOnlyLosesNoRecordAtTheExit) {
+  test::TempDir home;
+  struct Case {
+    const char* name;
+    std::string userFolder;
+    bool written;  // in the user's folder
+  };
+  const Case cases[] = {
+      {"the user's folder takes it", home.file("config/QUORVEL"), true},
+      {"no folder takes it", home.write("plain-file", "") + "/QUORVEL", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    userFolder = c.userFolder;
+    Start();
+    FrmCalcResults* r = Continue();
+    ASSERT_NE(r, nullptr);
+    const std::string claimed = st().RecordFile;
+    ASSERT_TRUE(fs::path(claimed).is_relative()) << "claimed in the program folder: " << claimed;
+    Click(r, "cmdProtokoll");
+    auto installed = std::make_unique<test::UnwritableFolder>(dir.path());
+    if (!installed->Holds()) GTEST_SKIP() << "this user can write any folder here";
+
+    dlg.messages.clear();
+    dlg.answers = {MsgAnswer::No, MsgAnswer::No};  // Save project? and, where asked, ending without the record
+    w->close();
+    std::vector<std::string> shown;
+    for (const auto& m : dlg.messages)
+      if (m.text != "\r\n Save project?") shown.push_back(m.text);
+    const std::string programFolder = "the program folder " + dir.str() + " cannot be written";
+    if (c.written) {
+      std::vector<std::string> files;  // a record file of the day in the user's folder
+      for (const auto& entry : fs::directory_iterator(c.userFolder)) files.push_back(entry.path().string());
+      ASSERT_EQ(files.size(), 2u) << "the record and the last session";
+      const std::string kept = files[0].ends_with(".CSV") ? files[0] : files[1];
+      EXPECT_EQ(shown, std::vector<std::string>{"The record of 1 calculation(s) was written to " + kept + ":\r\n" +
+                                                programFolder + "."});
+      EXPECT_FALSE(w->isVisible());
+      std::string bytes;
+      ASSERT_TRUE(ReadFileBytes(kept, bytes));
+      EXPECT_NE(bytes.find("T/K(start)"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"The record of 1 calculation(s) could not be written:\r\n" +
+                                              programFolder + "\r\nthe folder " + c.userFolder +
+                                              " cannot be written\r\n\r\nEnd the program all the same? The "
+                                              "record is then lost."});
+    EXPECT_EQ(dlg.messages.back().title, kRecordErrorTitle);
+    EXPECT_TRUE(w->isVisible()) << "the program keeps running";
+    EXPECT_TRUE(st().RecordPending);
+
+    installed.reset();  // room made
+    dlg.messages.clear();
+    dlg.answers = {MsgAnswer::No};
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    for (const auto& m : dlg.messages) EXPECT_EQ(m.text, "\r\n Save project?");
+    EXPECT_NE(dir.read(claimed).find("T/K(start)"), std::string::npos);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The Gibbs-function window
 

@@ -1,5 +1,6 @@
-// Every help topic has its page, with a title, in the program folder.
-#include "common/TextFile.h"
+// Every help topic has its page, with a title, in the program folder, and the help window takes it:
+// no page of ours comes near the size or the nesting a page may have.
+#include "common/HelpFiles.h"
 #include "frame/HelpTopics.h"
 #include "support/TempDir.h"
 
@@ -12,7 +13,9 @@ TEST(HelpPages, EveryTopicHasAPageInTheProgramFolder) {
   for (HelpTopic t : kHelpPages) {
     const int topic = TopicNumber(t);
     std::string html;
-    ASSERT_TRUE(ReadFileBytes(test::ProgramFolder() + "/help/" + std::to_string(topic) + ".html", html)) << topic;
+    const ReadResult read = ReadHelpPage(test::ProgramFolder() + "/help/" + std::to_string(topic) + ".html", html);
+    ASSERT_TRUE(read) << topic << ": " << read.reason;
+    EXPECT_LE(HtmlNestingDepth(html), kMaxHelpPageNesting / 2) << topic;
     const auto open = html.find("<title>"), close = html.find("</title>");
     ASSERT_NE(open, std::string::npos) << topic;
     ASSERT_NE(close, std::string::npos) << topic;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,15 +31,20 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -70,6 +76,13 @@ struct MainWindowFixture : ::testing::Test {
   }
 
   bool Enabled(const char* name) { return w->Item(name)->isEnabled(); }
+
+  // The help window on the screen; nullptr when none is shown.
+  static HelpWindow* ShownHelpWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* help = qobject_cast<HelpWindow*>(top); help && help->isVisible()) return help;
+    return nullptr;
+  }
 
   // "Load an existing project" with a file name typed into the dialog and accepted.
   void LoadTypedName(const QString& name) {
@@ -350,15 +363,70 @@ TEST_F(MainWindowFixture, HelpAndInformationItems) {
 TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
   w->show();
   w->Item("mnuIndex")->trigger();
-  HelpWindow* help = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* h = qobject_cast<HelpWindow*>(top); h && h->isVisible()) help = h;
+  HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(help));
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
   QTest::keyClick(focus, Qt::Key_Escape);
   EXPECT_FALSE(help->isVisible());
+}
+
+// A help page shows pictures and style sheets only from regular files of the help folder: one that
+// names a device, a pipe, a file outside the folder or a link leading out of it shows as a blank
+// point (the window neither waits for a pipe nor reads an endless file), and a page nested deeper
+// than ours is not shown.
+TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
+  namespace fs = std::filesystem;
+  const fs::path helpFolder = dir.path() / "help";
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString((helpFolder / "pic.png").string())));
+  ASSERT_TRUE(picture.save(QString::fromStdString(dir.file("outside.png"))));
+  ASSERT_EQ(::mkfifo((helpFolder / "pipe.png").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((helpFolder / "pipe.css").c_str(), 0644), 0);
+  fs::create_symlink(dir.file("outside.png"), helpFolder / "out.png");
+  const std::string refused[] = {"/dev/zero", "pipe.png", "../outside.png", "out.png", dir.file("outside.png")};
+  std::string page =
+      "<html><head><title>About</title>"
+      "<link rel=\"stylesheet\" type=\"text/css\" href=\"pipe.css\">"
+      "<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\"></head>"
+      "<body background=\"/dev/zero\"><h2>About</h2><img src=\"pic.png\">";
+  for (const std::string& name : refused) page += "<img src=\"" + name + "\">";
+  dir.write("help/80090.html", page + "</body></html>");
+  std::string deep;
+  for (int i = 0; i < 3000; ++i) deep += "<table><tr><td>";
+  dir.write("help/11223.html", "<html><head><title>First steps</title></head><body>" + deep + "</body></html>");
+
+  // A window that waits for a pipe never returns: the alarm ends the test instead.
+  constexpr unsigned kSecondsAtMost = 60;
+  struct Alarm {
+    Alarm() { ::alarm(kSecondsAtMost); }
+    ~Alarm() { ::alarm(0); }
+  } alarm;
+  w->show();
+  w->Item("mnuAbout")->trigger();
+  HelpWindow* help = ShownHelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  help->grab();  // the page laid out and drawn with its pictures
+  EXPECT_EQ(help->windowTitle(), "QUORVEL Help - About");
+  auto* browser = help->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->toPlainText().contains("About"));
+  QTextDocument* document = browser->document();
+  const auto shown = [document](const std::string& name) {
+    return qvariant_cast<QImage>(document->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(name))))
+        .size();
+  };
+  EXPECT_EQ(shown("pic.png"), QSize(3, 2));
+  for (const std::string& name : refused) EXPECT_EQ(shown(name), QSize(1, 1)) << name;
+  for (const char* sheet : {"pipe.css", "/dev/zero"})
+    EXPECT_TRUE(document->resource(QTextDocument::StyleSheetResource, QUrl(sheet)).toByteArray().isEmpty()) << sheet;
+
+  w->cmdErstnutzer()->click();  // "First steps": its page nests 3000 tables
+  EXPECT_EQ(help->windowTitle(), "QUORVEL Help - Help topic 11223");
+  EXPECT_TRUE(browser->toPlainText().contains("There is no help page for this topic"));
 }
 
 TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
@@ -617,6 +685,42 @@ TEST_F(MainWindowFixture, ARefusedFileLeavesTheOpenProject) {
   EXPECT_TRUE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.KompCount, 2);
   EXPECT_TRUE(Enabled("mnuCalc"));
+}
+
+// "Load last session" that finds nothing to load says why, naming the file where there is one,
+// and leaves the open project as it was: on a first start there is no last session yet (and the
+// open project is not asked about); a damaged one is named with what is wrong in it.
+TEST_F(MainWindowFixture, LoadLastSessionSaysWhyNothingIsLoaded) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> session;  // the last session's bytes; none on a first start
+    std::vector<std::string> messages;
+  };
+  const std::string session = dir.file("QuorvelLastSession.PJ6");
+  const Case cases[] = {
+      {"a first start",
+       std::nullopt,
+       {"There is no last session yet: the program keeps the project as the last session when it ends."}},
+      {"a damaged last session",
+       "14.12.2026\r\n",
+       {"\r\n Save project?", "The project file " + session + " is not in order: comment (line 2)."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(session);
+    Start("");
+    WriteNoDbProject("open.PJ6");
+    app->st.T_Input = 555;  // a change not saved
+    if (c.session) dir.write("QuorvelLastSession.PJ6", *c.session);
+    dlg.messages.clear();
+    dlg.answers = {MsgAnswer::No};
+    w->Item("mnuLoadLastSession")->trigger();
+    std::vector<std::string> shown;
+    for (const auto& m : dlg.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, c.messages);
+    EXPECT_EQ(app->st.T_Input, 555);
+    EXPECT_EQ(app->st.KompCount, 2);
+  }
 }
 
 // The dialog shows only what the loader would load: a malformed file gets no preview and no

@@ -1,21 +1,44 @@
 // The real program ended from outside, as a logout or a shutdown ends it: it leaves like its Exit
 // item, without its private working folder or an unused record file left behind, and with the
 // session kept as the last session; and it leaves at once, whatever message waits for an answer,
-// since no one is there to give it.
+// since no one is there to give it. A question open at that moment keeps the user's work: the
+// action it held up does not go on, and the last session holds the change.
+#include "calculation/ConditionsWindow.h"
+#include "common/TextFile.h"
+#include "common/gui/TerminationSignals.h"
+#include "common/gui/WindowKit.h"
+#include "diagrams/XyEditorWindow.h"
+#include "diagrams/XyListKeeping.h"
+#include "editor/EditorFields.h"
+#include "editor/SubstanceEditorWindow.h"
+#include "shell/ProjectFile.h"
+#include "support/EndedProgram.h"
+#include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
 #include "support/UnwritableFolder.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
+
+class FrmR_Input;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,16 +62,6 @@ bool HoldsEmptyRecordFile(const fs::path& folder) {
   return false;
 }
 
-template <class Condition>
-bool Within(std::chrono::milliseconds limit, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 // The program in a program folder of its own with the sample database, started with a project
 // file; its runtime folder (where its working folder goes) and its configuration folder (the
 // user's folder) are temporary too, so that no test touches the user's own.
@@ -62,12 +75,7 @@ struct Session {
       fs::copy_file(fs::path(test::ProgramFolder()) / name, program.path() / name);
     fs::copy_file(fs::path(test::SourceFolder()) / "data/program/AMMONIA.PJ6", program.path() / "AMMONIA.PJ6");
   }
-  ~Session() {
-    if (quorvel.state() != QProcess::NotRunning) {
-      quorvel.kill();
-      quorvel.waitForFinished();
-    }
-  }
+  ~Session() { test::Kill(quorvel); }
   fs::path UserFolder() const { return config.path() / "QUORVEL"; }
 
   // Starts the program on `project` and waits until it handles the signals: its working folder
@@ -81,7 +89,7 @@ struct Session {
     quorvel.setProcessEnvironment(environment);
     quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
     if (!quorvel.waitForStarted()) return ::testing::AssertionFailure() << "not started";
-    const bool started = Within(kPatience, [&] {
+    const bool started = test::Within(kPatience, [&] {
       return HoldsEntryStartingWith(runtime.path(), "quorvel-") &&
              (recordFolder.empty() || HoldsEmptyRecordFile(recordFolder));
     });
@@ -91,12 +99,7 @@ struct Session {
 
   // Sends the signal; true when the program has ended within `limit`, normally and with 0.
   ::testing::AssertionResult EndBy(int signal, std::chrono::milliseconds limit) {
-    ::kill(static_cast<pid_t>(quorvel.processId()), signal);
-    if (!quorvel.waitForFinished(static_cast<int>(limit.count())))
-      return ::testing::AssertionFailure() << "still running after " << limit.count() << " ms";
-    if (quorvel.exitStatus() != QProcess::NormalExit || quorvel.exitCode() != 0)
-      return ::testing::AssertionFailure() << "ended with " << quorvel.exitCode();
-    return ::testing::AssertionSuccess();
+    return test::EndedBy(quorvel, signal, limit);
   }
 };
 
@@ -154,6 +157,282 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
       EXPECT_NE(s.quorvel.readAllStandardError().indexOf("The last session could not be saved and is lost"), -1);
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A logout while a question waits for an answer. No key reaches a program started offscreen, so
+// these run the program's own windows, its real dialogs and its end (MdiQuorvel::Run, which the
+// program's main runs) in this process: the user changes the sample project, starts an action that
+// asks, and the termination signal comes while the question is open.
+
+// The program's real dialogs answered in order as each comes up; the last answer is the logout.
+class DialogScript : public QObject {
+ public:
+  using Answer = std::function<void(QDialog*)>;
+  explicit DialogScript(std::deque<Answer> answers) : answers_(std::move(answers)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  bool Done() const { return answers_.empty(); }
+  std::vector<QString> shown;  // a box's text, another dialog's title
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() || answers_.empty()) return false;
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    shown.push_back(box ? box->text().remove(QChar(0x200B)) : dialog->windowTitle());
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    QTimer::singleShot(0, dialog, [answer, dialog] { answer(dialog); });  // once its loop runs
+    return false;
+  }
+
+ private:
+  std::deque<Answer> answers_;
+};
+
+void Logout(QDialog*) { ::raise(SIGTERM); }
+void Press(QDialog* dialog, QMessageBox::StandardButton button) {
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  ASSERT_TRUE(box && box->button(button));
+  QTest::mouseClick(box->button(button), Qt::LeftButton);
+}
+void PressYes(QDialog* dialog) { Press(dialog, QMessageBox::Yes); }
+void PressOk(QDialog* dialog) { Press(dialog, QMessageBox::Ok); }
+DialogScript::Answer SaveAs(const std::string& file) {
+  return [file](QDialog* dialog) {
+    auto* chooser = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(chooser, nullptr);
+    test::ChooseFile(chooser, file);
+  };
+}
+
+// The amount of nitrogen the user types: a change of the project not saved yet.
+constexpr double kTypedAmount = 2;
+
+struct LogoutAtAQuestion : test::RealDialogWindows {
+  // The user types the amount of nitrogen into the conditions window.
+  void TypeTheAmountOfNitrogen(double amount = kTypedAmount) {
+    auto* box = Find<QLineEdit>(app->Loaded<FrmConditions>(), "txtCInput(1)");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(amount));
+    ASSERT_EQ(app->st.n0.at(1), amount);
+  }
+  // The X-Y editor from the Data menu with two points typed into it, not saved.
+  void TypeAnXyList() {
+    w->Item("mnuEditXY")->trigger();
+    auto* editor = app->Loaded<FrmManuInput>();
+    ASSERT_NE(editor, nullptr);
+    for (const char* point : {"1 2", "3 4"}) {
+      const QStringList xy = QString(point).split(' ');
+      for (int k = 0; k < 2; ++k) {
+        editor->y[static_cast<std::size_t>(k)]->setFocus();
+        editor->y[static_cast<std::size_t>(k)]->selectAll();
+        QTest::keyClicks(editor->y[static_cast<std::size_t>(k)], xy[k]);
+      }
+      QTest::mouseClick(editor->OKinput, Qt::LeftButton);
+    }
+    ASSERT_EQ(editor->logic().list.Count(), 2);
+  }
+
+  // The program's event loop, `act` run from it as a click runs it, until the logout; false when
+  // the script's logout did not come and the time limit ended the session instead.
+  bool RunUntilTheLogout(TerminationSignals& termination, const std::function<void()>& act) {
+    bool timedOut = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&timedOut] {
+      timedOut = true;
+      ::raise(SIGTERM);
+    });
+    guard.start(std::chrono::milliseconds(kPatience));
+    QTimer::singleShot(0, w.get(), act);
+    EXPECT_EQ(w->Run(termination), 0);
+    return !timedOut;
+  }
+
+  // The project file `path` holds the typed amount.
+  ::testing::AssertionResult HoldsTheChange(const std::string& path) {
+    std::vector<std::string> lines;
+    ProjectFileData saved;
+    ProjectFileError error;
+    if (!ReadTextLines(path, lines)) return ::testing::AssertionFailure() << "no file " << path;
+    if (!ParseProjectFile(lines, saved, error)) return ::testing::AssertionFailure() << error.message.text;
+    if (saved.n0.empty() || saved.n0[0] != kTypedAmount)
+      return ::testing::AssertionFailure() << path << " holds another amount of nitrogen";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+// Each question that can be open when the logout comes: the box closes as its escape answer
+// (Cancel, or No where No keeps everything), the action does not go on, the project stays as the
+// user left it, and the last session (an older one was there) holds the change. Where Yes had been
+// answered and the project saved, it is saved, and the action stops all the same.
+TEST_F(LogoutAtAQuestion, TheProjectStaysAndTheLastSessionHoldsTheChange) {
+  struct Row {
+    const char* name;
+    const char* menuItem;  // nullptr: the main window's close box, as Exit
+    std::function<std::deque<DialogScript::Answer>()> answers;
+    std::vector<QString> questions;  // what the dialogs showed, in order
+    bool xyList = false;             // a changed X-Y list is open
+    bool substanceEdits = false;     // an edit not applied in the substance editor
+    bool savedAs = false;            // the project was saved under saved.PJ6
+  };
+  const std::string savedAs = dir.file("saved.PJ6");
+  const QString saveProject = "\r\n Save project?";
+  const Row rows[] = {
+      {"Save project? at Exit", nullptr, [] { return std::deque<DialogScript::Answer>{Logout}; }, {saveProject}},
+      {"Save project? at New project",
+       "mnuProjekt_neu",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"Save project? at Load last session",
+       "mnuLoadLastSession",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"Save project? at Load an existing project",
+       "mnuLoadProject",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {saveProject}},
+      {"the save dialog after Yes, at New project",
+       "mnuProjekt_neu",
+       [] {
+         return std::deque<DialogScript::Answer>{PressYes, Logout};
+       },
+       {saveProject, "Save Project as ..."}},
+      {"the comment box after Yes and a file, at New project",
+       "mnuProjekt_neu",
+       [&] {
+         return std::deque<DialogScript::Answer>{PressYes, SaveAs(savedAs), Logout};
+       },
+       {saveProject, "Save Project as ...", " File comment (optional) "},
+       false,
+       false,
+       true},
+      {"the X-Y editor's Save now? at Exit",
+       nullptr,
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {"Data not yet saved.\r\n\r\nSave now?"},
+       true},
+      {"the substance editor's Close question at New project",
+       "mnuProjekt_neu",
+       [] { return std::deque<DialogScript::Answer>{Logout}; },
+       {"Your changes are lost here.\r\n\r\nClose nevertheless?"},
+       false,
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string sessionBefore = test::SourceFolder() + "/data/program/AMMONIA.PJ6";
+    fs::copy_file(sessionBefore, dir.path() / "QuorvelLastSession.PJ6", fs::copy_options::overwrite_existing);
+    fs::remove(savedAs);
+    fs::remove(dir.path() / kKeptXyListName);
+    Restart();
+    if (row.xyList) {
+      ASSERT_NO_FATAL_FAILURE(TypeAnXyList());
+    }
+    if (row.substanceEdits) {
+      w->Item("mnuSubEdit1")->trigger();
+      auto* tb = Find<QLineEdit>(app->Loaded<FrmBankEdit>(), Indexed("pp", box::Tb));
+      ASSERT_NE(tb, nullptr);
+      tb->setFocus();
+      tb->selectAll();
+      QTest::keyClicks(tb, "78");
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeTheAmountOfNitrogen());
+
+    DialogScript script(row.answers());
+    TerminationSignals termination;
+    EXPECT_TRUE(RunUntilTheLogout(termination, [this, &row] {
+      if (row.menuItem)
+        w->Item(row.menuItem)->trigger();
+      else
+        w->close();
+    }));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown, row.questions);
+
+    // Nothing of the action happened: the project is the one the user changed.
+    EXPECT_EQ(app->st.KompCount, 3);
+    EXPECT_EQ(app->st.n0.at(1), kTypedAmount);
+    EXPECT_FALSE(app->IsLoaded<FrmR_Input>());
+    EXPECT_TRUE(HoldsTheChange(app->st.LastSessionFile));
+    EXPECT_EQ(app->st.LastSessionFile, dir.file("QuorvelLastSession.PJ6"));
+    EXPECT_EQ(fs::exists(savedAs), row.savedAs);
+    if (row.savedAs) {
+      EXPECT_TRUE(HoldsTheChange(savedAs));
+      EXPECT_EQ(app->st.ProjectComment, "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)")
+          << "no one answered the comment box";
+    }
+    EXPECT_EQ(fs::exists(dir.path() / kKeptXyListName), row.xyList) << "the X-Y list kept";
+  }
+}
+
+// An X-Y list not saved is kept at a logout, where nothing asks about it, and the next start brings
+// it back into the X-Y editor, still to be saved: closing the editor asks about it.
+TEST_F(LogoutAtAQuestion, AnXyListNotSavedComesBackAtTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(TypeAnXyList());
+  {
+    TerminationSignals termination;
+    EXPECT_TRUE(RunUntilTheLogout(termination, [] { ::raise(SIGTERM); }));
+  }
+  const fs::path kept = dir.path() / kKeptXyListName;
+  ASSERT_TRUE(fs::exists(kept));
+
+  DialogScript note({PressOk});
+  Start();  // with the real dialogs: the note comes up in front of the editor
+  EXPECT_EQ(note.shown, std::vector<QString>{"The X-Y list that was not saved when the last session was ended from "
+                                             "outside (a logout or a shutdown) is back in the X-Y editor. It is "
+                                             "not saved yet."});
+  seam.UseScripted();
+  auto* editor = app->Loaded<FrmManuInput>();
+  ASSERT_NE(editor, nullptr) << "the X-Y editor is open again";
+  const XyList& list = editor->logic().list;
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.At(1), (XyPoint{1, 2, false}));
+  EXPECT_EQ(list.At(2), (XyPoint{3, 4, false}));
+  EXPECT_TRUE(list.Changed());
+  EXPECT_FALSE(fs::exists(kept)) << "the editor holds the list now";
+
+  dlg.messages.clear();
+  dlg.answers.push_back(MsgAnswer::Cancel);
+  Click(editor, "cmdEsc");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "Data not yet saved.\r\n\r\nSave now?");
+  EXPECT_TRUE(app->IsLoaded<FrmManuInput>());
+}
+
+// The last session is the one kept last: a read-only program folder keeps it in the user's folder
+// once, the next exit with the program folder writable again keeps it in the program folder, and
+// "Load last session" then loads that one, not the older one of the user's folder.
+TEST_F(LogoutAtAQuestion, LoadLastSessionLoadsTheSessionKeptLast) {
+  test::TempDir home;
+  userFolder = home.file("config/QUORVEL");
+  seam.UseScripted();
+  const auto exitWithAmount = [this](double amount) {
+    Start();
+    ASSERT_NO_FATAL_FAILURE(TypeTheAmountOfNitrogen(amount));
+    dlg.answers.push_back(MsgAnswer::No);  // Save project?
+    w->close();
+    ASSERT_FALSE(w->isVisible());
+  };
+  {
+    test::UnwritableFolder installed(dir.path());
+    if (!installed.Holds()) GTEST_SKIP() << "this user can write any folder here";
+    ASSERT_NO_FATAL_FAILURE(exitWithAmount(5));
+  }
+  ASSERT_TRUE(fs::exists(home.path() / "config/QUORVEL/QuorvelLastSession.PJ6"));
+  ASSERT_NO_FATAL_FAILURE(exitWithAmount(7));
+  ASSERT_TRUE(fs::exists(dir.path() / "QuorvelLastSession.PJ6")) << "the program folder keeps it while it can";
+
+  Start();
+  dlg.messages.clear();
+  w->Item("mnuLoadLastSession")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(app->st.ProjectFile, dir.file("QuorvelLastSession.PJ6"));
+  EXPECT_EQ(app->st.n0.at(1), 7);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
+#include "dbcore/DbRecordCodec.h"
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
@@ -118,6 +119,46 @@ TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
     DbRecZ07 rec;
     EXPECT_TRUE(st.DbFileChannel.Read(2, rec));  // the database in use still reads
   }
+}
+
+// A database holds more substances than its index: a project substance beyond the first 52 is not
+// found, and the message says that only the first 52 are searched.
+TEST_F(DatabaseProjectFixture, ASubstanceBeyondTheFirst52IsNotFoundAndTheMessageSaysWhy) {
+  SaveAmmoniaProject("nh3.PJ6");
+  constexpr std::size_t kLength = DbRecZ07::kLength;
+  const std::string sample = dir.read("QUORVEL.Z07");
+  const auto record = [&](std::size_t r) {
+    DbRecZ07 rec;
+    EXPECT_TRUE(DecodeDbRecord(std::string_view(sample).substr((r - 1) * kLength, kLength), rec));
+    return rec;
+  };
+  // Ammonia's place among the first 52 goes to a substance of another CAS number; ammonia comes
+  // last, as substance 60.
+  const std::size_t ammonia = static_cast<std::size_t>(st.KompDbIndex[3]) + 1;
+  DbRecZ07 header = record(1), stranger = record(2);
+  header.Nr = 60;
+  stranger.CASNr = "1-11-1";
+  std::string bytes = EncodeDbRecord(header) + sample.substr(kLength);
+  bytes.replace((ammonia - 1) * kLength, kLength, EncodeDbRecord(stranger));
+  for (std::size_t r = 2; r <= 8; ++r) {
+    DbRecZ07 extra = record(r);
+    extra.CASNr = "2-22-" + std::to_string(r);
+    bytes += EncodeDbRecord(extra);
+  }
+  bytes += EncodeDbRecord(record(ammonia));
+  dir.write("SIXTY.Z07", bytes);
+  std::string project = dir.read("nh3.PJ6");
+  project.replace(project.find("QUORVEL.Z07"), 11, "SIXTY.Z07");
+  dir.write("sixty.PJ6", project);
+
+  ForgetDatabase();
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, dir.file("sixty.PJ6"), allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("Not found: CAS No. 7664-41-7\r\nThe database holds 60 substances; only its "
+                                      "first 52 are searched."),
+            std::string::npos)
+      << dlg.messages[0].text;
 }
 
 // The Wilson volume option chosen for the project survives the load and its data check (which

@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
+#include "common/CheckedFile.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "project/ProjectReset.h"
 #include "results/RecordFile.h"
 #include "shell/MainLogic.h"
@@ -158,6 +160,51 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
   for (std::size_t l = 0; l < lines.size(); ++l) EXPECT_EQ(again[l], lines[l]) << "line " << l;
 }
 
+// Every model and condition a name table offers is saved and loaded again: the project file takes
+// the codes it allows from the tables, so a model added there (a new gas model, say) can be saved.
+TEST_F(ProjectFileFixture, EveryRowOfTheModelTablesIsSavedAndLoadedAgain) {
+  struct Table {
+    const char* name;
+    std::vector<int> codes;
+    int ProjectState::*field;
+  };
+  const auto codes = [](const auto& table) {
+    const auto all = CodesOf(table);
+    return std::vector<int>(all.begin(), all.end());
+  };
+  const Table tables[] = {
+      {"activity-coefficient model", codes(kGeModelNames), &ProjectState::GEModel},
+      {"vapour model", codes(kVapourModelRows), &ProjectState::VapourModel},
+      {"mixing rule", codes(kMixingRuleNames), &ProjectState::MixingRule},
+      {"heat capacity of reaction", codes(kUlichOptionNames), &ProjectState::UlichOption},
+      {"phases", codes(kPhaseChoiceNames), &ProjectState::PhaseChoice},
+      {"state definition", codes(kStateDefinitionNames), &ProjectState::StateDefinition},
+      {"reaction type", codes(kReactionTypeNames), &ProjectState::ReakTyp},
+  };
+  for (const Table& table : tables) {
+    for (const int code : table.codes) {
+      SCOPED_TRACE(std::string(table.name) + " " + std::to_string(code));
+      MakeNoDbProject();
+      st.*table.field = code;
+      dlg.messages.clear();
+      ASSERT_TRUE(SaveProjectFile(env, dir.file("row.PJ6")));
+      EXPECT_TRUE(dlg.messages.empty());
+      std::vector<std::string> lines;
+      ASSERT_TRUE(ReadCheckedLines(dir.file("row.PJ6"), lines));
+      ProjectFileData d;
+      ProjectFileError e;
+      ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
+      ProjectState fresh;
+      fresh.NL = st.NL;
+      test::TestUi ui2;
+      Env env2{fresh, dlg, ui2};
+      bool allFound = true;
+      ASSERT_EQ(ApplyProjectFile(env2, d, allFound, false), LoadOutcome::Loaded);
+      EXPECT_EQ(fresh.*table.field, code);
+    }
+  }
+}
+
 // A project whose arrays do not hold its counts is refused before anything is written.
 TEST_F(ProjectFileFixture, AProjectTheArraysDoNotHoldIsNotSaved) {
   struct Case {
@@ -287,6 +334,24 @@ TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
   const std::size_t without = Lines().size();
   st.VapourModel = 1;  // a virial project keeps its k(ij) values
   EXPECT_EQ(Lines().size(), without + 3 * 20);
+}
+
+// A vapour model the substances' data took away is still the user's choice: the file keeps it,
+// with its k(ij) block, and loading gives the data their say again.
+TEST_F(ProjectFileFixture, TheFileKeepsTheVapourModelTheDataTookAway) {
+  MakeNoDbProject();
+  st.VapourModel = kGasPengRobinson;
+  const std::vector<std::string> chosen = Lines();
+  st.VapourModel = kGasIdeal;
+  st.VapourModelTakenByData = kVapourModelUnset;
+  ASSERT_NE(Lines(), chosen);
+  st.VapourModelTakenByData = kGasPengRobinson;
+  EXPECT_EQ(Lines(), chosen);
+
+  ProjectFileData d;
+  ProjectFileError e;
+  ASSERT_TRUE(Parse(chosen, d, e)) << e.message.text;
+  EXPECT_EQ(d.vapourModel, kGasPengRobinson);
 }
 
 // A project file written by hand from the field table: two substances without database, the

@@ -4,8 +4,8 @@
 // a command opens is in front. The program's real dialogs are shown, each belonging to the window
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
-#include "common/gui/QtDialogs.h"
 #include "common/gui/WindowKit.h"
+#include "definition/ModelWindow.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DWindow.h"
@@ -16,11 +16,12 @@
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
 #include "support/PdfPrinter.h"
-#include "support/SampleWindows.h"
+#include "support/RealDialogWindows.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,27 +45,6 @@ constexpr int kPollMs = 10;          // how often a user looks whether the dialo
 constexpr int kDialogWaitMs = 5000;  // a dialog that does not come up by then never does
 constexpr int kActivationMs = 2000;  // the window system activates in its own time
 constexpr int kSettleMs = 100;       // and what it activated stays so
-
-// The scripted dialogs while the project loads, the real ones once the test switches them on.
-class SwitchedDialogs : public Dialogs {
- public:
-  SwitchedDialogs(Dialogs& scripted, Dialogs& real) : on_(&scripted), real_(real) {}
-  void UseReal() { on_ = &real_; }
-
-  MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
-    return on_->Message(text, title, icon, buttons);
-  }
-  std::optional<std::string> Input(const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText) override {
-    return on_->Input(prompt, title, defaultText);
-  }
-  std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return on_->OpenFile(r); }
-  std::optional<std::string> SaveFile(const FileDialogRequest& r) override { return on_->SaveFile(r); }
-
- private:
-  Dialogs* on_;
-  Dialogs& real_;
-};
 
 // How the user answers a dialog.
 using Answer = std::function<void(QWidget* dialog)>;
@@ -131,17 +112,7 @@ class NextDialog {
   QTimer poll_, deadline_;
 };
 
-struct FocusRoad : test::SampleWindows {
-  QtDialogs real;
-  SwitchedDialogs seam{dlg, real};
-  Dialogs& Seam() override { return seam; }
-
-  void SetUp() override {
-    SampleWindows::SetUp();
-    real.SetParent(w.get());
-    seam.UseReal();
-  }
-
+struct FocusRoad : test::RealDialogWindows {
   QMdiSubWindow* FrameOf(QWidget* window) const { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
   QWidget* TopFrame() const {
     const QList<QMdiSubWindow*> stack = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
@@ -289,6 +260,7 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   for (const auto& [box, text] :
        {std::pair{"txtTP(0)", "300"}, {"txtCInput(1)", "0"}, {"txtCInput(2)", "0"}, {"txtCInput(3)", "1"}}) {
     Find<QWidget>(conditions, box)->setFocus();
+    QApplication::processEvents();  // the focus selects the box's text, which the typing replaces
     TypeAndEnter(text);
   }
   auto* start = Find<QPushButton>(conditions, "cmdWeiter_1");
@@ -300,6 +272,73 @@ TEST_F(FocusRoad, AfterTwoMessagesInARowTheWindowThatAskedHasTheKeyboard) {
   EXPECT_EQ(second->belongs, w.get()) << NameOf(second->belongs);
   EXPECT_FALSE(app->IsLoaded<FrmCalcResults>() && app->Loaded<FrmCalcResults>()->isVisible());
   EXPECT_TRUE(StaysInFront(conditions, start));
+}
+
+// "< Models" opens the models in front of the conditions window. Its "Data Diagnosis" message
+// belongs to the main window the models lie in, and the models stay in front while it is up and
+// after it, with the keyboard on the button. "Models OK" brings the conditions window back as it
+// opens, in front with the keyboard in its temperature box: typing goes there at once.
+TEST_F(FocusRoad, TheModelsStayInFrontOfTheConditionsAndGiveThemBackWithTheKeyboard) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  auto* temperature = Find<QLineEdit>(conditions, "txtTP(0)");
+  ASSERT_TRUE(InFront(conditions, temperature));
+  Click(conditions, "cmdGoToModels");
+  QWidget* models = app->LoadedWidget(KeyOf<FrmKModell>());
+  ASSERT_NE(models, nullptr);
+  ASSERT_TRUE(InFront(models));
+  auto* diagnosis = Find<QPushButton>(models, "cmdDataState");
+  ASSERT_NE(diagnosis, nullptr);
+  diagnosis->setFocus();
+  bool modelsOnTopMeanwhile = false;
+  const auto lookThenClose = [&](QWidget* message) {
+    QTest::qWait(kSettleMs);  // the window system has drawn the windows behind the message
+    modelsOnTopMeanwhile = TopFrame() == FrameOf(models) && w->mdiArea()->activeSubWindow() == FrameOf(models);
+    PressEnter(message);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { QTest::keyClick(diagnosis, Qt::Key_Space); }, lookThenClose, &seen));
+  const std::unique_ptr<NextDialog> message(seen);
+  EXPECT_EQ(message->kind, "QMessageBox");
+  EXPECT_EQ(message->belongs, w.get()) << NameOf(message->belongs);
+  EXPECT_TRUE(modelsOnTopMeanwhile) << "frame on top " << NameOf(TopFrame());
+  EXPECT_TRUE(StaysInFront(models, diagnosis));
+
+  Click(models, "cmdOKModell");
+  ASSERT_EQ(app->Loaded<FrmConditions>(), conditions);
+  EXPECT_TRUE(StaysInFront(conditions, temperature));
+  QTest::keyClicks(QApplication::focusWidget(), "650");
+  EXPECT_EQ(temperature->text(), "650");
+}
+
+// "Save actual session as": the file named in the file dialog, then the comment box offers the
+// project's comment, which it shows whole (the sample's is some 70 characters), and Enter keeps it.
+TEST_F(FocusRoad, TheCommentBoxOfSaveShowsTheWholeCommentItOffers) {
+  const std::string comment = app->st.ProjectComment;
+  ASSERT_GT(comment.size(), 60u);
+  const std::string saved = dir.file("SAVED.PJ6");
+  int shownWidth = 0, wantedWidth = 0;
+  QString offered;
+  const auto answer = [&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      test::ChooseFile(files, saved);
+      return;
+    }
+    auto* box = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+    offered = box->text();
+    shownWidth = box->contentsRect().width();
+    wantedWidth = box->fontMetrics().horizontalAdvance(box->text());
+    PressEnter(dialog);
+  };
+  NextDialog* seen = nullptr;
+  ASSERT_TRUE(Asked([&] { w->Item("mnuSaveProject")->trigger(); }, answer, &seen, 2));
+  const std::unique_ptr<NextDialog> last(seen);
+  EXPECT_EQ(last->kind, "QInputDialog");
+  EXPECT_EQ(offered.toStdString(), comment);
+  EXPECT_GE(shownWidth, wantedWidth) << "the comment is cut off";
+  EXPECT_EQ(app->st.ProjectComment, comment);
+  EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 // A window the data editor opens is in front with the keyboard; closed with Esc, it gives the

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qv::thermo {
 namespace {
 
@@ -81,6 +83,25 @@ TEST(ConservationBasis, FormationReactionsGiveTheirOwnLaws) {
   EXPECT_FALSE(
       ComponentsFromOwnSpecies(AllowedReactions(ScaleToIntegers(shared, 4, 2), 4, {false, false, false, false}), 4,
                                {false, false, false, false}, own));
+}
+
+// The stability test's minimum over the potentials of the free laws where one species outweighs
+// the others by e^17 at the start: ln D is linear there to working precision (its curvature is
+// rounding), and the minimum lies far down its slope, at the composition with no net content of
+// the free laws (here the three species in equal parts: ln D = their mean g + ln 3).
+TEST(ConservationBasis, StabilityMinimumFromATermThatOutweighsTheOthers) {
+  Mat law(2, 3);  // the free laws' coefficients of the species 0, 1, 2
+  law(0, 0) = -1;
+  law(1, 0) = -1;
+  law(1, 1) = 1;
+  law(0, 2) = 1;
+  FreeLaws free;
+  free.laws = {0, 1};
+  const Vec g = {-25.0941, 12.802, -4.50562};
+  Vec lnX;
+  const double lnD = StabilityAtMinimum(law, free, {0, 1, 2}, g, false, lnX);
+  EXPECT_NEAR(lnD, (g[0] + g[1] + g[2]) / 3 + std::log(3.0), 1e-9);
+  for (double v : lnX) EXPECT_NEAR(v, -std::log(3.0), 1e-9);
 }
 
 }  // namespace

@@ -282,7 +282,6 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
   // Mass-balanced random systems: a few base species and compounds built from them, one
   // formation reaction per compound; some species form pure phases, some start at zero.
   std::mt19937 rng(12345);
-  std::uniform_real_distribution<double> unit(0, 1);
   int solved = 0;
   for (int trial = 0; trial < 200; ++trial) {
     const int K = 2 + trial % 2, R = 1 + trial % 4, N = K + R;
@@ -290,9 +289,9 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     Vec n0(N), mu0(N);
     std::vector<bool> pure(N, false);
     for (int i = 0; i < N; ++i) {
-      n0[i] = unit(rng) < 0.3 ? 0 : unit(rng) * 3;
-      mu0[i] = (unit(rng) - 0.5) * 30;
-      pure[i] = i > 0 && unit(rng) < 0.3;
+      n0[i] = test::Unit(rng) < 0.3 ? 0 : test::Unit(rng) * 3;
+      mu0[i] = (test::Unit(rng) - 0.5) * 30;
+      pure[i] = i > 0 && test::Unit(rng) < 0.3;
     }
     auto p = Problem(nu, n0, mu0, pure);
     p.mixing = trial % 2 ? MixingPhase::IdealLiquid : MixingPhase::IdealGas;
@@ -314,7 +313,7 @@ TEST(Equilibrium, RandomSystemsBeatEveryRandomFeasibleState) {
     const double best = GibbsRT(p, res.n);
     for (int k = 0; k < 300; ++k) {
       Vec xi(R);
-      for (double& x : xi) x = (unit(rng) - 0.5) * 4;
+      for (double& x : xi) x = (test::Unit(rng) - 0.5) * 4;
       Vec n = AmountsAt(p, xi);
       bool feasible = true;
       for (double v : n) feasible = feasible && v >= 0;

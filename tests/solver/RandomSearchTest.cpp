@@ -1,8 +1,10 @@
 // A harsher random search of both minimisation procedures than the everyday one: traces from 1E-6
 // down to 1E-26 kmol, constants up to e^150 on every third system, vessels from 0.03 to 30 times
 // the feed's gas volume. Wherever the extents' procedure reaches the equilibrium, the potentials'
-// procedure reaches the same one.
+// procedure reaches the same one. The systems the search once found wanting are kept as data
+// (PinnedSystems.h), with those a procedure does not solve yet named as known failures.
 #include "EquilibriumProblems.h"
+#include "PinnedSystems.h"
 #include "solver/Equilibrium.h"
 #include "solver/Naphtali.h"
 
@@ -15,6 +17,7 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -85,59 +88,42 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
   }
 }
 
-// Systems of the harsh search, by seed and the trials on it.
-struct Found {
-  unsigned seed;
-  std::vector<int> trials;
-};
+constexpr const char* kNewton = "NEWTON";
+constexpr const char* kExtents = "NAPHTALI";
 
-// Regenerates each system from its seed and trial and runs `expect` on it.
+// Runs `expect` on each pinned system of the group, but for those the procedure is known to fail on.
 template <typename Expect>
-void ForEachFound(const std::vector<Found>& found, Expect expect) {
-  for (const Found& f : found) {
-    std::mt19937 rng(f.seed);
-    for (int trial = 0; trial <= f.trials.back(); ++trial) {
-      const EquilibriumProblem p = test::RandomSystem(rng, trial, kHarsh);
-      if (std::find(f.trials.begin(), f.trials.end(), trial) == f.trials.end()) continue;
-      SCOPED_TRACE(testing::Message() << "seed " << f.seed << " trial " << trial);
-      expect(p);
-    }
+void ForEachPinned(const std::string& group, const char* procedure, Expect expect) {
+  const std::vector<test::PinnedSystem> systems = test::PinnedGroup(group);
+  ASSERT_FALSE(systems.empty()) << group;
+  for (const test::PinnedSystem& s : systems) {
+    if (test::KnownToFail(s.name, procedure)) continue;
+    SCOPED_TRACE(s.name);
+    expect(s.problem);
   }
 }
 
-// Expects NEWTON at NAPHTALI's equilibrium on each system.
-void ExpectNewtonReachesExtentsOn(const std::vector<Found>& found) {
-  ForEachFound(found, [](const EquilibriumProblem& p) { EXPECT_TRUE(ExpectNewtonReachesExtents(p)); });
+// Expects NEWTON at NAPHTALI's equilibrium on each system of the group.
+void ExpectNewtonReachesExtentsOn(const std::string& group) {
+  ForEachPinned(group, kNewton, [](const EquilibriumProblem& p) { EXPECT_TRUE(ExpectNewtonReachesExtents(p)); });
+}
+
+// Expects NAPHTALI at NEWTON's equilibrium on each system of the group.
+void ExpectExtentsReachNewtonOn(const std::string& group) {
+  ForEachPinned(group, kExtents, [](const EquilibriumProblem& p) {
+    const EquilibriumResult extents = SolveByExtents(p).equilibrium;
+    const EquilibriumResult newton = SolveEquilibrium(p);
+    ASSERT_TRUE(Reached(newton.status));
+    ASSERT_TRUE(Reached(extents.status)) << "status " << static_cast<int>(extents.status);
+    EXPECT_TRUE(SameEquilibrium(p, extents, newton));
+  });
 }
 
 // The systems of the harsh search (seeds 977 k, k = 1 to 15, 2000 trials each) on which NEWTON's
 // procedure stopped where NAPHTALI's converged: traces of gas far below the feed beside pure
-// phases (one in a vessel: seed 4885, trial 418) left its steps no descent, or ran them to the
-// iteration limit. Each now ends at NAPHTALI's equilibrium.
-// Known exceptions, not yet mended, found on further seeds (977 k, k = 16 to 200, 2000 trials each;
-// seed/trial): in a vessel NEWTON keeps letting pure phases in and out even when it starts at
-// NAPHTALI's equilibrium (25402/230, 42011/1934, 54712/146, 81091/1910, 101608/218, 107470/254,
-// 118217/686, 129941/254, 154366/1598, 159251/290, 160228/866, 167067/758, 176837/326; 169998/542
-// ends at the iteration limit).
-TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
-  ExpectNewtonReachesExtentsOn({
-      {977, {108, 1083}},
-      {1954, {301, 540, 1136}},
-      {2931, {648, 1105, 1505, 1768, 1972}},
-      {3908, {759, 1064, 1419}},
-      {4885, {192, 418, 901, 1156, 1299}},
-      {5862, {255, 793, 1184, 1353, 1513, 1995}},
-      {6839, {20, 547, 940, 1431, 1825}},
-      {7816, {776, 876, 1005, 1480}},
-      {8793, {835, 907, 1067}},
-      {9770, {800, 847}},
-      {10747, {236, 761, 1112, 1813}},
-      {11724, {355, 1577}},
-      {12701, {852, 1227, 1355, 1445}},
-      {13678, {432, 1925, 1997}},
-      {14655, {324, 1117, 1751, 1913}},
-  });
-}
+// phases (one in a vessel) left its steps no descent, or ran them to the iteration limit. Each now
+// ends at NAPHTALI's equilibrium.
+TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) { ExpectNewtonReachesExtentsOn("newton-stopped"); }
 
 // The systems of the further seeds on which NEWTON converged with the mixing phase left out where
 // it is stable (G/RT above NAPHTALI's by 1E-10 to 116 per kmol of feed). A pure phase let in at
@@ -145,49 +131,69 @@ TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) {
 // than the laws they carry fix), left the potentials of a singular system, and the returning
 // phase was tested at those.
 TEST(RandomSearch, NewtonBringsBackAStableMixingPhaseBesideAnIdlePurePhase) {
-  ExpectNewtonReachesExtentsOn({
-      {16609, {475}},
-      {20517, {700}},
-      {36149, {1699}},
-      {86953, {1412}},
-      {109424, {275}},
-      {133849, {337}},
-      {135803, {601}},
-      {138734, {1576}},
-      {161205, {384}},
-      {162182, {700}},
-      {170975, {948, 1340}},
-  });
+  ExpectNewtonReachesExtentsOn("newton-idle-pure");
 }
 
 // The systems of the harsh search (seeds 977 k, k = 1 to 200) on which NAPHTALI converged with the
 // mixing phase left out where it is stable (G/RT above NEWTON's by 4.8 to 140 per kmol of feed).
 // The phase passed its stability test, but could not come back at the composition of the test:
 // beside it an absent pure phase had to take up its content of a law nothing present carried
-// (seed 193446 trial 329: the liquid returns only with a pure phase formed beside it), or its traces
-// in such a law, placed only to the accuracy of the test, did not balance (70344/492, 68390/1041).
-// The run then reported Converged without it. NAPHTALI now ends at NEWTON's equilibrium on them.
-// Known exceptions, not yet mended: on 32241/1664, 42988/347, 117240/1956, 131895/1204, 146550/279,
-// 153389/1131 and 187584/1753 NAPHTALI keeps letting phases in and out (it ends with that status).
+// (the liquid returns only with a pure phase formed beside it), or its traces in such a law,
+// placed only to the accuracy of the test, did not balance. The run then reported Converged
+// without it. NAPHTALI now ends at NEWTON's equilibrium on them.
 TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
-  ForEachFound(
-      {
-          {11724, {427}},
-          {68390, {1041}},
-          {70344, {492}},
-          {135803, {352}},
-          {140688, {197}},
-          {167067, {1740}},
-          {185630, {176}},
-          {193446, {329}},
-      },
-      [](const EquilibriumProblem& p) {
-        const EquilibriumResult extents = SolveByExtents(p).equilibrium;
-        const EquilibriumResult newton = SolveEquilibrium(p);
-        ASSERT_TRUE(Reached(newton.status));
-        ASSERT_TRUE(Reached(extents.status)) << "status " << static_cast<int>(extents.status);
-        EXPECT_TRUE(SameEquilibrium(p, extents, newton));
-      });
+  ExpectExtentsReachNewtonOn("extents-returning-phase");
+}
+
+// The systems of the further seeds (977 k, k = 16 to 200) on which NEWTON, in a vessel, kept
+// letting pure phases in and out, even when it started at NAPHTALI's equilibrium. The pure phases
+// of a law that only absent pure phases can carry have no potential of their own there (the step
+// sets it to zero), so each alone looked favoured, came in at zero and was used up at once; they
+// come in only together now, as a linear programme finds a combination without net content of
+// that law that lowers the function.
+TEST(RandomSearch, NewtonSettlesInVesselsWherePurePhasesCycled) {
+  ExpectNewtonReachesExtentsOn("newton-vessel-cycling");
+}
+
+// The systems of the further seeds on which NAPHTALI kept letting phases in and out. Where one
+// species of the returning phase outweighed the others by far in the stability test, its minimum
+// over the free laws' potentials stopped at the start (the curvature there is rounding), and a
+// phase that could not form passed the test.
+TEST(RandomSearch, ExtentsSettleWherePhasesCycled) { ExpectExtentsReachNewtonOn("extents-cycling"); }
+
+// The data hold together: every known failure names a pinned system, and the readers refuse what
+// is not theirs, naming the line.
+TEST(RandomSearch, PinnedDataHoldTogether) {
+  ASSERT_FALSE(test::PinnedSystems().empty());
+  for (const test::KnownFailure& f : test::KnownFailures()) {
+    SCOPED_TRACE(f.name);
+    EXPECT_TRUE(std::any_of(test::PinnedSystems().begin(), test::PinnedSystems().end(),
+                            [&](const test::PinnedSystem& s) { return s.name == f.name; }));
+    EXPECT_FALSE(f.why.empty());
+  }
+  struct Bad {
+    std::vector<std::string> lines;
+    const char* line;  // the line the reader names
+  };
+  const Bad bad[] = {
+      {{"system a g", "conditions TP gas 1p+0 1p+0 1p+0 0p+0", "size 2 1", "species 1p+0 0p+0 0 0p+0 -1p+0"},
+       "line 4:"},  // a substance missing
+      {{"system a g", "conditions TQ gas 1p+0 1p+0 1p+0 0p+0"}, "line 2:"},
+      {{"# a comment", "system a g", "conditions TP gas 1p+0 1p+0 1p+0 0p+0", "size 1 1",
+        "species 1,5p+0 0p+0 0 0p+0 1p+0"},
+       "line 5:"},  // a decimal comma
+      {{"system a g", "conditions TP gas 1p+0 1p+0 1p+0 0p+0", "size 13 1"}, "line 3:"},
+  };
+  for (const Bad& b : bad) {
+    std::vector<test::PinnedSystem> systems;
+    std::string why;
+    EXPECT_FALSE(test::ParsePinnedSystems(b.lines, systems, why));
+    EXPECT_EQ(why.rfind(b.line, 0), 0U) << why;
+  }
+  std::vector<test::KnownFailure> failures;
+  std::string why;
+  EXPECT_FALSE(test::ParseKnownFailures({"1/2 NEWTON stops", "1/3 GAUSS stops"}, failures, why));
+  EXPECT_EQ(why.rfind("line 2:", 0), 0U) << why;
 }
 
 // A series of the harsh search on a seed of its own: NEWTON reaches NAPHTALI's equilibrium wherever

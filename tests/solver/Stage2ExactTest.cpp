@@ -4,6 +4,7 @@
 // code 101 only for a practically complete reaction, and the files of a run.
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
+#include "calculation/SolverStages.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -135,6 +136,92 @@ TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
   }
 }
 
+// A trace of oxygen beside 1 kmol of graphite in a vessel at 1000 K, filled at 101.325 kPa: the
+// gas's room (8.2E-17 m^3 for 1E-18 kmol) is its own, not the difference of the vessel and the
+// graphite (a unit in the last place of either is 8.7E-19 m^3): with the whole volume the pressure
+// was off by 0.4 % for 1E-18 kmol and 4.8 % for 1E-20 kmol, with code 0, and a real gas stayed at
+// the start's pressure. Against the equilibrium solved here: CO and CO2 by the mass-action law in
+// the partial pressures n RT/V(gas), the room grown by the graphite burnt, its activity moved by
+// v (p - p(start)) (the run's K, which hold at the end pressure, taken back to the start's).
+// Where the graphite's amount cannot show the trace it loses, the run says by how much the room is
+// uncertain (warning 112): the pressure and the amounts lie within that share, the same for any
+// trace so small.
+TEST(Stage2Exact, ATraceOfGasBesideABulkSolidInAVessel) {
+  namespace codes = solverfiles::stage2;
+  constexpr double T = 1000, p0 = kStandardPressure, RT = kGasConstant * T;
+  auto vessel = [&](double trace) {
+    return SolverRun({"graphite", "oxygen", "carbon monoxide", "carbon dioxide"}, {3, 1, 1, 1},
+                     {{-1, -1}, {-1, 0}, {0, 2}, {1, -1}}, {1, trace, 0, 0}, T, p0, kPhaseVapour, kIsothermalIsochoric);
+  };
+  auto ran = [](SolverRun& run, int model, int procedure) {
+    run.st.VapourModel = model;
+    run.st.MixingRule = kMixVanDerWaals;
+    run.st.GMinProcedure = procedure;
+    return run.Both();
+  };
+  // The share of the room that the run names uncertain (0 without the warning).
+  auto namedShare = [](const SolverRun& run) {
+    const std::string mark = "a share ";
+    const std::size_t at = run.reason.find(mark);
+    return at == std::string::npos ? 0.0 : std::atof(run.reason.c_str() + at + mark.size());
+  };
+  struct Expected {
+    double p, nCO, nCO2;  // per kmol of the trace
+  };
+  auto solvedHere = [&](const SolverRun& run, double trace) {
+    const double room0 = trace * RT / p0, vC = run.st.V_Start - room0;
+    const double shift = vC * (run.st.P_Equ - p0) / RT;  // ln of the graphite's activity at the end
+    const double lnK1 = std::log(run.st.K_Equ[1]) - shift, lnK2 = std::log(run.st.K_Equ[2]) - shift;
+    double nCO = 0, nCO2 = 0, nO2 = 0, room = room0, p = p0;
+    for (int k = 0; k < 50; ++k) {  // each pass moves the room and the activity by a share of 1E-4
+      const double K1 = std::exp(lnK1 + vC * (p - p0) / RT), K2 = std::exp(lnK2 + vC * (p - p0) / RT);
+      // x(CO)^2 RT/(room p0 K2) = n(CO2), n(CO2) = K1 n(O2), n(CO) + 2 n(CO2) + 2 n(O2) = 2 trace.
+      const double c = RT / (room * kStandardPressure * K2), a = 2 * c * (1 + 1 / K1);
+      nCO = 4 * trace / (1 + std::sqrt(1 + 8 * a * trace));
+      nCO2 = c * nCO * nCO;
+      nO2 = nCO2 / K1;
+      room = room0 + vC * (nCO + nCO2);
+      p = (nCO + nCO2 + nO2) * RT / room;
+    }
+    return Expected{p, nCO / trace, nCO2 / trace};
+  };
+  for (int procedure : {kGMinNewton, kGMinNaphtali}) {
+    std::vector<double> perTrace;  // the pressure of each trace too small to show in the graphite
+    for (double trace : {1e-12, 1e-18, 1e-20}) {
+      SCOPED_TRACE(std::to_string(procedure) + ", trace " + std::to_string(trace));
+      SolverRun run = vessel(trace);
+      const int code = ran(run, kGasIdeal, procedure);
+      const Expected e = solvedHere(run, trace);
+      const double share = namedShare(run);
+      if (trace > 1e-15) {
+        ASSERT_EQ(code, codes::kOk) << run.reason;
+        EXPECT_NEAR(run.st.P_Equ / e.p, 1, 2e-7);  // P_Equ is single precision
+        EXPECT_NEAR(run.st.Nres_Glob[3] / trace / e.nCO, 1, 1e-8);
+        EXPECT_NEAR(run.st.Nres_Glob[4] / trace / e.nCO2, 1, 1e-8);
+        continue;
+      }
+      ASSERT_EQ(code, codes::kGasRoomUnresolved) << run.reason;
+      EXPECT_GT(share, 1e-3);
+      EXPECT_LT(share, 2);  // (for 1E-20 kmol a unit in the graphite's last place exceeds the room)
+      EXPECT_NEAR(run.st.P_Equ / e.p, 1, share);
+      EXPECT_NEAR(run.st.Nres_Glob[3] / trace / e.nCO, 1, share);
+      EXPECT_NEAR(run.st.Nres_Glob[4] / trace / e.nCO2, 1, share);
+      const std::string shown = Solver2Message(code, run.st, run.reason).text;
+      EXPECT_NE(shown.find("At constant volume the gas has less room"), std::string::npos) << shown;
+      EXPECT_NE(shown.find(run.reason), std::string::npos);
+      perTrace.push_back(run.st.P_Equ);
+    }
+    ASSERT_EQ(perTrace.size(), 2u);
+    EXPECT_NEAR(perTrace[1] / perTrace[0], 1, 1e-7);
+  }
+  // The real gas searches the pressure at which its volume fills its own room.
+  SolverRun resolved = vessel(1e-12), trace = vessel(1e-18);
+  ASSERT_EQ(ran(resolved, kGasSoaveRedlichKwong, kGMinNewton), codes::kOk) << resolved.reason;
+  ASSERT_EQ(ran(trace, kGasSoaveRedlichKwong, kGMinNewton), codes::kGasRoomUnresolved) << trace.reason;
+  EXPECT_NEAR(trace.st.P_Equ / resolved.st.P_Equ, 1, namedShare(trace));
+  EXPECT_NEAR(resolved.st.P_Equ / solvedHere(resolved, 1e-12).p, 1, 1e-3);  // the real gas at 1.5 atm
+}
+
 // Every number in a result file is one: no word "nan", "inf" or "infinity" in any spelling.
 void ExpectOnlyFiniteNumbers(const std::string& bytes) {
   std::string word;
@@ -255,14 +342,21 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
     EXPECT_EQ(run.st.Nres_Glob[5], 0);
     EXPECT_GT(run.st.Nres_Glob[3], 0.1);
   }
-  {
-    // K beyond the double range: the reaction is practically complete.
+  // K beyond the double range: the reaction is practically complete, with the ideal gas and a real
+  // one. It is at equilibrium where the nitrogen and hydrogen it leaves lie below the doubles:
+  // delta(R)z is 0, not the -1248 RT their potentials at the 1E-300 floor would give it.
+  for (int gas : {kGasIdeal, kGasPengRobinson}) {
+    SCOPED_TRACE(gas);
     SolverRun run = Ammonia();
-    ASSERT_EQ(run.Stage1(), 0);
+    run.st.VapourModel = gas;
+    run.st.MixingRule = kMixVanDerWaals;
+    ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
     run.st.ManualK = true;
     run.st.DeltaRG0[1] = -kGasConstant * 700 * 4000;  // nitrogen left: about e^-1000 of the feed
     EXPECT_EQ(run.Stage2(), 101);
     EXPECT_NEAR(run.st.Xi_Equ[1], 1, 1e-12);
+    EXPECT_EQ(run.st.DeltaRZ[1], 0);
+    EXPECT_NE(run.File("FROM_DL2.DAT").find("delta(R)z/RT = 0.000000E+00  (practically complete)"), std::string::npos);
   }
 }
 

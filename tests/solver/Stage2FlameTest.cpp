@@ -253,6 +253,34 @@ TEST(Stage2Flame, NegativeHeatCapacityAtTheGivenTemperatureIsAnError) {
   EXPECT_NE(run.reason.find("(1) N2: cp < 0 between 298.15 K and T"), std::string::npos) << run.reason;
 }
 
+// Where a negative heat capacity leaves the energy balance without an end temperature (nitrogen's
+// sinh/cosh set with a negative first parameter: the end mixture's entropy or energy falls as T
+// rises), the run says so as the first stage would, naming the substance and how far the search
+// went, not merely that no temperature holds the start's function; with a real gas as well.
+TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
+  for (int gas : {kGasIdeal, kGasPengRobinson})
+    for (int type : {kIsentropicIsobaric, kIsentropicIsochoric, kIsoenergeticIsochoric}) {
+      SCOPED_TRACE("gas model " + std::to_string(gas) + ", reaction type " + std::to_string(type));
+      std::vector<SubstanceData> data;
+      for (const char* name : {"hydrogen", "oxygen", "water", "nitrogen"}) data.push_back(DatabaseSample(name));
+      data[3].cpIgSinh.C0 = -40;
+      SolverRun run(data, std::vector<int>(4, kPolynomial), {{-2}, {-1}, {2}, {0}}, {2, 1, 0, 3.76},
+                    kStandardTemperature, kStandardPressure, 1, type);
+      run.st.VapourModel = gas;
+      run.st.MixingRule = kMixVanDerWaals;
+      ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
+      for (int i = 1; i <= 4; ++i) run.st.CpEquation[U(i)] = kSinh;
+      ASSERT_EQ(run.Stage2(), codes::kNegativeCp) << run.reason;
+      EXPECT_EQ(run.reason.rfind("Heat-capacity data where no end temperature was found, searched as far as T/K = ", 0),
+                0u)
+          << run.reason;
+      EXPECT_NE(run.reason.find("(4) N2: cp < 0 between 298.15 K and T"), std::string::npos) << run.reason;
+      const qv::Message shown = Solver2Message(codes::kNegativeCp, run.st, run.reason);
+      EXPECT_EQ(shown.icon, MsgIcon::Critical);
+      EXPECT_NE(shown.text.find(run.reason), std::string::npos);
+    }
+}
+
 // The rows of a path diagram reach further than its end: a diagram that passes the data is
 // reported when the end itself lies within them.
 TEST(Stage2Flame, PathDiagramBeyondTheData) {

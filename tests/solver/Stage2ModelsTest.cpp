@@ -484,6 +484,94 @@ TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
   }
 }
 
+// Mixtures whose cubic (of the mixture, or of a pure substance under the Lewis rule) has its only
+// root below the shoulder, against an independent solution: the mass-action law with the run's own
+// K (which the first stage computes from the data; the cubic does not enter it) solved for the
+// extent by bisection in 50-digit arithmetic (Python's mpmath), the fugacity coefficients from the
+// textbook forms of Soave-Redlich-Kwong with the critical data of these substances, the cubic's
+// roots by mpmath.polyroots and the stable one (least residual Gibbs function) taken. V = sum n Z
+// RT/p. The program took an iterate between the cubic's extrema for ammonia (V 0.182 m^3),
+// benzene under the Lewis rule and water (CO 2.2 times too low), both procedures.
+TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    std::vector<double> nu, n0;
+    double T, p;
+    int rule;
+    double K;               // the run's K, to 1E-12
+    std::vector<double> n;  // kmol, to 1E-8 of each
+    double V;               // m^3, to 1E-8
+    int code;
+  };
+  const std::vector<Case> cases = {
+      {"ammonia-rich gas",
+       {"nitrogen", "hydrogen", "ammonia"},
+       {-1, -3, 2},
+       {0.01, 0.03, 1},
+       250,
+       2500,
+       kMixVanDerWaals,
+       638503244.91277874,
+       {2.03127469934e-7, 6.09382409802e-7, 1.01999959375},
+       0.0327042076286,  // Z 0.0385626
+       214},
+      {"benzene + 3 H2 = cyclohexane",
+       {"benzene", "hydrogen", "cyclohexane"},
+       {-1, -3, 1},
+       {1, 3, 0},
+       440,
+       2250,
+       kMixVanDerWaals,
+       185524.40105536493,
+       {0.000138906446666, 0.000416719339999, 0.999861093553},
+       0.146070423405,  // Z 0.0898
+       214},
+      {"benzene + 3 H2 = cyclohexane, Lewis rule",
+       {"benzene", "hydrogen", "cyclohexane"},
+       {-1, -3, 1},
+       {1, 3, 0},
+       440,
+       2250,
+       kMixLewis,
+       185524.40105536493,
+       {0.00202947295087, 0.00608841885261, 0.997970527049},
+       0.155963379752,
+       214},
+      {"water-gas shift, Lewis rule",
+       {"carbon monoxide", "water", "carbon dioxide", "hydrogen"},
+       {-1, -1, 1, 1},
+       {1, 1, 0, 0},
+       350,
+       2651,
+       kMixLewis,
+       8907.6811945529225,
+       {0.0796533665887, 0.0796533665887, 0.920346633411, 0.920346633411},
+       2.04497394956,  // pure water's Z 0.0226
+       0},
+  };
+  for (const Case& c : cases)
+    for (int procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(procedure);
+      std::vector<SubstanceData> data;
+      std::vector<std::vector<double>> nu;
+      for (std::size_t i = 0; i < c.names.size(); ++i) {
+        data.push_back(test::DatabaseSample(c.names[i]));
+        nu.push_back({c.nu[i]});
+      }
+      SolverRun run(data, std::vector<int>(c.names.size(), 1), nu, c.n0, c.T, c.p);
+      run.st.VapourModel = kGasSoaveRedlichKwong;
+      run.st.MixingRule = c.rule;
+      run.st.GMinProcedure = procedure;
+      ASSERT_EQ(run.Both(), c.code) << run.reason;
+      const ProjectState& st = run.st;
+      ASSERT_NEAR(st.K_Equ[1] / c.K, 1, 1e-12);  // else the data changed and the table must be made anew
+      for (std::size_t i = 0; i < c.n.size(); ++i) EXPECT_NEAR(st.Nres_Glob[i + 1] / c.n[i], 1, 1e-8) << i + 1;
+      EXPECT_NEAR(st.V_Equ / c.V, 1, 1e-8);
+    }
+}
+
 // The radicals have no critical point: with a real gas they are refused by name, never computed
 // with zeros; the ideal gas takes them.
 TEST(Stage2Models, RadicalsAreRefusedByARealGas) {

@@ -4,6 +4,7 @@
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
+#include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ SolverRun InAVessel(const std::vector<std::string>& names, const std::vector<int
 struct Case {
   const char* what;
   std::function<SolverRun()> make;
+  // The gas's room is below the rounding of a condensed phase's volume: both end with that warning.
+  bool roomUnresolved = false;
 };
 
 const std::vector<Case>& ReferenceCases() {
@@ -127,12 +130,15 @@ const std::vector<Case>& ReferenceCases() {
                            {-1, 1, 0, 0, 1}},
                           {1.307, 0, 0.595, 0.370, 0.066, 0.063, 0.284, 1e-12}, 343.2, 46089);
        }},
+      // (The gas's room, 1.6E-28 m^3, is a seventh of a unit in the last place of the graphite's
+      // volume.)
       {"1E-24 kmol of CO2 beside 1E-9 kmol of graphite in a vessel at 1112 K",
        [] {
          return InAVessel({"carbon dioxide", "1,3-butadiene", "carbon monoxide", "1-butene", "carbon (graphite)"},
                           {1, 1, 1, 1, 3}, {{-4, 1}, {-4, 0}, {8, -2}, {3, 0}, {0, 1}}, {1e-24, 0, 0, 0, 1e-9}, 1112.3,
                           58693);
-       }},
+       },
+       true},
   };
   return cases;
 }
@@ -147,7 +153,11 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
     SCOPED_TRACE(c.what);
     SolverRun newton = c.make(), naphtali = c.make();
     const int code = RunWith(newton, kGMinNewton);
-    ASSERT_PRED1(test::ValuesComplete, code);
+    if (c.roomUnresolved) {
+      ASSERT_EQ(code, solverfiles::stage2::kGasRoomUnresolved);
+    } else {
+      ASSERT_PRED1(test::ValuesComplete, code);
+    }
     ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), code) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
     double feed = 0;
     for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[U(i)];
@@ -171,7 +181,7 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
   // The trace in the vessel: butadiene cannot form without hydrogen, so the first reaction is
   // held; the second is at equilibrium, and only the first is called held.
   SolverRun trace = ReferenceCases().back().make();
-  ASSERT_EQ(RunWith(trace, kGMinNewton), 0);
+  ASSERT_EQ(RunWith(trace, kGMinNewton), solverfiles::stage2::kGasRoomUnresolved);
   const std::vector<std::string> info = SplitLines(trace.File("FROM_DL2.DAT"));
   const auto first = LineStarting(info, "Reaction 1:"), second = LineStarting(info, "Reaction 2:");
   ASSERT_NE(first, info.end());

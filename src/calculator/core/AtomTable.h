@@ -2,6 +2,7 @@
 // The atom table (deuterium, tritium and the elements 1 to 118 with their atomic masses in
 // kg/kmol) and the parser that computes the molar mass of an empirical formula.
 #include "calculator/core/VantuState.h"
+#include "common/Outcome.h"
 
 #include <string>
 #include <string_view>
@@ -10,18 +11,29 @@ namespace vantu {
 
 void LiesAtomTabelle(VantuState& st);
 
+// The longest formula the calculator takes, in characters: a formula box holds it whole, and the
+// session file, which stores the formulas, stays well within what its reader reads.
+inline constexpr std::size_t kLongestFormula = 1000000;
+// A formula of `length` characters pasted into a box, longer than kLongestFormula: the refusal.
+qv::Message LongFormulaRefused(std::size_t length);
+
 // Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol: summed in double
 // precision and rounded once to single precision. A point (or "*") followed by a count takes the
-// group after it that many times (CuSO4.5H2O, CaSO4.0.5H2O), and so do blanks, hyphens and "="
-// between two digits (CuSO4 5H2O, CuSO4-5H2O, CuSO4=5H2O); other points and hyphens only separate
-// (C2H5.OH, CH3-CH2-OH), other blanks are dropped (H 2O). A charge at the end (SO4^2-, SO4 2-,
-// SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a count (NH4+, Fe3+) is
-// refused, since the count and the charge cannot be told apart, and so is a charge beyond 9 or
-// above what a single atom can carry (C-14, U-235, H-2): a mass number, and isotopes other than D
-// and T are not supported.
-// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as ".",
-// the charge as "^2-", outer blanks trimmed; a formula refused for its charge stays as typed, one
-// refused for a small letter after a blank keeps its blanks).
+// group after it that many times (CuSO4.5H2O, CaSO4.0.5H2O, CaSO4*.5H2O), and so do blanks, hyphens
+// and "=" between two digits (CuSO4 5H2O, CuSO4-5H2O, CuSO4=5H2O); other points and hyphens only
+// separate (C2H5.OH, CH3-CH2-OH), other blanks are dropped (H 2O). A point between two digits is
+// the point of a decimal count where the writing is unambiguous (Fe0.95O, TiO1.9, Cu1.8S,
+// La1.85Sr0.15CuO4), a hydrate point before a hydrate part of water, ammonia or an alcohol
+// (CuSO4.5H2O), and refused as ambiguous otherwise (Al2O3.2SiO2: write Al2O3*2SiO2). A charge at
+// the end (SO4^2-, SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a
+// count (NH4+, Fe3+) is refused, since the count and the charge cannot be told apart, and so is a
+// charge beyond 9 or above what a single atom can carry (C-14, U-235, H-2) and a number after a
+// hyphen inside a formula (C-14O2, U-235F6, NaCl-2H2O): a mass number, and isotopes other than D
+// and T are not supported, or a count that a hyphen does not carry.
+// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as "."
+// or, where a point would read as a decimal, "*", the charge as "^2-", outer blanks trimmed; a
+// formula refused for its charge, a hyphen or an ambiguous point stays as typed, one refused for a
+// small letter after a blank keeps its blanks).
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user, naming a character that cannot be read.
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);

@@ -6,7 +6,9 @@
 #include "common/NumberText.h"
 #include "common/SinglePrecision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -109,6 +111,13 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
   return true;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
 // One part of a formula between hydrate points, with the count it is taken.
 struct Group {
   double count = 1;
@@ -118,22 +127,32 @@ struct Group {
 // What a formula drops between its parts: blanks, hyphens, "=" and points that separate.
 bool IsDropped(char c) { return c == ' ' || c == '-' || c == '=' || IsHydratePoint(c); }
 
+// The hydrate point the parser writes where the formula's own writing says hydrate for sure.
+constexpr char kHydrateMark = '*';
+
 // Blanks, hyphens, "=" and points between two digits separate a hydrate as a point does
 // ("CuSO4-5H2O", "CuSO4 5H2O", "CuSO4 = 5H2O", "CuSO4 . 5H2O"): dropped, they would join the two
-// counts into one (O45). Each such run becomes one point; a single point stays as it is, being also
-// the decimal point of a count (CaSO4.0.5H2O). Elsewhere they stay ("CH3-CH2-OH", "CH2=CH2").
-std::string PointsBetweenDigits(const std::string& f) {
+// counts into one (O45). Each such run becomes a hydrate mark, and a run that ends in a point right
+// before the digits gives that point to the count (CaSO4*.5H2O, CaSO4 .5H2O: half a water). A
+// single point between two digits stays as typed, for ReadPointsBetweenDigits to read; elsewhere
+// the runs stay ("CH3-CH2-OH", "CH2=CH2", "C2H5.OH").
+std::string MarkHydratePoints(const std::string& f) {
   std::string out;
   std::size_t i = 0;
   while (i < f.size()) {
-    if (!IsDropped(f[i]) || i == 0 || !IsDigit(f[i - 1])) {
+    if (!IsDropped(f[i])) {
       out += f[i++];
       continue;
     }
     std::size_t end = i;
     while (end < f.size() && IsDropped(f[end])) ++end;
-    if (end < f.size() && IsDigit(f[end]) && !(end == i + 1 && f[i] == '.'))
-      out += '.';
+    const bool afterDigit = i > 0 && IsDigit(f[i - 1]);
+    const bool beforeDigit = end < f.size() && IsDigit(f[end]);
+    const bool single = end == i + 1;
+    if (beforeDigit && !single && f[end - 1] == '.')
+      out += std::string{kHydrateMark, '.'};
+    else if (afterDigit && beforeDigit && !(single && f[i] == '.'))
+      out += kHydrateMark;
     else
       out.append(f, i, end - i);
     i = end;
@@ -141,45 +160,193 @@ std::string PointsBetweenDigits(const std::string& f) {
   return out;
 }
 
-// Cuts the formula (hyphens removed, separators between digits made points) at its hydrate points.
-// A point followed by a count ("CuSO4.5H2O", "CaSO4.0.5H2O") starts a group taken that many times;
-// any other point only separates ("C2H5.OH"). `cleaned` receives the formula without the
-// separating points, every hydrate point written as ".".
-std::vector<Group> SplitGroups(const std::string& f, std::string& cleaned) {
-  std::vector<Group> groups(1);
+// How a point between two digits of a formula reads.
+enum class PointReading {
+  None,       // no such point, or one after a count that is not an element's (a hydrate count's)
+  Decimal,    // the point of a decimal count: Fe0.95O, TiO1.9, Cu1.8S
+  Hydrate,    // a hydrate point: CuSO4.5H2O, CaSO4.0.5H2O
+  Ambiguous,  // either: Al2O3.2SiO2, Li4.5Ti5O12
+};
+
+// The symbols that begin the molecules a salt takes up into its crystal: H2O, H2O2 and HCl; D2O,
+// T2O; NH3; CH3OH, C2H5OH, CO2.
+bool BeginsAHydratePart(std::string_view symbol) {
+  return symbol.size() == 1 && std::string_view("HDTNC").find(symbol) != std::string_view::npos;
+}
+
+// Where the symbol of the element whose count ends right before `point` ends (blanks between
+// the two are dropped: "Fe 0.95O"); npos when the digits there are no element's count.
+std::size_t SymbolEndBefore(const std::string& f, std::size_t point) {
+  std::size_t start = point;
+  while (start > 0 && IsDigit(f[start - 1])) --start;
+  while (start > 0 && f[start - 1] == ' ') --start;
+  if (start == 0 || start == point) return std::string::npos;
+  const auto c = static_cast<unsigned char>(f[start - 1]);
+  return IsCapital(c) || IsSmall(c) ? start : std::string::npos;
+}
+
+// The count of an element ends right before `point` and the digits go on after it: the point may
+// be a decimal one.
+bool AfterAnElementCount(const std::string& f, std::size_t point) {
+  return point > 0 && point + 1 < f.size() && IsDigit(f[point - 1]) && IsDigit(f[point + 1]) &&
+         SymbolEndBefore(f, point) != std::string::npos;
+}
+
+// The count of a hydrate part from `j` on: digits, with a fraction (0.5) or written from its
+// point (.5); its end, `j` when there is none.
+std::size_t HydrateCountEnd(const std::string& f, std::size_t j) {
+  std::size_t end = j;
+  const bool fromPoint = end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1]);
+  if (fromPoint) ++end;
+  while (end < f.size() && IsDigit(f[end])) ++end;
+  if (!fromPoint && end > j && end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1])) {
+    ++end;
+    while (end < f.size() && IsDigit(f[end])) ++end;
+  }
+  return end;
+}
+
+// A point at `i` that no count follows only separates (C2H5.OH): the kept formula drops it.
+bool SeparatesOnly(const std::string& f, std::size_t i) {
+  if (!IsHydratePoint(f[i])) return false;
+  std::size_t j = i + 1;
+  while (j < f.size() && f[j] == ' ') ++j;
+  return HydrateCountEnd(f, j) == j;
+}
+
+// Past the blanks and the separating points from `i` on: where the kept formula, which drops them,
+// goes on.
+std::size_t PastDropped(const std::string& f, std::size_t i) {
+  while (i < f.size() && (f[i] == ' ' || SeparatesOnly(f, i))) ++i;
+  return i;
+}
+
+// The end of the part that begins at `start`: the next point a count follows, or the end.
+std::size_t PartEnd(const std::string& f, std::size_t start) {
+  while (start < f.size() && !(IsHydratePoint(f[start]) && !SeparatesOnly(f, start))) ++start;
+  return start;
+}
+
+// Reads the point at `point` (AfterAnElementCount), the points right of it read already. The
+// writing decides where it can:
+// - a count 0 before the point: a decimal (Fe0.95O); no formula ends an element with 0 before a
+//   hydrate part;
+// - the digits after it followed by a point and digits: the count of a hydrate part (CaSO4.0.5H2O);
+// - nothing after the digits that could be a hydrate part (the end, a separator): a decimal (TiO1.9);
+// - what follows up to the next point, a single element (Cu1.8S, Fe2.5C), or holding a decimal
+//   count itself (La1.85Sr0.15CuO4), is no hydrate part: a decimal;
+// - a part that begins with the symbol of a molecule of crystallization: a hydrate (CuSO4.5H2O);
+// - any other part (Al2O3.2SiO2, Li4.5Ti5O12) is ambiguous.
+PointReading ReadPoint(const std::string& f, std::size_t point, const std::vector<PointReading>& readings) {
+  std::size_t start = point;
+  while (IsDigit(f[start - 1])) --start;
+  if (f.find_first_not_of('0', start) >= point) return PointReading::Decimal;
+  std::size_t next = point + 1;
+  while (next < f.size() && IsDigit(f[next])) ++next;
+  if (next + 1 < f.size() && f[next] == '.' && IsDigit(f[next + 1])) return PointReading::Hydrate;
+  next = PastDropped(f, next);
+  if (next == f.size() || !IsCapital(static_cast<unsigned char>(f[next]))) return PointReading::Decimal;
+  const std::size_t partStart = next;
+  const std::size_t partEnd = PartEnd(f, partStart);
+  const auto elements = std::count_if(f.begin() + static_cast<std::ptrdiff_t>(partStart),
+                                      f.begin() + static_cast<std::ptrdiff_t>(partEnd),
+                                      [](char c) { return IsCapital(static_cast<unsigned char>(c)); });
+  if (partEnd < f.size() &&
+      (readings[partEnd] == PointReading::Decimal || readings[partEnd] == PointReading::Ambiguous))
+    return readings[partEnd];
+  if (elements == 1) return PointReading::Decimal;
+  const std::size_t symbolLength =
+      partStart + 1 < f.size() && IsSmall(static_cast<unsigned char>(f[partStart + 1])) ? 2 : 1;
+  return BeginsAHydratePart(std::string_view(f).substr(partStart, symbolLength)) ? PointReading::Hydrate
+                                                                                 : PointReading::Ambiguous;
+}
+
+// How every point between two digits of `f` reads, by position (None elsewhere): from the right,
+// since a point reads by the part after it.
+std::vector<PointReading> ReadPointsBetweenDigits(const std::string& f) {
+  std::vector<PointReading> readings(f.size(), PointReading::None);
+  for (std::size_t p = f.size(); p-- > 0;)
+    if (f[p] == '.' && AfterAnElementCount(f, p)) readings[p] = ReadPoint(f, p, readings);
+  return readings;
+}
+
+// The cleaned formula writes a hydrate mark as a point wherever the point reads as the same
+// hydrate point (CuSO4.5H2O, Na2S.9H2O); where it would read otherwise it stays a mark (Cu1*8S,
+// Al2O3*2SiO2, and TiO1.9*5H2O, whose point would give its decimal a hydrate count of 9.5).
+void WriteMarksAsPoints(std::string& f) {
+  std::vector<PointReading> readings(f.size(), PointReading::None);
+  for (std::size_t p = f.size(); p-- > 0;) {
+    if (f[p] != '.' && f[p] != kHydrateMark) continue;
+    if (!AfterAnElementCount(f, p)) {
+      if (f[p] == kHydrateMark && (p == 0 || !IsDigit(f[p - 1]))) f[p] = '.';
+      continue;
+    }
+    const char was = f[p];
+    f[p] = '.';
+    readings[p] = ReadPoint(f, p, readings);
+    if (was == kHydrateMark && readings[p] != PointReading::Hydrate) {
+      f[p] = kHydrateMark;
+      readings[p] = PointReading::None;
+    }
+  }
+}
+
+// Why a point between two digits cannot be read: the element, its two readings, and how to write
+// a hydrate part so that it reads as one.
+std::string AmbiguousPoint(const std::string& f, std::size_t point) {
+  std::size_t countStart = point;
+  while (IsDigit(f[countStart - 1])) --countStart;
+  const std::size_t symbolEnd = SymbolEndBefore(f, point);
+  std::size_t symbolStart = symbolEnd - 1;
+  if (symbolStart > 0 && IsSmall(static_cast<unsigned char>(f[symbolStart]))) --symbolStart;
+  std::size_t partStart = point + 1;
+  while (partStart < f.size() && IsDigit(f[partStart])) ++partStart;
+  const std::string element = f.substr(symbolStart, symbolEnd - symbolStart);
+  const std::string count = f.substr(countStart, point - countStart);
+  const std::string hydrateCount = f.substr(point + 1, partStart - point - 1);
+  std::string part;  // as the kept formula would have it
+  for (std::size_t i = partStart, end = PartEnd(f, PastDropped(f, partStart)); i < end; ++i)
+    if (f[i] != ' ' && !SeparatesOnly(f, i)) part += f[i];
+  return "\"" + element + count + "." + hydrateCount + part + "\" is ambiguous: " + count + "." + hydrateCount +
+         " may be a decimal count of " + element + ", or " + hydrateCount + " " + part +
+         " a hydrate part; write a hydrate part after * (" + element + count + kHydrateMark + hydrateCount + part +
+         "), a decimal count at the end of the formula or before a single element (TiO1.9, Cu1.8S)";
+}
+
+// Cuts the formula (hyphens removed, hydrates marked) at its hydrate points. A hydrate point
+// followed by a count ("CuSO4.5H2O", "CaSO4.0.5H2O", "CuSO4*5H2O") starts a group taken that
+// many times; a point of a decimal count stays in its group ("Fe0.95O"); any other point only
+// separates ("C2H5.OH"). `cleaned` receives the formula without the separating points, every
+// hydrate point a mark. Returns why the formula cannot be read when a point is ambiguous.
+std::optional<std::string> SplitGroups(const std::string& f, std::vector<Group>& groups, std::string& cleaned) {
+  const std::vector<PointReading> readings = ReadPointsBetweenDigits(f);
+  groups.assign(1, Group{});
   cleaned.clear();
   std::size_t i = 0;
   while (i < f.size()) {
-    if (!IsHydratePoint(f[i])) {
+    if (readings[i] == PointReading::Ambiguous) return AmbiguousPoint(f, i);
+    if (!IsHydratePoint(f[i]) || readings[i] == PointReading::Decimal) {
       groups.back().text += f[i];
       cleaned += f[i++];
       continue;
     }
     std::size_t j = i + 1;
     while (j < f.size() && f[j] == ' ') ++j;
-    std::size_t end = j;
-    while (end < f.size() && IsDigit(f[end])) ++end;
+    const std::size_t end = HydrateCountEnd(f, j);
     if (end == j) {  // a separating point is dropped
       i += 1;
       continue;
     }
-    if (end + 1 < f.size() && f[end] == '.' && IsDigit(f[end + 1])) {  // a count with a fraction
-      ++end;
-      while (end < f.size() && IsDigit(f[end])) ++end;
-    }
-    const std::string count = f.substr(j, end - j);
+    std::string count = f.substr(j, end - j);
+    if (count.front() == '.') count = '0' + count;
     groups.push_back({qv::NumericPrefix(count), ""});
-    cleaned += "." + count;
+    // What only separates goes before a hydrate point, which separates: kept, "=" would run into
+    // the point and read as a count from its point the next time (S=.0O).
+    while (!cleaned.empty() && (cleaned.back() == '=' || cleaned.back() == ' ')) cleaned.pop_back();
+    cleaned += kHydrateMark + count;
     i = end;
   }
-  return groups;
-}
-
-std::string WithoutBlanks(std::string_view text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
+  return std::nullopt;
 }
 
 // A small letter right after a blank or a digit ("N a", "h2o") cannot be read.
@@ -191,15 +358,15 @@ bool SmallLetterMisplaced(const std::string& f) {
   return false;
 }
 
-// Only letters a to z and A to Z, digits, blanks and "=" are allowed. Blanks are dropped; "=" (a
-// double bond as in CH2=CH2) is dropped as well, like the hyphen of a single bond. On failure `bad`
-// is the character.
+// Only letters a to z and A to Z, digits, the points of decimal counts, blanks and "=" are
+// allowed. Blanks are dropped; "=" (a double bond as in CH2=CH2) is dropped as well, like the hyphen
+// of a single bond. On failure `bad` is the character.
 bool CompactFormula(const std::string& f, std::string& kept, char& bad) {
   kept.clear();
   for (char ch : f) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == ' ' || c == '=') continue;
-    if (!(IsCapital(c) || IsSmall(c) || IsDigit(c))) {
+    if (!(IsCapital(c) || IsSmall(c) || IsDigit(c) || c == '.')) {
       bad = ch;
       return false;
     }
@@ -233,35 +400,105 @@ int ChargeSize(const std::string& charge) {
   return std::stoi(digits);
 }
 
+constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
+
+// The atomic number of an element symbol, D and T counting as hydrogen; 0 for no symbol.
+int AtomicNumber(const VantuState& st, const std::string& symbol) {
+  const std::optional<int> atom = AtomIndex(st, symbol);
+  return atom && *atom < 1 ? 1 : atom.value_or(0);
+}
+
 // Why a charge split off a formula is no charge but an isotope's mass number: one beyond
 // kMaxCharge ("C-14", "U-235"), or one above the atomic number of a single atom ("H-2", "Li-7"),
 // which no such ion carries (a mass number is never below the atomic number). nullopt for a charge.
 std::optional<std::string> MassNumberInsteadOfCharge(const VantuState& st, const std::string& body,
                                                      const std::string& charge) {
-  constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
   const int size = ChargeSize(charge);
   if (size > kMaxCharge)
     return "a charge of " + charge + " is more than " + std::to_string(kMaxCharge) + ": " + kIsotopes +
            " (a mass number as in C-14 or U-235 cannot be read)";
   const std::optional<int> atom = AtomIndex(st, body);
   const bool symbolOnly = atom && body == st.Atom(*atom).Symbol.trimmed();
-  const int atomicNumber = atom && *atom < 1 ? 1 : atom.value_or(0);  // D and T are hydrogen
-  if (symbolOnly && size > atomicNumber)
+  if (symbolOnly && size > AtomicNumber(st, body))
     return "a charge of " + charge + " is more than a single " + body + " can carry: " + kIsotopes +
            " (D stands for 2H, T for 3H)";
   return std::nullopt;
 }
 
-// The count of an element: no count text is 1; digits give their value. A count text that holds
-// a letter (as in "Hex", a capital with two small letters) cannot be read.
+// Why a number after a hyphen that follows an element symbol inside a formula ("C-14O2",
+// "U-235F6", "NaCl-2H2O") cannot be read: not below the element's atomic number it is a mass
+// number, otherwise a count that a hyphen does not carry; read as a count, it would silently be
+// another formula (C14O2). nullopt when there is none.
+std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::string& f) {
+  for (std::size_t hyphen = f.find('-'); hyphen != std::string::npos; hyphen = f.find('-', hyphen + 1)) {
+    std::size_t before = hyphen;
+    while (before > 0 && f[before - 1] == ' ') --before;
+    std::size_t after = hyphen + 1;
+    while (after < f.size() && f[after] == ' ') ++after;
+    if (before == 0 || after == f.size() || !IsDigit(f[after])) continue;
+    std::size_t symbolStart = before - 1;
+    if (IsSmall(static_cast<unsigned char>(f[symbolStart])) && symbolStart > 0) --symbolStart;
+    if (!IsCapital(static_cast<unsigned char>(f[symbolStart]))) continue;
+    std::size_t end = after;
+    while (end < f.size() && IsDigit(f[end])) ++end;
+    const std::string symbol = f.substr(symbolStart, before - symbolStart);
+    const std::string number = f.substr(after, end - after);
+    const std::string written = "\"" + symbol + "-" + number + "\"";
+    const int atomicNumber = AtomicNumber(st, symbol);
+    if (atomicNumber > 0 && qv::NumericPrefix(number) >= atomicNumber)
+      return written + " is a mass number: " + kIsotopes + " (D stands for 2H, T for 3H)";
+    return written + ": a hyphen before a count cannot be read; write the count right after its element (" + symbol +
+           number + ") or a hydrate part after a point (CuSO4.5H2O)";
+  }
+  return std::nullopt;
+}
+
+// The count of an element: no count text is 1; digits, with a decimal point between them (0.95),
+// give their value. A count text that holds a letter (as in "Hex", a capital with two small
+// letters) cannot be read.
 bool ElementCount(const std::string& countText, double& count) {
   if (countText.empty()) {
     count = 1;
     return true;
   }
-  if (!AllDigits(countText)) return false;
+  const std::size_t point = countText.find('.');
+  const bool decimal = point != std::string::npos && point > 0 && point + 1 < countText.size() &&
+                       AllDigits(std::string_view(countText).substr(point + 1));
+  if (!AllDigits(std::string_view(countText).substr(0, decimal ? point : countText.size()))) return false;
   count = qv::NumericPrefix(countText);
   return true;
+}
+
+// The name of a character that shows as a blank or as nothing and so cannot be seen even in quotes
+// (a no-break space looks like a blank, which the formula takes): its code and what it is; nullopt
+// for any other character. `utf8` begins with the character.
+std::optional<std::string> UnseenCharacter(std::string_view utf8) {
+  if (utf8.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (utf8.size() < length) return std::nullopt;
+  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+  struct Named {
+    char32_t code;
+    const char* name;
+  };
+  static constexpr Named kNamed[] = {
+      {0x00A0, "a no-break space"},
+      {0x00AD, "a soft hyphen"},
+      {0x200B, "a zero-width space"},
+      {0x202F, "a narrow no-break space"},
+      {0xFEFF, "a zero-width no-break space"},
+  };
+  const char* name = nullptr;
+  for (const Named& n : kNamed)
+    if (n.code == code) name = n.name;
+  const bool otherSpace = (code >= 0x2000 && code <= 0x200F) || (code >= 0x2028 && code <= 0x202E) ||
+                          (code >= 0x205F && code <= 0x2064) || code == 0x3000;
+  if (!name && !otherSpace) return std::nullopt;
+  char shown[16];
+  std::snprintf(shown, sizeof shown, "\"<U+%04X>\"", static_cast<unsigned>(code));
+  return std::string(shown) + " (" + (name ? name : "a special space or an invisible character") + ")";
 }
 
 // The sum of the element masses of one group. An unknown symbol marks the formula and the others
@@ -274,7 +511,8 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
     return std::nullopt;
   }
   if (!CompactFormula(text, kept, bad)) {
-    why = FormulaCharacterRefusal(qv::QuotedExcerpt(std::string(1, bad)));
+    why = FormulaCharacterRefusal(
+        UnseenCharacter(qv::AnsiToUtf8(std::string(1, bad))).value_or(qv::QuotedExcerpt(std::string(1, bad))));
     return std::nullopt;
   }
   double sum = 0;
@@ -309,8 +547,17 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   const std::string lacking = qv::FirstBeyondCodePage(typed);
   if (lacking.empty()) return mass;
   error = true;
-  problem = FormulaCharacterRefusal("\"" + qv::PathText(lacking) + "\"");  // shown as typed
+  std::string asTyped = "\"";  // the character shown as typed
+  asTyped += qv::PathText(lacking);
+  asTyped += '"';
+  problem = FormulaCharacterRefusal(UnseenCharacter(lacking).value_or(asTyped));
   return 0;
+}
+
+qv::Message LongFormulaRefused(std::size_t length) {
+  return {"The pasted text has " + std::to_string(length) + " characters: a formula takes at most " +
+              std::to_string(kLongestFormula) + ". Nothing was pasted.",
+          "input not valid", qv::MsgIcon::Exclamation};
 }
 
 std::string FormulaCharacterRefusal(const std::string& quoted) {
@@ -336,11 +583,23 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     Formel = typed;
     return refuse(why);
   }
+  // Refused formulas stay as typed, too: a mass number read as a count, or a point that reads two
+  // ways, would come back as a formula read one way.
+  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) {
+    Formel = typed;
+    return refuse(std::move(*hyphen));
+  }
   std::string cleaned;
-  const std::vector<Group> groups = SplitGroups(EntferneBindestriche(PointsBetweenDigits(body)), cleaned);
+  std::vector<Group> groups;
+  if (std::optional<std::string> ambiguous =
+          SplitGroups(EntferneBindestriche(MarkHydratePoints(body)), groups, cleaned)) {
+    Formel = typed;
+    return refuse(std::move(*ambiguous));
+  }
   // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
   // formula that reads.
   cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  WriteMarksAsPoints(cleaned);
   // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
   if (!charge.empty()) {
     if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge)) {

@@ -14,16 +14,16 @@ namespace vantu {
 namespace {
 
 const char* const kRefusedTitle = "Execution not possible";
-constexpr float kTiny = 1E-6f;
+constexpr float kLeastMolarMass = 1E-6f;  // kg/kmol: below it a molar mass counts as missing
 
 int Count(const VantuState& st) { return std::clamp<int>(st.KompZahl, kMinKomp, kMaxKomp); }
 
 double Mass(const VantuState& st, int i) { return st.KompMolmasse[static_cast<std::size_t>(i)]; }
 double Density(const VantuState& st, int i) { return st.KompDichte[static_cast<std::size_t>(i)]; }
 
-// A sum that a conversion divides by: usable when it is finite and at least 1E-6 in single
-// precision.
-bool Usable(double sum) { return std::isfinite(sum) && static_cast<float>(sum) >= kTiny; }
+// A sum that a conversion divides by: usable whenever it is positive and finite, however small: 50
+// mg of a polymer of 200000 kg/kmol is 2.5E-7 mol, and its share is still exact.
+bool Usable(double sum) { return std::isfinite(sum) && sum > 0; }
 
 // The share in percent of `part` in `sum`: divided first, so that a part near the range does not
 // overflow on its way to a share (100 * 1E307 is beyond it, 100 * (1E307 / 2E307) is 50).
@@ -195,19 +195,31 @@ std::string ShareLabel(bool mole, bool inProzent) {
 
 }  // namespace
 
-qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest) {
+namespace {
+// `typed` is "too large"/"too small" for `what`; `limit` the largest or smallest value taken.
+qv::Message BoxRefusal(std::string_view typed, const std::string& what, const char* beyond, const char* limitName,
+                       double limit) {
   constexpr int kDigitsShown = 7;
   qv::Message refusal;
-  refusal.text = qv::QuotedExcerpt(qv::Trim(typed)) + " is too large for " + what + ": it was not taken." + qv::kCrLf +
-                 "(the largest value taken is " + qv::PlainGeneral(largest, kDigitsShown) + ")";
+  refusal.text = qv::QuotedExcerpt(qv::Trim(typed)) + " is too " + beyond + " for " + what + ": it was not taken." +
+                 qv::kCrLf + "(the " + limitName + " value taken is " + qv::PlainGeneral(limit, kDigitsShown) + ")";
   refusal.title = "input not valid";
   refusal.icon = qv::MsgIcon::Exclamation;
   return refusal;
 }
+}  // namespace
+
+qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest) {
+  return BoxRefusal(typed, what, "large", "largest", largest);
+}
+
+qv::Message TooSmallRefused(std::string_view typed, const std::string& what, double smallest) {
+  return BoxRefusal(typed, what, "small", "smallest", smallest);
+}
 
 bool FuIsMolmassenKomplett(const VantuState& st) {
   for (int i = 1; i <= Count(st); ++i)
-    if (!(st.KompMolmasse[static_cast<std::size_t>(i)] >= kTiny)) return false;
+    if (!(st.KompMolmasse[static_cast<std::size_t>(i)] >= kLeastMolarMass)) return false;
   return true;
 }
 
@@ -237,17 +249,26 @@ bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x)
 
 SumCheck EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x) {
   const int n = Count(st);
-  KompArray moles{};
-  double sumMass = 0, sumMoles = 0;
+  double sumMass = 0, sumMoles = 0, largest = 0;
   for (int i = 1; i <= n; ++i) {
     sumMass += p[i];
-    sumMoles += moles[i] = p[i] / Mass(st, i);
+    sumMoles += p[i] / Mass(st, i);
+    largest = std::max(largest, p[i]);
   }
   if (!std::isfinite(sumMass) || !std::isfinite(sumMoles)) return SumCheck::TooLarge;
-  if (!Usable(sumMass) || !Usable(sumMoles)) return SumCheck::Zero;
+  if (!(largest > 0)) return SumCheck::Zero;
+  // The shares are the same for every portion divided by the largest. So divided, the mole amounts
+  // of tiny portions of large molar masses (1E-300 g of 1E30 kg/kmol) stay within the range of a
+  // double instead of vanishing to 0.
+  KompArray portion{}, moles{};
+  double sumPortions = 0, sumScaledMoles = 0;
   for (int i = 1; i <= n; ++i) {
-    w[i] = Percent(p[i], sumMass);
-    x[i] = Percent(moles[i], sumMoles);
+    sumPortions += portion[i] = p[i] / largest;
+    sumScaledMoles += moles[i] = portion[i] / Mass(st, i);
+  }
+  for (int i = 1; i <= n; ++i) {
+    w[i] = Percent(portion[i], sumPortions);
+    x[i] = Percent(moles[i], sumScaledMoles);
   }
   return SumCheck::Usable;
 }

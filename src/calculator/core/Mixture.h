@@ -43,18 +43,25 @@ struct MixtureOutcome {
 inline constexpr double kLargestMolarMass = qv::kMaxSingle;         // kg/kmol
 inline constexpr double kLargestDensity = 1000.0 * qv::kMaxSingle;  // kg/m^3
 inline constexpr double kLargestVolume = 1E308;                     // cm^3
+// The smallest density the boxes take, in kg/m^3: below it the density in g/cm^3 has no
+// single-precision value but 0, which would stand for a density not given (and become 1000).
+inline constexpr double kSmallestDensity = 1000.0 * std::numeric_limits<float>::denorm_min();
 // A typed value beyond what its box takes, `what` naming the box ("the density of subst. 2"):
 // the refusal to show.
 qv::Message TooLargeRefused(std::string_view typed, const std::string& what, double largest);
+// A typed value other than 0 nearer to 0 than its box takes.
+qv::Message TooSmallRefused(std::string_view typed, const std::string& what, double smallest);
 
 // True when every component 1..KompZahl has a molar mass of at least 1E-6 kg/kmol.
 bool FuIsMolmassenKomplett(const VantuState& st);
 
-// The conversions on shares in percent. Each returns false, and changes nothing, when a sum it
-// divides by is not positive (or not finite).
+// The conversions on shares in percent. Each calculates whatever is positive and finite, however
+// small, and returns false, changing nothing, when a sum it divides by is not positive (or not
+// finite).
 bool MolZuMassenanteil(const VantuState& st, const KompArray& a, KompSingles& w);
 bool MassenZuMolanteil(const VantuState& st, const KompArray& a, KompSingles& x);
-// Weighed portions can add up beyond the range (2 x 1E308 g): that sum is refused as too large.
+// Weighed portions can add up beyond the range (2 x 1E308 g): that sum is refused as too large;
+// Zero only when every portion is 0.
 enum class SumCheck { Usable, Zero, TooLarge };
 SumCheck EinwaageZuAnteilen(const VantuState& st, const KompArray& p, KompSingles& w, KompSingles& x);
 bool MassenanteilZuEinwaage(const VantuState& st, const KompArray& a, MixtureKept& k);

@@ -1,5 +1,6 @@
 #include "calculator/core/ProjectFile.h"
 
+#include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
 #include "calculator/core/UnitTable.h"
@@ -131,10 +132,12 @@ class LineCursor {
     value = static_cast<std::int16_t>(v);
     return true;
   }
+  // A value other than 0 that single precision would hold as 0 is refused as the mixture window
+  // refuses it: a density read as 0 would stand for one not given.
   bool Single(float& value, const char* what) {
     double v = 0;
     if (!Number(v, what)) return false;
-    if (!qv::FitsSingle(v)) return Invalid(what);
+    if (!qv::FitsSingle(v) || (v != 0 && std::fabs(v) < std::numeric_limits<float>::denorm_min())) return Invalid(what);
     value = static_cast<float>(v);
     return true;
   }
@@ -154,6 +157,11 @@ class LineCursor {
     value = ReadTextLine(text);
     return true;
   }
+  // A formula no longer than the formula boxes take.
+  bool Formula(std::string& value) {
+    if (!Text(value)) return false;
+    return value.size() <= kLongestFormula || Invalid("formula longer than a formula box takes");
+  }
   bool Invalid(const char* what) { return Fail("Invalid value in line " + std::to_string(next_) + " (" + what + ")"); }
 
  private:
@@ -171,7 +179,7 @@ constexpr int kInt16Min = std::numeric_limits<std::int16_t>::min();
 
 bool ReadComponents(LineCursor& in, ProjectValues& v) {
   for (int i = 1; i <= v.KompZahl; ++i) {
-    if (!in.Text(v.KompFormel[i]) || !in.Single(v.KompMolmasse[i], "molar mass") ||
+    if (!in.Formula(v.KompFormel[i]) || !in.Single(v.KompMolmasse[i], "molar mass") ||
         !in.Single(v.KompDichte[i], "density"))
       return false;
     for (int reserved = 0; reserved < 4; ++reserved)
@@ -205,7 +213,7 @@ bool ParseProject(const std::vector<std::string>& lines, const VantuState& st, P
       !in.Number(percent, "percent or fractions") || !in.Integer(v.KonzModus, 0, 5, "conversion mode"))
     return false;
   v.InProzent = percent == -1;
-  return ReadComponents(in, v) && ReadUnitChoices(in, st, v) && in.Text(v.LetzteFormel);
+  return ReadComponents(in, v) && ReadUnitChoices(in, st, v) && in.Formula(v.LetzteFormel);
 }
 
 void ApplyProject(VantuState& st, const ProjectValues& v) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -81,8 +82,34 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   Place(b, left, top, width, height);
   FitCaption(b);
   if (lightGreen) SetColors(b, kLightGreen, Qt::black);
+  PressedByReturn(b);
   return b;
 }
+
+namespace {
+class ReturnPresses : public QObject {
+ public:
+  explicit ReturnPresses(QAbstractButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+}  // namespace
+
+void PressedByReturn(QAbstractButton* button) { new ReturnPresses(button); }
 
 int CaptionWidth(const QWidget* w, bool bold) {
   QFont f = w->font();
@@ -127,11 +154,19 @@ void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter) 
 
 namespace {
 
-// Takes every way text is pasted or dropped into a box and hands the text to PastedNumberText
-// first.
+// What a paste into a box puts there: the text to insert, or nullopt and the refusal to show.
+using PasteRule =
+    std::function<std::optional<QString>(const QLineEdit& box, const QString& pasted, qv::Message& refusal)>;
+
+// Takes every way text is pasted or dropped into a box and hands the text to the box's rule first.
+// An editable combo box takes the keys itself: its paste key is taken there.
 class PasteReader : public QObject {
  public:
-  PasteReader(QLineEdit* box, qv::Dialogs& dlg) : QObject(box), box_(box), dlg_(dlg) { box->installEventFilter(this); }
+  PasteReader(QLineEdit* box, qv::Dialogs& dlg, PasteRule rule)
+      : QObject(box), box_(box), dlg_(dlg), rule_(std::move(rule)) {
+    box->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget())) combo->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -160,11 +195,11 @@ class PasteReader : public QObject {
  private:
   void Paste(const QString& pasted) {
     if (box_->isReadOnly()) return;
-    const std::string text = qv::ToAnsi(pasted);
-    if (const std::optional<std::string> number = PastedNumberText(text))
-      box_->insert(qv::FromAnsi(*number));
+    qv::Message refusal;
+    if (const std::optional<QString> text = rule_(*box_, pasted, refusal))
+      box_->insert(*text);
     else
-      qv::ShowMessages(dlg_, qv::Outcome::Refused(PasteRefused(text)));
+      qv::ShowMessages(dlg_, qv::Outcome::Refused(refusal));
   }
   // The box's own menu, whose "Paste" pastes as above.
   void ShowMenu(const QPoint& at) {
@@ -179,10 +214,30 @@ class PasteReader : public QObject {
 
   QLineEdit* box_;
   qv::Dialogs& dlg_;
+  PasteRule rule_;
 };
 
 }  // namespace
 
-void ReadPastedNumbers(QLineEdit* box, qv::Dialogs& dlg) { new PasteReader(box, dlg); }
+void ReadPastedNumbers(QLineEdit* box, qv::Dialogs& dlg) {
+  new PasteReader(box, dlg,
+                  [](const QLineEdit&, const QString& pasted, qv::Message& refusal) -> std::optional<QString> {
+                    const std::string text = qv::ToAnsi(pasted);
+                    const std::optional<std::string> number = PastedNumberText(text);
+                    if (!number) refusal = PasteRefused(text);
+                    return number ? std::optional<QString>(qv::FromAnsi(*number)) : std::nullopt;
+                  });
+}
+
+void FormulaBox(QLineEdit* box, qv::Dialogs& dlg) {
+  box->setMaxLength(static_cast<int>(kLongestFormula));
+  new PasteReader(
+      box, dlg, [](const QLineEdit& into, const QString& pasted, qv::Message& refusal) -> std::optional<QString> {
+        const auto length = static_cast<std::size_t>(into.text().size() - into.selectedText().size() + pasted.size());
+        if (length <= kLongestFormula) return pasted;
+        refusal = LongFormulaRefused(length);
+        return std::nullopt;
+      });
+}
 
 }  // namespace vantu

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,8 +41,13 @@ void KeepRightOf(QWidget* w, const QWidget* left);
 QLineEdit* MakeBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);
 // A read-only box with the light-yellow background of computed values.
 QLineEdit* MakeResultBox(QWidget* parent, const char* name, int left, int top, int width, int height = 288);
+// A button of the calculator's windows: Return (or the keypad's Enter) presses it while it has the
+// focus, as Space does (PressedByReturn).
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                         int height, bool lightGreen = false);
+// Return and the keypad's Enter press the button while it has the focus. (A button outside a
+// dialog takes only Space by itself.)
+void PressedByReturn(QAbstractButton* button);
 
 // The width a control needs for its whole caption ("text" property), in bold when `bold`.
 int CaptionWidth(const QWidget* w, bool bold = false);
@@ -63,6 +69,11 @@ void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 // keys ("," typed arrives as "."), Enter runs `onEnter` (and goes no further), and a paste is read
 // as ReadPastedNumbers reads it.
 void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter = {});
+
+// A box of an empirical formula (a line edit of its own or an editable combo box's): it holds the
+// longest formula the calculator takes whole, and a longer paste is not cut but refused, with a
+// message through `dlg`.
+void FormulaBox(QLineEdit* box, qv::Dialogs& dlg);
 
 // Text pasted into a number box (Ctrl+V, Shift+Insert, the context menu, the middle button, a
 // drop) arrives as typed keys would: "1,5" as 1.5. A text that is no number ("12abc", "1.5.6") is

@@ -89,6 +89,7 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   problem_ = new QLabel(statusBar());
   problem_->setObjectName("lblProblem");
   problem_->setWordWrap(true);
+  problem_->setTextFormat(Qt::PlainText);  // a formula's "<" is shown, not taken for markup
   problem_->hide();
   statusBar()->addWidget(problem_, 1);
   MDIForm_Load();
@@ -147,6 +148,7 @@ void MDIVantu::BuildToolBar() {
   picture->setToolTip(" Programm beenden ");
   picture->setAutoRaise(true);
   connect(picture, &QToolButton::clicked, this, [this] { Picture1_Click(); });
+  PressedByReturn(picture);
   bar->addWidget(picture);
   auto* spacer = new QWidget(bar);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -154,6 +156,7 @@ void MDIVantu::BuildToolBar() {
   cmdExit_ = new QPushButton("Exit <Esc>", bar);
   cmdExit_->setObjectName("cmdExit");
   connect(cmdExit_, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+  PressedByReturn(cmdExit_);
   bar->addWidget(cmdExit_);
 }
 
@@ -206,6 +209,9 @@ QMdiSubWindow* MDIVantu::AddChild(QWidget* form, int left, int top) {
   QMdiSubWindow* frame = mdi_->addSubWindow(
       form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   frame->setAttribute(Qt::WA_DeleteOnClose);
+  connect(frame, &QObject::destroyed, this, [this](const QObject* gone) {
+    if (gone == problemFrom_) ShowProblem("", nullptr);
+  });
   frame->adjustSize();
   frame->move(Tw(left), Tw(top));
   frame->show();
@@ -262,14 +268,17 @@ void MDIVantu::mnuMolCalc_Click() {
   if (FuIsFormGeladen(molmasseFrame_))
     mdi_->setActiveSubWindow(molmasseFrame_);
   else
-    molmasseFrame_ = AddChild(new frmCalcMolmasse(
-                                  st_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p); }),
-                              400, 300);
+    molmasseFrame_ = AddChild(
+        new frmCalcMolmasse(
+            st_, dlg_, [this] { ShowAtomtabelle(); }, [this](const std::string& p) { ShowProblem(p, molmasseFrame_); }),
+        400, 300);
   molmasseFrame_->widget()->setFocus();
 }
 
 void MDIVantu::mnuKonz_Click(int index) {
-  if (OpenMixtureWindow(index)) SchreibProtTitel(st_);
+  if (!OpenMixtureWindow(index)) return;
+  SchreibProtTitel(st_);
+  ShowRecordChange();
 }
 
 bool MDIVantu::OpenMixtureWindow(int index) {
@@ -280,10 +289,8 @@ bool MDIVantu::OpenMixtureWindow(int index) {
   CloseChild(gemischeFrame_);  // a new mode always starts with a fresh window
   MixtureHooks hooks;
   hooks.showRecordSheet = [this] { ShowDruckblatt(); };
-  hooks.recordChanged = [this] {
-    if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
-  };
-  hooks.showProblem = [this](const std::string& p) { ShowProblem(p); };
+  hooks.recordChanged = [this] { ShowRecordChange(); };
+  hooks.showProblem = [this](const std::string& p) { ShowProblem(p, gemischeFrame_); };
   gemischeFrame_ = AddChild(new frmGemische(st_, dlg_, std::move(hooks)), 400, 0);
   return true;
 }
@@ -302,16 +309,22 @@ void MDIVantu::mnuInfo_Click() {
                "About Vantu", qv::MsgIcon::Information);
 }
 
-// Why a formula cannot be read stands in the status bar until the next calculation.
-void MDIVantu::ShowProblem(const std::string& problem) {
+// Why a formula cannot be read stands in the status bar until the next calculation, or until its
+// window closes.
+void MDIVantu::ShowProblem(const std::string& problem, const QObject* from) {
   problem_->setText(problem.empty() ? QString() : qv::FromAnsi(" input not valid: " + problem));
   problem_->setVisible(!problem.empty());
+  problemFrom_ = problem.empty() ? nullptr : from;
 }
 
 void MDIVantu::ShowDruckblatt() {
   if (!FuIsFormGeladen(druckblatt_)) druckblatt_ = new frmDruckblatt(st_, dlg_, printer_, this);
   druckblatt_->show();
   druckblatt_->raise();
+}
+
+void MDIVantu::ShowRecordChange() {
+  if (FuIsFormGeladen(druckblatt_)) druckblatt_->ShowRecord();
 }
 
 void MDIVantu::ShowAtomtabelle() {
@@ -356,25 +369,34 @@ bool MDIVantu::ProgrammBeenden() {
   if (ended_) return true;
   if (!MayDiscardRecord(st_, dlg_)) return false;
   ended_ = true;
-  SaveSession();
+  qv::ShowMessages(dlg_, SaveSession());
   if (endProgram_) endProgram_();
   return true;
+}
+
+qv::Outcome MDIVantu::EndFromOutside() {
+  if (ended_) return {};
+  ended_ = true;
+  qv::Outcome kept = SaveSession();
+  if (st_.ProtokollUngesichert)
+    kept.Tell({"The record of results had not been saved and is lost.", "Warning", qv::MsgIcon::Exclamation});
+  return kept;
 }
 
 // The session is kept whatever the program folder allows: when it cannot be written there, it goes
 // to the user's configuration folder, which the next start reads first. When neither place takes
 // it, the message says why for each, and that the session is lost.
-void MDIVantu::SaveSession() {
+qv::Outcome MDIVantu::SaveSession() {
   const qv::KeptFile kept =
       qv::WriteKeptFile(st_.SessionFile, programFolder_, configFolder_, kSessionFileName,
                         [this](const std::string& file, std::string& error) { return WriteProject(file, error); });
   if (!kept.path.empty()) {
     st_.SessionFile = kept.path;
-    return;
+    return {};
   }
   std::string text = "The session could not be saved and is lost:";
   for (const std::string& reason : kept.reasons) text += qv::kCrLf + reason;
-  dlg_.Message(text, kSessionSaveTitle, qv::MsgIcon::Critical);
+  return qv::Outcome::Refused({text, kSessionSaveTitle, qv::MsgIcon::Critical});
 }
 
 bool MDIVantu::WriteProject(const std::string& file, std::string& error) {
@@ -425,6 +447,7 @@ void MDIVantu::LoadProject(const std::string& file) {
     if (st_.KonzModus >= 1) {
       before->Reload();
       SchreibProtTitelEinmal(st_);
+      ShowRecordChange();
     } else {
       CloseChild(gemischeFrame_);
     }
@@ -437,8 +460,10 @@ void MDIVantu::ReopenWindow(int code) {
     mnuUnit_Click();
   else if (code == kMolmasseWindow)
     mnuMolCalc_Click();
-  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase))
+  else if (code > kMolmasseWindow && OpenMixtureWindow(code - kMixtureWindowBase)) {
     SchreibProtTitelEinmal(st_);
+    ShowRecordChange();
+  }
 }
 
 void MDIVantu::RememberFolderOf(const std::string& path) {

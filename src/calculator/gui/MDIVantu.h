@@ -4,6 +4,7 @@
 // and saves the session at every exit.
 #include "calculator/core/VantuState.h"
 #include "common/Dialogs.h"
+#include "common/Outcome.h"
 #include "common/TextFile.h"
 
 #include <QMainWindow>
@@ -53,6 +54,10 @@ class MDIVantu : public QMainWindow {
   // Saves the session and ends the program; asks first about an unsaved record of results, and
   // returns false when the user keeps the program running.
   bool ProgrammBeenden();
+  // Ended from outside (a logout, a shutdown): keeps the session as the exit keeps it, asking
+  // nothing, since no one is there to answer; the messages say what could not be kept (for the
+  // error output). Nothing when the program has ended already.
+  qv::Outcome EndFromOutside();
 
   void SaveProject(const std::string& file);
   void LoadProject(const std::string& file);
@@ -62,9 +67,12 @@ class MDIVantu : public QMainWindow {
   // The record sheet and the atom table, opened from the working windows.
   void ShowDruckblatt();
   void ShowAtomtabelle();
-  // Shows in the status bar why a formula cannot be read, wrapped to the window's width ("" clears
-  // it).
-  void ShowProblem(const std::string& problem);
+  // The open record sheet shows the record again after something was appended to it: an edit in
+  // the sheet would otherwise write the sheet's older text back over the addition.
+  void ShowRecordChange();
+  // Shows in the status bar why a formula of the working window in `from` cannot be read, wrapped
+  // to the window's width ("" clears it); it goes when that window closes.
+  void ShowProblem(const std::string& problem, const QObject* from);
 
   // The windows while they are open (null when closed).
   Frmunits* units() const;
@@ -100,7 +108,7 @@ class MDIVantu : public QMainWindow {
   // The session file is the program's own name: never reached through a symbolic link.
   bool IsSessionFile(const std::string& file) const;
   qv::LinkUse LinksAt(const std::string& file) const;
-  void SaveSession();
+  qv::Outcome SaveSession();
 
   VantuState& st_;
   qv::Dialogs& dlg_;
@@ -111,7 +119,8 @@ class MDIVantu : public QMainWindow {
   bool ended_ = false;
 
   QMdiArea* mdi_;
-  QLabel* problem_ = nullptr;  // why the last formula could not be read, in the status bar
+  QLabel* problem_ = nullptr;             // why the last formula could not be read, in the status bar
+  const QObject* problemFrom_ = nullptr;  // the frame of the window whose formula it is
   QPushButton* cmdExit_;
   QPointer<QMdiSubWindow> unitsFrame_, molmasseFrame_, gemischeFrame_;
   QPointer<frmDruckblatt> druckblatt_;

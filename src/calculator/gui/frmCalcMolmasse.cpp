@@ -13,7 +13,7 @@
 
 namespace vantu {
 
-frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable,
+frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function<void()> showAtomTable,
                                  std::function<void(const std::string&)> showProblem, QWidget* parent)
     : QWidget(parent), st_(st), showAtomTable_(std::move(showAtomTable)), showProblem_(std::move(showProblem)) {
   setObjectName("frmCalcMolmasse");
@@ -37,6 +37,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, std::function<void()> showAtomT
   cmbInputFormel->setEditable(true);
   cmbInputFormel->setInsertPolicy(QComboBox::NoInsert);
   SetBold(cmbInputFormel, true);
+  FormulaBox(cmbInputFormel->lineEdit(), dlg);
   Place(cmbInputFormel, 1560, 1740, 4572, 360);
 
   MakeLabel(this, "lblM", "M /(kg/kmol) =", 1560, 2280);

@@ -2,6 +2,7 @@
 // "Calculator for Molar Masses": the molar mass of a typed empirical formula, with a short history
 // of the formulas calculated.
 #include "calculator/core/VantuState.h"
+#include "common/Dialogs.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class frmCalcMolmasse : public QWidget {
  public:
   // `showAtomTable` opens (or brings forward) the atom-table window; `showProblem` tells the user
   // why a formula cannot be read (an empty text clears it).
-  frmCalcMolmasse(VantuState& st, std::function<void()> showAtomTable,
+  frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function<void()> showAtomTable,
                   std::function<void(const std::string&)> showProblem = {}, QWidget* parent = nullptr);
 
   void cmdCalcMolmasse_Click();

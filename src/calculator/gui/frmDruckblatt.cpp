@@ -86,7 +86,8 @@ void frmDruckblatt::cmdDeleteList_Click() {
 }
 
 void frmDruckblatt::cmdPrint_Click() {
-  if (LandscapeAdviceDue(st_))
+  const bool wide = LandscapeAdviceDue(st_);
+  if (wide)
     dlg_.Message("please select format \"landscape\" in the following window for printer settings ", "Advice",
                  qv::MsgIcon::Exclamation);
   qv::PrintJob job;
@@ -94,6 +95,7 @@ void frmDruckblatt::cmdPrint_Click() {
   job.what = "record";
   job.initialDir = st_.ProtPfad;
   job.pdfName = std::filesystem::path(st_.ProtDateiName).replace_extension(".PDF").string();
+  job.landscape = wide;  // as advised: the dialog offers it chosen, a PDF file takes it
   job.paint = [this](QPrinter& printer) { return PrintRecord(st_, printer); };
   qv::Print(printer_, dlg_, this, job);
 }

@@ -152,13 +152,16 @@ void frmGemische::BuildControls() {
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
       const double density = TextNumber(qv::ToAnsi(t));
-      if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i))) return;
+      if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i),
+                 kSmallestDensity))
+        return;
       st_.KompDichte[i] = qv::SingleOr(density / 1000, 0);
     });
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
       if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
     });
     qv::BoxKeys::Install(txtFormel[i], false, [this, i] { FocusNext(txtFormel, i); });
+    FormulaBox(txtFormel[i], dlg_);
     NumberBox(txtMolmasse[i], dlg_, [this, i] { FocusNext(txtMolmasse, i); });
     NumberBox(txtDichte[i], dlg_, [this, i] { FocusNext(txtDichte, i); });
     NumberBox(txtVorgabe[i], dlg_, [this, i] {
@@ -222,15 +225,20 @@ void frmGemische::SetText(QLineEdit* box, const std::string& text) {
 
 // A value beyond what its box takes is refused by the box's name, and the box shows the last text it
 // took again: the state keeps no value that would not calculate or that the session file could not
-// carry (a volume of 1E400 is no number to compute with, and its file would not read back).
-bool frmGemische::Takes(QLineEdit* box, double value, double largest, const std::string& what) {
-  if (std::fabs(value) <= largest) {
+// carry (a volume of 1E400 is no number to compute with, and its file would not read back), nor a
+// value other than 0 nearer to 0 than `smallest` (a density that would be stored as 0 and then
+// stand for one not given).
+bool frmGemische::Takes(QLineEdit* box, double value, double largest, const std::string& what, double smallest) {
+  const bool tooLarge = std::fabs(value) > largest;
+  const bool tooSmall = value != 0 && std::fabs(value) < smallest;
+  if (!tooLarge && !tooSmall) {
     box->setProperty(kTakenText, box->text());
     return true;
   }
   const std::string typed = qv::ToAnsi(box->text());
   SetText(box, qv::ToAnsi(box->property(kTakenText).toString()));
-  qv::ShowMessages(dlg_, qv::Outcome::Refused(TooLargeRefused(typed, what, largest)));
+  qv::ShowMessages(dlg_, qv::Outcome::Refused(tooLarge ? TooLargeRefused(typed, what, largest)
+                                                       : TooSmallRefused(typed, what, smallest)));
   return false;
 }
 

@@ -52,7 +52,7 @@ class frmGemische : public QWidget {
   int Mode() const { return st_.KonzModus; }
   int LastInputRow() const { return Mode() == 3 ? Count() : Count() - 1; }
   void SetText(QLineEdit* box, const std::string& text);  // without running its change handling
-  bool Takes(QLineEdit* box, double value, double largest, const std::string& what);
+  bool Takes(QLineEdit* box, double value, double largest, const std::string& what, double smallest = 0);
   void FocusNext(const Row& boxes, int i);
   void ForgetMolarMass(int i);
 

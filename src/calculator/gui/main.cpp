@@ -4,6 +4,7 @@
 #include "calculator/gui/RecordPrinter.h"
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
+#include "common/gui/TerminationSignals.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
   QFont font = QApplication::font();
   font.setPointSize(8);
   QApplication::setFont(font);
+  // Before anything may wait for the user: ended from outside at any moment (a logout, a
+  // shutdown), the session ends at once, whatever message waits for an answer.
+  qv::TerminationSignals termination;
   vantu::VantuState state;
   qv::QtDialogs dialogs;
   qv::QtPrintSeam printer;
@@ -25,5 +29,7 @@ int main(int argc, char** argv) {
                          [] { QCoreApplication::quit(); });
   dialogs.SetParent(&window);
   window.show();
-  return app.exec();
+  // Ended from outside, the session is kept as the exit keeps it; there is no one to ask about the
+  // record of results, nor to read a message.
+  return termination.Exec([&window] { qv::TellOnErrorOutput(window.EndFromOutside()); });
 }

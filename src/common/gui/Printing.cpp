@@ -1,6 +1,7 @@
 #include "common/gui/Printing.h"
 
 #include "common/Ansi.h"
+#include "common/TextFile.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowFocus.h"
 
@@ -9,15 +10,69 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qv {
 namespace {
 
 constexpr int kListFontPoints = 10;
 constexpr double kPrintMarginInches = 0.6;  // about 15 mm on every side of the printable area
+
+void StartOrientation(QPrinter& printer, const PrintJob& job) {
+  printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+constexpr std::uintmax_t kLargestPdfBytes = std::uintmax_t{1} << 30;
+
+// A PDF written to its end: its last "startxref" gives the offset of the cross-reference table
+// (or of the object that holds it), which is there, and "%%EOF" closes it. A write cut short (a full
+// disk) leaves no such end.
+bool IsWholePdf(std::string_view bytes) {
+  constexpr std::string_view kStart = "startxref", kEnd = "%%EOF";
+  const std::size_t start = bytes.rfind(kStart);
+  if (start == std::string_view::npos || bytes.find(kEnd, start) == std::string_view::npos) return false;
+  std::size_t offset = 0, at = start + kStart.size();
+  while (at < bytes.size() && (bytes[at] == '\r' || bytes[at] == '\n' || bytes[at] == ' ')) ++at;
+  if (at == bytes.size() || bytes[at] < '0' || bytes[at] > '9') return false;
+  for (; at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9'; ++at) {
+    offset = offset * 10 + static_cast<std::size_t>(bytes[at] - '0');
+    if (offset >= start) return false;
+  }
+  return bytes.substr(offset, 4) == "xref" || (bytes[offset] >= '0' && bytes[offset] <= '9');
+}
+
+// Prints the job into the PDF file at `path`. The printer writes its pages into a private scratch
+// file first; only a whole document then replaces the file, as every file of the program is
+// written, through a temporary file beside it renamed over it: a full disk or a file that cannot be
+// written leaves an existing file as it was. False with the reason.
+bool PrintPdfFile(const PrintJob& job, const std::string& path, std::string& why) {
+  const QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    why = "no folder for the printed pages: " + ToAnsi(scratch.errorString());
+    return false;
+  }
+  const QString pages = scratch.filePath("pages.pdf");
+  QPrinter printer;
+  printer.setDocName(FromAnsi(job.title));
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pages);
+  StartOrientation(printer, job);
+  if (!job.paint(printer)) {
+    why = "cannot write " + PathText(path) + ": the pages could not be printed";
+    return false;
+  }
+  std::string bytes;
+  if (!ReadFileBytes(ToPath(pages), bytes, &why, kLargestPdfBytes)) return false;
+  if (!IsWholePdf(bytes)) {
+    why = "cannot write " + PathText(path) + ": the printed pages did not come out whole (is the disk full?)";
+    return false;
+  }
+  return WriteFileAtomic(path, bytes, &why);
+}
 
 // Without a printer the document can still be kept on paper later: it is printed into a PDF file.
 void PrintToPdf(Dialogs& dlg, const PrintJob& job) {
@@ -33,12 +88,9 @@ void PrintToPdf(Dialogs& dlg, const PrintJob& job) {
                                   .confirmOverwrite = true};
   const auto path = dlg.SaveFile(request);
   if (!path) return;
-  QPrinter printer;
-  printer.setDocName(FromAnsi(job.title));
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(FromPath(*path));
-  if (!job.paint(printer))
-    dlg.Message("The PDF file could not be written:" + kCrLf + PathText(*path), job.title, MsgIcon::Exclamation);
+  std::string why;
+  if (!PrintPdfFile(job, *path, why))
+    dlg.Message("The PDF file could not be written:" + kCrLf + why, job.title, MsgIcon::Exclamation);
 }
 
 }  // namespace
@@ -63,6 +115,7 @@ void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job) 
   }
   QPrinter printer;
   printer.setDocName(FromAnsi(job.title));
+  StartOrientation(printer, job);
   if (!seam.ChoosePrinter(printer, parent)) return;
   if (!job.paint(printer))
     dlg.Message("The " + job.what + " could not be printed: the printer cannot be used.", job.title,

@@ -43,12 +43,16 @@ struct PrintJob {
   std::string what;        // "record", "list of results": "Print the record into a PDF file instead?"
   std::string initialDir;  // where the PDF file is proposed
   std::string pdfName;     // the proposed PDF file name
+  // The pages start in landscape: the print dialog offers it, and a PDF file is printed so.
+  bool landscape = false;
   // Paints the pages on the printer chosen; false when the printer cannot be used.
   std::function<bool(QPrinter&)> paint;
 };
 
 // Prints through the print dialog. Without a printer a message says so and offers a PDF file,
-// which the user names in the save dialog. A printer or file that cannot be used is reported.
+// which the user names in the save dialog; the file is written whole or not at all (a file it
+// replaces stays as it was when the write fails). A printer or file that cannot be used is
+// reported with the reason.
 void Print(PrintSeam& seam, Dialogs& dlg, QWidget* parent, const PrintJob& job);
 
 // Lines of text in `font`, page after page, once per copy chosen in the print dialog, each copy

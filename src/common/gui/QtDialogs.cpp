@@ -3,11 +3,16 @@
 #include "common/gui/QtText.h"
 #include "common/gui/WindowFocus.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -36,6 +41,21 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// The answer of a box closed without one (Esc, its close box, or a termination that closes every
+// box): the answer that keeps the user's work, Cancel where the box offers it, else No.
+QMessageBox::StandardButton EscapeButton(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+    case MsgButtons::RetryCancel: return QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoDefaultNo: return QMessageBox::No;
+    case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort;
+    case MsgButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
 MsgAnswer FromQtButton(int button) {
   switch (button) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
@@ -53,6 +73,17 @@ QString WithDefaultExtension(QString path, const std::string& defaultExt) {
   QString ext = FromPath(defaultExt);
   if (!ext.startsWith('.')) ext.prepend('.');
   return path + ext;
+}
+
+// The box shows the whole text it offers (a project's comment, a temperature), up to most of the
+// screen's width; a longer text scrolls in it.
+void FitText(QLineEdit* edit, const QString& text) {
+  constexpr double kMostOfTheScreen = 0.8;
+  constexpr int kRoomForFrameAndCursor = 4;  // characters
+  int wanted = edit->fontMetrics().horizontalAdvance(text + QString(kRoomForFrameAndCursor, 'x'));
+  if (const QScreen* screen = edit->screen())
+    wanted = std::min(wanted, static_cast<int>(kMostOfTheScreen * screen->availableGeometry().width()));
+  edit->setMinimumWidth(std::max(wanted, edit->minimumSizeHint().width()));
 }
 
 QString StartPath(const FileDialogRequest& r) {
@@ -86,17 +117,24 @@ MsgAnswer QtDialogs::Message(const std::string& text, const std::string& title, 
   // Messages carry names, formulas and the solvers' own lines: never read them as markup.
   box.setTextFormat(Qt::PlainText);
   if (buttons == MsgButtons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
-  return FromQtButton(box.exec());
+  box.setEscapeButton(EscapeButton(buttons));
+  box.exec();
+  // A box closed from outside (rejected) has no button clicked: it gives the escape answer, as Esc does.
+  QAbstractButton* clicked = box.clickedButton();
+  return FromQtButton(clicked ? box.standardButton(clicked) : EscapeButton(buttons));
 }
 
 std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   const DialogFocus back;
-  bool ok = false;
-  const QString answer = QInputDialog::getText(AskingWindow(parent_), FromAnsi(title), FromAnsi(prompt),
-                                               QLineEdit::Normal, FromAnsi(defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return ToAnsi(answer);
+  QInputDialog box(AskingWindow(parent_));
+  box.setWindowTitle(FromAnsi(title));
+  box.setLabelText(FromAnsi(prompt));
+  box.setInputMode(QInputDialog::TextInput);
+  box.setTextValue(FromAnsi(defaultText));
+  if (auto* edit = box.findChild<QLineEdit*>()) FitText(edit, box.textValue());
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return ToAnsi(box.textValue());
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {

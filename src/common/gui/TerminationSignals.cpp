@@ -1,5 +1,7 @@
 #include "common/gui/TerminationSignals.h"
 
+#include "common/gui/QtText.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -54,6 +56,7 @@ TerminationSignals::~TerminationSignals() {
 void TerminationSignals::EndSession() {
   notifier_->setEnabled(false);  // once is enough: the program is on its way out
   received_ = true;
+  if (note_) note_();
   // A dialog shown from now on closes as soon as it runs; those open now close at once.
   QCoreApplication::instance()->installEventFilter(this);
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -75,6 +78,11 @@ int TerminationSignals::Exec(const std::function<void()>& keep) {
   if (!received_) return code;
   if (keep) keep();
   return 0;
+}
+
+void TellOnErrorOutput(const Outcome& told) {
+  for (const Message& m : told.messages)
+    qWarning("%s: %s", qPrintable(FromAnsi(m.title)), qPrintable(FromAnsi(m.text)));
 }
 
 }  // namespace qv

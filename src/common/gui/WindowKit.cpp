@@ -2,10 +2,14 @@
 
 #include "common/gui/QtText.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
 #include <QShortcut>
 
 #include <algorithm>
@@ -106,6 +110,33 @@ class Activation : public QObject {
   bool framed_ = false;
 };
 
+// While a drop-down list or a menu is open, the keys of the windows (OnKey) are its own: Esc closes
+// the list, not the window. A shortcut would take the key before the list sees it; the list
+// claims the keys first, in the check every key passes before it may be a shortcut.
+class PopupKeys : public QObject {
+ public:
+  static void Claim(Qt::Key key) {
+    static QPointer<PopupKeys> keys;
+    if (!keys) {
+      keys = new PopupKeys(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(keys);
+    }
+    keys->keys_.insert(key);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget() &&
+        keys_.contains(static_cast<QKeyEvent*>(event)->key()))
+      event->accept();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  using QObject::QObject;
+  QSet<int> keys_;
+};
+
 }  // namespace
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
@@ -127,6 +158,7 @@ void OnKey(QWidget* window, Qt::Key key, std::function<void()> action) {
   auto* shortcut = new QShortcut(QKeySequence(key), window);
   shortcut->setContext(Qt::WidgetWithChildrenShortcut);
   QObject::connect(shortcut, &QShortcut::activated, window, std::move(action));
+  PopupKeys::Claim(key);
 }
 
 void OnLabelClick(QLabel* label, std::function<void()> onClick) { new LabelClick(label, std::move(onClick)); }

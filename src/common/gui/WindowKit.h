@@ -29,7 +29,8 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent);
 // A button that Enter in a text box never presses.
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip = {});
 
-// A key of the window (Esc for its cancel button, F1 for its help) runs `action`.
+// A key of the window (Esc for its cancel button, F1 for its help) runs `action`; not while a
+// drop-down list or menu is open, whose key it is (Esc closes the list, not the window).
 void OnKey(QWidget* window, Qt::Key key, std::function<void()> action);
 
 // A label that runs `onClick` when it is clicked.

@@ -1,0 +1,27 @@
+#pragma once
+// The X-Y editor's list across a session ended from outside (a logout, a shutdown): no one is there
+// to answer "Save now?", so a list not saved is kept, as "Save as" writes it, in a file of the
+// program's own where the last session goes (the program folder while it can be written, else the
+// user's folder), and the next start takes it back into the X-Y editor, still to be saved.
+#include "common/Outcome.h"
+#include "diagrams/XyEditor.h"
+#include "project/ProjectState.h"
+
+#include <string>
+
+namespace qv {
+
+inline constexpr const char* kKeptXyListName = "QuorvelUnsavedXY.XY";
+
+// Keeps a changed list that is not empty; the message says where, or that the list is lost and why.
+Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor);
+
+// The file of a kept list that a new session finds; "" when none is kept.
+std::string KeptXyListFile(const ProjectState& st);
+
+// The kept list at `path` taken into the editor as a list not saved yet; its file goes (the editor
+// holds the list now, and asks before it is given up). The message says so, or why the file could
+// not be read (it then stays).
+Outcome TakeKeptXyList(const std::string& path, XyEditor& editor);
+
+}  // namespace qv

@@ -1,0 +1,134 @@
+// A closed vessel charged with a pure liquid and no gas (or a trace of one), at constant T and V
+// and at constant U and V, by both minimisation procedures. Where the reaction frees room for the
+// gas it makes, the gas fills only that room: its concentrations, and with them every potential,
+// stay as they are along the reaction, so the function is linear there and the Newton step is
+// empty however far from the equilibrium the state lies. The equilibrium is found all the same,
+// and a result file never says "converged" beside a reaction it marks as not at equilibrium.
+#include "DatabaseSamples.h"
+#include "SolverRun.h"
+#include "common/TextFile.h"
+#include "solver/Constants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace qv::thermo {
+namespace {
+
+using test::SolverRun;
+
+std::size_t U(int i) { return static_cast<std::size_t>(i); }
+
+struct Charge {
+  const char* what;
+  std::vector<std::string> names;  // the liquid first
+  std::vector<int> cpCodes;
+  std::vector<std::vector<double>> nu;
+  double T;
+};
+
+// The data of the charge of 1 kmol of the liquid, with 1E-13 kmol of nitrogen beside it when
+// `trace`.
+struct Vessel {
+  std::vector<SubstanceData> data;
+  std::vector<int> cpCodes;
+  std::vector<std::vector<double>> nu;
+  std::vector<double> n0;
+};
+
+Vessel Charged(const Charge& c, bool trace) {
+  std::vector<std::string> names = c.names;
+  std::vector<int> cpCodes = c.cpCodes;
+  std::vector<std::vector<double>> nu = c.nu;
+  std::vector<double> n0(names.size(), 0.0);
+  n0[0] = 1;
+  if (trace) {
+    names.push_back("nitrogen");
+    cpCodes.push_back(1);
+    nu.emplace_back(nu.front().size(), 0.0);
+    n0.push_back(1e-13);
+  }
+  std::vector<SubstanceData> data;
+  for (const std::string& name : names) data.push_back(test::DatabaseSample(name));
+  return {data, cpCodes, nu, n0};
+}
+
+// Runs both stages by the procedure; the code of the second.
+int RunIn(SolverRun& run, int procedure) {
+  run.st.GMinProcedure = procedure;
+  return run.Both();
+}
+
+const std::vector<Charge>& Charges() {
+  static const std::vector<Charge> charges = {
+      {"liquid styrene to hydrogen and graphite at 450 K",
+       {"styrene", "hydrogen", "carbon (graphite)"},
+       {4, 1, 3},
+       {{-1}, {4}, {8}},
+       450},
+      {"liquid toluene to hydrogen and graphite at 300 K",
+       {"toluene", "hydrogen", "carbon (graphite)"},
+       {4, 1, 3},
+       {{-1}, {4}, {7}},
+       300},
+      {"liquid benzene to hydrogen, graphite and methane at 400 K",
+       {"benzene", "hydrogen", "carbon (graphite)", "methane"},
+       {4, 1, 3, 1},
+       {{-1, 0}, {3, -2}, {6, -1}, {0, 1}},
+       400},
+  };
+  return charges;
+}
+
+bool MarksAReactionNotAtEquilibrium(const SolverRun& run) {
+  return run.File("FROM_DL2.DAT").find("(not at equilibrium)") != std::string::npos;
+}
+
+TEST(Stage2FullVessel, TheGasFillsTheRoomTheLiquidFrees) {
+  for (const Charge& c : Charges())
+    for (const bool trace : {false, true})
+      for (const int type : {kIsothermalIsochoric, kIsoenergeticIsochoric}) {
+        SCOPED_TRACE(testing::Message() << c.what << (trace ? ", a trace of nitrogen" : ", no gas") << ", type "
+                                        << type);
+        const Vessel v = Charged(c, trace);
+        SolverRun newton(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
+        SolverRun naphtali(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
+        const int code = RunIn(newton, kGMinNewton);
+        ASSERT_PRED1(test::ValuesComplete, code) << newton.reason;
+        ASSERT_EQ(RunIn(naphtali, kGMinNaphtali), code) << naphtali.reason;
+        EXPECT_FALSE(MarksAReactionNotAtEquilibrium(newton));
+        EXPECT_FALSE(MarksAReactionNotAtEquilibrium(naphtali));
+        for (int i = 1; i <= newton.st.KompCount; ++i) {
+          const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+          EXPECT_LE(std::fabs(a - b), 1e-8 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
+        }
+        // At constant T and V every kmol of the liquid goes (the gas's pressure does not rise as it
+        // forms); at constant U and V the temperature moves with the heat of reaction.
+        if (type == kIsothermalIsochoric) {
+          EXPECT_EQ(newton.st.Nres_Glob[1], 0);
+        }
+      }
+}
+
+// The case as it was found: NEWTON stopped after one iteration at a tenth of the conversion with
+// delta(R)z/RT = -42 and called it converged.
+TEST(Stage2FullVessel, LiquidStyreneGoesWhollyToHydrogenAndGraphite) {
+  const Charge& styrene = Charges().front();
+  const Vessel v = Charged(styrene, false);
+  SolverRun run(v.data, v.cpCodes, v.nu, v.n0, styrene.T, kStandardPressure, kPhaseVapour, kIsothermalIsochoric);
+  ASSERT_EQ(RunIn(run, kGMinNewton), 0) << run.reason;
+  EXPECT_EQ(run.st.Nres_Glob[1], 0);
+  EXPECT_NEAR(run.st.Nres_Glob[2], 4, 1e-12);
+  EXPECT_NEAR(run.st.Nres_Glob[3], 8, 1e-12);
+  const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
+  bool marked = false;
+  for (const std::string& line : lines)
+    if (line.rfind("Reaction 1:", 0) == 0) marked = line.find("(held: ") != std::string::npos;
+  EXPECT_TRUE(marked) << "the styrene is gone: the reaction is held by its absence";
+}
+
+}  // namespace
+}  // namespace qv::thermo

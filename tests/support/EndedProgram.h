@@ -1,0 +1,42 @@
+#pragma once
+// A built program started as a process and ended from outside, as a logout or a shutdown ends it.
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+
+namespace qv::test {
+
+// True when `condition` holds within `limit`, asked again every 20 ms.
+template <class Condition>
+bool Within(std::chrono::milliseconds limit, Condition condition) {
+  constexpr unsigned long kPollMs = 20;
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QThread::msleep(kPollMs);
+  }
+  return true;
+}
+
+// Sends the signal to the running program; true when it has ended within `limit`, normally and
+// with 0.
+inline ::testing::AssertionResult EndedBy(QProcess& program, int signal, std::chrono::milliseconds limit) {
+  ::kill(static_cast<pid_t>(program.processId()), signal);
+  if (!program.waitForFinished(static_cast<int>(limit.count())))
+    return ::testing::AssertionFailure() << "still running after " << limit.count() << " ms";
+  if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+    return ::testing::AssertionFailure() << "ended with " << program.exitCode();
+  return ::testing::AssertionSuccess();
+}
+
+// Ends a program a test left running.
+inline void Kill(QProcess& program) {
+  if (program.state() == QProcess::NotRunning) return;
+  program.kill();
+  program.waitForFinished();
+}
+
+}  // namespace qv::test
