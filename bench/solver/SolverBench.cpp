@@ -15,6 +15,10 @@
 //   diagram file's text 128 us; the one equilibrium of that stage 13 us; the adiabatic flame
 //   228 us; GLS2_CALC as a process 4.3 ms with the diagram, 3.5 ms for 12 substances in 10
 //   reactions.
+// Again after a run counts as converged only where every reaction stands (the same machine, the
+// earlier build and this one alternately, each the least of three medians): within 3 % of the
+// earlier build but for the 6 substances in 4 reactions (5.9 to 6.8 us); 12 in 10 reactions
+// 8.3 us, 2.4 times the 3.4 us of 3 (both goals still missed).
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "exchange/DiagramDataFile.h"
