@@ -10,21 +10,22 @@
 #include "results/ResultList.h"
 #include "results/ResultWindowView.h"
 #include "solver/Programs.h"
+#include "support/HangLimit.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 namespace qv {
 namespace {
 
-using namespace std::chrono_literals;
 using test::ResultFile;
 using test::SampleProject;
 
@@ -33,7 +34,8 @@ constexpr double R = 8.31451;
 struct Processes : ::testing::Test {
   SampleProject p;
   ProcessLauncher launcher;
-  SolverLimits limits{std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)};
+  // A solver that has not ended by then never does: the real ones take milliseconds here.
+  SolverLimits limits{test::kHangAfter, test::kHangAfter};
   SolverRunner runner{p.env, launcher, limits};
 
   // A first stage that answers with `bytes` and its marker.
@@ -56,17 +58,28 @@ struct Processes : ::testing::Test {
   }
 };
 
+// Solvers that would run for a minute: each run ends at its time limit and says so, and the solver
+// is gone when the run returns, so it can never write into a later run.
 TEST_F(Processes, ASolverAtItsTimeLimitIsEndedAndGivesCode100) {
   SolverRunner runner(p.env, launcher, {std::chrono::milliseconds(300), std::chrono::milliseconds(300)});
-  p.WriteScript(kStage1Program, "sleep 1\n: > LATE1.TXT\n: > WRITEEND.END");
-  p.WriteScript(kStage2Program, "sleep 1\n: > LATE2.TXT");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(RunStage1(p.env, runner).code, 100);
-  EXPECT_EQ(RunSolver2(p.env, runner).code, 100);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
-  std::this_thread::sleep_for(1500ms);
-  EXPECT_FALSE(std::filesystem::exists(p.dir.file("LATE1.TXT")));  // killed: no late writer
-  EXPECT_FALSE(std::filesystem::exists(p.dir.file("LATE2.TXT")));
+  for (const char* program : {kStage1Program, kStage2Program})
+    p.WriteScript(program, "echo $$ > RUNNING.TXT\nexec sleep 60");
+  const auto solverGone = [&]() -> ::testing::AssertionResult {
+    const std::string pid = p.dir.read("RUNNING.TXT");
+    if (pid.empty()) return ::testing::AssertionFailure() << "the solver did not start";
+    if (::kill(std::stoi(pid), 0) == 0 || errno != ESRCH) return ::testing::AssertionFailure() << "still running";
+    return ::testing::AssertionSuccess();
+  };
+  const std::string atTheLimit = "did not finish within its time limit";
+  const Stage1Run first = RunStage1(p.env, runner);
+  EXPECT_EQ(first.code, 100);
+  EXPECT_NE(first.failure.value_or("").find(atTheLimit), std::string::npos) << first.failure.value_or("");
+  EXPECT_TRUE(solverGone());
+  std::filesystem::remove(p.dir.file("RUNNING.TXT"));
+  const Solver2Outcome second = RunSolver2(p.env, runner);
+  EXPECT_EQ(second.code, 100);
+  EXPECT_NE(second.message.text.find(atTheLimit), std::string::npos) << second.message.text;
+  EXPECT_TRUE(solverGone());
 }
 
 TEST_F(Processes, MissingAndUnreadableResults) {

@@ -2,6 +2,7 @@
 
 #include "calculator/gui/frmGemische.h"
 #include "common/TextFile.h"
+#include "support/HangLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,7 @@ void CalculatorTest::Start() {
   main->show();
   // The window is the active one, as at a real start, so that the focus is where the user types.
   main->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(main.get(), qv::test::kHangAfterMs));
 }
 
 void CalculatorTest::WriteSession(int startOption, int windowCode, int count, int mode) {

@@ -10,6 +10,7 @@
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
 #include "support/GermanSystemMessages.h"
+#include "support/HangLimit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,7 +125,7 @@ TEST_F(CalculatorTest, AStartMessageLeavesTheWindowItsSize) {
   ModalDialogs modal;
   MDIVantu window(st, modal, printer, programFolder, configFolder, {});
   window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, qv::test::kHangAfterMs));
   QApplication::processEvents();
   ASSERT_EQ(modal.messages.size(), 1u);
   EXPECT_EQ(window.size(), own);
@@ -658,7 +659,8 @@ TEST_F(CalculatorTest, StartOptionWindowByKeys) {
   // The window takes the keys: the focus moves into it.
   auto focusIn = [](QWidget* window) {
     return QTest::qWaitFor(
-        [window] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; });
+        [window] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; },
+        qv::test::kHangAfterMs);
   };
   ASSERT_TRUE(focusIn(options));
   EXPECT_TRUE(Find<QPushButton>(options, "cmdApply")->isDefault());

@@ -5,6 +5,7 @@
 #include "calculator/gui/frmAtomtabelle.h"
 #include "calculator/gui/frmCalcMolmasse.h"
 #include "calculator/gui/frmGemische.h"
+#include "support/HangLimit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -142,7 +143,7 @@ TEST_F(MolmasseWindowTest, EscClosesTheOpenHistoryFirstAndReturnPressesAFocusedB
   form->activateWindow();
   auto* close = Find<QPushButton>(form, "cmdClose");
   close->setFocus();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }, qv::test::kHangAfterMs));
   QTest::keyClick(Focused(), Qt::Key_Return);
   EXPECT_EQ(main->molmasse(), nullptr) << "Return pressed Close";
 }

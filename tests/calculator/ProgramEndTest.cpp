@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +19,7 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
-constexpr auto kPatience = 20s;
-// How long a session ended from outside may take to go: at logout the system does not wait long.
-constexpr auto kEndLimit = 2s;
 constexpr const char* kSessionName = "VANTULASTSESSION.VN2";
 constexpr const char* kWrittenLongAgo = "30.04.20";
 
@@ -74,16 +69,14 @@ struct Calculator {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     vantu.setProcessEnvironment(environment);
     vantu.start(QString::fromStdString(program.file("Vantu_E")), {});
-    if (!vantu.waitForStarted()) return ::testing::AssertionFailure() << "not started";
-    if (!test::Within(kPatience, [&] { return Catches(vantu.processId(), SIGTERM); }))
+    if (!vantu.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
+    if (!test::Eventually([&] { return Catches(vantu.processId(), SIGTERM); }))
       return ::testing::AssertionFailure() << "the termination signals are not caught";
     return ::testing::AssertionSuccess();
   }
 
-  // Sends the signal; true when the program has ended within `limit`, normally and with 0.
-  ::testing::AssertionResult EndBy(int signal, std::chrono::milliseconds limit) {
-    return test::EndedBy(vantu, signal, limit);
-  }
+  // Sends the signal; true when the program has ended, normally and with 0.
+  ::testing::AssertionResult EndBy(int signal) { return test::EndedBy(vantu, signal); }
 };
 
 // The session is written anew, as the exit writes it: the same values, today's date.
@@ -105,15 +98,15 @@ TEST(VantuProgramEnd, ATerminationSignalKeepsTheSessionLikeExit) {
     const std::string session = c.program.write(kSessionName, Session());
     const std::vector<std::string> before = Lines(session);
     ASSERT_TRUE(c.Start());
-    ASSERT_TRUE(c.EndBy(signal, kPatience));
+    ASSERT_TRUE(c.EndBy(signal));
     ExpectKeptAnew(before, session);
   }
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot write
-// (a shared installation), the program ends within the limit all the same and keeps the session
-// where it can: what is lost is said on the error output, since no one reads a message box at
-// logout.
+// (a shared installation), the program ends all the same, without waiting for an answer, and keeps
+// the session where it can: what is lost is said on the error output, since no one reads a message
+// box at logout. How fast it ends is measured by bench/shell/ProgramEndBench.cpp.
 TEST(VantuProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheSession) {
   struct Case {
     const char* name;
@@ -138,7 +131,7 @@ TEST(VantuProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheSession) {
     if (installed && !installed->Holds()) GTEST_SKIP() << "this user can write any folder here";
     ASSERT_TRUE(vantu.Start(configHome));
 
-    ASSERT_TRUE(vantu.EndBy(SIGTERM, kEndLimit));
+    ASSERT_TRUE(vantu.EndBy(SIGTERM));
     if (c.damagedSession) {
       EXPECT_EQ(vantu.program.read("VANTULASTSESSION.DAMAGED.VN2"), "garbage\r\n") << "kept aside";
       EXPECT_EQ(Lines(session).size(), 57u) << "a session of the defaults";

@@ -4,6 +4,7 @@
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "common/gui/QtDialogs.h"
+#include "support/HangLimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -64,7 +65,7 @@ TEST_F(RecordSheetTest, AModeTitleAppendedWhileTheSheetIsOpenIsShownAndKept) {
   const auto typeIntoTheSheet = [&](const char* keys) {
     sheet->raise();
     sheet->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == sheet; }, qv::test::kHangAfterMs));
     QTest::mouseClick(text->viewport(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
@@ -92,7 +93,7 @@ TEST_F(RecordSheetTest, ReturnOnTheDeleteQuestionKeepsTheRecord) {
   qv::QtDialogs real;
   auto* own = new frmDruckblatt(st, real, printer, main.get());
   own->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(own));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(own, qv::test::kHangAfterMs));
   QString asked;
   QTimer answer;  // the user, once the question shows
   answer.setInterval(10);

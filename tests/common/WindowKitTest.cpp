@@ -6,6 +6,7 @@
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
+#include "support/HangLimit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +37,7 @@ struct Kit : ::testing::Test {
   void Show() {
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::kHangAfterMs));
   }
   static void Type(const QString& keys) {
     for (QChar c : keys) QTest::keyClicks(QApplication::focusWidget(), QString(c));

@@ -8,6 +8,7 @@
 #include "definition/NewProjectWindow.h"
 #include "definition/ParameterWindows.h"
 #include "definition/StoichiometryWindow.h"
+#include "support/HangLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,7 +282,7 @@ TEST_F(Keyboard, EnterInTheNewProjectWindowPressesContinue) {
   const auto showAndType = [&](QDialog* d, const std::function<void(FrmR_Input*)>& typing) {
     d->show();
     d->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d, test::kHangAfterMs));
     auto* r = qobject_cast<FrmR_Input*>(d);
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->mnuWeiter->isDefault());

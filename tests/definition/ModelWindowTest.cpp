@@ -4,6 +4,7 @@
 #include "definition/ModelWindow.h"
 #include "definition/ParameterWindows.h"
 #include "shell/ProjectFile.h"
+#include "support/HangLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -510,7 +511,7 @@ TEST_F(Pairs, ARefusedNumberKeepsTheValueFromBeforeTheEdit) {
     QLineEdit* box = c.kij ? static_cast<FrmKijInput*>(w)->k[1] : static_cast<FrmGEInput*>(w)->par[1];
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, test::kHangAfterMs));
     const auto focusBox = [box] {  // the whole text is selected: typing replaces it
       box->setFocus();
       QApplication::processEvents();

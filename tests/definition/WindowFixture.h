@@ -9,6 +9,7 @@
 #include "project/ProjectReset.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
+#include "support/HangLimit.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -175,7 +176,7 @@ struct KeyboardFixture : WindowFixture {
   void ShowMainWindow() {
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), test::kHangAfterMs));
   }
   static QWidget* Focus() {
     QApplication::processEvents();  // the focus, and what it selects, arrive as events

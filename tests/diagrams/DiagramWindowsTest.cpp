@@ -11,6 +11,7 @@
 #include "project/ProjectReset.h"
 #include "results/ResultWindow.h"
 #include "shell/Forms.h"
+#include "support/HangLimit.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
 
@@ -65,7 +66,7 @@ class DiagramRoad : public ::testing::Test {
   // Chooses entry `index` of the enabled list with the keyboard, as a user does, and draws.
   void ChooseAndDraw(FrmGraphInput* choice, QComboBox* list, int index) {
     choice->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(choice));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(choice, test::kHangAfterMs));
     QTest::mouseClick(list, Qt::LeftButton);  // the list opens; the click gives it the focus
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ASSERT_EQ(QApplication::focusWidget(), list);

@@ -11,6 +11,7 @@
 #include "diagrams/Graph2DZoomHandler.h"
 #include "project/ProjectReset.h"
 #include "shell/Forms.h"
+#include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -56,7 +57,7 @@ class FurnitureRoad : public ::testing::Test {
   }
   void SetUp() override {
     graph->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(graph, test::kHangAfterMs));
   }
   ~FurnitureRoad() override {
     app.CloseWindows(kResultWindows);

@@ -13,6 +13,7 @@
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "results/ResultWindow.h"
+#include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/SampleWindows.h"
 
@@ -124,7 +125,7 @@ TEST_F(DiagramRoad, TheDiagramTakesTheKeyboard) {
     QWidget* f = QApplication::focusWidget();
     return f && graph->isAncestorOf(f) && w->mdiArea()->activeSubWindow() == graph->parentWidget();
   };
-  EXPECT_TRUE(QTest::qWaitFor(graphHasTheKeyboard, 2000));
+  EXPECT_TRUE(QTest::qWaitFor(graphHasTheKeyboard, test::kHangAfterMs));
   QApplication::processEvents();
   EXPECT_TRUE(graphHasTheKeyboard());
   QWidget* focus = QApplication::focusWidget();

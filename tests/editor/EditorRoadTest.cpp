@@ -16,6 +16,7 @@
 #include "results/ResultWindow.h"
 #include "shell/FileOpenDialog.h"
 #include "shell/MainLogic.h"
+#include "support/HangLimit.h"
 #include "support/SampleWindows.h"
 
 #include <QComboBox>
@@ -820,7 +821,7 @@ TEST_F(EditorRoad, ATerminationSignalEndsTheSessionWithoutAskingAboutUnappliedEd
   dlg.messages.clear();
   TerminationSignals termination;
   ASSERT_EQ(::raise(SIGTERM), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return termination.Received(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return termination.Received(); }, test::kHangAfterMs));
   bool kept = false;
   EXPECT_EQ(termination.Exec([&] {
     ShowMessages(app->dlg, FinishAtExit(app->env));

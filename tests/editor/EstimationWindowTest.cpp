@@ -4,6 +4,7 @@
 #include "editor/EstimationWindow.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
+#include "support/HangLimit.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -50,7 +51,7 @@ struct EstimationRoad : ::testing::Test {
     test::SizeProject(app->st, 2, 1);
     w->show();
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), test::kHangAfterMs));
   }
   FrmJOBACK* Open(const char* menuItem) {
     w->Item(menuItem)->trigger();

@@ -8,6 +8,7 @@
 #include "shell/OptionsWindow.h"
 #include "shell/ProjectFile.h"
 #include "support/GermanSystemMessages.h"
+#include "support/HangLimit.h"
 #include "support/ProjectShape.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
@@ -365,7 +366,7 @@ TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
   w->Item("mnuIndex")->trigger();
   HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(help, test::kHangAfterMs));
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
   QTest::keyClick(focus, Qt::Key_Escape);
@@ -408,7 +409,7 @@ TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   w->Item("mnuAbout")->trigger();
   HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help, test::kHangAfterMs));
   help->grab();  // the page laid out and drawn with its pictures
   EXPECT_EQ(help->windowTitle(), "QUORVEL Help - About");
   auto* browser = help->findChild<QTextBrowser*>();

@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -42,11 +41,6 @@ class FrmR_Input;
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-constexpr auto kPatience = 20s;
-// How long a session ended from outside may take to go: at logout the system does not wait long.
-constexpr auto kEndLimit = 2s;
 
 bool HoldsEntryStartingWith(const fs::path& folder, const std::string& prefix) {
   std::error_code ec;
@@ -88,8 +82,8 @@ struct Session {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     quorvel.setProcessEnvironment(environment);
     quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
-    if (!quorvel.waitForStarted()) return ::testing::AssertionFailure() << "not started";
-    const bool started = test::Within(kPatience, [&] {
+    if (!quorvel.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
+    const bool started = test::Eventually([&] {
       return HoldsEntryStartingWith(runtime.path(), "quorvel-") &&
              (recordFolder.empty() || HoldsEmptyRecordFile(recordFolder));
     });
@@ -97,10 +91,8 @@ struct Session {
     return ::testing::AssertionSuccess();
   }
 
-  // Sends the signal; true when the program has ended within `limit`, normally and with 0.
-  ::testing::AssertionResult EndBy(int signal, std::chrono::milliseconds limit) {
-    return test::EndedBy(quorvel, signal, limit);
-  }
+  // Sends the signal; true when the program has ended, normally and with 0.
+  ::testing::AssertionResult EndBy(int signal) { return test::EndedBy(quorvel, signal); }
 };
 
 TEST(ProgramEnd, ATerminationSignalEndsTheSessionLikeExit) {
@@ -108,7 +100,7 @@ TEST(ProgramEnd, ATerminationSignalEndsTheSessionLikeExit) {
     SCOPED_TRACE(signal);
     Session s;
     ASSERT_TRUE(s.Start(s.program.file("AMMONIA.PJ6"), s.program.path()));
-    ASSERT_TRUE(s.EndBy(signal, kPatience));
+    ASSERT_TRUE(s.EndBy(signal));
     EXPECT_FALSE(HoldsEntryStartingWith(s.runtime.path(), "quorvel-"));
     EXPECT_FALSE(HoldsEmptyRecordFile(s.program.path()));
     EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
@@ -116,9 +108,10 @@ TEST(ProgramEnd, ATerminationSignalEndsTheSessionLikeExit) {
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot
-// write (a shared installation), the session ends within the limit all the same and keeps what
-// can be kept: the last session stays or goes to the user's folder, and what is lost is said on
-// the error output, since no one reads a message box at logout.
+// write (a shared installation), the session ends all the same, without waiting for an answer, and
+// keeps what can be kept: the last session stays or goes to the user's folder, and what is lost is
+// said on the error output, since no one reads a message box at logout. How fast it ends is
+// measured by bench/shell/ProgramEndBench.cpp.
 TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
   struct Case {
     const char* name;
@@ -148,7 +141,7 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
     const fs::path recordFolder = !c.readOnlyProgramFolder ? s.program.path() : c.noUserFolder ? "" : s.UserFolder();
     ASSERT_TRUE(s.Start(project, recordFolder, configHome));
 
-    ASSERT_TRUE(s.EndBy(SIGTERM, kEndLimit));
+    ASSERT_TRUE(s.EndBy(SIGTERM));
     EXPECT_FALSE(HoldsEntryStartingWith(s.runtime.path(), "quorvel-"));
     EXPECT_EQ(s.program.read("QuorvelLastSession.PJ6"), earlierSession) << "the program folder's session stays";
     const fs::path kept = s.UserFolder() / "QuorvelLastSession.PJ6";
@@ -247,7 +240,7 @@ struct LogoutAtAQuestion : test::RealDialogWindows {
       timedOut = true;
       ::raise(SIGTERM);
     });
-    guard.start(std::chrono::milliseconds(kPatience));
+    guard.start(test::kHangAfter);
     QTimer::singleShot(0, w.get(), act);
     EXPECT_EQ(w->Run(termination), 0);
     return !timedOut;

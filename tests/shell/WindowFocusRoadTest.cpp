@@ -15,6 +15,7 @@
 #include "results/GibbsWindow.h"
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
+#include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/RealDialogWindows.h"
 
@@ -41,10 +42,10 @@ class FrmJOBACK;
 
 namespace {
 
-constexpr int kPollMs = 10;          // how often a user looks whether the dialog is up
-constexpr int kDialogWaitMs = 5000;  // a dialog that does not come up by then never does
-constexpr int kActivationMs = 2000;  // the window system activates in its own time
-constexpr int kSettleMs = 100;       // and what it activated stays so
+constexpr int kPollMs = 10;  // how often a user looks whether the dialog is up
+// How long what the window system activated is watched to stay so. A loaded machine gets fewer
+// events through in this time, which may let a late change pass, but never fails a window that stays.
+constexpr int kSettleMs = 100;
 
 // How the user answers a dialog.
 using Answer = std::function<void(QWidget* dialog)>;
@@ -86,7 +87,7 @@ class NextDialog {
     QObject::connect(&deadline_, &QTimer::timeout, &poll_, &QTimer::stop);
     poll_.start(kPollMs);
     deadline_.setSingleShot(true);
-    deadline_.start(kDialogWaitMs);
+    deadline_.start(test::kHangAfterMs);  // a dialog that does not come up by then never does
   }
   bool answered = false;
   QString kind;               // the dialog's class
@@ -135,7 +136,7 @@ struct FocusRoad : test::RealDialogWindows {
     };
     // Waits until it holds (or the time is up); whether it still holds once the windows settled is
     // the answer.
-    static_cast<void>(QTest::qWaitFor(holds, kActivationMs));
+    static_cast<void>(QTest::qWaitFor(holds, test::kHangAfterMs));
     QTest::qWait(kSettleMs);
     if (holds()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "wanted " << NameOf(control ? control : window) << "; active window "

@@ -1,5 +1,7 @@
 #include "support/PdfText.h"
 
+#include "support/HangLimit.h"
+
 #include <QFile>
 #include <QLineF>
 #include <QMap>
@@ -227,7 +229,7 @@ std::optional<QStringList> PdfTextLines(const std::string& pdfPath) {
   if (tool.isEmpty()) return PdfTextLinesFromStreams(pdfPath);
   QProcess p;
   p.start(tool, {"-layout", QString::fromStdString(pdfPath), "-"});
-  if (!p.waitForFinished(30000) || p.exitCode() != 0) return std::nullopt;
+  if (!p.waitForFinished(kHangAfterMs) || p.exitCode() != 0) return std::nullopt;
   return Lines(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
