@@ -17,7 +17,8 @@ namespace qv::thermo {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Below 1E-300 of the feed an amount is beyond what the results can hold.
+// Below 1E-300 of the feed an amount is beyond what the results can hold: its reactions are
+// practically complete.
 const double kLnSmallest = std::log(1e-300);
 constexpr double kFloorShare = 1e-300;   // ... and the share of its phase a missing species counts as
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
@@ -1807,26 +1808,10 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
     return res;
   }
   res.p = pressure;
-  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
-  Vec potential = mu;
+  Vec lnMixing(Idx(N), kInf);
   for (int i = 0; i < N; ++i)
-    if (!Pure(i) && locked[Idx(i)]) potential[Idx(i)] = StandardPotential(i) + kLnSmallest;
-  res.affinity.assign(Idx(R), 0.0);
-  res.reactionComplete.assign(Idx(R), false);
-  bool complete = false;
-  for (int r = 0; r < R; ++r) {
-    for (int i = 0; i < N; ++i) {
-      const double v = P.nu[Idx(i)][Idx(r)];
-      if (v == 0) continue;
-      res.affinity[Idx(r)] += v * potential[Idx(i)];
-      if (InPresentPhase(i) && y[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
-    }
-    complete = complete || res.reactionComplete[Idx(r)];
-  }
-  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
-  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
-  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
-  res.status = status;
+    if (InPresentPhase(i)) lnMixing[Idx(i)] = y[Idx(i)];
+  CloseRun(P, mu, lnMixing, status, opt.tolerance, res);
   return res;
 }
 
@@ -1950,6 +1935,31 @@ bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumRe
   Vec xi;
   double value = 0;
   return MaximiseLinear(rows, limits, fall, 1, xi, value) && value < tolerance;
+}
+
+void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
+              double tolerance, EquilibriumResult& res) {
+  const int N = problem.substances, R = problem.reactions;
+  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
+  Vec potential = mu;
+  for (int i = 0; i < N; ++i)
+    if (!problem.pure[Idx(i)] && res.cannotForm[Idx(i)]) potential[Idx(i)] += kLnSmallest;
+  res.affinity.assign(Idx(R), 0.0);
+  res.reactionComplete.assign(Idx(R), false);
+  bool complete = false;
+  for (int r = 0; r < R; ++r) {
+    for (int i = 0; i < N; ++i) {
+      const double v = problem.nu[Idx(i)][Idx(r)];
+      if (v == 0) continue;
+      res.affinity[Idx(r)] += v * potential[Idx(i)];
+      if (lnMixing[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
+    }
+    complete = complete || res.reactionComplete[Idx(r)];
+  }
+  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
+  if (Reached(status) && !EveryReactionSettled(problem, res, tolerance)) status = EquilibriumStatus::NoDescent;
+  res.status = status;
 }
 
 double FeedScale(const Vec& n0) {

@@ -13,9 +13,6 @@ namespace qv::thermo {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Below 1E-300 of the feed an amount is beyond what the results hold: its reactions are
-// practically complete (the same mark as the other procedure's).
-const double kLnSmallest = std::log(1e-300);
 constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
 constexpr double kQuadraticStep = 1e-7;   // ... or when a step this small is a hundredth of the one before
 constexpr double kQuadraticRate = 1e-2;
@@ -912,26 +909,10 @@ ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
     return out;
   }
   res.p = cond.pressure;
-  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
-  Vec potential = mu;
+  Vec lnMixing(Idx(N), kInf);
   for (int i = 0; i < N; ++i)
-    if (Mixing(i) && reach.locked[Idx(i)]) potential[Idx(i)] = StandardPotential(i, cond) + kLnSmallest;
-  res.affinity.assign(Idx(R), 0.0);
-  res.reactionComplete.assign(Idx(R), false);
-  bool complete = false;
-  for (int r = 0; r < R; ++r) {
-    for (int i = 0; i < N; ++i) {
-      const double v = P.nu[Idx(i)][Idx(r)];
-      if (v == 0) continue;
-      res.affinity[Idx(r)] += v * potential[Idx(i)];
-      if (Mixing(i) && Present(s, i) && s.y[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
-    }
-    complete = complete || res.reactionComplete[Idx(r)];
-  }
-  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
-  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
-  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
-  res.status = status;
+    if (Mixing(i) && Present(s, i)) lnMixing[Idx(i)] = s.y[Idx(i)];
+  CloseRun(P, mu, lnMixing, status, opt.tolerance, res);
   out.zeta = s.phaseAbsent ? 0 : std::exp(cond.lnTotal) * scale;
   return out;
 }
