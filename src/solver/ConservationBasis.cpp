@@ -1,5 +1,7 @@
 #include "solver/ConservationBasis.h"
 
+#include "common/Index.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,8 +11,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kMaxDecimalDigits = 7;                // the digits of a coefficient in the files
 constexpr double kExactLimit = 4503599627370496.0;  // 2^52: whole numbers above it lose exactness
@@ -78,8 +78,8 @@ bool ReduceAgainst(WholeArithmetic& ar, Vec& v, const std::vector<Vec>& echelon,
   const double scale = std::max(1.0, ar.Scale(v));
   for (std::size_t m = 0; m < echelon.size(); ++m) {
     const int q = pivots[m];
-    if (ar.IsZero(v[U(q)], scale)) continue;
-    ar.Combine(v, echelon[m][U(q)], echelon[m], v[U(q)]);
+    if (ar.IsZero(v[Idx(q)], scale)) continue;
+    ar.Combine(v, echelon[m][Idx(q)], echelon[m], v[Idx(q)]);
   }
   const double rest = ar.Scale(v);
   if (ar.IsZero(rest, scale)) return false;
@@ -87,7 +87,7 @@ bool ReduceAgainst(WholeArithmetic& ar, Vec& v, const std::vector<Vec>& echelon,
   pivot = -1;
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (ar.IsZero(v[i], scale)) continue;
-    if (pivot < 0 || (!ar.exact && std::fabs(v[i]) > std::fabs(v[U(pivot)]))) pivot = static_cast<int>(i);
+    if (pivot < 0 || (!ar.exact && std::fabs(v[i]) > std::fabs(v[Idx(pivot)]))) pivot = static_cast<int>(i);
     if (ar.exact) break;
   }
   return pivot >= 0;
@@ -117,38 +117,38 @@ Reachability FindReachable(const IntegerReactions& reactions, const std::vector<
   std::vector<bool>& reached = out.reached;
   std::vector<bool>& locked = out.locked;
   std::vector<std::pair<int, int>>& runs = out.runs;
-  reached.assign(U(N), false);
-  for (int i = 0; i < N; ++i) reached[U(i)] = n0[U(i)] > 0;
+  reached.assign(Idx(N), false);
+  for (int i = 0; i < N; ++i) reached[Idx(i)] = n0[Idx(i)] > 0;
   for (bool changed = true; changed;) {
     changed = false;
     for (int r = 0; r < R; ++r) {
-      const Vec& column = reactions.columns[U(r)];  // the reaction, as whole numbers of the same signs
+      const Vec& column = reactions.columns[Idx(r)];  // the reaction, as whole numbers of the same signs
       for (int dir : {1, -1}) {
         bool runs_ = true, produces = false;
         for (int i = 0; i < N && runs_; ++i) {
-          const double v = dir * column[U(i)];
-          if (v < 0 && !reached[U(i)]) runs_ = false;
-          if (v > 0 && !reached[U(i)]) produces = true;
+          const double v = dir * column[Idx(i)];
+          if (v < 0 && !reached[Idx(i)]) runs_ = false;
+          if (v > 0 && !reached[Idx(i)]) produces = true;
         }
         if (!runs_ || !produces) continue;
         for (int i = 0; i < N; ++i)
-          if (dir * column[U(i)] > 0) reached[U(i)] = true;
+          if (dir * column[Idx(i)] > 0) reached[Idx(i)] = true;
         runs.emplace_back(r, dir);
         changed = true;
       }
     }
   }
-  locked.assign(U(N), false);
+  locked.assign(Idx(N), false);
   // The support of such a law: only species that no run reached (every other one can form, so a
   // law over absent species has no weight on it).
   std::vector<int> zero;
   for (int i = 0; i < N; ++i)
-    if (!reached[U(i)]) zero.push_back(i);
+    if (!reached[Idx(i)]) zero.push_back(i);
   for (;;) {
     Vec objective(zero.size(), 0.0);
     bool open = false;
     for (std::size_t z = 0; z < zero.size(); ++z)
-      if (!locked[U(zero[z])]) {
+      if (!locked[Idx(zero[z])]) {
         objective[z] = 1;
         open = true;
       }
@@ -158,7 +158,7 @@ Reachability FindReachable(const IntegerReactions& reactions, const std::vector<
     Vec rhs;
     for (int r = 0; r < R; ++r) {
       Vec row(zero.size());
-      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = nu[U(zero[z])][U(r)];
+      for (std::size_t z = 0; z < zero.size(); ++z) row[z] = nu[Idx(zero[z])][Idx(r)];
       rows.push_back(row);
       for (double& v : row) v = -v;
       rows.push_back(row);
@@ -175,8 +175,8 @@ Reachability FindReachable(const IntegerReactions& reactions, const std::vector<
     if (!MaximiseLinear(rows, rhs, objective, 1, yLaw, value) || !(value > 1e-9)) return out;
     bool more = false;
     for (std::size_t z = 0; z < zero.size(); ++z)
-      if (yLaw[z] > 1e-9 && !locked[U(zero[z])]) {
-        locked[U(zero[z])] = true;
+      if (yLaw[z] > 1e-9 && !locked[Idx(zero[z])]) {
+        locked[Idx(zero[z])] = true;
         more = true;
       }
     if (!more) return out;
@@ -191,47 +191,47 @@ bool InteriorStart(const std::vector<Vec>& nu, const IntegerReactions& reactions
   const std::vector<bool>& locked = reach.locked;
   n = n0;
   for (const auto& [r, dir] : reach.runs) {
-    const Vec& column = reactions.columns[U(r)];
+    const Vec& column = reactions.columns[Idx(r)];
     double extent = kInf;
     for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
-      if (v < 0) extent = std::min(extent, n[U(i)] / -v);
+      const double v = dir * column[Idx(i)];
+      if (v < 0) extent = std::min(extent, n[Idx(i)] / -v);
     }
     if (!std::isfinite(extent)) extent = 1;  // nothing consumed: a reaction that is not balanced
     extent *= kStartShare;
     for (int i = 0; i < N; ++i) {
-      const double v = dir * column[U(i)];
+      const double v = dir * column[Idx(i)];
       if (v > 0)
-        n[U(i)] += extent * v;
+        n[Idx(i)] += extent * v;
       else if (v < 0)
-        n[U(i)] = std::max(n[U(i)] * (1 - kStartShare), n[U(i)] + extent * v);
+        n[Idx(i)] = std::max(n[Idx(i)] * (1 - kStartShare), n[Idx(i)] + extent * v);
     }
   }
   std::vector<Vec> points;
   double minNu = kInf;
   for (int i = 0; i < N; ++i)
-    for (double v : nu[U(i)])
+    for (double v : nu[Idx(i)])
       if (v != 0) minNu = std::min(minNu, std::fabs(v));
   for (int i = 0; i < N; ++i) {
-    if (reached[U(i)] || locked[U(i)] || !std::isfinite(minNu)) continue;
-    std::vector<Vec> a(U(N), Vec(U(R)));
+    if (reached[Idx(i)] || locked[Idx(i)] || !std::isfinite(minNu)) continue;
+    std::vector<Vec> a(Idx(N), Vec(Idx(R)));
     for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) a[U(k)][U(r)] = -nu[U(k)][U(r)];
+      for (int r = 0; r < R; ++r) a[Idx(k)][Idx(r)] = -nu[Idx(k)][Idx(r)];
     Vec xi;
     double value = 0;
     const double bound = 1e6 / minNu;
-    if (!MaximiseLinear(a, n0, nu[U(i)], bound, xi, value)) return false;
+    if (!MaximiseLinear(a, n0, nu[Idx(i)], bound, xi, value)) return false;
     if (value >= 0.5 * bound) return false;  // amounts without limit: not mass-balanced
     Vec at = n0;
     for (int k = 0; k < N; ++k)
-      for (int r = 0; r < R; ++r) at[U(k)] += nu[U(k)][U(r)] * xi[U(r)];
+      for (int r = 0; r < R; ++r) at[Idx(k)] += nu[Idx(k)][Idx(r)] * xi[Idx(r)];
     points.push_back(at);
   }
   if (!points.empty()) {
     const double w = 1.0 / static_cast<double>(points.size() + 1);
     for (int i = 0; i < N; ++i) {
-      n[U(i)] *= w;
-      for (const Vec& at : points) n[U(i)] += w * std::max(0.0, at[U(i)]);
+      n[Idx(i)] *= w;
+      for (const Vec& at : points) n[Idx(i)] += w * std::max(0.0, at[Idx(i)]);
     }
   }
   return true;
@@ -249,7 +249,7 @@ bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeO
   auto grown = [&](const Vec& amounts) {
     double sum = 0, size = 0;
     for (int i = 0; i < N; ++i) {
-      const double term = (amounts[U(i)] - n0[U(i)]) * volumeOf[U(i)];
+      const double term = (amounts[Idx(i)] - n0[Idx(i)]) * volumeOf[Idx(i)];
       sum += term;
       size += std::fabs(term);
     }
@@ -264,14 +264,14 @@ bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeO
   const double here = room(n);
   if (here > kClearRoom * V) return true;
   // The extents of the most room with every amount >= 0 (each species a row: -nu xi <= n0).
-  std::vector<Vec> a(U(N), Vec(U(R)));
-  Vec c(U(R), 0.0);
+  std::vector<Vec> a(Idx(N), Vec(Idx(R)));
+  Vec c(Idx(R), 0.0);
   double smallestNu = kInf;
   for (int i = 0; i < N; ++i)
     for (int r = 0; r < R; ++r) {
-      a[U(i)][U(r)] = -nu[U(i)][U(r)];
-      c[U(r)] -= volumeOf[U(i)] * nu[U(i)][U(r)];
-      if (nu[U(i)][U(r)] != 0) smallestNu = std::min(smallestNu, std::fabs(nu[U(i)][U(r)]));
+      a[Idx(i)][Idx(r)] = -nu[Idx(i)][Idx(r)];
+      c[Idx(r)] -= volumeOf[Idx(i)] * nu[Idx(i)][Idx(r)];
+      if (nu[Idx(i)][Idx(r)] != 0) smallestNu = std::min(smallestNu, std::fabs(nu[Idx(i)][Idx(r)]));
     }
   if (!std::isfinite(smallestNu)) return here > rounding(n);
   Vec xi;
@@ -279,8 +279,8 @@ bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeO
   if (!MaximiseLinear(a, n0, c, 1e6 / smallestNu, xi, gained)) return true;  // the start as it is
   Vec most = n0;
   for (int i = 0; i < N; ++i) {
-    for (int r = 0; r < R; ++r) most[U(i)] += nu[U(i)][U(r)] * xi[U(r)];
-    most[U(i)] = std::max(0.0, most[U(i)]);
+    for (int r = 0; r < R; ++r) most[Idx(i)] += nu[Idx(i)][Idx(r)] * xi[Idx(r)];
+    most[Idx(i)] = std::max(0.0, most[Idx(i)]);
   }
   const double best = room(most);
   if (!(best > rounding(most))) return false;
@@ -288,20 +288,20 @@ bool RoomForTheGas(const std::vector<Vec>& nu, const Vec& n0, const Vec& volumeO
   if (here >= target) return true;
   // The share of the start that leaves the gas `target` (the room is linear in the amounts).
   const double w = (best - target) / (best - here);
-  for (int i = 0; i < N; ++i) n[U(i)] = w * n[U(i)] + (1 - w) * most[U(i)];
+  for (int i = 0; i < N; ++i) n[Idx(i)] = w * n[Idx(i)] + (1 - w) * most[Idx(i)];
   return true;
 }
 
 IntegerReactions ScaleToIntegers(const std::vector<Vec>& nu, int substances, int reactions) {
   IntegerReactions out;
-  out.columns.reserve(U(reactions));
-  out.factor.reserve(U(reactions));
+  out.columns.reserve(Idx(reactions));
+  out.factor.reserve(Idx(reactions));
   for (int r = 0; r < reactions; ++r) {
-    Vec column(U(substances));
+    Vec column(Idx(substances));
     bool whole = true;  // the common case: whole numbers as they stand
     for (int i = 0; i < substances; ++i) {
-      const double v = nu[U(i)][U(r)];
-      column[U(i)] = v;
+      const double v = nu[Idx(i)][Idx(r)];
+      column[Idx(i)] = v;
       whole = whole && std::fabs(v) < kExactLimit && v == static_cast<double>(static_cast<long long>(v));
     }
     if (whole) {
@@ -343,23 +343,23 @@ ReactionSpace AllowedReactions(const IntegerReactions& reactions, int substances
   WholeArithmetic ar{reactions.exact};
   const int R = static_cast<int>(reactions.columns.size());
   std::vector<Vec> cols = reactions.columns;
-  std::vector<Vec> comb(U(R), Vec(U(R), 0.0));
-  for (int r = 0; r < R; ++r) comb[U(r)][U(r)] = 1;
+  std::vector<Vec> comb(Idx(R), Vec(Idx(R), 0.0));
+  for (int r = 0; r < R; ++r) comb[Idx(r)][Idx(r)] = 1;
   // Combinations of the reactions that leave every held species unchanged.
   for (int l = 0; l < substances; ++l) {
-    if (!held[U(l)]) continue;
+    if (!held[Idx(l)]) continue;
     int p = -1;
     for (std::size_t c = 0; c < cols.size(); ++c) {
-      const double v = cols[c][U(l)];
-      if (!ar.IsZero(v, ar.Scale(cols[c])) && (p < 0 || std::fabs(v) < std::fabs(cols[U(p)][U(l)])))
+      const double v = cols[c][Idx(l)];
+      if (!ar.IsZero(v, ar.Scale(cols[c])) && (p < 0 || std::fabs(v) < std::fabs(cols[Idx(p)][Idx(l)])))
         p = static_cast<int>(c);
     }
     if (p < 0) continue;
     for (std::size_t c = 0; c < cols.size(); ++c) {
-      if (static_cast<int>(c) == p || cols[c][U(l)] == 0) continue;
-      const double a = cols[U(p)][U(l)], b = cols[c][U(l)];
-      ar.Combine(cols[c], a, cols[U(p)], b, &comb[c], &comb[U(p)]);
-      cols[c][U(l)] = 0;
+      if (static_cast<int>(c) == p || cols[c][Idx(l)] == 0) continue;
+      const double a = cols[Idx(p)][Idx(l)], b = cols[c][Idx(l)];
+      ar.Combine(cols[c], a, cols[Idx(p)], b, &comb[c], &comb[Idx(p)]);
+      cols[c][Idx(l)] = 0;
     }
     cols.erase(cols.begin() + p);
     comb.erase(comb.begin() + p);
@@ -397,39 +397,39 @@ ComponentBasis ChooseComponents(const ReactionSpace& space, int substances, cons
   // pivot row ends as the formation reaction of its species from the components alone.
   std::vector<Vec> a = space.columns;
   std::vector<int> pivotRow;
-  std::vector<char> used(U(Rs), 0), isFormed(U(substances), 0);
+  std::vector<char> used(Idx(Rs), 0), isFormed(Idx(substances), 0);
   for (int i : order) {
     if (static_cast<int>(out.formed.size()) == Rs) break;
     int p = -1;
     for (int r = 0; r < Rs; ++r) {
-      if (used[U(r)]) continue;
-      const double mag = std::fabs(a[U(r)][U(i)]);
-      if (ar.IsZero(mag, std::max(1.0, ar.Scale(a[U(r)])))) continue;
-      if (p < 0 || (ar.exact ? mag < std::fabs(a[U(p)][U(i)]) : mag > std::fabs(a[U(p)][U(i)]))) p = r;
+      if (used[Idx(r)]) continue;
+      const double mag = std::fabs(a[Idx(r)][Idx(i)]);
+      if (ar.IsZero(mag, std::max(1.0, ar.Scale(a[Idx(r)])))) continue;
+      if (p < 0 || (ar.exact ? mag < std::fabs(a[Idx(p)][Idx(i)]) : mag > std::fabs(a[Idx(p)][Idx(i)]))) p = r;
     }
     if (p < 0) continue;
-    used[U(p)] = 1;
+    used[Idx(p)] = 1;
     pivotRow.push_back(p);
     out.formed.push_back(i);
-    isFormed[U(i)] = 1;
+    isFormed[Idx(i)] = 1;
     for (int r = 0; r < Rs; ++r) {
-      if (r == p || a[U(r)][U(i)] == 0) continue;
-      const double f = a[U(r)][U(i)];
-      ar.Combine(a[U(r)], a[U(p)][U(i)], a[U(p)], f);
-      a[U(r)][U(i)] = 0;
+      if (r == p || a[Idx(r)][Idx(i)] == 0) continue;
+      const double f = a[Idx(r)][Idx(i)];
+      ar.Combine(a[Idx(r)], a[Idx(p)][Idx(i)], a[Idx(p)], f);
+      a[Idx(r)][Idx(i)] = 0;
     }
   }
   for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (!isFormed[U(*it)]) out.components.push_back(*it);
+    if (!isFormed[Idx(*it)]) out.components.push_back(*it);
   const int M = static_cast<int>(out.components.size());
   out.law = Mat(M, substances);
-  for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  for (int k = 0; k < M; ++k) out.law(k, out.components[Idx(k)]) = 1;
   // A formed species' law coefficients: what its formation reaction takes of each component.
   for (std::size_t j = 0; j < out.formed.size(); ++j) {
-    const Vec& row = a[U(pivotRow[j])];
-    const double d = row[U(out.formed[j])];
+    const Vec& row = a[Idx(pivotRow[j])];
+    const double d = row[Idx(out.formed[j])];
     for (int k = 0; k < M; ++k) {
-      const double v = row[U(out.components[U(k)])];
+      const double v = row[Idx(out.components[Idx(k)])];
       if (v != 0) out.law(k, out.formed[j]) = -v / d;
     }
   }
@@ -442,32 +442,32 @@ bool ComponentsFromOwnSpecies(const ReactionSpace& space, int substances, const 
   const int Rs = static_cast<int>(space.columns.size());
   out = ComponentBasis{};
   out.exact = space.exact;
-  std::vector<int> own(U(Rs), -1);
-  std::vector<char> isFormed(U(substances), 0);
+  std::vector<int> own(Idx(Rs), -1);
+  std::vector<char> isFormed(Idx(substances), 0);
   for (int i = 0; i < substances; ++i) {
-    if (held[U(i)]) continue;
+    if (held[Idx(i)]) continue;
     int only = -1, count = 0;
     for (int c = 0; c < Rs; ++c)
-      if (space.columns[U(c)][U(i)] != 0) {
+      if (space.columns[Idx(c)][Idx(i)] != 0) {
         only = c;
         ++count;
       }
-    if (count == 1 && own[U(only)] < 0) {
-      own[U(only)] = i;
-      isFormed[U(i)] = 1;
+    if (count == 1 && own[Idx(only)] < 0) {
+      own[Idx(only)] = i;
+      isFormed[Idx(i)] = 1;
     }
   }
   for (int c = 0; c < Rs; ++c)
-    if (own[U(c)] < 0) return false;
+    if (own[Idx(c)] < 0) return false;
   for (int i = 0; i < substances; ++i)
-    if (!held[U(i)] && !isFormed[U(i)]) out.components.push_back(i);
+    if (!held[Idx(i)] && !isFormed[Idx(i)]) out.components.push_back(i);
   out.formed = own;
   const int M = static_cast<int>(out.components.size());
   out.law = Mat(M, substances);
-  for (int k = 0; k < M; ++k) out.law(k, out.components[U(k)]) = 1;
+  for (int k = 0; k < M; ++k) out.law(k, out.components[Idx(k)]) = 1;
   for (int c = 0; c < Rs; ++c) {
-    const double d = space.columns[U(c)][U(own[U(c)])];
-    for (int k = 0; k < M; ++k) out.law(k, own[U(c)]) = -space.columns[U(c)][U(out.components[U(k)])] / d;
+    const double d = space.columns[Idx(c)][Idx(own[Idx(c)])];
+    for (int k = 0; k < M; ++k) out.law(k, own[Idx(c)]) = -space.columns[Idx(c)][Idx(out.components[Idx(k)])] / d;
   }
   return true;
 }
@@ -482,10 +482,10 @@ double LawValue(const Mat& law, int k, const Vec& n) {
   };
   for (int i = 0; i < law.Cols(); ++i) {
     const double c = law(k, i);
-    if (c == 0 || n[U(i)] == 0) continue;
-    const double p = c * n[U(i)];
+    if (c == 0 || n[Idx(i)] == 0) continue;
+    const double p = c * n[Idx(i)];
     add(p);
-    add(std::fma(c, n[U(i)], -p));
+    add(std::fma(c, n[Idx(i)], -p));
     size += std::fabs(p);
   }
   const double value = sum + carry;
@@ -496,17 +496,17 @@ double LawValue(const Mat& law, int k, const Vec& n) {
 bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, const Vec& n0, const Vec& n,
                        Vec& xiSpace, FormedRows* kept) {
   const int J = static_cast<int>(basis.formed.size());
-  xiSpace.assign(U(J), 0.0);
+  xiSpace.assign(Idx(J), 0.0);
   if (J == 0) return true;
   Mat a(J, J);
-  Vec rhs(U(J));
+  Vec rhs(Idx(J));
   bool own = true;  // each formed species in one reaction of the space only (formation reactions)
   for (int j = 0; j < J; ++j) {
-    const int i = basis.formed[U(j)];
-    rhs[U(j)] = n[U(i)] - n0[U(i)];
+    const int i = basis.formed[Idx(j)];
+    rhs[Idx(j)] = n[Idx(i)] - n0[Idx(i)];
     int entries = 0;
     for (int c = 0; c < J; ++c) {
-      a(j, c) = space.columns[U(c)][U(i)];
+      a(j, c) = space.columns[Idx(c)][Idx(i)];
       entries += a(j, c) != 0 ? 1 : 0;
     }
     own = own && entries == 1;
@@ -522,7 +522,7 @@ bool ExtentsFromFormed(const ReactionSpace& space, const ComponentBasis& basis, 
   }
   for (int j = 0; j < J; ++j)
     for (int c = 0; c < J; ++c)
-      if (a(j, c) != 0) xiSpace[U(c)] = rhs[U(j)] / a(j, c);
+      if (a(j, c) != 0) xiSpace[Idx(c)] = rhs[Idx(j)] / a(j, c);
   return true;
 }
 
@@ -644,32 +644,32 @@ double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vecto
       }
     // t = t0 + Z u: t0 meets the active limits, Z spans what they leave free.
     const Mat Z = NullSpace(rows, F);
-    Vec t0(U(F), 0.0);
+    Vec t0(Idx(F), 0.0);
     if (!rows.empty()) {
       const int W = static_cast<int>(rows.size());
       Mat normal(W, W);
       for (int a = 0; a < W; ++a)
-        for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[U(a)], rows[U(c)]);
+        for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[Idx(a)], rows[Idx(c)]);
       Vec yW;
       if (!SolveSemiDefinite(normal, values, yW, 1e-12)) return -kInf;
       for (int a = 0; a < W; ++a)
-        for (int f = 0; f < F; ++f) t0[U(f)] += rows[U(a)][U(f)] * yW[U(a)];
+        for (int f = 0; f < F; ++f) t0[Idx(f)] += rows[Idx(a)][Idx(f)] * yW[Idx(a)];
     }
     Mat lawU(Z.Cols(), law.Cols());
     std::vector<int> directions;
     Vec gAt = g;
     for (std::size_t j = 0; j < species.size(); ++j)
-      for (int f = 0; f < F; ++f) gAt[j] += law(free.laws[U(f)], species[j]) * t0[U(f)];
+      for (int f = 0; f < F; ++f) gAt[j] += law(free.laws[Idx(f)], species[j]) * t0[Idx(f)];
     for (int u = 0; u < Z.Cols(); ++u) {
       directions.push_back(u);
       for (int i : species)
-        for (int f = 0; f < F; ++f) lawU(u, i) += law(free.laws[U(f)], i) * Z(f, u);
+        for (int f = 0; f < F; ++f) lawU(u, i) += law(free.laws[Idx(f)], i) * Z(f, u);
     }
     Vec tu;
     lnD = MinimumOverFree(lawU, directions, species, gAt, needed, lnX, tu);
     Vec t = t0;
     for (int f = 0; f < F; ++f)
-      for (int u = 0; u < Z.Cols(); ++u) t[U(f)] += Z(f, u) * tu[U(u)];
+      for (int u = 0; u < Z.Cols(); ++u) t[Idx(f)] += Z(f, u) * tu[Idx(u)];
     // The most violated limit that is not held.
     int add = -1;
     double worst = 0;
@@ -682,30 +682,30 @@ double StabilityAtMinimum(const Mat& law, const FreeLaws& free, const std::vecto
       }
     }
     if (add >= 0) {
-      active[U(add)] = 1;
+      active[Idx(add)] = 1;
       continue;
     }
     if (!std::isfinite(lnD) || rows.empty()) return lnD;
     // The multipliers of the held limits: the content of the trial phase in the free laws (the
     // gradient of ln D) = -sum of lambda times the limits.
     const int W = static_cast<int>(rows.size());
-    Vec content(U(F), 0.0);
+    Vec content(Idx(F), 0.0);
     for (int f = 0; f < F; ++f)
       for (std::size_t j = 0; j < species.size(); ++j)
-        content[U(f)] += law(free.laws[U(f)], species[j]) * std::exp(lnX[j]);
+        content[Idx(f)] += law(free.laws[Idx(f)], species[j]) * std::exp(lnX[j]);
     Mat normal(W, W);
-    Vec rhs(U(W), 0.0);
+    Vec rhs(Idx(W), 0.0);
     for (int a = 0; a < W; ++a) {
-      rhs[U(a)] = -Dot(rows[U(a)], content);
-      for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[U(a)], rows[U(c)]);
+      rhs[Idx(a)] = -Dot(rows[Idx(a)], content);
+      for (int c = 0; c < W; ++c) normal(a, c) = Dot(rows[Idx(a)], rows[Idx(c)]);
     }
     Vec lambda;
     if (!SolveSemiDefinite(normal, rhs, lambda, 1e-12)) return lnD;
     int drop = -1;
     double most = 0;
     for (int a = 0; a < W; ++a)
-      if (lambda[U(a)] < most) {
-        most = lambda[U(a)];
+      if (lambda[Idx(a)] < most) {
+        most = lambda[Idx(a)];
         drop = a;
       }
     if (drop < 0) {

@@ -1,5 +1,6 @@
 #include "solver/DiagramData.h"
 
+#include "common/Index.h"
 #include "exchange/ExchangeFiles.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The pressure of the path at constant volume: the gas fills what the condensed phases leave.
 template <class S>
@@ -85,22 +84,22 @@ solverfiles::DiagramData ExtentDiagram(const SystemModel& m, const EquilibriumPr
   a += inset;
   b -= inset;
   const bool gas = m.mixing == MixingPhase::IdealGas;
-  std::vector<Jet> n(U(pr.substances));
-  d.rows.reserve(U(points));
+  std::vector<Jet> n(Idx(pr.substances));
+  d.rows.reserve(Idx(points));
   for (int k = 0; k < points; ++k) {
     const double xi = a + (b - a) * k / (points - 1);
     for (int i = 0; i < pr.substances; ++i) {
-      const double nu = pr.nu[U(i)][0];
-      n[U(i)] = Jet(pr.n0[U(i)] + nu * xi, nu, 0);
+      const double nu = pr.nu[Idx(i)][0];
+      n[Idx(i)] = Jet(pr.n0[Idx(i)] + nu * xi, nu, 0);
     }
     Jet p;
     if (!PathPressure(m, pr, n, p)) continue;
     const SystemState<Jet> s = EvaluateSystem<Jet>(m, n, p, false);
     double lnProduct = 0;
     for (int i = 0; i < pr.substances; ++i) {
-      const double nu = pr.nu[U(i)][0];
-      if (pr.pure[U(i)] || nu == 0) continue;
-      const double x = n[U(i)].v / s.mixAmount.v;
+      const double nu = pr.nu[Idx(i)][0];
+      if (pr.pure[Idx(i)] || nu == 0) continue;
+      const double x = n[Idx(i)].v / s.mixAmount.v;
       lnProduct += nu * (std::log(x) + (gas ? std::log(p.v / kStandardPressure) : 0));
     }
     double amount = 0;

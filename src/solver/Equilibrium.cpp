@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "solver/ConservationBasis.h"
+#include "solver/Minimiser.h"
 #include "solver/Naphtali.h"
 #include "solver/PhaseModels.h"
 
@@ -16,8 +17,8 @@ namespace qv::thermo {
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-// Below 1E-300 of the feed an amount is beyond what the results can hold.
+// Below 1E-300 of the feed an amount is beyond what the results can hold: its reactions are
+// practically complete.
 const double kLnSmallest = std::log(1e-300);
 constexpr double kFloorShare = 1e-300;   // ... and the share of its phase a missing species counts as
 constexpr double kMajorFraction = 1e-8;  // species above this mole fraction limit the step
@@ -32,25 +33,16 @@ constexpr double kQuadraticRate = 1e-2;
 constexpr double kLawTolerance = 1e-12;  // relative remainder of a conservation law at convergence
 constexpr double kLooseLawTolerance = 1e-9;
 constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichiometry is not balanced
-constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts at this share of its laws
-constexpr double kVolumeShare = 0.9;       // at constant volume a step takes at most 90 % of the gas's room
 constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
 constexpr int kSettlingSteps = 3;          // ... unless it was used up fewer steps ago
-constexpr int kMaxPhaseChanges = 200;
 constexpr int kEmptyingSteps = 3;
-constexpr int kPartnerReleases = 2;       // a partner the laws keep turning out is not let in again
 constexpr double kEmptyingMargin = 1e-6;  // a model that takes a phase to zero within rounding
-constexpr double kSingularPivot = 1e-13;
-constexpr double kSettledStep = 1;  // steps below this: the laws follow the largest species
+constexpr double kSettledStep = 1;        // steps below this: the laws follow the largest species
 constexpr int kRefreshEvery = 8;
 constexpr double kNormalTotal = 1e-280;  // a phase total summed directly above this
 constexpr double kLnLargest = 700;       // exponents kept below the top of the double range
 constexpr double kSingularStep = 1e4;
-// A phase's content in a law below this share of its terms is the rounding of a balanced
-// composition: a trace of 1E-12 of the feed in that law is no rounding.
-constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
 constexpr double kRounding = std::numeric_limits<double>::epsilon();
-constexpr double kTieShare = 1e-12;       // a phase left with less of itself than this reached the bound too
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
 
 // Whether a run stopped without reaching the equilibrium (iteration limit, no further descent,
@@ -182,6 +174,10 @@ bool SolveColumns(Mat& a, int n, Mat& b, int k) {
 
 constexpr std::size_t kKeptBases = 32;  // enough for every choice one system meets
 
+}  // namespace
+
+namespace potentials {
+
 // What a solve derives from the stoichiometry and from which species the feed holds, not from
 // the numbers: the reactions as whole numbers, the species that can form and the order in which
 // reactions make them, the reaction space, and the component bases chosen so far. A diagram or a
@@ -211,18 +207,9 @@ struct Structure {
   }
 };
 
-// A mixing phase: its species, its kind and whether it is present.
-struct MixPhase {
-  std::vector<int> species;
-  bool gas = true;
-  const PhaseModel* model = nullptr;  // null: ideal
-  int modelSize = 0;
-  Mat derivative;  // n d ln coefficient / d n in the model's order, at the current state
-  bool absent = false;
-  double total = 0;  // sum of the amounts (relative to the feed)
-  double lnTotal = 0;
-  int emptying = 0;  // steps in a row whose linear model takes the phase below zero
-};
+}  // namespace potentials
+
+namespace {
 
 // The phases of the problem: every species that forms no pure phase in one of them (with its place
 // in the phase's model), real or several phases only at constant T and p.
@@ -270,167 +257,7 @@ bool UsableProblem(const EquilibriumProblem& P) {
   return ValidLayout(P);
 }
 
-namespace {
-
-// The arrays of a solve. Every solve sets each one before it reads it; they are kept from one solve
-// to the next (see SolveEquilibrium) only so that a solve need not allocate them again.
-struct WorkArrays {
-  enum Role : char { kOut = 0, kInMixture = 1, kPurePresent = 2 };
-  Vec n0;                    // the feed relative to `scale`
-  std::vector<int> phaseOf;  // mixing phase of a species, -1 for a pure phase
-  std::vector<MixPhase> phases;
-  // The mixing phases as the problem gives them (the one ideal phase when it names none), and per
-  // species its phase and its position in the phase's model.
-  std::vector<MixingPhaseSpec> specs;
-  std::vector<int> layout, modelAt;
-  Vec lnCoef;      // per species: ln of its fugacity or activity coefficient now (0: ideal)
-  Vec pureLnCoef;  // per species: the same as the only species of its phase
-  // The Newton step's view of the mixing species: per species (I + G X)^-1 applied to the laws'
-  // columns and to mu within its phase (the laws and mu themselves in an ideal phase).
-  Mat tLaw;
-  Vec tMu;
-  std::vector<char> isPure;
-  std::vector<char> role;
-  // Flags as chars, not bits: they are read in every loop of a step.
-  std::vector<char> locked;  // cannot form at all: stays zero
-  std::vector<char> absent;  // a pure phase absent at the moment
-  std::vector<int> removedAt;
-  std::vector<int> partnerReleases;  // times a pure phase was let in as the partner of a law
-  std::vector<int> limitedSteps;     // per species: the steps its bound cut short
-  ComponentBasis basis;
-  Vec b;  // the laws' values
-  // The standard potentials / RT shifted by a combination of the laws so that every component's
-  // is zero: the same equilibrium, but the potentials of the bulk are of order 1, and a step of
-  // a logarithm is not the small difference of two numbers of several hundred.
-  Vec mu0;
-  Vec y;           // ln of the amount (mixing species)
-  Vec n;           // amounts
-  Vec nFromY;      // per mixing species: the y of which n holds the exponential now (NaN: none)
-  Vec formedSize;  // ln of the amount of each formed species, while the basis is checked
-  Vec mu;          // mu / RT
-  struct {         // the last state whose laws held (valid when the solve says it kept one)
-    Vec y, n;
-    std::vector<char> absent;
-    std::vector<bool> phaseAbsent;
-  } balanced;
-  // Work arrays of the Newton step.
-  GeneralSolver solver;
-  Mat A;
-  Vec rhs, x, Bpi, dy, lawSize, lawScale, residual, nB, nMu;
-  std::vector<int> pures, phaseColumn;
-  std::vector<char> emptyingByModel;
-  Vec pureAt, trialPure;
-  // Work arrays of the step's transform in a real phase.
-  Mat stable, sides;
-  Vec phaseX, phaseLnc, rootX;
-};
-
-class Minimiser : private WorkArrays {
- public:
-  // `from`: the state to start at (the equilibrium of the extents' procedure), else the interior
-  // start.
-  Minimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options, WorkArrays&& arrays,
-            const ExtentsResult* from)
-      : WorkArrays(std::move(arrays)),
-        P(problem),
-        opt(options),
-        N(problem.substances),
-        R(problem.reactions),
-        from_(from) {}
-
-  EquilibriumResult Run();
-  WorkArrays Release() { return std::move(static_cast<WorkArrays&>(*this)); }
-
- private:
-  // How a Newton step ended: it moved the state, found the equilibrium, or cannot go on.
-  enum class StepResult { Moved, Converged, Failed };
-
-  void SetLayout();
-  bool Normalise();
-  void BuildPhases();
-  void FindStructure();
-  bool FindStart();
-  void StartRun();
-  bool StartAt(const ExtentsResult& extents);
-  void RefreshBasis();
-  bool BasisStale();
-  bool Evaluate();
-  bool Coefficients();
-  void PhaseFractions(const MixPhase& ph, Vec& x) const;
-  bool PrepareSteps(int M);
-  double LnSize(int i) const;
-  bool Pure(int i) const { return isPure[Idx(i)] != 0; }
-  // The roles of the species in the current set of phases (UpdateRoles after every change).
-  void UpdateRoles();
-  bool InPresentPhase(int i) const { return role[Idx(i)] == kInMixture; }
-  bool PurePresent(int i) const { return role[Idx(i)] == kPurePresent; }
-  double StandardPotential(int i) const;
-  bool ConstantPressure() const { return P.held == HeldConstant::TemperaturePressure; }
-  int Laws() const { return static_cast<int>(basis.components.size()); }
-  // The Newton system of a step: its size, where the columns of the pure phases begin, and whether
-  // a real phase's model transformed the mixing species' view of it (see PrepareSteps).
-  struct NewtonSystem {
-    int size = 0, firstPure = 0;
-    bool transformed = false;
-  };
-  const Mat& StepLaw(const NewtonSystem& s) const { return s.transformed ? tLaw : basis.law; }
-  const Vec& StepMu(const NewtonSystem& s) const { return s.transformed ? tMu : mu; }
-  double PureStep(const NewtonSystem& s, std::size_t c) const { return x[Idx(s.firstPure + static_cast<int>(c))]; }
-  StepResult NewtonStep(EquilibriumStatus& failure);
-  NewtonSystem AssembleSystem();
-  void LawRows(const NewtonSystem& s);
-  void PhaseTotalRows(const NewtonSystem& s);
-  void PureRows(const NewtonSystem& s);
-  std::optional<StepResult> SolveSystem(int size, EquilibriumStatus& failure);
-  double LogarithmSteps(const NewtonSystem& s, double& w);
-  double LawRemainder() const;
-  bool ConvergedAt(double step, double remainder);
-  StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
-  int MostFavouredAbsentPure(double below, int settling) const;
-  bool InUncarriedLaw(int i) const;
-  bool LawOfAbsentPures(int k) const;
-  bool InLawOfAbsentPures(int i) const;
-  bool FavouredTogether(double by);
-  bool MixingPhaseReturns(bool withPartners);
-  bool ReturnsBesideIdlePures(const std::vector<int>& idle);
-  StepResult LetIn(int pure, EquilibriumStatus& failure);
-  double StepLength(double w, int& limiter, int& blockingPhase);
-  int UsedUpWithinStep(const NewtonSystem& s, double& alpha, int& limiter, int& blockingPhase);
-  StepResult TakeStep(double alpha, int limiter, int blockingPhase, int used, EquilibriumStatus& failure);
-  bool LinearMove(bool& moved, EquilibriumStatus& failure);
-  bool LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure);
-  bool CountPhaseChange(EquilibriumStatus& failure);
-  double CarriedBy(int i) const;
-  bool CarriesALawAlone(int f) const;
-  bool PureAmountsAt(double alpha, const Vec& dy, int gone, Vec& amounts) const;
-  void KeepBalancedState();
-  double TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const;
-  void LimitFreeLaws(FreeLaws& free) const;
-  double ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize, bool withPartners) const;
-  int AbsentPartner() const;
-  void SetAmount(int i, double lnAmount);
-  int LimitingSpecies() const;
-  EquilibriumResult Finish(EquilibriumStatus status);
-
-  const EquilibriumProblem& P;
-  EquilibriumOptions opt;
-  int N, R;
-  const ExtentsResult* from_;
-  double scale = 1;     // a power of two near the total feed: amounts are relative to it
-  double volume = 0;    // the fixed volume relative to the feed
-  double feedRoom = 0;  // constant volume: the room of the feed's gas relative to the feed
-  std::shared_ptr<Structure> st;
-  FormedRows* formedRows = nullptr;  // kept with the basis in `st`, when it is kept
-  double pressure = 0;
-  double gasVolume = 0;  // constant volume: the room of the gas
-  int iterations = 0;
-  int phaseChanges = 0;
-  double lastStep = kInf;
-  bool firstLaws = true;
-  bool balancedKept = false;
-  bool leastSquares = false;  // the step's potentials are the least-squares solution of a singular system
-  bool noRoom = false;        // constant volume: no state of the feed leaves the gas room
-};
+namespace potentials {
 
 void Minimiser::SetLayout() {
   if (!P.phases.empty()) {
@@ -738,13 +565,6 @@ bool Minimiser::Coefficients() {
   return true;
 }
 
-// The limits the absent pure phases set to the potentials of the free laws (see StabilityAtMinimum):
-// the gap of each (its potential less what the fixed laws give it).
-void Minimiser::LimitFreeLaws(FreeLaws& free) const {
-  for (int i = 0; i < N; ++i)
-    if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)]) free.AddLimit(basis.law, i, mu[Idx(i)] - Bpi[Idx(i)]);
-}
-
 // The step of the logarithms in a real phase is (I + G X)^-1 (potentials - mu) (see the head of
 // Equilibrium.h): here that matrix is applied to every law's column and to mu. Where the phase is
 // not stable in itself (H = I + X^1/2 G X^1/2 not positive definite) the step keeps the ideal form,
@@ -820,24 +640,6 @@ bool Minimiser::PrepareSteps(int M) {
   return copied;
 }
 
-// Whether mixing phase f is the only present carrier of a law that the feed fills (however small
-// its part): such a phase cannot be used up.
-bool Minimiser::CarriesALawAlone(int f) const {
-  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
-    if (b[Idx(k)] == 0) continue;
-    bool in = false, elsewhere = false;
-    for (int i = 0; i < N && !elsewhere; ++i) {
-      if (basis.law(k, i) == 0) continue;
-      if (!Pure(i) && phaseOf[Idx(i)] == f && InPresentPhase(i))
-        in = true;
-      else if (PurePresent(i) || InPresentPhase(i))
-        elsewhere = true;
-    }
-    if (in && !elsewhere) return true;
-  }
-  return false;
-}
-
 // The size of the largest law pure phase i belongs to (0: none carries it).
 double Minimiser::CarriedBy(int i) const {
   double carried = 0;
@@ -846,260 +648,10 @@ double Minimiser::CarriedBy(int i) const {
   return carried;
 }
 
-bool Minimiser::CountPhaseChange(EquilibriumStatus& failure) {
-  if (++phaseChanges <= kMaxPhaseChanges) return true;
-  failure = EquilibriumStatus::ActiveSetCycling;
-  return false;
-}
-
 void Minimiser::SetAmount(int i, double lnAmount) {
   y[Idx(i)] = lnAmount;
   n[Idx(i)] = std::exp(lnAmount);
   nFromY[Idx(i)] = lnAmount;
-}
-
-// The stability test of an absent mixing phase: ln of D = sum over its species of
-// exp(potentials - mu at x = 1); the phase forms when D > 1, with mole fractions proportional to
-// the terms. The potentials of laws that no present species carries are not fixed: a phase can
-// only form with no net content of them, so D is taken at its minimum over those potentials
-// (a small convex problem, solved by Newton's method). Returns ln D and the ln x of the species.
-double Minimiser::TrialPhase(const MixPhase& ph, const Vec& lawSize, Vec& lnX) const {
-  const int M = static_cast<int>(basis.components.size());
-  FreeLaws free;
-  bool needed = false;  // a law no present species carries still holds some content: only this phase can
-  for (int k = 0; k < M; ++k) {
-    if (lawSize[Idx(k)] > 0) continue;
-    for (int i : ph.species)
-      if (basis.law(k, i) != 0) {
-        if (b[Idx(k)] == 0)
-          free.laws.push_back(k);
-        else
-          needed = true;
-        break;
-      }
-  }
-  LimitFreeLaws(free);
-  const std::size_t S = ph.species.size();
-  Vec g(S);
-  for (std::size_t j = 0; j < S; ++j) g[j] = Bpi[Idx(ph.species[j])] - StandardPotential(ph.species[j]);
-  double lnD = StabilityAtMinimum(basis.law, free, ph.species, g, needed, lnX);
-  if (!ph.model || !std::isfinite(lnD)) return lnD;
-  // A real phase: the coefficients at the trial composition move it; successive substitution to
-  // the stationary point of the tangent-plane distance.
-  constexpr int kSubstitutions = 100;
-  constexpr double kSettled = 1e-10;
-  Vec x(Idx(ph.modelSize)), lnc, next, gAt(S);
-  for (int round = 0; round < kSubstitutions; ++round) {
-    x.assign(Idx(ph.modelSize), 0.0);
-    for (std::size_t j = 0; j < S; ++j) x[Idx(modelAt[Idx(ph.species[j])])] = std::exp(lnX[j]);
-    if (!ph.model->LnCoefficients(P.T, pressure, x, lnc)) break;
-    for (std::size_t j = 0; j < S; ++j) {
-      const int i = ph.species[j];
-      gAt[j] = g[j] + pureLnCoef[Idx(i)] - lnc[Idx(modelAt[Idx(i)])];
-    }
-    lnD = StabilityAtMinimum(basis.law, free, ph.species, gAt, needed, next);
-    if (!std::isfinite(lnD)) return lnD;
-    double moved = 0;
-    for (std::size_t j = 0; j < S; ++j) moved = std::max(moved, std::fabs(next[j] - lnX[j]));
-    lnX = next;
-    if (moved < kSettled) break;
-  }
-  return lnD;
-}
-
-// A law whose value is zero can only hold species of both signs together. When every present
-// species of it has the same sign, those would be driven to zero (one factor e per step); an
-// absent pure phase of the other sign forms with them instead (their mixing makes any trace of
-// both favourable), so it is let in. Returns that phase, or -1.
-int Minimiser::AbsentPartner() const {
-  const int M = static_cast<int>(basis.components.size());
-  for (int k = 0; k < M; ++k) {
-    if (b[Idx(k)] != 0) continue;
-    int sign = 0;
-    bool mixed = false;
-    for (int i = 0; i < N && !mixed; ++i) {
-      const double a = basis.law(k, i);
-      const bool present = Pure(i) ? PurePresent(i) : InPresentPhase(i);
-      if (a == 0 || !present) continue;
-      const int s = a > 0 ? 1 : -1;
-      mixed = sign != 0 && s != sign;
-      sign = s;
-    }
-    if (sign == 0 || mixed) continue;
-    for (int i = 0; i < N; ++i)
-      if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)] && basis.law(k, i) * sign < 0 &&
-          partnerReleases[Idx(i)] < kPartnerReleases)
-        return i;
-  }
-  return -1;
-}
-
-// ln of the amount a returning mixing phase of composition lnX starts with: a small share of
-// the smallest law it draws on (all of a law that only it can carry), so that a phase of trace
-// species comes back on the scale of its trace, not on that of the feed.
-double Minimiser::ReturnAmount(const MixPhase& ph, const Vec& lnX, const Vec& lawSize, bool withPartners) const {
-  const int M = static_cast<int>(basis.components.size());
-  double lnLargestCarried = -kInf;
-  for (int k = 0; k < M; ++k)
-    if (lawSize[Idx(k)] > 0)
-      lnLargestCarried = std::max(lnLargestCarried, std::log(lawSize[Idx(k)]) + lawScale[Idx(k)]);
-  double lnTotal = kInf;
-  for (int k = 0; k < M; ++k) {
-    double content = 0;
-    for (std::size_t j = 0; j < ph.species.size(); ++j) content += basis.law(k, ph.species[j]) * std::exp(lnX[j]);
-    if (content == 0) continue;
-    const bool onlyThisPhase = !(lawSize[Idx(k)] > 0);
-    // A law of value zero that nothing present carries: where partners return with the phase,
-    // its content there is balanced by them, and they draw on the laws that are carried, the
-    // largest of them at most.
-    const bool byPartner = withPartners && onlyThisPhase && b[Idx(k)] == 0;
-    const double lnSize = byPartner       ? lnLargestCarried
-                          : onlyThisPhase ? std::log(std::fabs(b[Idx(k)]))
-                                          : std::log(lawSize[Idx(k)]) + lawScale[Idx(k)];
-    if (!std::isfinite(lnSize)) continue;
-    lnTotal = std::min(
-        lnTotal, std::log(onlyThisPhase && !byPartner ? 1.0 : kReturnShare) + lnSize - std::log(std::fabs(content)));
-  }
-  return std::isfinite(lnTotal) ? lnTotal : std::log(kReturnShare);
-}
-
-// A move along a direction on which the function is linear (the Newton matrix is singular
-// there): pure phases converted into one another, or a mixing phase of fixed composition growing
-// at the expense of pure phases (constant T and p). At constant volume the gas of fixed
-// composition grows with the room the condensed phases free (its concentrations, and with them
-// every potential, stay as they are): a vessel charged with a pure liquid and no gas, whose
-// reaction frees room for the gas it makes, has A linear along the reaction. It goes to the first
-// bound, where a phase is used up. False when there is no such direction.
-bool Minimiser::LinearMove(bool& moved, EquilibriumStatus& failure) {
-  const bool found = LinearMoveAlong(false, moved, failure);
-  if (found || moved || failure == EquilibriumStatus::Unbounded || ConstantPressure() || phases[0].absent) return found;
-  return LinearMoveAlong(true, moved, failure);
-}
-
-// The move of LinearMove; `gasWithItsRoom` (constant volume): the gas scales with its room.
-bool Minimiser::LinearMoveAlong(bool gasWithItsRoom, bool& moved, EquilibriumStatus& failure) {
-  moved = false;
-  const bool tp = ConstantPressure();
-  const int M = static_cast<int>(basis.components.size());
-  std::vector<int> scalable;  // mixing phases that may grow or shrink as a whole
-  if (tp || gasWithItsRoom)
-    for (int f = 0; f < static_cast<int>(phases.size()); ++f)
-      if (!phases[Idx(f)].absent) scalable.push_back(f);
-  const int cols = static_cast<int>(pures.size() + scalable.size());
-  if (cols == 0) return false;
-  // Columns: the laws' content of each pure phase and of each phase as it is.
-  std::vector<Vec> rows(Idx(M), Vec(Idx(cols), 0.0));
-  for (int k = 0; k < M; ++k) {
-    for (std::size_t c = 0; c < pures.size(); ++c) rows[Idx(k)][c] = basis.law(k, pures[c]);
-    for (std::size_t s = 0; s < scalable.size(); ++s) {
-      double content = 0, terms = 0;
-      for (int i : phases[Idx(scalable[s])].species) {
-        content += basis.law(k, i) * n[Idx(i)];
-        terms += std::fabs(basis.law(k, i) * n[Idx(i)]);
-      }
-      // A content that cancels to rounding is none (a composition balanced in that law).
-      rows[Idx(k)][pures.size() + s] = std::fabs(content) <= kBalancedShare * terms ? 0 : content;
-    }
-  }
-  // Every law relative to its own size, every pure phase in units of the smallest law it fills:
-  // a move of a trace phase in a trace law is then as well resolved as one of the bulk.
-  Vec scale(Idx(cols), 1.0);
-  for (int k = 0; k < M; ++k) {
-    double size = 0;
-    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i)) * n[Idx(i)];
-    if (!(size > 0)) continue;
-    for (int j = 0; j < cols; ++j) rows[Idx(k)][Idx(j)] /= size;
-    for (std::size_t c = 0; c < pures.size(); ++c)
-      if (rows[Idx(k)][c] != 0) scale[c] = std::min(scale[c] == 1.0 ? kInf : scale[c], 1 / std::fabs(rows[Idx(k)][c]));
-  }
-  for (double& v : scale)
-    if (!std::isfinite(v) || !(v > 0)) v = 1;
-  if (gasWithItsRoom) {  // the room the condensed phases free is the gas's growth, relative to the vessel
-    Vec room(Idx(cols), 0.0);
-    for (std::size_t c = 0; c < pures.size(); ++c) room[c] = P.vCond[Idx(pures[c])] / volume;
-    room[pures.size()] = gasVolume / volume;
-    rows.push_back(room);
-  }
-  for (auto& row : rows)
-    for (int j = 0; j < cols; ++j) row[Idx(j)] *= scale[Idx(j)];
-  const Mat L = NullSpace(rows, cols);
-  if (L.Cols() == 0) return false;
-  // The change of the function per scaled unit of each column.
-  Vec slope(Idx(cols), 0.0);
-  for (std::size_t c = 0; c < pures.size(); ++c) slope[c] = mu[Idx(pures[c])] * scale[c];
-  for (std::size_t s = 0; s < scalable.size(); ++s)
-    for (int i : phases[Idx(scalable[s])].species) slope[pures.size() + s] += n[Idx(i)] * mu[Idx(i)];
-  bool flat = false;
-  Vec dir = DescentWithin(L, slope, flat);
-  for (int j = 0; j < cols; ++j) dir[Idx(j)] *= scale[Idx(j)];  // back to amounts
-  // The first bound in a direction: the column that reaches zero, and how far. At constant volume
-  // the condensed phases also keep most of the gas's room (`cols`: that bound): the move changes the
-  // gas's potentials only through its room, and not at all to working precision when the gas is a
-  // trace, where the Newton matrix is singular.
-  auto bound = [&](int sign, double& alpha) {
-    alpha = kInf;
-    int blocking = -1;
-    for (int j = 0; j < cols; ++j) {
-      const double d = sign * dir[Idx(j)];
-      if (!(d < 0)) continue;
-      const double room = j < static_cast<int>(pures.size()) ? n[Idx(pures[Idx(j)])] / -d : 1 / -d;
-      if (room < alpha) {
-        alpha = room;
-        blocking = j;
-      }
-    }
-    double condensed = 0;
-    for (std::size_t c = 0; c < pures.size() && !tp && !gasWithItsRoom; ++c)
-      condensed += P.vCond[Idx(pures[c])] * sign * dir[c];
-    if (condensed > 0 && kVolumeShare * gasVolume / condensed < alpha) {
-      alpha = kVolumeShare * gasVolume / condensed;
-      blocking = cols;
-    }
-    return blocking;
-  };
-  double alpha = 0, back = 0;
-  int sign = 1, blocking = bound(1, alpha);
-  // Flat: the end that the move reaches, not one where it stands already (that only turns a
-  // phase out that was just let in).
-  if (flat) {
-    const int other = bound(-1, back);
-    if (blocking < 0 || (other >= 0 && back > alpha)) {
-      sign = -1;
-      blocking = other;
-      alpha = back;
-    }
-  }
-  if (blocking < 0) {
-    failure = EquilibriumStatus::Unbounded;
-    return false;
-  }
-  // At constant volume the gas cannot go: it is what the pressure is made of. A move towards a
-  // vessel full of condensed phases (the gas at its bound, or with a pure phase used up there) is
-  // not taken: the function is linear only along this line, and the minimum may lie beside it.
-  if (gasWithItsRoom && !(1 + alpha * sign * dir[pures.size()] > kTieShare)) return false;
-  for (std::size_t c = 0; c < pures.size(); ++c) {
-    const int i = pures[c];
-    n[Idx(i)] = std::max(0.0, n[Idx(i)] + alpha * sign * dir[c]);
-  }
-  for (std::size_t s = 0; s < scalable.size(); ++s) {
-    const double factor = 1 + alpha * sign * dir[pures.size() + s];
-    // Used up at the bound, or with it (a tie): the phase goes.
-    if (!(factor > kTieShare) && !CarriesALawAlone(scalable[s]))
-      phases[Idx(scalable[s])].absent = true;
-    else if (!(factor > kTieShare))
-      return false;  // the phase is all that carries a trace of the feed: it stays
-    else
-      for (int i : phases[Idx(scalable[s])].species) y[Idx(i)] += std::log(factor);
-  }
-  if (blocking < static_cast<int>(pures.size())) {
-    n[Idx(pures[Idx(blocking)])] = 0;
-    absent[Idx(pures[Idx(blocking)])] = true;
-  } else if (blocking < cols) {
-    phases[Idx(scalable[Idx(blocking - static_cast<int>(pures.size()))])].absent = true;
-  }
-
-  moved = true;
-  return CountPhaseChange(failure);
 }
 
 // One Newton step of the element-potential method, with the test for convergence and for phases
@@ -1394,142 +946,6 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
   return StepResult::Converged;
 }
 
-// An absent mixing phase that would be stable at the laws' potentials (see TrialPhase) returns.
-// Returns whether one did.
-bool Minimiser::MixingPhaseReturns(bool withPartners) {
-  for (MixPhase& ph : phases) {
-    if (!ph.absent || ph.species.empty()) continue;
-    Vec lnX;
-    const double lnD = TrialPhase(ph, lawSize, lnX);
-    if (!(lnD > 1e-9)) continue;
-    ph.absent = false;
-    ph.emptying = 0;
-    const double lnTotal = ReturnAmount(ph, lnX, lawSize, withPartners);
-    for (std::size_t k = 0; k < ph.species.size(); ++k) y[Idx(ph.species[k])] = lnTotal + lnX[k];
-    return true;
-  }
-  return false;
-}
-
-// A pure phase let in at zero can stay there (idle) at potentials that are not those of a regular
-// system: where it has a part in a law that nothing else carries, that law counts as free and the
-// phase's row loses its potential; where more pure phases are present than the laws they carry
-// fix, the potentials are a least-squares compromise. The mixing phases were tested at those,
-// without the limit an idle phase sets as an absent one (see TrialPhase), and can be missed where
-// they are stable. They are tested again at the potentials of the state without the idle phases;
-// one that returns comes with them, its partners (they stay present, as they were). Returns
-// whether one returned.
-bool Minimiser::ReturnsBesideIdlePures(const std::vector<int>& idle) {
-  const bool anyAbsent =
-      std::any_of(phases.begin(), phases.end(), [](const MixPhase& ph) { return ph.absent && !ph.species.empty(); });
-  if (!anyAbsent || idle.empty()) return false;
-  for (int i : idle) absent[Idx(i)] = 1;
-  UpdateRoles();
-  bool returned = false;
-  if (Evaluate()) {
-    const NewtonSystem without = AssembleSystem();
-    if (solver.Solve(A, rhs, without.size, x, kSingularPivot)) {
-      double w = 0;
-      LogarithmSteps(without, w);
-      returned = MixingPhaseReturns(true);
-    }
-  }
-  for (int i : idle) absent[Idx(i)] = 0;
-  UpdateRoles();
-  return returned;
-}
-
-// Whether law k is one that nothing present carries and no mixing species takes part in: only
-// absent pure phases can hold it (and its value is zero, or the state would not be balanced).
-bool Minimiser::LawOfAbsentPures(int k) const {
-  if (lawSize[Idx(k)] > 0) return false;
-  for (int i = 0; i < N; ++i)
-    if (!Pure(i) && !locked[Idx(i)] && basis.law(k, i) != 0) return false;
-  return true;
-}
-
-bool Minimiser::InLawOfAbsentPures(int i) const {
-  for (int k = 0; k < Laws(); ++k)
-    if (basis.law(k, i) != 0 && LawOfAbsentPures(k)) return true;
-  return false;
-}
-
-// Absent pure phases in laws that only they can carry form only together, with no net content of
-// those laws: a linear programme over their amounts finds the combination that lowers the function
-// most, whatever the unfixed potentials of those laws. Its phases come in at zero. True when a
-// combination lowers it by more than `by` per unit of the phases' amounts.
-bool Minimiser::FavouredTogether(double by) {
-  std::vector<int> candidates;
-  for (int i = 0; i < N; ++i)
-    if (Pure(i) && !locked[Idx(i)] && absent[Idx(i)] && InLawOfAbsentPures(i)) candidates.push_back(i);
-  if (candidates.empty()) return false;
-  const int Z = static_cast<int>(candidates.size());
-  std::vector<Vec> rows;
-  Vec limits;
-  for (int k = 0; k < Laws(); ++k) {
-    if (!LawOfAbsentPures(k)) continue;
-    Vec content(Idx(Z), 0.0);
-    bool any = false;
-    for (int c = 0; c < Z; ++c) {
-      content[Idx(c)] = basis.law(k, candidates[Idx(c)]);
-      any = any || content[Idx(c)] != 0;
-    }
-    if (!any) continue;
-    rows.push_back(content);  // no net content: <= 0 and >= 0
-    for (double& v : content) v = -v;
-    rows.push_back(content);
-    limits.insert(limits.end(), 2, 0.0);
-  }
-  Vec total(Idx(Z), 1.0);
-  rows.push_back(total);  // the amounts add up to at most one
-  limits.push_back(1);
-  for (int c = 0; c < Z; ++c) {
-    Vec nonNegative(Idx(Z), 0.0);
-    nonNegative[Idx(c)] = -1;
-    rows.push_back(nonNegative);
-    limits.push_back(0);
-  }
-  Vec fall(Idx(Z));
-  for (int c = 0; c < Z; ++c) fall[Idx(c)] = Bpi[Idx(candidates[Idx(c)])] - mu[Idx(candidates[Idx(c)])];
-  Vec z;
-  double value = 0;
-  if (!MaximiseLinear(rows, limits, fall, 1, z, value) || !(value > by)) return false;
-  for (int c = 0; c < Z; ++c)
-    if (z[Idx(c)] > 0) absent[Idx(candidates[Idx(c)])] = 0;
-  return true;
-}
-
-// Whether species i has a part in a law that no present species carries.
-bool Minimiser::InUncarriedLaw(int i) const {
-  for (int k = 0; k < Laws(); ++k)
-    if (basis.law(k, i) != 0 && !(lawSize[Idx(k)] > 0)) return true;
-  return false;
-}
-
-// The absent pure phase that the potentials favour most (its mu below the laws' potentials by more
-// than -`below`), leaving out one used up fewer than `settling` steps ago; -1: none. A phase with a
-// part in a law that only absent pure phases can carry is left out too: that law's potential is not
-// fixed (the step sets it to zero), so its gap means nothing alone (see FavouredTogether).
-int Minimiser::MostFavouredAbsentPure(double below, int settling) const {
-  int favoured = -1;
-  double most = below;
-  for (int i = 0; i < N; ++i) {
-    if (!Pure(i) || locked[Idx(i)] || !absent[Idx(i)] || iterations - removedAt[Idx(i)] < settling) continue;
-    if (InLawOfAbsentPures(i)) continue;
-    const double gap = mu[Idx(i)] - Bpi[Idx(i)];
-    if (gap < most) {
-      most = gap;
-      favoured = i;
-    }
-  }
-  return favoured;
-}
-
-Minimiser::StepResult Minimiser::LetIn(int pure, EquilibriumStatus& failure) {
-  absent[Idx(pure)] = false;
-  return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
-}
-
 // Step length: no major species changes by more than a factor e^2, no minor one rises above a
 // mole fraction of 1E-4, no pure phase and no mixing phase (by its linear model) below zero
 // (it is then removed), and at constant volume the gas keeps some room.
@@ -1807,26 +1223,10 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
     return res;
   }
   res.p = pressure;
-  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
-  Vec potential = mu;
+  Vec lnMixing(Idx(N), kInf);
   for (int i = 0; i < N; ++i)
-    if (!Pure(i) && locked[Idx(i)]) potential[Idx(i)] = StandardPotential(i) + kLnSmallest;
-  res.affinity.assign(Idx(R), 0.0);
-  res.reactionComplete.assign(Idx(R), false);
-  bool complete = false;
-  for (int r = 0; r < R; ++r) {
-    for (int i = 0; i < N; ++i) {
-      const double v = P.nu[Idx(i)][Idx(r)];
-      if (v == 0) continue;
-      res.affinity[Idx(r)] += v * potential[Idx(i)];
-      if (InPresentPhase(i) && y[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
-    }
-    complete = complete || res.reactionComplete[Idx(r)];
-  }
-  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
-  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
-  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
-  res.status = status;
+    if (InPresentPhase(i)) lnMixing[Idx(i)] = y[Idx(i)];
+  CloseRun(P, mu, lnMixing, status, opt.tolerance, res);
   return res;
 }
 
@@ -1865,6 +1265,13 @@ EquilibriumResult Minimiser::Run() {
   }
   return Finish(EquilibriumStatus::IterationLimit);
 }
+
+}  // namespace potentials
+
+namespace {
+
+using potentials::Minimiser;
+using potentials::WorkArrays;
 
 // The minimiser on the problem, from the interior start or from `from`.
 EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const EquilibriumOptions& options,
@@ -1950,6 +1357,31 @@ bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumRe
   Vec xi;
   double value = 0;
   return MaximiseLinear(rows, limits, fall, 1, xi, value) && value < tolerance;
+}
+
+void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
+              double tolerance, EquilibriumResult& res) {
+  const int N = problem.substances, R = problem.reactions;
+  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
+  Vec potential = mu;
+  for (int i = 0; i < N; ++i)
+    if (!problem.pure[Idx(i)] && res.cannotForm[Idx(i)]) potential[Idx(i)] += kLnSmallest;
+  res.affinity.assign(Idx(R), 0.0);
+  res.reactionComplete.assign(Idx(R), false);
+  bool complete = false;
+  for (int r = 0; r < R; ++r) {
+    for (int i = 0; i < N; ++i) {
+      const double v = problem.nu[Idx(i)][Idx(r)];
+      if (v == 0) continue;
+      res.affinity[Idx(r)] += v * potential[Idx(i)];
+      if (lnMixing[Idx(i)] < kLnSmallest) res.reactionComplete[Idx(r)] = true;
+    }
+    complete = complete || res.reactionComplete[Idx(r)];
+  }
+  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
+  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
+  if (Reached(status) && !EveryReactionSettled(problem, res, tolerance)) status = EquilibriumStatus::NoDescent;
+  res.status = status;
 }
 
 double FeedScale(const Vec& n0) {

@@ -130,6 +130,17 @@ bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumR
 // empty however far from the equilibrium the state lies.)
 bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumResult& result, double tolerance);
 
+// The end of a run of either procedure, into `res` (its amounts and the species that cannot form
+// set): the affinity of every reaction at the end state, which reactions are practically complete
+// (an amount they need below 1E-300 of the feed), and the status the run ends with: `status`, how
+// its steps ended, but practically complete where a converged run has such a reaction, and no
+// descent where its steps converged yet not every reaction is settled (EveryReactionSettled).
+// `mu`: the chemical potential / RT of every species at the end state, a mixing species that cannot
+// form at that of its phase alone (x = 1); `lnMixing`: ln of the amount of every species of a
+// present mixing phase relative to the feed (+inf for the other species).
+void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
+              double tolerance, EquilibriumResult& res);
+
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
 // limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
 // extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where

@@ -1,5 +1,6 @@
 #include "solver/HeatCapacityCheck.h"
 
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -13,8 +14,6 @@ namespace qv::thermo {
 namespace {
 
 namespace codes = solverfiles::stage2;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The findings of one substance, the most serious first.
 enum class Finding { None, Negative, BelowLimit, BeyondRange };
@@ -56,7 +55,7 @@ std::string RangeText(const CpUse& use) {
 }
 
 std::string NameOf(const std::vector<std::string>& formulas, int i) {
-  const std::string f = U(i) < formulas.size() ? formulas[U(i)] : "";
+  const std::string f = Idx(i) < formulas.size() ? formulas[Idx(i)] : "";
   return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
 }
 
@@ -143,7 +142,7 @@ CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T,
 void CheckResultHeatCapacities(const solverfiles::ToDal2& task, const std::vector<SubstanceData>& substances,
                                const StandardTable* table, const solverfiles::DiagramData* diagram,
                                solverfiles::FromDl2& result) {
-  if (task.kSource == solverfiles::kKWithoutDatabase || substances.size() != U(task.substances)) return;
+  if (task.kSource == solverfiles::kKWithoutDatabase || substances.size() != Idx(task.substances)) return;
   std::optional<StandardTable> own;
   if (!table) table = &own.emplace(task, substances);
   std::vector<std::string> formulas;

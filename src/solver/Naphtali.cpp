@@ -1,5 +1,6 @@
 #include "solver/Naphtali.h"
 
+#include "common/Index.h"
 #include "solver/ConservationBasis.h"
 #include "solver/DenseAlgebra.h"
 
@@ -11,12 +12,7 @@ namespace qv::thermo {
 
 namespace {
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Below 1E-300 of the feed an amount is beyond what the results hold: its reactions are
-// practically complete (the same mark as the other procedure's).
-const double kLnSmallest = std::log(1e-300);
 constexpr double kStepTolerance = 1e-11;  // converged when no logarithm of an amount moves more
 constexpr double kQuadraticStep = 1e-7;   // ... or when a step this small is a hundredth of the one before
 constexpr double kQuadraticRate = 1e-2;
@@ -79,7 +75,7 @@ class ExtentsMinimiser {
   enum class StepResult { Moved, Converged, Failed };
 
   bool Prepare();
-  bool Mixing(int i) const { return !P.pure[U(i)]; }
+  bool Mixing(int i) const { return !P.pure[Idx(i)]; }
   bool Present(const State& s, int i) const;
   double LnSize(const State& s, int i) const;
   double OrderSize(int i) const;
@@ -132,14 +128,14 @@ class ExtentsMinimiser {
 };
 
 bool ExtentsMinimiser::Present(const State& st, int i) const {
-  if (reach.locked[U(i)]) return false;
-  return Mixing(i) ? !st.phaseAbsent : !st.absent[U(i)];
+  if (reach.locked[Idx(i)]) return false;
+  return Mixing(i) ? !st.phaseAbsent : !st.absent[Idx(i)];
 }
 
 double ExtentsMinimiser::LnSize(const State& st, int i) const {
   if (!Present(st, i)) return -kInf;
-  if (Mixing(i)) return st.y[U(i)];
-  return st.n[U(i)] > 0 ? std::log(st.n[U(i)]) : -kInf;
+  if (Mixing(i)) return st.y[Idx(i)];
+  return st.n[Idx(i)] > 0 ? std::log(st.n[Idx(i)]) : -kInf;
 }
 
 // The structure of the problem and the start: every species that can form at a positive amount.
@@ -147,8 +143,8 @@ bool ExtentsMinimiser::Prepare() {
   if (!UsableProblem(P) || !P.phases.empty()) return false;
   scale = FeedScale(P.n0);
   if (!(scale > 0)) return false;
-  n0.resize(U(N));
-  for (int i = 0; i < N; ++i) n0[U(i)] = P.n0[U(i)] / scale;
+  n0.resize(Idx(N));
+  for (int i = 0; i < N; ++i) n0[Idx(i)] = P.n0[Idx(i)] / scale;
   volume = P.V / scale;
   feedRoom = FeedGasRoom(P) / scale;
   tp = P.held == HeldConstant::TemperaturePressure;
@@ -160,17 +156,17 @@ bool ExtentsMinimiser::Prepare() {
     noRoom = !StartLeavesRoomForTheGas(P, scale, n0, s.n);
     if (noRoom) return false;
   }
-  s.y.assign(U(N), -kInf);
-  s.absent.assign(U(N), 0);
+  s.y.assign(Idx(N), -kInf);
+  s.absent.assign(Idx(N), 0);
   s.phaseAbsent = true;
   for (int i = 0; i < N; ++i) {
-    if (reach.locked[U(i)]) {
-      s.n[U(i)] = 0;
+    if (reach.locked[Idx(i)]) {
+      s.n[Idx(i)] = 0;
       continue;
     }
-    if (!(s.n[U(i)] > 0)) return false;
+    if (!(s.n[Idx(i)] > 0)) return false;
     if (!Mixing(i)) continue;
-    s.y[U(i)] = std::log(s.n[U(i)]);
+    s.y[Idx(i)] = std::log(s.n[Idx(i)]);
     s.phaseAbsent = false;
   }
   ChooseBasis();
@@ -185,14 +181,14 @@ double ExtentsMinimiser::OrderSize(int i) const { return LnSize(s, i) + (Mixing(
 // changes alone with the extent of its own formation reaction from them.
 void ExtentsMinimiser::ChooseBasis() {
   std::vector<int> order;
-  Vec size(U(N));
+  Vec size(Idx(N));
   for (int i = 0; i < N; ++i) {
-    size[U(i)] = OrderSize(i);
-    if (!reach.locked[U(i)]) order.push_back(i);
+    size[Idx(i)] = OrderSize(i);
+    if (!reach.locked[Idx(i)]) order.push_back(i);
   }
   // Of equal sizes (species at zero) the mixing ones first: they are formed from the pure phases.
   std::stable_sort(order.begin(), order.end(), [&](int a, int c) {
-    return size[U(a)] < size[U(c)] || (size[U(a)] == size[U(c)] && Mixing(a) && !Mixing(c));
+    return size[Idx(a)] < size[Idx(c)] || (size[Idx(a)] == size[Idx(c)] && Mixing(a) && !Mixing(c));
   });
   auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& k) { return k.first == order; });
   if (found != kept.end()) {
@@ -225,8 +221,8 @@ bool ExtentsMinimiser::IsComponent(int i) const {
 double ExtentsMinimiser::LawSize(int component) const {
   const auto k = static_cast<int>(std::find(basis.components.begin(), basis.components.end(), component) -
                                   basis.components.begin());
-  double size = std::fabs(b[U(k)]);
-  for (int j : basis.formed) size += std::fabs(basis.law(k, j) * s.n[U(j)]);
+  double size = std::fabs(b[Idx(k)]);
+  for (int j : basis.formed) size += std::fabs(basis.law(k, j) * s.n[Idx(j)]);
   return size;
 }
 
@@ -257,24 +253,24 @@ bool ExtentsMinimiser::SetComponents(State& st, double rounding) const {
     double v = b[k], size = std::fabs(b[k]);
     for (int j : basis.formed) {
       const double a = basis.law(static_cast<int>(k), j);
-      if (a == 0 || st.n[U(j)] == 0) continue;
-      v -= a * st.n[U(j)];
-      size += std::fabs(a * st.n[U(j)]);
+      if (a == 0 || st.n[Idx(j)] == 0) continue;
+      v -= a * st.n[Idx(j)];
+      size += std::fabs(a * st.n[Idx(j)]);
     }
     if (Mixing(c)) {
       if (st.phaseAbsent) {
         if (std::fabs(v) > rounding * size) return false;
-        st.n[U(c)] = 0;
+        st.n[Idx(c)] = 0;
         continue;
       }
       if (!(v > 0)) return false;
-      st.n[U(c)] = v;
-      st.y[U(c)] = std::log(v);
+      st.n[Idx(c)] = v;
+      st.y[Idx(c)] = std::log(v);
       continue;
     }
     if (v < -rounding * size || !std::isfinite(v)) return false;
-    st.n[U(c)] = std::max(v, 0.0);
-    if (v > 0) st.absent[U(c)] = 0;  // a law that only it can carry now brings it back
+    st.n[Idx(c)] = std::max(v, 0.0);
+    if (v > 0) st.absent[Idx(c)] = 0;  // a law that only it can carry now brings it back
   }
   return true;
 }
@@ -282,8 +278,8 @@ bool ExtentsMinimiser::SetComponents(State& st, double rounding) const {
 // mu / RT of mixing species i as the only species of its phase (x = 1).
 double ExtentsMinimiser::StandardPotential(int i, const Conditions& c) const {
   if (P.mixing == MixingPhase::IdealLiquid)
-    return P.mu0[U(i)] + P.vCond[U(i)] * (c.pressure - P.pRef) / (kGasConstant * P.T);
-  return P.mu0[U(i)] + std::log(c.pressure / kStandardPressure);
+    return P.mu0[Idx(i)] + P.vCond[Idx(i)] * (c.pressure - P.pRef) / (kGasConstant * P.T);
+  return P.mu0[Idx(i)] + std::log(c.pressure / kStandardPressure);
 }
 
 // mu / RT of every species at the state (a mixing species of an absent phase at x = 1), with the
@@ -292,12 +288,12 @@ bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const 
   const double RT = kGasConstant * P.T;
   double top = -kInf;
   for (int i = 0; i < N; ++i)
-    if (Mixing(i) && Present(st, i)) top = std::max(top, st.y[U(i)]);
+    if (Mixing(i) && Present(st, i)) top = std::max(top, st.y[Idx(i)]);
   c.lnTotal = -kInf;
   if (top > -kInf) {
     double sum = 0;
     for (int i = 0; i < N; ++i)
-      if (Mixing(i) && Present(st, i)) sum += std::exp(st.y[U(i)] - top);
+      if (Mixing(i) && Present(st, i)) sum += std::exp(st.y[Idx(i)] - top);
     c.lnTotal = top + std::log(sum);
   }
   if (tp) {
@@ -307,22 +303,22 @@ bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const 
     if (!(c.gasVolume > 0)) return false;
     c.pressure = std::exp(c.lnTotal) * RT / c.gasVolume;
   }
-  m.assign(U(N), 0.0);
+  m.assign(Idx(N), 0.0);
   const double pressureTerm = (c.pressure - P.pRef) / RT;
   for (int i = 0; i < N; ++i) {
-    double v = P.mu0[U(i)];
+    double v = P.mu0[Idx(i)];
     if (!Mixing(i))
-      v += P.vCond[U(i)] * pressureTerm;
+      v += P.vCond[Idx(i)] * pressureTerm;
     else if (!Present(st, i))
       v = StandardPotential(i, c);
     else if (P.mixing == MixingPhase::IdealLiquid)
-      v += st.y[U(i)] - c.lnTotal + P.vCond[U(i)] * pressureTerm;
+      v += st.y[Idx(i)] - c.lnTotal + P.vCond[Idx(i)] * pressureTerm;
     else if (tp)
-      v += st.y[U(i)] - c.lnTotal + std::log(c.pressure / kStandardPressure);
+      v += st.y[Idx(i)] - c.lnTotal + std::log(c.pressure / kStandardPressure);
     else
-      v += st.y[U(i)] + std::log(RT / (kStandardPressure * c.gasVolume));
+      v += st.y[Idx(i)] + std::log(RT / (kStandardPressure * c.gasVolume));
     if (!std::isfinite(v)) return false;
-    m[U(i)] = v;
+    m[Idx(i)] = v;
   }
   return true;
 }
@@ -330,14 +326,14 @@ bool ExtentsMinimiser::Potentials(const State& st, Vec& m, Conditions& c) const 
 // The affinity (delta(R)z / RT) of each formed species' formation reaction from the components,
 // per species (0 for the components).
 Vec ExtentsMinimiser::Affinities(const Vec& m) const {
-  Vec a(U(N), 0.0);
+  Vec a(Idx(N), 0.0);
   for (int j : basis.formed) {
-    double v = m[U(j)];
+    double v = m[Idx(j)];
     for (std::size_t k = 0; k < basis.components.size(); ++k) {
       const double l = basis.law(static_cast<int>(k), j);
-      if (l != 0) v -= l * m[U(basis.components[k])];
+      if (l != 0) v -= l * m[Idx(basis.components[k])];
     }
-    a[U(j)] = v;
+    a[Idx(j)] = v;
   }
   return a;
 }
@@ -348,15 +344,15 @@ Vec ExtentsMinimiser::Affinities(const Vec& m) const {
 // reactions) has a unit diagonal for every mixing species however small it is, and its solution
 // gives d ln n = z / r and dn = z. `size`: how far from convergence the step shows the state.
 bool ExtentsMinimiser::NewtonMove(const Vec& a, Move& m, double& size) const {
-  m.d.assign(U(N), 0.0);
+  m.d.assign(Idx(N), 0.0);
   m.newton = true;
   size = 0;
   std::vector<int> vars;
   for (int j : basis.formed) {
     if (!Present(s, j)) continue;
-    if (Mixing(j) && s.y[U(j)] < kLnOwnStep) {
-      m.d[U(j)] = -a[U(j)];  // its own step
-      size = std::max(size, std::fabs(m.d[U(j)]));
+    if (Mixing(j) && s.y[Idx(j)] < kLnOwnStep) {
+      m.d[Idx(j)] = -a[Idx(j)];  // its own step
+      size = std::max(size, std::fabs(m.d[Idx(j)]));
       continue;
     }
     vars.push_back(j);
@@ -366,45 +362,46 @@ bool ExtentsMinimiser::NewtonMove(const Vec& a, Move& m, double& size) const {
   const int M = static_cast<int>(basis.components.size());
   const double RT = kGasConstant * P.T;
   // Per variable: ln r, its change of the mixing phase's amount and of the condensed volume.
-  Vec lnR(U(V)), mixingChange(U(V)), volumeChange(U(V));
+  Vec lnR(Idx(V)), mixingChange(Idx(V)), volumeChange(Idx(V));
   for (int v = 0; v < V; ++v) {
-    const int j = vars[U(v)];
-    lnR[U(v)] = Mixing(j) ? 0.5 * s.y[U(j)] : 0;
-    double dm = Mixing(j) ? 1 : 0, dv = Mixing(j) ? 0 : P.vCond[U(j)];
+    const int j = vars[Idx(v)];
+    lnR[Idx(v)] = Mixing(j) ? 0.5 * s.y[Idx(j)] : 0;
+    double dm = Mixing(j) ? 1 : 0, dv = Mixing(j) ? 0 : P.vCond[Idx(j)];
     for (int k = 0; k < M; ++k) {
       const double l = basis.law(k, j);
-      const int c = basis.components[U(k)];
+      const int c = basis.components[Idx(k)];
       if (l == 0) continue;
       if (Mixing(c))
         dm -= l;
       else
-        dv -= l * P.vCond[U(c)];
+        dv -= l * P.vCond[Idx(c)];
     }
-    mixingChange[U(v)] = dm;
-    volumeChange[U(v)] = dv;
+    mixingChange[Idx(v)] = dm;
+    volumeChange[Idx(v)] = dv;
   }
   Mat K(V, V);
-  Vec rhs(U(V));
+  Vec rhs(Idx(V));
   for (int v = 0; v < V; ++v) {
-    const int j = vars[U(v)];
-    rhs[U(v)] = -std::exp(lnR[U(v)]) * a[U(j)];
+    const int j = vars[Idx(v)];
+    rhs[Idx(v)] = -std::exp(lnR[Idx(v)]) * a[Idx(j)];
     for (int w = 0; w <= v; ++w) {
-      const int l = vars[U(w)];
-      const double lnRR = lnR[U(v)] + lnR[U(w)];
+      const int l = vars[Idx(w)];
+      const double lnRR = lnR[Idx(v)] + lnR[Idx(w)];
       double h = v == w && Mixing(j) ? 1 : 0;
       for (int k = 0; k < M; ++k) {
-        const int c = basis.components[U(k)];
+        const int c = basis.components[Idx(k)];
         const double lj = basis.law(k, j), ll = basis.law(k, l);
         if (lj == 0 || ll == 0 || !Mixing(c) || !Present(s, c)) continue;
-        h += lj * ll * std::exp(lnRR - s.y[U(c)]);
+        h += lj * ll * std::exp(lnRR - s.y[Idx(c)]);
       }
       const double rr = std::exp(lnRR);
       if (tp) {
-        if (!s.phaseAbsent) h -= mixingChange[U(v)] * mixingChange[U(w)] * std::exp(lnRR - cond.lnTotal);
+        if (!s.phaseAbsent) h -= mixingChange[Idx(v)] * mixingChange[Idx(w)] * std::exp(lnRR - cond.lnTotal);
       } else {
         // The pressure couples the gas and the condensed phases that share the volume.
-        h += (mixingChange[U(v)] * volumeChange[U(w)] + volumeChange[U(v)] * mixingChange[U(w)]) * rr / cond.gasVolume;
-        h += volumeChange[U(v)] * volumeChange[U(w)] * cond.pressure / (RT * cond.gasVolume) * rr;
+        h += (mixingChange[Idx(v)] * volumeChange[Idx(w)] + volumeChange[Idx(v)] * mixingChange[Idx(w)]) * rr /
+             cond.gasVolume;
+        h += volumeChange[Idx(v)] * volumeChange[Idx(w)] * cond.pressure / (RT * cond.gasVolume) * rr;
       }
       K(v, w) = K(w, v) = h;
     }
@@ -414,27 +411,27 @@ bool ExtentsMinimiser::NewtonMove(const Vec& a, Move& m, double& size) const {
     return false;
   }
   for (int v = 0; v < V; ++v) {
-    const int j = vars[U(v)];
-    m.d[U(j)] = Mixing(j) ? z[U(v)] * std::exp(-lnR[U(v)]) : z[U(v)];
-    if (!std::isfinite(m.d[U(j)])) m.d[U(j)] = std::copysign(kLongest, z[U(v)]);
+    const int j = vars[Idx(v)];
+    m.d[Idx(j)] = Mixing(j) ? z[Idx(v)] * std::exp(-lnR[Idx(v)]) : z[Idx(v)];
+    if (!std::isfinite(m.d[Idx(j)])) m.d[Idx(j)] = std::copysign(kLongest, z[Idx(v)]);
     // A pure phase's step counts relative to the largest law it belongs to.
     double carried = 1;
     if (!Mixing(j)) {
       carried = 0;
       for (int k = 0; k < M; ++k)
-        if (basis.law(k, j) != 0) carried = std::max(carried, std::fabs(b[U(k)]));
-      carried = std::max(carried, s.n[U(j)]);
+        if (basis.law(k, j) != 0) carried = std::max(carried, std::fabs(b[Idx(k)]));
+      carried = std::max(carried, s.n[Idx(j)]);
     }
-    if (carried > 0) size = std::max(size, std::fabs(m.d[U(j)]) / carried);
+    if (carried > 0) size = std::max(size, std::fabs(m.d[Idx(j)]) / carried);
   }
   // The components move with them: a mixing one relative to itself, a pure one to its law.
   Vec dn;
   if (!ComponentChanges(s, m, dn)) return false;
   for (int k = 0; k < M; ++k) {
-    const int c = basis.components[U(k)];
-    if (!Present(s, c) || dn[U(k)] == 0) continue;
-    const double own = Mixing(c) ? s.n[U(c)] : std::max(s.n[U(c)], LawSize(c));
-    size = std::max(size, std::fabs(dn[U(k)]) / own);
+    const int c = basis.components[Idx(k)];
+    if (!Present(s, c) || dn[Idx(k)] == 0) continue;
+    const double own = Mixing(c) ? s.n[Idx(c)] : std::max(s.n[Idx(c)], LawSize(c));
+    size = std::max(size, std::fabs(dn[Idx(k)]) / own);
   }
   return true;
 }
@@ -445,8 +442,8 @@ bool ExtentsMinimiser::ComponentChanges(const State& st, const Move& m, Vec& dn)
   for (std::size_t k = 0; k < basis.components.size(); ++k)
     for (int j : basis.formed) {
       const double l = basis.law(static_cast<int>(k), j);
-      if (l == 0 || m.d[U(j)] == 0) continue;
-      dn[k] -= l * (Mixing(j) ? st.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+      if (l == 0 || m.d[Idx(j)] == 0) continue;
+      dn[k] -= l * (Mixing(j) ? st.n[Idx(j)] * m.d[Idx(j)] : m.d[Idx(j)]);
     }
   for (double v : dn)
     if (!std::isfinite(v)) return false;
@@ -461,13 +458,13 @@ double ExtentsMinimiser::LongestStep(const Move& m, const Vec& dn) const {
   double alpha = 1;
   auto limit = [&](double at) { alpha = std::min(alpha, at); };
   for (int j : basis.formed) {
-    const double d = m.d[U(j)];
+    const double d = m.d[Idx(j)];
     if (d == 0 || !Present(s, j)) continue;
     if (!Mixing(j)) {
-      if (d < 0) limit(s.n[U(j)] / -d);
+      if (d < 0) limit(s.n[Idx(j)] / -d);
       continue;
     }
-    const double lnX = s.y[U(j)] - cond.lnTotal;
+    const double lnX = s.y[Idx(j)] - cond.lnTotal;
     if (d > 0)
       limit(lnX > std::log(kMajorFraction) ? kMaxRise / d : std::max(0.0, kLnMinorCeiling - lnX) / d);
     else if (d < -kMaxFall)
@@ -477,17 +474,17 @@ double ExtentsMinimiser::LongestStep(const Move& m, const Vec& dn) const {
   double condensedChange = 0;
   for (std::size_t k = 0; k < basis.components.size(); ++k) {
     const int c = basis.components[k];
-    if (!Mixing(c)) condensedChange += dn[k] * P.vCond[U(c)];
+    if (!Mixing(c)) condensedChange += dn[k] * P.vCond[Idx(c)];
     if (!(dn[k] < 0) || !Present(s, c)) continue;
     if (Mixing(c))
-      mixingLimit = std::min(mixingLimit, kFractionToBoundary * s.n[U(c)] / -dn[k]);
+      mixingLimit = std::min(mixingLimit, kFractionToBoundary * s.n[Idx(c)] / -dn[k]);
     else
-      limit(s.n[U(c)] / -dn[k]);
+      limit(s.n[Idx(c)] / -dn[k]);
   }
   limit(mixingLimit);
   if (!tp) {
     for (int j : basis.formed)
-      if (!Mixing(j)) condensedChange += m.d[U(j)] * P.vCond[U(j)];
+      if (!Mixing(j)) condensedChange += m.d[Idx(j)] * P.vCond[Idx(j)];
     if (condensedChange > 0) limit(kVolumeShare * cond.gasVolume / condensedChange);
   }
   return alpha;
@@ -498,14 +495,14 @@ double ExtentsMinimiser::LongestStep(const Move& m, const Vec& dn) const {
 bool ExtentsMinimiser::Along(const Move& m, double alpha, State& t) const {
   t = s;
   for (int j : basis.formed) {
-    if (!Present(s, j) || m.d[U(j)] == 0) continue;
+    if (!Present(s, j) || m.d[Idx(j)] == 0) continue;
     if (Mixing(j)) {
-      t.y[U(j)] = s.y[U(j)] + alpha * m.d[U(j)];
-      t.n[U(j)] = std::exp(t.y[U(j)]);
+      t.y[Idx(j)] = s.y[Idx(j)] + alpha * m.d[Idx(j)];
+      t.n[Idx(j)] = std::exp(t.y[Idx(j)]);
     } else {
-      const double v = s.n[U(j)] + alpha * m.d[U(j)];
-      if (v < -kRoundingShare * std::max(s.n[U(j)], std::fabs(alpha * m.d[U(j)]))) return false;
-      t.n[U(j)] = std::max(v, 0.0);
+      const double v = s.n[Idx(j)] + alpha * m.d[Idx(j)];
+      if (v < -kRoundingShare * std::max(s.n[Idx(j)], std::fabs(alpha * m.d[Idx(j)]))) return false;
+      t.n[Idx(j)] = std::max(v, 0.0);
     }
   }
   return SetComponents(t);
@@ -519,7 +516,7 @@ bool ExtentsMinimiser::Slope(const State& t, const Move& m, double& slope) const
   const Vec a = Affinities(mt);
   slope = 0;
   for (int j : basis.formed)
-    if (m.d[U(j)] != 0) slope += a[U(j)] * (Mixing(j) ? t.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+    if (m.d[Idx(j)] != 0) slope += a[Idx(j)] * (Mixing(j) ? t.n[Idx(j)] * m.d[Idx(j)] : m.d[Idx(j)]);
   return std::isfinite(slope);
 }
 
@@ -545,7 +542,7 @@ bool ExtentsMinimiser::TakeStep(const Move& m, const Vec& a) {
   bool atBound = true;
   double first = 0;
   for (int j : basis.formed)
-    if (Present(s, j)) first += a[U(j)] * (Mixing(j) ? s.n[U(j)] * m.d[U(j)] : m.d[U(j)]);
+    if (Present(s, j)) first += a[Idx(j)] * (Mixing(j) ? s.n[Idx(j)] * m.d[Idx(j)] : m.d[Idx(j)]);
   double slope = 0;
   const bool small = m.newton && MaxAbs(m.d) <= kFullStep && alpha == 1;
   if (!small && (!Slope(t, m, slope) || slope > kSlopeShare * std::fabs(first))) {
@@ -566,10 +563,10 @@ bool ExtentsMinimiser::TakeStep(const Move& m, const Vec& a) {
   }
   for (int i = 0; i < N; ++i) {
     if (Mixing(i) || !Present(t, i)) continue;
-    const double rounding = kRoundingShare * (IsComponent(i) ? std::max(s.n[U(i)], LawSize(i)) : s.n[U(i)]);
-    if (!(t.n[U(i)] > (atBound ? rounding : 0))) {
-      t.n[U(i)] = 0;
-      t.absent[U(i)] = 1;
+    const double rounding = kRoundingShare * (IsComponent(i) ? std::max(s.n[Idx(i)], LawSize(i)) : s.n[Idx(i)]);
+    if (!(t.n[Idx(i)] > (atBound ? rounding : 0))) {
+      t.n[Idx(i)] = 0;
+      t.absent[Idx(i)] = 1;
     }
   }
   s = t;
@@ -600,86 +597,86 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
   // its own size.
   std::vector<Vec> rows;
   for (int k = 0; k < M; ++k) {
-    if (!Mixing(basis.components[U(k)])) continue;
+    if (!Mixing(basis.components[Idx(k)])) continue;
     double size = 0, content = 0, terms = 0;
     for (int i = 0; i < N; ++i) {
       const double l = basis.law(k, i);
       if (l == 0) continue;
-      size += std::fabs(l) * s.n[U(i)];
+      size += std::fabs(l) * s.n[Idx(i)];
       if (Mixing(i)) {
-        content += l * s.n[U(i)];
-        terms += std::fabs(l * s.n[U(i)]);
+        content += l * s.n[Idx(i)];
+        terms += std::fabs(l * s.n[Idx(i)]);
       }
     }
     if (!(size > 0)) size = 1;
-    Vec row(U(cols), 0.0);
-    for (int p = 0; p < nPure; ++p) row[U(p)] = basis.law(k, pures[U(p)]) / size;
+    Vec row(Idx(cols), 0.0);
+    for (int p = 0; p < nPure; ++p) row[Idx(p)] = basis.law(k, pures[Idx(p)]) / size;
     // A content that cancels to rounding is none (a composition balanced in that law).
-    if (scalable) row[U(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
+    if (scalable) row[Idx(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
     rows.push_back(row);
   }
   // Per pure component, what the gas as a whole holds of its law: scaled with the gas, it moves the
   // component the other way.
-  Vec gasInLaw(U(M), 0.0);
+  Vec gasInLaw(Idx(M), 0.0);
   if (gasWithItsRoom)
     for (int k = 0; k < M; ++k)
-      if (!Mixing(basis.components[U(k)]))
+      if (!Mixing(basis.components[Idx(k)]))
         for (int j : basis.formed)
-          if (Mixing(j)) gasInLaw[U(k)] += basis.law(k, j) * s.n[U(j)];
+          if (Mixing(j)) gasInLaw[Idx(k)] += basis.law(k, j) * s.n[Idx(j)];
   if (!tp) {  // the gas keeps its room, or grows with the room the condensed phases free
-    Vec row(U(cols), 0.0);
+    Vec row(Idx(cols), 0.0);
     for (int p = 0; p < nPure; ++p) {
-      row[U(p)] = P.vCond[U(pures[U(p)])];
+      row[Idx(p)] = P.vCond[Idx(pures[Idx(p)])];
       for (int k = 0; k < M; ++k)
-        if (!Mixing(basis.components[U(k)]))
-          row[U(p)] -= basis.law(k, pures[U(p)]) * P.vCond[U(basis.components[U(k)])];
+        if (!Mixing(basis.components[Idx(k)]))
+          row[Idx(p)] -= basis.law(k, pures[Idx(p)]) * P.vCond[Idx(basis.components[Idx(k)])];
     }
     if (gasWithItsRoom) {
       double room = cond.gasVolume, terms = volume;  // the gas's room is the vessel less the condensed phases
       for (int k = 0; k < M; ++k) {
-        room -= gasInLaw[U(k)] * P.vCond[U(basis.components[U(k)])];
-        terms += std::fabs(gasInLaw[U(k)] * P.vCond[U(basis.components[U(k)])]);
+        room -= gasInLaw[Idx(k)] * P.vCond[Idx(basis.components[Idx(k)])];
+        terms += std::fabs(gasInLaw[Idx(k)] * P.vCond[Idx(basis.components[Idx(k)])]);
       }
       // A room that cancels to the rounding of the vessel is none: the gas grows exactly into what the
       // components free.
-      row[U(nPure)] = std::fabs(room) <= kBalancedShare * terms ? 0 : room;
+      row[Idx(nPure)] = std::fabs(room) <= kBalancedShare * terms ? 0 : room;
     }
     rows.push_back(row);
   }
   // Every pure phase in units of the smallest law it fills.
-  Vec scale(U(cols), 1.0);
+  Vec scale(Idx(cols), 1.0);
   for (int p = 0; p < nPure; ++p) {
     double smallest = kInf;
     for (const Vec& row : rows)
-      if (row[U(p)] != 0) smallest = std::min(smallest, 1 / std::fabs(row[U(p)]));
-    if (std::isfinite(smallest) && smallest > 0) scale[U(p)] = smallest;
+      if (row[Idx(p)] != 0) smallest = std::min(smallest, 1 / std::fabs(row[Idx(p)]));
+    if (std::isfinite(smallest) && smallest > 0) scale[Idx(p)] = smallest;
   }
   for (Vec& row : rows)
-    for (int j = 0; j < cols; ++j) row[U(j)] *= scale[U(j)];
+    for (int j = 0; j < cols; ++j) row[Idx(j)] *= scale[Idx(j)];
   const Mat L = NullSpace(rows, cols);
   if (L.Cols() == 0) return false;
-  Vec slope(U(cols), 0.0);
-  for (int p = 0; p < nPure; ++p) slope[U(p)] = a[U(pures[U(p)])] * scale[U(p)];
+  Vec slope(Idx(cols), 0.0);
+  for (int p = 0; p < nPure; ++p) slope[Idx(p)] = a[Idx(pures[Idx(p)])] * scale[Idx(p)];
   if (scalable)
     for (int j : basis.formed)
-      if (Mixing(j)) slope[U(nPure)] += a[U(j)] * s.n[U(j)];
+      if (Mixing(j)) slope[Idx(nPure)] += a[Idx(j)] * s.n[Idx(j)];
   bool flat = false;
   Vec dir = DescentWithin(L, slope, flat);
-  for (int j = 0; j < cols; ++j) dir[U(j)] *= scale[U(j)];  // back to amounts
+  for (int j = 0; j < cols; ++j) dir[Idx(j)] *= scale[Idx(j)];  // back to amounts
   // The pure components' changes, and the first bound in a direction.
-  Vec dn(U(M), 0.0);
+  Vec dn(Idx(M), 0.0);
   for (int k = 0; k < M; ++k) {
-    for (int p = 0; p < nPure; ++p) dn[U(k)] -= basis.law(k, pures[U(p)]) * dir[U(p)];
-    if (gasWithItsRoom) dn[U(k)] -= gasInLaw[U(k)] * dir[U(nPure)];
+    for (int p = 0; p < nPure; ++p) dn[Idx(k)] -= basis.law(k, pures[Idx(p)]) * dir[Idx(p)];
+    if (gasWithItsRoom) dn[Idx(k)] -= gasInLaw[Idx(k)] * dir[Idx(nPure)];
   }
   auto bound = [&](double sign) {
     double alpha = kInf;
     for (int p = 0; p < nPure; ++p)
-      if (sign * dir[U(p)] < 0) alpha = std::min(alpha, s.n[U(pures[U(p)])] / -(sign * dir[U(p)]));
-    if (scalable && sign * dir[U(nPure)] < 0) alpha = std::min(alpha, 1 / -(sign * dir[U(nPure)]));
+      if (sign * dir[Idx(p)] < 0) alpha = std::min(alpha, s.n[Idx(pures[Idx(p)])] / -(sign * dir[Idx(p)]));
+    if (scalable && sign * dir[Idx(nPure)] < 0) alpha = std::min(alpha, 1 / -(sign * dir[Idx(nPure)]));
     for (int k = 0; k < M; ++k) {
-      const int c = basis.components[U(k)];
-      if (!Mixing(c) && sign * dn[U(k)] < 0) alpha = std::min(alpha, s.n[U(c)] / -(sign * dn[U(k)]));
+      const int c = basis.components[Idx(k)];
+      if (!Mixing(c) && sign * dn[Idx(k)] < 0) alpha = std::min(alpha, s.n[Idx(c)] / -(sign * dn[Idx(k)]));
     }
     return alpha;
   };
@@ -696,32 +693,32 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
   // At constant volume the gas cannot go: it is what the pressure is made of. A move towards a
   // vessel full of condensed phases is not taken (the function is linear only along this line, and
   // the minimum may lie beside it, with some gas).
-  if (gasWithItsRoom && !(1 + alpha * sign * dir[U(nPure)] > kRoundingShare)) return false;
+  if (gasWithItsRoom && !(1 + alpha * sign * dir[Idx(nPure)] > kRoundingShare)) return false;
   State t = s;
   for (int p = 0; p < nPure; ++p) {
-    const int j = pures[U(p)];
-    t.n[U(j)] = s.n[U(j)] + alpha * sign * dir[U(p)];
-    if (!(t.n[U(j)] > kRoundingShare * s.n[U(j)])) t.n[U(j)] = 0;
+    const int j = pures[Idx(p)];
+    t.n[Idx(j)] = s.n[Idx(j)] + alpha * sign * dir[Idx(p)];
+    if (!(t.n[Idx(j)] > kRoundingShare * s.n[Idx(j)])) t.n[Idx(j)] = 0;
   }
   if (scalable) {
-    const double factor = 1 + alpha * sign * dir[U(nPure)];
+    const double factor = 1 + alpha * sign * dir[Idx(nPure)];
     for (int i = 0; i < N; ++i) {
       if (!Mixing(i) || !Present(s, i)) continue;
       if (factor > kRoundingShare) {
-        t.y[U(i)] += std::log(factor);
-        t.n[U(i)] = std::exp(t.y[U(i)]);
+        t.y[Idx(i)] += std::log(factor);
+        t.n[Idx(i)] = std::exp(t.y[Idx(i)]);
       } else {
-        t.y[U(i)] = -kInf;
-        t.n[U(i)] = 0;
+        t.y[Idx(i)] = -kInf;
+        t.n[Idx(i)] = 0;
       }
     }
     t.phaseAbsent = !(factor > kRoundingShare);
   }
   for (int k = 0; k < M; ++k) {
-    const int c = basis.components[U(k)];
+    const int c = basis.components[Idx(k)];
     if (Mixing(c)) continue;
-    const double v = s.n[U(c)] + alpha * sign * dn[U(k)];
-    t.n[U(c)] = v > kRoundingShare * std::max(s.n[U(c)], LawSize(c)) ? v : 0;
+    const double v = s.n[Idx(c)] + alpha * sign * dn[Idx(k)];
+    t.n[Idx(c)] = v > kRoundingShare * std::max(s.n[Idx(c)], LawSize(c)) ? v : 0;
   }
   if (t.phaseAbsent && !s.phaseAbsent) {
     if (!MoveTo(t, kRoundingShare)) return false;  // the pure phases carry the laws now
@@ -730,9 +727,9 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
     s = t;
   }
   for (int i = 0; i < N; ++i)
-    if (!Mixing(i) && Present(s, i) && !(s.n[U(i)] > 0)) {
-      s.n[U(i)] = 0;
-      s.absent[U(i)] = 1;
+    if (!Mixing(i) && Present(s, i) && !(s.n[Idx(i)] > 0)) {
+      s.n[Idx(i)] = 0;
+      s.absent[Idx(i)] = 1;
     }
   return true;
 }
@@ -740,7 +737,7 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
 // Whether a present pure phase of the state `s` is at zero in t.
 bool ExtentsMinimiser::UsesUpAPurePhase(const State& t) const {
   for (int i = 0; i < N; ++i)
-    if (!Mixing(i) && Present(s, i) && s.n[U(i)] > 0 && !(t.n[U(i)] > 0)) return true;
+    if (!Mixing(i) && Present(s, i) && s.n[Idx(i)] > 0 && !(t.n[Idx(i)] > 0)) return true;
   return false;
 }
 
@@ -751,31 +748,31 @@ bool ExtentsMinimiser::UsesUpAPurePhase(const State& t) const {
 bool ExtentsMinimiser::LetPurePhasesIn(const Vec& a) {
   const int J = static_cast<int>(basis.formed.size());
   bool anyAbsent = false;
-  for (int i = 0; i < N; ++i) anyAbsent = anyAbsent || (!Mixing(i) && !reach.locked[U(i)] && !Present(s, i));
+  for (int i = 0; i < N; ++i) anyAbsent = anyAbsent || (!Mixing(i) && !reach.locked[Idx(i)] && !Present(s, i));
   if (!anyAbsent || J == 0) return false;
   std::vector<Vec> rows;
-  Vec rhs, c(U(J), 0.0);
+  Vec rhs, c(Idx(J), 0.0);
   // The mixing species stay (their potentials are at their minimum); pure phases at zero may only grow.
   for (int f = 0; f < J; ++f) {
-    const int j = basis.formed[U(f)];
-    Vec row(U(J), 0.0);
-    row[U(f)] = -1;
+    const int j = basis.formed[Idx(f)];
+    Vec row(Idx(J), 0.0);
+    row[Idx(f)] = -1;
     if (Mixing(j)) {
       rows.push_back(row);
       rhs.push_back(0);
-      row[U(f)] = 1;
+      row[Idx(f)] = 1;
     } else {
-      c[U(f)] = -a[U(j)];
-      if (s.n[U(j)] > 0) continue;
+      c[Idx(f)] = -a[Idx(j)];
+      if (s.n[Idx(j)] > 0) continue;
     }
     rows.push_back(row);
     rhs.push_back(0);
   }
   for (std::size_t k = 0; k < basis.components.size(); ++k) {
     const int comp = basis.components[k];
-    if (Mixing(comp) || s.n[U(comp)] > 0) continue;
-    Vec row(U(J), 0.0);
-    for (int f = 0; f < J; ++f) row[U(f)] = basis.law(static_cast<int>(k), basis.formed[U(f)]);
+    if (Mixing(comp) || s.n[Idx(comp)] > 0) continue;
+    Vec row(Idx(J), 0.0);
+    for (int f = 0; f < J; ++f) row[Idx(f)] = basis.law(static_cast<int>(k), basis.formed[Idx(f)]);
     rows.push_back(row);
     rhs.push_back(0);
   }
@@ -783,15 +780,15 @@ bool ExtentsMinimiser::LetPurePhasesIn(const Vec& a) {
   double value = 0;
   if (!MaximiseLinear(rows, rhs, c, 1, d, value) || !(value > 10 * opt.tolerance)) return false;
   Move m;
-  m.d.assign(U(N), 0.0);
+  m.d.assign(Idx(N), 0.0);
   m.newton = false;
   for (int f = 0; f < J; ++f) {
-    const int j = basis.formed[U(f)];
+    const int j = basis.formed[Idx(f)];
     if (Mixing(j)) continue;
-    if (d[U(f)] > 0) s.absent[U(j)] = 0;
-    m.d[U(j)] = d[U(f)];
+    if (d[Idx(f)] > 0) s.absent[Idx(j)] = 0;
+    m.d[Idx(j)] = d[Idx(f)];
   }
-  for (std::size_t k = 0; k < basis.components.size(); ++k) s.absent[U(basis.components[k])] = 0;
+  for (std::size_t k = 0; k < basis.components.size(); ++k) s.absent[Idx(basis.components[k])] = 0;
   TakeStep(m, a);
   return true;
 }
@@ -804,8 +801,8 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   FreeLaws free;
   bool needed = false;  // a law that no present species carries still holds some content
   for (int k = 0; k < M; ++k) {
-    if (Present(s, basis.components[U(k)])) continue;
-    if (b[U(k)] != 0)
+    if (Present(s, basis.components[Idx(k)])) continue;
+    if (b[Idx(k)] != 0)
       needed = true;
     else
       free.laws.push_back(k);
@@ -813,21 +810,21 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   // The absent pure phases limit the free laws' potentials (with the fixed ones at their values).
   std::vector<int> limited;  // the pure phase of each limit
   for (int i = 0; i < N; ++i) {
-    if (Mixing(i) || reach.locked[U(i)] || Present(s, i)) continue;
-    double gap = m[U(i)];
+    if (Mixing(i) || reach.locked[Idx(i)] || Present(s, i)) continue;
+    double gap = m[Idx(i)];
     for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
-        gap -= basis.law(k, i) * m[U(basis.components[U(k)])];
+      if (basis.law(k, i) != 0 && Present(s, basis.components[Idx(k)]))
+        gap -= basis.law(k, i) * m[Idx(basis.components[Idx(k)])];
     if (free.AddLimit(basis.law, i, gap)) limited.push_back(i);
   }
   std::vector<int> species;
   Vec g;
   for (int i = 0; i < N; ++i) {
-    if (!Mixing(i) || reach.locked[U(i)]) continue;
+    if (!Mixing(i) || reach.locked[Idx(i)]) continue;
     double v = -StandardPotential(i, c);
     for (int k = 0; k < M; ++k)
-      if (basis.law(k, i) != 0 && Present(s, basis.components[U(k)]))
-        v += basis.law(k, i) * m[U(basis.components[U(k)])];
+      if (basis.law(k, i) != 0 && Present(s, basis.components[Idx(k)]))
+        v += basis.law(k, i) * m[Idx(basis.components[Idx(k)])];
     species.push_back(i);
     g.push_back(v);
   }
@@ -839,15 +836,15 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   for (int k = 0; k < M; ++k) {
     double content = 0;
     for (std::size_t q = 0; q < species.size(); ++q) content += basis.law(k, species[q]) * std::exp(lnX[q]);
-    if (content == 0 || !(std::fabs(b[U(k)]) > 0)) continue;
-    const double share = Present(s, basis.components[U(k)]) ? kReturnShare : 1.0;  // all of a law only it carries
-    lnTotal = std::min(lnTotal, std::log(share * std::fabs(b[U(k)]) / std::fabs(content)));
+    if (content == 0 || !(std::fabs(b[Idx(k)]) > 0)) continue;
+    const double share = Present(s, basis.components[Idx(k)]) ? kReturnShare : 1.0;  // all of a law only it carries
+    lnTotal = std::min(lnTotal, std::log(share * std::fabs(b[Idx(k)]) / std::fabs(content)));
   }
   State t = s;
   t.phaseAbsent = false;
   for (std::size_t q = 0; q < species.size(); ++q) {
-    t.y[U(species[q])] = lnTotal + lnX[q];
-    t.n[U(species[q])] = std::exp(t.y[U(species[q])]);
+    t.y[Idx(species[q])] = lnTotal + lnX[q];
+    t.n[Idx(species[q])] = std::exp(t.y[Idx(species[q])]);
   }
   // The composition of the test holds no net content of the free laws to the accuracy of its
   // minimum: a pure phase at zero that carries such a law stays there.
@@ -860,8 +857,8 @@ bool ExtentsMinimiser::LetMixingPhaseIn(const Vec& m, const Conditions& c) {
   // follow let go of the pure phases that do not stand.
   for (std::size_t q = 0; q < limited.size(); ++q)
     if (partners[q] > 0) {
-      t.n[U(limited[q])] = partners[q] * std::exp(lnTotal);
-      t.absent[U(limited[q])] = 0;
+      t.n[Idx(limited[q])] = partners[q] * std::exp(lnTotal);
+      t.absent[Idx(limited[q])] = 0;
     }
   if (MoveTo(t, kTrialShare)) return true;
   return TowardsStart(t, kReturnShare * std::exp(lnTotal)) && MoveTo(t, kTrialShare);
@@ -875,12 +872,12 @@ bool ExtentsMinimiser::TowardsStart(State& t, double share) const {
   const State from = t;
   t.phaseAbsent = false;
   for (int i = 0; i < N; ++i) {
-    if (reach.locked[U(i)]) continue;
-    t.n[U(i)] = (1 - share) * (Present(from, i) ? from.n[U(i)] : 0) + share * start[U(i)];
+    if (reach.locked[Idx(i)]) continue;
+    t.n[Idx(i)] = (1 - share) * (Present(from, i) ? from.n[Idx(i)] : 0) + share * start[Idx(i)];
     if (Mixing(i))
-      t.y[U(i)] = std::log(t.n[U(i)]);
+      t.y[Idx(i)] = std::log(t.n[Idx(i)]);
     else
-      t.absent[U(i)] = 0;
+      t.absent[Idx(i)] = 0;
   }
   return true;
 }
@@ -890,48 +887,32 @@ ExtentsResult ExtentsMinimiser::Finish(EquilibriumStatus status) {
   EquilibriumResult& res = out.equilibrium;
   res.iterations = iterations;
   res.cannotForm = reach.locked;
-  res.n.assign(U(N), 0.0);
-  out.lnN.assign(U(N), -kInf);
+  res.n.assign(Idx(N), 0.0);
+  out.lnN.assign(Idx(N), -kInf);
   const double lnScale = std::log(scale);
   for (int i = 0; i < N; ++i) {
     if (!Present(s, i)) continue;
     if (!Mixing(i)) {
-      res.n[U(i)] = s.n[U(i)] * scale;
-      out.lnN[U(i)] = res.n[U(i)] > 0 ? std::log(res.n[U(i)]) : -kInf;
+      res.n[Idx(i)] = s.n[Idx(i)] * scale;
+      out.lnN[Idx(i)] = res.n[Idx(i)] > 0 ? std::log(res.n[Idx(i)]) : -kInf;
       continue;
     }
-    const double relative = std::exp(s.y[U(i)]);
-    res.n[U(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(s.y[U(i)] + lnScale);
-    out.lnN[U(i)] = s.y[U(i)] + lnScale;
+    const double relative = std::exp(s.y[Idx(i)]);
+    res.n[Idx(i)] = relative > std::numeric_limits<double>::min() ? relative * scale : std::exp(s.y[Idx(i)] + lnScale);
+    out.lnN[Idx(i)] = s.y[Idx(i)] + lnScale;
   }
-  Vec relative(U(N), 0.0);
-  for (int i = 0; i < N; ++i) relative[U(i)] = res.n[U(i)] / scale;
+  Vec relative(Idx(N), 0.0);
+  for (int i = 0; i < N; ++i) relative[Idx(i)] = res.n[Idx(i)] / scale;
   res.xi = ExtentsOfReactions(space, integers, basis, n0, relative, scale);
   if (!Potentials(s, mu, cond)) {
     res.status = EquilibriumStatus::Invalid;
     return out;
   }
   res.p = cond.pressure;
-  // Potentials with every missing species at 1E-300 of its phase, so every affinity is finite.
-  Vec potential = mu;
+  Vec lnMixing(Idx(N), kInf);
   for (int i = 0; i < N; ++i)
-    if (Mixing(i) && reach.locked[U(i)]) potential[U(i)] = StandardPotential(i, cond) + kLnSmallest;
-  res.affinity.assign(U(R), 0.0);
-  res.reactionComplete.assign(U(R), false);
-  bool complete = false;
-  for (int r = 0; r < R; ++r) {
-    for (int i = 0; i < N; ++i) {
-      const double v = P.nu[U(i)][U(r)];
-      if (v == 0) continue;
-      res.affinity[U(r)] += v * potential[U(i)];
-      if (Mixing(i) && Present(s, i) && s.y[U(i)] < kLnSmallest) res.reactionComplete[U(r)] = true;
-    }
-    complete = complete || res.reactionComplete[U(r)];
-  }
-  if (status == EquilibriumStatus::Converged && complete) status = EquilibriumStatus::PracticallyComplete;
-  // Converged by the steps, yet a reaction away from its equilibrium: no step leads on from here.
-  if (Reached(status) && !EveryReactionSettled(P, res, opt.tolerance)) status = EquilibriumStatus::NoDescent;
-  res.status = status;
+    if (Mixing(i) && Present(s, i)) lnMixing[Idx(i)] = s.y[Idx(i)];
+  CloseRun(P, mu, lnMixing, status, opt.tolerance, res);
   out.zeta = s.phaseAbsent ? 0 : std::exp(cond.lnTotal) * scale;
   return out;
 }

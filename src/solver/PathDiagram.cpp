@@ -1,5 +1,6 @@
 #include "solver/PathDiagram.h"
 
+#include "common/Index.h"
 #include "exchange/ExchangeFiles.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
@@ -10,8 +11,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The derivatives along the path are central differences over this part of the extent range
 // (the state functions are smooth in the extent; the temperature search resolves 1E-12 of T).
@@ -26,7 +25,7 @@ class Path {
   // The point at extent xi, its temperature searched from `guess`.
   std::optional<PathState> At(double xi, double guess) const {
     std::vector<double> n = t_.n0;
-    for (int i = 0; i < t_.substances; ++i) n[U(i)] += t_.nu[U(i)][0] * xi;
+    for (int i = 0; i < t_.substances; ++i) n[Idx(i)] += t_.nu[Idx(i)][0] * xi;
     const EndCondition condition = EndConditionOf(t_.reactionType);
     const bool endPure = EndsAsPure(t_.stateDefinition);
     auto difference = [&](double T) -> std::optional<double> {
@@ -48,10 +47,10 @@ class Path {
     point.state = EvaluateSystem<double>(m, n, point.p, false);
     const bool gas = m.mixing == MixingPhase::IdealGas;
     for (int i = 0; i < t_.substances; ++i) {
-      point.amount += n[U(i)];
-      const double nu = t_.nu[U(i)][0];
-      if (pr.pure[U(i)] || nu == 0) continue;
-      const double x = n[U(i)] / point.state.mixAmount;
+      point.amount += n[Idx(i)];
+      const double nu = t_.nu[Idx(i)][0];
+      if (pr.pure[Idx(i)] || nu == 0) continue;
+      const double x = n[Idx(i)] / point.state.mixAmount;
       point.lnProduct += nu * (std::log(x) + (gas ? std::log(point.p / kStandardPressure) : 0));
     }
     return point;
@@ -68,7 +67,7 @@ class Path {
     }
     double gas = 0;
     for (int i = 0; i < t_.substances; ++i)
-      if (!m.species[U(i)].pure) gas += n[U(i)];
+      if (!m.species[Idx(i)].pure) gas += n[Idx(i)];
     const double room = GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n);
     if (!(room > 0)) return false;
     p = gas * kGasConstant * T / room;

@@ -1,5 +1,6 @@
 #include "solver/Stage1.h"
 
+#include "common/Index.h"
 #include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/GasModelChecks.h"
@@ -12,8 +13,6 @@
 namespace qv::thermo {
 
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 struct Setup {
   std::vector<SubstanceInput> inputs;
@@ -30,7 +29,7 @@ std::vector<StandardValues> EvaluateAll(const Setup& setup, double T, double p) 
 
 double DeltaRG0(const Stage1Task& task, const std::vector<StandardValues>& values, int r) {
   double sum = 0;
-  for (int i = 0; i < task.substances; ++i) sum += task.nu[U(i)][U(r)] * values[U(i)].g;
+  for (int i = 0; i < task.substances; ++i) sum += task.nu[Idx(i)][Idx(r)] * values[Idx(i)].g;
   return sum;
 }
 
@@ -74,15 +73,15 @@ int SolveMissingQuantity(const Stage1Task& task, const Setup& setup, double& T, 
   const double lnKx = std::log(findT ? -T : -p);
   double deltaNuMix = 0;
   for (int i = 0; i < task.substances; ++i)
-    if (setup.roles[U(i)] == Role::GasMixture || setup.roles[U(i)] == Role::LiquidMixture)
-      deltaNuMix += task.nu[U(i)][0];
+    if (setup.roles[Idx(i)] == Role::GasMixture || setup.roles[Idx(i)] == Role::LiquidMixture)
+      deltaNuMix += task.nu[Idx(i)][0];
   const bool gas = task.phaseChoice != kPhaseLiquid;
   auto residual = [&](double t, double pressure) -> std::optional<double> {
     double sum = 0;
     for (int i = 0; i < task.substances; ++i) {
-      const double nu = task.nu[U(i)][0];
+      const double nu = task.nu[Idx(i)][0];
       if (nu == 0) continue;
-      const StandardValues v = ComputeStandard(setup.inputs[U(i)], setup.roles[U(i)], setup.options, t, pressure);
+      const StandardValues v = ComputeStandard(setup.inputs[Idx(i)], setup.roles[Idx(i)], setup.options, t, pressure);
       if (v.problems & kUnusable) return std::nullopt;
       sum += nu * v.g;
     }
@@ -145,7 +144,7 @@ bool AllFinite(const Stage1Result& r) {
 Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>& substances) {
   Stage1Result res;
   const int N = task.substances;
-  res.substanceCodes.assign(U(N), 0);
+  res.substanceCodes.assign(Idx(N), 0);
   res.T = task.T;
   res.p = task.p;
   // A given quantity lies in the range of the solver; one to be found comes as -Kx, any Kx > 0.
@@ -172,10 +171,10 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   setup.options.hlvMethod = task.hlvMethod;
   for (int i = 0; i < N; ++i) {
     SubstanceInput in;
-    in.data = substances[U(i)];
-    in.cpEquation = task.cpEquation[U(i)];
-    in.vpEquation = task.vpEquation[U(i)];
-    in.fileMolarVolume = task.molarVolume[U(i)];
+    in.data = substances[Idx(i)];
+    in.cpEquation = task.cpEquation[Idx(i)];
+    in.vpEquation = task.vpEquation[Idx(i)];
+    in.fileMolarVolume = task.molarVolume[Idx(i)];
     const Role role = RoleOf(in.cpEquation, task.phaseChoice);
     in.liquidDataWanted = task.phaseChoice == kPhaseVapourLiquid && role == Role::GasMixture;
     setup.inputs.push_back(in);
@@ -184,9 +183,9 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   bool referenceChanged = false;
   if (setup.options.refSystem == kRefConventionalEntropy) {
     for (int i = 0; i < N; ++i)
-      if (!HasConventionalEntropy(setup.inputs[U(i)], setup.roles[U(i)])) {
+      if (!HasConventionalEntropy(setup.inputs[Idx(i)], setup.roles[Idx(i)])) {
         referenceChanged = true;
-        res.substanceCodes[U(i)] = 1;
+        res.substanceCodes[Idx(i)] = 1;
       }
     if (referenceChanged) setup.options.refSystem = kRefFormation;
   }
@@ -202,7 +201,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   }
 
   const std::vector<StandardValues> values = EvaluateAll(setup, T, p);
-  std::vector<int> marks(U(N), 0);
+  std::vector<int> marks(Idx(N), 0);
   if (MarkProblems(values, kSinhNegative, 1, marks)) {
     res.code = stage1::kSinhNegative;
     res.substanceCodes = marks;
@@ -216,12 +215,14 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     return res;
   }
   // The real-gas model on each gas of the mixing phase.
-  std::vector<GasModelFindings> gas(U(N));
+  std::vector<GasModelFindings> gas(Idx(N));
   if (task.phaseChoice != kPhaseLiquid)
     for (int i = 0; i < N; ++i)
-      if (setup.roles[U(i)] == Role::GasMixture) gas[U(i)] = CheckPureGas(substances[U(i)].komp, task.gasModel, T, p);
-  const int errors = Marks(
-      marks, [&](int i) { return (gas[U(i)].virialUnsuited ? 1 : 0) + (values[U(i)].problems & kNegativeCp ? 2 : 0); });
+      if (setup.roles[Idx(i)] == Role::GasMixture)
+        gas[Idx(i)] = CheckPureGas(substances[Idx(i)].komp, task.gasModel, T, p);
+  const int errors = Marks(marks, [&](int i) {
+    return (gas[Idx(i)].virialUnsuited ? 1 : 0) + (values[Idx(i)].problems & kNegativeCp ? 2 : 0);
+  });
   const bool virial = errors & 1, negativeCp = errors & 2;
   if (errors != 0) {
     res.code = virial && negativeCp ? stage1::kVirialAndNegativeCp
@@ -233,13 +234,13 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   }
   res.T = T;
   res.p = p;
-  for (auto& column : res.pure) column.assign(U(N), 0.0);
-  res.tails.assign(U(N), {0, 0, 0});
+  for (auto& column : res.pure) column.assign(Idx(N), 0.0);
+  res.tails.assign(Idx(N), {0, 0, 0});
   for (int i = 0; i < N; ++i) {
-    const StandardValues& v = values[U(i)];
+    const StandardValues& v = values[Idx(i)];
     const double column[7] = {v.g, v.h, v.s, v.cp, v.v, v.psat, v.hvap};
-    for (int k = 0; k < 7; ++k) res.pure[U(k)][U(i)] = column[k];
-    res.tails[U(i)] = {v.aboveCpRange, v.belowCpRange, static_cast<double>(v.vpDeviation)};
+    for (int k = 0; k < 7; ++k) res.pure[Idx(k)][Idx(i)] = column[k];
+    res.tails[Idx(i)] = {v.aboveCpRange, v.belowCpRange, static_cast<double>(v.vpDeviation)};
   }
   for (int r = 0; r < task.reactions; ++r) res.deltaRG0.push_back(DeltaRG0(task, values, r));
   if (!AllFinite(res)) {
@@ -251,7 +252,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
   const bool highPressure =
       IsVirialGasModel(task.gasModel) && task.phaseChoice != kPhaseLiquid && p > kVirialPressureLimit;
   const int found = Marks(marks, [&](int i) {
-    return (gas[U(i)].belowCritical ? 1 : 0) + (values[U(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
+    return (gas[Idx(i)].belowCritical ? 1 : 0) + (values[Idx(i)].problems & kCpBelowMolecularLimit ? 4 : 0);
   });
   const int warning = (highPressure ? 1 : 0) + (found & 1 ? 2 : 0) + (found & 4 ? 4 : 0);
   static const int kWarningCodes[8] = {0,

@@ -852,32 +852,43 @@ double HeldTarget(const Stage2Task& t, const SystemModel& startModel) {
   return HeldValue(EndConditionOf(t.reactionType), EvaluateSystem<double>(startModel, t.n0, t.p, StartAsPure(t)));
 }
 
+// What the end state of a non-isothermal reaction type is found from.
+struct EndStateInputs {
+  const Stage2Task& t;
+  const StandardTable& table;  // the substances at every temperature
+  const SystemModel& startModel;
+  const Vessel& vessel;               // the isochoric types hold the start's
+  bool given;                         // the end at the given extents, not at equilibrium (see EndAmounts)
+  bool independent;                   // the reactions are independent (see BuildSetup)
+  std::vector<std::string> formulas;  // the substances', for the text of a fault
+};
+
 // The end state of a non-isothermal reaction type: the temperature at which the end state
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
 // at the start's pressure or volume. `s` and `e` receive that state.
-std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& table, const SystemModel& startModel,
-                                   const Vessel& vessel, bool given, bool independent,
-                                   const std::vector<std::string>& formulas, Setup& s, EndComposition& e) {
+std::optional<Fault> SolveEndState(const EndStateInputs& in, Setup& s, EndComposition& e) {
+  const Stage2Task& t = in.t;
   const EndCondition held = EndConditionOf(t.reactionType);
-  const double target = HeldTarget(t, startModel);
+  const double target = HeldTarget(t, in.startModel);
   TriedTemperatures tried;
   auto difference = [&](double T) -> std::optional<double> {
     tried.Add(T);
     Setup at;
     EndComposition end;
     std::string ignored;
-    if (!SetupAt(t, table, T, vessel, at, ignored) || !EndAmounts(t, at, given, independent, end)) return std::nullopt;
+    if (!SetupAt(t, in.table, T, in.vessel, at, ignored) || !EndAmounts(t, at, in.given, in.independent, end))
+      return std::nullopt;
     const double value = HeldValue(held, EvaluateSystem<double>(at.model, end.n, end.p, EndAsPure(t))) - target;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
   };
   const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
-  if (!T) return NoEndTemperatureFault(t, table, tried, formulas);
+  if (!T) return NoEndTemperatureFault(t, in.table, tried, in.formulas);
   std::string why;
-  if (!SetupAt(t, table, *T, vessel, s, why)) return Fault{stage2::kNoEquilibrium, why};
-  if (!EndAmounts(t, s, given, independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
+  if (!SetupAt(t, in.table, *T, in.vessel, s, why)) return Fault{stage2::kNoEquilibrium, why};
+  if (!EndAmounts(t, s, in.given, in.independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
   if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T))
-    return NoEndTemperatureFault(t, table, tried, formulas);
+    return NoEndTemperatureFault(t, in.table, tried, in.formulas);
   return std::nullopt;
 }
 
@@ -907,8 +918,8 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
   if (nonIsothermal) {
     table.emplace(t, substances);
-    if (std::optional<Fault> fault =
-            SolveEndState(t, *table, startModel, vessel, given, independent, FormulasOf(substances), s, e)) {
+    const EndStateInputs in{t, *table, startModel, vessel, given, independent, FormulasOf(substances)};
+    if (std::optional<Fault> fault = SolveEndState(in, s, e)) {
       res.code = fault->code;
       res.message = fault->why;
       return;

@@ -260,6 +260,55 @@ TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
   EXPECT_EQ(res.cannotForm, (std::vector<bool>{false, true, true}));
 }
 
+// The rule a run must pass before it is called converged, on results made by hand: each reaction
+// at zero, practically complete, or held by a missing species, and no combination of the reactions
+// that the missing species allow lowering the function. Two reactions that a missing species
+// holds each alone may together make a reaction that needs none: B + X -> Y and Y -> X + C add up
+// to B -> C, which lowers the function where the two affinities do together.
+TEST(Equilibrium, SettledOnlyWhereNoCombinationOfTheHeldReactionsLowersTheFunction) {
+  constexpr double kTolerance = 1e-9;
+  const std::vector<Vec> oneReaction = {{-1}, {1}};                       // A -> B
+  const std::vector<Vec> throughX = {{-1, 0}, {-1, 1}, {1, -1}, {0, 1}};  // B + X -> Y, Y -> X + C
+  const std::vector<Vec> withLockedX = {{-1}, {-1}, {1}};                 // A + X -> B
+  const std::vector<Vec> twoFromA = {{-1, -1}, {1, 0}, {0, 1}};           // A -> B, A -> C
+  struct Row {
+    const char* what;
+    const std::vector<Vec>& nu;
+    Vec n;
+    std::vector<bool> cannotForm;
+    Vec affinity;
+    std::vector<bool> complete;
+    std::vector<bool> held;  // per reaction: HeldByAMissingSpecies
+    bool settled;
+  };
+  constexpr bool o = false, x = true;  // the flags of the table
+  // clang-format off
+  const Row rows[] = {
+      // what                                            nu           n               cannot form   affinity         complete held    settled
+      {"every affinity at zero",                         twoFromA,    {1, 1, 1},      {o, o, o},    {1e-12, -1e-12}, {o, o},  {o, o}, true},
+      {"away from zero, nothing missing",                oneReaction, {1, 1},         {o, o},       {1e-3},          {o},     {o},    false},
+      {"held by its missing reactant",                   oneReaction, {0, 1},         {o, o},       {-5},            {o},     {x},    true},
+      {"its missing species is the one it makes",        oneReaction, {1, 0},         {o, o},       {-5},            {o},     {o},    false},
+      {"held by species that cannot form",               withLockedX, {1, 0, 0},      {o, x, x},    {-5},            {o},     {x},    true},
+      {"each held alone, their sum lowers the function", throughX,    {1, 0, 0, 1},   {o, o, o, o}, {-2, -3},        {o, o},  {x, x}, false},
+      {"each held alone, their sum does not lower it",   throughX,    {1, 0, 0, 1},   {o, o, o, o}, {-2, 2},         {o, o},  {x, x}, true},
+      {"practically complete",                           oneReaction, {1e-310, 1},    {o, o},       {-800},          {x},     {o},    true},
+      {"practically complete beside one away from zero", twoFromA,    {1e-310, 1, 1}, {o, o, o},    {-800, 1e-3},    {x, o},  {o, o}, false},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const EquilibriumProblem p = Problem(row.nu, row.n, Vec(row.n.size(), 0.0));
+    EquilibriumResult res;
+    res.n = row.n;
+    res.cannotForm = row.cannotForm;
+    res.affinity = row.affinity;
+    res.reactionComplete = row.complete;
+    for (int r = 0; r < p.reactions; ++r) EXPECT_EQ(HeldByAMissingSpecies(p, res, r), row.held[r]) << "reaction " << r;
+    EXPECT_EQ(EveryReactionSettled(p, res, kTolerance), row.settled);
+  }
+}
+
 TEST(Equilibrium, ConstantVolumeAgreesWithConstantPressureAtTheResultingPressure) {
   // N2O4 = 2 NO2 in a fixed vessel, with a pure solid that takes part in a second reaction.
   auto p = Problem({{-1, 0}, {2, -1}, {0, 1}, {0, 0}}, {1, 0, 0.5, 0.2}, {0, 0.3, 0, 0}, {false, false, false, true});

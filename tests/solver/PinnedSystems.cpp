@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 namespace qv::thermo::test {
 
@@ -15,11 +16,44 @@ namespace {
 
 constexpr int kMaxSize = 12;  // substances (and reactions) of a system, as the program takes them
 
+// clang-format off
+constexpr std::pair<EquilibriumStatus, const char*> kStatusNames[] = {
+    {EquilibriumStatus::Converged,           "Converged"},
+    {EquilibriumStatus::PracticallyComplete, "PracticallyComplete"},
+    {EquilibriumStatus::IterationLimit,      "IterationLimit"},
+    {EquilibriumStatus::NoDescent,           "NoDescent"},
+    {EquilibriumStatus::ActiveSetCycling,    "ActiveSetCycling"},
+    {EquilibriumStatus::Unbounded,           "Unbounded"},
+    {EquilibriumStatus::NoRoomForGas,        "NoRoomForGas"},
+    {EquilibriumStatus::Invalid,             "Invalid"},
+};
+// clang-format on
+
+// The status a known failure names: one that does not reach the equilibrium.
+bool FailureStatus(const std::string& word, EquilibriumStatus& status) {
+  for (const auto& [named, name] : kStatusNames)
+    if (word == name) {
+      status = named;
+      return !Reached(named);
+    }
+  return false;
+}
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+// The rest of a line from its word after the first `count` on.
+std::string RestOfLine(const std::string& line, std::size_t count) {
+  constexpr const char* kBlanks = " \t";
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < count && at != std::string::npos; ++k)
+    at = line.find_first_of(kBlanks, line.find_first_not_of(kBlanks, at));
+  at = at == std::string::npos ? at : line.find_first_not_of(kBlanks, at);
+  return at == std::string::npos ? std::string() : line.substr(at);
 }
 
 // A number as the file writes it (hexadecimal floating point, e.g. -1.8p+1), read the same under
@@ -129,12 +163,13 @@ bool ParseKnownFailures(const std::vector<std::string>& lines, std::vector<Known
   for (std::size_t at = 0; at < lines.size(); ++at) {
     const std::vector<std::string> w = Words(lines[at]);
     if (w.empty() || w[0][0] == '#') continue;
-    if (w.size() < 3 || (w[1] != "NEWTON" && w[1] != "NAPHTALI")) {
-      why = "line " + std::to_string(at + 1) + ": expected: <name> <NEWTON|NAPHTALI> <why>";
+    EquilibriumStatus status = EquilibriumStatus::Invalid;
+    if (w.size() < 4 || (w[1] != "NEWTON" && w[1] != "NAPHTALI") || !FailureStatus(w[2], status)) {
+      why = "line " + std::to_string(at + 1) +
+            ": expected: <name> <NEWTON|NAPHTALI> <a status short of the equilibrium, e.g. IterationLimit> <why>";
       return false;
     }
-    const std::size_t reason = lines[at].find(w[2], lines[at].find(w[1]) + w[1].size());
-    failures.push_back({w[0], w[1], lines[at].substr(reason)});
+    failures.push_back({w[0], w[1], status, RestOfLine(lines[at], 3)});
   }
   out = std::move(failures);
   return true;
@@ -155,6 +190,18 @@ std::vector<PinnedSystem> PinnedGroup(const std::string& group) {
   for (const PinnedSystem& s : PinnedSystems())
     if (s.group == group) systems.push_back(s);
   return systems;
+}
+
+const PinnedSystem* FindPinned(const std::string& name) {
+  for (const PinnedSystem& s : PinnedSystems())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::string StatusName(EquilibriumStatus status) {
+  for (const auto& [named, name] : kStatusNames)
+    if (named == status) return name;
+  return "status " + std::to_string(static_cast<int>(status));
 }
 
 bool KnownToFail(const std::string& name, const std::string& procedure) {

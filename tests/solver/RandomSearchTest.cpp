@@ -91,7 +91,8 @@ TEST(RandomSearch, NewtonRestartsFromTheExtentsEquilibriumWhereItStops) {
 constexpr const char* kNewton = "NEWTON";
 constexpr const char* kExtents = "NAPHTALI";
 
-// Runs `expect` on each pinned system of the group, but for those the procedure is known to fail on.
+// Runs `expect` on each pinned system of the group, but for those the procedure is known to fail on
+// (KnownFailuresEndAsTheFileSays runs those).
 template <typename Expect>
 void ForEachPinned(const std::string& group, const char* procedure, Expect expect) {
   const std::vector<test::PinnedSystem> systems = test::PinnedGroup(group);
@@ -161,6 +162,26 @@ TEST(RandomSearch, NewtonSettlesInVesselsWherePurePhasesCycled) {
 // phase that could not form passed the test.
 TEST(RandomSearch, ExtentsSettleWherePhasesCycled) { ExpectExtentsReachNewtonOn("extents-cycling"); }
 
+// The known failures run too: each procedure ends each of its systems with the status the file
+// names, never converged (a regression to a converged status far from the equilibrium would show
+// here). A procedure that now reaches the equilibrium of one fails the test until its entry goes,
+// so that the tests of its group compare it again.
+TEST(RandomSearch, KnownFailuresEndAsTheFileSays) {
+  for (const test::KnownFailure& f : test::KnownFailures()) {
+    SCOPED_TRACE(f.name + " " + f.procedure);
+    const test::PinnedSystem* system = test::FindPinned(f.name);
+    ASSERT_NE(system, nullptr);
+    const EquilibriumStatus status = f.procedure == kNewton ? SolveEquilibrium(system->problem).status
+                                                            : SolveByExtents(system->problem).equilibrium.status;
+    if (Reached(status)) {
+      ADD_FAILURE() << f.procedure << " now reaches the equilibrium of " << f.name << " (" << test::StatusName(status)
+                    << "): remove its line from tests/solver/fixtures/known_failures.txt";
+      continue;
+    }
+    EXPECT_EQ(test::StatusName(status), test::StatusName(f.status)) << "known_failures.txt: " << f.why;
+  }
+}
+
 // The data hold together: every known failure names a pinned system, and the readers refuse what
 // is not theirs, naming the line.
 TEST(RandomSearch, PinnedDataHoldTogether) {
@@ -190,10 +211,24 @@ TEST(RandomSearch, PinnedDataHoldTogether) {
     EXPECT_FALSE(test::ParsePinnedSystems(b.lines, systems, why));
     EXPECT_EQ(why.rfind(b.line, 0), 0U) << why;
   }
+  const Bad badFailures[] = {
+      {{"1/2 NEWTON IterationLimit stops", "1/3 GAUSS IterationLimit stops"}, "line 2:"},  // no such procedure
+      {{"1/2 NEWTON Stuck stops"}, "line 1:"},                                             // no such status
+      {{"1/2 NEWTON IterationLimit stops", "1/3 NAPHTALI Converged at last"}, "line 2:"},  // no failure
+      {{"1/2 NAPHTALI ActiveSetCycling"}, "line 1:"},                                      // no why
+  };
+  for (const Bad& b : badFailures) {
+    std::vector<test::KnownFailure> failures;
+    std::string why;
+    EXPECT_FALSE(test::ParseKnownFailures(b.lines, failures, why));
+    EXPECT_EQ(why.rfind(b.line, 0), 0U) << why;
+  }
   std::vector<test::KnownFailure> failures;
   std::string why;
-  EXPECT_FALSE(test::ParseKnownFailures({"1/2 NEWTON stops", "1/3 GAUSS stops"}, failures, why));
-  EXPECT_EQ(why.rfind("line 2:", 0), 0U) << why;
+  ASSERT_TRUE(test::ParseKnownFailures({"# a comment", "1/2  NEWTON NoDescent  the steps stop: here"}, failures, why));
+  ASSERT_EQ(failures.size(), 1U);
+  EXPECT_EQ(failures[0].status, EquilibriumStatus::NoDescent);
+  EXPECT_EQ(failures[0].why, "the steps stop: here");
 }
 
 // A series of the harsh search on a seed of its own: NEWTON reaches NAPHTALI's equilibrium wherever

@@ -6,6 +6,7 @@
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/Programs.h"
 #include "solver/Stage2.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace qv::thermo {
 namespace {
@@ -261,8 +263,11 @@ TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
   struct Case {
     std::function<void(Stage2Task&)> change;
     int code;
-    const char* reason;
+    std::string reason;
   };
+  // The first gas-model code after the vapour models' table: one that names no model.
+  constexpr int kNoGasModel = kVapourModelRows.back().code + 1;
+  static_assert(VapourModelRowOf(kNoGasModel) == nullptr);
   const Case cases[] = {
       {[](Stage2Task& t) { t.reactionType = kIsosteric; }, codes::kNotAvailable, "reaction type 7 is not available"},
       {[](Stage2Task& t) {
@@ -277,8 +282,8 @@ TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
          t.kSource = solverfiles::kKGiven;
        },
        codes::kTaskUnreadable, "the non-isothermal reaction types need the substances' data"},
-      {[](Stage2Task& t) { t.gasModel = kLastGasModel + 1; }, codes::kTaskUnreadable,
-       "gas-model code 6 names no model"},
+      {[](Stage2Task& t) { t.gasModel = kNoGasModel; }, codes::kTaskUnreadable,
+       "gas-model code " + std::to_string(kNoGasModel) + " names no model"},
   };
   for (const Case& c : cases) {
     Stage2Task task = good;
