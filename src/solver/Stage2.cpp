@@ -388,9 +388,11 @@ EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& proble
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
+constexpr const char* kNewtonText = "NEWTON's procedure (potentials of the conservation laws)";
+constexpr const char* kNaphtaliText = "NAPHTALI's procedure (extents of reaction)";
+
 std::string ProcedureText(const Stage2Task& t, bool phaseModels) {
-  if (!phaseModels && ByExtents(t)) return "NAPHTALI's procedure (extents of reaction)";
-  return "NEWTON's procedure (potentials of the conservation laws)";
+  return !phaseModels && ByExtents(t) ? kNaphtaliText : kNewtonText;
 }
 
 const char* HeldFunction(const Stage2Task& t) {
@@ -476,9 +478,19 @@ const char* AwayFromZeroMark(const EquilibriumProblem& problem, const Equilibriu
 
 // How a run of NEWTON's procedure that stopped came to its equilibrium after all.
 std::string RestartLine(const RestartFromExtents& r) {
-  return "Restarted: NEWTON's procedure stopped after " + std::to_string(r.stoppedAfter) + " iterations (" +
-         StatusText(r.stopped) + ") and ran again from the equilibrium that NAPHTALI's procedure reached in " +
-         std::to_string(r.extentsIterations) + " iterations";
+  const std::string restarted = "Restarted: NEWTON's procedure stopped after " + std::to_string(r.stoppedAfter) +
+                                " iterations (" + StatusText(r.stopped) +
+                                ") and ran again from the equilibrium that NAPHTALI's procedure reached in " +
+                                std::to_string(r.extentsIterations) + " iterations";
+  if (!r.extentsAnswer) return restarted;
+  return restarted + ", where it stopped after " + std::to_string(r.againStoppedAfter) + " iterations (" +
+         StatusText(r.againStopped) +
+         "): the result is NAPHTALI's equilibrium, which passed the same test of every reaction";
+}
+
+// The procedure whose equilibrium the result is.
+std::string ResultProcedureText(const Stage2Task& t, const EquilibriumResult& eq) {
+  return eq.restart && eq.restart->extentsAnswer ? kNaphtaliText : ProcedureText(t, false);
 }
 
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
@@ -498,7 +510,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations of " + ProcedureText(t, false));
+                " iterations of " + ResultProcedureText(t, eq));
     if (eq.restart) L.push_back(RestartLine(*eq.restart));
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");

@@ -6,8 +6,12 @@
 // and a result file never says "converged" beside a reaction it marks as not at equilibrium.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
+#include "solver/Stage2.h"
+#include "solver/WorkDatabaseReader.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,84 @@ TEST(Stage2FullVessel, LiquidStyreneGoesWhollyToHydrogenAndGraphite) {
   for (const std::string& line : lines)
     if (line.rfind("Reaction 1:", 0) == 0) marked = line.find("(held: ") != std::string::npos;
   EXPECT_TRUE(marked) << "the styrene is gone: the reaction is held by its absence";
+}
+
+// ---- Vessels that one procedure leaves and the other solves -------------------------------------
+
+// A task folder of tests/solver/fixtures: its TO_DAL2.DAT and working database.
+struct TaskFolder {
+  Stage2Task task;
+  std::vector<SubstanceData> substances;
+};
+
+TaskFolder ReadTaskFolder(const std::string& name) {
+  const std::string folder = test::SourceFolder() + "/tests/solver/fixtures/" + name + "/";
+  TaskFolder f;
+  std::string bytes;
+  EXPECT_TRUE(ReadCheckedFile(folder + "TO_DAL2.DAT", bytes)) << folder;
+  EXPECT_TRUE(solverfiles::ParseToDal2(bytes, f.task));
+  EXPECT_TRUE(ReadCheckedFile(folder + "TRAVDA00.Z06", bytes)) << folder;
+  EXPECT_TRUE(ReadWorkDatabase(bytes, f.task.substances, f.substances));
+  return f;
+}
+
+bool InfoSays(const solverfiles::FromDl2& res, const std::string& text) {
+  for (const std::string& line : res.info)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool Pure(const Stage2Task& t, int i) { return t.cpSource[Idx(i)] == kCpSolid || t.cpSource[Idx(i)] == kCpLiquid; }
+
+// ln K of reaction r at the result's pressure from the task alone: delta(R)G0 as the first stage
+// gave it, the condensed species' volumes taking their standard states from the task's pressure to
+// the result's.
+double LnKFromTheTask(const Stage2Task& t, int r, double p) {
+  double condensedVolume = 0;
+  for (int i = 0; i < t.substances; ++i) {
+    if (!Pure(t, i)) continue;
+    const double v = t.pure[4][Idx(i)] > 0 ? t.pure[4][Idx(i)] : t.molarVolume[Idx(i)];
+    condensedVolume += t.nu[Idx(i)][Idx(r)] * v;
+  }
+  return -(t.deltaRG0[Idx(r)] + condensedVolume * (p - t.p)) / (kGasConstant * t.T);
+}
+
+// The mass-action law of every reaction at the result's partial pressures (pure phases at
+// activity 1): sum of nu ln(p(i)/p0) less ln K, the largest of its magnitudes over the reactions.
+double LargestMassActionGap(const Stage2Task& t, const Stage2Output& o) {
+  double largest = 0;
+  for (int r = 0; r < t.reactions; ++r) {
+    double lnQ = 0;
+    for (int i = 0; i < t.substances; ++i)
+      if (!Pure(t, i) && t.nu[Idx(i)][Idx(r)] != 0)
+        lnQ += t.nu[Idx(i)][Idx(r)] * std::log(o.fugacityV[Idx(i)] / kStandardPressure);
+    largest = std::max(largest, std::fabs(lnQ - LnKFromTheTask(t, r, o.p)));
+  }
+  return largest;
+}
+
+// Closed vessels charged with a pure liquid and gas traces of 1E-18 kmol, on which NEWTON's
+// procedure stopped (163, 162) and stopped again when it ran from NAPHTALI's equilibrium: the answer
+// is NAPHTALI's equilibrium, as NAPHTALI's procedure gives it when the task asks for it (code 112,
+// the gas's room is below the rounding of the liquid's volume), and the information says whose it
+// is. The mass-action law holds at its partial pressures, with ln K from the task's delta(R)G0.
+TEST(Stage2FullVessel, NewtonAnswersWithNaphtalisEquilibriumWhereItsRestartStops) {
+  for (const char* folder : {"liquid-vessel-66", "liquid-vessel-154"}) {
+    SCOPED_TRACE(folder);
+    TaskFolder f = ReadTaskFolder(folder);
+    ASSERT_EQ(f.task.gMinProcedure, kGMinNewton);
+    const Stage2Result newton = RunStage2(f.task, f.substances);
+    f.task.gMinProcedure = kGMinNaphtali;
+    const Stage2Result naphtali = RunStage2(f.task, f.substances);
+    ASSERT_EQ(naphtali.file.code, stage2::kGasRoomUnresolved) << naphtali.file.message;
+    ASSERT_EQ(newton.file.code, stage2::kGasRoomUnresolved) << newton.file.message;
+    EXPECT_TRUE(InfoSays(newton.file, "iterations of NAPHTALI's procedure"));
+    EXPECT_TRUE(InfoSays(newton.file, "the result is NAPHTALI's equilibrium"));
+    EXPECT_FALSE(InfoSays(newton.file, "(not at equilibrium)"));
+    EXPECT_EQ(newton.file.head.nGlobal, naphtali.file.head.nGlobal);
+    EXPECT_EQ(newton.file.head.p, naphtali.file.head.p);
+    EXPECT_LT(LargestMassActionGap(f.task, newton.file.head), 1e-8);
+  }
 }
 
 }  // namespace
