@@ -65,6 +65,9 @@ struct Setup {
   std::vector<double> psat;
   std::vector<double> deltaRG0;  // per reaction at T, kJ/kmol
   bool energies = true;          // false without a database: only volumes and amounts are known
+  // At constant volume, the condensed feed fills the vessel: the gas was given the room that the
+  // rounding of their volume leaves (see MinimiseInVessel).
+  bool roomOfTheRounding = false;
 };
 
 }  // namespace
@@ -443,14 +446,19 @@ Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, con
   return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
 }
 
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res) {
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding) {
   constexpr double kRoomResolution = 1e-7;  // the results show seven digits
   const double share = rounding / room;
   if (!(share > kRoomResolution) || !stage2::HasValues(res.code)) return;
+  const std::string uncertain =
+      roomOfTheRounding ? "the condensed feed fills the vessel, and the gas it makes was given the room of that "
+                          "rounding: its partial pressures are those of the equilibrium whatever that room, its "
+                          "amounts are in proportion to it"
+                        : "pressure and amounts are uncertain by as much";
   res.info.push_back("The gas has V/m^3 = " + ExpNumber(room) +
                      " of room beside the condensed phases, whose amounts show the volume they free or take only to "
                      "a share " +
-                     ExpNumber(share) + " of it: pressure and amounts are uncertain by as much");
+                     ExpNumber(share) + " of it: " + uncertain);
   if (res.code != stage2::kOk) return;
   res.code = stage2::kGasRoomUnresolved;
   res.message = res.info.back();
@@ -739,8 +747,35 @@ struct EndComposition {
   std::string message;
 };
 
+// The room that the rounding of the condensed feed's volume leaves: the vessel, whose volume is
+// that of the feed, is not known closer.
+double RoomOfTheRounding(const EquilibriumProblem& pr) { return CondensedRounding(pr.vCond, pr.n0, pr.n0); }
+
+// The equilibrium by the task's procedure. At constant volume a vessel that the condensed feed (no
+// gas) fills leaves the gas no room beyond the rounding of their volume; where the liquid's
+// reactions are unfavourable, the gas they make in the room they free has a fixed concentration
+// along them (the function is linear there), above that of their equilibrium, and both procedures
+// stop. Its equilibrium is then no reaction, the products at their equilibrium partial pressures
+// in the room the liquid leaves: the procedure runs again with the gas given the room of the
+// rounding, and where it converges (every reaction settled) that state is the answer, `s` the
+// problem it holds for.
+EquilibriumResult MinimiseInVessel(const Stage2Task& t, Setup& s) {
+  EquilibriumResult eq = Minimise(t, s.problem);
+  const EquilibriumProblem& pr = s.problem;
+  const bool filled = pr.held == HeldConstant::TemperatureVolume && pr.feedGasRoom == 0 &&
+                      std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
+  if (Reached(eq.status) || !filled) return eq;
+  EquilibriumProblem roomy = pr;
+  roomy.feedGasRoom = RoomOfTheRounding(pr);
+  EquilibriumResult inRoom = Minimise(t, roomy);
+  if (!Reached(inRoom.status)) return eq;
+  s.problem = std::move(roomy);
+  s.roomOfTheRounding = true;
+  return inRoom;
+}
+
 // False, with the code and message of the failure, when there is no end state.
-bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independent, EndComposition& e) {
+bool EndAmounts(const Stage2Task& t, Setup& s, bool given, bool independent, EndComposition& e) {
   const int N = t.substances;
   double amount = 0;
   for (double x : t.n0) amount += x;
@@ -758,7 +793,7 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
     }
     e.code = independent ? stage2::kOk : stage2::kNoComposition;
   } else {
-    e.eq = Minimise(t, s.problem);
+    e.eq = MinimiseInVessel(t, s);
     e.code = CodeOf(e.eq.status);
     if (e.code == stage2::kNoEquilibrium) {
       e.message = std::string("equilibrium: ") + StatusText(e.eq.status);
@@ -999,7 +1034,8 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   AnalysisLines(t, exergy, s, res);
   if (IsIsochoric(t.reactionType)) {
     const EquilibriumProblem& pr = s.problem;
-    NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res);
+    NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res,
+                       s.roomOfTheRounding);
   }
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {

@@ -60,8 +60,10 @@ bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
 // At constant volume, where the rounding of the condensed amounts, as volume (see
 // CondensedRounding), is more than the results' digits resolve of the gas's `room`: the warning
 // that pressure and amounts are uncertain by that share, and its line in the information. (It
-// goes in where the result has no other code; an error is left as it is.)
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res);
+// goes in where the result has no other code; an error is left as it is.) `roomOfTheRounding`: the
+// condensed feed fills the vessel and the gas it makes was given the room of that rounding; its
+// partial pressures are those of the equilibrium whatever that room, its amounts follow the room.
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding = false);
 
 // ---- The non-isothermal reaction types ----------------------------------------------------------
 

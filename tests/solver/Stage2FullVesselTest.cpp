@@ -212,5 +212,78 @@ TEST(Stage2FullVessel, NewtonAnswersWithNaphtalisEquilibriumWhereItsRestartStops
   }
 }
 
+// Liquid methanol alone fills a closed vessel at 353.65 K. Where its reactions are unfavourable,
+// the gas they would make in the room they free has a fixed concentration along them, too high for
+// their equilibrium, and both procedures stopped (163, 162). The equilibrium is no reaction, the
+// products at their equilibrium partial pressures in the room the liquid leaves (the rounding of
+// its volume): code 112 by both procedures, the mass-action law at the partial pressures with ln K
+// from the task's delta(R)G0, and (methane and oxygen) the pressure that the constant-U-and-V run
+// reaches on its own way, where the liquid's contraction at its end temperature leaves the room.
+// Where a reaction is favourable, the liquid is used up and the gas fills the vessel (code 0).
+TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtTheirPartialPressures) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> nu;
+    int code;
+    bool noReaction;
+  };
+  const Row rows[] = {
+      {"methanol to carbon monoxide and hydrogen",
+       {"methanol", "carbon monoxide", "hydrogen"},
+       {{-1}, {1}, {2}},
+       stage2::kGasRoomUnresolved,
+       true},
+      {"methanol to methane and oxygen",
+       {"methanol", "methane", "oxygen"},
+       {{-1}, {1}, {0.5}},
+       stage2::kGasRoomUnresolved,
+       true},
+      {"methanol to carbon monoxide and hydrogen, and on to methane and water",
+       {"methanol", "carbon monoxide", "hydrogen", "methane", "water"},
+       {{-1, 0}, {1, -1}, {2, -3}, {0, 1}, {0, 1}},
+       stage2::kOk,
+       false},
+  };
+  constexpr double kT = 353.65;
+  for (const Row& row : rows)
+    for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(testing::Message() << row.what << ", procedure " << procedure);
+      std::vector<SubstanceData> data;
+      for (const std::string& name : row.names) data.push_back(test::DatabaseSample(name));
+      std::vector<int> cpCodes(row.names.size(), kCpIdealGasPolynomial);
+      cpCodes[0] = kCpLiquid;
+      std::vector<double> n0(row.names.size(), 0.0);
+      n0[0] = 1;
+      SolverRun run(data, cpCodes, row.nu, n0, kT, kStandardPressure, kPhaseVapour, kIsothermalIsochoric);
+      ASSERT_EQ(RunIn(run, procedure), row.code) << run.reason;
+      EXPECT_FALSE(MarksAReactionNotAtEquilibrium(run));
+      if (!row.noReaction) {
+        EXPECT_EQ(run.st.Nres_Glob[1], 0);
+        continue;
+      }
+      EXPECT_NE(run.reason.find("given the room of that rounding"), std::string::npos) << run.reason;
+      EXPECT_NEAR(run.st.Nres_Glob[1], 1, 1e-15);
+      const double p = run.st.P_Equ;
+      for (int r = 1; r <= run.st.ActiveReactionCount; ++r) {
+        double lnQ = 0, condensedVolume = 0;
+        for (int i = 1; i <= run.st.KompCount; ++i) {
+          const double nu = run.st.NuActive[Idx(i)][Idx(r)];
+          if (i == 1)
+            condensedVolume += nu * run.st.Stage1Pure5[Idx(i)];
+          else
+            lnQ += nu * std::log(run.st.FugV[Idx(i)] / kStandardPressure);
+        }
+        const double lnK = -(run.st.DeltaRG0[Idx(r)] + condensedVolume * (p - kStandardPressure)) / (kGasConstant * kT);
+        EXPECT_NEAR(lnQ, lnK, 1e-6) << "reaction " << r;
+      }
+      if (row.names[1] != "methane") continue;
+      SolverRun energy(data, cpCodes, row.nu, n0, kT, kStandardPressure, kPhaseVapour, kIsoenergeticIsochoric);
+      ASSERT_PRED1(test::ValuesComplete, RunIn(energy, procedure)) << energy.reason;
+      EXPECT_NEAR(energy.st.T_Calc, kT, 1e-3);
+      EXPECT_NEAR(energy.st.P_Equ, p, 1e-4 * p);
+    }
+}
+
 }  // namespace
 }  // namespace qv::thermo
