@@ -212,6 +212,20 @@ bool PracticallyComplete(const EquilibriumResult& eq, int reaction) {
   return Idx(reaction) < eq.reactionComplete.size() && eq.reactionComplete[Idx(reaction)];
 }
 
+// The scalars of the head that are amounts, kmol (see exchange/Stage2Files.h).
+constexpr std::size_t kAmountScalars[] = {2, 4, 6, 8, 26};
+
+void ZeroBelowTheSmallestAmount(Stage2Output& o) {
+  constexpr double kSmallestAmount = 1e-300;  // kmol
+  auto zeroIfBelow = [](double& n) {
+    if (std::fabs(n) < kSmallestAmount) n = 0;
+  };
+  for (std::vector<double>* column : {&o.nGlobal, &o.nV, &o.nL, &o.xi})
+    for (double& n : *column) zeroIfBelow(n);
+  zeroIfBelow(o.zeta);
+  for (const std::size_t amount : kAmountScalars) zeroIfBelow(o.scalars[amount]);
+}
+
 void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ) {
   for (std::size_t r = 0; r < deltaRZ.size(); ++r)
     if (PracticallyComplete(eq, static_cast<int>(r))) deltaRZ[r] = 0;
@@ -459,9 +473,25 @@ void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res,
                      " of room beside the condensed phases, whose amounts show the volume they free or take only to "
                      "a share " +
                      ExpNumber(share) + " of it: " + uncertain);
-  if (res.code != stage2::kOk) return;
-  res.code = stage2::kGasRoomUnresolved;
-  res.message = res.info.back();
+  NoteWarning(stage2::kGasRoomUnresolved, res.info.back(), res);
+}
+
+void NoteCompressedLiquids(const std::vector<double>& liquidVolumes, double p, double T,
+                           const std::vector<std::string>& formulas, solverfiles::FromDl2& res) {
+  constexpr double kFarCompressed = 10;  // v (p - p0) / RT
+  constexpr int kShownDigits = 3;
+  std::string found;
+  for (int i = 0; i < static_cast<int>(liquidVolumes.size()); ++i) {
+    const double compression = liquidVolumes[Idx(i)] * (p - kStandardPressure) / (kGasConstant * T);
+    if (!(compression > kFarCompressed)) continue;
+    found += (found.empty() ? "" : ", ") + NameOf(formulas, i) + " " + PlainGeneral(compression, kShownDigits);
+  }
+  if (found.empty() || !stage2::HasValues(res.code)) return;
+  res.info.push_back("The liquids are taken as incompressible, and at p/kPa = " + ExpNumber(p) +
+                     " v (p - p0)/RT lies far beyond what that model holds (above " +
+                     PlainGeneral(kFarCompressed, kShownDigits) + "): " + found +
+                     "; their chemical potentials, and the equilibrium with them, are uncertain");
+  NoteWarning(stage2::kLiquidCompressed, res.info.back(), res);
 }
 
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
@@ -928,6 +958,18 @@ std::optional<Fault> SolveEndState(const Stage2Task& t, const StandardTable& tab
   return std::nullopt;
 }
 
+// Per substance the molar volume of its liquid where one is present at the end amounts n (a pure
+// liquid, or the liquid mixture), else 0.
+std::vector<double> LiquidVolumes(const Stage2Task& t, const Setup& s, const Vec& n) {
+  std::vector<double> v(Idx(t.substances), 0.0);
+  for (int i = 0; i < t.substances; ++i) {
+    const bool pure = s.problem.pure[Idx(i)];
+    const bool liquid = pure ? t.cpSource[Idx(i)] == kCpLiquid : s.model.mixing == MixingPhase::IdealLiquid;
+    if (liquid && n[Idx(i)] > 0) v[Idx(i)] = s.problem.vCond[Idx(i)];
+  }
+  return v;
+}
+
 // The stage on a task in its scope; `res.code` says how it ended.
 void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, Stage2Result& result) {
   solverfiles::FromDl2& res = result.file;
@@ -1022,6 +1064,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   if (!given) ZeroWherePracticallyComplete(e.eq, o.deltaRZ);
   Products(t, s, n, pEnd, o);
   FillStateValues(t, startModel, s, n, pEnd, o);
+  ZeroBelowTheSmallestAmount(o);
   o.tMean = MeanTemperature(t.T, o.T);
   EfficiencyFigures(t, s, o);
   const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
@@ -1054,9 +1097,20 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     }
   }
   CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
+  NoteCompressedLiquids(LiquidVolumes(t, s, n), pEnd, o.T, FormulasOf(substances), res);
 }
 
 }  // namespace
+
+void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result) {
+  if (!stage2::HasValues(result.code)) return;
+  if (result.code == stage2::kOk) {
+    result.code = code;
+    result.message = line;
+  } else if (stage2::NamesItsFindings(result.code) && result.code != code) {
+    result.message += ". Also: " + line;
+  }
+}
 
 Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac) {
   Stage2Result result;
