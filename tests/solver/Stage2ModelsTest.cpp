@@ -485,13 +485,19 @@ TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
 }
 
 // Mixtures whose cubic (of the mixture, or of a pure substance under the Lewis rule) has its only
-// root below the shoulder, against an independent solution: the mass-action law with the run's own
+// root below the shoulder, and one hot enough for an alpha function to be negative, against an
+// independent solution: the mass-action law with the run's own
 // K (which the first stage computes from the data; the cubic does not enter it) solved for the
 // extent by bisection in 50-digit arithmetic (Python's mpmath), the fugacity coefficients from the
 // textbook forms of Soave-Redlich-Kwong with the critical data of these substances, the cubic's
 // roots by mpmath.polyroots and the stable one (least residual Gibbs function) taken. V = sum n Z
 // RT/p. The program took an iterate between the cubic's extrema for ammonia (V 0.182 m^3),
 // benzene under the Lewis rule and water (CO 2.2 times too low), both procedures.
+// At 1200 K carbon monoxide lies above the temperature where Soave's alpha function turns negative
+// (its root m = 1 + kappa (1 - sqrt(T/Tc)) passes zero at 1054 K; m = -0.10395 at 1200 K): the cross
+// attraction a_ij of the van der Waals rule is the product of the signed roots of a_i and a_j, which
+// the same mpmath solution takes. The textbook sqrt(a_i a_j) would give n(CO) 0.5428179 kmol and
+// V 0.7081291 m^3.
 TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
   struct Case {
     const char* what;
@@ -548,6 +554,17 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        8907.6811945529225,
        {0.0796533665887, 0.0796533665887, 0.920346633411, 0.920346633411},
        2.04497394956,  // pure water's Z 0.0226
+       0},
+      {"water-gas shift at 1200 K, carbon monoxide's alpha function negative",
+       {"carbon monoxide", "water", "carbon dioxide", "hydrogen"},
+       {-1, -1, 1, 1},
+       {1, 1, 0, 0},
+       1200,
+       30000,
+       kMixVanDerWaals,
+       0.73273050957252728,
+       {0.541433283556, 0.541433283556, 0.458566716444, 0.458566716444},
+       0.709347904724,  // Z 1.06643
        0},
   };
   for (const Case& c : cases)
