@@ -70,6 +70,10 @@ constexpr int kCpBelowLimit = 111;
 // below the last digit of its amount is not seen, and pressure and amounts are uncertain by the
 // share the message names.
 constexpr int kGasRoomUnresolved = 112;
+// A liquid at the end is taken far beyond its incompressible model: v (p - p0)/RT above 10 (its
+// standard state carried from p0 to p by a factor beyond e^10, which no real liquid keeps): its
+// chemical potential, and with it the equilibrium, are uncertain.
+constexpr int kLiquidCompressed = 113;
 constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
@@ -89,7 +93,8 @@ constexpr bool HasValues(int code) { return code < 2 || code > 100; }
 // it with the code's text.
 constexpr bool NamesItsFindings(int code) {
   return code == kActivityDataWrong || code == kNegativeCp || code == kModelDataMissing || code == kModelDataInvalid ||
-         code == kCpBeyondRange || code == kCpBelowLimit || code == kGasRoomUnresolved || code == kVapourLiquidLike;
+         code == kCpBeyondRange || code == kCpBelowLimit || code == kGasRoomUnresolved || code == kLiquidCompressed ||
+         code == kVapourLiquidLike;
 }
 }  // namespace stage2
 

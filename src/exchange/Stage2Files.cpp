@@ -73,7 +73,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
         in.Int(unused, kShortMin, kShortMax, "reserved line")))
     return false;
   for (double& n : t.n0)
-    if (!in.Real(n, 0, kLargest, "initial amount (not negative)")) return false;
+    if (!in.Real(n, 0, kLargest, "initial amount (negative, too large or not a number)")) return false;
   if (!in.Reals(t.xi, t.reactions, "extent of reaction")) return false;
   // Only the marker itself means "not given"; the extents are given for all reactions or none.
   int given = 0;

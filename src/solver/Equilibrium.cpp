@@ -1305,10 +1305,19 @@ EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const Equi
   if (!EndedShort(first.status) || !problem.phases.empty()) return first;
   const ExtentsResult extents = SolveByExtents(problem, options);
   if (!Reached(extents.equilibrium.status)) return first;
+  RestartFromExtents how{first.status, first.iterations, extents.equilibrium.iterations};
   EquilibriumResult again = RunMinimiser(problem, options, &extents);
-  if (!Reached(again.status)) return first;
-  again.restart = RestartFromExtents{first.status, first.iterations, extents.equilibrium.iterations};
-  return again;
+  if (Reached(again.status)) {
+    again.restart = how;
+    return again;
+  }
+  // Reached: the extents' run passed EveryReactionSettled on its result, as a converged run here must.
+  how.extentsAnswer = true;
+  how.againStopped = again.status;
+  how.againStoppedAfter = again.iterations;
+  EquilibriumResult answer = extents.equilibrium;
+  answer.restart = how;
+  return answer;
 }
 
 bool HeldByAMissingSpecies(const EquilibriumProblem& problem, const EquilibriumResult& result, int r) {

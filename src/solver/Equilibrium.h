@@ -95,6 +95,11 @@ struct RestartFromExtents {
   EquilibriumStatus stopped = EquilibriumStatus::IterationLimit;  // how the first run ended
   int stoppedAfter = 0;                                           // ... after so many iterations
   int extentsIterations = 0;  // the iterations of the extents' procedure it started again from
+  // The run from there stopped as well (how, after so many iterations): the result is the extents'
+  // procedure's equilibrium, which passed the same test of every reaction (EveryReactionSettled).
+  bool extentsAnswer = false;
+  EquilibriumStatus againStopped = EquilibriumStatus::IterationLimit;
+  int againStoppedAfter = 0;
 };
 
 struct EquilibriumResult {
@@ -145,8 +150,10 @@ void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMix
 // limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
 // extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
 // that procedure reaches the equilibrium, this one runs again from there, so the answer is this
-// procedure's, converged by its own criteria, and `restart` says how it came about. Runs that
-// converge are not touched by this.
+// procedure's, converged by its own criteria. Where that run stops too, the answer is the extents'
+// procedure's equilibrium: it passed the same test of every reaction a converged run must pass
+// (EveryReactionSettled). `restart` says how the answer came about. Runs that converge are not
+// touched by this.
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
+#include "solver/Stage2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,14 +55,12 @@ std::string RangeText(const CpUse& use) {
   return "within " + Kelvin(use.tLo) + " to " + Kelvin(use.tHi);
 }
 
-std::string NameOf(const std::vector<std::string>& formulas, int i) {
-  const std::string f = Idx(i) < formulas.size() ? formulas[Idx(i)] : "";
-  return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
-}
-
 std::string FindingText(Finding f, const StandardValues& v, const std::string& formula) {
   switch (f) {
-    case Finding::Negative: return "cp < 0 between 298.15 K and T, ";
+    case Finding::Negative:
+      // From 298.15 K on its way: negative there already, or where it turns negative.
+      if (v.negativeCpAt == kStandardTemperature) return "cp < 0 at 298.15 K, ";
+      return "cp turns negative at T/K = " + FormatFixed(v.negativeCpAt, 1) + ", ";
     case Finding::BelowLimit:
       return "cp/(kJ/(kmol K)) = " + FormatFixed(v.cp, 2) + " below its molecular limit " +
              FormatFixed(MolecularCpLimit(AtomCount(formula)), 2) + ", ";
@@ -111,12 +110,15 @@ void Apply(const CpCheck& check, solverfiles::FromDl2& result) {
     return;
   }
   result.info.insert(result.info.end(), check.lines.begin(), check.lines.end());
-  if (result.code != codes::kOk) return;
-  result.code = check.code;
-  result.message = check.message;
+  NoteWarning(check.code, check.message, result);
 }
 
 }  // namespace
+
+std::string NameOf(const std::vector<std::string>& formulas, int i) {
+  const std::string f = Idx(i) < formulas.size() ? formulas[Idx(i)] : "";
+  return "(" + std::to_string(i + 1) + ") " + (f.empty() ? "substance " + std::to_string(i + 1) : f);
+}
 
 CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T, CpCheckPoint point,
                             const std::vector<std::string>& formulas) {

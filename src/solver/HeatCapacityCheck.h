@@ -32,6 +32,9 @@ struct CpCheck {
 // went, when it found none).
 enum class CpCheckPoint { GivenTemperature, EndTemperature, PathDiagram, NoEndTemperature };
 
+// Substance i (from 0) as the findings name it: "(i + 1) formula", its number where it has none.
+std::string NameOf(const std::vector<std::string>& formulas, int i);
+
 // The checks on the values of every substance at T (StandardTable::CheckedAt); `formulas` name
 // the substances (by number where there is none). At most one line.
 CpCheck CheckHeatCapacities(const std::vector<StandardValues>& values, double T, CpCheckPoint point,

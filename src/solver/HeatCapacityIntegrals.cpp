@@ -135,12 +135,24 @@ Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, dou
   return inc;
 }
 
-double SmallestCp(const HeatCapacityFunction& f, double a, double b) {
-  if (a > b) std::swap(a, b);
-  double smallest = std::min(f.Cp(a), f.Cp(b));
-  constexpr int kSteps = 200;
-  for (int k = 1; k < kSteps; ++k) smallest = std::min(smallest, f.Cp(a + (b - a) * k / kSteps));
-  return smallest;
+std::optional<double> WhereCpTurnsNegative(const HeatCapacityFunction& f, double from, double to) {
+  constexpr int kSteps = 200, kBisections = 60;
+  if (f.Cp(from) < 0) return from;
+  double before = from;
+  for (int k = 1; k <= kSteps; ++k) {
+    const double T = k == kSteps ? to : from + (to - from) * k / kSteps;
+    if (!(f.Cp(T) < 0)) {
+      before = T;
+      continue;
+    }
+    double ok = before, negative = T;
+    for (int b = 0; b < kBisections; ++b) {
+      const double mid = 0.5 * (ok + negative);
+      (f.Cp(mid) < 0 ? negative : ok) = mid;
+    }
+    return negative;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv::thermo

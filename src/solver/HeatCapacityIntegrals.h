@@ -5,6 +5,8 @@
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SharedCodes.h"
 
+#include <optional>
+
 namespace qv::thermo {
 
 class HeatCapacityFunction {
@@ -68,8 +70,9 @@ struct Increments {
 Increments HeatIncrements(const HeatCapacityFunction& f, UlichOption option, double constantCpTemperature, double T0,
                           double T);
 
-// The smallest cp of a function between a and b (sampled finely, both ends included); used to
-// refuse functions that turn negative where they are used.
-double SmallestCp(const HeatCapacityFunction& f, double a, double b);
+// Where cp first turns negative on the way from `from` to `to`, K (sampled finely, both ends
+// included, the crossing then found by bisection); none where it stays >= 0. Used to refuse
+// functions that turn negative where they are used, naming where.
+std::optional<double> WhereCpTurnsNegative(const HeatCapacityFunction& f, double from, double to);
 
 }  // namespace qv::thermo

@@ -1096,8 +1096,9 @@ std::function<bool(double, Vec&)> WilsonVolumes(const solverfiles::ToDal2& t,
 }
 
 // What the Wilson and NRTL parameters cannot be: a negative Wilson volume (0 is "not given"), a
-// negative NRTL alpha at the task's temperature, or one whose factors exp(-alpha tau) lie beyond
-// the numbers. The fault names it.
+// negative NRTL alpha at the task's temperature, or an alpha and tau whose factors exp(-alpha tau)
+// lie beyond the numbers. The fault names the parameter: of alpha and the pair's two tau, the one
+// furthest from 0.
 std::optional<Fault> PairDataFault(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances,
                                    const std::vector<int>& members, const LiquidModelSpec& spec) {
   if (spec.kind == LiquidModelKind::Wilson && t.wilsonVolume.size() == Idx(t.substances))
@@ -1112,14 +1113,22 @@ std::optional<Fault> PairDataFault(const solverfiles::ToDal2& t, const std::vect
     for (int b = a + 1; b < n; ++b) {
       const auto& pair = spec.pairs[PairIndex(a, b, n)];
       const double alpha = NrtlAlpha(pair, spec.unit, t.T);
+      const double tauAB = NrtlTau(pair, spec.unit, t.T, 0), tauBA = NrtlTau(pair, spec.unit, t.T, 3);
       const bool negative = !(alpha >= 0);
-      if (!negative && NrtlFactorsUsable(alpha, NrtlTau(pair, spec.unit, t.T, 0), NrtlTau(pair, spec.unit, t.T, 3)))
-        continue;
+      if (!negative && NrtlFactorsUsable(alpha, tauAB, tauBA)) continue;
+      const std::string pairName =
+          SubstanceName(substances, members[Idx(a)]) + " and " + SubstanceName(substances, members[Idx(b)]);
+      const std::string at = " at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": ";
+      if (negative || std::fabs(alpha) >= std::max(std::fabs(tauAB), std::fabs(tauBA)))
+        return Fault{codes::kActivityDataWrong,
+                     "the NRTL alpha of " + pairName +
+                         (negative ? " is negative" : " takes exp(-alpha tau) beyond the numbers") + at +
+                         PlainGeneral(alpha, kSingleDigits)};
+      const std::string i = std::to_string(members[Idx(a)] + 1), j = std::to_string(members[Idx(b)] + 1);
       return Fault{codes::kActivityDataWrong,
-                   "the NRTL alpha of " + SubstanceName(substances, members[Idx(a)]) + " and " +
-                       SubstanceName(substances, members[Idx(b)]) +
-                       (negative ? " is negative" : " takes exp(-alpha tau) beyond the numbers") +
-                       " at T/K = " + PlainGeneral(t.T, kSingleDigits) + ": " + PlainGeneral(alpha, kSingleDigits)};
+                   "the NRTL tau of " + pairName + " takes exp(-alpha tau) beyond the numbers" + at + "tau(" + i + "," +
+                       j + ") = " + PlainGeneral(tauAB, kSingleDigits) + ", tau(" + j + "," + i +
+                       ") = " + PlainGeneral(tauBA, kSingleDigits) + ", alpha = " + PlainGeneral(alpha, kSingleDigits)};
     }
   return std::nullopt;
 }

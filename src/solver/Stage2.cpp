@@ -65,6 +65,9 @@ struct Setup {
   std::vector<double> psat;
   std::vector<double> deltaRG0;  // per reaction at T, kJ/kmol
   bool energies = true;          // false without a database: only volumes and amounts are known
+  // At constant volume, the condensed feed fills the vessel: the gas was given the room that the
+  // rounding of their volume leaves (see MinimiseInVessel).
+  bool roomOfTheRounding = false;
 };
 
 }  // namespace
@@ -207,6 +210,20 @@ int CodeOf(EquilibriumStatus status) {
 
 bool PracticallyComplete(const EquilibriumResult& eq, int reaction) {
   return Idx(reaction) < eq.reactionComplete.size() && eq.reactionComplete[Idx(reaction)];
+}
+
+// The scalars of the head that are amounts, kmol (see exchange/Stage2Files.h).
+constexpr std::size_t kAmountScalars[] = {2, 4, 6, 8, 26};
+
+void ZeroBelowTheSmallestAmount(Stage2Output& o) {
+  constexpr double kSmallestAmount = 1e-300;  // kmol
+  auto zeroIfBelow = [](double& n) {
+    if (std::fabs(n) < kSmallestAmount) n = 0;
+  };
+  for (std::vector<double>* column : {&o.nGlobal, &o.nV, &o.nL, &o.xi})
+    for (double& n : *column) zeroIfBelow(n);
+  zeroIfBelow(o.zeta);
+  for (const std::size_t amount : kAmountScalars) zeroIfBelow(o.scalars[amount]);
 }
 
 void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ) {
@@ -388,9 +405,11 @@ EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& proble
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
 
+constexpr const char* kNewtonText = "NEWTON's procedure (potentials of the conservation laws)";
+constexpr const char* kNaphtaliText = "NAPHTALI's procedure (extents of reaction)";
+
 std::string ProcedureText(const Stage2Task& t, bool phaseModels) {
-  if (!phaseModels && ByExtents(t)) return "NAPHTALI's procedure (extents of reaction)";
-  return "NEWTON's procedure (potentials of the conservation laws)";
+  return !phaseModels && ByExtents(t) ? kNaphtaliText : kNewtonText;
 }
 
 const char* HeldFunction(const Stage2Task& t) {
@@ -441,17 +460,38 @@ Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, con
   return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
 }
 
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res) {
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding) {
   constexpr double kRoomResolution = 1e-7;  // the results show seven digits
   const double share = rounding / room;
   if (!(share > kRoomResolution) || !stage2::HasValues(res.code)) return;
+  const std::string uncertain =
+      roomOfTheRounding ? "the condensed feed fills the vessel, and the gas it makes was given the room of that "
+                          "rounding: its partial pressures are those of the equilibrium whatever that room, its "
+                          "amounts are in proportion to it"
+                        : "pressure and amounts are uncertain by as much";
   res.info.push_back("The gas has V/m^3 = " + ExpNumber(room) +
                      " of room beside the condensed phases, whose amounts show the volume they free or take only to "
                      "a share " +
-                     ExpNumber(share) + " of it: pressure and amounts are uncertain by as much");
-  if (res.code != stage2::kOk) return;
-  res.code = stage2::kGasRoomUnresolved;
-  res.message = res.info.back();
+                     ExpNumber(share) + " of it: " + uncertain);
+  NoteWarning(stage2::kGasRoomUnresolved, res.info.back(), res);
+}
+
+void NoteCompressedLiquids(const std::vector<double>& liquidVolumes, double p, double T,
+                           const std::vector<std::string>& formulas, solverfiles::FromDl2& res) {
+  constexpr double kFarCompressed = 10;  // v (p - p0) / RT
+  constexpr int kShownDigits = 3;
+  std::string found;
+  for (int i = 0; i < static_cast<int>(liquidVolumes.size()); ++i) {
+    const double compression = liquidVolumes[Idx(i)] * (p - kStandardPressure) / (kGasConstant * T);
+    if (!(compression > kFarCompressed)) continue;
+    found += (found.empty() ? "" : ", ") + NameOf(formulas, i) + " " + PlainGeneral(compression, kShownDigits);
+  }
+  if (found.empty() || !stage2::HasValues(res.code)) return;
+  res.info.push_back("The liquids are taken as incompressible, and at p/kPa = " + ExpNumber(p) +
+                     " v (p - p0)/RT lies far beyond what that model holds (above " +
+                     PlainGeneral(kFarCompressed, kShownDigits) + "): " + found +
+                     "; their chemical potentials, and the equilibrium with them, are uncertain");
+  NoteWarning(stage2::kLiquidCompressed, res.info.back(), res);
 }
 
 std::vector<std::string> FormulasOf(const std::vector<SubstanceData>& substances) {
@@ -476,9 +516,19 @@ const char* AwayFromZeroMark(const EquilibriumProblem& problem, const Equilibriu
 
 // How a run of NEWTON's procedure that stopped came to its equilibrium after all.
 std::string RestartLine(const RestartFromExtents& r) {
-  return "Restarted: NEWTON's procedure stopped after " + std::to_string(r.stoppedAfter) + " iterations (" +
-         StatusText(r.stopped) + ") and ran again from the equilibrium that NAPHTALI's procedure reached in " +
-         std::to_string(r.extentsIterations) + " iterations";
+  const std::string restarted = "Restarted: NEWTON's procedure stopped after " + std::to_string(r.stoppedAfter) +
+                                " iterations (" + StatusText(r.stopped) +
+                                ") and ran again from the equilibrium that NAPHTALI's procedure reached in " +
+                                std::to_string(r.extentsIterations) + " iterations";
+  if (!r.extentsAnswer) return restarted;
+  return restarted + ", where it stopped after " + std::to_string(r.againStoppedAfter) + " iterations (" +
+         StatusText(r.againStopped) +
+         "): the result is NAPHTALI's equilibrium, which passed the same test of every reaction";
+}
+
+// The procedure whose equilibrium the result is.
+std::string ResultProcedureText(const Stage2Task& t, const EquilibriumResult& eq) {
+  return eq.restart && eq.restart->extentsAnswer ? kNaphtaliText : ProcedureText(t, false);
 }
 
 void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
@@ -498,7 +548,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations of " + ProcedureText(t, false));
+                " iterations of " + ResultProcedureText(t, eq));
     if (eq.restart) L.push_back(RestartLine(*eq.restart));
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
@@ -727,8 +777,35 @@ struct EndComposition {
   std::string message;
 };
 
+// The room that the rounding of the condensed feed's volume leaves: the vessel, whose volume is
+// that of the feed, is not known closer.
+double RoomOfTheRounding(const EquilibriumProblem& pr) { return CondensedRounding(pr.vCond, pr.n0, pr.n0); }
+
+// The equilibrium by the task's procedure. At constant volume a vessel that the condensed feed (no
+// gas) fills leaves the gas no room beyond the rounding of their volume; where the liquid's
+// reactions are unfavourable, the gas they make in the room they free has a fixed concentration
+// along them (the function is linear there), above that of their equilibrium, and both procedures
+// stop. Its equilibrium is then no reaction, the products at their equilibrium partial pressures
+// in the room the liquid leaves: the procedure runs again with the gas given the room of the
+// rounding, and where it converges (every reaction settled) that state is the answer, `s` the
+// problem it holds for.
+EquilibriumResult MinimiseInVessel(const Stage2Task& t, Setup& s) {
+  EquilibriumResult eq = Minimise(t, s.problem);
+  const EquilibriumProblem& pr = s.problem;
+  const bool filled = pr.held == HeldConstant::TemperatureVolume && pr.feedGasRoom == 0 &&
+                      std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
+  if (Reached(eq.status) || !filled) return eq;
+  EquilibriumProblem roomy = pr;
+  roomy.feedGasRoom = RoomOfTheRounding(pr);
+  EquilibriumResult inRoom = Minimise(t, roomy);
+  if (!Reached(inRoom.status)) return eq;
+  s.problem = std::move(roomy);
+  s.roomOfTheRounding = true;
+  return inRoom;
+}
+
 // False, with the code and message of the failure, when there is no end state.
-bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independent, EndComposition& e) {
+bool EndAmounts(const Stage2Task& t, Setup& s, bool given, bool independent, EndComposition& e) {
   const int N = t.substances;
   double amount = 0;
   for (double x : t.n0) amount += x;
@@ -746,7 +823,7 @@ bool EndAmounts(const Stage2Task& t, const Setup& s, bool given, bool independen
     }
     e.code = independent ? stage2::kOk : stage2::kNoComposition;
   } else {
-    e.eq = Minimise(t, s.problem);
+    e.eq = MinimiseInVessel(t, s);
     e.code = CodeOf(e.eq.status);
     if (e.code == stage2::kNoEquilibrium) {
       e.message = std::string("equilibrium: ") + StatusText(e.eq.status);
@@ -892,6 +969,18 @@ std::optional<Fault> SolveEndState(const EndStateInputs& in, Setup& s, EndCompos
   return std::nullopt;
 }
 
+// Per substance the molar volume of its liquid where one is present at the end amounts n (a pure
+// liquid, or the liquid mixture), else 0.
+std::vector<double> LiquidVolumes(const Stage2Task& t, const Setup& s, const Vec& n) {
+  std::vector<double> v(Idx(t.substances), 0.0);
+  for (int i = 0; i < t.substances; ++i) {
+    const bool pure = s.problem.pure[Idx(i)];
+    const bool liquid = pure ? t.cpSource[Idx(i)] == kCpLiquid : s.model.mixing == MixingPhase::IdealLiquid;
+    if (liquid && n[Idx(i)] > 0) v[Idx(i)] = s.problem.vCond[Idx(i)];
+  }
+  return v;
+}
+
 // The stage on a task in its scope; `res.code` says how it ended.
 void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, Stage2Result& result) {
   solverfiles::FromDl2& res = result.file;
@@ -986,6 +1075,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   if (!given) ZeroWherePracticallyComplete(e.eq, o.deltaRZ);
   Products(t, s, n, pEnd, o);
   FillStateValues(t, startModel, s, n, pEnd, o);
+  ZeroBelowTheSmallestAmount(o);
   o.tMean = MeanTemperature(t.T, o.T);
   EfficiencyFigures(t, s, o);
   const ExergyReport exergy = AnalyseExergy(t, substances, s, o);
@@ -998,7 +1088,8 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   AnalysisLines(t, exergy, s, res);
   if (IsIsochoric(t.reactionType)) {
     const EquilibriumProblem& pr = s.problem;
-    NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res);
+    NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res,
+                       s.roomOfTheRounding);
   }
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {
@@ -1017,9 +1108,20 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     }
   }
   CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
+  NoteCompressedLiquids(LiquidVolumes(t, s, n), pEnd, o.T, FormulasOf(substances), res);
 }
 
 }  // namespace
+
+void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result) {
+  if (!stage2::HasValues(result.code)) return;
+  if (result.code == stage2::kOk) {
+    result.code = code;
+    result.message = line;
+  } else if (stage2::NamesItsFindings(result.code) && result.code != code) {
+    result.message += ". Also: " + line;
+  }
+}
 
 Stage2Result RunStage2(const Stage2Task& t, const std::vector<SubstanceData>& substances, const UnifacInput& unifac) {
   Stage2Result result;

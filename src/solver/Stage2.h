@@ -48,4 +48,10 @@ struct UnifacInput {
 Stage2Result RunStage2(const Stage2Task& task, const std::vector<SubstanceData>& substances,
                        const UnifacInput& unifac = {});
 
+// A warning found on a result with values (its line goes into the additional information apart):
+// it becomes the result's code and message where the result has no other code; where the result's
+// code is a warning that names its findings as well, the warning's line joins that message, so
+// that both are said.
+void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result);
+
 }  // namespace qv::thermo

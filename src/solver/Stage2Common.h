@@ -43,6 +43,10 @@ bool PracticallyComplete(const EquilibriumResult& eq, int r);
 // doubles, and that amount's potential taken at the 1E-300 floor would give the reaction an
 // affinity it has not.
 void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ);
+// The amounts of the head (per substance, the extents, the phases' and the total amounts) as the
+// result file holds them: one below 1E-300 kmol (beyond what the results hold, where a double turns
+// denormal soon after) is 0.
+void ZeroBelowTheSmallestAmount(Stage2Output& o);
 
 // The scalars 10 to 37 of the head and the differences end - start, from the states of the start
 // and the end as mixtures (sm, em) and as pure substances (sp, ep); n the end amounts.
@@ -60,8 +64,18 @@ bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
 // At constant volume, where the rounding of the condensed amounts, as volume (see
 // CondensedRounding), is more than the results' digits resolve of the gas's `room`: the warning
 // that pressure and amounts are uncertain by that share, and its line in the information. (It
-// goes in where the result has no other code; an error is left as it is.)
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res);
+// goes in where the result has no other code; an error is left as it is.) `roomOfTheRounding`: the
+// condensed feed fills the vessel and the gas it makes was given the room of that rounding; its
+// partial pressures are those of the equilibrium whatever that room, its amounts follow the room.
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding = false);
+
+// The liquids are incompressible: a pure liquid, or a liquid mixture's species, carries its
+// standard state from p0 to the pressure p by v (p - p0). Where that is above 10 RT (a factor
+// beyond e^10 on its fugacity, which no real liquid keeps) the model no longer holds: the warning,
+// naming each such liquid. `liquidVolumes`: per substance the molar volume of its liquid where one
+// is present at the end, else 0.
+void NoteCompressedLiquids(const std::vector<double>& liquidVolumes, double p, double T,
+                           const std::vector<std::string>& formulas, solverfiles::FromDl2& res);
 
 // ---- The non-isothermal reaction types ----------------------------------------------------------
 

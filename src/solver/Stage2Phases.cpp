@@ -674,8 +674,12 @@ bool SecantPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& 
   return false;
 }
 
+// `jumpsAt`: where the volume of the equilibrium jumps across the vessel's at one pressure (between
+// two a rounding apart) and no mixture of the states on either side fills it, that pressure: a
+// vapour and a liquid would form there, which a gas phase alone does not take.
 template <class Solve>
-bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& out) {
+bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solved& out,
+                       std::optional<double>* jumpsAt) {
   Solved trial;  // its storage serves every pressure tried
   auto shortfall = [&](double p) -> std::optional<double> {
     solve(p, trial);
@@ -697,18 +701,22 @@ bool BracketedPressure(const Stage& st, const Vessel& vessel, Solve solve, Solve
                                    b = GasInVesselAt(st, vessel, high, root->bracket->hi);
   if (!a || !b || !(a->gas > a->room && b->gas < b->room)) return false;
   const double overfilled = a->gas - a->room, underfilled = b->room - b->gas;
-  if (!MixAcrossJump(low, high, underfilled / (overfilled + underfilled), out)) return false;
+  if (!MixAcrossJump(low, high, underfilled / (overfilled + underfilled), out)) {
+    if (jumpsAt) *jumpsAt = root->x;
+    return false;
+  }
   const std::optional<double> mixed = Overfill(st, vessel, out, out.p);
   return mixed && std::fabs(*mixed) < kMixedVolumeSettled;
 }
 
 // `guess`: where the secant steps start instead of the task's pressure (the bracketing search
-// starts there in any case), and the slope they found.
+// starts there in any case), and the slope they found; `jumpsAt`: see BracketedPressure.
 template <class Solve>
-bool PressureForVolume(const Stage& st, const Vessel& vessel, Solve solve, Solved& out,
-                       PressureGuess* guess = nullptr) {
+bool PressureForVolume(const Stage& st, const Vessel& vessel, Solve solve, Solved& out, PressureGuess* guess = nullptr,
+                       std::optional<double>* jumpsAt = nullptr) {
   PressureGuess fromTask;
-  return SecantPressure(st, vessel, solve, out, guess ? *guess : fromTask) || BracketedPressure(st, vessel, solve, out);
+  return SecantPressure(st, vessel, solve, out, guess ? *guess : fromTask) ||
+         BracketedPressure(st, vessel, solve, out, jumpsAt);
 }
 
 // ---- Vapour and liquid ---------------------------------------------------------------------------
@@ -786,6 +794,7 @@ struct SolvedEnd {
   Solved end;
   Vec muRT, lnCoef;  // per species
   Split split;
+  std::optional<double> jumpsAt;  // no pressure filled the vessel: where its volume jumps across it, kPa
 };
 
 // Per substance: the chemical potential (its vapour species where it has one) and the ln of its
@@ -1043,8 +1052,8 @@ void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& am
 bool SolveEnd(const Stage& st, Layout layout, const Vec& feed, bool given, const Vessel& vessel, SolvedEnd& out,
               PressureGuess* guess = nullptr) {
   auto solve = [&](double p, Solved& at) { at = SolvePhases(st, layout, p, feed, !given); };
-  const bool solved =
-      vessel.Held() ? PressureForVolume(st, vessel, solve, out.end, guess) : (solve(st.t.p, out.end), out.end.ok);
+  const bool solved = vessel.Held() ? PressureForVolume(st, vessel, solve, out.end, guess, &out.jumpsAt)
+                                    : (solve(st.t.p, out.end), out.end.ok);
   return solved && Finish(st, out);
 }
 
@@ -1421,6 +1430,33 @@ bool DewPressure(const VapourLiquidData& d, const Vec& y, double& p, Vec& x) {
   return SaturationPressure(d, y, false, p, x);
 }
 
+namespace {
+
+// Per substance the molar volume of its liquid where one is present at the end (a pure liquid, or
+// the liquid mixture), else 0.
+Vec LiquidVolumesAt(const Stage& st, const Stage2Output& o) {
+  Vec v(Idx(st.t.substances), 0.0);
+  for (int i = 0; i < st.t.substances; ++i) {
+    const bool pure = st.member[Idx(i)] < 0;
+    const bool liquid = pure ? st.t.cpSource[Idx(i)] == kCpLiquid && o.nGlobal[Idx(i)] > 0 : o.nL[Idx(i)] > 0;
+    if (liquid) v[Idx(i)] = st.own[Idx(i)].v;
+  }
+  return v;
+}
+
+// Why the end at the task's temperature failed.
+std::string NoEndState(bool isochoric, Layout layout, const SolvedEnd& out) {
+  if (!out.end.ok) return std::string("equilibrium: ") + StatusText(out.end.eq.status);
+  if (!isochoric) return "equilibrium: the models have no value at the result";
+  const std::string none = "equilibrium: no pressure at which the mixture fills the volume";
+  if (!out.jumpsAt || layout != Layout::Vapour) return none;
+  return none + ": at p/kPa = " + ExpNumber(*out.jumpsAt) +
+         " its volume jumps from above the vessel's to below it, where a vapour and a liquid would form, which the "
+         "gas phase alone does not take at constant volume (choose vapour and liquid as the phases)";
+}
+
+}  // namespace
+
 void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData>& substances,
                             const UnifacInput& unifac, Stage2Result& result) {
   namespace codes = solverfiles::stage2;
@@ -1529,10 +1565,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     }
   } else if (!SolveEnd(st, layout, feed, given, vessel, out)) {
     res.code = codes::kNoEquilibrium;
-    res.message =
-        std::string("equilibrium: ") + (out.end.ok ? (isochoric ? "no pressure at which the mixture fills the volume"
-                                                                : "the models have no value at the result")
-                                                   : StatusText(out.end.eq.status));
+    res.message = NoEndState(isochoric, layout, out);
     return;
   }
   const Stage& es = endStage ? *endStage : st;
@@ -1560,6 +1593,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
   }
   FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
+  ZeroBelowTheSmallestAmount(o);
   // The diagram over the extent of the one reaction (at the task's temperature, or along the path
   // of a non-isothermal type; the program asks for none with vapour and liquid).
   if (t.diagramPoints > 0 && t.reactions == 1 && st.energies && !st.VapourLiquid()) {
@@ -1599,6 +1633,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.message = modelNote;
   if (vessel.Held()) NoteUnresolvedRoomIn(es, vessel, out.end, res);
   CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
+  NoteCompressedLiquids(LiquidVolumesAt(es, o), o.p, o.T, FormulasOf(substances), res);
 }
 
 }  // namespace qv::thermo

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace qv::thermo {
 
@@ -105,9 +106,13 @@ Functions StateFunctions(const Base& base, const SubstanceData& d, int cpEquatio
         o.ulich == UlichOption::At298 || o.ulich == UlichOption::AtMean || o.ulich == UlichOption::AtGiven;
     const bool held = o.ulich == UlichOption::HeldAboveLimit && f.IsPolynomial() && f.THi() > 0;
     const double top = held ? f.THi() : 1e300;
-    const double smallest =
-        constant ? inc.cp : SmallestCp(f, std::min(kT0, T), std::min(std::max(kT0, T), std::max(top, kT0)));
-    if (smallest < 0) out.problems |= kNegativeCp;
+    const std::optional<double> negative =
+        constant ? (inc.cp < 0 ? std::optional<double>(inc.cpAt) : std::nullopt)
+                 : WhereCpTurnsNegative(f, kT0, T > kT0 ? std::min(T, std::max(top, kT0)) : T);
+    if (negative) {
+      out.problems |= kNegativeCp;
+      out.negativeCpAt = *negative;
+    }
   }
   out.aboveCpRange = std::max(0.0, T - f.THi());
   out.belowCpRange = std::max(0.0, f.TLo() - T);

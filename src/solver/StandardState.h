@@ -75,6 +75,7 @@ struct StandardValues {
   double belowCpRange = 0;             // T below its lower limit, K
   int vpDeviation = 0;                 // how far T lies outside the vapour-pressure range, K
   CpUse cpUse;
+  double negativeCpAt = 0;  // K, where cp turns negative on the way from 298.15 K (kNegativeCp)
   unsigned problems = 0;
 };
 

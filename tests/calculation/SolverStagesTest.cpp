@@ -241,6 +241,8 @@ TEST(Solver2Messages, FindingsOfTheSolverFollowTheirText) {
            Case{41, MsgIcon::Critical, "critical data not valid (T(cr) < 0 or p(cr) <= 0)", true},
            Case{110, MsgIcon::Exclamation, "Exceeding the valid range of the cp-function", true},
            Case{111, MsgIcon::Exclamation, "gas-phase heat capacities are lower than molecular limiting values", true},
+           Case{113, MsgIcon::Exclamation, "A liquid at the end is compressed far beyond the incompressible model",
+                true},
            Case{214, MsgIcon::Information, "Reference that the equilibrium mixture under these conditions is no vapour",
                 true},
            Case{102, MsgIcon::Exclamation, "Despite of selected options", false},

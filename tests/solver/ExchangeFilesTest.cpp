@@ -144,13 +144,22 @@ TEST(ExchangeFiles, ReadersNameTheFaultyLine) {
   const ReadResult short1 = ParseToDal1(Join(lines), t);
   EXPECT_FALSE(short1);
   EXPECT_EQ(short1.reason, "line 11: vapour pressure");
-  // Negative initial amounts and extents given for some reactions only are refused.
+  // An initial amount that is negative, beyond the largest number or no number is refused with its
+  // line and the three ways it can be wrong (3E308 is no "not negative" fault).
   ToDal2 two = Stage2Task();
-  two.n0[0] = -1;
-  ToDal2 back;
-  const ReadResult negative = ParseToDal2(Join(FormatToDal2(two)), back);
-  EXPECT_FALSE(negative);
-  EXPECT_NE(negative.reason.find("initial amount"), std::string::npos);
+  two.n0[0] = 0.125;
+  std::vector<std::string> amounts = FormatToDal2(two);
+  const auto first = std::find(amounts.begin(), amounts.end(), std::string(".1250000E+00"));
+  ASSERT_NE(first, amounts.end());
+  const std::string line = "line " + std::to_string(first - amounts.begin() + 1) + ": ";
+  for (const char* amount : {"-.1000000E+01", "3E308", "-3E308", "x"}) {
+    SCOPED_TRACE(amount);
+    *first = amount;
+    ToDal2 back;
+    const ReadResult refused = ParseToDal2(Join(amounts), back);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason, line + "initial amount (negative, too large or not a number)");
+  }
 }
 
 TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {

@@ -162,7 +162,8 @@ TEST(Stage2Flame, RadicalsCoolTheOxygenFedFlame) {
 // Where the heat-capacity data end: the polynomials of the sample database, fitted from 273 to
 // 1500 K, carry a flame to 3500-4100 K. The run says so, naming the substances, the temperature
 // and the limit passed; a polynomial that has turned negative on the way is an error, as in the
-// first stage.
+// first stage, named with the temperature where it turns negative (the roots of the stored
+// single-precision coefficients, by bisection apart from the program: H2 2916.36 K, H2O 3090.16 K).
 TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
   struct Case {
     const char* what;
@@ -181,13 +182,13 @@ TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
        {{"H2", 2}, {"O2", 1}},
        kIsenthalpicIsobaric,
        codes::kNegativeCp,
-       "(1) H2: cp < 0 between 298.15 K and T, THi = 1500 K passed"},
+       "(1) H2: cp turns negative at T/K = 2916.4, THi = 1500 K passed"},
       {"CH4 + 2 O2 at constant V",
        kMethane,
        {{"CH4", 1}, {"O2", 2}},
        kIsoenergeticIsochoric,
        codes::kNegativeCp,
-       "(4) H2O: cp < 0 between 298.15 K and T, THi = 1500 K passed"},
+       "(4) H2O: cp turns negative at T/K = 3090.2, THi = 1500 K passed"},
       {"CH4 in air at constant V", kMethaneAir, air, kIsoenergeticIsochoric, codes::kCpBelowLimit,
        "(6) H2: cp/(kJ/(kmol K)) = "},
       {"CH4 in air at constant p", kMethaneAir, air, kIsenthalpicIsobaric, codes::kCpBeyondRange,
@@ -250,13 +251,14 @@ TEST(Stage2Flame, NegativeHeatCapacityAtTheGivenTemperatureIsAnError) {
   run.st.CpEquation[1] = kSinh;
   ASSERT_EQ(run.Stage2(), codes::kNegativeCp) << run.reason;
   EXPECT_EQ(run.reason.rfind("Heat-capacity data at the given temperature T/K = 700.0: ", 0), 0u) << run.reason;
-  EXPECT_NE(run.reason.find("(1) N2: cp < 0 between 298.15 K and T"), std::string::npos) << run.reason;
+  EXPECT_NE(run.reason.find("(1) N2: cp < 0 at 298.15 K"), std::string::npos) << run.reason;
 }
 
 // Where a negative heat capacity leaves the energy balance without an end temperature (nitrogen's
 // sinh/cosh set with a negative first parameter: the end mixture's entropy or energy falls as T
-// rises), the run says so as the first stage would, naming the substance and how far the search
-// went, not merely that no temperature holds the start's function; with a real gas as well.
+// rises), the run says so as the first stage would, naming the substance, where its heat capacity
+// is negative (at 298.15 K already) and how far the search went, not merely that no temperature
+// holds the start's function; with a real gas as well.
 TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
   for (int gas : {kGasIdeal, kGasPengRobinson})
     for (int type : {kIsentropicIsobaric, kIsentropicIsochoric, kIsoenergeticIsochoric}) {
@@ -274,7 +276,7 @@ TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
       EXPECT_EQ(run.reason.rfind("Heat-capacity data where no end temperature was found, searched as far as T/K = ", 0),
                 0u)
           << run.reason;
-      EXPECT_NE(run.reason.find("(4) N2: cp < 0 between 298.15 K and T"), std::string::npos) << run.reason;
+      EXPECT_NE(run.reason.find("(4) N2: cp < 0 at 298.15 K"), std::string::npos) << run.reason;
       const qv::Message shown = Solver2Message(codes::kNegativeCp, run.st, run.reason);
       EXPECT_EQ(shown.icon, MsgIcon::Critical);
       EXPECT_NE(shown.text.find(run.reason), std::string::npos);

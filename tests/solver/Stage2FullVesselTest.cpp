@@ -6,8 +6,12 @@
 // and a result file never says "converged" beside a reaction it marks as not at equilibrium.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "common/CheckedFile.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
+#include "solver/Stage2.h"
+#include "solver/WorkDatabaseReader.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,157 @@ TEST(Stage2FullVessel, LiquidStyreneGoesWhollyToHydrogenAndGraphite) {
   for (const std::string& line : lines)
     if (line.rfind("Reaction 1:", 0) == 0) marked = line.find("(held: ") != std::string::npos;
   EXPECT_TRUE(marked) << "the styrene is gone: the reaction is held by its absence";
+}
+
+// ---- Vessels that one procedure leaves and the other solves -------------------------------------
+
+// A task folder of tests/solver/fixtures: its TO_DAL2.DAT and working database.
+struct TaskFolder {
+  Stage2Task task;
+  std::vector<SubstanceData> substances;
+};
+
+TaskFolder ReadTaskFolder(const std::string& name) {
+  const std::string folder = test::SourceFolder() + "/tests/solver/fixtures/" + name + "/";
+  TaskFolder f;
+  std::string bytes;
+  EXPECT_TRUE(ReadCheckedFile(folder + "TO_DAL2.DAT", bytes)) << folder;
+  EXPECT_TRUE(solverfiles::ParseToDal2(bytes, f.task));
+  EXPECT_TRUE(ReadCheckedFile(folder + "TRAVDA00.Z06", bytes)) << folder;
+  EXPECT_TRUE(ReadWorkDatabase(bytes, f.task.substances, f.substances));
+  return f;
+}
+
+bool InfoSays(const solverfiles::FromDl2& res, const std::string& text) {
+  for (const std::string& line : res.info)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool Pure(const Stage2Task& t, int i) { return t.cpSource[Idx(i)] == kCpSolid || t.cpSource[Idx(i)] == kCpLiquid; }
+
+// ln K of reaction r at the result's pressure from the task alone: delta(R)G0 as the first stage
+// gave it, the condensed species' volumes taking their standard states from the task's pressure to
+// the result's.
+double LnKFromTheTask(const Stage2Task& t, int r, double p) {
+  double condensedVolume = 0;
+  for (int i = 0; i < t.substances; ++i) {
+    if (!Pure(t, i)) continue;
+    const double v = t.pure[4][Idx(i)] > 0 ? t.pure[4][Idx(i)] : t.molarVolume[Idx(i)];
+    condensedVolume += t.nu[Idx(i)][Idx(r)] * v;
+  }
+  return -(t.deltaRG0[Idx(r)] + condensedVolume * (p - t.p)) / (kGasConstant * t.T);
+}
+
+// The mass-action law of every reaction at the result's partial pressures (pure phases at
+// activity 1): sum of nu ln(p(i)/p0) less ln K, the largest of its magnitudes over the reactions.
+double LargestMassActionGap(const Stage2Task& t, const Stage2Output& o) {
+  double largest = 0;
+  for (int r = 0; r < t.reactions; ++r) {
+    double lnQ = 0;
+    for (int i = 0; i < t.substances; ++i)
+      if (!Pure(t, i) && t.nu[Idx(i)][Idx(r)] != 0)
+        lnQ += t.nu[Idx(i)][Idx(r)] * std::log(o.fugacityV[Idx(i)] / kStandardPressure);
+    largest = std::max(largest, std::fabs(lnQ - LnKFromTheTask(t, r, o.p)));
+  }
+  return largest;
+}
+
+// Closed vessels charged with a pure liquid and gas traces of 1E-18 kmol, on which NEWTON's
+// procedure stopped (163, 162) and stopped again when it ran from NAPHTALI's equilibrium: the answer
+// is NAPHTALI's equilibrium, as NAPHTALI's procedure gives it when the task asks for it (code 112,
+// the gas's room is below the rounding of the liquid's volume), and the information says whose it
+// is. The mass-action law holds at its partial pressures, with ln K from the task's delta(R)G0.
+TEST(Stage2FullVessel, NewtonAnswersWithNaphtalisEquilibriumWhereItsRestartStops) {
+  for (const char* folder : {"liquid-vessel-66", "liquid-vessel-154"}) {
+    SCOPED_TRACE(folder);
+    TaskFolder f = ReadTaskFolder(folder);
+    ASSERT_EQ(f.task.gMinProcedure, kGMinNewton);
+    const Stage2Result newton = RunStage2(f.task, f.substances);
+    f.task.gMinProcedure = kGMinNaphtali;
+    const Stage2Result naphtali = RunStage2(f.task, f.substances);
+    ASSERT_EQ(naphtali.file.code, stage2::kGasRoomUnresolved) << naphtali.file.message;
+    ASSERT_EQ(newton.file.code, stage2::kGasRoomUnresolved) << newton.file.message;
+    EXPECT_TRUE(InfoSays(newton.file, "iterations of NAPHTALI's procedure"));
+    EXPECT_TRUE(InfoSays(newton.file, "the result is NAPHTALI's equilibrium"));
+    EXPECT_FALSE(InfoSays(newton.file, "(not at equilibrium)"));
+    EXPECT_EQ(newton.file.head.nGlobal, naphtali.file.head.nGlobal);
+    EXPECT_EQ(newton.file.head.p, naphtali.file.head.p);
+    EXPECT_LT(LargestMassActionGap(f.task, newton.file.head), 1e-8);
+  }
+}
+
+// Liquid methanol alone fills a closed vessel at 353.65 K. Where its reactions are unfavourable,
+// the gas they would make in the room they free has a fixed concentration along them, too high for
+// their equilibrium, and both procedures stopped (163, 162). The equilibrium is no reaction, the
+// products at their equilibrium partial pressures in the room the liquid leaves (the rounding of
+// its volume): code 112 by both procedures, the mass-action law at the partial pressures with ln K
+// from the task's delta(R)G0, and (methane and oxygen) the pressure that the constant-U-and-V run
+// reaches on its own way, where the liquid's contraction at its end temperature leaves the room.
+// Where a reaction is favourable, the liquid is used up and the gas fills the vessel (code 0).
+TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtTheirPartialPressures) {
+  struct Row {
+    const char* what;
+    std::vector<std::string> names;
+    std::vector<std::vector<double>> nu;
+    int code;
+    bool noReaction;
+  };
+  const Row rows[] = {
+      {"methanol to carbon monoxide and hydrogen",
+       {"methanol", "carbon monoxide", "hydrogen"},
+       {{-1}, {1}, {2}},
+       stage2::kGasRoomUnresolved,
+       true},
+      {"methanol to methane and oxygen",
+       {"methanol", "methane", "oxygen"},
+       {{-1}, {1}, {0.5}},
+       stage2::kGasRoomUnresolved,
+       true},
+      {"methanol to carbon monoxide and hydrogen, and on to methane and water",
+       {"methanol", "carbon monoxide", "hydrogen", "methane", "water"},
+       {{-1, 0}, {1, -1}, {2, -3}, {0, 1}, {0, 1}},
+       stage2::kOk,
+       false},
+  };
+  constexpr double kT = 353.65;
+  for (const Row& row : rows)
+    for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(testing::Message() << row.what << ", procedure " << procedure);
+      std::vector<SubstanceData> data;
+      for (const std::string& name : row.names) data.push_back(test::DatabaseSample(name));
+      std::vector<int> cpCodes(row.names.size(), kCpIdealGasPolynomial);
+      cpCodes[0] = kCpLiquid;
+      std::vector<double> n0(row.names.size(), 0.0);
+      n0[0] = 1;
+      SolverRun run(data, cpCodes, row.nu, n0, kT, kStandardPressure, kPhaseVapour, kIsothermalIsochoric);
+      ASSERT_EQ(RunIn(run, procedure), row.code) << run.reason;
+      EXPECT_FALSE(MarksAReactionNotAtEquilibrium(run));
+      if (!row.noReaction) {
+        EXPECT_EQ(run.st.Nres_Glob[1], 0);
+        continue;
+      }
+      EXPECT_NE(run.reason.find("given the room of that rounding"), std::string::npos) << run.reason;
+      EXPECT_NEAR(run.st.Nres_Glob[1], 1, 1e-15);
+      const double p = run.st.P_Equ;
+      for (int r = 1; r <= run.st.ActiveReactionCount; ++r) {
+        double lnQ = 0, condensedVolume = 0;
+        for (int i = 1; i <= run.st.KompCount; ++i) {
+          const double nu = run.st.NuActive[Idx(i)][Idx(r)];
+          if (i == 1)
+            condensedVolume += nu * run.st.Stage1Pure5[Idx(i)];
+          else
+            lnQ += nu * std::log(run.st.FugV[Idx(i)] / kStandardPressure);
+        }
+        const double lnK = -(run.st.DeltaRG0[Idx(r)] + condensedVolume * (p - kStandardPressure)) / (kGasConstant * kT);
+        EXPECT_NEAR(lnQ, lnK, 1e-6) << "reaction " << r;
+      }
+      if (row.names[1] != "methane") continue;
+      SolverRun energy(data, cpCodes, row.nu, n0, kT, kStandardPressure, kPhaseVapour, kIsoenergeticIsochoric);
+      ASSERT_PRED1(test::ValuesComplete, RunIn(energy, procedure)) << energy.reason;
+      EXPECT_NEAR(energy.st.T_Calc, kT, 1e-3);
+      EXPECT_NEAR(energy.st.P_Equ, p, 1e-4 * p);
+    }
 }
 
 }  // namespace

@@ -485,13 +485,19 @@ TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
 }
 
 // Mixtures whose cubic (of the mixture, or of a pure substance under the Lewis rule) has its only
-// root below the shoulder, against an independent solution: the mass-action law with the run's own
+// root below the shoulder, and one hot enough for an alpha function to be negative, against an
+// independent solution: the mass-action law with the run's own
 // K (which the first stage computes from the data; the cubic does not enter it) solved for the
 // extent by bisection in 50-digit arithmetic (Python's mpmath), the fugacity coefficients from the
 // textbook forms of Soave-Redlich-Kwong with the critical data of these substances, the cubic's
 // roots by mpmath.polyroots and the stable one (least residual Gibbs function) taken. V = sum n Z
 // RT/p. The program took an iterate between the cubic's extrema for ammonia (V 0.182 m^3),
 // benzene under the Lewis rule and water (CO 2.2 times too low), both procedures.
+// At 1200 K carbon monoxide lies above the temperature where Soave's alpha function turns negative
+// (its root m = 1 + kappa (1 - sqrt(T/Tc)) passes zero at 1054 K; m = -0.10395 at 1200 K): the cross
+// attraction a_ij of the van der Waals rule is the product of the signed roots of a_i and a_j, which
+// the same mpmath solution takes. The textbook sqrt(a_i a_j) would give n(CO) 0.5428179 kmol and
+// V 0.7081291 m^3.
 TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
   struct Case {
     const char* what;
@@ -548,6 +554,17 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        8907.6811945529225,
        {0.0796533665887, 0.0796533665887, 0.920346633411, 0.920346633411},
        2.04497394956,  // pure water's Z 0.0226
+       0},
+      {"water-gas shift at 1200 K, carbon monoxide's alpha function negative",
+       {"carbon monoxide", "water", "carbon dioxide", "hydrogen"},
+       {-1, -1, 1, 1},
+       {1, 1, 0, 0},
+       1200,
+       30000,
+       kMixVanDerWaals,
+       0.73273050957252728,
+       {0.541433283556, 0.541433283556, 0.458566716444, 0.458566716444},
+       0.709347904724,  // Z 1.06643
        0},
   };
   for (const Case& c : cases)
@@ -693,6 +710,146 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
                               {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, 300, phases, type);
     EXPECT_EQ(run.Both(), 10);
     EXPECT_NE(run.File("FROM_DL2.DAT").find("constant volume"), std::string::npos);
+  }
+}
+
+// Each finding of a run is said where it holds, in the closing line the main program shows after the
+// code's text:
+// - a real gas at constant volume whose end lies in its two-phase region (water from 1 kmol of H2
+//   and 0.5 of O2 at 400 K, the start at 1000 kPa: 1 kmol of water in 4.99 m^3 at 400 K, where
+//   water condenses above its vapour pressure of 245.6 kPa) has no pressure at which the gas alone
+//   fills the vessel: the run says that a vapour and a liquid would form, and with vapour and
+//   liquid as the phases the same task has its equilibrium;
+// - a liquid compressed far beyond the incompressible model: liquid methanol at 400 K (679 kg/m^3,
+//   v = 0.0472 m^3/kmol) at 1E6 kPa has v (p - p0)/RT = 0.0472 * (1E6 - 101.3) / (8.31451 * 400) =
+//   14.2; at constant U and V the end (T 422.4 K, p 1.70E6 kPa, 26.3 ... 24) passes the cp data
+//   of methanol's liquid too, and both are said;
+// - an NRTL tau of +-1E30 (alpha 0.3) is named as the tau it is, not as alpha;
+// - a trace of oxygen beside graphite in a vessel at 1600 K: the gas's room is below the rounding of
+//   the graphite's volume (112) and the polynomials pass their 1500 K (110): both are said;
+// - an amount below 1E-300 kmol (a feed of 1E-310 kmol of CO2 that cannot react) is written as 0.
+TEST(Stage2Models, EachFindingIsSaidWhereItHolds) {
+  namespace codes = solverfiles::stage2;
+  auto water = [](int phases) {
+    std::vector<SubstanceData> data;
+    for (const char* name : {"hydrogen", "oxygen", "water"}) data.push_back(test::DatabaseSample(name));
+    return SolverRun(data, {1, 1, 1}, {{-1}, {-0.5}, {1}}, {1, 0.5, 0}, 400, 1000, phases, kIsothermalIsochoric);
+  };
+  auto realGas = [](int model) {
+    return [model](SolverRun& run) {
+      run.st.VapourModel = model;
+      run.st.MixingRule = kMixVanDerWaals;
+    };
+  };
+  auto methanol = [](int type) {
+    std::vector<SubstanceData> data;
+    for (const char* name : {"methanol", "carbon monoxide", "hydrogen"}) data.push_back(test::DatabaseSample(name));
+    return SolverRun(data, {kCpLiquid, 1, 1}, {{1}, {-1}, {-2}}, {1, 1, 2}, 400, 1e6, kPhaseVapour, type);
+  };
+  auto nrtl = [](float tau) {
+    return [tau](SolverRun& run) {
+      run.st.GEModel = kGeNrtl;
+      run.st.GEParUnit = kParDimensionless;
+      for (int i = 1; i <= 4; ++i)
+        for (int j = i + 1; j <= 4; ++j) {
+          run.st.BinaryPar(1, i, j) = 0.6f + 0.1f * static_cast<float>(i);
+          run.st.BinaryPar(3, j, i) = 0.3f;
+        }
+      run.st.BinaryPar(1, 2, 4) = tau;
+    };
+  };
+  auto graphite = [] {
+    return SolverRun({"graphite", "oxygen", "carbon monoxide", "carbon dioxide"}, {3, 1, 1, 1},
+                     {{-1, -1}, {-1, 0}, {0, 2}, {1, -1}}, {1, 1e-18, 0, 0}, 1600, kAtm, kPhaseVapour,
+                     kIsothermalIsochoric);
+  };
+  auto tinyFeed = [] {
+    return SolverRun({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                     {0, 0, 1e-310, 0}, 800, kAtm);
+  };
+  const std::function<void(SolverRun&)> asIs = [](SolverRun&) {};
+  struct Row {
+    const char* what;
+    std::function<SolverRun()> make;
+    std::function<void(SolverRun&)> set;
+    int code;
+    std::vector<std::string> said;  // in the closing line, in this order
+  };
+  const std::vector<Row> rows = {
+      {"SRK in its two-phase region",
+       [&] { return water(kPhaseVapour); },
+       realGas(kGasSoaveRedlichKwong),
+       codes::kNoEquilibrium,
+       {"equilibrium: no pressure at which the mixture fills the volume: at p/kPa = ",
+        "where a vapour and a liquid would form, which the gas phase alone does not take at constant volume (choose "
+        "vapour and liquid as the phases)"}},
+      {"PR in its two-phase region",
+       [&] { return water(kPhaseVapour); },
+       realGas(kGasPengRobinson),
+       codes::kNoEquilibrium,
+       {"a vapour and a liquid would form"}},
+      {"SRK with vapour and liquid",
+       [&] { return water(kPhaseVapourLiquid); },
+       realGas(kGasSoaveRedlichKwong),
+       codes::kStartIsVapour,
+       {}},
+      {"liquid methanol at 1E6 kPa",
+       [&] { return methanol(kIsothermalIsobaric); },
+       asIs,
+       codes::kLiquidCompressed,
+       {"The liquids are taken as incompressible, and at p/kPa = 1.000000E+06 v (p - p0)/RT lies far beyond what that "
+        "model holds (above 10): (1) CH4O 14.2;"}},
+      {"liquid methanol at constant U and V from 1E6 kPa",
+       [&] { return methanol(kIsoenergeticIsochoric); },
+       asIs,
+       codes::kCpBeyondRange,
+       {"Heat-capacity data at the end temperature T/K = 422.4: (1) CH4O: THi = 387 K passed",
+        ". Also: The liquids are taken as incompressible", "(1) CH4O 24;"}},
+      {"NRTL tau of 1E30",
+       [] { return Esterification(350); },
+       nrtl(1e30f),
+       codes::kActivityDataWrong,
+       {"the NRTL tau of substance 2 (C2H4O2) and substance 4 (H2O) takes exp(-alpha tau) beyond the numbers at T/K "
+        "= 350: tau(2,4) = 1E+30, tau(4,2) = 0, alpha = 0.3"}},
+      {"NRTL tau of -1E30",
+       [] { return Esterification(350); },
+       nrtl(-1e30f),
+       codes::kActivityDataWrong,
+       {"the NRTL tau of substance 2 (C2H4O2) and substance 4 (H2O) takes exp(-alpha tau) beyond the numbers at T/K "
+        "= 350: tau(2,4) = -1E+30, tau(4,2) = 0, alpha = 0.3"}},
+      {"a trace beside graphite at 1600 K",
+       graphite,
+       asIs,
+       codes::kGasRoomUnresolved,
+       {"The gas has V/m^3 = ", ": pressure and amounts are uncertain by as much",
+        ". Also: Heat-capacity data at the given temperature T/K = 1600.0: "}},
+      {"a feed of 1E-310 kmol", tinyFeed, asIs, codes::kOk, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    SolverRun run = row.make();
+    row.set(run);
+    ASSERT_EQ(run.Both(), row.code) << run.reason;
+    std::size_t from = 0;
+    for (const std::string& part : row.said) {
+      const std::size_t at = run.reason.find(part, from);
+      ASSERT_NE(at, std::string::npos) << part << "\nin: " << run.reason;
+      from = at + part.size();
+    }
+    if (codes::NamesItsFindings(row.code)) {
+      EXPECT_NE(Solver2Message(row.code, run.st, run.reason).text.find(run.reason), std::string::npos);
+    }
+    // No amount of the file below 1E-300 kmol but 0.
+    if (!codes::HasValues(row.code)) continue;
+    const ProjectState& st = run.st;
+    auto written = [](double n) { return n == 0 || std::fabs(n) >= 1e-300; };
+    for (int i = 1; i <= st.KompCount; ++i) {
+      EXPECT_PRED1(written, st.Nres_Glob[U(i)]) << "substance " << i;
+      EXPECT_PRED1(written, st.Nres_V[U(i)]) << "substance " << i;
+      EXPECT_PRED1(written, st.Nres_L[U(i)]) << "substance " << i;
+    }
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) EXPECT_PRED1(written, st.Xi_Equ[U(r)]) << "reaction " << r;
+    EXPECT_PRED1(written, st.ZetaNaphtali);
   }
 }
 
