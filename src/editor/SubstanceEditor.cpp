@@ -203,8 +203,6 @@ double SubstanceEditor::Value(int b) const {
   return NumericPrefix(WithoutBlanks(Text(b)));
 }
 
-void SubstanceEditor::SetNumber(int b, double value) { SetText(b, BoxNumber(value)); }
-
 void SubstanceEditor::SetText(int b, std::string_view text) {
   texts_.at(Idx(b)) = std::string(text);
   dataChanged_ = true;
