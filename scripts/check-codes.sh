@@ -1,43 +1,134 @@
 #!/usr/bin/env bash
-# Checks that no source file compares a field holding a shared code with a bare number: the codes
-# the main program and the solvers share are compared by their names (exchange/SharedCodes.h),
-# "st.PhaseChoice == kPhaseLiquid", never "st.PhaseChoice == 2"; so are the database core's codes
-# of a record and a database file (dbcore/Records.h).
+# Checks that no source file handles a code by a bare number: the codes the main program and the
+# solvers share are compared by their names (exchange/SharedCodes.h), "st.PhaseChoice ==
+# kPhaseLiquid", never "st.PhaseChoice == 2"; so are the solvers' return codes
+# (exchange/SolverCodes.h) and the database core's codes of a record and a database file
+# (dbcore/Records.h).
 #
 #   scripts/check-codes.sh [source folder]      (default: the project's src)
 #
-# The fields are named below, in the main program's spelling and in the solver files' spelling
-# (their comments in exchange/SharedCodes.h name the main program's). A comparison is one of
-# == != <= >= (any spacing) or < > between blanks, with the field on either side, the number
-# optionally signed; what follows // on a line is a comment and not looked at.
+# A code is read from one of the fields named below, in the main program's spelling and in the
+# solver files' spelling (their comments in exchange/SharedCodes.h name the main program's), or
+# from a local that a file sets to one of them ("const int type = st.ReakTyp;" makes `type` a code
+# in that file). Refused are
+#   - a comparison of a code with a number: one of == != <= >= (any spacing) or < > between
+#     blanks, the code on either side, the number decimal and optionally signed;
+#   - a `case` with a number in a switch on a code.
+# `code` is the name the program gives a code it holds (a solver's return code, the code of a list
+# item or of a table row); only its sign may be asked with a number, code < 0 or code >= 0: a
+# negative return code is no code a solver defines, a negative key code no key that types.
+# String and character literals and what follows // on a line are not looked at.
 set -euo pipefail
 [ $# -gt 0 ] || cd "$(dirname "$0")/.."  # the project's src, unless a folder is given
 folder=${1:-src}
+folder=${folder%/}
 
 fields=(
   # The main program's project state.
   GEModel GEParUnit VapourModel MixingRule PhaseChoice PhaseStateEqu GMinProcedure ReakTyp StateDefinition
-  RefSystem UlichOption
+  RefSystem UlichOption HLV_Method ExergieTabelle
   # The solver files, their readers and the solvers.
   geModel geParUnit parameterUnit gasModel vapourModel mixingRule phaseChoice phaseState reakTyp reactionType
-  stateDefinition gMinProcedure refSystem kSource ulichOption
+  stateDefinition gMinProcedure refSystem kSource ulichOption hlvMethod exergyTable
   # The database core: the kind of a database file and the state of aggregation of a record.
   DbKind dbKind dbKind_ Kind Phase
+  # Any code held under that name, the solvers' return codes among them.
+  code
 )
-field="($(IFS='|'; echo "${fields[*]}"))"
-# A field as it is read: a member or a variable, perhaps indexed or called.
-value="\\b${field}\\b(\\[[^]]*\\]|\\(\\))?"
-number="-?[0-9][0-9.]*"
-compare="([[:space:]]*(==|!=|<=|>=)[[:space:]]*|[[:space:]]+(<|>)[[:space:]]+)"
 
-found=$(find "$folder" -name '*.h' -o -name '*.cpp' | sort | while read -r f; do
-  sed 's#//.*##' "$f" |
-    grep -nE "${value}${compare}${number}|(^|[^A-Za-z_0-9.])${number}${compare}([A-Za-z_][A-Za-z_0-9]*(\\.|->))*${value}" |
-    sed "s#^#$f:#" || true
-done)
+# Files whose numbered codes wait for their names, each with the names to use. A file here is
+# passed over; one that handles no code by a number any more is refused, so that its entry goes
+# with the fix.
+waiting=(
+  "calculator/core/ProjectFile.cpp"  # IsValidWindowCode: the window codes of calculator/core/VantuState.h
+)
+
+# Reads every file once, line by line, and looks at each when it is read whole. POSIX awk: a word
+# boundary is spelled out as a character that cannot be part of a name.
+read -r -d '' program <<'AWK' || true
+function Matches(line, re) { return match(line, re) > 0 }
+# The line with each sign test of `code` replaced by a word.
+function WithoutSignTests(line,    re) {
+  re = "(^|[^A-Za-z_0-9])code" index_ "[ \t]*(<|>=)[ \t]*0" end_
+  while (match(line, re)) line = substr(line, 1, RSTART - 1) " sign " substr(line, RSTART + RLENGTH)
+  re = start_ "0[ \t]*(>|<=)[ \t]*" path_ "code" end_
+  while (match(line, re)) line = substr(line, 1, RSTART - 1) " sign " substr(line, RSTART + RLENGTH)
+  return line
+}
+# The names of the locals the file sets to a code, each after a "|" ("" when none).
+function CodeLocals(n,    i, re, found, name) {
+  re = "(^|[^A-Za-z_0-9])(int|auto|short|long)[ \t]+&?[ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*=([^=;][^;]*)?" \
+       "(^|[^A-Za-z_0-9])(" fields ")" index_ "[ \t]*;"
+  found = ""
+  for (i = 1; i <= n; i++) {
+    if (!match(text[i], re)) continue
+    name = substr(text[i], RSTART, RLENGTH)
+    sub(/^[^A-Za-z_]*(int|auto|short|long)[ \t]+&?[ \t]*/, "", name)
+    sub(/[^A-Za-z_0-9].*$/, "", name)
+    found = found "|" name
+  }
+  return found
+}
+# Prints each line of the file read that compares a code with a number or holds a `case` with a
+# number in a switch on a code, unless the file waits for names; the number of such lines.
+function Look(    i, names, value, compared, switchOn, depth, top, body, opens, line, faults) {
+  names = fields CodeLocals(count)
+  value = "(^|[^A-Za-z_0-9])(" names ")" index_
+  compared = value compare number end_ "|" start_ number compare path_ "(" names ")" index_ end_
+  switchOn = "(^|[^A-Za-z_0-9])switch[ \t]*\\(([^{]*[^A-Za-z_0-9])?(" names ")" index_ end_
+  depth = top = faults = 0
+  for (i = 1; i <= count; i++) {
+    line = text[i]
+    if (Matches(WithoutSignTests(line), compared) || (top > 0 && depth == body[top] && Matches(line, numberedCase))) {
+      if (!(file in waits)) print folder "/" file ":" i ":" raw[i]
+      faults++
+    }
+    opens = Matches(line, switchOn)
+    if (opens) body[++top] = depth + 1
+    depth += gsub(/\{/, "", line) - gsub(/\}/, "", line)
+    while (top > 0 && depth < body[top] && !(opens && depth == body[top] - 1)) top--
+  }
+  return faults
+}
+function LookAtFileRead() {
+  if (file == "") return
+  if (Look() == 0 && file in waits)
+    print folder "/" file ": handles no code by a number: take it out of the files waiting for names"
+}
+BEGIN {
+  index_ = "(\\[[^]]*\\]|\\(\\))?"
+  end_ = "([^A-Za-z_0-9.]|$)"
+  start_ = "(^|[^A-Za-z_0-9.])"
+  path_ = "([A-Za-z_][A-Za-z_0-9]*(\\(\\)|\\[[^]]*\\])?(\\.|->))*"
+  number = "-?[0-9][0-9.]*"
+  compare = "([ \t]*(==|!=|<=|>=)[ \t]*|[ \t]+(<|>)[ \t]+)"
+  numberedCase = "^[ \t]*case[ \t]+-?[0-9]"
+  n = split(waiting, w, " ")
+  for (i = 1; i <= n; i++) waits[w[i]] = 1
+  file = ""
+}
+FNR == 1 {
+  LookAtFileRead()
+  file = substr(FILENAME, length(folder) + 2)
+  count = 0
+}
+{
+  raw[++count] = $0
+  line = $0
+  gsub(/'([^'\\]|\\.)'/, "' '", line)
+  gsub(/"([^"\\]|\\.)*"/, "\"\"", line)
+  sub(/\/\/.*/, "", line)
+  text[count] = line
+}
+END { LookAtFileRead() }
+AWK
+
+found=$(find "$folder" -name '*.h' -o -name '*.cpp' | sort | tr '\n' '\0' |
+  xargs -0 awk -v folder="$folder" -v fields="$(IFS='|'; echo "${fields[*]}")" -v waiting="${waiting[*]}" "$program")
 if [ -n "$found" ]; then
   echo "$found"
-  echo "A shared code is compared with a bare number above: compare it by its name (exchange/SharedCodes.h)."
+  echo "A code is handled by a bare number above: name it (exchange/SharedCodes.h, exchange/SolverCodes.h,"
+  echo "project/Codes.h, dbcore/Records.h) and compare it by its name."
   exit 1
 fi
 echo "Shared codes by name."

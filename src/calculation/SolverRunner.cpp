@@ -56,8 +56,8 @@ std::uintmax_t FreeBytes(const std::string& folder) {
   return ec ? std::numeric_limits<std::uintmax_t>::max() : space.available;
 }
 
-bool IsMappedWarning(int code) { return code >= 62 && code <= 65; }
 constexpr int kWarningOffset = 100;
+bool IsMappedWarning(int code) { return solverfiles::stage2::IsConvergenceWarning(code + kWarningOffset); }
 
 // The first line of a result file as a code; false when it is none.
 bool HeadCode(const std::string& bytes, int& code) {
@@ -222,7 +222,7 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
   // The convergence warnings are told in the short form; read as warnings, their values count.
   if (IsMappedWarning(head)) bytes = WithHeadCode(bytes, head + kWarningOffset);
   run.code = ReadFromDl2Text(st, bytes);
-  if (run.code >= 2 && run.code <= 100)
+  if (!solverfiles::stage2::HasValues(run.code))
     run.reason = SolverReasonLine(bytes);
   else if (solverfiles::stage2::NamesItsFindings(run.code))
     run.reason = solverfiles::FromDl2ClosingLine(bytes);

@@ -47,6 +47,7 @@ std::string WithReason(const std::string& text, const std::string& reason) {
   return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + reason;
 }
 
+namespace stage1 = solverfiles::stage1;
 namespace codes2 = solverfiles::stage2;
 
 // "concerning component(s) 1 3 :" and a line break, naming the substances whose code meets `meets`.
@@ -94,24 +95,25 @@ const std::string kLowHeatCapacity =
 std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
   const auto both = [&](int a) { return [a](int c) { return c == a || c == 3; }; };
   switch (code) {
-    case 1: return "no result obtained" + kCrLf;
-    case 2: return "error when reading the file TO_DAL1.DAT";
-    case 3: return "error when reading the file TRAVDA00.Z06";
-    case 4: return Lines({"No result: In sinh-function parameter C < 0", "Try to use a polynomial for cp"});
-    case 5: return Lines({"No result", "Error in subroutine ULICH"});
-    case 9: return "wrong data frome file to_da1.dat (T, p =0)";
-    case 10: return "file GLS1_CALC.EXE not found in the working directory of QUORVEL ";
-    case 11: return Concerning(codes, n, Positive) + kVirialUnsuited;
-    case 12: return Concerning(codes, n, Positive) + kNegativeCp;
-    case 23:
+    case stage1::kNoResult: return "no result obtained" + kCrLf;
+    case stage1::kTaskUnreadable: return "error when reading the file TO_DAL1.DAT";
+    case stage1::kDatabaseUnreadable: return "error when reading the file TRAVDA00.Z06";
+    case stage1::kSinhNegative:
+      return Lines({"No result: In sinh-function parameter C < 0", "Try to use a polynomial for cp"});
+    case stage1::kUlichOption: return Lines({"No result", "Error in subroutine ULICH"});
+    case stage1::kNoTemperaturePressure: return "wrong data frome file to_da1.dat (T, p =0)";
+    case runcode::kStage1NotStarted: return "file GLS1_CALC.EXE not found in the working directory of QUORVEL ";
+    case stage1::kVirialUnsuited: return Concerning(codes, n, Positive) + kVirialUnsuited;
+    case stage1::kNegativeCp: return Concerning(codes, n, Positive) + kNegativeCp;
+    case stage1::kVirialAndNegativeCp:
       return Concerning(codes, n, both(1)) + kVirialUnsuited + kBlankLine + Concerning(codes, n, both(2)) + kNegativeCp;
-    case 40: return "caloric data unsufficient, cf. Database editor ";
-    case 90:
-    case 91:
+    case stage1::kDataMissing: return "caloric data unsufficient, cf. Database editor ";
+    case stage1::kNoTemperatureFound:
+    case stage1::kNoPressureFound:
       return Lines({"Special case \"Pure Substance Phase\", 1 degree of freedom:",
                     "The aim of the calculation Kx could not be reached;", "No solution existing."});
-    case 99: return "Errror reading FROM_DL1.DAT";
-    case 100: return "no (readable) return file FROM_DL1.DAT";
+    case runcode::kUnreadable: return "Errror reading FROM_DL1.DAT";
+    case runcode::kNoResult: return "no (readable) return file FROM_DL1.DAT";
     default: return UnknownCodeText(kStage1Program, code);
   }
 }
@@ -120,22 +122,23 @@ std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, in
   const std::string q = BelowCriticalVolume(vapourModel);
   const auto either = [](int a) { return [a](int c) { return c == a || c == 5; }; };
   switch (code) {
-    case 101: return kVirialPressure;
-    case 102: {
+    case stage1::kVirialHighPressure: return kVirialPressure;
+    case stage1::kBelowCriticalVolume: {
       std::string text = "Concerns substance(s) no. ";
       for (int i = 1; i <= n && i < static_cast<int>(codes.size()); ++i)
         if (codes[Idx(i)] > 0) text += std::to_string(i) + " ";
       return text + ":" + kCrLf + q;
     }
-    case 103: return Concerning(codes, n, Positive) + kLowHeatCapacity;
-    case 140:
+    case stage1::kCpBelowLimit: return Concerning(codes, n, Positive) + kLowHeatCapacity;
+    case stage1::kReferenceChanged:
       return Lines({"change in the reference system (quantities of formation - conventional quantities)",
                     "(cf. the setting (=> Options)"});
-    case 203: return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + q;
-    case 204: return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + kLowHeatCapacity;
-    case 205:
+    case stage1::kVirialAndBelowCritical: return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + q;
+    case stage1::kVirialAndCpBelowLimit:
+      return kVirialPressure + kBlankLine + Concerning(codes, n, Positive) + kLowHeatCapacity;
+    case stage1::kBelowCriticalAndCp:
       return Concerning(codes, n, either(1)) + q + kBlankLine + Concerning(codes, n, either(4)) + kLowHeatCapacity;
-    case 306:
+    case stage1::kAllThreeWarnings:
       return kVirialPressure + kBlankLine + Concerning(codes, n, either(1)) + q + kBlankLine +
              Concerning(codes, n, either(4)) + kLowHeatCapacity;
     default: return UnknownCodeText(kStage1Program, code);
@@ -177,19 +180,19 @@ std::string PhaseBoundaryText(int code, const ProjectState& st) {
 // The fixed texts of the second stage by code.
 const std::map<int, std::string>& Solver2Texts() {
   static const std::map<int, std::string> texts = {
-      {2, "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
+      {stage2::kTemperaturePressure, "error when opening/reading the file TO_DAL2.DAT (T,p = 0)"},
       {3, "error when reading the file TRAVDA00.Z06"},
-      {4, Lines({"Data for the calculation of activity coefficients are not correct.",
-                 "(WILSON/PORTER or UNIQUAC resp.)"})},
+      {stage2::kActivityDataWrong, Lines({"Data for the calculation of activity coefficients are not correct.",
+                                          "(WILSON/PORTER or UNIQUAC resp.)"})},
       {5, "error in subroutine ERGOUT"},
       {7, "relation p(VL) < p < p(LV) not fulfilled (UP VLEDAT)"},
-      {10, Lines({"calculation of the chemical equilibrium is not possible",
-                  "in the subroutine NEWTON or NAPHTALI resp."})},
+      {stage2::kNoEquilibrium, Lines({"calculation of the chemical equilibrium is not possible",
+                                      "in the subroutine NEWTON or NAPHTALI resp."})},
       {20, "number of T,p-iterations exceeds maximum (mixture)"},
       {21, "number of T,p-iterations exceeds maximum (pure substances)"},
-      {30, "UNIFAC-parameter file not found"},
+      {stage2::kUnifacFileMissing, "UNIFAC-parameter file not found"},
       {31, "error when writing the file UNIFAC.INP"},
-      {40, "caloric data not complete"},
+      {stage2::kModelDataMissing, "caloric data not complete"},
       {72, "criterion for convergence not reached (pure substances)"},
       {73, "criterion for convergence not reached (pure substances)"},
       {74, "criterion for convergence not reached (pure substances)"},
@@ -197,25 +200,26 @@ const std::map<int, std::string>& Solver2Texts() {
       {81, "error when writing the modified file TO_DAL2.MOD "},
       {82, "not all binary sub-systems found in the file WW_PARAM.BIN"},
       {83, "error when reading the parameter-file WW_PARAM.BIN"},
-      {90, "error when opening/reading the file TO_DAL2.DAT"},
-      {92, "error when opening/reading the file TRAVDA00.Z06"},
-      {93, "error when opening/reading the UNIFAC file"},
+      {stage2::kTaskUnreadable, "error when opening/reading the file TO_DAL2.DAT"},
+      {stage2::kDatabaseUnreadable, "error when opening/reading the file TRAVDA00.Z06"},
+      {stage2::kUnifacFileUnreadable, "error when opening/reading the UNIFAC file"},
       {94, "error when opening/reading the interaction-parameter file"},
-      {99, "error when reading FROM_DL2.DAT"},
-      {100, Lines({"error occured (No return-file FROM_DL2.DAT)", "",
-                   "Note: If your computer is much slower now than before",
-                   "deutlich verlangsamt, ist gls2_calc.exe m\xF6glicher-",
-                   "weise abgest\xFCrzt. Entfernen Sie dann mittels des",
-                   "Windows-Taskmanagers diese Anwendung aus dem Speicher.", "",
-                   "vgl. dazu auch \"Tipps und Tricks\" in der HTML-Hilfe"})},
+      {runcode::kUnreadable, "error when reading FROM_DL2.DAT"},
+      {runcode::kNoResult, Lines({"error occured (No return-file FROM_DL2.DAT)", "",
+                                  "Note: If your computer is much slower now than before",
+                                  "deutlich verlangsamt, ist gls2_calc.exe m\xF6glicher-",
+                                  "weise abgest\xFCrzt. Entfernen Sie dann mittels des",
+                                  "Windows-Taskmanagers diese Anwendung aus dem Speicher.", "",
+                                  "vgl. dazu auch \"Tipps und Tricks\" in der HTML-Hilfe"})},
       {codes2::kNegativeCp, kNegativeCp},
       {codes2::kModelDataInvalid,
        Lines({"critical data not valid (T(cr) < 0 or p(cr) <= 0)", "(you can correct the data => Data / Editor ...)"})},
       {codes2::kPracticallyComplete,
        Lines({"An active reaction is practically complete: its equilibrium lies so far to one side",
               "that an amount it needs is below every number the result can hold."})},
-      {102, Lines({"Despite of selected options \"L-phase real\" and/or",
-                   "\"gas phase/k(ij) input\" was calculated using ", "interaction param(ij) = 0"})},
+      {stage2::kInteractionsZero,
+       Lines({"Despite of selected options \"L-phase real\" and/or", "\"gas phase/k(ij) input\" was calculated using ",
+              "interaction param(ij) = 0"})},
       {105, Lines({"Using NAPHTALI's method the calculation of the", "equilibrium composition is possible but not the ",
                    "calculation of the extents of reaction Xi(equ)"})},
       {106, "problems when writing the files proj_nam.ngi, proj_nam.xgi"},
@@ -233,14 +237,16 @@ const std::map<int, std::string>& Solver2Texts() {
        Lines({"A liquid at the end is compressed far beyond the incompressible model it is",
               "taken with: its chemical potential and the equilibrium are uncertain.", "Proposals for a solution:",
               "- a lower pressure | at constant volume more gas and less liquid in the initial mixture"})},
-      {162, kConvergenceMixture},
-      {163, kConvergenceMixture},
-      {164, kConvergenceMixture},
-      {165, kConvergenceMixture},
-      {210, "Problems with calculation of initial values"},
-      {211, "Problems with VLE-calculation using initial values" + kCrLf},
-      {212, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious V phase"})},
-      {213, Lines({"Reference that the initial mixture under these", "conditions exists as homogenious L phase"})},
+      {stage2::kIterationLimit, kConvergenceMixture},
+      {stage2::kNoDescent, kConvergenceMixture},
+      {stage2::kPhaseCycling, kConvergenceMixture},
+      {stage2::kNotConvergedOther, kConvergenceMixture},
+      {stage2::kStartNotComputed, "Problems with calculation of initial values"},
+      {stage2::kStartFlashFailed, "Problems with VLE-calculation using initial values" + kCrLf},
+      {stage2::kStartIsVapour,
+       Lines({"Reference that the initial mixture under these", "conditions exists as homogenious V phase"})},
+      {stage2::kStartIsLiquid,
+       Lines({"Reference that the initial mixture under these", "conditions exists as homogenious L phase"})},
       {codes2::kVapourLiquidLike,
        Lines({"Reference that the equilibrium mixture under these conditions is no vapour:",
               "the equation of state gives it a liquid-like volume (T < Tcr, v < vcr)",
@@ -333,9 +339,9 @@ Outcome Stage1Outcome(const ProjectState& st, int code, const std::vector<int>& 
 }
 
 Solver2Class ClassOfSolver2Code(int code) {
-  if (code == 0) return Solver2Class::Success;
-  if (code < 0 || (code >= 2 && code <= 100)) return Solver2Class::Error;
-  if (code == 1 || (code >= 101 && code <= 200)) return Solver2Class::Warning;
+  if (code == stage2::kOk) return Solver2Class::Success;
+  if (code < 0 || !stage2::HasValues(code)) return Solver2Class::Error;
+  if (code <= stage2::kLastWarning) return Solver2Class::Warning;  // 1, and 101 up to the last warning
   return Solver2Class::Hint;
 }
 

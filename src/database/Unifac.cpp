@@ -118,7 +118,7 @@ bool ModUnifacGammaWith(const UnifacTables& tables, const ProjectState& st, doub
   std::vector<double> g;
   const int code = ModifiedUnifacGammas(tables, molecules, T == 0 ? 300 : T, ZeroBased(x, n), g);
   std::copy(g.begin(), g.end(), gamma.begin() + 1);
-  return code == 0;
+  return code == kModUnifacOk;
 }
 
 bool OrigUnifacGamma(ProjectState& st, const std::vector<std::string>& groups, float T, std::vector<double>& x,

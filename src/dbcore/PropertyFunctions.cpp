@@ -143,16 +143,6 @@ VpResult VapourPressure(const VpSets& sets, int equation, double T) {
   }
 }
 
-bool CpFormOfEquation(int cpEquation, CpForm& form) {
-  switch (cpEquation) {
-    case 1: form = CpForm::IdealGasPolynomial; return true;
-    case 2: form = CpForm::IdealGasSinh; return true;
-    case 3: form = CpForm::Solid; return true;
-    case 4: form = CpForm::Liquid; return true;
-    default: return false;
-  }
-}
-
 float HeatCapacity(const CpRec& cp, CpForm form, double T, float dipprC2Limit) {
   if (T < 0) return kNoValue;
   switch (form) {

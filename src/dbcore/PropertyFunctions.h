@@ -50,8 +50,6 @@ VpResult VapourPressure(const VpSets& sets, int equation, double T);
 
 // The forms of the heat-capacity evaluator; not the CpEquation codes (where solid is 3, liquid 4).
 enum class CpForm { IdealGasPolynomial = 1, IdealGasSinh = 2, Solid = 4, Liquid = 5 };
-// The form that serves a CpEquation code (1..4); false for 0 and unknown codes.
-bool CpFormOfEquation(int cpEquation, CpForm& form);
 
 // cp at T; kNoValue when T < 0 or the arithmetic fails. The polynomial forms: C0 = 0:
 // C1 + C2 T + C3 T^2 + C4/T^2; else C0 + C1 T + C2 T^2 + C3 T^3 + C4 T^4 while |C4| <= bound

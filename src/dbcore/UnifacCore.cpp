@@ -322,9 +322,9 @@ int ModifiedUnifacGammas(const UnifacTables& t, const UnifacMixture& mix, double
 
 void PrepareModifiedUnifac(const UnifacTables& t, const UnifacMixture& mix, double T, ModifiedUnifacAtT& at) {
   at.T = T;
-  at.code = -3;
+  at.code = kModUnifacNoTemperature;
   if (!(T > 0)) return;
-  at.code = -2;
+  at.code = kModUnifacFailed;
   if (!mix.known || mix.hasGroup199) return;
   const std::size_t n = mix.substances, G = mix.Entries();
   const std::vector<int>& mainGroup = mix.mainGroup;
@@ -349,16 +349,16 @@ void PrepareModifiedUnifac(const UnifacTables& t, const UnifacMixture& mix, doub
       for (std::size_t e = 0; e < G; ++e) W[m * n + i] += mix.Count(e, i) * Q[e] * psi[e * G + m];
   at.lnW.resize(W.size());
   for (std::size_t k = 0; k < W.size(); ++k) at.lnW[k] = std::log(W[k]);
-  at.code = 0;
+  at.code = kModUnifacOk;
 }
 
 int ModifiedUnifacLnGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
                            std::vector<double>& lnGamma) {
   const std::size_t n = mix.substances;
   lnGamma.assign(n, 0.0);
-  if (at.code == -3) return -3;
-  if (x.size() < n) return -2;
-  if (at.code != 0) return at.code;
+  if (at.code == kModUnifacNoTemperature) return kModUnifacNoTemperature;
+  if (x.size() < n) return kModUnifacFailed;
+  if (at.code != kModUnifacOk) return at.code;
   const std::size_t G = mix.Entries();
   const std::vector<double>& Q = mix.Q;
   const std::vector<double>&r = mix.r, &q = mix.q, &rho = at.rho, &W = at.W, &lnW = at.lnW;
@@ -386,7 +386,7 @@ int ModifiedUnifacLnGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at
     lnGamma[i] =
         (1 - Vprime + std::log(Vprime)) - 5 * q[i] * (1 - VoverF + std::log(VoverF)) + q[i] * (1 - std::log(F)) - D;
   }
-  return 0;
+  return kModUnifacOk;
 }
 
 int ModifiedUnifacGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, const std::vector<double>& x,
@@ -394,13 +394,13 @@ int ModifiedUnifacGammas(const UnifacMixture& mix, const ModifiedUnifacAtT& at, 
   std::vector<double> lnGamma;
   const int code = ModifiedUnifacLnGammas(mix, at, x, lnGamma);
   gamma.assign(mix.substances, 0.0);
-  if (code != 0) return code;
+  if (code != kModUnifacOk) return code;
   for (std::size_t i = 0; i < mix.substances; ++i) {
     const double g = std::exp(lnGamma[i]);
-    if (!std::isfinite(g)) return -2;
+    if (!std::isfinite(g)) return kModUnifacFailed;
     gamma[i] = g;
   }
-  return 0;
+  return kModUnifacOk;
 }
 
 OrigUnifacStatus OriginalUnifacGammas(const UnifacTables& t, const std::vector<Molecule>& molecules, float T,

@@ -87,10 +87,14 @@ struct UnifacMixture {
   std::vector<double> r, q;    // per substance
 };
 
+// What a calculation by the modified method returns: success; refused or failed (subgroup 199, a
+// subgroup outside the table, a missing main-group pair, a value that is not finite); T not
+// positive.
+enum ModifiedUnifacCode { kModUnifacOk = 0, kModUnifacFailed = -2, kModUnifacNoTemperature = -3 };
+
 // Modified UNIFAC (Dortmund). x and gamma are 0-based, one entry per substance; gamma receives
-// the coefficients. Codes: 0 success, -3 T not positive, -2 refused or failed (subgroup 199, a
-// subgroup outside the table, a missing main-group pair, any value that is not finite). On -2 the
-// substances computed before the failure keep their coefficients, the others are 0.
+// the coefficients. On kModUnifacFailed the substances computed before the failure keep their
+// coefficients, the others are 0.
 int ModifiedUnifacGammas(const UnifacTables& tables, const std::vector<Molecule>& molecules, double T,
                          const std::vector<double>& x, std::vector<double>& gamma);
 int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixture, double T,
@@ -101,7 +105,7 @@ int ModifiedUnifacGammas(const UnifacTables& tables, const UnifacMixture& mixtur
 // composition from it. The codes as above (the second part gives the first part's failure).
 struct ModifiedUnifacAtT {
   double T = 0;
-  int code = -3;
+  int code = kModUnifacNoTemperature;
   std::vector<double> psi, rho, W, lnW;
 };
 void PrepareModifiedUnifac(const UnifacTables& tables, const UnifacMixture& mixture, double T, ModifiedUnifacAtT& at);

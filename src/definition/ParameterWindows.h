@@ -22,7 +22,6 @@ class FrmGEInput : public PairWindow {
   QLabel *text5, *Bz1, *Bez1;
   QGroupBox* fraWILSON_VG;
   std::array<QRadioButton*, 2> opt_VG{};
-  int LastBox() const { return lastBox_; }
 
  protected:
   int PositionOfBox(int box) const override { return box; }

@@ -58,7 +58,6 @@ void ChartView::Flush() const {
 void ChartView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   plot_->setGeometry(rect());
-  emit Resized(event->size());
 }
 
 }  // namespace qv::chart

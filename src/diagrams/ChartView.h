@@ -62,7 +62,6 @@ class ChartView : public QWidget {
   // The pointer moves with a button held, and a button comes up (the zoom band follows them).
   void MouseDragged(QPointF pixel, Qt::MouseButtons buttons);
   void MouseReleased(QPointF pixel, Qt::MouseButton button);
-  void Resized(QSize size);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -118,12 +118,6 @@ Outcome ToggleLogarithmic(ChartModel& chart, AxesDesign& axes, AxisId id) {
   return {};
 }
 
-void Y2FollowsY(ChartModel& chart) {
-  chart.y2.min = chart.y.min;
-  chart.y2.max = chart.y.max;
-  chart.y2.logarithmic = chart.y.logarithmic;
-}
-
 void SetGridKind(ChartModel& chart, AxesDesign& axes, int gitterMuster, int index) {
   axes.GitterArt = std::clamp(index, 0, 3);
   const auto pattern = static_cast<LinePattern>(gitterMuster);

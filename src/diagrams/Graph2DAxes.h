@@ -63,9 +63,6 @@ std::optional<Message> RangeLimitsFault(const chart::ChartModel& chart, const Ra
 // cannot turn logarithmic (the message says so, nothing changes). The spacings turn automatic.
 Outcome ToggleLogarithmic(chart::ChartModel& chart, AxesDesign& axes, chart::AxisId axis);
 
-// Y2 takes the range and the scale type of Y: the point set is drawn against it.
-void Y2FollowsY(chart::ChartModel& chart);
-
 // "Grid": the grid choice (0 to 3) and the pattern of its lines (0 dotted, 1 solid).
 void SetGridKind(chart::ChartModel& chart, AxesDesign& axes, int gitterMuster, int index);
 void SetGridPattern(chart::ChartModel& chart, AxesDesign& axes, int& gitterMuster, int index);

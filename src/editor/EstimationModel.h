@@ -64,7 +64,6 @@ class EstimationModel {
   // The group's label is bold while its count is not 0.
   bool GroupMarked(int group) const;
   const EstimationBoxes& Boxes() const { return boxes_; }
-  const EstimationOffer& Offer() const { return offer_; }
 
  private:
   Outcome CriticalDataFor(const GroupCounts& counts, Dialogs& dlg);

@@ -6,9 +6,9 @@
 #include "common/SinglePrecision.h"
 #include "database/ComponentLoading.h"
 #include "project/Helpers.h"
+#include "project/ProjectReset.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace qv {
 namespace {
@@ -113,11 +113,8 @@ SubstanceEditor SubstanceEditor::Open(const ProjectState& st, int e) {
   SubstanceEditor ed;
   ed.e_ = e;
   ed.noDb_ = st.NoDbProject;
-  try {
-    ed.work_ = SlotData(st, e);
-  } catch (const std::out_of_range&) {
-    ed.work_ = SubstanceData{};  // a slot the project does not hold shows empty boxes
-  }
+  // A slot the project does not hold shows empty boxes.
+  ed.work_ = HoldsSubstance(st, e) ? SlotData(st, e) : SubstanceData{};
   ed.dipprLimit_ = DipprLimitOf(ed.work_.komp);
   ed.vpEquation_ = At(st.VpEquation, e);
   ed.cpEquation_ = At(st.CpEquation, e);
@@ -205,8 +202,6 @@ double SubstanceEditor::Value(int b) const {
   if (stored_.at(k) && texts_[k] == filled_[k]) return *stored_[k];
   return NumericPrefix(WithoutBlanks(Text(b)));
 }
-
-void SubstanceEditor::SetNumber(int b, double value) { SetText(b, BoxNumber(value)); }
 
 void SubstanceEditor::SetText(int b, std::string_view text) {
   texts_.at(Idx(b)) = std::string(text);

@@ -104,7 +104,6 @@ class SubstanceEditor {
   const std::string& LiquidType() const { return typeLiquid_; }
   const OptionGroup3& IdealGasOptions() const { return optCpv_; }
   const OptionGroup2& CondensedOptions() const { return optCpLS_; }
-  int CpDiagramChoice() const { return cpDiagramChoice_; }
   float AugustTLo() const { return work_.august.TLo; }
   float AugustTHi() const { return work_.august.THi; }
   int VpEquation() const { return vpEquation_; }
@@ -139,7 +138,6 @@ class SubstanceEditor {
   void ShowMarks();
   void FillWithDatabase(const ProjectState& st);
   void FillWithoutDatabase(const ProjectState& st);
-  void SetNumber(int b, double value);
   void FillNumber(int b, double value);
   void ShowFilled(int b, const char* mark);
   std::string EntryProblem(int b) const;

@@ -108,6 +108,23 @@ constexpr bool EndsAsPure(int stateDefinition) {
 // solver files.
 enum ReferenceSystemCode { kRefNone = 0, kRefFormation = 1, kRefConventionalEntropy = 2 };
 
+// How the enthalpy of vaporisation is taken (HLV_Method): the database's function of T; from the
+// vapour-pressure equation by Clausius and Clapeyron; by Chen's rule; by Pitzer's correlation in
+// the form of Carruth and Kobayashi. kHvapUnset: none chosen yet.
+enum VaporisationMethodCode {
+  kHvapUnset = 0,
+  kHvapDatabase = 1,
+  kHvapFromVapourPressure = 2,
+  kHvapChen = 3,
+  kHvapKobayashi = 4
+};
+
+// The table of element exergies an exergy analysis takes (ExergieTabelle): each substance record
+// holds its chemical exergy by table 1, 2 and 3 (Ex0Chem, DbWert1, DbWert2). kExergyTableUnset:
+// none chosen, as when no table serves every substance.
+enum ExergyTableCode { kExergyTableUnset = 0, kExergyTable1 = 1, kExergyTable2 = 2, kExergyTable3 = 3 };
+constexpr int kExergyTables = 3;
+
 // The gas constant, kJ/(kmol K), and the standard state: T in K, p in kPa.
 constexpr double kGasConstant = 8.31451;
 constexpr double kStandardTemperature = 298.15;

@@ -4,6 +4,9 @@
 // 100 warnings; the results are complete for 0 and the warnings.
 namespace qv::solverfiles {
 
+// The last error code of both stages; the codes above it are warnings (and the second stage's hints).
+constexpr int kLastError = 100;
+
 namespace stage1 {
 constexpr int kOk = 0;
 constexpr int kNoResult = 1;               // no result (an unexpected failure)
@@ -31,7 +34,7 @@ constexpr int kAllThreeWarnings = 306;
 constexpr int kReferenceChanged = 140;  // conventional entropies missing, formation used
 
 // Results (with a warning) are written for these codes.
-constexpr bool HasValues(int code) { return code == kOk || code > 100; }
+constexpr bool HasValues(int code) { return code == kOk || code > kLastError; }
 }  // namespace stage1
 
 namespace stage2 {
@@ -77,6 +80,12 @@ constexpr int kLiquidCompressed = 113;
 constexpr int kIterationLimit = 162;  // not converged: iteration limit
 constexpr int kNoDescent = 163;       // not converged: no further descent
 constexpr int kPhaseCycling = 164;    // not converged: phases kept appearing and vanishing
+// Not converged either: this solver does not write the code; a result file that holds it is read
+// as the three above.
+constexpr int kNotConvergedOther = 165;
+constexpr bool IsConvergenceWarning(int code) { return code >= kIterationLimit && code <= kNotConvergedOther; }
+// The last warning code; the codes above it are hints.
+constexpr int kLastWarning = 200;
 // Hints on the initial mixture of a vapour-liquid calculation at the conditions of the reaction.
 constexpr int kStartNotComputed = 210;  // its state could not be computed
 constexpr int kStartFlashFailed = 211;  // its phase split did not converge
@@ -87,7 +96,7 @@ constexpr int kStartIsLiquid = 213;     // it is a homogeneous liquid
 constexpr int kVapourLiquidLike = 214;
 
 // The whole numeric head of FROM_DL2.DAT is written for every code but the errors 2 to 100.
-constexpr bool HasValues(int code) { return code < 2 || code > 100; }
+constexpr bool HasValues(int code) { return code < kTemperaturePressure || code > kLastError; }
 // The codes whose message (the line after an error code, the closing line of a result) names
 // what the solver found: the substances, the temperature and the limits. The main program shows
 // it with the code's text.

@@ -46,7 +46,7 @@ ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
                   in.Int(t.gasModel, kVapourModelUnset, kLastGasModel, "gas model") &&
                   in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
                   in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
-                  in.Int(t.hlvMethod, 1, 4, "enthalpy of vaporisation method") &&
+                  in.Int(t.hlvMethod, kHvapDatabase, kHvapKobayashi, "enthalpy of vaporisation method") &&
                   in.Reals(t.molarVolume, t.substances, "molar volume") &&
                   in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
                   in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&

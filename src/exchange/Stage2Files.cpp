@@ -42,7 +42,8 @@ bool ParseSubstances(FieldReader& in, ToDal2& t) {
         in.Int(t.stateDefinition, kPureToPure, kMixtureToPure, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
-        in.Int(t.hlvMethod, 0, 4, "enthalpy of vaporisation method") && in.Reals(t.molarVolume, N, "molar volume")))
+        in.Int(t.hlvMethod, kHvapUnset, kHvapKobayashi, "enthalpy of vaporisation method") &&
+        in.Reals(t.molarVolume, N, "molar volume")))
     return false;
   if (t.geModel == kGeUniquac) {
     t.uniquacR.assign(Idx(N), 0.0);
@@ -64,7 +65,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
   double T2 = 0, p2 = 0;
   int unused = 0;
   t.n0.assign(Idx(N), 0.0);
-  if (!(in.Int(t.exergyTable, 0, 3, "element exergy table") &&
+  if (!(in.Int(t.exergyTable, kExergyTableUnset, kExergyTable3, "element exergy table") &&
         in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
         in.Matrix(t.nu, t.reactions, N, "stoichiometric coefficient") &&
         in.Int(t.kSource, 0, 2, "source of the equilibrium constants") &&

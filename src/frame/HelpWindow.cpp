@@ -137,13 +137,10 @@ HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)
 }
 
 void HelpWindow::ShowTopic(int topic) {
-  topic_ = topic;
   const QString html = HelpPageHtml(folder_, topic);
   browser_->ShowPage(html);
   const QString title = TitleOf(html);
   setWindowTitle("QUORVEL Help - " + (title.isEmpty() ? QString::number(topic) : title));
 }
-
-QString HelpWindow::PageTitle() const { return windowTitle(); }
 
 }  // namespace qv

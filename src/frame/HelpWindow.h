@@ -14,13 +14,10 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(std::string helpFolder, QWidget* parent = nullptr);
   void ShowTopic(int topic);
-  int Topic() const { return topic_; }
-  QString PageTitle() const;
 
  private:
   std::string folder_;
   HelpBrowser* browser_;
-  int topic_ = 0;
 };
 
 // The page of a topic: its file's text, or a short note when the topic has no page.

@@ -2,19 +2,19 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/NumberText.h"
+#include "exchange/SolverCodes.h"
 
 #include <vector>
 
 namespace qv {
 namespace {
 
-using solverfiles::stage2::kPracticallyComplete;
+namespace stage2 = solverfiles::stage2;
+using stage2::kPracticallyComplete;
 constexpr int kNoResultFile = runcode::kNoResult;
 constexpr int kUnreadableResult = runcode::kUnreadable;
 constexpr double kKPracticallyRight = 1000;  // above: the reaction runs to the right
 constexpr double kKPracticallyLeft = 0.001;  // below: it stays on the left
-
-bool IsConvergenceWarning(int code) { return code >= 162 && code <= 165; }
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string s;
@@ -24,21 +24,21 @@ std::string Join(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool IsStage2Error(int code) { return code < 0 || (code >= 2 && code <= kNoResultFile); }
+bool IsStage2Error(int code) { return code < 0 || (code >= stage2::kTemperaturePressure && code <= kNoResultFile); }
 
 ResultLayout LayoutForCode(int code) {
   if (code == kUnreadableResult || code == kNoResultFile) return ResultLayout::Closed;
   if (code == kPracticallyComplete) return ResultLayout::Guidance;
-  if (code < 0 || (code >= 1 && code <= 98)) return ResultLayout::Shortened;
+  if (code < 0 || (code >= stage2::kNoComposition && code <= solverfiles::kLastError)) return ResultLayout::Shortened;
   return ResultLayout::Full;
 }
 
 bool ShowsXiColumn(int code, bool manualK) {
-  return !manualK && !IsStage2Error(code) && code != 1 && !IsConvergenceWarning(code);
+  return !manualK && !IsStage2Error(code) && code != stage2::kNoComposition && !stage2::IsConvergenceWarning(code);
 }
 
 Outcome Stage2Outcome(int code, const Message& returned, bool solver2Failed) {
-  if (code == 0 || code == kPracticallyComplete) return {};
+  if (code == stage2::kOk || code == kPracticallyComplete) return {};
   Message m = returned;
   if (code < 0) {
     m.icon = MsgIcon::Critical;

@@ -25,12 +25,12 @@ std::string Formula(const ProjectState& st, int i) {
 
 namespace {
 
-const char* VaporisationMethodName(int method) {
-  switch (method) {
-    case 1: return "  database function delta(LV)h = Fu(T)";
-    case 2: return "  from actual vapour-pressure equation";
-    case 3: return "  Chen's correlation";
-    case 4: return "  Kobayashi's correlation";
+const char* VaporisationMethodName(int hlvMethod) {
+  switch (hlvMethod) {
+    case kHvapDatabase: return "  database function delta(LV)h = Fu(T)";
+    case kHvapFromVapourPressure: return "  from actual vapour-pressure equation";
+    case kHvapChen: return "  Chen's correlation";
+    case kHvapKobayashi: return "  Kobayashi's correlation";
     default: return "";
   }
 }

@@ -47,7 +47,7 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   SetStartModelCodes(st);
   st.ReakTyp = kIsothermalIsobaric;
-  st.ExergieTabelle = 1;
+  st.ExergieTabelle = kExergyTable1;
   st.AnyPureS = st.AnyPureL = false;
   st.DbLoaded = false;
   st.RecordCount = 0;

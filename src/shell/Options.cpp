@@ -10,7 +10,6 @@ namespace qv {
 namespace {
 
 constexpr const char* kNotPossible = "Execution not possible";
-constexpr int kExergyTables = 3;
 
 // The number a box shows: the general form with a leading blank for a value that is not negative.
 std::string BoxText(double x) { return StrNumber(x); }
@@ -27,8 +26,8 @@ bool Positive(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
 
-std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
-  std::array<bool, 3> usable{true, true, true};
+std::array<bool, kExergyTables> UsableExergyTables(const ProjectState& st) {
+  std::array<bool, kExergyTables> usable{true, true, true};
   for (int i = 1; i <= st.KompCount && i < static_cast<int>(st.Komp.size()); ++i) {
     const KompRec& k = st.Komp[Idx(i)];
     if (k.Ex0Chem == 0) usable[0] = false;
@@ -38,12 +37,12 @@ std::array<bool, 3> UsableExergyTables(const ProjectState& st) {
   return usable;
 }
 
-int ExergyTableButton(int stored, const std::array<bool, 3>& usable) {
+int ExergyTableButton(int exergyTable, const std::array<bool, kExergyTables>& usable) {
   if (!usable[0] && !usable[1] && !usable[2]) return -1;
-  if (stored < 0 || stored > 3) return -1;
-  const int chosen = stored <= 1 ? 0 : stored - 1;
+  if (exergyTable < kExergyTableUnset || exergyTable > kExergyTable3) return -1;
+  const int chosen = exergyTable == kExergyTableUnset ? 0 : exergyTable - kExergyTable1;
   if (usable[Idx(chosen)]) return chosen;
-  static constexpr int kFallback[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+  static constexpr int kFallback[kExergyTables][2] = {{1, 2}, {0, 2}, {0, 1}};
   for (int candidate : kFallback[chosen])
     if (usable[Idx(candidate)]) return candidate;
   return -1;
@@ -59,7 +58,7 @@ OptionsView BuildOptionsView(const ProjectState& st) {
   v.stoechTestOff = st.StoechTestAus;
   v.procedureEnabled = st.PhaseChoice != kPhaseVapourLiquid;
   v.gMinButton = st.GMinProcedure == kGMinNewton || st.GMinProcedure == kGMinNaphtali ? st.GMinProcedure : 0;
-  v.hlvButton = st.HLV_Method >= 1 && st.HLV_Method <= 4 ? st.HLV_Method - 1 : -1;
+  v.hlvButton = st.HLV_Method >= kHvapDatabase && st.HLV_Method <= kHvapKobayashi ? st.HLV_Method - kHvapDatabase : -1;
   // The reference buttons in the order of the codes: formation quantities, conventional entropies.
   v.refButton =
       st.RefSystem == kRefFormation || st.RefSystem == kRefConventionalEntropy ? st.RefSystem - kRefFormation : -1;
@@ -94,14 +93,16 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1))
     st.RefSystem = e.refButton + kRefFormation;
   if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
-    st.ExergieTabelle = e.exergyButton + 1;
+    st.ExergieTabelle = e.exergyButton + kExergyTable1;
   const double tu = Typed(e.tu, shown.tu, st.Tu);
   if (!Positive(tu)) return refuse("not acceptable for surrounding temperature");
   st.Tu = tu;
   const double pu = Typed(e.pu, shown.pu, st.pu);
   if (!Positive(pu)) return refuse("not acceptable for surrounding pressure");
   st.pu = pu;
-  if (e.hlvButton != shown.hlvButton && e.hlvButton >= 0 && e.hlvButton <= 3) st.HLV_Method = e.hlvButton + 1;
+  const int hlvMethod = e.hlvButton + kHvapDatabase;
+  if (e.hlvButton != shown.hlvButton && hlvMethod >= kHvapDatabase && hlvMethod <= kHvapKobayashi)
+    st.HLV_Method = hlvMethod;
   const double xiBegin = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
   const double xiEnd = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
   if (!std::isfinite(xiBegin) || !std::isfinite(xiEnd) || !(xiEnd > xiBegin)) {

@@ -11,12 +11,12 @@ namespace qv {
 
 // Table k (0..2) of the element exergies is usable when every substance has a non-zero chemical
 // standard exergy for it (Ex0Chem, DbWert1, DbWert2).
-std::array<bool, 3> UsableExergyTables(const ProjectState& st);
+std::array<bool, kExergyTables> UsableExergyTables(const ProjectState& st);
 
-// The table button (0..2) the options window selects for the stored ExergieTabelle; -1 selects
-// none (no table usable, or a stored value outside 0..3). An unusable choice falls back to the
-// first usable table of a fixed order.
-int ExergyTableButton(int stored, const std::array<bool, 3>& usable);
+// The table button (0..2) the options window selects for the stored ExergieTabelle, none chosen
+// counting as table 1; -1 selects none (no table usable, or a stored value that is no table's
+// code). An unusable choice falls back to the first usable table of a fixed order.
+int ExergyTableButton(int exergyTable, const std::array<bool, kExergyTables>& usable);
 
 // The points per curve the window offers.
 constexpr int kMinPointsPerCurve = 50, kMaxPointsPerCurve = 250;
@@ -34,7 +34,7 @@ struct OptionsView {
   int xiButton = 0;                    // 0 Xi(min) ... Xi(max), 1 the user's range
   std::string tu, pu, xiBegin, xiEnd;  // the texts of the boxes
   int np = 120;
-  std::array<bool, 3> exergyEnabled{};
+  std::array<bool, kExergyTables> exergyEnabled{};
   int exergyButton = -1;  // 0..2, -1 none
   std::string exergyWarning;
 };

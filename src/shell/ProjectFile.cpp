@@ -350,8 +350,7 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
     if (comment && outcome == LoadOutcome::Loaded) *comment = data.comment;
     return outcome;
   }
-  // An empty project is refused as the loader always did, but no longer without a word: a user
-  // who loads it must learn why nothing happened.
+  // An empty project is refused with a word: a user who loads it must learn why nothing happened.
   if (error.noSubstances)
     error = {{"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
               MsgIcon::Exclamation},

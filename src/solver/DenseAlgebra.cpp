@@ -5,12 +5,6 @@
 
 namespace qv::thermo {
 
-Mat Mat::Identity(int n) {
-  Mat m(n, n);
-  for (int i = 0; i < n; ++i) m(i, i) = 1;
-  return m;
-}
-
 double Dot(const Vec& a, const Vec& b) {
   double s = 0;
   for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];

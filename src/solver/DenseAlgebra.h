@@ -21,7 +21,6 @@ class Mat {
   // Row i as contiguous storage, for loops along a row.
   double* Row(int i) { return a_.data() + Idx(i * cols_); }
   const double* Row(int i) const { return a_.data() + Idx(i * cols_); }
-  static Mat Identity(int n);
 
  private:
   int rows_ = 0, cols_ = 0;

@@ -4,25 +4,24 @@ namespace qv::thermo {
 
 namespace {
 
-constexpr int kTables = 3;
 constexpr double kPercent = 100;
 
-float ExergyByTable(const KompRec& k, int table) {
-  switch (table) {
-    case 1: return k.Ex0Chem;
-    case 2: return k.DbWert1;
-    case 3: return k.DbWert2;
+float ExergyByTable(const KompRec& k, int exergyTable) {
+  switch (exergyTable) {
+    case kExergyTable1: return k.Ex0Chem;
+    case kExergyTable2: return k.DbWert1;
+    case kExergyTable3: return k.DbWert2;
     default: return 0;
   }
 }
 
 }  // namespace
 
-std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int table) {
+std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int exergyTable) {
   std::vector<std::optional<double>> exergies;
   for (const SubstanceData& s : substances) {
     // 0 is the record's "not known"; a known zero is stored as a tiny value and counts as 0.
-    const float stored = table >= 1 && table <= kTables ? ExergyByTable(s.komp, table) : 0.0f;
+    const float stored = ExergyByTable(s.komp, exergyTable);
     if (stored == 0)
       exergies.emplace_back(std::nullopt);
     else

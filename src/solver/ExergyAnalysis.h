@@ -10,6 +10,7 @@
 // the surroundings at 298.15 K and 101.325 kPa, E(end) - E(start) = delta U + pu delta V - Tu
 // delta S for every balanced reaction, the chemical terms cancelling with the formation functions.
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/SharedCodes.h"
 
 #include <optional>
 #include <string>
@@ -17,9 +18,10 @@
 
 namespace qv::thermo {
 
-// The standard chemical exergy of every substance by element table 1, 2 or 3, kJ/kmol; none for a
-// substance whose elements are missing from the table (or for a table that is not 1 to 3).
-std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int table);
+// The standard chemical exergy of every substance by element table 1, 2 or 3 (ExergyTableCode),
+// kJ/kmol; none for a substance whose elements are missing from the table (or for a code that
+// names no table).
+std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int exergyTable);
 
 // What the dead state of each substance contributes per kmol: h - Tu s at Tu and pu, kJ/kmol.
 struct DeadState {

@@ -750,7 +750,7 @@ class UnifacModel final : public PhaseModel {
   bool LnCoefficients(double T, double, const Vec& x, Vec& lnc) const override {
     const int n = Size();
     if (modified_) {
-      if (ModifiedUnifacLnGammas(mixture_, AtT(T), x, lnc) != 0) return false;
+      if (ModifiedUnifacLnGammas(mixture_, AtT(T), x, lnc) != kModUnifacOk) return false;
       // A coefficient beyond the double range is no value.
       for (double v : lnc) {
         const double coefficient = std::exp(v);

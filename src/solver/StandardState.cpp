@@ -131,16 +131,16 @@ double VapourPressureAt(const SubstanceData& d, int code, double T, int* deviati
 }
 
 // Enthalpy of vaporisation at T by the chosen method; false when it cannot be computed.
-bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int method, double T, double psat, double& hvap) {
+bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int hlvMethod, double T, double psat, double& hvap) {
   const KompRec& k = in.data.komp;
-  switch (method) {
-    case 1: {
+  switch (hlvMethod) {
+    case kHvapDatabase: {
       const float v = EnthalpyOfVaporisation(in.data.hvap, T);
       if (v == kNoValue) return false;
       hvap = v;
       return true;
     }
-    case 3: {  // Chen's rule at the normal boiling point, carried to T by Watson's rule
+    case kHvapChen: {  // Chen's rule at the normal boiling point, carried to T by Watson's rule
       if (!(k.Tc > 0 && k.pc > 0 && k.Tb > 0 && k.Tb < k.Tc)) return false;
       const double tbr = k.Tb / k.Tc;
       const double atTb =
@@ -148,7 +148,7 @@ bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int method, double T, do
       hvap = T >= k.Tc ? 0 : atTb * std::pow((1 - T / k.Tc) / (1 - tbr), 0.38);
       return std::isfinite(hvap);
     }
-    case 4: {  // Pitzer's correlation in the analytical form of Carruth and Kobayashi
+    case kHvapKobayashi: {  // Pitzer's correlation in the analytical form of Carruth and Kobayashi
       if (!(k.Tc > 0)) return false;
       const double t = 1 - T / k.Tc;
       hvap = t <= 0 ? 0 : kGasConstant * k.Tc * (7.08 * std::pow(t, 0.354) + 10.95 * k.Omega * std::pow(t, 0.456));

@@ -29,8 +29,8 @@ Role RoleOf(int cpEquation, int phaseChoice);
 struct StandardOptions {
   int refSystem = kRefFormation;  // or kRefConventionalEntropy
   UlichOption ulich = UlichOption::Exact;
-  double constantCpTemperature = 0;  // K, for UlichOption::AtGiven
-  int hlvMethod = 2;                 // enthalpy of vaporisation: 1 database, 2 vapour pressure, 3 Chen, 4 Kobayashi
+  double constantCpTemperature = 0;         // K, for UlichOption::AtGiven
+  int hlvMethod = kHvapFromVapourPressure;  // how the enthalpy of vaporisation is taken
   // Whether a heat-capacity polynomial is searched for negative values on the way from 298.15 K
   // (the first stage warns of them; the searches of the second stage need only the values).
   bool checkNegativeCp = true;

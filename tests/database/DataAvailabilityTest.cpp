@@ -196,7 +196,7 @@ TEST(DataAvailability, TheWilsonVolumeChoiceAndTheVapourModelStayTheUsers) {
 }
 
 // One rule for every set, the same the editor applies while typing and at Apply: its first
-// constant and both limits above 1E-6 (a product of the limits above 0 took two negative ones).
+// constant and both limits above 1E-6 (two negative limits, whose product is positive, fail).
 TEST(DataAvailability, AVapourPressureSetNeedsItsConstantAndBothLimits) {
   struct Case {
     float a;

@@ -79,9 +79,9 @@ TEST(ResultRanges, ConstantColumns) {
 }
 
 TEST(ResultRanges, UsableRangesFromAnyData) {
-  // Faults of the former algorithm: with a largest extent <= 0 the end of the curve fell outside
-  // the x range; with fewer than 6 rows no value counted and the y range was reversed; with no
-  // row at all both were.
+  // Data at the edges of the rules: with a largest extent <= 0 the end of the curve must still lie
+  // inside the x range; with fewer than 6 rows every value counts and no y range is reversed; with
+  // no row at all both hold.
   struct Case {
     const char* what;
     DiagramData data;

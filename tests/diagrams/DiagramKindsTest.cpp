@@ -90,8 +90,8 @@ TEST(DiagramChoice, ListsByReactionTypeAndPhase) {
 
 TEST(QuantityMenu, KindsAndCaptions) {
   // The heat-capacity item by reaction type: the isobaric ones draw Cp, the isochoric ones Cv.
-  // Type 7 shows "Heat capacity Cv" and now draws Cv, as its caption says (it drew the function
-  // of reaction before).
+  // Type 7 shows "Heat capacity Cv" and draws Cv, as its caption says, not the function of
+  // reaction.
   struct Case {
     int reakTyp;
     const char* caption;

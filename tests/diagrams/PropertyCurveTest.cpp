@@ -72,7 +72,7 @@ TEST(PropertyCurve, CutOffAboveTheUpperLimit) {
 
 TEST(PropertyCurve, LimitsFarOutsideAndEqualXLimits) {
   // Limits far outside the x range: each piece is stepped only inside it, never more than 160
-  // points (the former fixed array overflowed), and the pieces keep to the x range.
+  // points however far its limits lie, and the pieces keep to the x range.
   PropertySubstance s = CpSubstance();
   s.editCpIgPoly.TLo = 0;
   s.editCpIgPoly.THi = 30000;

@@ -64,6 +64,21 @@ TEST(SubstanceEditor, FillingShowsTheSubstanceAndChangesNothing) {
   for (int b = 0; b < kEditorBoxes; ++b) EXPECT_FALSE(slot.BoxEnabled(b)) << b;
 }
 
+// A slot the project does not hold (as an index left from a larger project could name) opens with
+// the boxes of an empty record and changes nothing.
+TEST(SubstanceEditor, ASlotTheProjectDoesNotHoldOpensEmpty) {
+  EditorProject t;
+  const ProjectSnapshot before(t.st);
+  for (const int e : {-1, static_cast<int>(t.st.Komp.size()), kMatrixSize + 1}) {
+    SCOPED_TRACE(e);
+    const SubstanceEditor ed = t.Open(e);
+    EXPECT_EQ(ed.Text(box::Name), "");
+    EXPECT_EQ(ed.Text(box::Tc), "<>");
+    EXPECT_EQ(ed.Working().komp.Tc, 0);
+  }
+  EXPECT_TRUE(ProjectSnapshot(t.st) == before);
+}
+
 TEST(SubstanceEditor, DipprLimitOfHelium) {
   EditorProject t;
   t.st.Komp.at(2).CASNr = "7440-59-7";

@@ -26,7 +26,7 @@ expect() {
   # A refused tree names only the files at fault.
   if [ "$status" != 0 ]; then
     local named
-    named=$(grep -oE '^src/[^ :]+' <<<"$out" | sort -u | tr '\n' ' ')
+    named=$( (grep -oE '^src/[^ :]+' <<<"$out" || true) | sort -u | tr '\n' ' ')
     local wanted
     wanted=$(for text in "$@"; do grep -oE '^src/[^ :]+' <<<"$text" || true; done | sort -u | tr '\n' ' ')
     [ "$named" = "$wanted" ] || problem="${problem:+$problem; }names \"$named\", expected \"$wanted\""
@@ -57,6 +57,16 @@ expect bare-code check-codes.sh 1 \
   "src/dbcore/Channel.cpp:7:bool Z07(const Channel& channel) { return channel.Kind() == 7; }" \
   "src/dbcore/Channel.cpp:8:bool Liquid(const KompRec& k) { return k.Phase == 3 || 4 == k.Phase; }" \
   "src/dbcore/Channel.cpp:9:bool Open(const Channel* c) { return c->dbKind_ != 0; }"
+expect case-number check-layers.sh 0
+expect case-number check-codes.sh 1 'src/solver/Models.cpp:9:    case 4: return "Soave-Redlich-Kwong";'
+expect code-local check-layers.sh 0
+expect code-local check-codes.sh 1 "src/calculation/Start.cpp:5:  return phases >= kPhaseVapourLiquid || 3 == phases;"
+expect return-code check-layers.sh 0
+expect return-code check-codes.sh 1 \
+  "src/results/Codes.cpp:6:bool Converged(int code) { return code < 162 || code > 165; }" \
+  "src/results/Codes.cpp:7:bool Composition(const Run& run) { return run.code != 1; }" \
+  "src/results/Codes.cpp:8:bool NoneOrError(int code) { return code <= 0; }" \
+  "src/results/Codes.cpp:11:    case 101: return \"warning\";"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures of the source checks' own cases failed."

@@ -130,7 +130,8 @@ TEST(ProjectReset, ResetWithEmptyProjectStillSetsScalars) {
 }
 
 // "New project" starts from a clean state: nothing of the previous project reaches the new one,
-// whatever its counts said (the window that asks for them used to see N = 0 and clear nothing).
+// whatever its counts said (the clearing goes by the whole arrays, not by counts that may
+// already be 0).
 TEST(ProjectReset, ANewProjectStartsClean) {
   ProjectState st;
   test::TestUi ui;

@@ -518,7 +518,7 @@ TEST_F(ProjectFileFixture, TheProgramsOwnNamesNeverGoThroughALink) {
   EXPECT_EQ(LoadProject(env, st.LastSessionFile, allFound, false), LoadOutcome::Loaded);
 }
 
-// A file without substances is refused as before, but now with a message.
+// A file without substances is refused, with a message that says why nothing was loaded.
 TEST_F(ProjectFileFixture, AnEmptyProjectFileIsRefusedWithAMessage) {
   MakeNoDbProject();
   auto lines = Lines();

@@ -48,8 +48,8 @@ int ExpectHonest(const EquilibriumProblem& p) {
   return reached;
 }
 
-// The vessels on which a procedure once called such a state converged: liquid styrene that stopped
-// at a tenth of its conversion to hydrogen and graphite, and its like.
+// Vessels where a state short of the equilibrium is easily taken for converged: liquid styrene
+// stopped at a tenth of its conversion to hydrogen and graphite, and its like.
 TEST(FullVessel, ConvergedOnlyWhereEveryReactionStands) {
   const std::vector<test::PinnedSystem> systems = test::PinnedGroup("full-vessel");
   ASSERT_FALSE(systems.empty());

@@ -87,13 +87,14 @@ TEST(ByExtents, ReachesTheOtherProcedureOnTheShapesExtentsCanMiss) {
   EXPECT_GT(SolveByExtents(solid).equilibrium.n[1], 0.1);
 }
 
-// Systems on which random search found the potentials procedure wrong (the rows as found): with
-// constant volume, a trace of gas and pure phases that convert into one another it took the pure
-// phase of the higher G; with constant volume it stopped short of a pure phase's equilibrium with
-// the gas; a used-up gas that can only return with an absent pure phase forming beside it stayed
-// away; a pure phase bound to a trace of the gas by a law of value zero was reported as zero; a
-// pure phase that the laws took to zero exactly stayed present at zero, and the liquid that needs it
-// as its partner in a law of value zero was taken for unstable (G/RT -0.70 where -8.45 is reached).
+// Systems, found by random search, that lead the potentials procedure astray (the rows as found):
+// with constant volume, a trace of gas and pure phases that convert into one another, where the
+// pure phase of the higher G can be taken; with constant volume, a stop short of a pure phase's
+// equilibrium with the gas; a used-up gas that can only return with an absent pure phase forming
+// beside it; a pure phase bound to a trace of the gas by a law of value zero, which must not be
+// reported as zero; a pure phase that the laws take to zero exactly, which must not stay present at
+// zero, and the liquid that needs it as its partner in a law of value zero, which is stable (G/RT
+// reaches -8.45, not -0.70).
 TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
   struct Case {
     const char* what;
@@ -157,9 +158,9 @@ TEST(ByExtents, AgreesWhereThePotentialsProcedureWentWrong) {
   }
 }
 
-// A trace of 1E-12 of the feed that once held every step of the potentials procedure back: two pure
+// A trace of 1E-12 of the feed that can hold every step of the potentials procedure back: two pure
 // phases converting into one another in a law of traces at constant volume, and a trace law that
-// only the liquid carries (it cannot be used up). Both now converge, to the same equilibrium.
+// only the liquid carries (it cannot be used up). Both procedures converge, to the same equilibrium.
 TEST(ByExtents, AgreesWhereATraceHeldThePotentialsProcedureBack) {
   EquilibriumProblem vessel =
       Problem({{-1, 0, -1}, {0, -1, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},

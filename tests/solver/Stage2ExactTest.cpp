@@ -1,5 +1,5 @@
-// The second stage through its files, on what a review found wrong: amounts that the element
-// balance determines (traces of 1E-27 kmol) against closed forms, any scale of the feed, feeds
+// The second stage through its files, where the numbers are hardest to get right: amounts that the
+// element balance determines (traces of 1E-27 kmol) against closed forms, any scale of the feed, feeds
 // with traces of 1E-18 kmol, absurd input (an input error, never a non-finite number in a file),
 // code 101 only for a practically complete reaction, and the files of a run.
 #include "SolverRun.h"

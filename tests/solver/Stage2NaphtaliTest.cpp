@@ -111,10 +111,10 @@ const std::vector<Case>& ReferenceCases() {
                           {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
                           {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 1, 5);
        }},
-      // Found by random search, each once stopping NEWTON where NAPHTALI converged. Far from the
-      // balance of the laws the pure phase that the laws gave left the gas no room (the run ended
-      // at its start, every step cut short by a trace of H2); a trace of gas beside a bulk solid,
-      // whose rounding moved the gas's room by a share of a percent, never settled.
+      // Found by random search, each a system where NEWTON can stop short while NAPHTALI converges.
+      // Far from the balance of the laws the pure phase that the laws give leaves the gas no room
+      // (every step cut short by a trace of H2 from the start); a trace of gas beside a bulk solid,
+      // whose rounding moves the gas's room by a share of a percent, must still settle.
       {"hydrogen atoms, alcohols and graphite in a vessel at 343 K",
        [] {
          return InAVessel({"hydrogen (atomic)", "hydrogen", "ethanol", "acetylene", "toluene", "acetic acid",
