@@ -326,6 +326,36 @@ TEST_F(XyRoad, NothingIsDroppedOrChangedWithoutAWord) {
                                       "and y were taken.");
 }
 
+// A file whose second line is empty (a logger's CR CR LF line ends) loads: its delimiter is that
+// of its first data line. A UTF-16 file is named as what it is, and the list stays.
+TEST_F(XyRoad, AFileWithAnEmptySecondLineLoadsAndAUtf16FileIsNamed) {
+  FrmManuInput* e = OpenEditor();
+  ASSERT_NE(e, nullptr);
+  const std::string logger = dir.write("LOGGER.XY", "from a logger\r\r\n1;2\r\r\n3,5;4\r\r\n");
+  dlg.fileAnswers = {logger};
+  Click(e->cmdLoad);
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4}}));
+  EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
+
+  // "c", then 5;6, saved by an editor as UTF-16 with its byte-order mark.
+  using namespace std::string_literals;
+  const std::string wide = dir.write("WIDE.XY",
+                                     "\xFF\xFE"
+                                     "c\0\r\0\n\0"
+                                     "5\0;\0"
+                                     "6\0\r\0\n\0"s);
+  dlg.fileAnswers = {wide};
+  Click(e->cmdLoad);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The file " + wide +
+                                      " cannot be read.\r\nIt is not an 8-bit text file: it begins with the "
+                                      "byte-order mark FF FE of a UTF-16 text. Save it as 8-bit text (ANSI or "
+                                      "Latin-1).");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4}}));
+  EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
+}
+
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   FrmManuInput* e = OpenEditor();
   TypePoint("1", "2");
