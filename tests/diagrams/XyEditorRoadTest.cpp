@@ -338,13 +338,7 @@ TEST_F(XyRoad, AFileWithAnEmptySecondLineLoadsAndAUtf16FileIsNamed) {
   EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4}}));
   EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
 
-  // "c", then 5;6, saved by an editor as UTF-16 with its byte-order mark.
-  using namespace std::string_literals;
-  const std::string wide = dir.write("WIDE.XY",
-                                     "\xFF\xFE"
-                                     "c\0\r\0\n\0"
-                                     "5\0;\0"
-                                     "6\0\r\0\n\0"s);
+  const std::string wide = dir.write("WIDE.XY", test::Utf16("c\r\n5;6\r\n", test::ByteOrder::LowFirst));
   dlg.fileAnswers = {wide};
   Click(e->cmdLoad);
   ASSERT_EQ(dlg.messages.size(), 1u);

@@ -16,8 +16,10 @@
 namespace qv {
 namespace {
 
+using test::ByteOrder;
 using test::CrLf;
 using test::Points;
+using test::Utf16;
 using namespace std::string_literals;
 
 TEST(XyFile, TheDelimiterOfADataLine) {
@@ -78,22 +80,13 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
       {CrLf({"c", "", "12"}), "Line 3: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
       {"c\r\r\n1;2\r\r\n3 4\r\r\n", "Line 5: no semicolon between x and y."},
       // UTF-16, with its byte-order mark or without, and a binary file: no 8-bit text.
-      {"\xFF\xFE"
-       "c\0\r\0\n\0"
-       "1\0;\0"
-       "2\0\r\0\n\0"s,
+      {Utf16("c\r\n1;2\r\n", ByteOrder::LowFirst),
        "It is not an 8-bit text file: it begins with the byte-order mark FF FE of a UTF-16 text. Save it as 8-bit "
        "text (ANSI or Latin-1)."},
-      {"\xFE\xFF"
-       "\0c\0\r\0\n"
-       "\0"
-       "1\0;\0"
-       "2"s,
+      {Utf16("c\r\n1;2", ByteOrder::HighFirst),
        "It is not an 8-bit text file: it begins with the byte-order mark FE FF of a UTF-16 text. Save it as 8-bit "
        "text (ANSI or Latin-1)."},
-      {"c\0\r\0\n\0"
-       "1\0;\0"
-       "2\0"s,
+      {Utf16("c\r\n1;2\r\n", ByteOrder::LowFirst, false),
        "It is not an 8-bit text file: it holds NUL bytes, as a UTF-16 text or a binary file does. Save it as 8-bit "
        "text (ANSI or Latin-1)."},
       {"c\r\n1;2\0\r\n"s,
