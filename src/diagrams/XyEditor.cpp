@@ -159,7 +159,8 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
 Outcome XyEditor::Paste(std::string_view text) {
   const std::vector<std::vector<std::string>> cells = ClipboardCells(text);
   if (cells.empty()) return {};
-  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0), firstColumn = currentColumn;
+  // The number and mark columns take no values: a block pasted there goes into x and y.
+  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0), firstColumn = std::max(currentColumn, kXColumn);
   const long long reach = static_cast<long long>(firstRow) + static_cast<long long>(cells.size());
   if (reach > kMaxXyPoints)
     return Outcome::Refused({"The pasted text reaches past point " + std::to_string(kMaxXyPoints) +
@@ -177,7 +178,7 @@ Outcome XyEditor::Paste(std::string_view text) {
       const int column = firstColumn + static_cast<int>(c);
       if (column > kYColumn && firstBeyond == 0 && cells[line][c].find_first_not_of(" ") != std::string::npos)
         firstBeyond = line + 1;
-      if (column != kXColumn && column != kYColumn) continue;
+      if (column > kYColumn) continue;
       Value value{firstRow + static_cast<int>(line), column, 0};
       std::string problem;
       if (!FieldValue(cells[line][c], value.v, problem))
@@ -186,6 +187,7 @@ Outcome XyEditor::Paste(std::string_view text) {
                                  kNotPossible, MsgIcon::Exclamation});
       values.push_back(value);
     }
+  // Each line's first cell went into x or y: the list grows only by points that took a value.
   list.GrowTo(static_cast<int>(reach));
   for (const Value& v : values)
     if (v.column == kXColumn)

@@ -62,8 +62,9 @@ class XyEditor {
   void ZeroCells(const CellRange& marked);
   // "remove marked lines", after the question.
   Outcome RemoveLines(Dialogs& dlg, const CellRange& marked);
-  // Tab-separated text distributed over the cells from the current cell on, the list lengthened
-  // as far as the text reaches (blank lines at its end reach nowhere). Refused, with nothing
+  // Tab-separated text distributed over the cells from the current cell on (from its x cell when
+  // the number or mark column is current: those take no values), the list lengthened as far as
+  // the text reaches (blank lines at its end reach nowhere). Refused, with nothing
   // changed, when an x or y cell holds no number single precision holds or the list would pass
   // its bound. Values beyond the y column are not taken, and the outcome says so.
   Outcome Paste(std::string_view text);

@@ -350,6 +350,26 @@ TEST_F(XyRoad, AFileWithAnEmptySecondLineLoadsAndAUtf16FileIsNamed) {
   EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
 }
 
+// A block pasted with the number or the mark column current goes into x and y, whether by Ctrl+V
+// or by the button; the list grows only by the points the block fills.
+TEST_F(XyRoad, APasteAtTheNumberOrMarkColumnFillsXAndY) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3", "4");
+  QApplication::clipboard()->setText("5\t6\r\n7\t8\r\n9\t10\r\n");
+  GoToCell(e, 1, kNumberColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {5, 6}, {7, 8}, {9, 10}}));
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  GoToCell(e, 0, kOffColumn);
+  Key(Qt::Key_Space);  // point 1 switched off; its mark stays when values are pasted over it
+  QApplication::clipboard()->setText("11\t12\r\n");
+  Click(e->cmdClipEinfuegen);
+  EXPECT_EQ(e->logic().list.Points(), Points({{11, 12, true}, {5, 6}, {7, 8}, {9, 10}}));
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+}
+
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   FrmManuInput* e = OpenEditor();
   TypePoint("1", "2");

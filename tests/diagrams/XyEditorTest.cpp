@@ -131,7 +131,10 @@ TEST(XyEditor, PasteDistributesTheCellsFromTheCurrentCell) {
       // The paste reaches only its own rows: the last point of the list, x + y = 0, stays.
       {"a block ending early", {{1, 1}, {2, -2}}, 0, kXColumn, "5\t6\r\n", {{5, 6}, {2, -2}}},
       {"into the y column", {{1, 1}, {2, 2}}, 0, kYColumn, "8\t99\r\n9\r\n", {{1, 8}, {2, 9}}},
-      {"from the number column", {{1, 1}}, 0, kNumberColumn, "17\toff\t5\t6", {{5, 6}}},
+      // The number and mark columns take no values: a block pasted there goes into x and y.
+      {"at the number column", {{1, 1}}, 0, kNumberColumn, "5\t6\r\n7\t8", {{5, 6}, {7, 8}}},
+      {"at the mark column", {{1, 1}, {2, 2, true}}, 1, kOffColumn, "5\t6", {{1, 1}, {5, 6, true}}},
+      {"one column at the number column", {{1, 1}}, 0, kNumberColumn, "4\r\n5", {{4, 1}, {5, 0}}},
       {"one column only", {{1, 1}, {2, 2}}, 0, kXColumn, "4\r\n5", {{4, 1}, {5, 2}}},
   };
   for (const Case& c : cases) {

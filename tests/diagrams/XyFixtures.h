@@ -3,9 +3,19 @@
 #include "diagrams/XyList.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace qv {
+
+// A point as a failed expectation shows it.
+inline void PrintTo(const XyPoint& p, std::ostream* os) {
+  *os << "(" << p.X << ", " << p.Y << (p.Aus ? ", off)" : ")");
+}
+
+}  // namespace qv
 
 namespace qv::test {
 
