@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kNotPossible = "Execution not possible";
 constexpr const char* kOffMark = "off";
+constexpr const char* kTakenBackName = "the list not saved in the last session";
 constexpr std::string_view kAppendingCaption = "Appending line #";
 // The caption while points are appended: the line the next point goes to.
 std::string AppendingCaption(int line) { return std::string(kAppendingCaption) + std::to_string(line); }
@@ -227,15 +228,26 @@ Outcome XyEditor::Manipulate() {
   return done;
 }
 
-void XyEditor::Loaded(XyFileContent content, const std::string& fileName) {
+void XyEditor::Loaded(XyFileContent content, const std::string& fileName, const std::string& path) {
   list.Replace(std::move(content.points));
   comment = std::move(content.comment);
   caption = "Loaded: " + fileName;
+  file = path;
   if (list.Empty())
     ShowEmptyList();
   else
     ShowList();
   SetInputMode(false);
+}
+
+void XyEditor::Saved(const std::string& path) {
+  list.MarkSaved();
+  file = path;
+}
+
+void XyEditor::TakenBack(XyFileContent content) {
+  Loaded(std::move(content), kTakenBackName, "");
+  list.MarkUnsaved();
 }
 
 void XyEditor::ShowList() {

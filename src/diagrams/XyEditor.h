@@ -28,6 +28,8 @@ class XyEditor {
   std::string lblZeile = "line 1";
   std::string xText = " 0", yText = " 0";  // the input boxes
   std::string comment;                     // the first line of a file
+  // The file that holds the list: the one it was loaded from or saved to last; "" for none.
+  std::string file;
   Manipulation manipulation = Manipulation::ExpY;
   std::string txtW = " 1";
   bool manipulationShown = false;
@@ -73,9 +75,17 @@ class XyEditor {
   // "Execute": the chosen manipulation with W as txtW holds it.
   Outcome Manipulate();
 
-  // A file was read: its points replace the list, unchanged, its comment shows, the caption names it.
-  void Loaded(XyFileContent content, const std::string& fileName);
+  // The file `path` was read: its points replace the list, unchanged, its comment shows, the
+  // caption names it by `fileName`.
+  void Loaded(XyFileContent content, const std::string& fileName, const std::string& path);
   void LoadCancelled() { lblZeile.clear(); }
+  // The list was written to `path`: that file holds it now.
+  void Saved(const std::string& path);
+  // A list kept when the last session was ended from outside: it replaces the list with every
+  // point and mark, held by no file, so still to be saved.
+  void TakenBack(XyFileContent content);
+  // The file that holds the list as shown; "" while the list is changed or no file holds it.
+  std::string FileOfList() const { return list.Changed() ? "" : file; }
 
  private:
   // The grid rebuilt from the list: row 0 and the x cell current.

@@ -20,7 +20,7 @@ inline constexpr const char* kCurveFileComment = "Curve points";
 
 struct XyFileContent {
   std::string comment;
-  std::vector<XyPoint> points;  // all active
+  std::vector<XyPoint> points;  // all active in a *.XY file; a kept list's keep their marks
   // What of the file was not taken, for the user: lines with more values than x and y. Empty when
   // everything was taken.
   std::string passedOver;

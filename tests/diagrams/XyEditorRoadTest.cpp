@@ -11,6 +11,7 @@
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
 #include "diagrams/XyGrid.h"
+#include "diagrams/XyListKeeping.h"
 #include "project/Helpers.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
@@ -69,6 +70,8 @@ class XyRoad : public ::testing::Test {
     dlg.messages.clear();
   }
   ~XyRoad() override {
+    nextW.reset();
+    nextApp.reset();
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -160,10 +163,33 @@ class XyRoad : public ::testing::Test {
     return app.Loaded<FrmGraph2D>();
   }
 
+  // The program started again in the same program folder (after the windows of a start before
+  // are gone): the X-Y editor it opens, if any.
+  FrmManuInput* NextStart() {
+    w.reset();
+    nextW.reset();
+    nextApp = std::make_unique<App>(dlg, dir.str());
+    RegisterAllForms(*nextApp);
+    nextW = std::make_unique<MdiQuorvel>(*nextApp);
+    nextW->show();
+    QApplication::setActiveWindow(nextW.get());
+    nextW->MDIForm_Load("");
+    QApplication::processEvents();
+    return nextApp->Loaded<FrmManuInput>();
+  }
+  // What the main window keeps when a logout ends the session (a termination signal): the X-Y
+  // editor's list not saved.
+  static Outcome Logout(App& running) {
+    auto* keeping = running.Get<XyListKeeping>();
+    return keeping ? keeping->KeepUnsavedList() : Outcome::Refused({"no X-Y editor keeps a list", "", {}});
+  }
+
   test::TempDir dir;
   test::TestDialogs dlg;
   App app{dlg, dir.str()};
   std::unique_ptr<MdiQuorvel> w;
+  std::unique_ptr<App> nextApp;
+  std::unique_ptr<MdiQuorvel> nextW;
 };
 
 TEST_F(XyRoad, TypedEditedSortedPastedSavedClosedAndLoadedAgain) {
@@ -368,6 +394,55 @@ TEST_F(XyRoad, APasteAtTheNumberOrMarkColumnFillsXAndY) {
   Click(e->cmdClipEinfuegen);
   EXPECT_EQ(e->logic().list.Points(), Points({{11, 12, true}, {5, 6}, {7, 8}, {9, 10}}));
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+}
+
+// A list not saved when a logout ends the session is kept with every point and its off mark; the
+// next start brings it back as it was and says what came back. A list whose points are all
+// switched off comes back whole too.
+TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3,5", "4");
+  TypePoint("5", "6");
+  GoToCell(e, 1, kOffColumn);
+  Key(Qt::Key_Space);
+  const Outcome kept = Logout(app);
+  ASSERT_TRUE(kept.ok);
+  ASSERT_EQ(kept.messages.size(), 1u);
+  EXPECT_EQ(kept.messages[0].text, "The X-Y list not saved (3 points, 1 of them switched off) is kept in " +
+                                       dir.file(kKeptXyListName) +
+                                       "; the next start takes it back into the X-Y editor.");
+
+  dlg.messages.clear();
+  e = NextStart();
+  ASSERT_NE(e, nullptr) << "the X-Y editor is open again";
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4, true}, {5, 6}}));
+  EXPECT_EQ(e->Grid->model()->index(1, kOffColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(e->Grid->model()->index(0, kOffColumn).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The X-Y list that was not saved when the last session was ended from outside (a logout or a shutdown) is "
+            "back in the X-Y editor: 3 points, 1 of them switched off. It is not saved yet.");
+
+  // Every point switched off, then the next logout.
+  for (int row : {0, 2}) {
+    GoToCell(e, row, kOffColumn);
+    Key(Qt::Key_Space);
+  }
+  ASSERT_TRUE(Logout(*nextApp).ok);
+  dlg.messages.clear();
+  e = NextStart();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2, true}, {3.5f, 4, true}, {5, 6, true}}));
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("is back in the X-Y editor: 3 points, all of them switched off."),
+            std::string::npos)
+      << dlg.messages[0].text;
+  // Still to be saved: closing the editor asks.
+  dlg.answers = {MsgAnswer::Cancel};
+  Click(e->cmdEsc);
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text, "Data not yet saved.\r\n\r\nSave now?");
 }
 
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {

@@ -293,14 +293,14 @@ TEST(XyEditor, ManipulatingTakesWAsTyped) {
 TEST(XyEditor, ALoadedFileReplacesTheList) {
   XyEditor e = EditorOf({{9, 9}});
   e.SetInputMode(true);
-  e.Loaded({"the comment", {{1, 2}, {3, 4}}, ""}, "DATA.XY");
+  e.Loaded({"the comment", {{1, 2}, {3, 4}}, ""}, "DATA.XY", "/data/DATA.XY");
   EXPECT_EQ(e.list.Points(), Points({{1, 2}, {3, 4}}));
   EXPECT_FALSE(e.list.Changed());
   EXPECT_EQ(e.comment, "the comment");
   EXPECT_EQ(e.caption, "Loaded: DATA.XY");
   EXPECT_FALSE(e.EditModus);
   EXPECT_EQ(e.currentRow, 0);
-  e.Loaded({"comments only", {}, ""}, "EMPTY.XY");
+  e.Loaded({"comments only", {}, ""}, "EMPTY.XY", "/data/EMPTY.XY");
   EXPECT_TRUE(e.list.Empty());
   EXPECT_EQ(e.CellText(0, kXColumn, false), "empty list");
 }
