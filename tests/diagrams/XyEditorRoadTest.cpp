@@ -538,12 +538,53 @@ TEST_F(XyRoad, TheListPrintedIntoAPdfFile) {
   const auto lines = test::PdfTextLines(pdf);
   ASSERT_TRUE(lines.has_value());
   const QString decimal = app.st.DecimalComma ? "1,5" : "1.5";
-  EXPECT_TRUE(lines->first().startsWith("List from ")) << lines->first().toStdString();
+  EXPECT_TRUE(lines->first().startsWith("List not saved, printed ")) << lines->first().toStdString();
   EXPECT_TRUE(lines->first().endsWith(" o'clock"));
   EXPECT_TRUE(lines->contains("X Y"));
   EXPECT_TRUE(lines->contains("1 " + decimal + " 2"));
   EXPECT_TRUE(lines->contains("3 5 6"));
   EXPECT_FALSE(lines->contains("2 3 4"));  // switched off
+}
+
+// The printed list names the file that holds it: not the curve the diagram window saved last, and
+// no file while the list is not saved or changed since.
+TEST_F(XyRoad, ThePrintedListNamesTheFileThatHoldsIt) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3", "4");
+  Click(e->optIsPoints[0]);  // as curve
+  Click(e->cmdDrawManu);
+  FrmGraph2D* graph = app.Loaded<FrmGraph2D>();
+  ASSERT_NE(graph, nullptr);
+  emit graph->mnuDesign->aboutToShow();
+  graph->mnuKurvenDesign->trigger();
+  dlg.fileAnswers = {dir.file("CURVE.XY")};
+  Click(graph->cmdSaveCurveAsXY);
+  ASSERT_TRUE(std::filesystem::exists(dir.file("CURVE.XY")));
+
+  const auto heading = [&](const std::string& pdfName) {
+    w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
+    QApplication::processEvents();
+    dlg.fileAnswers = {dir.file(pdfName)};
+    Click(e->cmdPrint);
+    const auto lines = test::PdfTextLines(dir.file(pdfName));
+    return lines && !lines->isEmpty() ? lines->first().toStdString() : std::string("no printed list");
+  };
+  std::string printed = heading("TYPED.PDF");
+  EXPECT_TRUE(printed.starts_with("List not saved, printed ")) << printed;
+  EXPECT_EQ(printed.find("CURVE"), std::string::npos) << printed;
+
+  const std::string list = dir.file("LIST.XY");
+  dlg.fileAnswers = {list};
+  Click(e->cmdSave);
+  printed = heading("SAVED.PDF");
+  EXPECT_EQ(printed, "List from XY-data file " + QString::fromStdString(list).toUpper().toStdString());
+
+  GoToCell(e, 0, kXColumn);
+  Type("7");
+  Key(Qt::Key_Return);
+  printed = heading("CHANGED.PDF");
+  EXPECT_TRUE(printed.starts_with("List not saved, printed ")) << printed;
 }
 
 TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {
