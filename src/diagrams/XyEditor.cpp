@@ -145,7 +145,7 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
   const std::string question = a == b
                                    ? "line " + std::to_string(a) + " really remove?"
                                    : "lines " + std::to_string(a) + " up to " + std::to_string(b) + " really remove?";
-  if (dlg.Message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) return {};
+  if (dlg.Message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) return {};
   list.Remove(a, b);
   if (list.Empty()) {
     ShowEmptyList();

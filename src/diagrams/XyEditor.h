@@ -62,7 +62,7 @@ class XyEditor {
   Outcome ToggleCurrent();
   // x and y of the marked cells set to 0.
   void ZeroCells(const CellRange& marked);
-  // "remove marked lines", after the question.
+  // "remove marked lines", after the question (No is the button Return presses).
   Outcome RemoveLines(Dialogs& dlg, const CellRange& marked);
   // Tab-separated text distributed over the cells from the current cell on (from its x cell when
   // the number or mark column is current: those take no values), the list lengthened as far as

@@ -478,6 +478,7 @@ TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   dlg.answers = {MsgAnswer::Yes};
   w->Item("mnuSubDelLine2")->trigger();
   EXPECT_EQ(dlg.messages.back().text, "line 2 really remove?");
+  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo);
   EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {5, 6}}));
   GoToCell(e, 1, kXColumn);
   Key(Qt::Key_C, Qt::ControlModifier);

@@ -202,11 +202,11 @@ TEST(XyEditor, CopyGivesTheMarkedCells) {
 TEST(XyEditor, RemovingMarkedLinesAsksFirst) {
   test::TestDialogs dlg;
   XyEditor e = EditorOf({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
-  dlg.answers = {MsgAnswer::No};
+  dlg.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
   ASSERT_TRUE(e.RemoveLines(dlg, {1, 2, kXColumn, kXColumn}).ok);
   EXPECT_EQ(dlg.messages.back().text, "lines 2 up to 3 really remove?");
   EXPECT_EQ(dlg.messages.back().title, "WARNING");
-  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo);  // Return removes nothing
   EXPECT_EQ(e.list.Count(), 5);
   EXPECT_FALSE(e.list.Changed());
 
