@@ -1,7 +1,8 @@
 // The chart's furniture in the diagram window, driven as a user does it: the coordinate panel,
 // the zoom with the mouse and Esc, the header typed with a line break, the legend, a colour
-// scheme, the font dialog of the Y annotation and the panel of the image commands. The diagram holds a curve handed
-// over as the X-Y editor hands it over.
+// scheme, the font dialog of the Y annotation, the panel of the image commands and design files
+// (a range at the ends of single precision, a chart area far larger than the window). The diagram
+// holds a curve handed over as the X-Y editor hands it over.
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DColourUi.h"

@@ -1,8 +1,10 @@
 // The X-Y editor driven as a user does, in the main window: points typed with Enter and "+",
-// edited in the grid, sorted, switched off, a spreadsheet block pasted, the list saved, the window
-// closed by its frame with the question, the file loaded again; the main window's pop-up menu;
-// the manipulations, the printed list and the points drawn into the diagram window beside a
-// calculated curve. The program runs a second time under a decimal-comma locale.
+// edited in the grid, sorted, switched off, a spreadsheet block pasted (at any column), the list
+// saved, the window closed by its frame with the question, the file loaded again (one with an
+// empty second line, a UTF-16 one refused); the main window's pop-up menu; the manipulations, the
+// printed list with the file that holds it, the list kept at a logout and back at the next start,
+// and the points drawn into the diagram window beside a calculated curve. The program runs a
+// second time under a decimal-comma locale.
 #include "DiagramFiles.h"
 #include "XyFixtures.h"
 #include "common/TextFile.h"
