@@ -1,9 +1,8 @@
 // The diagram window of the sample project as a user works it: the diagram drawn from the result
 // window, markers, a second curve with its own design, a point read out and deleted (Return on
-// the real question keeps it), the diagram
-// put on the clipboard, saved as PNG, BMP, SVG and PDF, printed, saved as a design file and loaded
-// into a new diagram window. The windows are the program's, in its main window, with the real
-// solver programs.
+// the real question keeps it), the diagram put on the clipboard, saved as PNG, BMP, SVG and PDF,
+// printed, saved as a design file and loaded into a new diagram window. The windows are the
+// program's, in its main window, with the real solver programs.
 #include "calculation/ConditionsWindow.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
