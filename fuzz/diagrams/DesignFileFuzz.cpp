@@ -2,7 +2,7 @@
 // to bytes it takes again and that write the same, its axes X and Y must be showable, its texts
 // bounded and its widths, sizes, fonts, margins, positions and points within what the window's
 // boxes take; a byte-order mark before it changes nothing; the diagram window's state rebuilt from
-// it must hold together.
+// it must hold together, its chart area within what the window shows.
 #include "common/SinglePrecision.h"
 #include "diagrams/DesignBounds.h"
 #include "diagrams/DesignFile.h"
@@ -93,7 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!qv::ParseDesign(withMark, marked) || qv::FormatDesign(marked) != written) __builtin_trap();
 
   qv::Graph2DLogic window;
+  constexpr int kChartWidth = 900, kChartHeight = 600;
+  window.Resize(kChartWidth, kChartHeight);
   window.LoadDesign(read);
+  const qv::chart::Rect& area = window.chart.chartArea.location;
+  const qv::ChartAreaSize largest = qv::LargestChartArea(kChartWidth, kChartHeight, area.left, area.top);
+  if (area.width > largest.width || area.height > largest.height) __builtin_trap();
   int curves = 0;
   for (int slot = 1; slot <= qv::chart::kCurveSlots; ++slot) curves += window.curves.Occupied(slot);
   if (curves != window.curves.KurvenAnzahl) __builtin_trap();

@@ -1,10 +1,14 @@
-// Feeds arbitrary bytes to the reader of X-Y files and, as clipboard text, to the editor's paste:
-// whatever is taken must be points the list can hold, and a file read must write and read back
-// to the same points and the same bytes, with nothing passed over; a text pasted with empty lines
-// after it gives the same list.
+// Feeds arbitrary bytes to the reader of X-Y files, to the reader of the X-Y list kept at a
+// session's end and, as clipboard text, to the editor's paste at each column: whatever is taken
+// must be points the list can hold; a file read must write and read back to the same points and
+// the same bytes, with nothing passed over; a kept list the same, every mark kept; a paste grows
+// the list by no more points than the text has lines, and a text pasted with empty lines after it
+// gives the same list.
+#include "diagrams/KeptXyListForm.h"
 #include "diagrams/XyEditor.h"
 #include "diagrams/XyFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,22 +32,39 @@ void ReadFile(std::string_view bytes, const std::string& delimiter) {
   if (qv::XyFileText(again.comment, again.points, delimiter) != written) __builtin_trap();
 }
 
-qv::XyEditor PastedInto(std::string_view text, qv::Outcome& pasted) {
+void ReadKept(std::string_view bytes) {
+  qv::XyFileContent content;
+  if (!qv::ParseKeptXyList(bytes, content)) return;
+  if (!Holdable(content.points)) __builtin_trap();
+  const std::string written = qv::KeptXyListText(content.comment, content.points);
+  qv::XyFileContent again;
+  if (!qv::ParseKeptXyList(written, again) || again.points != content.points || again.comment != content.comment)
+    __builtin_trap();
+  if (qv::KeptXyListText(again.comment, again.points) != written) __builtin_trap();
+}
+
+constexpr int kRowsBefore = 3;
+
+qv::XyEditor PastedInto(std::string_view text, int column, qv::Outcome& pasted) {
   qv::XyEditor editor;
-  editor.list.GrowTo(3);
+  editor.list.GrowTo(kRowsBefore);
   editor.currentRow = 1;
+  editor.currentColumn = column;
   pasted = editor.Paste(text);
   return editor;
 }
 
-void Paste(std::string_view text) {
+void Paste(std::string_view text, int column) {
   qv::Outcome pasted;
-  const qv::XyEditor editor = PastedInto(text, pasted);
+  const qv::XyEditor editor = PastedInto(text, column, pasted);
   if (!Holdable(editor.list.Points())) __builtin_trap();
-  if (!pasted.ok && editor.list.Count() != 3) __builtin_trap();  // a refused paste changes nothing
+  if (!pasted.ok && editor.list.Count() != kRowsBefore) __builtin_trap();  // a refused paste changes nothing
+  const auto lines = static_cast<long long>(qv::ClipboardCells(text).size());
+  if (editor.list.Count() > std::max<long long>(kRowsBefore, 1 + lines)) __builtin_trap();
   (void)editor.CopyText({0, editor.list.Count() - 1, 0, qv::kGridColumns - 1}, true);
   qv::Outcome endsEmpty;
-  if (PastedInto(std::string(text) + "\r\n\r\n", endsEmpty).list.Points() != editor.list.Points()) __builtin_trap();
+  if (PastedInto(std::string(text) + "\r\n\r\n", column, endsEmpty).list.Points() != editor.list.Points())
+    __builtin_trap();
 }
 
 }  // namespace
@@ -52,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
   const char* delimiters[] = {";", ",", qv::kTab};
   ReadFile(text, delimiters[size % 3]);
-  Paste(text);
+  ReadKept(text);
+  Paste(text, static_cast<int>(size % qv::kGridColumns));
   return 0;
 }

@@ -185,9 +185,9 @@ Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::C
   // Checked before any part is taken: a design refused leaves the window and the scale as they were.
   // (The design reader makes the same check and names the line; this one guards other callers.)
   if (const auto fault = RangeLimitsFault(loaded, limits, RangeInput::Panel)) return Outcome::Refused(*fault);
-  window.LoadDesign(loaded);
-  return AcceptLimits(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle, st.GrafikArt,
-                      limits, RangeInput::Panel);
+  Outcome applied = window.LoadDesign(loaded);
+  return applied.Then(AcceptLimits(window.chart, window.furniture.axes, st.AktSkalierung, st.SkalierungsTabelle,
+                                   st.GrafikArt, limits, RangeInput::Panel));
 }
 
 DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {

@@ -46,7 +46,8 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 // its axes (as numbers, every digit kept) and the range table, the axis boxes and the spacings
 // following it as when the range is typed. A range the axes cannot show is refused with the
 // message a typed one gets, before any part is taken: the window, the scale and the table stay as
-// they were. (The design reader refuses such a file first, naming its line.)
+// they were. (The design reader refuses such a file first, naming its line.) A chart area larger
+// than the window shows is cut to it, and the outcome says so.
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").

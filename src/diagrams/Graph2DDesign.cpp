@@ -150,12 +150,29 @@ void CentreHeader(ChartModel& chart, int textWidth) {
   chart.header.left = std::max(1, RoundHalfEven((chart.chartArea.location.width - textWidth) / 2.0));
 }
 
+namespace {
+
+// The chart area as the chart's size sets it.
+ChartAreaSize AreaOfChart(int chartWidth, int chartHeight) {
+  return {kChartAreaSizes.Clamped(RoundHalfEven(chartWidth * kChartAreaWidthShare)),
+          kChartAreaSizes.Clamped(RoundHalfEven(chartHeight * kChartAreaHeightShare))};
+}
+
+}  // namespace
+
 void ResizeChart(ChartModel& chart, int chartWidth, int chartHeight) {
   Rect& area = chart.chartArea.location;
-  area.width = kChartAreaSizes.Clamped(RoundHalfEven(chartWidth * kChartAreaWidthShare));
-  area.height = kChartAreaSizes.Clamped(RoundHalfEven(chartHeight * kChartAreaHeightShare));
+  const ChartAreaSize size = AreaOfChart(chartWidth, chartHeight);
+  area.width = size.width;
+  area.height = size.height;
   chart.legend.left = area.width;
   chart.legend.top = RoundHalfEven(area.height / 2.0);
+}
+
+ChartAreaSize LargestChartArea(int chartWidth, int chartHeight, int left, int top) {
+  const ChartAreaSize set = AreaOfChart(chartWidth, chartHeight);
+  return {std::max(set.width, kChartAreaSizes.Clamped(chartWidth - left)),
+          std::max(set.height, kChartAreaSizes.Clamped(chartHeight - top))};
 }
 
 void AchsenSetzen(ChartModel& chart, const SkalierungRec& scale) {

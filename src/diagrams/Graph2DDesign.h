@@ -25,6 +25,13 @@ struct Graph2DDesign {
 Graph2DDesign SetUpChart(chart::ChartModel& chart, const Graph2DSetup& setup);
 // The chart area and the legend follow the chart's size.
 void ResizeChart(chart::ChartModel& chart, int chartWidth, int chartHeight);
+// The largest chart area a chart of this size shows from the area's `left` and `top` edge: what
+// fits the chart from there, or what the chart's size sets itself (ResizeChart), whichever is
+// larger.
+struct ChartAreaSize {
+  int width = 0, height = 0;
+};
+ChartAreaSize LargestChartArea(int chartWidth, int chartHeight, int left, int top);
 // The header is centred over the chart area for a title `textWidth` pixels wide (at least at 1).
 void CentreHeader(chart::ChartModel& chart, int textWidth);
 // The axes and the hidden frame series take the scale's limits.

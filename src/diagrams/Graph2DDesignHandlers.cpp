@@ -134,7 +134,9 @@ void FrmGraph2D::cmdMsgDelPoint_Click() {
 
 void FrmGraph2D::KurvenPunktLoeschen(int slot, int point) {
   const Message question = DeletePointQuestion(logic_.chart.curve(slot).points.at(Idx(point - 1)));
-  if (env_.dlg.Message(question.text, question.title, question.icon, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  // A click deletes nothing by itself: Return answers No.
+  if (env_.dlg.Message(question.text, question.title, question.icon, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
+    return;
   logic_.DeleteCurvePoint(slot, point);
   Refresh();
 }

@@ -1,14 +1,34 @@
 #include "diagrams/Graph2DLogic.h"
 
 #include "common/Index.h"
+#include "diagrams/DesignFile.h"
 #include "diagrams/Graph2DReadout.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qv {
+namespace {
+
+// A design's chart area cut to the largest this chart shows, so that the chart stays on the window.
+Outcome FitChartArea(chart::ChartModel& chart, int chartWidth, int chartHeight) {
+  chart::Rect& area = chart.chartArea.location;
+  const ChartAreaSize largest = LargestChartArea(chartWidth, chartHeight, area.left, area.top);
+  if (area.width <= largest.width && area.height <= largest.height) return {};
+  const std::string loaded = std::to_string(area.width) + " x " + std::to_string(area.height);
+  area.width = std::min(area.width, largest.width);
+  area.height = std::min(area.height, largest.height);
+  return Outcome{}.Tell({"The chart area of the design, " + loaded +
+                             " pixels, is larger than this diagram window shows: it is drawn at " +
+                             std::to_string(area.width) + " x " + std::to_string(area.height) + " pixels.",
+                         kLoadDesignTitle, MsgIcon::Information});
+}
+
+}  // namespace
 
 void Graph2DLogic::SetUp(const Graph2DSetup& setup) {
+  chartWidth = setup.chartWidth;
+  chartHeight = setup.chartHeight;
   curves = CurveSlots{};
   pointSet = PointSet{};
   VorwahlFarbe = kPresetColourAtLoad;
@@ -17,7 +37,11 @@ void Graph2DLogic::SetUp(const Graph2DSetup& setup) {
   furniture = SetUpFurniture(chart, design);
 }
 
-void Graph2DLogic::Resize(int chartWidth, int chartHeight) { ResizeChart(chart, chartWidth, chartHeight); }
+void Graph2DLogic::Resize(int width, int height) {
+  chartWidth = width;
+  chartHeight = height;
+  ResizeChart(chart, width, height);
+}
 
 void Graph2DLogic::CentreHeader(int textWidth) { qv::CentreHeader(chart, textWidth); }
 
@@ -91,8 +115,9 @@ void Graph2DLogic::DeleteCurvePoint(int slot, int point) {
   CurveSlots::ZeigeKurve(chart, slot, chart.curve(slot).points);
 }
 
-void Graph2DLogic::LoadDesign(const chart::ChartModel& loaded) {
+Outcome Graph2DLogic::LoadDesign(const chart::ChartModel& loaded) {
   chart = loaded;
+  const Outcome fitted = FitChartArea(chart, chartWidth, chartHeight);
   curves = CurveSlots{};
   pointSet = PointSet{};
   const Graph2DMenus kept = menus;
@@ -125,6 +150,7 @@ void Graph2DLogic::LoadDesign(const chart::ChartModel& loaded) {
   const bool yGrid = chart.y.gridPattern != chart::LinePattern::None;
   furniture.axes.GitterArt = (xGrid ? kXGridOnly : 0) + (yGrid ? kYGridOnly : 0);
   if (xGrid || yGrid) design.GitterMuster = static_cast<int>(xGrid ? chart.x.gridPattern : chart.y.gridPattern);
+  return fitted;
 }
 
 void Graph2DLogic::DeleteMarker(Marker m) {

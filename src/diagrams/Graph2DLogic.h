@@ -32,6 +32,8 @@ class Graph2DLogic {
   Graph2DDesign design;
   Graph2DFurniture furniture;                        // axes and zoom, texts, legend and labels, colours
   chart::Colour VorwahlFarbe = kPresetColourAtLoad;  // the colour of the next curve
+  // The chart's size in pixels, as the window gave it last (at its load, at each resize).
+  int chartWidth = 0, chartHeight = 0;
 
   // The chart and the window's state as its load leaves them.
   void SetUp(const Graph2DSetup& setup);
@@ -81,8 +83,9 @@ class Graph2DLogic {
   // ---- Design files ----
   // The chart of a design file in place of this one, and the window's state rebuilt from it: the
   // slots that hold points are curves, each marker with points can be deleted, a point set with
-  // points is shown; the grid pages show the loaded grid, the zoom mode ends.
-  void LoadDesign(const chart::ChartModel& loaded);
+  // points is shown; the grid pages show the loaded grid, the zoom mode ends. A chart area wider or
+  // higher than this chart shows (LargestChartArea) is cut to it, and the outcome says so.
+  Outcome LoadDesign(const chart::ChartModel& loaded);
 
   // ---- Menus opening ----
   // The Add menu's quantity items for the reaction type; the Delete menu's curve items.

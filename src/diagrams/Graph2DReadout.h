@@ -45,7 +45,7 @@ RightClickTarget RightClickAt(const chart::ChartModel& chart, const chart::PlotF
 // The curve point a left click lands on (slot and point, 1-based), wherever on the chart.
 std::optional<chart::NearestHit> CurvePointAt(const chart::ChartModel& chart, const chart::PlotFrame& frame, double px,
                                               double py);
-// The question before a curve point is deleted (Yes deletes).
+// The question before a curve point is deleted (Yes deletes; asked with No as the default button).
 Message DeletePointQuestion(chart::Point point);
 // "Delete single curve points": how it is done.
 Message DeletePointHint();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kNotPossible = "Execution not possible";
 constexpr const char* kOffMark = "off";
+constexpr const char* kTakenBackName = "the list not saved in the last session";
 constexpr std::string_view kAppendingCaption = "Appending line #";
 // The caption while points are appended: the line the next point goes to.
 std::string AppendingCaption(int line) { return std::string(kAppendingCaption) + std::to_string(line); }
@@ -144,7 +145,7 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
   const std::string question = a == b
                                    ? "line " + std::to_string(a) + " really remove?"
                                    : "lines " + std::to_string(a) + " up to " + std::to_string(b) + " really remove?";
-  if (dlg.Message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) return {};
+  if (dlg.Message(question, "WARNING", MsgIcon::Question, MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes) return {};
   list.Remove(a, b);
   if (list.Empty()) {
     ShowEmptyList();
@@ -159,7 +160,8 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
 Outcome XyEditor::Paste(std::string_view text) {
   const std::vector<std::vector<std::string>> cells = ClipboardCells(text);
   if (cells.empty()) return {};
-  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0), firstColumn = currentColumn;
+  // The number and mark columns take no values: a block pasted there goes into x and y.
+  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0), firstColumn = std::max(currentColumn, kXColumn);
   const long long reach = static_cast<long long>(firstRow) + static_cast<long long>(cells.size());
   if (reach > kMaxXyPoints)
     return Outcome::Refused({"The pasted text reaches past point " + std::to_string(kMaxXyPoints) +
@@ -177,7 +179,7 @@ Outcome XyEditor::Paste(std::string_view text) {
       const int column = firstColumn + static_cast<int>(c);
       if (column > kYColumn && firstBeyond == 0 && cells[line][c].find_first_not_of(" ") != std::string::npos)
         firstBeyond = line + 1;
-      if (column != kXColumn && column != kYColumn) continue;
+      if (column > kYColumn) continue;
       Value value{firstRow + static_cast<int>(line), column, 0};
       std::string problem;
       if (!FieldValue(cells[line][c], value.v, problem))
@@ -186,6 +188,7 @@ Outcome XyEditor::Paste(std::string_view text) {
                                  kNotPossible, MsgIcon::Exclamation});
       values.push_back(value);
     }
+  // Each line's first cell went into x or y: the list grows only by points that took a value.
   list.GrowTo(static_cast<int>(reach));
   for (const Value& v : values)
     if (v.column == kXColumn)
@@ -225,15 +228,26 @@ Outcome XyEditor::Manipulate() {
   return done;
 }
 
-void XyEditor::Loaded(XyFileContent content, const std::string& fileName) {
+void XyEditor::Loaded(XyFileContent content, const std::string& fileName, const std::string& path) {
   list.Replace(std::move(content.points));
   comment = std::move(content.comment);
   caption = "Loaded: " + fileName;
+  file = path;
   if (list.Empty())
     ShowEmptyList();
   else
     ShowList();
   SetInputMode(false);
+}
+
+void XyEditor::Saved(const std::string& path) {
+  list.MarkSaved();
+  file = path;
+}
+
+void XyEditor::TakenBack(XyFileContent content) {
+  Loaded(std::move(content), kTakenBackName, "");
+  list.MarkUnsaved();
 }
 
 void XyEditor::ShowList() {

@@ -28,6 +28,8 @@ class XyEditor {
   std::string lblZeile = "line 1";
   std::string xText = " 0", yText = " 0";  // the input boxes
   std::string comment;                     // the first line of a file
+  // The file that holds the list: the one it was loaded from or saved to last; "" for none.
+  std::string file;
   Manipulation manipulation = Manipulation::ExpY;
   std::string txtW = " 1";
   bool manipulationShown = false;
@@ -60,10 +62,11 @@ class XyEditor {
   Outcome ToggleCurrent();
   // x and y of the marked cells set to 0.
   void ZeroCells(const CellRange& marked);
-  // "remove marked lines", after the question.
+  // "remove marked lines", after the question (No is the button Return presses).
   Outcome RemoveLines(Dialogs& dlg, const CellRange& marked);
-  // Tab-separated text distributed over the cells from the current cell on, the list lengthened
-  // as far as the text reaches (blank lines at its end reach nowhere). Refused, with nothing
+  // Tab-separated text distributed over the cells from the current cell on (from its x cell when
+  // the number or mark column is current: those take no values), the list lengthened as far as
+  // the text reaches (blank lines at its end reach nowhere). Refused, with nothing
   // changed, when an x or y cell holds no number single precision holds or the list would pass
   // its bound. Values beyond the y column are not taken, and the outcome says so.
   Outcome Paste(std::string_view text);
@@ -72,9 +75,17 @@ class XyEditor {
   // "Execute": the chosen manipulation with W as txtW holds it.
   Outcome Manipulate();
 
-  // A file was read: its points replace the list, unchanged, its comment shows, the caption names it.
-  void Loaded(XyFileContent content, const std::string& fileName);
+  // The file `path` was read: its points replace the list, unchanged, its comment shows, the
+  // caption names it by `fileName`.
+  void Loaded(XyFileContent content, const std::string& fileName, const std::string& path);
   void LoadCancelled() { lblZeile.clear(); }
+  // The list was written to `path`: that file holds it now.
+  void Saved(const std::string& path);
+  // A list kept when the last session was ended from outside: it replaces the list with every
+  // point and mark, held by no file, so still to be saved.
+  void TakenBack(XyFileContent content);
+  // The file that holds the list as shown; "" while the list is changed or no file holds it.
+  std::string FileOfList() const { return list.Changed() ? "" : file; }
 
  private:
   // The grid rebuilt from the list: row 0 and the x cell current.

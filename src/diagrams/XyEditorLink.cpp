@@ -66,7 +66,7 @@ Outcome LoadXyList(Env& env, XyEditor& editor) {
   if (!content.passedOver.empty())
     loaded.Tell(
         {"The file " + PathText(*path) + ":" + kCrLf + content.passedOver, request.title, MsgIcon::Information});
-  editor.Loaded(std::move(content), PathText(FileTitle(*path)));
+  editor.Loaded(std::move(content), PathText(FileTitle(*path)), *path);
   return loaded;
 }
 
@@ -78,7 +78,7 @@ Outcome SaveXyList(Env& env, XyEditor& editor) {
                                   .defaultExt = ".XY",
                                   .confirmOverwrite = true};
   Outcome saved = WriteChosen(env, request, XyFileText(editor.comment, editor.list.Points(), XyDelimiter(env.st)));
-  if (saved.ok) editor.list.MarkSaved();
+  if (saved.ok) editor.Saved(env.st.XYDateiName);  // the file written, as WriteChosen remembers it
   return saved;
 }
 

@@ -493,7 +493,7 @@ void FrmManuInput::cmdExecManip_Click() {
 }
 
 std::string FrmManuInput::PrintStamp() const {
-  const QString file = FromPath(env_.st.XYDateiName);
+  const QString file = FromPath(logic_.FileOfList());
   const QFileInfo info(file);
   const QDateTime when = !file.isEmpty() && info.exists() ? info.lastModified() : QDateTime::currentDateTime();
   const QLocale locale;
@@ -507,7 +507,7 @@ std::string FrmManuInput::PrintStamp() const {
 void FrmManuInput::cmdPrint_Click() {
   Commit();
   QStringList lines;
-  for (const std::string& line : PrintedXyList(logic_.list, env_.st.XYDateiName, PrintStamp(), env_.st.DecimalComma))
+  for (const std::string& line : PrintedXyList(logic_.list, logic_.FileOfList(), PrintStamp(), env_.st.DecimalComma))
     lines.append(FromAnsi(line));
   PrintJob job;
   job.title = "Print list";

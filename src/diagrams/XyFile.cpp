@@ -26,6 +26,28 @@ bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
+// Why the bytes are not 8-bit text: a UTF-16 text (known by its byte-order mark, or by the NUL
+// byte beside each Latin character) or a binary file; "" when they are.
+std::string NoEightBitText(std::string_view bytes) {
+  constexpr std::string_view kLittleEndianMark = "\xFF\xFE", kBigEndianMark = "\xFE\xFF";
+  const std::string what = "It is not an 8-bit text file: ";
+  if (bytes.starts_with(kLittleEndianMark) || bytes.starts_with(kBigEndianMark))
+    return what + "it begins with the byte-order mark " + (bytes[0] == kLittleEndianMark[0] ? "FF FE" : "FE FF") +
+           " of a UTF-16 text. Save it as 8-bit text (ANSI or Latin-1).";
+  if (bytes.find('\0') == std::string_view::npos) return {};
+  return what +
+         "it holds NUL bytes, as a UTF-16 text or a binary file does. Save it as 8-bit text (ANSI or "
+         "Latin-1).";
+}
+
+// The delimiter of the first data line that is not blank; "" when there is none, or when that
+// line has none.
+std::string DelimiterOfData(const std::vector<std::string>& lines) {
+  for (std::size_t i = kDataFrom; i < lines.size(); ++i)
+    if (!IsBlankLine(lines[i])) return DelimiterOfLine(lines[i]);
+  return {};
+}
+
 // The note on the lines whose values after y were not taken: how many, the first of them.
 std::string PassedOverNote(int lines, std::size_t first) {
   if (lines == 0) return {};
@@ -97,11 +119,11 @@ std::string DelimiterOfLine(std::string_view line) {
 
 ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
   content = XyFileContent{};
+  if (std::string why = NoEightBitText(bytes); !why.empty()) return ReadResult::Failed(why);
   const std::vector<std::string> lines = SplitLines(bytes);
   if (lines.empty()) return {};
   content.comment = lines[0];
-  if (lines.size() <= kDataFrom) return {};
-  const std::string delimiter = DelimiterOfLine(lines[kDataFrom]);
+  const std::string delimiter = DelimiterOfData(lines);
   std::vector<XyPoint> points;
   int linesWithMore = 0;
   std::size_t firstWithMore = 0;

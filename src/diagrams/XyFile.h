@@ -2,7 +2,8 @@
 // X-Y data files (*.XY, written and read; *.LRG, read by the same rules) and the X-Y texts of the
 // clipboard. A file is text in lines ending in CR LF: line 1 a comment, then one point per line,
 // x, the delimiter, y, each number as ".0000000E+00" with a decimal point whatever the locale. The
-// delimiter of a file read is found on its second line. A file holds no count and no end marker.
+// delimiter of a file read is found on its first data line that is not blank. A file holds no
+// count and no end marker.
 #include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
 #include "diagrams/XyList.h"
@@ -19,7 +20,7 @@ inline constexpr const char* kCurveFileComment = "Curve points";
 
 struct XyFileContent {
   std::string comment;
-  std::vector<XyPoint> points;  // all active
+  std::vector<XyPoint> points;  // all active in a *.XY file; a kept list's keep their marks
   // What of the file was not taken, for the user: lines with more values than x and y. Empty when
   // everything was taken.
   std::string passedOver;
@@ -31,12 +32,13 @@ struct XyFileContent {
 // that single precision makes 0 of it.
 bool FieldValue(std::string_view field, float& value, std::string& problem);
 
-// The delimiter of a file from its second line: of a blank, a comma, a semicolon and a Tab the
+// The delimiter of a data line: of a blank, a comma, a semicolon and a Tab the
 // last found in this order wins (Tab before semicolon before comma before blank); "" when none.
 std::string DelimiterOfLine(std::string_view line);
 
 // Reads the bytes of an X-Y file. Blank lines hold no point and are passed over, so a file of
-// its comment line alone is an empty list. Refused, with the line and what is wrong, when a line
+// its comment line alone is an empty list. Refused when the bytes are no 8-bit text (a UTF-16
+// text: a byte-order mark FF FE or FE FF, or NUL bytes), and, with the line and what is wrong, when a line
 // lacks the delimiter, when x or y is no number (a decimal comma reads as a point) single
 // precision holds, or when the file holds more points than the list takes. With a blank as the
 // delimiter, blanks before x and between x and y count as one. Values after y are not taken:

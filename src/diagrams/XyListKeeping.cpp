@@ -4,8 +4,9 @@
 #include "common/CheckedFile.h"
 #include "common/TextFile.h"
 #include "common/UserFolder.h"
-#include "diagrams/XyEditorLink.h"
+#include "diagrams/KeptXyListForm.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace qv {
@@ -13,11 +14,27 @@ namespace {
 
 constexpr const char* kKeptTitle = "X-Y Editor";
 
+// "3 points, 1 of them switched off", "1 point, switched off", "2 points, all of them switched off".
+std::string ListSizeText(const std::vector<XyPoint>& points) {
+  const std::size_t count = points.size();
+  const auto off =
+      static_cast<std::size_t>(std::count_if(points.begin(), points.end(), [](const XyPoint& p) { return p.Aus; }));
+  std::string text = std::to_string(count) + (count == 1 ? " point" : " points");
+  if (off == 0) return text;
+  if (off == count) return text + (count == 1 ? ", switched off" : ", all of them switched off");
+  return text + ", " + std::to_string(off) + " of them switched off";
+}
+
+void RemoveKept(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+}
+
 }  // namespace
 
 Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor) {
   if (!editor.list.Changed() || editor.list.Empty()) return {};
-  const std::string text = XyFileText(editor.comment, editor.list.Points(), XyDelimiter(st));
+  const std::string text = KeptXyListText(editor.comment, editor.list.Points());
   // The file's name is the program's own: a link planted there is replaced, not written through.
   const KeptFile kept = WriteKeptFileInProgramFolderFirst(
       st.AppPath, st.UserFolder, kKeptXyListName,
@@ -27,8 +44,8 @@ Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor) {
     for (const std::string& reason : kept.reasons) why += kCrLf + reason;
     return Outcome::Refused({why, kKeptTitle, MsgIcon::Critical});
   }
-  return Outcome{}.Tell({"The X-Y list not saved is kept in " + PathText(kept.path) +
-                             "; the next start takes it back into the X-Y editor.",
+  return Outcome{}.Tell({"The X-Y list not saved (" + ListSizeText(editor.list.Points()) + ") is kept in " +
+                             PathText(kept.path) + "; the next start takes it back into the X-Y editor.",
                          kKeptTitle, MsgIcon::Information});
 }
 
@@ -42,18 +59,22 @@ Outcome TakeKeptXyList(const std::string& path, XyEditor& editor) {
   std::string bytes;
   XyFileContent content;
   ReadResult read = ReadFixedFile(path, bytes);
-  if (read) read = ParseXyText(bytes, content);
+  if (read) read = ParseKeptXyList(bytes, content);
   if (!read)
     return Outcome::Refused({"The X-Y list kept when the last session was ended from outside, " + PathText(path) +
                                  ", cannot be read:" + kCrLf + read.reason,
                              kKeptTitle, MsgIcon::Critical});
-  editor.Loaded(std::move(content), "the list not saved in the last session");
-  editor.list.MarkUnsaved();
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
+  RemoveKept(path);  // the editor holds the list now, or there was none to hold
+  if (content.points.empty())
+    return Outcome{}.Tell({"The X-Y list kept when the last session was ended from outside, " + PathText(path) +
+                               ", holds no point: no list came back into the X-Y editor.",
+                           kKeptTitle, MsgIcon::Information});
+  const std::string size = ListSizeText(content.points);
+  editor.TakenBack(std::move(content));
   return Outcome{}.Tell(
       {"The X-Y list that was not saved when the last session was ended from outside (a logout "
-       "or a shutdown) is back in the X-Y editor. It is not saved yet.",
+       "or a shutdown) is back in the X-Y editor: " +
+           size + ". It is not saved yet.",
        kKeptTitle, MsgIcon::Information});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The X-Y editor's list across a session ended from outside (a logout, a shutdown): no one is there
-// to answer "Save now?", so a list not saved is kept, as "Save as" writes it, in a file of the
-// program's own where the last session goes (the program folder while it can be written, else the
-// user's folder), and the next start takes it back into the X-Y editor, still to be saved.
+// to answer "Save now?", so a list not saved is kept, every point with its off mark
+// (diagrams/KeptXyListForm.h), in a file of the program's own where the last session goes (the
+// program folder while it can be written, else the user's folder), and the next start takes it
+// back into the X-Y editor, still to be saved.
 #include "common/Outcome.h"
 #include "diagrams/XyEditor.h"
 #include "project/ProjectState.h"
@@ -11,17 +12,19 @@
 
 namespace qv {
 
-inline constexpr const char* kKeptXyListName = "QuorvelUnsavedXY.XY";
+inline constexpr const char* kKeptXyListName = "QuorvelUnsavedXY.TXT";
 
-// Keeps a changed list that is not empty; the message says where, or that the list is lost and why.
+// Keeps a changed list that is not empty; the message says how many points were kept (how many
+// of them switched off) and where, or that the list is lost and why.
 Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor);
 
 // The file of a kept list that a new session finds; "" when none is kept.
 std::string KeptXyListFile(const ProjectState& st);
 
 // The kept list at `path` taken into the editor as a list not saved yet; its file goes (the editor
-// holds the list now, and asks before it is given up). The message says so, or why the file could
-// not be read (it then stays).
+// holds the list now, and asks before it is given up). The message says how many points came back
+// and how many of them are switched off, that none came back (a kept list without points leaves
+// the editor as it is), or why the file could not be read (it then stays).
 Outcome TakeKeptXyList(const std::string& path, XyEditor& editor);
 
 }  // namespace qv

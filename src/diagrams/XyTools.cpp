@@ -133,7 +133,7 @@ std::vector<std::string> PrintedXyList(const XyList& list, const std::string& fi
                                        bool decimalComma) {
   std::vector<std::string> lines(Idx(kEmptyLinesAbove));
   if (fileName.empty()) {
-    lines.push_back(Margin() + "List from " + stamp);
+    lines.push_back(Margin() + "List not saved, printed " + stamp);
     lines.emplace_back();
   } else {
     lines.push_back(Margin() + "List from XY-data file " + UpperCase(PathText(fileName)));

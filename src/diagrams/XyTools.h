@@ -25,9 +25,10 @@ bool UsesW(Manipulation m);
 // division by 0 or a result beyond single precision.
 Outcome Manipulate(XyList& list, Manipulation m, double w);
 
-// The printed list: three empty lines, the heading with the file's name or the time stamp, then
-// the active points between rules, number, x and y in their character columns. `stamp` is the
-// date and time ("date, time o'clock"); the values are written as the grid shows them.
+// The printed list: three empty lines, the heading with the name of the file that holds the list
+// and the time stamp, or, with `fileName` "", that the list is not saved and the stamp; then the
+// active points between rules, number, x and y in their character columns. `stamp` is the date
+// and time ("date, time o'clock"); the values are written as the grid shows them.
 std::vector<std::string> PrintedXyList(const XyList& list, const std::string& fileName, const std::string& stamp,
                                        bool decimalComma);
 // The values as the grid and the printed list show them: the general form with up to seven

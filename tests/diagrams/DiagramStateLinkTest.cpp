@@ -164,6 +164,61 @@ TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
   }
 }
 
+// A design's chart area larger than the diagram window shows is cut to what fits the window from
+// the area's left and top edge, or to what the window's size sets itself where that is larger, and
+// the user is told; an area that fits, or that the window could have set, comes back as it was.
+TEST(DiagramStateLink, ALoadedChartAreaKeepsToTheWindow) {
+  struct Case {
+    int chartWidth, chartHeight;   // the window's chart, in pixels
+    int left, top, width, height;  // the design's chart area
+    int shownWidth, shownHeight;
+    const char* told;
+  };
+  const Case cases[] = {
+      {1000, 600, 5, 16, 32767, 32767, 995, 584,
+       "The chart area of the design, 32767 x 32767 pixels, is larger than this diagram window shows: it is drawn "
+       "at 995 x 584 pixels."},
+      {1000, 600, 5, 16, 995, 584, 995, 584, ""},
+      {1000, 600, 5, 16, 500, 300, 500, 300, ""},
+      {1000, 600, 5, 16, 1200, 1000, 995, 584,
+       "The chart area of the design, 1200 x 1000 pixels, is larger than this diagram window shows: it is drawn at "
+       "995 x 584 pixels."},
+      {2000, 1500, 200, 200, 32767, 300, 1800, 300,
+       "The chart area of the design, 32767 x 300 pixels, is larger than this diagram window shows: it is drawn at "
+       "1800 x 300 pixels."},
+      // A small window with the area far from its edge: as large as the window's size sets it.
+      {600, 400, 200, 200, 480, 360, 480, 360, ""},
+      {600, 400, 200, 200, 481, 361, 480, 360,
+       "The chart area of the design, 481 x 361 pixels, is larger than this diagram window shows: it is drawn at "
+       "480 x 360 pixels."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    StateFixture f;
+    f.st.GrafikArt = 8;
+    Graph2DLogic window;
+    window.Resize(c.chartWidth, c.chartHeight);
+    chart::ChartModel loaded = window.chart;
+    loaded.x = {};
+    loaded.x.max = 1;
+    loaded.y = loaded.x;
+    loaded.chartArea.location = {c.left, c.top, c.width, c.height};
+    const Outcome taken = ApplyLoadedDesign(f.st, window, loaded);
+    EXPECT_TRUE(taken.ok);
+    EXPECT_EQ(window.chart.chartArea.location.left, c.left);
+    EXPECT_EQ(window.chart.chartArea.location.top, c.top);
+    EXPECT_EQ(window.chart.chartArea.location.width, c.shownWidth);
+    EXPECT_EQ(window.chart.chartArea.location.height, c.shownHeight);
+    if (*c.told == '\0') {
+      EXPECT_TRUE(taken.messages.empty()) << taken.messages.front().text;
+      continue;
+    }
+    ASSERT_EQ(taken.messages.size(), 1u);
+    EXPECT_EQ(taken.messages[0].text, c.told);
+    EXPECT_EQ(taken.messages[0].title, kLoadDesignTitle);
+  }
+}
+
 TEST(DiagramStateLink, EditorsDiagramTakesLimitsFromTheWorkingCopies) {
   StateFixture f;
   RedimComponents(f.st, 1);

@@ -1,7 +1,8 @@
 // The chart's furniture in the diagram window, driven as a user does it: the coordinate panel,
 // the zoom with the mouse and Esc, the header typed with a line break, the legend, a colour
-// scheme, the font dialog of the Y annotation and the panel of the image commands. The diagram holds a curve handed
-// over as the X-Y editor hands it over.
+// scheme, the font dialog of the Y annotation, the panel of the image commands and design files
+// (a range at the ends of single precision, a chart area far larger than the window). The diagram
+// holds a curve handed over as the X-Y editor hands it over.
 #include "diagrams/ChartView.h"
 #include "diagrams/Graph2DAxesUi.h"
 #include "diagrams/Graph2DColourUi.h"
@@ -169,6 +170,31 @@ TEST_F(FurnitureRoad, ARangeAtTheEndsOfSinglePrecisionComesBackFromItsDesignFile
   EXPECT_NE(dlg.messages[0].text.find("line " + std::to_string(lineNumber) + " (axis.Y.max)"), std::string::npos)
       << dlg.messages[0].text;
   EXPECT_EQ(st.AktSkalierung.YMax, std::numeric_limits<float>::max());
+}
+
+// A design whose chart area is far larger than the window keeps the chart on the window: the area
+// is cut to what the window shows, and the user is told.
+TEST_F(FurnitureRoad, AHugeChartAreaFromADesignFileStaysOnTheWindow) {
+  dlg.fileAnswers = {dir.file("sound.oc2")};
+  graph->mnuSaveCFG->trigger();
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  std::string huge = dir.read("sound.oc2");
+  const std::size_t at = huge.find("chartArea.location ");
+  ASSERT_NE(at, std::string::npos);
+  huge.replace(at, huge.find("\r\n", at) - at, "chartArea.location 5 16 32767 32767");
+  dlg.fileAnswers = {dir.write("huge.oc2", huge)};
+  graph->mnuLoadCFG->trigger();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Load a saved pattern (*.oc2)");
+  EXPECT_EQ(dlg.messages[0].text.rfind("The chart area of the design, 32767 x 32767 pixels, is larger than this "
+                                       "diagram window shows: it is drawn at ",
+                                       0),
+            0u)
+      << dlg.messages[0].text;
+  const QRect plotArea = plot().axisRect()->rect();
+  EXPECT_GT(plotArea.width(), 0);
+  EXPECT_LE(plotArea.right(), plot().width());
+  EXPECT_LE(plotArea.bottom(), plot().height());
 }
 
 TEST_F(FurnitureRoad, ZoomWithTheMouseEscAndResetToTheStoredRange) {

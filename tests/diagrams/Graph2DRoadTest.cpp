@@ -1,11 +1,12 @@
 // The diagram window of the sample project as a user works it: the diagram drawn from the result
-// window, markers, a second curve with its own design, a point read out and deleted, the diagram
-// put on the clipboard, saved as PNG, BMP, SVG and PDF, printed, saved as a design file and loaded
-// into a new diagram window. The windows are the program's, in its main window, with the real
-// solver programs.
+// window, markers, a second curve with its own design, a point read out and deleted (Return on
+// the real question keeps it), the diagram put on the clipboard, saved as PNG, BMP, SVG and PDF,
+// printed, saved as a design file and loaded into a new diagram window. The windows are the
+// program's, in its main window, with the real solver programs.
 #include "calculation/ConditionsWindow.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartView.h"
@@ -16,6 +17,7 @@
 #include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/SampleWindows.h"
+#include "support/SwitchedDialogs.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -27,13 +29,16 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <qcustomplot.h>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -313,6 +318,7 @@ TEST_F(DiagramRoad, APointReadOutAndDeleted) {
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].title, "Delete a curve point");
   EXPECT_EQ(graph->logic().chart.curve(1).points.size(), before.size());
+  dlg.answers = {MsgAnswer::Yes};
   QTest::mouseClick(&plot, Qt::LeftButton, {}, PixelOf(graph, 1, p));
   ASSERT_EQ(graph->logic().chart.curve(1).points.size(), before.size() - 1);
   EXPECT_EQ(graph->logic().chart.curve(1).points[40], before[41]);
@@ -434,6 +440,59 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
 }
 
 // Saved as a design file and loaded into a new diagram window: the same picture.
+// The diagram window with the program's real message boxes, switched on once the diagram is drawn.
+struct DiagramRoadAsked : DiagramRoad {
+  QtDialogs real;
+  test::SwitchedDialogs seam{dlg, real};
+  Dialogs& Seam() override { return seam; }
+  void UseRealBoxes() {
+    real.SetParent(w.get());
+    seam.UseReal();
+  }
+  void TearDown() override {
+    seam.UseScripted();
+    DiagramRoad::TearDown();
+  }
+  // The user answers the next message box, once it is up, by `answer`; its text comes back.
+  static QString Answered(const std::function<void()>& ask, const std::function<void(QMessageBox*)>& answer) {
+    QString asked;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      user.stop();
+      asked = box->text();
+      answer(box);
+    });
+    user.start();
+    ask();
+    return asked;
+  }
+};
+
+// A plain click on a curve point asks before it deletes the point, with No as the button Return
+// presses: Return keeps the point, a click on Yes deletes it.
+TEST_F(DiagramRoadAsked, ReturnOnTheDeletePointQuestionKeepsThePoint) {
+  FrmGraph2D* graph = Draw();
+  ASSERT_NE(graph, nullptr);
+  UseRealBoxes();
+  const std::vector<Point> before = graph->logic().chart.curve(1).points;
+  ASSERT_GT(before.size(), 40u);
+  QCustomPlot& plot = graph->Chart2D1->plot();
+  const auto click = [&] { QTest::mouseClick(&plot, Qt::LeftButton, {}, PixelOf(graph, 1, before[40])); };
+  const QString asked = Answered(click, [](QMessageBox* box) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == box ? focused : box, Qt::Key_Return);
+  });
+  EXPECT_TRUE(asked.contains("Really delete?")) << asked.toStdString();
+  EXPECT_EQ(graph->logic().chart.curve(1).points, before) << "Return answered No";
+
+  Answered(click, [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); });
+  ASSERT_EQ(graph->logic().chart.curve(1).points.size(), before.size() - 1);
+  EXPECT_EQ(graph->logic().chart.curve(1).points[40], before[41]);
+}
+
 TEST_F(DiagramRoad, ADesignFileGivesTheSamePictureInANewWindow) {
   FrmGraph2D* graph = Draw();
   ASSERT_NE(graph, nullptr);

@@ -171,7 +171,7 @@ TEST_F(XyFixture, LoadingAsksFirstAndKeepsTheListWhenTheFileIsBad) {
   EXPECT_EQ(editor.comment, "just a comment");
 
   // A cancelled dialog changes nothing but the line label.
-  editor.Loaded({"c", {{5, 6}}, ""}, "X.XY");
+  editor.Loaded({"c", {{5, 6}}, ""}, "X.XY", "/data/X.XY");
   ASSERT_TRUE(LoadXyList(env, editor).ok);
   EXPECT_EQ(editor.lblZeile, "");
   EXPECT_EQ(editor.list.Points(), Points({{5, 6}}));

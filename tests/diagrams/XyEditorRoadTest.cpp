@@ -1,8 +1,10 @@
 // The X-Y editor driven as a user does, in the main window: points typed with Enter and "+",
-// edited in the grid, sorted, switched off, a spreadsheet block pasted, the list saved, the window
-// closed by its frame with the question, the file loaded again; the main window's pop-up menu;
-// the manipulations, the printed list and the points drawn into the diagram window beside a
-// calculated curve. The program runs a second time under a decimal-comma locale.
+// edited in the grid, sorted, switched off, a spreadsheet block pasted (at any column), the list
+// saved, the window closed by its frame with the question, the file loaded again (one with an
+// empty second line, a UTF-16 one refused); the main window's pop-up menu; the manipulations, the
+// printed list with the file that holds it, the list kept at a logout and back at the next start,
+// and the points drawn into the diagram window beside a calculated curve. The program runs a
+// second time under a decimal-comma locale.
 #include "DiagramFiles.h"
 #include "XyFixtures.h"
 #include "common/TextFile.h"
@@ -11,6 +13,7 @@
 #include "diagrams/GraphInputWindow.h"
 #include "diagrams/XyEditorWindow.h"
 #include "diagrams/XyGrid.h"
+#include "diagrams/XyListKeeping.h"
 #include "project/Helpers.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
@@ -69,6 +72,8 @@ class XyRoad : public ::testing::Test {
     dlg.messages.clear();
   }
   ~XyRoad() override {
+    nextW.reset();
+    nextApp.reset();
     w.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -160,10 +165,33 @@ class XyRoad : public ::testing::Test {
     return app.Loaded<FrmGraph2D>();
   }
 
+  // The program started again in the same program folder (after the windows of a start before
+  // are gone): the X-Y editor it opens, if any.
+  FrmManuInput* NextStart() {
+    w.reset();
+    nextW.reset();
+    nextApp = std::make_unique<App>(dlg, dir.str());
+    RegisterAllForms(*nextApp);
+    nextW = std::make_unique<MdiQuorvel>(*nextApp);
+    nextW->show();
+    QApplication::setActiveWindow(nextW.get());
+    nextW->MDIForm_Load("");
+    QApplication::processEvents();
+    return nextApp->Loaded<FrmManuInput>();
+  }
+  // What the main window keeps when a logout ends the session (a termination signal): the X-Y
+  // editor's list not saved.
+  static Outcome Logout(App& running) {
+    auto* keeping = running.Get<XyListKeeping>();
+    return keeping ? keeping->KeepUnsavedList() : Outcome::Refused({"no X-Y editor keeps a list", "", {}});
+  }
+
   test::TempDir dir;
   test::TestDialogs dlg;
   App app{dlg, dir.str()};
   std::unique_ptr<MdiQuorvel> w;
+  std::unique_ptr<App> nextApp;
+  std::unique_ptr<MdiQuorvel> nextW;
 };
 
 TEST_F(XyRoad, TypedEditedSortedPastedSavedClosedAndLoadedAgain) {
@@ -326,6 +354,99 @@ TEST_F(XyRoad, NothingIsDroppedOrChangedWithoutAWord) {
                                       "and y were taken.");
 }
 
+// A file whose second line is empty (a logger's CR CR LF line ends) loads: its delimiter is that
+// of its first data line. A UTF-16 file is named as what it is, and the list stays.
+TEST_F(XyRoad, AFileWithAnEmptySecondLineLoadsAndAUtf16FileIsNamed) {
+  FrmManuInput* e = OpenEditor();
+  ASSERT_NE(e, nullptr);
+  const std::string logger = dir.write("LOGGER.XY", "from a logger\r\r\n1;2\r\r\n3,5;4\r\r\n");
+  dlg.fileAnswers = {logger};
+  Click(e->cmdLoad);
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4}}));
+  EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
+
+  const std::string wide = dir.write("WIDE.XY", test::Utf16("c\r\n5;6\r\n", test::ByteOrder::LowFirst));
+  dlg.fileAnswers = {wide};
+  Click(e->cmdLoad);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The file " + wide +
+                                      " cannot be read.\r\nIt is not an 8-bit text file: it begins with the "
+                                      "byte-order mark FF FE of a UTF-16 text. Save it as 8-bit text (ANSI or "
+                                      "Latin-1).");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4}}));
+  EXPECT_EQ(e->windowTitle(), "Loaded: LOGGER.XY");
+}
+
+// A block pasted with the number or the mark column current goes into x and y, whether by Ctrl+V
+// or by the button; the list grows only by the points the block fills.
+TEST_F(XyRoad, APasteAtTheNumberOrMarkColumnFillsXAndY) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3", "4");
+  QApplication::clipboard()->setText("5\t6\r\n7\t8\r\n9\t10\r\n");
+  GoToCell(e, 1, kNumberColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {5, 6}, {7, 8}, {9, 10}}));
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+
+  GoToCell(e, 0, kOffColumn);
+  Key(Qt::Key_Space);  // point 1 switched off; its mark stays when values are pasted over it
+  QApplication::clipboard()->setText("11\t12\r\n");
+  Click(e->cmdClipEinfuegen);
+  EXPECT_EQ(e->logic().list.Points(), Points({{11, 12, true}, {5, 6}, {7, 8}, {9, 10}}));
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+}
+
+// A list not saved when a logout ends the session is kept with every point and its off mark; the
+// next start brings it back as it was and says what came back. A list whose points are all
+// switched off comes back whole too.
+TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3,5", "4");
+  TypePoint("5", "6");
+  GoToCell(e, 1, kOffColumn);
+  Key(Qt::Key_Space);
+  const Outcome kept = Logout(app);
+  ASSERT_TRUE(kept.ok);
+  ASSERT_EQ(kept.messages.size(), 1u);
+  EXPECT_EQ(kept.messages[0].text, "The X-Y list not saved (3 points, 1 of them switched off) is kept in " +
+                                       dir.file(kKeptXyListName) +
+                                       "; the next start takes it back into the X-Y editor.");
+
+  dlg.messages.clear();
+  e = NextStart();
+  ASSERT_NE(e, nullptr) << "the X-Y editor is open again";
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4, true}, {5, 6}}));
+  EXPECT_EQ(e->Grid->model()->index(1, kOffColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+  EXPECT_EQ(e->Grid->model()->index(0, kOffColumn).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The X-Y list that was not saved when the last session was ended from outside (a logout or a shutdown) is "
+            "back in the X-Y editor: 3 points, 1 of them switched off. It is not saved yet.");
+
+  // Every point switched off, then the next logout.
+  for (int row : {0, 2}) {
+    GoToCell(e, row, kOffColumn);
+    Key(Qt::Key_Space);
+  }
+  ASSERT_TRUE(Logout(*nextApp).ok);
+  dlg.messages.clear();
+  e = NextStart();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2, true}, {3.5f, 4, true}, {5, 6, true}}));
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("is back in the X-Y editor: 3 points, all of them switched off."),
+            std::string::npos)
+      << dlg.messages[0].text;
+  // Still to be saved: closing the editor asks.
+  dlg.answers = {MsgAnswer::Cancel};
+  Click(e->cmdEsc);
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text, "Data not yet saved.\r\n\r\nSave now?");
+}
+
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   FrmManuInput* e = OpenEditor();
   TypePoint("1", "2");
@@ -359,6 +480,7 @@ TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   dlg.answers = {MsgAnswer::Yes};
   w->Item("mnuSubDelLine2")->trigger();
   EXPECT_EQ(dlg.messages.back().text, "line 2 really remove?");
+  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo);
   EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {5, 6}}));
   GoToCell(e, 1, kXColumn);
   Key(Qt::Key_C, Qt::ControlModifier);
@@ -419,12 +541,53 @@ TEST_F(XyRoad, TheListPrintedIntoAPdfFile) {
   const auto lines = test::PdfTextLines(pdf);
   ASSERT_TRUE(lines.has_value());
   const QString decimal = app.st.DecimalComma ? "1,5" : "1.5";
-  EXPECT_TRUE(lines->first().startsWith("List from ")) << lines->first().toStdString();
+  EXPECT_TRUE(lines->first().startsWith("List not saved, printed ")) << lines->first().toStdString();
   EXPECT_TRUE(lines->first().endsWith(" o'clock"));
   EXPECT_TRUE(lines->contains("X Y"));
   EXPECT_TRUE(lines->contains("1 " + decimal + " 2"));
   EXPECT_TRUE(lines->contains("3 5 6"));
   EXPECT_FALSE(lines->contains("2 3 4"));  // switched off
+}
+
+// The printed list names the file that holds it: not the curve the diagram window saved last, and
+// no file while the list is not saved or changed since.
+TEST_F(XyRoad, ThePrintedListNamesTheFileThatHoldsIt) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3", "4");
+  Click(e->optIsPoints[0]);  // as curve
+  Click(e->cmdDrawManu);
+  FrmGraph2D* graph = app.Loaded<FrmGraph2D>();
+  ASSERT_NE(graph, nullptr);
+  emit graph->mnuDesign->aboutToShow();
+  graph->mnuKurvenDesign->trigger();
+  dlg.fileAnswers = {dir.file("CURVE.XY")};
+  Click(graph->cmdSaveCurveAsXY);
+  ASSERT_TRUE(std::filesystem::exists(dir.file("CURVE.XY")));
+
+  const auto heading = [&](const std::string& pdfName) {
+    w->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(e->parentWidget()));
+    QApplication::processEvents();
+    dlg.fileAnswers = {dir.file(pdfName)};
+    Click(e->cmdPrint);
+    const auto lines = test::PdfTextLines(dir.file(pdfName));
+    return lines && !lines->isEmpty() ? lines->first().toStdString() : std::string("no printed list");
+  };
+  std::string printed = heading("TYPED.PDF");
+  EXPECT_TRUE(printed.starts_with("List not saved, printed ")) << printed;
+  EXPECT_EQ(printed.find("CURVE"), std::string::npos) << printed;
+
+  const std::string list = dir.file("LIST.XY");
+  dlg.fileAnswers = {list};
+  Click(e->cmdSave);
+  printed = heading("SAVED.PDF");
+  EXPECT_EQ(printed, "List from XY-data file " + QString::fromStdString(list).toUpper().toStdString());
+
+  GoToCell(e, 0, kXColumn);
+  Type("7");
+  Key(Qt::Key_Return);
+  printed = heading("CHANGED.PDF");
+  EXPECT_TRUE(printed.starts_with("List not saved, printed ")) << printed;
 }
 
 TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {

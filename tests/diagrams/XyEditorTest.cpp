@@ -131,7 +131,10 @@ TEST(XyEditor, PasteDistributesTheCellsFromTheCurrentCell) {
       // The paste reaches only its own rows: the last point of the list, x + y = 0, stays.
       {"a block ending early", {{1, 1}, {2, -2}}, 0, kXColumn, "5\t6\r\n", {{5, 6}, {2, -2}}},
       {"into the y column", {{1, 1}, {2, 2}}, 0, kYColumn, "8\t99\r\n9\r\n", {{1, 8}, {2, 9}}},
-      {"from the number column", {{1, 1}}, 0, kNumberColumn, "17\toff\t5\t6", {{5, 6}}},
+      // The number and mark columns take no values: a block pasted there goes into x and y.
+      {"at the number column", {{1, 1}}, 0, kNumberColumn, "5\t6\r\n7\t8", {{5, 6}, {7, 8}}},
+      {"at the mark column", {{1, 1}, {2, 2, true}}, 1, kOffColumn, "5\t6", {{1, 1}, {5, 6, true}}},
+      {"one column at the number column", {{1, 1}}, 0, kNumberColumn, "4\r\n5", {{4, 1}, {5, 0}}},
       {"one column only", {{1, 1}, {2, 2}}, 0, kXColumn, "4\r\n5", {{4, 1}, {5, 2}}},
   };
   for (const Case& c : cases) {
@@ -199,11 +202,11 @@ TEST(XyEditor, CopyGivesTheMarkedCells) {
 TEST(XyEditor, RemovingMarkedLinesAsksFirst) {
   test::TestDialogs dlg;
   XyEditor e = EditorOf({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
-  dlg.answers = {MsgAnswer::No};
+  dlg.answers = {MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes};
   ASSERT_TRUE(e.RemoveLines(dlg, {1, 2, kXColumn, kXColumn}).ok);
   EXPECT_EQ(dlg.messages.back().text, "lines 2 up to 3 really remove?");
   EXPECT_EQ(dlg.messages.back().title, "WARNING");
-  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo);  // Return removes nothing
   EXPECT_EQ(e.list.Count(), 5);
   EXPECT_FALSE(e.list.Changed());
 
@@ -290,14 +293,14 @@ TEST(XyEditor, ManipulatingTakesWAsTyped) {
 TEST(XyEditor, ALoadedFileReplacesTheList) {
   XyEditor e = EditorOf({{9, 9}});
   e.SetInputMode(true);
-  e.Loaded({"the comment", {{1, 2}, {3, 4}}, ""}, "DATA.XY");
+  e.Loaded({"the comment", {{1, 2}, {3, 4}}, ""}, "DATA.XY", "/data/DATA.XY");
   EXPECT_EQ(e.list.Points(), Points({{1, 2}, {3, 4}}));
   EXPECT_FALSE(e.list.Changed());
   EXPECT_EQ(e.comment, "the comment");
   EXPECT_EQ(e.caption, "Loaded: DATA.XY");
   EXPECT_FALSE(e.EditModus);
   EXPECT_EQ(e.currentRow, 0);
-  e.Loaded({"comments only", {}, ""}, "EMPTY.XY");
+  e.Loaded({"comments only", {}, ""}, "EMPTY.XY", "/data/EMPTY.XY");
   EXPECT_TRUE(e.list.Empty());
   EXPECT_EQ(e.CellText(0, kXColumn, false), "empty list");
 }

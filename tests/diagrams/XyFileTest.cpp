@@ -1,6 +1,6 @@
-// X-Y files and texts: the delimiter found on line 2, the points read (decimal commas, comments,
-// blank lines, the bad lines refused by line and cause), the files written, a round trip that
-// writes the same bytes, and the curve and cell texts of the clipboard.
+// X-Y files and texts: the delimiter found on the first data line that is not blank, the points read (decimal commas,
+// comments, blank lines, the bad lines refused by line and cause), the files written, a round trip that writes the same
+// bytes, and the curve and cell texts of the clipboard.
 #include "XyFixtures.h"
 #include "diagrams/XyFile.h"
 #include "support/TempDir.h"
@@ -16,10 +16,13 @@
 namespace qv {
 namespace {
 
+using test::ByteOrder;
 using test::CrLf;
 using test::Points;
+using test::Utf16;
+using namespace std::string_literals;
 
-TEST(XyFile, TheDelimiterOfTheSecondLine) {
+TEST(XyFile, TheDelimiterOfADataLine) {
   struct Case {
     const char* line;
     const char* delimiter;
@@ -49,6 +52,11 @@ TEST(XyFile, ReadsThePointsOfEveryForm) {
       // Blank lines hold no point, also after the last one.
       {CrLf({"comment", "1;2", "", "3;4", "", ""}), {{1, 2}, {3, 4}}},
       {"comment\n1;2\n3;4", {{1, 2}, {3, 4}}},  // LF line ends, none after the last line
+      // The delimiter comes from the first data line that is not blank.
+      {CrLf({"comment", "", "1;2", "3;4"}), {{1, 2}, {3, 4}}},
+      {CrLf({"comment", " \t ", "", "1,5\t2", "3\t4"}), {{1.5f, 2}, {3, 4}}},
+      {"comment\r\r\n1;2\r\r\n3;4\r\r\n", {{1, 2}, {3, 4}}},  // CR CR LF: an empty line after each
+      {"comment\r1 2\r3 4\r", {{1, 2}, {3, 4}}},              // CR line ends
       {CrLf({"comment only"}), {}},
       {CrLf({"comment", "   "}), {}},
       {"", {}},
@@ -69,6 +77,21 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
   };
   const Case cases[] = {
       {CrLf({"c", "12", "3"}), "Line 2: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
+      {CrLf({"c", "", "12"}), "Line 3: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
+      {"c\r\r\n1;2\r\r\n3 4\r\r\n", "Line 5: no semicolon between x and y."},
+      // UTF-16, with its byte-order mark or without, and a binary file: no 8-bit text.
+      {Utf16("c\r\n1;2\r\n", ByteOrder::LowFirst),
+       "It is not an 8-bit text file: it begins with the byte-order mark FF FE of a UTF-16 text. Save it as 8-bit "
+       "text (ANSI or Latin-1)."},
+      {Utf16("c\r\n1;2", ByteOrder::HighFirst),
+       "It is not an 8-bit text file: it begins with the byte-order mark FE FF of a UTF-16 text. Save it as 8-bit "
+       "text (ANSI or Latin-1)."},
+      {Utf16("c\r\n1;2\r\n", ByteOrder::LowFirst, false),
+       "It is not an 8-bit text file: it holds NUL bytes, as a UTF-16 text or a binary file does. Save it as 8-bit "
+       "text (ANSI or Latin-1)."},
+      {"c\r\n1;2\0\r\n"s,
+       "It is not an 8-bit text file: it holds NUL bytes, as a UTF-16 text or a binary file does. Save it as 8-bit "
+       "text (ANSI or Latin-1)."},
       {CrLf({"c", "1;2", "3 4"}), "Line 3: no semicolon between x and y."},
       {CrLf({"c", "1\t2", "3;4"}), "Line 3: no Tab between x and y."},
       {CrLf({"c", "1;abc"}), "Line 2: y is not a number."},

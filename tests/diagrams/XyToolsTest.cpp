@@ -97,7 +97,7 @@ TEST(XyTools, ThePrintedListStandsInItsColumns) {
       "",
       "",
       "",
-      "           List from 24.12.2024, 14:05 o'clock",
+      "           List not saved, printed 24.12.2024, 14:05 o'clock",
       "",
       "",
       "           -----------------------------------",

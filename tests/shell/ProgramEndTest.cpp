@@ -377,8 +377,8 @@ TEST_F(LogoutAtAQuestion, AnXyListNotSavedComesBackAtTheNextStart) {
   DialogScript note({PressOk});
   Start();  // with the real dialogs: the note comes up in front of the editor
   EXPECT_EQ(note.shown, std::vector<QString>{"The X-Y list that was not saved when the last session was ended from "
-                                             "outside (a logout or a shutdown) is back in the X-Y editor. It is "
-                                             "not saved yet."});
+                                             "outside (a logout or a shutdown) is back in the X-Y editor: 2 "
+                                             "points. It is not saved yet."});
   seam.UseScripted();
   auto* editor = app->Loaded<FrmManuInput>();
   ASSERT_NE(editor, nullptr) << "the X-Y editor is open again";
