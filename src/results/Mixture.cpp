@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
@@ -26,7 +27,22 @@ std::string TwoDecimals(double x) {
   return s;
 }
 
-std::string Sum(double x, bool decimalComma) { return LocaleSingle(static_cast<float>(x), decimalComma); }
+constexpr int kShownDigits = 7;  // significant digits of a cell or a sum
+
+// The value a cell or a sum shows: rounded to single precision where single precision holds it
+// to all its digits; beyond the single range or below its normal range the double itself, which
+// a float would make infinite, 0 or imprecise. A value that is no number shows as 0.
+double ShownValue(double v) {
+  if (!std::isfinite(v)) return 0;
+  return FitsSingle(v) && !BelowSingle(v) ? RoundToSingle(v) : v;
+}
+
+// Up to seven significant digits, with the exponent where the general form needs one.
+std::string ShownNumber(double v, bool decimalComma) {
+  return LocaleGeneral(ShownValue(v), kShownDigits, decimalComma);
+}
+
+std::string Sum(double x, bool decimalComma) { return ShownNumber(x, decimalComma); }
 
 }  // namespace
 
@@ -65,10 +81,7 @@ OptionText ActivityQuantityText(int vapourModel) {
 
 std::string MixtureCellText(double value) {
   if (!std::isfinite(value)) value = 0;
-  const float f = static_cast<float>(value);
-  if (value < kExponentBelow) return ExpNumber(std::isfinite(f) ? static_cast<double>(f) : value);
-  // A value beyond the single range keeps its double-precision digits.
-  return std::isfinite(f) ? LocaleSingle(f, false) : LocaleNumber(value, false);
+  return value < kExponentBelow ? ExpNumber(ShownValue(value)) : ShownNumber(value, false);
 }
 
 OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity) {

@@ -40,14 +40,17 @@ struct OutputQuantityTable {
   bool massFractionBold = false;                  // the xi(i) label beside the mass-fraction option
   bool globalEnabled = true;                      // the global column and its header
   std::vector<std::array<std::string, 4>> cells;  // per substance, by MixtureColumn
-  // The sum boxes by MixtureColumn; nullopt leaves the box as it is.
+  // The sum boxes by MixtureColumn, with up to 7 significant digits (as the cells above the
+  // exponent pattern) in the locale's separator; nullopt leaves the box as it is.
   std::array<std::optional<std::string>, 4> sums;
 };
 
 OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity);
 
 // The text of one cell: below 0.0001 (zero and negative values included) in the exponent
-// pattern, otherwise with up to 7 significant digits; "." as the decimal point.
+// pattern, otherwise with up to 7 significant digits and the exponent where the value needs one
+// (1.011146E+300); "." as the decimal point. The digits are those of single precision where it
+// holds the value, else of the double (beyond the single range, below its normal range).
 std::string MixtureCellText(double value);
 
 struct MixtureView {
