@@ -4,6 +4,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/SinglePrecision.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
@@ -176,6 +177,23 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
   v.pureHeader = anyPure ? "S,L Pure- Phase(s)" : "Pure Subst. Phase(s)";
   if (v.mixtureVisible) v.table = BuildOutputQuantityTable(st, st.ResUnit);
   return v;
+}
+
+Outcome BoilingLiquidHint(const ProjectState& st, int code) {
+  // Below this share above the pressure the two are one: the pressure is kept in single precision.
+  constexpr double kSamePressure = 1e-6;
+  const double p = st.P_Equ;
+  if (st.PhaseChoice != kPhaseLiquid || LayoutForCode(code) != ResultLayout::Full || !(p > 0) ||
+      !(st.P_LV > p * (1 + kSamePressure)))
+    return {};
+  return Outcome{}.Tell(
+      {"The liquid would boil: the bubble pressure of the equilibrium mixture, p(LV) = " + ShownNumber(st.P_LV, false) +
+           " kPa at T = " + TwoDecimals(st.T_Calc) + " K, lies above the pressure p = " + ShownNumber(p, false) +
+           " kPa." + kCrLf + "The result is that of a liquid held liquid (\"" +
+           NameOf(kPhaseChoiceNames, kPhaseLiquid, &PhaseChoiceNames::window) + "\");" + kCrLf + "with \"" +
+           NameOf(kPhaseChoiceNames, kPhaseVapourLiquid, &PhaseChoiceNames::window) +
+           "\" the mixture forms its vapour.",
+       "Hint", MsgIcon::Exclamation});
 }
 
 StartStateTexts BuildStartStateTexts(const ProjectState& st) {

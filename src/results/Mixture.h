@@ -2,6 +2,7 @@
 // The equilibrium mixture of the result window: the phase sums, which columns of the mixture
 // table are shown, the table in the chosen output quantity, the start-state values for the
 // conditions window, and the refusals of the diagram and analysis buttons.
+#include "common/Outcome.h"
 #include "project/ProjectState.h"
 #include "results/ResultCodes.h"
 
@@ -67,6 +68,11 @@ struct MixtureView {
 // them first). After an error or a practically complete reaction no mixture is shown: the values
 // in the state are not those of this run.
 MixtureView BuildMixtureView(const ProjectState& st, int code);
+
+// A result of the phase choice "Liquid Phase only" below the bubble pressure p(LV) of its liquid,
+// which the second stage computes with the project's models: the liquid would boil. The hint names
+// both pressures; nothing for any other result, nor after a run whose mixture is not shown.
+Outcome BoilingLiquidHint(const ProjectState& st, int code);
 
 // The start-state values written into the conditions window: the volume, and the entropy,
 // enthalpy or internal energy for the reaction types that keep one of them constant.
