@@ -71,7 +71,7 @@ void RoundHalfAway(ScientificParts& parts, int keep) {
     ++d[k - 1];
   } else {  // 999 became 1000, or nothing kept became one unit before the first digit
     d.insert(d.begin(), '1');
-    if (!d.empty() && static_cast<int>(d.size()) > std::max(keep, 1)) d.pop_back();
+    if (static_cast<int>(d.size()) > std::max(keep, 1)) d.pop_back();
     parts.exponent += 1;
   }
 }
