@@ -2,6 +2,7 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/Ansi.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/WorkDatabase.h"
@@ -12,8 +13,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -72,6 +75,23 @@ bool HeadCode(const std::string& bytes, int& code) {
 std::string WithHeadCode(const std::string& bytes, int code) {
   const std::size_t end = bytes.find_first_of("\r\n");
   return PrintInteger(code) + (end == std::string::npos ? std::string() : bytes.substr(end));
+}
+
+// The first negative amount of the result the state now holds, naming its substance and phase;
+// nullopt when every amount is 0 or more. A solver that gives one has gone wrong: no mixture is
+// made of its values.
+std::optional<std::string> NegativeAmountText(const ProjectState& st) {
+  const std::pair<const std::vector<double>*, const char*> columns[] = {
+      {&st.Nres_Glob, "in all phases together"}, {&st.Nres_V, "in the V phase"}, {&st.Nres_L, "in the L phase"}};
+  for (int i = 1; i <= st.KompCount; ++i)
+    for (const auto& [column, where] : columns) {
+      if (Idx(i) >= column->size() || !((*column)[Idx(i)] < 0)) continue;
+      const std::string name = Idx(i) < st.Komp.size() ? " (" + st.Komp[Idx(i)].Name.trimmed() + ")" : "";
+      return std::string(kStage2Program) + " gave a negative amount of substance " + std::to_string(i) + name + " " +
+             where + ": n = " + ExpNumber((*column)[Idx(i)]) + " kmol." + kCrLf +
+             "An amount is never negative: this calculation has no result.";
+    }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -222,6 +242,12 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
   // The convergence warnings are told in the short form; read as warnings, their values count.
   if (IsMappedWarning(head)) bytes = WithHeadCode(bytes, head + kWarningOffset);
   run.code = ReadFromDl2Text(st, bytes);
+  if (solverfiles::stage2::HasValues(run.code))
+    if (std::optional<std::string> negative = NegativeAmountText(st)) {
+      run.code = runcode::kUnreadable;
+      run.failure = std::move(negative);
+      return run;
+    }
   if (!solverfiles::stage2::HasValues(run.code))
     run.reason = SolverReasonLine(bytes);
   else if (solverfiles::stage2::NamesItsFindings(run.code))

@@ -82,7 +82,8 @@ class SolverRunner {
 };
 
 // FROM_DL2.DAT's bytes read as a run reads them: codes 62 to 65 as 162 to 165 with their values,
-// a negative code as an error without them, the solver's reason after an error code.
+// a negative code as an error without them, the solver's reason after an error code. A result
+// with a negative amount is no result (code 99): its failure names the substance and the phase.
 Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
 
 // The first line after the code of a result file (the solver's reason for an error code), ""

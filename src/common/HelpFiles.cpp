@@ -65,11 +65,11 @@ bool IsInside(const fs::path& file, const fs::path& folder) {
 
 }  // namespace
 
-int HtmlNestingDepth(std::string_view html, int limit) {
+HtmlShape MeasureHtml(std::string_view html, int depthLimit, int elementLimit) {
   std::vector<std::string> open;
-  int deepest = 0;
+  HtmlShape shape;
   std::size_t at = 0;
-  while (deepest <= limit) {
+  while (shape.depth <= depthLimit && shape.elements <= elementLimit) {
     const std::size_t lt = html.find('<', at);
     if (lt == std::string_view::npos) break;
     if (html.substr(lt, 4) == "<!--") {
@@ -94,20 +94,22 @@ int HtmlNestingDepth(std::string_view html, int limit) {
       CloseElement(open, name);
       continue;
     }
+    ++shape.elements;
     // A "/>" does not close an element that has content (as in the browser): it counts as open.
     if (IsOneOf(name, kEmptyElements)) continue;
     if (IsOneOf(name, kEndTagOptional)) CloseOpenOfKind(open, name);
     open.push_back(name);
-    deepest = std::max(deepest, static_cast<int>(open.size()));
+    shape.depth = std::max(shape.depth, static_cast<int>(open.size()));
   }
-  return deepest;
+  return shape;
 }
 
 ReadResult ReadHelpPage(const std::string& path, std::string& bytes) {
   std::string page;
   if (ReadResult read = ReadCheckedFile(path, page, kMaxHelpPageBytes); !read) return read;
-  if (HtmlNestingDepth(page) > kMaxHelpPageNesting)
-    return ReadResult::Failed("page nested too deep: " + PathText(path));
+  const HtmlShape shape = MeasureHtml(page);
+  if (shape.depth > kMaxHelpPageNesting) return ReadResult::Failed("page nested too deep: " + PathText(path));
+  if (shape.elements > kMaxHelpPageElements) return ReadResult::Failed("page of too many elements: " + PathText(path));
   bytes = std::move(page);
   return {};
 }

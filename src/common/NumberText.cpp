@@ -36,6 +36,46 @@ std::string Chars(double x, std::chars_format format, int precision) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The digits of the shortest decimal that reads back as |x| and the power of ten of its first
+// digit: 434.25 gives "43425" and 2, 0 gives "0" and 0.
+ScientificParts ShortestParts(double x) {
+  ScientificParts parts;
+  parts.negative = std::signbit(x) && x != 0;
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  const std::string_view s(buf, r.ec == std::errc() ? r.ptr : buf);
+  std::size_t i = 0;
+  for (; i < s.size() && s[i] != 'e'; ++i)
+    if (IsDigit(s[i])) parts.digits += s[i];
+  if (i < s.size()) parts.exponent = static_cast<int>(NumericPrefix(s.substr(i + 1)));
+  if (parts.digits.empty()) parts.digits = "0";
+  return parts;
+}
+
+// Keeps the first `keep` digits (none when `keep` is 0 or less), rounded half away from zero as
+// the number patterns round: a dropped first digit of 5 or more raises the magnitude by one unit
+// of the last digit kept; a carry past the first digit raises the exponent. Fewer digits are
+// padded with zeros.
+void RoundHalfAway(ScientificParts& parts, int keep) {
+  std::string& d = parts.digits;
+  if (keep >= static_cast<int>(d.size())) {
+    d.resize(static_cast<std::size_t>(keep), '0');
+    return;
+  }
+  const bool up = keep >= 0 && d[static_cast<std::size_t>(keep)] >= '5';
+  d.resize(static_cast<std::size_t>(std::max(keep, 0)));
+  if (!up) return;
+  std::size_t k = d.size();
+  while (k > 0 && d[k - 1] == '9') d[--k] = '0';
+  if (k > 0) {
+    ++d[k - 1];
+  } else {  // 999 became 1000, or nothing kept became one unit before the first digit
+    d.insert(d.begin(), '1');
+    if (static_cast<int>(d.size()) > std::max(keep, 1)) d.pop_back();
+    parts.exponent += 1;
+  }
+}
+
 // Length of the number that starts at text[pos] (0 when none), following the leading-number rule.
 std::size_t NumberLength(std::string_view text, std::size_t pos) {
   std::size_t i = pos;
@@ -82,14 +122,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 ScientificParts SplitScientific(double x, int significant) {
-  ScientificParts parts;
-  parts.negative = std::signbit(x) && x != 0;
-  // "d.dddde+XX" (or "de+XX" for a single digit)
-  const std::string s = Chars(std::fabs(x), std::chars_format::scientific, significant > 0 ? significant - 1 : 0);
-  std::size_t i = 0;
-  for (; i < s.size() && s[i] != 'E'; ++i)
-    if (IsDigit(s[i])) parts.digits += s[i];
-  if (i < s.size()) parts.exponent = static_cast<int>(NumericPrefix(std::string_view(s).substr(i + 1)));
+  ScientificParts parts = ShortestParts(x);
+  RoundHalfAway(parts, std::max(significant, 1));
   return parts;
 }
 
@@ -107,7 +141,20 @@ std::string LocaleGeneral(double x, int significant, bool decimalComma) {
 
 std::string FormatFixed(double x, int decimals) {
   if (!std::isfinite(x)) return NonFinite(x);
-  return Chars(x, std::chars_format::fixed, decimals);
+  decimals = std::max(decimals, 0);
+  ScientificParts parts = ShortestParts(x);
+  if (x == 0) parts.exponent = 0;
+  // The digits down to the last decimal place, the first of them at 10^exponent.
+  RoundHalfAway(parts, parts.exponent + 1 + decimals);
+  const auto digitAt = [&](int power) {  // the digit of the place 10^power
+    const int k = parts.exponent - power;
+    return k >= 0 && k < static_cast<int>(parts.digits.size()) ? parts.digits[static_cast<std::size_t>(k)] : '0';
+  };
+  std::string out = std::signbit(x) ? "-" : "";
+  for (int power = std::max(parts.exponent, 0); power >= 0; --power) out += digitAt(power);
+  if (decimals > 0) out += '.';
+  for (int power = -1; power >= -decimals; --power) out += digitAt(power);
+  return out;
 }
 
 std::string PatternFixed(double x, int decimals) {

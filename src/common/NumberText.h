@@ -15,8 +15,12 @@ namespace qv {
 std::string FormatScientific(double x, int intDigits, int fracDigits, int minExpDigits, char letter,
                              bool trimZeros = false);
 
+// The number patterns round as a user reads the number: the shortest decimal that reads back as
+// the value (434.25, never the binary 434.2499... or 434.25000...1 a double may hold) is rounded
+// half away from zero.
+
 // The rounded decimal digits of |x| with `significant` digits and the power of ten of the first
-// digit: 298.15 with 4 digits gives "2982" and 2.
+// digit: 298.15 with 4 digits gives "2982" and 2, 434.25 with 4 digits "4343" and 2.
 struct ScientificParts {
   bool negative = false;
   std::string digits;
@@ -28,8 +32,8 @@ ScientificParts SplitScientific(double x, int significant);
 // zero kept: 0.789 -> "0.789", 18.0153 -> "18.0153", 1E-05, 0 -> "0".
 std::string PlainGeneral(double x, int significant);
 
-// The fixed form with `decimals` digits after the point, as printf's "%.2f" in the C locale:
-// (298.155, 2) -> "298.16", (-0.5, 2) -> "-0.50".
+// The fixed form with `decimals` digits after the point, rounded as the patterns round:
+// (298.155, 2) -> "298.16", (434.25, 1) -> "434.3", (-0.5, 2) -> "-0.50".
 std::string FormatFixed(double x, int decimals);
 
 // A fixed pattern of "#" places such as "#####.000": `decimals` digits after the point and no "0"

@@ -67,6 +67,12 @@ int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
   return 0;
 }
 
+std::string DatabaseCasOf(const ProjectState& st, int i) {
+  const int position = Idx(i) < st.KompDbIndex.size() ? st.KompDbIndex[Idx(i)] : 0;
+  if (position >= 1 && position <= st.DbCount && Idx(position) < st.DbCAS.size()) return st.DbCAS[Idx(position)].str();
+  return st.Komp.at(Idx(i)).CASNr.str();
+}
+
 SynonymKeys NormaliseSynonymKeys(const std::string& text) {
   SynonymKeys keys;
   keys.plain = RemoveBlanks(UpperGerman(text));

@@ -28,6 +28,12 @@ int FindDbIndexByNumber(const ProjectState& st, int number);
 // blanks are removed from the caller's `cas`.
 int FindDbIndexByCAS(const ProjectState& st, std::string& cas);
 
+// The CAS number (its 11 characters) under which the database in use holds project substance i,
+// by which a project file names it and its loader finds it again: the database's, whatever the
+// substance data editor made of the substance's own number for this session. The substance's own
+// number when its position names no record of the database.
+std::string DatabaseCasOf(const ProjectState& st, int i);
+
 // The two keys a typed name is compared with in the synonym file: `plain` (upper case, no
 // blanks; compared with a block's CAS line) and `spelled` (also in the normal spellings, without
 // hyphens, brackets and points; compared with the synonyms).

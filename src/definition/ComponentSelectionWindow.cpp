@@ -288,6 +288,10 @@ void FrmStoffwahl::NameCombo_Enter() {
   if (!found) return;
   StoffListe->setCurrentRow(*found - 1);
   if (*found != before) AddHistory(text);
+  // Enter chooses, as the window's hint says: the substance found joins the mixture, and the
+  // next name typed replaces the one in the box.
+  cmdRightOne_Click();
+  NameCombo->lineEdit()->selectAll();
 }
 
 void FrmStoffwahl::AddHistory(const QString& text) {

@@ -1,10 +1,12 @@
 #include "editor/EditorApply.h"
 
+#include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/ComponentLoading.h"
 #include "database/DataAvailability.h"
+#include "database/SubstanceSearch.h"
 #include "database/WorkDatabase.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -137,6 +139,25 @@ void DecideAvailability(SubstanceData& s, VpFlags& vp) {
   s.rhoSolidAvailable = (rs.A > kTiny && rs.C > kTiny) || rs.TLo > kTiny;
 }
 
+// A CAS number changed by this Apply away from the one under which the project's database holds
+// the substance: the change is the session's. A saved project and the last session find the
+// substance by the database's number (that is what makes them load again) and take its data from
+// the database, as for every value of the editor; a private database keeps the changed ones.
+Outcome CasNumberNote(const ProjectState& st, int e, const std::string& before, const KompRec& applied) {
+  const std::string cas = applied.CASNr.trimmed(), held = Trim(DatabaseCasOf(st, e));
+  if (cas == before || cas == held) return {};
+  const std::string name = applied.Name.trimmed();
+  return Outcome{}.Tell({"The CAS number of " + name + " is " + (cas.empty() ? "empty" : cas) + " in this session." +
+                             kCrLf + "The database " + PathText(FileTitle(ActiveDatabasePath(st))) + " holds " + name +
+                             " under the CAS No. " + held +
+                             ": a saved project and the last session find it there by that number and take its "
+                             "data from the database, as for every value of this editor." +
+                             kCrLf + kCrLf +
+                             "A private database file *.Z07 (the link below the tabs) keeps the changed data, "
+                             "with the CAS number, for a project built on it.",
+                         "Note", MsgIcon::Information});
+}
+
 bool InProject(const ProjectState& st, int e) {
   return e >= 1 && e <= st.KompCount && Idx(e) < st.Komp.size() && Idx(e) < st.VpAvailable.size();
 }
@@ -155,6 +176,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
 
   MarkEmptyAndZero(editor);
   SubstanceData live = SlotData(st, e);
+  const std::string casBefore = live.komp.CASNr.trimmed();
   TakeRecordBoxes(editor, live);
   const bool renamed = live.komp.Name != st.Komp.at(Idx(e)).Name;
   TakeWorkingCopies(editor, live);
@@ -166,7 +188,10 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   const int modelBefore = st.VapourModel;
   CheckDataAvailability(st);
   editor.ClearDataChanged();
-  return WarnAboutAppliedData(st, live.komp, modelBefore);
+  Outcome told = WarnAboutAppliedData(st, live.komp, modelBefore);
+  if (!editor.WithoutDatabase())
+    for (Message& m : CasNumberNote(st, e, casBefore, live.komp).messages) told.Tell(std::move(m));
+  return told;
 }
 
 Outcome ApplyAndWritePrivateDatabase(Env& env, SubstanceEditor& editor) {

@@ -15,7 +15,9 @@ namespace qv {
 // box; nothing changes then. A normal boiling point not below the critical point, or a
 // temperature or critical pressure not above 0, is applied with a warning; so is a substance whose
 // data take the project's vapour model away (named, with the model the data allow instead, which
-// a later Apply gives back with a note). Empty boxes show "<>" afterwards (no
+// a later Apply gives back with a note). A CAS number changed away from the one under which the
+// database holds the substance is applied with a note: a saved project and the last session find
+// the substance by the database's number. Empty boxes show "<>" afterwards (no
 // value) and boxes holding zero " 0" (a value given as zero, stored as 1E-37). The display slot
 // is only viewed: applying it changes nothing.
 Outcome ApplyEdits(Env& env, SubstanceEditor& editor);

@@ -3,6 +3,8 @@
 #include "common/Dialogs.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
+#include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 #include "results/ResultNumbers.h"
 
@@ -26,7 +28,22 @@ std::string TwoDecimals(double x) {
   return s;
 }
 
-std::string Sum(double x, bool decimalComma) { return LocaleSingle(static_cast<float>(x), decimalComma); }
+constexpr int kShownDigits = 7;  // significant digits of a cell or a sum
+
+// The value a cell or a sum shows: rounded to single precision where single precision holds it
+// to all its digits; beyond the single range or below its normal range the double itself, which
+// a float would make infinite, 0 or imprecise. A value that is no number shows as 0.
+double ShownValue(double v) {
+  if (!std::isfinite(v)) return 0;
+  return FitsSingle(v) && !BelowSingle(v) ? RoundToSingle(v) : v;
+}
+
+// Up to seven significant digits, with the exponent where the general form needs one.
+std::string ShownNumber(double v, bool decimalComma) {
+  return LocaleGeneral(ShownValue(v), kShownDigits, decimalComma);
+}
+
+std::string Sum(double x, bool decimalComma) { return ShownNumber(x, decimalComma); }
 
 }  // namespace
 
@@ -65,10 +82,7 @@ OptionText ActivityQuantityText(int vapourModel) {
 
 std::string MixtureCellText(double value) {
   if (!std::isfinite(value)) value = 0;
-  const float f = static_cast<float>(value);
-  if (value < kExponentBelow) return ExpNumber(std::isfinite(f) ? static_cast<double>(f) : value);
-  // A value beyond the single range keeps its double-precision digits.
-  return std::isfinite(f) ? LocaleSingle(f, false) : LocaleNumber(value, false);
+  return value < kExponentBelow ? ExpNumber(ShownValue(value)) : ShownNumber(value, false);
 }
 
 OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity) {
@@ -163,6 +177,23 @@ MixtureView BuildMixtureView(const ProjectState& st, int code) {
   v.pureHeader = anyPure ? "S,L Pure- Phase(s)" : "Pure Subst. Phase(s)";
   if (v.mixtureVisible) v.table = BuildOutputQuantityTable(st, st.ResUnit);
   return v;
+}
+
+Outcome BoilingLiquidHint(const ProjectState& st, int code) {
+  // Below this share above the pressure the two are one: the pressure is kept in single precision.
+  constexpr double kSamePressure = 1e-6;
+  const double p = st.P_Equ;
+  if (st.PhaseChoice != kPhaseLiquid || LayoutForCode(code) != ResultLayout::Full || !(p > 0) ||
+      !(st.P_LV > p * (1 + kSamePressure)))
+    return {};
+  return Outcome{}.Tell(
+      {"The liquid would boil: the bubble pressure of the equilibrium mixture, p(LV) = " + ShownNumber(st.P_LV, false) +
+           " kPa at T = " + TwoDecimals(st.T_Calc) + " K, lies above the pressure p = " + ShownNumber(p, false) +
+           " kPa." + kCrLf + "The result is that of a liquid held liquid (\"" +
+           NameOf(kPhaseChoiceNames, kPhaseLiquid, &PhaseChoiceNames::window) + "\");" + kCrLf + "with \"" +
+           NameOf(kPhaseChoiceNames, kPhaseVapourLiquid, &PhaseChoiceNames::window) +
+           "\" the mixture forms its vapour.",
+       "Hint", MsgIcon::Exclamation});
 }
 
 StartStateTexts BuildStartStateTexts(const ProjectState& st) {

@@ -2,6 +2,7 @@
 // The equilibrium mixture of the result window: the phase sums, which columns of the mixture
 // table are shown, the table in the chosen output quantity, the start-state values for the
 // conditions window, and the refusals of the diagram and analysis buttons.
+#include "common/Outcome.h"
 #include "project/ProjectState.h"
 #include "results/ResultCodes.h"
 
@@ -40,14 +41,17 @@ struct OutputQuantityTable {
   bool massFractionBold = false;                  // the xi(i) label beside the mass-fraction option
   bool globalEnabled = true;                      // the global column and its header
   std::vector<std::array<std::string, 4>> cells;  // per substance, by MixtureColumn
-  // The sum boxes by MixtureColumn; nullopt leaves the box as it is.
+  // The sum boxes by MixtureColumn, with up to 7 significant digits (as the cells above the
+  // exponent pattern) in the locale's separator; nullopt leaves the box as it is.
   std::array<std::optional<std::string>, 4> sums;
 };
 
 OutputQuantityTable BuildOutputQuantityTable(const ProjectState& st, int quantity);
 
 // The text of one cell: below 0.0001 (zero and negative values included) in the exponent
-// pattern, otherwise with up to 7 significant digits; "." as the decimal point.
+// pattern, otherwise with up to 7 significant digits and the exponent where the value needs one
+// (1.011146E+300); "." as the decimal point. The digits are those of single precision where it
+// holds the value, else of the double (beyond the single range, below its normal range).
 std::string MixtureCellText(double value);
 
 struct MixtureView {
@@ -64,6 +68,11 @@ struct MixtureView {
 // them first). After an error or a practically complete reaction no mixture is shown: the values
 // in the state are not those of this run.
 MixtureView BuildMixtureView(const ProjectState& st, int code);
+
+// A result of the phase choice "Liquid Phase only" below the bubble pressure p(LV) of its liquid,
+// which the second stage computes with the project's models: the liquid would boil. The hint names
+// both pressures; nothing for any other result, nor after a run whose mixture is not shown.
+Outcome BoilingLiquidHint(const ProjectState& st, int code);
 
 // The start-state values written into the conditions window: the volume, and the entropy,
 // enthalpy or internal energy for the reaction types that keep one of them constant.

@@ -1,6 +1,7 @@
 #include "results/ResultNumbers.h"
 
 #include "common/Index.h"
+#include "common/NumberText.h"
 #include "project/ProjectState.h"
 
 #include <charconv>
@@ -33,9 +34,7 @@ std::string Localized(double x, int digits, bool decimalComma) {
 std::string LocaleNumber(double x, bool decimalComma) { return Localized(x, 15, decimalComma); }
 std::string LocaleSingle(float x, bool decimalComma) { return Localized(static_cast<double>(x), 7, decimalComma); }
 
-std::string PointFixed(double x, int decimals) {
-  return Digits(std::isfinite(x) ? x : 0.0, std::chars_format::fixed, decimals);
-}
+std::string PointFixed(double x, int decimals) { return FormatFixed(std::isfinite(x) ? x : 0.0, decimals); }
 
 namespace {
 

@@ -67,6 +67,7 @@ int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<voi
   const Solver2Outcome run = RunSolver2(env, runner, running);
   EndWait(st, env.ui);
   ShowMessages(env.dlg, Stage2Outcome(run.code, run.message, st.Solver2Failed));
+  ShowMessages(env.dlg, BoilingLiquidHint(st, run.code));
   return run.code;
 }
 

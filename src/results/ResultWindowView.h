@@ -53,7 +53,8 @@ std::string ReactionFrameCaption(const ProjectState& st);
 
 // The window's run of the second stage ("Calculate Equilibrium mixture"): the stage with the
 // hourglass, `running` told true before and false after it (the conditions window's caption),
-// then its message unless the code is 0 or 101, extended after an error. Returns the code.
+// then its message unless the code is 0 or 101, extended after an error, and the hint of a liquid
+// that would boil. Returns the code.
 int RunResultWindowStage(Env& env, SolverRunner& runner, const std::function<void(bool)>& running = {});
 
 // What the window shows after a run with `code`: the mixture, the reaction rows (the refresh) and

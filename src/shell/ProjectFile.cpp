@@ -6,6 +6,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "database/DataAvailability.h"
+#include "database/SubstanceSearch.h"
 #include "dbcore/SubstanceRecord.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
@@ -221,7 +222,7 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   if (!st.NoDbProject) {
     for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).Formel.str() + st.Komp.at(Idx(i)).Name.str());
     out.push_back(dbTitle);
-    for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).CASNr.str());
+    for (int i = 1; i <= n; ++i) out.push_back(DatabaseCasOf(st, i));
   } else {
     for (int i = 1; i <= n; ++i) {
       const KompRec& k = st.Komp.at(Idx(i));

@@ -14,6 +14,7 @@
 #include "solver/Stage2Phases.h"
 #include "solver/SystemState.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv::thermo {
@@ -23,6 +24,17 @@ using namespace stage2detail;
 namespace {
 
 constexpr double kLnLargest = 709.78;  // ln(1E+308): K beyond it is written as 1E+308
+
+// Two volumes closer than this share of the larger are one volume: what lies between them is the
+// rounding of the sums behind each (a constant-volume run holds its vessel to about 1E-12 of it).
+constexpr double kSameVolume = 1e-9;
+
+// end - start, or 0 where the two are one volume: a constant-volume run changes no volume, not
+// even by the rounding of its sums.
+double VolumeChange(double end, double start) {
+  const double change = end - start;
+  return std::fabs(change) <= kSameVolume * std::max(std::fabs(end), std::fabs(start)) ? 0.0 : change;
+}
 
 }  // namespace
 
@@ -356,7 +368,7 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
   o.dG = e * (b.G - a.G);
   o.dH = e * (b.H - a.H);
   o.dS = e * (b.S_ - a.S_);
-  o.dV = b.V - a.V;
+  o.dV = VolumeChange(b.V, a.V);
   o.dA = e * (b.A - a.A);
   o.dU = e * (b.U - a.U);
 }

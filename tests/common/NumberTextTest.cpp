@@ -104,6 +104,58 @@ TEST(NumberText, PlainGeneralAndDigits) {
   EXPECT_EQ(FormatFixed(1e20, 1), "100000000000000000000.0");
 }
 
+// The patterns round the number as it reads, half away from zero, whether a double holds it
+// exactly (434.25, 0.125), a little below (2.675, 1.005) or a little above (0.15): never by the
+// binary digits behind it, and never a half to the even neighbour.
+TEST(NumberText, PatternsRoundHalfAwayFromZero) {
+  const struct {
+    double x;
+    int decimals;
+    const char* fixed;
+  } fixed[] = {
+      {434.25, 1, "434.3"},
+      {-434.25, 1, "-434.3"},
+      {434.24, 1, "434.2"},
+      {434.35, 1, "434.4"},
+      {0.125, 2, "0.13"},
+      {2.675, 2, "2.68"},
+      {1.005, 2, "1.01"},
+      {0.15, 1, "0.2"},
+      {0.5, 0, "1"},
+      {2.5, 0, "3"},
+      {-2.5, 0, "-3"},
+      {0.49, 0, "0"},
+      {9.995, 2, "10.00"},
+      {999.96, 1, "1000.0"},
+      {0.0005, 3, "0.001"},
+      {0.0004, 3, "0.000"},
+      {5e-7, 6, "0.000001"},
+      {4e-7, 6, "0.000000"},
+      {1e-30, 2, "0.00"},
+      {-1e-30, 2, "-0.00"},
+      {0, 2, "0.00"},
+      {298.155, 2, "298.16"},
+      {60.09631, 3, "60.096"},
+      {123456.25, 1, "123456.3"},
+      {1e20, 0, "100000000000000000000"},
+      {float{434.25f}, 1, "434.3"},
+  };
+  for (const auto& c : fixed) EXPECT_EQ(FormatFixed(c.x, c.decimals), c.fixed) << c.x;
+  EXPECT_EQ(FormatFixed(1e300, 0), "1" + std::string(300, '0'));
+
+  const struct {
+    double x;
+    const char* exp;  // "0.000000E+00"
+  } scientific[] = {
+      {123456.25, "1.234563E+05"}, {-123456.25, "-1.234563E+05"}, {9.9999995, "1.000000E+01"},
+      {2.0000005, "2.000001E+00"}, {2.0000004, "2.000000E+00"},   {0, "0.000000E+00"},
+      {1e-300, "1.000000E-300"},   {434.25, "4.342500E+02"},
+  };
+  for (const auto& c : scientific) EXPECT_EQ(ExpNumber(c.x), c.exp) << c.x;
+  EXPECT_EQ(SplitScientific(434.25, 4).digits, "4343");
+  EXPECT_EQ(FormatSolver(0.12345675), ".1234568E+00");
+}
+
 TEST(NumberText, NumericPrefixRule) {
   struct {
     const char* text;
@@ -128,7 +180,8 @@ TEST(NumberText, PatternFixed) {
     int decimals;
     const char* shown;
   } cases[] = {{60.09631, 3, "60.096"}, {-262760.4, 0, "-262760"}, {0.5, 1, ".5"},       {-0.04, 1, ".0"},
-               {359.78, 1, "359.8"},    {-0.25, 2, "-.25"},        {277.58, 1, "277.6"}, {0.4, 0, "0"}};
+               {359.78, 1, "359.8"},    {-0.25, 2, "-.25"},        {277.58, 1, "277.6"}, {0.4, 0, "0"},
+               {434.25, 1, "434.3"},    {0.05, 1, ".1"},           {-0.05, 1, "-.1"},    {0.45, 0, "0"}};
   for (const auto& c : cases) EXPECT_EQ(PatternFixed(c.x, c.decimals), c.shown) << c.x;
 }
 

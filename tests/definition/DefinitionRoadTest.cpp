@@ -344,13 +344,15 @@ TEST_F(Road, ComponentSelectionSearch) {
   s->NameCombo->setEditText("hydrogen");
   s->NameCombo_Enter();
   EXPECT_EQ(s->StoffListe->currentRow(), 1);
-  EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+  EXPECT_EQ(s->lstSelected->count(), 1);  // found and taken
+  EXPECT_EQ(s->NameCombo->count(), 1);    // the search moved the selection: kept in the history
   s->NameCombo->setEditText("unobtainium");
   s->NameCombo_Enter();
   EXPECT_EQ(LastMessage().text, "Nothing found.");
   EXPECT_EQ(s->NameCombo->currentText(), "hydrogen");
   EXPECT_EQ(s->Text1->text(), "102");
   EXPECT_EQ(s->NameCombo->count(), 1);
+  EXPECT_EQ(s->lstSelected->count(), 1);
 }
 
 }  // namespace
@@ -378,8 +380,7 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   ASSERT_NE(s, nullptr);
   for (const char* name : {"nitrogen", "hydrogen", "ammonia"}) {
     s->NameCombo->setEditText(name);
-    s->NameCombo_Enter();  // found through the synonym file: the name field also holds synonyms
-    s->cmdRightOne_Click();
+    s->NameCombo_Enter();  // found through the synonym file (the name field also holds synonyms) and taken
   }
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_EQ(s->lstSelected->count(), 3);

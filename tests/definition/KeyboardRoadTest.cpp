@@ -194,22 +194,45 @@ TEST_F(Keyboard, ReactionsTickedInTheMatrixReachTheExtentsOnlyThroughContinue) {
 }
 
 // The component selection opens with the focus in its name box, and Enter searches the
-// database: the box is an editable combo box, which passes its keys to its line edit without the
-// line edit's filters. New project, the database, "methane" and Enter, as a user goes.
-TEST_F(Keyboard, TypingANameAndEnterFindTheSubstance) {
+// database and chooses the substance found, as the window's hint says: the box is an editable
+// combo box, which passes its keys to its line edit without the line edit's filters. New project,
+// the database, "methane" and Enter, then "water" and Enter, as a user goes; a name not found adds
+// nothing, and a substance chosen again is named as chosen.
+TEST_F(Keyboard, TypingANameAndEnterChooseTheSubstance) {
   AnswerNewProjectWithDatabase("1");
   w->Item("mnuProjekt_neu")->trigger();
   auto* s = app->Loaded<FrmStoffwahl>();
   ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Label4->text(), "Choose a component with a double click or with the Enter key.");
   EXPECT_EQ(s->StoffListe->currentRow(), 0);
   ASSERT_EQ(Focus(), s->NameCombo);
   Type("methane");  // replaces the selected name of the first entry
   Press(Qt::Key_Return);
   ASSERT_NE(s->StoffListe->currentItem(), nullptr);
-  EXPECT_TRUE(s->StoffListe->currentItem()->text().contains("methane;", Qt::CaseInsensitive))
-      << s->StoffListe->currentItem()->text().toStdString();
-  EXPECT_EQ(s->lstSelected->count(), 0);  // found, not yet taken
-  EXPECT_EQ(s->NameCombo->count(), 1);    // the search moved the selection: kept in the history
+  ASSERT_EQ(s->lstSelected->count(), 1);
+  EXPECT_TRUE(s->lstSelected->item(0)->text().contains("methane", Qt::CaseInsensitive))
+      << s->lstSelected->item(0)->text().toStdString();
+  EXPECT_EQ(s->NameCombo->count(), 1);  // the search moved the selection: kept in the history
+  EXPECT_EQ(Focus(), s->NameCombo);
+
+  Type("water");  // replaces the name chosen before
+  Press(Qt::Key_Return);
+  ASSERT_EQ(s->lstSelected->count(), 2);
+  EXPECT_TRUE(s->lstSelected->item(1)->text().contains("water", Qt::CaseInsensitive))
+      << s->lstSelected->item(1)->text().toStdString();
+
+  Type("unobtainium");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(dlg.messages.back().text, "Nothing found.");
+  EXPECT_EQ(s->lstSelected->count(), 2);
+
+  dlg.messages.clear();
+  s->NameCombo->lineEdit()->selectAll();
+  Type("methane");
+  Press(Qt::Key_Return);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "This substance was already selected");
+  EXPECT_EQ(s->lstSelected->count(), 2);
 }
 
 // The sample database (52 substances) with 8 more: records 2 to 9 again, under serial numbers 53

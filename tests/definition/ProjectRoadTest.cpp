@@ -124,10 +124,9 @@ struct ProjectRoad : test::KeyboardFixture {
   void ChooseByName(FrmStoffwahl* s, std::initializer_list<const char*> names) {
     for (const char* name : names) {
       s->NameCombo->setFocus();
+      s->NameCombo->lineEdit()->selectAll();
       Type(name);
-      Press(Qt::Key_Return);  // the search
-      s->StoffListe->setFocus();
-      Press(Qt::Key_Return);  // the substance found joins the mixture
+      Press(Qt::Key_Return);  // the search, and the substance found joins the mixture
     }
   }
   // The coefficients of the first reaction typed cell by cell from its first one, then on to the models.

@@ -76,25 +76,30 @@ struct EditorRoad : test::SampleWindows {
     QWidget* frame = qobject_cast<QMdiSubWindow*>(Editor()->parentWidget());
     return frame ? frame : Editor();
   }
+  // The project file typed into the program's open dialog of "Load project", on its own database
+  // or on the one in use.
+  void LoadProjectFile(const std::string& file, bool onDatabaseInUse) {
+    app->execModal = [this, file, onDatabaseInUse](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_NE(dialog, nullptr);
+      if (!dialog) return 0;
+      dialog->chkNotProjectBank->setChecked(onDatabaseInUse);
+      dialog->txtOpenFile->setFocus();
+      dialog->txtOpenFile->selectAll();
+      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(file));
+      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
+      return 1;
+    };
+    dlg.answers.push_back(MsgAnswer::No);  // a changed session is not saved
+    w->mnuLoadProject_Click();
+  }
   // The project loaded again on the database the user opens with the menu item `openItem`.
   void ReloadProjectOn(const std::string& database, const char* openItem) {
     dlg.fileAnswers.push_back(database);
     w->Item(openItem)->trigger();
     QApplication::processEvents();
     ASSERT_EQ(app->st.DbFileChannel.Path(), database);
-    app->execModal = [this](QDialog* d) {
-      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
-      EXPECT_NE(dialog, nullptr);
-      if (!dialog) return 0;
-      dialog->chkNotProjectBank->setChecked(true);
-      dialog->txtOpenFile->setFocus();
-      dialog->txtOpenFile->selectAll();
-      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(dir.file("AMMONIA.PJ6")));
-      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
-      return 1;
-    };
-    dlg.answers.push_back(MsgAnswer::No);  // a changed session is not saved
-    w->mnuLoadProject_Click();
+    LoadProjectFile(dir.file("AMMONIA.PJ6"), true);
     ASSERT_TRUE(app->st.ProjectComplete);
   }
   // "New project" from the menu, its first window left at once.
@@ -316,6 +321,55 @@ TEST_F(EditorRoad, AnEditReachesTheCalculationThePrivateDatabaseAndTheReloadedPr
   EXPECT_EQ(app->st.Komp.at(3).Tc, 406.5f);
   EXPECT_EQ(app->st.CpIgSinh.at(3).C0, editedC0);
   EXPECT_EQ(app->st.AntoineLow.at(3).A, 7.5f);
+}
+
+// A CAS number changed in the editor holds for the session, and the note at Apply says so: the
+// project's database holds the substance under its own number, by which a saved project and the
+// last session find it again. Both load in the same program, with the database's number.
+TEST_F(EditorRoad, AChangedCasNumberLeavesTheSavedProjectAndTheLastSessionLoadable) {
+  OpenFromMenu(3);
+  TypeInto(box::Cas, "7664-41-9");
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Note");
+  EXPECT_TRUE(
+      dlg.messages[0].text.starts_with("The CAS number of ammonia is 7664-41-9 in this session.\r\n"
+                                       "The database QUORVEL.Z07 holds ammonia under the CAS No. 7664-41-7: "
+                                       "a saved project and the last session find it there by that number"))
+      << dlg.messages[0].text;
+  EXPECT_EQ(app->st.Komp.at(3).CASNr.trimmed(), "7664-41-9");
+  Click(Editor(), "OK");  // applied again: nothing new to say
+  EXPECT_EQ(dlg.messages.size(), 1u);
+  Click(Editor(), "Close");
+  dlg.messages.clear();
+
+  // "Save actual session as ...", then "Load project" with that file.
+  const std::string saved = dir.file("EDITED.PJ6");
+  dlg.fileAnswers.push_back(saved);
+  w->Item("mnuSaveProject")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  LoadProjectFile(saved, false);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(app->st.ProjectFile, saved);
+  EXPECT_EQ(app->st.KompCount, 3);
+  EXPECT_EQ(app->st.Komp.at(3).CASNr.trimmed(), "7664-41-7");
+
+  // Changed again, the program ended, started again: "Load last session".
+  OpenFromMenu(3);
+  TypeInto(box::Cas, "7664-41-9");
+  Click(Editor(), "OK");
+  Click(Editor(), "Close");
+  ASSERT_TRUE(w->mnuExit_Click());
+  ASSERT_TRUE(std::filesystem::exists(dir.file("QuorvelLastSession.PJ6")));
+  Start();
+  dlg.answers.push_back(MsgAnswer::No);  // the sample project is not saved
+  w->Item("mnuLoadLastSession")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(dlg.messages.empty() || dlg.messages.back().text.find("doesn't contain") == std::string::npos)
+      << dlg.messages.back().text;
+  EXPECT_EQ(app->st.ProjectFile, app->st.LastSessionFile);
+  EXPECT_EQ(app->st.KompCount, 3);
+  EXPECT_EQ(app->st.Komp.at(3).CASNr.trimmed(), "7664-41-7");
 }
 
 // The private database file is offered where the editor shows a substance of the project, and

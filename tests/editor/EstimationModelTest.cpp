@@ -78,7 +78,7 @@ TEST(EstimationModel, CriticalDataOfTheWorkedExampleAsShown) {
 TEST(EstimationModel, MeasuredBoilingTemperatureGivesTheCriticalTemperature) {
   EstimationModel m = Isopropanol(kEstimateCriticalData);
   TestDialogs dlg;
-  dlg.inputAnswers = {std::string("355"), std::string("355,5")};
+  dlg.inputAnswers = {std::string("355"), std::string("355,5"), std::string("434.25")};
   m.CalculateCriticalData(dlg);
   EXPECT_EQ(m.Boxes().Tb, "355.0");
   EXPECT_EQ(m.Boxes().Tc, "518.7");  // 355 / (0.584 + 0.965 x 0.1187 - 0.1187^2)
@@ -86,6 +86,8 @@ TEST(EstimationModel, MeasuredBoilingTemperatureGivesTheCriticalTemperature) {
   EXPECT_EQ(m.Boxes().Vc, "0.2165");
   m.CalculateCriticalData(dlg);
   EXPECT_EQ(m.Boxes().Tb, "355.5") << "a comma in the answer is a decimal point";
+  m.CalculateCriticalData(dlg);
+  EXPECT_EQ(m.Boxes().Tb, "434.3") << "a half rounds away from zero";
 
   // Cancel, an empty answer and 0 end the calculation: the boxes keep the last results.
   const EstimationBoxes before = m.Boxes();

@@ -2,6 +2,7 @@
 // which columns are shown, the output quantities with pure phases, and what each return code
 // means for the window (layout, message, guidance, refusals, start-state values).
 #include "ResultCases.h"
+#include "common/Index.h"
 #include "results/Mixture.h"
 #include "results/ReactionRows.h"
 #include "results/ResultCodes.h"
@@ -17,12 +18,50 @@ using Cells = std::array<std::string, 4>;
 
 TEST(Mixture, CellTexts) {
   const std::pair<double, const char*> cases[] = {
-      {0.00009999, "9.999000E-05"}, {0, "0.000000E+00"},      {0.0001, "0.0001"},
-      {-2.5, "-2.500000E+00"},      {12.3456789, "12.34568"}, {0.5, "0.5"},
-      {1234567.8, "1234568"},       {1e20, "1E+20"},          {1e300, "1E+300"},
-      {-1e300, "-1.000000E+300"},
+      {0.00009999, "9.999000E-05"},   {0, "0.000000E+00"},      {0.0001, "0.0001"},
+      {-2.5, "-2.500000E+00"},        {12.3456789, "12.34568"}, {0.5, "0.5"},
+      {1234567.8, "1234568"},         {1e20, "1E+20"},          {1e300, "1E+300"},
+      {-1e300, "-1.000000E+300"},     {1e39, "1E+39"},          {1.011146281050211e300, "1.011146E+300"},
+      {3.4028234e38, "3.402823E+38"}, {1e-40, "1.000000E-40"},  {1e-300, "1.000000E-300"},
+      {2.5e-5, "2.500000E-05"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(MixtureCellText(value), text) << value;
+}
+
+// The sums of amounts and masses, and the cells, of three substances in the V phase: every
+// magnitude the conditions window takes shows its digits and its exponent, a sum beyond single
+// precision included; the sums keep the locale's decimal separator.
+TEST(Mixture, SumsAndCellsOfEveryMagnitude) {
+  struct Case {
+    double amount;  // of each of the three substances, kmol
+    const char* cell;
+    const char* amountSum;
+    const char* massSum;  // every molar mass 2 kg/kmol
+  };
+  const Case cases[] = {
+      {0.5, "0.5", "1,5", "3"},
+      {1e39, "1E+39", "3E+39", "6E+39"},
+      {1.2e38, "1.2E+38", "3,6E+38", "7,2E+38"},
+      {1e300, "1E+300", "3E+300", "6E+300"},
+      {1.011146281050211e300, "1.011146E+300", "3,033439E+300", "6,066878E+300"},
+      {2.5e-5, "2.500000E-05", "7,5E-05", "0,00015"},
+      {1e-40, "1.000000E-40", "3E-40", "6E-40"},
+      {1e-300, "1.000000E-300", "3E-300", "6E-300"},
+  };
+  LoadedCase c("ideal_gas");
+  c.st.DecimalComma = true;
+  for (int i = 1; i <= 3; ++i) c.st.Komp.at(Idx(i)).M = 2;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.amount);
+    c.st.Nres_Glob = c.st.Nres_V = {0, k.amount, k.amount, k.amount};
+    c.st.Nres_L = {0, 0, 0, 0};
+    ComputePhaseSums(c.st);
+    const OutputQuantityTable amounts = BuildOutputQuantityTable(c.st, kAmounts);
+    EXPECT_EQ(amounts.cells[0][kColV], k.cell);
+    EXPECT_EQ(*amounts.sums[kColV], k.amountSum);
+    EXPECT_EQ(*amounts.sums[kColGlobal], k.amountSum);
+    EXPECT_EQ(*BuildOutputQuantityTable(c.st, kMasses).sums[kColV], k.massSum);
+  }
 }
 
 TEST(Mixture, SumsKeepTheLocaleSeparatorCellsDoNot) {

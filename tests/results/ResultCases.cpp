@@ -1,6 +1,8 @@
 #include "ResultCases.h"
 
 #include "calculation/SolverFiles.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
 #include "results/Mixture.h"
 #include "results/ResultCodes.h"
 #include "support/TempDir.h"
@@ -80,7 +82,8 @@ const std::vector<ResultCase>& ResultCases() {
       {"no_database_type2", [] { return Ammonia(2); }, false, WithoutDatabase},
       {"code_1", DependentReactions},
       {"code_2", [] { return Ammonia(); }, true, [](SolverRun& r) { r.st.T_Input = 0; }},
-      {"code_50", [] { return Ammonia(); }, true, [](SolverRun& r) { r.st.PhaseChoice = 3; }},
+      // UNIQUAC, which the model window does not offer: not computed in this version.
+      {"code_50", Esterification, true, [](SolverRun& r) { r.st.GEModel = kGeUniquac; }},
       {"code_90", [] { return Ammonia(); }, true,
        [](SolverRun& r) {
          r.st.XiGiven = true;
@@ -88,7 +91,12 @@ const std::vector<ResultCase>& ResultCases() {
        }},
       {"code_92", [] { return Ammonia(); }, true,
        [](SolverRun& r) { std::filesystem::remove(r.dir.file("TRAVDA00.Z06")); }},
-      {"code_101", [] { return Boudouard(0.1); }},
+      // K beyond the double range: the nitrogen left is about e^-1000 of the feed.
+      {"code_101", [] { return Ammonia(); }, true,
+       [](SolverRun& r) {
+         r.st.ManualK = true;
+         r.st.DeltaRG0[1] = -kGasConstant * 700 * 4000;
+       }},
       // The solver of this version converged on every project tried: this is ideal_gas whose
       // result file says the iteration limit was reached.
       {"code_162", [] { return Ammonia(); }, true, [](SolverRun&) {}, 162},
@@ -103,6 +111,19 @@ const ResultCase& FindResultCase(const std::string& name) {
 }
 
 std::string FixtureFolder() { return SourceFolder() + "/tests/results/fixtures"; }
+
+std::string RunResultCase(const ResultCase& c, SolverRun& run) {
+  if (c.firstStage)
+    if (const int code1 = run.Stage1(); code1 != 0) return "first stage " + std::to_string(code1);
+  c.beforeSecondStage(run);
+  run.Stage2();
+  std::string bytes;
+  if (!ReadFileBytes(run.dir.file(kFromDl2), bytes)) return "second stage left no result file";
+  if (c.handSetCode &&
+      !WriteFileAtomic(run.dir.file(kFromDl2), PrintInteger(*c.handSetCode) + bytes.substr(bytes.find("\r\n"))))
+    return "the hand-set code could not be written";
+  return "";
+}
 
 int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile) {
   ProjectState& st = run.st;

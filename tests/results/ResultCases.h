@@ -39,6 +39,12 @@ const ResultCase& FindResultCase(const std::string& name);
 // The fixture folder of the source tree.
 std::string FixtureFolder();
 
+// Runs the case's project through the solver stages as the main program runs them, the stages
+// being the programs' own code run in process, with the case's change between them: their result
+// files then lie in run.dir, FROM_DL2.DAT with the case's hand-set code. Returns "" or what went
+// wrong.
+std::string RunResultCase(const ResultCase& c, SolverRun& run);
+
 // What the calculation start and the second-stage run leave in the state, from the case's
 // fixture files: the first stage's results, the pure-phase flags and DeltaNuMix, the result
 // values with the return code as the run reports it (62..65 as 162..165) and Solver2Failed.

@@ -2,8 +2,10 @@
 // calculation start writes into it (with the manual conversions folded in) and what it shows
 // after a run of each kind of return code.
 #include "ResultCases.h"
+#include "calculation/SolverRunner.h"
 #include "common/NumberText.h"
 #include "results/ResultWindowView.h"
+#include "solver/Programs.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,53 @@ TEST(ResultWindowView, WhatARunShowsByItsCode) {
     // must be read again.
     EXPECT_EQ(c.st.ManualK, !k.guidance);
     EXPECT_EQ(c.st.GraDatenGelesen, k.guidance);
+  }
+}
+
+// The window's run of the esterification as a liquid at 350 K, whose equilibrium mixture boils at
+// about 70 kPa by the second stage's own models: below that the hint names both pressures, at the
+// pressure of the fixture (101.325 kPa) nothing is said, nor for the same mixture as a vapour.
+TEST(ResultWindowView, ALiquidBelowTheBubblePressureOfItsMixtureIsNamed) {
+  class InProcess : public ProgramLauncher {
+   public:
+    ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string&,
+                   std::chrono::milliseconds) override {
+      thermo::RunSecondStageIn(workFolder, programFolder);
+      return ProgramEnd::Finished;
+    }
+  };
+  struct Case {
+    double p;
+    int phases;
+    const char* hint;  // the pressure the hint names; nullptr: no hint
+  };
+  const Case cases[] = {{101.325, kPhaseLiquid, nullptr},
+                        {60, kPhaseLiquid, "60"},
+                        {30, kPhaseLiquid, "30"},
+                        {30, kPhaseVapour, nullptr}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.p) + " kPa, phases " + std::to_string(k.phases));
+    SolverRun run = FindResultCase("ideal_liquid").project();
+    run.st.p_Input = k.p;
+    run.st.PhaseChoice = k.phases;
+    ASSERT_EQ(run.Stage1(), 0);
+    Env env{run.st, run.dlg, run.ui};
+    InProcess solvers;
+    SolverRunner runner(env, solvers);
+    run.dlg.messages.clear();
+    ASSERT_EQ(RunResultWindowStage(env, runner), 0);
+    ASSERT_EQ(run.dlg.messages.size(), k.hint ? 1u : 0u);
+    if (!k.hint) continue;
+    const Message& hint = run.dlg.messages[0];
+    EXPECT_EQ(hint.title, "Hint");
+    EXPECT_EQ(hint.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(hint.text.rfind("The liquid would boil: the bubble pressure of the equilibrium mixture, p(LV) = ", 0), 0u)
+        << hint.text;
+    EXPECT_NE(hint.text.find(" kPa at T = 350.00 K, lies above the pressure p = " + std::string(k.hint) + " kPa."),
+              std::string::npos)
+        << hint.text;
+    EXPECT_GT(run.st.P_LV, 65);
+    EXPECT_LT(run.st.P_LV, 75);
   }
 }
 

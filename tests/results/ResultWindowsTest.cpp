@@ -275,6 +275,22 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_TRUE(dlg.messages[0].text.starts_with("error when reading FROM_DL2.DAT")) << dlg.messages[0].text;
   EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
+  // Nor does a faulty solver's negative amount (hydrogen's, in all phases and in the V phase):
+  // the message names it, and no empty mixture is shown.
+  std::vector<std::string> lines = SplitLines(whole);
+  constexpr std::size_t kHydrogenGlobal = 11, kHydrogenV = 14;  // 0-based lines of the numeric head
+  for (std::size_t k : {kHydrogenGlobal, kHydrogenV}) lines.at(k) = "-" + lines.at(k);
+  std::string negative;
+  for (const std::string& line : lines) negative += line + "\r\n";
+  standInSolver("cp '" + dir.write("negative.DAT", negative) + "' FROM_DL2.DAT");
+  EXPECT_EQ(Continue(), nullptr);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].title, "Error occured (GLS2-99)");
+  EXPECT_TRUE(
+      dlg.messages[0].text.starts_with("GLS2_CALC gave a negative amount of substance 2 (hydrogen) in all "
+                                       "phases together: n = -1.392624E+00 kmol.\r\n"
+                                       "An amount is never negative: this calculation has no result."))
+      << dlg.messages[0].text;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,7 +15,10 @@ TEST(HelpPages, EveryTopicHasAPageInTheProgramFolder) {
     std::string html;
     const ReadResult read = ReadHelpPage(test::ProgramFolder() + "/help/" + std::to_string(topic) + ".html", html);
     ASSERT_TRUE(read) << topic << ": " << read.reason;
-    EXPECT_LE(HtmlNestingDepth(html), kMaxHelpPageNesting / 2) << topic;
+    const HtmlShape shape = MeasureHtml(html);
+    EXPECT_LE(shape.depth, kMaxHelpPageNesting / 2) << topic;
+    EXPECT_LE(shape.elements, kMaxHelpPageElements / 10) << topic;
+    EXPECT_LE(html.size(), kMaxHelpPageBytes / 10) << topic;
     const auto open = html.find("<title>"), close = html.find("</title>");
     ASSERT_NE(open, std::string::npos) << topic;
     ASSERT_NE(close, std::string::npos) << topic;

@@ -758,17 +758,26 @@ TEST_F(MainWindowFixture, FileDialogPreviewFollowsTheLoader) {
 namespace qv {
 namespace {
 
-// A help page is shown only when it is a regular file of a sane size: a pipe is not waited for,
-// a link to an endless device or to a huge file is not read.
+// A help page is shown only when it is a regular file of a sane size and shape: a pipe is not
+// waited for, a link to an endless device or to a huge file is not read, and a page the window
+// would lay out for minutes (a table of 36,000 rows within a megabyte; a few thousand paragraphs)
+// is not laid out.
 TEST(HelpPages, OnlyRegularPagesOfASaneSizeAreShown) {
   namespace fs = std::filesystem;
   test::TempDir dir;
+  const auto repeated = [](const std::string& part, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += part;
+    return s;
+  };
   ASSERT_EQ(::mkfifo(dir.file("13000.html").c_str(), 0644), 0);
   fs::create_symlink("/dev/zero", dir.path() / "12440.html");
   dir.write("huge.html", "<title>huge</title>" + std::string(2 * 1024 * 1024, 'x'));
   fs::create_symlink(dir.file("huge.html"), dir.path() / "12475.html");
+  dir.write("11223.html", "<title>rows</title><table>" + repeated("<tr><td>a<td>b<td>c<td>d", 36000) + "</table>");
+  dir.write("12111.html", "<title>paragraphs</title>" + repeated("<p>x", 4000));
   dir.write("80090.html", "<html><head><title>About</title></head></html>");
-  for (int topic : {13000, 12440, 12475})
+  for (int topic : {13000, 12440, 12475, 11223, 12111})
     EXPECT_TRUE(HelpPageHtml(dir.str(), topic).contains("There is no help page")) << topic;
   EXPECT_TRUE(HelpPageHtml(dir.str(), 80090).contains("<title>About</title>"));
 }

@@ -123,7 +123,7 @@ TEST(Stage2, ConstantVolume) {
   EXPECT_NEAR(st.P_Equ * st.V_Equ, total * kGasConstant * 700, 1e-6 * total * kGasConstant * 700);
   EXPECT_LT(st.P_Equ, 30000);  // fewer molecules in the same volume
   EXPECT_LT(Relative(st.K_Equ[1], st.ProdP[1]), 1e-8);
-  EXPECT_NEAR(st.DeltaV, 0, 1e-12);
+  EXPECT_EQ(st.DeltaV, 0);  // not the rounding of the two volumes
   EXPECT_LT(st.DeltaA, 0);
 }
 
@@ -141,7 +141,7 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
     const int code = run.Both();
     EXPECT_TRUE(code == 0 || code > 100) << code;
     EXPECT_NEAR(run.st.V_Equ / run.st.V_Start, 1, 1e-12);
-    EXPECT_NEAR(run.st.DeltaV / run.st.V_Start, 0, 1e-12);
+    EXPECT_EQ(run.st.DeltaV, 0) << "the vessel changes no volume, not even by rounding";
   };
   for (double p : {kStandardPressure, 30000.0})
     for (const Case& c : boudouard)
