@@ -473,12 +473,9 @@ bool ElementCount(const std::string& countText, double& count) {
 // (a no-break space looks like a blank, which the formula takes): its code and what it is; nullopt
 // for any other character. `utf8` begins with the character.
 std::optional<std::string> UnseenCharacter(std::string_view utf8) {
-  if (utf8.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (utf8.size() < length) return std::nullopt;
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+  std::size_t at = 0;
+  char32_t code = 0;
+  if (utf8.empty() || !qv::NextCodePoint(utf8, at, code)) return std::nullopt;
   struct Named {
     char32_t code;
     const char* name;
