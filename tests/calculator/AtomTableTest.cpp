@@ -430,6 +430,8 @@ TEST_F(AtomTest, LongFormulasRoundedOnce) {
       {"C10000", 10000 * 12.0107},
       {std::string(3000, 'O') + std::string(7000, 'H'), 3000 * 15.9994 + 7000 * 1.00794},
       {"CuSO4.5H2O", 63.546 + 32.065 + 4 * 15.9994 + 5 * (2 * 1.00794 + 15.9994)},
+      // as long as a box takes it, the hyphens of single bonds making up all but three characters
+      {"C" + std::string(kLongestFormula - 3, '-') + "H4", 12.0107 + 4 * 1.00794},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.formula.substr(0, 12));
