@@ -178,6 +178,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
        nullptr},
       {"H2O\xB2", nullptr},
       {"C2H5{OH}", nullptr},
+      {"N.+", nullptr},  // not N+, nor N^+
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -187,11 +188,16 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
     EXPECT_EQ(error, c.shown == nullptr);
     if (c.shown) {
       EXPECT_EQ(PlainSingle(m), c.shown);
-      // the cleaned formula that the window keeps gives the same mass again
-      std::string again = formula;
-      EXPECT_EQ(FuMolmasseAusFormel(st, again, error), m) << formula;
-      EXPECT_FALSE(error);
-      EXPECT_EQ(again, formula);
+    }
+    // The formula the window keeps, and the files store, reads the same again: the same mass, or
+    // refused again.
+    std::string again = formula;
+    bool againError = false;
+    const float againMass = FuMolmasseAusFormel(st, again, againError);
+    EXPECT_EQ(again, formula);
+    EXPECT_EQ(againError, c.shown == nullptr) << formula;
+    if (c.shown) {
+      EXPECT_EQ(againMass, m) << formula;
     }
   }
 }
@@ -275,6 +281,7 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Fe0.95O", "Fe0.95O"},
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
       {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
+      {" N.+ ", "N.+"},              // refused: not N+, which reads
       {" U-235 ", "U-235"},
       {" C-14O2 ", "C-14O2"},
   };

@@ -120,6 +120,24 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   EXPECT_TRUE(Problem().isEmpty());
 }
 
+// A formula the calculator refused stays refused in the next session: the session keeps it as
+// typed, and it comes back as typed, not as another formula that reads (N.+ as N+, NH4+ as NH4).
+TEST_F(MolmasseWindowTest, ARefusedFormulaStaysRefusedInTheNextSession) {
+  for (const char* typed : {"N.+"}) {
+    SCOPED_TRACE(typed);
+    Calculate(typed);
+    ASSERT_EQ(result->text(), " input not valid");
+    Find<QPushButton>(main.get(), "cmdExit")->click();
+    ASSERT_TRUE(main->Ended());
+    main.reset();
+    SetUp();  // the next start: the session reopens the molar-mass calculator
+    EXPECT_EQ(formula->currentText(), typed);
+    PressEnter(Focused());
+    EXPECT_EQ(result->text(), " input not valid");
+    EXPECT_FALSE(Problem().isEmpty());
+  }
+}
+
 // Esc on the open history closes the history, not the window, and the formula stays; Return on a
 // focused button presses it.
 TEST_F(MolmasseWindowTest, EscClosesTheOpenHistoryFirstAndReturnPressesAFocusedButton) {

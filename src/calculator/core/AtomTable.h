@@ -30,10 +30,9 @@ qv::Message LongFormulaRefused(std::size_t length);
 // charge beyond 9 or above what a single atom can carry (C-14, U-235, H-2) and a number after a
 // hyphen inside a formula (C-14O2, U-235F6, NaCl-2H2O): a mass number, and isotopes other than D
 // and T are not supported, or a count that a hyphen does not carry.
-// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as "."
-// or, where a point would read as a decimal, "*", the charge as "^2-", outer blanks trimmed; a
-// formula refused for its charge, a hyphen or an ambiguous point stays as typed, one refused for a
-// small letter after a blank keeps its blanks).
+// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as "." or,
+// where a point would read as a decimal, "*", the charge as "^2-", outer blanks trimmed); a formula
+// that cannot be read stays as typed, outer blanks trimmed, so that it is refused again.
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
 // `problem` (optional) receives why, for the user, naming a character that cannot be read.
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);

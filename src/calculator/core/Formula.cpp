@@ -566,45 +566,32 @@ std::string FormulaCharacterRefusal(const std::string& quoted) {
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem) {
   Fehler = false;
   std::string why;
+  const std::string typed = qv::Trim(Formel);
+  // A formula that cannot be read stays as typed: cleaned, it could come back as a formula that
+  // reads (a charge without its sign, a mass number as a count, a point that reads two ways read
+  // one way, "N.+" as N+).
   auto refuse = [&](std::string reason) {
     Fehler = true;
+    Formel = typed;
     if (problem) *problem = std::move(reason);
     return 0.0f;
   };
-  const std::string typed = qv::Trim(Formel);
   std::string body = typed;
   std::string charge;
-  // A charge that cannot be read leaves the formula as typed: without its sign it would read as
-  // another formula the next time.
-  if (!SplitCharge(body, charge, why)) {
-    Formel = typed;
-    return refuse(why);
-  }
-  // Refused formulas stay as typed, too: a mass number read as a count, or a point that reads two
-  // ways, would come back as a formula read one way.
-  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) {
-    Formel = typed;
-    return refuse(std::move(*hyphen));
-  }
+  if (!SplitCharge(body, charge, why)) return refuse(why);
+  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) return refuse(std::move(*hyphen));
   std::string cleaned;
   std::vector<Group> groups;
   if (std::optional<std::string> ambiguous =
-          SplitGroups(EntferneBindestriche(MarkHydratePoints(body)), groups, cleaned)) {
-    Formel = typed;
+          SplitGroups(EntferneBindestriche(MarkHydratePoints(body)), groups, cleaned))
     return refuse(std::move(*ambiguous));
-  }
-  // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
-  // formula that reads.
-  cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  cleaned = WithoutBlanks(cleaned);
   WriteMarksAsPoints(cleaned);
   // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
   if (!charge.empty()) {
-    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge)) {
-      Formel = typed;
+    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge))
       return refuse(std::move(*isotope));
-    }
   }
-  Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -616,7 +603,11 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
     sum += *mass * groups[g].count;
   }
   if (!qv::FitsSingle(sum)) return refuse("the molar mass is too large");
-  if (Fehler && problem) *problem = why;
+  if (Fehler) {  // a symbol that is no element's: the others are summed all the same
+    refuse(why);
+    return static_cast<float>(sum);
+  }
+  Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   return static_cast<float>(sum);
 }
 
