@@ -108,6 +108,10 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"C2-3H", " 27.04522"},
       {"CuSO4=5H2O", " 249.685"},
       {"CuSO4 = 5H2O", " 249.685"},
+      // "=" between an element and a count as well: no double bond goes to a count (Na2S9)
+      {"Na2S=9H2O", " 240.1821"},
+      {"Na2S = 9H2O", " 240.1821"},
+      {"KF=2H2O", " 94.12727"},
       {"CuSO4 - 5H2O", " 249.685"},
       {"CaCl2- 2H2O", " 147.0146"},
       {"CaSO4-0.5H2O", " 145.1482"},
@@ -282,6 +286,7 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
       {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
       {" N.+ ", "N.+"},              // refused: not N+, which reads
+      {"Na2S = 9H2O", "Na2S.9H2O"},
       {" U-235 ", "U-235"},
       {" C-14O2 ", "C-14O2"},
   };

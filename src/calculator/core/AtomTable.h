@@ -20,11 +20,12 @@ qv::Message LongFormulaRefused(std::size_t length);
 // Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol: summed in double
 // precision and rounded once to single precision. A point (or "*") followed by a count takes the
 // group after it that many times (CuSO4.5H2O, CaSO4.0.5H2O, CaSO4*.5H2O), and so do blanks, hyphens
-// and "=" between two digits (CuSO4 5H2O, CuSO4-5H2O, CuSO4=5H2O); other points and hyphens only
-// separate (C2H5.OH, CH3-CH2-OH), other blanks are dropped (H 2O). A point between two digits is
-// the point of a decimal count where the writing is unambiguous (Fe0.95O, TiO1.9, Cu1.8S,
-// La1.85Sr0.15CuO4), a hydrate point before a hydrate part of water, ammonia or an alcohol
-// (CuSO4.5H2O), and refused as ambiguous otherwise (Al2O3.2SiO2: write Al2O3*2SiO2). A charge at
+// and "=" between two digits (CuSO4 5H2O, CuSO4-5H2O, CuSO4=5H2O) and "=" between an element and a
+// count (Na2S=9H2O); other points and hyphens only separate (C2H5.OH, CH3-CH2-OH), other blanks are
+// dropped (H 2O). A point between two digits is the point of a decimal count where the writing is
+// unambiguous (Fe0.95O, TiO1.9, Cu1.8S, La1.85Sr0.15CuO4), a hydrate point before a hydrate part of
+// water, ammonia or an alcohol (CuSO4.5H2O), and refused as ambiguous otherwise (Al2O3.2SiO2: write
+// Al2O3*2SiO2). A charge at
 // the end (SO4^2-, SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a
 // count (NH4+, Fe3+) is refused, since the count and the charge cannot be told apart, and so is a
 // charge beyond 9 or above what a single atom can carry (C-14, U-235, H-2) and a number after a

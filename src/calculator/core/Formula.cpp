@@ -25,6 +25,7 @@ bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 // Only a to z: a sign of the code page's upper half ("\x96" the en dash, "\xD7" the times sign) is
 // refused by its name, not taken for a small letter.
 bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(unsigned char c) { return IsCapital(c) || IsSmall(c); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char c) { return IsDigit(static_cast<unsigned char>(c)); }
 bool IsSign(char c) { return c == '+' || c == '-'; }
@@ -132,10 +133,12 @@ constexpr char kHydrateMark = '*';
 
 // Blanks, hyphens, "=" and points between two digits separate a hydrate as a point does
 // ("CuSO4-5H2O", "CuSO4 5H2O", "CuSO4 = 5H2O", "CuSO4 . 5H2O"): dropped, they would join the two
-// counts into one (O45). Each such run becomes a hydrate mark, and a run that ends in a point right
-// before the digits gives that point to the count (CaSO4*.5H2O, CaSO4 .5H2O: half a water). A
-// single point between two digits stays as typed, for ReadPointsBetweenDigits to read; elsewhere
-// the runs stay ("CH3-CH2-OH", "CH2=CH2", "C2H5.OH").
+// counts into one (O45). So does "=" between an element and a count ("Na2S=9H2O", "KF = 2H2O"):
+// dropped, it would give the count to the element (S9), and a double bond before a count means
+// nothing else. Each such run becomes a hydrate mark, and a run that ends in a point right before
+// the digits gives that point to the count (CaSO4*.5H2O, CaSO4 .5H2O: half a water). A single point
+// between two digits stays as typed, for ReadPointsBetweenDigits to read; elsewhere the runs stay
+// ("CH3-CH2-OH", "CH2=CH2", "C2H5.OH").
 std::string MarkHydratePoints(const std::string& f) {
   std::string out;
   std::size_t i = 0;
@@ -147,11 +150,14 @@ std::string MarkHydratePoints(const std::string& f) {
     std::size_t end = i;
     while (end < f.size() && IsDropped(f[end])) ++end;
     const bool afterDigit = i > 0 && IsDigit(f[i - 1]);
+    const bool afterSymbol = i > 0 && IsLetter(static_cast<unsigned char>(f[i - 1]));
+    const auto runEnd = f.begin() + static_cast<std::ptrdiff_t>(end);
+    const bool doubleBond = std::find(f.begin() + static_cast<std::ptrdiff_t>(i), runEnd, '=') != runEnd;
     const bool beforeDigit = end < f.size() && IsDigit(f[end]);
     const bool single = end == i + 1;
     if (beforeDigit && !single && f[end - 1] == '.')
       out += std::string{kHydrateMark, '.'};
-    else if (afterDigit && beforeDigit && !(single && f[i] == '.'))
+    else if (beforeDigit && ((afterDigit && !(single && f[i] == '.')) || (afterSymbol && doubleBond)))
       out += kHydrateMark;
     else
       out.append(f, i, end - i);
