@@ -29,6 +29,17 @@ void MostlyHyphens(benchmark::State& state) {
 }
 BENCHMARK(MostlyHyphens)->Unit(benchmark::kMillisecond);
 
+// A chain of carbon atoms bonded by hyphens and written with decimal counts from their points.
+void DecimalCountsAndBonds(benchmark::State& state) {
+  constexpr const char* kLink = "C.5-";
+  const std::size_t links = vantu::kLongestFormula / 4;
+  std::string formula;
+  for (std::size_t i = 0; i < links; ++i) formula += kLink;
+  formula.pop_back();
+  MolarMassOf(state, formula, 0.5 * 12.0107 * static_cast<double>(links));
+}
+BENCHMARK(DecimalCountsAndBonds)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
