@@ -30,7 +30,7 @@ extern "C" void OnTerminationSignal(int) {
 // Xlib finds it writing).
 constexpr char kDisplayConnectionBroke[] = "The X11 connection broke";
 
-TerminationSignals* gSession = nullptr;  // the object that catches the signals
+TerminationSignals* gSession = nullptr;  // the one that hears the toolkit's messages
 QtMessageHandler gPreviousHandler = nullptr;
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -41,8 +41,10 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 TerminationSignals::TerminationSignals() {
-  gSession = this;
-  gPreviousHandler = qInstallMessageHandler(OnQtMessage);
+  if (!gSession) {  // the first one hears the toolkit's messages
+    gSession = this;
+    gPreviousHandler = qInstallMessageHandler(OnQtMessage);
+  }
   std::array<int, 2> ends{};
   if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their default
   gWriteEnd = ends[1];
