@@ -15,12 +15,14 @@ function(qv_add_logic_test name)
   qv_add_decimal_comma_run(${name})
 endfunction()
 
-# qv_add_gui_test(<name> SOURCES ... LIBS ...): a GoogleTest program with widgets, run offscreen.
+# qv_add_gui_test(<name> [CALCULATOR_PROGRAM] SOURCES ... LIBS ...): a GoogleTest program with
+# widgets, run offscreen. CALCULATOR_PROGRAM: a test of the calculator's program, built in a
+# widget-free build too when that builds the program (QV_CALCULATOR_PROGRAM).
 function(qv_add_gui_test name)
-  if(QV_LOGIC_ONLY)
+  cmake_parse_arguments(ARG "CALCULATOR_PROGRAM" "" "SOURCES;LIBS" ${ARGN})
+  if(QV_LOGIC_ONLY AND NOT (ARG_CALCULATOR_PROGRAM AND QV_CALCULATOR_PROGRAM))
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} qv_testsupport qv_testsupport_gui GTest::gtest)

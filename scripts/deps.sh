@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
 # deps.sh run   - what building and starting the programs needs
-# deps.sh test  - and what the tests, the sanitizer build and the fuzzers need
+# deps.sh test  - and what the tests, the sanitizer build and the fuzzers need (a throw-away X display
+#                 among them, which the tests take away from the programs on it)
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libqcustomplot-dev libqcustomplot2.1-qt6)
 if [ "${1:-run}" = "test" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 locales)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14 locales xvfb x11-utils)
 fi
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

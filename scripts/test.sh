@@ -3,7 +3,9 @@
 # codes are compared by name, both checks on their own small trees, and the format check,
 # the full build with the widget tests offscreen in Debug and again in Release (the optimised
 # build users get, where the benchmarks are built too), then the widget-free libraries with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers briefly on their corpora; that
+# build takes the calculator's program along (its windows need only Qt's widgets), whose end test
+# then runs the real program with a working window open under the sanitizers.
 # Every build here turns a compiler warning into an error, so that none creeps in; scripts/run.sh,
 # the users' build, does not, so that a newer compiler's new warning never stops them.
 set -euo pipefail
@@ -29,6 +31,6 @@ build_and_test build-test -DCMAKE_BUILD_TYPE=Debug
 build_and_test build-release -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
 
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-  -DQV_LOGIC_ONLY=ON -DQV_SANITIZE=ON -DQV_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1"
+  -DQV_LOGIC_ONLY=ON -DQV_CALCULATOR_PROGRAM=ON -DQV_SANITIZE=ON -DQV_FUZZ=ON -DCMAKE_CXX_FLAGS="-O1"
 cmake --build build-asan -j"$jobs"
 QV_FUZZ_SECONDS="${QV_FUZZ_SECONDS:-15}" ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout "$test_timeout"

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float m = vantu::FuMolmasseAusFormel(Atoms(), formula, error, &why);
   if (!error && !(std::isfinite(m) && m >= 0)) std::abort();
   if (error && why.empty()) std::abort();  // every refusal says why
-  if (!error) {
-    // The cleaned formula, which the windows keep and the files store, reads the same again.
-    std::string again = formula;
-    bool againError = false;
-    if (vantu::FuMolmasseAusFormel(Atoms(), again, againError) != m || againError || again != formula) std::abort();
-  }
+  // The kept formula, which the windows keep and the files store, reads the same again: a cleaned
+  // one to the same mass, a refused one refused again.
+  std::string again = formula;
+  bool againError = false;
+  const float againMass = vantu::FuMolmasseAusFormel(Atoms(), again, againError);
+  if (againError != error || again != formula || (!error && againMass != m)) std::abort();
   (void)vantu::PlainSingle(qv::SingleOr(vantu::TextNumber(text), 0));
   // A pasted number is put into the box as a text that a second paste takes unchanged.
   if (const auto pasted = vantu::PastedNumberText(text); pasted && vantu::PastedNumberText(*pasted) != pasted)

@@ -39,21 +39,6 @@ char ToAnsiByte(char32_t cp) {
 
 }  // namespace
 
-namespace {
-
-// A character beyond the code page inside a text that is only shown: the unassigned byte 0x81 and
-// the code point as six hexadecimal digits; the windows turn it back into the character.
-constexpr char kWideMark = '\x81';
-constexpr int kWideDigits = 6;
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-void AppendWide(std::string& out, char32_t cp) {
-  out += kWideMark;
-  for (int shift = 4 * (kWideDigits - 1); shift >= 0; shift -= 4) out += kHexDigits[(cp >> shift) & 0xF];
-}
-
-// The character of UTF-8 starting at `i`, which moves past it; false (moved by one byte) where no
-// whole character stands.
 bool NextCodePoint(std::string_view in, std::size_t& i, char32_t& cp) {
   const auto b = static_cast<std::uint8_t>(in[i]);
   int extra = 0;
@@ -81,6 +66,19 @@ bool NextCodePoint(std::string_view in, std::size_t& i, char32_t& cp) {
   }
   i += 1 + extra;
   return true;
+}
+
+namespace {
+
+// A character beyond the code page inside a text that is only shown: the unassigned byte 0x81 and
+// the code point as six hexadecimal digits; the windows turn it back into the character.
+constexpr char kWideMark = '\x81';
+constexpr int kWideDigits = 6;
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendWide(std::string& out, char32_t cp) {
+  out += kWideMark;
+  for (int shift = 4 * (kWideDigits - 1); shift >= 0; shift -= 4) out += kHexDigits[(cp >> shift) & 0xF];
 }
 
 // UTF-8 to Windows-1252; a character the code page lacks becomes '?' or, with `markWide`, its mark.
@@ -155,13 +153,10 @@ bool IsWideUtf8(std::string_view s) {
   bool wide = false;
   std::size_t i = 0;
   while (i < s.size()) {
-    const auto b = static_cast<std::uint8_t>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) return false;
-    for (int k = 1; k <= extra; ++k)
-      if ((static_cast<std::uint8_t>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80) return false;
-    wide = wide || extra > 0;
-    i += 1 + static_cast<std::size_t>(extra);
+    const std::size_t start = i;
+    char32_t cp = 0;
+    if (!NextCodePoint(s, i, cp)) return false;
+    wide = wide || i - start > 1;
   }
   return wide;
 }

@@ -14,6 +14,10 @@
 
 namespace qv {
 
+// The character of UTF-8 that begins at `i`, which moves past it; false (moved by one byte) where no
+// whole character stands. The program's one UTF-8 decoder.
+bool NextCodePoint(std::string_view utf8, std::size_t& i, char32_t& cp);
+
 // UTF-8 to Windows-1252; characters the code page lacks become '?'.
 std::string Utf8ToAnsi(std::string_view utf8);
 // Windows-1252 to UTF-8; the five unassigned bytes map to U+FFFD.

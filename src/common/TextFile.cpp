@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,11 @@ namespace {
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
+// The name of a link that leads round in a loop, for a message.
+std::string LinkLoop(const std::string& shown) {
+  return shown + " is a link in a loop of links, which leads to no file";
+}
+
 // Opens a file for reading without ever blocking (a pipe would wait for a writer) and only when
 // it is a regular file; -1 with the reason otherwise.
 int OpenRegularFile(const std::string& path, std::string& why, LinkUse links) {
@@ -55,7 +61,7 @@ int OpenRegularFile(const std::string& path, std::string& why, LinkUse links) {
   }
   const fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) {
-    why = shown + " is a link to a file that does not exist";
+    why = ec.value() == ELOOP ? LinkLoop(shown) : shown + " is a link to a file that does not exist";
     return -1;
   }
   if (!fs::is_regular_file(status)) {
@@ -145,9 +151,15 @@ namespace {
 // need not exist yet), so that saving writes through the link instead of replacing it.
 bool FollowLinks(fs::path& path, std::string& why) {
   constexpr int kMaxLinks = 40;  // as the system allows
+  const std::string shown = PathText(path.string());
+  std::set<fs::path> passed;
   for (int hops = 0; hops < kMaxLinks; ++hops) {
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(path, ec))) return true;
+    if (!passed.insert(fs::absolute(path, ec).lexically_normal()).second) {
+      why = LinkLoop(shown);
+      return false;
+    }
     const fs::path target = fs::read_symlink(path, ec);
     if (ec) {
       why = "cannot follow the link " + PathText(path.string()) + ": " + ec.message();
@@ -155,7 +167,7 @@ bool FollowLinks(fs::path& path, std::string& why) {
     }
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  why = PathText(path.string()) + ": too many levels of links";
+  why = shown + ": too many levels of links";
   return false;
 }
 

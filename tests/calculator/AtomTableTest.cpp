@@ -108,6 +108,11 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"C2-3H", " 27.04522"},
       {"CuSO4=5H2O", " 249.685"},
       {"CuSO4 = 5H2O", " 249.685"},
+      // "=" between an element and a count as well: no double bond goes to a count (Na2S9)
+      {"Na2S=9H2O", " 240.1821"},
+      {"Na2S = 9H2O", " 240.1821"},
+      {"KF=2H2O", " 94.12727"},
+      {"Na2O=3SiO2", " 242.2318"},
       {"CuSO4 - 5H2O", " 249.685"},
       {"CaCl2- 2H2O", " 147.0146"},
       {"CaSO4-0.5H2O", " 145.1482"},
@@ -141,6 +146,10 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"BR", nullptr},
       {"Xx", nullptr},
       {"2H2O", nullptr},
+      {".5H2O", nullptr},  // nor from its point
+      {"*5H2O", nullptr},
+      {". 5H2O", nullptr},
+      {"=. 5H2O", nullptr},
       {"Hex", nullptr},
       {"H2\xE4", nullptr},
       {"[H]", nullptr},
@@ -178,6 +187,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
        nullptr},
       {"H2O\xB2", nullptr},
       {"C2H5{OH}", nullptr},
+      {"N.+", nullptr},  // not N+, nor N^+
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -187,11 +197,16 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
     EXPECT_EQ(error, c.shown == nullptr);
     if (c.shown) {
       EXPECT_EQ(PlainSingle(m), c.shown);
-      // the cleaned formula that the window keeps gives the same mass again
-      std::string again = formula;
-      EXPECT_EQ(FuMolmasseAusFormel(st, again, error), m) << formula;
-      EXPECT_FALSE(error);
-      EXPECT_EQ(again, formula);
+    }
+    // The formula the window keeps, and the files store, reads the same again: the same mass, or
+    // refused again.
+    std::string again = formula;
+    bool againError = false;
+    const float againMass = FuMolmasseAusFormel(st, again, againError);
+    EXPECT_EQ(again, formula);
+    EXPECT_EQ(againError, c.shown == nullptr) << formula;
+    if (c.shown) {
+      EXPECT_EQ(againMass, m) << formula;
     }
   }
 }
@@ -209,6 +224,8 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"Ca(OH)2", "\"(\""},
       {"BR", "\"R\" is no element symbol"},
       {"2H2O", "cannot begin with a count"},
+      {".5H2O", "cannot begin with a count"},
+      {"*5H2O", "cannot begin with a count"},
       {"N a", "small letter"},
       {"SO4^x", "after ^"},
       {"U-235", "235- is more than 9: isotopes other than D and T are not supported"},
@@ -275,6 +292,10 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Fe0.95O", "Fe0.95O"},
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
       {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
+      {"Na2S = 9H2O", "Na2S.9H2O"},
+      {"Na2O=3SiO2", "Na2O*3SiO2"},  // a point would be ambiguous
+      {"Li=5CoO2", "Li*5CoO2"},      // a point would read Li0.5
+      {" N.+ ", "N.+"},              // refused: not N+, which reads
       {" U-235 ", "U-235"},
       {" C-14O2 ", "C-14O2"},
   };
@@ -321,9 +342,10 @@ constexpr double kSingleRounding = 1E-7;
 
 // Decimal counts, as materials chemistry writes non-stoichiometric compounds, are read where the
 // writing is unambiguous: a count that begins "0.", a decimal at the end, before a single element,
-// or before a part that holds a decimal count itself; a hydrate part (that begins with H, D, T, N or
-// C: water, ammonia, alcohols) after a whole count stays a hydrate; any other part is refused as
-// ambiguous, never read one way in silence.
+// or before a part that holds a decimal count itself, and one written from its point right after an
+// atom that begins the formula (alone, or after atoms with such counts); a molecule of
+// crystallization (water, heavy water, ammonia, an alcohol) after the point stays a hydrate part;
+// any other part is refused as ambiguous, never read one way in silence.
 TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
   struct Case {
     const char* formula;
@@ -344,9 +366,17 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"La1.85Sr0.15CuO4", 397.6617195},
       {"CH1.8O0.5N0.2", 24.626032},
       {"TiO1.5N0.5", 78.86945},
+      // written from their point, as the program writes fractions
+      {"Fe.95O", 69.05215},
+      {"Li.5CoO2", 94.402495},
+      {"Na.33WO3", 239.4248238624},
+      {"La.7Sr.3MnO3", 226.456074},
+      {"Li.5Co.5O2", 64.9358975},
+      {"Fe.95", 53.05275},
       // with a hydrate part after them
       {"La0.7Sr0.3MnO3.0.5H2O", 235.463714},
       {"Fe0.95O.0.5H2O", 78.059790},
+      {"Fe.95O.0.5H2O", 78.059790},
       {"TiO1.9*5H2O", 168.34226},
       // hydrates stay hydrates
       {"CuSO4.5H2O", 249.68500},
@@ -355,6 +385,12 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"CaCl2.2C2H5OH", 203.12088},
       {"CaSO4.0.5H2O", 145.148240},
       {"C2.3H2O", 78.06724},
+      {"Na2S.9H2O", 240.18205856},
+      {"LiI.3H2O", 187.89131},
+      {"Xe.6H2O", 239.38468},
+      {"MgCl2.6CH3OH", 287.46216},
+      {"CaCl2.2C2H5OC2H5", 259.2272},
+      {"PtCl4.2HCl.6H2O", 517.90956},
       // a blank between two digits is never a decimal point, and the kept formula says so
       {"Cu1 8S", 320.066},
       {"Al2O3*2SiO2", 222.1298772},
@@ -389,6 +425,20 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
       {"Na2CO3.3Na2SO4", "\"O3.3Na2SO4\" is ambiguous"},
       // a point that only separates is no end of the formula: the kept formula drops it
       {"MnO3.0.Si2O", "\"O3.0Si2O\" is ambiguous"},
+      // a part that is no molecule of crystallization, whatever its first symbol
+      {"C1.5H3O", "\"C1.5H3O\" is ambiguous"},
+      {"C2.5H5O", "\"C2.5H5O\" is ambiguous"},
+      {"CaCl2.2NaCl", "\"Cl2.2NaCl\" is ambiguous"},
+      // a hydrate count with its own point after a decimal that may end there
+      {"TiO1.9.5H2O",
+       "\"O1.9.5H2O\" is ambiguous: 1.9 may be a decimal count of O and .5 the count of the hydrate part H2O, or "
+       "9.5 its count; write the hydrate part after * (O1.9*0.5H2O or O1*9.5H2O)"},
+      {"K2CO3.1.5H2O", "\"O3.1.5H2O\" is ambiguous"},
+      // a point right after a symbol, in a compound (an oxide written with its adduct)
+      {"Na2O.3SiO2",
+       "\"O.3SiO2\" is ambiguous: .3 may be a decimal count of O, or 3 SiO2 a hydrate part; write a hydrate part "
+       "after * (O*3SiO2), a decimal count with its 0 (O0.3SiO2)"},
+      {"BaO.6Fe2O3", "\"O.6Fe2O3\" is ambiguous"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -430,6 +480,8 @@ TEST_F(AtomTest, LongFormulasRoundedOnce) {
       {"C10000", 10000 * 12.0107},
       {std::string(3000, 'O') + std::string(7000, 'H'), 3000 * 15.9994 + 7000 * 1.00794},
       {"CuSO4.5H2O", 63.546 + 32.065 + 4 * 15.9994 + 5 * (2 * 1.00794 + 15.9994)},
+      // as long as a box takes it, the hyphens of single bonds making up all but three characters
+      {"C" + std::string(kLongestFormula - 3, '-') + "H4", 12.0107 + 4 * 1.00794},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.formula.substr(0, 12));

@@ -119,6 +119,29 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   Calculate("Al2O3*2SiO2");
   EXPECT_EQ(result->text(), " 222.1299");
   EXPECT_TRUE(Problem().isEmpty());
+  Calculate("Li.5CoO2");
+  EXPECT_EQ(result->text(), " 94.4025") << "a decimal count written from its point";
+  Calculate("C1.5H3O");
+  EXPECT_EQ(result->text(), " input not valid") << "H3O is no molecule of crystallization";
+  EXPECT_TRUE(Problem().contains("\"C1.5H3O\" is ambiguous")) << Problem().toStdString();
+}
+
+// A formula the calculator refused stays refused in the next session: the session keeps it as
+// typed, and it comes back as typed, not as another formula that reads (N.+ as N+, NH4+ as NH4).
+TEST_F(MolmasseWindowTest, ARefusedFormulaStaysRefusedInTheNextSession) {
+  for (const char* typed : {"N.+", "Fe.95.5H2O", ".5H2O"}) {
+    SCOPED_TRACE(typed);
+    Calculate(typed);
+    ASSERT_EQ(result->text(), " input not valid");
+    Find<QPushButton>(main.get(), "cmdExit")->click();
+    ASSERT_TRUE(main->Ended());
+    main.reset();
+    SetUp();  // the next start: the session reopens the molar-mass calculator
+    EXPECT_EQ(formula->currentText(), typed);
+    PressEnter(Focused());
+    EXPECT_EQ(result->text(), " input not valid");
+    EXPECT_FALSE(Problem().isEmpty());
+  }
 }
 
 // Esc on the open history closes the history, not the window, and the formula stays; Return on a

@@ -1,8 +1,9 @@
-// The real calculator ended from outside, as a logout or a shutdown ends it: it keeps its session as
-// its Exit keeps it, and it leaves at once, whatever message waits for an answer, since no one is
-// there to give it.
+// The real calculator ended from outside, as a logout or a shutdown ends it, or by its display
+// going: it keeps its session as its Exit keeps it, and it leaves at once, whatever message waits
+// for an answer, since no one is there to give it.
 #include "support/EndedProgram.h"
 #include "support/TempDir.h"
+#include "support/ThrowAwayDisplay.h"
 #include "support/UnwritableFolder.h"
 
 #include <QProcess>
@@ -62,11 +63,14 @@ struct Calculator {
   ~Calculator() { test::Kill(vantu); }
   fs::path UserSession() const { return config.path() / "Vantu" / kSessionName; }
 
-  // Starts the program and waits until it catches the termination signals.
-  ::testing::AssertionResult Start(const std::string& configHome = "") {
+  // Starts the program (offscreen, or on `display`) and waits until it catches the termination
+  // signals.
+  ::testing::AssertionResult Start(const std::string& configHome = "",
+                                   const test::ThrowAwayDisplay* display = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome.empty() ? config.str() : configHome));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (display) display->Use(environment);
     vantu.setProcessEnvironment(environment);
     vantu.start(QString::fromStdString(program.file("Vantu_E")), {});
     if (!vantu.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
@@ -101,6 +105,24 @@ TEST(VantuProgramEnd, ATerminationSignalKeepsTheSessionLikeExit) {
     ASSERT_TRUE(c.EndBy(signal));
     ExpectKeptAnew(before, session);
   }
+}
+
+// The display goes under the running program (a display server that ends, a remote display closed):
+// Qt's X11 plugin ends the program with status 1, and the session is kept as the exit keeps it.
+TEST(VantuProgramEnd, TheDisplayGoneKeepsTheSessionLikeExit) {
+  test::ThrowAwayDisplay display;
+  if (!display.Ready()) GTEST_SKIP() << display.Why();
+  Calculator c;
+  const std::string session = c.program.write(kSessionName, Session());
+  const std::vector<std::string> before = Lines(session);
+  ASSERT_TRUE(c.Start("", &display));
+  ASSERT_TRUE(display.Shows("Vantu - Tool for the Laboratory", kPatience));
+
+  display.End();
+  ASSERT_TRUE(c.vantu.waitForFinished(static_cast<int>(std::chrono::milliseconds(kPatience).count())));
+  EXPECT_EQ(c.vantu.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(c.vantu.exitCode(), 1) << "ended by the toolkit";
+  ExpectKeptAnew(before, session);
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot write

@@ -214,7 +214,7 @@ TEST(TextFile, AReadOnlyFileIsRefused) {
 }
 
 // Only regular files are read or replaced: a pipe is neither waited for nor replaced by a file,
-// and each refusal says what the name is.
+// and each refusal says what the name is (a link that leads nowhere, or round in a loop).
 TEST(TextFile, OnlyRegularFilesAreReadOrReplaced) {
   namespace fs = std::filesystem;
   test::TempDir dir;
@@ -222,6 +222,9 @@ TEST(TextFile, OnlyRegularFilesAreReadOrReplaced) {
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   fs::create_symlink(pipe, dir.path() / "link-to-pipe.PJ6");
   fs::create_symlink(dir.file("gone.PJ6"), dir.path() / "dangling.PJ6");
+  fs::create_symlink("loop-b.PJ6", dir.path() / "loop-a.PJ6");
+  fs::create_symlink("loop-a.PJ6", dir.path() / "loop-b.PJ6");
+  const std::string loop = dir.file("loop-a.PJ6") + " is a link in a loop of links, which leads to no file";
   struct Case {
     std::string path, reason;
   };
@@ -230,6 +233,7 @@ TEST(TextFile, OnlyRegularFilesAreReadOrReplaced) {
       {dir.file("link-to-pipe.PJ6"), dir.file("link-to-pipe.PJ6") + " is not a regular file"},
       {dir.str(), dir.str() + " is not a regular file"},
       {dir.file("dangling.PJ6"), dir.file("dangling.PJ6") + " is a link to a file that does not exist"},
+      {dir.file("loop-a.PJ6"), loop},
       {dir.file("none.PJ6"), "file not found: " + dir.file("none.PJ6")}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -242,6 +246,9 @@ TEST(TextFile, OnlyRegularFilesAreReadOrReplaced) {
   EXPECT_FALSE(WriteTextLines(pipe, {"x"}, &error));
   EXPECT_EQ(error, pipe + " is not a regular file");
   EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_FALSE(WriteTextLines(dir.file("loop-a.PJ6"), {"x"}, &error));
+  EXPECT_EQ(error, loop);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "loop-a.PJ6"));
   EXPECT_EQ(FileProblem(dir.write("good.PJ6", "x")), "");
 }
 

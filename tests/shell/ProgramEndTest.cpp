@@ -1,8 +1,8 @@
 // The real program ended from outside, as a logout or a shutdown ends it: it leaves like its Exit
 // item, without its private working folder or an unused record file left behind, and with the
 // session kept as the last session; and it leaves at once, whatever message waits for an answer,
-// since no one is there to give it. A question open at that moment keeps the user's work: the
-// action it held up does not go on, and the last session holds the change.
+// since no one is there to give it. Ended by its display going, it keeps the last session too. A question open at that
+// moment keeps the user's work: the action it held up does not go on, and the last session holds the change.
 #include "calculation/ConditionsWindow.h"
 #include "common/TextFile.h"
 #include "common/gui/TerminationSignals.h"
@@ -11,10 +11,12 @@
 #include "diagrams/XyListKeeping.h"
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
+#include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
 #include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
+#include "support/ThrowAwayDisplay.h"
 #include "support/UnwritableFolder.h"
 
 #include <QFileDialog>
@@ -72,14 +74,17 @@ struct Session {
   ~Session() { test::Kill(quorvel); }
   fs::path UserFolder() const { return config.path() / "QUORVEL"; }
 
-  // Starts the program on `project` and waits until it handles the signals: its working folder
-  // and its record file (in `recordFolder`, unless that is "") are made by then.
+  // Starts the program on `project` (offscreen, or on `display`) and waits until it handles the
+  // signals: its working folder and its record file (in `recordFolder`, unless that is "") are made
+  // by then.
   ::testing::AssertionResult Start(const std::string& project, const fs::path& recordFolder,
-                                   const std::string& configHome = "") {
+                                   const std::string& configHome = "",
+                                   const test::ThrowAwayDisplay* display = nullptr) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.str()));
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome.empty() ? config.str() : configHome));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    if (display) display->Use(environment);
     quorvel.setProcessEnvironment(environment);
     quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
     if (!quorvel.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
@@ -105,6 +110,22 @@ TEST(ProgramEnd, ATerminationSignalEndsTheSessionLikeExit) {
     EXPECT_FALSE(HoldsEmptyRecordFile(s.program.path()));
     EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
   }
+}
+
+// The display goes under the running program (a display server that ends, a remote display closed):
+// Qt's X11 plugin ends the program with status 1, and the last session is kept as Exit keeps it.
+TEST(ProgramEnd, TheDisplayGoneKeepsTheLastSessionLikeExit) {
+  test::ThrowAwayDisplay display;
+  if (!display.Ready()) GTEST_SKIP() << display.Why();
+  Session s;
+  ASSERT_TRUE(s.Start(s.program.file("AMMONIA.PJ6"), s.program.path(), "", &display));
+  ASSERT_TRUE(display.Shows(kMainCaption, kPatience));
+
+  display.End();
+  ASSERT_TRUE(s.quorvel.waitForFinished(static_cast<int>(std::chrono::milliseconds(kPatience).count())));
+  EXPECT_EQ(s.quorvel.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(s.quorvel.exitCode(), 1) << "ended by the toolkit";
+  EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot

@@ -74,10 +74,10 @@ std::string LoescheZeichen(std::string_view text, int position, int count, bool 
 }
 
 namespace {
+// In one pass: a formula of a million hyphens is no slower than a short one, per character.
 std::string RemoveEvery(std::string_view text, char c) {
   std::string out(text);
-  for (std::size_t at = out.find(c); at != std::string::npos; at = out.find(c))
-    out = LoescheZeichen(out, static_cast<int>(at + 1), 1, false);
+  std::erase(out, c);
   return out;
 }
 }  // namespace

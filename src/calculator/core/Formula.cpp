@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@ bool IsCapital(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 // Only a to z: a sign of the code page's upper half ("\x96" the en dash, "\xD7" the times sign) is
 // refused by its name, not taken for a small letter.
 bool IsSmall(unsigned char c) { return c >= 'a' && c <= 'z'; }
+bool IsLetter(unsigned char c) { return IsCapital(c) || IsSmall(c); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char c) { return IsDigit(static_cast<unsigned char>(c)); }
 bool IsSign(char c) { return c == '+' || c == '-'; }
@@ -132,10 +134,12 @@ constexpr char kHydrateMark = '*';
 
 // Blanks, hyphens, "=" and points between two digits separate a hydrate as a point does
 // ("CuSO4-5H2O", "CuSO4 5H2O", "CuSO4 = 5H2O", "CuSO4 . 5H2O"): dropped, they would join the two
-// counts into one (O45). Each such run becomes a hydrate mark, and a run that ends in a point right
-// before the digits gives that point to the count (CaSO4*.5H2O, CaSO4 .5H2O: half a water). A
-// single point between two digits stays as typed, for ReadPointsBetweenDigits to read; elsewhere
-// the runs stay ("CH3-CH2-OH", "CH2=CH2", "C2H5.OH").
+// counts into one (O45). So does "=" between an element and a count ("Na2S=9H2O", "KF = 2H2O"):
+// dropped, it would give the count to the element (S9), and a double bond before a count means
+// nothing else. Each such run becomes a hydrate mark, and a run that ends in a point right before
+// the digits gives that point to the count (CaSO4*.5H2O, CaSO4 .5H2O: half a water). A single point
+// between two digits stays as typed, for the PointReader to read; elsewhere the runs stay
+// ("CH3-CH2-OH", "CH2=CH2", "C2H5.OH").
 std::string MarkHydratePoints(const std::string& f) {
   std::string out;
   std::size_t i = 0;
@@ -147,11 +151,14 @@ std::string MarkHydratePoints(const std::string& f) {
     std::size_t end = i;
     while (end < f.size() && IsDropped(f[end])) ++end;
     const bool afterDigit = i > 0 && IsDigit(f[i - 1]);
+    const bool afterSymbol = i > 0 && IsLetter(static_cast<unsigned char>(f[i - 1]));
+    const auto runEnd = f.begin() + static_cast<std::ptrdiff_t>(end);
+    const bool doubleBond = std::find(f.begin() + static_cast<std::ptrdiff_t>(i), runEnd, '=') != runEnd;
     const bool beforeDigit = end < f.size() && IsDigit(f[end]);
     const bool single = end == i + 1;
     if (beforeDigit && !single && f[end - 1] == '.')
       out += std::string{kHydrateMark, '.'};
-    else if (afterDigit && beforeDigit && !(single && f[i] == '.'))
+    else if (beforeDigit && ((afterDigit && !(single && f[i] == '.')) || (afterSymbol && doubleBond)))
       out += kHydrateMark;
     else
       out.append(f, i, end - i);
@@ -160,36 +167,40 @@ std::string MarkHydratePoints(const std::string& f) {
   return out;
 }
 
-// How a point between two digits of a formula reads.
+// How a point after an element, and before digits, reads.
 enum class PointReading {
   None,       // no such point, or one after a count that is not an element's (a hydrate count's)
-  Decimal,    // the point of a decimal count: Fe0.95O, TiO1.9, Cu1.8S
-  Hydrate,    // a hydrate point: CuSO4.5H2O, CaSO4.0.5H2O
-  Ambiguous,  // either: Al2O3.2SiO2, Li4.5Ti5O12
+  Decimal,    // the point of a decimal count: Fe0.95O, TiO1.9, Cu1.8S, Fe.95O
+  Hydrate,    // a hydrate point: CuSO4.5H2O, CaSO4.0.5H2O, Na2S.9H2O
+  Ambiguous,  // either: Al2O3.2SiO2, Li4.5Ti5O12, Na2O.3SiO2
 };
 
-// The symbols that begin the molecules a salt takes up into its crystal: H2O, H2O2 and HCl; D2O,
-// T2O; NH3; CH3OH, C2H5OH, CO2.
-bool BeginsAHydratePart(std::string_view symbol) {
-  return symbol.size() == 1 && std::string_view("HDTNC").find(symbol) != std::string_view::npos;
+// The element whose count a point may continue: where its symbol begins and ends, and where the
+// digits of its count before the point begin (at the point when the point follows the symbol).
+struct ElementBefore {
+  std::size_t symbolStart;
+  std::size_t symbolEnd;
+  std::size_t countStart;
+};
+
+// The element a point at `point` follows, right after its symbol ("Fe.95O") or after digits of its
+// count ("Fe0.95O"; blanks between the symbol and the digits are dropped: "Fe 0.95 O"); nullopt
+// for a point after anything else.
+std::optional<ElementBefore> ElementBeforePoint(const std::string& f, std::size_t point) {
+  std::size_t countStart = point;
+  while (countStart > 0 && IsDigit(f[countStart - 1])) --countStart;
+  std::size_t symbolEnd = countStart;
+  if (countStart < point)
+    while (symbolEnd > 0 && f[symbolEnd - 1] == ' ') --symbolEnd;
+  if (symbolEnd == 0 || !IsLetter(static_cast<unsigned char>(f[symbolEnd - 1]))) return std::nullopt;
+  std::size_t symbolStart = symbolEnd - 1;
+  if (symbolStart > 0 && IsSmall(static_cast<unsigned char>(f[symbolStart]))) --symbolStart;
+  return ElementBefore{symbolStart, symbolEnd, countStart};
 }
 
-// Where the symbol of the element whose count ends right before `point` ends (blanks between
-// the two are dropped: "Fe 0.95O"); npos when the digits there are no element's count.
-std::size_t SymbolEndBefore(const std::string& f, std::size_t point) {
-  std::size_t start = point;
-  while (start > 0 && IsDigit(f[start - 1])) --start;
-  while (start > 0 && f[start - 1] == ' ') --start;
-  if (start == 0 || start == point) return std::string::npos;
-  const auto c = static_cast<unsigned char>(f[start - 1]);
-  return IsCapital(c) || IsSmall(c) ? start : std::string::npos;
-}
-
-// The count of an element ends right before `point` and the digits go on after it: the point may
-// be a decimal one.
-bool AfterAnElementCount(const std::string& f, std::size_t point) {
-  return point > 0 && point + 1 < f.size() && IsDigit(f[point - 1]) && IsDigit(f[point + 1]) &&
-         SymbolEndBefore(f, point) != std::string::npos;
+// A point after an element with digits after it: it may be the point of the element's count.
+bool AfterAnElement(const std::string& f, std::size_t point) {
+  return point + 1 < f.size() && IsDigit(f[point + 1]) && ElementBeforePoint(f, point).has_value();
 }
 
 // The count of a hydrate part from `j` on: digits, with a fraction (0.5) or written from its
@@ -205,6 +216,15 @@ std::size_t HydrateCountEnd(const std::string& f, std::size_t j) {
   }
   return end;
 }
+
+// The end of the digits from `i` on.
+std::size_t DigitsEnd(const std::string& f, std::size_t i) {
+  while (i < f.size() && IsDigit(f[i])) ++i;
+  return i;
+}
+
+// A point and digits at `i`: a fraction written from its point.
+bool FractionAt(const std::string& f, std::size_t i) { return i + 1 < f.size() && f[i] == '.' && IsDigit(f[i + 1]); }
 
 // A point at `i` that no count follows only separates (C2H5.OH): the kept formula drops it.
 bool SeparatesOnly(const std::string& f, std::size_t i) {
@@ -227,90 +247,189 @@ std::size_t PartEnd(const std::string& f, std::size_t start) {
   return start;
 }
 
-// Reads the point at `point` (AfterAnElementCount), the points right of it read already. The
-// writing decides where it can:
-// - a count 0 before the point: a decimal (Fe0.95O); no formula ends an element with 0 before a
-//   hydrate part;
-// - the digits after it followed by a point and digits: the count of a hydrate part (CaSO4.0.5H2O);
-// - nothing after the digits that could be a hydrate part (the end, a separator): a decimal (TiO1.9);
-// - what follows up to the next point, a single element (Cu1.8S, Fe2.5C), or holding a decimal
-//   count itself (La1.85Sr0.15CuO4), is no hydrate part: a decimal;
-// - a part that begins with the symbol of a molecule of crystallization: a hydrate (CuSO4.5H2O);
-// - any other part (Al2O3.2SiO2, Li4.5Ti5O12) is ambiguous.
-PointReading ReadPoint(const std::string& f, std::size_t point, const std::vector<PointReading>& readings) {
-  std::size_t start = point;
-  while (IsDigit(f[start - 1])) --start;
-  if (f.find_first_not_of('0', start) >= point) return PointReading::Decimal;
-  std::size_t next = point + 1;
-  while (next < f.size() && IsDigit(f[next])) ++next;
-  if (next + 1 < f.size() && f[next] == '.' && IsDigit(f[next + 1])) return PointReading::Hydrate;
-  next = PastDropped(f, next);
-  if (next == f.size() || !IsCapital(static_cast<unsigned char>(f[next]))) return PointReading::Decimal;
-  const std::size_t partStart = next;
-  const std::size_t partEnd = PartEnd(f, partStart);
-  const auto elements = std::count_if(f.begin() + static_cast<std::ptrdiff_t>(partStart),
-                                      f.begin() + static_cast<std::ptrdiff_t>(partEnd),
-                                      [](char c) { return IsCapital(static_cast<unsigned char>(c)); });
-  if (partEnd < f.size() &&
-      (readings[partEnd] == PointReading::Decimal || readings[partEnd] == PointReading::Ambiguous))
-    return readings[partEnd];
-  if (elements == 1) return PointReading::Decimal;
-  const std::size_t symbolLength =
-      partStart + 1 < f.size() && IsSmall(static_cast<unsigned char>(f[partStart + 1])) ? 2 : 1;
-  return BeginsAHydratePart(std::string_view(f).substr(partStart, symbolLength)) ? PointReading::Hydrate
-                                                                                 : PointReading::Ambiguous;
+// The part from `start` to `end` as the kept formula has it: without blanks, double bonds and
+// separating points.
+std::string KeptPart(const std::string& f, std::size_t start, std::size_t end) {
+  std::string part;
+  for (std::size_t i = start; i < end; ++i)
+    if (f[i] != ' ' && f[i] != '=' && !SeparatesOnly(f, i)) part += f[i];
+  return part;
 }
 
-// How every point between two digits of `f` reads, by position (None elsewhere): from the right,
-// since a point reads by the part after it.
-std::vector<PointReading> ReadPointsBetweenDigits(const std::string& f) {
-  std::vector<PointReading> readings(f.size(), PointReading::None);
+// How many atoms of each element a part holds, written with whole counts (CH3OH: C 1, H 4, O 1);
+// D and T count as H, since heavy water crystallises as water does. nullopt for any other writing.
+std::optional<std::map<std::string, long>> WholeComposition(std::string_view part) {
+  constexpr std::size_t kLongestCount = 4;  // no molecule of crystallization counts more
+  std::map<std::string, long> atoms;
+  std::size_t at = 0;
+  while (at < part.size()) {
+    if (!IsCapital(static_cast<unsigned char>(part[at]))) return std::nullopt;
+    std::size_t end = at + 1;
+    if (end < part.size() && IsSmall(static_cast<unsigned char>(part[end]))) ++end;
+    std::string symbol(part.substr(at, end - at));
+    if (symbol == "D" || symbol == "T") symbol = "H";
+    const std::size_t countStart = end;
+    while (end < part.size() && IsDigit(part[end])) ++end;
+    if (end - countStart > kLongestCount) return std::nullopt;
+    atoms[symbol] += countStart == end ? 1 : std::stol(std::string(part.substr(countStart, end - countStart)));
+    at = end;
+  }
+  return atoms;
+}
+
+// The molecules a salt takes up into its crystal and a formula names after a point: water (heavy
+// water as well), hydrogen peroxide, ammonia, the hydrogen halides, the alcohols and ethers
+// CnH2n+2O (below), and the usual solvents of crystallisation: benzene, toluene, chloroform,
+// dichloromethane, acetone, acetic acid, dioxane, tetrahydrofuran, acetonitrile, pyridine,
+// dimethyl sulfoxide, dimethylformamide.
+constexpr std::string_view kMoleculesOfCrystallization[] = {
+    "H2O",    "H2O2",  "NH3",    "HF",     "HCl",   "HBr",   "HI",    "C6H6",   "C7H8",  "CHCl3",
+    "CH2Cl2", "C3H6O", "C2H4O2", "C4H8O2", "C4H8O", "C2H3N", "C5H5N", "C2H6OS", "C3H7NO"};
+
+// A part (as KeptPart has it) that is a molecule of crystallization: H2O, D2O, NH3, CH3OH, C2H5OH.
+bool IsMoleculeOfCrystallization(const std::string& part) {
+  const std::optional<std::map<std::string, long>> atoms = WholeComposition(part);
+  if (!atoms || atoms->empty()) return false;
+  const auto count = [&](const char* symbol) {
+    const auto it = atoms->find(symbol);
+    return it == atoms->end() ? 0 : it->second;
+  };
+  const long carbons = count("C");
+  if (atoms->size() == 3 && carbons >= 1 && count("H") == 2 * carbons + 2 && count("O") == 1) return true;
+  return std::any_of(std::begin(kMoleculesOfCrystallization), std::end(kMoleculesOfCrystallization),
+                     [&](std::string_view molecule) { return WholeComposition(molecule) == atoms; });
+}
+
+// Where the formula stops being a row of single atoms each counted by a decimal written with its
+// point (La.7Sr.3, Li0.5): the start of its first element counted otherwise, or of the first sign
+// that belongs to no element.
+std::size_t DecimalAtomsEnd(const std::string& f) {
+  std::size_t at = 0;
+  while (at < f.size() && IsCapital(static_cast<unsigned char>(f[at]))) {
+    std::size_t end = at + 1;
+    if (end < f.size() && IsSmall(static_cast<unsigned char>(f[end]))) ++end;
+    while (end < f.size() && f[end] == ' ') ++end;
+    end = DigitsEnd(f, end);
+    if (!FractionAt(f, end)) break;
+    end = DigitsEnd(f, end + 1);
+    while (end < f.size() && f[end] == ' ') ++end;
+    at = end;
+  }
+  return at;
+}
+
+// Reads the points after an element and before digits, each by what the formula holds after it
+// (the points right of it read already) and, for one right after a symbol, before it.
+class PointReader {
+ public:
+  explicit PointReader(const std::string& f)
+      : f_(f), readings_(f.size(), PointReading::None), decimalAtomsEnd_(DecimalAtomsEnd(f)) {}
+
+  // Reads the point at `point` (AfterAnElement) and keeps its reading. The writing decides where
+  // it can:
+  // - a count 0 before the point: a decimal (Fe0.95O); no formula ends an element with 0 before a
+  //   hydrate part;
+  // - the digits after it followed by a point and digits: the count of a hydrate part written with
+  //   its point (CaSO4.0.5H2O, Fe0.95O.0.5H2O) where those digits are 0, since the other reading
+  //   gives the same (CaSO4.0 and half a water) or counts nothing (O.0); other digits read both ways
+  //   (TiO1.9.5H2O: TiO1 and 9.5 water, or TiO1.9 and half a water): ambiguous;
+  // - nothing after the digits that could be a hydrate part (the end, a separator): a decimal
+  //   (TiO1.9, Fe.95);
+  // - what follows up to the next point, a single element (Cu1.8S, Fe.95O), or holding a decimal
+  //   count itself (La1.85Sr0.15CuO4), is no hydrate part: a decimal;
+  // - a molecule of crystallization (water, ammonia, an alcohol, ...): a hydrate (CuSO4.5H2O,
+  //   Na2S.9H2O);
+  // - a point right after the symbol of an atom that begins the formula, alone or after atoms with
+  //   decimal counts (Li.5CoO2, La.7Sr.3MnO3): a decimal, since no lone atom takes up a part;
+  // - anything else (Al2O3.2SiO2, Li4.5Ti5O12, Na2O.3SiO2, C1.5H3O) is ambiguous.
+  PointReading Read(std::size_t point) { return readings_[point] = Reading(point); }
+  PointReading At(std::size_t i) const { return readings_[i]; }
+  void Forget(std::size_t point) { readings_[point] = PointReading::None; }
+
+ private:
+  PointReading Reading(std::size_t point) const {
+    const ElementBefore element = *ElementBeforePoint(f_, point);
+    const bool countZero = element.countStart < point && f_.find_first_not_of('0', element.countStart) >= point;
+    if (countZero) return PointReading::Decimal;
+    const std::size_t digitsEnd = DigitsEnd(f_, point + 1);
+    if (FractionAt(f_, digitsEnd))
+      return f_.find_first_not_of('0', point + 1) >= digitsEnd ? PointReading::Hydrate : PointReading::Ambiguous;
+    const std::size_t partStart = PastDropped(f_, digitsEnd);
+    if (partStart == f_.size() || !IsCapital(static_cast<unsigned char>(f_[partStart]))) return PointReading::Decimal;
+    const std::size_t partEnd = PartEnd(f_, partStart);
+    if (partEnd < f_.size() &&
+        (readings_[partEnd] == PointReading::Decimal || readings_[partEnd] == PointReading::Ambiguous))
+      return readings_[partEnd];
+    const std::string part = KeptPart(f_, partStart, partEnd);
+    const auto elements =
+        std::count_if(part.begin(), part.end(), [](char c) { return IsCapital(static_cast<unsigned char>(c)); });
+    if (elements == 1) return PointReading::Decimal;
+    if (IsMoleculeOfCrystallization(part)) return PointReading::Hydrate;
+    const bool loneAtom = element.countStart == point && element.symbolStart <= decimalAtomsEnd_;
+    return loneAtom ? PointReading::Decimal : PointReading::Ambiguous;
+  }
+
+  const std::string& f_;
+  std::vector<PointReading> readings_;
+  std::size_t decimalAtomsEnd_;
+};
+
+// How every point after an element and before digits reads, by position (None elsewhere): from the
+// right, since a point reads by the part after it.
+PointReader ReadPoints(const std::string& f) {
+  PointReader reader(f);
   for (std::size_t p = f.size(); p-- > 0;)
-    if (f[p] == '.' && AfterAnElementCount(f, p)) readings[p] = ReadPoint(f, p, readings);
-  return readings;
+    if (f[p] == '.' && AfterAnElement(f, p)) reader.Read(p);
+  return reader;
 }
 
 // The cleaned formula writes a hydrate mark as a point wherever the point reads as the same
 // hydrate point (CuSO4.5H2O, Na2S.9H2O); where it would read otherwise it stays a mark (Cu1*8S,
-// Al2O3*2SiO2, and TiO1.9*5H2O, whose point would give its decimal a hydrate count of 9.5).
+// Al2O3*2SiO2, Na2O*3SiO2, and TiO1.9*5H2O, whose point would give its decimal a hydrate count of
+// 9.5).
 void WriteMarksAsPoints(std::string& f) {
-  std::vector<PointReading> readings(f.size(), PointReading::None);
+  PointReader reader(f);
   for (std::size_t p = f.size(); p-- > 0;) {
     if (f[p] != '.' && f[p] != kHydrateMark) continue;
-    if (!AfterAnElementCount(f, p)) {
-      if (f[p] == kHydrateMark && (p == 0 || !IsDigit(f[p - 1]))) f[p] = '.';
-      continue;
-    }
     const char was = f[p];
     f[p] = '.';
-    readings[p] = ReadPoint(f, p, readings);
-    if (was == kHydrateMark && readings[p] != PointReading::Hydrate) {
+    if (!AfterAnElement(f, p)) {
+      if (was == kHydrateMark && p > 0 && IsDigit(f[p - 1])) f[p] = kHydrateMark;
+      continue;
+    }
+    if (reader.Read(p) != PointReading::Hydrate && was == kHydrateMark) {
       f[p] = kHydrateMark;
-      readings[p] = PointReading::None;
+      reader.Forget(p);
     }
   }
 }
 
-// Why a point between two digits cannot be read: the element, its two readings, and how to write
-// a hydrate part so that it reads as one.
+// Why a point after an element cannot be read: the element, its two readings, and how to write
+// each so that it reads as meant.
 std::string AmbiguousPoint(const std::string& f, std::size_t point) {
-  std::size_t countStart = point;
-  while (IsDigit(f[countStart - 1])) --countStart;
-  const std::size_t symbolEnd = SymbolEndBefore(f, point);
-  std::size_t symbolStart = symbolEnd - 1;
-  if (symbolStart > 0 && IsSmall(static_cast<unsigned char>(f[symbolStart]))) --symbolStart;
-  std::size_t partStart = point + 1;
-  while (partStart < f.size() && IsDigit(f[partStart])) ++partStart;
-  const std::string element = f.substr(symbolStart, symbolEnd - symbolStart);
-  const std::string count = f.substr(countStart, point - countStart);
-  const std::string hydrateCount = f.substr(point + 1, partStart - point - 1);
-  std::string part;  // as the kept formula would have it
-  for (std::size_t i = partStart, end = PartEnd(f, PastDropped(f, partStart)); i < end; ++i)
-    if (f[i] != ' ' && !SeparatesOnly(f, i)) part += f[i];
-  return "\"" + element + count + "." + hydrateCount + part + "\" is ambiguous: " + count + "." + hydrateCount +
-         " may be a decimal count of " + element + ", or " + hydrateCount + " " + part +
-         " a hydrate part; write a hydrate part after * (" + element + count + kHydrateMark + hydrateCount + part +
-         "), a decimal count at the end of the formula or before a single element (TiO1.9, Cu1.8S)";
+  const ElementBefore e = *ElementBeforePoint(f, point);
+  const std::string element = f.substr(e.symbolStart, e.symbolEnd - e.symbolStart);
+  const std::string count = f.substr(e.countStart, point - e.countStart);
+  const std::size_t digitsEnd = DigitsEnd(f, point + 1);
+  const std::string digits = f.substr(point + 1, digitsEnd - point - 1);
+  const std::string decimal = count + "." + digits;
+  if (FractionAt(f, digitsEnd)) {  // TiO1.9.5H2O
+    const std::size_t fractionEnd = DigitsEnd(f, digitsEnd + 1);
+    const std::string fraction = f.substr(digitsEnd + 1, fractionEnd - digitsEnd - 1);
+    const std::string part = KeptPart(f, fractionEnd, PartEnd(f, PastDropped(f, fractionEnd)));
+    return "\"" + element + decimal + "." + fraction + part + "\" is ambiguous: " + decimal +
+           " may be a decimal count of " + element + " and ." + fraction + " the count of the hydrate part " + part +
+           ", or " + digits + "." + fraction + " its count; write the hydrate part after * (" + element + decimal +
+           kHydrateMark + "0." + fraction + part + " or " + element + count + kHydrateMark + digits + "." + fraction +
+           part + ")";
+  }
+  const std::string part = KeptPart(f, digitsEnd, PartEnd(f, PastDropped(f, digitsEnd)));
+  const std::string decimalWriting =
+      count.empty() ? "a decimal count with its 0 (" + element + "0" + decimal + part + ")"
+                    : "a decimal count at the end of the formula or before a single element (TiO1.9, Cu1.8S)";
+  return "\"" + element + decimal + part + "\" is ambiguous: " + decimal + " may be a decimal count of " + element +
+         ", or " + digits + " " + part + " a hydrate part; write a hydrate part after * (" + element + count +
+         kHydrateMark + digits + part + "), " + decimalWriting;
 }
 
 // Cuts the formula (hyphens removed, hydrates marked) at its hydrate points. A hydrate point
@@ -319,13 +438,13 @@ std::string AmbiguousPoint(const std::string& f, std::size_t point) {
 // separates ("C2H5.OH"). `cleaned` receives the formula without the separating points, every
 // hydrate point a mark. Returns why the formula cannot be read when a point is ambiguous.
 std::optional<std::string> SplitGroups(const std::string& f, std::vector<Group>& groups, std::string& cleaned) {
-  const std::vector<PointReading> readings = ReadPointsBetweenDigits(f);
+  const PointReader readings = ReadPoints(f);
   groups.assign(1, Group{});
   cleaned.clear();
   std::size_t i = 0;
   while (i < f.size()) {
-    if (readings[i] == PointReading::Ambiguous) return AmbiguousPoint(f, i);
-    if (!IsHydratePoint(f[i]) || readings[i] == PointReading::Decimal) {
+    if (readings.At(i) == PointReading::Ambiguous) return AmbiguousPoint(f, i);
+    if (!IsHydratePoint(f[i]) || readings.At(i) == PointReading::Decimal) {
       groups.back().text += f[i];
       cleaned += f[i++];
       continue;
@@ -401,6 +520,8 @@ int ChargeSize(const std::string& charge) {
 }
 
 constexpr const char* kIsotopes = "isotopes other than D and T are not supported";
+constexpr const char* kBeginsWithCount =
+    "a formula cannot begin with a count: write the count after a point (CuSO4.5H2O)";
 
 // The atomic number of an element symbol, D and T counting as hydrogen; 0 for no symbol.
 int AtomicNumber(const VantuState& st, const std::string& symbol) {
@@ -453,19 +574,19 @@ std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::st
   return std::nullopt;
 }
 
-// The count of an element: no count text is 1; digits, with a decimal point between them (0.95),
-// give their value. A count text that holds a letter (as in "Hex", a capital with two small
-// letters) cannot be read.
+// The count of an element: no count text is 1; digits, with a decimal point between them (0.95)
+// or before them (.95), give their value. A count text that holds a letter (as in "Hex", a capital
+// with two small letters) cannot be read.
 bool ElementCount(const std::string& countText, double& count) {
   if (countText.empty()) {
     count = 1;
     return true;
   }
   const std::size_t point = countText.find('.');
-  const bool decimal = point != std::string::npos && point > 0 && point + 1 < countText.size() &&
+  const bool decimal = point != std::string::npos && point + 1 < countText.size() &&
                        AllDigits(std::string_view(countText).substr(point + 1));
   if (!AllDigits(std::string_view(countText).substr(0, decimal ? point : countText.size()))) return false;
-  count = qv::NumericPrefix(countText);
+  count = qv::NumericPrefix(point == 0 ? "0" + countText : countText);
   return true;
 }
 
@@ -473,12 +594,9 @@ bool ElementCount(const std::string& countText, double& count) {
 // (a no-break space looks like a blank, which the formula takes): its code and what it is; nullopt
 // for any other character. `utf8` begins with the character.
 std::optional<std::string> UnseenCharacter(std::string_view utf8) {
-  if (utf8.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(utf8[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (utf8.size() < length) return std::nullopt;
-  char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+  std::size_t at = 0;
+  char32_t code = 0;
+  if (utf8.empty() || !qv::NextCodePoint(utf8, at, code)) return std::nullopt;
   struct Named {
     char32_t code;
     const char* name;
@@ -528,7 +646,7 @@ std::optional<double> GroupMass(const VantuState& st, const std::string& text, b
       error = true;
       if (why.empty())
         why = IsDigit(piece[0])
-                  ? "a formula cannot begin with a count: write the count after a point (CuSO4.5H2O)"
+                  ? kBeginsWithCount
                   : "\"" + piece + "\" is no element symbol (mind capitals and small letters: Br, not BR)";
       continue;
     }
@@ -569,57 +687,50 @@ std::string FormulaCharacterRefusal(const std::string& quoted) {
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem) {
   Fehler = false;
   std::string why;
+  const std::string typed = qv::Trim(Formel);
+  // A formula that cannot be read stays as typed: cleaned, it could come back as a formula that
+  // reads (a charge without its sign, a mass number as a count, a point that reads two ways read
+  // one way, "N.+" as N+).
   auto refuse = [&](std::string reason) {
     Fehler = true;
+    Formel = typed;
     if (problem) *problem = std::move(reason);
     return 0.0f;
   };
-  const std::string typed = qv::Trim(Formel);
   std::string body = typed;
   std::string charge;
-  // A charge that cannot be read leaves the formula as typed: without its sign it would read as
-  // another formula the next time.
-  if (!SplitCharge(body, charge, why)) {
-    Formel = typed;
-    return refuse(why);
-  }
-  // Refused formulas stay as typed, too: a mass number read as a count, or a point that reads two
-  // ways, would come back as a formula read one way.
-  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) {
-    Formel = typed;
-    return refuse(std::move(*hyphen));
-  }
+  if (!SplitCharge(body, charge, why)) return refuse(why);
+  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) return refuse(std::move(*hyphen));
   std::string cleaned;
   std::vector<Group> groups;
   if (std::optional<std::string> ambiguous =
-          SplitGroups(EntferneBindestriche(MarkHydratePoints(body)), groups, cleaned)) {
-    Formel = typed;
+          SplitGroups(EntferneBindestriche(MarkHydratePoints(body)), groups, cleaned))
     return refuse(std::move(*ambiguous));
-  }
-  // Inner blanks go, unless a small letter stands after one: "N a" would come back as Na, another
-  // formula that reads.
-  cleaned = SmallLetterMisplaced(cleaned) ? qv::Trim(cleaned) : WithoutBlanks(cleaned);
+  cleaned = WithoutBlanks(cleaned);
   WriteMarksAsPoints(cleaned);
   // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
   if (!charge.empty()) {
-    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge)) {
-      Formel = typed;
+    if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, cleaned, charge))
       return refuse(std::move(*isotope));
-    }
   }
-  Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::string text = qv::Trim(groups[g].text);
-    if (g > 0 && text.empty())
+    const bool countsNothing = text.find_first_not_of(" =") == std::string::npos;  // what only separates
+    if (countsNothing && g > 0)
       return refuse("a count after a point or a blank counts nothing: write it as in CuSO4.5H2O");
+    if (countsNothing && groups.size() > 1) return refuse(kBeginsWithCount);  // .5H2O, as 5H2O
     const std::optional<double> mass = GroupMass(st, text, Fehler, why);
     if (!mass) return refuse(why);
     sum += *mass * groups[g].count;
   }
   if (!qv::FitsSingle(sum)) return refuse("the molar mass is too large");
-  if (Fehler && problem) *problem = why;
+  if (Fehler) {  // a symbol that is no element's: the others are summed all the same
+    refuse(why);
+    return static_cast<float>(sum);
+  }
+  Formel = cleaned + (charge.empty() ? "" : "^" + charge);
   return static_cast<float>(sum);
 }
 

@@ -86,30 +86,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return b;
 }
 
-namespace {
-class ReturnPresses : public QObject {
- public:
-  explicit ReturnPresses(QAbstractButton* button) : QObject(button), button_(button) {
-    button->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-      return false;
-    button_->click();
-    return true;
-  }
-
- private:
-  QAbstractButton* button_;
-};
-}  // namespace
-
-void PressedByReturn(QAbstractButton* button) { new ReturnPresses(button); }
+void PressedByReturn(QAbstractButton* button) {
+  qv::OnEnter(button, [button] { button->click(); });
+}
 
 int CaptionWidth(const QWidget* w, bool bold) {
   QFont f = w->font();

@@ -95,7 +95,9 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   MDIForm_Load();
 }
 
-MDIVantu::~MDIVantu() = default;
+// The working windows go while this window is still whole: their frames' hook (AddChild) and the
+// windows' own hooks call it as they go.
+MDIVantu::~MDIVantu() { qDeleteAll(mdi_->subWindowList()); }
 
 void MDIVantu::BuildMenus() {
   auto action = [this](const char* name, const char* caption, auto slot) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <array>
 #include <csignal>
@@ -24,9 +25,26 @@ extern "C" void OnTerminationSignal(int) {
   [[maybe_unused]] const ssize_t written = ::write(gWriteEnd, &byte, 1);
 }
 
+// Qt's X11 plugin, when the connection to the display breaks, says so in a warning beginning with
+// these words, and then ends the program with exit(1) (where the event loop notices it, and where
+// Xlib finds it writing).
+constexpr char kDisplayConnectionBroke[] = "The X11 connection broke";
+
+TerminationSignals* gSession = nullptr;  // the one that hears the toolkit's messages
+QtMessageHandler gPreviousHandler = nullptr;
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  gPreviousHandler(type, context, text);
+  if (gSession && text.startsWith(QLatin1String(kDisplayConnectionBroke))) gSession->DisplayLost();
+}
+
 }  // namespace
 
 TerminationSignals::TerminationSignals() {
+  if (!gSession) {  // the first one hears the toolkit's messages
+    gSession = this;
+    gPreviousHandler = qInstallMessageHandler(OnQtMessage);
+  }
   std::array<int, 2> ends{};
   if (::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;  // the signals keep their default
   gWriteEnd = ends[1];
@@ -40,6 +58,10 @@ TerminationSignals::TerminationSignals() {
 }
 
 TerminationSignals::~TerminationSignals() {
+  if (gSession == this) {
+    qInstallMessageHandler(gPreviousHandler);
+    gSession = nullptr;
+  }
   if (!notifier_) return;
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
@@ -74,10 +96,21 @@ bool TerminationSignals::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int TerminationSignals::Exec(const std::function<void()>& keep) {
+  keep_ = &keep;
   const int code = received_ ? 0 : QApplication::exec();
+  keep_ = nullptr;
   if (!received_) return code;
-  if (keep) keep();
+  if (!kept_ && keep) keep();
   return 0;
+}
+
+void TerminationSignals::DisplayLost() {
+  // The windows that `keep` reads belong to the main thread.
+  if (!keep_ || kept_ || QThread::currentThread() != thread()) return;
+  received_ = true;
+  if (note_) note_();
+  kept_ = true;
+  if (*keep_) (*keep_)();
 }
 
 void TellOnErrorOutput(const Outcome& told) {

@@ -5,6 +5,11 @@
 // answer included, and a dialog shown after that closes as it opens. The program then keeps what
 // its Exit item keeps, as far as that needs no answer, and every destructor runs, so the
 // session's private working folder and its unused record file do not stay behind.
+//
+// A session whose display goes (the X server ends, a remote display is closed) is ended by the
+// toolkit itself: Qt's X11 plugin says "The X11 connection broke" and ends the program with status
+// 1 from inside the event loop, running no destructor of the program's. The program keeps what its
+// Exit item keeps all the same, right when the toolkit says so, before the end.
 #include "common/Outcome.h"
 
 #include <QObject>
@@ -31,8 +36,13 @@ class TerminationSignals : public QObject {
   void OnReceived(std::function<void()> note) { note_ = std::move(note); }
 
   // The application's event loop, unless a signal has ended the session already. After a signal,
-  // `keep` runs (what the session keeps, without asking anyone) before Exec returns 0.
+  // `keep` runs (what the session keeps, without asking anyone) before Exec returns 0. When the
+  // display goes while the loop runs, `keep` runs (after `note`) before the toolkit ends the program.
   int Exec(const std::function<void()>& keep);
+
+  // What the session does when its display is gone: what Exec does after a signal, at once, once.
+  // Called on the toolkit's message that the display connection broke.
+  void DisplayLost();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +52,9 @@ class TerminationSignals : public QObject {
 
   QSocketNotifier* notifier_ = nullptr;
   std::function<void()> note_;
+  const std::function<void()>* keep_ = nullptr;  // while Exec runs the event loop
   bool received_ = false;
+  bool kept_ = false;
 };
 
 // What a session ended from outside could not keep, said on the error output: no one reads a
