@@ -116,10 +116,10 @@ TEST(VantuProgramEnd, TheDisplayGoneKeepsTheSessionLikeExit) {
   const std::string session = c.program.write(kSessionName, Session());
   const std::vector<std::string> before = Lines(session);
   ASSERT_TRUE(c.Start("", &display));
-  ASSERT_TRUE(display.Shows("Vantu - Tool for the Laboratory", kPatience));
+  ASSERT_TRUE(display.Shows("Vantu - Tool for the Laboratory"));
 
   display.End();
-  ASSERT_TRUE(c.vantu.waitForFinished(static_cast<int>(std::chrono::milliseconds(kPatience).count())));
+  ASSERT_TRUE(c.vantu.waitForFinished(test::kHangAfterMs));
   EXPECT_EQ(c.vantu.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(c.vantu.exitCode(), 1) << "ended by the toolkit";
   ExpectKeptAnew(before, session);

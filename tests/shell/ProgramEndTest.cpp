@@ -119,10 +119,10 @@ TEST(ProgramEnd, TheDisplayGoneKeepsTheLastSessionLikeExit) {
   if (!display.Ready()) GTEST_SKIP() << display.Why();
   Session s;
   ASSERT_TRUE(s.Start(s.program.file("AMMONIA.PJ6"), s.program.path(), "", &display));
-  ASSERT_TRUE(display.Shows(kMainCaption, kPatience));
+  ASSERT_TRUE(display.Shows(kMainCaption));
 
   display.End();
-  ASSERT_TRUE(s.quorvel.waitForFinished(static_cast<int>(std::chrono::milliseconds(kPatience).count())));
+  ASSERT_TRUE(s.quorvel.waitForFinished(test::kHangAfterMs));
   EXPECT_EQ(s.quorvel.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(s.quorvel.exitCode(), 1) << "ended by the toolkit";
   EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));

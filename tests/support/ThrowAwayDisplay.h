@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QString>
 
-#include <chrono>
 #include <string>
 
 namespace qv::test {
@@ -27,8 +26,7 @@ class ThrowAwayDisplay {
       why_ = "no Xvfb here (scripts/deps.sh test installs it)";
       return;
     }
-    constexpr int kPatienceMs = 20000;
-    while (!server_.canReadLine() && server_.waitForReadyRead(kPatienceMs)) {
+    while (!server_.canReadLine() && server_.waitForReadyRead(kHangAfterMs)) {
     }
     if (!server_.canReadLine()) {
       why_ = "Xvfb did not say its display";
@@ -49,9 +47,9 @@ class ThrowAwayDisplay {
     environment.insert("QT_QPA_PLATFORM", "xcb");
   }
 
-  // True when a window titled `title` is shown (mapped and viewable) within `limit`.
-  bool Shows(const QString& title, std::chrono::milliseconds limit) const {
-    return Within(limit, [&] {
+  // True when a window titled `title` is shown (mapped and viewable) before the hang limit is up.
+  bool Shows(const QString& title) const {
+    return Eventually([&] {
       QProcess info;
       info.start("xwininfo", {"-display", name_, "-name", title});
       return info.waitForFinished() && info.exitCode() == 0 && info.readAllStandardOutput().contains("IsViewable");
