@@ -40,7 +40,6 @@ fields=(
 # passed over; one that handles no code by a number any more is refused, so that its entry goes
 # with the fix.
 waiting=(
-  "calculator/core/ProjectFile.cpp"  # IsValidWindowCode: the window codes of calculator/core/VantuState.h
 )
 
 # Reads every file once, line by line, and looks at each when it is read whole. POSIX awk: a word

@@ -140,6 +140,20 @@ TEST_F(ProjectFileTest, WindowCodeOfASave) {
   for (const auto& c : cases) EXPECT_EQ(WindowCodeForSave(static_cast<std::int16_t>(c.last), c.open), c.written);
 }
 
+// Every window a session can reopen reads back: none, the unit converter, the molar masses and
+// each mixture mode of the menu.
+TEST_F(ProjectFileTest, EveryWindowCodeASessionHoldsReadsBack) {
+  for (const char* code : {" 0 ", " 1 ", " 3 ", " 21 ", " 22 ", " 23 ", " 25 ", " 26 "}) {
+    SCOPED_TRACE(code);
+    auto lines = Lines();
+    lines.at(2) = code;
+    ProjectValues values;
+    std::string error;
+    EXPECT_TRUE(ParseProject(lines, st, values, error)) << error;
+    EXPECT_EQ(values.LetztesFenster, std::stoi(code));
+  }
+}
+
 // A formula longer than the formula boxes take is refused as the boxes refuse it; the longest is
 // read back whole.
 TEST_F(ProjectFileTest, AFormulaLongerThanTheBoxesTakeIsRefused) {
@@ -169,6 +183,8 @@ TEST_F(ProjectFileTest, CorruptFilesAreRefused) {
       {3, " 24 ", "window code"},
       {3, " 2 ", "window code"},
       {3, "-1", "window code"},
+      {3, " 20 ", "window code"},  // the mixture menu's heading and its rule open no window
+      {3, " 27 ", "window code"},
       {4, " 7 ", "number of components"},
       {4, " 1 ", "number of components"},
       {4, "", "number of components"},

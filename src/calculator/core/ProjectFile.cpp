@@ -3,6 +3,7 @@
 #include "calculator/core/AtomTable.h"
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
+#include "calculator/core/Record.h"
 #include "calculator/core/UnitTable.h"
 #include "common/Ansi.h"
 #include "common/Dialogs.h"
@@ -24,17 +25,8 @@ std::int16_t WindowCodeForSave(std::int16_t letztesFenster, const OpenWindows& o
 }
 
 bool IsValidWindowCode(int code) {
-  switch (code) {
-    case 0:
-    case 1:
-    case 3:
-    case 21:
-    case 22:
-    case 23:
-    case 25:
-    case 26: return true;
-    default: return false;
-  }
+  return code == kNoWindow || code == kUnitWindow || code == kMolmasseWindow ||
+         ModeOfMenuIndex(code - kMixtureWindowBase) != 0;
 }
 
 std::string TextLine(const std::string& text) {
