@@ -131,7 +131,7 @@ TEST(CubicEquation, MultipleAndSpreadRoots) {
 // The pure fluid's compressibility from the model's residual volume, V(res) = (Z - 1) RT/p, and
 // the cubic of the test's own A and B. Z carries the rounding of Z - 1 (a few units of 1, not of
 // Z), which the value at it shows magnified by the slope over the size of the terms (up to 1E-14
-// on this grid); an iterate that is no root gave up to a few percent.
+// on this grid); an iterate that is no root gives up to a few percent.
 constexpr double kResidualOfTheVolume = 1e-13;
 
 struct PureCase {

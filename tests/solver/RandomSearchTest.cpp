@@ -1,7 +1,7 @@
 // A harsher random search of both minimisation procedures than the everyday one: traces from 1E-6
 // down to 1E-26 kmol, constants up to e^150 on every third system, vessels from 0.03 to 30 times
 // the feed's gas volume. Wherever the extents' procedure reaches the equilibrium, the potentials'
-// procedure reaches the same one. The systems the search once found wanting are kept as data
+// procedure reaches the same one. The systems on which the search found a procedure wanting are kept as data
 // (PinnedSystems.h), with those a procedure does not solve yet named as known failures.
 #include "EquilibriumProblems.h"
 #include "PinnedSystems.h"
@@ -122,8 +122,8 @@ void ExpectExtentsReachNewtonOn(const std::string& group) {
 
 // The systems of the harsh search (seeds 977 k, k = 1 to 15, 2000 trials each) on which NEWTON's
 // procedure stopped where NAPHTALI's converged: traces of gas far below the feed beside pure
-// phases (one in a vessel) left its steps no descent, or ran them to the iteration limit. Each now
-// ends at NAPHTALI's equilibrium.
+// phases (one in a vessel) can leave its steps no descent, or run them to the iteration limit. Each
+// must end at NAPHTALI's equilibrium.
 TEST(RandomSearch, SystemsThatStoppedNewtonReachTheEquilibrium) { ExpectNewtonReachesExtentsOn("newton-stopped"); }
 
 // The systems of the further seeds on which NEWTON converged with the mixing phase left out where
@@ -140,8 +140,8 @@ TEST(RandomSearch, NewtonBringsBackAStableMixingPhaseBesideAnIdlePurePhase) {
 // The phase passed its stability test, but could not come back at the composition of the test:
 // beside it an absent pure phase had to take up its content of a law nothing present carried
 // (the liquid returns only with a pure phase formed beside it), or its traces in such a law,
-// placed only to the accuracy of the test, did not balance. The run then reported Converged
-// without it. NAPHTALI now ends at NEWTON's equilibrium on them.
+// placed only to the accuracy of the test, did not balance; a run that ends without the phase
+// reports Converged away from the equilibrium. NAPHTALI must end at NEWTON's equilibrium on them.
 TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
   ExpectExtentsReachNewtonOn("extents-returning-phase");
 }
@@ -149,9 +149,9 @@ TEST(RandomSearch, ExtentsBringBackAStableMixingPhaseThatDoesNotBalanceAtOnce) {
 // The systems of the further seeds (977 k, k = 16 to 200) on which NEWTON, in a vessel, kept
 // letting pure phases in and out, even when it started at NAPHTALI's equilibrium. The pure phases
 // of a law that only absent pure phases can carry have no potential of their own there (the step
-// sets it to zero), so each alone looked favoured, came in at zero and was used up at once; they
-// come in only together now, as a linear programme finds a combination without net content of
-// that law that lowers the function.
+// sets it to zero), so each alone looks favoured, comes in at zero and is used up at once; they
+// come in only together, as a linear programme finds a combination without net content of that
+// law that lowers the function.
 TEST(RandomSearch, NewtonSettlesInVesselsWherePurePhasesCycled) {
   ExpectNewtonReachesExtentsOn("newton-vessel-cycling");
 }

@@ -491,8 +491,8 @@ TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
 // extent by bisection in 50-digit arithmetic (Python's mpmath), the fugacity coefficients from the
 // textbook forms of Soave-Redlich-Kwong with the critical data of these substances, the cubic's
 // roots by mpmath.polyroots and the stable one (least residual Gibbs function) taken. V = sum n Z
-// RT/p. The program took an iterate between the cubic's extrema for ammonia (V 0.182 m^3),
-// benzene under the Lewis rule and water (CO 2.2 times too low), both procedures.
+// RT/p. An iterate between the cubic's extrema taken for its root gives ammonia V 0.182 m^3 and the
+// water-gas shift CO 2.2 times too low, under both procedures.
 // At 1200 K carbon monoxide lies above the temperature where Soave's alpha function turns negative
 // (its root m = 1 + kappa (1 - sqrt(T/Tc)) passes zero at 1054 K; m = -0.10395 at 1200 K): the cross
 // attraction a_ij of the van der Waals rule is the product of the signed roots of a_i and a_j, which
