@@ -227,7 +227,7 @@ Outcome StandardExergyCheck(const ProjectState& st) {
 bool CloseConfirmed(Dialogs& dlg, const SubstanceEditor& editor) {
   if (!editor.DataChanged()) return true;
   return dlg.Message("Your changes are lost here." + kCrLf + kCrLf + "Close nevertheless?", "Warning",
-                     MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
+                     MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
 }
 
 NavigationStep Navigate(int shown, int count, int direction) {

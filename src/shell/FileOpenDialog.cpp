@@ -292,7 +292,7 @@ void FrmCmnDlg::DeleteSelectedFile() {
   if (!item) return;
   const QString name = item->text();
   if (app_.dlg.Message("File " + PathText(ToPath(name)) + " Really delete?", ToAnsi(windowTitle()), MsgIcon::Question,
-                       MsgButtons::YesNo) != MsgAnswer::Yes)
+                       MsgButtons::YesNoDefaultNo) != MsgAnswer::Yes)
     return;
   QFile::remove(QDir(folder_).absoluteFilePath(name));
   RefreshLists();

@@ -735,7 +735,7 @@ TEST_F(EditorRoad, EveryWayOfLeavingAsksAboutUnappliedChanges) {
     ASSERT_NE(Editor(), nullptr);
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(dlg.messages.back().text, question);
-    EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo) << "Return must not lose the changes";
     EXPECT_EQ(Text(Editor(), "pp(36)"), "hydrogen");
     EXPECT_EQ(Box(box::Tb)->text(), "78");
     EXPECT_EQ(app->st.EditKompIndex, 2);

@@ -586,6 +586,7 @@ TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
     dlg.answers.push_back(MsgAnswer::No);
     dialog->DeleteSelectedFile();
     EXPECT_TRUE(std::filesystem::exists(dir.file("gone.PJ6")));
+    EXPECT_EQ(dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo) << "Return must not delete the file";
     dlg.answers.push_back(MsgAnswer::Yes);
     dialog->DeleteSelectedFile();
     EXPECT_FALSE(std::filesystem::exists(dir.file("gone.PJ6")));
