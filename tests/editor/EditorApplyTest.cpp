@@ -259,7 +259,7 @@ TEST(EditorClose, StandardExergyNoteAndQuestion) {
   t.dlg.answers.push_back(MsgAnswer::No);
   EXPECT_FALSE(CloseConfirmed(t.dlg, ed));
   EXPECT_EQ(t.dlg.messages.back().title, "Warning");
-  EXPECT_EQ(t.dlg.messages.back().buttons, MsgButtons::YesNo);
+  EXPECT_EQ(t.dlg.messages.back().buttons, MsgButtons::YesNoDefaultNo);
   EXPECT_EQ(ed.Text(box::Tc), "600");
   t.dlg.answers.push_back(MsgAnswer::Yes);
   EXPECT_TRUE(CloseConfirmed(t.dlg, ed));
