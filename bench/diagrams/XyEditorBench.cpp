@@ -62,7 +62,7 @@ void LoadAndShow(benchmark::State& state) {
     Shown grid(editor);
     qv::XyFileContent content;
     if (!qv::ReadXyFile(path, content)) state.SkipWithError("the file cannot be read");
-    editor.Loaded(std::move(content), "xy_editor_bench.XY");
+    editor.Loaded(std::move(content), "xy_editor_bench.XY", path);
     grid.Show(editor);
     benchmark::DoNotOptimize(editor.list.Count());
   }
