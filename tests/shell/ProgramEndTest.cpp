@@ -12,6 +12,7 @@
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
 #include "shell/ProjectFile.h"
+#include "support/DialogScript.h"
 #include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
@@ -165,47 +166,13 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
 // program's main runs) in this process: the user changes the sample project, starts an action that
 // asks, and the termination signal comes while the question is open.
 
-// The program's real dialogs answered in order as each comes up; the last answer is the logout.
-class DialogScript : public QObject {
- public:
-  using Answer = std::function<void(QDialog*)>;
-  explicit DialogScript(std::deque<Answer> answers) : answers_(std::move(answers)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  bool Done() const { return answers_.empty(); }
-  std::vector<QString> shown;  // a box's text, another dialog's title
+using test::DialogScript;
+using test::PressOk;
+using test::PressYes;
+using test::SaveAs;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() || answers_.empty()) return false;
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    shown.push_back(box ? box->text().remove(QChar(0x200B)) : dialog->windowTitle());
-    Answer answer = std::move(answers_.front());
-    answers_.pop_front();
-    QTimer::singleShot(0, dialog, [answer, dialog] { answer(dialog); });  // once its loop runs
-    return false;
-  }
-
- private:
-  std::deque<Answer> answers_;
-};
-
+// The last answer of a script: the logout.
 void Logout(QDialog*) { ::raise(SIGTERM); }
-void Press(QDialog* dialog, QMessageBox::StandardButton button) {
-  auto* box = qobject_cast<QMessageBox*>(dialog);
-  ASSERT_TRUE(box && box->button(button));
-  QTest::mouseClick(box->button(button), Qt::LeftButton);
-}
-void PressYes(QDialog* dialog) { Press(dialog, QMessageBox::Yes); }
-void PressOk(QDialog* dialog) { Press(dialog, QMessageBox::Ok); }
-DialogScript::Answer SaveAs(const std::string& file) {
-  return [file](QDialog* dialog) {
-    auto* chooser = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(chooser, nullptr);
-    test::ChooseFile(chooser, file);
-  };
-}
 
 // The amount of nitrogen the user types: a change of the project not saved yet.
 constexpr double kTypedAmount = 2;
