@@ -62,6 +62,7 @@ std::string Session() {
 struct Calculator {
   test::TempDir program, config;
   QProcess vantu;
+  std::string programFile = program.file("Vantu_E");  // where the program is started from
 
   Calculator() { fs::copy_file(fs::path(test::ProgramFolder()) / "Vantu_E", program.path() / "Vantu_E"); }
   ~Calculator() { test::Kill(vantu); }
@@ -73,7 +74,7 @@ struct Calculator {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome.empty() ? config.str() : configHome));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     vantu.setProcessEnvironment(environment);
-    vantu.start(QString::fromStdString(program.file("Vantu_E")), {});
+    test::StartAsBytes(vantu, programFile, {});
     if (!vantu.waitForStarted()) return ::testing::AssertionFailure() << "not started";
     if (!test::Within(kPatience, [&] { return Catches(vantu.processId(), SIGTERM); }))
       return ::testing::AssertionFailure() << "the termination signals are not caught";
@@ -108,6 +109,25 @@ TEST(VantuProgramEnd, ATerminationSignalKeepsTheSessionLikeExit) {
     ASSERT_TRUE(c.EndBy(signal, kPatience));
     ExpectKeptAnew(before, session);
   }
+}
+
+// A program folder whose name is no valid UTF-8 (a Latin-1 "ä"): the calculator finds its
+// session there by the folder's name as the system gives it, and keeps it there.
+TEST(VantuProgramEnd, AProgramFolderNamedInLatin1IsFoundByItsBytes) {
+  Calculator c;
+  const fs::path folder = c.program.path() /
+                          "Ger\xE4"
+                          "te";  // "Geräte" in Latin-1
+  fs::create_directory(folder);
+  fs::copy_file(c.program.path() / "Vantu_E", folder / "Vantu_E");
+  c.programFile = (folder / "Vantu_E").string();
+  const fs::path session = folder / kSessionName;
+  { std::ofstream(session, std::ios::binary) << Session(); }
+  const std::vector<std::string> before = Lines(session);
+  ASSERT_TRUE(c.Start());
+  ASSERT_TRUE(c.EndBy(SIGTERM, kPatience));
+  ExpectKeptAnew(before, session);
+  EXPECT_FALSE(fs::exists(c.UserSession())) << "not in the user's folder";
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot write

@@ -69,6 +69,7 @@ bool HoldsEmptyRecordFile(const fs::path& folder) {
 struct Session {
   test::TempDir program, runtime, config;
   QProcess quorvel;
+  std::string programFile = program.file("QUORVEL_LE");  // where the program is started from
 
   Session() {
     fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
@@ -88,7 +89,7 @@ struct Session {
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(configHome.empty() ? config.str() : configHome));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     quorvel.setProcessEnvironment(environment);
-    quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
+    test::StartAsBytes(quorvel, programFile, {project});
     if (!quorvel.waitForStarted()) return ::testing::AssertionFailure() << "not started";
     const bool started = test::Within(kPatience, [&] {
       return HoldsEntryStartingWith(runtime.path(), "quorvel-") &&
@@ -113,6 +114,35 @@ TEST(ProgramEnd, ATerminationSignalEndsTheSessionLikeExit) {
     EXPECT_FALSE(HoldsEntryStartingWith(s.runtime.path(), "quorvel-"));
     EXPECT_FALSE(HoldsEmptyRecordFile(s.program.path()));
     EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
+  }
+}
+
+// A project named on the command line in a folder whose name is no valid UTF-8 (a Latin-1 "ä"),
+// and the program itself in such a folder: the program finds the project and its own database by
+// the names as the system gives them, loads the project and keeps it as the last session in its
+// program folder.
+TEST(ProgramEnd, FoldersNamedInLatin1AreFoundByTheirBytes) {
+  for (const bool programThere : {false, true}) {
+    SCOPED_TRACE(programThere ? "the program in the folder too" : "the project alone");
+    Session s;
+    const fs::path folder = s.program.path() /
+                            "Ger\xE4"
+                            "te";  // "Geräte" in Latin-1
+    fs::create_directory(folder);
+    fs::copy_file(s.program.path() / "AMMONIA.PJ6", folder / "AMMONIA.PJ6");
+    fs::path programFolder = s.program.path();
+    if (programThere) {
+      for (const char* name : {"QUORVEL_LE", "QUORVEL.Z07"}) fs::copy_file(s.program.path() / name, folder / name);
+      programFolder = folder;
+      s.programFile = (folder / "QUORVEL_LE").string();
+    }
+    ASSERT_TRUE(s.Start((folder / "AMMONIA.PJ6").string(), programFolder));
+    ASSERT_TRUE(s.EndBy(SIGTERM, kPatience));
+    std::vector<std::string> sample, kept;
+    ASSERT_TRUE(ReadTextLines((folder / "AMMONIA.PJ6").string(), sample));
+    ASSERT_TRUE(ReadTextLines((programFolder / "QuorvelLastSession.PJ6").string(), kept)) << "no session kept";
+    ASSERT_GT(kept.size(), 2u);
+    EXPECT_EQ(kept[1], sample[1]) << "the project loaded";
   }
 }
 
