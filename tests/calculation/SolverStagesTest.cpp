@@ -467,12 +467,12 @@ TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
             "the task asks for a model this program has not");
 }
 
-// A solver's reason line of any length is quoted cut to a few hundred characters with "\u2026": the
-// message is laid out at once. Each stage's result file, and the text of a code this version
-// leaves out.
+// A solver's reason line of any length (a million characters) is quoted cut with "…" beyond the
+// longest line the solver writes (its findings for every substance, shown whole): the message is
+// laid out at once. Each stage's result file, and the text of a code this version leaves out.
 TEST_F(FakeRuns, ALongReasonLineIsQuotedCut) {
   const std::string reason(1'000'000, 'r');
-  const std::string quoted = "\r\n\r\n" + std::string(kLongestQuote, 'r') + "\x85";
+  const std::string quoted = "\r\n\r\n" + std::string(kLongestSolverLine, 'r') + "\x85";
   Stage2Answers("12\r\n" + reason + "\r\n");
   const Solver2Outcome second = RunSolver2(p.env, runner);
   EXPECT_EQ(second.code, 12);
