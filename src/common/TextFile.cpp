@@ -505,20 +505,20 @@ bool FieldReader::SkipLines(int count, const char* what) {
   return true;
 }
 
-bool FieldReader::Text(std::string& value, std::size_t longest, const char* what) {
-  std::string text;
-  if (!Text(text, what)) return false;
+bool FieldReader::TakeWithin(std::string& text, std::size_t longest, const char* what, std::string& value) {
   if (text.size() > longest) return FailTooLong(what);
   value = std::move(text);
   return true;
 }
 
+bool FieldReader::Text(std::string& value, std::size_t longest, const char* what) {
+  std::string text;
+  return Text(text, what) && TakeWithin(text, longest, what, value);
+}
+
 bool FieldReader::Line(std::string& value, std::size_t longest, const char* what) {
   std::string text;
-  if (!Line(text, what)) return false;
-  if (text.size() > longest) return FailTooLong(what);
-  value = std::move(text);
-  return true;
+  return Line(text, what) && TakeWithin(text, longest, what, value);
 }
 
 bool FieldReader::SkipLines(int count, std::size_t longest, const char* what) {

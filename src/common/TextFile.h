@@ -172,6 +172,8 @@ class FieldReader {
   std::size_t lastLine_ = 1;  // the line the last checked read started in
   // Refuses the text read last as longer than its field.
   bool FailTooLong(const char* what);
+  // The text read as `value` when it has at most `longest` characters, else refused as too long.
+  bool TakeWithin(std::string& text, std::size_t longest, const char* what, std::string& value);
 
   std::string failedWhat_;
   std::size_t failedLine_ = 0;

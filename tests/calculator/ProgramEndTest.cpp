@@ -115,10 +115,7 @@ TEST(VantuProgramEnd, ATerminationSignalKeepsTheSessionLikeExit) {
 // session there by the folder's name as the system gives it, and keeps it there.
 TEST(VantuProgramEnd, AProgramFolderNamedInLatin1IsFoundByItsBytes) {
   Calculator c;
-  const fs::path folder = c.program.path() /
-                          "Ger\xE4"
-                          "te";  // "Geräte" in Latin-1
-  fs::create_directory(folder);
+  const fs::path folder = test::NewLatin1Folder(c.program.path());
   fs::copy_file(c.program.path() / "Vantu_E", folder / "Vantu_E");
   c.programFile = (folder / "Vantu_E").string();
   const fs::path session = folder / kSessionName;

@@ -125,10 +125,7 @@ TEST(ProgramEnd, FoldersNamedInLatin1AreFoundByTheirBytes) {
   for (const bool programThere : {false, true}) {
     SCOPED_TRACE(programThere ? "the program in the folder too" : "the project alone");
     Session s;
-    const fs::path folder = s.program.path() /
-                            "Ger\xE4"
-                            "te";  // "Geräte" in Latin-1
-    fs::create_directory(folder);
+    const fs::path folder = test::NewLatin1Folder(s.program.path());
     fs::copy_file(s.program.path() / "AMMONIA.PJ6", folder / "AMMONIA.PJ6");
     fs::path programFolder = s.program.path();
     if (programThere) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ inline ::testing::AssertionResult EndedBy(QProcess& program, int signal, std::ch
   if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
     return ::testing::AssertionFailure() << "ended with " << program.exitCode();
   return ::testing::AssertionSuccess();
+}
+
+// A new folder below `parent` whose name is no valid UTF-8: "Geräte" in Latin-1.
+inline std::filesystem::path NewLatin1Folder(const std::filesystem::path& parent) {
+  const std::filesystem::path folder = parent / "Ger\344te";  // \344: the Latin-1 byte of "ä"
+  std::filesystem::create_directory(folder);
+  return folder;
 }
 
 // Starts `program` with `arguments`, each taken as the bytes it is: a name that is no valid UTF-8
