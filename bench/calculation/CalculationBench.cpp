@@ -29,7 +29,7 @@ void ContinueOnTheSampleProject(benchmark::State& state) {
   qv::App app(dlg, dir.str());
   qv::RegisterAllForms(app);
   qv::MdiQuorvel main(app);
-  main.MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
+  main.MDIForm_Load(dir.file("AMMONIA.PJ6"));
   auto* conditions = app.Loaded<qv::FrmConditions>();
   if (!conditions) {
     state.SkipWithError("the conditions window did not open");

@@ -1,5 +1,6 @@
 #include "calculation/SolverStages.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "exchange/CodeNames.h"
@@ -42,9 +43,10 @@ std::string UnknownCodeText(const char* program, int code) {
          "which this version of the program does not know.";
 }
 
-// The code's text and, after an empty line, the solver's own words, when it wrote any.
+// The code's text and, after an empty line, the solver's own words, when it wrote any (a line of
+// another program's file, quoted whole up to the longest the solver writes).
 std::string WithReason(const std::string& text, const std::string& reason) {
-  return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + reason;
+  return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + Excerpt(reason, kLongestSolverLine);
 }
 
 namespace stage1 = solverfiles::stage1;
@@ -261,7 +263,7 @@ std::string Solver2Text(int code, const ProjectState& st, const std::string& rea
   if (code == stage2::kHomogeneousVapour || code == stage2::kHomogeneousLiquid) return PhaseBoundaryText(code, st);
   if (code == stage2::kNotAvailable)
     return reason.empty() ? "Not computed in this version of the solver."
-                          : Lines({"Not computed in this version of the solver:", reason});
+                          : Lines({"Not computed in this version of the solver:", Excerpt(reason, kLongestSolverLine)});
   // After an error the solver's line says why; a warning's closing line only where it names what
   // the solver found.
   const bool error = !codes2::HasValues(code) || code < 0;

@@ -4,12 +4,19 @@
 // message and leaves the showing to its caller.
 #include "calculation/SolverRunner.h"
 #include "common/Outcome.h"
+#include "exchange/SharedCodes.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+// The longest line of its own a solver writes: its findings for each of the most substances a
+// task holds, some 130 characters each. A message quotes a longer line cut (Excerpt): a line of
+// any length would keep the message from being laid out.
+constexpr std::size_t kLongestSolverLine = 160 * static_cast<std::size_t>(kMaxSubstances);
 
 // The first stage with the hourglass on. The per-substance codes and the tails are sized 1..N.
 Stage1Run RunStage1(Env& env, SolverRunner& runner);

@@ -191,13 +191,51 @@ std::string AnsiToUtf8(std::string_view in) {
   return out;
 }
 
+namespace {
+
+constexpr char kEllipsis = '\x85';  // "…" in Windows-1252
+
+bool IsContinuationByte(char c) { return (static_cast<std::uint8_t>(c) & 0xC0) == 0x80; }
+
+// The bytes of the UTF-8 character that `lead` begins, or 0 when it begins none.
+std::size_t Utf8Length(char lead) {
+  const auto b = static_cast<std::uint8_t>(lead);
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+// The place at or before `cut` where the text may be cut: before a whole UTF-8 character or a
+// whole file name's mark that would reach beyond it.
+std::size_t WholeCharacterCut(std::string_view text, std::size_t cut) {
+  const std::size_t markLength = 1 + static_cast<std::size_t>(kWideDigits);
+  for (std::size_t at = cut > markLength ? cut - markLength + 1 : 0; at < cut; ++at)
+    if (WideAt(text, at) != 0) return at;
+  constexpr std::size_t kLongestUtf8 = 4;
+  for (std::size_t back = 1; back < kLongestUtf8 && back <= cut; ++back) {
+    const std::size_t start = cut - back, length = Utf8Length(text[start]);
+    if (length <= back || start + length > text.size()) continue;
+    bool whole = true;
+    for (std::size_t k = start + 1; k < start + length; ++k) whole = whole && IsContinuationByte(text[k]);
+    if (whole) return start;
+  }
+  return cut;
+}
+
+}  // namespace
+
+std::string Excerpt(std::string_view text, std::size_t maxLength) {
+  if (text.size() <= maxLength) return std::string(text);
+  return std::string(text.substr(0, WholeCharacterCut(text, maxLength))) + kEllipsis;
+}
+
 std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
   constexpr std::uint8_t kFirstPrintable = 0x20, kDelete = 0x7F, kFirstHigh = 0x80;
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-  const bool cut = text.size() > maxLength;
-  if (cut) text = text.substr(0, maxLength);
+  const std::string excerpt = Excerpt(text, maxLength);
   std::string out = "\"";
-  for (char ch : text) {
+  for (char ch : excerpt) {
     const auto b = static_cast<std::uint8_t>(ch);
     const bool unassigned = b >= kFirstHigh && b < 0xA0 && kHigh[b - kFirstHigh] == 0;
     if (b < kFirstPrintable || b == kDelete || unassigned) {
@@ -210,7 +248,6 @@ std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
       out += ch;
     }
   }
-  if (cut) out += "...";
   return out + "\"";
 }
 

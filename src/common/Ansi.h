@@ -44,10 +44,19 @@ std::string StoredFileName(std::string_view name);
 // when they form UTF-8 of their own.
 std::vector<std::string> FileNamesOfStored(std::string_view stored);
 
+// The most of an outside text that a message quotes: enough to know the text again, little enough
+// that the message is laid out at once however long the text is.
+constexpr std::size_t kLongestQuote = 300;
+// An outside text as a message quotes it (a value read from a file, a line another program wrote,
+// a pasted text): a text longer than `maxLength` bytes is cut to at most that many and ends in
+// "…" (Windows-1252 0x85). The cut never splits a character: neither the bytes of a UTF-8
+// character nor the mark of a file name's character (PathText).
+std::string Excerpt(std::string_view text, std::size_t maxLength = kLongestQuote);
+
 // A piece of a file quoted in a message: in double quotes (the quotes a quoted field brings are
-// not doubled), cut to `maxLength` characters with "..." behind, and every control byte, and
-// every byte the code page leaves unassigned, shown as its code ("<0x1B>"), so that no message
-// echoes raw bytes.
+// not doubled), cut to `maxLength` characters as Excerpt cuts, and every control byte, and every
+// byte the code page leaves unassigned, shown as its code ("<0x1B>"), so that no message echoes
+// raw bytes.
 std::string QuotedExcerpt(std::string_view text, std::size_t maxLength = 40);
 
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").

@@ -22,6 +22,8 @@ struct FileDialogRequest {
   std::string filter;      // "Description|*.EXT|Other|*.X" as the program writes it
   std::string defaultExt;  // ".PJ6" or "PJ6"; added when the user types none
   bool mustExist = false;  // open: the file must exist
+  // save: an existing file is replaced only when the user says so; the question names the file
+  // that is written, the default extension added to a name typed without one.
   bool confirmOverwrite = false;
 };
 

@@ -443,8 +443,14 @@ bool FieldReader::Fail(const char* what) {
   return false;
 }
 
+bool FieldReader::FailTooLong(const char* what) {
+  if (ok()) failedTooLong_ = true;
+  return Fail(what);
+}
+
 std::string FieldReader::Why() const {
-  return ok() ? std::string() : "line " + std::to_string(failedLine_) + ": " + failedWhat_;
+  if (ok()) return {};
+  return "line " + std::to_string(failedLine_) + ": " + failedWhat_ + (failedTooLong_ ? " too long" : "");
 }
 
 bool FieldReader::Int(int& value, int lo, int hi, const char* what) {
@@ -508,6 +514,29 @@ bool FieldReader::Line(std::string& value, const char* what) {
 bool FieldReader::SkipLines(int count, const char* what) {
   for (int i = 0; i < count; ++i)
     if (!Checked(what, [&] { return SkipLine(); })) return false;
+  return true;
+}
+
+bool FieldReader::TakeWithin(std::string& text, std::size_t longest, const char* what, std::string& value) {
+  if (text.size() > longest) return FailTooLong(what);
+  value = std::move(text);
+  return true;
+}
+
+bool FieldReader::Text(std::string& value, std::size_t longest, const char* what) {
+  std::string text;
+  return Text(text, what) && TakeWithin(text, longest, what, value);
+}
+
+bool FieldReader::Line(std::string& value, std::size_t longest, const char* what) {
+  std::string text;
+  return Line(text, what) && TakeWithin(text, longest, what, value);
+}
+
+bool FieldReader::SkipLines(int count, std::size_t longest, const char* what) {
+  std::string skipped;
+  for (int i = 0; i < count; ++i)
+    if (!Line(skipped, longest, what)) return false;
   return true;
 }
 

@@ -127,6 +127,11 @@ class FieldReader {
   // The rest of the current line, or the next whole line.
   bool Line(std::string& value, const char* what);
   bool SkipLines(int count, const char* what);
+  // The same for a text of at most `longest` characters: a longer one (a damaged file's line of a
+  // million characters) is refused as too long, by its length.
+  bool Text(std::string& value, std::size_t longest, const char* what);
+  bool Line(std::string& value, std::size_t longest, const char* what);
+  bool SkipLines(int count, std::size_t longest, const char* what);
   // A line that must be empty (or the end of the file).
   bool EmptyLine(const char* what);
   // `count` values into a vector of that size.
@@ -147,10 +152,13 @@ class FieldReader {
   bool Fail(const char* what);
 
   bool ok() const { return failedWhat_.empty(); }
-  // "line 7: temperature": the value that stopped the reader and the line it stands in.
+  // "line 7: temperature": the value that stopped the reader and the line it stands in ("line 11:
+  // CAS number too long" for a text longer than its field).
   std::string Why() const;
   const std::string& FailedValue() const { return failedWhat_; }
   std::size_t FailedLine() const { return failedLine_; }
+  // The value that stopped the reader was a text longer than its field.
+  bool FailedTooLong() const { return failedTooLong_; }
 
  private:
   // Runs the read `read` of the value `what` unless an earlier checked read failed.
@@ -162,8 +170,14 @@ class FieldReader {
   std::size_t pos_ = 0;
   bool inLine_ = false;       // a field of the current line has been read and the line is not finished
   std::size_t lastLine_ = 1;  // the line the last checked read started in
+  // Refuses the text read last as longer than its field.
+  bool FailTooLong(const char* what);
+  // The text read as `value` when it has at most `longest` characters, else refused as too long.
+  bool TakeWithin(std::string& text, std::size_t longest, const char* what, std::string& value);
+
   std::string failedWhat_;
   std::size_t failedLine_ = 0;
+  bool failedTooLong_ = false;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "definition/BinaryParameters.h"
 
+#include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 
@@ -60,7 +61,7 @@ Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::s
   if (stored != now) st.ProjectChanged = true;
   stored = now;
   if (value) return {};
-  return Outcome::Refused({"\"" + Trim(text) + "\" lies beyond the range of a parameter (" +
+  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" +
                                GeneralSingle(std::numeric_limits<float>::max()) + "); it keeps its value" +
                                ParameterText(beforeEdit) + ".",
                            "Input refused", MsgIcon::Exclamation});

@@ -1,5 +1,6 @@
 #include "definition/KijFile.h"
 
+#include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
@@ -36,9 +37,9 @@ KijSearch KijOfLine(const std::string& line, std::size_t lineNumber) {
   const bool wholeNumber = field.find_first_of(".eEdD") == std::string::npos;
   if (wholeNumber && comma != std::string::npos && comma + 1 < line.size() &&
       std::isdigit(static_cast<unsigned char>(line[comma + 1])))
-    return {KijSearch::Status::Error, 0, where + " is written with a decimal comma: " + Trim(line)};
+    return {KijSearch::Status::Error, 0, where + " is written with a decimal comma: " + Excerpt(Trim(line))};
   double k = 0;
-  if (!ParseNumber(field, k)) return {KijSearch::Status::Error, 0, where + " is no number: " + Trim(line)};
+  if (!ParseNumber(field, k)) return {KijSearch::Status::Error, 0, where + " is no number: " + Excerpt(Trim(line))};
   if (std::fabs(k) > std::numeric_limits<float>::max())
     return {KijSearch::Status::Error, 0, where + " is out of range."};
   return {KijSearch::Status::Found, k, ""};

@@ -303,7 +303,7 @@ void MdiQuorvel::BuildToolbar() {
   toolbar_->addWidget(cmdErstnutzer_);
 }
 
-void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
+void MdiQuorvel::MDIForm_Load(const std::string& commandLine) {
   // The folder the user started the program from, before the start-up makes the program folder
   // the current one: a relative path on the command line is meant from there.
   std::error_code ec;
@@ -320,7 +320,7 @@ void MdiQuorvel::MDIForm_Load(const QString& commandLine) {
   cmdKStop_->setStyleSheet("background-color: rgb(255, 130, 130);");
   resize(OpeningSize());  // shown by now: its frame counts
   move(x(), 0);
-  LoadCommandLineProject(ProjectFileFromCommandLine(ToPath(commandLine), startFolder));
+  LoadCommandLineProject(ProjectFileFromCommandLine(commandLine, startFolder));
   TakeBackKeptXyList();
 }
 

@@ -35,7 +35,7 @@ class MdiQuorvel : public QMainWindow,
   ~MdiQuorvel() override;
 
   // Start-up: the program's state, then the project named on the command line.
-  void MDIForm_Load(const QString& commandLine);
+  void MDIForm_Load(const std::string& commandLine);
 
   // Handlers other windows call.
   void mnuOpenBank_Click(int index);

@@ -53,6 +53,15 @@ constexpr auto kStoredPhaseChoices = CodesOf(kPhaseChoiceNames);
 constexpr auto kStoredStateDefinitions = CodesOf(kStateDefinitionNames);
 constexpr auto kStoredReactionTypes = CodesOf(kReactionTypeNames);
 
+// The longest each text of the file can be, as the program writes it and keeps it: a longer line
+// is no field of a project file and is refused by its length.
+constexpr std::size_t kDateLength = 10;         // dd.mm.yyyy
+constexpr std::size_t kLongestComment = 32767;  // what the comment box takes
+constexpr std::size_t kLongestFileTitle = 255;  // the longest file name the system allows
+constexpr std::size_t kFormulaLength = decltype(KompRec::Formel)::size();
+constexpr std::size_t kNameLength = decltype(KompRec::Name)::size();
+constexpr std::size_t kCasLength = decltype(KompRec::CASNr)::size();
+
 ProjectFileError LimitError(const std::string& text) {
   return {{text, "Execution not possible", MsgIcon::Critical}, false, text};
 }
@@ -60,8 +69,8 @@ ProjectFileError LimitError(const std::string& text) {
 // Fields 1 to 6: date, comment, the database flag and the three counts.
 bool ReadHead(FieldReader& in, ProjectFileData& d, ProjectFileError& error) {
   int flag = 0;
-  if (!in.Text(d.date, "date") || !in.Line(d.comment, "comment") || !in.Int(flag, -32768, 32767, "database flag") ||
-      !in.Int(d.N, -32768, 32767, "number of substances"))
+  if (!in.Text(d.date, kDateLength, "date") || !in.Line(d.comment, kLongestComment, "comment") ||
+      !in.Int(flag, -32768, 32767, "database flag") || !in.Int(d.N, -32768, 32767, "number of substances"))
     return false;
   d.noDb = flag == -1;
   const int maxN = d.noDb ? kMaxSubstancesNoDb : kMaxSubstances;
@@ -88,17 +97,19 @@ bool ReadHead(FieldReader& in, ProjectFileData& d, ProjectFileError& error) {
 // Fields 7 to 11: the substances, by CAS number or by name, molar mass and formula.
 bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
   if (!d.noDb) {
-    if (!in.SkipLines(d.N, "substance list") || !in.Line(d.dbTitle, "database title")) return false;
+    if (!in.SkipLines(d.N, kFormulaLength + kNameLength, "substance list") ||
+        !in.Line(d.dbTitle, kLongestFileTitle, "database title"))
+      return false;
     d.dbTitle = Trim(d.dbTitle);
     d.cas.assign(static_cast<std::size_t>(d.N), "");
     for (auto& c : d.cas)
-      if (!in.Text(c, "CAS number")) return false;
+      if (!in.Text(c, kCasLength, "CAS number")) return false;
     return true;
   }
   d.substances.assign(static_cast<std::size_t>(d.N), {});
   for (auto& s : d.substances)
-    if (!in.Text(s.name, "substance name") || !in.Single(s.M, "molar mass") || (s.M <= 0 && !in.Fail("molar mass")) ||
-        !in.Text(s.formula, "formula"))
+    if (!in.Text(s.name, kNameLength, "substance name") || !in.Single(s.M, "molar mass") ||
+        (s.M <= 0 && !in.Fail("molar mass")) || !in.Text(s.formula, kFormulaLength, "formula"))
       return false;
   return Numbers(in, d.deltaRG0, d.A, "delta(R)G0");
 }
@@ -207,7 +218,9 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
-    const std::string failure = in.FailedValue() + " (line " + std::to_string(in.FailedLine()) + ")";
+    const std::string line = "line " + std::to_string(in.FailedLine());
+    const std::string failure =
+        in.FailedTooLong() ? line + " is too long for the " + in.FailedValue() : in.FailedValue() + " (" + line + ")";
     error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;
@@ -465,8 +478,8 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   ProjectFileError error;
   const ReadResult read = ReadCheckedLines(fileName, lines);
   if (!read || !ParseProjectFile(lines, d, error)) {
-    env.dlg.Message("Project file not in order" + d.dbTitle + kCrLf + (read ? error.detail : read.reason), "ERROR",
-                    MsgIcon::Critical);
+    env.dlg.Message("Project file not in order" + Excerpt(d.dbTitle) + kCrLf + (read ? error.detail : read.reason),
+                    "ERROR", MsgIcon::Critical);
     preview = {};
     return false;
   }

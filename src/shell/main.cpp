@@ -1,4 +1,5 @@
 // QUORVEL_LE: the main program.
+#include "common/ProgramStart.h"
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "common/gui/TerminationSignals.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QStringList>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   // once, whatever message waits for an answer.
   qv::TerminationSignals termination;
   qv::QtDialogs dialogs;
-  qv::App app(dialogs, qv::ToPath(QCoreApplication::applicationDirPath()));  // the system's name, not re-encoded
+  qv::App app(dialogs, qv::RunningProgramFolder(qv::ToPath(QCoreApplication::applicationDirPath())));
   // A shared installation keeps each user's last session and records in the user's configuration
   // folder ($XDG_CONFIG_HOME/QUORVEL, usually ~/.config/QUORVEL).
   app.st.UserFolder = qv::ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   dialogs.SetParent(&window);
   window.show();
   // The whole command line is the path of a project file.
-  window.MDIForm_Load(QApplication::arguments().mid(1).join(' '));
+  window.MDIForm_Load(qv::CommandLine(argc, argv));
   // Ended from outside, the session is kept as the last session, as Exit keeps it; there is no one
   // to ask whether the project itself should be saved, nor to read a message.
   return window.Run(termination);

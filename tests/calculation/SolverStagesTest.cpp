@@ -5,6 +5,7 @@
 #include "calculation/CalculationStart.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/Ansi.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "project/ProjectReset.h"
@@ -466,6 +467,33 @@ TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
   EXPECT_EQ(RunSolver2(p.env, runner).message.text,
             "GLS2_CALC ended with the return code -3,\r\nwhich this version of the program does not know.\r\n\r\n"
             "the task asks for a model this program has not");
+}
+
+// A solver's reason line of any length (a million characters) is quoted cut with "…" beyond the
+// longest line the solver writes (its findings for every substance, shown whole): the message is
+// laid out at once. Each stage's result file, and the text of a code this version leaves out.
+TEST_F(FakeRuns, ALongReasonLineIsQuotedCut) {
+  const std::string reason(1'000'000, 'r');
+  const std::string quoted = "\r\n\r\n" + std::string(kLongestSolverLine, 'r') + "\x85";
+  Stage2Answers("12\r\n" + reason + "\r\n");
+  const Solver2Outcome second = RunSolver2(p.env, runner);
+  EXPECT_EQ(second.code, 12);
+  EXPECT_TRUE(second.message.text.ends_with(quoted)) << second.message.text.substr(0, 100);
+
+  launcher.programs[kStage1Program] = [this, &reason](const std::string&) {
+    std::string bytes = ResultFile(solverfiles::stage1::kNoTemperaturePressure);
+    for (int i = 1; i <= kMaxSubstances; ++i) bytes += "0\r\n";  // the codes of the substances
+    p.dir.write(kFromDl1, bytes + reason + "\r\n");
+    p.dir.write(kCompletionMarker, "");
+    return ProgramEnd::Finished;
+  };
+  const Stage1Run run = RunStage1(p.env, runner);
+  EXPECT_EQ(run.code, solverfiles::stage1::kNoTemperaturePressure);
+  const Outcome first = Stage1Outcome(p.st, run.code, run.codes, run.reason);
+  ASSERT_EQ(first.messages.size(), 1u) << run.code;
+  EXPECT_TRUE(first.messages[0].text.ends_with(quoted)) << first.messages[0].text.substr(0, 100);
+
+  EXPECT_TRUE(Solver2Message(50, p.st, reason).text.ends_with("\r\n" + quoted.substr(4)));
 }
 
 // A first-stage result repeats the temperature and pressure it was computed for. One for another

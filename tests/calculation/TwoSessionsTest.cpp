@@ -65,7 +65,7 @@ struct Session {
     w = std::make_unique<MdiQuorvel>(*app);
     w->show();
     QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(QString::fromStdString(project));
+    w->MDIForm_Load(project);
     dlg.messages.clear();
   }
   ~Session() {

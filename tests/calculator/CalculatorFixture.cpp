@@ -23,7 +23,7 @@ bool PdfPrinter::ChoosePrinter(QPrinter& p, QWidget*) {
 void CalculatorTest::TearDown() { main.reset(); }
 
 void CalculatorTest::Start() {
-  main = std::make_unique<MDIVantu>(st, dlg, printer, programFolder, configFolder, [this] { ++ended; });
+  main = std::make_unique<MDIVantu>(st, *seam, printer, programFolder, configFolder, [this] { ++ended; });
   main->show();
   // The window is the active one, as at a real start, so that the focus is where the user types.
   main->activateWindow();

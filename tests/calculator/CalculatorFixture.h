@@ -67,6 +67,7 @@ class CalculatorTest : public ::testing::Test {
   std::string programFolder = dir.str();
   std::string configFolder = dir.file("config");  // the user's configuration folder, not there yet
   qv::test::TestDialogs dlg;
+  qv::Dialogs* seam = &dlg;  // the dialogs the program asks through
   PdfPrinter printer;
   VantuState st;
   int ended = 0;

@@ -58,6 +58,7 @@ std::string Session() {
 struct Calculator {
   test::TempDir program, config;
   QProcess vantu;
+  std::string programFile = program.file("Vantu_E");  // where the program is started from
 
   Calculator() { fs::copy_file(fs::path(test::ProgramFolder()) / "Vantu_E", program.path() / "Vantu_E"); }
   ~Calculator() { test::Kill(vantu); }
@@ -72,7 +73,7 @@ struct Calculator {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     if (display) display->Use(environment);
     vantu.setProcessEnvironment(environment);
-    vantu.start(QString::fromStdString(program.file("Vantu_E")), {});
+    test::StartAsBytes(vantu, programFile, {});
     if (!vantu.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
     if (!test::Eventually([&] { return Catches(vantu.processId(), SIGTERM); }))
       return ::testing::AssertionFailure() << "the termination signals are not caught";
@@ -123,6 +124,22 @@ TEST(VantuProgramEnd, TheDisplayGoneKeepsTheSessionLikeExit) {
   EXPECT_EQ(c.vantu.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(c.vantu.exitCode(), 1) << "ended by the toolkit";
   ExpectKeptAnew(before, session);
+}
+
+// A program folder whose name is no valid UTF-8 (a Latin-1 "ä"): the calculator finds its
+// session there by the folder's name as the system gives it, and keeps it there.
+TEST(VantuProgramEnd, AProgramFolderNamedInLatin1IsFoundByItsBytes) {
+  Calculator c;
+  const fs::path folder = test::NewLatin1Folder(c.program.path());
+  fs::copy_file(c.program.path() / "Vantu_E", folder / "Vantu_E");
+  c.programFile = (folder / "Vantu_E").string();
+  const fs::path session = folder / kSessionName;
+  { std::ofstream(session, std::ios::binary) << Session(); }
+  const std::vector<std::string> before = Lines(session);
+  ASSERT_TRUE(c.Start());
+  ASSERT_TRUE(c.EndBy(SIGTERM));
+  ExpectKeptAnew(before, session);
+  EXPECT_FALSE(fs::exists(c.UserSession())) << "not in the user's folder";
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot write

@@ -112,8 +112,41 @@ TEST(Ansi, QuotedExcerptsOfFiles) {
                         {"\"P34\"", "\"P34\""},
                         {"\"", "\"\"\""},
                         {std::string("a\0b\x1B\x7F\x81\xE9", 7), "\"a<0x00>b<0x1B><0x7F><0x81>\xE9\""},
-                        {std::string(45, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""}};
+                        {std::string(45, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x85\""}};
   for (const Case& c : cases) EXPECT_EQ(QuotedExcerpt(c.text), c.shown);
+}
+
+// Outside text quoted in a message is cut to a few hundred characters, ending in "…" (0x85), and
+// never inside a character: neither inside the bytes of a UTF-8 character nor inside the mark of
+// a file name's character; a text within the length stays whole.
+TEST(Ansi, ExcerptsAreCutBetweenCharacters) {
+  const std::string euro = "\xE2\x82\xAC", smile = "\xF0\x9F\x98\x80", mark = PathText("\xE4\xB8\xAD");
+  ASSERT_EQ(mark.size(), 7u);
+  struct Case {
+    std::string text;
+    std::size_t maxLength;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"abc", 3, "abc"},
+      {"abcd", 3, "abc\x85"},
+      {"", 3, ""},
+      {"ab" + euro, 3, "ab\x85"},                    // the cut would fall after the first byte of the character
+      {"ab" + euro, 4, "ab\x85"},                    // or after its second
+      {"ab" + euro + "c", 5, "ab" + euro + "\x85"},  // after the whole character
+      {"a" + smile + "b", 4, "a\x85"},
+      {"a" + smile + "b", 5, "a" + smile + "\x85"},
+      {"a" + mark + "b", 7, "a\x85"},  // the mark of a file name's character stays whole
+      {"a" + mark + "b", 8, "a" + mark + "\x85"},
+      {"\xE9\xE9\xE9\xE9", 2, "\xE9\xE9\x85"},  // Windows-1252 bytes: a byte is a character
+      {"\x80\x80\x80\x80", 2, "\x80\x80\x85"},  // continuation bytes without their lead
+  };
+  for (const Case& c : cases) EXPECT_EQ(Excerpt(c.text, c.maxLength), c.shown) << c.text << " " << c.maxLength;
+
+  const std::string million(1'000'000, '7');
+  const std::string cut = Excerpt(million);
+  EXPECT_EQ(cut, std::string(kLongestQuote, '7') + "\x85");
+  EXPECT_EQ(ShownUtf8(cut).substr(kLongestQuote), "\u2026");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
+#include "support/DialogScript.h"
 #include "support/HangLimit.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -249,6 +252,69 @@ TEST(MessageBoxes, ABoxClosedWithoutAnAnswerKeepsTheWork) {
       closer.start(kLookMs);
       EXPECT_EQ(dialogs.Message("Save project?", "Warning", MsgIcon::Question, buttons), kept);
     }
+}
+
+// A save dialog adds the default extension to a name typed without one before it looks whether the
+// file exists: the question names the file that is written, and an answer other than Yes replaces
+// nothing and leaves the dialog open for another name. A file named as typed, without the
+// extension, is not the file written (a PDF typed as "full" where "full" exists writes full.PDF).
+TEST(SaveDialogs, TheQuestionNamesTheFileThatIsWritten) {
+  const std::string before = "kept as it was\r\n";
+  struct Case {
+    const char* defaultExt;
+    const char* filter;
+    const char* existing;  // the file there before
+    const char* typed;
+    test::DialogScript::Answer atQuestion;  // none: no question is asked
+    const char* written;                    // the file the dialog gives; none: it is cancelled
+  };
+  const auto project = "QUORVEL Project File (*.PJ6)|*.PJ6";
+  const Case cases[] = {
+      {".PJ6", project, "p1.PJ6", "p1", test::PressNo, nullptr},
+      {".PJ6", project, "p1.PJ6", "p1", test::PressEsc, nullptr},
+      {".PJ6", project, "p1.PJ6", "p1", test::PressYes, "p1.PJ6"},
+      {".PJ6", project, "p1.PJ6", "p1.PJ6", test::PressNo, nullptr},
+      {".PJ6", project, "p1.PJ6", "p2", nullptr, "p2.PJ6"},
+      {"oc2", "chart design (*.oc2)|*.oc2", "d1.oc2", "d1", test::PressNo, nullptr},
+      {".PDF", "PDF file (*.PDF)|*.PDF", "full", "full", nullptr, "full.PDF"},
+  };
+  QtDialogs dialogs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " where " + c.existing + " exists");
+    const test::TempDir dir;
+    dir.write(c.existing, before);
+    bool leftOpen = false;  // the dialog stays for another name after a question answered No
+    std::deque<test::DialogScript::Answer> answers{test::SaveAs(dir.file(c.typed))};
+    if (c.atQuestion)
+      answers.push_back([&](QDialog* box) {
+        auto* chooser = qobject_cast<QFileDialog*>(box->parentWidget());
+        c.atQuestion(box);
+        if (!chooser || c.written) return;
+        QTimer::singleShot(0, chooser, [&leftOpen, chooser] {
+          leftOpen = chooser->isVisible();
+          chooser->reject();
+        });
+      });
+    test::DialogScript script(std::move(answers), test::Unscripted::Close);
+    const std::optional<std::string> chosen = dialogs.SaveFile({.title = "Save as ...",
+                                                                .initialDir = dir.str(),
+                                                                .fileName = "",
+                                                                .filter = c.filter,
+                                                                .defaultExt = c.defaultExt,
+                                                                .mustExist = false,
+                                                                .confirmOverwrite = true});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(script.shown.size(), c.atQuestion ? 2u : 1u);
+    if (c.atQuestion) {
+      EXPECT_TRUE(script.shown[1].startsWith(QString(c.existing) + " already exists."))
+          << script.shown[1].toStdString();
+    }
+    EXPECT_EQ(chosen, c.written ? std::optional(dir.file(c.written)) : std::nullopt);
+    if (!c.written) {
+      EXPECT_TRUE(leftOpen);
+    }
+    EXPECT_EQ(dir.read(c.existing), before);
+  }
 }
 
 }  // namespace

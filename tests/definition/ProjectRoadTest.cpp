@@ -196,7 +196,7 @@ TEST_F(ProjectRoad, AReloadedProjectShownInEveryDefinitionWindowIsSavedUnchanged
 // The project named on the command line, saved as it came, is the same file again.
 TEST_F(ProjectRoad, AProjectFromTheCommandLineIsSavedUnchanged) {
   const std::string original = RichProject("ROAD.PJ6");
-  StartProgram(QString::fromStdString(original));
+  StartProgram(original);
   ShowMainWindow();
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
   ASSERT_TRUE(Loaded<FrmConditions>());
@@ -354,7 +354,7 @@ TEST_F(ProjectRoad, EveryStoredValueChangedAsksSaveProjectBeforeANewProject) {
     StartProgram();  // the project made afresh, nothing of the case before in it
     const std::string file = c.project == kNoDatabase ? ProjectWithoutDatabase("STORED.PJ6")
                                                       : RichProject("STORED.PJ6", c.project == kManualK);
-    StartProgram(QString::fromStdString(file));
+    StartProgram(file);
     ShowMainWindow();
     dlg.messages.clear();
     conditions = app->Loaded<FrmConditions>();
@@ -386,7 +386,7 @@ TEST_F(ProjectRoad, TheConditionsWindowFollowsAChangedMixture) {
   for (int i = 1; i <= 3; ++i) s.CpEquation[static_cast<std::size_t>(i)] = kCpIdealGasPolynomial;
   const std::string file = dir.file("METHANOL.PJ6");
   ASSERT_TRUE(SaveProjectFile(app->env, file));
-  StartProgram(QString::fromStdString(file));
+  StartProgram(file);
   ShowMainWindow();
 
   // The rows of the conditions window as they are shown: each name with the amount beside it.
@@ -464,7 +464,7 @@ TEST_F(ProjectRoad, TheLastSessionOpensInWindowsOfItsOwn) {
   s.p_Input = 100;
   const std::string shift = dir.file("SHIFT.PJ6");
   ASSERT_TRUE(SaveProjectFile(app->env, shift));
-  StartProgram(QString::fromStdString(shift));
+  StartProgram(shift);
   ShowMainWindow();
   Click(app->Loaded<FrmConditions>()->findChild<QPushButton*>("cmdGoToModels"));  // both windows open
 

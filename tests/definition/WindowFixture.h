@@ -57,7 +57,7 @@ struct WindowFixture : ::testing::Test {
   }
   // The program started afresh in the same folder, with `commandLine`: nothing of an earlier run
   // stays in its state.
-  void StartProgram(const QString& commandLine = {}) {
+  void StartProgram(const std::string& commandLine = {}) {
     w.reset();
     app.reset();
     Settle();

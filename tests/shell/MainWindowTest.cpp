@@ -67,7 +67,7 @@ struct MainWindowFixture : ::testing::Test {
 
   void SetUp() override { Start(""); }
 
-  void Start(const QString& commandLine) {
+  void Start(const std::string& commandLine) {
     w.reset();
     app = std::make_unique<App>(dlg, dir.str());
     std::filesystem::create_directories(dir.path() / "help");
@@ -207,7 +207,7 @@ TEST_F(MainWindowFixture, LastSessionOfAProjectWithoutDatabase) {
 
 TEST_F(MainWindowFixture, CommandLineProjectWithQuotes) {
   const std::string path = WriteNoDbProject("cmd line.PJ6");
-  Start("\"" + QString::fromStdString(path) + "\"");
+  Start("\"" + path + "\"");
   EXPECT_EQ(app->st.ProjectFile, path);
   EXPECT_TRUE(app->st.ProjectComplete);
   EXPECT_TRUE(app->IsLoaded<FrmConditions>());
@@ -216,7 +216,7 @@ TEST_F(MainWindowFixture, CommandLineProjectWithQuotes) {
 
 TEST_F(MainWindowFixture, BrokenCommandLineProjectLeavesAResetProject) {
   dir.write("bad.PJ6", "garbage\r\n");
-  Start(QString::fromStdString(dir.file("bad.PJ6")));
+  Start(dir.file("bad.PJ6"));
   EXPECT_FALSE(app->st.ProjectComplete);
   EXPECT_EQ(app->st.ProjectFile, "");
   EXPECT_FALSE(Enabled("mnuCalc"));
@@ -626,7 +626,7 @@ TEST_F(MainWindowFixture, ProjectNamesBeyondTheCodePage) {
   EXPECT_EQ(app->st.ProjectFile, chosen);
   EXPECT_EQ(app->st.ProjectDir, folder.string() + "/");
 
-  Start("\"" + QString::fromStdString(chosen) + "\"");
+  Start("\"" + chosen + "\"");
   EXPECT_EQ(app->st.ProjectFile, chosen);
   EXPECT_TRUE(app->st.ProjectComplete);
 

@@ -13,6 +13,7 @@
 #include "editor/SubstanceEditorWindow.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
+#include "support/DialogScript.h"
 #include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
 #include "support/TempDir.h"
@@ -64,6 +65,7 @@ bool HoldsEmptyRecordFile(const fs::path& folder) {
 struct Session {
   test::TempDir program, runtime, config;
   QProcess quorvel;
+  std::string programFile = program.file("QUORVEL_LE");  // where the program is started from
 
   Session() {
     fs::permissions(runtime.path(), fs::perms::owner_all, fs::perm_options::replace);
@@ -86,7 +88,7 @@ struct Session {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     if (display) display->Use(environment);
     quorvel.setProcessEnvironment(environment);
-    quorvel.start(QString::fromStdString(program.file("QUORVEL_LE")), {QString::fromStdString(project)});
+    test::StartAsBytes(quorvel, programFile, {project});
     if (!quorvel.waitForStarted(test::kHangAfterMs)) return ::testing::AssertionFailure() << "not started";
     const bool started = test::Eventually([&] {
       return HoldsEntryStartingWith(runtime.path(), "quorvel-") &&
@@ -126,6 +128,32 @@ TEST(ProgramEnd, TheDisplayGoneKeepsTheLastSessionLikeExit) {
   EXPECT_EQ(s.quorvel.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(s.quorvel.exitCode(), 1) << "ended by the toolkit";
   EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
+}
+
+// A project named on the command line in a folder whose name is no valid UTF-8 (a Latin-1 "ä"),
+// and the program itself in such a folder: the program finds the project and its own database by
+// the names as the system gives them, loads the project and keeps it as the last session in its
+// program folder.
+TEST(ProgramEnd, FoldersNamedInLatin1AreFoundByTheirBytes) {
+  for (const bool programThere : {false, true}) {
+    SCOPED_TRACE(programThere ? "the program in the folder too" : "the project alone");
+    Session s;
+    const fs::path folder = test::NewLatin1Folder(s.program.path());
+    fs::copy_file(s.program.path() / "AMMONIA.PJ6", folder / "AMMONIA.PJ6");
+    fs::path programFolder = s.program.path();
+    if (programThere) {
+      for (const char* name : {"QUORVEL_LE", "QUORVEL.Z07"}) fs::copy_file(s.program.path() / name, folder / name);
+      programFolder = folder;
+      s.programFile = (folder / "QUORVEL_LE").string();
+    }
+    ASSERT_TRUE(s.Start((folder / "AMMONIA.PJ6").string(), programFolder));
+    ASSERT_TRUE(s.EndBy(SIGTERM));
+    std::vector<std::string> sample, kept;
+    ASSERT_TRUE(ReadTextLines((folder / "AMMONIA.PJ6").string(), sample));
+    ASSERT_TRUE(ReadTextLines((programFolder / "QuorvelLastSession.PJ6").string(), kept)) << "no session kept";
+    ASSERT_GT(kept.size(), 2u);
+    EXPECT_EQ(kept[1], sample[1]) << "the project loaded";
+  }
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot
@@ -179,47 +207,13 @@ TEST(ProgramEnd, ATerminationEndsAtOnceWhateverWaitsAndKeepsTheLastSession) {
 // program's main runs) in this process: the user changes the sample project, starts an action that
 // asks, and the termination signal comes while the question is open.
 
-// The program's real dialogs answered in order as each comes up; the last answer is the logout.
-class DialogScript : public QObject {
- public:
-  using Answer = std::function<void(QDialog*)>;
-  explicit DialogScript(std::deque<Answer> answers) : answers_(std::move(answers)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  bool Done() const { return answers_.empty(); }
-  std::vector<QString> shown;  // a box's text, another dialog's title
+using test::DialogScript;
+using test::PressOk;
+using test::PressYes;
+using test::SaveAs;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() != QEvent::Show || !dialog || !dialog->isWindow() || answers_.empty()) return false;
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    shown.push_back(box ? box->text().remove(QChar(0x200B)) : dialog->windowTitle());
-    Answer answer = std::move(answers_.front());
-    answers_.pop_front();
-    QTimer::singleShot(0, dialog, [answer, dialog] { answer(dialog); });  // once its loop runs
-    return false;
-  }
-
- private:
-  std::deque<Answer> answers_;
-};
-
+// The last answer of a script: the logout.
 void Logout(QDialog*) { ::raise(SIGTERM); }
-void Press(QDialog* dialog, QMessageBox::StandardButton button) {
-  auto* box = qobject_cast<QMessageBox*>(dialog);
-  ASSERT_TRUE(box && box->button(button));
-  QTest::mouseClick(box->button(button), Qt::LeftButton);
-}
-void PressYes(QDialog* dialog) { Press(dialog, QMessageBox::Yes); }
-void PressOk(QDialog* dialog) { Press(dialog, QMessageBox::Ok); }
-DialogScript::Answer SaveAs(const std::string& file) {
-  return [file](QDialog* dialog) {
-    auto* chooser = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(chooser, nullptr);
-    test::ChooseFile(chooser, file);
-  };
-}
 
 // The amount of nitrogen the user types: a change of the project not saved yet.
 constexpr double kTypedAmount = 2;

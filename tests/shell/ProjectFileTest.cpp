@@ -81,6 +81,64 @@ struct ProjectFileFixture : test::ShellFixture {
   bool Parse(const std::vector<std::string>& lines, ProjectFileData& d, ProjectFileError& e) {
     return ParseProjectFile(lines, d, e);
   }
+
+  // A database project of ammonia synthesis as a user could write it by hand.
+  static std::vector<std::string> HandWrittenDatabaseProject() {
+    return SplitLines(test::CrLf({"14.12.2026",
+                                  "ammonia, ideal gas",
+                                  " 0 ",
+                                  " 3 ",
+                                  " 1 ",
+                                  " 1 ",
+                                  "N2              Nitrogen",
+                                  "H2              Hydrogen",
+                                  "H3N             Ammonia",
+                                  "QUORVEL.Z07",
+                                  "7727-37-9  ",
+                                  "1333-74-0  ",
+                                  "7664-41-7  ",
+                                  "0",
+                                  "0",
+                                  "0",
+                                  "0",
+                                  "0",
+                                  "-1",
+                                  "-1 ",
+                                  " 0 ",
+                                  " 0 ",
+                                  " 0 ",
+                                  " 700",
+                                  " 30000",
+                                  " 0 ",
+                                  " 1",
+                                  " 3",
+                                  " 0",
+                                  "-1",
+                                  "-3",
+                                  "2",
+                                  " 1 ",
+                                  " 0 ",
+                                  " 3 ",
+                                  " 0 ",
+                                  " 1 ",
+                                  " 1 ",
+                                  " 1 ",
+                                  " 0 ",
+                                  "2,1",
+                                  "0",
+                                  "0",
+                                  "-16407.28",
+                                  "0",
+                                  "1",
+                                  " 0 ",
+                                  " 0 ",
+                                  " 0 ",
+                                  "0",
+                                  "0",
+                                  "1,1,1",
+                                  "298.15,101.325,1",
+                                  "0,0,0"}));
+  }
 };
 
 TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
@@ -254,60 +312,7 @@ TEST_F(ProjectFileFixture, LineFormsOfTheFile) {
 }
 
 TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
-  const auto lines = SplitLines(test::CrLf({"14.12.2026",
-                                            "ammonia, ideal gas",
-                                            " 0 ",
-                                            " 3 ",
-                                            " 1 ",
-                                            " 1 ",
-                                            "N2              Nitrogen",
-                                            "H2              Hydrogen",
-                                            "H3N             Ammonia",
-                                            "QUORVEL.Z07",
-                                            "7727-37-9  ",
-                                            "1333-74-0  ",
-                                            "7664-41-7  ",
-                                            "0",
-                                            "0",
-                                            "0",
-                                            "0",
-                                            "0",
-                                            "-1",
-                                            "-1 ",
-                                            " 0 ",
-                                            " 0 ",
-                                            " 0 ",
-                                            " 700",
-                                            " 30000",
-                                            " 0 ",
-                                            " 1",
-                                            " 3",
-                                            " 0",
-                                            "-1",
-                                            "-3",
-                                            "2",
-                                            " 1 ",
-                                            " 0 ",
-                                            " 3 ",
-                                            " 0 ",
-                                            " 1 ",
-                                            " 1 ",
-                                            " 1 ",
-                                            " 0 ",
-                                            "2,1",
-                                            "0",
-                                            "0",
-                                            "-16407.28",
-                                            "0",
-                                            "1",
-                                            " 0 ",
-                                            " 0 ",
-                                            " 0 ",
-                                            "0",
-                                            "0",
-                                            "1,1,1",
-                                            "298.15,101.325,1",
-                                            "0,0,0"}));
+  const auto lines = HandWrittenDatabaseProject();
   ProjectFileData d;
   ProjectFileError e;
   ASSERT_TRUE(Parse(lines, d, e)) << e.message.text;
@@ -620,6 +625,59 @@ TEST_F(ProjectFileFixture, MalformedFilesAreRefused) {
   ProjectFileError e;
   EXPECT_FALSE(Parse(lines, d, e));
   EXPECT_TRUE(e.noSubstances);
+}
+
+// A text longer than its field can be (a damaged file's line of a million characters) is refused
+// by its length, the line named, before any message could quote it; the longest the program
+// writes is read.
+TEST_F(ProjectFileFixture, ALineLongerThanItsFieldIsRefusedByItsLength) {
+  const std::string million(1'000'000, '7');
+  const auto quoted = [](std::size_t length, char c) { return "\"" + std::string(length, c) + "\""; };
+  struct Case {
+    bool database;
+    std::size_t line;  // 1-based
+    std::string text;
+    const char* field;  // none: the longest the field takes, read
+  };
+  const Case cases[] = {
+      {true, 11, million, "CAS number"},
+      {true, 11, std::string(12, '7'), "CAS number"},
+      {true, 11, std::string(11, '7'), nullptr},
+      {true, 10, million, "database title"},
+      {true, 10, std::string(255, 'D'), nullptr},
+      {true, 7, million, "substance list"},
+      {true, 7, std::string(16 + 107, 'N'), nullptr},
+      {true, 1, million, "date"},
+      {true, 1, "14.12.2026", nullptr},
+      {true, 2, std::string(32768, 'c'), "comment"},
+      {true, 2, std::string(32767, 'c'), nullptr},
+      {false, 7, quoted(108, 'n'), "substance name"},
+      {false, 7, quoted(107, 'n'), nullptr},
+      {false, 9, quoted(17, 'C'), "formula"},
+      {false, 9, quoted(16, 'C'), nullptr},
+  };
+  MakeNoDbProject();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + (c.field ? std::string(" ") + c.field : " longest"));
+    auto lines = c.database ? HandWrittenDatabaseProject() : Lines();
+    lines.at(c.line - 1) = c.text;
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_EQ(Parse(lines, d, e), c.field == nullptr) << e.message.text.substr(0, 200);
+    if (c.field) {
+      EXPECT_EQ(e.message.text,
+                "Project file not in order: line " + std::to_string(c.line) + " is too long for the " + c.field + ".");
+    }
+  }
+  // Loaded: the message names the file and the line.
+  auto lines = HandWrittenDatabaseProject();
+  lines.at(10) = million;
+  ASSERT_TRUE(WriteTextLines(dir.file("long.PJ6"), lines));
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, dir.file("long.PJ6"), allFound, false), LoadOutcome::Refused);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The project file " + dir.file("long.PJ6") + " is not in order: line 11 is too long for the CAS number.");
 }
 
 TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {

@@ -8,6 +8,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace qv::test {
 
@@ -32,6 +36,32 @@ inline ::testing::AssertionResult EndedBy(QProcess& program, int signal) {
   if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
     return ::testing::AssertionFailure() << "ended with " << program.exitCode();
   return ::testing::AssertionSuccess();
+}
+
+// A new folder below `parent` whose name is no valid UTF-8: "Geräte" in Latin-1.
+inline std::filesystem::path NewLatin1Folder(const std::filesystem::path& parent) {
+  const std::filesystem::path folder = parent / "Ger\344te";  // \344: the Latin-1 byte of "ä"
+  std::filesystem::create_directory(folder);
+  return folder;
+}
+
+// Starts `program` with `arguments`, each taken as the bytes it is: a name that is no valid UTF-8
+// (a folder named in Latin-1) reaches the program as it is, which QProcess, starting through text,
+// could not give. A shell writes the bytes from their octal codes and becomes the program, whose
+// process id is the one QProcess knows.
+inline void StartAsBytes(QProcess& process, const std::string& program, const std::vector<std::string>& arguments) {
+  const auto word = [](const std::string& bytes) {
+    std::string codes;
+    for (const unsigned char byte : bytes) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\%03o", byte);
+      codes += code;
+    }
+    return "\"$(printf '" + codes + "')\"";
+  };
+  std::string command = "exec " + word(program);
+  for (const std::string& argument : arguments) command += " " + word(argument);
+  process.start("/bin/sh", {"-c", QString::fromStdString(command)});
 }
 
 // Ends a program a test left running.

@@ -3,28 +3,11 @@
 // dialogs: the project loads with the scripted ones (a message while loading would wait for an
 // answer no one gives), then every question is a real box, answered as a user answers it.
 #include "common/gui/QtDialogs.h"
+#include "support/DialogScript.h"
 #include "support/SampleWindows.h"
 #include "support/SwitchedDialogs.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <gtest/gtest.h>
-
-#include <string>
-
 namespace qv::test {
-
-// The user names a file in a file dialog's name box and takes it, as its Save or Open button does.
-// The name goes into the box itself: the dialog's own selectFile leaves a box that has the keyboard
-// as it is, holding the file it offered, which exists, and taken so the dialog would ask whether
-// to replace it.
-inline void ChooseFile(QFileDialog* chooser, const std::string& file) {
-  auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_NE(name, nullptr);
-  name->setText(QFileInfo(QString::fromStdString(file)).absoluteFilePath());
-  static_cast<QDialog*>(chooser)->accept();
-}
 
 class RealDialogWindows : public SampleWindows {
  protected:

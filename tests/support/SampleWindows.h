@@ -45,7 +45,7 @@ class SampleWindows : public ::testing::Test {
     w = std::make_unique<MdiQuorvel>(*app);
     w->show();
     QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(QString::fromStdString(dir.file("AMMONIA.PJ6")));
+    w->MDIForm_Load(dir.file("AMMONIA.PJ6"));
     dlg.messages.clear();
   }
   void TearDown() override {

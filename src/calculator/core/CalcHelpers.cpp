@@ -1,5 +1,6 @@
 #include "calculator/core/CalcHelpers.h"
 
+#include "common/Ansi.h"
 #include "common/Clock.h"
 #include "common/NumberText.h"
 #include "common/NumericKeys.h"
@@ -54,9 +55,8 @@ std::optional<std::string> PastedNumberText(std::string_view pasted) {
 
 qv::Message PasteRefused(std::string_view pasted) {
   constexpr std::size_t kShown = 40;  // a pasted page is not repeated whole
-  std::string shown(pasted.substr(0, kShown));
+  std::string shown = qv::Excerpt(pasted, kShown);
   std::replace_if(shown.begin(), shown.end(), IsWhite, ' ');
-  if (pasted.size() > kShown) shown += "...";
   qv::Message refusal;
   refusal.text = "\"" + shown + "\" is no number: nothing was pasted." + qv::kCrLf +
                  "(numbers are written as 12, 1.5, 1,5 or 1.5E-3)";

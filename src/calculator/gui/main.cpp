@@ -2,6 +2,7 @@
 #include "calculator/core/VantuState.h"
 #include "calculator/gui/MDIVantu.h"
 #include "calculator/gui/RecordPrinter.h"
+#include "common/ProgramStart.h"
 #include "common/gui/QtDialogs.h"
 #include "common/gui/QtText.h"
 #include "common/gui/TerminationSignals.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
   qv::QtPrintSeam printer;
   // A shared installation keeps each user's session in the user's configuration folder
   // ($XDG_CONFIG_HOME/Vantu, usually ~/.config/Vantu).
-  vantu::MDIVantu window(state, dialogs, printer, qv::ToPath(QCoreApplication::applicationDirPath()),
+  vantu::MDIVantu window(state, dialogs, printer,
+                         qv::RunningProgramFolder(qv::ToPath(QCoreApplication::applicationDirPath())),
                          qv::ToPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)),
                          [] { QCoreApplication::quit(); });
   dialogs.SetParent(&window);

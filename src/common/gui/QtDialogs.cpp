@@ -68,11 +68,11 @@ MsgAnswer FromQtButton(int button) {
   }
 }
 
-QString WithDefaultExtension(QString path, const std::string& defaultExt) {
-  if (path.isEmpty() || defaultExt.empty() || !QFileInfo(path).suffix().isEmpty()) return path;
+// The extension as the file dialog takes it: "PJ6" for ".PJ6".
+QString DialogSuffix(const std::string& defaultExt) {
   QString ext = FromPath(defaultExt);
-  if (!ext.startsWith('.')) ext.prepend('.');
-  return path + ext;
+  while (ext.startsWith('.')) ext.remove(0, 1);
+  return ext;
 }
 
 // The box shows the whole text it offers (a project's comment, a temperature), up to most of the
@@ -147,12 +147,24 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   const DialogFocus back;
-  QFileDialog::Options options;
-  if (!r.confirmOverwrite) options |= QFileDialog::DontConfirmOverwrite;
-  const QString path = QFileDialog::getSaveFileName(AskingWindow(parent_), FromAnsi(r.title), StartPath(r),
-                                                    QtFilter(r.filter), nullptr, options);
-  if (path.isEmpty()) return std::nullopt;
-  return ToPath(WithDefaultExtension(path, r.defaultExt));
+  QFileDialog dialog(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The dialog adds the extension to a name typed without one before it looks whether the file
+  // exists, so that it asks about the file that is written ("p1" where p1.PJ6 exists). Qt's own
+  // dialog does so; a platform's dialog would ask about the name as typed, and the extension would
+  // be added after its question.
+  dialog.setDefaultSuffix(DialogSuffix(r.defaultExt));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+  // The name offered stands in the name box with no file of the list selected, as in the dialog
+  // of QFileDialog::getSaveFileName: the name the user types there is the one taken.
+  const QFileInfo offered(StartPath(r));
+  if (!offered.fileName().isEmpty() && !offered.isDir()) dialog.selectFile(offered.fileName());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  return ToPath(chosen.first());
 }
 
 }  // namespace qv

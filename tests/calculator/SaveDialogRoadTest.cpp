@@ -1,0 +1,105 @@
+// The calculator's save dialogs as a user meets them with the program's real dialogs: a name
+// typed without its extension where the file of that name exists (the record "rec1" where
+// rec1.TXT exists, the session "p1" where p1.VN2 exists). The dialog asks whether to replace that
+// file; Esc or No keeps it as it was and the dialog stays for another name.
+#include "CalculatorFixture.h"
+#include "calculator/gui/frmDruckblatt.h"
+#include "calculator/gui/frmGemische.h"
+#include "common/gui/QtDialogs.h"
+#include "support/DialogScript.h"
+#include "support/SwitchedDialogs.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace vantu::test {
+namespace {
+
+using qv::test::DialogScript;
+
+class CalculatorSaveRoad : public CalculatorTest {
+ protected:
+  void SetUp() override {
+    seam = &switched;
+    Start();
+    real.SetParent(main.get());
+  }
+  void TearDown() override {
+    switched.UseScripted();  // nothing asks for real while the windows go
+    CalculatorTest::TearDown();
+  }
+  // The record sheet with results on it, opened from the mixture window, with the scripted dialogs.
+  frmDruckblatt* RecordSheet() {
+    if (main->druckblatt()) return main->druckblatt();
+    RecordUnsavedResults();
+    QTest::mouseClick(Find<QPushButton>(main->gemische(), "cmdDruckblatt"), Qt::LeftButton);
+    return main->druckblatt();
+  }
+
+  qv::QtDialogs real;
+  qv::test::SwitchedDialogs switched{dlg, real};
+};
+
+TEST_F(CalculatorSaveRoad, ANameTypedWithoutItsExtensionIsAskedAboutBeforeTheFileIsReplaced) {
+  const std::string earlier = "an earlier file\r\n";
+  const std::function<void()> saveRecord = [this] {
+    frmDruckblatt* sheet = RecordSheet();
+    ASSERT_NE(sheet, nullptr);
+    switched.UseReal();
+    QTest::mouseClick(Find<QPushButton>(sheet, "cmdFile"), Qt::LeftButton);
+  };
+  const std::function<void()> saveSession = [this] {
+    switched.UseReal();
+    Trigger("Toolbar1_6");
+  };
+  struct Case {
+    const char* what;
+    const std::function<void()>& save;
+    const char* typed;  // the existing file is this name with the extension
+    const char* other;  // the name typed next, after No or Esc
+    const char* extension;
+    DialogScript::Answer atQuestion;
+    bool replaced;  // else the file is saved under another name, typed next
+  };
+  const Case cases[] = {
+      {"the record, Esc", saveRecord, "rec1", "rec2", ".TXT", qv::test::PressEsc, false},
+      {"the record, No", saveRecord, "rec1", "rec2", ".TXT", qv::test::PressNo, false},
+      {"the record, Yes", saveRecord, "rec1", "rec2", ".TXT", qv::test::PressYes, true},
+      {"the session, Esc", saveSession, "p1", "p2", ".VN2", qv::test::PressEsc, false},
+      {"the session, No", saveSession, "p1", "p2", ".VN2", qv::test::PressNo, false},
+      {"the session, Yes", saveSession, "p1", "p2", ".VN2", qv::test::PressYes, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string existing = c.typed + std::string(c.extension), other = c.other + std::string(c.extension);
+    dir.write(existing, earlier);
+    DialogScript script({qv::test::SaveAs(dir.file(c.typed)),
+                         c.replaced ? c.atQuestion : qv::test::AnswerThenSaveAs(c.atQuestion, dir.file(c.other))},
+                        qv::test::Unscripted::Close);
+    c.save();
+    switched.UseScripted();
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(script.shown.size(), 2u);
+    EXPECT_EQ(script.shown[1], QString::fromStdString(existing + " already exists.\nDo you want to replace it?"));
+    EXPECT_EQ(dir.read(existing) == earlier, !c.replaced) << "replaced only after Yes";
+    EXPECT_EQ(std::filesystem::exists(dir.file(other)), !c.replaced) << "saved under the other name";
+    std::filesystem::remove(dir.file(other));
+  }
+  // A new name saves without a question.
+  for (const auto* save : {&saveRecord, &saveSession}) {
+    DialogScript script({qv::test::SaveAs(dir.file("new"))}, qv::test::Unscripted::Close);
+    (*save)();
+    switched.UseScripted();
+    EXPECT_EQ(script.shown.size(), 1u);
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.file("new.TXT")));
+  EXPECT_TRUE(std::filesystem::exists(dir.file("new.VN2")));
+}
+
+}  // namespace
+}  // namespace vantu::test
