@@ -8,16 +8,11 @@
 // - the second stage of a non-isothermal type under Peng-Robinson (ammonia at 600 K and 200 bar,
 //   isenthalpic-isobaric and isentropic-isochoric) with the diagram of 120 points along its path,
 //   against the same run without the diagram (aim: type 4 with its diagram under 10 ms).
-// Measured (Release, medians of 5 to 10 repetitions on an idle 8-core 2.1 GHz machine, the
-// equilibria on one core; December 2026): the ideal gas 8.4 us, the virial equation 18.9 us
-// (2.3 times), Soave-Redlich-Kwong 21.9 us (2.6 times), Peng-Robinson 22.6 us (2.7 times): each
-// real gas misses its aim. The isoenergetic-isochoric stage 1.1 ms, the one with modified UNIFAC
-// 0.27 ms, type 4 with its diagram 7.5 ms (without 0.27 ms): within their aims.
-// Again after the cubic's roots were bracketed and a run counts as converged only where every
-// reaction stands (the same machine, the earlier build and this one alternately, each the least
-// of three medians): the real gases unchanged within 5 % (8.9, 19.8, 22.8, 23.2 us); the
-// vapour-liquid stages 6 to 14 % slower (isoenergetic-isochoric 1.28 ms, modified UNIFAC
-// 0.30 ms), type 4 with its diagram 21 % (6.4 ms; without 0.29 ms): still within their aims.
+// Measured (Release, the least of three medians of 5 repetitions on an idle 8-core 2.1 GHz
+// machine, the equilibria on one core; December 2026): the ideal gas 8.8 us, the virial equation
+// 19.8 us (2.3 times), Soave-Redlich-Kwong 22.4 us (2.6 times), Peng-Robinson 22.1 us (2.5 times):
+// each real gas misses its aim. The isoenergetic-isochoric stage 1.34 ms, the one with modified
+// UNIFAC 0.31 ms, type 4 with its diagram 6.6 ms (without 0.30 ms): within their aims.
 #include "DatabaseSamples.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"

@@ -5,20 +5,16 @@
 //   difference is what the diagram costs);
 // - whole GLS2_CALC processes as the main program starts them: 12 substances with the diagram,
 //   and 12 substances in 10 reactions.
-// Goals, and the medians measured (Release, 5 to 10 repetitions on an idle 8-core 2.1 GHz
-// machine, the equilibria on one core; December 2026):
-// - one equilibrium of 12 substances in 10 reactions, goal at most 5 us: 7.2 to 7.8 us (missed);
-// - its growth from 3 to 12 substances, goal at most 2 times: 2.6 us for 3, 5.2 us for 6, so 2.8
-//   to 2.9 times (missed);
-// - the rest, without goals: the same 12 by the extents of reaction 61 to 66 us; the second stage
-//   in process 190 us, 460 us with the diagram; from its task 24 us, 67 us with the diagram; the
-//   diagram file's text 128 us; the one equilibrium of that stage 13 us; the adiabatic flame
-//   228 us; GLS2_CALC as a process 4.3 ms with the diagram, 3.5 ms for 12 substances in 10
+// Goals, and the times measured (Release, the least of three medians of 5 repetitions on an idle
+// 8-core 2.1 GHz machine, the equilibria on one core; December 2026):
+// - one equilibrium of 12 substances in 10 reactions, goal at most 5 us: 7.7 us (missed);
+// - its growth from 3 to 12 substances, goal at most 2 times: 2.8 us for 3, 5.6 us for 6, so 2.7
+//   times (missed);
+// - the rest, without goals: the same 12 by the extents of reaction 61 us; the second stage in
+//   process 168 us, 363 us with the diagram; from its task 24 us, 67 us with the diagram; the
+//   diagram file's text 127 us; the one equilibrium of that stage 13 us; the adiabatic flame
+//   241 us; GLS2_CALC as a process 4.7 ms with the diagram, 3.8 ms for 12 substances in 10
 //   reactions.
-// Again after a run counts as converged only where every reaction stands (the same machine, the
-// earlier build and this one alternately, each the least of three medians): within 3 % of the
-// earlier build but for the 6 substances in 4 reactions (5.9 to 6.8 us); 12 in 10 reactions
-// 8.3 us, 2.4 times the 3.4 us of 3 (both goals still missed).
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "exchange/DiagramDataFile.h"
