@@ -17,6 +17,7 @@
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "UnifacFiles.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Equilibrium.h"
@@ -28,8 +29,6 @@
 namespace {
 
 using namespace qv::thermo;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 const std::vector<std::string> kTwelve = {"nitrogen",        "hydrogen",       "ammonia",     "water",
                                           "carbon monoxide", "carbon dioxide", "methane",     "oxygen",
@@ -46,9 +45,9 @@ EquilibriumProblem Compounds() {
   p.reactions = 10;
   p.nu.assign(12, Vec(10, 0.0));
   for (int r = 0; r < 10; ++r) {
-    p.nu[0][U(r)] = -a[r];
-    p.nu[1][U(r)] = -b[r];
-    p.nu[U(2 + r)][U(r)] = 1;
+    p.nu[0][qv::Idx(r)] = -a[r];
+    p.nu[1][qv::Idx(r)] = -b[r];
+    p.nu[qv::Idx(2 + r)][qv::Idx(r)] = 1;
   }
   p.n0.assign(n0, n0 + 12);
   p.mu0.assign(mu0, mu0 + 12);

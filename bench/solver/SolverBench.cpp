@@ -17,6 +17,7 @@
 //   reactions.
 #include "SampleSubstances.h"
 #include "SolverRun.h"
+#include "common/Index.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/ExchangeFiles.h"
 #include "exchange/Stage2Files.h"
@@ -38,8 +39,6 @@ using namespace qv;
 using namespace qv::thermo;
 using qv::test::SolverRun;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
 // Two elements A and B and compounds A_a B_b formed from them, as an ideal gas: `compounds` of
 // the ten below.
 EquilibriumProblem Compounds(int compounds) {
@@ -50,16 +49,16 @@ EquilibriumProblem Compounds(int compounds) {
   EquilibriumProblem p;
   p.substances = 2 + compounds;
   p.reactions = compounds;
-  p.nu.assign(U(p.substances), Vec(U(compounds), 0.0));
+  p.nu.assign(qv::Idx(p.substances), Vec(qv::Idx(compounds), 0.0));
   for (int r = 0; r < compounds; ++r) {
-    p.nu[0][U(r)] = -a[r];
-    p.nu[1][U(r)] = -b[r];
-    p.nu[U(2 + r)][U(r)] = 1;
+    p.nu[0][qv::Idx(r)] = -a[r];
+    p.nu[1][qv::Idx(r)] = -b[r];
+    p.nu[qv::Idx(2 + r)][qv::Idx(r)] = 1;
   }
   p.n0.assign(n0, n0 + p.substances);
   p.mu0.assign(mu0, mu0 + p.substances);
-  p.pure.assign(U(p.substances), false);
-  p.vCond.assign(U(p.substances), 0.0);
+  p.pure.assign(qv::Idx(p.substances), false);
+  p.vCond.assign(qv::Idx(p.substances), 0.0);
   p.T = 900;
   p.p = 500;
   p.pRef = 500;
@@ -224,8 +223,8 @@ void BM_EquilibriumOfAmmoniaAmongTwelve(benchmark::State& state) {
   p.reactions = 1;
   p.nu = task.nu;
   p.n0 = task.n0;
-  p.pure.assign(U(p.substances), false);
-  p.vCond.assign(U(p.substances), 0.0);
+  p.pure.assign(qv::Idx(p.substances), false);
+  p.vCond.assign(qv::Idx(p.substances), 0.0);
   for (double g : task.pure[0]) p.mu0.push_back(g / (kGasConstant * task.T));
   p.T = task.T;
   p.p = p.pRef = task.p;
@@ -302,7 +301,7 @@ void BM_Gls2Process12Substances10Reactions(benchmark::State& state) {
   SolverRun run(names, std::vector<int>(names.size(), kCpIdealGasPolynomial), shape.nu, shape.n0, 900, 500);
   run.st.NoDbProject = true;
   // delta(R)G0 of the formation of each compound from the first two substances.
-  for (int r = 1; r <= shape.reactions; ++r) run.st.DeltaRG0[U(r)] = -20000.0 * r;
+  for (int r = 1; r <= shape.reactions; ++r) run.st.DeltaRG0[qv::Idx(r)] = -20000.0 * r;
   if (Prepared(run, state)) TimeProcess(state, run);
 }
 BENCHMARK(BM_Gls2Process12Substances10Reactions)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,7 @@
 // The main program's side of the solver files: the input files byte for byte, and the readers
 // of the result files on complete, short, missing and error files.
 #include "calculation/SolverFiles.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "project/ProjectReset.h"
 #include "shell/Options.h"
@@ -16,8 +17,6 @@ namespace qv {
 namespace {
 
 using test::CrLf;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // Three substances and two active reactions, A + B = C and 2 C = A + 2 B (kept simple).
 struct Fixture {
@@ -36,7 +35,7 @@ struct Fixture {
     st.ActiveReactionCount = 2;
     const double nu[3][2] = {{-1, 1}, {-1, 2}, {1, -2}};
     for (int i = 1; i <= 3; ++i)
-      for (int r = 1; r <= 2; ++r) st.NuActive[U(i)][U(r)] = nu[i - 1][r - 1];
+      for (int r = 1; r <= 2; ++r) st.NuActive[Idx(i)][Idx(r)] = nu[i - 1][r - 1];
     st.CpEquation = {0, 1, 2, 3};
     st.VpEquation = {0, 5, 1, 6};
     st.UseHenry = {false, true, false, false};

@@ -5,6 +5,7 @@
 #include "Golden.h"
 #include "ResultCases.h"
 #include "common/Ansi.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "project/ProjectReset.h"
 #include "results/RecordFile.h"
@@ -18,8 +19,6 @@
 
 namespace qv::test {
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 std::tm Day() {
   std::tm d{};
@@ -72,9 +71,9 @@ struct Small {
   }
   std::map<std::string, std::string> Column(int record) const {
     const std::vector<std::string> lines = SplitLines(dir.read(st.RecordFile));
-    const std::size_t labelLine = 7 + U(st.KompCount);
+    const std::size_t labelLine = 7 + Idx(st.KompCount);
     const std::vector<std::string> labels = Fields(lines.at(labelLine));
-    const std::vector<std::string> values = Fields(lines.at(labelLine + U(record)));
+    const std::vector<std::string> values = Fields(lines.at(labelLine + Idx(record)));
     std::map<std::string, std::string> byLabel;
     for (std::size_t k = 0; k < labels.size() && k < values.size(); ++k) byLabel[labels[k]] = values[k];
     return byLabel;

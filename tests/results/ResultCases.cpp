@@ -1,6 +1,7 @@
 #include "ResultCases.h"
 
 #include "calculation/SolverFiles.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "results/Mixture.h"
@@ -16,8 +17,6 @@ namespace qv::test {
 namespace {
 
 constexpr double kP0 = 101.325;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 SolverRun Ammonia(int reactionType = 1) {
   return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
@@ -136,13 +135,13 @@ int LoadResultCase(const ResultCase& c, SolverRun& run, std::string& resultFile)
   // What the calculation start derives from the definition.
   st.AnyPureS = st.AnyPureL = false;
   for (int i = 1; i <= st.KompCount; ++i) {
-    st.AnyPureS = st.AnyPureS || st.PureS[U(i)];
-    st.AnyPureL = st.AnyPureL || st.PureL[U(i)];
+    st.AnyPureS = st.AnyPureS || st.PureS[Idx(i)];
+    st.AnyPureL = st.AnyPureL || st.PureL[Idx(i)];
   }
   for (int r = 1; r <= st.ActiveReactionCount; ++r) {
-    st.DeltaNuMix[U(r)] = 0;
+    st.DeltaNuMix[Idx(r)] = 0;
     for (int i = 1; i <= st.KompCount; ++i)
-      if (!st.PureS[U(i)] && !st.PureL[U(i)]) st.DeltaNuMix[U(r)] += st.NuActive[U(i)][U(r)];
+      if (!st.PureS[Idx(i)] && !st.PureL[Idx(i)]) st.DeltaNuMix[Idx(r)] += st.NuActive[Idx(i)][Idx(r)];
   }
   resultFile = ReadFixture(folder + "/FROM_DL2.DAT");
   int code = ReadFromDl2Text(st, resultFile);

@@ -3,6 +3,7 @@
 // the activity coefficients with UNIFAC, and the guards where a value does not exist.
 #include "ResultCases.h"
 #include "calculation/SolverFiles.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "database/Unifac.h"
 #include "results/Mixture.h"
@@ -16,8 +17,6 @@
 
 namespace qv::test {
 namespace {
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
@@ -158,9 +157,9 @@ TEST(ResultList, VapourAndLiquidSections) {
     st.P_VL = 80.25;
     st.EtaV = 0.25;
     for (int r = 1; r <= st.ActiveReactionCount; ++r) {
-      st.ProdXL[U(r)] = 2;
-      st.ProdF[U(r)] = 3;
-      st.KaL[U(r)] = 6;
+      st.ProdXL[Idx(r)] = 2;
+      st.ProdF[Idx(r)] = 3;
+      st.KaL[Idx(r)] = 6;
     }
     const std::string list = BuildResultList(st, c.resultFile);
     EXPECT_TRUE(Has(list,
@@ -232,8 +231,8 @@ TEST(ResultList, ValuesThatDoNotExistAreNamedNotComputed) {
 void SetGroups(ProjectState& st) {
   const char* groups[] = {"", "01001,01002,01014,", "01001,01042,", "01001,01002,01021,", "01016,"};
   for (int i = 1; i <= 4; ++i) {
-    st.Komp[U(i)].OrigUnifGruppen = groups[i];
-    st.Komp[U(i)].ModUnifGruppen = groups[i];
+    st.Komp[Idx(i)].OrigUnifGruppen = groups[i];
+    st.Komp[Idx(i)].ModUnifGruppen = groups[i];
   }
   st.UnifModFile = kModifiedUnifacFile;  // as the start-up finds it in the program folder
 }
@@ -249,19 +248,19 @@ TEST(ResultList, ActivityCoefficientsByUnifac) {
     EXPECT_TRUE(Has(list, model == 5 ? "  (Modell: Original UNIFAC)" : "  (Modell: Modified UNIFAC)"));
     // The coefficients of the L phase at the end state, as the program's UNIFAC gives them.
     std::vector<double> x(5, 0.0), gamma(5, 0.0);
-    for (int i = 1; i <= 4; ++i) x[U(i)] = st.Nres_L[U(i)] / st.SumN_L;
+    for (int i = 1; i <= 4; ++i) x[Idx(i)] = st.Nres_L[Idx(i)] / st.SumN_L;
     bool error = false;
     if (model == 5) {
       std::vector<std::string> g(5);
-      for (int i = 1; i <= 4; ++i) g[U(i)] = st.Komp[U(i)].OrigUnifGruppen.str();
+      for (int i = 1; i <= 4; ++i) g[Idx(i)] = st.Komp[Idx(i)].OrigUnifGruppen.str();
       error = !OrigUnifacGamma(st, g, static_cast<float>(st.T_Calc), x, gamma);
     } else {
       error = !ModUnifacGamma(st, st.T_Calc, x, gamma);
     }
     ASSERT_FALSE(error);
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_DOUBLE_EQ(st.ActCoeffL[U(i)], gamma[U(i)]);
-      const std::string line = "    f(" + std::to_string(i) + ") = " + StrNumber(gamma[U(i)]).substr(0, 7) + "\r\n";
+      EXPECT_DOUBLE_EQ(st.ActCoeffL[Idx(i)], gamma[Idx(i)]);
+      const std::string line = "    f(" + std::to_string(i) + ") = " + StrNumber(gamma[Idx(i)]).substr(0, 7) + "\r\n";
       EXPECT_TRUE(Has(list, line)) << line;
     }
     // Water in a mixture rich in ester is far from ideal.
@@ -274,7 +273,7 @@ TEST(ResultList, ActivityCoefficientsWithoutAnLPhaseOrParameters) {
   ProjectState& st = c.st;
   SetGroups(st);
   st.GEModel = 5;
-  for (int i = 1; i <= 4; ++i) st.Nres_L[U(i)] = 0;
+  for (int i = 1; i <= 4; ++i) st.Nres_L[Idx(i)] = 0;
   ComputePhaseSums(st);
   st.ActCoeffL.assign(5, 7.0);
   std::string list = BuildResultList(st, c.resultFile);

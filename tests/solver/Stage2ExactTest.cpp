@@ -5,6 +5,7 @@
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -24,8 +25,6 @@ namespace qv::thermo {
 namespace {
 
 using test::SolverRun;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 SolverRun Ammonia(double T = 700, double p = 30000) {
   return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p);
@@ -73,9 +72,9 @@ TEST(Stage2Exact, AmmoniaWithGivenConstantsUpTo1E60) {
 // Relative amounts of a run: every amount divided by the total feed.
 std::vector<double> Shares(const ProjectState& st) {
   double feed = 0;
-  for (int i = 1; i <= st.KompCount; ++i) feed += st.n0[U(i)];
+  for (int i = 1; i <= st.KompCount; ++i) feed += st.n0[Idx(i)];
   std::vector<double> shares;
-  for (int i = 1; i <= st.KompCount; ++i) shares.push_back(st.Nres_Glob[U(i)] / feed);
+  for (int i = 1; i <= st.KompCount; ++i) shares.push_back(st.Nres_Glob[Idx(i)] / feed);
   return shares;
 }
 
@@ -101,7 +100,7 @@ TEST(Stage2Exact, AnyScaleOfTheFeedGivesTheSameResult) {
     for (double factor : {1e-20, 4e-12, 1e-10, 1e10, 1e20}) {
       SCOPED_TRACE(factor);
       SolverRun run = c.make();
-      for (int i = 1; i <= run.st.KompCount; ++i) run.st.n0[U(i)] *= factor;
+      for (int i = 1; i <= run.st.KompCount; ++i) run.st.n0[Idx(i)] *= factor;
       ASSERT_EQ(run.Both(), code);
       const std::vector<double> shares = Shares(run.st);
       for (std::size_t i = 0; i < shares.size(); ++i)
@@ -251,7 +250,7 @@ TEST(Stage2Exact, AFeedThatCannotReactStaysAsItIsAtAnySize) {
         run.st.GMinProcedure = procedure;
         ASSERT_EQ(run.Both(), 0) << run.reason;
         EXPECT_EQ(run.st.Nres_Glob[3], feed < 1e-300 ? 0 : feed);  // exactly: nothing moved
-        for (int i : {1, 2, 4}) EXPECT_EQ(run.st.Nres_Glob[U(i)], 0) << "substance " << i;
+        for (int i : {1, 2, 4}) EXPECT_EQ(run.st.Nres_Glob[Idx(i)], 0) << "substance " << i;
         ExpectOnlyFiniteNumbers(run.File("FROM_DL2.DAT"));
       }
 }
@@ -287,7 +286,7 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
        90},
       {"feed of 1E+300 kmol",
        [](ProjectState& st) {
-         for (int i = 1; i <= 3; ++i) st.n0[U(i)] *= 1e300;
+         for (int i = 1; i <= 3; ++i) st.n0[Idx(i)] *= 1e300;
        },
        0},
       // Only NEWTON (1) and NAPHTALI (2) are procedures: 0 is no silent NEWTON.

@@ -8,6 +8,7 @@
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "calculation/SolverStages.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "dbcore/PropertyFunctions.h"
 #include "exchange/SolverCodes.h"
@@ -28,8 +29,6 @@ namespace {
 using test::DatabaseSample;
 using test::SolverRun;
 namespace codes = solverfiles::stage2;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kPolynomial = kCpIdealGasPolynomial, kSinh = kCpIdealGasSinh;
 
@@ -67,7 +66,7 @@ std::vector<std::vector<double>> Reactions(const std::vector<std::string>& formu
     column[i] = 1;
     const double amounts[4] = {-double(s.c), -s.h / 2.0, -(s.o - s.c) / 2.0, -s.n / 2.0};
     for (std::size_t k = 0; k < carriers.size(); ++k)
-      if (amounts[k] != 0) column[U(at(carriers[k]))] += amounts[k];
+      if (amounts[k] != 0) column[Idx(at(carriers[k]))] += amounts[k];
     for (std::size_t j = 0; j < formulas.size(); ++j) nu[j].push_back(column[j]);
   }
   return nu;
@@ -271,7 +270,7 @@ TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
       run.st.VapourModel = gas;
       run.st.MixingRule = kMixVanDerWaals;
       ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
-      for (int i = 1; i <= 4; ++i) run.st.CpEquation[U(i)] = kSinh;
+      for (int i = 1; i <= 4; ++i) run.st.CpEquation[Idx(i)] = kSinh;
       ASSERT_EQ(run.Stage2(), codes::kNegativeCp) << run.reason;
       EXPECT_EQ(run.reason.rfind("Heat-capacity data where no end temperature was found, searched as far as T/K = ", 0),
                 0u)

@@ -24,8 +24,6 @@ namespace {
 
 using test::SolverRun;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
 struct Charge {
   const char* what;
   std::vector<std::string> names;  // the liquid first
@@ -106,7 +104,7 @@ TEST(Stage2FullVessel, TheGasFillsTheRoomTheLiquidFrees) {
         EXPECT_FALSE(MarksAReactionNotAtEquilibrium(newton));
         EXPECT_FALSE(MarksAReactionNotAtEquilibrium(naphtali));
         for (int i = 1; i <= newton.st.KompCount; ++i) {
-          const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+          const double a = newton.st.Nres_Glob[Idx(i)], b = naphtali.st.Nres_Glob[Idx(i)];
           EXPECT_LE(std::fabs(a - b), 1e-8 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
         }
         // At constant T and V every kmol of the liquid goes (the gas's pressure does not rise as it

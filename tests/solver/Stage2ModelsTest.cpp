@@ -12,6 +12,7 @@
 #include "SolverRun.h"
 #include "UnifacFiles.h"
 #include "calculation/SolverStages.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage2Files.h"
@@ -29,8 +30,6 @@ using test::SolverRun;
 
 constexpr double kAtm = 101.325;
 
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
-
 SolverRun Ammonia(double T, double p, std::vector<double> n0 = {1, 3, 0}, int phaseChoice = 1, int type = 1) {
   return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, n0, T, p, phaseChoice, type);
 }
@@ -46,8 +45,8 @@ SolverRun Methanol(double T, double p) {
 
 double Fraction(const ProjectState& st, int i, int N) {
   double total = 0;
-  for (int k = 1; k <= N; ++k) total += st.Nres_Glob[U(k)];
-  return st.Nres_Glob[U(i)] / total;
+  for (int k = 1; k <= N; ++k) total += st.Nres_Glob[Idx(k)];
+  return st.Nres_Glob[Idx(i)] / total;
 }
 
 TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
@@ -79,7 +78,7 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
     double lnProdPhi = 0;
     const double nu[3] = {-1, -3, 2};
     for (int i = 1; i <= 3; ++i)
-      lnProdPhi += nu[i - 1] * std::log(st.FugV[U(i)] * total / (st.P_Equ * st.Nres_V[U(i)]));
+      lnProdPhi += nu[i - 1] * std::log(st.FugV[Idx(i)] * total / (st.P_Equ * st.Nres_V[Idx(i)]));
     EXPECT_NEAR(std::exp(lnProdPhi) / st.ProdPhi[1], 1, 1e-5);  // P_Equ is single precision
     EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 2, 1e-12);
     EXPECT_NEAR(2 * st.Nres_Glob[2] + 3 * st.Nres_Glob[3], 6, 1e-12);
@@ -115,7 +114,7 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
     EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.K_Equ[1], 1, 1e-8);
     double activities = 1;
     const double nu[4] = {-1, -1, 1, 1};
-    for (int i = 1; i <= 4; ++i) activities *= std::pow(st.ActL[U(i)], nu[i - 1]);
+    for (int i = 1; i <= 4; ++i) activities *= std::pow(st.ActL[Idx(i)], nu[i - 1]);
     EXPECT_NEAR(activities / st.K_Equ[1], 1, 1e-8);
     if (c.model == 0)
       idealX = st.ProdXV[1];
@@ -191,7 +190,7 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
     // alpha a0, a1, a2.
     auto pair = [&](int i, int j) -> const std::array<double, 20>& {
       const int a = std::min(i, j), b = std::max(i, j);
-      return task.binaryPairs[U((a - 1) * N - (a - 1) * a / 2 + (b - a - 1))];
+      return task.binaryPairs[Idx((a - 1) * N - (a - 1) * a / 2 + (b - a - 1))];
     };
     auto tau = [&](int i, int j) {
       const auto& pr = pair(i, j);
@@ -199,9 +198,9 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
       return u.R == 0 ? pr[first] : (pr[first] + pr[first + 1] * (T - T0)) / (u.R * T);
     };
     double total = 0;
-    for (int i = 1; i <= N; ++i) total += st.Nres_L[U(i)];
-    std::vector<double> x(U(N + 1), 0.0);
-    for (int i = 1; i <= N; ++i) x[U(i)] = st.Nres_L[U(i)] / total;
+    for (int i = 1; i <= N; ++i) total += st.Nres_L[Idx(i)];
+    std::vector<double> x(Idx(N + 1), 0.0);
+    for (int i = 1; i <= N; ++i) x[Idx(i)] = st.Nres_L[Idx(i)] / total;
     auto G = [&](int i, int j) { return i == j ? 1.0 : std::exp(-pair(i, j)[6] * tau(i, j)); };
     auto t = [&](int i, int j) { return i == j ? 0.0 : tau(i, j); };
     for (int i = 1; i <= N; ++i) {
@@ -209,19 +208,19 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
       //            + sum_j x_j G_ij / sum_k x_k G_kj (t_ij - sum_m x_m t_mj G_mj / sum_k x_k G_kj)
       double num = 0, den = 0;
       for (int j = 1; j <= N; ++j) {
-        num += x[U(j)] * t(j, i) * G(j, i);
-        den += x[U(j)] * G(j, i);
+        num += x[Idx(j)] * t(j, i) * G(j, i);
+        den += x[Idx(j)] * G(j, i);
       }
       double lnGamma = num / den;
       for (int j = 1; j <= N; ++j) {
         double numJ = 0, denJ = 0;
         for (int m = 1; m <= N; ++m) {
-          numJ += x[U(m)] * t(m, j) * G(m, j);
-          denJ += x[U(m)] * G(m, j);
+          numJ += x[Idx(m)] * t(m, j) * G(m, j);
+          denJ += x[Idx(m)] * G(m, j);
         }
-        lnGamma += x[U(j)] * G(i, j) / denJ * (t(i, j) - numJ / denJ);
+        lnGamma += x[Idx(j)] * G(i, j) / denJ * (t(i, j) - numJ / denJ);
       }
-      EXPECT_NEAR(st.Dl2KompWert5[U(i)], lnGamma, 1e-12) << "substance " << i;
+      EXPECT_NEAR(st.Dl2KompWert5[Idx(i)], lnGamma, 1e-12) << "substance " << i;
       EXPECT_GT(std::fabs(lnGamma), 0.01);  // a real mixture
     }
     // The same mixture in every unit: the same equilibrium, to the rounding of the parameters.
@@ -336,16 +335,16 @@ TEST(Stage2Models, ALiquidThatEmptiesLeavesTheVapourBalanced) {
     for (double p : c.pressures) {
       SCOPED_TRACE(c.names.front() + ", " + std::to_string(p));
       const int N = static_cast<int>(c.names.size()), R = static_cast<int>(c.nu.front().size());
-      SolverRun run(c.names, std::vector<int>(U(N), 1), c.nu, c.n0, c.T, p, 3);
+      SolverRun run(c.names, std::vector<int>(Idx(N), 1), c.nu, c.n0, c.T, p, 3);
       ASSERT_EQ(run.Both(), 103);
       const ProjectState& st = run.st;
       EXPECT_EQ(st.EtaV, 1);
       for (int i = 1; i <= N; ++i) {
-        double n = c.n0[U(i - 1)];
-        for (int r = 1; r <= R; ++r) n += c.nu[U(i - 1)][U(r - 1)] * st.Xi_Equ[U(r)];
-        EXPECT_NEAR(st.Nres_Glob[U(i)], n, 1e-12) << "substance " << i;
+        double n = c.n0[Idx(i - 1)];
+        for (int r = 1; r <= R; ++r) n += c.nu[Idx(i - 1)][Idx(r - 1)] * st.Xi_Equ[Idx(r)];
+        EXPECT_NEAR(st.Nres_Glob[Idx(i)], n, 1e-12) << "substance " << i;
       }
-      for (int r = 1; r <= R; ++r) EXPECT_NEAR(st.ProdP[U(r)] * st.ProdPhi[U(r)] / st.K_Equ[U(r)], 1, 1e-8);
+      for (int r = 1; r <= R; ++r) EXPECT_NEAR(st.ProdP[Idx(r)] * st.ProdPhi[Idx(r)] / st.K_Equ[Idx(r)], 1, 1e-8);
     }
 }
 
@@ -649,7 +648,7 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) run.st.BinaryPar(1, i, j) = 100.0f * i;
     run.st.WilsonVolumeFixed = true;
-    for (int i = 1; i <= 4; ++i) run.st.WilsonVolume[U(i)] = 50;
+    for (int i = 1; i <= 4; ++i) run.st.WilsonVolume[Idx(i)] = 50;
     run.st.WilsonVolume[3] = -98;
     EXPECT_EQ(run.Both(), 4);
     EXPECT_EQ(run.reason, "the Wilson volume of substance 3 (C4H8O2) is negative: -98");
@@ -844,11 +843,11 @@ TEST(Stage2Models, EachFindingIsSaidWhereItHolds) {
     const ProjectState& st = run.st;
     auto written = [](double n) { return n == 0 || std::fabs(n) >= 1e-300; };
     for (int i = 1; i <= st.KompCount; ++i) {
-      EXPECT_PRED1(written, st.Nres_Glob[U(i)]) << "substance " << i;
-      EXPECT_PRED1(written, st.Nres_V[U(i)]) << "substance " << i;
-      EXPECT_PRED1(written, st.Nres_L[U(i)]) << "substance " << i;
+      EXPECT_PRED1(written, st.Nres_Glob[Idx(i)]) << "substance " << i;
+      EXPECT_PRED1(written, st.Nres_V[Idx(i)]) << "substance " << i;
+      EXPECT_PRED1(written, st.Nres_L[Idx(i)]) << "substance " << i;
     }
-    for (int r = 1; r <= st.ActiveReactionCount; ++r) EXPECT_PRED1(written, st.Xi_Equ[U(r)]) << "reaction " << r;
+    for (int r = 1; r <= st.ActiveReactionCount; ++r) EXPECT_PRED1(written, st.Xi_Equ[Idx(r)]) << "reaction " << r;
     EXPECT_PRED1(written, st.ZetaNaphtali);
   }
 }

@@ -3,6 +3,7 @@
 // so on the reference cases of the solver tests they agree where both converge.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -17,8 +18,6 @@ namespace qv::thermo {
 namespace {
 
 using test::SolverRun;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 // The first of the lines that begins with `start` (their end when none does).
 std::vector<std::string>::const_iterator LineStarting(const std::vector<std::string>& lines, const std::string& start) {
@@ -160,15 +159,15 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
     }
     ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), code) << SplitLines(naphtali.File("FROM_DL2.DAT")).back();
     double feed = 0;
-    for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[U(i)];
+    for (int i = 1; i <= newton.st.KompCount; ++i) feed += newton.st.n0[Idx(i)];
     // Every amount to 1E-8 of itself, traces of 1E-17 of the feed included.
     for (int i = 1; i <= newton.st.KompCount; ++i) {
-      const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+      const double a = newton.st.Nres_Glob[Idx(i)], b = naphtali.st.Nres_Glob[Idx(i)];
       EXPECT_LE(std::fabs(a - b), 1e-8 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
     }
     EXPECT_NEAR(newton.st.T_Calc / naphtali.st.T_Calc, 1, 1e-8);
     double mixing = 0;
-    for (int i = 1; i <= naphtali.st.KompCount; ++i) mixing += naphtali.st.Nres_V[U(i)] + naphtali.st.Nres_L[U(i)];
+    for (int i = 1; i <= naphtali.st.KompCount; ++i) mixing += naphtali.st.Nres_V[Idx(i)] + naphtali.st.Nres_L[Idx(i)];
     EXPECT_NEAR(naphtali.st.ZetaNaphtali, mixing, 1e-9 * feed);
     const std::string info = naphtali.File("FROM_DL2.DAT");
     EXPECT_NE(info.find("NAPHTALI's procedure"), std::string::npos);
@@ -222,7 +221,7 @@ TEST(Stage2Naphtali, NewtonRestartedFromTheExtentsEquilibriumSaysSo) {
   ASSERT_EQ(RunWith(newton, kGMinNewton), 0) << newton.reason;
   ASSERT_EQ(RunWith(naphtali, kGMinNaphtali), 0) << naphtali.reason;
   for (int i = 1; i <= newton.st.KompCount; ++i) {
-    const double a = newton.st.Nres_Glob[U(i)], b = naphtali.st.Nres_Glob[U(i)];
+    const double a = newton.st.Nres_Glob[Idx(i)], b = naphtali.st.Nres_Glob[Idx(i)];
     EXPECT_LE(std::fabs(a - b), 1e-9 * std::fabs(a)) << "substance " << i << ": " << a << " " << b;
   }
   EXPECT_GT(newton.st.Nres_Glob[2], 0);  // the vapour beside the trace of nitrogen

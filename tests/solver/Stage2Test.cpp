@@ -5,6 +5,7 @@
 // result file and the diagram data.
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
+#include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/CodeNames.h"
 #include "solver/Constants.h"
@@ -23,8 +24,6 @@ namespace qv::thermo {
 namespace {
 
 using test::SolverRun;
-
-std::size_t U(int i) { return static_cast<std::size_t>(i); }
 
 SolverRun Ammonia(double T = 700, double p = 30000, int reactionType = 1) {
   return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, 1, reactionType);
@@ -60,8 +59,8 @@ TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
   EXPECT_FLOAT_EQ(st.P_Equ, 30000);
   EXPECT_DOUBLE_EQ(st.T_Calc, 700);
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(st.Nres_V[U(i)], st.Nres_Glob[U(i)]);
-    EXPECT_NEAR(st.FugV[U(i)], st.Nres_Glob[U(i)] / total * 30000, 1e-9 * 30000);
+    EXPECT_EQ(st.Nres_V[Idx(i)], st.Nres_Glob[Idx(i)]);
+    EXPECT_NEAR(st.FugV[Idx(i)], st.Nres_Glob[Idx(i)] / total * 30000, 1e-9 * 30000);
   }
   // State functions: V = N R T / p, and from mixture to mixture delta H = Xi delta(R)H.
   EXPECT_NEAR(st.V_Equ, total * kGasConstant * 700 / 30000, 1e-12 * st.V_Equ);
@@ -184,9 +183,9 @@ TEST(Stage2, LiquidEsterification) {
   EXPECT_GT(st.K_Equ[1], 1);
   EXPECT_LT(st.K_Equ[1], 100);
   double total = 0;
-  for (int i = 1; i <= 4; ++i) total += st.Nres_L[U(i)];
+  for (int i = 1; i <= 4; ++i) total += st.Nres_L[Idx(i)];
   EXPECT_NEAR(total, 2, 1e-12);
-  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(st.ActL[U(i)], st.Nres_L[U(i)] / total, 1e-14);
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(st.ActL[Idx(i)], st.Nres_L[Idx(i)] / total, 1e-14);
   EXPECT_GT(st.P_LV, 0);  // bubble and dew pressure of the mixture from the vapour pressures
   EXPECT_GT(st.P_LV, st.P_VL);
 }
