@@ -13,6 +13,8 @@
 #   6 <subsystem> windows         the windows of the subsystems
 #   7 shell windows               the main window and the windows it owns
 #
+# Every include of a file of src counts, however it is written: "folder/File.h", <folder/File.h>,
+# or beside the including file ("../folder/File.h", "File.h"), found as the compiler finds it.
 # A file includes only its own layer and the layers below it, and the folders of one layer
 # include each other without a cycle; nor do the subsystems' folders, their windows counted in.
 # A window never includes a window of another subsystem: it drives it through a capability
@@ -56,6 +58,21 @@ function folder(path,   n, parts) {
   if (parts[1] == "calculator") return "calculator/" parts[2]
   return parts[1]
 }
+# The folder of a file of src, with its "/"; "" for a file of src itself.
+function dir(path) { return path ~ /\// ? substr(path, 1, match(path, /[^\/]*$/) - 1) : "" }
+# A path inside src without its "." and ".." steps; a path that leaves src is returned as it is,
+# which names no file of src.
+function resolve(path,   n, parts, k, out, depth, kept) {
+  n = split(path, parts, "/"); depth = 0
+  for (k = 1; k <= n; ++k) {
+    if (parts[k] == "." || parts[k] == "") continue
+    if (parts[k] == "..") { if (depth == 0) return path; --depth; continue }
+    kept[++depth] = parts[k]
+  }
+  out = kept[1]
+  for (k = 2; k <= depth; ++k) out = out "/" kept[k]
+  return out
+}
 function node(path,   f) {
   f = folder(path)
   if (f in subsystem) return f (window[path] ? ":windows" : "")
@@ -78,11 +95,18 @@ $1 == "F" { known[$2] = 1; next }
 $1 == "I" {
   inc = $3
   if (substr(inc, 1, 2) == "<Q") { window[$2] = 1; next }
-  if (substr(inc, 1, 1) != "\"") next
-  inc = substr(inc, 2)
-  edges[++edgeCount] = $2 " " inc
+  included[++edgeCount] = $2 " " inc
 }
 END {
+  # The file of src an include names, by either spelling, as the compiler finds it: "..." first
+  # beside the including file ("../diagrams/X.h" in a result window is diagrams/X.h), then in src,
+  # where <...> looks.
+  for (e = 1; e <= edgeCount; ++e) {
+    split(included[e], p, " ")
+    inc = substr(p[2], 2)
+    beside = substr(p[2], 1, 1) == "\"" ? resolve(dir(p[1]) inc) : ""
+    edges[e] = p[1] " " (beside in known ? beside : resolve(inc))
+  }
   for (f in known) if (folder(f) == "frame" || folder(f) == "common/gui") window[f] = 1
   # A file that includes a window header is a window too.
   do {

@@ -1,26 +1,51 @@
-// Feeds arbitrary bytes to the measure of the help pages: it never reads beyond the page, stops at
-// its limits, and counts no more levels and elements than the page has tags.
+// Feeds arbitrary bytes to the check of the help pages: it never reads beyond the page, stops one
+// past its limits, measures no more than the page has tags, and takes a page only when every '<' in
+// it begins a tag or a comment as our pages write them.
 #include "common/HelpFiles.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether every '<' outside the comments of the page is followed by a letter or by '/' and a letter.
+bool EveryLessThanBeginsATag(std::string_view page) {
+  for (std::size_t at = page.find('<'); at != std::string_view::npos; at = page.find('<', at + 1)) {
+    if (page.substr(at, 4) == "<!--") {
+      at = page.find("-->", at + 4);
+      if (at == std::string_view::npos) return false;
+      continue;
+    }
+    const std::size_t name = at + 1 < page.size() && page[at + 1] == '/' ? at + 2 : at + 1;
+    if (name >= page.size() || !IsLetter(page[name])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view page(reinterpret_cast<const char*>(data), size);
-  const int beyond = static_cast<int>(size) + 1;
-  const qv::HtmlShape unlimited = qv::MeasureHtml(page, beyond, beyond);
+  const qv::HelpPageCheck check = qv::CheckHelpPage(page);
+  const qv::HtmlShape& shape = check.shape;
   const auto tags = std::count(page.begin(), page.end(), '<');
-  if (unlimited.depth < 0 || unlimited.depth > unlimited.elements || unlimited.elements > tags) std::abort();
-  // With the element count unlimited the depth stops one level past its limit.
-  const qv::HtmlShape byDepth = qv::MeasureHtml(page, qv::kMaxHelpPageNesting, beyond);
-  if (byDepth.depth != std::min(unlimited.depth, qv::kMaxHelpPageNesting + 1)) std::abort();
-  // The limits stop the count one past them, never before.
-  const qv::HtmlShape limited = qv::MeasureHtml(page);
-  if (limited.depth > qv::kMaxHelpPageNesting + 1 || limited.elements > qv::kMaxHelpPageElements + 1) std::abort();
-  if ((limited.depth <= qv::kMaxHelpPageNesting && limited.elements <= qv::kMaxHelpPageElements) &&
-      (limited.depth != unlimited.depth || limited.elements != unlimited.elements))
+  if (shape.depth < 0 || shape.depth > shape.elements || shape.elements > tags || shape.tables > shape.depth)
     std::abort();
+  if (shape.depth > qv::kMaxHelpPageNesting + 1 || shape.elements > qv::kMaxHelpPageElements + 1 ||
+      shape.tables > qv::kMaxHelpTableNesting + 1)
+    std::abort();
+  if (check.verdict.ok != check.verdict.reason.empty()) std::abort();
+  if (!check.verdict) return 0;
+  // A page taken is within every limit, every '<' in it begins a tag, and one more '<' at its end
+  // (a tag the help window would read, ours would not) is refused.
+  if (shape.depth > qv::kMaxHelpPageNesting || shape.elements > qv::kMaxHelpPageElements ||
+      shape.tables > qv::kMaxHelpTableNesting || !EveryLessThanBeginsATag(page))
+    std::abort();
+  if (qv::CheckHelpPage(std::string(page) + "< p>").verdict) std::abort();
   return 0;
 }

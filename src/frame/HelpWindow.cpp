@@ -24,12 +24,20 @@ namespace {
 
 QByteArray Bytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
-// A page of the help folder; an empty text when it is not a regular file of a sane size (a pipe
-// is never waited for, a link to an endless file never read to its end), is nested deeper than a
-// page of ours or cannot be read.
-QString PageText(const QString& path) {
+// A page of the help folder as common/HelpFiles.h takes it (a pipe is never waited for, a link to
+// an endless file never read to its end, a page not written as ours never laid out): its text, or
+// why it is not shown, naming it.
+ReadResult ReadPage(const QString& path, QString& html) {
   std::string bytes;
-  return ReadHelpPage(ToPath(path), bytes) ? QString::fromUtf8(Bytes(bytes)) : QString();
+  const ReadResult read = ReadHelpPage(ToPath(path), bytes);
+  if (read) html = QString::fromUtf8(Bytes(bytes));
+  return read;
+}
+
+// No file at all at `path`, not even a link.
+bool NoFileAt(const QString& path) {
+  const QFileInfo file(path);
+  return !file.exists() && !file.isSymLink();
 }
 
 // The file a page names for a picture or a style sheet; nothing for any other place (another
@@ -96,8 +104,8 @@ QString HelpIndexHtml(const QString& folder) {
   QMap<QString, int> byTitle;
   for (const QFileInfo& f : QDir(folder).entryInfoList({"*.html"}, QDir::Files)) {
     const int topic = f.completeBaseName().toInt();
-    const QString page = topic ? PageText(f.absoluteFilePath()) : QString();
-    if (!page.isEmpty()) byTitle.insert(TitleOf(page), topic);
+    QString page;
+    if (topic && ReadPage(f.absoluteFilePath(), page)) byTitle.insert(TitleOf(page), topic);
   }
   QString html = "<html><head><title>Help index</title></head><body><h2>Help index</h2><ul>";
   for (auto it = byTitle.cbegin(); it != byTitle.cend(); ++it)
@@ -105,19 +113,28 @@ QString HelpIndexHtml(const QString& folder) {
   return html + "</ul></body></html>";
 }
 
+// The page shown for a topic whose page is missing or refused: what is wrong, and the way to the
+// index.
+QString TopicNote(int topic, const QString& what) {
+  return QString(
+             "<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
+             "<p>%2</p><p>The <a href=\"%3.html\">help index</a> lists the pages there are.</p></body></html>")
+      .arg(topic)
+      .arg(what.toHtmlEscaped())
+      .arg(TopicNumber(HelpTopic::HelpIndex));
+}
+
 }  // namespace
 
 QString HelpPageHtml(const std::string& helpFolder, int topic) {
   const QString folder = FromPath(helpFolder);
-  const QString page = PageText(folder + "/" + QString::number(topic) + ".html");
-  if (!page.isEmpty()) return page;
+  const QString path = folder + "/" + QString::number(topic) + ".html";
+  QString page;
+  const ReadResult read = ReadPage(path, page);
+  if (read) return page;
+  if (!NoFileAt(path)) return TopicNote(topic, "The help page is not shown: " + FromAnsi(read.reason) + ".");
   if (topic == TopicNumber(HelpTopic::HelpIndex)) return HelpIndexHtml(folder);
-  return QString(
-             "<html><head><title>Help topic %1</title></head><body><h2>Help topic %1</h2>"
-             "<p>There is no help page for this topic. The <a href=\"%2.html\">help index</a> "
-             "lists the pages there are.</p></body></html>")
-      .arg(topic)
-      .arg(TopicNumber(HelpTopic::HelpIndex));
+  return TopicNote(topic, "There is no help page for this topic.");
 }
 
 HelpWindow::HelpWindow(std::string helpFolder, QWidget* parent)

@@ -47,6 +47,13 @@ expect upward-include check-codes.sh 0
 expect window-include check-layers.sh 1 \
   "src/definition/ModelWindow.cpp includes results/ResultWindow.h: a window of definition includes a window of results"
 expect window-include check-codes.sh 0
+expect angle-include check-layers.sh 1 \
+  "src/definition/ModelWindow.cpp includes results/ResultWindow.h: a window of definition includes a window of results"
+expect angle-include check-codes.sh 0
+expect relative-include check-layers.sh 1 \
+  "src/common/Text.h includes project/State.h: project lies above common" \
+  "src/definition/ModelWindow.cpp includes results/ResultWindow.h: a window of definition includes a window of results"
+expect relative-include check-codes.sh 0
 expect bare-code check-layers.sh 0
 expect bare-code check-codes.sh 1 \
   "src/project/Phases.cpp:3:bool Split(const ProjectState& st) { return st.PhaseChoice >= 3; }" \

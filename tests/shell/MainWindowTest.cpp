@@ -373,10 +373,12 @@ TEST_F(MainWindowFixture, TheHelpWindowClosesWithEsc) {
   EXPECT_FALSE(help->isVisible());
 }
 
-// A help page shows pictures and style sheets only from regular files of the help folder: one that
-// names a device, a pipe, a file outside the folder or a link leading out of it shows as a blank
-// point (the window neither waits for a pipe nor reads an endless file), and a page nested deeper
-// than ours is not shown.
+// A help page is shown only when it is written as ours: one that names pictures and style sheets
+// (which ours never do) or nests 3,000 tables in a spelling the window reads as tables is refused
+// at once, and the window says which page and why. Asked for a picture or a style sheet all the
+// same, the window reads only regular files of the help folder: one that names a device, a pipe, a
+// file outside the folder or a link leading out of it gives a blank point (the window neither waits
+// for a pipe nor reads an endless file).
 TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   namespace fs = std::filesystem;
   const fs::path helpFolder = dir.path() / "help";
@@ -396,7 +398,7 @@ TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   for (const std::string& name : refused) page += "<img src=\"" + name + "\">";
   dir.write("help/80090.html", page + "</body></html>");
   std::string deep;
-  for (int i = 0; i < 3000; ++i) deep += "<table><tr><td>";
+  for (int i = 0; i < 3000; ++i) deep += "< table>< tr>< td>";
   dir.write("help/11223.html", "<html><head><title>First steps</title></head><body>" + deep + "</body></html>");
 
   // A window that waits for a pipe never returns: the alarm ends the test instead.
@@ -410,11 +412,14 @@ TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   HelpWindow* help = ShownHelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help, test::kHangAfterMs));
-  help->grab();  // the page laid out and drawn with its pictures
-  EXPECT_EQ(help->windowTitle(), "QUORVEL Help - About");
+  help->grab();  // the page laid out and drawn
+  EXPECT_EQ(help->windowTitle(), "QUORVEL Help - Help topic 80090");
   auto* browser = help->findChild<QTextBrowser*>();
   ASSERT_NE(browser, nullptr);
-  EXPECT_TRUE(browser->toPlainText().contains("About"));
+  const QString aboutPage = QString::fromStdString((helpFolder / "80090.html").string());
+  EXPECT_TRUE(
+      browser->toPlainText().contains("The help page is not shown: " + aboutPage + ", line 1: the element \"<link"))
+      << browser->toPlainText().toStdString();
   QTextDocument* document = browser->document();
   const auto shown = [document](const std::string& name) {
     return qvariant_cast<QImage>(document->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(name))))
@@ -425,9 +430,13 @@ TEST_F(MainWindowFixture, TheHelpWindowShowsOnlyFilesOfTheHelpFolder) {
   for (const char* sheet : {"pipe.css", "/dev/zero"})
     EXPECT_TRUE(document->resource(QTextDocument::StyleSheetResource, QUrl(sheet)).toByteArray().isEmpty()) << sheet;
 
-  w->cmdErstnutzer()->click();  // "First steps": its page nests 3000 tables
+  w->cmdErstnutzer()->click();  // "First steps": its page nests 3000 tables, each tag after a blank
   EXPECT_EQ(help->windowTitle(), "QUORVEL Help - Help topic 11223");
-  EXPECT_TRUE(browser->toPlainText().contains("There is no help page for this topic"));
+  const QString firstSteps = QString::fromStdString((helpFolder / "11223.html").string());
+  EXPECT_TRUE(
+      browser->toPlainText().contains("The help page is not shown: " + firstSteps +
+                                      ", line 1: a \"<\" that begins no tag as our pages write one: \"< table>\""))
+      << browser->toPlainText().toStdString();
 }
 
 TEST_F(MainWindowFixture, MissingCalculatorIsReported) {
@@ -762,7 +771,7 @@ namespace {
 // A help page is shown only when it is a regular file of a sane size and shape: a pipe is not
 // waited for, a link to an endless device or to a huge file is not read, and a page the window
 // would lay out for minutes (a table of 36,000 rows within a megabyte; a few thousand paragraphs)
-// is not laid out.
+// is not laid out. The topic says which page is not shown; a topic without a file has no page.
 TEST(HelpPages, OnlyRegularPagesOfASaneSizeAreShown) {
   namespace fs = std::filesystem;
   test::TempDir dir;
@@ -779,7 +788,13 @@ TEST(HelpPages, OnlyRegularPagesOfASaneSizeAreShown) {
   dir.write("12111.html", "<title>paragraphs</title>" + repeated("<p>x", 4000));
   dir.write("80090.html", "<html><head><title>About</title></head></html>");
   for (int topic : {13000, 12440, 12475, 11223, 12111})
-    EXPECT_TRUE(HelpPageHtml(dir.str(), topic).contains("There is no help page")) << topic;
+    EXPECT_TRUE(HelpPageHtml(dir.str(), topic).contains("The help page is not shown: ")) << topic;
+  EXPECT_TRUE(HelpPageHtml(dir.str(), 13000)
+                  .contains(QString::fromStdString(dir.file("13000.html")) + " is not a regular file"));
+  EXPECT_TRUE(HelpPageHtml(dir.str(), 12111)
+                  .contains(QString::fromStdString(dir.file("12111.html")) +
+                            ", line 1: &lt;title&gt; where our pages never put it"));
+  EXPECT_TRUE(HelpPageHtml(dir.str(), 4711).contains("There is no help page for this topic"));
   EXPECT_TRUE(HelpPageHtml(dir.str(), 80090).contains("<title>About</title>"));
 }
 

@@ -1,0 +1,5 @@
+#include "definition/ModelView.h"
+
+#include <QWidget>
+
+#include <results/ResultWindow.h>

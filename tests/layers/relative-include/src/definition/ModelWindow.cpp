@@ -1,0 +1,4 @@
+#include "../definition/./ModelView.h"
+#include "../results/ResultWindow.h"
+
+#include <QWidget>
