@@ -74,7 +74,7 @@ TEST_F(Keeping, EveryPointComesBackWithItsMarkAndTheMessagesCountThem) {
 
 TEST_F(Keeping, NothingIsKeptOfAListSavedOrEmpty) {
   XyEditor saved = Typed({{1, 2}});
-  saved.Saved(dir.file("LIST.XY"));
+  saved.Saved("LIST.XY", dir.file("LIST.XY"));
   EXPECT_TRUE(KeepUnsavedXyList(st, saved).messages.empty());
   XyEditor emptied = Typed({{1, 2}});
   emptied.list.Remove(1, 1);
