@@ -94,13 +94,13 @@ void FrmGraph2D::CopyToClipboard() {
 }
 
 void FrmGraph2D::SaveImageFile() {
-  const ImageFormat format = ChosenFormat();
-  const auto path = env_.dlg.SaveFile(ImageFileRequest(format, env_.st.DiagrammVerzeichnis));
-  if (!path) return;
+  const std::optional<ImageFile> file = ChooseImageFile(env_.dlg, ChosenFormat(), env_.st.DiagrammVerzeichnis);
+  if (!file) return;
+  const std::string& path = file->path;
   std::string why;
   QCustomPlot& plot = Chart2D1->plot();
   QByteArray bytes;
-  switch (format) {
+  switch (file->format) {
     case ImageFormat::Bmp: bytes = chart::ChartBitmapFile(plot, "BMP", why); break;
     case ImageFormat::Svg: bytes = chart::ChartSvg(plot, why); break;
     case ImageFormat::Pdf: bytes = chart::ChartPdf(plot, why); break;
@@ -109,8 +109,8 @@ void FrmGraph2D::SaveImageFile() {
     case ImageFormat::Vector: bytes = chart::ChartBitmapFile(plot, "PNG", why); break;
   }
   // Written through a temporary file: a failed write leaves no half-written picture.
-  if (bytes.isEmpty() || !WriteFileAtomic(*path, std::string_view(bytes.constData(), bytes.size()), &why))
-    ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("saved as " + PathText(*path), why, "Save Image File")));
+  if (bytes.isEmpty() || !WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), &why))
+    ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("saved as " + PathText(path), why, kSaveImageTitle)));
 }
 
 void FrmGraph2D::PrintChart() {
