@@ -191,6 +191,23 @@ TEST(DiagramStateLink, ALoadedChartAreaKeepsToTheWindow) {
       {600, 400, 200, 200, 481, 361, 480, 360,
        "The chart area of the design, 481 x 361 pixels, is larger than this diagram window shows: it is drawn at "
        "480 x 360 pixels."},
+      // Too small for a diagram: raised to the least the design panel sets, or to what the window's
+      // size sets itself where that is less.
+      {1000, 600, 5, 16, 0, 0, 500, 300,
+       "The chart area of the design, 0 x 0 pixels, is too small for a diagram in this window: it is drawn at 500 x "
+       "300 pixels."},
+      {1000, 600, 5, 16, 499, 584, 500, 584,
+       "The chart area of the design, 499 x 584 pixels, is too small for a diagram in this window: it is drawn at "
+       "500 x 584 pixels."},
+      {600, 400, 200, 200, 0, 0, 480, 300,
+       "The chart area of the design, 0 x 0 pixels, is too small for a diagram in this window: it is drawn at 480 x "
+       "300 pixels."},
+      {300, 200, 5, 16, 100, 100, 240, 180,
+       "The chart area of the design, 100 x 100 pixels, is too small for a diagram in this window: it is drawn at "
+       "240 x 180 pixels."},
+      {1000, 600, 5, 16, 32767, 0, 995, 300,
+       "The chart area of the design, 32767 x 0 pixels, does not fit this diagram window: it is drawn at 995 x 300 "
+       "pixels."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));

@@ -45,12 +45,21 @@ TEST(Graph2DMenus, WhatANewWindowOffers) {
 
 TEST(Graph2DMenus, TheSecondDerivativeOnceRefusedStaysRefused) {
   Graph2DMenus m;
-  m.QuantityMenuOpened(kIsothermalIsobaric);
+  m.QuantityMenuOpened(kIsothermalIsobaric, true);
   EXPECT_TRUE(m.secondDerivativeItem);
-  m.QuantityMenuOpened(kIsothermalIsochoric);
+  m.QuantityMenuOpened(kIsothermalIsochoric, true);
   EXPECT_FALSE(m.secondDerivativeItem);
-  m.QuantityMenuOpened(kIsothermalIsobaric);
+  m.QuantityMenuOpened(kIsothermalIsobaric, true);
   EXPECT_FALSE(m.secondDerivativeItem);
+}
+
+// "More Functions" draws from a calculation's diagram data: offered only while they are there.
+TEST(Graph2DMenus, MoreFunctionsOnlyWithDiagramData) {
+  Graph2DMenus m;
+  m.QuantityMenuOpened(kIsothermalIsobaric, false);
+  EXPECT_FALSE(m.quantityItems);
+  m.QuantityMenuOpened(kIsothermalIsobaric, true);
+  EXPECT_TRUE(m.quantityItems);
 }
 
 TEST(Graph2DMenus, ItemsFollowTheStepsAndKeepTheirHistory) {

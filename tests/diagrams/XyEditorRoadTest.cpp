@@ -695,6 +695,8 @@ TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(graph->logic().curves.KurvenAnzahl, 1);
   const SkalierungRec range = app.st.AktSkalierung;
+  emit graph->mnuMark->aboutToShow();
+  EXPECT_TRUE(graph->mnuChartGraph->menuAction()->isEnabled());  // the calculation's other quantities
 
   FrmManuInput* e = OpenEditor();
   ASSERT_NE(e, nullptr);
@@ -769,6 +771,9 @@ TEST_F(XyRoad, PointsDrawnIntoANewDiagramTakeTheirOwnRange) {
   EXPECT_EQ(graph->logic().pointSet.PunktsetAnzahl, 1);
   EXPECT_EQ(graph->logic().chart.series(2, 1).points.size(), 2u);
   EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 0);
+  // No calculation in this session: "More Functions" has nothing to draw from, and is not offered.
+  emit graph->mnuMark->aboutToShow();
+  EXPECT_FALSE(graph->mnuChartGraph->menuAction()->isEnabled());
 }
 
 TEST_F(XyRoad, TheDelimiterListFollowsTheProgramsDelimiter) {
