@@ -371,6 +371,7 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
     Click(graph, "cmdPrint");
     EXPECT_FALSE(graph->fraPrintIt->isVisible());
     EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass goes with the export";
     const std::string bytes = dir.read(c.file);
     ASSERT_GT(bytes.size(), 1000u);
     if (c.entry <= 1) {
@@ -395,11 +396,20 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
   EXPECT_FALSE(fs::exists(dir.file("none")));
   dlg.messages.clear();
 
-  // The clipboard: a vector picture beside a bitmap, or the bitmap alone.
+  // The clipboard: a vector picture beside a bitmap, or the bitmap alone. The hourglass shows while
+  // the picture is drawn and handed over, and goes after.
+  std::vector<Qt::CursorShape> cursorsWhileCopied;
+  const auto watch = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    cursorsWhileCopied.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+  });
   graph->mnuBild[1]->trigger();
   EXPECT_EQ(graph->fraPrintIt->title(), "to the clipboard");
   EXPECT_EQ(graph->cmbGraphFormat->currentText(), "Vector Image");
   Click(graph, "cmdPrint");
+  QObject::disconnect(watch);
+  EXPECT_EQ(cursorsWhileCopied, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->hasImage());
@@ -422,6 +432,7 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
   Click(graph, "cmdPrint");
   EXPECT_EQ(printer->shown, 1);
   EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(dir.read("printed.pdf").rfind("%PDF", 0), 0u);
   printer->hasPrinter = false;
   dlg.fileAnswers = {dir.file("instead.pdf")};
