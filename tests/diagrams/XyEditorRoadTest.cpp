@@ -552,6 +552,23 @@ TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
   EXPECT_EQ(dlg.messages[1].text, "Data not yet saved.\r\n\r\nSave now?");
 }
 
+// A kept list that cannot be read is reported once, at the start that finds it, with where it is
+// set aside: the start after that is quiet.
+TEST_F(XyRoad, ADamagedKeptListIsReportedOnceAndSetAside) {
+  dir.write(kKeptXyListName, "QUORVEL X-Y list not saved 1\r\ncomment \r\npoints 3\r\n1 2 0\r\n");
+  dlg.messages.clear();
+  NextStart();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("cannot be read"), std::string::npos) << dlg.messages[0].text;
+  EXPECT_NE(dlg.messages[0].text.find("It is set aside as " + dir.file(kDamagedKeptXyListName)), std::string::npos)
+      << dlg.messages[0].text;
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kDamagedKeptXyListName)));
+
+  dlg.messages.clear();
+  NextStart();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+}
+
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
   FrmManuInput* e = OpenEditor();
   TypePoint("1", "2");
