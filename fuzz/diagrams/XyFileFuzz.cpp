@@ -3,7 +3,8 @@
 // must be points the list can hold; a file read must write and read back to the same points and
 // the same bytes, with nothing passed over; a kept list the same, every mark kept; a paste grows
 // the list by no more points than the text has lines, and a text pasted with empty lines after it
-// gives the same list.
+// gives the same list. A text typed as x, pasted as x and read as a file's x is taken with the same
+// number by all three, or refused by all three.
 #include "diagrams/KeptXyListForm.h"
 #include "diagrams/XyEditor.h"
 #include "diagrams/XyFile.h"
@@ -67,6 +68,24 @@ void Paste(std::string_view text, int column) {
     __builtin_trap();
 }
 
+// One field, as the three ways in take it: typed into the x box, pasted into the x column, read
+// as the x of a file's line (a field without the file's line ends and delimiters).
+void TypedPastedAndReadAgree(std::string_view text) {
+  if (text.find_first_of("\r\n\t;") != std::string_view::npos) return;
+  const std::string field(text);
+  qv::XyEditor typed;
+  typed.xText = field;
+  typed.yText = "1";
+  const bool typedTaken = typed.TakeInput().ok;
+  qv::XyEditor pasted;
+  const bool pasteTaken = pasted.Paste(field + "\t1").ok;
+  qv::XyFileContent file;
+  const bool fileTaken = qv::ParseXyText("comment\r\n" + field + ";1\r\n", file).ok;
+  if (typedTaken != fileTaken || pasteTaken != fileTaken) __builtin_trap();
+  if (!fileTaken) return;
+  if (typed.list.Points() != file.points || pasted.list.Points() != file.points) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -75,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   ReadFile(text, delimiters[size % 3]);
   ReadKept(text);
   Paste(text, static_cast<int>(size % qv::kGridColumns));
+  TypedPastedAndReadAgree(text);
   return 0;
 }

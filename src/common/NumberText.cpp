@@ -227,15 +227,20 @@ double TextValue(std::string_view text) {
   return NumericPrefix(compact);
 }
 
-bool ParseNumber(std::string_view text, double& value) {
+bool ParseNumberUnbounded(std::string_view text, double& value) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   if (begin == end) return false;
   const std::size_t len = NumberLength(text, begin);
   if (len != end - begin) return false;
-  const double v = ConvertNumber(text.substr(begin, len));
-  if (!std::isfinite(v)) return false;
+  value = ConvertNumber(text.substr(begin, len));
+  return true;
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+  double v = 0;
+  if (!ParseNumberUnbounded(text, v) || !std::isfinite(v)) return false;
   value = v;
   return true;
 }

@@ -83,6 +83,10 @@ double TextValue(std::string_view text);
 // Strict reading for file fields: the whole text, without surrounding blanks, must be one finite
 // number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).
 bool ParseNumber(std::string_view text, double& value);
+// As ParseNumber, but a number written beyond the double range is a number too: its value is then
+// the infinity of its sign (one written below it, 0), for a reader that names such a value as what
+// it is instead of as no number.
+bool ParseNumberUnbounded(std::string_view text, double& value);
 // As ParseNumber, and the value must be a whole number within [lo, hi].
 bool ParseInteger(std::string_view text, long long& value, long long lo = -2147483648LL, long long hi = 2147483647LL);
 

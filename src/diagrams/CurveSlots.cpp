@@ -82,7 +82,10 @@ void CurveSlots::ZeigeKurve(ChartModel& chart, int slot, const std::vector<Point
   chart.label(slot).shown = true;
 }
 
-void CurveSlots::GiveBack(int slot) {
+void CurveSlots::GiveBack(ChartModel& chart, int slot) {
+  Series& series = chart.curve(slot);
+  series.legendText.clear();
+  series.points.clear();
   KurveFrei[Idx(slot)] = true;
   --KurvenAnzahl;
 }

@@ -43,8 +43,9 @@ class CurveSlots {
                           chart::Colour colour);
   // Copies the points into the slot's series and shows the series and its label.
   static void ZeigeKurve(chart::ChartModel& chart, int slot, const std::vector<chart::Point>& points);
-  // A reserved slot that receives no points is free again.
-  void GiveBack(int slot);
+  // A reserved slot that receives no points is free again, its series as before the reservation:
+  // no legend entry stands for a curve that is not there.
+  void GiveBack(chart::ChartModel& chart, int slot);
   // Delete > Curves: 1..24 one curve, 0 all curves. False when `index` names a free slot or none.
   bool Delete(chart::ChartModel& chart, int index);
   // Every slot free again without touching the chart: the next curves take slots from 1 on.

@@ -36,8 +36,9 @@ inline constexpr BoxRange kFontSizes{1, 72};
 inline constexpr int kPositionLimit = 32767;
 inline constexpr BoxRange kChartPixels{-kPositionLimit, kPositionLimit};
 // The chart area's width and height as the window's size sets them. A design file may hold any
-// of them; loaded into a window, the area is cut to what fits that window (LargestChartArea in
-// diagrams/Graph2DDesign.h), and the user is told.
+// of them; loaded into a window, the area is cut to what fits that window, or raised to what it
+// draws a diagram in (LargestChartArea, SmallestChartArea in diagrams/Graph2DDesign.h), and the
+// user is told.
 inline constexpr BoxRange kChartAreaSizes{0, kPositionLimit};
 
 // The plot area's margins ("Borders"), by side, and the chart area's place and size.

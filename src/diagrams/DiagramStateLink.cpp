@@ -40,6 +40,8 @@ std::size_t HeaderCell(int k, int j) { return Idx(k * kHeaderColumns + j); }
 
 }  // namespace
 
+bool HoldsDiagramData(const ProjectState& st) { return !st.GraXi.empty() && st.GraXi[0] >= 1 && st.GraXi.size() > 1; }
+
 DiagramData DiagramDataOf(const ProjectState& st) {
   DiagramData d;
   if (st.GraXi.empty()) return d;

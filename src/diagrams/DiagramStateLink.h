@@ -16,6 +16,8 @@ namespace qv {
 // The diagram data of the state (GraXi, GraWerte, GraKopfX, GraKopfWerte); empty while none was
 // read.
 DiagramData DiagramDataOf(const ProjectState& st);
+// Whether the state holds diagram data of a calculation to draw from: a row at least.
+bool HoldsDiagramData(const ProjectState& st);
 // Keeps the data in the state, in arrays sized for the points-per-curve option.
 void StoreDiagramData(ProjectState& st, const DiagramData& data);
 
@@ -47,7 +49,7 @@ PropertyCurveInput PropertyCurveInputOf(const ProjectState& st, const PropertySu
 // following it as when the range is typed. A range the axes cannot show is refused with the
 // message a typed one gets, before any part is taken: the window, the scale and the table stay as
 // they were. (The design reader refuses such a file first, naming its line.) A chart area larger
-// than the window shows is cut to it, and the outcome says so.
+// than the window shows is cut to it, one too small for a diagram raised, and the outcome says so.
 Outcome ApplyLoadedDesign(ProjectState& st, Graph2DLogic& window, const chart::ChartModel& loaded);
 
 // Draws the current kind into the diagram window's chart (its "Draw curve").

@@ -175,6 +175,12 @@ ChartAreaSize LargestChartArea(int chartWidth, int chartHeight, int left, int to
           std::max(set.height, kChartAreaSizes.Clamped(chartHeight - top))};
 }
 
+ChartAreaSize SmallestChartArea(int chartWidth, int chartHeight) {
+  const ChartAreaSize set = AreaOfChart(chartWidth, chartHeight);
+  return {std::min(set.width, ChartAreaRange(ChartAreaBar::Width).min),
+          std::min(set.height, ChartAreaRange(ChartAreaBar::Height).min)};
+}
+
 void AchsenSetzen(ChartModel& chart, const SkalierungRec& scale) {
   chart.x.min = scale.XMin;
   chart.x.max = scale.XMax;

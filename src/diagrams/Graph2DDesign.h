@@ -32,6 +32,9 @@ struct ChartAreaSize {
   int width = 0, height = 0;
 };
 ChartAreaSize LargestChartArea(int chartWidth, int chartHeight, int left, int top);
+// The smallest chart area a chart of this size draws a diagram in: what the chart's size sets
+// itself, or the least the design panel's bars set, whichever is smaller.
+ChartAreaSize SmallestChartArea(int chartWidth, int chartHeight);
 // The header is centred over the chart area for a title `textWidth` pixels wide (at least at 1).
 void CentreHeader(chart::ChartModel& chart, int textWidth);
 // The axes and the hidden frame series take the scale's limits.

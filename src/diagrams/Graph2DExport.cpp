@@ -1,6 +1,11 @@
 #include "diagrams/Graph2DExport.h"
 
+#include "common/Ansi.h"
 #include "common/NumberText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -23,6 +28,19 @@ constexpr FileFormat kFileFormats[] = {
     {ImageFormat::Pdf, "PDF file (*.PDF)|*.PDF", ".PDF"},
 };
 // clang-format on
+
+const FileFormat& FileFormatOf(ImageFormat format) {
+  for (const FileFormat& f : kFileFormats)
+    if (f.format == format) return f;
+  return kFileFormats[0];  // the clipboard's formats are written as PNG
+}
+
+// Whether an extension is `ours` in any case of its letters (".png" for ".PNG").
+bool SameExtension(const std::string& extension, std::string_view ours) {
+  return std::equal(extension.begin(), extension.end(), ours.begin(), ours.end(), [](char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+  });
+}
 
 // A scaling mode's page: the chart fills the width right of its left border, keeping the same
 // border at the right.
@@ -69,15 +87,38 @@ Message BlackChartQuestion() {
 
 FileDialogRequest ImageFileRequest(ImageFormat format, const std::string& initialDir) {
   FileDialogRequest r;
-  r.title = "Save Image File";
+  r.title = kSaveImageTitle;
   r.initialDir = initialDir;
-  r.confirmOverwrite = true;
-  for (const FileFormat& f : kFileFormats)
-    if (f.format == format) {
-      r.filter = f.filter;
-      r.defaultExt = f.extension;
-    }
+  r.confirmOverwrite = false;
+  const FileFormat& f = FileFormatOf(format);
+  r.filter = f.filter;
+  r.defaultExt = f.extension;
   return r;
+}
+
+ImageFile ImageFileOf(const std::string& named, ImageFormat chosen) {
+  namespace fs = std::filesystem;
+  const std::string extension = fs::path(named).extension().string();
+  for (const FileFormat& f : kFileFormats)
+    if (SameExtension(extension, f.extension)) return {named, f.format};
+  // A name ending in its dot takes the extension's letters only.
+  const std::string appended = FileFormatOf(chosen).extension;
+  return {named + (named.ends_with('.') ? appended.substr(1) : appended), chosen};
+}
+
+std::optional<ImageFile> ChooseImageFile(Dialogs& dlg, ImageFormat chosen, const std::string& initialDir) {
+  FileDialogRequest request = ImageFileRequest(chosen, initialDir);
+  for (;;) {
+    const auto named = dlg.SaveFile(request);
+    if (!named) return std::nullopt;
+    const ImageFile file = ImageFileOf(*named, chosen);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file.path, ec)) ||
+        dlg.Message(PathText(file.path) + " already exists." + kCrLf + "Do you want to replace it?", kSaveImageTitle,
+                    MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes)
+      return file;
+    request.fileName = *named;  // offered again, for another name
+  }
 }
 
 ScalingInputs ScalingInputsOf(PrintScaling mode) { return {mode == PrintScaling::Height, mode == PrintScaling::Width}; }

@@ -7,6 +7,7 @@
 #include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,23 @@ PrintPanelView BuildPrintPanelView(ImageTarget target);
 bool AsksBeforeBlackChart(const chart::ChartModel& chart);
 Message BlackChartQuestion();
 
-// The save dialog of an image file in `format`.
+// The save dialog of an image file in `format`. The dialog asks no question itself: the file
+// written may be another than the name typed (ChooseImageFile asks about that one).
 FileDialogRequest ImageFileRequest(ImageFormat format, const std::string& initialDir);
+
+// The file an image is written to, and its format.
+struct ImageFile {
+  std::string path;
+  ImageFormat format = ImageFormat::Png;
+};
+// The file a name from the save dialog stands for: the format its extension names when it is one
+// written here (.PNG, .BMP, .SVG, .PDF, in any case), whatever format the panel shows; any other
+// name gets the extension of the panel's format appended ("diagA.txt" -> "diagA.txt.SVG").
+ImageFile ImageFileOf(const std::string& named, ImageFormat chosen);
+// "Save Image File": the save dialog, then, when the file to be written exists, whether to
+// replace THAT file (No, the default: the dialog again for another name). nullopt when the user
+// cancels the dialog.
+std::optional<ImageFile> ChooseImageFile(Dialogs& dlg, ImageFormat chosen, const std::string& initialDir);
 
 // The scaling modes (DruckSkalierung): the page's width, a given height or a given width, the
 // other side following the chart's proportions; all on an A4 page in portrait format.
@@ -81,5 +97,7 @@ PagePlacing PlaceOnPage(const PrintEntry& entry, double chartWidth, double chart
 
 // The title of the print job and of its messages.
 inline constexpr const char* kPrintTitle = "Print";
+// The title of the image file's dialog and of its messages.
+inline constexpr const char* kSaveImageTitle = "Save Image File";
 
 }  // namespace qv

@@ -28,6 +28,19 @@ namespace {
 
 constexpr double kCmPerInch = 2.54;
 
+// The hourglass while a picture of the chart is drawn and handed on: a large chart, a vector
+// picture of many points or a slow disk takes seconds. It goes before any message is shown.
+class Hourglass {
+ public:
+  explicit Hourglass(Env& env) : env_(env) { BeginWait(env_.st, env_.ui); }
+  ~Hourglass() { EndWait(env_.st, env_.ui); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  Env& env_;
+};
+
 Message PictureFailed(const std::string& what, const std::string& why, const char* title) {
   return {"The diagram cannot be " + what + ":" + kCrLf + why + ".", title, MsgIcon::Exclamation};
 }
@@ -84,33 +97,42 @@ void FrmGraph2D::cmdPrint_Click() {
 
 void FrmGraph2D::CopyToClipboard() {
   std::string why;
-  QCustomPlot& plot = Chart2D1->plot();
-  std::unique_ptr<QMimeData> data = chart::ChartMimeData(plot, ChosenFormat() == ImageFormat::Vector, why);
-  if (!data) {
-    ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("put on the clipboard", why, "to the clipboard")));
-    return;
+  bool copied = false;
+  {
+    const Hourglass busy(env_);
+    std::unique_ptr<QMimeData> data =
+        chart::ChartMimeData(Chart2D1->plot(), ChosenFormat() == ImageFormat::Vector, why);
+    if (data) {
+      QGuiApplication::clipboard()->setMimeData(data.release());
+      copied = true;
+    }
   }
-  QGuiApplication::clipboard()->setMimeData(data.release());
+  if (!copied) ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("put on the clipboard", why, "to the clipboard")));
 }
 
 void FrmGraph2D::SaveImageFile() {
-  const ImageFormat format = ChosenFormat();
-  const auto path = env_.dlg.SaveFile(ImageFileRequest(format, env_.st.DiagrammVerzeichnis));
-  if (!path) return;
+  const std::optional<ImageFile> file = ChooseImageFile(env_.dlg, ChosenFormat(), env_.st.DiagrammVerzeichnis);
+  if (!file) return;
+  const std::string& path = file->path;
   std::string why;
-  QCustomPlot& plot = Chart2D1->plot();
-  QByteArray bytes;
-  switch (format) {
-    case ImageFormat::Bmp: bytes = chart::ChartBitmapFile(plot, "BMP", why); break;
-    case ImageFormat::Svg: bytes = chart::ChartSvg(plot, why); break;
-    case ImageFormat::Pdf: bytes = chart::ChartPdf(plot, why); break;
-    case ImageFormat::Png:
-    case ImageFormat::Bitmap:
-    case ImageFormat::Vector: bytes = chart::ChartBitmapFile(plot, "PNG", why); break;
+  bool written = false;
+  {
+    const Hourglass busy(env_);
+    QCustomPlot& plot = Chart2D1->plot();
+    QByteArray bytes;
+    switch (file->format) {
+      case ImageFormat::Bmp: bytes = chart::ChartBitmapFile(plot, "BMP", why); break;
+      case ImageFormat::Svg: bytes = chart::ChartSvg(plot, why); break;
+      case ImageFormat::Pdf: bytes = chart::ChartPdf(plot, why); break;
+      case ImageFormat::Png:
+      case ImageFormat::Bitmap:
+      case ImageFormat::Vector: bytes = chart::ChartBitmapFile(plot, "PNG", why); break;
+    }
+    // Written through a temporary file: a failed write leaves no half-written picture.
+    written = !bytes.isEmpty() && WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()), &why);
   }
-  // Written through a temporary file: a failed write leaves no half-written picture.
-  if (bytes.isEmpty() || !WriteFileAtomic(*path, std::string_view(bytes.constData(), bytes.size()), &why))
-    ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("saved as " + PathText(*path), why, "Save Image File")));
+  if (!written)
+    ShowMessages(env_.dlg, Outcome::Refused(PictureFailed("saved as " + PathText(path), why, kSaveImageTitle)));
 }
 
 void FrmGraph2D::PrintChart() {
@@ -140,6 +162,7 @@ void FrmGraph2D::PrintChart() {
     printer.setFullPage(true);
     const double dpi = printer.resolution();
     const auto px = [dpi](double cm) { return cm / kCmPerInch * dpi; };
+    const Hourglass busy(env_);  // after the printer's dialog: while the page is drawn
     return chart::PaintChart(Chart2D1->plot(), printer,
                              QRectF(px(place.left), px(place.top), px(place.width), px(place.height)));
   };

@@ -10,16 +10,22 @@
 namespace qv {
 namespace {
 
-// A design's chart area cut to the largest this chart shows, so that the chart stays on the window.
+// A design's chart area cut to the largest this chart shows, so that the chart stays on the window,
+// and raised to the smallest it draws a diagram in, so that no diagram shrinks to a stamp.
 Outcome FitChartArea(chart::ChartModel& chart, int chartWidth, int chartHeight) {
   chart::Rect& area = chart.chartArea.location;
   const ChartAreaSize largest = LargestChartArea(chartWidth, chartHeight, area.left, area.top);
-  if (area.width <= largest.width && area.height <= largest.height) return {};
+  const ChartAreaSize smallest = SmallestChartArea(chartWidth, chartHeight);
+  const bool larger = area.width > largest.width || area.height > largest.height;
+  const bool smaller = area.width < smallest.width || area.height < smallest.height;
+  if (!larger && !smaller) return {};
   const std::string loaded = std::to_string(area.width) + " x " + std::to_string(area.height);
-  area.width = std::min(area.width, largest.width);
-  area.height = std::min(area.height, largest.height);
-  return Outcome{}.Tell({"The chart area of the design, " + loaded +
-                             " pixels, is larger than this diagram window shows: it is drawn at " +
+  area.width = std::clamp(area.width, smallest.width, largest.width);
+  area.height = std::clamp(area.height, smallest.height, largest.height);
+  const char* misfit = larger && smaller ? "does not fit this diagram window"
+                       : larger          ? "is larger than this diagram window shows"
+                                         : "is too small for a diagram in this window";
+  return Outcome{}.Tell({"The chart area of the design, " + loaded + " pixels, " + misfit + ": it is drawn at " +
                              std::to_string(area.width) + " x " + std::to_string(area.height) + " pixels.",
                          kLoadDesignTitle, MsgIcon::Information});
 }
@@ -158,7 +164,7 @@ void Graph2DLogic::DeleteMarker(Marker m) {
   menus.MarkerDeleted(m);
 }
 
-void Graph2DLogic::QuantityMenuOpened(int reakTyp) { menus.QuantityMenuOpened(reakTyp); }
+void Graph2DLogic::QuantityMenuOpened(int reakTyp, bool diagramData) { menus.QuantityMenuOpened(reakTyp, diagramData); }
 
 void Graph2DLogic::DeleteMenuOpened() { menus.DeleteMenuOpened(curves); }
 

@@ -84,12 +84,14 @@ class Graph2DLogic {
   // The chart of a design file in place of this one, and the window's state rebuilt from it: the
   // slots that hold points are curves, each marker with points can be deleted, a point set with
   // points is shown; the grid pages show the loaded grid, the zoom mode ends. A chart area wider or
-  // higher than this chart shows (LargestChartArea) is cut to it, and the outcome says so.
+  // higher than this chart shows (LargestChartArea) is cut to it, one narrower or lower than this
+  // chart draws a diagram in (SmallestChartArea, a 0 x 0 area among them) is raised to it, and the
+  // outcome says so.
   Outcome LoadDesign(const chart::ChartModel& loaded);
 
   // ---- Menus opening ----
   // The Add menu's quantity items for the reaction type; the Delete menu's curve items.
-  void QuantityMenuOpened(int reakTyp);
+  void QuantityMenuOpened(int reakTyp, bool diagramData);
   void DeleteMenuOpened();
   void DesignMenuOpened();
 };

@@ -144,6 +144,7 @@ void Graph2DMenuBar::ShowQuantityItems(int reakTyp, const Graph2DMenus& m) {
     a->setText(FromAnsi(QuantityItemCaption(i, true, reakTyp, ToAnsi(a->text()))));
   }
   mnuSubGraf[kSecondDerivativeItem]->setEnabled(m.secondDerivativeItem);
+  mnuChartGraph->menuAction()->setEnabled(m.quantityItems);
 }
 
 void Graph2DMenuBar::ShowCurveDeleteItems(const CurveSlots& curves, const Graph2DMenus& m) {

@@ -32,6 +32,9 @@ struct Graph2DMenus {
   std::string mnuMarkXiEqCaption = "Mark Equilibrium";
   // mnuSubGraf(3) "(d2Z/dXi^2)": once disabled for another reaction type it stays so.
   bool secondDerivativeItem = true;
+  // mnuChartGraph "More Functions Fu(Xi)": its quantities are drawn from the diagram data of a
+  // calculation, so it is offered only while the session holds them.
+  bool quantityItems = true;
 
   // What a new window offers: the pure-substance marks where the state definition takes the pure
   // substances at that end and the header records hold the kind's values.
@@ -50,8 +53,9 @@ struct Graph2DMenus {
   void MarkerSet(Marker m);
   void MarkerDeleted(Marker m);
 
-  // The Add menu opens: "(d2Z/dXi^2)" is offered for the reaction type, and once refused stays so.
-  void QuantityMenuOpened(int reakTyp);
+  // The Add menu opens: "More Functions" is offered while there are diagram data to draw from;
+  // "(d2Z/dXi^2)" is offered for the reaction type, and once refused stays so.
+  void QuantityMenuOpened(int reakTyp, bool diagramData);
   // The Delete menu opens: its "All" under Curves is offered once a curve holds a slot.
   void DeleteMenuOpened(const CurveSlots& curves);
   // The Design menu opens: "Curves" is offered while a curve holds a slot.

@@ -251,7 +251,7 @@ bool FrmGraph2D::QueryUnload() {
 }
 
 void FrmGraph2D::mnuMark_Click() {
-  logic_.QuantityMenuOpened(env_.st.ReakTyp);
+  logic_.QuantityMenuOpened(env_.st.ReakTyp, HoldsDiagramData(env_.st));
   ShowQuantityItems(env_.st.ReakTyp, logic_.menus);
   PanelsVerbergen();
 }

@@ -44,7 +44,7 @@ DrawResult DrawResultCurve(Graph2DLogic& window, const ResultCurveInput& in) {
   DrawResult drawn = window.KurveAnlegen(c.points, in.scale.XMax);
   if (!drawn.outcome.ok) return drawn;
   if (c.points.empty()) {
-    window.curves.GiveBack(drawn.slot);
+    window.curves.GiveBack(chart, drawn.slot);
     return {};
   }
   const int slot = drawn.slot;

@@ -1,8 +1,11 @@
 #include "diagrams/XyEditor.h"
 
+#include "common/Ansi.h"
+#include "common/FixedText.h"
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace qv {
 namespace {
@@ -14,15 +17,38 @@ constexpr std::string_view kAppendingCaption = "Appending line #";
 // The caption while points are appended: the line the next point goes to.
 std::string AppendingCaption(int line) { return std::string(kAppendingCaption) + std::to_string(line); }
 
-// A cell's text as a number: a decimal comma reads as a point, anything else after the number
-// is passed over, no number reads 0 (the rule of typed values).
-double TypedValue(std::string_view text) {
-  std::string s(text);
-  std::replace(s.begin(), s.end(), ',', '.');
-  return NumericPrefix(s);
+const char* AxisName(int column) { return column == kXColumn ? "x" : "y"; }
+
+// A typed x or y (an input box, a grid cell) read by the check of files and pastes: the same text
+// gives the same number, or is refused as they refuse it, never read as 0. `where` names the
+// typed value in the refusal ("The x typed"), `kept` says what stays as it was.
+struct TypedValue {
+  float value = 0;
+  Outcome refusal;
+};
+TypedValue ReadTyped(const std::string& where, std::string_view text, const std::string& kept) {
+  TypedValue typed;
+  std::string problem;
+  if (!FieldValue(text, typed.value, problem))
+    typed.refusal = Outcome::Refused(
+        {where + ", " + QuotedExcerpt(text) + ", " + problem + kCrLf + kept, kNotPossible, MsgIcon::Exclamation});
+  return typed;
 }
 
-Message NoPointValue(const std::string& why) { return {why, kNotPossible, MsgIcon::Exclamation}; }
+// The editor's own copy of whole rows (CopyText over every column): in each line the point's
+// number, its off mark (empty or "off"), x and y.
+bool IsCopiedRows(const std::vector<std::vector<std::string>>& cells) {
+  const auto pointNumber = [](const std::string& cell) {
+    const std::string number = Trim(cell);
+    return !number.empty() && std::all_of(number.begin(), number.end(),
+                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  };
+  return std::all_of(cells.begin(), cells.end(), [&](const std::vector<std::string>& row) {
+    if (row.size() != static_cast<std::size_t>(kGridColumns) || !pointNumber(row[kNumberColumn])) return false;
+    const std::string mark = Trim(row[kOffColumn]);
+    return mark.empty() || mark == kOffMark;
+  });
+}
 
 Message ListFull() {
   return {"The list holds at most " + std::to_string(kMaxXyPoints) + " points: no point can be added.", kNotPossible,
@@ -44,15 +70,17 @@ std::string XyEditor::CellText(int row, int column, bool decimalComma) const {
 }
 
 Outcome XyEditor::TakeInput() {
-  const double x = TypedValue(xText), y = TypedValue(yText);
-  for (double v : {x, y})
-    if (std::string why = PointValueFault(v); !why.empty()) return Outcome::Refused(NoPointValue(why));
+  constexpr const char* kNotTaken = "The point is not taken.";
+  const TypedValue x = ReadTyped("The x typed", xText, kNotTaken);
+  if (!x.refusal.ok) return x.refusal;
+  const TypedValue y = ReadTyped("The y typed", yText, kNotTaken);
+  if (!y.refusal.ok) return y.refusal;
   if (EditModus) {
     if (AktPunkt < 1 || AktPunkt > list.Count()) return Outcome{false, {}};
-    list.Set(AktPunkt, static_cast<float>(x), static_cast<float>(y));
+    list.Set(AktPunkt, x.value, y.value);
     return {};
   }
-  if (!list.Add(static_cast<float>(x), static_cast<float>(y))) return Outcome::Refused(ListFull());
+  if (!list.Add(x.value, y.value)) return Outcome::Refused(ListFull());
   AktPunkt = list.Count();
   currentRow = list.Count() - 1;
   R1 = AppendingCaption(list.Count() + 1);
@@ -89,9 +117,11 @@ void XyEditor::SelectCell(int row, int column) {
 
 Outcome XyEditor::EditCell(int row, int column, std::string_view text) {
   if (list.Empty() || row < 0 || row >= list.Count() || (column != kXColumn && column != kYColumn)) return {};
-  const double v = TypedValue(text);
-  if (std::string why = PointValueFault(v); !why.empty()) return Outcome::Refused(NoPointValue(why));
-  const auto value = static_cast<float>(v);
+  const std::string line = std::to_string(row + 1);
+  const TypedValue typed = ReadTyped(std::string("The ") + AxisName(column) + " typed into line " + line, text,
+                                     "Point " + line + " keeps its value.");
+  if (!typed.refusal.ok) return typed.refusal;
+  const float value = typed.value;
   const XyPoint& p = list.At(row + 1);
   if (column == kXColumn && p.X != value) list.SetX(row + 1, value);
   if (column == kYColumn && p.Y != value) list.SetY(row + 1, value);
@@ -160,8 +190,12 @@ Outcome XyEditor::RemoveLines(Dialogs& dlg, const CellRange& marked) {
 Outcome XyEditor::Paste(std::string_view text) {
   const std::vector<std::vector<std::string>> cells = ClipboardCells(text);
   if (cells.empty()) return {};
-  // The number and mark columns take no values: a block pasted there goes into x and y.
-  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0), firstColumn = std::max(currentColumn, kXColumn);
+  // The editor's own copy of whole rows goes back into its columns, the off marks included, whatever
+  // cell is current. Otherwise the number and mark columns take no values: a block pasted there
+  // goes into x and y.
+  const bool wholeRows = IsCopiedRows(cells);
+  const int firstRow = list.Empty() ? 0 : std::max(currentRow, 0);
+  const int firstColumn = wholeRows ? kNumberColumn : std::max(currentColumn, kXColumn);
   const long long reach = static_cast<long long>(firstRow) + static_cast<long long>(cells.size());
   if (reach > kMaxXyPoints)
     return Outcome::Refused({"The pasted text reaches past point " + std::to_string(kMaxXyPoints) +
@@ -170,7 +204,8 @@ Outcome XyEditor::Paste(std::string_view text) {
   // Every x and y cell is checked before the list changes.
   struct Value {
     int row, column;
-    float v;
+    float v = 0;
+    bool off = false;  // the mark column's
   };
   std::vector<Value> values;
   std::size_t firstBeyond = 0;  // the first line with a value beyond the y column, from 1
@@ -179,13 +214,15 @@ Outcome XyEditor::Paste(std::string_view text) {
       const int column = firstColumn + static_cast<int>(c);
       if (column > kYColumn && firstBeyond == 0 && cells[line][c].find_first_not_of(" ") != std::string::npos)
         firstBeyond = line + 1;
-      if (column > kYColumn) continue;
-      Value value{firstRow + static_cast<int>(line), column, 0};
+      if (column > kYColumn || column == kNumberColumn) continue;  // the numbers follow the rows
+      Value value{firstRow + static_cast<int>(line), column};
       std::string problem;
-      if (!FieldValue(cells[line][c], value.v, problem))
-        return Outcome::Refused({"Line " + std::to_string(line + 1) +
-                                     " of the pasted text: " + (column == kXColumn ? "x " : "y ") + problem,
-                                 kNotPossible, MsgIcon::Exclamation});
+      if (column == kOffColumn)
+        value.off = Trim(cells[line][c]) == kOffMark;
+      else if (!FieldValue(cells[line][c], value.v, problem))
+        return Outcome::Refused(
+            {"Line " + std::to_string(line + 1) + " of the pasted text: " + AxisName(column) + " " + problem,
+             kNotPossible, MsgIcon::Exclamation});
       values.push_back(value);
     }
   // Each line's first cell went into x or y: the list grows only by points that took a value.
@@ -193,8 +230,10 @@ Outcome XyEditor::Paste(std::string_view text) {
   for (const Value& v : values)
     if (v.column == kXColumn)
       list.SetX(v.row + 1, v.v);
-    else
+    else if (v.column == kYColumn)
       list.SetY(v.row + 1, v.v);
+    else if (list.At(v.row + 1).Aus != v.off)
+      list.SetOff(v.row + 1, v.off);
   ShowList();
   SetInputMode(true);
   lblZeile = "line 1";
@@ -223,7 +262,13 @@ std::string XyEditor::CopyText(const CellRange& marked, bool decimalComma) const
 }
 
 Outcome XyEditor::Manipulate() {
-  Outcome done = qv::Manipulate(list, manipulation, TypedValue(txtW));
+  double w = 0;
+  std::string typed(txtW);
+  std::replace(typed.begin(), typed.end(), ',', '.');
+  if (UsesW(manipulation) && !ParseNumber(typed, w))
+    return Outcome::Refused({"W = " + QuotedExcerpt(txtW) + " is not a number." + kCrLf + "No value is modified.",
+                             kNotPossible, MsgIcon::Exclamation});
+  Outcome done = qv::Manipulate(list, manipulation, w);
   if (done.ok) ShowList();
   return done;
 }
@@ -240,8 +285,9 @@ void XyEditor::Loaded(XyFileContent content, const std::string& fileName, const 
   SetInputMode(false);
 }
 
-void XyEditor::Saved(const std::string& path) {
+void XyEditor::Saved(const std::string& fileName, const std::string& path) {
   list.MarkSaved();
+  caption = "Saved: " + fileName;
   file = path;
 }
 

@@ -43,15 +43,17 @@ class XyEditor {
   std::string CellText(int row, int column, bool decimalComma) const;
 
   // "Take data into list <+>": the input boxes' values as a new point (add mode) or into the
-  // current point (edit mode). Refused at the bound of the list or for a value single precision
-  // cannot hold (beyond its range, or so close to 0 that it would become 0).
+  // current point (edit mode). A box is read as a file's or a pasted field is (FieldValue): refused,
+  // with the point as it was, for a text that holds no number ("e", "-", "."), or none single
+  // precision holds (beyond its range, or so close to 0 that it would become 0); refused at the
+  // bound of the list.
   Outcome TakeInput();
   // "add line" or "edit line"; an empty list is always in add mode.
   void SetInputMode(bool edit);
   // A cell became current: its point goes into the input boxes.
   void SelectCell(int row, int column);
-  // The end of an in-place edit of x or y: the cell's text (a decimal comma read as a point)
-  // becomes the value. Refused for a value single precision cannot hold (the cell keeps its value).
+  // The end of an in-place edit of x or y: the cell's text becomes the value, read as a typed box
+  // is. Refused as a box is (the point keeps its value).
   Outcome EditCell(int row, int column, std::string_view text);
   // The mark of a row's check box.
   void SetOff(int row, bool off);
@@ -66,21 +68,24 @@ class XyEditor {
   Outcome RemoveLines(Dialogs& dlg, const CellRange& marked);
   // Tab-separated text distributed over the cells from the current cell on (from its x cell when
   // the number or mark column is current: those take no values), the list lengthened as far as
-  // the text reaches (blank lines at its end reach nowhere). Refused, with nothing
+  // the text reaches (blank lines at its end reach nowhere). The editor's own copy of whole rows
+  // (number, off mark, x, y) goes back into its columns from the current row on, each point with
+  // its mark. Refused, with nothing
   // changed, when an x or y cell holds no number single precision holds or the list would pass
   // its bound. Values beyond the y column are not taken, and the outcome says so.
   Outcome Paste(std::string_view text);
   // The text of the marked cells, as spreadsheets take it (a switched-off point's mark as "off").
   std::string CopyText(const CellRange& marked, bool decimalComma) const;
-  // "Execute": the chosen manipulation with W as txtW holds it.
+  // "Execute": the chosen manipulation with W as txtW holds it; refused, nothing modified, when a
+  // manipulation with W is chosen and txtW holds no number.
   Outcome Manipulate();
 
   // The file `path` was read: its points replace the list, unchanged, its comment shows, the
   // caption names it by `fileName`.
   void Loaded(XyFileContent content, const std::string& fileName, const std::string& path);
   void LoadCancelled() { lblZeile.clear(); }
-  // The list was written to `path`: that file holds it now.
-  void Saved(const std::string& path);
+  // The list was written to `path`: that file holds it now, and the caption names it by `fileName`.
+  void Saved(const std::string& fileName, const std::string& path);
   // A list kept when the last session was ended from outside: it replaces the list with every
   // point and mark, held by no file, so still to be saved.
   void TakenBack(XyFileContent content);

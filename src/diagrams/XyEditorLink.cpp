@@ -77,8 +77,24 @@ Outcome SaveXyList(Env& env, XyEditor& editor) {
                                   .filter = kXyFilter,
                                   .defaultExt = ".XY",
                                   .confirmOverwrite = true};
+  const int points = editor.list.Count();
+  const int off = points - static_cast<int>(editor.list.Active().size());
+  // A file holds only the points switched on: one without a point would give nothing back.
+  if (points > 0 && off == points)
+    return Outcome::Refused({(points == 1 ? std::string("The only point of the list is switched off")
+                                          : "All " + std::to_string(points) + " points of the list are switched off") +
+                                 ": an X-Y file holds only the points switched on, and a file without a point is "
+                                 "not written." +
+                                 kCrLf + "Switch on the points to be saved (their box \"off\" in the list).",
+                             request.title, MsgIcon::Exclamation});
   Outcome saved = WriteChosen(env, request, XyFileText(editor.comment, editor.list.Points(), XyDelimiter(env.st)));
-  if (saved.ok) editor.Saved(env.st.XYDateiName);  // the file written, as WriteChosen remembers it
+  if (!saved.ok) return saved;
+  const std::string& path = env.st.XYDateiName;  // the file written, as WriteChosen remembers it
+  editor.Saved(PathText(FileTitle(path)), path);
+  if (off > 0)
+    saved.Tell({(off == 1 ? std::string("1 switched-off point is") : std::to_string(off) + " switched-off points are") +
+                    " not written to " + PathText(path) + ": an X-Y file holds only the points switched on.",
+                request.title, MsgIcon::Information});
   return saved;
 }
 

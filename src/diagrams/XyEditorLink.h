@@ -29,12 +29,15 @@ void ChooseDelimiter(ProjectState& st, int code);
 // line and what is wrong, and the list stays; lines of more values than x and y are told.
 Outcome LoadXyList(Env& env, XyEditor& editor);
 // "Save as *.XY ...": the save dialog, then the active points written through a temporary file.
-// ok only when the file was written (the list is then saved); a cancelled dialog ends quietly, a
-// failure says why.
+// ok only when the file was written (the list is then saved, and the caption names the file); a
+// cancelled dialog ends quietly, a failure says why. The message says how many switched-off
+// points the file leaves out; a list whose points are all switched off is refused before the
+// dialog: no file without a point.
 Outcome SaveXyList(Env& env, XyEditor& editor);
 // Before a changed, not empty list is given up (closing, opening the editor anew, loading a
 // file): "Save now?". ok when it may go: saved, or answered No; not on Cancel or when the save
-// did not happen (with its message).
+// did not happen (with its message: every point switched off, the dialog cancelled, the write
+// failed), so the list stays.
 Outcome AskToKeepList(Env& env, XyEditor& editor);
 
 // "Draw": the active points handed over (XYKurvenPunkte) and drawn as a curve or as the point set;

@@ -81,6 +81,23 @@ bool SplitFields(std::string_view line, const std::string& delimiter, LineFields
   return true;
 }
 
+// Whether a number's digits before its exponent hold more than zeros: a value written so far below
+// the double range that reading made 0 of it.
+bool WritesMoreThanZero(std::string_view number) {
+  for (char c : number) {
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') return false;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
+
+// A DOS text's end-of-file mark, a final byte 0x1A some programs still write: no part of the text.
+constexpr char kEndOfFileMark = '\x1A';
+std::string_view WithoutEndOfFileMark(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == kEndOfFileMark) bytes.remove_suffix(1);
+  return bytes;
+}
+
 // Every point of a curve as a line.
 std::string CurveLines(const std::vector<chart::Point>& points, const std::string& delimiter) {
   std::string text;
@@ -94,7 +111,7 @@ bool FieldValue(std::string_view field, float& value, std::string& problem) {
   std::string text(field);
   std::replace(text.begin(), text.end(), ',', '.');
   double v = 0;
-  if (!ParseNumber(text, v)) {
+  if (!ParseNumberUnbounded(text, v)) {
     problem = "is not a number.";
     return false;
   }
@@ -102,7 +119,7 @@ bool FieldValue(std::string_view field, float& value, std::string& problem) {
     problem = "is beyond the range of single precision.";
     return false;
   }
-  if (VanishesInSingle(v)) {
+  if (VanishesInSingle(v) || (v == 0 && WritesMoreThanZero(text))) {
     problem = "lies closer to 0 than single precision holds: it would become 0.";
     return false;
   }
@@ -120,7 +137,7 @@ std::string DelimiterOfLine(std::string_view line) {
 ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
   content = XyFileContent{};
   if (std::string why = NoEightBitText(bytes); !why.empty()) return ReadResult::Failed(why);
-  const std::vector<std::string> lines = SplitLines(bytes);
+  const std::vector<std::string> lines = SplitLines(WithoutEndOfFileMark(bytes));
   if (lines.empty()) return {};
   content.comment = lines[0];
   const std::string delimiter = DelimiterOfData(lines);

@@ -26,10 +26,12 @@ struct XyFileContent {
   std::string passedOver;
 };
 
-// A field of a file or a pasted cell as a point's value: a decimal comma reads as a point,
-// blanks around the number are passed over. False, with what is wrong ("is not a number."), when
-// it holds no number a point can take: none, one beyond single precision or one so close to 0
-// that single precision makes 0 of it.
+// A field of a file, a pasted cell or a typed x or y as a point's value: the one check of all
+// three, so that a text is taken with the same number or refused wherever it comes from. A
+// decimal comma reads as a point, blanks around the number are passed over. False, with what is
+// wrong ("is not a number."), when it holds no number a point can take: none (an "e", a "-", a
+// "."), one beyond single precision (also one beyond the double range) or one so close to 0 that
+// single precision makes 0 of it.
 bool FieldValue(std::string_view field, float& value, std::string& problem);
 
 // The delimiter of a data line: of a blank, a comma, a semicolon and a Tab the
@@ -37,12 +39,11 @@ bool FieldValue(std::string_view field, float& value, std::string& problem);
 std::string DelimiterOfLine(std::string_view line);
 
 // Reads the bytes of an X-Y file. Blank lines hold no point and are passed over, so a file of
-// its comment line alone is an empty list. Refused when the bytes are no 8-bit text (a UTF-16
-// text: a byte-order mark FF FE or FE FF, or NUL bytes), and, with the line and what is wrong, when a line
-// lacks the delimiter, when x or y is no number (a decimal comma reads as a point) single
-// precision holds, or when the file holds more points than the list takes. With a blank as the
-// delimiter, blanks before x and between x and y count as one. Values after y are not taken:
-// `passedOver` says which lines hold them.
+// its comment line alone is an empty list; a final end-of-file byte 0x1A is passed over too. Refused when the bytes are
+// no 8-bit text (a UTF-16 text: a byte-order mark FF FE or FE FF, or NUL bytes), and, with the line and what is wrong,
+// when a line lacks the delimiter, when x or y is no number (a decimal comma reads as a point) single precision holds,
+// or when the file holds more points than the list takes. With a blank as the delimiter, blanks before x and between x
+// and y count as one. Values after y are not taken: `passedOver` says which lines hold them.
 ReadResult ParseXyText(std::string_view bytes, XyFileContent& content);
 // The same from a file; a refusal names the file.
 ReadResult ReadXyFile(const std::string& path, XyFileContent& content);

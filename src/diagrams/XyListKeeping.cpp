@@ -30,6 +30,22 @@ void RemoveKept(const std::string& path) {
   std::filesystem::remove(path, ec);
 }
 
+// A kept list that cannot be read moves aside, out of the next start's way; what to tell the user:
+// where it went and what to do with it, or that it stays and why.
+std::string SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string aside = (fs::path(path).parent_path() / kDamagedKeptXyListName).string();
+  std::error_code ec;
+  fs::rename(path, aside, ec);  // replaces a link at the name itself, never its target
+  if (ec)
+    return "It could not be set aside as " + PathText(aside) + " (" + ec.message() +
+           "), so the next start reports it again: delete it, or move it out of its folder.";
+  return "It is set aside as " + PathText(aside) +
+         ", and the next start does not report it again. It is a text file: what is left of the points (x, y and "
+         "1 for a point switched off, one point a line) can be copied from it in a text editor into the X-Y "
+         "editor. Delete it when it is of no more use.";
+}
+
 }  // namespace
 
 Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor) {
@@ -62,7 +78,7 @@ Outcome TakeKeptXyList(const std::string& path, XyEditor& editor) {
   if (read) read = ParseKeptXyList(bytes, content);
   if (!read)
     return Outcome::Refused({"The X-Y list kept when the last session was ended from outside, " + PathText(path) +
-                                 ", cannot be read:" + kCrLf + read.reason,
+                                 ", cannot be read:" + kCrLf + read.reason + kCrLf + SetAside(path),
                              kKeptTitle, MsgIcon::Critical});
   RemoveKept(path);  // the editor holds the list now, or there was none to hold
   if (content.points.empty())

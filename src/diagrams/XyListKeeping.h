@@ -13,6 +13,8 @@
 namespace qv {
 
 inline constexpr const char* kKeptXyListName = "QuorvelUnsavedXY.TXT";
+// Where a kept list that cannot be read is set aside, beside it (an older one there is replaced).
+inline constexpr const char* kDamagedKeptXyListName = "QuorvelUnsavedXY.DAMAGED.TXT";
 
 // Keeps a changed list that is not empty; the message says how many points were kept (how many
 // of them switched off) and where, or that the list is lost and why.
@@ -23,8 +25,10 @@ std::string KeptXyListFile(const ProjectState& st);
 
 // The kept list at `path` taken into the editor as a list not saved yet; its file goes (the editor
 // holds the list now, and asks before it is given up). The message says how many points came back
-// and how many of them are switched off, that none came back (a kept list without points leaves
-// the editor as it is), or why the file could not be read (it then stays).
+// and how many of them are switched off, or that none came back (a kept list without points leaves
+// the editor as it is). A file that cannot be read is set aside under kDamagedKeptXyListName, so
+// that the next start is quiet, and the message says why, where it is and what to do with it (or,
+// when it cannot be moved, that it stays and what to do).
 Outcome TakeKeptXyList(const std::string& path, XyEditor& editor);
 
 }  // namespace qv

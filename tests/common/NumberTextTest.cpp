@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -204,6 +205,13 @@ TEST(NumberText, StrictParsing) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseNumber(bad, v));
   }
+  // Beyond the double range a number is still one: infinite above it, 0 below it.
+  EXPECT_TRUE(ParseNumberUnbounded("-1e999", v));
+  EXPECT_EQ(v, -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(ParseNumberUnbounded(" 1D-999 ", v));
+  EXPECT_EQ(v, 0);
+  for (const char* bad : {"", "1x", "nan", "inf", ".", "e5", "1e999x"})
+    EXPECT_FALSE(ParseNumberUnbounded(bad, v)) << bad;
   long long n = 0;
   EXPECT_TRUE(ParseInteger(" 12 ", n, 0, 12));
   EXPECT_EQ(n, 12);

@@ -165,32 +165,33 @@ TEST(DiagramStateLink, ALoadedDesignBringsItsRange) {
 }
 
 // A design's chart area larger than the diagram window shows is cut to what fits the window from
-// the area's left and top edge, or to what the window's size sets itself where that is larger, and
-// the user is told; an area that fits, or that the window could have set, comes back as it was.
+// the area's left and top edge, or to what the window's size sets itself where that is larger; one
+// too small for a diagram (0 x 0) is raised to the least the design panel sets, or to what the
+// window's size sets itself where that is less; the user is told. An area that fits, or that the
+// window could have set, comes back as it was.
 TEST(DiagramStateLink, ALoadedChartAreaKeepsToTheWindow) {
+  constexpr const char* kLarger = "is larger than this diagram window shows";
+  constexpr const char* kSmaller = "is too small for a diagram in this window";
   struct Case {
     int chartWidth, chartHeight;   // the window's chart, in pixels
     int left, top, width, height;  // the design's chart area
     int shownWidth, shownHeight;
-    const char* told;
+    const char* told;  // how the area misfits the window; "" when it fits
   };
   const Case cases[] = {
-      {1000, 600, 5, 16, 32767, 32767, 995, 584,
-       "The chart area of the design, 32767 x 32767 pixels, is larger than this diagram window shows: it is drawn "
-       "at 995 x 584 pixels."},
+      {1000, 600, 5, 16, 32767, 32767, 995, 584, kLarger},
       {1000, 600, 5, 16, 995, 584, 995, 584, ""},
       {1000, 600, 5, 16, 500, 300, 500, 300, ""},
-      {1000, 600, 5, 16, 1200, 1000, 995, 584,
-       "The chart area of the design, 1200 x 1000 pixels, is larger than this diagram window shows: it is drawn at "
-       "995 x 584 pixels."},
-      {2000, 1500, 200, 200, 32767, 300, 1800, 300,
-       "The chart area of the design, 32767 x 300 pixels, is larger than this diagram window shows: it is drawn at "
-       "1800 x 300 pixels."},
+      {1000, 600, 5, 16, 1200, 1000, 995, 584, kLarger},
+      {2000, 1500, 200, 200, 32767, 300, 1800, 300, kLarger},
       // A small window with the area far from its edge: as large as the window's size sets it.
       {600, 400, 200, 200, 480, 360, 480, 360, ""},
-      {600, 400, 200, 200, 481, 361, 480, 360,
-       "The chart area of the design, 481 x 361 pixels, is larger than this diagram window shows: it is drawn at "
-       "480 x 360 pixels."},
+      {600, 400, 200, 200, 481, 361, 480, 360, kLarger},
+      {1000, 600, 5, 16, 0, 0, 500, 300, kSmaller},
+      {1000, 600, 5, 16, 499, 584, 500, 584, kSmaller},
+      {600, 400, 200, 200, 0, 0, 480, 300, kSmaller},
+      {300, 200, 5, 16, 100, 100, 240, 180, kSmaller},
+      {1000, 600, 5, 16, 32767, 0, 995, 300, "does not fit this diagram window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -214,7 +215,10 @@ TEST(DiagramStateLink, ALoadedChartAreaKeepsToTheWindow) {
       continue;
     }
     ASSERT_EQ(taken.messages.size(), 1u);
-    EXPECT_EQ(taken.messages[0].text, c.told);
+    const auto size = [](int width, int height) { return std::to_string(width) + " x " + std::to_string(height); };
+    EXPECT_EQ(taken.messages[0].text, "The chart area of the design, " + size(c.width, c.height) + " pixels, " +
+                                          c.told + ": it is drawn at " + size(c.shownWidth, c.shownHeight) +
+                                          " pixels.");
     EXPECT_EQ(taken.messages[0].title, kLoadDesignTitle);
   }
 }

@@ -1,6 +1,7 @@
 #include "common/Index.h"
 #include "diagrams/Graph2DExport.h"
 #include "support/TempDir.h"
+#include "support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,74 @@ TEST(Export, TheImageFileDialog) {
     EXPECT_EQ(r.defaultExt, ext);
     EXPECT_NE(r.filter.find(std::string("*") + ext), std::string::npos);
     EXPECT_EQ(r.initialDir, "/data/");
-    EXPECT_TRUE(r.confirmOverwrite);
+    // The file written may be another than the name typed: the question comes after the dialog.
+    EXPECT_FALSE(r.confirmOverwrite);
   }
+}
+
+// The format a typed extension names is the one written, whatever the panel shows; any other name
+// gets the extension of the panel's format.
+TEST(Export, TheImageFileAndItsFormatByTheNameTyped) {
+  struct Case {
+    const char* named;
+    ImageFormat chosen;
+    const char* path;
+    ImageFormat format;
+  };
+  const Case cases[] = {
+      {"/d/diagA.PNG", ImageFormat::Svg, "/d/diagA.PNG", ImageFormat::Png},
+      {"/d/diagA.png", ImageFormat::Pdf, "/d/diagA.png", ImageFormat::Png},
+      {"/d/diagA.Svg", ImageFormat::Png, "/d/diagA.Svg", ImageFormat::Svg},
+      {"/d/diagA.bmp", ImageFormat::Svg, "/d/diagA.bmp", ImageFormat::Bmp},
+      {"/d/diagA.pdf", ImageFormat::Bmp, "/d/diagA.pdf", ImageFormat::Pdf},
+      {"/d/diagA.SVG", ImageFormat::Svg, "/d/diagA.SVG", ImageFormat::Svg},
+      {"/d/diagA.txt", ImageFormat::Svg, "/d/diagA.txt.SVG", ImageFormat::Svg},
+      {"/d/diagA.jpg", ImageFormat::Png, "/d/diagA.jpg.PNG", ImageFormat::Png},
+      {"/d/diagA.PNG.txt", ImageFormat::Pdf, "/d/diagA.PNG.txt.PDF", ImageFormat::Pdf},
+      {"/d/diagA", ImageFormat::Bmp, "/d/diagA.BMP", ImageFormat::Bmp},
+      {"/d/diagA.", ImageFormat::Svg, "/d/diagA.SVG", ImageFormat::Svg},
+      {"/d/v1.png/diagA", ImageFormat::Svg, "/d/v1.png/diagA.SVG", ImageFormat::Svg},  // a folder's dot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const ImageFile file = ImageFileOf(c.named, c.chosen);
+    EXPECT_EQ(file.path, c.path);
+    EXPECT_EQ(file.format, c.format);
+  }
+}
+
+// The question names the file written: "diagC.txt" typed with SVG chosen asks about diagC.txt.SVG;
+// No (the default) offers the dialog again, Yes replaces it; a new file is not asked about.
+TEST(Export, TheQuestionAsksAboutTheFileWritten) {
+  test::TempDir dir;
+  test::TestDialogs dlg;
+  const std::string existing = dir.write("diagC.txt.SVG", "an earlier picture");
+  dir.write("diagC.txt", "a text, no picture");
+
+  dlg.fileAnswers = {dir.file("diagC.txt"), dir.file("diagD.png")};
+  dlg.answers = {MsgAnswer::No};
+  std::optional<ImageFile> chosen = ChooseImageFile(dlg, ImageFormat::Svg, dir.str());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, dir.file("diagD.png"));
+  EXPECT_EQ(chosen->format, ImageFormat::Png);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, existing + " already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(dlg.messages[0].title, "Save Image File");
+  EXPECT_EQ(dlg.messages[0].buttons, MsgButtons::YesNoDefaultNo);
+  ASSERT_EQ(dlg.fileRequests.size(), 2u);
+  EXPECT_EQ(dlg.fileRequests[1].fileName, dir.file("diagC.txt"));  // offered again
+
+  dlg.messages.clear();
+  dlg.fileAnswers = {dir.file("diagC.txt")};
+  dlg.answers = {MsgAnswer::Yes};
+  chosen = ChooseImageFile(dlg, ImageFormat::Svg, dir.str());
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->path, existing);
+  EXPECT_EQ(dlg.messages.size(), 1u);
+
+  dlg.messages.clear();
+  EXPECT_FALSE(ChooseImageFile(dlg, ImageFormat::Svg, dir.str()).has_value());  // cancelled
+  EXPECT_TRUE(dlg.messages.empty());
 }
 
 TEST(Export, ABlackChartIsHandedOnOnlyWhenConfirmed) {

@@ -43,14 +43,20 @@ TEST(Graph2DMenus, WhatANewWindowOffers) {
   EXPECT_EQ(m.mnuMarkXiEqCaption, "Mark Xi(final)");
 }
 
-TEST(Graph2DMenus, TheSecondDerivativeOnceRefusedStaysRefused) {
+// "(d2Z/dXi^2)", once refused for a reaction type, stays refused; "More Functions" draws from a
+// calculation's diagram data and is offered only while they are there.
+TEST(Graph2DMenus, TheQuantityItemsFollowTheReactionTypeAndTheData) {
   Graph2DMenus m;
-  m.QuantityMenuOpened(kIsothermalIsobaric);
+  m.QuantityMenuOpened(kIsothermalIsobaric, true);
   EXPECT_TRUE(m.secondDerivativeItem);
-  m.QuantityMenuOpened(kIsothermalIsochoric);
+  EXPECT_TRUE(m.quantityItems);
+  m.QuantityMenuOpened(kIsothermalIsochoric, true);
   EXPECT_FALSE(m.secondDerivativeItem);
-  m.QuantityMenuOpened(kIsothermalIsobaric);
+  m.QuantityMenuOpened(kIsothermalIsobaric, false);
   EXPECT_FALSE(m.secondDerivativeItem);
+  EXPECT_FALSE(m.quantityItems);
+  m.QuantityMenuOpened(kIsothermalIsobaric, true);
+  EXPECT_TRUE(m.quantityItems);
 }
 
 TEST(Graph2DMenus, ItemsFollowTheStepsAndKeepTheirHistory) {

@@ -14,6 +14,7 @@
 #include "diagrams/Graph2DWindow.h"
 #include "diagrams/GraphInputWindow.h"
 #include "results/ResultWindow.h"
+#include "support/DialogScript.h"
 #include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/SampleWindows.h"
@@ -370,6 +371,7 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
     Click(graph, "cmdPrint");
     EXPECT_FALSE(graph->fraPrintIt->isVisible());
     EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass goes with the export";
     const std::string bytes = dir.read(c.file);
     ASSERT_GT(bytes.size(), 1000u);
     if (c.entry <= 1) {
@@ -394,11 +396,20 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
   EXPECT_FALSE(fs::exists(dir.file("none")));
   dlg.messages.clear();
 
-  // The clipboard: a vector picture beside a bitmap, or the bitmap alone.
+  // The clipboard: a vector picture beside a bitmap, or the bitmap alone. The hourglass shows while
+  // the picture is drawn and handed over, and goes after.
+  std::vector<Qt::CursorShape> cursorsWhileCopied;
+  const auto watch = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [&] {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    cursorsWhileCopied.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+  });
   graph->mnuBild[1]->trigger();
   EXPECT_EQ(graph->fraPrintIt->title(), "to the clipboard");
   EXPECT_EQ(graph->cmbGraphFormat->currentText(), "Vector Image");
   Click(graph, "cmdPrint");
+  QObject::disconnect(watch);
+  EXPECT_EQ(cursorsWhileCopied, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(clip, nullptr);
   EXPECT_TRUE(clip->hasImage());
@@ -421,6 +432,7 @@ TEST_F(DiagramRoad, ImagesClipboardAndPrint) {
   Click(graph, "cmdPrint");
   EXPECT_EQ(printer->shown, 1);
   EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(dir.read("printed.pdf").rfind("%PDF", 0), 0u);
   printer->hasPrinter = false;
   dlg.fileAnswers = {dir.file("instead.pdf")};
@@ -491,6 +503,43 @@ TEST_F(DiagramRoadAsked, ReturnOnTheDeletePointQuestionKeepsThePoint) {
   Answered(click, [](QMessageBox* box) { QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton); });
   ASSERT_EQ(graph->logic().chart.curve(1).points.size(), before.size() - 1);
   EXPECT_EQ(graph->logic().chart.curve(1).points[40], before[41]);
+}
+
+// "Save as Image File" through the program's real dialogs, as a user types names: the format the
+// typed extension names is written (diagA.PNG with SVG chosen is a PNG picture); another name gets
+// the chosen format's extension, and the question whether to replace asks about that file.
+TEST_F(DiagramRoadAsked, AnImageFileIsWrittenAsItsNameSays) {
+  FrmGraph2D* graph = Draw();
+  ASSERT_NE(graph, nullptr);
+  UseRealBoxes();
+  const auto save = [&](std::deque<test::DialogScript::Answer> answers) {
+    test::DialogScript script(std::move(answers), test::Unscripted::Close);
+    graph->mnuBild[2]->trigger();
+    EXPECT_EQ(graph->cmbGraphFormat->currentText(), "Vector image (.SVG)");
+    Click(graph, "cmdPrint");
+    EXPECT_TRUE(script.Done());
+    return script.shown;
+  };
+  save({test::SaveAs(dir.file("diagA.PNG"))});
+  QImage png;
+  ASSERT_TRUE(png.loadFromData(QByteArray::fromStdString(dir.read("diagA.PNG")), "PNG"));
+  EXPECT_EQ(png.size(), graph->Chart2D1->size());
+
+  const std::string earlier = dir.write("diagC.txt.SVG", "an earlier picture");
+  std::vector<QString> shown =
+      save({test::SaveAs(dir.file("diagC.txt")), test::PressNo, test::SaveAs(dir.file("diagD"))});
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_TRUE(shown[1].contains(QString::fromStdString(earlier) + " already exists.")) << shown[1].toStdString();
+  EXPECT_EQ(dir.read("diagC.txt.SVG"), "an earlier picture");
+  EXPECT_FALSE(fs::exists(dir.file("diagC.txt")));
+  EXPECT_NE(dir.read("diagD.SVG").find("<svg"), std::string::npos);
+
+  shown = save({test::SaveAs(dir.file("diagC.txt")), test::PressYes});
+  EXPECT_EQ(shown.size(), 2u);
+  EXPECT_NE(dir.read("diagC.txt.SVG").find("<svg"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.file("diagC.txt")));
+  seam.UseScripted();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
 }
 
 TEST_F(DiagramRoad, ADesignFileGivesTheSamePictureInANewWindow) {

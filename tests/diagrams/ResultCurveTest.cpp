@@ -74,7 +74,7 @@ TEST(ResultCurve, EdgeCases) {
     EXPECT_FALSE(g.menus.mnuDelReinstoffeStart);  // the mixtures at both ends: no marks
   }
   {
-    // No data rows: the slot is given back, nothing is said.
+    // No data rows: the slot is given back with no legend entry, nothing is said.
     Graph2DLogic g = Loaded(Scale(0, 1, 0, 1));
     const DiagramData none;
     const DrawResult out = DrawResultCurve(g, {8, &none, Scale(0, 1, 0, 1), kPhaseVapour, kPureToPure});
@@ -82,6 +82,7 @@ TEST(ResultCurve, EdgeCases) {
     EXPECT_EQ(out.slot, 0);
     EXPECT_EQ(g.curves.KurvenAnzahl, 0);
     EXPECT_TRUE(g.curves.KurveFrei[1]);
+    EXPECT_EQ(g.chart.curve(1).legendText, "");
   }
   {
     // Kinds 12 and above and data without header records get no pure-substance marks.

@@ -62,8 +62,12 @@ TEST_F(XyFixture, SavedAndLoadedAgainTheListIsTheSame) {
   dlg.fileAnswers = {path};
   const Outcome saved = SaveXyList(env, editor);
   ASSERT_TRUE(saved.ok);
-  EXPECT_TRUE(saved.messages.empty());
+  ASSERT_EQ(saved.messages.size(), 1u);  // the switched-off point is not written, and the user is told
+  EXPECT_EQ(saved.messages[0].text,
+            "1 switched-off point is not written to " + path + ": an X-Y file holds only the points switched on.");
+  EXPECT_EQ(saved.messages[0].icon, MsgIcon::Information);
   EXPECT_FALSE(editor.list.Changed());
+  EXPECT_EQ(editor.caption, "Saved: MESSUNG.XY");
   EXPECT_EQ(dlg.fileRequests.back().title, "(Curve)Points save as ...");
   EXPECT_EQ(dlg.fileRequests.back().initialDir, dir.str());
   EXPECT_TRUE(dlg.fileRequests.back().confirmOverwrite);

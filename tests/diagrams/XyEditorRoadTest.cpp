@@ -122,6 +122,16 @@ class XyRoad : public ::testing::Test {
     QTest::mouseClick(box, Qt::LeftButton);
     QApplication::processEvents();
   }
+  // The editor with three points typed: (x1, 2), (x2, 4) switched off, (5, 6).
+  FrmManuInput* EditorWithThreePoints(const QString& x1 = "1", const QString& x2 = "3,5") {
+    FrmManuInput* e = OpenEditor();
+    TypePoint(x1, "2");
+    TypePoint(x2, "4");
+    TypePoint("5", "6");
+    GoToCell(e, 1, kOffColumn);
+    Key(Qt::Key_Space);
+    return e;
+  }
   static void CloseByFrame(FrmManuInput* e) {
     qobject_cast<QMdiSubWindow*>(e->parentWidget())->close();
     QApplication::processEvents();
@@ -250,6 +260,11 @@ TEST_F(XyRoad, TypedEditedSortedPastedSavedClosedAndLoadedAgain) {
                                   ".5500000E+01;.5000000E+02", ".6000000E+01;.6000000E+02"});
   EXPECT_EQ(dir.read("PROBE.XY"), saved);
   EXPECT_FALSE(e->logic().list.Changed());
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "1 switched-off point is not written to " + path + ": an X-Y file holds only the points switched on.");
+  EXPECT_EQ(e->windowTitle(), "Saved: PROBE.XY");
+  dlg.messages.clear();
 
   // A value typed into a cell and the window closed by its frame: the value is taken, and the
   // question comes; Cancel keeps the window.
@@ -325,7 +340,9 @@ TEST_F(XyRoad, NothingIsDroppedOrChangedWithoutAWord) {
   ASSERT_EQ(QApplication::focusWidget(), e->y[0]);
   TypePoint("1E-46", "2");
   ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].text, "The value 1E-46 lies closer to 0 than single precision holds: it would become 0.");
+  EXPECT_EQ(dlg.messages[0].text,
+            "The x typed, \"1E-46\", lies closer to 0 than single precision holds: it would become 0.\r\nThe point is "
+            "not taken.");
   EXPECT_TRUE(e->logic().list.Empty());
 
   QApplication::clipboard()->setText("1\t2\r\n3\t4\r\n\r\n");
@@ -352,6 +369,99 @@ TEST_F(XyRoad, NothingIsDroppedOrChangedWithoutAWord) {
   EXPECT_EQ(dlg.messages[3].text, "The file " + three +
                                       ":\r\n2 lines, the first of them line 2, hold more values than x and y: only x "
                                       "and y were taken.");
+}
+
+// A typed x or y that holds no number is refused as a paste or a file refuses it, and the point
+// stays as it was: in the input boxes, to add a point or to edit one, and in a cell of the grid.
+TEST_F(XyRoad, ATypedValueWithoutANumberLeavesThePointAsItWas) {
+  FrmManuInput* e = OpenEditor();
+  ASSERT_EQ(QApplication::focusWidget(), e->y[0]);
+  TypePoint("1", "2");
+  TypePoint("-", "5");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text, "The x typed, \"-\", is not a number.\r\nThe point is not taken.");
+  EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}}));
+
+  Click(e->optInputMode[1]);  // edit line 1
+  ClickBox(e->y[1]);
+  Type(".");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text, "The y typed, \".\", is not a number.\r\nThe point is not taken.");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}}));
+
+  GoToCell(e, 0, kYColumn);
+  Type("e");
+  Key(Qt::Key_Return);
+  QApplication::processEvents();  // the message comes once the cell's editor has closed
+  ASSERT_EQ(dlg.messages.size(), 3u);
+  EXPECT_EQ(dlg.messages[2].text, "The y typed into line 1, \"e\", is not a number.\r\nPoint 1 keeps its value.");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}}));
+  EXPECT_EQ(e->Grid->model()->index(0, kYColumn).data().toString(), "2");
+
+  // The same texts pasted are refused alike.
+  QApplication::clipboard()->setText("-\t5\r\n");
+  GoToCell(e, 0, kXColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(dlg.messages.size(), 4u);
+  EXPECT_EQ(dlg.messages[3].text, "Line 1 of the pasted text: x is not a number.");
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}}));
+}
+
+// Whole rows copied in the grid (number, off mark, x, y) paste back, each point with its mark.
+TEST_F(XyRoad, WholeRowsCopiedInTheGridPasteBack) {
+  FrmManuInput* e = EditorWithThreePoints();
+  GoToCell(e, 0, kNumberColumn);
+  for (int c = kNumberColumn; c < kYColumn; ++c) Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_C, Qt::ControlModifier);
+  const QString decimal = app.st.DecimalComma ? "3,5" : "3.5";
+  EXPECT_EQ(QApplication::clipboard()->text(), "1\t\t1\t2\r\n2\toff\t" + decimal + "\t4\r\n3\t\t5\t6\r\n");
+
+  GoToCell(e, 2, kNumberColumn);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3.5f, 4, true}, {1, 2}, {3.5f, 4, true}, {5, 6}}));
+  EXPECT_EQ(e->Grid->model()->index(3, kOffColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+// "Save now?" answered Yes writes no file without a point: with every point switched off the
+// window stays open and says why; with some switched off it says how many the file leaves out.
+TEST_F(XyRoad, SaveNowWithSwitchedOffPoints) {
+  FrmManuInput* e = OpenEditor();
+  TypePoint("1", "2");
+  TypePoint("3", "4");
+  for (int row : {0, 1}) {
+    GoToCell(e, row, kOffColumn);
+    Key(Qt::Key_Space);
+  }
+  const std::string path = dir.file("OFF.XY");
+  dlg.answers = {MsgAnswer::Yes};
+  dlg.fileAnswers = {path};
+  Click(e->cmdEsc);
+  ASSERT_EQ(app.Loaded<FrmManuInput>(), e) << "the window stays open";
+  ASSERT_EQ(dlg.messages.size(), 3u);
+  EXPECT_EQ(dlg.messages[0].text, "Data not yet saved.\r\n\r\nSave now?");
+  EXPECT_EQ(dlg.messages[1].text,
+            "All 2 points of the list are switched off: an X-Y file holds only the points switched on, and a file "
+            "without a point is not written.\r\nSwitch on the points to be saved (their box \"off\" in the list).");
+  EXPECT_EQ(dlg.messages[2].text, "The list was not saved and is kept.");
+  EXPECT_TRUE(dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(e->logic().list.Changed());
+
+  GoToCell(e, 0, kOffColumn);
+  Key(Qt::Key_Space);  // point 1 on again
+  dlg.messages.clear();
+  dlg.answers = {MsgAnswer::Yes};
+  Click(e->cmdEsc);
+  EXPECT_FALSE(app.IsLoaded<FrmManuInput>());
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text,
+            "1 switched-off point is not written to " + path + ": an X-Y file holds only the points switched on.");
+  EXPECT_EQ(dir.read("OFF.XY"), CrLf({"", ".1000000E+01;.2000000E+01"}));
 }
 
 // A file whose second line is empty (a logger's CR CR LF line ends) loads: its delimiter is that
@@ -402,12 +512,7 @@ TEST_F(XyRoad, APasteAtTheNumberOrMarkColumnFillsXAndY) {
 // next start brings it back as it was and says what came back. A list whose points are all
 // switched off comes back whole too.
 TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
-  FrmManuInput* e = OpenEditor();
-  TypePoint("1", "2");
-  TypePoint("3,5", "4");
-  TypePoint("5", "6");
-  GoToCell(e, 1, kOffColumn);
-  Key(Qt::Key_Space);
+  FrmManuInput* e = EditorWithThreePoints();
   const Outcome kept = Logout(app);
   ASSERT_TRUE(kept.ok);
   ASSERT_EQ(kept.messages.size(), 1u);
@@ -445,6 +550,23 @@ TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
   Click(e->cmdEsc);
   ASSERT_EQ(dlg.messages.size(), 2u);
   EXPECT_EQ(dlg.messages[1].text, "Data not yet saved.\r\n\r\nSave now?");
+}
+
+// A kept list that cannot be read is reported once, at the start that finds it, with where it is
+// set aside: the start after that is quiet.
+TEST_F(XyRoad, ADamagedKeptListIsReportedOnceAndSetAside) {
+  dir.write(kKeptXyListName, "QUORVEL X-Y list not saved 1\r\ncomment \r\npoints 3\r\n1 2 0\r\n");
+  dlg.messages.clear();
+  NextStart();
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_NE(dlg.messages[0].text.find("cannot be read"), std::string::npos) << dlg.messages[0].text;
+  EXPECT_NE(dlg.messages[0].text.find("It is set aside as " + dir.file(kDamagedKeptXyListName)), std::string::npos)
+      << dlg.messages[0].text;
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kDamagedKeptXyListName)));
+
+  dlg.messages.clear();
+  NextStart();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
 }
 
 TEST_F(XyRoad, ThePopupMenuPressesTheGridCommands) {
@@ -526,12 +648,7 @@ TEST_F(XyRoad, AManipulationAppliedAndRefused) {
 }
 
 TEST_F(XyRoad, TheListPrintedIntoAPdfFile) {
-  FrmManuInput* e = OpenEditor();
-  TypePoint("1,5", "2");
-  TypePoint("3", "4");
-  TypePoint("5", "6");
-  GoToCell(e, 1, kOffColumn);
-  Key(Qt::Key_Space);
+  FrmManuInput* e = EditorWithThreePoints("1,5", "3");
   const std::string pdf = dir.file("LIST.PDF");
   dlg.fileAnswers = {pdf};
   Click(e->cmdPrint);
@@ -595,6 +712,8 @@ TEST_F(XyRoad, DrawnAsACurveBesideACalculatedCurve) {
   ASSERT_NE(graph, nullptr);
   ASSERT_EQ(graph->logic().curves.KurvenAnzahl, 1);
   const SkalierungRec range = app.st.AktSkalierung;
+  emit graph->mnuMark->aboutToShow();
+  EXPECT_TRUE(graph->mnuChartGraph->menuAction()->isEnabled());  // the calculation's other quantities
 
   FrmManuInput* e = OpenEditor();
   ASSERT_NE(e, nullptr);
@@ -669,6 +788,9 @@ TEST_F(XyRoad, PointsDrawnIntoANewDiagramTakeTheirOwnRange) {
   EXPECT_EQ(graph->logic().pointSet.PunktsetAnzahl, 1);
   EXPECT_EQ(graph->logic().chart.series(2, 1).points.size(), 2u);
   EXPECT_EQ(graph->logic().curves.KurvenAnzahl, 0);
+  // No calculation in this session: "More Functions" has nothing to draw from, and is not offered.
+  emit graph->mnuMark->aboutToShow();
+  EXPECT_FALSE(graph->mnuChartGraph->menuAction()->isEnabled());
 }
 
 TEST_F(XyRoad, TheDelimiterListFollowsTheProgramsDelimiter) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -47,7 +49,7 @@ TEST(XyEditor, TypedPointsAreAppendedOrReplaceTheCurrentOne) {
   EXPECT_EQ(e.lblZeile, "line2");
   EXPECT_EQ(e.R1, "Appending line #2");
   EXPECT_TRUE(e.list.Changed());
-  Type(e, "3E2", "-4x");  // the leading number counts
+  Type(e, "3E2", "-4");
   EXPECT_EQ(e.list.Points(), Points({{1.5f, 2}, {300, -4}}));
   EXPECT_EQ(e.currentRow, 1);
 
@@ -65,8 +67,106 @@ TEST(XyEditor, TypedPointsAreAppendedOrReplaceTheCurrentOne) {
   const Outcome refused = e.TakeInput();
   EXPECT_FALSE(refused.ok);
   ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_EQ(refused.messages[0].text, "The value 1E+39 is beyond the range of single precision (3.402823E+38).");
+  EXPECT_EQ(refused.messages[0].text,
+            "The x typed, \"1E39\", is beyond the range of single precision.\r\nThe point is not taken.");
   EXPECT_EQ(e.list.At(1).X, 7);
+}
+
+// A typed x or y that holds no number is refused, as a paste or a file refuses the same text, and
+// the point stays as it was: in the input boxes (add and edit mode) and in a cell of the grid.
+TEST(XyEditor, ATypedValueWithoutANumberIsRefused) {
+  struct Case {
+    const char* x;
+    const char* y;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"e", "1", "The x typed, \"e\", is not a number.\r\nThe point is not taken."},
+      {"1", "-", "The y typed, \"-\", is not a number.\r\nThe point is not taken."},
+      {".", "1", "The x typed, \".\", is not a number.\r\nThe point is not taken."},
+      {"", "1", "The x typed, \"\", is not a number.\r\nThe point is not taken."},
+      {"2", "-4x", "The y typed, \"-4x\", is not a number.\r\nThe point is not taken."},
+      {"1E-46", "1",
+       "The x typed, \"1E-46\", lies closer to 0 than single precision holds: it would become 0.\r\n"
+       "The point is not taken."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + " | " + c.y);
+    for (bool edit : {false, true}) {
+      XyEditor e = EditorOf({{7, 8}});
+      e.SelectCell(0, kXColumn);
+      e.SetInputMode(edit);
+      e.xText = c.x;
+      e.yText = c.y;
+      const Outcome refused = e.TakeInput();
+      EXPECT_FALSE(refused.ok);
+      ASSERT_EQ(refused.messages.size(), 1u);
+      EXPECT_EQ(refused.messages[0].text, c.message);
+      EXPECT_EQ(refused.messages[0].title, "Execution not possible");
+      EXPECT_EQ(e.list.Points(), Points({{7, 8}}));
+      EXPECT_FALSE(e.list.Changed());
+    }
+  }
+  XyEditor grid = EditorOf({{7, 8}, {9, 10}});
+  const Outcome refused = grid.EditCell(1, kYColumn, "-");
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_EQ(refused.messages[0].text, "The y typed into line 2, \"-\", is not a number.\r\nPoint 2 keeps its value.");
+  EXPECT_EQ(grid.list.Points(), Points({{7, 8}, {9, 10}}));
+  EXPECT_FALSE(grid.list.Changed());
+  EXPECT_EQ(grid.CellText(1, kYColumn, false), "10");  // the grid shows the value kept
+}
+
+// Generated texts, each typed into an input box and into a grid cell, pasted, and read from a file:
+// all four take it with the same number, or all four refuse it.
+TEST(XyEditor, TypedPastedAndFileValuesAgree) {
+  constexpr std::string_view kAlphabet = "0123456789.,-+eEdD x";
+  constexpr int kTexts = 4000, kLongest = 8;
+  std::mt19937 random(51);
+  std::uniform_int_distribution<std::size_t> letter(0, kAlphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, kLongest);
+  std::vector<std::string> texts = {"e",    "-",     ".",     "+",      "E",      "-.",  ".e1",  "1e",
+                                    "1e+",  "1-2",   "1.2.3", ",",      "1,5",    " 2 ", "-3E2", "1D2",
+                                    "1E39", "1E999", "1E-46", "1E-999", "0E-999", "-0"};
+  while (texts.size() < static_cast<std::size_t>(kTexts)) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += kAlphabet[letter(random)];
+    texts.push_back(text);
+  }
+  int taken = 0;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE("\"" + text + "\"");
+    XyEditor box;
+    box.xText = text;
+    box.yText = "1";
+    const bool typed = box.TakeInput().ok;
+
+    XyEditor grid = EditorOf({{5, 1}});
+    const bool edited = grid.EditCell(0, kXColumn, text).ok;
+
+    XyEditor pasted;
+    const bool paste = pasted.Paste(text + "\t1").ok;
+
+    XyFileContent file;
+    const bool read = ParseXyText("comment\r\n" + text + ";1\r\n", file).ok;
+
+    ASSERT_EQ(typed, read);
+    ASSERT_EQ(edited, read);
+    ASSERT_EQ(paste, read);
+    if (!read) {
+      EXPECT_EQ(grid.list.Points(), Points({{5, 1}}));
+      continue;
+    }
+    ++taken;
+    ASSERT_EQ(file.points.size(), 1u);
+    const XyPoint expected{file.points[0].X, 1};
+    EXPECT_EQ(box.list.Points(), Points({expected}));
+    EXPECT_EQ(grid.list.Points(), Points({expected}));
+    EXPECT_EQ(pasted.list.Points(), Points({expected}));
+  }
+  // The texts hold both kinds in numbers.
+  EXPECT_GT(taken, kTexts / 20);
+  EXPECT_LT(taken, kTexts - kTexts / 20);
 }
 
 TEST(XyEditor, AnEmptyListStaysInAddMode) {
@@ -199,6 +299,42 @@ TEST(XyEditor, CopyGivesTheMarkedCells) {
   EXPECT_EQ(back.list.Points(), Points({{1.5f, 2}, {3, -4}, {5, 6}}));
 }
 
+// The editor's own copy of whole rows (number, off mark, x, y) pastes back from the current row
+// on, each point with its mark, whichever column is current.
+TEST(XyEditor, CopiedWholeRowsPasteBackWithTheirMarks) {
+  const XyEditor source = EditorOf({{1.5f, 2}, {3, -4, true}, {5, 6}});
+  for (bool decimalComma : {false, true}) {
+    const std::string rows = source.CopyText({0, 2, kNumberColumn, kYColumn}, decimalComma);
+    for (int column : {kNumberColumn, kOffColumn, kXColumn, kYColumn}) {
+      SCOPED_TRACE(std::to_string(column) + (decimalComma ? " with decimal commas" : ""));
+      XyEditor into;
+      into.currentColumn = column;
+      const Outcome pasted = into.Paste(rows);
+      ASSERT_TRUE(pasted.ok) << (pasted.messages.empty() ? "" : pasted.messages[0].text);
+      EXPECT_TRUE(pasted.messages.empty());
+      EXPECT_EQ(into.list.Points(), source.list.Points());
+
+      // From row 2 of a longer list: points 2 to 4 replaced or added, marks as copied.
+      XyEditor longer = EditorOf({{9, 9}, {8, 8, true}, {7, 7}});
+      longer.currentRow = 1;
+      longer.currentColumn = column;
+      ASSERT_TRUE(longer.Paste(rows).ok);
+      EXPECT_EQ(longer.list.Points(), Points({{9, 9}, {1.5f, 2}, {3, -4, true}, {5, 6}}));
+    }
+  }
+  // Rows of another form are no copy of rows: a four-column block of numbers goes into x and y.
+  XyEditor numbers;
+  ASSERT_TRUE(numbers.Paste("1\t2\t3\t4\r\n").ok);
+  EXPECT_EQ(numbers.list.Points(), Points({{1, 2}}));
+  // A copied row with a value that is no number is refused like any paste.
+  XyEditor bad = EditorOf({{1, 1}});
+  const Outcome refused = bad.Paste("1\toff\t-\t2\r\n");
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_EQ(refused.messages[0].text, "Line 1 of the pasted text: x is not a number.");
+  EXPECT_EQ(bad.list.Points(), Points({{1, 1}}));
+}
+
 TEST(XyEditor, RemovingMarkedLinesAsksFirst) {
   test::TestDialogs dlg;
   XyEditor e = EditorOf({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}});
@@ -285,9 +421,21 @@ TEST(XyEditor, ManipulatingTakesWAsTyped) {
   e.txtW = " 2,5";
   ASSERT_TRUE(e.Manipulate().ok);
   EXPECT_EQ(e.list.At(1).Y, 5);
-  e.txtW = "abc";  // no number: W = 0
+  // A W that holds no number is refused, and nothing is modified.
+  for (const char* noNumber : {"abc", "", "-", "e"}) {
+    e.txtW = noNumber;
+    const Outcome refused = e.Manipulate();
+    EXPECT_FALSE(refused.ok) << noNumber;
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].text,
+              "W = \"" + std::string(noNumber) + "\" is not a number.\r\nNo value is modified.");
+    EXPECT_EQ(e.list.At(1).Y, 5);
+  }
+  // A manipulation without W does not read it.
+  e.manipulation = Manipulation::ExpY;
+  e.list.SetY(1, 0);
   ASSERT_TRUE(e.Manipulate().ok);
-  EXPECT_EQ(e.list.At(1).Y, 0);
+  EXPECT_EQ(e.list.At(1).Y, 1);
 }
 
 TEST(XyEditor, ALoadedFileReplacesTheList) {

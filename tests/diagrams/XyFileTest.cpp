@@ -57,6 +57,10 @@ TEST(XyFile, ReadsThePointsOfEveryForm) {
       {CrLf({"comment", " \t ", "", "1,5\t2", "3\t4"}), {{1.5f, 2}, {3, 4}}},
       {"comment\r\r\n1;2\r\r\n3;4\r\r\n", {{1, 2}, {3, 4}}},  // CR CR LF: an empty line after each
       {"comment\r1 2\r3 4\r", {{1, 2}, {3, 4}}},              // CR line ends
+      // A DOS text's end-of-file byte 0x1A after the last line, or right after its last number.
+      {"comment\r\n1;2\r\n3;4\r\n\x1A", {{1, 2}, {3, 4}}},
+      {"comment\r\n1;2\r\n3;4\x1A", {{1, 2}, {3, 4}}},
+      {CrLf({"comment", "0.0E-999;-0"}), {{0, 0}}},  // a zero written with any exponent is 0
       {CrLf({"comment only"}), {}},
       {CrLf({"comment", "   "}), {}},
       {"", {}},
@@ -100,7 +104,15 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
       {CrLf({"c", "1.5abc;2"}), "Line 2: x is not a number."},
       {CrLf({"c", "1E39;2"}), "Line 2: x is beyond the range of single precision."},
       {CrLf({"c", "1;-1E+300"}), "Line 2: y is beyond the range of single precision."},
-      {CrLf({"c", "1;1E999"}), "Line 2: y is not a number."},
+      // Beyond the double range too, the number is named as what it is.
+      {CrLf({"c", "1;1E999"}), "Line 2: y is beyond the range of single precision."},
+      {CrLf({"c", "-1D400;2"}), "Line 2: x is beyond the range of single precision."},
+      {CrLf({"c", "1;2.5E-999"}), "Line 2: y lies closer to 0 than single precision holds: it would become 0."},
+      // Only a final end-of-file byte is passed over.
+      {"c\r\n1;2\x1A\r\n", "Line 2: y is not a number."},
+      {"c\r\n\x1A"
+       "1;2\r\n",
+       "Line 2: x is not a number."},
       {CrLf({"c", "1E-46;2"}), "Line 2: x lies closer to 0 than single precision holds: it would become 0."},
       {CrLf({"c", "1;2", "3;-1E-300"}), "Line 3: y lies closer to 0 than single precision holds: it would become 0."},
   };

@@ -74,7 +74,7 @@ TEST_F(Keeping, EveryPointComesBackWithItsMarkAndTheMessagesCountThem) {
 
 TEST_F(Keeping, NothingIsKeptOfAListSavedOrEmpty) {
   XyEditor saved = Typed({{1, 2}});
-  saved.Saved(dir.file("LIST.XY"));
+  saved.Saved("LIST.XY", dir.file("LIST.XY"));
   EXPECT_TRUE(KeepUnsavedXyList(st, saved).messages.empty());
   XyEditor emptied = Typed({{1, 2}});
   emptied.list.Remove(1, 1);
@@ -94,15 +94,42 @@ TEST_F(Keeping, AKeptFileWithoutPointsOrDamagedBringsNothingBack) {
   EXPECT_EQ(editor.list.Points(), Points({{7, 8}}));
   EXPECT_FALSE(fs::exists(none));
 
-  const std::string damaged =
-      dir.write(kKeptXyListName, CrLf({"QUORVEL X-Y list not saved 1", "comment ", "points 2", "1 2 1"}));
+  const std::string bytes = CrLf({"QUORVEL X-Y list not saved 1", "comment ", "points 2", "1 2 1"});
+  const std::string damaged = dir.write(kKeptXyListName, bytes);
+  dir.write(kDamagedKeptXyListName, "an older damaged list");
   const Outcome refused = TakeKeptXyList(damaged, editor);
   EXPECT_FALSE(refused.ok);
   ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_EQ(refused.messages[0].text, "The X-Y list kept when the last session was ended from outside, " + damaged +
-                                          ", cannot be read:\r\nline 4: the list ends after 1 of 2 points");
+  const std::string aside = dir.file(kDamagedKeptXyListName);
+  EXPECT_EQ(refused.messages[0].text,
+            "The X-Y list kept when the last session was ended from outside, " + damaged +
+                ", cannot be read:\r\nline 4: the list ends after 1 of 2 points\r\nIt is set aside as " + aside +
+                ", and the next start does not report it again. It is a text file: what is left of the points (x, y "
+                "and 1 for a point switched off, one point a line) can be copied from it in a text editor into the "
+                "X-Y editor. Delete it when it is of no more use.");
   EXPECT_EQ(editor.list.Points(), Points({{7, 8}}));
+  // Set aside as it was, out of the next start's way.
+  EXPECT_FALSE(fs::exists(damaged));
+  EXPECT_EQ(dir.read(kDamagedKeptXyListName), bytes);
+  EXPECT_EQ(KeptXyListFile(st), "");
+}
+
+// A damaged kept list that cannot be moved aside stays, and the message says what to do.
+TEST_F(Keeping, ADamagedListThatCannotBeMovedAsideStaysWithWhatToDo) {
+  const std::string damaged = dir.write(kKeptXyListName, "not a kept list\r\n");
+  fs::create_directories(dir.file(kDamagedKeptXyListName) + "/in the way");  // a folder holds the name
+  XyEditor editor;
+  const Outcome refused = TakeKeptXyList(damaged, editor);
+  EXPECT_FALSE(refused.ok);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  const std::string& text = refused.messages[0].text;
+  EXPECT_NE(text.find("It could not be set aside as " + dir.file(kDamagedKeptXyListName) + " ("), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("), so the next start reports it again: delete it, or move it out of its folder."),
+            std::string::npos)
+      << text;
   EXPECT_TRUE(fs::exists(damaged));
+  EXPECT_TRUE(editor.list.Empty());
 }
 
 }  // namespace
