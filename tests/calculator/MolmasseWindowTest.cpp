@@ -66,6 +66,39 @@ TEST_F(MolmasseWindowTest, CalculatesAndKeepsAHistory) {
   EXPECT_EQ(formula->itemText(7), "C9");
 }
 
+// What is typed is what is calculated: the history completes nothing, whether Enter or the button
+// calculates (water after H2O2, cobalt after CO2, boron after Be, sodium after NaCl).
+TEST_F(MolmasseWindowTest, TheFormulaTypedIsTheFormulaCalculated) {
+  struct Case {
+    const char* before;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"H2O2", "H2O", " 18.01528"},
+      {"CO2", "Co", " 58.93319"},
+      {"Be", "B", " 10.811"},
+      {"NaCl", "Na", " 22.98977"},
+  };
+  auto* button = Find<QPushButton>(form, "cmdCalcMolmasse");
+  for (const bool byButton : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (byButton ? " and the button" : " and Enter"));
+      Type(Focused(), c.before);  // replaces the formula, selected after each calculation
+      PressEnter(Focused());
+      ASSERT_EQ(formula->lineEdit()->selectedText(), c.before);
+      Type(Focused(), c.typed);
+      EXPECT_EQ(formula->currentText(), c.typed) << "nothing completed";
+      if (byButton)
+        QTest::mouseClick(button, Qt::LeftButton);
+      else
+        PressEnter(Focused());
+      EXPECT_EQ(result->text(), c.shown);
+      EXPECT_EQ(formula->currentText(), c.typed);
+      EXPECT_EQ(st.LetzteFormel, c.typed);
+    }
+  }
+}
+
 TEST_F(MolmasseWindowTest, UnreadableFormula) {
   Calculate("BR");
   EXPECT_EQ(result->text(), " input not valid");

@@ -34,8 +34,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function
   MakeLabel(this, "Label1", "Formula input", 120, 1800);
   cmbInputFormel = new QComboBox(this);
   cmbInputFormel->setObjectName("cmbInputFormel");
-  cmbInputFormel->setEditable(true);
-  cmbInputFormel->setInsertPolicy(QComboBox::NoInsert);
+  qv::MakeEditable(cmbInputFormel);
   SetBold(cmbInputFormel, true);
   FormulaBox(cmbInputFormel->lineEdit(), dlg);
   Place(cmbInputFormel, 1560, 1740, 4572, 360);
