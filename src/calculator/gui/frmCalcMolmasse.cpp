@@ -53,6 +53,9 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function
   KeepRightOf(cmdCalcMolmasse, atoms);
   connect(cmdCalcMolmasse, &QPushButton::clicked, this, [this] { cmdCalcMolmasse_Click(); });
 
+  // Whatever hands the keyboard back (a file dialog closing, the window activated), the next
+  // formula typed replaces the one shown.
+  qv::SelectAllOnFocus(cmbInputFormel);
   qv::OnEnter(cmbInputFormel, [this] {
     cmdCalcMolmasse->setFocus();
     cmdCalcMolmasse_Click();
