@@ -86,16 +86,16 @@ TEST_F(CalculatorTest, ADamagedSessionIsKeptNotOverwritten) {
   EXPECT_EQ(SessionLines().size(), 57u);
 }
 
-// A volume typed beyond the range never reaches the session: it is refused where it is typed, and
-// the session the exit writes reads back at the next start with the user's formulas and units.
+// A volume typed beyond the range never reaches the session: it is refused where it is typed, the
+// volume taken before stays, and the session the exit writes reads back at the next start with the
+// user's formulas and units.
 TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
   WriteSession(0, 25, 2, 4);
   Start();
   frmGemische* mixture = main->gemische();
   ASSERT_NE(mixture, nullptr);
   QLineEdit* volume = Find<QLineEdit>(mixture, "txtVolumen");
-  volume->clear();
-  Type(volume, "1E400");
+  Type(volume, "1E400");  // replaces the volume of the session, selected when the box gets the keyboard
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_NE(dlg.messages[0].text.find("is too large for the wanted volume"), std::string::npos);
   main->close();
@@ -105,7 +105,7 @@ TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
   st = VantuState{};
   Start();
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
-  EXPECT_EQ(st.MischVolumen, 1E40);
+  EXPECT_EQ(st.MischVolumen, 250) << "the volume taken last";
   EXPECT_EQ(st.KompFormel[2], "C2H5OH");
   EXPECT_EQ(st.EinheitStatus, 13);
   EXPECT_FALSE(std::filesystem::exists(dir.file("VANTULASTSESSION.DAMAGED.VN2")));
