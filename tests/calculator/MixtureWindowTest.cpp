@@ -158,6 +158,33 @@ TEST_F(MixtureWindowTest, AHydrateWithAHyphenReachesTheRecordWhole) {
   EXPECT_EQ(Box("txtResult", 1)->text(), " 93.27036") << "249.685 / (249.685 + 18.01528)";
 }
 
+// The formula typed is the formula calculated, in the mixture window and its record, and the record
+// lists it as the calculator keeps it: a blank beside the point of a decimal count changes nothing,
+// and a sign after a decimal count marks where the next part begins.
+TEST_F(MixtureWindowTest, DecimalCountsReachTheRecordAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    const char* recorded;
+  } cases[] = {
+      {"Li .5CoO2", " 94.4025", "subst.1) = Li.5CoO2 ;M/ (kg/kmol) =  94.4025"},
+      {"TiO1.9*H2O", " 96.28114", "subst.1) = TiO1.9*H2O ;M/ (kg/kmol) =  96.28114"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open(1);
+    Type(Box("txtFormel", 1), c.typed);
+    PressEnter(QApplication::focusWidget());
+    Type(QApplication::focusWidget(), "H2O");
+    QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+    EXPECT_EQ(Box("txtMolmasse", 1)->text(), c.shown);
+    Type(Box("txtVorgabe", 1), "50");
+    PressEnter(QApplication::focusWidget());
+    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_NE(st.ProtokollText.find(c.recorded), std::string::npos) << st.ProtokollText;
+  }
+}
+
 // A formula changed after its molar mass was calculated has no molar mass until it is calculated
 // again: the record never lists a formula with the mass of another.
 TEST_F(MixtureWindowTest, AChangedFormulaVoidsItsMolarMass) {

@@ -157,6 +157,18 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   Calculate("C1.5H3O");
   EXPECT_EQ(result->text(), " input not valid") << "H3O is no molecule of crystallization";
   EXPECT_TRUE(Problem().contains("\"C1.5H3O\" is ambiguous")) << Problem().toStdString();
+
+  // A sign after a decimal count marks where the next part begins, and a blank beside the point
+  // of a decimal count changes nothing; the history keeps what makes them read so.
+  Calculate("TiO1.9*H2O");
+  EXPECT_EQ(result->text(), " 96.28114") << "TiO1.9 and water, not TiO1 and nine water";
+  Calculate("Fe .95 O");
+  EXPECT_EQ(result->text(), " 69.05215");
+  const int water = formula->findText("TiO1.9*H2O");
+  ASSERT_GE(water, 0) << "the history keeps the sign";
+  formula->setCurrentIndex(water);  // chosen from the history
+  PressEnter(Focused());
+  EXPECT_EQ(result->text(), " 96.28114");
 }
 
 // A formula the calculator refused stays refused in the next session: the session keeps it as
