@@ -215,10 +215,14 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
 TEST_F(AtomTest, RefusalsSayWhy) {
   struct Case {
     const char* formula;
-    const char* why;  // a part of the reason
+    const char* why;              // a part of the reason
+    const char* never = nullptr;  // a reading no one means, which the reason does not offer
   } cases[] = {
-      {"NH4+", "NH4^+ or NH^4+"},
-      {"Fe3+", "Fe^3+"},
+      {"NH4+", "write it after ^ (NH4^+)", "NH^4+"},
+      {"MnO4-", "write it after ^ (MnO4^-)", "MnO^4-"},
+      {"Fe3+", "write it after ^ (Fe^3+ or Fe3^+)"},
+      {"SO42-", "write it after ^ (SO4^2- or SO42^-)", "SO^42-"},
+      {" 4+", "write it after ^ (4^+)"},
       {"CuSO4*5", "counts nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
@@ -260,6 +264,9 @@ TEST_F(AtomTest, RefusalsSayWhy) {
     FuMolmasseAusFormel(st, formula, error, &why);
     EXPECT_TRUE(error);
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    if (c.never) {
+      EXPECT_EQ(why.find(c.never), std::string::npos) << why;
+    }
   }
 }
 

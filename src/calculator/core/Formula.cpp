@@ -64,6 +64,21 @@ bool ReadCharge(std::string_view text, std::string& charge) {
   return true;
 }
 
+// How to write with ^ the charge of a formula that ends in digits and a single sign ("NH4+",
+// "Fe3+", "SO42-"): the digits as the count, and as the charge where a charge is meant by them: a
+// single atom's (Fe^3+), the last digit after a count (SO4^2-); never a count of the element before
+// (MnO^4-, NH^4+), which no one means.
+std::string ChargeWritings(const std::string& beforeDigits, const std::string& digits, char sign) {
+  const bool singleAtom = !beforeDigits.empty() && beforeDigits.size() <= 2 && IsCapital(beforeDigits.front()) &&
+                          (beforeDigits.size() == 1 || IsSmall(beforeDigits.back()));
+  std::string writings;
+  const auto add = [&](const std::string& writing) { writings += (writings.empty() ? "" : " or ") + writing; };
+  if (singleAtom && digits.size() == 1) add(beforeDigits + "^" + digits + sign);
+  if (digits.size() > 1) add(beforeDigits + digits.substr(0, digits.size() - 1) + "^" + digits.back() + sign);
+  add(beforeDigits + digits + "^" + sign);
+  return writings;
+}
+
 // Splits a trailing charge off the formula: "SO4^2-", "SO4 2-", "SO4-2", "SO4--", "Cl-", "Fe+3".
 // The charge does not change the mass. A single sign right after a count ("NH4+", "Fe3+") is
 // refused: whether the digits count atoms or the charge cannot be told.
@@ -90,8 +105,8 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
       while (digits > 0 && IsDigit(f[digits - 1])) --digits;
       const std::string rest = qv::TrimRight(f.substr(0, digits));
       if (digits == 0 || f[digits - 1] != ' ' || rest.empty()) {
-        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" + f.substr(0, start) + "^" +
-              last + " or " + f.substr(0, digits) + "^" + f.substr(digits) + ")";
+        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" +
+              ChargeWritings(f.substr(0, digits), f.substr(digits, start - digits), last) + ")";
         return false;
       }
       ReadCharge(std::string_view(f).substr(digits), charge);  // "SO4 2-"
