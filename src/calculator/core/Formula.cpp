@@ -30,9 +30,6 @@ bool IsLetter(unsigned char c) { return IsCapital(c) || IsSmall(c); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsDigit(char c) { return IsDigit(static_cast<unsigned char>(c)); }
 bool IsSign(char c) { return c == '+' || c == '-'; }
-// The signs that stand between the parts of a formula: blanks, bonds, "*", the middle dot of
-// Windows-1252 and points (FormulaReading.h).
-bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '=' || c == '*' || c == '\xB7' || c == '.'; }
 bool AllDigits(std::string_view s) {
   for (char c : s)
     if (!IsDigit(c)) return false;
@@ -134,7 +131,7 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
 // "CH3-ch3") cannot be read.
 bool SmallLetterMisplaced(const std::string& f) {
   for (std::size_t i = 0; i + 1 < f.size(); ++i)
-    if (IsSmall(static_cast<unsigned char>(f[i + 1])) && (IsDigit(f[i]) || IsSeparator(f[i]))) return true;
+    if (IsSmall(static_cast<unsigned char>(f[i + 1])) && (IsDigit(f[i]) || IsFormulaSeparator(f[i]))) return true;
   return false;
 }
 
@@ -142,7 +139,7 @@ bool SmallLetterMisplaced(const std::string& f) {
 // and the signs between the parts. nullopt when there is none.
 std::optional<char> UnreadableCharacter(const std::string& f) {
   for (char c : f)
-    if (!(IsLetter(static_cast<unsigned char>(c)) || IsDigit(c) || IsSeparator(c))) return c;
+    if (!(IsLetter(static_cast<unsigned char>(c)) || IsDigit(c) || IsFormulaSeparator(c))) return c;
   return std::nullopt;
 }
 

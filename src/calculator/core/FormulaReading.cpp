@@ -22,7 +22,6 @@ bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
 bool IsLetter(char c) { return IsCapital(c) || IsSmall(c); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) { return c == ' ' || c == '-' || c == '=' || c == '*' || c == kMiddleDot || c == '.'; }
 
 std::size_t DigitsEnd(const std::string& f, std::size_t i) {
   while (i < f.size() && IsDigit(f[i])) ++i;
@@ -97,12 +96,12 @@ struct Run {
 std::vector<Run> RunsOf(const std::string& f) {
   std::vector<Run> runs;
   for (std::size_t i = 0; i < f.size();) {
-    if (!IsSeparator(f[i])) {
+    if (!IsFormulaSeparator(f[i])) {
       ++i;
       continue;
     }
     const std::size_t begin = i;
-    while (i < f.size() && IsSeparator(f[i])) ++i;
+    while (i < f.size() && IsFormulaSeparator(f[i])) ++i;
     runs.push_back({begin, i});
   }
   return runs;
@@ -390,6 +389,8 @@ void WriteMarksAsPoints(std::string& kept, const std::vector<std::size_t>& marks
 }
 
 }  // namespace
+
+bool IsFormulaSeparator(char c) { return c == ' ' || c == '-' || c == '=' || c == '*' || c == kMiddleDot || c == '.'; }
 
 FormulaParts ReadFormulaParts(const std::string& f) {
   const RunReader reader(f);

@@ -27,6 +27,10 @@ struct FormulaParts {
   std::optional<std::string> refusal;  // why the formula cannot be read
 };
 
+// The signs that stand between the parts of a formula: blanks, "-", "=", "*", the middle dot of
+// Windows-1252 and ".".
+bool IsFormulaSeparator(char c);
+
 // Reads a formula whose charge is split off and whose characters are letters, digits and the
 // separators (blanks, "-", "=", "*", the middle dot of Windows-1252 and "."), outer blanks trimmed.
 FormulaParts ReadFormulaParts(const std::string& formula);
