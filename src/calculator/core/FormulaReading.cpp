@@ -375,6 +375,7 @@ std::size_t RunAt(const std::vector<Run>& runs, std::size_t at) {
 // is no element's, it stays a mark (Cu1*8S, Al2O3*2SiO2, Li*5CoO2, TiO1.9*5H2O). From the right,
 // since a point reads by what follows it.
 void WriteMarksAsPoints(std::string& kept, const std::vector<std::size_t>& marks) {
+  if (marks.empty()) return;
   RunReader reader(kept);
   for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
     const std::size_t k = RunAt(reader.Runs(), *mark);
