@@ -65,8 +65,7 @@ void FrmStoffwahl::BuildControls() {
   Bez3 = Named(new QLabel("Name of substance/CASRN", fraUnten), "Bez3");
   NameCombo = new QComboBox(fraUnten);
   NameCombo->setObjectName("NameCombo");
-  NameCombo->setEditable(true);
-  NameCombo->setInsertPolicy(QComboBox::NoInsert);
+  MakeEditable(NameCombo);
   NameCombo->setFont(fixed);
   Bez2 = Named(new QLabel("MDB Syst-No:", fraUnten), "Bez2");
   Text1 = Named(new QLineEdit(fraUnten), "Text1");

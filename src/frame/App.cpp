@@ -39,6 +39,12 @@ void App::RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make) {
     windows_.push_back({key, kind, std::move(make)});
 }
 
+std::vector<WindowKey> App::RegisteredWindows() const {
+  std::vector<WindowKey> keys;
+  for (const Entry& e : windows_) keys.push_back(e.key);
+  return keys;
+}
+
 const App::Entry* App::Find(WindowKey key) const {
   auto it = std::find_if(windows_.begin(), windows_.end(), [key](const Entry& e) { return e.key == key; });
   return it == windows_.end() ? nullptr : &*it;

@@ -77,6 +77,8 @@ class App : public QObject, public ShellUi {
     RegisterWindow(KeyOf<W>(), kind, std::move(make));
   }
   void RegisterWindow(WindowKey key, WindowKind kind, WindowFactory make);
+  // The windows registered, in the order of registration.
+  std::vector<WindowKey> RegisteredWindows() const;
 
   // The window, created when it is not open yet; nullptr when the window is not registered.
   template <class W>

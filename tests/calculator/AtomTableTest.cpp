@@ -215,10 +215,14 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
 TEST_F(AtomTest, RefusalsSayWhy) {
   struct Case {
     const char* formula;
-    const char* why;  // a part of the reason
+    const char* why;              // a part of the reason
+    const char* never = nullptr;  // a reading no one means, which the reason does not offer
   } cases[] = {
-      {"NH4+", "NH4^+ or NH^4+"},
-      {"Fe3+", "Fe^3+"},
+      {"NH4+", "write it after ^ (NH4^+)", "NH^4+"},
+      {"MnO4-", "write it after ^ (MnO4^-)", "MnO^4-"},
+      {"Fe3+", "write it after ^ (Fe^3+ or Fe3^+)"},
+      {"SO42-", "write it after ^ (SO4^2- or SO42^-)", "SO^42-"},
+      {" 4+", "write it after ^ (4^+)"},
       {"CuSO4*5", "counts nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
@@ -260,6 +264,9 @@ TEST_F(AtomTest, RefusalsSayWhy) {
     FuMolmasseAusFormel(st, formula, error, &why);
     EXPECT_TRUE(error);
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    if (c.never) {
+      EXPECT_EQ(why.find(c.never), std::string::npos) << why;
+    }
   }
 }
 
@@ -293,9 +300,15 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"CaSO4 .5H2O", "CaSO4.0.5H2O"},
       {"Na2S=. 9H2O", "Na2S.9H2O"},  // not Na2S=.9H2O, which reads 0.9
       {"Na2S = 9H2O", "Na2S.9H2O"},
-      {"Na2O=3SiO2", "Na2O*3SiO2"},  // a point would be ambiguous
-      {"Li=5CoO2", "Li*5CoO2"},      // a point would read Li0.5
-      {" N.+ ", "N.+"},              // refused: not N+, which reads
+      {"Na2O=3SiO2", "Na2O*3SiO2"},       // a point would be ambiguous
+      {"Li=5CoO2", "Li*5CoO2"},           // a point would read Li0.5
+      {"TiO1.9 \xB7 H2O", "TiO1.9*H2O"},  // not TiO1.9H2O, which reads TiO1 and 9 water
+      {"Fe.95O.H2O", "Fe.95O*H2O"},
+      {"CuSO4.5H2O.NaCl", "CuSO4.5H2O*NaCl"},  // not a part of the hydrate part
+      {"Fe .95 O", "Fe.95O"},
+      {"Fe0 .95O", "Fe0.95O"},
+      {"Na2S .5H2O", "Na2S.0.5H2O"},
+      {" N.+ ", "N.+"},  // refused: not N+, which reads
       {" U-235 ", "U-235"},
       {" C-14O2 ", "C-14O2"},
   };
@@ -391,6 +404,33 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"MgCl2.6CH3OH", 287.46216},
       {"CaCl2.2C2H5OC2H5", 259.2272},
       {"PtCl4.2HCl.6H2O", 517.90956},
+      // a sign after the digits of a decimal marks where the next part begins, which counts once: the
+      // digits are the decimal's, whatever follows (the kept formula keeps the sign)
+      {"TiO1.9*H2O", 96.28114},
+      {"TiO1.9\xB7H2O", 96.28114},
+      {"TiO1.9 * H2O", 96.28114},
+      {"TiO1.9 \xB7 H2O", 96.28114},
+      {"TiO1.9-H2O", 96.28114},
+      {"TiO1.9=H2O", 96.28114},
+      {"TiO1.9.H2O", 96.28114},
+      {"YBa2Cu3O6.5*H2O", 676.20923},
+      {"MoO2.5*H2O", 153.97378},
+      {"Fe.95O*H2O", 87.06743},
+      {"Mg3.9 * HCl", 131.25044},
+      {"Cu1.8S*NH3", 163.47832},
+      {"MnO3.0.Si2O", 175.106645},
+      {"CuSO4.5H2O.NaCl", 308.12777},
+      // a blank beside the point of a decimal count changes nothing
+      {"Fe .95 O", 69.05215},
+      {"Fe. 95O", 69.05215},
+      {"Fe . 95O", 69.05215},
+      {"Fe0 .95O", 69.05215},
+      {"Li .5CoO2", 94.402495},
+      {"La .7Sr .3MnO3", 226.456074},
+      {"Cu1. 8S", 146.4478},
+      {"Cu1 .8S", 146.4478},
+      // while after the count of a salt, a blank before the point gives it to the count after it
+      {"Na2S .5H2O", 87.05217856},
       // a blank between two digits is never a decimal point, and the kept formula says so
       {"Cu1 8S", 320.066},
       {"Al2O3*2SiO2", 222.1298772},
@@ -421,10 +461,12 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
        "write a hydrate part after * (O3*2SiO2)"},
       {"Al2O3.2SiO2.2H2O", "\"O3.2SiO2\" is ambiguous"},
       {"Li4.5Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
-      {"Li 4.5 Ti5O12", "\"Li4.5Ti5O12\" is ambiguous"},
+      // quoted as typed, blanks and signs and all
+      {"Li 4.5 Ti5O12", "\"Li 4.5 Ti5O12\" is ambiguous"},
+      {"TiO1.9.5 H2O", "\"O1.9.5 H2O\" is ambiguous"},
+      {"Al2O3 . 2SiO2", "\"O3 . 2SiO2\" is ambiguous"},
+      {"Na2O .3SiO2", "\"O .3SiO2\" is ambiguous"},
       {"Na2CO3.3Na2SO4", "\"O3.3Na2SO4\" is ambiguous"},
-      // a point that only separates is no end of the formula: the kept formula drops it
-      {"MnO3.0.Si2O", "\"O3.0Si2O\" is ambiguous"},
       // a part that is no molecule of crystallization, whatever its first symbol
       {"C1.5H3O", "\"C1.5H3O\" is ambiguous"},
       {"C2.5H5O", "\"C2.5H5O\" is ambiguous"},

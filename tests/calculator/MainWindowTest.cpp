@@ -9,6 +9,7 @@
 #include "calculator/gui/frmVantuOptions.h"
 #include "common/TextFile.h"
 #include "common/gui/QtText.h"
+#include "support/CompletingBoxes.h"
 #include "support/GermanSystemMessages.h"
 #include "support/HangLimit.h"
 
@@ -17,11 +18,17 @@
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace vantu::test {
 namespace {
@@ -79,16 +86,16 @@ TEST_F(CalculatorTest, ADamagedSessionIsKeptNotOverwritten) {
   EXPECT_EQ(SessionLines().size(), 57u);
 }
 
-// A volume typed beyond the range never reaches the session: it is refused where it is typed, and
-// the session the exit writes reads back at the next start with the user's formulas and units.
+// A volume typed beyond the range never reaches the session: it is refused where it is typed, the
+// volume taken before stays, and the session the exit writes reads back at the next start with the
+// user's formulas and units.
 TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
   WriteSession(0, 25, 2, 4);
   Start();
   frmGemische* mixture = main->gemische();
   ASSERT_NE(mixture, nullptr);
   QLineEdit* volume = Find<QLineEdit>(mixture, "txtVolumen");
-  volume->clear();
-  Type(volume, "1E400");
+  Type(volume, "1E400");  // replaces the volume of the session, selected when the box gets the keyboard
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_NE(dlg.messages[0].text.find("is too large for the wanted volume"), std::string::npos);
   main->close();
@@ -98,7 +105,7 @@ TEST_F(CalculatorTest, AVolumeBeyondTheRangeNeverCostsTheSession) {
   st = VantuState{};
   Start();
   EXPECT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
-  EXPECT_EQ(st.MischVolumen, 1E40);
+  EXPECT_EQ(st.MischVolumen, 250) << "the volume taken last";
   EXPECT_EQ(st.KompFormel[2], "C2H5OH");
   EXPECT_EQ(st.EinheitStatus, 13);
   EXPECT_FALSE(std::filesystem::exists(dir.file("VANTULASTSESSION.DAMAGED.VN2")));
@@ -470,6 +477,34 @@ TEST_F(CalculatorTest, MenuCommands) {
   main->Toolbar1_ButtonClick(1);  // buttons without an action
   main->Toolbar1_ButtonClick(4);
   EXPECT_EQ(dlg.fileRequests.size(), 0u);
+}
+
+// Every editable list of every window takes what is typed: none completes the text from its list,
+// which Enter would then take. Each command of the menu bar opens its window (each mixture entry
+// a fresh one), and the record sheet and the atom table open from the working windows.
+TEST_F(CalculatorTest, NoBoxOfAnyWindowCompletesWhatIsTyped) {
+  Start();
+  std::vector<QAction*> commands;
+  for (QAction* a : main->menuBar()->findChildren<QAction*>())
+    if (a->objectName().startsWith("mnu") && !a->menu()) commands.push_back(a);
+  ASSERT_GE(commands.size(), 9u);
+  std::set<std::string> seen, completing;
+  const auto walk = [&] {
+    const qv::test::EditableBoxes boxes = qv::test::FindEditableBoxes();
+    seen.insert(boxes.seen.begin(), boxes.seen.end());
+    completing.insert(boxes.completing.begin(), boxes.completing.end());
+  };
+  for (QAction* command : commands) {
+    command->trigger();
+    walk();
+  }
+  main->ShowDruckblatt();
+  main->ShowAtomtabelle();
+  walk();
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& box) {
+    return box.ends_with("/frmCalcMolmasse/cmbInputFormel");
+  })) << "the formula box is among the boxes walked";
+  for (const std::string& box : completing) ADD_FAILURE() << box << " completes what is typed";
 }
 
 TEST_F(CalculatorTest, ProjectFilesThroughTheDialogs) {

@@ -4,6 +4,7 @@
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/gui/FormKit.h"
 #include "calculator/gui/frmGemische.h"
+#include "common/NumberText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include <cstring>
+#include <functional>
+#include <string>
 
 namespace vantu::test {
 namespace {
@@ -156,6 +158,33 @@ TEST_F(MixtureWindowTest, AHydrateWithAHyphenReachesTheRecordWhole) {
   EXPECT_EQ(Box("txtResult", 1)->text(), " 93.27036") << "249.685 / (249.685 + 18.01528)";
 }
 
+// The formula typed is the formula calculated, in the mixture window and its record, and the record
+// lists it as the calculator keeps it: a blank beside the point of a decimal count changes nothing,
+// and a sign after a decimal count marks where the next part begins.
+TEST_F(MixtureWindowTest, DecimalCountsReachTheRecordAsTyped) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+    const char* recorded;
+  } cases[] = {
+      {"Li .5CoO2", " 94.4025", "subst.1) = Li.5CoO2 ;M/ (kg/kmol) =  94.4025"},
+      {"TiO1.9*H2O", " 96.28114", "subst.1) = TiO1.9*H2O ;M/ (kg/kmol) =  96.28114"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open(1);
+    Type(Box("txtFormel", 1), c.typed);
+    PressEnter(QApplication::focusWidget());
+    Type(QApplication::focusWidget(), "H2O");
+    QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+    EXPECT_EQ(Box("txtMolmasse", 1)->text(), c.shown);
+    Type(Box("txtVorgabe", 1), "50");
+    PressEnter(QApplication::focusWidget());
+    EXPECT_TRUE(dlg.messages.empty());
+    EXPECT_NE(st.ProtokollText.find(c.recorded), std::string::npos) << st.ProtokollText;
+  }
+}
+
 // A formula changed after its molar mass was calculated has no molar mass until it is calculated
 // again: the record never lists a formula with the mass of another.
 TEST_F(MixtureWindowTest, AChangedFormulaVoidsItsMolarMass) {
@@ -231,35 +260,46 @@ TEST_F(MixtureWindowTest, PortionsForAVolume) {
   EXPECT_EQ(Box("txtResult2", 2)->text(), " 64");
 }
 
-// A value its box cannot take is refused where it is typed, by the box's name: typed key by key,
-// the box keeps the keys up to the one that went beyond the range, and the calculation and the
-// session go on with that value.
+// A value its box cannot take is refused where it is typed, by the box's name, and the box and the
+// calculation go back to the value the box took last (when the keyboard came to it, or with Enter):
+// typed key by key, 1E309 goes back to that value, never to 1E30, the keys typed on the way.
 TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
   Open(5);  // mass fractions and volume
   QLineEdit* volume = Find<QLineEdit>(form, "txtVolumen");
+  const std::function<double()> volumeTaken = [&] { return st.MischVolumen; };
+  const std::function<double()> density1 = [&] { return st.KompDichte[1] * 1000.0; };
+  const std::function<double()> density2 = [&] { return st.KompDichte[2] * 1000.0; };
+  const std::function<double()> molarMass1 = [&] { return st.KompMolmasse[1]; };
   struct Case {
     QLineEdit* box;
+    const std::function<double()>& value;  // as the box shows it
     const char* typed;
     const char* name;  // nullptr: taken
     const char* limit;
     const char* beyond = "large";
     const char* limitName = "largest";
   } cases[] = {
-      {volume, "1E400", "the wanted volume of the mixture", "1E+308"},
-      {Box("txtDichte", 2), "1E42", "the density of subst. 2", "3.402823E+41"},
-      {Box("txtMolmasse", 1), "1E39", "the molar mass of subst. 1", "3.402823E+38"},
-      {volume, "1E308", nullptr, nullptr},
+      {volume, volumeTaken, "1E309", "the wanted volume of the mixture", "1E+308"},
+      {volume, volumeTaken, "1E400", "the wanted volume of the mixture", "1E+308"},
+      {Box("txtDichte", 2), density2, "1E42", "the density of subst. 2", "3.402823E+41"},
+      {Box("txtMolmasse", 1), molarMass1, "1E39", "the molar mass of subst. 1", "3.402823E+38"},
+      {volume, volumeTaken, "1E308", nullptr, nullptr},
       // a density nearer to 0 would be stored as 0, a density not given
-      {Box("txtDichte", 1), "1E-43", "the density of subst. 1", "1.401298E-42", "small", "smallest"},
+      {Box("txtDichte", 1), density1, "1E-43", "the density of subst. 1", "1.401298E-42", "small", "smallest"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
+    FocusOn(c.box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type(c.box, "12");  // taken with Enter
+    PressEnter(c.box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // and the keyboard goes on
     dlg.messages.clear();
-    c.box->clear();
-    Type(c.box, c.typed);
+    Type(c.box, c.typed);  // the keyboard back in the box: the text typed replaces the one taken
     if (!c.name) {
       EXPECT_TRUE(dlg.messages.empty());
       EXPECT_EQ(c.box->text(), c.typed);
+      EXPECT_EQ(c.value(), qv::NumericPrefix(c.typed));
       continue;
     }
     ASSERT_EQ(dlg.messages.size(), 1u);
@@ -270,18 +310,14 @@ TEST_F(MixtureWindowTest, ValuesBeyondTheRangeAreRefusedByName) {
     EXPECT_NE(dlg.messages[0].text.find(std::string("(the ") + c.limitName + " value taken is " + c.limit + ")"),
               std::string::npos)
         << dlg.messages[0].text;
-    const std::string taken(c.typed, std::strlen(c.typed) - 1);
-    EXPECT_EQ(c.box->text().toStdString(), taken);
+    EXPECT_EQ(c.box->text(), "12") << "the value taken last";
+    EXPECT_FLOAT_EQ(static_cast<float>(c.value()), 12.0f) << "and the calculation goes on with it";
   }
-  EXPECT_EQ(st.MischVolumen, 1E308);
-  EXPECT_FLOAT_EQ(st.KompDichte[2], 10.0f) << "1E4 kg/m^3";
-  EXPECT_FLOAT_EQ(st.KompMolmasse[1], 1E3f);
-  EXPECT_FLOAT_EQ(st.KompDichte[1], 1E-7f) << "1E-4 kg/m^3";
 
   // Pasted the same: refused by name, the box as it was.
   dlg.messages.clear();
-  volume->clear();
   Type(volume, "100");
+  PressEnter(volume);
   QApplication::clipboard()->setText("1E400");
   volume->selectAll();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);

@@ -66,6 +66,39 @@ TEST_F(MolmasseWindowTest, CalculatesAndKeepsAHistory) {
   EXPECT_EQ(formula->itemText(7), "C9");
 }
 
+// What is typed is what is calculated: the history completes nothing, whether Enter or the button
+// calculates (water after H2O2, cobalt after CO2, boron after Be, sodium after NaCl).
+TEST_F(MolmasseWindowTest, TheFormulaTypedIsTheFormulaCalculated) {
+  struct Case {
+    const char* before;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"H2O2", "H2O", " 18.01528"},
+      {"CO2", "Co", " 58.93319"},
+      {"Be", "B", " 10.811"},
+      {"NaCl", "Na", " 22.98977"},
+  };
+  auto* button = Find<QPushButton>(form, "cmdCalcMolmasse");
+  for (const bool byButton : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (byButton ? " and the button" : " and Enter"));
+      Type(Focused(), c.before);  // replaces the formula, selected after each calculation
+      PressEnter(Focused());
+      ASSERT_EQ(formula->lineEdit()->selectedText(), c.before);
+      Type(Focused(), c.typed);
+      EXPECT_EQ(formula->currentText(), c.typed) << "nothing completed";
+      if (byButton)
+        QTest::mouseClick(button, Qt::LeftButton);
+      else
+        PressEnter(Focused());
+      EXPECT_EQ(result->text(), c.shown);
+      EXPECT_EQ(formula->currentText(), c.typed);
+      EXPECT_EQ(st.LetzteFormel, c.typed);
+    }
+  }
+}
+
 TEST_F(MolmasseWindowTest, UnreadableFormula) {
   Calculate("BR");
   EXPECT_EQ(result->text(), " input not valid");
@@ -124,6 +157,18 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   Calculate("C1.5H3O");
   EXPECT_EQ(result->text(), " input not valid") << "H3O is no molecule of crystallization";
   EXPECT_TRUE(Problem().contains("\"C1.5H3O\" is ambiguous")) << Problem().toStdString();
+
+  // A sign after a decimal count marks where the next part begins, and a blank beside the point
+  // of a decimal count changes nothing; the history keeps what makes them read so.
+  Calculate("TiO1.9*H2O");
+  EXPECT_EQ(result->text(), " 96.28114") << "TiO1.9 and water, not TiO1 and nine water";
+  Calculate("Fe .95 O");
+  EXPECT_EQ(result->text(), " 69.05215");
+  const int water = formula->findText("TiO1.9*H2O");
+  ASSERT_GE(water, 0) << "the history keeps the sign";
+  formula->setCurrentIndex(water);  // chosen from the history
+  PressEnter(Focused());
+  EXPECT_EQ(result->text(), " 96.28114");
 }
 
 // A formula the calculator refused stays refused in the next session: the session keeps it as

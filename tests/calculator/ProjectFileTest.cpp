@@ -105,6 +105,69 @@ TEST_F(ProjectFileTest, RoundTrip) {
   EXPECT_EQ(back.LetzteFormel, "CuSO4, 5 H2O");
 }
 
+// A formula the calculator keeps reads the same after a save and a load, in the mixture's list and
+// as the last formula: the kept formula keeps the signs its reading needs (TiO1.9*H2O, not
+// TiO1.9H2O, which reads TiO1 and nine water), and a refused one stays refused.
+TEST_F(ProjectFileTest, KeptFormulasReadTheSameAfterSaveAndLoad) {
+  VantuState atoms;
+  LiesAtomTabelle(atoms);
+  const char* typed[] = {"TiO1.9*H2O",  "TiO1.9 \xB7 H2O", "Fe.95O*H2O", "Fe .95 O",   "Li .5CoO2", "CuSO4 5H2O",
+                         "Cu1 8S",      "CaSO4 .5H2O",     "Na2O=3SiO2", "SO4-2",      "N.+",       "Fe.95.5H2O",
+                         "Mg3.9 * HCl", "CuSO4.5H2O.NaCl", "Li=5CoO2",   "TiO1.9*5H2O"};
+  for (const char* formula : typed) {
+    SCOPED_TRACE(formula);
+    std::string kept = formula;
+    bool error = false;
+    const float mass = FuMolmasseAusFormel(atoms, kept, error);
+    st.KompFormel[1] = kept;
+    st.LetzteFormel = kept;
+    const std::string path = dir.file("KEPT.VN2");
+    std::string why;
+    ASSERT_TRUE(SaveProjectFile(st, path, April30th2020(), why)) << why;
+    VantuState back;
+    LiesGroessenTabelle(back);
+    ASSERT_EQ(ReadProjectFile(path, back, false, why), LoadStatus::Ok) << why;
+    for (std::string stored : {back.KompFormel[1], back.LetzteFormel}) {
+      EXPECT_EQ(stored, kept);
+      bool errorAgain = false;
+      EXPECT_EQ(FuMolmasseAusFormel(atoms, stored, errorAgain), mass) << kept;
+      EXPECT_EQ(errorAgain, error) << kept;
+    }
+  }
+}
+
+// The formulas earlier versions kept in their files read as they did.
+TEST_F(ProjectFileTest, FormulasKeptByEarlierVersionsStillRead) {
+  VantuState atoms;
+  LiesAtomTabelle(atoms);
+  struct Case {
+    const char* stored;
+    const char* shown;  // nullptr: refused
+  } cases[] = {
+      {"CuSO4.5H2O", " 249.685"}, {"CaSO4.0.5H2O", " 145.1482"}, {"Cu1*8S", " 320.066"}, {"Al2O3*2SiO2", " 222.1299"},
+      {"Li*5CoO2", " 461.601"},   {"Na2S.9H2O", " 240.1821"},    {"SO4^2-", " 96.0626"}, {"CH3CH2OH", " 46.06844"},
+      {"Fe0.95O", " 69.05215"},   {"TiO1.9*5H2O", " 168.3423"},  {"NH4+", nullptr},      {"Al2O3.2SiO2", nullptr},
+  };
+  std::vector<std::string> lines = Lines();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    lines[7] = c.stored;  // the first component's formula
+    lines.back() = c.stored;
+    const std::string path = dir.file("OLD.VN2");
+    ASSERT_TRUE(qv::WriteTextLines(path, lines));
+    std::string why;
+    ASSERT_EQ(ReadProjectFile(path, st, false, why), LoadStatus::Ok) << why;
+    for (std::string formula : {st.KompFormel[1], st.LetzteFormel}) {
+      bool error = false;
+      const float mass = FuMolmasseAusFormel(atoms, formula, error);
+      EXPECT_EQ(error, c.shown == nullptr);
+      if (c.shown) {
+        EXPECT_EQ(PlainSingle(mass), c.shown);
+      }
+    }
+  }
+}
+
 TEST_F(ProjectFileTest, TextLines) {
   struct Case {
     const char* text;

@@ -3,12 +3,17 @@
 // rec1.TXT exists, the session "p1" where p1.VN2 exists). The dialog asks whether to replace that
 // file; Esc or No keeps it as it was and the dialog stays for another name.
 #include "CalculatorFixture.h"
+#include "calculator/gui/frmCalcMolmasse.h"
 #include "calculator/gui/frmDruckblatt.h"
 #include "calculator/gui/frmGemische.h"
 #include "common/gui/QtDialogs.h"
 #include "support/DialogScript.h"
+#include "support/HangLimit.h"
 #include "support/SwitchedDialogs.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +104,47 @@ TEST_F(CalculatorSaveRoad, ANameTypedWithoutItsExtensionIsAskedAboutBeforeTheFil
   }
   EXPECT_TRUE(std::filesystem::exists(dir.file("new.TXT")));
   EXPECT_TRUE(std::filesystem::exists(dir.file("new.VN2")));
+}
+
+// After a file dialog closes, the formula box of the molar masses has the keyboard with its formula
+// selected, as after every calculation: the next formula typed replaces it, not appends to it. The
+// session saved, then a load cancelled. The box selects its formula whenever the keyboard comes
+// back to it, however the window system hands it back (the toolkit selects only for Tab), and
+// with the selection the window system may have taken.
+TEST_F(CalculatorSaveRoad, AfterAFileDialogTheFormulaTypedReplacesTheFormulaShown) {
+  Trigger("mnuMolCalc");
+  ASSERT_NE(main->molmasse(), nullptr);
+  auto* formula = Find<QComboBox>(main->molmasse(), "cmbInputFormel");
+  auto* result = Find<QLineEdit>(main->molmasse(), "txtMolmasse");
+  struct Case {
+    const char* what;
+    const char* toolbarButton;
+    DialogScript::Answer answer;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"saved", "Toolbar1_6", qv::test::SaveAs(dir.file("p1")), "NaCl", " 58.44277"},
+      {"load cancelled", "Toolbar1_5", [](QDialog* d) { d->reject(); }, "CO2", " 44.0095"},
+  };
+  Type(formula, "H2O");
+  PressEnter(formula);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogScript script({c.answer}, qv::test::Unscripted::Close);
+    switched.UseReal();
+    Trigger(c.toolbarButton);
+    switched.UseScripted();
+    ASSERT_TRUE(script.Done());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == formula; }, qv::test::kHangAfterMs));
+    formula->lineEdit()->deselect();
+    formula->clearFocus();
+    formula->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return formula->lineEdit()->hasSelectedText(); }, qv::test::kHangAfterMs));
+    EXPECT_EQ(formula->lineEdit()->selectedText(), formula->currentText());
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(result->text(), c.shown);
+  }
 }
 
 }  // namespace

@@ -235,6 +235,29 @@ TEST_F(Keyboard, TypingANameAndEnterChooseTheSubstance) {
   EXPECT_EQ(s->lstSelected->count(), 2);
 }
 
+// A name typed is the name searched, even where the history holds a longer name it begins: the box
+// completes nothing: "hydrogen chloride" chosen first, then "hydrogen" and Enter adds hydrogen.
+TEST_F(Keyboard, ANameThatBeginsANameOfTheHistoryChoosesItsOwnSubstance) {
+  AnswerNewProjectWithDatabase("1");
+  w->Item("mnuProjekt_neu")->trigger();
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(Focus(), s->NameCombo);
+  Type("hydrogen chloride");
+  Press(Qt::Key_Return);
+  ASSERT_EQ(s->lstSelected->count(), 1);
+  ASSERT_EQ(s->NameCombo->itemText(0), "hydrogen chloride") << "kept in the history";
+
+  Type("hydrogen");  // replaces the name chosen before; the history begins with it
+  EXPECT_EQ(s->NameCombo->currentText(), "hydrogen") << "nothing completed";
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  ASSERT_EQ(s->lstSelected->count(), 2);
+  EXPECT_TRUE(s->lstSelected->item(1)->text().contains("hydrogen", Qt::CaseInsensitive));
+  EXPECT_FALSE(s->lstSelected->item(1)->text().contains("chloride", Qt::CaseInsensitive))
+      << s->lstSelected->item(1)->text().toStdString();
+}
+
 // The sample database (52 substances) with 8 more: records 2 to 9 again, under serial numbers 53
 // to 60 and names of their own.
 std::string DatabaseOfSixty(const std::string& sample) {

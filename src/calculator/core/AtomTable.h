@@ -18,25 +18,20 @@ inline constexpr std::size_t kLongestFormula = 1000000;
 qv::Message LongFormulaRefused(std::size_t length);
 
 // Molar mass of an empirical formula such as C2H5OH or CH3-CH2-OH, in kg/kmol: summed in double
-// precision and rounded once to single precision. A point (or "*") followed by a count takes the
-// group after it that many times (CuSO4.5H2O, CaSO4.0.5H2O, CaSO4*.5H2O), and so do blanks, hyphens
-// and "=" between two digits (CuSO4 5H2O, CuSO4-5H2O, CuSO4=5H2O) and "=" between an element and a
-// count (Na2S=9H2O); other points and hyphens only separate (C2H5.OH, CH3-CH2-OH), other blanks are
-// dropped (H 2O), and a formula does not begin with a count (5H2O, .5H2O). A point after an element
-// or its count and before digits is the point of a decimal count where the writing is unambiguous
-// (Fe0.95O, TiO1.9, Cu1.8S, La1.85Sr0.15CuO4, Fe.95O, Li.5CoO2), a hydrate point before a molecule
-// of crystallization (CuSO4.5H2O, Na2S.9H2O, MgCl2.6NH3, CaCl2.2C2H5OH), and refused as ambiguous
-// otherwise (Al2O3.2SiO2: write Al2O3*2SiO2; TiO1.9.5H2O). A charge at the end (SO4^2-, SO4 2-,
-// SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a count (NH4+, Fe3+) is
-// refused, since the count and the charge cannot be told apart, and so is a charge beyond 9 or above
-// what a single atom can carry (C-14, U-235, H-2) and a number after a hyphen inside a formula
-// (C-14O2, U-235F6, NaCl-2H2O): a mass number, and isotopes other than D and T are not supported,
-// or a count that a hyphen does not carry.
-// `Formel` returns cleaned (hyphens, blanks and separating points removed, hydrate points as "." or,
-// where a point would read otherwise, "*", the charge as "^2-", outer blanks trimmed); a formula
-// that cannot be read stays as typed, outer blanks trimmed, so that it is refused again.
+// precision and rounded once to single precision. Hydrate parts (CuSO4.5H2O, CuSO4*5H2O,
+// CuSO4 5H2O, Na2S=9H2O, CaSO4 .5H2O), bonds (CH3-CH2-OH, CH2=CH2) and decimal counts (Fe0.95O,
+// Fe.95O, TiO1.9*H2O) are read as FormulaReading.h says, in the order stated there once; a point
+// that reads two ways is refused (Al2O3.2SiO2: write Al2O3*2SiO2). A charge at the end (SO4^2-,
+// SO4 2-, SO4-2, SO4--, Cl-) does not change the mass; a single sign right after a count (NH4+,
+// Fe3+) is refused, since the count and the charge cannot be told apart, and so is a charge beyond
+// 9 or above what a single atom can carry (C-14, U-235, H-2) and a number after a hyphen inside a
+// formula (C-14O2, U-235F6, NaCl-2H2O): a mass number, and isotopes other than D and T are not
+// supported, or a count that a hyphen does not carry.
+// `Formel` returns as the calculator keeps it (FormulaParts::kept, the charge as "^2-", outer
+// blanks trimmed), which reads the same again; a formula that cannot be read stays as typed, outer
+// blanks trimmed, so that it is refused again.
 // `Fehler` is set for a formula that cannot be read, and the result is then no molar mass;
-// `problem` (optional) receives why, for the user, naming a character that cannot be read.
+// `problem` (optional) receives why, for the user, naming what cannot be read as it was typed.
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem = nullptr);
 // The molar mass of a formula as typed into a box, in UTF-8 (FuMolmasseAusFormel): `formula`
 // receives it cleaned, in Windows-1252. A character that code page lacks ("H\u2082O") would reach

@@ -34,8 +34,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function
   MakeLabel(this, "Label1", "Formula input", 120, 1800);
   cmbInputFormel = new QComboBox(this);
   cmbInputFormel->setObjectName("cmbInputFormel");
-  cmbInputFormel->setEditable(true);
-  cmbInputFormel->setInsertPolicy(QComboBox::NoInsert);
+  qv::MakeEditable(cmbInputFormel);
   SetBold(cmbInputFormel, true);
   FormulaBox(cmbInputFormel->lineEdit(), dlg);
   Place(cmbInputFormel, 1560, 1740, 4572, 360);
@@ -54,6 +53,9 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function
   KeepRightOf(cmdCalcMolmasse, atoms);
   connect(cmdCalcMolmasse, &QPushButton::clicked, this, [this] { cmdCalcMolmasse_Click(); });
 
+  // Whatever hands the keyboard back (a file dialog closing, the window activated), the next
+  // formula typed replaces the one shown.
+  qv::SelectAllOnFocus(cmbInputFormel);
   qv::OnEnter(cmbInputFormel, [this] {
     cmdCalcMolmasse->setFocus();
     cmdCalcMolmasse_Click();

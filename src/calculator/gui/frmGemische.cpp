@@ -23,8 +23,11 @@ namespace vantu {
 namespace {
 
 constexpr int kFrameTop = 1300;
-// The property of a number box that holds the last text it took.
+// The property of a box with a range that holds the last text it took: the text it held when the
+// keyboard came to it or left it, when Enter took it, or when the window wrote it.
 constexpr const char* kTakenText = "takenText";
+
+void TakeText(QLineEdit* box) { box->setProperty(kTakenText, box->text()); }
 constexpr int kWindowWidth = 8300;
 const int kRowTops[kMaxKomp + 1] = {0, 960, 1250, 1540, 1830, 2120, 2400};
 
@@ -101,7 +104,7 @@ void frmGemische::BuildControls() {
     st_.MischVolumen = volume;
     tabKopfSchreiben_ = true;
   });
-  NumberBox(txtVolumen, dlg_);
+  NumberBox(txtVolumen, dlg_, [this] { TakeText(txtVolumen); });
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
@@ -172,6 +175,17 @@ void frmGemische::BuildControls() {
     });
   }
 
+  // The boxes with a range take their text whenever the keyboard comes to them or leaves them.
+  TakeText(txtVolumen);
+  for (int i = 1; i <= kMaxKomp; ++i) {
+    TakeText(txtMolmasse[i]);
+    TakeText(txtDichte[i]);
+  }
+  connect(qApp, &QApplication::focusChanged, this, [](QWidget* old, QWidget* now) {
+    for (QWidget* w : {old, now})
+      if (auto* box = qobject_cast<QLineEdit*>(w); box && box->property(kTakenText).isValid()) TakeText(box);
+  });
+
   cmdClose = MakeButton(this, "cmdClose", "Close <Esc>", 840, 0, 1900, 422);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
@@ -219,24 +233,24 @@ void frmGemische::SetText(QLineEdit* box, const std::string& text) {
   const bool was = filling_;
   filling_ = true;
   box->setText(qv::FromAnsi(text));
-  box->setProperty(kTakenText, box->text());
+  if (box->property(kTakenText).isValid()) TakeText(box);
   filling_ = was;
 }
 
 // A value beyond what its box takes is refused by the box's name, and the box shows the last text it
-// took again: the state keeps no value that would not calculate or that the session file could not
-// carry (a volume of 1E400 is no number to compute with, and its file would not read back), nor a
-// value other than 0 nearer to 0 than `smallest` (a density that would be stored as 0 and then
-// stand for one not given).
+// took again, which its change handling takes back into the state: the state keeps no value that
+// would not calculate or that the session file could not carry (a volume of 1E400 is no number to
+// compute with, and its file would not read back), nor a value other than 0 nearer to 0 than
+// `smallest` (a density that would be stored as 0 and then stand for one not given). The keys typed
+// on the way to the refused value are no value taken: typing 1E309 goes back to the value before,
+// never to 1E30.
 bool frmGemische::Takes(QLineEdit* box, double value, double largest, const std::string& what, double smallest) {
   const bool tooLarge = std::fabs(value) > largest;
   const bool tooSmall = value != 0 && std::fabs(value) < smallest;
-  if (!tooLarge && !tooSmall) {
-    box->setProperty(kTakenText, box->text());
-    return true;
-  }
+  if (!tooLarge && !tooSmall) return true;
   const std::string typed = qv::ToAnsi(box->text());
-  SetText(box, qv::ToAnsi(box->property(kTakenText).toString()));
+  const QString taken = box->property(kTakenText).toString();
+  if (taken != box->text()) box->setText(taken);
   qv::ShowMessages(dlg_, qv::Outcome::Refused(tooLarge ? TooLargeRefused(typed, what, largest)
                                                        : TooSmallRefused(typed, what, smallest)));
   return false;

@@ -193,6 +193,12 @@ int CodeShown(const QComboBox* list, int otherwise) {
   return list->currentIndex() < 0 ? otherwise : list->currentData().toInt();
 }
 
+void MakeEditable(QComboBox* box) {
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+}
+
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
 
 void GrowToShowAll(QWidget* window) { GrowTo(window, window->sizeHint()); }

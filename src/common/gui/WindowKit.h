@@ -47,6 +47,12 @@ inline void FillList(QComboBox* list, const ListChoice& choice) { FillList(list,
 // The code of the item shown; `otherwise` when none is.
 int CodeShown(const QComboBox* list, int otherwise);
 
+// Makes `box` an editable combo box whose list only offers: what is typed is what is taken. The
+// toolkit would complete the typed text from the list, ignoring case, and Enter or a button would
+// take the completion (H2O becoming H2O2 of the history, "hydrogen" the "hydrogen chloride" chosen
+// before); and Enter would add the text to the list, which the window keeps itself.
+void MakeEditable(QComboBox* box);
+
 // From now on the window grows with its content (a wider caption, a control shown), in its frame
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
 void GrowWithContent(QWidget* window);
