@@ -2,6 +2,7 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/Ansi.h"
+#include "common/ChildProgram.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
@@ -134,6 +135,11 @@ std::string NotWrittenText(const char* program, const std::string& workFolder, s
   return text;
 }
 
+std::string AbnormalEndText(const char* program, int signal) {
+  return std::string(program) + " ended abnormally, by the signal " + SignalName(signal) + "." + kCrLf +
+         "No result of this calculation is available.";
+}
+
 std::chrono::milliseconds SolverRunner::Stage1Limit() const {
   return limits_.stage1PerReaction * std::max(1, env_.st.ActiveReactionCount);
 }
@@ -150,10 +156,11 @@ bool SolverRunner::RemoveEarlierResults(std::initializer_list<const char*> names
 }
 
 std::string SolverRunner::EndText(ProgramEnd end, const char* program, std::chrono::milliseconds limit) const {
-  switch (end) {
+  switch (end.kind()) {
     case ProgramEnd::NotStarted: return NotStartedText(env_.st.AppPath, program);
     case ProgramEnd::TimedOut: return TimeLimitText(program, limit);
     case ProgramEnd::Failed: return NotWrittenText(program, env_.st.WorkDir, FreeBytes(env_.st.WorkDir));
+    case ProgramEnd::Signalled: return AbnormalEndText(program, end.signal());
     case ProgramEnd::Finished: break;
   }
   return "";
@@ -190,7 +197,7 @@ Stage1Run SolverRunner::RunFirstStage() {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(InWorkDir(st, kCompletionMarker), ec))) {
     run.code = runcode::kNoResult;
-    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage1Program, Stage1Limit());
+    if (end.Abnormal()) run.failure = EndText(end, kStage1Program, Stage1Limit());
     return run;
   }
   return ReadFromDl1(st);
@@ -221,7 +228,7 @@ Stage2Run SolverRunner::RunSecondStage() {
   std::string bytes;
   if (!ReadWorkFile(st, kFromDl2, bytes)) {
     run.code = runcode::kNoResult;
-    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage2Program, limits_.stage2);
+    if (end.Abnormal()) run.failure = EndText(end, kStage2Program, limits_.stage2);
     return run;
   }
   return ReadSecondStageResult(st, std::move(bytes));

@@ -16,12 +16,32 @@
 
 namespace qv {
 
-// How a started program ended.
-enum class ProgramEnd {
-  Finished,    // it ended by itself within the limit
-  Failed,      // it ended by itself within the limit, saying it could not write its files
-  TimedOut,    // it was still running at the limit and has been ended
-  NotStarted,  // it could not be started (missing, not executable)
+// How a started program ended: one of the kinds, and for a signal which one.
+class ProgramEnd {
+ public:
+  enum Kind {
+    Finished,    // it ended by itself within the limit
+    Failed,      // it ended by itself within the limit, saying it could not write its files
+    Signalled,   // a signal ended it within the limit (a crash, or killed from outside)
+    TimedOut,    // it was still running at the limit and has been ended
+    NotStarted,  // it could not be started (missing, not executable)
+  };
+  // The kinds are its values: a launcher returns ProgramEnd::Finished.
+  constexpr ProgramEnd(Kind kind) : kind_(kind) {}  // NOLINT(google-explicit-constructor)
+  static constexpr ProgramEnd BySignal(int signal) {
+    ProgramEnd end(Signalled);
+    end.signal_ = signal;
+    return end;
+  }
+  constexpr Kind kind() const { return kind_; }
+  constexpr int signal() const { return signal_; }  // the signal that ended it (Signalled)
+  // It ended by itself or by a signal without a result of its own.
+  constexpr bool Abnormal() const { return kind_ == Failed || kind_ == Signalled; }
+  friend constexpr bool operator==(ProgramEnd, ProgramEnd) = default;
+
+ private:
+  Kind kind_;
+  int signal_ = 0;
 };
 
 class ProgramLauncher {
@@ -98,5 +118,7 @@ std::string TimeLimitText(const char* program, std::chrono::milliseconds limit);
 // A program that said it could not write its files; `freeBytes` is the space left on the disk
 // of its working folder, which names a full disk as the cause.
 std::string NotWrittenText(const char* program, const std::string& workFolder, std::uintmax_t freeBytes);
+// A program that a signal ended before it gave a result.
+std::string AbnormalEndText(const char* program, int signal);
 
 }  // namespace qv

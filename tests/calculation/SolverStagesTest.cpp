@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace qv {
@@ -332,8 +333,9 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
 }
 
 // A run without a result names its true cause: the program missing or not executable, its time
-// limit, its files not written (a full disk said so); the code's own text stays where it is true
-// (a program that ended without a return file). Each under its code's title.
+// limit, its files not written (a full disk said so), the signal that ended it; the code's own
+// text stays where it is true (a program that ended without a return file). Each under its code's
+// title.
 TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
   namespace fs = std::filesystem;
   const std::string folder = p.st.AppPath;
@@ -355,6 +357,9 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"first stage could not write", kStage1Program,
        [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
        "GLS1_CALC could not write its result files in " + folder + "."},
+      {"first stage ended by a signal", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGSEGV); }; },
+       100, "GLS1_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
       {"second stage missing", kStage2Program, [] {}, 100,
        "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
       {"second stage at its time limit", kStage2Program,
@@ -363,6 +368,9 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"second stage could not write", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
        "GLS2_CALC could not write its result files in " + folder + "."},
+      {"second stage ended by a signal", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGKILL); }; },
+       100, "GLS2_CALC ended abnormally, by the signal SIGKILL (killed).\r\n"},
       {"second stage ended without a return file", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
        "error occured (No return-file FROM_DL2.DAT)"},

@@ -11,11 +11,13 @@
 #include "diagrams/XyListKeeping.h"
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
+#include "results/ResultWindow.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
 #include "support/DialogScript.h"
 #include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
+#include "support/SampleWindows.h"
 #include "support/TempDir.h"
 #include "support/ThrowAwayDisplay.h"
 #include "support/UnwritableFolder.h"
@@ -154,6 +156,37 @@ TEST(ProgramEnd, FoldersNamedInLatin1AreFoundByTheirBytes) {
     ASSERT_GT(kept.size(), 2u);
     EXPECT_EQ(kept[1], sample[1]) << "the project loaded";
   }
+}
+
+// The program in a folder whose name is no valid UTF-8 (a Latin-1 "ä"), driven here as a user
+// drives it: "Continue >" starts the solvers of that folder and shows their result, and the
+// calculator starts from it too, by the folder's name as the system gives it.
+struct ProgramInALatin1Folder : test::SampleWindows {
+  void SetUp() override {
+    folder = test::NewLatin1Folder(dir.path());
+    SampleWindows::SetUp();
+  }
+};
+
+TEST_F(ProgramInALatin1Folder, ContinueAndTheCalculatorStartFromTheFoldersBytes) {
+  Click(app->Loaded<FrmConditions>(), "cmdWeiter_1");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  auto* results = app->Loaded<FrmCalcResults>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_GT(app->st.Nres_Glob.at(3), 0.1) << "no ammonia at equilibrium";
+
+  // A stand-in for the calculator that says where it runs.
+  const fs::path started = folder / "STARTED.TXT";
+  dir.write("Vantu_E", "#!/bin/sh\npwd > STARTED.TXT\n");
+  fs::rename(dir.path() / "Vantu_E", folder / "Vantu_E");
+  fs::permissions(folder / "Vantu_E", fs::perms::owner_all);
+  w->Item("mnuVantu")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(test::Eventually([&] { return fs::exists(started) && fs::file_size(started) > 0; }));
+  std::string where;
+  ASSERT_TRUE(ReadFileBytes(started.string(), where));
+  EXPECT_EQ(fs::path(where.substr(0, where.find('\n'))), fs::canonical(folder));
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot
