@@ -62,10 +62,16 @@ ProgramEnd ProcessLauncher::Run(const std::string& programFolder, const std::str
   if (ec) return ProgramEnd::NotStarted;
   ChildProgram child(program.string(), workFolder);
   if (!child.Started()) return ProgramEnd::NotStarted;
+  running_ = &child;
   const Wait wait = AwaitEnd(child, limit);
+  running_ = nullptr;
   // Still running at the limit, or when the session ends: it goes before the run returns.
   const ChildEnd end = child.Kill();
   return wait == Wait::AtTheLimit ? ProgramEnd::TimedOut : EndOf(end);
+}
+
+void ProcessLauncher::EndRunning() {
+  if (running_) running_->Kill();
 }
 
 }  // namespace qv

@@ -9,10 +9,16 @@
 
 namespace qv {
 
+class ChildProgram;
+
 class ProcessLauncher : public ProgramLauncher {
  public:
   ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
                  std::chrono::milliseconds limit) override;
+  void EndRunning() override;
+
+ private:
+  ChildProgram* running_ = nullptr;  // while Run waits for it
 };
 
 }  // namespace qv

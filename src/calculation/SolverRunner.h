@@ -52,6 +52,9 @@ class ProgramLauncher {
   // before the call returns, so it can never write into a later run.
   virtual ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
                          std::chrono::milliseconds limit) = 0;
+  // Ends the program that runs now, at once, as the session's end would (the display gone, which
+  // ends the session without waiting for the run); nothing when none runs.
+  virtual void EndRunning() {}
 };
 
 // The solver programs and their files, by the names they have in the program folder.

@@ -486,7 +486,12 @@ bool MdiQuorvel::mnuExit_Click() {
 
 int MdiQuorvel::Run(TerminationSignals& termination) {
   termination.OnReceived([this] { app_.st.EndedFromOutside = true; });
-  return termination.Exec([this] { TellOnErrorOutput(KeepAtTermination()); });
+  return termination.Exec([this] {
+    TellOnErrorOutput(KeepAtTermination());
+    // As the end after Exit: no solver runs on, and no working folder stays behind, even where
+    // the toolkit ends the program without its destructors (the display gone).
+    app_.EndSolverWork();
+  });
 }
 
 Outcome MdiQuorvel::KeepAtTermination() {
