@@ -107,11 +107,14 @@ class SolverRunner {
 // FROM_DL2.DAT's bytes read as a run reads them: codes 62 to 65 as 162 to 165 with their values,
 // a negative code as an error without them, the solver's reason after an error code. A result
 // with a negative amount is no result (code 99): its failure names the substance and the phase.
-Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
+// A result whose amounts add up beyond the range of numbers (a faulty solver's amounts of 1E+308)
+// is none either. The file is split into lines once, and every part is read from those lines.
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes);
 
 // The first line after the code of a result file (the solver's reason for an error code), ""
-// when there is none.
+// when there is none; from the file's bytes or its lines.
 std::string SolverReasonLine(const std::string& bytes);
+std::string SolverReasonLine(const std::vector<std::string>& lines);
 
 // Why a program that was not started could not be: missing from the program folder, not
 // executable, or neither (then the system refused it).

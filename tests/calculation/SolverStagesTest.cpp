@@ -333,12 +333,22 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
 }
 
 // A run without a result names its true cause: the program missing or not executable, its time
-// limit, its files not written (a full disk said so), the signal that ended it; the code's own
-// text stays where it is true (a program that ended without a return file). Each under its code's
-// title.
+// limit, its files not written (a full disk said so), the signal that ended it, a result file
+// larger than any the solver writes (refused unread, by its name); the code's own text stays
+// where it is true (a program that ended without a return file). Each under its code's title.
 TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
   namespace fs = std::filesystem;
   const std::string folder = p.st.AppPath;
+  // A program that writes a result file one byte beyond the bound (and the first stage's marker).
+  const auto writesBeyondTheBound = [this](const char* file) {
+    return [this, file](const std::string&) {
+      p.dir.write(file, std::string(solverfiles::kMaxResultFileBytes + 1, '0'));
+      p.dir.write(kCompletionMarker, "");
+      return ProgramEnd::Finished;
+    };
+  };
+  const std::string beyond =
+      " holds " + std::to_string(solverfiles::kMaxResultFileBytes + 1) + " bytes, more than any result of ";
   const struct {
     const char* name;
     const char* program;
@@ -360,6 +370,9 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"first stage ended by a signal", kStage1Program,
        [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGSEGV); }; },
        100, "GLS1_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
+      {"first stage's result larger than any", kStage1Program,
+       [&] { launcher.programs[kStage1Program] = writesBeyondTheBound(kFromDl1); }, 100,
+       "FROM_DL1.DAT, the result file of GLS1_CALC," + beyond + "GLS1_CALC"},
       {"second stage missing", kStage2Program, [] {}, 100,
        "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
       {"second stage at its time limit", kStage2Program,
@@ -371,6 +384,9 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"second stage ended by a signal", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGKILL); }; },
        100, "GLS2_CALC ended abnormally, by the signal SIGKILL (killed).\r\n"},
+      {"second stage's result larger than any", kStage2Program,
+       [&] { launcher.programs[kStage2Program] = writesBeyondTheBound(kFromDl2); }, 100,
+       "FROM_DL2.DAT, the result file of GLS2_CALC," + beyond + "GLS2_CALC"},
       {"second stage ended without a return file", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
        "error occured (No return-file FROM_DL2.DAT)"},
