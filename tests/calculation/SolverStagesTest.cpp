@@ -491,6 +491,9 @@ TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
   EXPECT_EQ(RunSolver2(p.env, runner).message.text,
             "GLS2_CALC ended with the return code -3,\r\nwhich this version of the program does not know.\r\n\r\n"
             "the task asks for a model this program has not");
+  // A faulty solver's control bytes are shown by their codes, never raw.
+  Stage2Answers("-3\r\nthe screen\x1B[2J\acleared\r\n");
+  EXPECT_TRUE(RunSolver2(p.env, runner).message.text.ends_with("\r\n\r\nthe screen<0x1B>[2J<0x07>cleared"));
 }
 
 // A solver's reason line of any length (a million characters) is quoted cut with "…" beyond the
