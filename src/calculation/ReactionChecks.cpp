@@ -1,6 +1,7 @@
 #include "calculation/ReactionChecks.h"
 
 #include "calculation/Conditions.h"
+#include "common/Ansi.h"
 #include "common/Index.h"
 #include "definition/Stoichiometry.h"
 #include "project/Helpers.h"
@@ -27,8 +28,8 @@ Outcome CheckReactionsAtStart(const ProjectState& st) {
   if (const auto [i, j] = SameSubstance(st); i > 0) {
     const std::string cas = Idx(i) < st.Komp.size() ? st.Komp[Idx(i)].CASNr.trimmed() : std::string();
     return Outcome::Refused({"Substances " + std::to_string(i) + " and " + std::to_string(j) +
-                                 " are the same substance of the database (CAS-RN " + cas + ")." + kCrLf +
-                                 "Each substance can be in the project only once: correct the project.",
+                                 " are the same substance of the database (CAS-RN " + VisibleExcerpt(cas) + ")." +
+                                 kCrLf + "Each substance can be in the project only once: correct the project.",
                              kNotPossible, MsgIcon::Critical});
   }
   return MassBalanceCheck(st, "in the window 'Stoichiometry'");

@@ -135,9 +135,13 @@ std::string ConditionText(double x, const char* unit) { return Trim(StrNumber(x)
 
 }  // namespace
 
+ReadResult ReadResultFile(const ProjectState& st, const char* name, std::string& bytes) {
+  return ReadWorkFile(st, name, bytes, files::kMaxResultFileBytes);
+}
+
 Stage1Run ReadFromDl1(ProjectState& st) {
   std::string bytes;
-  if (!ReadWorkFile(st, kFromDl1, bytes)) {
+  if (!ReadResultFile(st, kFromDl1, bytes)) {
     Stage1Run none;
     none.code = runcode::kNoResult;
     return none;
@@ -254,15 +258,17 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
 
 int ReadFromDl2(ProjectState& st) {
   std::string bytes;
-  if (!ReadWorkFile(st, kFromDl2, bytes)) return runcode::kNoResult;
+  if (!ReadResultFile(st, kFromDl2, bytes)) return runcode::kNoResult;
   return ReadFromDl2Text(st, bytes);
 }
 
-int ReadFromDl2Text(ProjectState& st, std::string_view bytes) {
+int ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
+
+int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
   int fileCode = files::kIntNotRead;
-  const int code = files::ParseFromDl2Head(bytes, N, R, h, &fileCode);
+  const int code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
   if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
   Take(h.phaseState, st.PhaseStateEqu);

@@ -18,6 +18,11 @@
 
 namespace qv {
 
+// A solver's result file (FROM_DL1.DAT, FROM_DL2.DAT) of the working folder, read whole when it is
+// no larger than any result a solver writes (kMaxResultFileBytes); a larger one is refused after
+// that many bytes, whatever its size.
+ReadResult ReadResultFile(const ProjectState& st, const char* name, std::string& bytes);
+
 // The task of the first stage from the project state, and the lines of TO_DAL1.DAT (the last
 // one empty).
 solverfiles::ToDal1 ToDal1Of(const ProjectState& st);
@@ -70,8 +75,9 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg);
 // 2 to 100 leaves every result value as it was.
 int ReadFromDl2(ProjectState& st);
 
-// The same on the file's bytes.
+// The same on the file's bytes, and on its lines.
 int ReadFromDl2Text(ProjectState& st, std::string_view bytes);
+int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines);
 
 // The solver files' names.
 using solverfiles::kFromDl1;

@@ -2,6 +2,7 @@
 
 #include "calculation/SolverFiles.h"
 #include "common/Ansi.h"
+#include "common/ChildProgram.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
@@ -11,6 +12,7 @@
 #include "project/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -63,18 +65,11 @@ constexpr int kWarningOffset = 100;
 bool IsMappedWarning(int code) { return solverfiles::stage2::IsConvergenceWarning(code + kWarningOffset); }
 
 // The first line of a result file as a code; false when it is none.
-bool HeadCode(const std::string& bytes, int& code) {
-  const std::string_view first = std::string_view(bytes).substr(0, bytes.find_first_of("\r\n"));
+bool HeadCode(const std::vector<std::string>& lines, int& code) {
   long long value = 0;
-  if (!ParseInteger(first, value, -32768, 32767)) return false;
+  if (lines.empty() || !ParseInteger(lines[0], value, -32768, 32767)) return false;
   code = static_cast<int>(value);
   return true;
-}
-
-// The file with its first line replaced by `code`.
-std::string WithHeadCode(const std::string& bytes, int code) {
-  const std::size_t end = bytes.find_first_of("\r\n");
-  return PrintInteger(code) + (end == std::string::npos ? std::string() : bytes.substr(end));
 }
 
 // The first negative amount of the result the state now holds, naming its substance and phase;
@@ -94,13 +89,62 @@ std::optional<std::string> NegativeAmountText(const ProjectState& st) {
   return std::nullopt;
 }
 
+// The first sum of the amounts of a phase, or of their masses, that lies beyond the range of
+// numbers, naming the phase and the largest amount in it; nullopt when every sum is a number. A
+// faulty solver's amounts of 1E+308 add up to infinity, which no sum can show.
+std::optional<std::string> UnboundedSumText(const ProjectState& st) {
+  const std::pair<const std::vector<double>*, const char*> columns[] = {
+      {&st.Nres_Glob, "in all phases together"}, {&st.Nres_V, "in the V phase"}, {&st.Nres_L, "in the L phase"}};
+  for (const auto& [column, where] : columns) {
+    double amounts = 0, masses = 0;
+    int largest = 0;
+    for (int i = 1; i <= st.KompCount && Idx(i) < column->size(); ++i) {
+      const double n = (*column)[Idx(i)];
+      const double m = Idx(i) < st.Komp.size() ? static_cast<double>(st.Komp[Idx(i)].M) : 0.0;
+      amounts += n;
+      masses += m * n;
+      if (largest == 0 || n > (*column)[Idx(largest)]) largest = i;
+    }
+    if (std::isfinite(amounts) && std::isfinite(masses)) continue;
+    const std::string name = Idx(largest) < st.Komp.size() ? " (" + st.Komp[Idx(largest)].Name.trimmed() + ")" : "";
+    return std::string(kStage2Program) + " gave amounts of substance " + where +
+           " whose sum, or the sum of their masses, lies beyond the range of numbers: substance " +
+           std::to_string(largest) + name + " n = " + ExpNumber((*column)[Idx(largest)]) + " kmol." + kCrLf +
+           "No mixture has such amounts: this calculation has no result.";
+  }
+  return std::nullopt;
+}
+
+// What makes the values the state now holds no result, when anything does.
+std::optional<std::string> NoResultText(const ProjectState& st) {
+  if (std::optional<std::string> negative = NegativeAmountText(st)) return negative;
+  return UnboundedSumText(st);
+}
+
+// What to say of a result file larger than any a solver writes (a faulty solver that wrote without
+// end): it is not read. nullopt when it is within the bound, or not there.
+std::optional<std::string> OversizeResultText(const ProjectState& st, const char* name, const char* program) {
+  std::error_code ec;
+  const std::filesystem::path path = InWorkDir(st, name);
+  if (path.empty() || !std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size <= solverfiles::kMaxResultFileBytes) return std::nullopt;
+  return std::string(name) + ", the result file of " + program + ", holds " + std::to_string(size) +
+         " bytes, more than any result of " + program + " (at most " +
+         std::to_string(solverfiles::kMaxResultFileBytes) + " bytes)." + kCrLf +
+         "It is not read: this calculation has no result.";
+}
+
 }  // namespace
 
 std::string SolverReasonLine(const std::string& bytes) {
   // Only the first two lines matter.
   std::size_t end = bytes.find_first_of("\r\n");
   if (end != std::string::npos) end = bytes.find_first_of("\r\n", bytes.find_first_not_of("\r\n", end));
-  const std::vector<std::string> lines = SplitLines(std::string_view(bytes).substr(0, end));
+  return SolverReasonLine(SplitLines(std::string_view(bytes).substr(0, end)));
+}
+
+std::string SolverReasonLine(const std::vector<std::string>& lines) {
   if (lines.size() < 2) return "";
   std::string reason = lines[1];
   const auto first = reason.find_first_not_of(' ');
@@ -134,6 +178,11 @@ std::string NotWrittenText(const char* program, const std::string& workFolder, s
   return text;
 }
 
+std::string AbnormalEndText(const char* program, int signal) {
+  return std::string(program) + " ended abnormally, by the signal " + SignalName(signal) + "." + kCrLf +
+         "No result of this calculation is available.";
+}
+
 std::chrono::milliseconds SolverRunner::Stage1Limit() const {
   return limits_.stage1PerReaction * std::max(1, env_.st.ActiveReactionCount);
 }
@@ -150,10 +199,11 @@ bool SolverRunner::RemoveEarlierResults(std::initializer_list<const char*> names
 }
 
 std::string SolverRunner::EndText(ProgramEnd end, const char* program, std::chrono::milliseconds limit) const {
-  switch (end) {
+  switch (end.kind()) {
     case ProgramEnd::NotStarted: return NotStartedText(env_.st.AppPath, program);
     case ProgramEnd::TimedOut: return TimeLimitText(program, limit);
     case ProgramEnd::Failed: return NotWrittenText(program, env_.st.WorkDir, FreeBytes(env_.st.WorkDir));
+    case ProgramEnd::Signalled: return AbnormalEndText(program, end.signal());
     case ProgramEnd::Finished: break;
   }
   return "";
@@ -190,7 +240,12 @@ Stage1Run SolverRunner::RunFirstStage() {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(InWorkDir(st, kCompletionMarker), ec))) {
     run.code = runcode::kNoResult;
-    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage1Program, Stage1Limit());
+    if (end.Abnormal()) run.failure = EndText(end, kStage1Program, Stage1Limit());
+    return run;
+  }
+  if (std::optional<std::string> oversize = OversizeResultText(st, kFromDl1, kStage1Program)) {
+    run.code = runcode::kNoResult;
+    run.failure = std::move(oversize);
     return run;
   }
   return ReadFromDl1(st);
@@ -218,40 +273,48 @@ Stage2Run SolverRunner::RunSecondStage() {
     return run;
   }
   // FROM_DL2.DAT comes last: a program that could not write another file may still have given it.
-  std::string bytes;
-  if (!ReadWorkFile(st, kFromDl2, bytes)) {
+  if (std::optional<std::string> oversize = OversizeResultText(st, kFromDl2, kStage2Program)) {
     run.code = runcode::kNoResult;
-    if (end == ProgramEnd::Failed) run.failure = EndText(end, kStage2Program, limits_.stage2);
+    run.failure = std::move(oversize);
+    return run;
+  }
+  std::string bytes;
+  if (!ReadResultFile(st, kFromDl2, bytes)) {
+    run.code = runcode::kNoResult;
+    if (end.Abnormal()) run.failure = EndText(end, kStage2Program, limits_.stage2);
     return run;
   }
   return ReadSecondStageResult(st, std::move(bytes));
 }
 
-Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes) {
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes) {
+  std::vector<std::string> lines = SplitLines(bytes);  // the one split of the file
   Stage2Run run;
   int head = 0;
-  if (!HeadCode(bytes, head)) {
+  if (!HeadCode(lines, head)) {
     run.code = runcode::kUnreadable;
     return run;
   }
   if (head < 0) {  // an error: the values after it are not the result of this task
     run.code = head;
-    run.reason = SolverReasonLine(bytes);
+    run.reason = SolverReasonLine(lines);
     return run;
   }
   // The convergence warnings are told in the short form; read as warnings, their values count.
-  if (IsMappedWarning(head)) bytes = WithHeadCode(bytes, head + kWarningOffset);
-  run.code = ReadFromDl2Text(st, bytes);
+  if (IsMappedWarning(head)) lines[0] = PrintInteger(head + kWarningOffset);
+  // Taken before the reader takes the lines.
+  std::string reasonLine = SolverReasonLine(lines), closingLine = solverfiles::FromDl2ClosingLine(lines);
+  run.code = ReadFromDl2Lines(st, std::move(lines));
   if (solverfiles::stage2::HasValues(run.code))
-    if (std::optional<std::string> negative = NegativeAmountText(st)) {
+    if (std::optional<std::string> noResult = NoResultText(st)) {
       run.code = runcode::kUnreadable;
-      run.failure = std::move(negative);
+      run.failure = std::move(noResult);
       return run;
     }
   if (!solverfiles::stage2::HasValues(run.code))
-    run.reason = SolverReasonLine(bytes);
+    run.reason = std::move(reasonLine);
   else if (solverfiles::stage2::NamesItsFindings(run.code))
-    run.reason = solverfiles::FromDl2ClosingLine(bytes);
+    run.reason = std::move(closingLine);
   return run;
 }
 

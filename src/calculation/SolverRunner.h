@@ -16,12 +16,32 @@
 
 namespace qv {
 
-// How a started program ended.
-enum class ProgramEnd {
-  Finished,    // it ended by itself within the limit
-  Failed,      // it ended by itself within the limit, saying it could not write its files
-  TimedOut,    // it was still running at the limit and has been ended
-  NotStarted,  // it could not be started (missing, not executable)
+// How a started program ended: one of the kinds, and for a signal which one.
+class ProgramEnd {
+ public:
+  enum Kind {
+    Finished,    // it ended by itself within the limit
+    Failed,      // it ended by itself within the limit, saying it could not write its files
+    Signalled,   // a signal ended it within the limit (a crash, or killed from outside)
+    TimedOut,    // it was still running at the limit and has been ended
+    NotStarted,  // it could not be started (missing, not executable)
+  };
+  // The kinds are its values: a launcher returns ProgramEnd::Finished.
+  constexpr ProgramEnd(Kind kind) : kind_(kind) {}  // NOLINT(google-explicit-constructor)
+  static constexpr ProgramEnd BySignal(int signal) {
+    ProgramEnd end(Signalled);
+    end.signal_ = signal;
+    return end;
+  }
+  constexpr Kind kind() const { return kind_; }
+  constexpr int signal() const { return signal_; }  // the signal that ended it (Signalled)
+  // It ended by itself or by a signal without a result of its own.
+  constexpr bool Abnormal() const { return kind_ == Failed || kind_ == Signalled; }
+  friend constexpr bool operator==(ProgramEnd, ProgramEnd) = default;
+
+ private:
+  Kind kind_;
+  int signal_ = 0;
 };
 
 class ProgramLauncher {
@@ -32,6 +52,9 @@ class ProgramLauncher {
   // before the call returns, so it can never write into a later run.
   virtual ProgramEnd Run(const std::string& programFolder, const std::string& workFolder, const std::string& name,
                          std::chrono::milliseconds limit) = 0;
+  // Ends the program that runs now, at once, as the session's end would (the display gone, which
+  // ends the session without waiting for the run); nothing when none runs.
+  virtual void EndRunning() {}
 };
 
 // The solver programs and their files, by the names they have in the program folder.
@@ -84,11 +107,14 @@ class SolverRunner {
 // FROM_DL2.DAT's bytes read as a run reads them: codes 62 to 65 as 162 to 165 with their values,
 // a negative code as an error without them, the solver's reason after an error code. A result
 // with a negative amount is no result (code 99): its failure names the substance and the phase.
-Stage2Run ReadSecondStageResult(ProjectState& st, std::string bytes);
+// A result whose amounts add up beyond the range of numbers (a faulty solver's amounts of 1E+308)
+// is none either. The file is split into lines once, and every part is read from those lines.
+Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes);
 
 // The first line after the code of a result file (the solver's reason for an error code), ""
-// when there is none.
+// when there is none; from the file's bytes or its lines.
 std::string SolverReasonLine(const std::string& bytes);
+std::string SolverReasonLine(const std::vector<std::string>& lines);
 
 // Why a program that was not started could not be: missing from the program folder, not
 // executable, or neither (then the system refused it).
@@ -98,5 +124,7 @@ std::string TimeLimitText(const char* program, std::chrono::milliseconds limit);
 // A program that said it could not write its files; `freeBytes` is the space left on the disk
 // of its working folder, which names a full disk as the cause.
 std::string NotWrittenText(const char* program, const std::string& workFolder, std::uintmax_t freeBytes);
+// A program that a signal ended before it gave a result.
+std::string AbnormalEndText(const char* program, int signal);
 
 }  // namespace qv

@@ -46,7 +46,7 @@ std::string UnknownCodeText(const char* program, int code) {
 // The code's text and, after an empty line, the solver's own words, when it wrote any (a line of
 // another program's file, quoted whole up to the longest the solver writes).
 std::string WithReason(const std::string& text, const std::string& reason) {
-  return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + Excerpt(reason, kLongestSolverLine);
+  return reason.empty() ? text : WithoutFinalLineEnd(text) + kBlankLine + VisibleExcerpt(reason, kLongestSolverLine);
 }
 
 namespace stage1 = solverfiles::stage1;
@@ -262,8 +262,9 @@ std::string Solver2Text(int code, const ProjectState& st, const std::string& rea
   if (code == stage2::kNoComposition) return NoCompositionText(st);
   if (code == stage2::kHomogeneousVapour || code == stage2::kHomogeneousLiquid) return PhaseBoundaryText(code, st);
   if (code == stage2::kNotAvailable)
-    return reason.empty() ? "Not computed in this version of the solver."
-                          : Lines({"Not computed in this version of the solver:", Excerpt(reason, kLongestSolverLine)});
+    return reason.empty()
+               ? "Not computed in this version of the solver."
+               : Lines({"Not computed in this version of the solver:", VisibleExcerpt(reason, kLongestSolverLine)});
   // After an error the solver's line says why; a warning's closing line only where it names what
   // the solver found.
   const bool error = !codes2::HasValues(code) || code < 0;

@@ -231,10 +231,14 @@ std::string Excerpt(std::string_view text, std::size_t maxLength) {
 }
 
 std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
-  constexpr std::uint8_t kFirstPrintable = 0x20, kDelete = 0x7F, kFirstHigh = 0x80;
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return "\"" + VisibleExcerpt(text, maxLength) + "\"";
+}
+
+std::string VisibleExcerpt(std::string_view text, std::size_t maxLength) {
+  constexpr std::uint8_t kFirstPrintable = 0x20, kDelete = 0x7F, kFirstHigh = 0x80;
   const std::string excerpt = Excerpt(text, maxLength);
-  std::string out = "\"";
+  std::string out;
   for (char ch : excerpt) {
     const auto b = static_cast<std::uint8_t>(ch);
     const bool unassigned = b >= kFirstHigh && b < 0xA0 && kHigh[b - kFirstHigh] == 0;
@@ -248,7 +252,7 @@ std::string QuotedExcerpt(std::string_view text, std::size_t maxLength) {
       out += ch;
     }
   }
-  return out + "\"";
+  return out;
 }
 
 }  // namespace qv

@@ -58,6 +58,10 @@ std::string Excerpt(std::string_view text, std::size_t maxLength = kLongestQuote
 // byte the code page leaves unassigned, shown as its code ("<0x1B>"), so that no message echoes
 // raw bytes.
 std::string QuotedExcerpt(std::string_view text, std::size_t maxLength = 40);
+// The same without the quotes, for an outside text a message shows as a part of its own (a
+// solver's line, a CAS number): cut as Excerpt cuts, every control byte and every unassigned byte
+// shown as its code.
+std::string VisibleExcerpt(std::string_view text, std::size_t maxLength = kLongestQuote);
 
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").
 inline std::string ansi(std::string_view utf8) { return Utf8ToAnsi(utf8); }

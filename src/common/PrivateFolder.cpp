@@ -54,10 +54,13 @@ const std::string& PrivateFolder::Usable() {
   return path_;
 }
 
-PrivateFolder::~PrivateFolder() {
+PrivateFolder::~PrivateFolder() { Remove(); }
+
+void PrivateFolder::Remove() {
   if (path_.empty()) return;
   std::error_code ec;
   fs::remove_all(path_, ec);  // links inside are removed, never followed
+  path_.clear();
 }
 
 }  // namespace qv

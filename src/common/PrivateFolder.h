@@ -24,6 +24,10 @@ class PrivateFolder {
   const std::string& path() const { return path_; }
   const std::string& why() const { return why_; }
 
+  // Removes the folder with everything in it now, as the object's end would (an end that runs no
+  // destructor). A later Usable() makes a new one.
+  void Remove();
+
   // The folder, there to be used: when something removed it meanwhile (a cleaner of old temporary
   // folders), a new one is made in the same place. Empty (and why() says why) when none can be.
   const std::string& Usable();

@@ -129,8 +129,8 @@ bool FindSynonym(Env& env, std::string& text, std::string& cas, std::string& des
 
 std::string NotInDatabaseText(const std::string& descr, const std::string& cas) {
   std::string first, middle, last;
-  SplitAtUnderscore(Excerpt(descr), first, middle, last);
-  return first + "\n" + middle + "\n\nCAS-Nr. " + Excerpt(cas) + "\n" + last;
+  SplitAtUnderscore(VisibleExcerpt(descr), first, middle, last);
+  return first + "\n" + middle + "\n\nCAS-Nr. " + VisibleExcerpt(cas) + "\n" + last;
 }
 
 std::optional<int> FindSubstance(Env& env, SubstanceSelectionView& view, const std::string& text, int current) {

@@ -18,6 +18,7 @@
 #include "common/Outcome.h"
 #include "exchange/SharedCodes.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -30,6 +31,17 @@ inline constexpr const char* kToDal2 = "TO_DAL2.DAT";
 inline constexpr const char* kFromDl2 = "FROM_DL2.DAT";
 inline constexpr const char* kDiagramData = "ksi_z_dz.gra";
 inline constexpr const char* kWorkDatabase = "TRAVDA00.Z06";
+
+// The largest result file (FROM_DL1.DAT, FROM_DL2.DAT) the main program reads from a solver. The
+// largest task (kMaxSubstances substances, kMaxReactions reactions) gives the second stage's
+// largest file: a numeric head of 65 + 10 R + 7 N = 249 values, each on a line of at most 26
+// bytes (6.5 KB); the additional information, a line per reaction and a few per substance, some
+// 90 lines of at most 200 bytes (18 KB); the analysis in two languages, some 50 lines (7 KB); the
+// closing line, at most 160 bytes per substance (2 KB): some 34 KB in all, the first stage's file
+// less. The bound leaves a margin of thirty times that. A larger file is no result (a faulty
+// solver that writes without end): it is refused before it is read whole, so that no reader
+// splits megabytes into lines while the program cannot answer.
+constexpr std::uintmax_t kMaxResultFileBytes = std::uintmax_t{1} << 20;
 
 // What a result reader leaves in a value the file did not deliver (it stopped before it), so
 // that the main program can keep its own value there.

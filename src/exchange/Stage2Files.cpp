@@ -222,8 +222,9 @@ std::string FormatFromDl2(const FromDl2& r) {
   return L.bytes;
 }
 
-std::string FromDl2ClosingLine(std::string_view bytes) {
-  const std::vector<std::string> lines = SplitLines(bytes);
+std::string FromDl2ClosingLine(std::string_view bytes) { return FromDl2ClosingLine(SplitLines(bytes)); }
+
+std::string FromDl2ClosingLine(const std::vector<std::string>& lines) {
   std::size_t k = 0;
   while (k < lines.size() && lines[k] != kAnalysisMark) ++k;
   while (k < lines.size() && !lines[k].empty()) ++k;  // the analysis ends with an empty line
@@ -256,6 +257,10 @@ bool SectionsComplete(FieldReader& in) {
 }  // namespace
 
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+  return ParseFromDl2Head(SplitLines(bytes), substances, reactions, h, fileCode);
+}
+
+int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h, int* fileCode) {
   const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
   h.phaseState = kIntNotRead;
@@ -272,7 +277,7 @@ int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, From
   unread.fill(kNotRead);
   h.products.assign(R, unread);
 
-  FieldReader in(SplitLines(bytes));
+  FieldReader in(std::move(lines));
   int code = kIntNotRead, dropped = 0;
   const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
   if (fileCode) *fileCode = code;

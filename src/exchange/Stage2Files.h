@@ -156,6 +156,7 @@ std::string FormatFromDl2(const FromDl2& result);
 // The closing line of a FROM_DL2.DAT with values: the line after the thermodynamic analysis
 // (what the solver found beside its code), "" when the file has none.
 std::string FromDl2ClosingLine(std::string_view bytes);
+std::string FromDl2ClosingLine(const std::vector<std::string>& lines);
 
 // Reads the numeric head for `substances` and `reactions` as the main program reads it. Returns
 // the code the main program takes: the file's code (after an error code 2 to 100 nothing else is
@@ -165,5 +166,8 @@ std::string FromDl2ClosingLine(std::string_view bytes);
 // file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
 // kNotRead (phaseState kIntNotRead).
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
+// The same on the file's lines.
+int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& head,
+                     int* fileCode = nullptr);
 
 }  // namespace qv::solverfiles

@@ -150,6 +150,11 @@ void App::SetMousePointer(int pointer) {
 
 void App::KeepWorkFolder(ProjectState& state) { state.WorkDir = workFolder_.Usable(); }
 
+void App::EndSolverWork() {
+  if (solverLauncher) solverLauncher->EndRunning();
+  workFolder_.Remove();
+}
+
 void App::ShowHelp(HelpTopic topic) {
   lastHelpTopic_ = topic;
   if (!help_) help_ = new HelpWindow(st.AppPath + "/help");

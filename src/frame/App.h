@@ -153,6 +153,10 @@ class App : public QObject, public ShellUi {
   int MousePointer() const override { return pointer_; }
   void SetMousePointer(int pointer) override;
   void KeepWorkFolder(ProjectState& state) override;
+  // What the session's end does with the solvers' work, done now: a solver still running is ended
+  // and the working folder removed. For an end that runs no destructor (the display gone, where
+  // the toolkit ends the program at once).
+  void EndSolverWork();
 
   // Help: the topic's page in the help window.
   void ShowHelp(HelpTopic topic);

@@ -97,9 +97,9 @@ std::string InWorkDir(const ProjectState& st, const std::string& name) {
   return (fs::path(st.WorkDir) / name).string();
 }
 
-ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes) {
+ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes, std::uintmax_t maxBytes) {
   if (st.WorkDir.empty()) return ReadResult::Failed("this session has no working folder for " + name);
-  return ReadFixedFile(InWorkDir(st, name), bytes);
+  return ReadCheckedFile(InWorkDir(st, name), bytes, maxBytes, LinkUse::Never);
 }
 
 std::string ActiveDatabasePath(const ProjectState& st) {

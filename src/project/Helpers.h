@@ -1,8 +1,10 @@
 #pragma once
 // Small procedures that many windows of the main program call.
 #include "common/Outcome.h"
+#include "common/TextFile.h"
 #include "project/Env.h"
 
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -41,8 +43,10 @@ bool FileExists(const ProjectState& st, const std::string& name);
 std::string InAppPath(const ProjectState& st, const std::string& name);
 // A file of the session's working folder (the solvers' files); "" when the session has none.
 std::string InWorkDir(const ProjectState& st, const std::string& name);
-// Reads a file of the session's working folder, never through a symbolic link.
-ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes);
+// Reads a file of the session's working folder of at most `maxBytes`, never through a symbolic
+// link.
+ReadResult ReadWorkFile(const ProjectState& st, const std::string& name, std::string& bytes,
+                        std::uintmax_t maxBytes = kMaxTextFileBytes);
 // Reads a file of the program folder (a bare name) or a path, through the checked reader.
 ReadResult ReadProgramFile(const ProjectState& st, const std::string& name, std::string& bytes);
 // Path of the database in use: the *.Z06 or *.Z07 path by DbKind, "" when none.

@@ -252,7 +252,7 @@ void AppendNoResults(Text& t) {
 
 std::optional<std::string> ReadResultFileText(const ProjectState& st) {
   std::string bytes;
-  if (!ReadWorkFile(st, kFromDl2, bytes)) return std::nullopt;
+  if (!ReadResultFile(st, kFromDl2, bytes)) return std::nullopt;
   return bytes;
 }
 

@@ -9,7 +9,8 @@
 
 namespace qv {
 
-// The text of FROM_DL2.DAT in the program folder; nullopt when it cannot be read.
+// The text of FROM_DL2.DAT in the working folder; nullopt when it cannot be read (a file larger than
+// any result of the solver included).
 std::optional<std::string> ReadResultFileText(const ProjectState& st);
 
 // Builds the list. `resultFile` is the text of FROM_DL2.DAT (nullopt when missing: the list then

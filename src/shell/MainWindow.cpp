@@ -2,6 +2,7 @@
 
 #include "calculation/ConditionsDisplay.h"
 #include "common/Ansi.h"
+#include "common/ChildProgram.h"
 #include "common/gui/QtText.h"
 #include "common/gui/TerminationSignals.h"
 #include "definition/DatabaseOpening.h"
@@ -29,7 +30,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -449,8 +449,9 @@ void MdiQuorvel::mnuStatus_Click() {
 }
 
 void MdiQuorvel::mnuVantu_Click() {
-  const QString program = FromPath(app_.st.AppPath) + "/Vantu_E";
-  if (!QProcess::startDetached(program, {}, FromPath(app_.st.AppPath)))
+  // By the folder's bytes, as the system names it (a folder named in Latin-1 included).
+  const std::string program = (std::filesystem::path(app_.st.AppPath) / "Vantu_E").string();
+  if (!StartDetached(program, app_.st.AppPath))
     app_.dlg.Message("File Vantu_E not found in the QUORVEL directory", "Execution not possible", MsgIcon::Critical);
 }
 
@@ -485,7 +486,12 @@ bool MdiQuorvel::mnuExit_Click() {
 
 int MdiQuorvel::Run(TerminationSignals& termination) {
   termination.OnReceived([this] { app_.st.EndedFromOutside = true; });
-  return termination.Exec([this] { TellOnErrorOutput(KeepAtTermination()); });
+  return termination.Exec([this] {
+    TellOnErrorOutput(KeepAtTermination());
+    // As the end after Exit: no solver runs on, and no working folder stays behind, even where
+    // the toolkit ends the program without its destructors (the display gone).
+    app_.EndSolverWork();
+  });
 }
 
 Outcome MdiQuorvel::KeepAtTermination() {

@@ -88,7 +88,7 @@ std::string DatabaseProblem(const ProjectDatabase& db, IndexStatus status) {
 // project's are looked for among its first ones only.
 std::string MissingSubstancesText(const ProjectState& st, const std::vector<std::string>& missing) {
   std::string list;
-  for (const auto& c : missing) list += (list.empty() ? "" : ", ") + Excerpt(c);
+  for (const auto& c : missing) list += (list.empty() ? "" : ", ") + VisibleExcerpt(c);
   std::string text = kCrLf + "Not found: CAS No. " + list;
   if (const int notOffered = SubstancesNotOffered(st); notOffered > 0)
     text += kCrLf + "The database holds " + std::to_string(st.DbCount + notOffered) + " substances; only its first " +

@@ -342,6 +342,14 @@ TEST_F(Start, EveryStartChecksTheReactionsBeforeTheFirstStage) {
        "\r\nfaulty stoichiometric matrix", true},
       {"hydrogen with nitrogen's database entry", [](ProjectState& s) { s.KompDbIndex[2] = s.KompDbIndex[1]; },
        "Substances 1 and 2 are the same substance of the database (CAS-RN ", false},
+      {"the same, a control byte in the CAS number",
+       [](ProjectState& s) {
+         s.KompDbIndex[2] = s.KompDbIndex[1];
+         s.Komp[1].CASNr =
+             "7727\x1B"
+             "37-9";
+       },
+       "Substances 1 and 2 are the same substance of the database (CAS-RN 7727<0x1B>37-9).", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

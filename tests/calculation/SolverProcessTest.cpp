@@ -172,13 +172,28 @@ TEST_F(Processes, TheSolverRunsInTheWorkingFolderWithoutTheProgramsFiles) {
 }
 
 // A program that ends with a failure status gives no result of its own: its message says it
-// could not write its files.
-TEST_F(Processes, AProgramThatEndsWithAFailureStatusSaysSo) {
-  p.WriteScript(kStage2Program, "exit 1");
-  const Solver2Outcome outcome = RunSolver2(p.env, runner);
-  EXPECT_EQ(outcome.code, 100);
-  EXPECT_EQ(outcome.message.text.rfind("GLS2_CALC could not write its result files in ", 0), 0u)
-      << outcome.message.text;
+// could not write its files. One that a signal ends (a crash, a kill from outside) is named as
+// ended abnormally, by that signal. Either stage.
+TEST_F(Processes, AProgramThatEndsWithAFailureStatusOrBySignalSaysSo) {
+  const struct {
+    const char* script;
+    const char* says;  // after the program's name
+  } cases[] = {
+      {"exit 1", " could not write its result files in "},
+      {"ulimit -c 0\nkill -SEGV $$", " ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
+      {"kill -KILL $$", " ended abnormally, by the signal SIGKILL (killed).\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    for (const char* program : {kStage1Program, kStage2Program}) p.WriteScript(program, c.script);
+    const Stage1Run first = RunStage1(p.env, runner);
+    EXPECT_EQ(first.code, 100);
+    EXPECT_EQ(first.failure.value_or("").rfind(kStage1Program + std::string(c.says), 0), 0u)
+        << first.failure.value_or("");
+    const Solver2Outcome second = RunSolver2(p.env, runner);
+    EXPECT_EQ(second.code, 100);
+    EXPECT_EQ(second.message.text.rfind(kStage2Program + std::string(c.says), 0), 0u) << second.message.text;
+  }
   std::filesystem::permissions(p.dir.file(kStage2Program), std::filesystem::perms::owner_exec,
                                std::filesystem::perm_options::remove);
   EXPECT_NE(RunSolver2(p.env, runner).message.text.find("is not executable"), std::string::npos);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace qv {
@@ -332,11 +333,22 @@ TEST_F(FakeRuns, ProgramsThatDoNotStartOrDoNotEnd) {
 }
 
 // A run without a result names its true cause: the program missing or not executable, its time
-// limit, its files not written (a full disk said so); the code's own text stays where it is true
-// (a program that ended without a return file). Each under its code's title.
+// limit, its files not written (a full disk said so), the signal that ended it, a result file
+// larger than any the solver writes (refused unread, by its name); the code's own text stays
+// where it is true (a program that ended without a return file). Each under its code's title.
 TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
   namespace fs = std::filesystem;
   const std::string folder = p.st.AppPath;
+  // A program that writes a result file one byte beyond the bound (and the first stage's marker).
+  const auto writesBeyondTheBound = [this](const char* file) {
+    return [this, file](const std::string&) {
+      p.dir.write(file, std::string(solverfiles::kMaxResultFileBytes + 1, '0'));
+      p.dir.write(kCompletionMarker, "");
+      return ProgramEnd::Finished;
+    };
+  };
+  const std::string beyond =
+      " holds " + std::to_string(solverfiles::kMaxResultFileBytes + 1) + " bytes, more than any result of ";
   const struct {
     const char* name;
     const char* program;
@@ -355,6 +367,12 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"first stage could not write", kStage1Program,
        [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
        "GLS1_CALC could not write its result files in " + folder + "."},
+      {"first stage ended by a signal", kStage1Program,
+       [this] { launcher.programs[kStage1Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGSEGV); }; },
+       100, "GLS1_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\n"},
+      {"first stage's result larger than any", kStage1Program,
+       [&] { launcher.programs[kStage1Program] = writesBeyondTheBound(kFromDl1); }, 100,
+       "FROM_DL1.DAT, the result file of GLS1_CALC," + beyond + "GLS1_CALC"},
       {"second stage missing", kStage2Program, [] {}, 100,
        "file GLS2_CALC not found in the working directory of QUORVEL \r\n(" + folder + ")"},
       {"second stage at its time limit", kStage2Program,
@@ -363,6 +381,12 @@ TEST_F(FakeRuns, ARunWithoutAResultNamesItsTrueCause) {
       {"second stage could not write", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Failed; }; }, 100,
        "GLS2_CALC could not write its result files in " + folder + "."},
+      {"second stage ended by a signal", kStage2Program,
+       [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::BySignal(SIGKILL); }; },
+       100, "GLS2_CALC ended abnormally, by the signal SIGKILL (killed).\r\n"},
+      {"second stage's result larger than any", kStage2Program,
+       [&] { launcher.programs[kStage2Program] = writesBeyondTheBound(kFromDl2); }, 100,
+       "FROM_DL2.DAT, the result file of GLS2_CALC," + beyond + "GLS2_CALC"},
       {"second stage ended without a return file", kStage2Program,
        [this] { launcher.programs[kStage2Program] = [](const std::string&) { return ProgramEnd::Finished; }; }, 100,
        "error occured (No return-file FROM_DL2.DAT)"},
@@ -467,6 +491,9 @@ TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
   EXPECT_EQ(RunSolver2(p.env, runner).message.text,
             "GLS2_CALC ended with the return code -3,\r\nwhich this version of the program does not know.\r\n\r\n"
             "the task asks for a model this program has not");
+  // A faulty solver's control bytes are shown by their codes, never raw.
+  Stage2Answers("-3\r\nthe screen\x1B[2J\acleared\r\n");
+  EXPECT_TRUE(RunSolver2(p.env, runner).message.text.ends_with("\r\n\r\nthe screen<0x1B>[2J<0x07>cleared"));
 }
 
 // A solver's reason line of any length (a million characters) is quoted cut with "…" beyond the

@@ -102,18 +102,26 @@ TEST(Ansi, FileNamesStoredInsideFiles) {
   EXPECT_EQ(FileNamesOfStored("QUORVEL.Z07"), (std::vector<std::string>{"QUORVEL.Z07"}));
 }
 
-// A piece of a file in a message: quoted once, cut when long, no raw control byte.
+// A piece of a file in a message: quoted once, cut when long, no raw control byte; shown within the
+// message's own words (a solver's line, a CAS number) the same, without the quotes.
 TEST(Ansi, QuotedExcerptsOfFiles) {
   struct Case {
     std::string text;
-    const char* shown;
+    const char* quoted;
+    const char* visible;
   };
-  const Case cases[] = {{"2x5", "\"2x5\""},
-                        {"\"P34\"", "\"P34\""},
-                        {"\"", "\"\"\""},
-                        {std::string("a\0b\x1B\x7F\x81\xE9", 7), "\"a<0x00>b<0x1B><0x7F><0x81>\xE9\""},
-                        {std::string(45, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x85\""}};
-  for (const Case& c : cases) EXPECT_EQ(QuotedExcerpt(c.text), c.shown);
+  const Case cases[] = {
+      {"2x5", "\"2x5\"", "2x5"},
+      {"\"P34\"", "\"P34\"", "\"P34\""},
+      {"\"", "\"\"\"", "\""},
+      {std::string("a\0b\x1B\x7F\x81\xE9", 7), "\"a<0x00>b<0x1B><0x7F><0x81>\xE9\"", "a<0x00>b<0x1B><0x7F><0x81>\xE9"},
+      {"7727-37-9\r\n\t", "\"7727-37-9<0x0D><0x0A><0x09>\"", "7727-37-9<0x0D><0x0A><0x09>"},
+      {std::string(45, 'x'), "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x85\"",
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x85"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(QuotedExcerpt(c.text), c.quoted);
+    EXPECT_EQ(VisibleExcerpt(c.text, 40), c.visible);
+  }
 }
 
 // Outside text quoted in a message is cut to a few hundred characters, ending in "…" (0x85), and

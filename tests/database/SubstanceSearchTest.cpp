@@ -50,7 +50,12 @@ const std::string kSynonyms = CrLf({"7732-18-5",
                                     "",
                                     "7440-59-7",
                                     "*helium_He_inert gas",
-                                    "HELIUM"});
+                                    "HELIUM",
+                                    "",
+                                    "7440\x1B"
+                                    "01-9",
+                                    "*neon\a_Ne_noble gas",
+                                    "NEON"});
 
 struct SearchEnv : DbTestEnv {
   FakeSelection view;
@@ -148,6 +153,11 @@ TEST(SubstanceSearch, KnownButNotInTheDatabase) {
   t.Find("124-38-9", found);
   ASSERT_EQ(t.dlg.messages.size(), 1u);
   EXPECT_EQ(t.dlg.messages[0].text, "carbon dioxide\nCO2 \n\nCAS-Nr. 124-38-9\nM = 44.01 kg/kmol");
+  // A control byte of the file is shown by its code.
+  t.dlg.messages.clear();
+  t.Find("Neon", found);
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_EQ(t.dlg.messages[0].text, "neon<0x07>\nNe \n\nCAS-Nr. 7440<0x1B>01-9\nnoble gas");
 }
 
 TEST(SubstanceSearch, MissingSynonymFile) {

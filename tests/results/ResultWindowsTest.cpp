@@ -21,6 +21,7 @@
 #include "results/ResultList.h"
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
+#include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -260,37 +262,75 @@ TEST_F(ResultRoad, TheWindowTakesTheStateOfTheReturnCode) {
       EXPECT_TRUE(Find<QLabel>(r, "lblMsg101")->text().contains("Via the button \"Continue\""));
     }
   }
-  // A solver that leaves no result: the window closes.
-  standInSolver("exit 0");
-  EXPECT_EQ(Continue(), nullptr);
-  ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
-  // Nor does one whose result file ends after its numbers (a full disk, a solver that died while
-  // writing): the file promises the additional information and the analysis.
+  // Solvers that give no result: the window closes, and one message says why. The sample's result
+  // file with some of its lines changed, by their 0-based numbers in the numeric head.
   std::string whole;
   ASSERT_TRUE(ReadFileBytes(fixture("ideal_gas"), whole));
-  const std::string cut = dir.write("cut.DAT", whole.substr(0, whole.find("Additional information")));
-  standInSolver("cp '" + cut + "' FROM_DL2.DAT");
-  EXPECT_EQ(Continue(), nullptr);
-  ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_TRUE(dlg.messages[0].text.starts_with("error when reading FROM_DL2.DAT")) << dlg.messages[0].text;
-  EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
-  // Nor does a faulty solver's negative amount (hydrogen's, in all phases and in the V phase):
-  // the message names it, and no empty mixture is shown.
+  const auto withLines = [&whole](std::initializer_list<std::pair<std::size_t, std::string>> changed) {
+    std::vector<std::string> lines = SplitLines(whole);
+    for (const auto& [k, line] : changed) lines.at(k) = line;
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+  };
+  constexpr std::size_t kNitrogenGlobal = 10, kHydrogenGlobal = 11, kHydrogenV = 14;
   std::vector<std::string> lines = SplitLines(whole);
-  constexpr std::size_t kHydrogenGlobal = 11, kHydrogenV = 14;  // 0-based lines of the numeric head
-  for (std::size_t k : {kHydrogenGlobal, kHydrogenV}) lines.at(k) = "-" + lines.at(k);
-  std::string negative;
-  for (const std::string& line : lines) negative += line + "\r\n";
-  standInSolver("cp '" + dir.write("negative.DAT", negative) + "' FROM_DL2.DAT");
-  EXPECT_EQ(Continue(), nullptr);
-  ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_EQ(dlg.messages[0].title, "Error occured (GLS2-99)");
-  EXPECT_TRUE(
-      dlg.messages[0].text.starts_with("GLS2_CALC gave a negative amount of substance 2 (hydrogen) in all "
-                                       "phases together: n = -1.392624E+00 kmol.\r\n"
-                                       "An amount is never negative: this calculation has no result."))
-      << dlg.messages[0].text;
+  // A faulty solver that writes 20 million lines: refused unread, at once.
+  std::string endless = "0\r\n";
+  for (int k = 0; k < 20'000'000; ++k) endless += "1\r\n";
+  const struct {
+    const char* name;
+    std::string script;
+    const char* title;
+    std::string starts;  // of the message's text
+  } faulty[] = {
+      {"no result file", "exit 0", "Error occured (GLS2-100)", ""},
+      // A full disk, a solver that died while writing: the file promises the additional
+      // information and the analysis.
+      {"a file that ends after its numbers",
+       "cp '" + dir.write("cut.DAT", whole.substr(0, whole.find("Additional information"))) + "' FROM_DL2.DAT",
+       "Error occured (GLS2-99)", "error when reading FROM_DL2.DAT"},
+      // Hydrogen's, in all phases and in the V phase: named, and no empty mixture shown.
+      {"a negative amount",
+       "cp '" +
+           dir.write("negative.DAT", withLines({{kHydrogenGlobal, "-" + lines.at(kHydrogenGlobal)},
+                                                {kHydrogenV, "-" + lines.at(kHydrogenV)}})) +
+           "' FROM_DL2.DAT",
+       "Error occured (GLS2-99)",
+       "GLS2_CALC gave a negative amount of substance 2 (hydrogen) in all phases together: n = -1.392624E+00 "
+       "kmol.\r\nAn amount is never negative: this calculation has no result."},
+      // Amounts whose sum, or the sum of whose masses, no number holds: no sum of 0 shown.
+      {"amounts beyond the range of numbers",
+       "cp '" + dir.write("overflow.DAT", withLines({{kNitrogenGlobal, "1E+308"}, {kHydrogenGlobal, "1E+308"}})) +
+           "' FROM_DL2.DAT",
+       "Error occured (GLS2-99)",
+       "GLS2_CALC gave amounts of substance in all phases together whose sum, or the sum of their masses, lies "
+       "beyond the range of numbers: substance 1 (nitrogen) n = 1.000000E+308 kmol.\r\nNo mixture has such "
+       "amounts: this calculation has no result."},
+      {"masses beyond the range of numbers",
+       "cp '" + dir.write("heavy.DAT", withLines({{kNitrogenGlobal, "1E+307"}})) + "' FROM_DL2.DAT",
+       "Error occured (GLS2-99)",
+       "GLS2_CALC gave amounts of substance in all phases together whose sum, or the sum of their masses, lies "
+       "beyond the range of numbers: substance 1 (nitrogen) n = 1.000000E+307 kmol."},
+      {"a solver that crashes", "ulimit -c 0\nkill -SEGV $$", "Error occured (GLS2-100)",
+       "GLS2_CALC ended abnormally, by the signal SIGSEGV (segmentation fault).\r\nNo result of this calculation is "
+       "available."},
+      {"60 MB of 20 million lines", "cp '" + dir.write("endless.DAT", endless) + "' FROM_DL2.DAT",
+       "Error occured (GLS2-100)",
+       "FROM_DL2.DAT, the result file of GLS2_CALC, holds 60000003 bytes, more than any result of GLS2_CALC (at "
+       "most 1048576 bytes).\r\nIt is not read: this calculation has no result."},
+  };
+  for (const auto& c : faulty) {
+    SCOPED_TRACE(c.name);
+    standInSolver(c.script);
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(Continue(), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, test::kHangAfter) << "the program could not answer";
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].title, c.title);
+    EXPECT_TRUE(dlg.messages[0].text.starts_with(c.starts)) << dlg.messages[0].text.substr(0, 300);
+    EXPECT_TRUE(dlg.messages[0].text.ends_with("no output of results possible"));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // since no one is there to give it. Ended by its display going, it keeps the last session too. A question open at that
 // moment keeps the user's work: the action it held up does not go on, and the last session holds the change.
 #include "calculation/ConditionsWindow.h"
+#include "calculation/SolverRunner.h"
 #include "common/TextFile.h"
 #include "common/gui/TerminationSignals.h"
 #include "common/gui/WindowKit.h"
@@ -11,11 +12,13 @@
 #include "diagrams/XyListKeeping.h"
 #include "editor/EditorFields.h"
 #include "editor/SubstanceEditorWindow.h"
+#include "results/ResultWindow.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
 #include "support/DialogScript.h"
 #include "support/EndedProgram.h"
 #include "support/RealDialogWindows.h"
+#include "support/SampleWindows.h"
 #include "support/TempDir.h"
 #include "support/ThrowAwayDisplay.h"
 #include "support/UnwritableFolder.h"
@@ -29,6 +32,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <deque>
 #include <filesystem>
@@ -128,6 +132,53 @@ TEST(ProgramEnd, TheDisplayGoneKeepsTheLastSessionLikeExit) {
   EXPECT_EQ(s.quorvel.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(s.quorvel.exitCode(), 1) << "ended by the toolkit";
   EXPECT_TRUE(fs::exists(s.program.path() / "QuorvelLastSession.PJ6"));
+  EXPECT_FALSE(HoldsEntryStartingWith(s.runtime.path(), "quorvel-")) << "the working folder stays behind";
+}
+
+// What the toolkit says when the display goes, before it ends the program (Qt's X11 plugin).
+constexpr char kDisplayGoneWarning[] = "The X11 connection broke (error 1). Did the X11 server die?";
+
+// The display goes while a solver runs (no key reaches a program started offscreen, so the program's
+// windows, its end and the toolkit's word run here, where "Continue >" can be clicked): the solver
+// is ended and the working folder removed before the toolkit ends the program, as an Exit leaves
+// them, and the session is kept.
+struct DisplayGone : test::SampleWindows {};
+
+TEST_F(DisplayGone, WhileASolverRunsItIsEndedAndTheWorkingFolderRemoved) {
+  const std::string running = (folder / "RUNNING.TXT").string();
+  dir.write(kStage1Program, "#!/bin/sh\necho $$ > '" + running + "'\nexec sleep 60\n");
+  fs::permissions(folder / kStage1Program, fs::perms::owner_all);
+  const std::string workFolder = app->st.WorkDir;
+  ASSERT_TRUE(fs::is_directory(workFolder));
+
+  pid_t solver = 0;
+  bool solverGone = false, workFolderGone = false;
+  QTimer displayGoes;  // once the solver runs
+  QObject::connect(&displayGoes, &QTimer::timeout, [&] {
+    std::string pid;
+    if (!ReadFileBytes(running, pid) || pid.empty()) return;
+    displayGoes.stop();
+    solver = static_cast<pid_t>(std::stol(pid));
+    qWarning("%s", kDisplayGoneWarning);
+    // Here the toolkit ends the program.
+    solverGone = ::kill(solver, 0) != 0 && errno == ESRCH;
+    workFolderGone = !fs::exists(workFolder);
+    ::raise(SIGTERM);  // this test's process goes on: the session ends
+  });
+  displayGoes.start(20);
+  QTimer hang;  // a session the warning did not end
+  hang.setSingleShot(true);
+  QObject::connect(&hang, &QTimer::timeout, [] { ::raise(SIGTERM); });
+  hang.start(test::kHangAfter);
+
+  TerminationSignals termination;
+  QTimer::singleShot(0, w.get(), [this] { Click(app->Loaded<FrmConditions>(), "cmdWeiter_1"); });
+  EXPECT_EQ(w->Run(termination), 0);
+  ASSERT_NE(solver, 0) << "the solver did not start";
+  EXPECT_TRUE(solverGone) << "the solver runs on";
+  EXPECT_TRUE(workFolderGone) << "the working folder stays behind";
+  EXPECT_TRUE(fs::exists(folder / "QuorvelLastSession.PJ6"));
+  ::kill(solver, SIGKILL);  // one that ran on
 }
 
 // A project named on the command line in a folder whose name is no valid UTF-8 (a Latin-1 "ä"),
@@ -154,6 +205,37 @@ TEST(ProgramEnd, FoldersNamedInLatin1AreFoundByTheirBytes) {
     ASSERT_GT(kept.size(), 2u);
     EXPECT_EQ(kept[1], sample[1]) << "the project loaded";
   }
+}
+
+// The program in a folder whose name is no valid UTF-8 (a Latin-1 "ä"), driven here as a user
+// drives it: "Continue >" starts the solvers of that folder and shows their result, and the
+// calculator starts from it too, by the folder's name as the system gives it.
+struct ProgramInALatin1Folder : test::SampleWindows {
+  void SetUp() override {
+    folder = test::NewLatin1Folder(dir.path());
+    SampleWindows::SetUp();
+  }
+};
+
+TEST_F(ProgramInALatin1Folder, ContinueAndTheCalculatorStartFromTheFoldersBytes) {
+  Click(app->Loaded<FrmConditions>(), "cmdWeiter_1");
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  auto* results = app->Loaded<FrmCalcResults>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_GT(app->st.Nres_Glob.at(3), 0.1) << "no ammonia at equilibrium";
+
+  // A stand-in for the calculator that says where it runs.
+  const fs::path started = folder / "STARTED.TXT";
+  dir.write("Vantu_E", "#!/bin/sh\npwd > STARTED.TXT\n");
+  fs::rename(dir.path() / "Vantu_E", folder / "Vantu_E");
+  fs::permissions(folder / "Vantu_E", fs::perms::owner_all);
+  w->Item("mnuVantu")->trigger();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(test::Eventually([&] { return fs::exists(started) && fs::file_size(started) > 0; }));
+  std::string where;
+  ASSERT_TRUE(ReadFileBytes(started.string(), where));
+  EXPECT_EQ(fs::path(where.substr(0, where.find('\n'))), fs::canonical(folder));
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot

@@ -87,16 +87,25 @@ TEST_F(DatabaseProjectFixture, DatabaseProjectRoundTrip) {
 }
 
 // A file with a substance the database lacks is refused and leaves the open project as it was,
-// the database in use included, whichever database the file names.
+// the database in use included, whichever database the file names. The message names the CAS
+// number, a control byte in it by its code.
 TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
   SaveAmmoniaProject("nh3.PJ6");
   std::string bytes = dir.read("nh3.PJ6");
-  bytes.replace(bytes.find("7664-41-7"), 9, "9999-99-9");
+  const std::size_t ammonia = bytes.find("7664-41-7");
+  bytes.replace(ammonia, 9, "9999-99-9");
   dir.write("missing.PJ6", bytes);
   std::string otherDatabase = bytes;
   otherDatabase.replace(otherDatabase.find("QUORVEL.Z07"), 11, "QUORVEL.Z06");
   dir.write("missing-z06.PJ6", otherDatabase);
-  for (const char* file : {"missing.PJ6", "missing-z06.PJ6"}) {
+  std::string escaped = bytes;
+  escaped.replace(ammonia, 9,
+                  "9999\x1B"
+                  "99-9");
+  dir.write("escaped.PJ6", escaped);
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.PJ6", "9999-99-9"}, {"missing-z06.PJ6", "9999-99-9"}, {"escaped.PJ6", "9999<0x1B>99-9"}};
+  for (const auto& [file, shown] : cases) {
     SCOPED_TRACE(file);
     ForgetDatabase();
     bool allFound = true;
@@ -106,7 +115,9 @@ TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
     EXPECT_EQ(LoadProject(env, dir.file(file), allFound, false), LoadOutcome::Refused);
     EXPECT_FALSE(allFound);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_NE(dlg.messages[0].text.find("9999-99-9"), std::string::npos);
+    EXPECT_NE(dlg.messages[0].text.find(std::string("Not found: CAS No. ") + shown), std::string::npos)
+        << dlg.messages[0].text;
+    EXPECT_EQ(dlg.messages[0].text.find('\x1B'), std::string::npos);
     EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
     EXPECT_EQ(st.DbKind, before.DbKind);
     EXPECT_EQ(st.DbFileZ06, before.DbFileZ06);

@@ -28,10 +28,11 @@ class SampleWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
-    fs::create_directories(dir.path() / "help");
+    if (folder.empty()) folder = dir.path();
+    fs::create_directories(folder / "help");
     for (const char* name : {"QUORVEL.Z07", "GLS1_CALC", "GLS2_CALC", "MODUNIF4B.PAR", "OUNIF1.PAR"})
-      fs::copy_file(fs::path(ProgramFolder()) / name, dir.path() / name);
-    fs::copy_file(fs::path(SourceFolder()) / "data/program/AMMONIA.PJ6", dir.path() / "AMMONIA.PJ6");
+      fs::copy_file(fs::path(ProgramFolder()) / name, folder / name);
+    fs::copy_file(fs::path(SourceFolder()) / "data/program/AMMONIA.PJ6", folder / "AMMONIA.PJ6");
     Start();
   }
   // The program started (again, after the windows of an earlier start are gone) with the sample
@@ -39,13 +40,13 @@ class SampleWindows : public ::testing::Test {
   void Start() {
     w.reset();
     app.reset();
-    app = std::make_unique<App>(Seam(), dir.str());
+    app = std::make_unique<App>(Seam(), folder.string());
     app->st.UserFolder = userFolder;
     RegisterAllForms(*app);
     w = std::make_unique<MdiQuorvel>(*app);
     w->show();
     QApplication::setActiveWindow(w.get());
-    w->MDIForm_Load(dir.file("AMMONIA.PJ6"));
+    w->MDIForm_Load((folder / "AMMONIA.PJ6").string());
     dlg.messages.clear();
   }
   void TearDown() override {
@@ -102,7 +103,8 @@ class SampleWindows : public ::testing::Test {
   }
 
   TempDir dir;
-  std::string userFolder;  // none: the program folder alone
+  std::filesystem::path folder;  // the program folder: `dir`, unless a test sets another before SetUp
+  std::string userFolder;        // none: the program folder alone
   TestDialogs dlg;
   std::unique_ptr<App> app;
   std::unique_ptr<MdiQuorvel> w;
