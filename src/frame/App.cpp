@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <utility>
@@ -118,6 +119,11 @@ void App::FormStaysOpen(QWidget* w) {
 }
 
 void App::FormClosed(QWidget* w) {
+  // The style keeps its pictures of controls (a button, a frame) by the palette they are drawn
+  // with, and many controls have a palette of their own (a colour, a style sheet) that no control
+  // of a later window shares: the pictures go with their window, or every calculation's result
+  // window would add its set to the cache until the cache is full.
+  QPixmapCache::clear();
   const WindowKey key = KeyOfWidget(w);
   if (!key) return;
   open_.erase(key);
