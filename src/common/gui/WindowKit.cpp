@@ -147,6 +147,47 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   return label;
 }
 
+namespace {
+
+// The room a long name asks for, and the least it is given, in average characters.
+constexpr int kElidedLabelWidest = 30;
+constexpr int kElidedLabelNarrowest = 6;
+
+}  // namespace
+
+ElidedLabel::ElidedLabel(const QString& name, QWidget* parent, const QString& tip) : QLabel(parent), tip_(tip) {
+  setObjectName(name);
+  setTextFormat(Qt::PlainText);
+  setToolTip(tip_);
+}
+
+void ElidedLabel::SetFullText(const QString& text) {
+  full_ = text;
+  while (full_.endsWith(' ')) full_.chop(1);  // the padding of a fixed-length name
+  setToolTip(full_.trimmed().isEmpty() || tip_.isEmpty() ? full_ + tip_ : full_ + "\n" + tip_);
+  Elide();
+  updateGeometry();
+}
+
+QSize ElidedLabel::sizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  const int widest = kElidedLabelWidest * metrics.averageCharWidth();
+  return {std::min(metrics.horizontalAdvance(full_), widest) + 2 * margin(), QLabel::sizeHint().height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  const int narrowest = kElidedLabelNarrowest * metrics.averageCharWidth();
+  return {std::min(metrics.horizontalAdvance(full_), narrowest) + 2 * margin(), QLabel::minimumSizeHint().height()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Elide();
+}
+
+void ElidedLabel::Elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, contentsRect().width())); }
+
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip) {
   auto* b = Named(new QPushButton(text, parent), name);
   b->setToolTip(tip);

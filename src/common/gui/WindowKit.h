@@ -26,6 +26,26 @@ QString Indexed(const char* name, int i);
 // A label that shows data: plain text, never rich text.
 QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent);
 
+// A label of a name that may be long (a substance's, up to 107 characters): it shows as much of
+// the name as its room allows, the rest elided, and the whole name in its tip, followed by `tip`
+// (blanks after the name, a fixed-length name's padding, are left out).
+// A long name never widens its window or squeezes the controls beside it.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& name, QWidget* parent, const QString& tip = {});
+  void SetFullText(const QString& text);
+  const QString& FullText() const { return full_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Elide();
+  QString full_, tip_;
+};
+
 // A button that Enter in a text box never presses.
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip = {});
 
