@@ -149,6 +149,47 @@ TEST_F(Kit, ListsCarryTheirCodesAndKeepTheirItemsWhenUnchanged) {
   EXPECT_EQ(PositionOfCode(phases, 9), -1);
 }
 
+// After the save dialog's question whether to replace a file, answered No, the dialog has the
+// keyboard again (also where no window manager gives it back): the user types another name and
+// presses Enter, and that is the file the dialog gives.
+TEST(SaveDialogs, AfterTheQuestionTheDialogHasTheKeyboard) {
+  const test::TempDir dir;
+  dir.write("p1.PJ6", "kept");
+  QString typedInto;
+  const auto typeAnotherName = [&](QDialog* box) {
+    auto* chooser = qobject_cast<QFileDialog*>(box->parentWidget());
+    ASSERT_NE(chooser, nullptr);
+    test::PressNo(box);
+    QTimer::singleShot(0, chooser, [&typedInto, chooser] {
+      const auto inTheDialog = [chooser] {
+        QWidget* focus = QApplication::focusWidget();
+        return QApplication::activeWindow() == chooser && focus && chooser->isAncestorOf(focus);
+      };
+      if (!QTest::qWaitFor(inTheDialog, test::kHangAfterMs)) {
+        chooser->reject();  // the keyboard is lost: nothing typed reaches the dialog
+        return;
+      }
+      QWidget* focus = QApplication::focusWidget();
+      typedInto = focus->objectName();
+      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(focus, "p2");
+      QTest::keyClick(focus, Qt::Key_Return);
+    });
+  };
+  test::DialogScript script({test::SaveAs(dir.file("p1")), typeAnotherName}, test::Unscripted::Close);
+  const std::optional<std::string> chosen = QtDialogs().SaveFile({.title = "Save as ...",
+                                                                  .initialDir = dir.str(),
+                                                                  .fileName = "",
+                                                                  .filter = "QUORVEL Project File (*.PJ6)|*.PJ6",
+                                                                  .defaultExt = ".PJ6",
+                                                                  .mustExist = false,
+                                                                  .confirmOverwrite = true});
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(typedInto, "fileNameEdit");
+  EXPECT_EQ(chosen, std::optional(dir.file("p2.PJ6")));
+  EXPECT_EQ(dir.read("p1.PJ6"), "kept");
+}
+
 }  // namespace
 }  // namespace qv
 
