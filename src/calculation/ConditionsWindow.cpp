@@ -37,6 +37,9 @@ namespace {
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
 constexpr int kAmountBoxTwips = 1800;
+// The widest value of the start state's volume, entropy, enthalpy or energy: 15 digits, a sign, an
+// exponent.
+const char* const kWidestStartValue = "-1.23456789012345E-300 ";
 
 // The look of an amount box: the pure phases' colours, the adjustable total's yellow.
 void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
@@ -106,13 +109,15 @@ QWidget* FrmConditions::BuildTpFrame() {
   }
   grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
   lblV_Start = PlainLabel("", "lblV_Start", fraTP);
-  lblV_Start->setMinimumWidth(Tw(1600));
+  // Room for the longest value it shows, whatever else widens the window.
+  lblV_Start->setMinimumWidth(std::max(Tw(1600), lblV_Start->fontMetrics().horizontalAdvance(kWidestStartValue)));
   lblV_Start->setFrameShape(QFrame::Panel);
   lblV_Start->setFrameShadow(QFrame::Sunken);
   grid->addWidget(lblV_Start, 1, 4);
   lblEntrText = PlainLabel("Entropy S/( kJ/K)", "lblEntrText", fraTP);
   grid->addWidget(lblEntrText, 2, 3);
   lblSHU_Start = PlainLabel("", "lblSHU_Start", fraTP);
+  lblSHU_Start->setMinimumWidth(lblV_Start->minimumWidth());
   lblSHU_Start->setFrameShape(QFrame::Panel);
   lblSHU_Start->setFrameShadow(QFrame::Sunken);
   grid->addWidget(lblSHU_Start, 2, 4);

@@ -2,6 +2,7 @@
 
 #include "calculation/ProcessLauncher.h"
 #include "common/gui/WindowFocus.h"
+#include "common/gui/WindowKit.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainFrame.h"
 
@@ -69,6 +70,7 @@ QWidget* App::Show(WindowKey key) {
     frame->ShowChild(w);
   else
     w->show();
+  KeepOnScreen(w);
   // Opened by a command, the window is in front with the keyboard, whatever the main window's area
   // would activate; opened from a modal window, it is once that window has closed.
   if (!DialogFocus::HandTo(w)) BringForward(w);

@@ -96,6 +96,33 @@ TEST_F(Kit, FocusSelectsTheWholeText) {
   EXPECT_EQ(first->selectedText(), "12.5");
 }
 
+// Every window is kept on the screen, in a room of a small screen's free area (a laptop at 150 %,
+// below a panel): moved in as far as it lies out, made smaller where it is larger than the room,
+// never below its smallest size; a window larger all the same keeps its top left corner in it.
+TEST(WindowPlace, AWindowIsKeptWithinItsRoom) {
+  const QRect room(0, 30, 1067, 607);
+  struct Case {
+    const char* what;
+    QRect frame;
+    QSize least;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {"inside", {100, 100, 400, 300}, {200, 100}, {100, 100, 400, 300}},
+      {"below the bottom", {300, 500, 600, 400}, {200, 100}, {300, 237, 600, 400}},
+      {"beyond the right", {900, 100, 400, 300}, {200, 100}, {667, 100, 400, 300}},
+      {"above and left of the room", {-50, 0, 400, 300}, {200, 100}, {0, 30, 400, 300}},
+      {"taller than the room", {316, 72, 744, 700}, {300, 150}, {316, 30, 744, 607}},
+      {"larger than the room", {-20, -20, 1200, 800}, {300, 150}, {0, 30, 1067, 607}},
+      {"its smallest size larger than the room", {200, 100, 700, 900}, {500, 650}, {200, 30, 700, 650}},
+      {"smaller than its smallest size already", {10, 40, 300, 200}, {400, 300}, {10, 40, 300, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlacedWithin(c.frame, c.least, room), c.placed);
+  }
+}
+
 TEST(FillGuard, NestedFillingEndsWithTheOuterScope) {
   FillGuard fill;
   EXPECT_FALSE(fill.Filling());

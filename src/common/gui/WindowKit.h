@@ -67,6 +67,20 @@ inline void FillList(QComboBox* list, const ListChoice& choice) { FillList(list,
 // The code of the item shown; `otherwise` when none is.
 int CodeShown(const QComboBox* list, int otherwise);
 
+// Where a window whose frame is `frame` lies within `room`: moved in as far as it lies out, and
+// made smaller where it is larger than the room, as far as `least` (its smallest size) allows; a
+// window larger all the same keeps its top left corner in the room.
+QRect PlacedWithin(const QRect& frame, const QSize& least, const QRect& room);
+// Keeps a window on the screen (PlacedWithin): in its frame of the main window within the main
+// window's area, standing alone within the screen's free area. Windows are placed so whenever
+// they are shown and whenever they grow.
+void KeepOnScreen(QWidget* window);
+
+// The window's content in a body that scrolls where the window is smaller than the content (a
+// small screen, a large scaling): the window asks for the whole content's size, and may be made as
+// small as its scroll bars. The window lays its content out on the body returned.
+QWidget* ScrollingBody(QWidget* window);
+
 // From now on the window grows with its content (a wider caption, a control shown), in its frame
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
 void GrowWithContent(QWidget* window);
