@@ -36,6 +36,10 @@ namespace {
 
 const char* const kPureTip = " a substance marked generates an own pure phase ";
 const char* const kContinue = "Continue >";
+constexpr int kAmountBoxTwips = 1800;
+// The widest value of the start state's volume, entropy, enthalpy or energy: 15 digits, a sign, an
+// exponent.
+const char* const kWidestStartValue = "-1.23456789012345E-300 ";
 
 // The look of an amount box: the pure phases' colours, the adjustable total's yellow.
 void PaintAmount(QLineEdit* box, AmountLook look, bool sumAdjustable) {
@@ -105,13 +109,15 @@ QWidget* FrmConditions::BuildTpFrame() {
   }
   grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
   lblV_Start = PlainLabel("", "lblV_Start", fraTP);
-  lblV_Start->setMinimumWidth(Tw(1600));
+  // Room for the longest value it shows, whatever else widens the window.
+  lblV_Start->setMinimumWidth(std::max(Tw(1600), lblV_Start->fontMetrics().horizontalAdvance(kWidestStartValue)));
   lblV_Start->setFrameShape(QFrame::Panel);
   lblV_Start->setFrameShadow(QFrame::Sunken);
   grid->addWidget(lblV_Start, 1, 4);
   lblEntrText = PlainLabel("Entropy S/( kJ/K)", "lblEntrText", fraTP);
   grid->addWidget(lblEntrText, 2, 3);
   lblSHU_Start = PlainLabel("", "lblSHU_Start", fraTP);
+  lblSHU_Start->setMinimumWidth(lblV_Start->minimumWidth());
   lblSHU_Start->setFrameShape(QFrame::Panel);
   lblSHU_Start->setFrameShadow(QFrame::Sunken);
   grid->addWidget(lblSHU_Start, 2, 4);
@@ -191,11 +197,10 @@ QWidget* FrmConditions::BuildAmountFrame() {
   for (int i = 1; i <= kRows; ++i) {
     labNum[Idx(i)] = PlainLabel(QString::number(i), Indexed("labNum", i), fraConcInput);
     txtCInput[Idx(i)] = Named(new QLineEdit(fraConcInput), Indexed("txtCInput", i));
-    txtCInput[Idx(i)]->setMaximumWidth(Tw(1800));
+    txtCInput[Idx(i)]->setFixedWidth(Tw(kAmountBoxTwips));
     chkPureS[Idx(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureS", i));
     chkPureL[Idx(i)] = Named(new QCheckBox(fraConcInput), Indexed("chkPureL", i));
-    labStoff[Idx(i)] = PlainLabel("", Indexed("labStoff", i), fraConcInput);
-    labStoff[Idx(i)]->setToolTip(" Click = view / edit data  ");
+    labStoff[Idx(i)] = new ElidedLabel(Indexed("labStoff", i), fraConcInput, " Click = view / edit data  ");
     for (QCheckBox* box : {chkPureS[Idx(i)], chkPureL[Idx(i)]}) box->setToolTip(kPureTip);
     grid->addWidget(labNum[Idx(i)], i, 0);
     grid->addWidget(txtCInput[Idx(i)], i, 1);
@@ -304,7 +309,7 @@ void FrmConditions::BuildControls() {
 void FrmConditions::ShowDesignState() {
   const int designed = std::min(st().KompCount, 2);
   for (int i = 1; i <= kRows; ++i) {
-    labStoff[Idx(i)]->clear();
+    labStoff[Idx(i)]->SetFullText({});
     txtCInput[Idx(i)]->clear();
     for (QWidget* w : {static_cast<QWidget*>(labNum[Idx(i)]), static_cast<QWidget*>(txtCInput[Idx(i)]),
                        static_cast<QWidget*>(chkPureS[Idx(i)]), static_cast<QWidget*>(chkPureL[Idx(i)]),
@@ -363,7 +368,7 @@ void FrmConditions::Form_Load() {
 
 void FrmConditions::ShowNames(const ConditionsView& view) {
   for (std::size_t r = 0; r < view.rows.size() && r + 1 < labStoff.size(); ++r)
-    labStoff[r + 1]->setText(FromAnsi(view.rows[r].name));
+    labStoff[r + 1]->SetFullText(FromAnsi(view.rows[r].name));
 }
 
 void FrmConditions::ShowSubstanceNames() { ShowNames(BuildConditionsView(st())); }

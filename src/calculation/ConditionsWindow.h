@@ -20,6 +20,8 @@ class QStatusBar;
 
 namespace qv {
 
+class ElidedLabel;
+
 class FrmConditions : public FormWindow, public ConditionsDisplay, public ConditionsRows, public SubstanceNameLabels {
   Q_OBJECT
  public:
@@ -88,7 +90,8 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   void cmdGoToStoichio_Click();
   void ReadTpBoxes();
 
-  std::array<QLabel*, kRows + 1> labNum{}, labStoff{};
+  std::array<QLabel*, kRows + 1> labNum{};
+  std::array<ElidedLabel*, kRows + 1> labStoff{};
   std::array<QLineEdit*, kRows + 1> txtCInput{};
   std::array<QCheckBox*, kRows + 1> chkPureS{}, chkPureL{};
   std::array<QLineEdit*, kRows> txtXi{};

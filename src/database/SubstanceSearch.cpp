@@ -67,6 +67,14 @@ int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
   return 0;
 }
 
+int ProjectSubstanceWithCas(const ProjectState& st, const std::string& cas, int except) {
+  const std::string kept = decltype(KompRec::CASNr)(cas).trimmed();
+  if (kept.empty()) return 0;
+  for (int j = 1; j <= st.KompCount && Idx(j) < st.Komp.size(); ++j)
+    if (j != except && st.Komp[Idx(j)].CASNr.trimmed() == kept) return j;
+  return 0;
+}
+
 std::string DatabaseCasOf(const ProjectState& st, int i) {
   const int position = Idx(i) < st.KompDbIndex.size() ? st.KompDbIndex[Idx(i)] : 0;
   if (position >= 1 && position <= st.DbCount && Idx(position) < st.DbCAS.size()) return st.DbCAS[Idx(position)].str();

@@ -28,6 +28,12 @@ int FindDbIndexByNumber(const ProjectState& st, int number);
 // blanks are removed from the caller's `cas`.
 int FindDbIndexByCAS(const ProjectState& st, std::string& cas);
 
+// The substance of the project other than `except` whose own CAS number is `cas` as the component
+// record keeps it (its first 11 characters, blanks around it ignored); 0 when none is or `cas` is
+// empty. A database, a saved project and the last session find a substance by its number: two
+// substances of one number would be taken for one.
+int ProjectSubstanceWithCas(const ProjectState& st, const std::string& cas, int except);
+
 // The CAS number (its 11 characters) under which the database in use holds project substance i,
 // by which a project file names it and its loader finds it again: the database's, whatever the
 // substance data editor made of the substance's own number for this session. The substance's own

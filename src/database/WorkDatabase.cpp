@@ -4,6 +4,7 @@
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "database/ComponentLoading.h"
+#include "database/SubstanceSearch.h"
 #include "dbcore/DbRecordCodec.h"
 #include "dbcore/SubstanceRecord.h"
 #include "project/Helpers.h"
@@ -108,6 +109,20 @@ std::string RefusalOf(const ProjectState& st, const std::string& path) {
   return "";
 }
 
+// Why the project's substances cannot go into one database file, "" when they can: two of one CAS
+// number, by which the file's reader finds a substance, would be taken for one.
+std::string SameCasRefusal(const ProjectState& st) {
+  for (int i = 1; i <= st.KompCount && Idx(i) < st.Komp.size(); ++i) {
+    const std::string cas = st.Komp[Idx(i)].CASNr.trimmed();
+    if (const int j = ProjectSubstanceWithCas(st, cas, i); j > i)
+      return "The substances " + std::to_string(i) + " (" + st.Komp[Idx(i)].Name.trimmed() + ") and " +
+             std::to_string(j) + " (" + st.Komp[Idx(j)].Name.trimmed() + ") have the same CAS No. " + cas +
+             ": a database finds a substance by its CAS number and would give one of them for both." + kCrLf +
+             "No database file is written.";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::string& date, UneditedValues unedited) {
@@ -138,6 +153,10 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     path = InWorkDir(st, kWorkDatabaseName);
   } else {
     if (kind != kDbZ06 && kind != kDbZ07) return false;
+    if (const std::string same = SameCasRefusal(st); !same.empty()) {
+      env.dlg.Message(same, "Execution not possible", MsgIcon::Critical);
+      return false;
+    }
     const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));
     if (st.DbFileChannel.IsOpen()) st.DbKind = st.DbFileChannel.Kind();
     if (!chosen || chosen->empty()) return false;

@@ -54,8 +54,12 @@ Outcome WarnAboutAppliedData(const ProjectState& st, const KompRec& k, int model
   std::string text = CriticalTemperatureProblem(k.Tb, k.Tc);
   if (text.empty()) text = CriticalPressureProblem(k.pc);
   if (!text.empty()) text += kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.";
-  const std::string taken = VapourModelTaken(st, modelBefore);
-  if (!taken.empty()) text += (text.empty() ? "" : kCrLf + kCrLf) + taken;
+  const auto add = [&text](const std::string& paragraph) {
+    if (!paragraph.empty()) text += (text.empty() ? "" : kCrLf + kCrLf) + paragraph;
+  };
+  if (const std::string mass = MolarMassProblem(k.M); !mass.empty())
+    add(mass + kCrLf + "The data were applied; masses and mass fractions cannot be calculated with it.");
+  add(VapourModelTaken(st, modelBefore));
   Outcome told;
   if (!text.empty()) told.Tell({text, "Warning", MsgIcon::Exclamation});
   if (st.VapourModel != modelBefore && st.VapourModelTakenByData == kVapourModelUnset)
@@ -158,6 +162,31 @@ Outcome CasNumberNote(const ProjectState& st, int e, const std::string& before, 
                          "Note", MsgIcon::Information});
 }
 
+// Whether the name and the CAS number of the boxes can be applied. A name holds no ";": the
+// database files keep a substance's synonyms behind it, so a private database would cut the name
+// there. A CAS number belongs to one substance of the project: a database, a saved project and
+// the last session find a substance by it, and would take the other one for this one.
+Outcome CheckNameAndCas(const ProjectState& st, const SubstanceEditor& ed) {
+  const std::string notApplied = kCrLf + "The data were not applied.";
+  const std::string name = Trim(ed.Text(box::Name));
+  if (ed.BoxEnabled(box::Name) && name.find(';') != std::string::npos)
+    return Outcome::Refused({"The name \"" + name +
+                                 "\" holds a \";\": a database file keeps the synonyms of a substance behind it, so a "
+                                 "private database would cut the name there." +
+                                 notApplied,
+                             "Input error", MsgIcon::Critical});
+  if (!ed.BoxEnabled(box::Cas) || IsEmptyMark(ed.Text(box::Cas))) return {};
+  const std::string cas = Trim(ed.Text(box::Cas));
+  const int holder = ProjectSubstanceWithCas(st, cas, ed.Substance());
+  if (holder == 0) return {};
+  return Outcome::Refused({"The CAS No. " + cas + " is that of " + st.Komp.at(Idx(holder)).Name.trimmed() +
+                               " (substance " + std::to_string(holder) +
+                               " of the project). Each substance keeps its own number: a database, a saved project "
+                               "and the last session find a substance by it." +
+                               notApplied,
+                           "Input error", MsgIcon::Critical});
+}
+
 bool InProject(const ProjectState& st, int e) {
   return e >= 1 && e <= st.KompCount && Idx(e) < st.Komp.size() && Idx(e) < st.VpAvailable.size();
 }
@@ -173,6 +202,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
                              "Execution not possible", MsgIcon::Critical});
   Outcome checked = editor.CheckEntries(AllBoxes(), "The data were not applied.");
   if (!checked.ok) return checked;
+  if (Outcome texts = CheckNameAndCas(st, editor); !texts.ok) return texts;
 
   MarkEmptyAndZero(editor);
   SubstanceData live = SlotData(st, e);

@@ -12,8 +12,10 @@ namespace qv {
 // working copy; decides which sets are usable, keeps a vapour-pressure equation that has a usable
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
 // cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
-// box; nothing changes then. A normal boiling point not below the critical point, or a
-// temperature or critical pressure not above 0, is applied with a warning; so is a substance whose
+// box; nothing changes then, as for a name holding ";" (a database file keeps synonyms behind it)
+// and for the CAS number of another substance of the project (named). A normal boiling point not
+// below the critical point, or a temperature, critical pressure or molar mass not above 0, is
+// applied with a warning; so is a substance whose
 // data take the project's vapour model away (named, with the model the data allow instead, which
 // a later Apply gives back with a note). A CAS number changed away from the one under which the
 // database holds the substance is applied with a note: a saved project and the last session find

@@ -87,6 +87,10 @@ std::string CriticalPressureProblem(double pc) {
   return pc < 0 || IsGivenZero(pc) ? "The critical pressure must be above 0 kPa." : "";
 }
 
+std::string MolarMassProblem(double M) {
+  return M <= 0 || IsGivenZero(M) ? "The molar mass must be above 0 kg/kmol." : "";
+}
+
 std::array<std::string, 3> CondensedTypeCaptions(float dipprLimit) {
   const std::string L = GeneralSingle(dipprLimit);
   return {"polynom. type 1 (|C2|<" + L + " and |C4|<10): cp = C0 +C1*T +C2*T^2 +C3*T^3 +C4*T^4",

@@ -180,5 +180,8 @@ std::string CriticalTemperatureProblem(double Tb, double Tc);
 // What is wrong with a critical pressure, "" when nothing is: a missing value (0) is not wrong, a
 // value given as zero or below is.
 std::string CriticalPressureProblem(double pc);
+// What is wrong with a molar mass, "" when nothing is: a missing one (0), one given as zero and
+// one below 0 are.
+std::string MolarMassProblem(double M);
 
 }  // namespace qv

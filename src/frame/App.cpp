@@ -2,12 +2,14 @@
 
 #include "calculation/ProcessLauncher.h"
 #include "common/gui/WindowFocus.h"
+#include "common/gui/WindowKit.h"
 #include "frame/HelpWindow.h"
 #include "frame/MainFrame.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <utility>
@@ -74,6 +76,7 @@ QWidget* App::Show(WindowKey key) {
     frame->ShowChild(w);
   else
     w->show();
+  KeepOnScreen(w);
   // Opened by a command, the window is in front with the keyboard, whatever the main window's area
   // would activate; opened from a modal window, it is once that window has closed.
   if (!DialogFocus::HandTo(w)) BringForward(w);
@@ -124,6 +127,11 @@ void App::FormStaysOpen(QWidget* w) {
 }
 
 void App::FormClosed(QWidget* w) {
+  // The style keeps its pictures of controls (a button, a frame) by the palette they are drawn
+  // with, and many controls have a palette of their own (a colour, a style sheet) that no control
+  // of a later window shares: the pictures go with their window, or every calculation's result
+  // window would add its set to the cache until the cache is full.
+  QPixmapCache::clear();
   const WindowKey key = KeyOfWidget(w);
   if (!key) return;
   open_.erase(key);

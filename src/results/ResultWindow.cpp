@@ -107,7 +107,9 @@ QColor ColumnColour(int column) {
 FrmCalcResults::FrmCalcResults(App& app) : FormWindow(app) {
   setObjectName("frmCalcResults");
   setWindowTitle(" Results of the Calculation");
-  auto* layout = new QVBoxLayout(this);
+  // Twelve substances, or vapour and liquid on a small screen, make the window taller than the
+  // main window's area: it is kept within the area, and its content scrolls.
+  auto* layout = new QVBoxLayout(ScrollingBody(this));
   BuildReactionFrame();
   layout->addWidget(Frame1);
   lblMsg101 = PlainLabel("", "lblMsg101", this);
@@ -409,6 +411,7 @@ void FrmCalcResults::Form_Activate() {
 void FrmCalcResults::FitToContents() {
   adjustSize();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
+  KeepOnScreen(this);
 }
 
 // At the right of the main window, as low as it fits, when it is first shown; afterwards it stays
@@ -422,6 +425,7 @@ void FrmCalcResults::Place() {
   const QPoint at = placed_ ? QPoint(std::min(sub->x(), right), std::min(sub->y(), bottom)) : QPoint(right, bottom);
   placed_ = true;
   sub->move(std::max(0, at.x()), std::max(0, at.y()));
+  KeepOnScreen(this);
 }
 
 // ---------------------------------------------------------------------------------------------

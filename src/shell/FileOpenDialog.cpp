@@ -31,6 +31,19 @@ namespace {
 
 constexpr int kDialogWidth = 480, kDialogHeight = 600;
 
+// The file a typed name means, from `folder` when it has no path of its own: the file of that
+// name, else the one file of the name's folder whose name differs only in letter case (the names
+// of the dialog's list are compared so too). Empty when there is none.
+QFileInfo TypedFile(const QString& folder, const QString& typed) {
+  if (typed.isEmpty()) return {};
+  const QFileInfo info(QDir(folder), typed);
+  if (info.isFile()) return info;
+  QStringList same;
+  for (const QString& name : info.dir().entryList(QDir::Files))
+    if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0) same << name;
+  return same.size() == 1 ? QFileInfo(info.dir(), same.first()) : QFileInfo();
+}
+
 }  // namespace
 
 FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
@@ -184,6 +197,8 @@ bool FrmCmnDlg::SelectFile(const QString& name) {
   return false;
 }
 
+bool FrmCmnDlg::CommentShown() const { return !previewed_.isEmpty() && previewed_ == txtOpenFile->text(); }
+
 void FrmCmnDlg::showEvent(QShowEvent* event) {
   FormDialog::showEvent(event);
   Form_Activate();
@@ -199,6 +214,7 @@ void FrmCmnDlg::Form_Activate() {
 }
 
 void FrmCmnDlg::ClearPreview() {
+  previewed_.clear();
   for (QLabel* l : {Label7, Label5, lblDatum}) l->clear();
   Text1->clear();
   Text2->clear();
@@ -222,6 +238,7 @@ void FrmCmnDlg::filOpenList_Click() {
     return;
   }
   st().ProjectComment = preview.comment;
+  previewed_ = item->text();
   Text1->setPlainText(FromAnsi(preview.text + " "));
   Text2->setText(FromAnsi(preview.comment));
   lblDatum->setText(" from " + FromAnsi(preview.date));
@@ -275,12 +292,13 @@ void FrmCmnDlg::cmdOpenOK_Click() {
     SetFolder(info.absoluteFilePath());
     return;
   }
-  if (!typed.isEmpty() && info.isFile()) {
-    SetFolder(info.absolutePath());
-    if (SelectFile(info.fileName())) {
-      filOpenList_DblClick();
-      return;
-    }
+  // A file typed with its own extension is the one meant, whatever the pattern of the list.
+  if (const QFileInfo file = TypedFile(folder_, typed); file.isFile()) {
+    SetFolder(file.absolutePath());
+    SelectFile(file.fileName());  // previewed when the list shows it
+    txtOpenFile->setText(file.fileName());
+    filOpenList_DblClick();
+    return;
   }
   app_.dlg.Message("File not found", ToAnsi(windowTitle()), MsgIcon::Critical);
   txtOpenFile->setText(pattern_);
@@ -333,6 +351,7 @@ bool ShowOpenDialog(App& app, OpenChoice& choice, const std::string& pattern, co
   choice.title = ToPath(dialog->txtOpenFile->text());
   choice.folder = ToPath(dialog->Folder());
   choice.fullName = ToPath(QDir(dialog->Folder()).absoluteFilePath(dialog->txtOpenFile->text()));
+  choice.commentShown = dialog->CommentShown();
   return true;
 }
 
@@ -341,8 +360,10 @@ OpenDialogOutcome OpenProjectDialog(App& app) {
   OpenChoice choice{st.ProjectFile, "", st.ProjectDir};
   if (!ShowOpenDialog(app, choice, "*.PJ6", "Open a Project File (*.PJ6)")) return OpenDialogOutcome::Cancelled;
   bool allFound = true;
-  // A refused file leaves the open project as it was.
-  if (LoadProject(app.env, choice.fullName, allFound, st.NoDbChoice) != LoadOutcome::Loaded)
+  // A refused file leaves the open project as it was. A file the dialog did not preview brings its
+  // own comment.
+  std::string* comment = choice.commentShown ? nullptr : &st.ProjectComment;
+  if (LoadProject(app.env, choice.fullName, allFound, st.NoDbChoice, comment) != LoadOutcome::Loaded)
     return OpenDialogOutcome::NotLoaded;
   st.ProjectFile = choice.fullName;
   st.ProjectDir = choice.folder;

@@ -30,6 +30,9 @@ class FrmCmnDlg : public FormDialog {
   void SetPattern(const QString& pattern);
   // Selects the file of that name in the file list, as a click does.
   bool SelectFile(const QString& name);
+  // Whether the file in the name box is the one previewed, whose comment the dialog shows (and the
+  // user may have edited).
+  bool CommentShown() const;
 
   // Handlers.
   void Form_Activate();
@@ -71,11 +74,13 @@ class FrmCmnDlg : public FormDialog {
   void ShowPreviewLabel(const ProjectPreview& preview);
   QString folder_;
   QString pattern_ = "*.*";
+  QString previewed_;  // the file whose preview is shown
 };
 
 // Shows the dialog; on acceptance title, folder and fullName hold the choice.
 struct OpenChoice {
   std::string fullName, title, folder;
+  bool commentShown = false;  // the comment comes from the dialog's preview, not from the file
 };
 bool ShowOpenDialog(App& app, OpenChoice& choice, const std::string& pattern, const std::string& caption);
 

@@ -102,8 +102,13 @@ bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
       return false;
     d.dbTitle = Trim(d.dbTitle);
     d.cas.assign(static_cast<std::size_t>(d.N), "");
-    for (auto& c : d.cas)
-      if (!in.Text(c, kCasLength, "CAS number")) return false;
+    for (auto c = d.cas.begin(); c != d.cas.end(); ++c) {
+      if (!in.Text(*c, kCasLength, "CAS number")) return false;
+      // The database's substance of that number would be loaded for both (no number: the first
+      // record without one).
+      *c = TrimRight(*c);
+      if (std::find(d.cas.begin(), c, *c) != c) return in.Fail("CAS number given twice");
+    }
     return true;
   }
   d.substances.assign(static_cast<std::size_t>(d.N), {});

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -123,6 +125,29 @@ TEST_F(ConditionsRoad, TheProgramsEndLeavesNoEmptyRecordFile) {
   ASSERT_TRUE(w->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(emptyRecords(), 0);
+}
+
+// Every calculation replaces the windows of the one before, and what they leave behind goes with
+// them: after five runs the program holds as many widgets as after one, and the pictures the
+// style cached of the earlier windows' controls (by palettes no later control shares) are gone.
+TEST_F(ConditionsRoad, FiveCalculationsLeaveWhatOneLeaves) {
+  FrmConditions* c = Conditions();
+  ASSERT_NE(c, nullptr);
+  const QString earlierPicture = "a picture of the first result window";
+  const auto calculate = [&] {
+    Click(c, "cmdWeiter_1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->grab();  // the windows drawn, as on the screen
+    ASSERT_NE(app->Loaded<FrmCalcResults>(), nullptr);
+  };
+  calculate();
+  const qsizetype widgets = QApplication::allWidgets().size();
+  QPixmapCache::insert(earlierPicture, QPixmap(QSize(8, 8)));
+  for (int run = 2; run <= 5; ++run) calculate();
+  EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+  QPixmap kept;
+  EXPECT_FALSE(QPixmapCache::find(earlierPicture, &kept));
 }
 
 // A temperature typed but not used yet belongs to the project: "New project" first asks to save the

@@ -1,4 +1,5 @@
 // The widget kit, driven as a user does: keys go to the widget that has the focus.
+#include "common/Index.h"
 #include "common/gui/FillGuard.h"
 #include "common/gui/Grid.h"
 #include "common/gui/KeyFilters.h"
@@ -95,6 +96,33 @@ TEST_F(Kit, FocusSelectsTheWholeText) {
   EXPECT_EQ(first->selectedText(), "12.5");
 }
 
+// Every window is kept on the screen, in a room of a small screen's free area (a laptop at 150 %,
+// below a panel): moved in as far as it lies out, made smaller where it is larger than the room,
+// never below its smallest size; a window larger all the same keeps its top left corner in it.
+TEST(WindowPlace, AWindowIsKeptWithinItsRoom) {
+  const QRect room(0, 30, 1067, 607);
+  struct Case {
+    const char* what;
+    QRect frame;
+    QSize least;
+    QRect placed;
+  };
+  const Case cases[] = {
+      {"inside", {100, 100, 400, 300}, {200, 100}, {100, 100, 400, 300}},
+      {"below the bottom", {300, 500, 600, 400}, {200, 100}, {300, 237, 600, 400}},
+      {"beyond the right", {900, 100, 400, 300}, {200, 100}, {667, 100, 400, 300}},
+      {"above and left of the room", {-50, 0, 400, 300}, {200, 100}, {0, 30, 400, 300}},
+      {"taller than the room", {316, 72, 744, 700}, {300, 150}, {316, 30, 744, 607}},
+      {"larger than the room", {-20, -20, 1200, 800}, {300, 150}, {0, 30, 1067, 607}},
+      {"its smallest size larger than the room", {200, 100, 700, 900}, {500, 650}, {200, 30, 700, 650}},
+      {"smaller than its smallest size already", {10, 40, 300, 200}, {400, 300}, {10, 40, 300, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlacedWithin(c.frame, c.least, room), c.placed);
+  }
+}
+
 TEST(FillGuard, NestedFillingEndsWithTheOuterScope) {
   FillGuard fill;
   EXPECT_FALSE(fill.Filling());
@@ -148,6 +176,47 @@ TEST_F(Kit, ListsCarryTheirCodesAndKeepTheirItemsWhenUnchanged) {
   EXPECT_EQ(PositionOfCode(phases, 9), -1);
 }
 
+// After the save dialog's question whether to replace a file, answered No, the dialog has the
+// keyboard again (also where no window manager gives it back): the user types another name and
+// presses Enter, and that is the file the dialog gives.
+TEST(SaveDialogs, AfterTheQuestionTheDialogHasTheKeyboard) {
+  const test::TempDir dir;
+  dir.write("p1.PJ6", "kept");
+  QString typedInto;
+  const auto typeAnotherName = [&](QDialog* box) {
+    auto* chooser = qobject_cast<QFileDialog*>(box->parentWidget());
+    ASSERT_NE(chooser, nullptr);
+    test::PressNo(box);
+    QTimer::singleShot(0, chooser, [&typedInto, chooser] {
+      const auto inTheDialog = [chooser] {
+        QWidget* focus = QApplication::focusWidget();
+        return QApplication::activeWindow() == chooser && focus && chooser->isAncestorOf(focus);
+      };
+      if (!QTest::qWaitFor(inTheDialog, test::kHangAfterMs)) {
+        chooser->reject();  // the keyboard is lost: nothing typed reaches the dialog
+        return;
+      }
+      QWidget* focus = QApplication::focusWidget();
+      typedInto = focus->objectName();
+      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(focus, "p2");
+      QTest::keyClick(focus, Qt::Key_Return);
+    });
+  };
+  test::DialogScript script({test::SaveAs(dir.file("p1")), typeAnotherName}, test::Unscripted::Close);
+  const std::optional<std::string> chosen = QtDialogs().SaveFile({.title = "Save as ...",
+                                                                  .initialDir = dir.str(),
+                                                                  .fileName = "",
+                                                                  .filter = "QUORVEL Project File (*.PJ6)|*.PJ6",
+                                                                  .defaultExt = ".PJ6",
+                                                                  .mustExist = false,
+                                                                  .confirmOverwrite = true});
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(typedInto, "fileNameEdit");
+  EXPECT_EQ(chosen, std::optional(dir.file("p2.PJ6")));
+  EXPECT_EQ(dir.read("p1.PJ6"), "kept");
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -155,41 +224,56 @@ namespace qv {
 namespace {
 
 // Printed lines keep a margin and wrap: every piece lies inside the margin of its page, the pieces
-// of a line give back all its characters in order, and a wrapped line breaks after a blank.
-TEST(PrintLayout, EveryCharacterStandsInsideTheMargin) {
+// give back every character of the lines in order, a wrapped line breaks after a blank and goes on
+// indented, and every page holds text (blank lines at a page break are left out, also at the end).
+TEST(PrintLayout, EveryCharacterStandsInsideTheMarginAndEveryPageHoldsText) {
   const QFontMetrics metrics(ListPrintFont());
   const int columns = 40, margin = 25;
   const QRect page(0, 0, metrics.horizontalAdvance(QString(columns, 'x')) + 2 * margin, 8 * metrics.lineSpacing());
+  const QRect room = page.adjusted(margin, margin, -margin, -margin);
+  const int perPage = (room.height() - metrics.height()) / metrics.lineSpacing() + 1;
+  const int indent = metrics.horizontalAdvance("    ");
   const QString information = "GLS2-INFO: NEWTON converged after 12 iterations, residual 3.2E-11 at T = 700 K";
+  const QStringList fullPage(perPage, QString("line"));
   struct Case {
     const char* name;
     QStringList lines;
-    int pieces;  // at least
+    int pages;
+    int wrapped;  // pieces that go on a line begun before them
   };
   const Case cases[] = {
-      {"short lines", {"N2 1.0", "", "H2 3.0"}, 3},
-      {"an information line", {information}, 2},
-      {"a line without a blank", {QString(3 * columns + 5, '7')}, 4},
-      {"more lines than a page holds", QStringList(20, QString("line")), 20},
+      {"short lines", {"N2 1.0", "", "H2 3.0"}, 1, 0},
+      {"an information line", {information}, 1, 2},
+      {"a line without a blank", {QString(3 * columns + 5, '7')}, 1, 3},
+      {"more lines than a page holds", QStringList(perPage + 2, QString("line")), 2, 0},
+      {"a full page, then empty lines", fullPage + QStringList{"", "", ""}, 1, 0},
+      {"a full page, then a line of blanks", fullPage + QStringList{"   "}, 1, 0},
+      {"empty lines at a page break", fullPage + QStringList{"", "", "next"}, 2, 0},
+      {"empty lines before the text", QStringList{"", ""} + fullPage, 2, 0},
   };
+  const auto visible = [](QString text) { return text.remove(' '); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<PrintedPiece> pieces = LayOutTextLines(c.lines, metrics, page, margin);
-    ASSERT_GE(static_cast<int>(pieces.size()), c.pieces);
-    const QRect room = page.adjusted(margin, margin, -margin, -margin);
-    QString all, printed;
-    for (const QString& line : c.lines) all += line;
-    int lastPage = 0;
+    ASSERT_FALSE(pieces.empty());
+    QString printed;
+    std::vector<bool> pageHasText(Idx(pieces.back().page + 1), false);
+    int lastPage = 0, wrapped = 0;
     for (const PrintedPiece& piece : pieces) {
       EXPECT_TRUE(room.contains(piece.rect)) << piece.text.toStdString() << " on page " << piece.page;
       EXPECT_GE(piece.page, lastPage);
       lastPage = piece.page;
       printed += piece.text;
+      if (!piece.text.trimmed().isEmpty()) pageHasText[Idx(piece.page)] = true;
+      if (piece.rect.left() == room.left() + indent)
+        ++wrapped;
+      else
+        EXPECT_EQ(piece.rect.left(), room.left()) << piece.text.toStdString();
     }
-    EXPECT_EQ(printed, all);
-    if (c.lines.size() > 8) {
-      EXPECT_GT(lastPage, 0);
-    }
+    EXPECT_EQ(visible(printed), visible(c.lines.join(QString())));
+    EXPECT_EQ(lastPage + 1, c.pages);
+    for (std::size_t p = 0; p < pageHasText.size(); ++p) EXPECT_TRUE(pageHasText[p]) << "page " << p;
+    EXPECT_EQ(wrapped, c.wrapped);
   }
   const std::vector<PrintedPiece> wrapped = LayOutTextLines({information}, metrics, page, margin);
   for (std::size_t k = 0; k + 1 < wrapped.size(); ++k) EXPECT_TRUE(wrapped[k].text.endsWith(' ')) << k;

@@ -209,6 +209,36 @@ TEST(WorkDatabase, ProjectOfNoSubstanceWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(t.dir.file("TRAVDA00.Z06")));
 }
 
+// A private database finds a substance by its CAS number: a project of two substances with one
+// number (however the project came by them) writes no file, naming both before any dialog, and a
+// file the user has stays as it was. Substances without a number are written.
+TEST(WorkDatabase, TwoSubstancesOfOneCasNumberWriteNoPrivateFile) {
+  DbTestEnv t;
+  ASSERT_TRUE(t.Load(7, t.WriteDatabase(7)));
+  t.Project({1, 2, 3});
+  const std::string mine = t.dir.file("MINE.Z07");
+  t.dir.write("MINE.Z07", "the user's own file");
+  t.st.Komp.at(3).CASNr = " 64-17-5";
+  t.dlg.fileRequests.clear();
+  EXPECT_FALSE(WriteWorkDatabase(t.env, 7, "x"));
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_EQ(t.dlg.messages[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(
+      t.dlg.messages[0].text.starts_with("The substances 2 (ethanol) and 3 (nitrogen) have the same CAS No. 64-17-5"))
+      << t.dlg.messages[0].text;
+  EXPECT_TRUE(t.dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_EQ(t.dir.read("MINE.Z07"), "the user's own file");
+  // The solvers' working database does not find substances by their numbers.
+  EXPECT_TRUE(WriteWorkDatabase(t.env, 6, "TRAVDA00.Z06"));
+
+  t.dlg.messages.clear();
+  t.st.Komp.at(2).CASNr = "";
+  t.st.Komp.at(3).CASNr = "";
+  t.dlg.fileAnswers.push_back(mine);
+  EXPECT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
+  EXPECT_TRUE(t.dlg.messages.empty());
+}
+
 // The substances of a project without database are the user's own: the positions it gives them
 // name no record of the database still open, and nothing of such a record reaches the file.
 TEST(WorkDatabase, ProjectWithoutDatabaseTakesNothingFromTheOpenDatabase) {

@@ -88,6 +88,76 @@ TEST(EditorApply, TypoIsRefusedNamingTheBox) {
   }
 }
 
+// A name or CAS number no file can keep is refused at Apply, naming why, and nothing changes: a
+// ";" in a name (the database files keep the synonyms behind it), and the CAS number of another
+// substance of the project (a database, a saved project and the last session find a substance by
+// it). A substance's own number, a new one and an empty one are applied.
+TEST(EditorApply, ANameOrCasNumberNoFileCanKeepIsRefused) {
+  struct Case {
+    int b;
+    const char* text;
+    const char* said;  // "" applied
+  };
+  const Case cases[] = {
+      {box::Cas, "64-17-5", "The CAS No. 64-17-5 is that of ethanol (substance 2 of the project)"},
+      {box::Cas, " 7727-37-9 ", "The CAS No. 7727-37-9 is that of nitrogen (substance 3 of the project)"},
+      {box::Name, "water; steam", "The name \"water; steam\" holds a \";\""},
+      {box::Name, ";", "holds a \";\""},
+      {box::Cas, "7732-18-5", ""},
+      {box::Cas, "7789-20-0", ""},
+      {box::Cas, "", ""},
+      {box::Name, "water, steam", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EditorProject t;
+    SubstanceEditor ed = t.Open(1);
+    const SubstanceData before = SlotData(t.st, 1);
+    ed.SetText(c.b, c.text);
+    const Outcome applied = ApplyEdits(t.env, ed);
+    if (!*c.said) {
+      EXPECT_TRUE(applied.ok);
+      continue;
+    }
+    ASSERT_FALSE(applied.ok);
+    ASSERT_EQ(applied.messages.size(), 1u);
+    EXPECT_EQ(applied.messages[0].icon, MsgIcon::Critical);
+    EXPECT_NE(applied.messages[0].text.find(c.said), std::string::npos) << applied.messages[0].text;
+    EXPECT_NE(applied.messages[0].text.find("The data were not applied."), std::string::npos);
+    EXPECT_TRUE(SlotData(t.st, 1) == before);
+    EXPECT_TRUE(ed.DataChanged());
+  }
+  // Two substances without a number are not taken for one another.
+  EditorProject t;
+  t.st.Komp.at(2).CASNr = "";
+  SubstanceEditor ed = t.Open(1);
+  ed.SetText(box::Cas, "");
+  EXPECT_TRUE(ApplyEdits(t.env, ed).ok);
+}
+
+// A molar mass of 0 or below is applied with the warning the critical data get.
+TEST(EditorApply, AMolarMassNotAbove0IsAppliedWithAWarning) {
+  const char* warning = "The molar mass must be above 0 kg/kmol.";
+  const std::pair<const char*, bool> cases[] = {{"0", true}, {"-18", true}, {"", true}, {"18.015", false}};
+  for (const auto& [typed, warned] : cases) {
+    SCOPED_TRACE(typed);
+    EditorProject t;
+    SubstanceEditor ed = t.Open(1);
+    ed.SetText(box::M, typed);
+    const Outcome applied = ApplyEdits(t.env, ed);
+    EXPECT_TRUE(applied.ok);
+    EXPECT_FALSE(ed.DataChanged());
+    if (!warned) {
+      EXPECT_TRUE(applied.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(applied.messages.size(), 1u);
+    EXPECT_EQ(applied.messages[0].title, "Warning");
+    EXPECT_EQ(applied.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(applied.messages[0].text.starts_with(warning)) << applied.messages[0].text;
+  }
+}
+
 // Apply takes a box that still shows the number it was filled with as the value stored, not as its
 // 7 digits: one box edited, one value changed.
 TEST(EditorApply, UntouchedBoxesKeepTheirValuesBitForBit) {

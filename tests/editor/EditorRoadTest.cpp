@@ -1,6 +1,7 @@
 // The substance data editor driven as a user drives it, on the sample project (ammonia synthesis:
 // nitrogen, hydrogen, ammonia) with the sample database.
 #include "calculation/ConditionsWindow.h"
+#include "common/Index.h"
 #include "common/gui/TerminationSignals.h"
 #include "common/gui/WindowKit.h"
 #include "database/ComponentLoading.h"
@@ -213,6 +214,53 @@ TEST_F(EditorRoad, AnAppliedNameReachesTheDataMenuAndTheConditionsWindow) {
   EXPECT_EQ(label->text().trimmed(), "dinitrogen");
   EXPECT_EQ(Find<QLabel>(conditions, "labStoff(2)")->text().trimmed(), "hydrogen");
   EXPECT_EQ(temperature->text(), "650");
+}
+
+// A name of 107 characters, the longest a substance has, leaves the conditions window's amount
+// boxes their width: the label shows what its room allows, and the whole name in its tip.
+TEST_F(EditorRoad, ALongNameLeavesTheAmountBoxesTheirWidth) {
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  std::vector<int> widths;
+  for (int i = 1; i <= 3; ++i) widths.push_back(Find<QLineEdit>(conditions, Indexed("txtCInput", i))->width());
+  QString name;
+  while (name.size() < 107) name += QString("tetramethyl-%1-").arg(name.size());
+  name.truncate(107);
+
+  OpenFromMenu(2);
+  TypeInto(box::Name, name);
+  Click(Editor(), "OK");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  Click(Editor(), "Close");
+  QApplication::processEvents();
+  for (int i = 1; i <= 3; ++i) {
+    auto* box = Find<QLineEdit>(conditions, Indexed("txtCInput", i));
+    EXPECT_EQ(box->width(), widths[Idx(i - 1)]) << "row " << i;
+    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("0.0000000E+00"));
+  }
+  auto* label = Find<QLabel>(conditions, "labStoff(2)");
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(label->toolTip().startsWith(name + "\n")) << label->toolTip().toStdString();
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+  EXPECT_TRUE(name.startsWith(label->text().chopped(1)));
+  const QRect shown(label->mapTo(conditions, QPoint(0, 0)), label->size());
+  EXPECT_TRUE(conditions->rect().contains(shown));
+}
+
+// A CAS number typed in the editor that another substance of the project has is refused at Apply,
+// naming that substance: the program would take the one for the other in every file it writes.
+TEST_F(EditorRoad, TheCasNumberOfAnotherSubstanceIsRefusedAtApply) {
+  OpenFromMenu(2);
+  TypeInto(box::Cas, "7727-37-9");
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(
+      dlg.messages[0].text.starts_with("The CAS No. 7727-37-9 is that of nitrogen (substance 1 of the project)"))
+      << dlg.messages[0].text;
+  EXPECT_EQ(app->st.Komp.at(2).CASNr.trimmed(), "1333-74-0");
+  EXPECT_TRUE(Editor()->Model().DataChanged());
+  EXPECT_EQ(Box(box::Cas)->text(), "7727-37-9");
 }
 
 TEST_F(EditorRoad, CloseAsksOnlyAboutUnappliedChanges) {

@@ -587,6 +587,49 @@ TEST_F(MainWindowFixture, FileDialogTypedNames) {
   EXPECT_FALSE(app->st.ProjectComplete);
 }
 
+// A project saved under another extension opens when its name is typed into the dialog as the
+// list of *.PJ6 files stands: with its own extension, in other letter case, or with its path in
+// another folder. It brings its own comment, which the dialog did not preview. A name of no file
+// is still "File not found".
+TEST_F(MainWindowFixture, FileDialogOpensATypedNameWhateverItsExtension) {
+  namespace fs = std::filesystem;
+  app->st.ProjectComment = "SO2 oxidation";
+  const std::string so2 = WriteNoDbProject("SO2.txt");
+  fs::create_directories(dir.path() / "elsewhere");
+  const std::string so3 = dir.file("elsewhere/SO3.dat");
+  fs::copy_file(so2, so3);
+  const struct {
+    std::string typed;
+    std::string loaded;  // "": nothing is loaded
+  } cases[] = {{"SO2.txt", so2}, {"so2.TXT", so2}, {so3, so3}, {"SO2", ""}, {"nothing.txt", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Start("");
+    app->st.ProjectDir = dir.str();
+    app->st.ProjectComment = "the comment of an earlier project";
+    dlg.messages.clear();
+    app->execModal = [&c](QDialog* d) {
+      auto* dialog = qobject_cast<FrmCmnDlg*>(d);
+      EXPECT_EQ(dialog->Pattern(), "*.PJ6");
+      dialog->txtOpenFile->setFocus();
+      dialog->txtOpenFile->selectAll();
+      QTest::keyClicks(dialog->txtOpenFile, QString::fromStdString(c.typed));
+      QTest::keyClick(dialog->txtOpenFile, Qt::Key_Return);
+      if (c.loaded.empty()) dialog->cmdOpenCancel_Click();
+      return 1;
+    };
+    w->mnuLoadProject_Click();
+    EXPECT_EQ(app->st.ProjectComplete, !c.loaded.empty());
+    if (c.loaded.empty()) {
+      ASSERT_FALSE(dlg.messages.empty());
+      EXPECT_EQ(dlg.messages.back().text, "File not found");
+      continue;
+    }
+    EXPECT_EQ(app->st.ProjectFile, c.loaded);
+    EXPECT_EQ(app->st.ProjectComment, "SO2 oxidation");
+  }
+}
+
 TEST_F(MainWindowFixture, FileDialogDeletesOnlyAfterConfirmation) {
   WriteNoDbProject("gone.PJ6");
   app->execModal = [this](QDialog* d) {

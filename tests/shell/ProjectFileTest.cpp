@@ -326,6 +326,28 @@ TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
   EXPECT_FALSE(d.manualK);
 }
 
+// A project file names each substance by its CAS number, by which the loader finds it in the
+// database: a number given twice (blanks after it ignored, an empty one too) would load one
+// substance for two, and the file is refused, the line named.
+TEST_F(ProjectFileFixture, ACasNumberGivenTwiceIsRefused) {
+  constexpr std::size_t kFirstCas = 10;
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "CAS number given twice (line 12)"},
+      {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "CAS number given twice (line 13)"},
+      {{"", "1333-74-0  ", ""}, "CAS number given twice (line 13)"},
+      {{"", "1333-74-0  ", "7664-41-7  "}, ""},
+  };
+  for (const auto& [numbers, why] : cases) {
+    SCOPED_TRACE(why);
+    auto lines = HandWrittenDatabaseProject();
+    for (std::size_t i = 0; i < numbers.size(); ++i) lines[kFirstCas + i] = numbers[i];
+    ProjectFileData d;
+    ProjectFileError e;
+    EXPECT_EQ(Parse(lines, d, e), *why == 0);
+    EXPECT_EQ(e.detail, why);
+  }
+}
+
 TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
   struct {
     int ge, vapour;

@@ -8,7 +8,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -37,6 +40,33 @@ TEST_F(ScaledScreen, TheMainWindowAndTheResultWindowOpenWithinTheScreen) {
   ASSERT_NE(qobject_cast<QMdiSubWindow*>(frame), nullptr);
   const QRect shown(frame->mapToGlobal(QPoint(0, 0)), frame->size());
   EXPECT_TRUE(screen.contains(shown)) << Where(shown) << " on " << Where(screen);
+}
+
+// A main window made smaller than the result window needs (or twelve substances, or vapour and
+// liquid on a small screen): the result window opens within the main window's area, and its
+// content scrolls, down to its last buttons.
+TEST_F(ScaledScreen, AResultWindowTallerThanTheAreaStaysInItAndScrolls) {
+  w->resize(w->width(), w->height() / 2 + 100);
+  QApplication::processEvents();
+  FrmConditions* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  Click(conditions, "cmdWeiter_1");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  FrmCalcResults* results = app->Loaded<FrmCalcResults>();
+  ASSERT_NE(results, nullptr);
+  QWidget* frame = results->parentWidget();
+  const QRect area = frame->parentWidget()->rect();
+  ASSERT_LT(area.height(), results->sizeHint().height()) << "the window needs more than the area";
+  EXPECT_TRUE(area.contains(frame->geometry())) << Where(frame->geometry()) << " in " << Where(area);
+  auto* body = results->findChild<QScrollArea*>();
+  ASSERT_NE(body, nullptr);
+  QScrollBar* bar = body->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  auto* last = Find<QPushButton>(results, "cmdEndCalc");
+  const QRect seen(last->mapTo(body->viewport(), QPoint(0, 0)), last->size());
+  EXPECT_TRUE(body->viewport()->rect().contains(seen)) << Where(seen);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kListFontPoints = 10;
 constexpr double kPrintMarginInches = 0.6;  // about 15 mm on every side of the printable area
+constexpr int kWrapIndentColumns = 4;
 
 void StartOrientation(QPrinter& printer, const PrintJob& job) {
   printer.setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -147,24 +148,34 @@ std::vector<PrintedPiece> LayOutTextLines(const QStringList& lines, const QFontM
                                           int margin) {
   const QRect room = page.adjusted(margin, margin, -margin, -margin);
   const int lineHeight = metrics.lineSpacing();
+  // The rest of a wrapped line goes on indented, so that it reads as part of its line; on a page
+  // too narrow for that, at the margin.
+  const int wrapIndent = metrics.horizontalAdvance(QString(kWrapIndentColumns, ' '));
+  const int indent = 2 * wrapIndent < room.width() ? wrapIndent : 0;
   std::vector<PrintedPiece> pieces;
   int pageNo = 0, y = room.top();
-  const auto place = [&](const QString& text) {
-    if (y + metrics.height() > room.bottom() + 1 && y > room.top()) {
+  const auto place = [&](const QString& text, int left) {
+    const bool pageFull = y + metrics.height() > room.bottom() + 1 && y > room.top();
+    // A page begins with text: blank lines at a page break are left out, so that no page stays
+    // without text (a list often ends with empty lines).
+    if (text.trimmed().isEmpty() && (pageFull || (pageNo > 0 && y == room.top()))) return;
+    if (pageFull) {
       ++pageNo;
       y = room.top();
     }
-    pieces.push_back({pageNo, QRect(room.left(), y, metrics.horizontalAdvance(text), metrics.height()), text});
+    pieces.push_back({pageNo, QRect(left, y, metrics.horizontalAdvance(text), metrics.height()), text});
     y += lineHeight;
   };
   for (const QString& line : lines) {
     QString rest = line;
+    int left = room.left();
     do {
       // The longest start of the rest that fits, at least one character.
+      const int width = room.right() + 1 - left;
       qsizetype low = 1, high = rest.size();
       while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(rest.left(middle)) <= room.width())
+        if (metrics.horizontalAdvance(rest.left(middle)) <= width)
           low = middle;
         else
           high = middle - 1;
@@ -174,8 +185,9 @@ std::vector<PrintedPiece> LayOutTextLines(const QStringList& lines, const QFontM
         const qsizetype blank = rest.lastIndexOf(' ', cut - 1);
         if (blank > 0) cut = blank + 1;
       }
-      place(rest.left(cut));
+      place(rest.left(cut), left);
       rest = rest.mid(cut);
+      left = room.left() + indent;
     } while (!rest.isEmpty());
   }
   return pieces;

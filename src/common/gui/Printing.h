@@ -68,7 +68,9 @@ struct PrintedPiece {
 };
 // The lines laid out on pages of `page` (device pixels) inside `margin` on every side: a line
 // wider than the room is wrapped after its last blank that fits (or, with none, after the last
-// character that fits), so that every character stands on the page; a full page goes on to the next.
+// character that fits), so that every character stands on the page, and goes on indented by four
+// characters; a full page goes on to the next. Every page holds text: blank lines at a page break
+// are left out.
 std::vector<PrintedPiece> LayOutTextLines(const QStringList& lines, const QFontMetrics& metrics, const QRect& page,
                                           int margin);
 

@@ -93,6 +93,18 @@ QString StartPath(const FileDialogRequest& r) {
   return FromPath(r.initialDir) + "/" + QFileInfo(name).fileName();
 }
 
+// The save dialog asks itself, in a box of its own, whether to replace a file. Without a window
+// manager no window is active when that box closes: the dialog, still open for another name, gets
+// the keyboard back as every dialog of the program gives it back.
+class SaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    const DialogFocus back;
+    QFileDialog::accept();
+  }
+};
+
 }  // namespace
 
 QString QtFilter(const std::string& filter) {
@@ -147,7 +159,7 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   const DialogFocus back;
-  QFileDialog dialog(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  SaveDialog dialog(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The dialog adds the extension to a name typed without one before it looks whether the file

@@ -9,8 +9,11 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -38,15 +41,18 @@ class LabelClick : public QObject {
   std::function<void()> onClick_;
 };
 
-// A window that grew past the edge of the main window's area moves back in, as far as the area allows.
-void KeepInsideArea(QWidget* frame) {
-  const QWidget* area = frame->parentWidget();
-  if (!area || frame->isWindow()) return;
-  const QPoint overhang(std::max(0, frame->geometry().right() - area->rect().right()),
-                        std::max(0, frame->geometry().bottom() - area->rect().bottom()));
-  const QPoint moved = frame->pos() - overhang;
-  frame->move(std::max(0, moved.x()), std::max(0, moved.y()));
-}
+// The body of a window that scrolls: it asks for the whole content's size (a scroll area on its own
+// asks for a size of a few lines only).
+class BodyScroll : public QScrollArea {
+ public:
+  explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+  }
+  QSize sizeHint() const override {
+    return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+  }
+};
 
 // The window, in its frame of the main window if it has one, at least `least` large.
 void GrowTo(QWidget* window, QSize least) {
@@ -56,7 +62,7 @@ void GrowTo(QWidget* window, QSize least) {
   const QSize now = frame->size();
   if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
     frame->resize(now.expandedTo(least));
-    KeepInsideArea(frame);
+    KeepOnScreen(window);
   }
 }
 
@@ -147,6 +153,46 @@ QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   return label;
 }
 
+namespace {
+
+// The room a name asks for, and the least it is given, in average characters.
+constexpr int kElidedLabelWidest = 30;
+constexpr int kElidedLabelNarrowest = 6;
+
+}  // namespace
+
+ElidedLabel::ElidedLabel(const QString& name, QWidget* parent, const QString& tip) : QLabel(parent), tip_(tip) {
+  setObjectName(name);
+  setTextFormat(Qt::PlainText);
+  setToolTip(tip_);
+}
+
+void ElidedLabel::SetFullText(const QString& text) {
+  full_ = text;
+  while (full_.endsWith(' ')) full_.chop(1);  // the padding of a fixed-length name
+  setToolTip(full_.trimmed().isEmpty() || tip_.isEmpty() ? full_ + tip_ : full_ + "\n" + tip_);
+  Elide();
+  updateGeometry();
+}
+
+// The same room whatever the name: a window of such labels keeps its width from name to name.
+QSize ElidedLabel::sizeHint() const {
+  return {kElidedLabelWidest * fontMetrics().averageCharWidth() + 2 * margin(), QLabel::sizeHint().height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+  const QFontMetrics metrics = fontMetrics();
+  const int narrowest = kElidedLabelNarrowest * metrics.averageCharWidth();
+  return {std::min(metrics.horizontalAdvance(full_), narrowest) + 2 * margin(), QLabel::minimumSizeHint().height()};
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Elide();
+}
+
+void ElidedLabel::Elide() { setText(fontMetrics().elidedText(full_, Qt::ElideRight, contentsRect().width())); }
+
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip) {
   auto* b = Named(new QPushButton(text, parent), name);
   b->setToolTip(tip);
@@ -197,6 +243,40 @@ void MakeEditable(QComboBox* box) {
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);
+}
+
+QRect PlacedWithin(const QRect& frame, const QSize& least, const QRect& room) {
+  const QSize size = frame.size().boundedTo(room.size()).expandedTo(least.boundedTo(frame.size()));
+  const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - size.width()));
+  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - size.height()));
+  return {QPoint(left, top), size};
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+    if (const QWidget* area = frame->parentWidget())
+      frame->setGeometry(
+          PlacedWithin(frame->geometry(), frame->minimumSizeHint().expandedTo(frame->minimumSize()), area->rect()));
+    return;
+  }
+  const QScreen* screen = window->screen();
+  if (!window->isWindow() || !screen) return;
+  // The title bar and the borders, once the window system has put them around the window.
+  const QSize decoration = window->frameGeometry().size() - window->size();
+  const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + decoration;
+  const QRect placed = PlacedWithin(window->frameGeometry(), least, screen->availableGeometry());
+  window->resize(placed.size() - decoration);
+  window->move(placed.topLeft());
+}
+
+QWidget* ScrollingBody(QWidget* window) {
+  auto* layout = new QVBoxLayout(window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new BodyScroll(window);
+  auto* body = new QWidget(scroll);
+  scroll->setWidget(body);
+  layout->addWidget(scroll);
+  return body;
 }
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }

@@ -26,6 +26,26 @@ QString Indexed(const char* name, int i);
 // A label that shows data: plain text, never rich text.
 QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent);
 
+// A label of a name that may be long (a substance's, up to 107 characters): it shows as much of
+// the name as its room allows, the rest elided, and the whole name in its tip, followed by `tip`
+// (blanks after the name, a fixed-length name's padding, are left out).
+// A long name never widens its window or squeezes the controls beside it.
+class ElidedLabel : public QLabel {
+ public:
+  ElidedLabel(const QString& name, QWidget* parent, const QString& tip = {});
+  void SetFullText(const QString& text);
+  const QString& FullText() const { return full_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Elide();
+  QString full_, tip_;
+};
+
 // A button that Enter in a text box never presses.
 QPushButton* NamedButton(const QString& text, const QString& name, QWidget* parent, const QString& tip = {});
 
@@ -52,6 +72,20 @@ int CodeShown(const QComboBox* list, int otherwise);
 // take the completion (H2O becoming H2O2 of the history, "hydrogen" the "hydrogen chloride" chosen
 // before); and Enter would add the text to the list, which the window keeps itself.
 void MakeEditable(QComboBox* box);
+
+// Where a window whose frame is `frame` lies within `room`: moved in as far as it lies out, and
+// made smaller where it is larger than the room, as far as `least` (its smallest size) allows; a
+// window larger all the same keeps its top left corner in the room.
+QRect PlacedWithin(const QRect& frame, const QSize& least, const QRect& room);
+// Keeps a window on the screen (PlacedWithin): in its frame of the main window within the main
+// window's area, standing alone within the screen's free area. Windows are placed so whenever
+// they are shown and whenever they grow.
+void KeepOnScreen(QWidget* window);
+
+// The window's content in a body that scrolls where the window is smaller than the content (a
+// small screen, a large scaling): the window asks for the whole content's size, and may be made as
+// small as its scroll bars. The window lays its content out on the body returned.
+QWidget* ScrollingBody(QWidget* window);
 
 // From now on the window grows with its content (a wider caption, a control shown), in its frame
 // of the main window if it has one, so that nothing is cut off; it never shrinks by itself.
