@@ -1449,6 +1449,48 @@ void LayoutOf(const EquilibriumProblem& problem, std::vector<int>& phaseOf, std:
 
 }  // namespace
 
+bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                      const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                      EquilibriumResult& mixed, const EquilibriumOptions& options) {
+  const std::size_t N = Idx(problem.substances);
+  const bool alike = a.n.size() == N && b.n.size() == N && a.cannotForm.size() == N && b.cannotForm.size() == N &&
+                     a.xi.size() == b.xi.size();
+  if (!alike || !Reached(a.status) || !Reached(b.status) || !(w >= 0 && w <= 1)) return false;
+  mixed = b;
+  for (std::size_t i = 0; i < N; ++i) {
+    mixed.n[i] = w * std::max(0.0, a.n[i]) + (1 - w) * std::max(0.0, b.n[i]);
+    mixed.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
+  }
+  for (std::size_t r = 0; r < b.xi.size(); ++r) mixed.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
+  Vec mu;
+  if (!ChemicalPotentials(problem, mixed.n, mu, mixed.p)) return false;
+  // ln of the amounts of the present mixing phases relative to the feed, as a run ends with them.
+  std::vector<int> phaseOf;
+  std::vector<MixingPhaseSpec> specs;
+  LayoutOf(problem, phaseOf, specs);
+  Vec phaseAmount(specs.size(), 0.0);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0) phaseAmount[Idx(phaseOf[i])] += mixed.n[i];
+  const double scale = FeedScale(problem.n0);
+  Vec lnMixing(N, potentials::kInf);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0 && phaseAmount[Idx(phaseOf[i])] > 0 && !mixed.cannotForm[i])
+      lnMixing[i] = std::log(mixed.n[i] / scale);
+  // How far the two sides' problems lie apart, as the affinities they give the mixture.
+  Vec muBelow, muAbove;
+  double pBelow = 0, pAbove = 0, apart = 0;
+  if (!ChemicalPotentials(below, mixed.n, muBelow, pBelow) || !ChemicalPotentials(above, mixed.n, muAbove, pAbove))
+    return false;
+  for (int r = 0; r < problem.reactions; ++r) {
+    double change = 0;
+    for (std::size_t i = 0; i < N; ++i)
+      if (mixed.n[i] > 0) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
+    apart = std::max(apart, std::fabs(change));
+  }
+  CloseRun(problem, mu, lnMixing, EquilibriumStatus::Converged, options.tolerance + apart, mixed);
+  return Reached(mixed.status) && std::isfinite(apart);
+}
+
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {
   const int N = problem.substances;
   std::vector<int> phaseOf;
