@@ -1292,10 +1292,12 @@ EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const Equilibr
   return result;
 }
 
-// Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, or
-// took the amounts as growing without limit (so that another procedure that reaches an
-// equilibrium shows they do not).
-bool EndedShort(EquilibriumStatus status) { return Stopped(status) || status == EquilibriumStatus::Unbounded; }
+// Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, took
+// the amounts as growing without limit, or found no state to start from (so that another procedure
+// that reaches an equilibrium shows they do not, or starts where this one could not).
+bool EndedShort(EquilibriumStatus status) {
+  return Stopped(status) || status == EquilibriumStatus::Unbounded || status == EquilibriumStatus::Invalid;
+}
 
 }  // namespace
 

@@ -159,13 +159,13 @@ bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProble
                       EquilibriumResult& mixed, const EquilibriumOptions& options = {});
 
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
-// limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
-// extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
-// that procedure reaches the equilibrium, this one runs again from there, so the answer is this
-// procedure's, converged by its own criteria. Where that run stops too, the answer is the extents'
-// procedure's equilibrium: it passed the same test of every reaction a converged run must pass
-// (EveryReactionSettled). `restart` says how the answer came about. Runs that converge are not
-// touched by this.
+// limit, no further descent, phases cycling), finds no state to start from or takes the amounts for
+// unbounded, on a problem the extents' procedure takes (one ideal mixing phase, see
+// solver/Naphtali.h), is not the end: where that procedure reaches the equilibrium, this one runs
+// again from there, so the answer is this procedure's, converged by its own criteria. Where that
+// run stops too, the answer is the extents' procedure's equilibrium: it passed the same test of
+// every reaction a converged run must pass (EveryReactionSettled). `restart` says how the answer
+// came about. Runs that converge are not touched by this.
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,

@@ -441,17 +441,17 @@ struct Minimised {
   std::optional<EquilibriumStatus> askedEnded;
 };
 
-// The equilibrium by the procedure the task asks for: NEWTON in the potentials of the
-// conservation laws, NAPHTALI in the extents of reaction. Where NAPHTALI's ends short of the
-// equilibrium, NEWTON's answers where it reaches it (NEWTON's runs again from NAPHTALI's
-// equilibrium by itself where it ends short).
-Minimised Minimise(const Stage2Task& t, const EquilibriumProblem& problem) {
-  if (!ByExtents(t)) return {SolveEquilibrium(problem), std::nullopt};
-  EquilibriumResult asked = SolveByExtents(problem).equilibrium;
-  if (Reached(asked.status)) return {std::move(asked), std::nullopt};
-  EquilibriumResult other = SolveEquilibrium(problem);
-  if (!Reached(other.status)) return {std::move(asked), std::nullopt};
-  return {std::move(other), asked.status};
+// The equilibrium by one procedure: NEWTON in the potentials of the conservation laws, NAPHTALI in
+// the extents of reaction.
+EquilibriumResult MinimiseBy(int procedure, const EquilibriumProblem& problem) {
+  return procedure == kGMinNaphtali ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
+}
+
+// The procedures to try, the task's first: where NAPHTALI's ends short of the equilibrium, NEWTON's
+// answers where it reaches it (NEWTON's runs again from NAPHTALI's equilibrium by itself).
+std::vector<int> ProceduresOf(const Stage2Task& t) {
+  if (ByExtents(t)) return {kGMinNaphtali, kGMinNewton};
+  return {kGMinNewton};
 }
 
 }  // namespace
@@ -864,27 +864,37 @@ namespace {
 // that of the feed, is not known closer.
 double RoomOfTheRounding(const EquilibriumProblem& pr) { return CondensedRounding(pr.vCond, pr.n0, pr.n0); }
 
-// The equilibrium by the task's procedure. At constant volume a vessel that the condensed feed (no
-// gas) fills leaves the gas no room beyond the rounding of their volume; where the liquid's
-// reactions are unfavourable, the gas they make in the room they free has a fixed concentration
-// along them (the function is linear there), above that of their equilibrium, and both procedures
-// stop. Its equilibrium is then no reaction, the products at their equilibrium partial pressures
-// in the room the liquid leaves: the procedure runs again with the gas given the room of the
-// rounding, and where it converges (every reaction settled) that state is the answer, `s` the
-// problem it holds for.
+// The equilibrium by the task's procedure (see ProceduresOf). At constant volume a vessel that the
+// condensed feed fills (no gas, or a trace whose room is below the rounding of their volume) leaves
+// the gas no room beyond that rounding; where the liquid's reactions are unfavourable, the gas they
+// make in the room they free has a fixed concentration along them (the function is linear there),
+// above that of their equilibrium, and both procedures stop. Its equilibrium is then no reaction,
+// the products at their equilibrium partial pressures in the room the liquid leaves: the procedure
+// runs again with the gas given the room of the rounding (before the other procedure is tried), and
+// where it converges (every reaction settled) that state is the answer, `s` the problem it holds
+// for.
 Minimised MinimiseInVessel(const Stage2Task& t, Setup& s) {
-  Minimised found = Minimise(t, s.problem);
   const EquilibriumProblem& pr = s.problem;
-  const bool filled = pr.held == HeldConstant::TemperatureVolume && pr.feedGasRoom == 0 &&
-                      std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
-  if (Reached(found.eq.status) || !filled) return found;
+  const bool filled = pr.held == HeldConstant::TemperatureVolume && std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
   EquilibriumProblem roomy = pr;
   roomy.feedGasRoom = RoomOfTheRounding(pr);
-  Minimised inRoom = Minimise(t, roomy);
-  if (!Reached(inRoom.eq.status)) return found;
-  s.problem = std::move(roomy);
-  s.roomOfTheRounding = true;
-  return inRoom;
+  std::optional<EquilibriumResult> asked;
+  for (const int procedure : ProceduresOf(t)) {
+    const std::optional<EquilibriumStatus> askedEnded =
+        asked ? std::optional<EquilibriumStatus>(asked->status) : std::nullopt;
+    EquilibriumResult eq = MinimiseBy(procedure, s.problem);
+    if (Reached(eq.status)) return {std::move(eq), askedEnded};
+    if (filled) {
+      EquilibriumResult inRoom = MinimiseBy(procedure, roomy);
+      if (Reached(inRoom.status)) {
+        s.problem = std::move(roomy);
+        s.roomOfTheRounding = true;
+        return {std::move(inRoom), askedEnded};
+      }
+    }
+    if (!asked) asked = std::move(eq);
+  }
+  return {std::move(*asked), std::nullopt};
 }
 
 // False, with the code and message of the failure, when there is no end state.
