@@ -1185,6 +1185,24 @@ int Minimiser::LimitingSpecies() const {
   return static_cast<int>(most - limitedSteps.begin());
 }
 
+// A run converges with each law balanced to what its steps left (up to 1E-7 of its size where they
+// fell quadratically): a law that only traces carry (an element present only as a trace) would
+// keep its element to that share of its own total. The component of each law in a present mixing
+// phase follows instead from the law at the formed species' amounts, so that every law holds to
+// the rounding of its own terms, as in the extents' procedure. `relative` the amounts relative to
+// the feed, `amounts` in kmol.
+void Minimiser::ComponentsByTheLaws(Vec& relative, Vec& amounts) const {
+  constexpr double kLargestCorrection = 1e-6;  // of the component: beyond it the laws are not balanced
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const int c = basis.components[k];
+    if (locked[Idx(c)] || Pure(c) || !InPresentPhase(c) || !(relative[Idx(c)] > kNormalTotal)) continue;
+    const double remainder = b[k] - LawValue(basis.law, static_cast<int>(k), relative);
+    if (!(std::fabs(remainder) <= kLargestCorrection * relative[Idx(c)])) continue;
+    relative[Idx(c)] += remainder / basis.law(static_cast<int>(k), c);
+    amounts[Idx(c)] = relative[Idx(c)] * scale;
+  }
+}
+
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = Stopped(status);
   const int limiting = failed ? LimitingSpecies() : -1;
@@ -1216,6 +1234,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   Vec relative(Idx(N), 0.0);
   for (int i = 0; i < N; ++i) relative[Idx(i)] = res.n[Idx(i)] / scale;
   if (BasisStale()) RefreshBasis();
+  if (status == EquilibriumStatus::Converged) ComponentsByTheLaws(relative, res.n);
   mu0 = P.mu0;  // the potentials as given, for the affinities
   res.xi = ExtentsOfReactions(st->space, st->integers, basis, n0, relative, scale, formedRows);
   if (!Evaluate()) {

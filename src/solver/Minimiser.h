@@ -197,6 +197,7 @@ class Minimiser : private WorkArrays {
   void SetAmount(int i, double lnAmount);
   int LimitingSpecies() const;
   EquilibriumResult Finish(EquilibriumStatus status);
+  void ComponentsByTheLaws(Vec& relative, Vec& amounts) const;
 
   const EquilibriumProblem& P;
   EquilibriumOptions opt;
