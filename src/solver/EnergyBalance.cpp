@@ -321,7 +321,12 @@ EndFound FindEndState(EndStates& states, EndCondition held, double amount, doubl
                       const TemperatureSearch& range) {
   using Slot = EndStates::Slot;
   EndFound found;
-  const std::optional<RisingRoot> root = SolveRising([&](double T) { return states.Try(T); }, start, range);
+  // An end that holds the function to the resolution is the root: the search ends there.
+  auto excess = [&](double T) -> std::optional<double> {
+    const std::optional<double> e = states.Try(T);
+    return e && std::fabs(*e) <= HeldResolution(held, amount, T) ? std::optional<double>(0) : e;
+  };
+  const std::optional<RisingRoot> root = SolveRising(excess, start, range);
   if (!root) return found;
   found.T = root->x;
   found.resolution = HeldResolution(held, amount, found.T);

@@ -1504,8 +1504,7 @@ bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProble
     return false;
   for (int r = 0; r < problem.reactions; ++r) {
     double change = 0;
-    for (std::size_t i = 0; i < N; ++i)
-      if (mixed.n[i] > 0) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
+    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
     apart = std::max(apart, std::fabs(change));
   }
   CloseRun(problem, mu, lnMixing, EquilibriumStatus::Converged, options.tolerance + apart, mixed);

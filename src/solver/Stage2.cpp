@@ -1053,9 +1053,16 @@ class IdealEnds : public EndStates {
 
   std::optional<double> Try(double T) override {
     tried.Add(T);
-    return Solve(T, trial_);
+    trialT_ = T;
+    trialExcess_ = Solve(T, trial_);
+    return trialExcess_;
   }
-  std::optional<double> Keep(double T, Slot slot) override { return Solve(T, kept_[SlotIndex(slot)]); }
+  // (The search keeps the end it tried last, mostly: that end is not solved again.)
+  std::optional<double> Keep(double T, Slot slot) override {
+    if (T != trialT_) return Solve(T, kept_[SlotIndex(slot)]);
+    kept_[SlotIndex(slot)] = trial_;
+    return trialExcess_;
+  }
   std::optional<double> Mix(double w, double T) override {
     const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
     EndAt& mixed = kept_[SlotIndex(Slot::Mixed)];
@@ -1101,7 +1108,9 @@ class IdealEnds : public EndStates {
   const EndStateInputs& in_;
   EndCondition held_;
   double target_;
-  EndAt trial_;
+  EndAt trial_;  // the end tried last, at trialT_
+  double trialT_ = NAN;
+  std::optional<double> trialExcess_;
   std::array<EndAt, kEndSlots> kept_;
 };
 
