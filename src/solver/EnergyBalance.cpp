@@ -293,6 +293,7 @@ void EndAcrossTheJump(EndStates& states, const RisingBracket& bracket, const std
     const std::optional<double> excess = states.Mix(w, T);
     if (!excess || (found.outcome != EndFound::Outcome::None && std::fabs(*excess) >= std::fabs(found.excess)))
       return false;
+    if (found.outcome == EndFound::Outcome::None) found.outcome = EndFound::Outcome::Misses;
     found.slot = Slot::Mixed;
     found.T = T;
     found.excess = *excess;
@@ -312,7 +313,15 @@ void EndAcrossTheJump(EndStates& states, const RisingBracket& bracket, const std
     found.why = step + " with its amounts on either side alike: the substances' functions step there";
     return;
   }
-  found.why = step + ", and the states on either side do not mix into one equilibrium";
+  // No mixture holds it: the closest of the states found.
+  for (const auto& [excess, slot, at] : {std::tuple{below, Slot::Below, bracket.lo}, {above, Slot::Above, bracket.hi}})
+    if (excess && (found.outcome == EndFound::Outcome::None || std::fabs(*excess) < std::fabs(found.excess))) {
+      found.outcome = EndFound::Outcome::Misses;
+      found.slot = slot;
+      found.T = at;
+      found.excess = *excess;
+    }
+  found.why = step + ", and no mixture of the states on either side is an equilibrium that holds it";
 }
 
 }  // namespace
