@@ -891,6 +891,22 @@ double Minimiser::LogarithmSteps(const NewtonSystem& s, double& w) {
   return step;
 }
 
+// The largest remainder of a law relative to its size, with the mixing species at their amounts
+// and the pure phases at `pureAmounts` (per pure phase).
+double Minimiser::LawRemainderWith(const Vec& pureAmounts) const {
+  Vec amounts(Idx(N), 0.0);
+  for (int i = 0; i < N; ++i)
+    if (InPresentPhase(i)) amounts[Idx(i)] = std::exp(y[Idx(i)]);
+  for (std::size_t c = 0; c < pures.size(); ++c) amounts[Idx(pures[c])] = std::max(0.0, pureAmounts[c]);
+  double remainder = 0;
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
+    double size = std::fabs(b[Idx(k)]);
+    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i) * amounts[Idx(i)]);
+    if (size > 0) remainder = std::max(remainder, std::fabs(b[Idx(k)] - LawValue(basis.law, k, amounts)) / size);
+  }
+  return remainder;
+}
+
 // The largest remainder of a law relative to its size. A law that the feed fills but no present
 // species carries is broken in full: a state that lost its only carriers (a phase gone with the
 // last of an element) is neither converged nor balanced.
@@ -924,20 +940,24 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
   // The pure phases follow the laws at the final amounts of the mixing species where the laws
   // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
   // step in the Newton system is accurate to the rounding of the largest law it is in). Where
-  // they do not (phases that the laws leave free to convert into one another), the step stands.
-  Vec pure;
+  // they do not (phases that the laws leave free to convert into one another), the step stands,
+  // unless it breaks a law that the laws' amounts keep: beside a vapour at its own liquid's
+  // saturation the system is near singular in the liquid's amount, and its step is no amount.
+  Vec pure, stepped;
   bool byLaws = PureAmountsAt(0, dy, -1, pure);
-  for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
-    const double stepped = n[Idx(pures[c])] + PureStep(s, c);
-    byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
+  bool agree = byLaws;
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    stepped.push_back(n[Idx(pures[c])] + PureStep(s, c));
+    agree = agree && std::fabs(pure[c] - stepped[c]) <= kLooseLawTolerance * CarriedBy(pures[c]);
   }
+  byLaws = agree ||
+           (byLaws && LawRemainderWith(stepped) > kLooseLawTolerance && LawRemainderWith(pure) <= kLooseLawTolerance);
   // Pure phases that came in at zero, at potentials of a singular system (see
   // ReturnsBesideIdlePures).
   std::vector<int> idle;
   for (int i : pures)
     if (!(n[Idx(i)] > 0) && (leastSquares || InUncarriedLaw(i))) idle.push_back(i);
-  for (std::size_t c = 0; c < pures.size(); ++c)
-    n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
+  for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : stepped[c]);
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
   if (FavouredTogether(10 * opt.tolerance)) return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
