@@ -1183,11 +1183,16 @@ class PhaseEnds : public EndStates {
   std::optional<double> Mix(double w, double T) override {
     const std::unique_ptr<KeptEnd>&below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
     std::unique_ptr<KeptEnd>& mixed = kept_[SlotIndex(Slot::Mixed)];
-    mixed = std::make_unique<KeptEnd>();
     if (!below || !above || in_.given || below->out.end.sys.origin != above->out.end.sys.origin ||
-        below->out.end.sys.place != above->out.end.sys.place ||
-        BuildStageAt(in_.t, in_.table, T, in_.substances, in_.unifac, mixed->task, mixed->stage))
+        below->out.end.sys.place != above->out.end.sys.place)
       return std::nullopt;
+    // The mixtures the search tries at one temperature share its stage.
+    if (!mixed || !mixed->stage || mixedAt_ != T) {
+      mixed = std::make_unique<KeptEnd>();
+      mixedAt_ = NAN;
+      if (BuildStageAt(in_.t, in_.table, T, in_.substances, in_.unifac, mixed->task, mixed->stage)) return std::nullopt;
+      mixedAt_ = T;
+    }
     Solved& end = mixed->out.end;
     end = above->out.end;
     BindModels(*mixed->stage, end.sys);
@@ -1219,8 +1224,9 @@ class PhaseEnds : public EndStates {
   double target_;
   PressureStart start_;
   MovingStage moving_;
-  double lastT_ = NAN;  // the temperature of the last end found by a try
-  PressureGuess last_;  // its pressure and slope
+  double lastT_ = NAN;    // the temperature of the last end found by a try
+  PressureGuess last_;    // its pressure and slope
+  double mixedAt_ = NAN;  // the temperature of the stage of the mixture kept
   std::array<std::unique_ptr<KeptEnd>, kEndSlots> kept_;
 };
 
