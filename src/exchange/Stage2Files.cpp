@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 
@@ -34,7 +35,15 @@ bool ParseModels(FieldReader& in, ToDal2& t) {
   return true;
 }
 
-bool ParseSubstances(FieldReader& in, ToDal2& t) {
+// The first stage's column of the condensed molar volumes.
+constexpr int kMolarVolumeColumn = 4;
+
+// The first lines of the two blocks of molar volumes: the task's own and the first stage's.
+struct VolumeLines {
+  std::size_t task = 0, firstStage = 0;
+};
+
+bool ParseSubstances(FieldReader& in, ToDal2& t, VolumeLines& lines) {
   const int N = t.substances;
   if (!(in.Ints(t.cpSource, N, 0, 4, "heat-capacity source") &&
         in.Int(t.ulichOption, kShortMin, kShortMax, "heat-capacity option") &&
@@ -42,9 +51,10 @@ bool ParseSubstances(FieldReader& in, ToDal2& t) {
         in.Int(t.stateDefinition, kPureToPure, kMixtureToPure, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
-        in.Int(t.hlvMethod, kHvapUnset, kHvapKobayashi, "enthalpy of vaporisation method") &&
-        in.Reals(t.molarVolume, N, "molar volume")))
+        in.Int(t.hlvMethod, kHvapUnset, kHvapKobayashi, "enthalpy of vaporisation method")))
     return false;
+  lines.task = in.LineNumber();
+  if (!in.Reals(t.molarVolume, N, "molar volume")) return false;
   if (t.geModel == kGeUniquac) {
     t.uniquacR.assign(Idx(N), 0.0);
     t.uniquacQ.assign(Idx(N), 0.0);
@@ -88,11 +98,13 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
   return true;
 }
 
-bool ParseOptions(FieldReader& in, ToDal2& t) {
+bool ParseOptions(FieldReader& in, ToDal2& t, VolumeLines& lines) {
   const int N = t.substances;
   if (!in.Int(t.gMinProcedure, kGMinNewton, kGMinNaphtali, "minimisation procedure")) return false;
-  for (int k = 3; k < 7; ++k)
+  for (int k = 3; k < 7; ++k) {
+    if (k == kMolarVolumeColumn) lines.firstStage = in.LineNumber();
     if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
+  }
   if (!(in.Real(t.Tu, "temperature of the surroundings") && in.Real(t.pu, "pressure of the surroundings") &&
         in.Real(t.xiBegin, "diagram range") && in.Real(t.xiEnd, "diagram range") &&
         in.Int(t.diagramPoints, 0, kMaxDiagramPoints, "points per curve") && in.EmptyLine("empty line")))
@@ -106,6 +118,21 @@ bool ParseOptions(FieldReader& in, ToDal2& t) {
         t.binaryPairs.push_back(pair);
       }
   return true;
+}
+
+// A pure liquid takes the first stage's molar volume, or where that is not above 0 (and always
+// without a database) the task's own: one that is 0 or below leaves the liquid without a volume
+// (at constant volume no state of the vessel then starts), and is refused naming its line.
+std::string LiquidWithoutVolume(const ToDal2& t, const VolumeLines& lines) {
+  for (int i = 0; i < t.substances; ++i) {
+    if (t.cpSource[Idx(i)] != kCpLiquid) continue;
+    const double firstStage = t.kSource == kKWithoutDatabase ? 0.0 : t.pure[kMolarVolumeColumn][Idx(i)];
+    if (firstStage > 0 || t.molarVolume[Idx(i)] > 0) continue;
+    const std::size_t line = t.kSource == kKWithoutDatabase ? lines.task : lines.firstStage;
+    return "line " + std::to_string(line + Idx(i)) + ": molar volume of the pure liquid (substance " +
+           std::to_string(i + 1) + ") 0 or below";
+  }
+  return {};
 }
 
 }  // namespace
@@ -179,8 +206,11 @@ ReadResult ParseToDal2(std::string_view bytes, ToDal2& task) {
   FieldReader in(SplitLines(bytes));
   ToDal2 t;
   std::string reason;
-  const bool ok = ParseModels(in, t) && ParseSubstances(in, t) && ParseReactions(in, t, reason) && ParseOptions(in, t);
+  VolumeLines volumes;
+  const bool ok = ParseModels(in, t) && ParseSubstances(in, t, volumes) && ParseReactions(in, t, reason) &&
+                  ParseOptions(in, t, volumes);
   if (!ok) return ReadResult::Failed(reason.empty() ? in.Why() : reason);
+  if (std::string why = LiquidWithoutVolume(t, volumes); !why.empty()) return ReadResult::Failed(why);
   task = std::move(t);
   return {};
 }

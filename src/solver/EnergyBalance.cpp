@@ -1,10 +1,12 @@
 #include "solver/EnergyBalance.h"
 
 #include "common/Index.h"
+#include "common/NumberText.h"
 #include "solver/Constants.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace qv::thermo {
 
@@ -194,6 +196,168 @@ std::optional<double> SolveTemperature(const std::function<std::optional<double>
                                        const TemperatureSearch& range) {
   const std::optional<RisingRoot> root = SolveRising(f, start, range);
   return root ? std::optional<double>(root->x) : std::nullopt;
+}
+
+double HeldResolution(EndCondition held, double amount, double T) {
+  constexpr double kResolved = 1e-9;  // of n R T: the amounts' digits, less the rounding of their sums
+  return kResolved * std::fabs(amount) * kGasConstant * (held == EndCondition::Entropy ? 1 : T);
+}
+
+const char* HeldLetter(EndCondition held) {
+  switch (held) {
+    case EndCondition::Entropy: return "S";
+    case EndCondition::Enthalpy: return "H";
+    case EndCondition::InternalEnergy: return "U";
+    case EndCondition::Temperature: break;
+  }
+  return "T";
+}
+
+namespace {
+
+// A bracket around a temperature: the points a rounding apart, the function below zero at lo and
+// above it at hi.
+bool Tight(const RisingBracket& b) { return b.hi - b.lo <= kRelativeStep * b.hi; }
+
+// Where the search ended on a point but the state there does not hold the function (it settled
+// on a steep stretch from one side): the bracket a rounding apart around it, first by steps that
+// double away from it on the side where the function changes sign, then by halving.
+std::optional<RisingBracket> TightBracketAround(EndStates& states, double T, double fT,
+                                                const TemperatureSearch& range) {
+  constexpr int kWidenings = 40;  // the steps reach 1E-12 * 2^40, about T itself
+  constexpr int kHalvings = 80;
+  RisingBracket b{T, T, fT, fT};
+  const double direction = fT > 0 ? -1 : 1;  // towards the other sign
+  double h = kRelativeStep * T;
+  bool crossed = false;
+  for (int k = 0; k < kWidenings && !crossed; ++k, h *= 2) {
+    const double x = T + direction * h;
+    if (x <= range.lowest || x >= range.highest) return std::nullopt;
+    const std::optional<double> fx = states.Try(x);
+    if (!fx) return std::nullopt;
+    if ((*fx > 0) == (fT > 0)) {
+      (direction < 0 ? b.hi : b.lo) = x;  // still on the side of T: the bracket starts nearer
+      (direction < 0 ? b.fHi : b.fLo) = *fx;
+      continue;
+    }
+    (direction < 0 ? b.lo : b.hi) = x;
+    (direction < 0 ? b.fLo : b.fHi) = *fx;
+    crossed = true;
+  }
+  if (!crossed) return std::nullopt;
+  for (int k = 0; k < kHalvings && !Tight(b); ++k) {
+    const double m = 0.5 * (b.lo + b.hi);
+    const std::optional<double> fm = states.Try(m);
+    if (!fm) return std::nullopt;
+    if (*fm == 0) return RisingBracket{m, m, 0, 0};
+    (*fm < 0 ? b.lo : b.hi) = m;
+    (*fm < 0 ? b.fLo : b.fHi) = *fm;
+  }
+  return Tight(b) ? std::optional<RisingBracket>(b) : std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+// The end across a jump of the held function at T, between the points a rounding apart where the
+// search ended (`bracket`): the states there, mixed by the lever rule. The shares come from the two
+// states' amounts taken at T (the data of one temperature): the substances' functions may step
+// between the points too (single-precision data, a model's branch), and what the amounts carry of
+// the step is then told apart from what the data carry. Where the amounts carry none of it (they
+// are the same on either side), the end is either side's amounts, exact, and the function steps
+// with the data: the end holds it to that step (`dataStep`).
+void EndAcrossTheJump(EndStates& states, const RisingBracket& bracket, const std::string& letter, EndFound& found) {
+  using Slot = EndStates::Slot;
+  const double T = 0.5 * (bracket.lo + bracket.hi);
+  const std::optional<double> below = states.Keep(bracket.lo, Slot::Below);
+  const std::optional<double> above = states.Keep(bracket.hi, Slot::Above);
+  // Either side may hold the function already (the search bisects a steep stretch down to the
+  // rounding of T, and the step's foot lies within the resolution).
+  for (const auto& [excess, slot, at] : {std::tuple{below, Slot::Below, bracket.lo}, {above, Slot::Above, bracket.hi}})
+    if (excess && std::fabs(*excess) <= found.resolution &&
+        (found.outcome != EndFound::Outcome::Holds || std::fabs(*excess) < std::fabs(found.excess))) {
+      found.outcome = EndFound::Outcome::Holds;
+      found.slot = slot;
+      found.T = at;
+      found.excess = *excess;
+    }
+  if (found.outcome == EndFound::Outcome::Holds) return;
+  const std::string step = letter + " of the end state steps at T/K = " + ExpNumber(T) + " from " +
+                           ExpNumber(below.value_or(bracket.fLo)) + " to " + ExpNumber(above.value_or(bracket.fHi)) +
+                           " off the start's";
+  constexpr double kBelowAlone = 1, kAboveAlone = 0;  // the shares of the state below
+  const std::optional<double> belowHere = below && above ? states.Mix(kBelowAlone, T) : std::nullopt;
+  const std::optional<double> aboveHere = belowHere ? states.Mix(kAboveAlone, T) : std::nullopt;
+  auto take = [&](double w) {
+    const std::optional<double> excess = states.Mix(w, T);
+    if (!excess || (found.outcome != EndFound::Outcome::None && std::fabs(*excess) >= std::fabs(found.excess)))
+      return false;
+    if (found.outcome == EndFound::Outcome::None) found.outcome = EndFound::Outcome::Misses;
+    found.slot = Slot::Mixed;
+    found.T = T;
+    found.excess = *excess;
+    return true;
+  };
+  if (belowHere && aboveHere && *belowHere < 0 && *aboveHere > 0) {
+    if (take(*aboveHere / (*aboveHere - *belowHere)) && std::fabs(found.excess) <= found.resolution) {
+      found.outcome = EndFound::Outcome::Holds;
+      return;
+    }
+  } else if (belowHere && aboveHere && std::fabs(*aboveHere - *belowHere) <= found.resolution) {
+    // Taken at T both are alike: the step is the data's; the end is the side closer to the start's
+    // function.
+    take(std::fabs(*belowHere) <= std::fabs(*aboveHere) ? kBelowAlone : kAboveAlone);
+    found.outcome = EndFound::Outcome::Holds;
+    found.dataStep = std::fabs(*above - *below);
+    found.why = step + " with its amounts on either side alike: the substances' functions step there";
+    return;
+  }
+  // No mixture holds it: the closest of the states found.
+  for (const auto& [excess, slot, at] : {std::tuple{below, Slot::Below, bracket.lo}, {above, Slot::Above, bracket.hi}})
+    if (excess && (found.outcome == EndFound::Outcome::None || std::fabs(*excess) < std::fabs(found.excess))) {
+      found.outcome = EndFound::Outcome::Misses;
+      found.slot = slot;
+      found.T = at;
+      found.excess = *excess;
+    }
+  found.why = step + ", and no mixture of the states on either side is an equilibrium that holds it";
+}
+
+}  // namespace
+
+EndFound FindEndState(EndStates& states, EndCondition held, double amount, double start,
+                      const TemperatureSearch& range) {
+  using Slot = EndStates::Slot;
+  EndFound found;
+  // An end that holds the function to the resolution is the root: the search ends there.
+  auto excess = [&](double T) -> std::optional<double> {
+    const std::optional<double> e = states.Try(T);
+    return e && std::fabs(*e) <= HeldResolution(held, amount, T) ? std::optional<double>(0) : e;
+  };
+  const std::optional<RisingRoot> root = SolveRising(excess, start, range);
+  if (!root) return found;
+  found.T = root->x;
+  found.resolution = HeldResolution(held, amount, found.T);
+  const std::optional<double> atRoot = states.Keep(root->x, Slot::Found);
+  if (atRoot) {
+    found.outcome = std::fabs(*atRoot) <= found.resolution ? EndFound::Outcome::Holds : EndFound::Outcome::Misses;
+    found.excess = *atRoot;
+  }
+  if (found.outcome == EndFound::Outcome::Holds) return found;
+  const bool tight = root->bracket && Tight(*root->bracket);
+  if (!atRoot && !tight) return found;
+  const std::optional<RisingBracket> bracket =
+      tight ? root->bracket : TightBracketAround(states, root->x, *atRoot, range);
+  const std::string letter = HeldLetter(held);
+  if (!bracket || bracket->lo == bracket->hi) {
+    found.why = letter + " of the end state settles no closer to the start's than " +
+                ExpNumber(std::fabs(found.excess)) + ", above the " + ExpNumber(found.resolution) +
+                " its amounts resolve";
+    return found;
+  }
+  EndAcrossTheJump(states, *bracket, letter, found);
+  return found;
 }
 
 double MeanTemperature(double T1, double T2) {

@@ -68,6 +68,59 @@ std::optional<RisingRoot> SolveRising(const std::function<std::optional<double>(
 // apart (where the bracket ends it), across which f rises by more than `smoothRise`.
 bool EndedOnJump(const RisingRoot& root, double smoothRise);
 
+// What an end state holds of the start's entropy, enthalpy or internal energy: what the digits of
+// its amounts resolve, 1E-9 of n R T (of n R for the entropy), n the amount of the feed. The search
+// for the end state accepts no state farther from the start's value.
+double HeldResolution(EndCondition held, double amount, double T);
+// The letter of the function a reaction type holds: S, H, U (T for the isothermal types).
+const char* HeldLetter(EndCondition held);
+
+// The end states that a search for the end temperature tries, at the caller's: each answers with
+// its held function less the start's, nothing where there is no end state at that temperature.
+class EndStates {
+ public:
+  // Where a state the search may answer with is kept: the one at the temperature found, the two
+  // a rounding below and above it, and the two of those mixed.
+  enum class Slot { Found, Below, Above, Mixed };
+  virtual ~EndStates() = default;
+  // The end at T, for a step of the search (not kept).
+  virtual std::optional<double> Try(double T) = 0;
+  // The end at T, kept in `slot`.
+  virtual std::optional<double> Keep(double T, Slot slot) = 0;
+  // The lever rule across a jump: the states kept Below and Above, in the shares w and 1 - w, at T
+  // (between them), kept as Mixed. Nothing where that mixture is not an equilibrium.
+  virtual std::optional<double> Mix(double w, double T) = 0;
+};
+// The slots as positions (of an array of kept states).
+constexpr std::size_t kEndSlots = 4;
+constexpr std::size_t SlotIndex(EndStates::Slot slot) { return static_cast<std::size_t>(slot); }
+
+// The end state of a non-isothermal type: the temperature at which the end (equilibrium, or the
+// given extents) has the start's S, H or U to the resolution (HeldResolution), searched from
+// `start`. Where that function jumps at one temperature (a pure substance boiling, a phase
+// appearing at once), no temperature holds it, and no smooth end does where it is so steep that
+// neighbouring doubles of T lie farther apart in it than the resolution (a liquid boiling into a
+// trace of gas): the states a rounding below and above it, mixed by the lever rule, hold it.
+struct EndFound {
+  enum class Outcome {
+    Holds,   // the state in `slot` holds the function to the resolution
+    Misses,  // the state in `slot` is the closest found, `why` says why it is not closer
+    None,    // no temperature gives an end state, or none the function crosses the start's value at
+  };
+  Outcome outcome = Outcome::None;
+  EndStates::Slot slot = EndStates::Slot::Found;
+  double T = 0;
+  double excess = 0;  // the held function of that state less the start's
+  double resolution = 0;
+  // Holds: the function steps at T by this much with the amounts alike on either side (the
+  // substances' functions step there): the end's amounts are exact, and it holds the function to
+  // what the data allow, `why` says so.
+  double dataStep = 0;
+  std::string why;
+};
+EndFound FindEndState(EndStates& states, EndCondition held, double amount, double start,
+                      const TemperatureSearch& range);
+
 // The thermodynamic mean temperature of a change from T1 to T2: (T2 - T1) / ln(T2 / T1), T1 when
 // both are the same.
 double MeanTemperature(double T1, double T2);

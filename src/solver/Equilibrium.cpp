@@ -891,6 +891,22 @@ double Minimiser::LogarithmSteps(const NewtonSystem& s, double& w) {
   return step;
 }
 
+// The largest remainder of a law relative to its size, with the mixing species at their amounts
+// and the pure phases at `pureAmounts` (per pure phase).
+double Minimiser::LawRemainderWith(const Vec& pureAmounts) const {
+  Vec amounts(Idx(N), 0.0);
+  for (int i = 0; i < N; ++i)
+    if (InPresentPhase(i)) amounts[Idx(i)] = std::exp(y[Idx(i)]);
+  for (std::size_t c = 0; c < pures.size(); ++c) amounts[Idx(pures[c])] = std::max(0.0, pureAmounts[c]);
+  double remainder = 0;
+  for (int k = 0; k < static_cast<int>(basis.components.size()); ++k) {
+    double size = std::fabs(b[Idx(k)]);
+    for (int i = 0; i < N; ++i) size += std::fabs(basis.law(k, i) * amounts[Idx(i)]);
+    if (size > 0) remainder = std::max(remainder, std::fabs(b[Idx(k)] - LawValue(basis.law, k, amounts)) / size);
+  }
+  return remainder;
+}
+
 // The largest remainder of a law relative to its size. A law that the feed fills but no present
 // species carries is broken in full: a state that lost its only carriers (a phase gone with the
 // last of an element) is neither converged nor balanced.
@@ -924,20 +940,24 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
   // The pure phases follow the laws at the final amounts of the mixing species where the laws
   // fix them: a trace phase bound to a trace species by a law of its own is exact only so (its
   // step in the Newton system is accurate to the rounding of the largest law it is in). Where
-  // they do not (phases that the laws leave free to convert into one another), the step stands.
-  Vec pure;
+  // they do not (phases that the laws leave free to convert into one another), the step stands,
+  // unless it breaks a law that the laws' amounts keep: beside a vapour at its own liquid's
+  // saturation the system is near singular in the liquid's amount, and its step is no amount.
+  Vec pure, stepped;
   bool byLaws = PureAmountsAt(0, dy, -1, pure);
-  for (std::size_t c = 0; c < pures.size() && byLaws; ++c) {
-    const double stepped = n[Idx(pures[c])] + PureStep(s, c);
-    byLaws = std::fabs(pure[c] - stepped) <= kLooseLawTolerance * CarriedBy(pures[c]);
+  bool agree = byLaws;
+  for (std::size_t c = 0; c < pures.size(); ++c) {
+    stepped.push_back(n[Idx(pures[c])] + PureStep(s, c));
+    agree = agree && std::fabs(pure[c] - stepped[c]) <= kLooseLawTolerance * CarriedBy(pures[c]);
   }
+  byLaws = agree ||
+           (byLaws && LawRemainderWith(stepped) > kLooseLawTolerance && LawRemainderWith(pure) <= kLooseLawTolerance);
   // Pure phases that came in at zero, at potentials of a singular system (see
   // ReturnsBesideIdlePures).
   std::vector<int> idle;
   for (int i : pures)
     if (!(n[Idx(i)] > 0) && (leastSquares || InUncarriedLaw(i))) idle.push_back(i);
-  for (std::size_t c = 0; c < pures.size(); ++c)
-    n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : n[Idx(pures[c])] + PureStep(s, c));
+  for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : stepped[c]);
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
   if (FavouredTogether(10 * opt.tolerance)) return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
@@ -1185,6 +1205,24 @@ int Minimiser::LimitingSpecies() const {
   return static_cast<int>(most - limitedSteps.begin());
 }
 
+// A run converges with each law balanced to what its steps left (up to 1E-7 of its size where they
+// fell quadratically): a law that only traces carry (an element present only as a trace) would
+// keep its element to that share of its own total. The component of each law in a present mixing
+// phase follows instead from the law at the formed species' amounts, so that every law holds to
+// the rounding of its own terms, as in the extents' procedure. `relative` the amounts relative to
+// the feed, `amounts` in kmol.
+void Minimiser::ComponentsByTheLaws(Vec& relative, Vec& amounts) const {
+  constexpr double kLargestCorrection = 1e-6;  // of the component: beyond it the laws are not balanced
+  for (std::size_t k = 0; k < basis.components.size(); ++k) {
+    const int c = basis.components[k];
+    if (locked[Idx(c)] || Pure(c) || !InPresentPhase(c) || !(relative[Idx(c)] > kNormalTotal)) continue;
+    const double remainder = b[k] - LawValue(basis.law, static_cast<int>(k), relative);
+    if (!(std::fabs(remainder) <= kLargestCorrection * relative[Idx(c)])) continue;
+    relative[Idx(c)] += remainder / basis.law(static_cast<int>(k), c);
+    amounts[Idx(c)] = relative[Idx(c)] * scale;
+  }
+}
+
 EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   const bool failed = Stopped(status);
   const int limiting = failed ? LimitingSpecies() : -1;
@@ -1216,6 +1254,7 @@ EquilibriumResult Minimiser::Finish(EquilibriumStatus status) {
   Vec relative(Idx(N), 0.0);
   for (int i = 0; i < N; ++i) relative[Idx(i)] = res.n[Idx(i)] / scale;
   if (BasisStale()) RefreshBasis();
+  if (status == EquilibriumStatus::Converged) ComponentsByTheLaws(relative, res.n);
   mu0 = P.mu0;  // the potentials as given, for the affinities
   res.xi = ExtentsOfReactions(st->space, st->integers, basis, n0, relative, scale, formedRows);
   if (!Evaluate()) {
@@ -1292,10 +1331,12 @@ EquilibriumResult RunMinimiser(const EquilibriumProblem& problem, const Equilibr
   return result;
 }
 
-// Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, or
-// took the amounts as growing without limit (so that another procedure that reaches an
-// equilibrium shows they do not).
-bool EndedShort(EquilibriumStatus status) { return Stopped(status) || status == EquilibriumStatus::Unbounded; }
+// Whether a run ended short of the equilibrium of a problem whose data are usable: it stopped, took
+// the amounts as growing without limit, or found no state to start from (so that another procedure
+// that reaches an equilibrium shows they do not, or starts where this one could not).
+bool EndedShort(EquilibriumStatus status) {
+  return Stopped(status) || status == EquilibriumStatus::Unbounded || status == EquilibriumStatus::Invalid;
+}
 
 }  // namespace
 
@@ -1448,6 +1489,47 @@ void LayoutOf(const EquilibriumProblem& problem, std::vector<int>& phaseOf, std:
 }
 
 }  // namespace
+
+bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                      const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                      EquilibriumResult& mixed, const EquilibriumOptions& options) {
+  const std::size_t N = Idx(problem.substances);
+  const bool alike = a.n.size() == N && b.n.size() == N && a.cannotForm.size() == N && b.cannotForm.size() == N &&
+                     a.xi.size() == b.xi.size();
+  if (!alike || !Reached(a.status) || !Reached(b.status) || !(w >= 0 && w <= 1)) return false;
+  mixed = b;
+  for (std::size_t i = 0; i < N; ++i) {
+    mixed.n[i] = w * std::max(0.0, a.n[i]) + (1 - w) * std::max(0.0, b.n[i]);
+    mixed.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
+  }
+  for (std::size_t r = 0; r < b.xi.size(); ++r) mixed.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
+  Vec mu;
+  if (!ChemicalPotentials(problem, mixed.n, mu, mixed.p)) return false;
+  // ln of the amounts of the present mixing phases relative to the feed, as a run ends with them.
+  std::vector<int> phaseOf;
+  std::vector<MixingPhaseSpec> specs;
+  LayoutOf(problem, phaseOf, specs);
+  Vec phaseAmount(specs.size(), 0.0);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0) phaseAmount[Idx(phaseOf[i])] += mixed.n[i];
+  const double scale = FeedScale(problem.n0);
+  Vec lnMixing(N, potentials::kInf);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0 && phaseAmount[Idx(phaseOf[i])] > 0 && !mixed.cannotForm[i])
+      lnMixing[i] = std::log(mixed.n[i] / scale);
+  // How far the two sides' problems lie apart, as the affinities they give the mixture.
+  Vec muBelow, muAbove;
+  double pBelow = 0, pAbove = 0, apart = 0;
+  if (!ChemicalPotentials(below, mixed.n, muBelow, pBelow) || !ChemicalPotentials(above, mixed.n, muAbove, pAbove))
+    return false;
+  for (int r = 0; r < problem.reactions; ++r) {
+    double change = 0;
+    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
+    apart = std::max(apart, std::fabs(change));
+  }
+  CloseRun(problem, mu, lnMixing, EquilibriumStatus::Converged, options.tolerance + apart, mixed);
+  return Reached(mixed.status) && std::isfinite(apart);
+}
 
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {
   const int N = problem.substances;

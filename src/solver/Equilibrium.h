@@ -146,14 +146,26 @@ bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumRe
 void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
               double tolerance, EquilibriumResult& res);
 
+// The lever rule across a jump of an equilibrium (a phase appearing at once at one temperature or
+// pressure, as a pure substance boils): the equilibria a of `below` and b of `above`, problems a
+// rounding apart on either side of the jump, mixed in the shares w and 1 - w, as a state of
+// `problem` (between them). True where that mixture is an equilibrium of `problem` by the rule a
+// converged run passes (EveryReactionSettled at the mixture's own potentials), to the run's
+// tolerance and what the reactions' affinities at the mixture change by from `below` to `above`
+// (substance data that step with T, a vessel whose room moves): `mixed` then holds it, with its
+// pressure and affinities.
+bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                      const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                      EquilibriumResult& mixed, const EquilibriumOptions& options = {});
+
 // The equilibrium by the potentials' procedure. A run that stops without converging (iteration
-// limit, no further descent, phases cycling) or takes the amounts for unbounded, on a problem the
-// extents' procedure takes (one ideal mixing phase, see solver/Naphtali.h), is not the end: where
-// that procedure reaches the equilibrium, this one runs again from there, so the answer is this
-// procedure's, converged by its own criteria. Where that run stops too, the answer is the extents'
-// procedure's equilibrium: it passed the same test of every reaction a converged run must pass
-// (EveryReactionSettled). `restart` says how the answer came about. Runs that converge are not
-// touched by this.
+// limit, no further descent, phases cycling), finds no state to start from or takes the amounts for
+// unbounded, on a problem the extents' procedure takes (one ideal mixing phase, see
+// solver/Naphtali.h), is not the end: where that procedure reaches the equilibrium, this one runs
+// again from there, so the answer is this procedure's, converged by its own criteria. Where that
+// run stops too, the answer is the extents' procedure's equilibrium: it passed the same test of
+// every reaction a converged run must pass (EveryReactionSettled). `restart` says how the answer
+// came about. Runs that converge are not touched by this.
 EquilibriumResult SolveEquilibrium(const EquilibriumProblem& problem, const EquilibriumOptions& options = {});
 
 // Whether the problem's data are usable: sizes that agree, finite values, a positive temperature,

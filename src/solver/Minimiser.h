@@ -170,6 +170,7 @@ class Minimiser : private WorkArrays {
   std::optional<StepResult> SolveSystem(int size, EquilibriumStatus& failure);
   double LogarithmSteps(const NewtonSystem& s, double& w);
   double LawRemainder() const;
+  double LawRemainderWith(const Vec& pureAmounts) const;
   bool ConvergedAt(double step, double remainder);
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   int MostFavouredAbsentPure(double below, int settling) const;
@@ -197,6 +198,7 @@ class Minimiser : private WorkArrays {
   void SetAmount(int i, double lnAmount);
   int LimitingSpecies() const;
   EquilibriumResult Finish(EquilibriumStatus status);
+  void ComponentsByTheLaws(Vec& relative, Vec& amounts) const;
 
   const EquilibriumProblem& P;
   EquilibriumOptions opt;

@@ -82,6 +82,21 @@ struct Setup {
   bool roomOfTheRounding = false;
 };
 
+// The amounts at the end: at the given extents, or at equilibrium.
+struct EndComposition {
+  EquilibriumResult eq;
+  // The task's procedure ended so, and the equilibrium is that of the other one (see Minimise).
+  std::optional<EquilibriumStatus> askedEnded;
+  int procedure = kGMinNewton;  // whose equilibrium `eq` is
+  Vec n, xi;
+  double p = 0;
+  int code = stage2::kOk;
+  std::string message;
+  // The end of a non-isothermal type was found by the other procedure, after the task's found none
+  // that holds the start's function: the line that says so.
+  std::string otherProcedure;
+};
+
 }  // namespace
 
 namespace stage2detail {  // shared with the phase models' path, see Stage2Common.h
@@ -116,6 +131,18 @@ std::vector<double> ReactionSums(const Stage2Task& t, const std::vector<double>&
   for (int r = 0; r < t.reactions; ++r)
     for (int i = 0; i < t.substances; ++i) sums[Idx(r)] += t.nu[Idx(i)][Idx(r)] * g[Idx(i)];
   return sums;
+}
+
+// The columns of the start. A non-isothermal type takes them from the substances' functions at the
+// task's temperature (`table`), as it takes those of its end at every other: the task carries the
+// heat capacities and molar volumes with seven digits only, and at constant volume a liquid's volume
+// at the start seven digits off its volume at the end would shift the room of a trace of gas beside
+// it by more than that room.
+PureColumns StartColumns(const Stage2Task& t, const StandardTable* table) {
+  std::vector<StandardValues> values;
+  std::string unusable;
+  if (!table || !table->At(t.T, t.p, values, unusable)) return ColumnsOfTask(t);
+  return ColumnsOf(values);
 }
 
 }  // namespace
@@ -407,10 +434,24 @@ std::string Fixed(const std::string& s, std::size_t width) {
 
 bool ByExtents(const Stage2Task& t) { return t.gMinProcedure == kGMinNaphtali; }
 
-// The equilibrium by the procedure the task asks for: NEWTON in the potentials of the
-// conservation laws, NAPHTALI in the extents of reaction.
-EquilibriumResult Minimise(const Stage2Task& t, const EquilibriumProblem& problem) {
-  return ByExtents(t) ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
+// The equilibrium found, and how the procedure the task asks for ended where the other one's is
+// the answer.
+struct Minimised {
+  EquilibriumResult eq;
+  std::optional<EquilibriumStatus> askedEnded;
+};
+
+// The equilibrium by one procedure: NEWTON in the potentials of the conservation laws, NAPHTALI in
+// the extents of reaction.
+EquilibriumResult MinimiseBy(int procedure, const EquilibriumProblem& problem) {
+  return procedure == kGMinNaphtali ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
+}
+
+// The procedures to try, the task's first: where NAPHTALI's ends short of the equilibrium, NEWTON's
+// answers where it reaches it (NEWTON's runs again from NAPHTALI's equilibrium by itself).
+std::vector<int> ProceduresOf(const Stage2Task& t) {
+  if (ByExtents(t)) return {kGMinNaphtali, kGMinNewton};
+  return {kGMinNewton};
 }
 
 }  // namespace
@@ -424,15 +465,7 @@ std::string ProcedureText(const Stage2Task& t, bool phaseModels) {
   return !phaseModels && ByExtents(t) ? kNaphtaliText : kNewtonText;
 }
 
-const char* HeldFunction(const Stage2Task& t) {
-  switch (EndConditionOf(t.reactionType)) {
-    case EndCondition::Entropy: return "S";
-    case EndCondition::Enthalpy: return "H";
-    case EndCondition::InternalEnergy: return "U";
-    case EndCondition::Temperature: break;
-  }
-  return "T";
-}
+const char* HeldFunction(const Stage2Task& t) { return HeldLetter(EndConditionOf(t.reactionType)); }
 
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o) {
   return std::string("End temperature from ") + HeldFunction(t) + "(end) = " + HeldFunction(t) +
@@ -450,15 +483,49 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
   return 0;
 }
 
-double HeldTolerance(EndCondition held, const SystemState<double>& end, double T) {
-  constexpr double kRelativeTemperature = 1e-4;
-  // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
-  const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? end.Cv : end.Cp);
-  return kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+EndStanding StandingOf(const Stage2Task& t, const EndFound& found, double Cp, double Cv) {
+  // Beyond this share of T an end that misses the start's function is no end temperature.
+  constexpr double kFarFromTheEnd = 1e-4;
+  const EndCondition held = EndConditionOf(t.reactionType);
+  // dU = Cv dT at constant V, dH = Cp dT at constant p, dS = Cp dT / T.
+  const double slope = std::fabs(held == EndCondition::InternalEnergy ? Cv
+                                 : held == EndCondition::Enthalpy     ? Cp
+                                                                      : Cp / found.T);
+  EndStanding standing;
+  // An end across a step of the data has exact amounts: its temperature is known as that of any end.
+  const double miss = found.dataStep > 0 ? found.resolution : std::max(found.resolution, std::fabs(found.excess));
+  standing.uncertainty = slope > 0 ? miss / slope : 0;
+  if (found.dataStep > 0)
+    standing.dataStep = found.why + "; the end holds " + HeldFunction(t) + " to " + ExpNumber(std::fabs(found.excess));
+  if (found.outcome == EndFound::Outcome::Holds) return standing;
+  if (!(standing.uncertainty <= kFarFromTheEnd * found.T)) {
+    standing.fault = Fault{stage2::kNoEquilibrium, NoEndTemperature(t) + ": " + found.why};
+    return standing;
+  }
+  standing.notHeld =
+      "Not converged: " + found.why + "; the end temperature is uncertain by dT/K = " + ExpNumber(standing.uncertainty);
+  return standing;
 }
 
-bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T) {
-  return std::fabs(HeldValue(held, end) - target) <= HeldTolerance(held, end, T);
+void NoteHeld(const EndStanding& standing, solverfiles::FromDl2& res) {
+  if (!stage2::HasValues(res.code)) return;
+  if (!standing.dataStep.empty()) res.info.push_back(standing.dataStep);
+  if (standing.notHeld.empty()) return;
+  res.info.push_back(standing.notHeld);
+  res.code = stage2::kNoDescent;
+  res.message = standing.notHeld;
+}
+
+double CondensedExpansion(const StandardTable& table, double T, double p, const Vec& condensed, double dT) {
+  constexpr double kSlopeStep = 1e-6;  // of T: the molar volumes are smooth in T
+  std::vector<StandardValues> above, below;
+  std::string ignored;
+  const double h = kSlopeStep * T;
+  if (!(dT > 0) || !table.At(T + h, p, above, ignored) || !table.At(T - h, p, below, ignored)) return 0;
+  double expansion = 0;
+  for (std::size_t i = 0; i < condensed.size() && i < above.size(); ++i)
+    expansion += std::fabs(condensed[i]) * std::fabs(above[i].v - below[i].v) / (2 * h) * dT;
+  return expansion;
 }
 
 std::string NoEndTemperature(const Stage2Task& t) {
@@ -472,18 +539,21 @@ Fault NoEndTemperatureFault(const Stage2Task& t, const StandardTable& table, con
   return Fault{stage2::kNoEquilibrium, NoEndTemperature(t)};
 }
 
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding) {
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding,
+                        double expansion) {
   constexpr double kRoomResolution = 1e-7;  // the results show seven digits
-  const double share = rounding / room;
+  const double share = (rounding + expansion) / room;
   if (!(share > kRoomResolution) || !stage2::HasValues(res.code)) return;
   const std::string uncertain =
       roomOfTheRounding ? "the condensed feed fills the vessel, and the gas it makes was given the room of that "
                           "rounding: its partial pressures are those of the equilibrium whatever that room, its "
                           "amounts are in proportion to it"
                         : "pressure and amounts are uncertain by as much";
-  res.info.push_back("The gas has V/m^3 = " + ExpNumber(room) +
-                     " of room beside the condensed phases, whose amounts show the volume they free or take only to "
-                     "a share " +
+  const std::string shown =
+      expansion > 0 ? "whose amounts, and their expansion over the uncertainty of the end temperature (V/m^3 = " +
+                          ExpNumber(expansion) + "), show the volume they free or take only to a share "
+                    : "whose amounts show the volume they free or take only to a share ";
+  res.info.push_back("The gas has V/m^3 = " + ExpNumber(room) + " of room beside the condensed phases, " + shown +
                      ExpNumber(share) + " of it: " + uncertain);
   NoteWarning(stage2::kGasRoomUnresolved, res.info.back(), res);
 }
@@ -539,12 +609,20 @@ std::string RestartLine(const RestartFromExtents& r) {
 }
 
 // The procedure whose equilibrium the result is.
-std::string ResultProcedureText(const Stage2Task& t, const EquilibriumResult& eq) {
-  return eq.restart && eq.restart->extentsAnswer ? kNaphtaliText : ProcedureText(t, false);
+std::string ResultProcedureText(const EndComposition& e) {
+  const bool extents = e.procedure == kGMinNaphtali || (e.eq.restart && e.eq.restart->extentsAnswer);
+  return extents ? kNaphtaliText : kNewtonText;
 }
 
-void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas,
-               const EquilibriumResult& eq, bool given, solverfiles::FromDl2& res) {
+// How NAPHTALI's procedure, asked for, ended where NEWTON's equilibrium is the answer.
+std::string OtherAnswerLine(EquilibriumStatus askedEnded) {
+  return std::string("NAPHTALI's procedure ended short of the equilibrium (") + StatusText(askedEnded) +
+         "): the result is the equilibrium of NEWTON's procedure, which passed the same test of every reaction";
+}
+
+void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::string>& formulas, const EndComposition& e,
+               bool given, solverfiles::FromDl2& res) {
+  const EquilibriumResult& eq = e.eq;
   const Stage2Output& o = res.head;
   auto& L = res.info;
   auto name = [&](int i) {
@@ -560,8 +638,10 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
     L.push_back("State at the given extents of reaction (no equilibrium calculated)");
   } else {
     L.push_back(std::string("Equilibrium: ") + StatusText(eq.status) + ", " + std::to_string(eq.iterations) +
-                " iterations of " + ResultProcedureText(t, eq));
+                " iterations of " + ResultProcedureText(e));
+    if (e.askedEnded) L.push_back(OtherAnswerLine(*e.askedEnded));
     if (eq.restart) L.push_back(RestartLine(*eq.restart));
+    if (!e.otherProcedure.empty()) L.push_back(e.otherProcedure);
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
     if (eq.limiting >= 0)
@@ -780,40 +860,41 @@ bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
 
 namespace {
 
-// The amounts at the end: at the given extents, or at equilibrium.
-struct EndComposition {
-  EquilibriumResult eq;
-  Vec n, xi;
-  double p = 0;
-  int code = stage2::kOk;
-  std::string message;
-};
-
 // The room that the rounding of the condensed feed's volume leaves: the vessel, whose volume is
 // that of the feed, is not known closer.
 double RoomOfTheRounding(const EquilibriumProblem& pr) { return CondensedRounding(pr.vCond, pr.n0, pr.n0); }
 
-// The equilibrium by the task's procedure. At constant volume a vessel that the condensed feed (no
-// gas) fills leaves the gas no room beyond the rounding of their volume; where the liquid's
-// reactions are unfavourable, the gas they make in the room they free has a fixed concentration
-// along them (the function is linear there), above that of their equilibrium, and both procedures
-// stop. Its equilibrium is then no reaction, the products at their equilibrium partial pressures
-// in the room the liquid leaves: the procedure runs again with the gas given the room of the
-// rounding, and where it converges (every reaction settled) that state is the answer, `s` the
-// problem it holds for.
-EquilibriumResult MinimiseInVessel(const Stage2Task& t, Setup& s) {
-  EquilibriumResult eq = Minimise(t, s.problem);
+// The equilibrium by the task's procedure (see ProceduresOf). At constant volume a vessel that the
+// condensed feed fills (no gas, or a trace whose room is below the rounding of their volume) leaves
+// the gas no room beyond that rounding; where the liquid's reactions are unfavourable, the gas they
+// make in the room they free has a fixed concentration along them (the function is linear there),
+// above that of their equilibrium, and both procedures stop. Its equilibrium is then no reaction,
+// the products at their equilibrium partial pressures in the room the liquid leaves: the procedure
+// runs again with the gas given the room of the rounding (before the other procedure is tried), and
+// where it converges (every reaction settled) that state is the answer, `s` the problem it holds
+// for.
+Minimised MinimiseInVessel(const Stage2Task& t, Setup& s) {
   const EquilibriumProblem& pr = s.problem;
-  const bool filled = pr.held == HeldConstant::TemperatureVolume && pr.feedGasRoom == 0 &&
-                      std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
-  if (Reached(eq.status) || !filled) return eq;
+  const bool filled = pr.held == HeldConstant::TemperatureVolume && std::fabs(FeedGasRoom(pr)) < RoomOfTheRounding(pr);
   EquilibriumProblem roomy = pr;
   roomy.feedGasRoom = RoomOfTheRounding(pr);
-  EquilibriumResult inRoom = Minimise(t, roomy);
-  if (!Reached(inRoom.status)) return eq;
-  s.problem = std::move(roomy);
-  s.roomOfTheRounding = true;
-  return inRoom;
+  std::optional<EquilibriumResult> asked;
+  for (const int procedure : ProceduresOf(t)) {
+    const std::optional<EquilibriumStatus> askedEnded =
+        asked ? std::optional<EquilibriumStatus>(asked->status) : std::nullopt;
+    EquilibriumResult eq = MinimiseBy(procedure, s.problem);
+    if (Reached(eq.status)) return {std::move(eq), askedEnded};
+    if (filled) {
+      EquilibriumResult inRoom = MinimiseBy(procedure, roomy);
+      if (Reached(inRoom.status)) {
+        s.problem = std::move(roomy);
+        s.roomOfTheRounding = true;
+        return {std::move(inRoom), askedEnded};
+      }
+    }
+    if (!asked) asked = std::move(eq);
+  }
+  return {std::move(*asked), std::nullopt};
 }
 
 // False, with the code and message of the failure, when there is no end state.
@@ -835,7 +916,11 @@ bool EndAmounts(const Stage2Task& t, Setup& s, bool given, bool independent, End
     }
     e.code = independent ? stage2::kOk : stage2::kNoComposition;
   } else {
-    e.eq = MinimiseInVessel(t, s);
+    Minimised found = MinimiseInVessel(t, s);
+    e.eq = std::move(found.eq);
+    e.askedEnded = found.askedEnded;
+    const bool byExtents = ByExtents(t) != found.askedEnded.has_value();  // the other procedure answered
+    e.procedure = byExtents ? kGMinNaphtali : kGMinNewton;
     e.code = CodeOf(e.eq.status);
     if (e.code == stage2::kNoEquilibrium) {
       e.message = std::string("equilibrium: ") + StatusText(e.eq.status);
@@ -952,33 +1037,139 @@ struct EndStateInputs {
   std::vector<std::string> formulas;  // the substances', for the text of a fault
 };
 
+// The end of a non-isothermal type at one temperature: the setup there and the amounts.
+struct EndAt {
+  Setup s;
+  EndComposition e;
+};
+
+// The ends the search for the end temperature tries (see FindEndState): the equilibrium at each
+// temperature by the task's procedure (or the amounts at the given extents), with the start's
+// pressure or in its vessel.
+class IdealEnds : public EndStates {
+ public:
+  IdealEnds(const EndStateInputs& in, double target)
+      : in_(in), held_(EndConditionOf(in.t.reactionType)), target_(target) {}
+
+  std::optional<double> Try(double T) override {
+    tried.Add(T);
+    trialT_ = T;
+    trialExcess_ = Solve(T, trial_);
+    return trialExcess_;
+  }
+  // (The search keeps the end it tried last, mostly: that end is not solved again.)
+  std::optional<double> Keep(double T, Slot slot) override {
+    if (T != trialT_) return Solve(T, kept_[SlotIndex(slot)]);
+    kept_[SlotIndex(slot)] = trial_;
+    return trialExcess_;
+  }
+  std::optional<double> Mix(double w, double T) override {
+    const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
+    EndAt& mixed = kept_[SlotIndex(Slot::Mixed)];
+    std::string ignored;
+    if (in_.given || below.s.roomOfTheRounding != above.s.roomOfTheRounding ||
+        !SetupAt(in_.t, in_.table, T, in_.vessel, mixed.s, ignored))
+      return std::nullopt;
+    mixed.s.problem.feedGasRoom = above.s.problem.feedGasRoom;
+    mixed.s.roomOfTheRounding = above.s.roomOfTheRounding;
+    mixed.e = above.e;
+    if (!MixedEquilibrium(mixed.s.problem, below.s.problem, above.s.problem, below.e.eq, above.e.eq, w, mixed.e.eq))
+      return std::nullopt;
+    mixed.e.n = mixed.e.eq.n;
+    mixed.e.xi = mixed.e.eq.xi;
+    mixed.e.p = mixed.e.eq.p;
+    mixed.e.code = CodeOf(mixed.e.eq.status);
+    if (!mixed.e.askedEnded) mixed.e.askedEnded = below.e.askedEnded;
+    return Excess(mixed);
+  }
+  EndAt& At(Slot slot) { return kept_[SlotIndex(slot)]; }
+
+  TriedTemperatures tried;
+
+ private:
+  // The end at T into `end`: its held function less the start's. Nothing where the end is no
+  // equilibrium reached (the search goes by converged states only).
+  std::optional<double> Solve(double T, EndAt& end) {
+    std::string ignored;
+    end = EndAt{};
+    if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored) ||
+        !EndAmounts(in_.t, end.s, in_.given, in_.independent, end.e) || (!in_.given && !Reached(end.e.eq.status)))
+      return std::nullopt;
+    return Excess(end);
+  }
+  std::optional<double> Excess(const EndAt& end) const {
+    const double value = HeldValue(held_, EndState(end)) - target_;
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  }
+  SystemState<double> EndState(const EndAt& end) const {
+    return EvaluateSystem<double>(end.s.model, end.e.n, end.e.p, EndAsPure(in_.t));
+  }
+
+  const EndStateInputs& in_;
+  EndCondition held_;
+  double target_;
+  EndAt trial_;  // the end tried last, at trialT_
+  double trialT_ = NAN;
+  std::optional<double> trialExcess_;
+  std::array<EndAt, kEndSlots> kept_;
+};
+
+double Amount(const Vec& n) {
+  double amount = 0;
+  for (double x : n) amount += x;
+  return amount;
+}
+
 // The end state of a non-isothermal reaction type: the temperature at which the end state
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,
-// at the start's pressure or volume. `s` and `e` receive that state.
-std::optional<Fault> SolveEndState(const EndStateInputs& in, Setup& s, EndComposition& e) {
+// at the start's pressure or volume (see FindEndState). `s` and `e` receive that state; the
+// standing says how it holds the function.
+EndStanding SolveEndState(const EndStateInputs& in, Setup& s, EndComposition& e) {
   const Stage2Task& t = in.t;
+  IdealEnds ends(in, HeldTarget(t, in.startModel));
   const EndCondition held = EndConditionOf(t.reactionType);
-  const double target = HeldTarget(t, in.startModel);
-  TriedTemperatures tried;
-  auto difference = [&](double T) -> std::optional<double> {
-    tried.Add(T);
-    Setup at;
-    EndComposition end;
-    std::string ignored;
-    if (!SetupAt(t, in.table, T, in.vessel, at, ignored) || !EndAmounts(t, at, in.given, in.independent, end))
-      return std::nullopt;
-    const double value = HeldValue(held, EvaluateSystem<double>(at.model, end.n, end.p, EndAsPure(t))) - target;
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-  };
-  const std::optional<double> T = SolveTemperature(difference, t.T, {kLowestTemperature, kHighestTemperature});
-  if (!T) return NoEndTemperatureFault(t, in.table, tried, in.formulas);
-  std::string why;
-  if (!SetupAt(t, in.table, *T, in.vessel, s, why)) return Fault{stage2::kNoEquilibrium, why};
-  if (!EndAmounts(t, s, in.given, in.independent, e)) return Fault{stage2::kNoEquilibrium, e.message};
-  if (!HoldsTarget(held, EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t)), target, *T))
-    return NoEndTemperatureFault(t, in.table, tried, in.formulas);
-  return std::nullopt;
+  const EndFound found = FindEndState(ends, held, Amount(t.n0), t.T, {kLowestTemperature, kHighestTemperature});
+  if (found.outcome == EndFound::Outcome::None) {
+    EndStanding none;
+    none.fault = NoEndTemperatureFault(t, in.table, ends.tried, in.formulas);
+    return none;
+  }
+  EndAt& end = ends.At(found.slot);
+  s = std::move(end.s);
+  e = std::move(end.e);
+  const SystemState<double> state = EvaluateSystem<double>(s.model, e.n, e.p, EndAsPure(t));
+  return StandingOf(t, found, state.Cp, state.Cv);
+}
+
+// The end state of a non-isothermal type by the task's procedure. Where that finds none that holds
+// the start's function (an isothermal equilibrium it does not reach sends its search elsewhere),
+// the whole search runs again by the other procedure, whose end is the answer where it holds the
+// function; `e` then names it.
+EndStanding SolveEndStateByEither(const EndStateInputs& in, Setup& s, EndComposition& e) {
+  EndStanding asked = SolveEndState(in, s, e);
+  if (in.given || (!asked.fault && asked.notHeld.empty())) return asked;
+  Stage2Task other = in.t;
+  other.gMinProcedure = ByExtents(in.t) ? kGMinNewton : kGMinNaphtali;
+  const EndStateInputs otherIn{other, in.table, in.startModel, in.vessel, in.given, in.independent, in.formulas};
+  Setup otherSetup;
+  EndComposition otherEnd;
+  EndStanding answer = SolveEndState(otherIn, otherSetup, otherEnd);
+  if (answer.fault || !answer.notHeld.empty()) return asked;
+  s = std::move(otherSetup);
+  e = std::move(otherEnd);
+  const std::string askedName = ByExtents(in.t) ? "NAPHTALI" : "NEWTON";
+  e.otherProcedure = "The search for the end temperature by " + askedName +
+                     "'s procedure found no end state that holds " + HeldFunction(in.t) + " (" +
+                     (asked.fault ? asked.fault->why : asked.notHeld) + "): the end is that of the other procedure";
+  return answer;
+}
+
+// The amounts of the pure condensed phases (0 for the mixing phase's species).
+Vec PureAmounts(const EquilibriumProblem& pr, const Vec& n) {
+  Vec pure(n.size(), 0.0);
+  for (std::size_t i = 0; i < n.size(); ++i)
+    if (pr.pure[i]) pure[i] = n[i];
+  return pure;
 }
 
 // Per substance the molar volume of its liquid where one is present at the end amounts n (a pure
@@ -1005,8 +1196,10 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     return;
   }
   const bool nonIsothermal = NonIsothermal(t);
+  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
+  if (nonIsothermal) table.emplace(t, substances);
   Setup s;
-  const bool independent = BuildSetup(t, ColumnsOfTask(t), t.T, t.deltaRG0, s, why);
+  const bool independent = BuildSetup(t, StartColumns(t, table ? &*table : nullptr), t.T, t.deltaRG0, s, why);
   const int N = t.substances;
   Stage2Output& o = res.head;
 
@@ -1016,13 +1209,13 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   HoldVessel(t, vessel, s.problem);
   const bool given = t.xiGiven || !independent;
   EndComposition e;
-  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
+  EndStanding standing;  // of the end of a non-isothermal type
   if (nonIsothermal) {
-    table.emplace(t, substances);
     const EndStateInputs in{t, *table, startModel, vessel, given, independent, FormulasOf(substances)};
-    if (std::optional<Fault> fault = SolveEndState(in, s, e)) {
-      res.code = fault->code;
-      res.message = fault->why;
+    standing = SolveEndStateByEither(in, s, e);
+    if (standing.fault) {
+      res.code = standing.fault->code;
+      res.message = standing.fault->why;
       return;
     }
   } else if (!EndAmounts(t, s, given, independent, e)) {
@@ -1096,12 +1289,15 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
     res.message = "a result value is not a finite number at these conditions";
     return;
   }
-  InfoLines(t, s, FormulasOf(substances), e.eq, given, res);
+  InfoLines(t, s, FormulasOf(substances), e, given, res);
   AnalysisLines(t, exergy, s, res);
+  NoteHeld(standing, res);
   if (IsIsochoric(t.reactionType)) {
     const EquilibriumProblem& pr = s.problem;
+    const double expansion =
+        table ? CondensedExpansion(*table, o.T, t.p, PureAmounts(pr, n), standing.uncertainty) : 0.0;
     NoteUnresolvedRoom(GasRoomAt(pr, FeedGasRoom(pr), pr.n0, n), CondensedRounding(pr.vCond, pr.n0, n), res,
-                       s.roomOfTheRounding);
+                       s.roomOfTheRounding, expansion);
   }
   if (!independent) res.message = why;
   if (t.diagramPoints > 0 && t.reactions == 1 && s.energies) {

@@ -5,7 +5,8 @@
 // In this version: the isothermal reaction types (1 isothermal-isobaric, 2 isothermal-isochoric;
 // the isosteric type arrives as 1 with given extents) and the non-isothermal ones (3
 // isentropic-isobaric, 4 isentropic-isochoric, 5 isenthalpic-isobaric, 6 isoenergetic-isochoric),
-// whose end temperature follows from the start's entropy, enthalpy or internal energy; any pure
+// whose end holds the start's entropy, enthalpy or internal energy to what its amounts resolve
+// (solver/EnergyBalance.h, FindEndState: across a liquid boiling at once, by the lever rule); any pure
 // solid and pure liquid phases, equilibrium constants from the data, from a given delta(R)G0
 // (isothermal types), or for a project without database. Every type takes the ideal or a real gas
 // (virial, SRK, PR), the ideal or a real liquid mixture (Wilson, NRTL, UNIFAC) and vapour and

@@ -67,7 +67,10 @@ bool CompleteHead(const Stage2Task& t, const std::vector<double>& endDeltaRG0,
 // goes in where the result has no other code; an error is left as it is.) `roomOfTheRounding`: the
 // condensed feed fills the vessel and the gas it makes was given the room of that rounding; its
 // partial pressures are those of the equilibrium whatever that room, its amounts follow the room.
-void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding = false);
+// `expansion`: the part of the rounding that is the condensed phases' expansion over the end
+// temperature's uncertainty (see CondensedExpansion), named apart.
+void NoteUnresolvedRoom(double room, double rounding, solverfiles::FromDl2& res, bool roomOfTheRounding = false,
+                        double expansion = 0);
 
 // The liquids are incompressible: a pure liquid, or a liquid mixture's species, carries its
 // standard state from p0 to the pressure p by v (p - p0). Where that is above 10 RT (a factor
@@ -87,12 +90,25 @@ bool StartAsPure(const Stage2Task& t);
 bool EndAsPure(const Stage2Task& t);
 // The function a reaction type holds (entropy, enthalpy or internal energy) of a state.
 double HeldValue(EndCondition held, const SystemState<double>& st);
-// Whether the end state found has the start's value of the held function (`target`) to within
-// what a 1E-4 relative error of its temperature T would make: the search stops at a jump of the
-// function as well (a phase appearing), where no temperature gives the start's value.
-bool HoldsTarget(EndCondition held, const SystemState<double>& end, double target, double T);
-// That tolerance: what a 1E-4 relative error of T makes of the held function at the state `end`.
-double HeldTolerance(EndCondition held, const SystemState<double>& end, double T);
+// How the end found for a non-isothermal type (FindEndState) stands, from the heat capacities of
+// that end state: it holds the start's function, or it misses it, and its temperature is then
+// uncertain by the miss over the function's slope (Cv for U, Cp for H, Cp/T for S). A miss beyond
+// 1E-4 of T is no end temperature (the fault); a smaller one gives the result as not converged,
+// with the line that says why.
+struct EndStanding {
+  std::optional<Fault> fault;  // no end state
+  std::string notHeld;         // the line of an end not converged
+  std::string dataStep;        // the line of an end where the substances' functions step (see EndFound)
+  double uncertainty = 0;      // K: of the end temperature (the resolution or the miss, over the slope)
+};
+EndStanding StandingOf(const Stage2Task& t, const EndFound& found, double Cp, double Cv);
+// The lines of an end that holds the start's function only to a step of the data, or not at all
+// (the result then not converged, saying why).
+void NoteHeld(const EndStanding& standing, solverfiles::FromDl2& res);
+// The volume by which the condensed phases (per substance their amount, 0 where none) expand when
+// the temperature moves by dT at T: sum n |dv/dT| dT, from the substances' data. At constant volume
+// an end temperature known to dT leaves the gas's room uncertain by as much.
+double CondensedExpansion(const StandardTable& table, double T, double p, const Vec& condensed, double dT);
 // The task as the first stage would have given it at temperature T: the substances' columns
 // there and delta(R)G0 from them. False, saying why, when the data are not usable at T.
 bool TaskAt(const Stage2Task& t, const StandardTable& table, double T, Stage2Task& at, std::string& why);

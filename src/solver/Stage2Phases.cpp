@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace qv::thermo {
@@ -618,12 +619,14 @@ std::optional<GasInVessel> GasInVesselAt(const Stage& st, const Vessel& vessel, 
   return GasInVessel{s.gasVolume, vessel.room - taken};
 }
 
-// The warning where the room of the gas of `at` is below the rounding of its condensed amounts.
-void NoteUnresolvedRoomIn(const Stage& st, const Vessel& vessel, const Solved& at, solverfiles::FromDl2& res) {
+// The warning where the room of the gas of `at` is below the rounding of its condensed amounts
+// and their `expansion` over the uncertainty of the end temperature.
+void NoteUnresolvedRoomIn(const Stage& st, const Vessel& vessel, const Solved& at, solverfiles::FromDl2& res,
+                          double expansion) {
   const std::optional<GasInVessel> in = GasInVesselAt(st, vessel, at, at.p);
   if (in && in->room > 0)
     NoteUnresolvedRoom(in->room, CondensedRounding(CondensedVolumes(st), vessel.condensed, CondensedAmounts(st, at)),
-                       res);
+                       res, false, expansion);
 }
 
 // How far the gas of the state overfills its room: zero where it fills the vessel, ln of the
@@ -1131,39 +1134,6 @@ bool EndAt(const EndInputs& in, double T, Stage2Task& task, std::optional<Stage>
 // each).
 enum class PressureStart { Task, Last };
 
-// The end temperature of a non-isothermal type: where the end state, with the models' residual
-// and excess functions, has the start's entropy, enthalpy or internal energy (`target`); and the
-// temperatures the search tried.
-struct EndSearch {
-  std::optional<RisingRoot> root;
-  TriedTemperatures tried;
-};
-EndSearch EndTemperature(const EndInputs& in, double target, PressureStart start) {
-  const EndCondition held = EndConditionOf(in.t.reactionType);
-  MovingStage moving(in);
-  double lastT = NAN;  // the temperature of the last end found
-  PressureGuess last;  // its pressure and slope
-  EndSearch search;
-  auto difference = [&](double T) -> std::optional<double> {
-    search.tried.Add(T);
-    const Stage* stage = moving.At(T);
-    SolvedEnd out;
-    State s;
-    PressureGuess guess;
-    if (start == PressureStart::Last && lastT > 0) guess = {last.p * T / lastT, last.slope};
-    if (!stage || !SolveEnd(*stage, in.layout, in.feed, in.given, in.vessel, out, &guess) || !Converged(out.end) ||
-        !EndStateOf(*stage, out, s, Needs::Functions))
-      return std::nullopt;
-    lastT = T;
-    last = {out.end.p, guess.slope};
-    const double value = HeldValue(held, s) - target;
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-  };
-  search.root = SolveRising(difference, in.t.T, {kLowestTemperature, kHighestTemperature});
-  return search;
-}
-
 // A system solved by another stage (a rounding away in temperature), bound to this stage's models.
 void BindModels(const Stage& st, System& sys) {
   if (sys.gasPhase >= 0) sys.problem.phases[Idx(sys.gasPhase)].model = st.models->gas.get();
@@ -1171,27 +1141,137 @@ void BindModels(const Stage& st, System& sys) {
   sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
-// The end at the temperature found (the stage `es`), holding the start's value of the function
-// the type keeps. Where that function jumps at this temperature (a substance condensing as a whole,
-// as a pure substance boils at one temperature), the states on either side of the jump, mixed in
-// the shares that hold it.
-bool EndHoldingTarget(const EndInputs& in, const RisingRoot& root, double target, const Stage& es, SolvedEnd& out) {
-  const EndCondition held = EndConditionOf(in.t.reactionType);
-  auto holds = [&]() {
+// An end kept by the search for the end temperature: the task and the stage at its temperature
+// (its systems refer to them) and the end solved there.
+struct KeptEnd {
+  Stage2Task task;
+  std::optional<Stage> stage;
+  SolvedEnd out;
+};
+
+// The ends the search for the end temperature of a non-isothermal type tries (see FindEndState):
+// the end state with the models' residual and excess functions at each temperature, its held
+// function less the start's (`target`). The tries move one stage from temperature to temperature;
+// the ends kept have stages of their own. At constant volume the tries start their search for the
+// pressure that fills the vessel at the task's pressure, or at the last one found (`start`).
+class PhaseEnds : public EndStates {
+ public:
+  PhaseEnds(const EndInputs& in, double target, PressureStart start)
+      : in_(in), held_(EndConditionOf(in.t.reactionType)), target_(target), start_(start), moving_(in) {}
+
+  std::optional<double> Try(double T) override {
+    tried.Add(T);
+    const Stage* stage = moving_.At(T);
+    SolvedEnd out;
     State s;
-    return EndStateOf(es, out, s) && HoldsTarget(held, s, target, es.t.T);
-  };
-  if (SolveEnd(es, in.layout, in.feed, in.given, in.vessel, out) && holds()) return true;
-  if (!root.bracket) return false;
-  Stage2Task lowTask, highTask;
-  std::optional<Stage> lowStage, highStage;
-  SolvedEnd low, high;
-  if (!EndAt(in, root.bracket->lo, lowTask, lowStage, low) || !EndAt(in, root.bracket->hi, highTask, highStage, high))
-    return false;
-  const double w = root.bracket->fHi / (root.bracket->fHi - root.bracket->fLo);
-  if (!MixAcrossJump(low.end, high.end, w, out.end)) return false;
-  BindModels(es, out.end.sys);
-  return Finish(es, out) && holds();
+    PressureGuess guess;
+    if (start_ == PressureStart::Last && lastT_ > 0) guess = {last_.p * T / lastT_, last_.slope};
+    if (!stage || !SolveEnd(*stage, in_.layout, in_.feed, in_.given, in_.vessel, out, &guess) || !Converged(out.end) ||
+        !EndStateOf(*stage, out, s, Needs::Functions))
+      return std::nullopt;
+    lastT_ = T;
+    last_ = {out.end.p, guess.slope};
+    return Excess(s);
+  }
+  // The end kept is solved from the task's pressure, as the isothermal type solves it.
+  std::optional<double> Keep(double T, Slot slot) override {
+    std::unique_ptr<KeptEnd>& k = kept_[SlotIndex(slot)];
+    k = std::make_unique<KeptEnd>();
+    if (!EndAt(in_, T, k->task, k->stage, k->out) || !Converged(k->out.end)) return std::nullopt;
+    return ExcessOf(*k);
+  }
+  std::optional<double> Mix(double w, double T) override {
+    const std::unique_ptr<KeptEnd>&below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
+    std::unique_ptr<KeptEnd>& mixed = kept_[SlotIndex(Slot::Mixed)];
+    if (!below || !above || in_.given || below->out.end.sys.origin != above->out.end.sys.origin ||
+        below->out.end.sys.place != above->out.end.sys.place)
+      return std::nullopt;
+    // The mixtures the search tries at one temperature share its stage.
+    if (!mixed || !mixed->stage || mixedAt_ != T) {
+      mixed = std::make_unique<KeptEnd>();
+      mixedAt_ = NAN;
+      if (BuildStageAt(in_.t, in_.table, T, in_.substances, in_.unifac, mixed->task, mixed->stage)) return std::nullopt;
+      mixedAt_ = T;
+    }
+    Solved& end = mixed->out.end;
+    end = above->out.end;
+    BindModels(*mixed->stage, end.sys);
+    if (!MixedEquilibrium(end.sys.problem, below->out.end.sys.problem, above->out.end.sys.problem, below->out.end.eq,
+                          above->out.end.eq, w, end.eq))
+      return std::nullopt;
+    end.n = end.eq.n;
+    end.ok = true;
+    if (!Finish(*mixed->stage, mixed->out)) return std::nullopt;
+    return ExcessOf(*mixed);
+  }
+  std::unique_ptr<KeptEnd> Take(Slot slot) { return std::move(kept_[SlotIndex(slot)]); }
+
+  TriedTemperatures tried;
+
+ private:
+  std::optional<double> Excess(const State& s) const {
+    const double value = HeldValue(held_, s) - target_;
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  }
+  std::optional<double> ExcessOf(const KeptEnd& k) const {
+    State s;
+    if (!EndStateOf(*k.stage, k.out, s, Needs::Functions)) return std::nullopt;
+    return Excess(s);
+  }
+
+  const EndInputs& in_;
+  EndCondition held_;
+  double target_;
+  PressureStart start_;
+  MovingStage moving_;
+  double lastT_ = NAN;    // the temperature of the last end found by a try
+  PressureGuess last_;    // its pressure and slope
+  double mixedAt_ = NAN;  // the temperature of the stage of the mixture kept
+  std::array<std::unique_ptr<KeptEnd>, kEndSlots> kept_;
+};
+
+// The end of a non-isothermal type found: the end kept (none where none was found) and how it
+// stands.
+struct PhaseEndFound {
+  std::unique_ptr<KeptEnd> end;
+  EndStanding standing;
+};
+
+// The end state of a non-isothermal type with the phase models (see FindEndState). At constant
+// volume the search tries its pressures from the last one found; where its end does not hold the
+// start's function (the pressures from the last one went another way, near a phase appearing),
+// the search is made again with every pressure from the task's.
+PhaseEndFound FindPhaseEnd(const EndInputs& in, double target) {
+  const Stage2Task& t = in.t;
+  const EndCondition held = EndConditionOf(t.reactionType);
+  double amount = 0;
+  for (double x : t.n0) amount += x;
+  std::vector<PressureStart> starts = {PressureStart::Task};
+  if (IsIsochoric(t.reactionType)) starts.insert(starts.begin(), PressureStart::Last);
+  PhaseEndFound best;
+  std::optional<EndFound> bestFound;
+  for (const PressureStart start : starts) {
+    PhaseEnds ends(in, target, start);
+    const EndFound found = FindEndState(ends, held, amount, t.T, {kLowestTemperature, kHighestTemperature});
+    if (found.outcome == EndFound::Outcome::None) {
+      if (!bestFound) best.standing.fault = NoEndTemperatureFault(t, in.table, ends.tried, FormulasOf(in.substances));
+    } else if (!bestFound || bestFound->outcome != EndFound::Outcome::Misses ||
+               std::fabs(found.excess) < std::fabs(bestFound->excess)) {
+      bestFound = found;
+      best.end = ends.Take(found.slot);
+    }
+    if (bestFound && bestFound->outcome == EndFound::Outcome::Holds) break;
+  }
+  if (!bestFound) return best;
+  State s;
+  if (!EndStateOf(*best.end->stage, best.end->out, s)) {
+    best.end.reset();
+    best.standing.fault = Fault{solverfiles::stage2::kNoEquilibrium, "the models have no value at the result"};
+    return best;
+  }
+  best.standing = StandingOf(t, *bestFound, s.Cp, s.Cv);
+  if (best.standing.fault) best.end.reset();
+  return best;
 }
 
 // ---- The diagram over the extent of reaction ------------------------------------------------------
@@ -1332,6 +1412,16 @@ std::optional<solverfiles::DiagramData> RealDiagram(const Stage& st, Layout layo
   return d;
 }
 
+// What a row of the path diagram holds of the start's function: what a 1E-4 relative error of its
+// temperature T makes of it at the state `s` (the rows draw a curve; the single-precision data of a
+// liquid step by more than the amounts resolve, which would leave out every row).
+double RowTolerance(EndCondition held, const State& s, double T) {
+  constexpr double kRelativeTemperature = 1e-4;
+  // dH = Cp dT at constant p, dU = Cv dT at constant V, dS = Cp dT / T.
+  const double heatCapacity = std::fabs(held == EndCondition::InternalEnergy ? s.Cv : s.Cp);
+  return kRelativeTemperature * heatCapacity * (held == EndCondition::Entropy ? 1 : T);
+}
+
 // The diagram of a non-isothermal type along its path: per extent the temperature at which the
 // real system of those amounts (held, not in equilibrium) has the start's S, H or U (`target`) at
 // the start's pressure or in its vessel, and every column of the real system there.
@@ -1378,14 +1468,14 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     // Where a phase appears at once along the path (a substance boiling as a whole), or a model's
     // function steps with T, no temperature holds the start's function at these amounts: the row is
     // left out. (The heat capacity there, a difference across the step, widens the tolerance by half
-    // the step, so that HoldsTarget lets the side nearer the target pass: a step beyond the
-    // tolerance is one beyond twice what a smooth function allows.)
+    // the step, so that the side nearer the target passes: a step beyond the tolerance is one beyond
+    // twice what a smooth function allows.)
     State s;
     if (!root) return std::nullopt;
     const double T = root->x;
-    if (!heldState(T, s, Needs::HeatCapacities) || !HoldsTarget(held, s, target, T) ||
-        EndedOnJump(*root, HeldTolerance(held, s, T)))
-      return std::nullopt;
+    if (!heldState(T, s, Needs::HeatCapacities)) return std::nullopt;
+    const double tolerance = RowTolerance(held, s, T);
+    if (!(std::fabs(HeldValue(held, s) - target) <= tolerance) || EndedOnJump(*root, tolerance)) return std::nullopt;
     PathPoint pt;  // the amounts as they are at T, the state the last call of heldState left
     if (!PointOf(*stage, still, mixture, pt)) return std::nullopt;
     lastXi[0] = lastXi[1];
@@ -1468,8 +1558,16 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.message = "no initial amounts";
     return;
   }
-  Stage st(t);
-  if (std::optional<Fault> fault = BuildStage(t, substances, unifac, st)) {
+  // A non-isothermal type takes its start from the substances' functions as it takes its end (see
+  // StartColumns).
+  const bool nonIsothermal = NonIsothermal(t);
+  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
+  Stage2Task startTask;
+  if (nonIsothermal) table.emplace(t, substances);
+  std::string unusable;
+  const Stage2Task& task = table && TaskAt(t, *table, t.T, startTask, unusable) ? startTask : t;
+  Stage st(task);
+  if (std::optional<Fault> fault = BuildStage(task, substances, unifac, st)) {
     res.code = fault->code;
     res.message = fault->why;
     return;
@@ -1477,7 +1575,6 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   const Layout layout = st.VapourLiquid() ? Layout::Both : st.LiquidOnly() ? Layout::Liquid : Layout::Vapour;
   const bool given = t.xiGiven || !st.independent;
   const bool isochoric = IsIsochoric(t.reactionType);
-  const bool nonIsothermal = NonIsothermal(t);
 
   // The start: the feed at T and p, split into vapour and liquid when both are asked for. With
   // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
@@ -1529,46 +1626,31 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   }
   // The end: at the task's temperature, or at the one where it holds the start's S, H or U.
   const Vessel vessel = isochoric ? VesselOf(st, start, startState) : Vessel{};
-  Stage2Task endTask;
-  std::optional<Stage> endStage;
-  double target = 0;                   // the start's S, H or U that a non-isothermal type holds
-  std::optional<StandardTable> table;  // the substances at every T, for the non-isothermal types
+  std::unique_ptr<KeptEnd> endKept;  // the end of a non-isothermal type, with its stage
+  EndStanding standing;              // how it holds the start's function
+  double target = 0;                 // the start's S, H or U that a non-isothermal type holds
   if (nonIsothermal) {
     if (startHint == codes::kStartNotComputed) {
       res.code = codes::kNoEquilibrium;
       res.message = "the models have no value for the start mixture";
       return;
     }
-    table.emplace(t, substances);
     target = HeldValue(EndConditionOf(t.reactionType), StartAsPure(t) ? startPure : startState);
-    const EndInputs in{t, *table, substances, unifac, layout, feed, given, vessel};
-    // At constant volume the search tries its pressures from the last one found; the end is then
-    // solved from the task's pressure, as the isothermal type solves it. Where that end does not
-    // hold the start's function (the pressures from the last one went another way, near a phase
-    // appearing), the search is made again with every pressure from the task's.
-    const PressureStart first = isochoric ? PressureStart::Last : PressureStart::Task;
-    bool ended = false;
-    Fault failure;
-    for (const PressureStart start : {first, PressureStart::Task}) {
-      const EndSearch search = EndTemperature(in, target, start);
-      const std::optional<RisingRoot>& root = search.root;
-      std::optional<Fault> notBuilt;
-      if (root) notBuilt = BuildStageAt(t, *table, root->x, substances, unifac, endTask, endStage);
-      ended = root && !notBuilt && EndHoldingTarget(in, *root, target, *endStage, out);
-      failure = notBuilt ? *notBuilt : NoEndTemperatureFault(t, *table, search.tried, FormulasOf(substances));
-      if (ended || start == PressureStart::Task) break;
-    }
-    if (!ended) {
-      res.code = failure.code;
-      res.message = failure.why;
+    PhaseEndFound found = FindPhaseEnd({t, *table, substances, unifac, layout, feed, given, vessel}, target);
+    if (found.standing.fault) {
+      res.code = found.standing.fault->code;
+      res.message = found.standing.fault->why;
       return;
     }
+    standing = found.standing;
+    endKept = std::move(found.end);
+    out = std::move(endKept->out);
   } else if (!SolveEnd(st, layout, feed, given, vessel, out)) {
     res.code = codes::kNoEquilibrium;
     res.message = NoEndState(isochoric, layout, out);
     return;
   }
-  const Stage& es = endStage ? *endStage : st;
+  const Stage& es = endKept ? *endKept->stage : st;
   res.code = given ? (es.independent ? codes::kOk : codes::kNoComposition) : CodeOf(out.end.eq.status);
   if (!given) {
     res.head.xi.assign(Idx(t.reactions), 0.0);
@@ -1631,7 +1713,12 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
     res.message = "the reactions are not independent: no composition, only the constants";
   else if (!modelNote.empty() && res.code == codes::kInteractionsZero)
     res.message = modelNote;
-  if (vessel.Held()) NoteUnresolvedRoomIn(es, vessel, out.end, res);
+  NoteHeld(standing, res);
+  if (vessel.Held()) {
+    const double expansion =
+        table ? CondensedExpansion(*table, o.T, t.p, CondensedAmounts(es, out.end), standing.uncertainty) : 0.0;
+    NoteUnresolvedRoomIn(es, vessel, out.end, res, expansion);
+  }
   CheckResultHeatCapacities(t, substances, table ? &*table : nullptr, result.diagram ? &*result.diagram : nullptr, res);
   NoteCompressedLiquids(LiquidVolumesAt(es, o), o.p, o.T, FormulasOf(substances), res);
 }

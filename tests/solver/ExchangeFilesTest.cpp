@@ -4,6 +4,7 @@
 // the rules of the diagram data reader.
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "dbcore/SubstanceRecord.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage1Files.h"
 #include "exchange/Stage2Files.h"
@@ -159,6 +160,41 @@ TEST(ExchangeFiles, ReadersNameTheFaultyLine) {
     const ReadResult refused = ParseToDal2(Join(amounts), back);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.reason, line + "initial amount (negative, too large or not a number)");
+  }
+}
+
+// A pure liquid takes the first stage's molar volume, else (and without a database always) the
+// task's own; where the one it takes is 0 or below, the task is refused naming that line, as an
+// initial amount is (at constant volume such a liquid left no state of the vessel to start from).
+TEST(ExchangeFiles, APureLiquidWithoutAVolumeIsRefusedByItsLine) {
+  struct Case {
+    int kSource;
+    double firstStage, own;
+    const char* refusedAt;  // the text of the line named, nullptr: taken
+  };
+  const Case cases[] = {
+      {kKGiven, 0.0456, 0, nullptr},           // the first stage's volume
+      {kKGiven, -0.4321, 0.0789, nullptr},     // the task's own where the first stage's is none
+      {kKGiven, -0.4321, 0, "-.4321000E+00"},  // neither
+      {kKWithoutDatabase, 0.0456, 0.0789, nullptr},
+      {kKWithoutDatabase, 0.0456, -0.0789, "-.7890000E-01"},  // without a database the task's own
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kSource << " " << c.firstStage << " " << c.own);
+    ToDal2 t = Stage2Task();
+    t.kSource = c.kSource;
+    t.cpSource = {1, 3, kCpLiquid};
+    t.pure[4] = {-1.25, 2.5, c.firstStage};
+    t.molarVolume = {0.01, 0.02, c.own};
+    const std::vector<std::string> lines = FormatToDal2(t);
+    ToDal2 back;
+    const ReadResult read = ParseToDal2(Join(lines), back);
+    EXPECT_EQ(static_cast<bool>(read), c.refusedAt == nullptr) << read.reason;
+    if (!c.refusedAt) continue;
+    const auto at = std::find(lines.begin(), lines.end(), std::string(c.refusedAt));
+    ASSERT_EQ(std::count(lines.begin(), lines.end(), std::string(c.refusedAt)), 1);
+    EXPECT_EQ(read.reason, "line " + std::to_string(at - lines.begin() + 1) +
+                               ": molar volume of the pure liquid (substance 3) 0 or below");
   }
 }
 

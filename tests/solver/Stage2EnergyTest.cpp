@@ -2,6 +2,7 @@
 // start's entropy, enthalpy or internal energy fixes, checked against an isothermal run at that
 // temperature (the round trip) and against an energy balance the test does itself from the
 // same data (the adiabatic flame temperature of methane in air).
+#include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
 #include "exchange/DiagramDataFile.h"
@@ -273,6 +274,33 @@ TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
   EXPECT_LT(vessel.st.EtaV, 0.9);
   EXPECT_LT(std::fabs(vessel.st.FuLV), 1e-7);
   EXPECT_NEAR(vessel.st.ProdP[1] * vessel.st.ProdPhi[1] / vessel.st.K_Equ[1], 1, 1e-7);
+}
+
+// Liquid ethyl acetate beside its vapour, which gives acetic acid and ethylene, a rounding below the
+// temperature at which the liquid boils away (found by the random search of the end states): the
+// potentials' procedure converged there with the liquid at its feed beside the vapour it had made,
+// 0.032 kmol more ester than fed, and a search for the end that went by called it its end. Beside
+// a vapour at its own liquid's saturation its Newton system is near singular in the liquid's
+// amount, and the liquid takes the amount the conservation laws give it.
+TEST(Stage2Energy, ALiquidAtItsBoilingPointKeepsTheBalance) {
+  constexpr double kFeed = 0.2991011, kBelowTheBoiling = 421.76103383063639, kP = 846.3337;
+  std::vector<SubstanceData> data;
+  for (const char* name : {"ethyl acetate", "ethyl acetate", "acetic acid", "ethylene"})
+    data.push_back(test::DatabaseSample(name));
+  SolverRun run(data, {4, 1, 1, 1}, {{-1, 0}, {1, -1}, {0, 1}, {0, 1}}, {kFeed, 0, 2.69155e-20, 0}, 420, kP);
+  ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
+  const Tasks tasks = TasksOf(run);
+  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(procedure);
+    Stage2Task t = SecondTask(tasks, kIsothermalIsobaric, kBelowTheBoiling, kP);
+    t.gMinProcedure = procedure;
+    const Stage2Result r = RunStage2(t, tasks.substances);
+    ASSERT_PRED1(test::ValuesComplete, r.file.code) << r.file.message;
+    const std::vector<double>& n = r.file.head.nGlobal;
+    EXPECT_NEAR(n[0] + n[1] + n[2], kFeed + 2.69155e-20, 1e-15);
+    EXPECT_GT(n[0], 0);
+    EXPECT_GT(n[1], 0);
+  }
 }
 
 // A liquid mixture at constant volume has no equilibrium at any temperature: the isochoric

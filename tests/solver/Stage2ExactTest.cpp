@@ -2,6 +2,7 @@
 // element balance determines (traces of 1E-27 kmol) against closed forms, any scale of the feed, feeds
 // with traces of 1E-18 kmol, absurd input (an input error, never a non-finite number in a file),
 // code 101 only for a practically complete reaction, and the files of a run.
+#include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
 #include "calculation/SolverStages.h"
@@ -132,6 +133,39 @@ TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
     EXPECT_LT(n[5], 4e-18);
     EXPECT_NEAR((2 * n[1] + n[2] + 2 * n[3] + n[5]) / (2 + 1e-18), 1, 1e-12);
     EXPECT_GT(n[2], 1e-6);  // CO2 dissociates noticeably at 2500 K
+  }
+}
+
+// Liquid water filling a vessel beside traces (found by random search): an element that only a
+// trace carries keeps its amount to the trace's own digits by either procedure, nitrogen in 1E-24
+// kmol of N2 that takes part in no reaction, carbon in 1E-23 kmol each of ethylene and dimethyl
+// ether. (NEWTON's procedure kept such an element to 2E-8 and 1E-9 of itself, as far as its laws
+// had converged; NAPHTALI's to the last digits.)
+TEST(Stage2Exact, AnElementThatOnlyATraceCarriesKeepsItsDigits) {
+  constexpr double kOwnDigits = 1e-14;  // a few units in the last place
+  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(procedure);
+    {
+      std::vector<SubstanceData> data;
+      for (const char* name : {"water", "nitrogen", "carbon monoxide", "ethane", "hydroxyl", "carbon (graphite)"})
+        data.push_back(test::DatabaseSample(name));
+      SolverRun run(data, {4, 1, 1, 1, 1, 3}, {{-8, 3}, {0, 0}, {-2, -3}, {1, -1}, {10, 0}, {0, 5}},
+                    {2.758909, 1e-24, 0, 1e-16, 1e-16, 0}, 515.2421, 1289.459, kPhaseVapour, kIsothermalIsochoric);
+      run.st.GMinProcedure = procedure;
+      ASSERT_PRED1(solverfiles::stage2::HasValues, run.Both()) << run.reason;
+      EXPECT_NEAR(run.st.Nres_Glob[2] / 1e-24, 1, kOwnDigits);
+    }
+    {
+      std::vector<SubstanceData> data;
+      for (const char* name : {"water", "ethylene", "oxygen", "dimethyl ether"})
+        data.push_back(test::DatabaseSample(name));
+      SolverRun run(data, {4, 1, 1, 1}, {{-1}, {-1}, {0}, {1}}, {0.06848834, 1e-23, 1e-16, 1e-23}, 315.8569, 11.7158,
+                    kPhaseVapour, kIsothermalIsochoric);
+      run.st.GMinProcedure = procedure;
+      ASSERT_PRED1(solverfiles::stage2::HasValues, run.Both()) << run.reason;
+      const auto& n = run.st.Nres_Glob;
+      EXPECT_NEAR((n[2] + n[4]) / 2e-23, 1, kOwnDigits);
+    }
   }
 }
 

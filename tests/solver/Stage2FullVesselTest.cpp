@@ -6,12 +6,11 @@
 // and a result file never says "converged" beside a reaction it marks as not at equilibrium.
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
-#include "common/CheckedFile.h"
+#include "TaskFolder.h"
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "solver/Constants.h"
 #include "solver/Stage2.h"
-#include "solver/WorkDatabaseReader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,10 @@
 namespace qv::thermo {
 namespace {
 
+using test::InfoSays;
+using test::ReadTaskFolder;
 using test::SolverRun;
+using test::TaskFolder;
 
 struct Charge {
   const char* what;
@@ -134,29 +136,6 @@ TEST(Stage2FullVessel, LiquidStyreneGoesWhollyToHydrogenAndGraphite) {
 
 // ---- Vessels that one procedure leaves and the other solves -------------------------------------
 
-// A task folder of tests/solver/fixtures: its TO_DAL2.DAT and working database.
-struct TaskFolder {
-  Stage2Task task;
-  std::vector<SubstanceData> substances;
-};
-
-TaskFolder ReadTaskFolder(const std::string& name) {
-  const std::string folder = test::SourceFolder() + "/tests/solver/fixtures/" + name + "/";
-  TaskFolder f;
-  std::string bytes;
-  EXPECT_TRUE(ReadCheckedFile(folder + "TO_DAL2.DAT", bytes)) << folder;
-  EXPECT_TRUE(solverfiles::ParseToDal2(bytes, f.task));
-  EXPECT_TRUE(ReadCheckedFile(folder + "TRAVDA00.Z06", bytes)) << folder;
-  EXPECT_TRUE(ReadWorkDatabase(bytes, f.task.substances, f.substances));
-  return f;
-}
-
-bool InfoSays(const solverfiles::FromDl2& res, const std::string& text) {
-  for (const std::string& line : res.info)
-    if (line.find(text) != std::string::npos) return true;
-  return false;
-}
-
 bool Pure(const Stage2Task& t, int i) { return t.cpSource[Idx(i)] == kCpSolid || t.cpSource[Idx(i)] == kCpLiquid; }
 
 // ln K of reaction r at the result's pressure from the task alone: delta(R)G0 as the first stage
@@ -215,8 +194,9 @@ TEST(Stage2FullVessel, NewtonAnswersWithNaphtalisEquilibriumWhereItsRestartStops
 // their equilibrium, and both procedures stopped (163, 162). The equilibrium is no reaction, the
 // products at their equilibrium partial pressures in the room the liquid leaves (the rounding of
 // its volume): code 112 by both procedures, the mass-action law at the partial pressures with ln K
-// from the task's delta(R)G0, and (methane and oxygen) the pressure that the constant-U-and-V run
-// reaches on its own way, where the liquid's contraction at its end temperature leaves the room.
+// from the task's delta(R)G0. The constant-U-and-V twin (methane and oxygen) ends a rounding from
+// the start's temperature, the liquid filling the vessel as at the start: the same pressure, and
+// the same warning with the same sentence (its gas amounts are as arbitrary as the twin's).
 // Where a reaction is favourable, the liquid is used up and the gas fills the vessel (code 0).
 TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtTheirPartialPressures) {
   struct Row {
@@ -277,7 +257,8 @@ TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtThei
       }
       if (row.names[1] != "methane") continue;
       SolverRun energy(data, cpCodes, row.nu, n0, kT, kStandardPressure, kPhaseVapour, kIsoenergeticIsochoric);
-      ASSERT_PRED1(test::ValuesComplete, RunIn(energy, procedure)) << energy.reason;
+      ASSERT_EQ(RunIn(energy, procedure), stage2::kGasRoomUnresolved) << energy.reason;
+      EXPECT_NE(energy.reason.find("given the room of that rounding"), std::string::npos) << energy.reason;
       EXPECT_NEAR(energy.st.T_Calc, kT, 1e-3);
       EXPECT_NEAR(energy.st.P_Equ, p, 1e-4 * p);
     }

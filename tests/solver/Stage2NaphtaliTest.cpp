@@ -129,6 +129,40 @@ const std::vector<Case>& ReferenceCases() {
                            {-1, 1, 0, 0, 1}},
                           {1.307, 0, 0.595, 0.370, 0.066, 0.063, 0.284, 1e-12}, 343.2, 46089);
        }},
+      // Liquids filling a vessel beside traces of gas (found by random search), on which NEWTON's
+      // procedure found no state to start from and ended the run with code 10 (no equilibrium)
+      // while NAPHTALI's converged: it runs again from NAPHTALI's equilibrium. At constant U and V
+      // that is so at every temperature the search for the end tries.
+      {"liquid cyclohexane beside 1E-14 kmol of methanol in a vessel at 353 K",
+       [] {
+         return InAVessel({"cyclohexane", "acetaldehyde", "methane", "ammonia", "methanol"}, {4, 1, 1, 1, 1},
+                          {{1}, {-3}, {-3}, {0}, {3}}, {4.766047, 0, 0, 0, 1e-14}, 353.094, 22.64842);
+       },
+       true},
+      {"liquid ethanol beside traces of ethane, acetylene and ethyl acetate at constant U and V",
+       [] {
+         std::vector<SubstanceData> data;
+         for (const char* name :
+              {"ethanol", "ethane", "acetaldehyde", "acetylene", "ethyl acetate", "carbon (graphite)"})
+           data.push_back(test::DatabaseSample(name));
+         return SolverRun(data, {4, 1, 1, 1, 1, 3}, {{2, 0}, {-1, 0}, {-2, -2}, {1, 0}, {0, 1}, {0, 0}},
+                          {0.05832101, 1e-24, 0, 1e-18, 1e-18, 0}, 400.05, 44.4556, kPhaseVapour,
+                          kIsoenergeticIsochoric);
+       },
+       true},
+      // Liquid benzene beside a trace of nitrogen giving methane and graphite at constant H and p
+      // (found by random search): the reaction heats the mixture far beyond the liquid's data (code
+      // 110). Where the liquid is nearly gone, NEWTON's procedure reaches no equilibrium at many
+      // temperatures, and its search for the end found none (code 10 by both, once): the search by
+      // NAPHTALI's procedure finds the end, and a NEWTON task answers with it.
+      {"liquid benzene to methane and graphite at constant H and p",
+       [] {
+         std::vector<SubstanceData> data;
+         for (const char* name : {"benzene", "nitrogen", "methane", "carbon (graphite)"})
+           data.push_back(test::DatabaseSample(name));
+         return SolverRun(data, {4, 1, 1, 3}, {{-2}, {0}, {3}, {9}}, {0.2246735, 1e-22, 0, 0}, 390.3143, 36.28917,
+                          kPhaseVapour, kIsenthalpicIsobaric);
+       }},
       // (The gas's room, 1.6E-28 m^3, is a seventh of a unit in the last place of the graphite's
       // volume.)
       {"1E-24 kmol of CO2 beside 1E-9 kmol of graphite in a vessel at 1112 K",

@@ -1,11 +1,15 @@
 // The search for the end temperature (and, with the same code, the pressure that fills a vessel):
 // smooth rising functions whose roots it must find to the last digits, wherever Newton's method
 // lands; a function that jumps across zero, where it must end on the jump with the points beside
-// it; a root beyond the range; a function without values above some temperature.
+// it; a root beyond the range; a function without values above some temperature. And the end state
+// the search gives: the state that holds the function to the resolution, across a jump the lever
+// rule, across a step of the data the state there, and where the sides do not mix, the reason.
+#include "solver/Constants.h"
 #include "solver/EnergyBalance.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -128,6 +132,91 @@ TEST(TemperatureSearch, NoRootInTheRangeOrNoValuesBeyondIt) {
     EXPECT_NEAR(root->x, 650, 1e-9);
   }
   EXPECT_FALSE(SolveRising([](double) -> std::optional<double> { return std::nullopt; }, 300, kRange).has_value());
+}
+
+// The ends of a model flash for the search for the end state: 1 kmol of a liquid with cp 150
+// kJ/(kmol K), fed at T0 = 400 K, that is all vapour above its boiling point (380 K; 40000 kJ/kmol
+// to evaporate): its enthalpy less the start's is 150 (T - T0) + 40000 x, x the share evaporated. The data may step at
+// one temperature with the state unchanged (`dataStep` at `stepAt`), and the mixing of the two sides of the jump may be
+// refused (no equilibrium).
+class FlashEnds : public EndStates {
+ public:
+  double boiling = 380, dataStep = 0, stepAt = 0;
+  bool mixes = true;
+  int tries = 0;
+
+  std::optional<double> Try(double T) override {
+    ++tries;
+    return Held(T, T < boiling ? 0.0 : 1.0);
+  }
+  std::optional<double> Keep(double T, Slot slot) override {
+    kept_[SlotIndex(slot)] = {T, T < boiling ? 0.0 : 1.0};
+    return Held(T, kept_[SlotIndex(slot)].x);
+  }
+  std::optional<double> Mix(double w, double T) override {
+    if (!mixes) return std::nullopt;
+    const double x = w * kept_[SlotIndex(Slot::Below)].x + (1 - w) * kept_[SlotIndex(Slot::Above)].x;
+    kept_[SlotIndex(Slot::Mixed)] = {T, x};
+    return Held(T, x);
+  }
+  double Evaporated(Slot slot) const { return kept_[SlotIndex(slot)].x; }
+
+ private:
+  struct End {
+    double T = 0, x = 0;
+  };
+  double Held(double T, double x) const { return 150 * (T - 400) + 40000 * x + (T >= stepAt ? dataStep : 0); }
+  std::array<End, kEndSlots> kept_;
+};
+
+TEST(TemperatureSearch, EndStatesHoldTheFunctionToTheResolution) {
+  const EndCondition held = EndCondition::Enthalpy;
+  {
+    // No boiling on the way, no heat of reaction: the end at the start's temperature, at once.
+    FlashEnds ends;
+    ends.boiling = 500;
+    const EndFound found = FindEndState(ends, held, 1, 400, kRange);
+    EXPECT_EQ(found.outcome, EndFound::Outcome::Holds);
+    EXPECT_NEAR(found.T, 400, 1e-9);
+    EXPECT_LE(std::fabs(found.excess), found.resolution);
+    EXPECT_LE(ends.tries, 2);
+  }
+  {
+    // The liquid cools to its boiling point and boils partly: 150 x 20 / 40000 of it evaporates,
+    // the lever rule across the jump.
+    FlashEnds ends;
+    const EndFound found = FindEndState(ends, held, 1, 400, kRange);
+    ASSERT_EQ(found.outcome, EndFound::Outcome::Holds) << found.why;
+    EXPECT_EQ(found.slot, EndStates::Slot::Mixed);
+    EXPECT_NEAR(found.T, 380, 1e-9);
+    EXPECT_LE(std::fabs(found.excess), found.resolution);
+    EXPECT_NEAR(ends.Evaporated(found.slot), 150.0 * 20 / 40000, 1e-12);
+    EXPECT_NEAR(found.resolution, 1e-9 * kGasConstant * found.T, 1e-12 * found.resolution);
+    EXPECT_EQ(found.dataStep, 0);
+  }
+  {
+    // A liquid that does not boil on the way, whose data step by 3000 kJ at 390 K with the state
+    // unchanged: the end is the state there, and it holds the function to the step, saying so.
+    FlashEnds ends;
+    ends.boiling = 500;
+    ends.stepAt = 390;
+    ends.dataStep = 3000;
+    const EndFound found = FindEndState(ends, held, 1, 400, kRange);
+    ASSERT_EQ(found.outcome, EndFound::Outcome::Holds);
+    EXPECT_NEAR(found.T, 390, 1e-9);
+    EXPECT_NEAR(found.dataStep, 3000, 1e-6);
+    EXPECT_LE(std::fabs(found.excess), 1500 + 1e-6);
+    EXPECT_NE(found.why.find("functions step there"), std::string::npos) << found.why;
+  }
+  {
+    // Where the two sides do not mix into an equilibrium, the end misses, saying why.
+    FlashEnds ends;
+    ends.mixes = false;
+    const EndFound found = FindEndState(ends, held, 1, 400, kRange);
+    EXPECT_EQ(found.outcome, EndFound::Outcome::Misses);
+    EXPECT_NE(found.why.find("no mixture"), std::string::npos) << found.why;
+    EXPECT_GT(std::fabs(found.excess), found.resolution);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// The end state of the non-isothermal reaction types where the held function is nearly a step of
+// the temperature: a pure liquid boiling at the end (into a trace of gas, or into its own vapour
+// alone), and a liquid that fills a closed vessel. Both procedures end at the state that holds the
+// start's function to what the amounts resolve (1E-9 of n R T), checked against an energy balance
+// the test does itself from the first stage's functions of the substances.
+#include "SolverRun.h"
+#include "TaskFolder.h"
+#include "common/Index.h"
+#include "exchange/SolverCodes.h"
+#include "solver/Constants.h"
+#include "solver/EnergyBalance.h"
+#include "solver/Stage2.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv::thermo {
+namespace {
+
+using test::ReadTaskFolder;
+using test::TaskFolder;
+
+double FeedAmount(const Stage2Task& t) {
+  double amount = 0;
+  for (double n : t.n0) amount += n;
+  return amount;
+}
+
+// What the end must hold of the start's function: 1E-9 of n R T.
+double Resolution(const Stage2Task& t, double T) { return 1e-9 * FeedAmount(t) * kGasConstant * T; }
+
+// The root of f between a and b (f(a) and f(b) of opposite signs), by bisection to the last digit.
+double Bisect(const std::function<double(double)>& f, double a, double b) {
+  const bool rising = f(b) > 0;
+  for (int k = 0; k < 200; ++k) {
+    const double m = 0.5 * (a + b);
+    if (m == a || m == b) break;
+    ((f(m) > 0) == rising ? b : a) = m;
+  }
+  return 0.5 * (a + b);
+}
+
+// The flash of the tert-butanol task, by the test's own balance: substance 1 the pure liquid,
+// 2 its vapour, 3 a gas that does not react (hydrogen), 4 a solid that cannot form. At constant
+// p the vapour, with the inert gas beside it, is at equilibrium with the liquid where
+// g(vapour) + R T ln(y p/p0) = g(liquid) (the liquid's standard state at p, as the first stage
+// gives it), and the enthalpy of the end equals that of the start. Returns the end temperature
+// and the amount evaporated.
+struct Flash {
+  double T = 0, evaporated = 0;
+};
+Flash OwnFlash(const TaskFolder& f) {
+  const Stage2Task& t = f.task;
+  const StandardTable table(t, f.substances);
+  auto at = [&](double T) {
+    std::vector<StandardValues> v;
+    std::string why;
+    EXPECT_TRUE(table.At(T, t.p, v, why)) << why;
+    return v;
+  };
+  const std::vector<StandardValues> start = at(t.T);
+  double H0 = 0;
+  for (int i = 0; i < t.substances; ++i) H0 += t.n0[Idx(i)] * start[Idx(i)].h;
+  // At T: the amount that the energy balance leaves to evaporate, and the phase condition there.
+  auto evaporated = [&](const std::vector<StandardValues>& v) {
+    double rest = H0;
+    for (int i = 0; i < t.substances; ++i) rest -= t.n0[Idx(i)] * v[Idx(i)].h;
+    return rest / (v[1].h - v[0].h);
+  };
+  auto condition = [&](double T) {
+    const std::vector<StandardValues> v = at(T);
+    const double vapour = t.n0[1] + evaporated(v);
+    const double y = vapour / (vapour + t.n0[2]);
+    return v[1].g - v[0].g + kGasConstant * T * std::log(y * t.p / kStandardPressure);
+  };
+  Flash flash;
+  flash.T = Bisect(condition, t.T - 1, t.T);
+  flash.evaporated = evaporated(at(flash.T));
+  return flash;
+}
+
+// An outside balance from the same data gave this much evaporated (kmol), to 1E-7 kmol.
+constexpr double kOutsideBalance = 3.5176e-4;
+// The phase condition holds at the end to the runs' tolerance of 1E-9 R T: at 40 kJ/kmol per kelvin
+// the boiling point is known to 1E-7 K, and the amount evaporated (9E-3 kmol per kelvin) to 2.5E-6
+// of itself.
+constexpr double kAmountAgreement = 5e-6;
+
+// Liquid tert-butanol at 421.5 K and 1151.5 kPa, a little above its boiling point there, beside
+// its vapour (1E-24 kmol) and 1E-12 kmol of hydrogen, at constant H and p. Where the vapour of
+// the evaporating liquid dilutes the hydrogen, the equilibrium amounts move by 3E+3 kmol per kelvin,
+// so that neighbouring doubles of T give enthalpies 1E-6 apart: the end is the lever rule across
+// the two. NEWTON once took the midpoint's equilibrium (2.443E-4 kmol evaporated, delta H -1.8 kJ),
+// NAPHTALI 3.5184E-4 (delta H 1.4E-4 kJ). Without the hydrogen the enthalpy steps at the boiling
+// point, and the end is the liquid and its vapour there (once code 10, no end temperature).
+TEST(Stage2EndState, BoilingFlashHoldsItsEnthalpyByEitherProcedure) {
+  for (const bool trace : {true, false}) {
+    TaskFolder f = ReadTaskFolder("boiling-flash-tbutanol");
+    ASSERT_EQ(f.task.reactionType, kIsenthalpicIsobaric);
+    if (!trace) f.task.n0[2] = 0;
+    const Flash own = OwnFlash(f);
+    std::vector<std::vector<double>> amounts;
+    for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(testing::Message() << (trace ? "hydrogen beside it" : "no gas beside it") << ", procedure "
+                                      << procedure);
+      f.task.gMinProcedure = procedure;
+      const Stage2Result r = RunStage2(f.task, f.substances);
+      ASSERT_PRED1(test::ValuesComplete, r.file.code) << r.file.message;
+      const Stage2Output& o = r.file.head;
+      EXPECT_LE(std::fabs(o.dH), Resolution(f.task, o.T));
+      EXPECT_NEAR(o.T, own.T, 1e-9 * own.T);
+      const double evaporated = o.nGlobal[1] - f.task.n0[1];
+      EXPECT_NEAR(evaporated, own.evaporated, kAmountAgreement * own.evaporated);
+      EXPECT_NEAR(evaporated, kOutsideBalance, 1e-7);
+      EXPECT_NEAR(o.nGlobal[0] + o.nGlobal[1], f.task.n0[0] + f.task.n0[1], 1e-15);
+      EXPECT_GT(o.nGlobal[0], 0) << "the liquid is left beside its vapour";
+      EXPECT_FALSE(test::InfoSays(r.file, "Not converged"));
+      amounts.push_back(o.nGlobal);
+    }
+    for (std::size_t i = 0; i < amounts[0].size(); ++i)
+      EXPECT_NEAR(amounts[0][i], amounts[1][i], kAmountAgreement * amounts[0][i]) << "substance " << i + 1;
+  }
+}
+
+// Liquid cyclohexane fills a closed vessel at 465.6 K with traces of gas (1E-12 and 1E-18 kmol):
+// its vapour and the traces have a room of 3E-10 m^3 beside 0.24 m^3 of liquid, and a liquid that
+// expands by 3E-4 m^3/K leaves them another room with every 1E-6 K of the end temperature. The end
+// holds U and V, the end temperature is known to what U resolves, and the room to that over the
+// liquid's expansion: both procedures end at the pressure of the isothermal vessel (988 kPa), with
+// the warning that the room, and with it pressure and amounts, are uncertain. (Once NEWTON ended at
+// 965 kPa and NAPHTALI at 134,725 kPa, both without a warning: the liquid's volume at the start, from
+// the task's seven digits, lay 1E-8 m^3 off its volume from the data at every other temperature.)
+TEST(Stage2EndState, FilledVesselHoldsItsEnergyAndWarnsOfItsRoom) {
+  TaskFolder f = ReadTaskFolder("filled-vessel-uv-cyclohexane");
+  ASSERT_EQ(f.task.reactionType, kIsoenergeticIsochoric);
+  std::vector<double> pressures;
+  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(procedure);
+    f.task.gMinProcedure = procedure;
+    const Stage2Result r = RunStage2(f.task, f.substances);
+    ASSERT_EQ(r.file.code, stage2::kGasRoomUnresolved) << r.file.message;
+    EXPECT_NE(r.file.message.find("expansion over the uncertainty of the end temperature"), std::string::npos)
+        << r.file.message;
+    const Stage2Output& o = r.file.head;
+    EXPECT_LE(std::fabs(o.dU), Resolution(f.task, o.T));
+    EXPECT_EQ(o.dV, 0);
+    EXPECT_NEAR(o.T, f.task.T, 1e-6);
+    pressures.push_back(o.p);
+  }
+  EXPECT_NEAR(pressures[0], pressures[1], 1e-6 * pressures[0]);
+  // The isothermal vessel at the task's temperature: the same pressure to the room's uncertainty.
+  f.task.reactionType = kIsothermalIsochoric;
+  const Stage2Result isothermal = RunStage2(f.task, f.substances);
+  ASSERT_EQ(isothermal.file.code, stage2::kGasRoomUnresolved) << isothermal.file.message;
+  EXPECT_NEAR(pressures[0], isothermal.file.head.p, 1e-3 * isothermal.file.head.p);
+}
+
+}  // namespace
+}  // namespace qv::thermo
