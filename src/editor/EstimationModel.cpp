@@ -204,6 +204,14 @@ Outcome EstimationModel::CriticalDataFor(const GroupCounts& counts, Dialogs& dlg
 }
 
 Outcome EstimationModel::AcentricFactor() const {
+  // The boxes may be typed into; the mark of a value not estimated is no typed text.
+  const std::pair<const char*, const std::string*> typed[] = {{"The critical temperature", &boxes_.Tc},
+                                                              {"The critical pressure", &boxes_.pc},
+                                                              {"The boiling temperature", &boxes_.Tb}};
+  for (const auto& [box, text] : typed)
+    if (*text != kNotEstimated && ReadTypedValue(*text).read == TypedRead::NoNumber)
+      return Outcome::Refused({TypedRefusalText(box, *text, TypedRead::NoNumber, "No acentric factor is calculated."),
+                               kNotPossible, MsgIcon::Exclamation});
   const double Tc = TextValue(boxes_.Tc), Tb = TextValue(boxes_.Tb);
   const double p = TextValue(boxes_.pc) / kKPaPerBar * kAtmPerBar;
   if (!(Tc * p > 0)) return {};

@@ -72,6 +72,13 @@ TEST(EstimationModel, CriticalDataOfTheWorkedExampleAsShown) {
   ASSERT_EQ(omega.messages.size(), 1u);
   EXPECT_EQ(omega.messages[0].title, "Acentric factor");
   EXPECT_NE(omega.messages[0].text.find(" omega = 0.571"), std::string::npos) << omega.messages[0].text;
+
+  m.SetTyped(TypedCriticalBox::pc, "50e");  // typed over: no pressure, never 50 or 0
+  const Outcome noNumber = m.AcentricFactor();
+  EXPECT_FALSE(noNumber.ok);
+  ASSERT_EQ(noNumber.messages.size(), 1u);
+  EXPECT_EQ(noNumber.messages[0].text,
+            "The critical pressure, \"50e\", is not a number. No acentric factor is calculated.");
 }
 
 // A measured boiling temperature typed into the input box moves the critical temperature only.
