@@ -605,6 +605,10 @@ void FrmConditions::cmdXiInputClose_Click() {
 }
 
 void FrmConditions::cmdCalcMinN0_Click() {
+  if (const Outcome typed = CheckXiTexts(XiTexts()); !typed.ok) {
+    ShowMessages(app_.dlg, typed);
+    return;
+  }
   auto* window = qobject_cast<FrmCalcN0Min*>(app_.Show<FrmCalcN0Min>());
   if (!window) return;
   window->Fill(MinimumInitialAmounts(st(), XiTexts()));
