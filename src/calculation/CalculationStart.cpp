@@ -156,6 +156,7 @@ std::string SupercriticalRefusal(const ProjectState& st) {
 StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   ProjectState& st = env.st;
   StartCheck check;
+  if (Stop(check, CheckTypedConditions(st, in.tText, in.pText, in.amountTexts))) return check;
   // Nothing is computed with a value the solvers do not take.
   if (Stop(check, CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)))) return check;
   if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
@@ -251,6 +252,10 @@ StartOutcome RunCalculationStart(Env& env, SolverRunner& runner, const StartInpu
 StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in, const StartHooks& hooks) {
   ProjectState& st = env.st;
   StartOutcome refused;
+  if (const Outcome typed = CheckTypedConditions(st, in.tText, in.pText, in.amountTexts); !typed.ok) {
+    ShowMessages(env.dlg, typed);
+    return refused;
+  }
   if (const Outcome ranges = CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)); !ranges.ok) {
     ShowMessages(env.dlg, ranges);
     return refused;

@@ -13,10 +13,11 @@ namespace qv {
 
 // What the window knows that the state does not.
 struct StartInput {
-  bool xiFrameOpen = false;  // the frame of the given extents is shown
-  bool specialCase = false;  // only one of T and p is given
-  double kxOfInput = 1;      // Kx of the entered composition
-  std::string tText, pText;  // the T and p boxes
+  bool xiFrameOpen = false;              // the frame of the given extents is shown
+  bool specialCase = false;              // only one of T and p is given
+  double kxOfInput = 1;                  // Kx of the entered composition
+  std::string tText, pText;              // the T and p boxes
+  std::vector<std::string> amountTexts;  // the amount boxes, from substance 1
 };
 
 // The checks before the first stage, in their order: the messages shown (warnings let the run

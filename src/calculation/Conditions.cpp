@@ -9,6 +9,7 @@
 #include "project/Helpers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -35,6 +36,8 @@ bool AnyOf(const std::vector<bool>& marks, int n) {
 double MolarMass(const ProjectState& st, int i) { return static_cast<double>(st.Komp.at(Idx(i)).M); }
 
 Outcome Refusal(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
+
+constexpr const char* kNotStarted = "The calculation is not started.";
 
 Outcome AmountsRefused(const std::string& text) { return Outcome::Refused({text, "ERROR", MsgIcon::Critical}); }
 
@@ -158,7 +161,13 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
 }
 
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
-  const double t = NumericPrefix(tText), p = NumericPrefix(pText);
+  // A text that holds no number reads as infinite here: like a number beyond the range, it is not
+  // stored, and the start refuses the box as it stands.
+  const auto typed = [](const std::string& text) {
+    const TypedNumber n = ReadTypedNumber(text);
+    return n.read == TypedRead::NoNumber ? std::numeric_limits<double>::infinity() : n.value;
+  };
+  const double t = typed(tText), p = typed(pText);
   // The project file keeps the conditions: a new one is a change to save.
   if ((std::isfinite(t) && t != st.T_Input) || (std::isfinite(p) && p != st.p_Input)) st.ProjectChanged = true;
   if (std::isfinite(t)) st.T_Input = t;
@@ -183,6 +192,37 @@ Outcome CheckXiInput(const ProjectState& st) {
 }
 
 void SetXiGiven(ProjectState& st, bool given) { st.XiGiven = given; }
+
+void XiTyped(ProjectState& st, int k, const std::string& text) {
+  const TypedNumber typed = ReadTypedNumber(text);
+  if (typed.read == TypedRead::NoNumber || k < 1 || k > st.ActiveReactionCount) return;
+  st.XiInput.at(Idx(k)) = typed.value;
+}
+
+Outcome CheckXiTexts(const std::vector<std::string>& xiTexts) {
+  for (std::size_t k = 0; k < xiTexts.size(); ++k)
+    if (const TypedRead read = ReadTypedNumber(xiTexts[k]).read; read == TypedRead::NoNumber)
+      return Refusal(TypedRefusalText("The box \"Xi(" + std::to_string(k + 1) + ")/ kmol\"", xiTexts[k], read,
+                                      "The extents are not taken."));
+  return {};
+}
+
+Outcome CheckTypedConditions(const ProjectState& st, const std::string& tText, const std::string& pText,
+                             const std::vector<std::string>& amountTexts) {
+  const auto refused = [](const std::string& box, const std::string& text) {
+    const TypedRead read = ReadTypedNumber(text).read;
+    return read == TypedRead::NoNumber ? Refusal(TypedRefusalText(box, text, read, kNotStarted)) : Outcome{};
+  };
+  if (Outcome t = refused("The box \"Temperature T /K\"", tText); !t.ok) return t;
+  if (Outcome p = refused("The box \"Pressure p/kPa\"", pText); !p.ok) return p;
+  for (int i = 1; i <= st.KompCount && Idx(i) <= amountTexts.size(); ++i)
+    if (Outcome n =
+            refused("The amount box of substance " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() + ")",
+                    amountTexts[Idx(i - 1)]);
+        !n.ok)
+      return n;
+  return {};
+}
 
 std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const std::vector<std::string>& xiTexts) {
   std::vector<MinimumAmount> minima;
@@ -390,7 +430,11 @@ Outcome SetInputUnit(ProjectState& st, int unit) {
 }
 
 void AmountTyped(ProjectState& st, int i, const std::string& text) {
-  const double value = NumericPrefix(text);
+  const TypedNumber typed = ReadTypedNumber(text);
+  // A text without a number ("-" on the way to "-5", "abc") keeps the amount: it is never 0 in
+  // silence, and the start refuses the box as it stands.
+  if (typed.read == TypedRead::NoNumber) return;
+  const double value = typed.value;
   const double m = MolarMass(st, i);
   const double before = st.n0.at(Idx(i));
   if (st.InputUnit == kInputMass)
@@ -473,7 +517,10 @@ Outcome CheckAmounts(const ProjectState& st) {
 Outcome RescaleToTotal(ProjectState& st, const std::string& totalText) {
   const double amount = MixtureAmount(st);
   if (!(amount > 0)) return Refusal("Composition of the mixture is not in order");
-  const double typed = NumericPrefix(totalText);
+  const TypedNumber total = ReadTypedNumber(totalText);
+  if (total.read == TypedRead::NoNumber)
+    return Refusal(TypedRefusalText("The total", totalText, total.read, "The amounts keep their values."));
+  const double typed = total.value;
   const double wanted = st.InputUnit == kInputMass ? typed / MixtureMolarMass(st) : typed;
   if (!(wanted > 0) || !std::isfinite(wanted)) return {false, {}};
   const double factor = wanted / amount;

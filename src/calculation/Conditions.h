@@ -78,7 +78,8 @@ struct TpView {
 // its last positive value back. Keeps SonderfallState.
 TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& pText, double kx);
 // T_Input and p_Input from the boxes; the positive ones become the start values. A number beyond
-// the range of numbers (1e999) is not stored: the value before the edit stays (the start refuses it).
+// the range of numbers (1e999), and a text that holds no number, are not stored: the value before
+// the edit stays (the start refuses it).
 void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText);
 
 // ------------------------------------------------------------------------------------------
@@ -87,6 +88,15 @@ void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText
 Outcome CheckXiInput(const ProjectState& st);
 // Chooses "up to equilibrium" (false) or given extents (true).
 void SetXiGiven(ProjectState& st, bool given);
+// A typed extent of active reaction k (from 1); a text that holds no number keeps the extent.
+void XiTyped(ProjectState& st, int k, const std::string& text);
+// Closing the extents' frame: refused, naming the box, when an extent's text holds no number.
+Outcome CheckXiTexts(const std::vector<std::string>& xiTexts);
+// The start's first check: refused, naming the box and its text, when the temperature, the
+// pressure or an amount box (from substance 1) holds a text without a number. An empty box is
+// judged as the value 0 by the checks that follow.
+Outcome CheckTypedConditions(const ProjectState& st, const std::string& tText, const std::string& pText,
+                             const std::vector<std::string>& amountTexts);
 
 // Minimum initial amounts from the typed extents (the texts of the extent boxes, one per active
 // reaction in order): per substance 1..N the minimum (any sign) and the minimum limited to >= 0.
@@ -136,7 +146,8 @@ std::string AmountText(const ProjectState& st, int i, bool singlePrecision);
 // Switches the unit: every amount is rounded to the 7 digits shown in the new unit. Refused (with
 // a message, the unit stays) for kg when a substance has no molar mass.
 Outcome SetInputUnit(ProjectState& st, int unit);
-// A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total.
+// A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total. A
+// text that holds no number keeps the amount (the start refuses the box).
 void AmountTyped(ProjectState& st, int i, const std::string& text);
 double MixtureAmount(const ProjectState& st);
 double MixtureMolarMass(const ProjectState& st);
@@ -152,8 +163,8 @@ Outcome CheckSolverRanges(const ProjectState& st, double T, double p);
 // Sum of all amounts at least 1E-06 and no amount negative; refused with its message otherwise.
 Outcome CheckAmounts(const ProjectState& st);
 // Enter in the total box: scales the mixture part to the typed total. Ok when the amounts changed
-// (then the start state is computed); a mixture without amount is refused with a message, a
-// typed total that is not positive changes nothing without one.
+// (then the start state is computed); a mixture without amount, and a total that holds no number,
+// are refused with a message; a typed total that is not positive changes nothing without one.
 Outcome RescaleToTotal(ProjectState& st, const std::string& totalText);
 
 }  // namespace qv

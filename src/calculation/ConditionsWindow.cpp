@@ -251,9 +251,8 @@ QWidget* FrmConditions::BuildXiFrame() {
     txtXi[Idx(k)] = Named(new QLineEdit(FraXiInput), Indexed("txtXi", k));
     grid->addWidget(lblXi[Idx(k)], k, 0);
     grid->addWidget(txtXi[Idx(k)], k, 1);
-    connect(txtXi[Idx(k)], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-      if (k + 1 <= st().ActiveReactionCount) st().XiInput.at(Idx(k + 1)) = NumericPrefix(ToAnsi(text));
-    });
+    connect(txtXi[Idx(k)], &QLineEdit::textEdited, this,
+            [this, k](const QString& text) { XiTyped(st(), k + 1, ToAnsi(text)); });
     // Enter closes the frame, as its default button does.
     BoxKeys::Install(txtXi[Idx(k)], true, [this] { cmdXiInputClose_Click(); });
   }
@@ -495,6 +494,8 @@ StartInput FrmConditions::Input() const {
   in.kxOfInput = CalcKxOfInput(app_.st);
   in.tText = ToAnsi(txtTP[0]->text());
   in.pText = ToAnsi(txtTP[1]->text());
+  for (int i = 1; i <= app_.st.KompCount && i <= kRows; ++i)
+    in.amountTexts.push_back(ToAnsi(txtCInput[Idx(i)]->text()));
   return in;
 }
 
@@ -589,6 +590,10 @@ void FrmConditions::cmdXiInput_Click() {
 }
 
 void FrmConditions::cmdXiInputClose_Click() {
+  if (const Outcome typed = CheckXiTexts(XiTexts()); !typed.ok) {
+    ShowMessages(app_.dlg, typed);  // the frame stays open on the texts to mend
+    return;
+  }
   app_.Close<FrmCalcResults>();
   FraXiInput->hide();
   app_.Close<FrmCalcN0Min>();
@@ -600,6 +605,10 @@ void FrmConditions::cmdXiInputClose_Click() {
 }
 
 void FrmConditions::cmdCalcMinN0_Click() {
+  if (const Outcome typed = CheckXiTexts(XiTexts()); !typed.ok) {
+    ShowMessages(app_.dlg, typed);
+    return;
+  }
   auto* window = qobject_cast<FrmCalcN0Min*>(app_.Show<FrmCalcN0Min>());
   if (!window) return;
   window->Fill(MinimumInitialAmounts(st(), XiTexts()));

@@ -1,5 +1,7 @@
 #include "common/NumberText.h"
 
+#include "common/Ansi.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -216,16 +218,29 @@ double NumericPrefix(std::string_view text) {
   return len == 0 ? 0.0 : ConvertNumber(text.substr(pos, len));
 }
 
-double TextValue(std::string_view text) {
-  std::string compact;
+namespace {
+
+// A typed text without its blanks, up to its first "D" when that is no exponent letter.
+struct CompactText {
+  std::string text;
+  bool cutAtD = false;
+};
+CompactText Compact(std::string_view text, bool dIsExponent = false) {
+  CompactText compact;
   for (char c : text) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-    // "D" is no exponent letter in typed text: the number ends before it.
-    if (c == 'D' || c == 'd') break;
-    compact += c;
+    if (IsBlank(c)) continue;
+    if ((c == 'D' || c == 'd') && !dIsExponent) {
+      compact.cutAtD = true;
+      break;
+    }
+    compact.text += c;
   }
-  return NumericPrefix(compact);
+  return compact;
 }
+
+}  // namespace
+
+double TextValue(std::string_view text) { return NumericPrefix(Compact(text).text); }
 
 bool ParseNumberUnbounded(std::string_view text, double& value) {
   std::size_t begin = 0, end = text.size();
@@ -243,6 +258,30 @@ bool ParseNumber(std::string_view text, double& value) {
   if (!ParseNumberUnbounded(text, v) || !std::isfinite(v)) return false;
   value = v;
   return true;
+}
+
+TypedNumber ReadTypedNumber(std::string_view text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {};
+  double v = 0;
+  if (!ParseNumberUnbounded(text, v)) return {TypedRead::NoNumber, 0};
+  if (!std::isfinite(v)) return {TypedRead::BeyondRange, v};
+  return {TypedRead::Number, v};
+}
+
+TypedNumber ReadTypedValue(std::string_view text, bool dIsExponent) {
+  const CompactText compact = Compact(text, dIsExponent);
+  if (compact.cutAtD) return {TypedRead::NoNumber, 0};
+  return ReadTypedNumber(compact.text);
+}
+
+std::string TypedRefusalText(std::string_view box, std::string_view text, TypedRead read, std::string_view kept) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  const char* problem = read == TypedRead::BeyondRange ? "lies beyond the range of numbers" : "is not a number";
+  std::string refusal = std::string(box) + ", " + QuotedExcerpt(text.substr(begin, end - begin)) + ", " + problem + ".";
+  if (!kept.empty()) refusal += " " + std::string(kept);
+  return refusal;
 }
 
 bool ParseInteger(std::string_view text, long long& value, long long lo, long long hi) {

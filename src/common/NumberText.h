@@ -87,6 +87,26 @@ bool ParseNumber(std::string_view text, double& value);
 // the infinity of its sign (one written below it, 0), for a reader that names such a value as what
 // it is instead of as no number.
 bool ParseNumberUnbounded(std::string_view text, double& value);
+// A number typed into a box, read whole: what is typed is what is taken. The text without
+// surrounding blanks is one number (the grammar of ParseNumber), or nothing at all; a text that
+// holds no number ("-", "e", ".") or more than a number ("12abc") is never read as 0 or as its
+// leading number. The box decides what an empty text means and which decimal point it takes.
+enum class TypedRead { Empty, Number, BeyondRange, NoNumber };
+struct TypedNumber {
+  TypedRead read = TypedRead::Empty;
+  // The number when `read` is Number, the infinity of its sign when BeyondRange, 0 otherwise.
+  double value = 0;
+};
+TypedNumber ReadTypedNumber(std::string_view text);
+// The same for the boxes read as TextValue reads them: blanks, tabs and line breaks anywhere in the
+// text are ignored, and "E" or "e" is the only exponent letter ("1 000" is 1000, "1D3" no number)
+// unless `dIsExponent` lets "D" stand for "E" as in the files.
+TypedNumber ReadTypedValue(std::string_view text, bool dIsExponent = false);
+// The refusal of a typed text that is neither empty nor a number, naming the box and the text:
+// `box` is what the user calls the box ("The left border"), `kept` what stays as it was.
+// "The left border, "abc", is not a number. The diagram is not printed."
+std::string TypedRefusalText(std::string_view box, std::string_view text, TypedRead read, std::string_view kept);
+
 // As ParseNumber, and the value must be a whole number within [lo, hi].
 bool ParseInteger(std::string_view text, long long& value, long long lo = -2147483648LL, long long hi = 2147483647LL);
 

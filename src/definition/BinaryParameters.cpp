@@ -48,9 +48,10 @@ float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position) {
 std::string ParameterText(float value) { return StrSingle(value); }
 
 std::optional<float> ParameterValue(std::string_view text) {
-  const double v = NumericPrefix(text);
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-  return static_cast<float>(v);
+  const TypedNumber typed = ReadTypedNumber(text);
+  if (typed.read != TypedRead::Empty && typed.read != TypedRead::Number) return std::nullopt;
+  if (std::fabs(typed.value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(typed.value);
 }
 
 Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit) {
@@ -61,6 +62,11 @@ Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::s
   if (stored != now) st.ProjectChanged = true;
   stored = now;
   if (value) return {};
+  const std::string kept = "It keeps its value" + ParameterText(beforeEdit) + ".";
+  const TypedRead read = ReadTypedNumber(text).read;
+  if (read == TypedRead::NoNumber)
+    return Outcome::Refused(
+        {TypedRefusalText("The parameter typed", text, read, kept), "Input refused", MsgIcon::Exclamation});
   return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" +
                                GeneralSingle(std::numeric_limits<float>::max()) + "); it keeps its value" +
                                ParameterText(beforeEdit) + ".",

@@ -46,14 +46,15 @@ float& ParameterAt(ProjectState& st, const SubstancePair& pair, int position);
 // A parameter shown in a box: the single-precision value as plain text with a leading blank for
 // values that are not negative.
 std::string ParameterText(float value);
-// A box text read as a parameter: its leading number (0 when none), in single precision;
-// nullopt when the number lies beyond the single-precision range.
+// A box text read whole as a parameter, in single precision: 0 when the box is empty; nullopt when
+// the text is no number, more than a number, or a number beyond the single-precision range.
 std::optional<float> ParameterValue(std::string_view text);
 
 // A text the user types into the box of a position of a pair: its value is stored at once. A
-// number beyond the single-precision range is refused: the position goes back to `beforeEdit`,
-// the value it held when the edit began (not that of an earlier keystroke), and the outcome says
-// why. The project counts as changed when the stored value changes.
+// text that is no number, or a number beyond the single-precision range, is refused: the
+// position goes back to `beforeEdit`, the value it held when the edit began (not that of an
+// earlier keystroke), and the outcome says why. The project counts as changed when the stored
+// value changes.
 Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit);
 
 }  // namespace qv

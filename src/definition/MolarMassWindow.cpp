@@ -107,10 +107,13 @@ void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
 }
 
 void FrmMMInput::cmdOK_Click() {
+  std::vector<std::string> masses;
+  for (int r = 0; r < Rows(); ++r) masses.push_back(ToAnsi(txtM[r]->text()));
+  const Outcome taken = TakeMolarMasses(st(), masses);
+  ShowMessages(app_.dlg, taken);
+  if (!taken.ok) return;
   for (int r = 0; r < Rows(); ++r) {
     KompRec& k = st().Komp.at(Idx(r + 1));
-    // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
-    k.M = ParameterValue(ToAnsi(txtM[r]->text())).value_or(0.0f);
     k.Name = ToAnsi(txtName[r]->text());
     k.Formel = ToAnsi(txtFormel[r]->text());
   }

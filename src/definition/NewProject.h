@@ -5,7 +5,9 @@
 #include "project/Env.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -13,9 +15,17 @@ namespace qv {
 // kMaxReactions are cut with a message.
 constexpr int kMaxReactionsTyped = kMatrixSize;
 
-// A count typed into a box: its leading number rounded to the nearest whole number, halves to
-// the even neighbour; nullopt when it does not fit a 16-bit integer.
+// A count typed into a box: the number it holds rounded to the nearest whole number, halves to
+// the even neighbour, 0 when the box is empty; nullopt when the text is no number or more than a
+// number, or when the number does not fit a 16-bit integer.
 std::optional<int> TypedCount(std::string_view text);
+// Refused, naming `box` ("The number of reactions") and the text, when the text is no number.
+Outcome CheckTypedCount(std::string_view box, std::string_view text);
+
+// OK of the molar-mass window: the masses typed for substances 1, 2, ... An empty box, and a mass
+// beyond the single-precision range, store 0 (missing: Continue asks for it). Refused, with every
+// mass as it was, when a box holds a text that is no number.
+Outcome TakeMolarMasses(ProjectState& st, const std::vector<std::string>& typed);
 
 // The substance box of a project without database: sets and sizes the project for the typed
 // number (more than 8 are cut to 8 with a message). A negative or oversized number changes

@@ -17,6 +17,13 @@
 #include <QVBoxLayout>
 
 namespace qv {
+namespace {
+
+// The boxes as a refusal names them.
+constexpr const char* kReactionsBox = "The number of reactions";
+constexpr const char* kSubstancesBox = "The number of substances";
+
+}  // namespace
 
 // The windows this one opens.
 class FrmMMInput;
@@ -110,7 +117,8 @@ void FrmR_Input::txtKInput_Change() {
 }
 
 void FrmR_Input::cmdMMInput_Click() {
-  const Outcome allowed = SubstanceCountAllowed(st(), substancesValid_);
+  Outcome allowed = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()));
+  if (allowed.ok) allowed = SubstanceCountAllowed(st(), substancesValid_);
   ShowMessages(app_.dlg, allowed);
   if (!allowed.ok) return;
   MolarMassesOpened = true;
@@ -119,7 +127,9 @@ void FrmR_Input::cmdMMInput_Click() {
 
 void FrmR_Input::mnuWeiter_Click() {
   txtKR_Change();
-  const Outcome continued = ContinueNewProject(env(), ReactionsTyped, MolarMassesOpened, substancesValid_);
+  Outcome continued = CheckTypedCount(kReactionsBox, ToAnsi(txtKR->text()));
+  if (continued.ok && st().NoDbProject) continued = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()));
+  if (continued.ok) continued = ContinueNewProject(env(), ReactionsTyped, MolarMassesOpened, substancesValid_);
   ShowMessages(app_.dlg, continued);
   if (!continued.ok) return;
   const bool noDb = st().NoDbProject;

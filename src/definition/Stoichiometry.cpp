@@ -228,12 +228,16 @@ std::string LocaleGeneralNumber(double x, bool decimalComma) { return Localized(
 
 std::string LocaleGeneralSingle(float x, bool decimalComma) { return Localized(GeneralSingle(x), decimalComma); }
 
-std::optional<double> CellNumber(std::string_view text) {
+TypedNumber CellRead(std::string_view text) {
   std::string s(text);
   std::replace(s.begin(), s.end(), ',', '.');
-  const double v = NumericPrefix(s);
-  if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  return ReadTypedNumber(s);
+}
+
+std::optional<double> CellNumber(std::string_view text) {
+  const TypedNumber cell = CellRead(text);
+  if (cell.read == TypedRead::Empty || cell.read == TypedRead::Number) return cell.value;
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // The checks of the stoichiometric matrix: the mass balance of every entered reaction, the rank
 // of the reaction system, and the texts the stoichiometry window shows for them.
 #include "common/Dialogs.h"
+#include "common/NumberText.h"
 #include "common/Outcome.h"
 #include "project/Env.h"
 
@@ -71,8 +72,10 @@ std::string ReactionEquations(const ProjectState& st, const std::vector<bool>& s
 std::string LocaleGeneralNumber(double x, bool decimalComma);
 std::string LocaleGeneralSingle(float x, bool decimalComma);
 
-// A grid cell read as a number: every "," read as ".", then the leading number (0 when none).
-// nullopt when the number lies beyond the double-precision range.
+// A grid cell's text read whole, every "," read as "." (the grid shows the locale's separator).
+TypedNumber CellRead(std::string_view text);
+// The coefficient a cell holds: 0 when it is empty; nullopt when its text is no number, more than
+// a number, or a number beyond the double-precision range.
 std::optional<double> CellNumber(std::string_view text);
 
 }  // namespace qv

@@ -47,14 +47,20 @@ std::string SumText(double sum, bool decimalComma) {
 double CellValue(const std::string& text) { return CellNumber(text).value_or(0.0); }
 
 constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
+constexpr const char* kMatrixKept = "The matrix is not taken.";
 
 // The entered coefficients into Nu, the substances of no reaction marked; refused, with Nu as it
-// was, when a cell holds a number beyond the range.
+// was, when a cell holds no number or one beyond the range.
 Outcome TakeCells(ProjectState& st, const StoichiometryEntry& entry) {
-  if (const auto bad = UnreadableCell(entry))
-    return Outcome::Refused({"The coefficient of substance K" + std::to_string(bad->first + 1) + " in reaction R" +
-                                 std::to_string(bad->second + 1) + " lies beyond the range of numbers.",
+  if (const auto bad = UnreadableCell(entry)) {
+    const std::string cell = "The coefficient of substance K" + std::to_string(bad->first + 1) + " in reaction R" +
+                             std::to_string(bad->second + 1);
+    const std::string& text = entry.cells[Idx(bad->first)][Idx(bad->second)];
+    const TypedRead read = CellRead(text).read;
+    return Outcome::Refused({read == TypedRead::BeyondRange ? cell + " lies beyond the range of numbers."
+                                                            : TypedRefusalText(cell, text, read, kMatrixKept),
                              "ERROR", MsgIcon::Critical});
+  }
   for (std::size_t i = 0; i < entry.cells.size() && i < Idx(kMatrixSize); ++i)
     for (std::size_t r = 0; r < entry.cells[i].size() && r < Idx(kMatrixSize); ++r)
       st.Nu[i + 1][r + 1] = *CellNumber(entry.cells[i][r]);

@@ -50,12 +50,12 @@ std::string ActiveSystemText(const std::vector<bool>& active, int substances);
 // The user ticks or clears the box of reaction r (0-based); the project follows at Continue.
 StoichiometryEntry ToggleReaction(StoichiometryEntry entry, int r);
 
-// The first cell whose number lies beyond the double-precision range, as (substance, reaction)
-// from 0; nullopt when every cell reads.
+// The first cell that holds no number (CellNumber), or one beyond the double-precision range, as
+// (substance, reaction) from 0; nullopt when every cell reads.
 std::optional<std::pair<int, int>> UnreadableCell(const StoichiometryEntry& entry);
 
 // Takes the entered coefficients into Nu and marks the substances of no reaction. Refused, with
-// Nu unchanged, when a cell holds a number beyond the range (UnreadableCell names it).
+// Nu unchanged, when a cell holds no number or one beyond the range (UnreadableCell names it).
 Outcome TakeMatrix(Env& env, const StoichiometryEntry& entry);
 
 // A typed coefficient: the cell takes the text; the project follows at Continue.

@@ -17,10 +17,13 @@ using namespace chart;
 
 constexpr int kAutomatic = 0, kManual = 1;
 
-Message RangeMessage(RangeInput input, const char* panelText, const char* pageText) {
+Message RangeMessage(RangeInput input, const std::string& panelText, const std::string& pageText) {
   return input == RangeInput::Panel ? Message{panelText, "INPUT ERROR", MsgIcon::Critical}
                                     : Message{pageText, "Input Error", MsgIcon::Critical};
 }
+Message RangeMessage(RangeInput input, const std::string& text) { return RangeMessage(input, text, text); }
+
+constexpr const char* kRangeKept = "The range is not changed.";
 
 // Why a typed range cannot be taken; empty when it can. Both axes' faults are weighed in the
 // order of the checks: precision first, then the order of the limits, then a logarithmic axis.
@@ -54,6 +57,12 @@ Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotati
 // A spacing as its box shows it: in single precision where it fits (a typed one may not).
 std::string SpacingText(double v) { return FitsSingle(v) ? StrSingle(static_cast<float>(v)) : StrNumber(v); }
 
+// A spacing box's text into its spacing; a text that holds no number (while it is being typed,
+// "-" or "1e") leaves the spacing as it was instead of making it 0.
+void TakeSpacing(Spacing& spacing, const std::string& text) {
+  if (BoxRead(text).read != TypedRead::NoNumber) spacing.value = BoxNumber(text);
+}
+
 Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
   return kind == SpacingKind::Grid ? axis.grid : kind == SpacingKind::Tick ? axis.tick : axis.numbering;
 }
@@ -71,11 +80,13 @@ std::optional<Message> RangeLimitsFault(const ChartModel& chart, const RangeLimi
   return RangeFault(chart, input, limits.xMin, limits.xMax, limits.yMin, limits.yMax);
 }
 
-double BoxNumber(const std::string& text) {
+TypedNumber BoxRead(const std::string& text) {
   std::string s = text;
   std::replace(s.begin(), s.end(), ',', '.');
-  return NumericPrefix(s);
+  return ReadTypedNumber(s);
 }
+
+double BoxNumber(const std::string& text) { return BoxRead(text).value; }
 
 RangeEntry RangeTexts(const SkalierungRec& scale) {
   return {StrSingle(scale.XMin), StrSingle(scale.XMax), StrSingle(scale.YMin), StrSingle(scale.YMax)};
@@ -83,6 +94,14 @@ RangeEntry RangeTexts(const SkalierungRec& scale) {
 
 Outcome AcceptRange(ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, SkalierungsTabelleRec& table, int kind,
                     const RangeEntry& typed, RangeInput input) {
+  const std::pair<const char*, const std::string*> boxes[] = {{"The lower limit of x", &typed.xMin},
+                                                              {"The upper limit of x", &typed.xMax},
+                                                              {"The lower limit of y", &typed.yMin},
+                                                              {"The upper limit of y", &typed.yMax}};
+  // A limit that holds no number is refused before anything changes: it is never read as 0.
+  for (const auto& [name, text] : boxes)
+    if (const TypedRead read = BoxRead(*text).read; read == TypedRead::NoNumber)
+      return Outcome::Refused(RangeMessage(input, TypedRefusalText(name, *text, read, kRangeKept)));
   const RangeLimits limits{BoxNumber(typed.xMin), BoxNumber(typed.xMax), BoxNumber(typed.yMin), BoxNumber(typed.yMax)};
   return AcceptLimits(chart, axes, scale, table, kind, limits, input);
 }
@@ -177,14 +196,15 @@ void SetScaling(ChartModel& chart, AxesDesign& axes, int index, const std::strin
     }
   }
   if (index == kManual) {
-    chart.x.grid.value = BoxNumber(xGrid);
-    chart.y.grid.value = BoxNumber(yGrid);
+    TakeSpacing(chart.x.grid, xGrid);
+    TakeSpacing(chart.y.grid, yGrid);
   }
 }
 
 void TypeSpacing(ChartModel& chart, AxisId axis, SpacingKind kind, const std::string& text,
                  const std::string& numberingText) {
   Spacing& s = SpacingOf(chart.axis(axis), kind);
+  if (BoxRead(text).read == TypedRead::NoNumber) return;  // the axis keeps drawing what it drew
   s.value = BoxNumber(text);
   s.automatic = false;
   if (kind == SpacingKind::Tick) TypeSpacing(chart, axis, SpacingKind::Numbering, numberingText);

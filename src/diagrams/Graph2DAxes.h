@@ -3,6 +3,7 @@
 // logarithmic axes, the grid, the rotation of the Y title and numbers, the spacing of grid lines,
 // tick marks and numbers (typed or automatic), and where numbers and axis lines stand. The
 // coordinate panel and the axis pages of the design panel make one call here per change.
+#include "common/NumberText.h"
 #include "common/Outcome.h"
 #include "diagrams/ChartModel.h"
 #include "project/DiagramState.h"
@@ -97,7 +98,10 @@ void SetScaling(chart::ChartModel& chart, AxesDesign& axes, int index, const std
 void TypeSpacing(chart::ChartModel& chart, chart::AxisId axis, SpacingKind kind, const std::string& text,
                  const std::string& numberingText = {});
 
-// The number of a range or spacing box: its leading number, a decimal comma read as a point.
+// A range or spacing box's text read whole, a decimal comma read as a point.
+TypedNumber BoxRead(const std::string& text);
+// Its value: the number, ±infinity beyond the range, 0 for an empty box or one that holds no number
+// (which the readers refuse or pass over first).
 double BoxNumber(const std::string& text);
 
 }  // namespace qv

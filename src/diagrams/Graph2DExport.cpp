@@ -125,6 +125,34 @@ ScalingInputs ScalingInputsOf(PrintScaling mode) { return {mode == PrintScaling:
 
 PrintEntry PrintEntryAtLoad() { return {" 3", " 3.5", " 10", " 15", PrintScaling::Width}; }
 
+namespace {
+
+// The first box the mode reads whose text is no number, refused as it stands: a border or a size
+// that holds no number is never read as 0 (an empty box is 0, and then judged as 0 is).
+std::optional<PagePlacing> UnreadBox(const PrintEntry& e) {
+  struct Box {
+    PrintBox box;
+    const char* name;
+    const std::string& text;
+  };
+  std::vector<Box> boxes = {{PrintBox::Top, "The top border", e.top}, {PrintBox::Left, "The left border", e.left}};
+  if (e.scaling == PrintScaling::Width) boxes.push_back({PrintBox::Width, "The width", e.width});
+  if (e.scaling == PrintScaling::Height) boxes.push_back({PrintBox::Height, "The height", e.height});
+  for (const Box& b : boxes) {
+    const TypedRead read = ReadTypedNumber(b.text).read;
+    if (read == TypedRead::Empty || read == TypedRead::Number) continue;
+    return PagePlacing{Outcome::Refused({TypedRefusalText(b.name, b.text, read, "The diagram is not printed."),
+                                         kPrintTitle, MsgIcon::Exclamation}),
+                       b.box,
+                       {}};
+  }
+  return std::nullopt;
+}
+
+double BoxCentimetres(const std::string& text) { return ReadTypedNumber(text).value; }
+
+}  // namespace
+
 PagePlacing PlaceOnPage(const PrintEntry& e, double chartWidth, double chartHeight, double pageWidthCm,
                         double pageHeightCm) {
   const auto refuse = [](PrintBox box, const std::string& why) {
@@ -132,21 +160,22 @@ PagePlacing PlaceOnPage(const PrintEntry& e, double chartWidth, double chartHeig
         Outcome::Refused({"The diagram is not printed: " + why, kPrintTitle, MsgIcon::Exclamation}), box, {}};
   };
   if (!(chartWidth > 0 && chartHeight > 0)) return refuse(PrintBox::None, "the chart has no size on the screen.");
+  if (std::optional<PagePlacing> unread = UnreadBox(e)) return *unread;
   const double aspect = chartWidth / chartHeight;
   PagePlace p;
-  p.left = NumericPrefix(e.left);
-  p.top = NumericPrefix(e.top);
+  p.left = BoxCentimetres(e.left);
+  p.top = BoxCentimetres(e.top);
   // The box whose size the page cannot take: the size the mode uses, with A4 the border that takes the room.
   PrintBox sizeBox = PrintBox::Width;
   switch (e.scaling) {
     case PrintScaling::Width:
-      p.width = NumericPrefix(e.width);
+      p.width = BoxCentimetres(e.width);
       if (!(p.width > 0)) return refuse(PrintBox::Width, "its width must be more than 0 cm.");
       p.height = p.width / aspect;
       break;
     case PrintScaling::Height:
       sizeBox = PrintBox::Height;
-      p.height = NumericPrefix(e.height);
+      p.height = BoxCentimetres(e.height);
       if (!(p.height > 0)) return refuse(PrintBox::Height, "its height must be more than 0 cm.");
       p.width = p.height * aspect;
       break;

@@ -68,8 +68,9 @@ struct ScalingInputs {
 };
 ScalingInputs ScalingInputsOf(PrintScaling mode);
 
-// The panel's inputs as typed (centimetres with a decimal point; a text that is no number counts
-// as 0): the border at the top and at the left of the page, the height and the width.
+// The panel's inputs as typed (centimetres with a decimal point; an empty box counts as 0, a text
+// that is no number is refused): the border at the top and at the left of the page, the height
+// and the width.
 struct PrintEntry {
   std::string top, left, height, width;
   PrintScaling scaling = PrintScaling::Width;
@@ -90,8 +91,8 @@ struct PagePlacing {
   PagePlace place;                // taken: where the diagram stands
 };
 // The place of a chart `chartWidth` by `chartHeight` pixels on a page of the given size; refused
-// with the reason and the box to mend when a size is not positive or the diagram would leave the
-// page (the size box of the scaling mode, or a border's box).
+// with the reason and the box to mend when a box the mode reads holds no number, a size is not
+// positive or the diagram would leave the page (the size box of the scaling mode, or a border's box).
 PagePlacing PlaceOnPage(const PrintEntry& entry, double chartWidth, double chartHeight, double pageWidthCm,
                         double pageHeightCm);
 

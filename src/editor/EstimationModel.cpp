@@ -47,12 +47,13 @@ std::string BoilingTemperaturePrompt() {
   return prompt;
 }
 
-// The boiling temperature answered in the input box; 0 for an empty answer or Cancel.
-double AnsweredTemperature(const std::optional<std::string>& answer) {
-  if (!answer) return 0;
+// The boiling temperature answered in the input box, a decimal comma read as a point; Empty for
+// Cancel.
+TypedNumber AnsweredTemperature(const std::optional<std::string>& answer) {
+  if (!answer) return {};
   std::string text = *answer;
   std::replace(text.begin(), text.end(), ',', '.');
-  return TextValue(text);
+  return ReadTypedValue(text);
 }
 
 Message NotEstimated(const CriticalEstimate& e) {
@@ -173,10 +174,16 @@ Outcome EstimationModel::CriticalDataFor(const GroupCounts& counts, Dialogs& dlg
         {"The increment (=NH) is not available for this calculation.", kNotPossible, MsgIcon::Critical});
   }
   const CriticalSums sums = SumCriticalIncrements(counts);
-  const double Tb =
-      AnsweredTemperature(dlg.Input(BoilingTemperaturePrompt(), "Input Normal Boiling Temperature T(LV), NP",
-                                    TemperatureText(EstimatedBoilingTemperature(sums))));
-  if (Tb == 0) return {};
+  const std::optional<std::string> answer =
+      dlg.Input(BoilingTemperaturePrompt(), "Input Normal Boiling Temperature T(LV), NP",
+                TemperatureText(EstimatedBoilingTemperature(sums)));
+  const TypedNumber answered = AnsweredTemperature(answer);
+  if (answered.read == TypedRead::NoNumber)
+    return Outcome::Refused(
+        {TypedRefusalText("The normal boiling temperature typed", *answer, answered.read, "Nothing is estimated."),
+         kNotPossible, MsgIcon::Exclamation});
+  const double Tb = answered.value;
+  if (Tb == 0) return {};  // an empty answer, or Cancel
   if (!(Tb > 0))
     return Outcome::Refused(
         {"The normal boiling temperature T(LV),NP must be above 0 K.", kNotPossible, MsgIcon::Exclamation});
@@ -197,6 +204,14 @@ Outcome EstimationModel::CriticalDataFor(const GroupCounts& counts, Dialogs& dlg
 }
 
 Outcome EstimationModel::AcentricFactor() const {
+  // The boxes may be typed into; the mark of a value not estimated is no typed text.
+  const std::pair<const char*, const std::string*> typed[] = {{"The critical temperature", &boxes_.Tc},
+                                                              {"The critical pressure", &boxes_.pc},
+                                                              {"The boiling temperature", &boxes_.Tb}};
+  for (const auto& [box, text] : typed)
+    if (*text != kNotEstimated && ReadTypedValue(*text).read == TypedRead::NoNumber)
+      return Outcome::Refused({TypedRefusalText(box, *text, TypedRead::NoNumber, "No acentric factor is calculated."),
+                               kNotPossible, MsgIcon::Exclamation});
   const double Tc = TextValue(boxes_.Tc), Tb = TextValue(boxes_.Tb);
   const double p = TextValue(boxes_.pc) / kKPaPerBar * kAtmPerBar;
   if (!(Tc * p > 0)) return {};

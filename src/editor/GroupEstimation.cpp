@@ -46,7 +46,15 @@ bool GroupCounts::AnyPositive() const {
 CountsRead ReadCounts(const CountTexts& texts) {
   CountsRead read;
   for (int i = 0; i < kGroupCount; ++i) {
-    const double value = TextValue(texts[Idx(i)]);
+    const TypedNumber typed = ReadTypedValue(texts[Idx(i)]);
+    if (typed.read == TypedRead::NoNumber) {
+      read.outcome =
+          Outcome::Refused({TypedRefusalText(std::string("The count of the group ") + kGroupIncrements[Idx(i)].text,
+                                             texts[Idx(i)], typed.read, "Nothing is estimated."),
+                            "Execution not possible", MsgIcon::Exclamation});
+      return read;
+    }
+    const double value = typed.value;
     if (!ToInteger16(value, read.counts.n[Idx(i)])) {
       read.outcome = Outcome::Refused(CountOutOfRange(kGroupIncrements[Idx(i)].text));
       return read;

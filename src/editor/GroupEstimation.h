@@ -23,7 +23,8 @@ struct GroupCounts {
 };
 
 // The counts of the texts, each value rounded to a whole number (a half to the even neighbour);
-// refused, naming the group, when a count leaves the 16-bit range.
+// refused, naming the group, when a count holds no number (an empty one is 0) or leaves the
+// 16-bit range.
 struct CountsRead {
   Outcome outcome;
   GroupCounts counts;

@@ -70,15 +70,17 @@ void Overflow(std::string& text, TextColour& colour, TextColour shade) {
 // What the change handler of the delta(R)G0 box makes of a text, and of the K box.
 std::optional<ManualConversion> ConvertDeltaG0Text(const ProjectState& st, std::string_view text) {
   if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
-  const double g = TypedNumber(text);
-  if (!std::isfinite(g)) return ManualConversion{kOverflowText, true, std::nullopt};  // the value before stays
+  const std::optional<double> typed = ManualNumber(text);
+  // No number, or one beyond the range: the value before stays.
+  if (!typed || !std::isfinite(*typed)) return ManualConversion{kOverflowText, true, std::nullopt};
+  const double g = *typed;
   if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false, g};
   return ManualConversion{kOverflowText, true, g};
 }
 
 std::optional<ManualConversion> ConvertKText(const ProjectState& st, std::string_view text) {
   if (!ManualInputActive(st) || !st.InputModeK) return std::nullopt;
-  const double K = TypedNumber(text);
+  const double K = ManualNumber(text).value_or(0);  // no number fails as a K of 0 does
   if (!(K > 0) || !std::isfinite(K)) return ManualConversion{kOverflowText, true, std::nullopt};
   const double g = -kR * st.T_Input * std::log(K);
   return ManualConversion{ExpNumber(g), false, g};
@@ -152,11 +154,10 @@ std::string RowLabel(int i) { return "Reaction " + std::to_string(i); }
 
 bool ManualInputActive(const ProjectState& st) { return st.ManualK || st.NoDbProject; }
 
-double TypedNumber(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  return NumericPrefix(s);
+std::optional<double> ManualNumber(std::string_view text) {
+  const TypedNumber typed = ReadTypedValue(text, true);
+  if (typed.read == TypedRead::NoNumber) return std::nullopt;
+  return typed.value;
 }
 
 std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text) {

@@ -93,15 +93,18 @@ struct ManualConversion {
   std::optional<double> deltaG0;  // none: the value before stays
 };
 
-// The number a typed text stands for: blanks, tabs and line breaks anywhere are ignored, then the
-// leading number is taken ("." the decimal point, an exponent with E or D); no number reads as 0.
-double TypedNumber(std::string_view text);
+// The number a typed constant stands for: blanks, tabs and line breaks anywhere are ignored, and
+// the rest is read whole ("." the decimal point, an exponent with E or D); an empty text is 0, a
+// number beyond the range infinite. nullopt when the text holds no number or more than a number.
+std::optional<double> ManualNumber(std::string_view text);
 
 // The change handler of the delta(R)G0 box of active reaction `row` (1-based): active with manual
-// input while delta(R)G0 is the input column. Sets DeltaRG0 from the text and gives K at T_Input.
+// input while delta(R)G0 is the input column. Sets DeltaRG0 from the text and gives K at T_Input;
+// a text that holds no number fails and keeps DeltaRG0.
 std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text);
 // The change handler of the K box: active with manual input while K is the input column. Sets
-// DeltaRG0 from K at T_Input; a K of 0 or below fails and keeps DeltaRG0.
+// DeltaRG0 from K at T_Input; a K of 0 or below, or a text that holds no number, fails and keeps
+// DeltaRG0.
 std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text);
 
 // The option pair: 0 delta(R)G0 is typed, 1 K is typed. False (nothing changed) when manual

@@ -14,12 +14,14 @@ constexpr const char* kNotPossible = "Execution not possible";
 // The number a box shows: the general form with a leading blank for a value that is not negative.
 std::string BoxText(double x) { return StrNumber(x); }
 
-// The value of a box: what the user typed, or the stored value when the text is the one shown.
-double Typed(const std::string& text, const std::string& shown, double stored, bool commaAsPoint = false) {
-  if (text == shown) return stored;
+// The value of a box: what the user typed, read whole, or the stored value when the text is the
+// one shown. An empty box is 0 (and refused as such); a text that holds no number is refused as it
+// stands.
+TypedNumber Typed(const std::string& text, const std::string& shown, double stored, bool commaAsPoint = false) {
+  if (text == shown) return {TypedRead::Number, stored};
   std::string t = text;
   if (commaAsPoint) std::replace(t.begin(), t.end(), ',', '.');
-  return NumericPrefix(t);
+  return ReadTypedNumber(t);
 }
 
 bool Positive(double x) { return std::isfinite(x) && x > 0; }
@@ -94,17 +96,30 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
     st.RefSystem = e.refButton + kRefFormation;
   if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
     st.ExergieTabelle = e.exergyButton + kExergyTable1;
-  const double tu = Typed(e.tu, shown.tu, st.Tu);
-  if (!Positive(tu)) return refuse("not acceptable for surrounding temperature");
-  st.Tu = tu;
-  const double pu = Typed(e.pu, shown.pu, st.pu);
-  if (!Positive(pu)) return refuse("not acceptable for surrounding pressure");
-  st.pu = pu;
+  const auto noNumber = [&](const char* box, const std::string& text, const TypedNumber& typed) {
+    if (typed.read != TypedRead::NoNumber) return false;
+    result.outcome = Outcome::Refused(
+        {TypedRefusalText(box, text, typed.read, "It keeps its value."), kNotPossible, MsgIcon::Critical});
+    return true;
+  };
+  const TypedNumber tu = Typed(e.tu, shown.tu, st.Tu);
+  if (noNumber("The surrounding temperature", e.tu, tu)) return result;
+  if (!Positive(tu.value)) return refuse("not acceptable for surrounding temperature");
+  st.Tu = tu.value;
+  const TypedNumber pu = Typed(e.pu, shown.pu, st.pu);
+  if (noNumber("The surrounding pressure", e.pu, pu)) return result;
+  if (!Positive(pu.value)) return refuse("not acceptable for surrounding pressure");
+  st.pu = pu.value;
   const int hlvMethod = e.hlvButton + kHvapDatabase;
   if (e.hlvButton != shown.hlvButton && hlvMethod >= kHvapDatabase && hlvMethod <= kHvapKobayashi)
     st.HLV_Method = hlvMethod;
-  const double xiBegin = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
-  const double xiEnd = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
+  const TypedNumber xiBeginTyped = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
+  const TypedNumber xiEndTyped = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
+  if (noNumber("Xi(start)", e.xiBegin, xiBeginTyped) || noNumber("Xi(end)", e.xiEnd, xiEndTyped)) {
+    result.resetXiBoxes = true;
+    return result;
+  }
+  const double xiBegin = xiBeginTyped.value, xiEnd = xiEndTyped.value;
   if (!std::isfinite(xiBegin) || !std::isfinite(xiEnd) || !(xiEnd > xiBegin)) {
     result.resetXiBoxes = true;
     return refuse("Xi(end) has to be larger than Xi(start)");

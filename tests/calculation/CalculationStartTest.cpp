@@ -69,6 +69,17 @@ TEST_F(Start, ChecksInTheirOrder) {
          i.tText = "3E9";
        },
        "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
+      {"a temperature without a number before anything else",
+       [](ProjectState&, StartInput& i) {
+         i.xiFrameOpen = true;
+         i.tText = "-";
+       },
+       "The box \"Temperature T /K\", \"-\", is not a number. The calculation is not started.", true},
+      {"an amount without a number",
+       [](ProjectState&, StartInput& i) {
+         i.amountTexts = {" 1", "3x", " 0"};
+       },
+       "The amount box of substance 2 (", true},
       {"a temperature below 1 K", [](ProjectState&, StartInput& i) { i.tText = "0.5"; },
        "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
       {"a pressure beyond the solvers", [](ProjectState&, StartInput& i) { i.pText = "1E11"; },
@@ -293,6 +304,10 @@ TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
   in.tText = "0";
   EXPECT_EQ(RunStartState(p.env, runner, in).end, StartEnd::Refused);
   EXPECT_EQ(p.dlg.messages.back().text, "First Input of T and p!");
+  in.tText = "1e";
+  EXPECT_EQ(RunStartState(p.env, runner, in).end, StartEnd::Refused);
+  EXPECT_EQ(p.dlg.messages.back().text,
+            "The box \"Temperature T /K\", \"1e\", is not a number. The calculation is not started.");
 }
 
 TEST_F(Start, ResultStageExtendsItsErrorMessage) {

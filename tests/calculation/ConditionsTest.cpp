@@ -279,8 +279,8 @@ TEST_F(Rules, TheUnitSwitchRoundsToTheShownDigitsAndTheTotalRescalesTheMixture) 
   EXPECT_DOUBLE_EQ(st.n0[2], 6);
   EXPECT_EQ(st.n0[3], 5);  // the pure phase keeps its amount
   const Outcome notANumber = RescaleToTotal(st, "abc");
-  EXPECT_FALSE(notANumber.ok);  // nothing scaled, nothing said
-  EXPECT_TRUE(notANumber.messages.empty());
+  EXPECT_FALSE(notANumber.ok);  // nothing scaled, and said
+  EXPECT_EQ(Refusal(notANumber).text, "The total, \"abc\", is not a number. The amounts keep their values.");
   EXPECT_DOUBLE_EQ(st.n0[1], 2);
   st.n0[1] = st.n0[2] = 0;
   EXPECT_EQ(Refusal(RescaleToTotal(st, " 8")).text, "Composition of the mixture is not in order");

@@ -99,6 +99,14 @@ TEST_F(ConditionsRoad, GivenExtentsTheirCheckAndTheMinimumAmounts) {
   EXPECT_EQ(Text(c, "txtCInput(2)"), " 1.5");
   EXPECT_EQ(app->st.n0[2], 1.5);
 
+  // A sign without its number: Enter keeps the frame open on it, and the extent stays .5.
+  Find<QLineEdit>(c, "txtXi(0)")->setFocus();
+  Find<QLineEdit>(c, "txtXi(0)")->selectAll();
+  TypeAndEnter("-");
+  EXPECT_TRUE(Find<QWidget>(c, "FraXiInput")->isVisible());
+  EXPECT_EQ(dlg.messages.back().text, "The box \"Xi(1)/ kmol\", \"-\", is not a number. The extents are not taken.");
+  EXPECT_EQ(app->st.XiInput[1], 0.5);
+
   // Too large an extent: Enter closes the frame, the check refuses and returns to equilibrium.
   Find<QLineEdit>(c, "txtXi(0)")->setFocus();
   Find<QLineEdit>(c, "txtXi(0)")->selectAll();

@@ -1,9 +1,11 @@
+#include "calculator/core/CalcHelpers.h"
 #include "calculator/core/Mixture.h"
 #include "calculator/core/Record.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "support/TestDialogs.h"
+#include "support/TypedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,50 @@ TEST_F(MixtureTest, RefusedInputs) {
     ExpectRefused(Calc(c.given), c.message);
     EXPECT_EQ(kept.w[1], 0) << "kept values unchanged";
   }
+}
+
+// Every box the calculation reads a given value from (the shares of modes 1, 2, 4 and 5, the
+// weighed portions of mode 3) refuses a text without a number, naming it, and keeps what the last
+// calculation gave; a number is calculated with as typed. The boxes whose 0 means "not given"
+// (molar mass, density, volume) take such a text as not given, never as its leading number.
+TEST_F(MixtureTest, EveryGivenBoxRefusesATextWithoutANumber) {
+  const auto calculate = [&](int mode, const char* text) {
+    st = VantuState{};
+    st.ProtZeilenAnfang = RecordLineStart();
+    st.InProzent = true;
+    st.MischVolumen = 100;
+    dlg.messages.clear();
+    kept = MixtureKept{};
+    kept.a[1] = kept.p[1] = 7;
+    tabKopf = true;
+    Components(mode, {{"H2O", 18, 1000}, {"O2", 32, 800}});
+    return Calc(mode == 3 ? std::vector<const char*>{text, "1"} : std::vector<const char*>{text});
+  };
+  for (int mode = 1; mode <= 5; ++mode) {
+    SCOPED_TRACE(mode);
+    for (const char* text : qv::test::kNoNumberTexts) {
+      SCOPED_TRACE(text);
+      const MixtureOutcome out = calculate(mode, text);
+      ASSERT_EQ(dlg.messages.size(), 1u);
+      EXPECT_EQ(dlg.messages[0].text, std::string(mode == 3 ? "The weighed portion" : "The share") +
+                                          " of subst. 1, \"" + text + "\", is not a number. Nothing is calculated.");
+      ExpectRefused(out, dlg.messages[0].text);
+      EXPECT_EQ(mode == 3 ? kept.p[1] : kept.a[1], 7);
+    }
+    for (const qv::test::NumberText& n : qv::test::kNumberTexts) {
+      if (n.value < 0) continue;  // refused as negative
+      SCOPED_TRACE(n.text);
+      const MixtureOutcome out = calculate(mode, n.text);
+      EXPECT_TRUE(out.done);
+      if (mode <= 3) {
+        EXPECT_DOUBLE_EQ(mode == 3 ? kept.p[1] : kept.a[1], n.value);
+      }
+    }
+  }
+  for (const char* text : qv::test::kNoNumberTexts) EXPECT_EQ(GivenOrZero(text), 0) << text;
+  for (const qv::test::NumberText& n : qv::test::kNumberTexts) EXPECT_DOUBLE_EQ(GivenOrZero(n.text), n.value);
+  EXPECT_EQ(GivenOrZero(""), 0);
+  EXPECT_EQ(GivenOrZero("1 000"), 1000);  // blanks anywhere are ignored, as everywhere in the calculator
 }
 
 // Small molar amounts are calculated: the shares of whatever is positive and finite, however small

@@ -116,6 +116,23 @@ TEST_F(UnitWindowTest, PastedNumbers) {
   }
 }
 
+// The keys let a sign, a point or an exponent letter through on their own: converted as it
+// stands such a value would give the units of 0.
+TEST_F(UnitWindowTest, AValueWithoutANumberIsRefusedAndTheResultsStay) {
+  Unit(2);  // km
+  Enter("1.5");
+  EXPECT_EQ(Result(1), " 1500");
+  for (const char* typed : {"-", "e", ".", "1e"}) {
+    SCOPED_TRACE(typed);
+    dlg.messages.clear();
+    Enter(typed);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text,
+              std::string("The value, \"") + typed + "\", is not a number. Nothing is converted.");
+    EXPECT_EQ(Result(1), " 1500");
+  }
+}
+
 TEST_F(UnitWindowTest, Temperatures) {
   Category(5);
   EXPECT_FALSE(Find<QGroupBox>(units, "fraTdiff")->isHidden());

@@ -1,4 +1,5 @@
 #include "common/NumberText.h"
+#include "support/TypedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,39 @@ TEST(NumberText, StrictParsing) {
   EXPECT_EQ(n, 12);
   EXPECT_FALSE(ParseInteger("13", n, 0, 12));
   EXPECT_FALSE(ParseInteger("2.5", n, 0, 12));
+}
+
+TEST(NumberText, TypedNumbersAreReadWhole) {
+  using Reader = TypedNumber (*)(std::string_view);
+  const Reader readers[] = {&ReadTypedNumber, [](std::string_view text) { return ReadTypedValue(text); },
+                            [](std::string_view text) { return ReadTypedValue(text, true); }};
+  for (Reader read : readers) {
+    for (const char* text : test::kNoNumberTexts) {
+      const TypedNumber typed = read(text);
+      EXPECT_EQ(typed.read, TypedRead::NoNumber) << text;
+      EXPECT_EQ(typed.value, 0) << text;
+    }
+    for (const test::NumberText& n : test::kNumberTexts) {
+      const TypedNumber typed = read(n.text);
+      EXPECT_EQ(typed.read, TypedRead::Number) << n.text;
+      EXPECT_DOUBLE_EQ(typed.value, n.value) << n.text;
+    }
+    for (const char* empty : {"", "  ", "\t\r\n"}) EXPECT_EQ(read(empty).read, TypedRead::Empty);
+    const TypedNumber beyond = read("-1e999");
+    EXPECT_EQ(beyond.read, TypedRead::BeyondRange);
+    EXPECT_EQ(beyond.value, -std::numeric_limits<double>::infinity());
+  }
+  // The reading of TextValue: blanks anywhere, and "D" no exponent letter.
+  EXPECT_EQ(ReadTypedValue("1 000").value, 1000);
+  EXPECT_EQ(ReadTypedNumber("1 000").read, TypedRead::NoNumber);
+  EXPECT_EQ(ReadTypedValue("1D3").read, TypedRead::NoNumber);
+  EXPECT_EQ(ReadTypedNumber("1D3").value, 1000);
+
+  EXPECT_EQ(TypedRefusalText("The left border", " 1e ", TypedRead::NoNumber, "The diagram is not printed."),
+            "The left border, \"1e\", is not a number. The diagram is not printed.");
+  EXPECT_EQ(TypedRefusalText("The total", "1e999", TypedRead::BeyondRange, ""),
+            "The total, \"1e999\", lies beyond the range of numbers.");
+  EXPECT_EQ(TypedRefusalText("A box", "a\x1b", TypedRead::NoNumber, ""), "A box, \"a<0x1B>\", is not a number.");
 }
 
 TEST(NumberText, RoundTripOfGeneralForm) {

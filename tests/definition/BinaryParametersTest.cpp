@@ -41,9 +41,10 @@ TEST(BinaryParameters, ParameterTexts) {
     const char* text;
     std::optional<float> value;
   };
-  const Read cases[] = {{"0.5", 0.5f},          {"", 0.0f},           {"1,5", 1.0f},
-                        {"abc", 0.0f},          {" -2e3x", -2000.0f}, {"1e39", std::nullopt},
-                        {"1e999", std::nullopt}};
+  const Read cases[] = {{"0.5", 0.5f},          {"", 0.0f},
+                        {"1,5", std::nullopt},  {"abc", std::nullopt},
+                        {" -2e3 ", -2000.0f},   {" -2e3x", std::nullopt},
+                        {"1e39", std::nullopt}, {"1e999", std::nullopt}};
   for (const Read& c : cases) EXPECT_EQ(ParameterValue(c.text), c.value) << c.text;
 }
 

@@ -53,6 +53,33 @@ TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   EXPECT_FALSE(Loaded<FrmStoechioMatrix>());
 }
 
+TEST_F(Keyboard, ACoefficientTypedWithoutANumberIsRefusedAtContinueAndTheMatrixStays) {
+  DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}, {"ammonia", "H3N", 17.031f}}, 1);
+  st().Nu[1][1] = -1;
+  st().Nu[2][1] = -3;
+  st().Nu[3][1] = 2;
+  app->Show<FrmStoechioMatrix>();
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  ClickCell(m->VSFlexGrid1, 2, 2);  // nitrogen in reaction 1
+  ASSERT_EQ(Focus(), m->txtInput);
+  Type("-");  // a sign on its own: the key filter lets it pass, but it is no coefficient
+  Press(Qt::Key_Return);
+  EXPECT_EQ(m->CellText(2, 2), "-");
+  QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The coefficient of substance K1 in reaction R1, \"-\", is not a number. The matrix is not taken.");
+  EXPECT_EQ(dlg.messages[0].title, "ERROR");
+  EXPECT_EQ(st().Nu[1][1], -1);  // never read as 0
+  EXPECT_EQ(st().Nu[3][1], 2);
+  EXPECT_EQ(st().ActiveReactionCount, 0);
+  EXPECT_TRUE(Loaded<FrmStoechioMatrix>());
+  EXPECT_FALSE(Loaded<FrmKModell>());
+  EXPECT_EQ(m->CurrentRow(), 2);  // the cell to mend is the current one
+  EXPECT_EQ(m->CurrentCol(), 2);
+}
+
 TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
   DefineProject({{"nitrogen", "N2", 28.014f}, {"hydrogen", "H2", 2.016f}}, 1);
   for (int i = 1; i <= 2; ++i) {

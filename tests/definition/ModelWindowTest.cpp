@@ -294,10 +294,10 @@ TEST_F(Pairs, ParametersOfFourSubstances) {
   EXPECT_EQ(g->ra4->text(), "Par2(4 - 2)/K");
   EXPECT_EQ(g->ra5->text(), "alpha(2 - 4)");
   g->par[3]->setText("0.5");
-  g->par[4]->setText("1,5");  // pasted with a comma: only the 1
+  g->par[4]->setText("1,5");  // pasted with a comma: no number here, refused, the value kept
   g->par[5]->setText("");
   EXPECT_EQ(st().BinaryPar(1, 4, 2), 0.5f);
-  EXPECT_EQ(st().BinaryPar(2, 4, 2), 1.0f);
+  EXPECT_EQ(st().BinaryPar(2, 4, 2), 0.0f);
   EXPECT_EQ(st().BinaryPar(3, 2, 4), 0.0f);
   EXPECT_TRUE(st().ProjectChanged);
 }

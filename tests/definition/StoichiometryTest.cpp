@@ -350,9 +350,14 @@ TEST(Stoichiometry, NumberTextsOfTheGrid) {
     const char* text;
     std::optional<double> value;
   };
-  const Read read[] = {
-      {"1,5", 1.5},    {"1.5", 1.5}, {"", 0.0}, {"abc", 0.0}, {"2xyz", 2.0}, {" -1", -1.0}, {"1e400", std::nullopt},
-      {"-1D2", -100.0}};
+  const Read read[] = {{"1,5", 1.5},
+                       {"1.5", 1.5},
+                       {"", 0.0},
+                       {"abc", std::nullopt},
+                       {"2xyz", std::nullopt},
+                       {" -1", -1.0},
+                       {"1e400", std::nullopt},
+                       {"-1D2", -100.0}};
   for (const Read& r : read) EXPECT_EQ(CellNumber(r.text), r.value) << r.text;
 }
 

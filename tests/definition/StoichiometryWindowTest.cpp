@@ -151,15 +151,15 @@ TEST_F(MatrixWindow, EnterWalksDownTheColumnsAndWrapsAround) {
   }
 }
 
-TEST_F(MatrixWindow, CellTextsAreReadByTheirLeadingNumber) {
+TEST_F(MatrixWindow, CellTextsAreReadWholeWithADecimalComma) {
   Ammonia(1);
   FrmStoechioMatrix* m = Open();
-  Enter(m, 1, {"1,5", " -1", "2abc"});
+  Enter(m, 1, {"1,5", " -1", "2 "});
   ASSERT_TRUE(m->MatrixBau());
   EXPECT_EQ(st().Nu[1][1], 1.5);
   EXPECT_EQ(st().Nu[2][1], -1);
   EXPECT_EQ(st().Nu[3][1], 2);
-  Enter(m, 1, {"", "letters", "1e999"});
+  Enter(m, 1, {"", "2abc", "1e999"});
   EXPECT_EQ(m->CellText(5, 2), "0");  // a number beyond the range counts nothing in the sums
   EXPECT_FALSE(m->MatrixBau());       // and does not reach Nu
   EXPECT_EQ(LastMessage().title, "ERROR");

@@ -36,8 +36,8 @@ TEST_F(AxesTest, ARangeIsTakenOrRefusedWithItsMessage) {
   };
   const Case cases[] = {
       {{" 0", " 2", "-5", " 50"}, RangeInput::Panel, true, "", ""},
-      {{"1", "1", "0", "0"}, RangeInput::Panel, true, "", ""},  // equal limits are accepted
-      {{"1,5abc", "3", "0", "1"}, RangeInput::Page, true, "", ""},
+      {{"1", "1", "0", "0"}, RangeInput::Panel, true, "", ""},   // equal limits are accepted
+      {{"1,5", "3", "0", "1"}, RangeInput::Page, true, "", ""},  // the decimal comma read as a point
       {{"5", "1", "0", "1"}, RangeInput::Panel, false, "Lower limit has to smaller than upper limit.", "INPUT ERROR"},
       {{"0", "1", "9", "1"}, RangeInput::Page, false, "lower limit has to smaller than upper limit", "Input Error"},
       // Beyond single precision: refused, never converted.

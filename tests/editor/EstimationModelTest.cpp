@@ -72,6 +72,13 @@ TEST(EstimationModel, CriticalDataOfTheWorkedExampleAsShown) {
   ASSERT_EQ(omega.messages.size(), 1u);
   EXPECT_EQ(omega.messages[0].title, "Acentric factor");
   EXPECT_NE(omega.messages[0].text.find(" omega = 0.571"), std::string::npos) << omega.messages[0].text;
+
+  m.SetTyped(TypedCriticalBox::pc, "50e");  // typed over: no pressure, never 50 or 0
+  const Outcome noNumber = m.AcentricFactor();
+  EXPECT_FALSE(noNumber.ok);
+  ASSERT_EQ(noNumber.messages.size(), 1u);
+  EXPECT_EQ(noNumber.messages[0].text,
+            "The critical pressure, \"50e\", is not a number. No acentric factor is calculated.");
 }
 
 // A measured boiling temperature typed into the input box moves the critical temperature only.
@@ -100,6 +107,13 @@ TEST(EstimationModel, MeasuredBoilingTemperatureGivesTheCriticalTemperature) {
   const Outcome negative = m.CalculateCriticalData(dlg);
   EXPECT_FALSE(negative.ok);
   EXPECT_EQ(m.Boxes(), before) << "no critical temperature below zero";
+  dlg.inputAnswers = {std::string("3e")};
+  const Outcome noNumber = m.CalculateCriticalData(dlg);
+  EXPECT_FALSE(noNumber.ok);
+  ASSERT_EQ(noNumber.messages.size(), 1u);
+  EXPECT_EQ(noNumber.messages[0].text,
+            "The normal boiling temperature typed, \"3e\", is not a number. Nothing is estimated.");
+  EXPECT_EQ(m.Boxes(), before) << "never read as 0 or as its leading number";
 }
 
 TEST(EstimationModel, GroupsWithoutIncrementsShowDashesAndHandNothingOn) {
@@ -160,11 +174,21 @@ TEST(EstimationModel, ACriticalTemperatureBeyondTheCorrelationIsNamed) {
 }
 
 TEST(EstimationModel, WithoutAPositiveCountNothingChanges) {
-  for (const char* count : {"0", "-2", "0.4", "abc"}) {
+  for (const char* count : {"0", "-2", "0.4", ""}) {
     EstimationModel m(kEstimateFormation);
     m.SetCount(kCH3, count);
     const Outcome outcome = m.CalculateFormation();
     EXPECT_TRUE(outcome.ok && outcome.messages.empty()) << count;
+    EXPECT_EQ(m.Boxes(), EstimationBoxes{}) << count;
+  }
+  for (const char* count : {"abc", "-", "2x"}) {  // no count at all: said, never read as 0
+    EstimationModel m(kEstimateFormation);
+    m.SetCount(kCH3, count);
+    const Outcome outcome = m.CalculateFormation();
+    EXPECT_FALSE(outcome.ok) << count;
+    ASSERT_EQ(outcome.messages.size(), 1u) << count;
+    EXPECT_NE(outcome.messages[0].text.find(std::string("\"") + count + "\", is not a number."), std::string::npos)
+        << outcome.messages[0].text;
     EXPECT_EQ(m.Boxes(), EstimationBoxes{}) << count;
   }
   EstimationModel m(kEstimateFormation);

@@ -108,7 +108,7 @@ TEST(GroupEstimation, CountsAreRoundedHalfToEvenAndRefusedOutsideSixteenBits) {
   const struct {
     const char* text;
     int count;
-  } cases[] = {{"1.5", 2}, {"2.5", 2}, {"-1", -1}, {"abc", 0}, {"1,5", 1}, {" 1 2", 12}, {"", 0}, {"32767", 32767}};
+  } cases[] = {{"1.5", 2}, {"2.5", 2}, {"-1", -1}, {" 1 2", 12}, {"", 0}, {"32767", 32767}};
   for (const auto& c : cases) {
     CountTexts texts;
     texts[3] = c.text;
@@ -116,11 +116,11 @@ TEST(GroupEstimation, CountsAreRoundedHalfToEvenAndRefusedOutsideSixteenBits) {
     EXPECT_TRUE(read.outcome.ok) << c.text;
     EXPECT_EQ(read.counts.n[3], c.count) << c.text;
   }
-  for (const char* big : {"32768", "-32769", "1E999"}) {
+  for (const char* refused : {"32768", "-32769", "1E999", "abc", "1,5"}) {  // beyond 16 bits, or no number
     CountTexts texts;
-    texts[kCONonring] = big;
+    texts[kCONonring] = refused;
     const CountsRead read = ReadCounts(texts);
-    ASSERT_FALSE(read.outcome.ok) << big;
+    ASSERT_FALSE(read.outcome.ok) << refused;
     EXPECT_NE(read.outcome.messages.at(0).text.find(">C=O (nonring)"), std::string::npos) << "names the group";
   }
   CountTexts texts;

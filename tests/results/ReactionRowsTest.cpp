@@ -28,7 +28,9 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
   const Case cases[] = {
       {"0", false, "1.000000E+00", 0},
       {" -1 0 0 0 ", false, ExpNumber(std::exp(1000 / (298.15 * kR))), -1000},
-      {"abc", false, "1.000000E+00", 0},  // no number reads as 0
+      {"abc", false, kOverflowText, -1000},  // no number: never read as 0, the value before stays
+      {"-", false, kOverflowText, -1000},
+      {"", false, "1.000000E+00", 0},  // an empty box is 0
       {"-2000000", false, kOverflowText, -2000000},
       {"1e999", false, kOverflowText, -2000000},  // beyond the range of numbers: keeps the value before
       {"1E+10", true, ExpNumber(-kR * 298.15 * std::log(1e10)), -kR * 298.15 * std::log(1e10)},

@@ -108,7 +108,7 @@ TEST(ResultWindowView, TheCalculationStartFoldsInTheManualConversions) {
   ApplyWrittenRows(st, rows);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].deltaG0Text, ShortExpNumber(-kR * 700 * std::log(2.5e-5)));
-  EXPECT_EQ(st.DeltaRG0[1], TypedNumber(rows[0].deltaG0Text));
+  EXPECT_EQ(st.DeltaRG0[1], ManualNumber(rows[0].deltaG0Text));
   EXPECT_EQ(rows[0].kText, ExpNumber(std::exp(-st.DeltaRG0[1] / (kR * 650))));
 
   st.InputModeK = true;

@@ -87,6 +87,11 @@ std::string EntferneBindestriche(std::string_view text) { return RemoveEvery(tex
 
 double TextNumber(std::string_view text) { return qv::TextValue(text); }
 
+double GivenOrZero(std::string_view text) {
+  const qv::TypedNumber typed = qv::ReadTypedValue(text);
+  return typed.read == qv::TypedRead::NoNumber ? 0.0 : typed.value;
+}
+
 std::int16_t ToInt16(double value) {
   if (std::isnan(value)) return 0;
   const double r = std::nearbyint(value);  // default rounding: halves to even

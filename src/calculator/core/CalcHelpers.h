@@ -33,6 +33,10 @@ std::string EntferneBindestriche(std::string_view text);
 // then the longest leading number (sign, digits with one ".", exponent with E or e) is taken;
 // a text that does not begin with a number is 0.
 double TextNumber(std::string_view text);
+// The value a box that means "not given" by 0 takes from its text (qv::ReadTypedValue): the
+// number, or 0 when the text holds none or more than a number, so that the calculation asks for
+// the value instead of computing with a leading number.
+double GivenOrZero(std::string_view text);
 // A value stored into a 16-bit integer: rounded to the nearest whole number, halves to even,
 // and held within the 16-bit range.
 std::int16_t ToInt16(double value);

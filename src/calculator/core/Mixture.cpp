@@ -31,6 +31,18 @@ float Percent(double part, double sum) { return static_cast<float>(100 * (part /
 
 void Refuse(qv::Dialogs& dlg, const std::string& text) { dlg.Message(text, kRefusedTitle, qv::MsgIcon::Critical); }
 
+// A given share or portion read from its box; refused (after a message naming the box and the
+// text) when the text holds no number: it is never read as 0 or as its leading number.
+bool ReadGiven(const std::string& text, const std::string& box, double& value, qv::Dialogs& dlg) {
+  const qv::TypedNumber typed = qv::ReadTypedValue(text);
+  if (typed.read == qv::TypedRead::NoNumber) {
+    Refuse(dlg, qv::TypedRefusalText(box, text, typed.read, "Nothing is calculated."));
+    return false;
+  }
+  value = typed.value;
+  return true;
+}
+
 // A given share or portion: refused (after a message) when negative or too large to compute with.
 bool Acceptable(double value, const char* negativeMessage, qv::Dialogs& dlg) {
   if (!std::isfinite(value)) {
@@ -86,7 +98,7 @@ bool LiesAnteile(VantuState& st, const std::array<std::string, kMaxKomp + 1>& gi
   const int n = Count(st);
   double s = 0;
   for (int i = 1; i < n; ++i) {
-    a[i] = TextNumber(given[i]);
+    if (!ReadGiven(given[i], "The share of subst. " + std::to_string(i), a[i], dlg)) return false;
     if (!st.InProzent) a[i] *= 100;
     if (!Acceptable(a[i], "Negative shares are not allowed.", dlg)) return false;
     s += a[i];
@@ -138,7 +150,7 @@ bool PortionsToShares(VantuState& st, MixtureKept& kept, const std::array<std::s
   const int n = Count(st);
   KompArray p{};
   for (int i = 1; i <= n; ++i) {
-    p[i] = TextNumber(given[i]);
+    if (!ReadGiven(given[i], "The weighed portion of subst. " + std::to_string(i), p[i], dlg)) return false;
     if (!Acceptable(p[i], "Negative weighed portions are not allowed.", dlg)) return false;
   }
   KompSingles w{}, x{};

@@ -4,6 +4,7 @@
 #include "calculator/core/UnitConverter.h"
 #include "calculator/core/UnitTable.h"
 #include "calculator/gui/FormKit.h"
+#include "common/NumberText.h"
 #include "common/gui/QtText.h"
 
 #include <QButtonGroup>
@@ -30,7 +31,7 @@ QFont FixedFont(const char* family) {
 }
 }  // namespace
 
-Frmunits::Frmunits(VantuState& st, qv::Dialogs& dlg, QWidget* parent) : QWidget(parent), st_(st) {
+Frmunits::Frmunits(VantuState& st, qv::Dialogs& dlg, QWidget* parent) : QWidget(parent), st_(st), dlg_(dlg) {
   setObjectName("Frmunits");
   setWindowTitle("Unit Conversion");
   setFixedSize(Tw(8052), Tw(7548));
@@ -200,7 +201,16 @@ void Frmunits::FocusValueBox() {
 
 void Frmunits::cmdUmrechnen_Click() {
   if (st_.EinheitStatus == kGasConstants) return;
-  const double x = TextNumber(qv::ToAnsi(txtQuantInput->text()));
+  const std::string typed = qv::ToAnsi(txtQuantInput->text());
+  const qv::TypedNumber value = qv::ReadTypedValue(typed);
+  if (value.read == qv::TypedRead::NoNumber) {
+    // Converted as it stands, a text without a number would give the units of 0.
+    dlg_.Message(qv::TypedRefusalText("The value", typed, value.read, "Nothing is converted."),
+                 "Execution not possible", qv::MsgIcon::Critical);
+    FocusValueBox();
+    return;
+  }
+  const double x = value.value;
   belowZero_ = false;
   ResetColors(txtQuantInput);
   const int chosen = st_.EinheitWahl[static_cast<std::size_t>(st_.EinheitStatus)];

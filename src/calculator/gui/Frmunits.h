@@ -46,6 +46,7 @@ class Frmunits : public QWidget {
   void FitUnitColumns();
 
   VantuState& st_;
+  qv::Dialogs& dlg_;
   bool belowZero_ = false;
   bool shown_ = false;
   QComboBox* cmbEinheiten;

@@ -99,7 +99,7 @@ void frmGemische::BuildControls() {
   Label4->setPalette(grey);
   connect(txtVolumen, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (filling_) return;
-    const double volume = TextNumber(qv::ToAnsi(t));
+    const double volume = GivenOrZero(qv::ToAnsi(t));
     if (!Takes(txtVolumen, volume, kLargestVolume, "the wanted volume of the mixture")) return;
     st_.MischVolumen = volume;
     tabKopfSchreiben_ = true;
@@ -147,14 +147,14 @@ void frmGemische::BuildControls() {
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      const double mass = TextNumber(qv::ToAnsi(t));
+      const double mass = GivenOrZero(qv::ToAnsi(t));
       if (!Takes(txtMolmasse[i], mass, kLargestMolarMass, "the molar mass of subst. " + std::to_string(i))) return;
       st_.KompMolmasse[i] = qv::SingleOr(mass, 0);
       SetFlags();
     });
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (filling_) return;
-      const double density = TextNumber(qv::ToAnsi(t));
+      const double density = GivenOrZero(qv::ToAnsi(t));
       if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i),
                  kSmallestDensity))
         return;
