@@ -313,7 +313,12 @@ void FrmStoechioMatrix::txtInput_Enter() {
 bool FrmStoechioMatrix::Shown(const Outcome& outcome) {
   ShowMessages(app_.dlg, outcome);
   if (!outcome.ok) {
-    if (const auto bad = UnreadableCell(entry_)) SetCurrent(bad->first + kFirstRow, bad->second + kFirstColumn);
+    // The cell to mend becomes the one the input line edits, its text selected so that what is
+    // typed next replaces it (and never lands in the cell the line showed before).
+    if (const auto bad = UnreadableCell(entry_)) {
+      ClickCell(bad->first + kFirstRow, bad->second + kFirstColumn);
+      txtInput->selectAll();
+    }
     return false;
   }
   SetCurrent(kFirstRow, kFirstColumn);

@@ -42,9 +42,9 @@ TEST_F(Keyboard, TheMatrixIsTypedCellByCellAndContinuesToTheModels) {
   EXPECT_EQ(m->CellText(2, 2), "-1");
   EXPECT_EQ(m->CellText(3, 2), "-3");
   EXPECT_EQ(m->CellText(4, 2), "2");
-  EXPECT_EQ(m->CellText(5, 2), "-2");            // the column sum
-  EXPECT_EQ(m->LabInput->text(), "(R1, K1) =");  // Enter walked back to the first cell
-  EXPECT_EQ(st().Nu[3][1], 0);                   // the project takes the matrix at Continue
+  EXPECT_EQ(m->CellText(5, 2), "-2");                          // the column sum
+  EXPECT_EQ(m->LabInput->text().toStdString(), "(R1, K1) =");  // Enter walked back to the first cell
+  EXPECT_EQ(st().Nu[3][1], 0);                                 // the project takes the matrix at Continue
   QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
   EXPECT_EQ(st().Nu[3][1], 2);
@@ -78,6 +78,17 @@ TEST_F(Keyboard, ACoefficientTypedWithoutANumberIsRefusedAtContinueAndTheMatrixS
   EXPECT_FALSE(Loaded<FrmKModell>());
   EXPECT_EQ(m->CurrentRow(), 2);  // the cell to mend is the current one
   EXPECT_EQ(m->CurrentCol(), 2);
+  // ... and the one the input line edits: what is typed next mends it, no other cell.
+  EXPECT_EQ(m->LabInput->text().toStdString(), "(R1, K1) =");
+  ASSERT_EQ(Focus(), m->txtInput);
+  Type("-1");
+  EXPECT_EQ(m->CellText(2, 2), "-1");
+  EXPECT_EQ(m->CellText(3, 2), "-3");
+  QTest::mouseClick(m->cmdWeiter, Qt::LeftButton);
+  EXPECT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(st().Nu[1][1], -1);
+  EXPECT_EQ(st().Nu[2][1], -3);
+  EXPECT_EQ(st().ActiveReactionCount, 1);
 }
 
 TEST_F(Keyboard, TheVapourModelAndItsMixingRuleAreChosenWithTheArrowKeys) {
