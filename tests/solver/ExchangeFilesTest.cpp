@@ -117,6 +117,7 @@ struct CodeField {
   const char* what;
   std::vector<int> taken;               // the numbers of the codes, as CodeNumber gives them
   std::function<void(Task&, int)> set;  // gives the task the code of a number taken
+  std::function<int(const Task&)> get;  // the number of the task's code
   int refused;                          // a number the line may not hold
   bool negated = false;                 // the file writes the negative number
 };
@@ -125,7 +126,11 @@ CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>&
                       bool negated = false) {
   std::vector<int> taken;
   for (E code : codes) taken.push_back(CodeNumber(code));
-  return {what, taken, [member, codes](Task& t, int number) { t.*member = *CodeFromNumber(number, codes); }, refused,
+  return {what,
+          taken,
+          [member, codes](Task& t, int number) { t.*member = *CodeFromNumber(number, codes); },
+          [member](const Task& t) { return CodeNumber(t.*member); },
+          refused,
           negated};
 }
 
@@ -142,6 +147,7 @@ void ExpectEveryCodeReadsBack(Task task, const CodeField<Task>& field, std::vect
     Task back;
     const ReadResult read = parse(Join(lines), back);
     ASSERT_TRUE(read) << read.reason;
+    EXPECT_EQ(field.get(back), number);
     EXPECT_EQ(format(back), lines);
   }
   field.set(task, field.taken[0]);
