@@ -282,7 +282,7 @@ StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in,
     return refused;
   }
   st.T_Calc = st.T_Input;
-  const int reactionType = st.ReakTyp;
+  const ReactionTypeCode reactionType = st.ReakTyp;
   StartOutcome outcome = RunCalculationStart(env, runner, in, true, hooks);
   st.ReakTyp = reactionType;
   return outcome;

@@ -121,7 +121,7 @@ ConditionsView BuildConditionsView(const ProjectState& st) {
   v.inputUnit = st.InputUnit;
   v.phaseIndex = PositionOfCode(PhaseItems(), st.PhaseChoice);
   v.stateIndex = PositionOfCode(StateDefinitionItems(), st.StateDefinition);
-  v.reactionIndex = PositionOfCode(ReactionTypeItems(), std::abs(st.ReakTyp));
+  v.reactionIndex = PositionOfCode(ReactionTypeItems(), st.ReakTyp);
   v.xiCount = st.ActiveReactionCount;
   return v;
 }
@@ -315,7 +315,7 @@ Outcome ApplyPureMark(ProjectState& st, PureKind kind, int i, bool ticked) {
 // ------------------------------------------------------------------------------------------
 // Phases, state definition, reaction type
 
-std::string StartStateCaption(int reactionType) {
+std::string StartStateCaption(ReactionTypeCode reactionType) {
   switch (reactionType) {
     case kIsentropicIsobaric:
     case kIsentropicIsochoric: return "Entropy S/(kJ/K)";
@@ -327,7 +327,7 @@ std::string StartStateCaption(int reactionType) {
 
 bool StartStateAvailable(const ProjectState& st) { return !(st.NoDbProject && st.PhaseChoice > kPhaseLiquid); }
 
-std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
+std::pair<std::string, std::string> StartStateTips(StateDefinitionCode stateDefinition) {
   if (StartsAsPure(stateDefinition))
     return {" linear combination of the pure-substance volumes ",
             " linear combination of the pure-substance functions  "};
@@ -337,8 +337,8 @@ std::pair<std::string, std::string> StartStateTips(int stateDefinition) {
 Outcome ApplyPhaseChoice(Env& env, int index) {
   ProjectState& st = env.st;
   if (index < 0 || index >= static_cast<int>(PhaseItems().size())) return {};
-  const int previous = st.PhaseChoice;
-  st.PhaseChoice = PhaseItems()[Idx(index)].code;
+  const PhaseChoiceCode previous = st.PhaseChoice;
+  st.PhaseChoice = CodeOfItem<PhaseChoiceCode>(PhaseItems()[Idx(index)].code);
   if (st.PhaseChoice != kPhaseVapourLiquid) return {};
   if (st.NoDbProject || st.ManualK) {
     st.PhaseChoice = previous;
@@ -356,16 +356,17 @@ Outcome ApplyPhaseChoice(Env& env, int index) {
 }
 
 bool ApplyStateDefinition(ProjectState& st, int index) {
-  const int previous = st.StateDefinition;
-  st.StateDefinition = index;
-  return previous != index;
+  if (index < 0 || index >= static_cast<int>(StateDefinitionItems().size())) return false;
+  const StateDefinitionCode previous = st.StateDefinition;
+  st.StateDefinition = CodeOfItem<StateDefinitionCode>(StateDefinitionItems()[Idx(index)].code);
+  return previous != st.StateDefinition;
 }
 
 Outcome ApplyReactionType(Env& env, int index) {
   ProjectState& st = env.st;
   Outcome outcome;
   if (index < 0 || index >= static_cast<int>(ReactionTypeItems().size())) return outcome;
-  st.ReakTyp = ReactionTypeItems()[Idx(index)].code;
+  st.ReakTyp = CodeOfItem<ReactionTypeCode>(ReactionTypeItems()[Idx(index)].code);
   if (st.ReakTyp > kIsothermalIsochoric && st.NoDbProject) {
     outcome.Then(Refusal("for calculation without database only the variants " + st.NL +
                          "isothermal-isobaric and isothermal-isochoric are possible"));
@@ -417,7 +418,7 @@ std::string AmountText(const ProjectState& st, int i, bool singlePrecision) {
   return ShownNumber(ShownAmount(st, i), singlePrecision);
 }
 
-Outcome SetInputUnit(ProjectState& st, int unit) {
+Outcome SetInputUnit(ProjectState& st, InputUnitCode unit) {
   if (unit == kInputMass)
     for (int i = 1; i <= st.KompCount; ++i)
       if (!(MolarMass(st, i) > 0))

@@ -43,7 +43,7 @@ struct ConditionsView {
   bool startStateTall = false;    // the second start-state value is shown
   std::string startStateCaption;  // its caption
   std::string tText, pText;
-  int inputUnit = 0;
+  InputUnitCode inputUnit = kInputAmount;
   int phaseIndex = 0, stateIndex = 1, reactionIndex = 0;
   int xiCount = 0;  // active reactions: rows of the extents frame
 };
@@ -131,11 +131,11 @@ Outcome ApplyPhaseChoice(Env& env, int index);
 bool ApplyStateDefinition(ProjectState& st, int index);
 Outcome ApplyReactionType(Env& env, int index);
 // The caption of the second start-state value for a reaction type; "" when it is not shown.
-std::string StartStateCaption(int reactionType);
+std::string StartStateCaption(ReactionTypeCode reactionType);
 // The start-state button works for every project except one without database with vapour and liquid.
 bool StartStateAvailable(const ProjectState& st);
 // Tool tip of the start-state labels by state definition.
-std::pair<std::string, std::string> StartStateTips(int stateDefinition);
+std::pair<std::string, std::string> StartStateTips(StateDefinitionCode stateDefinition);
 
 // ------------------------------------------------------------------------------------------
 // Amounts and input unit.
@@ -145,7 +145,7 @@ double ShownAmount(const ProjectState& st, int i);
 std::string AmountText(const ProjectState& st, int i, bool singlePrecision);
 // Switches the unit: every amount is rounded to the 7 digits shown in the new unit. Refused (with
 // a message, the unit stays) for kg when a substance has no molar mass.
-Outcome SetInputUnit(ProjectState& st, int unit);
+Outcome SetInputUnit(ProjectState& st, InputUnitCode unit);
 // A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total. A
 // text that holds no number keeps the amount (the start refuses the box).
 void AmountTyped(ProjectState& st, int i, const std::string& text);

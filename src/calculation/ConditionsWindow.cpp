@@ -434,7 +434,7 @@ void FrmConditions::ShowChoices() {
   filling_ = true;
   FillList(cmbDefAnfangsEndZustand, StateDefinitionItems(),
            PositionOfCode(StateDefinitionItems(), st().StateDefinition));
-  FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), std::abs(st().ReakTyp)));
+  FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), st().ReakTyp));
   FillList(cmbPhasen, PhaseItems(), PositionOfCode(PhaseItems(), st().PhaseChoice));
   cmbPhasen->setToolTip(
       st().PhaseChoice == kPhaseVapourLiquid
@@ -448,7 +448,7 @@ void FrmConditions::ShowChoices() {
   lblSHU_Start->setVisible(!caption.empty());
   if (!caption.empty()) lblEntrText->setText(FromAnsi(caption));
   cmdV_Start->setEnabled(StartStateAvailable(st()));
-  const int type = st().ReakTyp;
+  const ReactionTypeCode type = st().ReakTyp;
   if (type == kIsentropicIsobaric || type == kIsentropicIsochoric) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
   if (type == kIsenthalpicIsobaric || type == kIsoenergeticIsochoric)
     cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
@@ -467,10 +467,12 @@ void FrmConditions::ShowXiChoice() {
   if (!given) FraXiInput->hide();
 }
 
-void FrmConditions::ShowInputUnit(int unit) {
-  optInput_Unit[Idx(unit)]->setChecked(true);
-  SetBold(optInput_Unit[kInputAmount], unit == kInputAmount);
-  SetBold(optInput_Unit[kInputMass], unit == kInputMass);
+void FrmConditions::ShowInputUnit(InputUnitCode unit) {
+  for (InputUnitCode shown : kInputUnits) {
+    auto* button = optInput_Unit[Idx(PositionOf(shown, kInputUnits))];
+    if (shown == unit) button->setChecked(true);
+    SetBold(button, shown == unit);
+  }
 }
 
 void FrmConditions::ClearStartState() {
@@ -541,7 +543,8 @@ void FrmConditions::txtSumN0_Enter() {
 }
 
 void FrmConditions::optInput_Unit_Click(int index) {
-  ShowMessages(app_.dlg, SetInputUnit(st(), index));
+  if (const std::optional<InputUnitCode> unit = CodeAt(index, kInputUnits))
+    ShowMessages(app_.dlg, SetInputUnit(st(), *unit));
   ShowInputUnit(st().InputUnit);
   ClearStartState();
   ShowAmounts();
@@ -564,7 +567,7 @@ void FrmConditions::cmbDefAnfangsEndZustand_Click(int index) {
 }
 
 void FrmConditions::cmbReakTyp_Click(int index) {
-  const int previous = st().ReakTyp;
+  const ReactionTypeCode previous = st().ReakTyp;
   ShowMessages(app_.dlg, ApplyReactionType(env(), index));
   if (st().ReakTyp != previous) lblSHU_Start->clear();
   ShowChoices();

@@ -69,7 +69,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   void ShowSpecialCase();
   void ShowChoices();
   void ShowXiChoice();
-  void ShowInputUnit(int unit);
+  void ShowInputUnit(InputUnitCode unit);
   void ClearStartState();
   StartInput Input() const;
 

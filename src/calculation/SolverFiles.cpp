@@ -16,7 +16,7 @@ namespace {
 namespace files = solverfiles;
 
 // The gas-model code of the solver files: the virial equation is told apart by its mixing rule.
-int GasModelCode(const ProjectState& st) {
+VapourModelCode GasModelCode(const ProjectState& st) {
   if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaals) return kGasVirialVanDerWaals;
   if (st.VapourModel == kGasVirial && st.MixingRule == kMixVanDerWaalsKij) return kGasVirialVanDerWaalsKij;
   return st.VapourModel;
@@ -97,7 +97,7 @@ void TakeColumn(const std::vector<T>& read, std::vector<T>& into) {
 files::ToDal1 ToDal1Of(const ProjectState& st) {
   files::ToDal1 t;
   t.substances = st.KompCount;
-  t.refSystem = st.NoDbProject ? 0 : st.RefSystem;
+  t.refSystem = st.NoDbProject ? kRefNone : st.RefSystem;
   t.cpEquation = PerSubstance<int>(st, [&](int i) { return st.CpEquation.at(Idx(i)); });
   t.ulichOption = st.UlichOption;
   t.constantCpTemperature = st.DeltaCpTemperature;
@@ -222,7 +222,7 @@ files::ToDal2 ToDal2Of(const ProjectState& st) {
   t.exergyTable = st.ExergieTabelle;
   t.reactions = st.ActiveReactionCount;
   t.nu = ActiveNu(st);
-  t.kSource = st.NoDbProject ? 2 : st.ManualK ? 1 : 0;
+  t.kSource = st.NoDbProject ? files::kKWithoutDatabase : st.ManualK ? files::kKGiven : files::kKFromData;
   t.deltaRG0 = PerReaction(st, st.DeltaRG0);
   t.T = st.T_Input;
   t.p = st.p_Input;
@@ -271,7 +271,7 @@ int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
   const int code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
   if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
-  Take(h.phaseState, st.PhaseStateEqu);
+  if (h.phaseState) st.PhaseStateEqu = *h.phaseState;
   if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
   Take(h.T, st.T_Calc);
   if (!std::isnan(h.p)) st.P_Equ = static_cast<float>(h.p);

@@ -79,7 +79,7 @@ const std::string kNegativeCp =
 const std::string kVirialPressure =
     Block({"p > " + GeneralNumber(thermo::kVirialPressureLimit) + " kPa, virial gas equation not recommended ",
            "Recommendation: Apply a cubic equation of state or the ideal-gas equation"});
-std::string BelowCriticalVolume(int vapourModel) {
+std::string BelowCriticalVolume(VapourModelCode vapourModel) {
   const std::string model = IsVirialGasModel(vapourModel) ? "Virial Equation" : " cubic EOS ";
   return Block({model + "(T < Tcr): " + "not possible [v0V(i) < vcr(i)]", "Proposals for a solution:",
                 "- increasing of the temperature | decreasing of the pressure", "- (formal) ideal-gas equation"});
@@ -120,7 +120,7 @@ std::string Stage1ErrorText(int code, const std::vector<int>& codes, int n) {
   }
 }
 
-std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, int vapourModel) {
+std::string Stage1WarningText(int code, const std::vector<int>& codes, int n, VapourModelCode vapourModel) {
   const std::string q = BelowCriticalVolume(vapourModel);
   const auto either = [](int a) { return [a](int c) { return c == a || c == 5; }; };
   switch (code) {
@@ -293,7 +293,7 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner) {
   return run;
 }
 
-Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel,
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
                       const std::string& reason) {
   const std::string number = std::to_string(code);
   if (code == solverfiles::stage1::kOk) return {};

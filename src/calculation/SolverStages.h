@@ -25,7 +25,7 @@ Stage1Run RunStage1(Env& env, SolverRunner& runner);
 // with its message, a warning (above 100) lets it go on with its message, 0 says nothing.
 // `codes` are the per-substance codes, 1..N; `reason`, the solver's own line, follows the code's
 // text. A code this version does not know is named.
-Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, int vapourModel,
+Outcome Stage1Outcome(int code, const std::vector<int>& codes, int substances, VapourModelCode vapourModel,
                       const std::string& reason = {});
 // The same for the project's calculation, with what the project adds: where data are missing
 // (code 40) for a substance whose only heat capacity is that of the solid or the liquid, the

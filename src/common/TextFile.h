@@ -2,6 +2,9 @@
 // Text files of the program: Windows-1252 bytes with CR LF line ends. Reading also accepts LF-only
 // (and CR-only) files. Writing goes to a temporary file that is renamed over the target, so a
 // failed write never leaves a half-written file in place of the old one.
+#include "common/CodeNumber.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -116,6 +119,16 @@ class FieldReader {
   bool Code(int& value, std::span<const int> allowed, const char* what);
   bool Code(int& value, std::initializer_list<int> allowed, const char* what) {
     return Code(value, std::span<const int>(allowed.begin(), allowed.size()), what);
+  }
+  // One of the codes `allowed`, read as its number.
+  template <CodeEnum E, std::size_t N>
+  bool Code(E& value, const std::array<E, N>& allowed, const char* what) {
+    std::array<int, N> numbers{};
+    std::transform(allowed.begin(), allowed.end(), numbers.begin(), [](E code) { return CodeNumber(code); });
+    int number = 0;
+    if (!Code(number, numbers, what)) return false;
+    value = *CodeFromNumber(number, allowed);
+    return true;
   }
   bool Real(double& value, const char* what);
   bool Real(double& value, double lo, double hi, const char* what);  // a number within [lo, hi]

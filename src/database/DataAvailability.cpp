@@ -135,11 +135,11 @@ void RefreshDataAvailability(ProjectState& st) {
   st.AllVapourPressure = allVapourPressure;
 }
 
-int ChosenVapourModel(const ProjectState& st) {
+VapourModelCode ChosenVapourModel(const ProjectState& st) {
   return st.VapourModelTakenByData != kVapourModelUnset ? st.VapourModelTakenByData : st.VapourModel;
 }
 
-int AllowedVapourModel(const ProjectState& st, int model) {
+VapourModelCode AllowedVapourModel(const ProjectState& st, VapourModelCode model) {
   if (!st.AllCritical) return kGasIdeal;
   if (st.AllOmega) return model == kVapourModelUnset ? kGasSoaveRedlichKwong : model;
   return IsCubicGasModel(model) ? kGasVirial : model;
@@ -147,7 +147,7 @@ int AllowedVapourModel(const ProjectState& st, int model) {
 
 void CheckDataAvailability(ProjectState& st) {
   RefreshDataAvailability(st);
-  const int chosen = ChosenVapourModel(st);
+  const VapourModelCode chosen = ChosenVapourModel(st);
   st.VapourModel = AllowedVapourModel(st, chosen);
   st.VapourModelTakenByData = chosen != kVapourModelUnset && chosen != st.VapourModel ? chosen : kVapourModelUnset;
   if (!st.AllWilsonVolume) st.WilsonVolumeFixed = false;

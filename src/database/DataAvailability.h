@@ -20,11 +20,11 @@ VpFlags UsableVapourPressureSets(const KompRec& c, const AntoineRec& low, const 
 void RefreshDataAvailability(ProjectState& st);
 
 // The vapour model the user chose: the one the data took away, else the one in use.
-int ChosenVapourModel(const ProjectState& st);
+VapourModelCode ChosenVapourModel(const ProjectState& st);
 // What the project's data flags allow of a vapour model: the ideal gas without every critical
 // temperature and pressure, the virial equation for a cubic one without every acentric factor; a
 // model not chosen yet becomes Soave-Redlich-Kwong when the data allow every model.
-int AllowedVapourModel(const ProjectState& st, int model);
+VapourModelCode AllowedVapourModel(const ProjectState& st, VapourModelCode model);
 
 // The same, and the choices follow the data: VapourModel becomes what the data allow of the
 // model the user chose, which is kept (VapourModelTakenByData) and comes back once the data allow

@@ -53,7 +53,7 @@ std::size_t NextFilled(const std::vector<std::string>& lines, std::size_t n) {
 
 }  // namespace
 
-std::string KijFileName(int vapourModel) {
+std::string KijFileName(VapourModelCode vapourModel) {
   const VapourModelRow* row = VapourModelRowOf(vapourModel);
   return row ? row->kijFile : "";
 }

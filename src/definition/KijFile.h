@@ -16,7 +16,7 @@ struct KijSearch {
 };
 
 // File name of the literature file of a vapour model (4 or 5); "" for any other model.
-std::string KijFileName(int vapourModel);
+std::string KijFileName(VapourModelCode vapourModel);
 
 // Looks up the pair (casI, casJ) in the text of a literature file. The file is read entry by
 // entry (two lines each), so a line that lacks its trailing text cannot shift later entries.

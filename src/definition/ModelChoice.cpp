@@ -15,23 +15,15 @@ namespace {
 bool Flag(const std::vector<bool>& v, int i) { return Idx(i) < v.size() && v[Idx(i)]; }
 
 // The vapour models and the mixing rules in the order of their name lists.
-std::vector<int> VapourModelCodes() {
-  std::vector<int> codes;
+std::vector<VapourModelCode> VapourModelCodes() {
+  std::vector<VapourModelCode> codes;
   for (const VapourModelRow& row : kVapourModelRows) codes.push_back(row.code);
   return codes;
 }
-const std::vector<int> kVapourModels = VapourModelCodes();
-const std::vector<int> kMixingRules = {kMixLewis, kMixVanDerWaals, kMixChueh};
-
-// Position of `code` in `codes`; -1 when it is not listed.
-int IndexIn(const std::vector<int>& codes, int code) {
-  const auto it = std::find(codes.begin(), codes.end(), code);
-  return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
-}
+const std::vector<VapourModelCode> kVapourModels = VapourModelCodes();
+const std::vector<MixingRuleCode> kListedMixingRules = {kMixLewis, kMixVanDerWaals, kMixChueh};
 
 }  // namespace
-
-int ListPosition(const std::vector<int>& codes, int code) { return std::max(IndexIn(codes, code), 0); }
 
 std::vector<int> VpEquationChoices(const ProjectState& st, int i) {
   std::vector<int> codes;
@@ -70,50 +62,50 @@ int AlignedCpEquation(int code, bool polynomial, bool sinh) {
 
 int CpPosition(int code, bool polynomial) { return code == kCpIdealGasSinh && polynomial ? 1 : 0; }
 
-std::vector<int> GEModelChoices(bool orig, bool mod) {
-  std::vector<int> codes = {kGeIdealMixture, kGeWilson, kGeNrtl};
+std::vector<GeModelCode> GEModelChoices(bool orig, bool mod) {
+  std::vector<GeModelCode> codes = {kGeIdealMixture, kGeWilson, kGeNrtl};
   if (orig) codes.push_back(kGeOriginalUnifac);
   if (mod) codes.push_back(kGeModifiedUnifac);
   return codes;
 }
 
-int UsableGEModel(int model, bool orig, bool mod) {
+GeModelCode UsableGEModel(GeModelCode model, bool orig, bool mod) {
   if ((model == kGeOriginalUnifac && !orig) || (model == kGeModifiedUnifac && !mod)) return kGeWilson;
   return model;
 }
 
-std::string GEModelName(int code) { return NameOf(kGeModelNames, code, &GeModelNames::window); }
+std::string GEModelName(GeModelCode code) { return NameOf(kGeModelNames, code, &GeModelNames::window); }
 
-std::vector<int> VapourModelChoices(bool allCritical, bool allOmega) {
+std::vector<VapourModelCode> VapourModelChoices(bool allCritical, bool allOmega) {
   if (allCritical && allOmega) return kVapourModels;
   return {kGasIdeal};
 }
 
-int VapourModelPosition(int model, const std::vector<int>& choices) {
+int VapourModelPosition(VapourModelCode model, const std::vector<VapourModelCode>& choices) {
   // The virial variants of the solver files select the virial equation.
   const VapourModelRow* row = VapourModelRowOf(model);
   const int position = ListPosition(kVapourModels, row ? row->code : model);
   return position < static_cast<int>(choices.size()) ? position : 0;
 }
 
-std::string VapourModelName(const ProjectState& st, int code) {
+std::string VapourModelName(const ProjectState& st, VapourModelCode code) {
   const int index = IndexIn(kVapourModels, code);
   return index < 0 ? "" : st.VapourModelNames[Idx(index)].trimmed();
 }
 
-std::vector<int> MixingRuleChoices(int vapourModel) {
+std::vector<MixingRuleCode> MixingRuleChoices(VapourModelCode vapourModel) {
   if (IsVirialGasModel(vapourModel)) return {kMixLewis, kMixVanDerWaals};
   if (IsCubicGasModel(vapourModel)) return {kMixLewis, kMixVanDerWaals, kMixChueh};
   return {};
 }
 
-int MixingRulePosition(int rule, int vapourModel) {
-  const int position = IndexIn(kMixingRules, MixingRuleForKij(rule, false));
+int MixingRulePosition(MixingRuleCode rule, VapourModelCode vapourModel) {
+  const int position = IndexIn(kListedMixingRules, MixingRuleForKij(rule, false));
   return position < static_cast<int>(MixingRuleChoices(vapourModel).size()) ? position : -1;
 }
 
-std::string MixingRuleName(const ProjectState& st, int code) {
-  const int index = IndexIn(kMixingRules, code);
+std::string MixingRuleName(const ProjectState& st, MixingRuleCode code) {
+  const int index = IndexIn(kListedMixingRules, code);
   return index < 0 ? "" : st.MixingRuleNames[Idx(index)].trimmed();
 }
 
@@ -127,7 +119,7 @@ bool KijPresent(const ProjectState& st) {
   return sum > 1e-6;
 }
 
-int MixingRuleForKij(int rule, bool present) {
+MixingRuleCode MixingRuleForKij(MixingRuleCode rule, bool present) {
   if (present) return rule == kMixVanDerWaals ? kMixVanDerWaalsKij : rule == kMixChueh ? kMixChuehKij : rule;
   return rule == kMixVanDerWaalsKij ? kMixVanDerWaals : rule == kMixChuehKij ? kMixChueh : rule;
 }
@@ -141,7 +133,7 @@ bool WilsonParametersOk(const ProjectState& st) {
   return true;
 }
 
-int UlichPosition(int option) {
+int UlichPosition(UlichOptionCode option) {
   const UlichOptionNames* row = NamesOf(kUlichOptionNames, option);
   return row ? static_cast<int>(row - kUlichOptionNames.data()) : 0;
 }

@@ -19,10 +19,10 @@ int ShownSubstances(const ProjectState& st) {
   return std::clamp(std::min<int>(st.KompCount, static_cast<int>(st.Komp.size()) - 1), 0, kMatrixSize);
 }
 
-template <class NameOf>
-ListChoice ListOf(const std::vector<int>& codes, int position, NameOf name) {
+template <class Code, class NameOf>
+ListChoice ListOf(const std::vector<Code>& codes, int position, NameOf name) {
   ListChoice list;
-  for (int code : codes) list.items.push_back({name(code), code});
+  for (Code code : codes) list.items.push_back({name(code), ItemNumber(code)});
   list.position = position < static_cast<int>(codes.size()) ? position : -1;
   return list;
 }
@@ -53,7 +53,7 @@ void ChooseHeatCapacity(const ProjectState& st, int i, SubstanceModels& row) {
   const auto name = [&st](int code) { return st.CpEquationNames.at(Idx(code)); };
   row.cpFixed = aligned == kCpSolid || aligned == kCpLiquid;
   if (row.cpFixed) {
-    row.heatCapacity = ListOf({aligned}, 0, name);
+    row.heatCapacity = ListOf(std::vector<int>{aligned}, 0, name);
     row.cpCode = aligned;
     return;
   }
@@ -75,13 +75,13 @@ SubstanceModels RowOf(const ProjectState& st, int i) {
 }
 
 void ChooseVapourModel(const ProjectState& st, ModelView& v) {
-  const std::vector<int> models = VapourModelChoices(st.AllCritical, st.AllOmega);
+  const std::vector<VapourModelCode> models = VapourModelChoices(st.AllCritical, st.AllOmega);
   v.vapourModels = ListOf(models, VapourModelPosition(st.VapourModel, models),
-                          [&st](int code) { return VapourModelName(st, code); });
+                          [&st](VapourModelCode code) { return VapourModelName(st, code); });
   v.vapourModel = v.vapourModels.CodeOr(kGasIdeal);
   v.mixingRule = ShownMixingRule(st.MixingRule, v.vapourModel);
   v.mixingRules = ListOf(MixingRuleChoices(v.vapourModel), MixingRulePosition(v.mixingRule, v.vapourModel),
-                         [&st](int code) { return MixingRuleName(st, code); });
+                         [&st](MixingRuleCode code) { return MixingRuleName(st, code); });
   const bool cubic = IsCubicGasModel(v.vapourModel);
   v.mixingRuleCaption = IsVirialGasModel(v.vapourModel) ? "Mixing Rule for Virial Coefficient:"
                         : cubic                         ? "Mixing Rule for EOS-Par. A:"
@@ -92,13 +92,14 @@ void ChooseVapourModel(const ProjectState& st, ModelView& v) {
 
 // The rule the project keeps for the rule a list shows: the lists show no k(ij) variant, so a
 // stored variant stays as long as its rule is shown (it follows the k(ij) values at "Models OK").
-int KeptMixingRule(int stored, int shown, int vapourModel) {
-  const int rule = ShownMixingRule(shown, vapourModel);
+MixingRuleCode KeptMixingRule(MixingRuleCode stored, MixingRuleCode shown, VapourModelCode vapourModel) {
+  const MixingRuleCode rule = ShownMixingRule(shown, vapourModel);
   return MixingRuleForKij(stored, false) == rule ? stored : rule;
 }
 
 // Stores a code; a change marks the project as changed.
-void Store(ProjectState& st, int& code, int value) {
+template <class Code>
+void Store(ProjectState& st, Code& code, Code value) {
   if (code != value) st.ProjectChanged = true;
   code = value;
 }
@@ -109,7 +110,7 @@ int ChosenCpCode(int listedCode, int shownCode) {
   return listedCode == kCpSolid || listedCode == kCpLiquid ? shownCode : listedCode;
 }
 
-int ShownMixingRule(int rule, int vapourModel) {
+MixingRuleCode ShownMixingRule(MixingRuleCode rule, VapourModelCode vapourModel) {
   if (rule == kMixingRuleUnset) rule = kMixVanDerWaals;
   if (vapourModel == kGasIdeal) return rule;
   if (IsVirialGasModel(vapourModel) && (rule == kMixChueh || rule == kMixChuehKij)) return kMixLewis;
@@ -121,7 +122,7 @@ ModelView BuildModelView(const ProjectState& st) {
   for (int i = 1; i <= ShownSubstances(st); ++i) v.substances.push_back(RowOf(st, i));
 
   const bool orig = st.OrigUnifUsable, mod = st.ModUnifUsable;
-  const std::vector<int> ge = GEModelChoices(orig, mod);
+  const std::vector<GeModelCode> ge = GEModelChoices(orig, mod);
   v.activityModels = ListOf(ge, ListPosition(ge, UsableGEModel(st.GEModel, orig, mod)), GEModelName);
   v.geModel = v.activityModels.CodeOr(kGeIdealMixture);
   v.geParUnit = st.GEParUnit;
@@ -131,8 +132,8 @@ ModelView BuildModelView(const ProjectState& st) {
 
   constexpr auto options = CodesOf(kUlichOptionNames);
   v.ulichOption = st.UlichOption;
-  v.ulich = ListOf(std::vector<int>(options.begin(), options.end()), UlichPosition(st.UlichOption),
-                   [](int option) { return NameOf(kUlichOptionNames, option, &UlichOptionNames::window); });
+  v.ulich = ListOf(std::vector<UlichOptionCode>(options.begin(), options.end()), UlichPosition(st.UlichOption),
+                   [](UlichOptionCode option) { return NameOf(kUlichOptionNames, option, &UlichOptionNames::window); });
   return v;
 }
 

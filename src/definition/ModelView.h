@@ -29,18 +29,18 @@ struct SubstanceModels {
 struct ModelView {
   std::vector<SubstanceModels> substances;  // 1..N at 0..N-1
   ListChoice activityModels;
-  int geModel = 0;
-  int geParUnit = 0;
+  GeModelCode geModel = kGeIdealMixture;
+  GeParUnitCode geParUnit = kParJoulePerMol;
   bool geParameters = false;  // the pair parameters and their unit are entered (Wilson, NRTL)
   ListChoice vapourModels;
-  int vapourModel = 0;
+  VapourModelCode vapourModel = kGasIdeal;
   ListChoice mixingRules;  // the rules of the vapour model; none for the ideal gas
-  int mixingRule = 0;
+  MixingRuleCode mixingRule = kMixingRuleUnset;
   std::string mixingRuleCaption;
   bool kijEnabled = false;
   std::string kijCaption;
   ListChoice ulich;
-  int ulichOption = 0;
+  UlichOptionCode ulichOption = kUlichExact;
 };
 
 // The UNIFAC variants offered follow the usability flags of the state, which the caller refreshes
@@ -51,7 +51,11 @@ ModelView BuildModelView(const ProjectState& st);
 struct ModelEntry {
   std::vector<int> vpCodes, cpCodes;  // substance 1..N at 0..N-1
   std::vector<bool> henry;
-  int geModel = 0, geParUnit = 0, vapourModel = 0, mixingRule = 0, ulichOption = 0;
+  GeModelCode geModel = kGeIdealMixture;
+  GeParUnitCode geParUnit = kParJoulePerMol;
+  VapourModelCode vapourModel = kGasIdeal;
+  MixingRuleCode mixingRule = kMixingRuleUnset;
+  UlichOptionCode ulichOption = kUlichExact;
 };
 // The entry as the view shows it.
 ModelEntry EntryOf(const ModelView& view);
@@ -60,7 +64,7 @@ ModelEntry EntryOf(const ModelView& view);
 int ChosenCpCode(int listedCode, int shownCode);
 // The mixing rule shown for a vapour model: the rule without its k(ij) variant; the virial
 // equation has no Chueh rule and falls back to Lewis'; no rule chosen yet is van der Waals'.
-int ShownMixingRule(int rule, int vapourModel);
+MixingRuleCode ShownMixingRule(MixingRuleCode rule, VapourModelCode vapourModel);
 
 // The data the window shows are fresh: data availability and the usability of the UNIFAC
 // variants (which needs the parameter files; a project without database has no groups).

@@ -270,8 +270,9 @@ void FrmKModell::ShowChoices(const ModelView& view) {
   for (int k = 0; k < 4; ++k) {
     QRadioButton* unit = Option_parEinheit[Idx(k)];
     unit->setEnabled(view.geParameters);
-    unit->setChecked(k == view.geParUnit);
-    SetBold(unit, k == view.geParUnit);
+    const bool chosen = k == PositionOf(view.geParUnit, kGeParUnits);
+    unit->setChecked(chosen);
+    SetBold(unit, chosen);
   }
   FillList(DampfKombi, view.vapourModels);
   DampfKombi->setToolTip(IsCubicGasModel(view.vapourModel) ? " cubic Equation Of State " : "");
@@ -310,16 +311,17 @@ void FrmKModell::ListChanged(QComboBox* list) {
   if (fill_.Filling()) return;
   ApplyChoices(Entry());
   // "cp(k) = const, T chosen" asks for its temperature.
-  if (list == cmbUlich && CodeShown(cmbUlich, -1) == kUlichAtChosenTemperature) {
+  if (list == cmbUlich && CodeShown(cmbUlich, kUlichExact) == kUlichAtChosenTemperature) {
     AskDeltaCpTemperature(env());
     ShowChoices(BuildModelView(st()));
   }
 }
 
 void FrmKModell::Option_parEinheit_Click(int index) {
-  if (index < 0 || index > 3) return;
+  const std::optional<GeParUnitCode> unit = CodeAt(index, kGeParUnits);
+  if (!unit) return;
   ModelEntry e = Entry();
-  e.geParUnit = index;
+  e.geParUnit = *unit;
   ApplyChoices(e);
 }
 

@@ -115,7 +115,8 @@ void FrmGEInput::Form_Load() {
   StartPairs();
   text5->setText("Parameter(i, j) = a0 + a1(T - T0) + a2(T - T0)^2");
   const char* suffixes[] = {"/J/mol", "/cal/mol", "", "/K"};
-  unitSuffix_ = s.GEParUnit >= kParJoulePerMol && s.GEParUnit <= kParKelvin ? suffixes[s.GEParUnit] : "";
+  const int unit = PositionOf(s.GEParUnit, kGeParUnits);
+  unitSuffix_ = unit >= 0 ? suffixes[Idx(unit)] : "";
   for (int b = 1; b <= 12; ++b) {
     par[Idx(b)]->hide();
     P[Idx(b)]->hide();

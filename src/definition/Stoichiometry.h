@@ -32,7 +32,7 @@ int MATRANG(int m, int n, const Matrix12& A);
 
 // What the rank test tells the user.
 struct RankOutcome {
-  int result = kRankNotPossible;  // RankTestResult
+  RankTestCode result = kRankNotPossible;  // RankTestResult
   Message message;
 };
 // The outcome for the rank F of the whole system, the rank S of the active reactions and the

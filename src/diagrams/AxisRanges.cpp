@@ -240,7 +240,8 @@ void SpeichereSkalierung(int kind, SkalierungsTabelleRec& table, const Skalierun
   }
 }
 
-void SetzeDiagrammTitel(SkalierungRec& scale, int kind, int reakTyp, int phaseChoice, int vpEquation) {
+void SetzeDiagrammTitel(SkalierungRec& scale, int kind, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice,
+                        int vpEquation) {
   scale.XTitel = "Xi / kmol";
   scale.Titel = KindTitle(kind, reakTyp, phaseChoice, vpEquation);
   KindYTitle(kind, phaseChoice, scale.YTitel);

@@ -24,7 +24,8 @@ void HoleSkalierung(const SkalierungsTabelleRec& table, int kind, SkalierungRec&
 // Writes the limits of `scale` back into the table at the places of `kind`.
 void SpeichereSkalierung(int kind, SkalierungsTabelleRec& table, const SkalierungRec& scale);
 // Sets the three titles of `scale` for `kind`.
-void SetzeDiagrammTitel(SkalierungRec& scale, int kind, int reakTyp, int phaseChoice, int vpEquation);
+void SetzeDiagrammTitel(SkalierungRec& scale, int kind, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice,
+                        int vpEquation);
 
 // The temperature limits of the range of validity a property kind is drawn with, from the
 // records the drawing reads; `lo2`, `hi2` the second function of kind 103.

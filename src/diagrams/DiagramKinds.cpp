@@ -73,7 +73,7 @@ const std::array<ReactionTypeInfo, 7> kReactionTypes = {{
     {"G", "(T, p)", "Gibbs-Function G", 8},
 }};
 
-bool Isobaric(int reakTyp) {
+bool Isobaric(ReactionTypeCode reakTyp) {
   return reakTyp == kIsothermalIsobaric || reakTyp == kIsentropicIsobaric || reakTyp == kIsenthalpicIsobaric;
 }
 
@@ -117,19 +117,19 @@ const DiagramKind* FindKind(int code) {
   return it == kKinds.end() ? nullptr : &*it;
 }
 
-const ReactionTypeInfo* ReactionType(int reakTyp) {
+const ReactionTypeInfo* ReactionType(ReactionTypeCode reakTyp) {
   // The table lists the types from the first, kIsothermalIsobaric, on.
-  const int row = reakTyp - kIsothermalIsobaric;
+  const int row = CodeNumber(reakTyp) - CodeNumber(kIsothermalIsobaric);
   if (row < 0 || row >= static_cast<int>(kReactionTypes.size())) return nullptr;
   return &kReactionTypes[Idx(row)];
 }
 
-std::string ZLetter(int reakTyp) {
+std::string ZLetter(ReactionTypeCode reakTyp) {
   const ReactionTypeInfo* t = ReactionType(reakTyp);
   return t ? t->z : "";
 }
 
-std::string ConstantPair(int reakTyp) {
+std::string ConstantPair(ReactionTypeCode reakTyp) {
   const ReactionTypeInfo* t = ReactionType(reakTyp);
   return t ? t->pair : "";
 }
@@ -145,7 +145,7 @@ std::string VapourPressureEquationTitle(int vpEquation) {
   }
 }
 
-std::string KindTitle(int kind, int reakTyp, int phaseChoice, int vpEquation) {
+std::string KindTitle(int kind, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice, int vpEquation) {
   const DiagramKind* k = FindKind(kind);
   if (!k) return "";
   switch (k->form) {
@@ -163,7 +163,7 @@ std::string KindTitle(int kind, int reakTyp, int phaseChoice, int vpEquation) {
   return "";
 }
 
-bool KindYTitle(int kind, int phaseChoice, std::string& yTitle) {
+bool KindYTitle(int kind, PhaseChoiceCode phaseChoice, std::string& yTitle) {
   const DiagramKind* k = FindKind(kind);
   if (!k) return false;
   if (k->form != TitleForm::ByPhase) {
@@ -179,7 +179,7 @@ bool KindYTitle(int kind, int phaseChoice, std::string& yTitle) {
   return true;
 }
 
-std::string CurveSymbol(int kind, int phaseChoice) {
+std::string CurveSymbol(int kind, PhaseChoiceCode phaseChoice) {
   const DiagramKind* k = FindKind(kind);
   if (!k) return "";
   if (k->form != TitleForm::ByPhase) return k->symbol;
@@ -189,7 +189,7 @@ std::string CurveSymbol(int kind, int phaseChoice) {
   return "";
 }
 
-std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
+std::vector<KindEntry> ChoiceEntries(int list, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice) {
   std::vector<KindEntry> entries;
   if (list == kQuantityList) {
     const ReactionTypeInfo* t = ReactionType(reakTyp);
@@ -225,12 +225,12 @@ std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice) {
   return entries;
 }
 
-std::string ChoiceZCaption(int reakTyp) {
+std::string ChoiceZCaption(ReactionTypeCode reakTyp) {
   const ReactionTypeInfo* t = ReactionType(reakTyp);
   return std::string("characterist. function Z: ") + (t ? t->zName : "");
 }
 
-int QuantityItemKind(int item, bool sub, int reakTyp) {
+int QuantityItemKind(int item, bool sub, ReactionTypeCode reakTyp) {
   if (sub) return item >= 1 && item <= kReactionFunctionItems ? item + kFirstReactionFunctionKind - 1 : 0;
   if (item < 1 || item > kQuantityItems) return 0;
   if (item == kZItem) {
@@ -250,7 +250,7 @@ std::string QuantityItemDesignCaption(int item, bool sub) {
   return item >= 1 && item <= kQuantityItems ? kQuantityMenu[Idx(item - 1)].caption : "";
 }
 
-std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::string& current) {
+std::string QuantityItemCaption(int item, bool sub, ReactionTypeCode reakTyp, const std::string& current) {
   const ReactionTypeInfo* t = ReactionType(reakTyp);
   if (!t) return current;
   if (sub) {
@@ -263,7 +263,7 @@ std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::stri
   return current;
 }
 
-bool QuantityItemEnabled(int item, bool sub, int reakTyp) {
+bool QuantityItemEnabled(int item, bool sub, ReactionTypeCode reakTyp) {
   return sub || item != kSecondDerivativeItem || reakTyp == kIsothermalIsobaric;
 }
 

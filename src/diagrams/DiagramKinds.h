@@ -3,6 +3,8 @@
 // range and the symbol of its curves; the characteristic function and the pair of constant
 // variables of each reaction type; and which entry of the diagram choice and of the diagram
 // window's quantity menus selects which kind.
+#include "exchange/SharedCodes.h"
+
 #include <string>
 #include <vector>
 
@@ -70,15 +72,15 @@ struct ReactionTypeInfo {
   int zKind;          // the kind that draws Z
 };
 // nullptr for a code outside 1..7.
-const ReactionTypeInfo* ReactionType(int reakTyp);
-std::string ZLetter(int reakTyp);
-std::string ConstantPair(int reakTyp);
+const ReactionTypeInfo* ReactionType(ReactionTypeCode reakTyp);
+std::string ZLetter(ReactionTypeCode reakTyp);
+std::string ConstantPair(ReactionTypeCode reakTyp);
 
 // Title texts that depend on the phase choice or the vapour-pressure equation.
-std::string KindTitle(int kind, int reakTyp, int phaseChoice, int vpEquation);
+std::string KindTitle(int kind, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice, int vpEquation);
 // The y title of kind 13 leaves the previous one when the phase choice gives none: false then.
-bool KindYTitle(int kind, int phaseChoice, std::string& yTitle);
-std::string CurveSymbol(int kind, int phaseChoice);
+bool KindYTitle(int kind, PhaseChoiceCode phaseChoice, std::string& yTitle);
+std::string CurveSymbol(int kind, PhaseChoiceCode phaseChoice);
 // The name of a vapour-pressure equation code in the diagram title; empty for other codes.
 std::string VapourPressureEquationTitle(int vpEquation);
 
@@ -92,21 +94,21 @@ struct KindEntry {
 // The two lists of the diagram choice (Funktionsart): the quantities of the reacting system and the
 // functions of reaction (each text followed by the pair).
 constexpr int kQuantityList = 0, kReactionFunctionList = 1;
-std::vector<KindEntry> ChoiceEntries(int list, int reakTyp, int phaseChoice);
+std::vector<KindEntry> ChoiceEntries(int list, ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice);
 // "characterist. function Z: " and the name of Z.
-std::string ChoiceZCaption(int reakTyp);
+std::string ChoiceZCaption(ReactionTypeCode reakTyp);
 
 // The quantity items of the diagram window's Add menu: mnuSubGraf(1..13) (`sub` false) and
 // mnuSubSubGraf(1..8) (`sub` true). The kind the item draws; 0 for an unknown item.
 constexpr int kQuantityItems = 13, kReactionFunctionItems = 8;
 constexpr int kSecondDerivativeItem = 3;  // mnuSubGraf(3) "(d2Z/dXi^2)"
-int QuantityItemKind(int item, bool sub, int reakTyp);
+int QuantityItemKind(int item, bool sub, ReactionTypeCode reakTyp);
 // Their captions for the reaction type. `current` is the caption the item shows (an item whose
 // caption the reaction type does not decide keeps it).
-std::string QuantityItemCaption(int item, bool sub, int reakTyp, const std::string& current);
+std::string QuantityItemCaption(int item, bool sub, ReactionTypeCode reakTyp, const std::string& current);
 // The design caption of an item before the menu was ever opened.
 std::string QuantityItemDesignCaption(int item, bool sub);
 // Item 3 ("(d2Z/dXi^2)") is offered for the isothermal-isobaric reaction only.
-bool QuantityItemEnabled(int item, bool sub, int reakTyp);
+bool QuantityItemEnabled(int item, bool sub, ReactionTypeCode reakTyp);
 
 }  // namespace qv

@@ -164,7 +164,9 @@ void Graph2DLogic::DeleteMarker(Marker m) {
   menus.MarkerDeleted(m);
 }
 
-void Graph2DLogic::QuantityMenuOpened(int reakTyp, bool diagramData) { menus.QuantityMenuOpened(reakTyp, diagramData); }
+void Graph2DLogic::QuantityMenuOpened(ReactionTypeCode reakTyp, bool diagramData) {
+  menus.QuantityMenuOpened(reakTyp, diagramData);
+}
 
 void Graph2DLogic::DeleteMenuOpened() { menus.DeleteMenuOpened(curves); }
 

@@ -91,7 +91,7 @@ class Graph2DLogic {
 
   // ---- Menus opening ----
   // The Add menu's quantity items for the reaction type; the Delete menu's curve items.
-  void QuantityMenuOpened(int reakTyp, bool diagramData);
+  void QuantityMenuOpened(ReactionTypeCode reakTyp, bool diagramData);
   void DeleteMenuOpened();
   void DesignMenuOpened();
 };

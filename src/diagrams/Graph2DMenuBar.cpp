@@ -134,7 +134,7 @@ void Graph2DMenuBar::ShowMenus(const Graph2DMenus& m) {
   mnuMarkXiEq->setText(FromAnsi(m.mnuMarkXiEqCaption));
 }
 
-void Graph2DMenuBar::ShowQuantityItems(int reakTyp, const Graph2DMenus& m) {
+void Graph2DMenuBar::ShowQuantityItems(ReactionTypeCode reakTyp, const Graph2DMenus& m) {
   for (int i = 1; i <= kQuantityItems; ++i) {
     QAction* a = mnuSubGraf[Idx(i)];
     a->setText(FromAnsi(QuantityItemCaption(i, false, reakTyp, ToAnsi(a->text()))));

@@ -42,7 +42,7 @@ struct Graph2DMenuBar {
   // The items' states as the logic decides them.
   void ShowMenus(const Graph2DMenus& menus);
   // The Add menu opens: the quantity items' captions for the reaction type, and "(d2Z/dXi^2)".
-  void ShowQuantityItems(int reakTyp, const Graph2DMenus& menus);
+  void ShowQuantityItems(ReactionTypeCode reakTyp, const Graph2DMenus& menus);
   // The Delete menu opens: an item for every slot that holds a curve, and "All".
   void ShowCurveDeleteItems(const CurveSlots& curves, const Graph2DMenus& menus);
 };

@@ -35,7 +35,7 @@ void Graph2DMenus::MarkerSet(Marker m) { mnuDelTotal = mnuDelMarkLabels = Delete
 
 void Graph2DMenus::MarkerDeleted(Marker m) { DeleteItemOf(m) = false; }
 
-void Graph2DMenus::QuantityMenuOpened(int reakTyp, bool diagramData) {
+void Graph2DMenus::QuantityMenuOpened(ReactionTypeCode reakTyp, bool diagramData) {
   quantityItems = diagramData;
   if (!QuantityItemEnabled(kSecondDerivativeItem, false, reakTyp)) secondDerivativeItem = false;
 }

@@ -55,7 +55,7 @@ struct Graph2DMenus {
 
   // The Add menu opens: "More Functions" is offered while there are diagram data to draw from;
   // "(d2Z/dXi^2)" is offered for the reaction type, and once refused stays so.
-  void QuantityMenuOpened(int reakTyp, bool diagramData);
+  void QuantityMenuOpened(ReactionTypeCode reakTyp, bool diagramData);
   // The Delete menu opens: its "All" under Curves is offered once a curve holds a slot.
   void DeleteMenuOpened(const CurveSlots& curves);
   // The Design menu opens: "Curves" is offered while a curve holds a slot.

@@ -10,7 +10,7 @@ struct Graph2DSetup {
   SkalierungRec scale;
   bool graphFromEditor = false;  // a property diagram of the data editor
   int kind = 0;
-  int stateDefinition = kPureToPure;
+  StateDefinitionCode stateDefinition = kPureToPure;
   bool xiGiven = false;
   bool diagramDataRead = false;             // the header records of the diagram data hold values
   int screenPixels = 1024;                  // screen width in pixels: below 800 the fonts are smaller

@@ -2,7 +2,8 @@
 
 namespace qv {
 
-GraphInputView BuildGraphInputView(int reakTyp, int phaseChoice, int funktionsart, bool graph2DLoaded) {
+GraphInputView BuildGraphInputView(ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice, int funktionsart,
+                                   bool graph2DLoaded) {
   GraphInputView v;
   v.lists[kQuantityList] = ChoiceEntries(kQuantityList, reakTyp, phaseChoice);
   v.lists[kReactionFunctionList] = ChoiceEntries(kReactionFunctionList, reakTyp, phaseChoice);

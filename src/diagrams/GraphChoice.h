@@ -20,6 +20,7 @@ struct GraphInputView {
 // Window heights with and without the add-curve frame.
 constexpr int kGraphInputHeightWithDiagram = 4300, kGraphInputHeight = 3500;
 
-GraphInputView BuildGraphInputView(int reakTyp, int phaseChoice, int funktionsart, bool graph2DLoaded);
+GraphInputView BuildGraphInputView(ReactionTypeCode reakTyp, PhaseChoiceCode phaseChoice, int funktionsart,
+                                   bool graph2DLoaded);
 
 }  // namespace qv

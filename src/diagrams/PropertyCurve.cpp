@@ -19,8 +19,6 @@ using namespace chart;
 constexpr int kPropertySteps = 150;
 // A piece never holds more points than this, whatever the limits and the rounding of the steps.
 constexpr int kMaxPiecePoints = 160;
-// The Ulich option that ends a heat capacity at the upper limit of the project's record.
-constexpr int kUlichCutOff = static_cast<int>(thermo::UlichOption::HeldAboveLimit);
 // The labels of the valid pieces of kind 103.
 constexpr std::size_t kPolynomialPiece = 1, kSinhPiece = 5;
 
@@ -46,8 +44,8 @@ CpForm CpFormOf(int kind) {
   }
 }
 
-const CpRec* CutOffRecord(int kind, const PropertySubstance& s, int ulichOption) {
-  if (ulichOption != kUlichCutOff) return nullptr;
+const CpRec* CutOffRecord(int kind, const PropertySubstance& s, UlichOptionCode ulichOption) {
+  if (ulichOption != kUlichHeldAboveLimit) return nullptr;
   switch (kind) {
     case kCpIdealGasPolynomialKind:
     case kCpIdealGasBothKind: return &s.cpIgPoly;

@@ -13,7 +13,8 @@ struct PropertyCurveInput {
   int kind = 0;
   const PropertySubstance* substance = nullptr;
   SkalierungRec scale;
-  int ulichOption = 0;  // the project's option: a heat capacity may be held above its record's limit
+  UlichOptionCode ulichOption =
+      kUlichExact;  // the project's option: a heat capacity may be held above its record's limit
 };
 
 // Draws the pieces from slot 1 on, each in its own slot (the curves drawn before give their slots

@@ -13,8 +13,8 @@ struct ResultCurveInput {
   int kind = 0;
   const DiagramData* data = nullptr;
   SkalierungRec scale;
-  int phaseChoice = kPhaseUnset;
-  int stateDefinition = kPureToPure;
+  PhaseChoiceCode phaseChoice = kPhaseUnset;
+  StateDefinitionCode stateDefinition = kPureToPure;
 };
 
 // Draws the curve into the next free slot. A curve with no point inside the axis ranges is drawn

@@ -31,7 +31,7 @@ std::vector<int> AllBoxes() {
   return boxes;
 }
 
-std::string QuotedModel(int vapourModel) {
+std::string QuotedModel(VapourModelCode vapourModel) {
   std::string quoted(1, '"');
   quoted += NameOf(kVapourModelRows, vapourModel, &VapourModelRow::window);
   quoted += '"';
@@ -39,8 +39,8 @@ std::string QuotedModel(int vapourModel) {
 }
 
 // The vapour model the data took away with this Apply, in words; "" when they took none.
-std::string VapourModelTaken(const ProjectState& st, int before) {
-  const int taken = st.VapourModelTakenByData;
+std::string VapourModelTaken(const ProjectState& st, VapourModelCode before) {
+  const VapourModelCode taken = st.VapourModelTakenByData;
   if (st.VapourModel == before || taken == kVapourModelUnset) return "";
   const char* needs = st.AllCritical ? "the acentric factor omega" : "the critical temperature and pressure";
   return "The vapour-phase model " + QuotedModel(taken) + " needs " + needs +
@@ -50,7 +50,7 @@ std::string VapourModelTaken(const ProjectState& st, int before) {
 
 // Applied all the same, with a warning: the user may be on the way to the other value. A model of
 // the vapour phase the data no longer allow is named, and so is the model they allow again.
-Outcome WarnAboutAppliedData(const ProjectState& st, const KompRec& k, int modelBefore) {
+Outcome WarnAboutAppliedData(const ProjectState& st, const KompRec& k, VapourModelCode modelBefore) {
   std::string text = CriticalTemperatureProblem(k.Tb, k.Tc);
   if (text.empty()) text = CriticalPressureProblem(k.pc);
   if (!text.empty()) text += kCrLf + "The data were applied; the AUGUST line cannot be recalculated with them.";
@@ -215,7 +215,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
   StoreSlotData(st, e, live);
   if (renamed) ShowChangedNames(st, env.ui);
   ShowGivenZeros(editor);
-  const int modelBefore = st.VapourModel;
+  const VapourModelCode modelBefore = st.VapourModel;
   CheckDataAvailability(st);
   editor.ClearDataChanged();
   Outcome told = WarnAboutAppliedData(st, live.komp, modelBefore);

@@ -10,29 +10,33 @@
 
 namespace qv {
 
+// The type of a name table's codes.
+template <class Row>
+using CodeOfRow = decltype(Row::code);
+
 // The row of `code` in a name table; nullptr when the code names nothing.
 template <class Row, std::size_t N>
-constexpr const Row* NamesOf(const std::array<Row, N>& table, int code) {
+constexpr const Row* NamesOf(const std::array<Row, N>& table, CodeOfRow<Row> code) {
   for (const Row& row : table)
     if (row.code == code) return &row;
   return nullptr;
 }
 // The name of `code` in column `column` of a name table; "" when the code names nothing.
 template <class Row, std::size_t N>
-constexpr const char* NameOf(const std::array<Row, N>& table, int code, const char* Row::*column) {
+constexpr const char* NameOf(const std::array<Row, N>& table, CodeOfRow<Row> code, const char* Row::*column) {
   const Row* row = NamesOf(table, code);
   return row ? row->*column : "";
 }
 // The codes of a name table, in its order: the codes a file may hold for it.
 template <class Row, std::size_t N>
-constexpr std::array<int, N> CodesOf(const std::array<Row, N>& table) {
-  std::array<int, N> codes{};
+constexpr std::array<CodeOfRow<Row>, N> CodesOf(const std::array<Row, N>& table) {
+  std::array<CodeOfRow<Row>, N> codes{};
   for (std::size_t i = 0; i < N; ++i) codes[i] = table[i].code;
   return codes;
 }
 
 struct GeModelNames {
-  int code;
+  GeModelCode code;
   const char* window;  // the model window's list
   const char* list;    // the list of results
   const char* check;   // the list's check of the activity coefficients
@@ -56,7 +60,7 @@ inline constexpr std::array<GeModelNames, 5> kGeModelNames = {{
 // factory (solver/PhaseModels.cpp).
 enum class GasFamily { Ideal, Virial, Cubic };
 struct VapourModelRow {
-  int code;
+  VapourModelCode code;
   GasFamily family;
   const char* window;   // the model window's list
   const char* list;     // the list of results
@@ -75,21 +79,23 @@ inline constexpr std::array<VapourModelRow, 4> kVapourModelRows = {{
 
 // The row of a gas-model code of the project or the solver files (the virial variants of the
 // files are the virial equation's); nullptr for no model (unset, or a code no row has).
-constexpr const VapourModelRow* VapourModelRowOf(int gasModel) {
+constexpr const VapourModelRow* VapourModelRowOf(VapourModelCode gasModel) {
   const bool virialVariant = gasModel == kGasVirialVanDerWaals || gasModel == kGasVirialVanDerWaalsKij;
   return NamesOf(kVapourModelRows, virialVariant ? kGasVirial : gasModel);
 }
-constexpr bool InGasFamily(int gasModel, GasFamily family) {
+constexpr bool InGasFamily(VapourModelCode gasModel, GasFamily family) {
   const VapourModelRow* row = VapourModelRowOf(gasModel);
   return row != nullptr && row->family == family;
 }
-constexpr bool IsVirialGasModel(int gasModel) { return InGasFamily(gasModel, GasFamily::Virial); }
-constexpr bool IsCubicGasModel(int gasModel) { return InGasFamily(gasModel, GasFamily::Cubic); }
+constexpr bool IsVirialGasModel(VapourModelCode gasModel) { return InGasFamily(gasModel, GasFamily::Virial); }
+constexpr bool IsCubicGasModel(VapourModelCode gasModel) { return InGasFamily(gasModel, GasFamily::Cubic); }
 // A real gas: a model of the virial or the cubic family.
-constexpr bool IsRealGasModel(int gasModel) { return IsVirialGasModel(gasModel) || IsCubicGasModel(gasModel); }
+constexpr bool IsRealGasModel(VapourModelCode gasModel) {
+  return IsVirialGasModel(gasModel) || IsCubicGasModel(gasModel);
+}
 
 struct MixingRuleNames {
-  int code;
+  MixingRuleCode code;
   const char* window;  // the model window's list, which shows no k(ij) variant ("")
   const char* list;    // the list of results
 };
@@ -106,7 +112,7 @@ inline constexpr std::array<MixingRuleNames, 5> kMixingRuleNames = {{
 
 // The options for the heat capacity of reaction, in the order the model window lists them.
 struct UlichOptionNames {
-  int code;
+  UlichOptionCode code;
   const char* window;  // the model window's list
   const char* tip;     // its tool tip there
 };
@@ -128,7 +134,7 @@ inline constexpr std::array<UlichOptionNames, 6> kUlichOptionNames = {{
 
 // The phases, in the order the conditions window lists them.
 struct PhaseChoiceNames {
-  int code;
+  PhaseChoiceCode code;
   const char* window;  // the conditions window's list
 };
 // clang-format off
@@ -140,7 +146,7 @@ inline constexpr std::array<PhaseChoiceNames, 3> kPhaseChoiceNames = {{
 // clang-format on
 
 struct ReactionTypeNames {
-  int code;
+  ReactionTypeCode code;
   const char* window;  // the conditions window's list
   const char* list;    // the list of results
 };
@@ -158,7 +164,7 @@ inline constexpr std::array<ReactionTypeNames, 7> kReactionTypeNames = {{
 // clang-format on
 
 struct StateDefinitionNames {
-  int code;
+  StateDefinitionCode code;
   const char* window;    // the conditions window's list
   const char* list;      // the list of results
   const char* listNote;  // its second line there ("" for none)

@@ -2,16 +2,21 @@
 // The codes that the main program and the solver programs both read and write: the model
 // choices, the conditions of reaction and their ranges, the standard state and the size of a
 // reaction system.
-// The project files and the task files hold them as plain ints; these names say what each value
-// means, and the small predicates below are the one place that groups them. The names under which
-// the program shows them are in exchange/CodeNames.h.
+// The project files and the task files hold them as numbers (CodeNumber); in the program each is
+// a value of its own enumeration, so that no number passes where a code is meant. The readers
+// take a number only when it is one of the codes listed for its field (CodeFromNumber, the
+// arrays below). The small predicates below are the one place that groups the codes. The names
+// under which the program shows them are in exchange/CodeNames.h.
+#include "common/CodeNumber.h"
+
+#include <array>
 #include <string>
 
 namespace qv {
 
 // Activity-coefficient models of the liquid (GEModel). UNIQUAC is no choice of the model window;
 // the task file carries its parameters when a project holds it.
-enum GeModelCode {
+enum class GeModelCode : int {
   kGeIdealMixture = 0,
   kGeWilson = 1,
   kGeNrtl = 2,
@@ -19,15 +24,19 @@ enum GeModelCode {
   kGeModifiedUnifac = 6,
   kGeUniquac = 9
 };
-constexpr bool IsUnifacGeModel(int geModel) { return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac; }
+using enum GeModelCode;
+constexpr bool IsUnifacGeModel(GeModelCode geModel) {
+  return geModel == kGeOriginalUnifac || geModel == kGeModifiedUnifac;
+}
 // Units of the activity-coefficient parameters (GEParUnit).
-enum GeParUnitCode { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
+enum class GeParUnitCode : int { kParJoulePerMol = 0, kParCalPerMol = 1, kParDimensionless = 2, kParKelvin = 3 };
+using enum GeParUnitCode;
 // Vapour-phase models (VapourModel). kVapourModelUnset: not chosen yet; the data check picks the
 // model the data allow. The solver files tell the virial equation apart by its mixing rule: the
 // gas model 1 with Lewis' rule, 2 with van der Waals', 3 with van der Waals' and k(ij) (a stored
 // 2 or 3 is the virial equation). Each model's family (virial, cubic) and names are its row in
 // exchange/CodeNames.h, with the predicates that group them.
-enum VapourModelCode {
+enum class VapourModelCode : int {
   kVapourModelUnset = -1,
   kGasIdeal = 0,
   kGasVirial = 1,
@@ -36,11 +45,14 @@ enum VapourModelCode {
   kGasSoaveRedlichKwong = 4,
   kGasPengRobinson = 5
 };
-// The highest gas-model code the solver files may hold.
-constexpr int kLastGasModel = kGasPengRobinson;
+using enum VapourModelCode;
+// The gas-model codes the solver files may hold.
+inline constexpr std::array kTaskGasModels = {
+    kVapourModelUnset,     kGasIdeal,       kGasVirial, kGasVirialVanDerWaals, kGasVirialVanDerWaalsKij,
+    kGasSoaveRedlichKwong, kGasPengRobinson};
 // Mixing rules of the vapour models (MixingRule); each k(ij) variant follows its rule.
 // kMixingRuleUnset: none chosen yet.
-enum MixingRuleCode {
+enum class MixingRuleCode : int {
   kMixingRuleUnset = 0,
   kMixLewis = 1,
   kMixVanDerWaals = 2,
@@ -48,12 +60,13 @@ enum MixingRuleCode {
   kMixChueh = 4,
   kMixChuehKij = 5
 };
+using enum MixingRuleCode;
 
 // The heat capacity of reaction, delta(R)cp (UlichOption): from each cp(T) at every temperature;
 // zero (Ulich's first approximation); from the heat capacities at 298.15 K (his second), at the
 // mean of 298.15 K and T (his third), or at a temperature the user chooses; or from cp(T) with a
 // polynomial held at its value above its upper limit.
-enum UlichOptionCode {
+enum class UlichOptionCode : int {
   kUlichExact = 0,
   kUlichZeroDeltaCp = 1,
   kUlichAt298 = 2,
@@ -61,19 +74,24 @@ enum UlichOptionCode {
   kUlichAtChosenTemperature = 4,
   kUlichHeldAboveLimit = 5
 };
-// The highest option the solver files may hold.
-constexpr int kLastUlichOption = kUlichHeldAboveLimit;
+using enum UlichOptionCode;
+// The options the solver files may hold.
+inline constexpr std::array kUlichOptions = {kUlichExact,  kUlichZeroDeltaCp,         kUlichAt298,
+                                             kUlichAtMean, kUlichAtChosenTemperature, kUlichHeldAboveLimit};
 
 // The phases a calculation supposes (PhaseChoice), and the phases of the equilibrium mixture
 // (PhaseStateEqu). A stored 0 counts as vapour.
-enum PhaseChoiceCode { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };
+enum class PhaseChoiceCode : int { kPhaseUnset = 0, kPhaseVapour = 1, kPhaseLiquid = 2, kPhaseVapourLiquid = 3 };
+using enum PhaseChoiceCode;
 
 // How the second stage minimises the Gibbs function (GMinProcedure): in the potentials of the
 // conservation laws (NEWTON), or in the extents of reaction (NAPHTALI).
-enum GMinProcedureCode { kGMinNewton = 1, kGMinNaphtali = 2 };
+// kGMinUnset: none chosen yet (the standard options choose NEWTON).
+enum class GMinProcedureCode : int { kGMinUnset = 0, kGMinNewton = 1, kGMinNaphtali = 2 };
+using enum GMinProcedureCode;
 
 // The reaction types (ReakTyp), in the order the conditions window lists them.
-enum ReactionTypeCode {
+enum class ReactionTypeCode : int {
   kReactionTypeUnset = 0,
   kIsothermalIsobaric = 1,
   kIsothermalIsochoric = 2,
@@ -83,47 +101,70 @@ enum ReactionTypeCode {
   kIsoenergeticIsochoric = 6,
   kIsosteric = 7
 };
-constexpr bool IsIsochoric(int reactionType) {
+using enum ReactionTypeCode;
+constexpr bool IsIsochoric(ReactionTypeCode reactionType) {
   return reactionType == kIsothermalIsochoric || reactionType == kIsentropicIsochoric ||
          reactionType == kIsoenergeticIsochoric;
 }
 // The types whose end temperature the second stage finds (constant S, H or U).
-constexpr bool IsNonIsothermal(int reactionType) {
+constexpr bool IsNonIsothermal(ReactionTypeCode reactionType) {
   return reactionType >= kIsentropicIsobaric && reactionType <= kIsoenergeticIsochoric;
 }
-constexpr bool IsIsothermal(int reactionType) { return !IsNonIsothermal(reactionType); }
+constexpr bool IsIsothermal(ReactionTypeCode reactionType) { return !IsNonIsothermal(reactionType); }
 
 // How the start and the end of a calculation are taken (StateDefinition): as the pure
 // substances side by side or as their mixture.
-enum StateDefinitionCode { kPureToPure = 0, kMixtureToMixture = 1, kPureToMixture = 2, kMixtureToPure = 3 };
-constexpr bool StartsAsPure(int stateDefinition) {
+enum class StateDefinitionCode : int { kPureToPure = 0, kMixtureToMixture = 1, kPureToMixture = 2, kMixtureToPure = 3 };
+using enum StateDefinitionCode;
+constexpr bool StartsAsPure(StateDefinitionCode stateDefinition) {
   return stateDefinition == kPureToPure || stateDefinition == kPureToMixture;
 }
-constexpr bool EndsAsPure(int stateDefinition) {
+constexpr bool EndsAsPure(StateDefinitionCode stateDefinition) {
   return stateDefinition == kPureToPure || stateDefinition == kMixtureToPure;
 }
 
 // The reference system of the standard functions (RefSystem): the quantities of formation, or the
 // conventional (absolute) entropies of the elements; a project without database writes 0 into the
 // solver files.
-enum ReferenceSystemCode { kRefNone = 0, kRefFormation = 1, kRefConventionalEntropy = 2 };
+enum class ReferenceSystemCode : int { kRefNone = 0, kRefFormation = 1, kRefConventionalEntropy = 2 };
+using enum ReferenceSystemCode;
 
 // How the enthalpy of vaporisation is taken (HLV_Method): the database's function of T; from the
 // vapour-pressure equation by Clausius and Clapeyron; by Chen's rule; by Pitzer's correlation in
 // the form of Carruth and Kobayashi. kHvapUnset: none chosen yet.
-enum VaporisationMethodCode {
+enum class VaporisationMethodCode : int {
   kHvapUnset = 0,
   kHvapDatabase = 1,
   kHvapFromVapourPressure = 2,
   kHvapChen = 3,
   kHvapKobayashi = 4
 };
+using enum VaporisationMethodCode;
 
 // The table of element exergies an exergy analysis takes (ExergieTabelle): each substance record
 // holds its chemical exergy by table 1, 2 and 3 (Ex0Chem, DbWert1, DbWert2). kExergyTableUnset:
 // none chosen, as when no table serves every substance.
-enum ExergyTableCode { kExergyTableUnset = 0, kExergyTable1 = 1, kExergyTable2 = 2, kExergyTable3 = 3 };
+enum class ExergyTableCode : int { kExergyTableUnset = 0, kExergyTable1 = 1, kExergyTable2 = 2, kExergyTable3 = 3 };
+using enum ExergyTableCode;
 constexpr int kExergyTables = 3;
+
+// The codes each field may hold in the files, in the order of their numbers: a reader takes a
+// number only when it is one of them (a field that takes fewer lists its own beside its reader).
+inline constexpr std::array kGeModels = {kGeIdealMixture,   kGeWilson,         kGeNrtl,
+                                         kGeOriginalUnifac, kGeModifiedUnifac, kGeUniquac};
+inline constexpr std::array kGeParUnits = {kParJoulePerMol, kParCalPerMol, kParDimensionless, kParKelvin};
+inline constexpr std::array kMixingRules = {kMixingRuleUnset,   kMixLewis, kMixVanDerWaals,
+                                            kMixVanDerWaalsKij, kMixChueh, kMixChuehKij};
+inline constexpr std::array kPhaseChoices = {kPhaseUnset, kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+inline constexpr std::array kGMinProcedures = {kGMinNewton, kGMinNaphtali};
+// The reaction types of the solver files: the isosteric type goes as the isothermal-isobaric one.
+inline constexpr std::array kTaskReactionTypes = {kIsothermalIsobaric,  kIsothermalIsochoric, kIsentropicIsobaric,
+                                                  kIsentropicIsochoric, kIsenthalpicIsobaric, kIsoenergeticIsochoric};
+inline constexpr std::array kStateDefinitions = {kPureToPure, kMixtureToMixture, kPureToMixture, kMixtureToPure};
+inline constexpr std::array kReferenceSystems = {kRefNone, kRefFormation, kRefConventionalEntropy};
+inline constexpr std::array kVaporisationMethods = {kHvapUnset, kHvapDatabase, kHvapFromVapourPressure, kHvapChen,
+                                                    kHvapKobayashi};
+inline constexpr std::array kExergyTableCodes = {kExergyTableUnset, kExergyTable1, kExergyTable2, kExergyTable3};
 
 // The gas constant, kJ/(kmol K), and the standard state: T in K, p in kPa.
 constexpr double kGasConstant = 8.31451;

@@ -14,15 +14,15 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
   TaskLines L;
   L.Int(0);
   L.Int(t.substances);
-  L.Int(t.refSystem);
+  L.Int(CodeNumber(t.refSystem));
   L.Ints(t.cpEquation);
-  L.Int(t.ulichOption);
+  L.Int(CodeNumber(t.ulichOption));
   L.Real(t.constantCpTemperature);
-  L.Int(t.phaseChoice);
-  L.Int(t.gasModel);
+  L.Int(CodeNumber(t.phaseChoice));
+  L.Int(CodeNumber(t.gasModel));
   L.Reals(t.vapourPressure);
   L.Ints(t.vpEquation);
-  L.Int(t.hlvMethod);
+  L.Int(CodeNumber(t.hlvMethod));
   L.Reals(t.molarVolume);
   L.Int(t.reactions);
   L.Matrix(t.nu, t.reactions, t.substances);
@@ -32,25 +32,32 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
   return L.lines;
 }
 
+namespace {
+
+// The first stage computes for a phase and a method of the enthalpy of vaporisation the user chose.
+constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+constexpr std::array kChosenVaporisationMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
+
+}  // namespace
+
 ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
   FieldReader in(SplitLines(bytes));
   ToDal1 t;
   int unused = 0;
-  const bool ok = in.Int(unused, -32768, 32767, "first line") &&
-                  in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-                  in.Int(t.refSystem, 0, 2, "reference system") &&
-                  in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
-                  in.Int(t.ulichOption, -32768, 32767, "heat-capacity option") &&
-                  in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-                  in.Int(t.phaseChoice, kPhaseVapour, kPhaseVapourLiquid, "phase choice") &&
-                  in.Int(t.gasModel, kVapourModelUnset, kLastGasModel, "gas model") &&
-                  in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
-                  in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
-                  in.Int(t.hlvMethod, kHvapDatabase, kHvapKobayashi, "enthalpy of vaporisation method") &&
-                  in.Reals(t.molarVolume, t.substances, "molar volume") &&
-                  in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
-                  in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") &&
-                  in.Real(t.T, "temperature") && in.Real(t.p, "pressure");
+  const bool ok =
+      in.Int(unused, -32768, 32767, "first line") && in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
+      in.Code(t.refSystem, kReferenceSystems, "reference system") &&
+      in.Ints(t.cpEquation, t.substances, 0, 4, "heat-capacity function") &&
+      in.Code(t.ulichOption, kUlichOptions, "heat-capacity option") &&
+      in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
+      in.Code(t.phaseChoice, kChosenPhases, "phase choice") && in.Code(t.gasModel, kTaskGasModels, "gas model") &&
+      in.Reals(t.vapourPressure, t.substances, "vapour pressure") &&
+      in.Ints(t.vpEquation, t.substances, -6, 6, "vapour-pressure equation") &&
+      in.Code(t.hlvMethod, kChosenVaporisationMethods, "enthalpy of vaporisation method") &&
+      in.Reals(t.molarVolume, t.substances, "molar volume") &&
+      in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
+      in.Matrix(t.nu, t.reactions, t.substances, "stoichiometric coefficient") && in.Real(t.T, "temperature") &&
+      in.Real(t.p, "pressure");
   if (!ok) return ReadResult::Failed(in.Why());
   task = std::move(t);
   return {};

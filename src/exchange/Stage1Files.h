@@ -25,15 +25,15 @@ namespace qv::solverfiles {
 
 struct ToDal1 {
   int substances = 0;
-  int refSystem = 1;  // 0 for a project without database
+  ReferenceSystemCode refSystem = kRefFormation;  // kRefNone for a project without database
   std::vector<int> cpEquation;
-  int ulichOption = 0;
+  UlichOptionCode ulichOption = kUlichExact;
   double constantCpTemperature = 0;
-  int phaseChoice = 1;                 // 1 vapour, 2 liquid, 3 vapour and liquid
-  int gasModel = 0;                    // the gas-model code of the files
-  std::vector<double> vapourPressure;  // kPa at T
-  std::vector<int> vpEquation;         // negative for Henry's law
-  int hlvMethod = 2;
+  PhaseChoiceCode phaseChoice = kPhaseVapour;
+  VapourModelCode gasModel = kGasIdeal;  // the gas-model code of the files
+  std::vector<double> vapourPressure;    // kPa at T
+  std::vector<int> vpEquation;           // negative for Henry's law
+  VaporisationMethodCode hlvMethod = kHvapFromVapourPressure;
   std::vector<double> molarVolume;  // condensed molar volumes at T
   int reactions = 0;
   std::vector<std::vector<double>> nu;  // nu[i][r]

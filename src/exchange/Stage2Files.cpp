@@ -18,20 +18,20 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 
 bool ParseModels(FieldReader& in, ToDal2& t) {
   int negatedType = 0, unused = 0;
+  const auto negated = [](ReactionTypeCode type) { return -CodeNumber(type); };
   if (!(in.Int(unused, kShortMin, kShortMax, "first line") &&
         in.Int(t.substances, 1, kMaxSubstances, "number of substances") &&
-        in.Int(t.phaseChoice, kPhaseUnset, kPhaseVapourLiquid, "phase choice") &&
-        in.Int(negatedType, -kIsoenergeticIsochoric, -kIsothermalIsobaric, "reaction type") &&
-        in.Int(t.gasModel, kVapourModelUnset, kLastGasModel, "gas model") &&
-        in.Int(t.mixingRule, kMixingRuleUnset, kMixChuehKij, "mixing rule") &&
-        in.Int(t.parameterUnit, kParJoulePerMol, kParKelvin, "unit of the activity-coefficient parameters") &&
+        in.Code(t.phaseChoice, kPhaseChoices, "phase choice") &&
+        in.Int(negatedType, negated(kIsoenergeticIsochoric), negated(kIsothermalIsobaric), "reaction type") &&
+        in.Code(t.gasModel, kTaskGasModels, "gas model") && in.Code(t.mixingRule, kMixingRules, "mixing rule") &&
+        in.Code(t.parameterUnit, kGeParUnits, "unit of the activity-coefficient parameters") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line") &&
-        in.Int(t.geModel, kGeIdealMixture, kGeUniquac, "activity-coefficient model") &&
-        in.Int(t.refSystem, 0, 2, "reference system")))
+        in.Code(t.geModel, kGeModels, "activity-coefficient model") &&
+        in.Code(t.refSystem, kReferenceSystems, "reference system")))
     return false;
   if (t.phaseChoice == kPhaseUnset) t.phaseChoice = kPhaseVapour;
-  t.reactionType = -negatedType;
+  t.reactionType = *CodeFromNumber(-negatedType, kTaskReactionTypes);
   return true;
 }
 
@@ -46,12 +46,12 @@ struct VolumeLines {
 bool ParseSubstances(FieldReader& in, ToDal2& t, VolumeLines& lines) {
   const int N = t.substances;
   if (!(in.Ints(t.cpSource, N, 0, 4, "heat-capacity source") &&
-        in.Int(t.ulichOption, kShortMin, kShortMax, "heat-capacity option") &&
+        in.Code(t.ulichOption, kUlichOptions, "heat-capacity option") &&
         in.Real(t.constantCpTemperature, "temperature of constant heat capacity") &&
-        in.Int(t.stateDefinition, kPureToPure, kMixtureToPure, "definition of the states") &&
+        in.Code(t.stateDefinition, kStateDefinitions, "definition of the states") &&
         in.Reals(t.vapourPressure, N, "vapour pressure") &&
         in.Ints(t.vpEquation, N, -6, 6, "vapour-pressure equation") &&
-        in.Int(t.hlvMethod, kHvapUnset, kHvapKobayashi, "enthalpy of vaporisation method")))
+        in.Code(t.hlvMethod, kVaporisationMethods, "enthalpy of vaporisation method")))
     return false;
   lines.task = in.LineNumber();
   if (!in.Reals(t.molarVolume, N, "molar volume")) return false;
@@ -75,10 +75,10 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
   double T2 = 0, p2 = 0;
   int unused = 0;
   t.n0.assign(Idx(N), 0.0);
-  if (!(in.Int(t.exergyTable, kExergyTableUnset, kExergyTable3, "element exergy table") &&
+  if (!(in.Code(t.exergyTable, kExergyTableCodes, "element exergy table") &&
         in.Int(t.reactions, 1, kMaxReactions, "number of reactions") &&
         in.Matrix(t.nu, t.reactions, N, "stoichiometric coefficient") &&
-        in.Int(t.kSource, 0, 2, "source of the equilibrium constants") &&
+        in.Code(t.kSource, kKSources, "source of the equilibrium constants") &&
         in.Reals(t.deltaRG0, t.reactions, "delta(R)G0") && in.Real(t.T, "temperature") && in.Real(T2, "temperature") &&
         in.Real(t.p, "pressure") && in.Real(p2, "pressure") && in.Int(unused, kShortMin, kShortMax, "reserved line") &&
         in.Int(unused, kShortMin, kShortMax, "reserved line")))
@@ -100,7 +100,7 @@ bool ParseReactions(FieldReader& in, ToDal2& t, std::string& why) {
 
 bool ParseOptions(FieldReader& in, ToDal2& t, VolumeLines& lines) {
   const int N = t.substances;
-  if (!in.Int(t.gMinProcedure, kGMinNewton, kGMinNaphtali, "minimisation procedure")) return false;
+  if (!in.Code(t.gMinProcedure, kGMinProcedures, "minimisation procedure")) return false;
   for (int k = 3; k < 7; ++k) {
     if (k == kMolarVolumeColumn) lines.firstStage = in.LineNumber();
     if (!in.Reals(t.pure[Idx(k)], N, "first-stage result")) return false;
@@ -141,22 +141,22 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
   TaskLines L;
   L.Int(0);
   L.Int(t.substances);
-  L.Int(t.phaseChoice);
-  L.Int(-t.reactionType);
-  L.Int(t.gasModel);
-  L.Int(t.mixingRule);
-  L.Int(t.parameterUnit);
+  L.Int(CodeNumber(t.phaseChoice));
+  L.Int(-CodeNumber(t.reactionType));
+  L.Int(CodeNumber(t.gasModel));
+  L.Int(CodeNumber(t.mixingRule));
+  L.Int(CodeNumber(t.parameterUnit));
   L.Int(0);
   L.Int(0);
-  L.Int(t.geModel);
-  L.Int(t.refSystem);
+  L.Int(CodeNumber(t.geModel));
+  L.Int(CodeNumber(t.refSystem));
   L.Ints(t.cpSource);
-  L.Int(t.ulichOption);
+  L.Int(CodeNumber(t.ulichOption));
   L.Real(t.constantCpTemperature);
-  L.Int(t.stateDefinition);
+  L.Int(CodeNumber(t.stateDefinition));
   L.Reals(t.vapourPressure);
   L.Ints(t.vpEquation);
-  L.Int(t.hlvMethod);
+  L.Int(CodeNumber(t.hlvMethod));
   L.Reals(t.molarVolume);
   constexpr double kUniquacZ = 10;  // the lattice coordination number, written as a constant
   if (t.geModel == kGeUniquac)
@@ -169,10 +169,10 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
     for (int i = 0; i < t.substances; ++i) L.Real(t.wilsonVolume.at(Idx(i)));
   for (int k = 0; k < 3; ++k)
     for (double v : t.pure[Idx(k)]) L.LongD(v);
-  L.Int(t.exergyTable);
+  L.Int(CodeNumber(t.exergyTable));
   L.Int(t.reactions);
   L.Matrix(t.nu, t.reactions, t.substances);
-  L.Int(t.kSource);
+  L.Int(CodeNumber(t.kSource));
   for (double g : t.deltaRG0) L.LongD(g);
   for (double v : {t.T, t.T, t.p, t.p}) L.Real(v);
   L.Int(0);
@@ -183,7 +183,7 @@ std::vector<std::string> FormatToDal2(const ToDal2& t) {
       L.Real(t.xi.at(Idx(r)));
     else
       L.Text(kExtentNotGivenText);
-  L.Int(t.gMinProcedure);
+  L.Int(CodeNumber(t.gMinProcedure));
   for (int k = 3; k < 7; ++k) L.Reals(t.pure[Idx(k)]);
   L.LongE(t.Tu);
   L.LongE(t.pu);
@@ -224,7 +224,7 @@ std::string FormatFromDl2(const FromDl2& r) {
   }
   const FromDl2Head& h = r.head;
   L.Int(0);
-  L.Int(h.phaseState);
+  L.Int(CodeNumber(h.phaseState.value_or(kPhaseUnset)));
   L.Real(h.T);
   L.Real(h.p);
   L.Reals(h.xi);
@@ -293,7 +293,7 @@ int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, From
 int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h, int* fileCode) {
   const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
-  h.phaseState = kIntNotRead;
+  h.phaseState.reset();
   for (double* v :
        {&h.T, &h.p, &h.zeta, &h.etaV, &h.pBubble, &h.pDew, &h.fuLV, &h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU})
     *v = kNotRead;
@@ -314,7 +314,9 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   if (!codeRead) return 99;
   if (!stage2::HasValues(code)) return code;
   in.Int(dropped, kShortMin, kShortMax, "second line");
-  in.Int(h.phaseState, kShortMin, kShortMax, "phase state");
+  int phaseState = kIntNotRead;
+  // Only a phase code is taken; any other number of the solver's is read past, as one not given.
+  if (in.Int(phaseState, kShortMin, kShortMax, "phase state")) h.phaseState = CodeFromNumber(phaseState, kPhaseChoices);
   in.Real(h.T, "temperature");
   in.Single(h.p, "pressure");
   for (double& x : h.xi) in.Real(x, "extent of reaction");

@@ -25,6 +25,7 @@
 #include "exchange/ExchangeFiles.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,38 +36,43 @@ namespace qv::solverfiles {
 inline constexpr const char* kExtentNotGivenText = ".9999900E+05";
 constexpr double kExtentNotGiven = 99999;
 
+// The source of the equilibrium constants (kSource).
+enum class KSourceCode : int { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
+using enum KSourceCode;
+inline constexpr std::array kKSources = {kKFromData, kKGiven, kKWithoutDatabase};
+
 struct ToDal2 {
   int substances = 0;
-  int phaseChoice = 1;   // 0 counts as 1 (vapour)
-  int reactionType = 1;  // 1..6, written negated
-  int gasModel = 0;      // the gas-model code of the files
-  int mixingRule = 0;
-  // The unit of the Wilson and NRTL parameters (GeParUnitCode) on line 7 (see above); 0 for every
-  // other model.
-  int parameterUnit = 0;
-  int geModel = 0;
-  int refSystem = 1;
+  PhaseChoiceCode phaseChoice = kPhaseVapour;           // a stored kPhaseUnset counts as vapour
+  ReactionTypeCode reactionType = kIsothermalIsobaric;  // not isosteric; written negated
+  VapourModelCode gasModel = kGasIdeal;                 // the gas-model code of the files
+  MixingRuleCode mixingRule = kMixingRuleUnset;
+  // The unit of the Wilson and NRTL parameters on line 7 (see above); kParJoulePerMol (0) for
+  // every other model.
+  GeParUnitCode parameterUnit = kParJoulePerMol;
+  GeModelCode geModel = kGeIdealMixture;
+  ReferenceSystemCode refSystem = kRefFormation;
   std::vector<int> cpSource;  // per substance: 3 pure solid, 4 pure liquid, else mixing phase
-  int ulichOption = 0;
+  UlichOptionCode ulichOption = kUlichExact;
   double constantCpTemperature = 0;
-  int stateDefinition = 1;  // 0 pure -> pure, 1 mixture -> mixture, 2 pure -> mixture, 3 mixture -> pure
+  StateDefinitionCode stateDefinition = kMixtureToMixture;
   std::vector<double> vapourPressure;
   std::vector<int> vpEquation;
-  int hlvMethod = 2;
+  VaporisationMethodCode hlvMethod = kHvapFromVapourPressure;
   std::vector<double> molarVolume;
   std::vector<double> uniquacR, uniquacQ;   // written only for the UNIQUAC model
   std::vector<double> wilsonVolume;         // written only for the Wilson model
   std::array<std::vector<double>, 7> pure;  // the first stage's seven columns
-  int exergyTable = 0;
+  ExergyTableCode exergyTable = kExergyTableUnset;
   int reactions = 0;
   std::vector<std::vector<double>> nu;  // nu[i][r]
-  int kSource = 0;                      // kKFromData, kKGiven, kKWithoutDatabase
+  KSourceCode kSource = kKFromData;
   std::vector<double> deltaRG0;
   double T = 0, p = 0;  // K, kPa
   std::vector<double> n0;
   bool xiGiven = false;
   std::vector<double> xi;  // used when given
-  int gMinProcedure = 1;
+  GMinProcedureCode gMinProcedure = kGMinNewton;
   double Tu = 298.15, pu = 101.325;
   double xiBegin = 0, xiEnd = 0;  // both 0: the standard range
   bool diagramOffered = false;    // false: the points line holds the text "0"
@@ -74,11 +80,8 @@ struct ToDal2 {
   std::vector<std::array<double, 20>> binaryPairs;  // per pair i < j, when the models need them
 };
 
-// The source of the equilibrium constants (kSource).
-enum KSourceCode { kKFromData = 0, kKGiven = 1, kKWithoutDatabase = 2 };
-
 // Whether the models need the binary parameters, so that the file carries them.
-constexpr bool BinaryPairsWritten(int geModel, int gasModel) {
+constexpr bool BinaryPairsWritten(GeModelCode geModel, VapourModelCode gasModel) {
   return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
          gasModel > kGasIdeal;
 }
@@ -112,7 +115,9 @@ ReadResult ParseToDal2(std::string_view bytes, ToDal2& task);
 //   37 U of the start as pure substances
 // Energies kJ, entropies kJ/K, volumes m^3.
 struct FromDl2Head {
-  int phaseState = 1;   // 1 V, 2 L, 3 V and L
+  // The phases at equilibrium: kPhaseVapour, kPhaseLiquid or kPhaseVapourLiquid; nullopt where
+  // the file gave no phase code.
+  std::optional<PhaseChoiceCode> phaseState = kPhaseVapour;
   double T = 0, p = 0;  // p fits a single-precision value
   std::vector<double> xi;
   double zeta = 0;                      // auxiliary variable of the NAPHTALI procedure
@@ -164,7 +169,7 @@ std::string FromDl2ClosingLine(const std::vector<std::string>& lines);
 // sections its head promises have ended (the additional information and the analysis, each with
 // its empty line): a file cut short is no result. `fileCode` receives the code as the
 // file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
-// kNotRead (phaseState kIntNotRead).
+// kNotRead (phaseState nullopt).
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
 // The same on the file's lines.
 int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& head,

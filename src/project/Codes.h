@@ -5,14 +5,20 @@
 // (VpCode, CpCode, DbKindCode), which the solver programs share too.
 #include "exchange/SharedCodes.h"
 
+#include <array>
+
 namespace qv {
 
 // What the last rank test of the stoichiometric matrix found (RankTestResult).
-enum RankTestCode { kRankIndependent = 0, kRankDependent = 1, kRankNotPossible = 2 };
+enum class RankTestCode : int { kRankIndependent = 0, kRankDependent = 1, kRankNotPossible = 2 };
+using enum RankTestCode;
+inline constexpr std::array kRankTestCodes = {kRankIndependent, kRankDependent, kRankNotPossible};
 
 // The unit of the initial amounts the user types (InputUnit); the conditions window's options in
 // this order.
-enum InputUnitCode { kInputAmount = 0, kInputMass = 1 };
+enum class InputUnitCode : int { kInputAmount = 0, kInputMass = 1 };
+using enum InputUnitCode;
+inline constexpr std::array kInputUnits = {kInputAmount, kInputMass};
 
 // The temperature of a constant heat capacity of reaction until the user chooses one, K.
 constexpr double kDefaultDeltaCpTemperature = 273.15;

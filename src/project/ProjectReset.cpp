@@ -130,7 +130,7 @@ void ResetProject(ProjectState& st, ShellUi& ui) {
   st.Funktionsart = 0;
   st.InputUnit = kInputAmount;
   st.PhaseChoice = kPhaseVapour;
-  st.UlichOption = 0;
+  st.UlichOption = kUlichExact;
   st.StateDefinition = kMixtureToMixture;
 
   st.G_HomV = st.G_HomL = st.G_S0L0 = st.G_V = st.G_L = st.G_Global = 0;

@@ -115,7 +115,7 @@ struct ProjectState {
   // date): a stored value that differs from it is a change not saved yet. Empty before either.
   std::vector<std::string> SavedProject;
   bool NewProjectCancelled = false;
-  int RankTestResult = kRankIndependent;
+  RankTestCode RankTestResult = kRankIndependent;
   bool FullRankPending = false;
   bool WilsonParOk = false;
 
@@ -140,26 +140,26 @@ struct ProjectState {
   std::vector<int> ActiveReactionPrev;
 
   // Group 6. Model codes and binary parameters
-  int GEModel = kGeIdealMixture;
-  int VapourModel = kGasIdeal;
+  GeModelCode GEModel = kGeIdealMixture;
+  VapourModelCode VapourModel = kGasIdeal;
   // The vapour model the user chose that the substances' data no longer allow (VapourModel holds
   // the one they allow instead): it comes back when the data allow it again, and the project file
   // keeps it. kVapourModelUnset: the data took none away.
-  int VapourModelTakenByData = kVapourModelUnset;
-  int MixingRule = kMixingRuleUnset;
-  int UlichOption = 0;
+  VapourModelCode VapourModelTakenByData = kVapourModelUnset;
+  MixingRuleCode MixingRule = kMixingRuleUnset;
+  UlichOptionCode UlichOption = kUlichExact;
   double DeltaCpTemperature = 0;
-  int GEParUnit = kParJoulePerMol;
+  GeParUnitCode GEParUnit = kParJoulePerMol;
   BinaryParArray BinaryPar;
 
   // Group 7. Conditions of reaction
   double T_Input = 0;
   double p_Input = 0;
   double T_Start = 0, p_Start = 0;
-  int InputUnit = 0;
-  int PhaseChoice = kPhaseUnset;
-  int ReakTyp = kReactionTypeUnset;
-  int StateDefinition = kPureToPure;
+  InputUnitCode InputUnit = kInputAmount;
+  PhaseChoiceCode PhaseChoice = kPhaseUnset;
+  ReactionTypeCode ReakTyp = kReactionTypeUnset;
+  StateDefinitionCode StateDefinition = kPureToPure;
   bool XiGiven = false;
   bool AnyPureS = false, AnyPureL = false;
   int SelectInputTp = 0;
@@ -169,7 +169,7 @@ struct ProjectState {
   // Group 8. Results of the solver stages and of the result window
   double T_Calc = 0;
   float P_Equ = 0;
-  int PhaseStateEqu = 0;
+  PhaseChoiceCode PhaseStateEqu = kPhaseUnset;
   double EtaV = 0, P_LV = 0, P_VL = 0;
   double ZetaNaphtali = 0, FuLV = 0;
   double G_HomV = 0, G_HomL = 0, G_V = 0, G_L = 0, G_Global = 0, G_S0L0 = 0;
@@ -189,14 +189,14 @@ struct ProjectState {
   std::array<double, 38> Dl2Wert{};
 
   // Group 9. Options
-  int RefSystem = 0;
-  int HLV_Method = 0;
-  int GMinProcedure = 0;
+  ReferenceSystemCode RefSystem = kRefNone;
+  VaporisationMethodCode HLV_Method = kHvapUnset;
+  GMinProcedureCode GMinProcedure = kGMinUnset;
   double Tu = 0, pu = 0;
   int NP = 0;
   bool XiStandard = false;
   double XiBegin = 0, XiEnd = 0;
-  int ExergieTabelle = 0;
+  ExergyTableCode ExergieTabelle = kExergyTableUnset;
   std::string Trennzeichen;
   bool ManualK = false;
   bool CpWarnungAus = false;

@@ -73,7 +73,7 @@ void FinishSecondStageRun(ProjectState& st, int code) {
     st.GraDatenGelesen = false;
 }
 
-OptionText ActivityQuantityText(int vapourModel) {
+OptionText ActivityQuantityText(VapourModelCode vapourModel) {
   if (vapourModel == kGasIdeal)
     return {"V: partial press./kPa;  L,S: activity",
             " partial pressure p(i)  = x(i) * p; activity a(i) = x(i) * f(i) "};

@@ -27,7 +27,7 @@ void FinishSecondStageRun(ProjectState& st, int code);
 struct OptionText {
   std::string caption, tip;
 };
-OptionText ActivityQuantityText(int vapourModel);
+OptionText ActivityQuantityText(VapourModelCode vapourModel);
 
 // Columns of the mixture table, in this order.
 enum MixtureColumn { kColGlobal = 0, kColV = 1, kColL = 2, kColPure = 3 };

@@ -55,8 +55,9 @@ void AppendPhaseEquilibrium(Text& t, const ProjectState& st) {
 void AppendDifferences(Text& t, const ProjectState& st) {
   static constexpr const char* kStart[] = {"Pure substances", "Mixture", "pure substances", "Mixture"};
   static constexpr const char* kEnd[] = {"Pure substances", "Mixture", "Mixture", "Pure substances"};
-  const bool known = st.StateDefinition >= kPureToPure && st.StateDefinition <= kMixtureToPure;
-  const auto k = static_cast<std::size_t>(known ? st.StateDefinition : 0);
+  const int position = PositionOf(st.StateDefinition, kStateDefinitions);
+  const bool known = position >= 0;
+  const auto k = static_cast<std::size_t>(known ? position : 0);
   t.Add("- Differences of functions between start and final state", NL,
         "  of the reaction (delta Z = Z(end) - Z(start)", NL, "    Starting state     = ", known ? kStart[k] : "", NL,
         "    Final state        = ", known ? kEnd[k] : "", NL);
@@ -142,7 +143,7 @@ void AppendActivityCoefficients(Text& t, ProjectState& st) {
 }  // namespace
 
 void AppendChecks(Text& t, ProjectState& st) {
-  const int phase = PhaseState(st);
+  const PhaseChoiceCode phase = PhaseState(st);
   AppendReactionFunction(t, st);
   if (phase == kPhaseVapourLiquid) AppendPhaseEquilibrium(t, st);
   AppendDifferences(t, st);

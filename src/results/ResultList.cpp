@@ -15,7 +15,9 @@
 namespace qv {
 namespace resultlist {
 
-int PhaseState(const ProjectState& st) { return st.PhaseStateEqu == kPhaseUnset ? kPhaseVapour : st.PhaseStateEqu; }
+PhaseChoiceCode PhaseState(const ProjectState& st) {
+  return st.PhaseStateEqu == kPhaseUnset ? kPhaseVapour : st.PhaseStateEqu;
+}
 
 bool IsPurePhase(const ProjectState& st, int i) { return At(st.PureS, i) || At(st.PureL, i); }
 
@@ -25,7 +27,7 @@ std::string Formula(const ProjectState& st, int i) {
 
 namespace {
 
-const char* VaporisationMethodName(int hlvMethod) {
+const char* VaporisationMethodName(VaporisationMethodCode hlvMethod) {
   switch (hlvMethod) {
     case kHvapDatabase: return "  database function delta(LV)h = Fu(T)";
     case kHvapFromVapourPressure: return "  from actual vapour-pressure equation";
@@ -53,7 +55,7 @@ void AppendProject(Text& t, const ProjectState& st, bool resultsKnown) {
   if (st.ManualK)
     t.Add(NL, "  (In the case you have changed K (ot delta(R)G0 resp.) manually", NL,
           "  you cannot use the thermodynamic system functions!)");
-  const int phase = PhaseState(st);
+  const PhaseChoiceCode phase = PhaseState(st);
   if (resultsKnown && phase > kPhaseVapour) {
     t.Add(NL, NL, "- Model for Activity Coefficients: ", NameOf(kGeModelNames, st.GEModel, &GeModelNames::list));
     t.Add(NL, NL, "- Calculation of the enthalpy of vaporization:", NL, VaporisationMethodName(st.HLV_Method));
@@ -124,7 +126,7 @@ struct PhaseLayout {
 
 // The phase text of the mixture heading and the row layout. An L phase alone gets the L layout
 // whatever phases were chosen, so its cells are never lost.
-PhaseLayout MixtureLayout(int phase, bool pure) {
+PhaseLayout MixtureLayout(PhaseChoiceCode phase, bool pure) {
   switch (phase) {
     case kPhaseVapourLiquid:
       return pure ? PhaseLayout{"(V, L and pure-substance phase) ", RowLayout::VLPure}
@@ -153,7 +155,7 @@ void AppendMixtureRow(Text& t, RowLayout layout, const std::string& v, const std
 
 // Step G.
 void AppendMixture(Text& t, const ProjectState& st) {
-  const int phase = PhaseState(st);
+  const PhaseChoiceCode phase = PhaseState(st);
   const PhaseLayout layout = MixtureLayout(phase, HasPurePhases(st));
   t.Add(NL, NL, st.XiGiven ? "- Final Mixture " : "- Gleichgewichtsgemisch (Endgemisch)", layout.text);
   static constexpr std::array<const char*, 4> kQuantityLines = {"  as amounts of subst. /kmol", "  as mole fractions",

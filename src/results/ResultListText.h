@@ -13,7 +13,7 @@ inline constexpr std::string_view NL = kResultNL;
 inline constexpr double kR = kGasConstant;
 
 // The phase state of the equilibrium mixture. A result file that gives 0 means the V phase.
-int PhaseState(const ProjectState& st);
+PhaseChoiceCode PhaseState(const ProjectState& st);
 // Some substance forms a pure solid or pure liquid phase.
 inline bool HasPurePhases(const ProjectState& st) { return st.AnyPureS || st.AnyPureL; }
 bool IsPurePhase(const ProjectState& st, int i);

@@ -90,7 +90,7 @@ void AppendNoDbConventionalConstants(Text& t, const ProjectState& st) {
 }  // namespace
 
 void AppendProducts(Text& t, const ProjectState& st) {
-  const int phase = PhaseState(st);
+  const PhaseChoiceCode phase = PhaseState(st);
   t.Add("- in order to compare with the thermodynamically calculated ", NL,
         " equilibrium constant(s) (see window \"Result of calculation\")", NL,
         "  product(s) of the equilibrium concentration and the", NL,
@@ -141,7 +141,7 @@ void AppendProducts(Text& t, const ProjectState& st) {
 }
 
 void AppendNoDbProducts(Text& t, const ProjectState& st) {
-  const int phase = PhaseState(st);
+  const PhaseChoiceCode phase = PhaseState(st);
   const bool one = st.ReactionCount == 1;
   t.Add(one ? "- for comparison with the given equilibrium constant"
             : "- for comparison with the given equilibrium constants",

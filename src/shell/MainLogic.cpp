@@ -41,8 +41,11 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
   std::size_t rule = 0;
   for (const MixingRuleNames& names : kMixingRuleNames)
     if (*names.window && rule < st.MixingRuleNames.size()) st.MixingRuleNames[rule++] = names.window;
-  for (int code = 0; code < static_cast<int>(st.GEModelNames.size()); ++code)
-    st.GEModelNames[Idx(code)] = GEModelName(code);
+  // By the number of each model's code; the numbers no model has name none.
+  st.GEModelNames.fill("");
+  for (const GeModelNames& names : kGeModelNames)
+    if (Idx(CodeNumber(names.code)) < st.GEModelNames.size())
+      st.GEModelNames[Idx(CodeNumber(names.code))] = names.window;
 
   st.ProjectDir = st.DiagrammVerzeichnis = st.XYVerzeichnis = st.AppPath;
   SetStartModelCodes(st);

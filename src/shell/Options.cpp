@@ -26,6 +26,11 @@ TypedNumber Typed(const std::string& text, const std::string& shown, double stor
 
 bool Positive(double x) { return std::isfinite(x) && x > 0; }
 
+// The codes of the window's rows of buttons, in their order.
+constexpr std::array kHlvButtons = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
+constexpr std::array kRefButtons = {kRefFormation, kRefConventionalEntropy};
+constexpr std::array kExergyButtons = {kExergyTable1, kExergyTable2, kExergyTable3};
+
 }  // namespace
 
 std::array<bool, kExergyTables> UsableExergyTables(const ProjectState& st) {
@@ -39,10 +44,10 @@ std::array<bool, kExergyTables> UsableExergyTables(const ProjectState& st) {
   return usable;
 }
 
-int ExergyTableButton(int exergyTable, const std::array<bool, kExergyTables>& usable) {
+int ExergyTableButton(ExergyTableCode exergyTable, const std::array<bool, kExergyTables>& usable) {
   if (!usable[0] && !usable[1] && !usable[2]) return -1;
-  if (exergyTable < kExergyTableUnset || exergyTable > kExergyTable3) return -1;
-  const int chosen = exergyTable == kExergyTableUnset ? 0 : exergyTable - kExergyTable1;
+  const int chosen = exergyTable == kExergyTableUnset ? 0 : PositionOf(exergyTable, kExergyButtons);
+  if (chosen < 0) return -1;
   if (usable[Idx(chosen)]) return chosen;
   static constexpr int kFallback[kExergyTables][2] = {{1, 2}, {0, 2}, {0, 1}};
   for (int candidate : kFallback[chosen])
@@ -59,11 +64,10 @@ OptionsView BuildOptionsView(const ProjectState& st) {
   v.tcritCheckOff = st.TcritCheckAus;
   v.stoechTestOff = st.StoechTestAus;
   v.procedureEnabled = st.PhaseChoice != kPhaseVapourLiquid;
-  v.gMinButton = st.GMinProcedure == kGMinNewton || st.GMinProcedure == kGMinNaphtali ? st.GMinProcedure : 0;
-  v.hlvButton = st.HLV_Method >= kHvapDatabase && st.HLV_Method <= kHvapKobayashi ? st.HLV_Method - kHvapDatabase : -1;
+  v.gMinButton = IsOneOf(st.GMinProcedure, kGMinProcedures) ? CodeNumber(st.GMinProcedure) : 0;
+  v.hlvButton = PositionOf(st.HLV_Method, kHlvButtons);
   // The reference buttons in the order of the codes: formation quantities, conventional entropies.
-  v.refButton =
-      st.RefSystem == kRefFormation || st.RefSystem == kRefConventionalEntropy ? st.RefSystem - kRefFormation : -1;
+  v.refButton = PositionOf(st.RefSystem, kRefButtons);
   v.xiButton = st.XiStandard ? 0 : 1;
   v.tu = BoxText(st.Tu);
   v.pu = BoxText(st.pu);
@@ -87,15 +91,14 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
     return result;
   };
   const bool manualKAtOpen = st.ManualK;
-  const int gMinAtOpen = st.GMinProcedure;
+  const GMinProcedureCode gMinAtOpen = st.GMinProcedure;
 
-  if (e.gMinButton != shown.gMinButton && (e.gMinButton == kGMinNewton || e.gMinButton == kGMinNaphtali))
-    st.GMinProcedure = e.gMinButton;
+  if (const auto gMin = CodeFromNumber(e.gMinButton, kGMinProcedures); e.gMinButton != shown.gMinButton && gMin)
+    st.GMinProcedure = *gMin;
   result.closeResultWindows = st.GMinProcedure != gMinAtOpen;
-  if (e.refButton != shown.refButton && (e.refButton == 0 || e.refButton == 1))
-    st.RefSystem = e.refButton + kRefFormation;
-  if (e.exergyButton != shown.exergyButton && e.exergyButton >= 0 && e.exergyButton < kExergyTables)
-    st.ExergieTabelle = e.exergyButton + kExergyTable1;
+  if (const auto ref = CodeAt(e.refButton, kRefButtons); e.refButton != shown.refButton && ref) st.RefSystem = *ref;
+  if (const auto table = CodeAt(e.exergyButton, kExergyButtons); e.exergyButton != shown.exergyButton && table)
+    st.ExergieTabelle = *table;
   const auto noNumber = [&](const char* box, const std::string& text, const TypedNumber& typed) {
     if (typed.read != TypedRead::NoNumber) return false;
     result.outcome = Outcome::Refused(
@@ -110,9 +113,8 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (noNumber("The surrounding pressure", e.pu, pu)) return result;
   if (!Positive(pu.value)) return refuse("not acceptable for surrounding pressure");
   st.pu = pu.value;
-  const int hlvMethod = e.hlvButton + kHvapDatabase;
-  if (e.hlvButton != shown.hlvButton && hlvMethod >= kHvapDatabase && hlvMethod <= kHvapKobayashi)
-    st.HLV_Method = hlvMethod;
+  if (const auto hlvMethod = CodeAt(e.hlvButton, kHlvButtons); e.hlvButton != shown.hlvButton && hlvMethod)
+    st.HLV_Method = *hlvMethod;
   const TypedNumber xiBeginTyped = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
   const TypedNumber xiEndTyped = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
   if (noNumber("Xi(start)", e.xiBegin, xiBeginTyped) || noNumber("Xi(end)", e.xiEnd, xiEndTyped)) {

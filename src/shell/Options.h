@@ -16,7 +16,7 @@ std::array<bool, kExergyTables> UsableExergyTables(const ProjectState& st);
 // The table button (0..2) the options window selects for the stored ExergieTabelle, none chosen
 // counting as table 1; -1 selects none (no table usable, or a stored value that is no table's
 // code). An unusable choice falls back to the first usable table of a fixed order.
-int ExergyTableButton(int exergyTable, const std::array<bool, kExergyTables>& usable);
+int ExergyTableButton(ExergyTableCode exergyTable, const std::array<bool, kExergyTables>& usable);
 
 // The points per curve the window offers.
 constexpr int kMinPointsPerCurve = 50, kMaxPointsPerCurve = 250;
@@ -28,7 +28,7 @@ struct OptionsView {
   bool tcritCheckOff = false;  // shown, never enabled
   bool stoechTestOff = false;
   bool procedureEnabled = true;        // not with both phases
-  int gMinButton = 0;                  // 1 NEWTON, 2 NAPHTALI, 0 none selected
+  int gMinButton = 0;                  // the number of kGMinNewton or kGMinNaphtali, 0 none selected
   int hlvButton = -1;                  // 0..3, -1 none
   int refButton = -1;                  // 0 or 1, -1 none
   int xiButton = 0;                    // 0 Xi(min) ... Xi(max), 1 the user's range

@@ -38,9 +38,9 @@ bool Numbers(FieldReader& in, std::vector<double>& out, int n, const char* what)
 
 // The codes a project file may hold for a model or a condition are the rows of its name table
 // (exchange/CodeNames.h): a model added there is saved and loaded without a word more here.
-template <std::size_t N>
-constexpr std::array<int, N + 1> WithCode(const std::array<int, N>& codes, int more) {
-  std::array<int, N + 1> all{};
+template <CodeEnum E, std::size_t N>
+constexpr std::array<E, N + 1> WithCode(const std::array<E, N>& codes, E more) {
+  std::array<E, N + 1> all{};
   std::copy(codes.begin(), codes.end(), all.begin());
   all[N] = more;
   return all;
@@ -124,7 +124,7 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
   int ignored = 0;
   if (!in.Bools(d.pureS, d.N, "pure solid phases") || !in.Bools(d.pureL, d.N, "pure liquid phases") ||
       !in.Int(ignored, -32768, 32767, "field 14") ||
-      !in.Int(d.rankTestResult, kRankIndependent, kRankNotPossible, "result of the rank test"))
+      !in.Code(d.rankTestResult, kRankTestCodes, "result of the rank test"))
     return false;
   int cpWarning = 0;
   if (!in.Int(cpWarning, -32768, 32767, "cp warning switch")) return false;
@@ -133,8 +133,8 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
   // degree of freedom it carries the negative Kx of the entered mixture, and the solver computes it.
   if (!in.Int(ignored, -32768, 32767, "field 17") || !Number(in, d.T, "temperature") ||
       (d.T == 0 && !in.Fail("temperature")) || !Number(in, d.p, "pressure") ||
-      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) || !in.Int(d.inputUnit, 0, 1, "input unit") ||
-      !Numbers(in, d.n0, d.N, "initial amounts"))
+      ((d.p == 0 || (d.p < 0 && d.T < 0)) && !in.Fail("pressure")) ||
+      !in.Code(d.inputUnit, kInputUnits, "input unit") || !Numbers(in, d.n0, d.N, "initial amounts"))
     return false;
   d.nu.assign(static_cast<std::size_t>(d.R), {});
   for (auto& column : d.nu)
@@ -151,7 +151,7 @@ bool ReadSystem(FieldReader& in, ProjectFileData& d) {
 // Fields 24 to 40: models, model options, settings and the binary parameters.
 bool ReadModels(FieldReader& in, ProjectFileData& d) {
   if (!in.Code(d.geModel, kStoredGeModels, "activity-coefficient model") ||
-      !in.Int(d.geParUnit, kParJoulePerMol, kParKelvin, "parameter unit") ||
+      !in.Code(d.geParUnit, kGeParUnits, "parameter unit") ||
       !in.Code(d.vapourModel, kStoredVapourModels, "vapour-phase model") ||
       !in.Codes(d.cpEquation, d.N, {kCpNone, kCpIdealGasPolynomial, kCpIdealGasSinh, kCpSolid, kCpLiquid},
                 "heat-capacity function") ||
@@ -176,7 +176,7 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
       !in.Code(d.phaseChoice, kStoredPhaseChoices, "phases") ||
       !in.Code(d.stateDefinition, kStoredStateDefinitions, "state definition") ||
       !in.Code(d.reakTyp, kStoredReactionTypes, "reaction type") || !Number(in, d.tu, "surrounding temperature") ||
-      !Number(in, d.pu, "surrounding pressure") || !in.Int(d.exergieTabelle, 0, 3, "exergy table"))
+      !Number(in, d.pu, "surrounding pressure") || !in.Code(d.exergieTabelle, kExergyTableCodes, "exergy table"))
     return false;
   d.tcritCheckAus = tcrit != 0;
   if (d.tu == 0) d.tu = kStandardTemperature;
@@ -202,17 +202,17 @@ std::vector<std::string> StoredValues(const ProjectState& st) {
   return FormatProjectFile(st, "", ProjectDatabaseTitle(st));
 }
 
-bool HasActivityParameters(int geModel) {
+bool HasActivityParameters(GeModelCode geModel) {
   return geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac;
 }
 
 }  // namespace
 
-bool HasBinaryParameterBlock(int geModel, int vapourModel) {
+bool HasBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel) {
   return HasActivityParameters(geModel) || IsRealGasModel(vapourModel);
 }
 
-bool RequiresBinaryParameterBlock(int geModel, int vapourModel) {
+bool RequiresBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel) {
   return HasActivityParameters(geModel) || IsCubicGasModel(vapourModel);
 }
 
@@ -253,24 +253,24 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureS.at(Idx(i))));
   for (int i = 1; i <= n; ++i) out.push_back(BoolField(st.PureL.at(Idx(i))));
   out.push_back(PrintInteger(-1));
-  out.push_back(PrintInteger(st.RankTestResult));
+  out.push_back(PrintInteger(CodeNumber(st.RankTestResult)));
   out.push_back(PrintInteger(st.CpWarnungAus ? -1 : 0));
   out.push_back(PrintInteger(0));
   out.push_back(StrNumber(st.T_Input));
   out.push_back(StrNumber(st.p_Input));
-  out.push_back(PrintInteger(st.InputUnit));
+  out.push_back(PrintInteger(CodeNumber(st.InputUnit)));
   for (int i = 1; i <= n; ++i) out.push_back(StrNumber(st.n0.at(Idx(i))));
   for (int j = 1; j <= r; ++j)
     for (int i = 1; i <= n; ++i) out.push_back(GeneralNumber(st.Nu[Idx(i)][Idx(j)]));
   for (int j = 1; j <= a; ++j) out.push_back(PrintInteger(st.ActiveReaction.at(Idx(j))));
-  out.push_back(PrintInteger(st.GEModel));
-  out.push_back(PrintInteger(st.GEParUnit));
+  out.push_back(PrintInteger(CodeNumber(st.GEModel)));
+  out.push_back(PrintInteger(CodeNumber(st.GEParUnit)));
   // The model the user chose: what the data allow of it is found again when the project is loaded.
-  const int vapourModel = ChosenVapourModel(st);
-  out.push_back(PrintInteger(vapourModel));
+  const VapourModelCode vapourModel = ChosenVapourModel(st);
+  out.push_back(PrintInteger(CodeNumber(vapourModel)));
   for (int i = 1; i <= n; ++i) out.push_back(PrintInteger(st.CpEquation.at(Idx(i))));
-  out.push_back(PrintInteger(st.UlichOption));
-  out.push_back(JoinFields({std::to_string(st.MixingRule), "1"}));
+  out.push_back(PrintInteger(CodeNumber(st.UlichOption)));
+  out.push_back(JoinFields({std::to_string(CodeNumber(st.MixingRule)), "1"}));
   for (int i = 1; i <= n; ++i)
     out.push_back(st.NoDbProject ? GeneralNumber(st.MolVolCond.at(Idx(i))) : GeneralSingle(st.Komp.at(Idx(i)).ExIG));
   out.push_back(BoolField(st.XiGiven));
@@ -283,9 +283,10 @@ std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::st
   }
   out.push_back(st.TcritCheckAus ? "1" : "0");
   out.push_back(BoolField(st.InputModeK));
+  out.push_back(JoinFields({std::to_string(CodeNumber(st.PhaseChoice)), std::to_string(CodeNumber(st.StateDefinition)),
+                            std::to_string(CodeNumber(st.ReakTyp))}));
   out.push_back(
-      JoinFields({std::to_string(st.PhaseChoice), std::to_string(st.StateDefinition), std::to_string(st.ReakTyp)}));
-  out.push_back(JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(st.ExergieTabelle)}));
+      JoinFields({GeneralNumber(st.Tu), GeneralNumber(st.pu), std::to_string(CodeNumber(st.ExergieTabelle))}));
   out.push_back(JoinFields({BoolField(st.ManualK), GeneralNumber(st.DeltaCpTemperature),
                             std::to_string(st.WilsonVolumeFixed ? kWilsonVolumeFixed : kWilsonVolumeTDependent)}));
   if (HasBinaryParameterBlock(st.GEModel, vapourModel))

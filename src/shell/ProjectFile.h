@@ -27,17 +27,19 @@ struct ProjectFileData {
   std::vector<Substance> substances;
   std::vector<double> deltaRG0;  // A values
   std::vector<bool> pureS, pureL;
-  int rankTestResult = 0;
+  RankTestCode rankTestResult = kRankIndependent;
   bool cpWarnungAus = false;
   double T = 0, p = 0;
-  int inputUnit = 0;
+  InputUnitCode inputUnit = kInputAmount;
   std::vector<double> n0;
   std::vector<std::vector<double>> nu;  // [reaction][substance], 0-based
   std::vector<int> activeReaction;      // A reaction numbers
-  int geModel = 0, geParUnit = 0, vapourModel = 0;
+  GeModelCode geModel = kGeIdealMixture;
+  GeParUnitCode geParUnit = kParJoulePerMol;
+  VapourModelCode vapourModel = kGasIdeal;
   std::vector<int> cpEquation;
-  int ulichOption = 0;
-  int mixingRule = 0;
+  UlichOptionCode ulichOption = kUlichExact;
+  MixingRuleCode mixingRule = kMixingRuleUnset;
   int block29 = 0;
   std::vector<double> field30;  // MolVolCond (no database) or ExIG (database)
   bool xiGiven = false;
@@ -46,9 +48,11 @@ struct ProjectFileData {
   std::vector<int> vpEquation;  // negative: Henry's law
   bool tcritCheckAus = false;
   bool inputModeK = false;
-  int phaseChoice = kPhaseVapour, stateDefinition = kMixtureToMixture, reakTyp = kIsothermalIsobaric;
+  PhaseChoiceCode phaseChoice = kPhaseVapour;
+  StateDefinitionCode stateDefinition = kMixtureToMixture;
+  ReactionTypeCode reakTyp = kIsothermalIsobaric;
   double tu = kStandardTemperature, pu = kStandardPressure;
-  int exergieTabelle = 1;
+  ExergyTableCode exergieTabelle = kExergyTable1;
   bool manualK = false;
   // In the two places of field 39 that older files leave 0: the temperature of the Ulich option
   // "cp(k) = const, T chosen" (0: not stored) and the Wilson volume option (0: not stored).
@@ -62,10 +66,10 @@ enum WilsonVolumeCode { kWilsonVolumeNotStored = 0, kWilsonVolumeFixed = 1, kWil
 
 // The binary-parameter block is written for an activity model with parameters, or any vapour
 // model besides the ideal gas (so k(ij) values of the virial equation are kept too).
-bool HasBinaryParameterBlock(int geModel, int vapourModel);
+bool HasBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel);
 // The block must be there for an activity model with parameters or a cubic equation of state;
 // with the virial equation alone it may also be absent (files that end after field 39).
-bool RequiresBinaryParameterBlock(int geModel, int vapourModel);
+bool RequiresBinaryParameterBlock(GeModelCode geModel, VapourModelCode vapourModel);
 
 // The lines of a project file for the current project.
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date, const std::string& dbTitle);

@@ -25,7 +25,7 @@ constexpr unsigned kUnusable = kDataMissing | kSinhNegative;
 
 }  // namespace
 
-EndCondition EndConditionOf(int reactionType) {
+EndCondition EndConditionOf(ReactionTypeCode reactionType) {
   switch (reactionType) {
     case kIsentropicIsobaric:
     case kIsentropicIsochoric: return EndCondition::Entropy;
@@ -37,7 +37,7 @@ EndCondition EndConditionOf(int reactionType) {
 
 StandardTable::StandardTable(const solverfiles::ToDal2& t, const std::vector<SubstanceData>& substances) {
   options_.refSystem = t.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  options_.ulich = static_cast<UlichOption>(std::clamp(t.ulichOption, static_cast<int>(kUlichExact), kLastUlichOption));
+  options_.ulich = UlichOptionOf(t.ulichOption);
   options_.constantCpTemperature = t.constantCpTemperature;
   options_.hlvMethod = t.hlvMethod;
   options_.checkNegativeCp = false;

@@ -17,7 +17,7 @@ namespace qv::thermo {
 // The reaction types of the task file by what they hold constant.
 enum class EndCondition { Temperature, Entropy, Enthalpy, InternalEnergy };
 // What the end state shares with the start for a reaction type (1..7).
-EndCondition EndConditionOf(int reactionType);
+EndCondition EndConditionOf(ReactionTypeCode reactionType);
 
 // The substances of a task with the options of its first stage.
 class StandardTable {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kPercent = 100;
 
-float ExergyByTable(const KompRec& k, int exergyTable) {
+float ExergyByTable(const KompRec& k, ExergyTableCode exergyTable) {
   switch (exergyTable) {
     case kExergyTable1: return k.Ex0Chem;
     case kExergyTable2: return k.DbWert1;
@@ -17,7 +17,8 @@ float ExergyByTable(const KompRec& k, int exergyTable) {
 
 }  // namespace
 
-std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int exergyTable) {
+std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances,
+                                                    ExergyTableCode exergyTable) {
   std::vector<std::optional<double>> exergies;
   for (const SubstanceData& s : substances) {
     // 0 is the record's "not known"; a known zero is stored as a tiny value and counts as 0.

@@ -21,7 +21,8 @@ namespace qv::thermo {
 // The standard chemical exergy of every substance by element table 1, 2 or 3 (ExergyTableCode),
 // kJ/kmol; none for a substance whose elements are missing from the table (or for a code that
 // names no table).
-std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances, int exergyTable);
+std::vector<std::optional<double>> ChemicalExergies(const std::vector<SubstanceData>& substances,
+                                                    ExergyTableCode exergyTable);
 
 // What the dead state of each substance contributes per kmol: h - Tu s at Tu and pu, kJ/kmol.
 struct DeadState {

@@ -9,10 +9,10 @@
 namespace qv::thermo {
 
 // The pure gas by the same model the second stage computes with; the cubic takes its stable root.
-double ModelGasVolume(const KompRec& k, int gasModel, double T, double p) {
+double ModelGasVolume(const KompRec& k, VapourModelCode gasModel, double T, double p) {
   if (!(k.Tc > 0 && k.pc > 0 && T > 0 && p > 0)) return 0;
   if (!IsRealGasModel(gasModel)) return 0;
-  GasModelSpec spec = GasSpecFromCodes(gasModel, 2);
+  GasModelSpec spec = GasSpecFromCodes(gasModel, kMixVanDerWaals);
   spec.root = CubicRoot::Stable;
   spec.substances = {CriticalDataOf(k)};
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
@@ -22,7 +22,7 @@ double ModelGasVolume(const KompRec& k, int gasModel, double T, double p) {
   return std::isfinite(v) ? v : 0;
 }
 
-GasModelFindings CheckPureGas(const KompRec& k, int gasModel, double T, double p) {
+GasModelFindings CheckPureGas(const KompRec& k, VapourModelCode gasModel, double T, double p) {
   GasModelFindings f;
   if (!IsRealGasModel(gasModel)) return f;
   if (!(k.Tc > 0 && k.pc > 0)) return f;

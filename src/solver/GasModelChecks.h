@@ -7,6 +7,7 @@
 //   the substance would not be a gas;
 // - the virial equation above 4000 kPa, where the truncated series is no longer reliable.
 #include "dbcore/Records.h"
+#include "exchange/SharedCodes.h"
 
 namespace qv::thermo {
 
@@ -17,12 +18,12 @@ struct GasModelFindings {
 
 // The findings for one substance as a pure gas at T (K) and p (kPa); nothing is found for the
 // ideal gas or when the critical data are missing.
-GasModelFindings CheckPureGas(const KompRec& k, int gasModel, double T, double p);
+GasModelFindings CheckPureGas(const KompRec& k, VapourModelCode gasModel, double T, double p);
 
 // The molar volume of the pure substance by the model (m^3/kmol): RT/p + B for the virial
 // equation, the stable root (lower fugacity) of the cubic equation of state; 0 when it cannot be
 // computed.
-double ModelGasVolume(const KompRec& k, int gasModel, double T, double p);
+double ModelGasVolume(const KompRec& k, VapourModelCode gasModel, double T, double p);
 
 constexpr double kVirialPressureLimit = 4000;  // kPa
 

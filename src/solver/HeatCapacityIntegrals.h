@@ -48,13 +48,15 @@ class HeatCapacityFunction {
 // of 298.15 K and T; cp constant at `constantCpTemperature`; cp(T), but a polynomial held at its
 // value above its upper limit. The codes are the shared ones of the task files.
 enum class UlichOption {
-  Exact = kUlichExact,
-  ZeroDeltaCp = kUlichZeroDeltaCp,
-  At298 = kUlichAt298,
-  AtMean = kUlichAtMean,
-  AtGiven = kUlichAtChosenTemperature,
-  HeldAboveLimit = kUlichHeldAboveLimit
+  Exact = CodeNumber(kUlichExact),
+  ZeroDeltaCp = CodeNumber(kUlichZeroDeltaCp),
+  At298 = CodeNumber(kUlichAt298),
+  AtMean = CodeNumber(kUlichAtMean),
+  AtGiven = CodeNumber(kUlichAtChosenTemperature),
+  HeldAboveLimit = CodeNumber(kUlichHeldAboveLimit)
 };
+// The option of a task's code.
+constexpr UlichOption UlichOptionOf(UlichOptionCode code) { return static_cast<UlichOption>(CodeNumber(code)); }
 
 struct Increments {
   double dh = 0;  // h(T) - h(T0), kJ/kmol

@@ -79,7 +79,7 @@ class Path {
   double held_;
 };
 
-double Characteristic(int reactionType, const SystemState<double>& s) {
+double Characteristic(ReactionTypeCode reactionType, const SystemState<double>& s) {
   switch (reactionType) {
     case kIsentropicIsobaric: return s.H;
     case kIsentropicIsochoric: return s.U;
@@ -87,7 +87,7 @@ double Characteristic(int reactionType, const SystemState<double>& s) {
   }
 }
 
-const char* HeldPair(int reactionType) {
+const char* HeldPair(ReactionTypeCode reactionType) {
   switch (reactionType) {
     case kIsentropicIsobaric: return "constant p and S";
     case kIsentropicIsochoric: return "constant V and S";

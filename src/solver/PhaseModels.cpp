@@ -913,7 +913,7 @@ CriticalData CriticalDataOf(const KompRec& k) {
 namespace {
 
 // The mixing rule of a task: the virial codes of the van der Waals rule name it themselves.
-int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
+MixingRuleCode VirialRuleOrMixingRule(VapourModelCode gasModelCode, MixingRuleCode mixingRule) {
   switch (gasModelCode) {
     case kGasVirialVanDerWaals: return kMixVanDerWaals;
     case kGasVirialVanDerWaalsKij: return kMixVanDerWaalsKij;
@@ -923,7 +923,7 @@ int VirialRuleOrMixingRule(int gasModelCode, int mixingRule) {
 
 // The real-gas models, one line each: the vapour model's code and how its model is made.
 struct GasModelMaker {
-  int model;
+  VapourModelCode model;
   std::unique_ptr<PhaseModel> (*make)(const GasModelSpec& spec);
 };
 template <const CubicForm& form>
@@ -939,17 +939,19 @@ const GasModelMaker kGasModelMakers[] = {
 
 }  // namespace
 
-GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule) {
+GasModelSpec GasSpecFromCodes(VapourModelCode gasModelCode, MixingRuleCode mixingRule) {
   GasModelSpec s;
   if (IsRealGasModel(gasModelCode)) s.model = VapourModelRowOf(gasModelCode)->code;
-  const int rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
+  const MixingRuleCode rule = VirialRuleOrMixingRule(gasModelCode, mixingRule);
   s.rule = rule == kMixLewis                             ? MixingRuleKind::Lewis
            : (rule == kMixChueh || rule == kMixChuehKij) ? MixingRuleKind::Chueh
                                                          : MixingRuleKind::VanDerWaals;
   return s;
 }
 
-bool MixingRuleUsesKij(int mixingRule) { return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij; }
+bool MixingRuleUsesKij(MixingRuleCode mixingRule) {
+  return mixingRule == kMixVanDerWaalsKij || mixingRule == kMixChuehKij;
+}
 
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec) {
   for (const GasModelMaker& maker : kGasModelMakers)
@@ -989,7 +991,7 @@ std::unique_ptr<PhaseModel> MakeLiquidModel(const LiquidModelSpec& spec, std::st
   return nullptr;
 }
 
-const char* UnifacParameterFile(int geModel) {
+const char* UnifacParameterFile(GeModelCode geModel) {
   return geModel == kGeModifiedUnifac ? kModifiedUnifacFile : kOriginalUnifacFile;
 }
 
@@ -1023,7 +1025,8 @@ std::optional<Fault> BuildGas(const solverfiles::ToDal2& t, const std::vector<Su
                               PhaseModelSet& out) {
   if (t.phaseChoice == kPhaseLiquid || t.gasModel <= kGasIdeal) return std::nullopt;
   if (!IsRealGasModel(t.gasModel))
-    return Fault{codes::kTaskUnreadable, "gas-model code " + std::to_string(t.gasModel) + " names no model"};
+    return Fault{codes::kTaskUnreadable,
+                 "gas-model code " + std::to_string(CodeNumber(t.gasModel)) + " names no model"};
   if (substances.empty())
     return Fault{codes::kModelDataMissing,
                  "a real gas needs the substances' critical data (a project with a database)"};
@@ -1140,7 +1143,7 @@ std::optional<Fault> BuildLiquid(const solverfiles::ToDal2& t, const std::vector
   const int n = static_cast<int>(out.members.size());
   LiquidModelSpec spec;
   spec.size = n;
-  spec.unit = static_cast<GeParUnitCode>(std::clamp(t.parameterUnit, int{kParJoulePerMol}, int{kParKelvin}));
+  spec.unit = t.parameterUnit;
   if (t.geModel == kGeWilson || t.geModel == kGeNrtl) {
     spec.kind = t.geModel == kGeWilson ? LiquidModelKind::Wilson : LiquidModelKind::Nrtl;
     bool allZero = true;
@@ -1174,8 +1177,8 @@ std::optional<Fault> BuildLiquid(const solverfiles::ToDal2& t, const std::vector
     }
   } else {
     // (UNIQUAC and the other codes the files allow are not offered by the model window.)
-    return Fault{codes::kNotAvailable,
-                 "activity-coefficient model " + std::to_string(t.geModel) + " is not available in this version"};
+    return Fault{codes::kNotAvailable, "activity-coefficient model " + std::to_string(CodeNumber(t.geModel)) +
+                                           " is not available in this version"};
   }
   std::string why;
   out.liquid = MakeLiquidModel(spec, &why);

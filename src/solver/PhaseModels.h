@@ -106,7 +106,7 @@ enum class CubicRoot { Vapour, Stable };
 struct GasModelSpec {
   // The vapour model (its row in exchange/CodeNames.h; the virial variants of the files are
   // kGasVirial here, their mixing rule in `rule`).
-  int model = kGasIdeal;
+  VapourModelCode model = kGasIdeal;
   MixingRuleKind rule = MixingRuleKind::VanDerWaals;
   CubicRoot root = CubicRoot::Vapour;
   std::vector<CriticalData> substances;
@@ -117,8 +117,8 @@ struct GasModelSpec {
 
 // The model the solver files' codes name: the gas-model code and the mixing rule (with or without
 // k(ij)); substances and k(ij) are left to the caller.
-GasModelSpec GasSpecFromCodes(int gasModelCode, int mixingRule);
-bool MixingRuleUsesKij(int mixingRule);
+GasModelSpec GasSpecFromCodes(VapourModelCode gasModelCode, MixingRuleCode mixingRule);
+bool MixingRuleUsesKij(MixingRuleCode mixingRule);
 
 // Null for the ideal gas (and for a code that names no real gas).
 std::unique_ptr<PhaseModel> MakeGasModel(const GasModelSpec& spec);
@@ -168,6 +168,6 @@ std::optional<Fault> BuildPhaseModels(const solverfiles::ToDal2& task, const std
                                       std::shared_ptr<const UnifacTables> unifac, PhaseModelSet& out);
 
 // The parameter file of a UNIFAC method (kGeOriginalUnifac, kGeModifiedUnifac), read by the program.
-const char* UnifacParameterFile(int geModel);
+const char* UnifacParameterFile(GeModelCode geModel);
 
 }  // namespace qv::thermo

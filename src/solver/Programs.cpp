@@ -57,7 +57,7 @@ ReadResult ReadTask(const std::string& folder, const char* name, ReadResult (*pa
 
 // The UNIFAC tables of the method from the program folder: none when the file is not there,
 // marked unreadable when it is no parameter table.
-UnifacInput ReadUnifacTables(const std::string& folder, int geModel) {
+UnifacInput ReadUnifacTables(const std::string& folder, GeModelCode geModel) {
   UnifacInput input;
   std::string bytes;
   if (!ReadCheckedFile(In(folder, UnifacParameterFile(geModel)), bytes)) return input;

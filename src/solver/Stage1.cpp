@@ -157,7 +157,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
     res.message = std::string("temperature or pressure missing or outside ") + RangeText();
     return res;
   }
-  if (task.ulichOption < kUlichExact || task.ulichOption > kLastUlichOption ||
+  if (!IsOneOf(task.ulichOption, kUlichOptions) ||
       (task.ulichOption == kUlichAtChosenTemperature && !(task.constantCpTemperature > 0))) {
     res.code = stage1::kUlichOption;
     res.message = "heat-capacity option unknown, or no temperature for a constant heat capacity";
@@ -166,7 +166,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
 
   Setup setup;
   setup.options.refSystem = task.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  setup.options.ulich = static_cast<UlichOption>(task.ulichOption);
+  setup.options.ulich = UlichOptionOf(task.ulichOption);
   setup.options.constantCpTemperature = task.constantCpTemperature;
   setup.options.hlvMethod = task.hlvMethod;
   for (int i = 0; i < N; ++i) {

@@ -54,9 +54,9 @@ namespace {
 // liquid at constant volume, conditions or constants out of every range, a non-isothermal type
 // without the substances' data.
 std::optional<Fault> TaskFault(const Stage2Task& t, const std::vector<SubstanceData>& substances) {
-  if (t.reactionType < kIsothermalIsobaric || t.reactionType > kIsoenergeticIsochoric)
+  if (!IsOneOf(t.reactionType, kTaskReactionTypes))
     return Fault{stage2::kNotAvailable,
-                 "reaction type " + std::to_string(t.reactionType) + " is not available in this version"};
+                 "reaction type " + std::to_string(CodeNumber(t.reactionType)) + " is not available in this version"};
   if (std::optional<Fault> fault = LiquidAtConstantVolume(t)) return fault;
   if (!TemperatureInRange(t.T) || !PressureInRange(t.p))
     return Fault{stage2::kTemperaturePressure, std::string("temperature or pressure outside ") + RangeText()};
@@ -87,7 +87,7 @@ struct EndComposition {
   EquilibriumResult eq;
   // The task's procedure ended so, and the equilibrium is that of the other one (see Minimise).
   std::optional<EquilibriumStatus> askedEnded;
-  int procedure = kGMinNewton;  // whose equilibrium `eq` is
+  GMinProcedureCode procedure = kGMinNewton;  // whose equilibrium `eq` is
   Vec n, xi;
   double p = 0;
   int code = stage2::kOk;
@@ -443,13 +443,13 @@ struct Minimised {
 
 // The equilibrium by one procedure: NEWTON in the potentials of the conservation laws, NAPHTALI in
 // the extents of reaction.
-EquilibriumResult MinimiseBy(int procedure, const EquilibriumProblem& problem) {
+EquilibriumResult MinimiseBy(GMinProcedureCode procedure, const EquilibriumProblem& problem) {
   return procedure == kGMinNaphtali ? SolveByExtents(problem).equilibrium : SolveEquilibrium(problem);
 }
 
 // The procedures to try, the task's first: where NAPHTALI's ends short of the equilibrium, NEWTON's
 // answers where it reaches it (NEWTON's runs again from NAPHTALI's equilibrium by itself).
-std::vector<int> ProceduresOf(const Stage2Task& t) {
+std::vector<GMinProcedureCode> ProceduresOf(const Stage2Task& t) {
   if (ByExtents(t)) return {kGMinNaphtali, kGMinNewton};
   return {kGMinNewton};
 }
@@ -726,7 +726,7 @@ ExergyReport AnalyseExergy(const Stage2Task& t, const std::vector<SubstanceData>
     chemical.push_back(exergies[Idx(i)].value_or(0));
   }
   if (!missing.empty()) {
-    const std::string table = std::to_string(t.exergyTable);
+    const std::string table = std::to_string(CodeNumber(t.exergyTable));
     r.why = "No exergy analysis: element exergy table " + table +
             " gives no standard chemical exergy for substance(s)" + missing + ".";
     r.whyGerman = "Keine Exergieanalyse: die Tabelle der Elementexergien " + table +
@@ -805,8 +805,9 @@ void AnalysisLines(const Stage2Task& t, const ExergyReport& exergy, const Setup&
     return;
   }
   const std::string surroundings = "T(u) = " + ExpNumber(t.Tu) + " K, p(u) = " + ExpNumber(t.pu) + " kPa";
-  L.Add("Exergy analysis (element exergy table " + std::to_string(t.exergyTable) + ", " + surroundings + "):",
-        "Exergieanalyse (Tabelle der Elementexergien " + std::to_string(t.exergyTable) + ", " + surroundings + "):");
+  const std::string table = std::to_string(CodeNumber(t.exergyTable));
+  L.Add("Exergy analysis (element exergy table " + table + ", " + surroundings + "):",
+        "Exergieanalyse (Tabelle der Elementexergien " + table + ", " + surroundings + "):");
   L.Add("  exergy of the start   E(start)/kJ = " + ExpNumber(exergy.start),
         "  Exergie des Anfangszustands E/kJ  = " + ExpNumber(exergy.start));
   L.Add("  exergy of the end     E(end)/kJ   = " + ExpNumber(exergy.end),
@@ -879,7 +880,7 @@ Minimised MinimiseInVessel(const Stage2Task& t, Setup& s) {
   EquilibriumProblem roomy = pr;
   roomy.feedGasRoom = RoomOfTheRounding(pr);
   std::optional<EquilibriumResult> asked;
-  for (const int procedure : ProceduresOf(t)) {
+  for (const GMinProcedureCode procedure : ProceduresOf(t)) {
     const std::optional<EquilibriumStatus> askedEnded =
         asked ? std::optional<EquilibriumStatus>(asked->status) : std::nullopt;
     EquilibriumResult eq = MinimiseBy(procedure, s.problem);
@@ -1232,7 +1233,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
   ChemicalPotentials(s.problem, n, muRT, pAgain);
   const double RT = kGasConstant * s.model.T;
   const bool gas = s.model.mixing == MixingPhase::IdealGas;
-  o.phaseState = gas ? 1 : 2;
+  o.phaseState = gas ? kPhaseVapour : kPhaseLiquid;
   o.T = s.model.T;
   o.p = pEnd;
   double mix = 0;

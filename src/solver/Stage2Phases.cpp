@@ -777,13 +777,13 @@ std::string Fixed(const std::string& s, std::size_t width) {
 }
 
 // The models' names in the report; a code that names no model is computed as the ideal phase.
-const char* GasModelName(int code, int phaseChoice) {
+const char* GasModelName(VapourModelCode code, PhaseChoiceCode phaseChoice) {
   if (phaseChoice == kPhaseLiquid) return nullptr;
   const VapourModelRow* row = VapourModelRowOf(code);
   return (row ? row : VapourModelRowOf(kGasIdeal))->solver;
 }
 
-const char* LiquidModelName(int code, int phaseChoice) {
+const char* LiquidModelName(GeModelCode code, PhaseChoiceCode phaseChoice) {
   if (phaseChoice == kPhaseVapour) return nullptr;
   const GeModelNames* row = NamesOf(kGeModelNames, code);
   return (row ? row : NamesOf(kGeModelNames, kGeIdealMixture))->solver;
@@ -902,7 +902,11 @@ void FillHead(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
   o.p = p;
   const double mixing = sp.vapourTotal + sp.liquidTotal;
   const bool vapour = sp.vapourTotal > kAbsentShare * mixing, liquid = sp.liquidTotal > kAbsentShare * mixing;
-  o.phaseState = st.LiquidOnly() ? 2 : !st.VapourLiquid() ? 1 : vapour && liquid ? 3 : liquid ? 2 : 1;
+  o.phaseState = st.LiquidOnly()      ? kPhaseLiquid
+                 : !st.VapourLiquid() ? kPhaseVapour
+                 : vapour && liquid   ? kPhaseVapourLiquid
+                 : liquid             ? kPhaseLiquid
+                                      : kPhaseVapour;
   o.zeta = mixing;
   o.etaV = mixing > 0 ? sp.vapourTotal / mixing : 0;
   o.nGlobal = sp.global;

@@ -23,7 +23,7 @@ struct Base {
 // The quantities of one state (ideal gas or real state at 25 degC). Values of 0 mean "not
 // given"; an element in its reference state legitimately has zero quantities of formation, so
 // they count as missing only when a given entropy shows that the substance is a compound.
-Base FormationBase(float dhf, float dgf, float sAbs, float sumSElem, int refSystem) {
+Base FormationBase(float dhf, float dgf, float sAbs, float sumSElem, ReferenceSystemCode refSystem) {
   Base b;
   b.h = dhf;
   if (dhf == 0 && dgf == 0 && sAbs > 0 && sumSElem > 0 && std::fabs(sAbs - sumSElem) > 0.5)
@@ -37,10 +37,10 @@ Base FormationBase(float dhf, float dgf, float sAbs, float sumSElem, int refSyst
   return b;
 }
 
-Base IdealGasBase(const KompRec& k, int refSystem) {
+Base IdealGasBase(const KompRec& k, ReferenceSystemCode refSystem) {
   return FormationBase(k.DhfIG, k.DgfIG, k.SIG, k.SumSElem, refSystem);
 }
-Base RealStateBase(const KompRec& k, int refSystem) {
+Base RealStateBase(const KompRec& k, ReferenceSystemCode refSystem) {
   return FormationBase(k.Dhf298, k.Dgf298, k.S298, k.SumSElem, refSystem);
 }
 
@@ -131,7 +131,8 @@ double VapourPressureAt(const SubstanceData& d, int code, double T, int* deviati
 }
 
 // Enthalpy of vaporisation at T by the chosen method; false when it cannot be computed.
-bool EnthalpyOfVaporisationAt(const SubstanceInput& in, int hlvMethod, double T, double psat, double& hvap) {
+bool EnthalpyOfVaporisationAt(const SubstanceInput& in, VaporisationMethodCode hlvMethod, double T, double psat,
+                              double& hvap) {
   const KompRec& k = in.data.komp;
   switch (hlvMethod) {
     case kHvapDatabase: {
@@ -240,7 +241,7 @@ void LiquidFromGas(const SubstanceInput& in, int cpCode, const StandardOptions& 
 
 }  // namespace
 
-Role RoleOf(int cpEquation, int phaseChoice) {
+Role RoleOf(int cpEquation, PhaseChoiceCode phaseChoice) {
   if (cpEquation == kCpSolid) return Role::PureSolid;
   if (cpEquation == kCpLiquid) return Role::PureLiquid;
   return phaseChoice == kPhaseLiquid ? Role::LiquidMixture : Role::GasMixture;

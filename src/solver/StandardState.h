@@ -22,15 +22,15 @@ namespace qv::thermo {
 
 enum class Role { GasMixture, LiquidMixture, PureSolid, PureLiquid };
 
-// The role that a heat-capacity code (3 pure solid, 4 pure liquid) and the phase choice
-// (2: liquid mixing phase) give a substance.
-Role RoleOf(int cpEquation, int phaseChoice);
+// The role that a heat-capacity code (kCpSolid pure solid, kCpLiquid pure liquid) and the phase
+// choice (kPhaseLiquid: liquid mixing phase) give a substance.
+Role RoleOf(int cpEquation, PhaseChoiceCode phaseChoice);
 
 struct StandardOptions {
-  int refSystem = kRefFormation;  // or kRefConventionalEntropy
+  ReferenceSystemCode refSystem = kRefFormation;  // or kRefConventionalEntropy
   UlichOption ulich = UlichOption::Exact;
-  double constantCpTemperature = 0;         // K, for UlichOption::AtGiven
-  int hlvMethod = kHvapFromVapourPressure;  // how the enthalpy of vaporisation is taken
+  double constantCpTemperature = 0;                            // K, for UlichOption::AtGiven
+  VaporisationMethodCode hlvMethod = kHvapFromVapourPressure;  // how the enthalpy of vaporisation is taken
   // Whether a heat-capacity polynomial is searched for negative values on the way from 298.15 K
   // (the first stage warns of them; the searches of the second stage need only the values).
   bool checkNegativeCp = true;

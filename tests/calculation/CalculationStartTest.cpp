@@ -140,8 +140,8 @@ TEST_F(Start, ChecksInTheirOrder) {
        "In a project without database support the temperature and the pressure", true},
       {"liquid and isochoric",
        [](ProjectState& s, StartInput&) {
-         s.PhaseChoice = 2;
-         s.ReakTyp = 4;
+         s.PhaseChoice = kPhaseLiquid;
+         s.ReakTyp = kIsentropicIsochoric;
        },
        "The combination of L-phase and V = const is not acceptable.", true},
       {"negative amount", [](ProjectState& s, StartInput&) { s.n0[3] = -0.1; }, "amount of substances not in order",
@@ -238,7 +238,7 @@ TEST_F(Start, HeatCapacityRangeWarnsAbove25KAndListsAbove20K) {
 }
 
 TEST_F(Start, SupercriticalSubstancesInALiquidCalculation) {
-  st.PhaseChoice = 3;
+  st.PhaseChoice = kPhaseVapourLiquid;
   st.T_Input = 700;  // above the critical temperatures of all three
   const std::string all = SupercriticalRefusal(st);
   EXPECT_EQ(all.rfind("All substances with n0(i) > 0 are supercritical;", 0), 0u);
@@ -288,7 +288,7 @@ TEST_F(Start, FirstStageErrorsEndTheRunAndWarningsDoNot) {
 }
 
 TEST_F(Start, NonIsothermalTypesRunTheSecondStageBeforeTheResults) {
-  st.ReakTyp = 3;
+  st.ReakTyp = kIsentropicIsobaric;
   EXPECT_EQ(RunCalculationStart(p.env, runner, in, false).end, StartEnd::Results);
   // The second run is the result window's.
   EXPECT_EQ(launcher.started, (std::vector<std::string>{kStage1Program, kStage2Program}));
@@ -300,7 +300,7 @@ TEST_F(Start, StartStateFillsTheVolumeOnlyForTheIsothermalTypes) {
   EXPECT_NE(outcome.vStart, "");
   EXPECT_NE(outcome.vStart, " Error");
   EXPECT_FALSE(outcome.shuStart);
-  EXPECT_EQ(st.ReakTyp, 1);
+  EXPECT_EQ(st.ReakTyp, kIsothermalIsobaric);
   in.tText = "0";
   EXPECT_EQ(RunStartState(p.env, runner, in).end, StartEnd::Refused);
   EXPECT_EQ(p.dlg.messages.back().text, "First Input of T and p!");

@@ -62,24 +62,26 @@ TEST_F(Rules, OpeningMarksThePhasesOfTheChosenHeatCapacities) {
   st.CpEquation[3] = 3;
   st.PureL[1] = true;
   st.ManualK = true;
-  st.StateDefinition = 0;
+  st.StateDefinition = kPureToPure;
   NormaliseConditions(st);
   EXPECT_TRUE(st.PureS[3]);
   EXPECT_FALSE(st.PureL[1]);  // a database project takes its marks from the heat capacities
   EXPECT_TRUE(st.AnyPureS);
-  EXPECT_EQ(st.StateDefinition, 1);
+  EXPECT_EQ(st.StateDefinition, kMixtureToMixture);
   EXPECT_EQ(BuildConditionsView(st).rows[2].look, AmountLook::PureSolid);
 }
 
 struct SpecialCaseRow {
   std::vector<int> marks;  // 1 solid, 2 liquid per substance
-  int reactionType;
+  ReactionTypeCode reactionType;
   bool special;
 };
 
 TEST_F(Rules, SpecialCaseWithAllButOneSubstanceInPurePhasesOrIsosteric) {
   const SpecialCaseRow rows[] = {
-      {{0, 0, 0}, 1, false}, {{1, 0, 0}, 1, false}, {{1, 1, 0}, 1, true}, {{2, 0, 2}, 1, true}, {{0, 0, 0}, 7, true},
+      {{0, 0, 0}, kIsothermalIsobaric, false}, {{1, 0, 0}, kIsothermalIsobaric, false},
+      {{1, 1, 0}, kIsothermalIsobaric, true},  {{2, 0, 2}, kIsothermalIsobaric, true},
+      {{0, 0, 0}, kIsosteric, true},
   };
   for (const SpecialCaseRow& r : rows) {
     for (int i = 1; i <= 3; ++i) {
@@ -89,7 +91,9 @@ TEST_F(Rules, SpecialCaseWithAllButOneSubstanceInPurePhasesOrIsosteric) {
     st.ReakTyp = r.reactionType;
     const SpecialCase s = CheckSpecialCase(st);
     EXPECT_EQ(s.active, r.special);
-    EXPECT_EQ(s.text.rfind(r.reactionType == 7 ? "Kx-Specifaction" : "Special case \"Pure Substance Phase\"", 0), 0u);
+    EXPECT_EQ(
+        s.text.rfind(r.reactionType == kIsosteric ? "Kx-Specifaction" : "Special case \"Pure Substance Phase\"", 0),
+        0u);
   }
 }
 
@@ -206,26 +210,29 @@ TEST_F(Rules, PureMarksNeedTheirHeatCapacityAndOneFreeSubstance) {
 
 struct ChoiceRow {
   bool noDb, manualK;
-  int reactionType;   // before
-  int phaseIndex;     // chosen
-  int phaseAfter;     // PhaseChoice
-  int reactionAfter;  // ReakTyp
+  ReactionTypeCode reactionType;   // before
+  int phaseIndex;                  // chosen
+  PhaseChoiceCode phaseAfter;      // PhaseChoice
+  ReactionTypeCode reactionAfter;  // ReakTyp
   int messages;
 };
 
 TEST_F(Rules, PhaseChoicesAndTheirRefusals) {
   const ChoiceRow rows[] = {
-      {false, false, 1, 1, 3, 1, 0},  // vapour and liquid with isothermal-isobaric
-      {false, false, 3, 1, 1, 3, 1},  // with another type: vapour only
-      {false, true, 1, 1, 1, 1, 1},   // manual K: the previous phase stays
-      {true, false, 1, 1, 1, 1, 1},   // without database likewise
-      {false, false, 4, 2, 2, 4, 0},  // liquid only is a plain choice
+      // vapour and liquid with isothermal-isobaric
+      {false, false, kIsothermalIsobaric, 1, kPhaseVapourLiquid, kIsothermalIsobaric, 0},
+      // with another type: vapour only
+      {false, false, kIsentropicIsobaric, 1, kPhaseVapour, kIsentropicIsobaric, 1},
+      // manual K: the previous phase stays
+      {false, true, kIsothermalIsobaric, 1, kPhaseVapour, kIsothermalIsobaric, 1},
+      {true, false, kIsothermalIsobaric, 1, kPhaseVapour, kIsothermalIsobaric, 1},     // without database likewise
+      {false, false, kIsentropicIsochoric, 2, kPhaseLiquid, kIsentropicIsochoric, 0},  // liquid only is a plain choice
   };
   for (const ChoiceRow& r : rows) {
     st.NoDbProject = r.noDb;
     st.ManualK = r.manualK;
     st.ReakTyp = r.reactionType;
-    st.PhaseChoice = 1;
+    st.PhaseChoice = kPhaseVapour;
     const Outcome outcome = ApplyPhaseChoice(p.env, r.phaseIndex);
     EXPECT_EQ(st.PhaseChoice, r.phaseAfter);
     EXPECT_EQ(st.ReakTyp, r.reactionAfter);
@@ -235,39 +242,48 @@ TEST_F(Rules, PhaseChoicesAndTheirRefusals) {
 }
 
 TEST_F(Rules, ReactionTypesAndTheirRules) {
-  const ChoiceRow rows[] = {
-      // phaseIndex here is the phase code before; the chosen item is reactionType's index
-      {false, false, 3, 1, 1, 3, 0}, {false, true, 6, 1, 1, 6, 1},   // manual K is switched off with a note
-      {true, false, 5, 1, 1, 1, 1},                                  // without database only types 1 and 2
-      {true, false, 2, 1, 1, 2, 0},  {false, false, 2, 3, 3, 1, 1},  // vapour and liquid: only type 1
+  struct TypeRow {
+    bool noDb, manualK;
+    ReactionTypeCode chosen;
+    PhaseChoiceCode phase;  // before
+    ReactionTypeCode reactionAfter;
+    int messages;
   };
-  for (const ChoiceRow& r : rows) {
+  const TypeRow rows[] = {
+      {false, false, kIsentropicIsobaric, kPhaseVapour, kIsentropicIsobaric, 0},
+      {false, true, kIsoenergeticIsochoric, kPhaseVapour, kIsoenergeticIsochoric, 1},  // manual K off with a note
+      {true, false, kIsenthalpicIsobaric, kPhaseVapour, kIsothermalIsobaric, 1},  // without database only two types
+      {true, false, kIsothermalIsochoric, kPhaseVapour, kIsothermalIsochoric, 0},
+      {false, false, kIsothermalIsochoric, kPhaseVapourLiquid, kIsothermalIsobaric, 1},  // vapour and liquid: one
+  };
+  for (const TypeRow& r : rows) {
+    SCOPED_TRACE(CodeNumber(r.chosen));
     st.NoDbProject = r.noDb;
     st.ManualK = r.manualK;
-    st.PhaseChoice = r.phaseIndex;
-    const Outcome outcome = ApplyReactionType(p.env, r.reactionType - 1);
-    EXPECT_EQ(st.ReakTyp, r.reactionAfter) << r.reactionType;
-    EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages) << r.reactionType;
-    if (r.reactionAfter > 2) {
+    st.PhaseChoice = r.phase;
+    const Outcome outcome = ApplyReactionType(p.env, PositionOfCode(ReactionTypeItems(), r.chosen));
+    EXPECT_EQ(st.ReakTyp, r.reactionAfter);
+    EXPECT_EQ(static_cast<int>(outcome.messages.size()), r.messages);
+    if (r.reactionAfter > kIsothermalIsochoric) {
       EXPECT_FALSE(st.ManualK);
     }
   }
   st.NoDbProject = false;
-  st.PhaseChoice = 1;
+  st.PhaseChoice = kPhaseVapour;
   st.XiInput[1] = 0.7;
   ApplyReactionType(p.env, 6);
-  EXPECT_EQ(st.ReakTyp, 7);
+  EXPECT_EQ(st.ReakTyp, kIsosteric);
   EXPECT_TRUE(st.XiGiven);
   EXPECT_EQ(st.XiInput[1], 0);
-  EXPECT_EQ(StartStateCaption(6), "Int. Energy U/kJ");
-  EXPECT_EQ(StartStateCaption(7), "");
+  EXPECT_EQ(StartStateCaption(kIsoenergeticIsochoric), "Int. Energy U/kJ");
+  EXPECT_EQ(StartStateCaption(kIsosteric), "");
 }
 
 TEST_F(Rules, TheUnitSwitchRoundsToTheShownDigitsAndTheTotalRescalesTheMixture) {
   st.n0[1] = 1.0 / 3.0;
-  ASSERT_TRUE(Quiet(SetInputUnit(st, 1)));
+  ASSERT_TRUE(Quiet(SetInputUnit(st, kInputMass)));
   EXPECT_EQ(AmountText(st, 1, true), StrSingle(static_cast<float>(st.Komp[1].M / 3.0)));
-  ASSERT_TRUE(Quiet(SetInputUnit(st, 0)));
+  ASSERT_TRUE(Quiet(SetInputUnit(st, kInputAmount)));
   EXPECT_NE(st.n0[1], 1.0 / 3.0);
   EXPECT_NEAR(st.n0[1], 1.0 / 3.0, 1e-6);
 
@@ -288,8 +304,8 @@ TEST_F(Rules, TheUnitSwitchRoundsToTheShownDigitsAndTheTotalRescalesTheMixture) 
 
 TEST_F(Rules, KgWithoutMolarMassIsRefusedAndNegativeAmountsStopTheRun) {
   st.Komp[2].M = 0;
-  EXPECT_EQ(Refusal(SetInputUnit(st, 1)).title, "Execution not possible");
-  EXPECT_EQ(st.InputUnit, 0);
+  EXPECT_EQ(Refusal(SetInputUnit(st, kInputMass)).title, "Execution not possible");
+  EXPECT_EQ(st.InputUnit, kInputAmount);
   EXPECT_TRUE(Quiet(CheckAmounts(st)));
   st.n0[2] = -1;
   const Message negative = Refusal(CheckAmounts(st));

@@ -44,10 +44,10 @@ struct Fixture {
     st.n0 = {0, 1, 2.5, 0};
     st.T_Input = 298.15;
     st.p_Input = 101.325;
-    st.PhaseChoice = 1;
-    st.ReakTyp = 1;
-    st.StateDefinition = 1;
-    st.UlichOption = 3;
+    st.PhaseChoice = kPhaseVapour;
+    st.ReakTyp = kIsothermalIsobaric;
+    st.StateDefinition = kMixtureToMixture;
+    st.UlichOption = kUlichAtMean;
     st.DeltaCpTemperature = 500;
     st.DeltaRG0 = {0, -1234.5, 98765.4321};
     st.Stage1Pure1 = {0, -1, -2, -3};
@@ -58,8 +58,8 @@ struct Fixture {
 
 TEST(SolverFiles, FirstStageInputOfThreeSubstancesAndTwoReactions) {
   Fixture f;
-  f.st.VapourModel = 1;
-  f.st.MixingRule = 2;
+  f.st.VapourModel = kGasVirial;
+  f.st.MixingRule = kMixVanDerWaals;
   WriteToDal1(f.st, f.dlg);
   const std::string bytes = f.dir.read(kToDal1);
   EXPECT_EQ(bytes,
@@ -72,7 +72,7 @@ TEST(SolverFiles, FirstStageInputOfThreeSubstancesAndTwoReactions) {
   EXPECT_TRUE(f.dlg.messages.empty());
   // Without a database the reference system is written as 0; the virial code follows the rule.
   f.st.NoDbProject = true;
-  f.st.MixingRule = 3;
+  f.st.MixingRule = kMixVanDerWaalsKij;
   const auto lines = ToDal1Lines(f.st);
   EXPECT_EQ(lines[2], " 0 ");
   EXPECT_EQ(lines[9], " 3 ");
@@ -80,7 +80,7 @@ TEST(SolverFiles, FirstStageInputOfThreeSubstancesAndTwoReactions) {
 
 TEST(SolverFiles, SecondStageInputBlocks) {
   Fixture f;
-  f.st.ReakTyp = 7;
+  f.st.ReakTyp = kIsosteric;
   f.st.Tu = 293.15;
   f.st.NP = 120;
   auto L = ToDal2Lines(f.st);
@@ -137,7 +137,7 @@ TEST(SolverFiles, SecondStageInputBlocks) {
 TEST(SolverFiles, SecondStageModelBlocks) {
   Fixture f;
   // Wilson without a complete set of volumes: a zero per substance; NRTL-type pairs follow.
-  f.st.GEModel = 1;
+  f.st.GEModel = kGeWilson;
   f.st.WilsonVolume = {0, 18, 40, 0};
   f.st.BinaryPar.Redim(3);
   f.st.BinaryPar(1, 1, 2) = 1.5f;
@@ -159,7 +159,7 @@ TEST(SolverFiles, SecondStageModelBlocks) {
   L = ToDal2Lines(f.st);
   EXPECT_EQ(L[wilson], ".1800000E+02");
   // UNIQUAC: r, q and the constant 10 per substance.
-  f.st.GEModel = 9;
+  f.st.GEModel = kGeUniquac;
   f.st.Komp[1].UniquacR = 0.92f;
   L = ToDal2Lines(f.st);
   EXPECT_EQ(L[wilson], ".9200000E+00");
@@ -243,10 +243,10 @@ TEST(SolverFiles, SecondStageResultReader) {
   Fixture f;
   EXPECT_EQ(ReadFromDl2(f.st), 100);
   f.dir.write(kFromDl2, SecondStageFile(101));
-  f.st.PhaseChoice = 0;
+  f.st.PhaseChoice = kPhaseUnset;
   EXPECT_EQ(ReadFromDl2(f.st), 101);
-  EXPECT_EQ(f.st.PhaseChoice, 1);
-  EXPECT_EQ(f.st.PhaseStateEqu, 1);
+  EXPECT_EQ(f.st.PhaseChoice, kPhaseVapour);
+  EXPECT_EQ(f.st.PhaseStateEqu, kPhaseVapour);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
   EXPECT_FLOAT_EQ(f.st.P_Equ, 2.5f);
   EXPECT_DOUBLE_EQ(f.st.Xi_Equ[2], 4.5);

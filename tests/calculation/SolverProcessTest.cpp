@@ -243,7 +243,7 @@ TEST_F(Processes, SampleProjectWithVapourAndLiquidAtLowTemperatureShowsALiquid) 
   p.CopyProgram(kStage1Program);
   p.CopyProgram(kStage2Program);
   ProjectState& st = p.st;
-  st.PhaseChoice = 3;
+  st.PhaseChoice = kPhaseVapourLiquid;
   st.n0[1] = st.n0[2] = 0;
   st.n0[3] = 2;
   st.VpEquation[1] = st.VpEquation[2] = 0;
@@ -258,7 +258,7 @@ TEST_F(Processes, SampleProjectWithVapourAndLiquidAtLowTemperatureShowsALiquid) 
   EXPECT_EQ(RunResultWindowStage(p.env, runner), 104);
   EXPECT_GT(st.P_LV, 0);
   EXPECT_LT(st.P_LV, 10000);
-  EXPECT_GE(st.PhaseStateEqu, 2);
+  EXPECT_GE(st.PhaseStateEqu, kPhaseLiquid);
   EXPECT_GT(st.Nres_L[3], 1.9);  // nearly all of the 2 kmol of ammonia, as liquid
   EXPECT_NEAR(2 * st.Nres_Glob[1] + st.Nres_Glob[3], 2, 1e-9);
   const std::string list = BuildResultList(st, p.dir.read("FROM_DL2.DAT"));

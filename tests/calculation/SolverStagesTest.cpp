@@ -27,7 +27,7 @@ using test::SampleProject;
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The one message a first-stage code of a three-substance project tells.
-Message Stage1Message(int code, const std::vector<int>& codes, int vapourModel) {
+Message Stage1Message(int code, const std::vector<int>& codes, VapourModelCode vapourModel) {
   const Outcome told = Stage1Outcome(code, codes, 3, vapourModel);
   EXPECT_EQ(told.messages.size(), 1u) << code;
   return told.messages.empty() ? Message{} : told.messages[0];
@@ -71,9 +71,9 @@ TEST(Stage1Messages, ErrorTextsByCode) {
   for (const auto& [c, text] : cases) {
     std::vector<int> codes = {0};
     codes.insert(codes.end(), c.codes.begin(), c.codes.end());
-    const Outcome error = Stage1Outcome(c.code, codes, 3, 0);
+    const Outcome error = Stage1Outcome(c.code, codes, 3, kGasIdeal);
     EXPECT_FALSE(error.ok) << c.code;
-    const Message m = Stage1Message(c.code, codes, 0);
+    const Message m = Stage1Message(c.code, codes, kGasIdeal);
     EXPECT_EQ(m.text, text) << c.code;
     EXPECT_EQ(m.title, "Execution not possible (Error GLS1-" + std::to_string(c.code) + ")");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
@@ -82,21 +82,21 @@ TEST(Stage1Messages, ErrorTextsByCode) {
 
 TEST(Stage1Messages, WarningsNameTheirSubstancesAndModel) {
   const std::vector<int> codes = {0, 1, 4, 5};
-  const Outcome none = Stage1Outcome(0, codes, 3, 0);
+  const Outcome none = Stage1Outcome(0, codes, 3, kGasIdeal);
   EXPECT_TRUE(none.ok);
   EXPECT_TRUE(none.messages.empty());
-  EXPECT_TRUE(Stage1Outcome(150, codes, 3, 0).ok);  // a warning lets the run go on
-  const Message unknown = Stage1Message(150, codes, 0);
+  EXPECT_TRUE(Stage1Outcome(150, codes, 3, kGasIdeal).ok);  // a warning lets the run go on
+  const Message unknown = Stage1Message(150, codes, kGasIdeal);
   EXPECT_EQ(unknown.title, "WARNING (GLS1-150)");
   EXPECT_EQ(unknown.text,
             "GLS1_CALC ended with the return code 150,\r\nwhich this version of the program does not know.");
   EXPECT_EQ(unknown.icon, MsgIcon::Exclamation);
 
-  const std::string q = Stage1Message(102, codes, 1).text;
+  const std::string q = Stage1Message(102, codes, kGasVirial).text;
   EXPECT_EQ(q.rfind("Concerns substance(s) no. 1 2 3 :\r\nVirial Equation(T < Tcr): not possible", 0), 0u) << q;
-  EXPECT_TRUE(Contains(Stage1Message(102, codes, 4).text, " cubic EOS (T < Tcr)"));
+  EXPECT_TRUE(Contains(Stage1Message(102, codes, kGasSoaveRedlichKwong).text, " cubic EOS (T < Tcr)"));
 
-  const std::string both = Stage1Message(205, codes, 4).text;
+  const std::string both = Stage1Message(205, codes, kGasSoaveRedlichKwong).text;
   EXPECT_EQ(both.rfind("concerning component(s) 1 3 :\r\n cubic EOS ", 0), 0u) << both;
   EXPECT_TRUE(Contains(both, "\r\n\r\nconcerning component(s) 2 3 :\r\ngas-phase heat capacities are lower"));
 }

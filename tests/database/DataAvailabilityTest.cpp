@@ -32,7 +32,7 @@ struct Complete : DbTestEnv {
       st.WagnerVp.at(i).THi = 500;
     }
     st.ProjectDefined = true;
-    st.VapourModel = -1;
+    st.VapourModel = kVapourModelUnset;
   }
   Message Report() {
     CheckDataAvailability(st);
@@ -45,7 +45,7 @@ TEST(DataAvailability, CompleteProject) {
   const Message r = t.Report();
   EXPECT_TRUE(t.st.AllCritical && t.st.AllOmega && t.st.AllCpIg && t.st.AllWilsonVolume);
   EXPECT_TRUE(t.st.AllRhoLiquid && t.st.AllFormationH && t.st.AllFormationG && t.st.AllVapourPressure);
-  EXPECT_EQ(t.st.VapourModel, 4);
+  EXPECT_EQ(t.st.VapourModel, kGasSoaveRedlichKwong);
   EXPECT_TRUE(t.st.VpAvailable.at(1)[5]);
   EXPECT_TRUE(t.st.VpAvailable.at(1)[6]);
   EXPECT_FALSE(t.st.VpAvailable.at(1)[1]);
@@ -119,16 +119,20 @@ TEST(DataAvailability, PureSubstancesAndTheVapourModel) {
     EXPECT_TRUE(t.st.AllRhoLiquid);
   }
   const struct {
-    int before, after;
+    VapourModelCode before, after;
     bool omega, tc;
-  } cases[] = {{-1, 4, true, true}, {5, 5, true, true}, {5, 1, false, true}, {4, 0, true, false}, {-1, 0, true, false}};
+  } cases[] = {{kVapourModelUnset, kGasSoaveRedlichKwong, true, true},
+               {kGasPengRobinson, kGasPengRobinson, true, true},
+               {kGasPengRobinson, kGasVirial, false, true},
+               {kGasSoaveRedlichKwong, kGasIdeal, true, false},
+               {kVapourModelUnset, kGasIdeal, true, false}};
   for (const auto& c : cases) {
     Complete t;
     t.st.VapourModel = c.before;
     if (!c.omega) t.st.Komp.at(1).Omega = 0;
     if (!c.tc) t.st.Komp.at(1).Tc = 0;
     CheckDataAvailability(t.st);
-    EXPECT_EQ(t.st.VapourModel, c.after) << c.before;
+    EXPECT_EQ(t.st.VapourModel, c.after) << CodeNumber(c.before);
   }
 }
 
@@ -136,9 +140,9 @@ TEST(DataAvailability, PureSubstancesAndTheVapourModel) {
 // data allow it again; a model not chosen is not kept.
 TEST(DataAvailability, AVapourModelTheDataTookAwayComesBackWithTheData) {
   const struct {
-    int chosen;
+    VapourModelCode chosen;
     bool omega, tc;
-    int inUse, taken;
+    VapourModelCode inUse, taken;
   } steps[] = {
       {kGasPengRobinson, true, false, kGasIdeal, kGasPengRobinson},
       {kGasPengRobinson, false, true, kGasVirial, kGasPengRobinson},
@@ -146,7 +150,7 @@ TEST(DataAvailability, AVapourModelTheDataTookAwayComesBackWithTheData) {
       {kVapourModelUnset, true, false, kGasIdeal, kVapourModelUnset},
   };
   for (const auto& s : steps) {
-    SCOPED_TRACE(s.chosen);
+    SCOPED_TRACE(CodeNumber(s.chosen));
     Complete t;
     t.st.VapourModel = s.chosen;
     t.st.Komp.at(1).Omega = s.omega ? 0.04f : 0;
@@ -192,7 +196,7 @@ TEST(DataAvailability, TheWilsonVolumeChoiceAndTheVapourModelStayTheUsers) {
   EXPECT_FALSE(t.st.AllWilsonVolume);
   EXPECT_FALSE(t.st.AllCritical);
   EXPECT_TRUE(t.st.WilsonVolumeFixed);
-  EXPECT_EQ(t.st.VapourModel, -1);
+  EXPECT_EQ(t.st.VapourModel, kVapourModelUnset);
 }
 
 // One rule for every set, the same the editor applies while typing and at Apply: its first

@@ -95,7 +95,7 @@ TEST(PropertyEvaluation, CondensedPhasesWithDatabase) {
   Loaded t({1, 2, 3});
   ProjectState& st = t.st;
   st.T_Input = 300;
-  st.PhaseChoice = 3;
+  st.PhaseChoice = kPhaseVapourLiquid;
   st.VpEquation.at(2) = kVpWagner;  // ethanol has no WAGNER set: its chosen equation fails
   st.VpEquation.at(3) = 0;
   CondensedPhases prepared = PrepareCondensedPhases(st);
@@ -108,7 +108,7 @@ TEST(PropertyEvaluation, CondensedPhasesWithDatabase) {
   EXPECT_GT(st.MolVolCond.at(2), 0.05);
   EXPECT_EQ(st.MolVolCond.at(3), 0);
   // Only the vapour phase: a failing equation does not stop the calculation.
-  st.PhaseChoice = 1;
+  st.PhaseChoice = kPhaseVapour;
   EXPECT_EQ(PrepareCondensedPhases(st).vapourPressureFailures, "");
   st.PureL.at(2) = true;
   EXPECT_EQ(PrepareCondensedPhases(st).vapourPressureFailures, "2 ");
@@ -133,11 +133,11 @@ TEST(PropertyEvaluation, CondensedPhasesWithoutDatabase) {
     st.RhoSolid.at(i).A = 1000;
   }
   st.PureS.at(1) = true;
-  st.PhaseChoice = 2;
+  st.PhaseChoice = kPhaseLiquid;
   PrepareCondensedPhases(st);
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);  // the solid replaces the liquid
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(2), 0.125);
-  st.PhaseChoice = 1;
+  st.PhaseChoice = kPhaseVapour;
   const CondensedPhases prepared = PrepareCondensedPhases(st);
   EXPECT_DOUBLE_EQ(st.MolVolCond.at(1), 0.1);
   EXPECT_EQ(st.MolVolCond.at(2), 0);  // neither pure phase

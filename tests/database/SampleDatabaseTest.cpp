@@ -184,10 +184,10 @@ TEST(SampleDatabase, RadicalsAreIdealGasesWithoutCriticalData) {
   }
   // A project with a radical: the data allow only the ideal gas.
   s.Project({s.Position("1333-74-0"), s.Position("7782-44-7"), s.Position(kWater), s.Position("3352-57-6")});
-  s.st.VapourModel = 5;
+  s.st.VapourModel = kGasPengRobinson;
   CheckDataAvailability(s.st);
   EXPECT_FALSE(s.st.AllCritical);
-  EXPECT_EQ(s.st.VapourModel, 0);
+  EXPECT_EQ(s.st.VapourModel, kGasIdeal);
 }
 
 TEST(SampleDatabase, GraphiteIsASolid) {

@@ -119,9 +119,9 @@ TEST(KijFile, FilesInTheProgramFolder) {
   const KijSearch s = FindKij(st, "KIJ_PR.DAT", "2", "1");
   EXPECT_EQ(s.status, KijSearch::Status::Found);
   EXPECT_DOUBLE_EQ(s.k, -0.02);
-  EXPECT_EQ(KijFileName(4), "KIJ_RKS.DAT");
-  EXPECT_EQ(KijFileName(5), "KIJ_PR.DAT");
-  EXPECT_EQ(KijFileName(1), "");
+  EXPECT_EQ(KijFileName(kGasSoaveRedlichKwong), "KIJ_RKS.DAT");
+  EXPECT_EQ(KijFileName(kGasPengRobinson), "KIJ_PR.DAT");
+  EXPECT_EQ(KijFileName(kGasVirial), "");
 }
 
 TEST(KijFile, ShippedFilesHoldOneEntryPerPair) {

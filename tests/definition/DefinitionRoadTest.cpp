@@ -415,8 +415,8 @@ TEST_F(Road, AmmoniaSynthesisFromNewProjectToTheConditions) {
   p.n0[3] = 0;
   p.T_Input = 700;
   p.p_Input = 30000;
-  p.PhaseChoice = 1;
-  p.ReakTyp = 1;
+  p.PhaseChoice = kPhaseVapour;
+  p.ReakTyp = kIsothermalIsobaric;
   p.ProjectComment = "Ammonia synthesis N2 + 3 H2 = 2 NH3 at 700 K and 30000 kPa (ideal gas)";
   const std::vector<std::string> lines = FormatProjectFile(p, "14.12.2026", ProjectDatabaseTitle(p));
   const std::string sample = test::SourceFolder() + "/data/program/AMMONIA.PJ6";

@@ -79,40 +79,56 @@ TEST(ModelChoice, HeatCapacityCodeFollowsTheData) {
 TEST(ModelChoice, ActivityModelsOfferedAndKept) {
   struct Case {
     bool orig, mod;
-    int stored;
-    std::vector<int> offered;
-    int kept, position;
+    GeModelCode stored;
+    std::vector<GeModelCode> offered;
+    GeModelCode kept;
+    int position;
+  };
+  const std::vector<GeModelCode> plain = {kGeIdealMixture, kGeWilson, kGeNrtl};
+  const auto with = [&plain](std::vector<GeModelCode> more) {
+    std::vector<GeModelCode> all = plain;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
   };
   const Case cases[] = {
-      {false, false, 6, {0, 1, 2}, 1, 1},     {true, false, 6, {0, 1, 2, 5}, 1, 1},
-      {true, true, 6, {0, 1, 2, 5, 6}, 6, 4}, {false, true, 6, {0, 1, 2, 6}, 6, 3},
-      {false, true, 5, {0, 1, 2, 6}, 1, 1},   {true, true, 2, {0, 1, 2, 5, 6}, 2, 2},
+      {false, false, kGeModifiedUnifac, plain, kGeWilson, 1},
+      {true, false, kGeModifiedUnifac, with({kGeOriginalUnifac}), kGeWilson, 1},
+      {true, true, kGeModifiedUnifac, with({kGeOriginalUnifac, kGeModifiedUnifac}), kGeModifiedUnifac, 4},
+      {false, true, kGeModifiedUnifac, with({kGeModifiedUnifac}), kGeModifiedUnifac, 3},
+      {false, true, kGeOriginalUnifac, with({kGeModifiedUnifac}), kGeWilson, 1},
+      {true, true, kGeNrtl, with({kGeOriginalUnifac, kGeModifiedUnifac}), kGeNrtl, 2},
   };
   for (const Case& c : cases) {
     const auto offered = GEModelChoices(c.orig, c.mod);
     EXPECT_EQ(offered, c.offered);
-    const int kept = UsableGEModel(c.stored, c.orig, c.mod);
+    const GeModelCode kept = UsableGEModel(c.stored, c.orig, c.mod);
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(ListPosition(offered, kept), c.position);
   }
-  EXPECT_EQ(GEModelName(6), "Modified UNIFAC (Dortmund)");
-  EXPECT_EQ(GEModelName(3), "");
+  EXPECT_EQ(GEModelName(kGeModifiedUnifac), "Modified UNIFAC (Dortmund)");
+  EXPECT_EQ(GEModelName(kGeUniquac), "");  // no choice of the model window
 }
 
 TEST(ModelChoice, VapourModelsFollowCriticalDataAndAcentricFactors) {
   struct Case {
     const char* name;
     bool critical, omega;
-    int stored;
-    std::vector<int> offered;
+    VapourModelCode stored;
+    std::vector<VapourModelCode> offered;
     int position;
   };
+  const std::vector<VapourModelCode> all = {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson};
   const Case cases[] = {
-      {"complete data", true, true, 5, {0, 1, 4, 5}, 3},
-      {"complete data, virial", true, true, 1, {0, 1, 4, 5}, 1},
-      {"no acentric factors: a stored virial model falls back to the ideal gas", true, false, 1, {0}, 0},
-      {"no critical data", false, true, 4, {0}, 0},
-      {"not chosen yet", true, true, -1, {0, 1, 4, 5}, 0},
+      {"complete data", true, true, kGasPengRobinson, all, 3},
+      {"complete data, virial", true, true, kGasVirial, all, 1},
+      {"no acentric factors: a stored virial model falls back to the ideal gas",
+       true,
+       false,
+       kGasVirial,
+       {kGasIdeal},
+       0},
+      {"no critical data", false, true, kGasSoaveRedlichKwong, {kGasIdeal}, 0},
+      {"not chosen yet", true, true, kVapourModelUnset, all, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,20 +139,30 @@ TEST(ModelChoice, VapourModelsFollowCriticalDataAndAcentricFactors) {
 }
 
 TEST(ModelChoice, MixingRules) {
-  EXPECT_TRUE(MixingRuleChoices(0).empty());
-  EXPECT_EQ(MixingRuleChoices(1), (std::vector<int>{1, 2}));
-  EXPECT_EQ(MixingRuleChoices(5), (std::vector<int>{1, 2, 4}));
+  EXPECT_TRUE(MixingRuleChoices(kGasIdeal).empty());
+  EXPECT_EQ(MixingRuleChoices(kGasVirial), (std::vector<MixingRuleCode>{kMixLewis, kMixVanDerWaals}));
+  EXPECT_EQ(MixingRuleChoices(kGasPengRobinson), (std::vector<MixingRuleCode>{kMixLewis, kMixVanDerWaals, kMixChueh}));
   struct Case {
-    int rule, model, position;
+    MixingRuleCode rule;
+    VapourModelCode model;
+    int position;
   };
-  const Case cases[] = {{1, 4, 0}, {3, 4, 1}, {5, 5, 2}, {4, 1, -1}, {2, 1, 1}, {0, 4, -1}};
-  for (const Case& c : cases) EXPECT_EQ(MixingRulePosition(c.rule, c.model), c.position) << c.rule << "/" << c.model;
+  const Case cases[] = {{kMixLewis, kGasSoaveRedlichKwong, 0}, {kMixVanDerWaalsKij, kGasSoaveRedlichKwong, 1},
+                        {kMixChuehKij, kGasPengRobinson, 2},   {kMixChueh, kGasVirial, -1},
+                        {kMixVanDerWaals, kGasVirial, 1},      {kMixingRuleUnset, kGasSoaveRedlichKwong, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MixingRulePosition(c.rule, c.model), c.position) << CodeNumber(c.rule) << "/" << CodeNumber(c.model);
   struct Kij {
-    int rule;
+    MixingRuleCode rule;
     bool present;
-    int result;
+    MixingRuleCode result;
   };
-  const Kij kij[] = {{2, true, 3}, {4, true, 5}, {3, false, 2}, {5, false, 4}, {1, true, 1}, {3, true, 3}};
+  const Kij kij[] = {{kMixVanDerWaals, true, kMixVanDerWaalsKij},
+                     {kMixChueh, true, kMixChuehKij},
+                     {kMixVanDerWaalsKij, false, kMixVanDerWaals},
+                     {kMixChuehKij, false, kMixChueh},
+                     {kMixLewis, true, kMixLewis},
+                     {kMixVanDerWaalsKij, true, kMixVanDerWaalsKij}};
   for (const Kij& k : kij) EXPECT_EQ(MixingRuleForKij(k.rule, k.present), k.result);
 }
 
@@ -163,15 +189,16 @@ TEST(ModelChoice, KijPresenceReadsPositions13To16OfEveryPair) {
 TEST(ModelChoice, WilsonCheckOfDimensionlessParameters) {
   struct Case {
     const char* name;
-    int model, unit;
+    GeModelCode model;
+    GeParUnitCode unit;
     float lambda12, lambda21;
     bool ok;
   };
-  const Case cases[] = {{"both set", 1, 2, 0.5f, 0.7f, true},
-                        {"LAMBDA(2-1) zero", 1, 2, 0.5f, 0, false},
-                        {"LAMBDA(1-2) tiny", 1, 2, 1e-7f, 1, false},
-                        {"unit K is not checked", 1, 3, 0, 0, true},
-                        {"NRTL is not checked", 2, 2, 0, 0, true}};
+  const Case cases[] = {{"both set", kGeWilson, kParDimensionless, 0.5f, 0.7f, true},
+                        {"LAMBDA(2-1) zero", kGeWilson, kParDimensionless, 0.5f, 0, false},
+                        {"LAMBDA(1-2) tiny", kGeWilson, kParDimensionless, 1e-7f, 1, false},
+                        {"unit K is not checked", kGeWilson, kParKelvin, 0, 0, true},
+                        {"NRTL is not checked", kGeNrtl, kParDimensionless, 0, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
@@ -195,7 +222,7 @@ TEST(ModelChoice, UlichOptionsByPosition) {
     EXPECT_EQ(UlichPosition(kUlichOptionNames[static_cast<std::size_t>(position)].code), position);
   EXPECT_EQ(UlichPosition(kUlichHeldAboveLimit), 0);
   EXPECT_EQ(UlichPosition(kUlichExact), 1);
-  for (int unknown : {7, -2}) EXPECT_EQ(UlichPosition(unknown), 0) << unknown;
+  EXPECT_EQ(UlichPosition(UlichOptionCode{7}), 0);  // no option of the list
 }
 
 TEST(ModelChoice, TemperatureOfConstantHeatCapacityOfReaction) {
@@ -203,19 +230,19 @@ TEST(ModelChoice, TemperatureOfConstantHeatCapacityOfReaction) {
     const char* name;
     std::vector<std::optional<std::string>> answers;
     double temperature;
-    int option;
+    UlichOptionCode option;
     std::size_t asked;
   };
   const Case cases[] = {
-      {"negative asked again, decimal comma", {"-5", "350,5"}, 350.5, 4, 2},
-      {"zero: first approximation", {"0"}, 0, 1, 1},
-      {"cancel counts as zero", {std::nullopt}, 0, 1, 1},
-      {"out of range asked again", {"1e999", "400"}, 400, 4, 2},
+      {"negative asked again, decimal comma", {"-5", "350,5"}, 350.5, kUlichAtChosenTemperature, 2},
+      {"zero: first approximation", {"0"}, 0, kUlichZeroDeltaCp, 1},
+      {"cancel counts as zero", {std::nullopt}, 0, kUlichZeroDeltaCp, 1},
+      {"out of range asked again", {"1e999", "400"}, 400, kUlichAtChosenTemperature, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
-    f.st.UlichOption = 4;
+    f.st.UlichOption = kUlichAtChosenTemperature;
     f.st.DeltaCpTemperature = 273.15;
     for (const auto& a : c.answers) f.dlg.inputAnswers.push_back(a);
     AskDeltaCpTemperature(f.env);

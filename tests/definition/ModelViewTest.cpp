@@ -17,6 +17,13 @@ std::vector<int> Codes(const ListChoice& list) {
   for (const ListItem& c : list.items) codes.push_back(c.code);
   return codes;
 }
+// The codes of a list of one enumeration's codes.
+template <CodeEnum E>
+std::vector<E> CodesOf(const ListChoice& list) {
+  std::vector<E> codes;
+  for (int number : Codes(list)) codes.push_back(CodeOfItem<E>(number));
+  return codes;
+}
 
 // Two substances with the name lists of the program. The start-up claims the day's record file in
 // the program folder: a folder of the test's own keeps it out of the folder the tests run in.
@@ -101,16 +108,19 @@ TEST(ModelView, ActivityModelsFollowTheUsableUnifacVariants) {
   struct Case {
     const char* name;
     bool orig, mod;
-    int stored;
-    std::vector<int> offered;
-    int model;
+    GeModelCode stored;
+    std::vector<GeModelCode> offered;
+    GeModelCode model;
     bool parameters;
   };
+  const std::vector<GeModelCode> plain = {kGeIdealMixture, kGeWilson, kGeNrtl};
+  const std::vector<GeModelCode> both = {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac, kGeModifiedUnifac};
+  const std::vector<GeModelCode> original = {kGeIdealMixture, kGeWilson, kGeNrtl, kGeOriginalUnifac};
   const Case cases[] = {
-      {"NRTL", false, false, kGeNrtl, {0, 1, 2}, kGeNrtl, true},
-      {"both UNIFAC variants usable", true, true, kGeModifiedUnifac, {0, 1, 2, 5, 6}, kGeModifiedUnifac, false},
-      {"a UNIFAC variant no longer usable: Wilson", true, false, kGeModifiedUnifac, {0, 1, 2, 5}, kGeWilson, true},
-      {"a code no list holds: the ideal mixture", false, false, 3, {0, 1, 2}, kGeIdealMixture, false},
+      {"NRTL", false, false, kGeNrtl, plain, kGeNrtl, true},
+      {"both UNIFAC variants usable", true, true, kGeModifiedUnifac, both, kGeModifiedUnifac, false},
+      {"a UNIFAC variant no longer usable: Wilson", true, false, kGeModifiedUnifac, original, kGeWilson, true},
+      {"a code no list holds: the ideal mixture", false, false, kGeUniquac, plain, kGeIdealMixture, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +129,7 @@ TEST(ModelView, ActivityModelsFollowTheUsableUnifacVariants) {
     f.st.ModUnifUsable = c.mod;
     f.st.GEModel = c.stored;
     const ModelView v = BuildModelView(f.st);
-    EXPECT_EQ(Codes(v.activityModels), c.offered);
+    EXPECT_EQ(CodesOf<GeModelCode>(v.activityModels), c.offered);
     EXPECT_EQ(v.geModel, c.model);
     EXPECT_EQ(v.geParameters, c.parameters);
     EXPECT_EQ(v.activityModels.items[static_cast<std::size_t>(v.activityModels.position)].text, GEModelName(c.model));
@@ -130,10 +140,11 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
   struct Case {
     const char* name;
     bool critical, omega;
-    int storedModel, storedRule;
-    int model;
-    std::vector<int> rules;
-    int rule;
+    VapourModelCode storedModel;
+    MixingRuleCode storedRule;
+    VapourModelCode model;
+    std::vector<MixingRuleCode> rules;
+    MixingRuleCode rule;
     std::string caption;
     bool kij;
   };
@@ -164,7 +175,7 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
        kGasVirial,
        kMixChuehKij,
        kGasVirial,
-       {1, 2},
+       {kMixLewis, kMixVanDerWaals},
        kMixLewis,
        "Mixing Rule for Virial Coefficient:",
        false},
@@ -174,7 +185,7 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
        kGasVirial,
        kMixVanDerWaalsKij,
        kGasVirial,
-       {1, 2},
+       {kMixLewis, kMixVanDerWaals},
        kMixVanDerWaals,
        "Mixing Rule for Virial Coefficient:",
        true},
@@ -184,7 +195,7 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
        kGasPengRobinson,
        kMixChuehKij,
        kGasPengRobinson,
-       {1, 2, 4},
+       {kMixLewis, kMixVanDerWaals, kMixChueh},
        kMixChueh,
        "Mixing Rule for EOS-Par. A:",
        true},
@@ -192,9 +203,9 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
        true,
        true,
        kGasSoaveRedlichKwong,
-       0,
+       kMixingRuleUnset,
        kGasSoaveRedlichKwong,
-       {1, 2, 4},
+       {kMixLewis, kMixVanDerWaals, kMixChueh},
        kMixVanDerWaals,
        "Mixing Rule for EOS-Par. A:",
        true},
@@ -208,7 +219,7 @@ TEST(ModelView, VapourModelsAndTheirMixingRules) {
     f.st.MixingRule = c.storedRule;
     const ModelView v = BuildModelView(f.st);
     EXPECT_EQ(v.vapourModel, c.model);
-    EXPECT_EQ(Codes(v.mixingRules), c.rules);
+    EXPECT_EQ(CodesOf<MixingRuleCode>(v.mixingRules), c.rules);
     EXPECT_EQ(v.mixingRule, c.rule);
     EXPECT_EQ(v.mixingRuleCaption, c.caption);
     EXPECT_EQ(v.kijEnabled, c.kij);
@@ -243,11 +254,12 @@ TEST(ModelView, AChoiceStoresWhatTheListsShow) {
 TEST(ModelView, ConfirmingTheModels) {
   struct Case {
     const char* name;
-    int geModel, unit;
+    GeModelCode geModel;
+    GeParUnitCode unit;
     float lambda12, lambda21;
     float kij;
     bool ok;
-    int rule;
+    MixingRuleCode rule;
   };
   const Case cases[] = {
       {"k(ij) values: the k(ij) variant", kGeIdealMixture, kParKelvin, 0, 0, 0.05f, true, kMixVanDerWaalsKij},

@@ -165,21 +165,21 @@ TEST_F(Models, SubstanceListsAndTheirDefaults) {
 
 TEST_F(Models, StoredVirialModelWithoutAcentricFactorsFallsBackToTheIdealGas) {
   Project(false);
-  st().VapourModel = 1;
+  st().VapourModel = kGasVirial;
   FrmKModell* m = Open();
   EXPECT_EQ(m->DampfKombi->currentIndex(), 0);
   EXPECT_EQ(m->DampfKombi->currentData().toInt(), 0);
   EXPECT_TRUE(m->cmbMixRule->isHidden());
   EXPECT_FALSE(m->cmdKijInput->isEnabled());
-  EXPECT_EQ(st().VapourModel, 1);  // until the user confirms what the window shows
+  EXPECT_EQ(st().VapourModel, kGasVirial);  // until the user confirms what the window shows
   m->cmdOKModell_Click();
-  EXPECT_EQ(st().VapourModel, 0);
+  EXPECT_EQ(st().VapourModel, kGasIdeal);
 }
 
 TEST_F(Models, MixingRulesFollowTheEquationOfState) {
   Project();
-  st().VapourModel = 5;
-  st().MixingRule = 4;
+  st().VapourModel = kGasPengRobinson;
+  st().MixingRule = kMixChueh;
   FrmKModell* m = Open();
   EXPECT_EQ(m->DampfKombi->currentText(), "Peng-Robinson");
   EXPECT_EQ(Entries(m->cmbMixRule), (QStringList{"Lewis rule", "van-der-Waals MR", "Chueh MR"}));
@@ -187,24 +187,24 @@ TEST_F(Models, MixingRulesFollowTheEquationOfState) {
   EXPECT_EQ(m->cmdKijInput->text(), "Search for/Input k(ij)-parameters");
   EXPECT_EQ(m->Label2->text(), "Mixing Rule for EOS-Par. A:");
   m->DampfKombi->setCurrentIndex(1);  // virial equation after Chueh: the Lewis rule
-  EXPECT_EQ(st().VapourModel, 1);
-  EXPECT_EQ(st().MixingRule, 1);
+  EXPECT_EQ(st().VapourModel, kGasVirial);
+  EXPECT_EQ(st().MixingRule, kMixLewis);
   EXPECT_EQ(Entries(m->cmbMixRule), (QStringList{"Lewis rule", "van-der-Waals MR"}));
   EXPECT_FALSE(m->cmdKijInput->isEnabled());
   m->cmbMixRule->setCurrentIndex(1);
-  EXPECT_EQ(st().MixingRule, 2);
+  EXPECT_EQ(st().MixingRule, kMixVanDerWaals);
   EXPECT_TRUE(m->cmdKijInput->isEnabled());
 }
 
 TEST_F(Models, ConfirmingTheModelsDerivesTheKijVariantAndCompletesTheProject) {
   struct Case {
     float kij;
-    int rule;
+    MixingRuleCode rule;
   };
-  for (const Case& c : {Case{0.05f, 5}, Case{0, 4}}) {
+  for (const Case& c : {Case{0.05f, kMixChuehKij}, Case{0, kMixChueh}}) {
     Project();
-    st().VapourModel = 4;
-    st().MixingRule = 4;
+    st().VapourModel = kGasSoaveRedlichKwong;
+    st().MixingRule = kMixChueh;
     st().BinaryPar(8, 3, 1) = c.kij;  // position 16 of the pair 1 - 3
     FrmKModell* m = Open();
     m->chkHenry[2]->setChecked(true);
@@ -222,8 +222,8 @@ TEST_F(Models, ConfirmingTheModelsDerivesTheKijVariantAndCompletesTheProject) {
 
 TEST_F(Models, WilsonWithoutLambdaIsRefused) {
   Project();
-  st().GEModel = 1;
-  st().GEParUnit = 2;
+  st().GEModel = kGeWilson;
+  st().GEParUnit = kParDimensionless;
   FrmKModell* m = Open();
   EXPECT_TRUE(m->GEParButton->isEnabled());
   m->chkHenry[1]->setChecked(true);
@@ -246,18 +246,18 @@ TEST_F(Models, HeatCapacityOfReactionAtAChosenTemperature) {
   EXPECT_EQ(m->cmbUlich->currentIndex(), 1);
   dlg.inputAnswers = {std::string("-5"), std::string("350,5")};
   m->cmbUlich->setCurrentIndex(5);
-  EXPECT_EQ(st().UlichOption, 4);
+  EXPECT_EQ(st().UlichOption, kUlichAtChosenTemperature);
   EXPECT_EQ(st().DeltaCpTemperature, 350.5);
   dlg.inputAnswers = {std::string("0")};
   m->cmbUlich->setCurrentIndex(2);
   m->cmbUlich->setCurrentIndex(5);
-  EXPECT_EQ(st().UlichOption, 1);
+  EXPECT_EQ(st().UlichOption, kUlichZeroDeltaCp);
 }
 
 // ---------------------------------------------------------------------------------------------
 
 struct Pairs : test::WindowFixture {
-  void Substances(int n, int geModel, int unit) {
+  void Substances(int n, GeModelCode geModel, GeParUnitCode unit) {
     std::vector<std::tuple<std::string, std::string, float>> list;
     for (int i = 1; i <= n; ++i) list.push_back({"S" + std::to_string(i), "X", 1.0f});
     DefineProject(list, 1);
@@ -271,7 +271,7 @@ struct Pairs : test::WindowFixture {
 };
 
 TEST_F(Pairs, ParametersOfFourSubstances) {
-  Substances(4, 2, 3);
+  Substances(4, kGeNrtl, kParKelvin);
   auto* g = OpenModal<FrmGEInput>();
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->windowTitle(), "Parameter input for the  NRTL-model");
@@ -303,7 +303,7 @@ TEST_F(Pairs, ParametersOfFourSubstances) {
 }
 
 TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
-  Substances(3, 2, 3);
+  Substances(3, kGeNrtl, kParKelvin);
   const float exact = 0.123456789f;  // needs nine digits
   st().BinaryPar(1, 1, 3) = exact;
   st().BinaryPar(9, 1, 3) = 7.25f;  // position 17 belongs to the k(ij) window
@@ -318,7 +318,7 @@ TEST_F(Pairs, ShowingAPairDoesNotRoundItsValues) {
 }
 
 TEST_F(Pairs, TwelveSubstancesHaveSixtySixPairs) {
-  Substances(12, 2, 2);
+  Substances(12, kGeNrtl, kParDimensionless);
   auto* g = OpenModal<FrmGEInput>();
   EXPECT_EQ(g->PairCount(), 66);
   for (int p = 1; p < 66; ++p) g->vor_rueck_Click(0);
@@ -334,24 +334,37 @@ TEST_F(Pairs, TwelveSubstancesHaveSixtySixPairs) {
 TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
   struct Case {
     const char* name;
-    int model, unit;
+    GeModelCode model;
+    GeParUnitCode unit;
     bool allVolumes;
     std::vector<int> shown;
     std::vector<int> enterPath;  // from box 1
     bool fixedVolume;
   };
   const Case cases[] = {
-      {"NRTL dimensionless", 2, 2, false, {1, 4, 7}, {4, 7, 1}, false},
-      {"NRTL with unit", 2, 0, false, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {2, 3, 4, 5, 6, 7, 8, 9, 1}, false},
-      {"Wilson dimensionless", 1, 2, true, {1, 4, 7, 8, 9, 10, 11}, {4, 1}, false},
+      {"NRTL dimensionless", kGeNrtl, kParDimensionless, false, {1, 4, 7}, {4, 7, 1}, false},
+      {"NRTL with unit",
+       kGeNrtl,
+       kParJoulePerMol,
+       false,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {2, 3, 4, 5, 6, 7, 8, 9, 1},
+       false},
+      {"Wilson dimensionless", kGeWilson, kParDimensionless, true, {1, 4, 7, 8, 9, 10, 11}, {4, 1}, false},
       {"Wilson with unit and volumes",
-       1,
-       1,
+       kGeWilson,
+       kParCalPerMol,
        true,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
        {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1},
        true},
-      {"Wilson with unit, volumes missing", 1, 1, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {2}, false},
+      {"Wilson with unit, volumes missing",
+       kGeWilson,
+       kParCalPerMol,
+       false,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {2},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,7 +378,7 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
           << b;
     EXPECT_FALSE(g->vor_rueck0->isEnabled());
     EXPECT_TRUE(g->Text1->text().isEmpty());
-    if (c.model == 1) {
+    if (c.model == kGeWilson) {
       EXPECT_EQ(g->opt_VG[1]->isChecked(), c.fixedVolume);  // fixed volumes need every volume and a unit
       EXPECT_TRUE(st().WilsonVolumeFixed);                  // the opening stores nothing
     }
@@ -384,11 +397,11 @@ TEST_F(Pairs, ModelLayoutsAndTheEnterKey) {
 }
 
 TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
-  Substances(3, 0, 3);
+  Substances(3, kGeIdealMixture, kParKelvin);
   st().Komp[1].CASNr = "1333-74-0";
   st().Komp[2].CASNr = "74-82-8";
   st().Komp[3].CASNr = "7727-37-9";
-  st().VapourModel = 1;
+  st().VapourModel = kGasVirial;
   auto* k = OpenModal<FrmKijInput>();
   EXPECT_EQ(k->windowTitle(), "  Parameters for the temp.-function of k(ij)");
   EXPECT_TRUE(k->cmdSucheKij->isHidden());
@@ -398,7 +411,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
   k->close();
   Settle();
 
-  st().VapourModel = 5;
+  st().VapourModel = kGasPengRobinson;
   dir.write("KIJ_PR.DAT", "\"7727-37-9\",\"1333-74-0\",\"nitrogen/hydrogen\"\r\n-0.0711,x\r\n");
   k = OpenModal<FrmKijInput>();
   EXPECT_FALSE(k->cmdSucheKij->isHidden());
@@ -417,7 +430,7 @@ TEST_F(Pairs, KijCoefficientsAndTheLiteratureFiles) {
   EXPECT_EQ(st().BinaryPar(7, 3, 1), 0.012f);    // a2 kept
 
   std::filesystem::remove(dir.path() / "KIJ_RKS.DAT");
-  st().VapourModel = 4;  // its file is missing
+  st().VapourModel = kGasSoaveRedlichKwong;  // its file is missing
   k->cmdSucheKij_Click();
   EXPECT_EQ(LastMessage().title, "Warning");
   EXPECT_EQ(LastMessage().text.rfind("Data file KIJ_RKS.DAT or KIJ_PR.DAT\r\n", 0), 0u);
@@ -431,7 +444,7 @@ namespace {
 
 // Parameters typed into the windows are saved with the project and come back with it.
 TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
-  Substances(3, 2, 3);
+  Substances(3, kGeNrtl, kParKelvin);
   ProjectState& s = st();
   s.NoDbProject = true;
   s.ActiveReactionCount = 1;
@@ -439,8 +452,8 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   s.ReactionActive[1] = true;
   s.Nu[1][1] = -1;
   s.Nu[2][1] = 1;
-  s.VapourModel = 5;
-  s.MixingRule = 3;
+  s.VapourModel = kGasPengRobinson;
+  s.MixingRule = kMixVanDerWaalsKij;
   auto* g = OpenModal<FrmGEInput>();
   g->vor_rueck_Click(0);  // pair 1 - 3
   const char* values[] = {"", "-120.5", "0.25", "1E-3", "310.125", "-0.5", "0", "0.3", "1e-4", "-2e-6"};
@@ -460,8 +473,8 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
   RedimComponents(s, 3);  // forget everything
   bool allFound = true;
   ASSERT_EQ(LoadProject(app->env, file, allFound, false), LoadOutcome::Loaded);
-  EXPECT_EQ(s.GEModel, 2);
-  EXPECT_EQ(s.VapourModel, 5);
+  EXPECT_EQ(s.GEModel, kGeNrtl);
+  EXPECT_EQ(s.VapourModel, kGasPengRobinson);
   for (int kk = 1; kk <= 10; ++kk)
     for (int i = 1; i <= 3; ++i)
       for (int j = 1; j <= 3; ++j) EXPECT_EQ(s.BinaryPar(kk, i, j), saved(kk, i, j)) << kk << i << j;
@@ -476,7 +489,7 @@ TEST_F(Pairs, NrtlParametersAndPengRobinsonKijSurviveSaveAndReload) {
 }
 
 TEST_F(Pairs, NumericBoxesFilterTheirKeys) {
-  Substances(2, 2, 3);
+  Substances(2, kGeNrtl, kParKelvin);
   auto* g = OpenModal<FrmGEInput>();
   QLineEdit* box = g->par[1];
   box->clear();
@@ -504,7 +517,7 @@ TEST_F(Pairs, ARefusedNumberKeepsTheValueFromBeforeTheEdit) {
   };
   for (const Case& c : {Case{"activity-coefficient parameter", false}, Case{"k(ij) coefficient", true}}) {
     SCOPED_TRACE(c.name);
-    Substances(2, 2, 3);
+    Substances(2, kGeNrtl, kParKelvin);
     st().BinaryPar(1, 1, 2) = 5;
     st().BinaryPar(7, 1, 2) = 5;
     PairWindow* w = c.kij ? static_cast<PairWindow*>(OpenModal<FrmKijInput>()) : OpenModal<FrmGEInput>();
@@ -547,12 +560,13 @@ namespace {
 // calculation uses the k(ij) values.
 TEST_F(Models, TheKijVariantOfTheMixingRuleSurvivesTheWindowAndAReload) {
   struct Case {
-    int vapourModel, rule;
+    VapourModelCode vapourModel;
+    MixingRuleCode rule;
     const char* shown;
   };
   for (const Case& c : {Case{kGasSoaveRedlichKwong, kMixVanDerWaalsKij, "van-der-Waals MR"},
                         Case{kGasPengRobinson, kMixChuehKij, "Chueh MR"}}) {
-    SCOPED_TRACE(c.rule);
+    SCOPED_TRACE(CodeNumber(c.rule));
     AmmoniaSynthesis();
     ProjectState& s = st();
     s.VapourModel = c.vapourModel;
@@ -572,7 +586,7 @@ TEST_F(Models, TheKijVariantOfTheMixingRuleSurvivesTheWindowAndAReload) {
 
     const std::string file = dir.file("KIJ.PJ6");
     ASSERT_TRUE(SaveProjectFile(app->env, file));
-    s.MixingRule = 0;
+    s.MixingRule = kMixingRuleUnset;
     s.LastSessionFile = file;
     w->mnuLoadLastSession_Click();  // loads and opens the model window
     ASSERT_TRUE(dlg.messages.empty() || dlg.messages.back().title == "Note") << dlg.messages.back().text;

@@ -70,7 +70,7 @@ struct ProjectRoad : test::KeyboardFixture {
     s.GEParUnit = kParKelvin;
     s.VapourModel = kGasSoaveRedlichKwong;
     s.MixingRule = kMixVanDerWaalsKij;
-    s.UlichOption = 4;
+    s.UlichOption = kUlichAtChosenTemperature;
     s.DeltaCpTemperature = 350.5;
     s.UseHenry[2] = true;
     for (int i = 1; i <= 3; ++i) s.CpEquation[static_cast<std::size_t>(i)] = kCpIdealGasPolynomial;
@@ -519,7 +519,7 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   EXPECT_EQ(d.cas, (std::vector<std::string>{"74-82-8", "7732-18-5", "630-08-0", "1333-74-0"}));
   EXPECT_EQ(d.nu, (std::vector<std::vector<double>>{{-1, -1, 1, 3}}));
   EXPECT_EQ(d.mixingRule, kMixVanDerWaals);
-  EXPECT_EQ(d.ulichOption, 0);
+  EXPECT_EQ(d.ulichOption, kUlichExact);
   for (int v : d.vpEquation) EXPECT_GT(v, 0);      // no Henry mark of the first project
   for (float v : d.binaryPar) EXPECT_EQ(v, 0.0f);  // no parameter or k(ij) of the first project
 }

@@ -98,7 +98,7 @@ TEST(Stoichiometry, RankOutcomes) {
     const char* name;
     int full, selected;
     std::vector<int> active;
-    int result;
+    RankTestCode result;
     MsgIcon icon;
     const char* title;
     const char* phrase;
@@ -108,7 +108,7 @@ TEST(Stoichiometry, RankOutcomes) {
        2,
        2,
        {1, 2},
-       0,
+       kRankIndependent,
        MsgIcon::Information,
        "Matrix O.K.",
        "All selected reactions are linearly independent; "},
@@ -116,7 +116,7 @@ TEST(Stoichiometry, RankOutcomes) {
        1,
        1,
        {1, 2},
-       1,
+       kRankDependent,
        MsgIcon::Exclamation,
        " WARNING - Continuing the calculation possibly not successful",
        "still contains 1 linearly dependent"},
@@ -124,7 +124,7 @@ TEST(Stoichiometry, RankOutcomes) {
        2,
        1,
        {1, 3},
-       2,
+       kRankNotPossible,
        MsgIcon::Critical,
        " Continuing the calculation is not possible",
        "You have not yet found a set of linearly independent reactions."},
@@ -132,7 +132,7 @@ TEST(Stoichiometry, RankOutcomes) {
        2,
        1,
        {1},
-       2,
+       kRankNotPossible,
        MsgIcon::Critical,
        " Continuing the calculation is not possible",
        "2 reactions have to be selected! "},
@@ -140,7 +140,7 @@ TEST(Stoichiometry, RankOutcomes) {
        2,
        0,
        {},
-       2,
+       kRankNotPossible,
        MsgIcon::Critical,
        " Continuing the calculation is not possible",
        "test result for the reactions :"},
@@ -169,11 +169,13 @@ TEST(Stoichiometry, RankTestOfDependentReactions) {
   struct Case {
     const char* name;
     std::vector<int> active;
-    int result;
+    RankTestCode result;
   };
   // Reaction 3 is twice reaction 1.
-  const Case cases[] = {
-      {"1 and 2", {1, 2}, 0}, {"all three", {1, 2, 3}, 1}, {"1 and 3", {1, 3}, 2}, {"only 1", {1}, 2}};
+  const Case cases[] = {{"1 and 2", {1, 2}, kRankIndependent},
+                        {"all three", {1, 2, 3}, kRankDependent},
+                        {"1 and 3", {1, 3}, kRankNotPossible},
+                        {"only 1", {1}, kRankNotPossible}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DefinitionFixture f;
@@ -194,7 +196,7 @@ TEST(Stoichiometry, RankOfTheWholeSystemFollowsTheCoefficients) {
   f.Define({1, 1, 2}, {{-2, 0, 1}, {-4, 0, 2}});
   ASSERT_TRUE(RunRankTest(f.st).outcome.ok);
   EXPECT_EQ(RunRankTest(f.st).fullSystemRank, 1);
-  EXPECT_EQ(f.st.RankTestResult, 1);
+  EXPECT_EQ(f.st.RankTestResult, kRankDependent);
   // The user makes reaction 2 independent: the next test knows.
   f.st.Nu[1][2] = 0;
   f.st.Nu[2][2] = -4;
@@ -202,7 +204,7 @@ TEST(Stoichiometry, RankOfTheWholeSystemFollowsTheCoefficients) {
   const RankTestRun again = RunRankTest(f.st);
   ASSERT_TRUE(again.outcome.ok);
   EXPECT_EQ(again.fullSystemRank, 2);
-  EXPECT_EQ(f.st.RankTestResult, 0);
+  EXPECT_EQ(f.st.RankTestResult, kRankIndependent);
 }
 
 TEST(Stoichiometry, RankTestStopsAtTheMassBalance) {
@@ -225,10 +227,10 @@ TEST(Stoichiometry, RankTestStopsAtTheMassBalance) {
     for (std::size_t r = 0; r < c.reactions.size(); ++r)
       for (std::size_t i = 0; i < 2; ++i) f.st.Nu[i + 1][r + 1] = c.reactions[r][i];
     f.SetActive({});
-    f.st.RankTestResult = 1;
+    f.st.RankTestResult = kRankDependent;
     const Outcome out = RunRankTest(f.st).outcome;
     EXPECT_FALSE(out.ok);
-    EXPECT_EQ(f.st.RankTestResult, 1);
+    EXPECT_EQ(f.st.RankTestResult, kRankDependent);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].text, c.text);
     EXPECT_EQ(out.messages[0].title, "Execution not possible");
@@ -240,25 +242,32 @@ TEST(Stoichiometry, ContinueChecks) {
     const char* name;
     std::vector<std::vector<double>> reactions;
     bool noDb, blockingOff;
-    int rankResult;
+    RankTestCode rankResult;
     bool proceeds;
     const char* title;  // of the last message; "" for none
     bool rankTestRuns;
   };
   const Case cases[] = {
-      {"balanced, independent", {{-2, 1}, {2, -1}}, false, false, 0, true, "", true},
-      {"balanced, rank warning", {{-2, 1}, {2, -1}}, false, false, 1, true, "", true},
-      {"balanced, rank refused", {{-2, 1}, {2, -1}}, false, false, 2, false, "", true},
-      {"rank refused, blocking off", {{-2, 1}, {2, -1}}, false, true, 2, true, "Warning", true},
-      {"unbalanced", {{-1, 1}}, false, false, 0, false, "continuing calculation not possible", false},
-      {"unbalanced, blocking off: no rank test", {{-1, 1}, {2, -1}}, false, true, 0, true, "Warning", false},
-      {"empty", {{0, 0}}, false, false, 0, false, "ERROR", false},
-      {"one reaction: no rank test", {{-2, 1}}, false, false, 2, true, "", false},
+      {"balanced, independent", {{-2, 1}, {2, -1}}, false, false, kRankIndependent, true, "", true},
+      {"balanced, rank warning", {{-2, 1}, {2, -1}}, false, false, kRankDependent, true, "", true},
+      {"balanced, rank refused", {{-2, 1}, {2, -1}}, false, false, kRankNotPossible, false, "", true},
+      {"rank refused, blocking off", {{-2, 1}, {2, -1}}, false, true, kRankNotPossible, true, "Warning", true},
+      {"unbalanced", {{-1, 1}}, false, false, kRankIndependent, false, "continuing calculation not possible", false},
+      {"unbalanced, blocking off: no rank test",
+       {{-1, 1}, {2, -1}},
+       false,
+       true,
+       kRankIndependent,
+       true,
+       "Warning",
+       false},
+      {"empty", {{0, 0}}, false, false, kRankIndependent, false, "ERROR", false},
+      {"one reaction: no rank test", {{-2, 1}}, false, false, kRankNotPossible, true, "", false},
       {"unbalanced without database",
        {{-1, 1}, {-1, 1}},
        true,
        false,
-       0,
+       kRankIndependent,
        false,
        "continuing calculation not possible",
        false},

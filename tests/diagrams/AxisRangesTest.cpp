@@ -257,25 +257,31 @@ TEST(RangeTable, FetchAndStoreByKind) {
 
 TEST(DiagramTitles, ByKindReactionTypeAndPhase) {
   struct Case {
-    int kind, reakTyp, phase, vp;
+    int kind;
+    ReactionTypeCode reakTyp;
+    PhaseChoiceCode phase;
+    int vp;
     const char *title, *yTitle, *xTitle;
   };
   const Case cases[] = {
-      {8, 1, 1, 0, "Gibbs Function G vs. extent of reaction Xi", "G / kJ", "Xi / kmol"},
-      {12, 4, 1, 0, "Function of Reaction delta(R)z = (dU/dXi) vs. extent of reaction Xi", "delta(R)z / (kJ/kmol)",
+      {8, kIsothermalIsobaric, kPhaseVapour, 0, "Gibbs Function G vs. extent of reaction Xi", "G / kJ", "Xi / kmol"},
+      {12, kIsentropicIsochoric, kPhaseVapour, 0, "Function of Reaction delta(R)z = (dU/dXi) vs. extent of reaction Xi",
+       "delta(R)z / (kJ/kmol)", "Xi / kmol"},
+      {14, kIsenthalpicIsobaric, kPhaseVapour, 0, "Gibbs-Function of Reaction at const. (p, H)", "delta(R)g/ (kJ/kmol)",
        "Xi / kmol"},
-      {14, 5, 1, 0, "Gibbs-Function of Reaction at const. (p, H)", "delta(R)g/ (kJ/kmol)", "Xi / kmol"},
-      {24, 2, 2, 0, "Heat capacity Cv at const. (T, V)", "Cv/ (kJ/K)", "Xi / kmol"},
-      {13, 1, 2, 0, "log. function ln of the stoichiometric product of the activities Prod[a(k)^ny(k)]",
-       "ln(Prod[a(k)^ny(k)])", "Xi / kmol"},
-      {13, 1, 3, 0, "", "previous", "Xi / kmol"},  // no title for vapour and liquid, y title kept
-      {109, 1, 1, 5, "actual database equation for the vapour pressureWAGNER(red = outside range of validity)",
-       "pLV/ kPa", "T /K"},
-      {109, 1, 1, 3, "actual database equation for the vapour pressure(red = outside range of validity)", "pLV/ kPa",
-       "T /K"},
-      {101, 1, 1, 0, "database function cpV(T), polynomial (red = outside range of validity)", "cp/ (kJ /(kmol K))",
-       "T /K"},
-      {77, 1, 1, 0, "", "previous", "Xi / kmol"},
+      {24, kIsothermalIsochoric, kPhaseLiquid, 0, "Heat capacity Cv at const. (T, V)", "Cv/ (kJ/K)", "Xi / kmol"},
+      {13, kIsothermalIsobaric, kPhaseLiquid, 0,
+       "log. function ln of the stoichiometric product of the activities Prod[a(k)^ny(k)]", "ln(Prod[a(k)^ny(k)])",
+       "Xi / kmol"},
+      {13, kIsothermalIsobaric, kPhaseVapourLiquid, 0, "", "previous",
+       "Xi / kmol"},  // no title for vapour and liquid, y title kept
+      {109, kIsothermalIsobaric, kPhaseVapour, 5,
+       "actual database equation for the vapour pressureWAGNER(red = outside range of validity)", "pLV/ kPa", "T /K"},
+      {109, kIsothermalIsobaric, kPhaseVapour, 3,
+       "actual database equation for the vapour pressure(red = outside range of validity)", "pLV/ kPa", "T /K"},
+      {101, kIsothermalIsobaric, kPhaseVapour, 0,
+       "database function cpV(T), polynomial (red = outside range of validity)", "cp/ (kJ /(kmol K))", "T /K"},
+      {77, kIsothermalIsobaric, kPhaseVapour, 0, "", "previous", "Xi / kmol"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

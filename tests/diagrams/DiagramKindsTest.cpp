@@ -37,15 +37,18 @@ TEST(DiagramKinds, EveryKindHasItsTitlesAndItsOwnRange) {
 
 TEST(DiagramKinds, ReactionTypesAndSymbols) {
   struct Case {
-    int reakTyp;
+    ReactionTypeCode reakTyp;
     const char *z, *pair, *zName;
     int zKind;
   };
   const Case cases[] = {
-      {1, "G", "(T, p)", "Gibbs-Function G", 8}, {2, "A", "(T, V)", "Helmholtz-Function A", 9},
-      {3, "H", "(p, S)", "Enthalpy H", 10},      {4, "U", "(V, S)", "Internal Energy U", 11},
-      {5, "S", "(p, H)", "Entropy S", 6},        {6, "S", "(V, U)", "Entropy S", 6},
-      {7, "G", "(T, p)", "Gibbs-Function G", 8},
+      {kIsothermalIsobaric, "G", "(T, p)", "Gibbs-Function G", 8},
+      {kIsothermalIsochoric, "A", "(T, V)", "Helmholtz-Function A", 9},
+      {kIsentropicIsobaric, "H", "(p, S)", "Enthalpy H", 10},
+      {kIsentropicIsochoric, "U", "(V, S)", "Internal Energy U", 11},
+      {kIsenthalpicIsobaric, "S", "(p, H)", "Entropy S", 6},
+      {kIsoenergeticIsochoric, "S", "(V, U)", "Entropy S", 6},
+      {kIsosteric, "G", "(T, p)", "Gibbs-Function G", 8},
   };
   for (const Case& c : cases) {
     const ReactionTypeInfo* t = ReactionType(c.reakTyp);
@@ -53,39 +56,40 @@ TEST(DiagramKinds, ReactionTypesAndSymbols) {
     EXPECT_STREQ(t->z, c.z);
     EXPECT_STREQ(t->pair, c.pair);
     EXPECT_EQ(ChoiceZCaption(c.reakTyp), std::string("characterist. function Z: ") + c.zName);
-    EXPECT_EQ(ChoiceEntries(0, c.reakTyp, 1).front().kind, c.zKind);
+    EXPECT_EQ(ChoiceEntries(0, c.reakTyp, kPhaseVapour).front().kind, c.zKind);
     EXPECT_EQ(QuantityItemKind(1, false, c.reakTyp), c.zKind);
   }
-  EXPECT_EQ(ReactionType(0), nullptr);
-  EXPECT_EQ(ConstantPair(8), "");
-  EXPECT_EQ(CurveSymbol(13, 1), "log. function ln of the stoich. product of the fugacities");
-  EXPECT_EQ(CurveSymbol(13, 3), CurveSymbol(13, 1));
-  EXPECT_EQ(CurveSymbol(13, 2), "log. function ln of the stoich. product of the activities");
-  EXPECT_EQ(CurveSymbol(26, 1), "d(R)cV");
+  EXPECT_EQ(ReactionType(kReactionTypeUnset), nullptr);
+  EXPECT_EQ(ConstantPair(ReactionTypeCode{8}), "");
+  EXPECT_EQ(CurveSymbol(13, kPhaseVapour), "log. function ln of the stoich. product of the fugacities");
+  EXPECT_EQ(CurveSymbol(13, kPhaseVapourLiquid), CurveSymbol(13, kPhaseVapour));
+  EXPECT_EQ(CurveSymbol(13, kPhaseLiquid), "log. function ln of the stoich. product of the activities");
+  EXPECT_EQ(CurveSymbol(26, kPhaseVapour), "d(R)cV");
 }
 
 TEST(DiagramChoice, ListsByReactionTypeAndPhase) {
-  const auto list0 = ChoiceEntries(0, 1, 1);
+  const auto list0 = ChoiceEntries(0, kIsothermalIsobaric, kPhaseVapour);
   ASSERT_EQ(list0.size(), 13u);
   EXPECT_EQ(list0[11].text, "Heat capacity Cp");
   EXPECT_EQ(list0[11].kind, 23);
   EXPECT_EQ(list0[12].text, "ln(Prod[(p*(k)/p(0))^ny(k)])");
   EXPECT_EQ(list0[12].kind, 13);
-  for (int reakTyp = 2; reakTyp <= 7; ++reakTyp) {
-    const auto l = ChoiceEntries(0, reakTyp, 2);
+  for (ReactionTypeCode reakTyp : {kIsothermalIsochoric, kIsentropicIsobaric, kIsentropicIsochoric,
+                                   kIsenthalpicIsobaric, kIsoenergeticIsochoric, kIsosteric}) {
+    const auto l = ChoiceEntries(0, reakTyp, kPhaseLiquid);
     EXPECT_EQ(l.size(), 12u);
     EXPECT_EQ(l.back().text, "ln(Prod[(a(k)^ny(k)])");
     EXPECT_EQ(l.back().kind, 13);
-    EXPECT_EQ(ChoiceEntries(1, reakTyp, 1).size(), 8u);
+    EXPECT_EQ(ChoiceEntries(1, reakTyp, kPhaseVapour).size(), 8u);
   }
-  EXPECT_EQ(ChoiceEntries(0, 1, 3).size(), 12u);  // vapour and liquid: no ln entry
-  const auto list1 = ChoiceEntries(1, 1, 1);
+  EXPECT_EQ(ChoiceEntries(0, kIsothermalIsobaric, kPhaseVapourLiquid).size(), 12u);  // vapour and liquid: no ln entry
+  const auto list1 = ChoiceEntries(1, kIsothermalIsobaric, kPhaseVapour);
   ASSERT_EQ(list1.size(), 10u);
   EXPECT_EQ(list1[0].text, "(dG/dXi) = delta(R)g at (T, p)");
   EXPECT_EQ(list1[8].text, "(dCp/dXi) at  (T, p)");
   EXPECT_EQ(list1[8].kind, 25);
   EXPECT_EQ(list1[9].kind, 22);
-  EXPECT_EQ(ChoiceEntries(1, 5, 1)[6].text, "(dp/dXi) at (p, H)");
+  EXPECT_EQ(ChoiceEntries(1, kIsenthalpicIsobaric, kPhaseVapour)[6].text, "(dp/dXi) at (p, H)");
 }
 
 TEST(QuantityMenu, KindsAndCaptions) {
@@ -93,26 +97,30 @@ TEST(QuantityMenu, KindsAndCaptions) {
   // Type 7 shows "Heat capacity Cv" and draws Cv, as its caption says, not the function of
   // reaction.
   struct Case {
-    int reakTyp;
+    ReactionTypeCode reakTyp;
     const char* caption;
     int kind;
   };
-  const Case cases[] = {{1, "Heat capacity Cp ", 23}, {3, "Heat capacity Cp ", 23}, {5, "Heat capacity Cp ", 23},
-                        {2, "Heat capacity Cv", 24},  {4, "Heat capacity Cv", 24},  {6, "Heat capacity Cv", 24},
-                        {7, "Heat capacity Cv", 24}};
+  const Case cases[] = {{kIsothermalIsobaric, "Heat capacity Cp ", 23},
+                        {kIsentropicIsobaric, "Heat capacity Cp ", 23},
+                        {kIsenthalpicIsobaric, "Heat capacity Cp ", 23},
+                        {kIsothermalIsochoric, "Heat capacity Cv", 24},
+                        {kIsentropicIsochoric, "Heat capacity Cv", 24},
+                        {kIsoenergeticIsochoric, "Heat capacity Cv", 24},
+                        {kIsosteric, "Heat capacity Cv", 24}};
   for (const Case& c : cases) {
-    EXPECT_EQ(QuantityItemCaption(13, false, c.reakTyp, "Heat capacity Cp "), c.caption) << c.reakTyp;
-    EXPECT_EQ(QuantityItemKind(13, false, c.reakTyp), c.kind) << c.reakTyp;
+    EXPECT_EQ(QuantityItemCaption(13, false, c.reakTyp, "Heat capacity Cp "), c.caption) << CodeNumber(c.reakTyp);
+    EXPECT_EQ(QuantityItemKind(13, false, c.reakTyp), c.kind) << CodeNumber(c.reakTyp);
   }
-  EXPECT_EQ(QuantityItemCaption(1, false, 5, ""), "Characteristic Function Z = S");
-  EXPECT_EQ(QuantityItemKind(1, false, 5), 6);
-  EXPECT_EQ(QuantityItemCaption(4, false, 5, "Temperature T"), "Temperature T");
-  EXPECT_EQ(QuantityItemCaption(8, true, 2, ""), "(dT/dXi) at (T, V)");
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(QuantityItemKind(i, true, 1), 13 + i);
-  EXPECT_EQ(QuantityItemKind(2, false, 3), 12);
-  EXPECT_EQ(QuantityItemKind(3, false, 1), 22);
-  EXPECT_TRUE(QuantityItemEnabled(3, false, 1));
-  EXPECT_FALSE(QuantityItemEnabled(3, false, 2));
+  EXPECT_EQ(QuantityItemCaption(1, false, kIsenthalpicIsobaric, ""), "Characteristic Function Z = S");
+  EXPECT_EQ(QuantityItemKind(1, false, kIsenthalpicIsobaric), 6);
+  EXPECT_EQ(QuantityItemCaption(4, false, kIsenthalpicIsobaric, "Temperature T"), "Temperature T");
+  EXPECT_EQ(QuantityItemCaption(8, true, kIsothermalIsochoric, ""), "(dT/dXi) at (T, V)");
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(QuantityItemKind(i, true, kIsothermalIsobaric), 13 + i);
+  EXPECT_EQ(QuantityItemKind(2, false, kIsentropicIsobaric), 12);
+  EXPECT_EQ(QuantityItemKind(3, false, kIsothermalIsobaric), 22);
+  EXPECT_TRUE(QuantityItemEnabled(3, false, kIsothermalIsobaric));
+  EXPECT_FALSE(QuantityItemEnabled(3, false, kIsothermalIsochoric));
   EXPECT_EQ(QuantityItemDesignCaption(2, false), " (dZ/dXi) = delta(R)z ");
 }
 

@@ -24,8 +24,8 @@ struct StateFixture {
   StateFixture() {
     st.AppPath = st.WorkDir = dir.str();
     st.NP = 120;
-    st.ReakTyp = 1;
-    st.PhaseChoice = 1;
+    st.ReakTyp = kIsothermalIsobaric;
+    st.PhaseChoice = kPhaseVapour;
   }
 };
 
@@ -63,7 +63,7 @@ TEST(DiagramStateLink, PrepareAResultDiagram) {
   f.dir.write(kDiagramDataFileName, test::Join(test::DiagramLines(20), true));
   ASSERT_TRUE(EnsureDiagramData(f.st).ok);
   f.st.GrafikArt = 12;
-  f.st.ReakTyp = 2;
+  f.st.ReakTyp = kIsothermalIsochoric;
   PrepareDiagram(f.st);
   const SkalierungRec& s = f.st.AktSkalierung;
   EXPECT_EQ(s.Titel, "Function of Reaction delta(R)z = (dA/dXi) vs. extent of reaction Xi");

@@ -42,9 +42,9 @@ class DiagramRoad : public ::testing::Test {
       return 0;
     };
     st.NP = 120;
-    st.ReakTyp = 1;
-    st.PhaseChoice = 1;
-    st.StateDefinition = 0;
+    st.ReakTyp = kIsothermalIsobaric;
+    st.PhaseChoice = kPhaseVapour;
+    st.StateDefinition = kPureToPure;
     st.NL = "\r\n ";
     // The solver's diagram data, in the session's working folder where the solver writes it.
     EXPECT_TRUE(WriteFixedFile(InWork(kDiagramDataFileName), test::Join(test::DiagramLines(40), true)));

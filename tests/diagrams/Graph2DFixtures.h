@@ -20,7 +20,8 @@ inline SkalierungRec Scale(float xMin, float xMax, float yMin, float yMax) {
   return s;
 }
 
-inline Graph2DLogic Loaded(const SkalierungRec& scale, int kind = 8, int stateDefinition = kMixtureToMixture) {
+inline Graph2DLogic Loaded(const SkalierungRec& scale, int kind = 8,
+                           StateDefinitionCode stateDefinition = kMixtureToMixture) {
   Graph2DSetup setup;
   setup.scale = scale;
   setup.kind = kind;

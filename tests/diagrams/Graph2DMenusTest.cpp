@@ -8,7 +8,8 @@ namespace {
 
 TEST(Graph2DMenus, WhatANewWindowOffers) {
   struct Case {
-    int stateDefinition, kind;
+    StateDefinitionCode stateDefinition;
+    int kind;
     bool dataRead;
     bool start, end;
   };
@@ -28,8 +29,8 @@ TEST(Graph2DMenus, WhatANewWindowOffers) {
     s.kind = c.kind;
     s.diagramDataRead = c.dataRead;
     const Graph2DMenus m = Graph2DMenus::AtSetUp(s);
-    EXPECT_EQ(m.pureStartItemsVisible, c.start) << c.stateDefinition << " " << c.kind;
-    EXPECT_EQ(m.pureEndItemsVisible, c.end) << c.stateDefinition << " " << c.kind;
+    EXPECT_EQ(m.pureStartItemsVisible, c.start) << CodeNumber(c.stateDefinition) << " " << c.kind;
+    EXPECT_EQ(m.pureEndItemsVisible, c.end) << CodeNumber(c.stateDefinition) << " " << c.kind;
     EXPECT_FALSE(m.cmdDrawVisible);
     EXPECT_TRUE(m.editorHidesVisible);
     EXPECT_EQ(m.mnuMarkXiEqCaption, "Mark Equilibrium");

@@ -18,7 +18,7 @@ using test::Scale;
 TEST(PropertyCurve, ColouredPiecesInsideAndOutsideTheRange) {
   const PropertySubstance s = CpSubstance();
   Graph2DLogic g = Loaded(Scale(200, 400, 0, 100), kCpIdealGasPolynomialKind);
-  const DrawResult out = DrawPropertyCurve(g, {kCpIdealGasPolynomialKind, &s, Scale(200, 400, 0, 100), 0});
+  const DrawResult out = DrawPropertyCurve(g, {kCpIdealGasPolynomialKind, &s, Scale(200, 400, 0, 100), kUlichExact});
   EXPECT_TRUE(out.outcome.ok);
   EXPECT_TRUE(out.outcome.messages.empty());
   EXPECT_EQ(out.slot, 3);
@@ -45,14 +45,14 @@ TEST(PropertyCurve, ColouredPiecesInsideAndOutsideTheRange) {
 TEST(PropertyCurve, BothIdealGasFunctions) {
   const PropertySubstance s = CpSubstance();
   Graph2DLogic g = Loaded(Scale(200, 400, 0, 100), kCpIdealGasBothKind);
-  DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), 0});
+  DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), kUlichExact});
   EXPECT_EQ(g.curves.KurvenAnzahl, 6);
   EXPECT_EQ(g.chart.label(2).text, "Polynomial");
   EXPECT_EQ(g.chart.label(6).text, "sinh/cosh-Fu.");
   EXPECT_EQ(g.chart.label(5).text, "");
   EXPECT_EQ(g.chart.curve(5).style.lineColour, kBlue);
   // Drawing again frees the slots first and reuses slots 1 to 6.
-  DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), 0});
+  DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), kUlichExact});
   EXPECT_EQ(g.curves.KurvenAnzahl, 6);
   EXPECT_TRUE(g.curves.KurveFrei[7]);
 }
@@ -60,8 +60,7 @@ TEST(PropertyCurve, BothIdealGasFunctions) {
 TEST(PropertyCurve, CutOffAboveTheUpperLimit) {
   const PropertySubstance s = CpSubstance();
   Graph2DLogic g = Loaded(Scale(200, 400, 0, 100), kCpIdealGasBothKind);
-  DrawPropertyCurve(
-      g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), static_cast<int>(thermo::UlichOption::HeldAboveLimit)});
+  DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), kUlichHeldAboveLimit});
   // The polynomial above 350 K keeps its value at 350 K; the sinh/cosh function is not cut off.
   const float atLimit = s.CpEdit(CpForm::IdealGasPolynomial, 350);
   for (const Point& p : g.chart.curve(3).points) EXPECT_EQ(p.y, static_cast<double>(atLimit));
@@ -77,7 +76,7 @@ TEST(PropertyCurve, LimitsFarOutsideAndEqualXLimits) {
   s.editCpIgPoly.TLo = 0;
   s.editCpIgPoly.THi = 30000;
   Graph2DLogic g = Loaded(Scale(290, 300, 0, 100), kCpIdealGasPolynomialKind);
-  DrawPropertyCurve(g, {kCpIdealGasPolynomialKind, &s, Scale(290, 300, 0, 100), 0});
+  DrawPropertyCurve(g, {kCpIdealGasPolynomialKind, &s, Scale(290, 300, 0, 100), kUlichExact});
   EXPECT_TRUE(g.chart.curve(1).points.empty());
   EXPECT_LE(g.chart.curve(2).points.size(), 160u);
   EXPECT_NEAR(PointsOf(g, 1, 3), 150, 3);
@@ -88,7 +87,7 @@ TEST(PropertyCurve, LimitsFarOutsideAndEqualXLimits) {
     }
   // Equal x limits: no step, no endless loop; the curve is reported outside.
   Graph2DLogic h = Loaded(Scale(300, 300, 0, 100), kCpIdealGasPolynomialKind);
-  const DrawResult out = DrawPropertyCurve(h, {kCpIdealGasPolynomialKind, &s, Scale(300, 300, 0, 100), 0});
+  const DrawResult out = DrawPropertyCurve(h, {kCpIdealGasPolynomialKind, &s, Scale(300, 300, 0, 100), kUlichExact});
   EXPECT_EQ(PointsOf(h, 1, 3), 0);
   ASSERT_EQ(out.outcome.messages.size(), 1u);
   EXPECT_EQ(out.outcome.messages[0].title, "Warning");
@@ -99,7 +98,7 @@ TEST(PropertyCurve, ValuesWithoutAValueAreLeftOut) {
   s.editHvap = {50000, 0, 0.38f, 0, 0, 0, 500, 250, 450};
   s.hvap = s.editHvap;
   Graph2DLogic g = Loaded(Scale(200, 600, 0, 60000), kHvapKind);
-  DrawPropertyCurve(g, {kHvapKind, &s, Scale(200, 600, 0, 60000), 0});
+  DrawPropertyCurve(g, {kHvapKind, &s, Scale(200, 600, 0, 60000), kUlichExact});
   // Above Tc = 500 K the enthalpy of vaporisation has no value.
   for (int k = 1; k <= 3; ++k)
     for (const Point& p : g.chart.curve(k).points) EXPECT_LE(p.x, 500);

@@ -43,7 +43,7 @@ TEST(ResultCurve, DrawnWithItsSymbolAndPureSubstanceMarks) {
 TEST(ResultCurve, TheMarksTheStateDefinitionTakes) {
   const DiagramData d = GibbsData();
   struct Case {
-    int stateDefinition;
+    StateDefinitionCode stateDefinition;
     bool start, end;
   };
   const Case cases[] = {{kPureToPure, true, true},
@@ -53,8 +53,8 @@ TEST(ResultCurve, TheMarksTheStateDefinitionTakes) {
   for (const Case& c : cases) {
     Graph2DLogic g = Loaded(Scale(0, 1.05f, 0, 40), 8, c.stateDefinition);
     DrawResultCurve(g, {8, &d, Scale(0, 1.05f, 0, 40), kPhaseVapour, c.stateDefinition});
-    EXPECT_EQ(!g.chart.curve(31).points.empty(), c.start) << c.stateDefinition;
-    EXPECT_EQ(!g.chart.curve(33).points.empty(), c.end) << c.stateDefinition;
+    EXPECT_EQ(!g.chart.curve(31).points.empty(), c.start) << CodeNumber(c.stateDefinition);
+    EXPECT_EQ(!g.chart.curve(33).points.empty(), c.end) << CodeNumber(c.stateDefinition);
   }
 }
 

@@ -56,7 +56,7 @@ TEST(SamplePropertyDiagrams, DrawnInColouredPiecesWithinTheirRange) {
       SkalierungRec scale;
       ComputePropertyRanges(table, kind, s);
       HoleSkalierung(table, kind, scale);
-      SetzeDiagrammTitel(scale, kind, 1, 1, s.vpEquation);
+      SetzeDiagrammTitel(scale, kind, kIsothermalIsobaric, kPhaseVapour, s.vpEquation);
       ASSERT_LT(scale.XMin, scale.XMax);
       ASSERT_LT(scale.YMin, scale.YMax);
       Graph2DSetup setup;
@@ -65,7 +65,7 @@ TEST(SamplePropertyDiagrams, DrawnInColouredPiecesWithinTheirRange) {
       setup.graphFromEditor = true;
       Graph2DLogic window;
       window.SetUp(setup);
-      const DrawResult out = DrawPropertyCurve(window, {kind, &s, scale, 0});
+      const DrawResult out = DrawPropertyCurve(window, {kind, &s, scale, kUlichExact});
       EXPECT_TRUE(out.outcome.messages.empty());
       const int pieces = kind == 103 ? 6 : 3;
       EXPECT_EQ(window.curves.KurvenAnzahl, pieces);

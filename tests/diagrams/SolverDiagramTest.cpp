@@ -15,7 +15,7 @@ namespace {
 TEST(SolverDiagrams, EveryResultKindFitsItsRange) {
   test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
   run.st.NP = 120;
-  run.st.StateDefinition = 0;
+  run.st.StateDefinition = kPureToPure;
   ASSERT_EQ(run.Both(), 0);
   const Outcome read = EnsureDiagramData(run.st);
   ASSERT_TRUE(read.ok) << read.messages.at(0).text;

@@ -160,8 +160,8 @@ class XyRoad : public ::testing::Test {
   // The diagram choice's "Draw Curve" on its first quantity: a calculated curve.
   FrmGraph2D* DrawCalculatedCurve() {
     app.st.NP = 120;
-    app.st.ReakTyp = 1;
-    app.st.PhaseChoice = 1;
+    app.st.ReakTyp = kIsothermalIsobaric;
+    app.st.PhaseChoice = kPhaseVapour;
     // The solver writes its diagram data into the session's working folder.
     EXPECT_TRUE(WriteFixedFile(InWorkDir(app.st, kDiagramDataFileName), test::Join(test::DiagramLines(40), true)));
     app.ShowModal<FrmGraphInput>();

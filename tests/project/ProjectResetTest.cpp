@@ -57,9 +57,9 @@ TEST(ProjectReset, ResetClearsTheProjectAndKeepsTheRest) {
   st.BinaryPar(8, 2, 1) = 0.2f;
   st.BinaryPar(1, 1, 2) = 300;
   st.BinaryPar(9, 1, 2) = 1;
-  st.GEModel = 2;
-  st.MixingRule = 3;
-  st.VapourModel = 5;
+  st.GEModel = kGeNrtl;
+  st.MixingRule = kMixVanDerWaalsKij;
+  st.VapourModel = kGasPengRobinson;
   st.ManualK = true;
   st.ProjectChanged = true;
   st.ProjectFile = "x.PJ6";
@@ -78,9 +78,9 @@ TEST(ProjectReset, ResetClearsTheProjectAndKeepsTheRest) {
   EXPECT_EQ(st.BinaryPar(8, 2, 1), 0);
   EXPECT_EQ(st.BinaryPar(1, 1, 2), 300);  // activity parameters stay
   EXPECT_EQ(st.BinaryPar(9, 1, 2), 1);
-  EXPECT_EQ(st.GEModel, 2);
-  EXPECT_EQ(st.MixingRule, 3);
-  EXPECT_EQ(st.VapourModel, 0);
+  EXPECT_EQ(st.GEModel, kGeNrtl);
+  EXPECT_EQ(st.MixingRule, kMixVanDerWaalsKij);
+  EXPECT_EQ(st.VapourModel, kGasIdeal);
   EXPECT_FALSE(st.ManualK);
   EXPECT_FALSE(ui.kStopVisible);
   EXPECT_FALSE(st.ProjectChanged);
@@ -93,8 +93,8 @@ TEST(ProjectReset, ResetClearsTheProjectAndKeepsTheRest) {
   EXPECT_DOUBLE_EQ(st.T_Input, 298.15);
   EXPECT_DOUBLE_EQ(st.p_Input, 101.325);
   EXPECT_DOUBLE_EQ(st.DeltaCpTemperature, 273.15);
-  EXPECT_EQ(st.PhaseChoice, 1);
-  EXPECT_EQ(st.StateDefinition, 1);
+  EXPECT_EQ(st.PhaseChoice, kPhaseVapour);
+  EXPECT_EQ(st.StateDefinition, kMixtureToMixture);
   EXPECT_TRUE(st.FullRankPending);
   EXPECT_EQ(st.GrafikArt, 1);
   EXPECT_EQ(st.NP, 120);
@@ -125,7 +125,7 @@ TEST(ProjectReset, ResetWithEmptyProjectStillSetsScalars) {
   st.Nu[1][1] = 2;
   ResetProject(st, ui);
   EXPECT_EQ(st.Nu[1][1], 2);
-  EXPECT_EQ(st.RefSystem, 1);
+  EXPECT_EQ(st.RefSystem, kRefFormation);
   EXPECT_EQ(st.Trennzeichen, ";");
 }
 
@@ -147,9 +147,9 @@ TEST(ProjectReset, ANewProjectStartsClean) {
   st.MixingRule = kMixChuehKij;
   st.WilsonVolumeFixed = true;
   st.VapourModel = kGasPengRobinson;
-  st.UlichOption = 4;
+  st.UlichOption = kUlichAtChosenTemperature;
   st.DeltaCpTemperature = 400;
-  st.RankTestResult = 2;
+  st.RankTestResult = kRankNotPossible;
   st.ProjectComment = "the old project";
   st.DbLoaded = true;  // the database stays
   st.DbCount = 7;
@@ -172,9 +172,9 @@ TEST(ProjectReset, ANewProjectStartsClean) {
   EXPECT_EQ(st.MixingRule, kMixVanDerWaals);
   EXPECT_FALSE(st.WilsonVolumeFixed);
   EXPECT_EQ(st.VapourModel, kGasIdeal);
-  EXPECT_EQ(st.UlichOption, 0);
+  EXPECT_EQ(st.UlichOption, kUlichExact);
   EXPECT_EQ(st.DeltaCpTemperature, 273.15);
-  EXPECT_EQ(st.RankTestResult, 0);
+  EXPECT_EQ(st.RankTestResult, kRankIndependent);
   EXPECT_EQ(st.ProjectComment, "");
   EXPECT_TRUE(st.DbLoaded);
   EXPECT_EQ(st.DbCount, 7);

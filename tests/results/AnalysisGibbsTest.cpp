@@ -48,7 +48,7 @@ struct Vle {
   LoadedCase c{"ideal_gas"};
   ProjectState& st = c.st;
   Vle() {
-    st.PhaseChoice = 3;
+    st.PhaseChoice = kPhaseVapourLiquid;
     st.G_HomV = -100.5;
     st.G_HomL = -90.25;
     st.G_V = -40;
@@ -56,7 +56,7 @@ struct Vle {
     st.G_Global = -120;
     st.G_S0L0 = -10;
     st.EtaV = 0.25;
-    st.ReakTyp = 1;
+    st.ReakTyp = kIsothermalIsobaric;
   }
 };
 
@@ -94,18 +94,18 @@ TEST(GibbsWindow, BoxesByValue) {
 TEST(GibbsWindow, NoteAndVapourFraction) {
   struct Case {
     double eta;
-    int type;
+    ReactionTypeCode type;
     bool note;
     const char* text;  // nullptr: hidden with the marker
   };
-  const Case cases[] = {{0.25, 1, true, "Vapour fraction eta(V) = 0.25"},
-                        {0.25, 7, true, "Vapour fraction eta(V) = 0.25"},
-                        {0.25, 2, false, "Vapour fraction eta(V) = 0.25"},
-                        {1, 1, false, "Vapour fraction eta(V) = 1."},
-                        {0, 1, false, "Vapour fraction eta(V) = 0."},
-                        {0.123456, 1, true, "Vapour fraction eta(V) = 0.1235"},
-                        {-0.5, 1, false, nullptr},
-                        {1.5, 1, false, nullptr}};
+  const Case cases[] = {{0.25, kIsothermalIsobaric, true, "Vapour fraction eta(V) = 0.25"},
+                        {0.25, kIsosteric, true, "Vapour fraction eta(V) = 0.25"},
+                        {0.25, kIsothermalIsochoric, false, "Vapour fraction eta(V) = 0.25"},
+                        {1, kIsothermalIsobaric, false, "Vapour fraction eta(V) = 1."},
+                        {0, kIsothermalIsobaric, false, "Vapour fraction eta(V) = 0."},
+                        {0.123456, kIsothermalIsobaric, true, "Vapour fraction eta(V) = 0.1235"},
+                        {-0.5, kIsothermalIsobaric, false, nullptr},
+                        {1.5, kIsothermalIsobaric, false, nullptr}};
   Vle v;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.eta);

@@ -185,20 +185,23 @@ TEST(Mixture, FrameCaptionAndStartState) {
   c.st.P_Equ = 101.325f;
   EXPECT_EQ(BuildMixtureView(c.st, 0).frameCaption, "Final mixture at T = .50 K, p = 101,325 kPa");
   struct Case {
-    int type, definition;
+    ReactionTypeCode type;
+    StateDefinitionCode definition;
     const char* volume;
     std::optional<std::string> kept;
   };
   c.st.V0Pure = 1.5, c.st.V_Start = 2.5, c.st.S0Pure = 3, c.st.S_Start = 4, c.st.H0Pure = 5, c.st.H_Start = 6,
   c.st.U0Pure = 7, c.st.U_Start = 8;
-  const Case cases[] = {{1, 1, "2,5", std::nullopt}, {3, 0, "1,5", "3"}, {4, 1, "2,5", "4"},
-                        {5, 2, "1,5", "5"},          {6, 3, "2,5", "8"}, {7, 2, "1,5", std::nullopt}};
+  const Case cases[] = {
+      {kIsothermalIsobaric, kMixtureToMixture, "2,5", std::nullopt}, {kIsentropicIsobaric, kPureToPure, "1,5", "3"},
+      {kIsentropicIsochoric, kMixtureToMixture, "2,5", "4"},         {kIsenthalpicIsobaric, kPureToMixture, "1,5", "5"},
+      {kIsoenergeticIsochoric, kMixtureToPure, "2,5", "8"},          {kIsosteric, kPureToMixture, "1,5", std::nullopt}};
   for (const Case& k : cases) {
     c.st.ReakTyp = k.type;
     c.st.StateDefinition = k.definition;
     const StartStateTexts t = BuildStartStateTexts(c.st);
-    EXPECT_EQ(t.volume, k.volume) << k.type;
-    EXPECT_EQ(t.keptFunction, k.kept) << k.type;
+    EXPECT_EQ(t.volume, k.volume) << CodeNumber(k.type);
+    EXPECT_EQ(t.keptFunction, k.kept) << CodeNumber(k.type);
   }
 }
 
@@ -253,8 +256,9 @@ TEST(ResultCodes, WhatARunChangesBesidesTheResults) {
   FinishSecondStageRun(c.st, 0);
   EXPECT_TRUE(c.st.ManualK);
   EXPECT_FALSE(c.st.GraDatenGelesen);  // the next diagram reads the new data
-  EXPECT_EQ(ActivityQuantityText(0).caption, "V: partial press./kPa;  L,S: activity");
-  EXPECT_EQ(ActivityQuantityText(5).tip, " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) ");
+  EXPECT_EQ(ActivityQuantityText(kGasIdeal).caption, "V: partial press./kPa;  L,S: activity");
+  EXPECT_EQ(ActivityQuantityText(kGasPengRobinson).tip,
+            " fugacity p*(i)  = p(i) * phi(i); activity a(i) = x(i) * f(i) ");
 }
 
 TEST(ResultCodes, GuidanceOfAPracticallyCompleteReaction) {
@@ -277,7 +281,7 @@ TEST(ResultCodes, RefusalsOfDiagramAndAnalysis) {
   EXPECT_FALSE(DiagramRefusal(c.st));
   EXPECT_FALSE(AnalysisRefusal(c.st));
   c.st.NoDbProject = true;
-  c.st.PhaseChoice = 3;
+  c.st.PhaseChoice = kPhaseVapourLiquid;
   c.st.ReactionCount = 2;  // the reaction count is named first
   EXPECT_EQ(DiagramRefusal(c.st)->rfind("The number of reactions is n > 1", 0), 0u);
   c.st.ReactionCount = 1;

@@ -85,17 +85,18 @@ TEST(Refresh, ConstantsThatCannotBeShown) {
   struct Case {
     const char* what;
     double K;
-    int reactionType;
+    ReactionTypeCode reactionType;
     const char* deltaG0;  // nullptr: delta(R)G0 in the short exponent pattern
     const char* kText;
     TextColour kColour, deltaG0Colour;
   };
   const Case cases[] = {
-      {"overflow marker, isothermal", kOverflowMarker, 1, nullptr, kOverflowText, TextColour::Red, TextColour::Black},
-      {"overflow marker, isenthalpic", kOverflowMarker, 5, "see list of results", kOverflowText, TextColour::Red,
+      {"overflow marker, isothermal", kOverflowMarker, kIsothermalIsobaric, nullptr, kOverflowText, TextColour::Red,
        TextColour::Black},
-      {"zero", 0, 1, kOverflowText, kOverflowText, TextColour::DarkRed, TextColour::DarkRed},
-      {"negative", -3, 1, kOverflowText, kOverflowText, TextColour::DarkRed, TextColour::DarkRed},
+      {"overflow marker, isenthalpic", kOverflowMarker, kIsenthalpicIsobaric, "see list of results", kOverflowText,
+       TextColour::Red, TextColour::Black},
+      {"zero", 0, kIsothermalIsobaric, kOverflowText, kOverflowText, TextColour::DarkRed, TextColour::DarkRed},
+      {"negative", -3, kIsothermalIsobaric, kOverflowText, kOverflowText, TextColour::DarkRed, TextColour::DarkRed},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -158,7 +159,7 @@ TEST(Refresh, ManualInputFollowsTheWrittenTexts) {
   EXPECT_NEAR(d.st.DeltaRG0[1], -kR * d.st.T_Input * std::log(NumericPrefix(w.rows[0].kText)), 1e-9);
   // The overflow text of a non-isothermal type is no number: DeltaRG0 stays as it was.
   LoadedCase e("manual_k");
-  e.st.ReakTyp = 5;
+  e.st.ReakTyp = kIsenthalpicIsobaric;
   e.st.K_Equ[1] = kOverflowMarker;
   const double before = e.st.DeltaRG0[1];
   ApplyRefresh(e.st, BuildReactionRows(e.st, 0));
@@ -188,22 +189,29 @@ TEST(Refresh, KpColumnNeedsVapour) {
 
 TEST(Refresh, LabelsOfTheConstantColumns) {
   struct Case {
-    int phases, gas, liquidModel;
+    PhaseChoiceCode phases;
+    VapourModelCode gas;
+    GeModelCode liquidModel;
     double sumV, sumL;
     const char* kLabel;
     bool phi, phiAsF, kpPhi;
   };
   const Case cases[] = {
-      {1, 0, 0, 1, 0, " constant  K", false, false, false}, {1, 5, 0, 1, 0, " constant  K", true, false, true},
-      {2, 0, 0, 0, 1, " constant  K", false, false, true},  {2, 0, 6, 0, 1, " constant  K", true, true, true},
-      {3, 0, 0, 1, 1, " product  K", false, false, false},  {3, 5, 0, 1, 1, " constant  K", true, false, true},
-      {3, 0, 0, 0, 1, " product  K", false, false, true},   {3, 0, 1, 0, 1, " constant  K", true, true, true},
-      {3, 0, 0, 1, 0, " product  K", false, false, false},
+      {kPhaseVapour, kGasIdeal, kGeIdealMixture, 1, 0, " constant  K", false, false, false},
+      {kPhaseVapour, kGasPengRobinson, kGeIdealMixture, 1, 0, " constant  K", true, false, true},
+      {kPhaseLiquid, kGasIdeal, kGeIdealMixture, 0, 1, " constant  K", false, false, true},
+      {kPhaseLiquid, kGasIdeal, kGeModifiedUnifac, 0, 1, " constant  K", true, true, true},
+      {kPhaseVapourLiquid, kGasIdeal, kGeIdealMixture, 1, 1, " product  K", false, false, false},
+      {kPhaseVapourLiquid, kGasPengRobinson, kGeIdealMixture, 1, 1, " constant  K", true, false, true},
+      {kPhaseVapourLiquid, kGasIdeal, kGeIdealMixture, 0, 1, " product  K", false, false, true},
+      {kPhaseVapourLiquid, kGasIdeal, kGeWilson, 0, 1, " constant  K", true, true, true},
+      {kPhaseVapourLiquid, kGasIdeal, kGeIdealMixture, 1, 0, " product  K", false, false, false},
   };
   LoadedCase c("ideal_gas");
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.phases) + " " + std::to_string(k.gas) + " " + std::to_string(k.liquidModel) + " " +
-                 std::to_string(k.sumV) + " " + std::to_string(k.sumL));
+    SCOPED_TRACE(std::to_string(CodeNumber(k.phases)) + " " + std::to_string(CodeNumber(k.gas)) + " " +
+                 std::to_string(CodeNumber(k.liquidModel)) + " " + std::to_string(k.sumV) + " " +
+                 std::to_string(k.sumL));
     c.st.PhaseChoice = k.phases;
     c.st.VapourModel = k.gas;
     c.st.GEModel = k.liquidModel;
@@ -215,7 +223,7 @@ TEST(Refresh, LabelsOfTheConstantColumns) {
     EXPECT_EQ(v.labels.phiVisible, k.phi);
     EXPECT_EQ(v.labels.phiAsF, k.phiAsF);
     EXPECT_EQ(v.labels.kpPhiVisible, k.kpPhi);
-    EXPECT_EQ(v.etaVisible, k.phases == 3);
+    EXPECT_EQ(v.etaVisible, k.phases == kPhaseVapourLiquid);
   }
 }
 

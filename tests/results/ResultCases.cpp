@@ -18,9 +18,9 @@ namespace {
 
 constexpr double kP0 = 101.325;
 
-SolverRun Ammonia(int reactionType = 1) {
-  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
-                   reactionType);
+SolverRun Ammonia(ReactionTypeCode reactionType = kIsothermalIsobaric) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000,
+                   kPhaseVapour, reactionType);
 }
 
 SolverRun Boudouard(double carbon) {
@@ -30,7 +30,7 @@ SolverRun Boudouard(double carbon) {
 
 SolverRun Esterification() {
   return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                   {1, 1, 0, 0}, 350, kP0, 2);
+                   {1, 1, 0, 0}, 350, kP0, kPhaseLiquid);
 }
 
 // CO + 2 H2 = CH3OH and CO2 + H2 = CO + H2O.
@@ -63,7 +63,7 @@ std::string ReadFixture(const std::string& path) {
 const std::vector<ResultCase>& ResultCases() {
   static const std::vector<ResultCase> cases = {
       {"ideal_gas", [] { return Ammonia(); }},
-      {"ideal_gas_isochoric", [] { return Ammonia(2); }},
+      {"ideal_gas_isochoric", [] { return Ammonia(kIsothermalIsochoric); }},
       {"ideal_liquid", Esterification},
       {"pure_solid", [] { return Boudouard(5); }},
       {"two_reactions", Methanol},
@@ -77,8 +77,8 @@ const std::vector<ResultCase>& ResultCases() {
          r.st.ManualK = true;
          r.st.DeltaRG0[1] = -10000;
        }},
-      {"no_database_type1", [] { return Ammonia(1); }, false, WithoutDatabase},
-      {"no_database_type2", [] { return Ammonia(2); }, false, WithoutDatabase},
+      {"no_database_type1", [] { return Ammonia(kIsothermalIsobaric); }, false, WithoutDatabase},
+      {"no_database_type2", [] { return Ammonia(kIsothermalIsochoric); }, false, WithoutDatabase},
       {"code_1", DependentReactions},
       {"code_2", [] { return Ammonia(); }, true, [](SolverRun& r) { r.st.T_Input = 0; }},
       // UNIQUAC, which the model window does not offer: not computed in this version.

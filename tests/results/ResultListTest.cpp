@@ -73,7 +73,7 @@ TEST(ResultList, StartAndEndValuesOfTheConditionsNeverRunTogether) {
 TEST(ResultList, PhaseStateZeroReadsAsTheVapourPhase) {
   LoadedCase c("ideal_gas");
   const std::string expected = BuildResultList(c.st, c.resultFile);
-  c.st.PhaseStateEqu = 0;
+  c.st.PhaseStateEqu = kPhaseUnset;
   EXPECT_EQ(BuildResultList(c.st, c.resultFile), expected);
 }
 
@@ -139,7 +139,7 @@ TEST(ResultList, MixtureInEveryOutputQuantity) {
 
 TEST(ResultList, AnLPhaseAloneKeepsItsCellsWhateverPhasesWereChosen) {
   LoadedCase c("ideal_liquid");
-  c.st.PhaseChoice = 1;
+  c.st.PhaseChoice = kPhaseVapour;
   const std::string list = BuildResultList(c.st, c.resultFile);
   EXPECT_TRUE(Has(list, "(L-phase) "));
   EXPECT_TRUE(Has(list, "    H2O             L   8.842244E-01"));
@@ -150,8 +150,8 @@ TEST(ResultList, VapourAndLiquidSections) {
     SCOPED_TRACE(name);
     LoadedCase c(name);
     ProjectState& st = c.st;
-    st.PhaseChoice = 3;
-    st.PhaseStateEqu = 3;
+    st.PhaseChoice = kPhaseVapourLiquid;
+    st.PhaseStateEqu = kPhaseVapourLiquid;
     st.FuLV = 1.5E-9;
     st.P_LV = 120.5;
     st.P_VL = 80.25;
@@ -201,7 +201,7 @@ TEST(ResultList, ConventionalConstantsOfARealGas) {
 
 TEST(ResultList, ProjectWithoutDatabaseInTheLiquidPhase) {
   LoadedCase c("no_database_type1");
-  c.st.PhaseStateEqu = 2;
+  c.st.PhaseStateEqu = kPhaseLiquid;
   c.st.ReactionCount = 2;  // two entered, one active: the plural texts
   const std::string list = BuildResultList(c.st, c.resultFile);
   EXPECT_TRUE(Has(list,
@@ -238,19 +238,19 @@ void SetGroups(ProjectState& st) {
 }
 
 TEST(ResultList, ActivityCoefficientsByUnifac) {
-  for (int model : {5, 6}) {
-    SCOPED_TRACE(model);
+  for (GeModelCode model : {kGeOriginalUnifac, kGeModifiedUnifac}) {
+    SCOPED_TRACE(CodeNumber(model));
     LoadedCase c("ideal_liquid");
     ProjectState& st = c.st;
     SetGroups(st);
     st.GEModel = model;
     const std::string list = BuildResultList(st, c.resultFile);
-    EXPECT_TRUE(Has(list, model == 5 ? "  (Modell: Original UNIFAC)" : "  (Modell: Modified UNIFAC)"));
+    EXPECT_TRUE(Has(list, model == kGeOriginalUnifac ? "  (Modell: Original UNIFAC)" : "  (Modell: Modified UNIFAC)"));
     // The coefficients of the L phase at the end state, as the program's UNIFAC gives them.
     std::vector<double> x(5, 0.0), gamma(5, 0.0);
     for (int i = 1; i <= 4; ++i) x[Idx(i)] = st.Nres_L[Idx(i)] / st.SumN_L;
     bool error = false;
-    if (model == 5) {
+    if (model == kGeOriginalUnifac) {
       std::vector<std::string> g(5);
       for (int i = 1; i <= 4; ++i) g[Idx(i)] = st.Komp[Idx(i)].OrigUnifGruppen.str();
       error = !OrigUnifacGamma(st, g, static_cast<float>(st.T_Calc), x, gamma);
@@ -272,7 +272,7 @@ TEST(ResultList, ActivityCoefficientsWithoutAnLPhaseOrParameters) {
   LoadedCase c("ideal_liquid");
   ProjectState& st = c.st;
   SetGroups(st);
-  st.GEModel = 5;
+  st.GEModel = kGeOriginalUnifac;
   for (int i = 1; i <= 4; ++i) st.Nres_L[Idx(i)] = 0;
   ComputePhaseSums(st);
   st.ActCoeffL.assign(5, 7.0);
@@ -283,7 +283,7 @@ TEST(ResultList, ActivityCoefficientsWithoutAnLPhaseOrParameters) {
   // Parameter files missing: no coefficients are shown as if computed.
   LoadedCase d("ideal_liquid");
   SetGroups(d.st);
-  d.st.GEModel = 5;
+  d.st.GEModel = kGeOriginalUnifac;
   d.st.AppPath = d.run.dir.str();
   list = BuildResultList(d.st, d.resultFile);
   EXPECT_TRUE(Has(list, "   (UNIFAC parameters are missing for this mixture: no coefficients)\r\n"));
@@ -293,11 +293,11 @@ TEST(ResultList, ActivityCoefficientsWithoutAnLPhaseOrParameters) {
 TEST(ResultList, ActivitySectionByModelAndReactionType) {
   LoadedCase c("ideal_liquid");
   ProjectState& st = c.st;
-  st.GEModel = 1;  // Wilson: the heading only
+  st.GEModel = kGeWilson;  // Wilson: the heading only
   std::string list = BuildResultList(st, c.resultFile);
   EXPECT_TRUE(Has(list, "   (Modell: WILSON)\r\n \r\n - in order to compare"));
-  st.GEModel = 0;
-  st.ReakTyp = 3;  // no activity coefficients for the non-isothermal types
+  st.GEModel = kGeIdealMixture;
+  st.ReakTyp = kIsentropicIsobaric;  // no activity coefficients for the non-isothermal types
   list = BuildResultList(st, c.resultFile);
   EXPECT_FALSE(Has(list, "activity coefficients f(i)_L"));
 }

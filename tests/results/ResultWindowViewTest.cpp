@@ -20,16 +20,17 @@ TEST(ResultWindowView, WhatTheWindowShowsWhenItLoads) {
   struct Case {
     const char* what;
     bool manualK, noDb, inputModeK, pending;
-    int phases;
+    PhaseChoiceCode phases;
     const char* separator;
     bool options, diagram, gibbs, global;
     int option, separatorIndex;
   };
   const Case cases[] = {
-      {"calculated constants", false, false, false, false, 1, ";", false, true, false, true, 0, 0},
-      {"vapour and liquid, a pending record", false, false, false, true, 3, ",", false, true, true, true, 0, 1},
-      {"manual K typed as K", true, false, true, false, 2, "\t", true, false, false, true, 1, 2},
-      {"without database", true, true, false, false, 1, "|", true, false, false, false, 0, 0},
+      {"calculated constants", false, false, false, false, kPhaseVapour, ";", false, true, false, true, 0, 0},
+      {"vapour and liquid, a pending record", false, false, false, true, kPhaseVapourLiquid, ",", false, true, true,
+       true, 0, 1},
+      {"manual K typed as K", true, false, true, false, kPhaseLiquid, "\t", true, false, false, true, 1, 2},
+      {"without database", true, true, false, false, kPhaseVapour, "|", true, false, false, false, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -62,19 +63,24 @@ TEST(ResultWindowView, WhatTheWindowShowsWhenItLoads) {
 TEST(ResultWindowView, TheCalculationStartsCaptions) {
   struct Case {
     bool manualK, noDb;
-    int reactions, type, phases;
+    int reactions;
+    ReactionTypeCode type;
+    PhaseChoiceCode phases;
     const char* caption;
     bool kp;
   };
   const Case cases[] = {
-      {false, false, 1, 1, 1, "Gibbs Function(s) of reaction, Equilibrium constant(s)", true},
-      {false, false, 1, 2, 2, "Gibbs Function(s) of reaction, Equilibrium constant(s)", false},
-      {false, false, 1, 3, 3,
+      {false, false, 1, kIsothermalIsobaric, kPhaseVapour, "Gibbs Function(s) of reaction, Equilibrium constant(s)",
+       true},
+      {false, false, 1, kIsothermalIsochoric, kPhaseLiquid, "Gibbs Function(s) of reaction, Equilibrium constant(s)",
+       false},
+      {false, false, 1, kIsentropicIsobaric, kPhaseVapourLiquid,
        "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. constant(s) for reaction end-state",
        true},
-      {true, false, 1, 1, 1, "the calculated K (or delta(R)G0 resp.) can be modified now", false},
-      {true, true, 1, 1, 1, " Input Equilibrium Constant or delta(R)G0) resp. ", false},
-      {true, true, 2, 1, 1, " Input Equilibrium Constants or delta(R)G0) resp. ", false},
+      {true, false, 1, kIsothermalIsobaric, kPhaseVapour, "the calculated K (or delta(R)G0 resp.) can be modified now",
+       false},
+      {true, true, 1, kIsothermalIsobaric, kPhaseVapour, " Input Equilibrium Constant or delta(R)G0) resp. ", false},
+      {true, true, 2, kIsothermalIsobaric, kPhaseVapour, " Input Equilibrium Constants or delta(R)G0) resp. ", false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.caption);
@@ -175,7 +181,7 @@ TEST(ResultWindowView, ALiquidBelowTheBubblePressureOfItsMixtureIsNamed) {
   };
   struct Case {
     double p;
-    int phases;
+    PhaseChoiceCode phases;
     const char* hint;  // the pressure the hint names; nullptr: no hint
   };
   const Case cases[] = {{101.325, kPhaseLiquid, nullptr},
@@ -183,7 +189,7 @@ TEST(ResultWindowView, ALiquidBelowTheBubblePressureOfItsMixtureIsNamed) {
                         {30, kPhaseLiquid, "30"},
                         {30, kPhaseVapour, nullptr}};
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::to_string(k.p) + " kPa, phases " + std::to_string(k.phases));
+    SCOPED_TRACE(std::to_string(k.p) + " kPa, phases " + std::to_string(CodeNumber(k.phases)));
     SolverRun run = FindResultCase("ideal_liquid").project();
     run.st.p_Input = k.p;
     run.st.PhaseChoice = k.phases;

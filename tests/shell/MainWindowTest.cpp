@@ -167,9 +167,9 @@ TEST_F(MainWindowFixture, StartsWithTheProjectMenusOff) {
   EXPECT_FALSE(w->PopupMenu()->menuAction()->isVisible() &&
                w->menuBar()->actions().contains(w->PopupMenu()->menuAction()));
   const ProjectState& st = app->st;
-  EXPECT_EQ(st.VapourModel, 0);
-  EXPECT_EQ(st.ReakTyp, 1);
-  EXPECT_EQ(st.MixingRule, 2);
+  EXPECT_EQ(st.VapourModel, kGasIdeal);
+  EXPECT_EQ(st.ReakTyp, kIsothermalIsobaric);
+  EXPECT_EQ(st.MixingRule, kMixVanDerWaals);
   EXPECT_EQ(st.LastSessionFile, dir.file("QuorvelLastSession.PJ6"));
   EXPECT_EQ(st.UnifOrigFile, "(not found)");
   EXPECT_EQ(st.VpEquationNames[4].str().substr(0, 14), "FROST/KALKWARF");
@@ -471,7 +471,7 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
     return 1;
   };
   w->Item("mnuOptions")->trigger();
-  EXPECT_EQ(app->st.HLV_Method, 3);
+  EXPECT_EQ(app->st.HLV_Method, kHvapChen);
   EXPECT_EQ(app->st.NP, 200);
   EXPECT_EQ(app->st.XiBegin, 0.5);
   EXPECT_EQ(app->st.XiEnd, 2.5);
@@ -489,12 +489,12 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
     return 0;
   };
   w->Item("mnuOptions")->trigger();
-  EXPECT_EQ(app->st.HLV_Method, 3);
+  EXPECT_EQ(app->st.HLV_Method, kHvapChen);
 }
 
 TEST_F(MainWindowFixture, OptionsWindowForAProjectWithoutDatabase) {
   WriteNoDbProject("p.PJ6");
-  app->st.PhaseChoice = 3;
+  app->st.PhaseChoice = kPhaseVapourLiquid;
   app->execModal = [](QDialog* d) {
     auto* options = qobject_cast<FrmOptions*>(d);
     EXPECT_TRUE(options->chkManual_K->isChecked());
@@ -512,7 +512,7 @@ TEST_F(MainWindowFixture, OptionsWindowForAProjectWithoutDatabase) {
     return 0;
   };
   w->Item("mnuOptions")->trigger();
-  EXPECT_EQ(app->st.ExergieTabelle, 1);  // the window does not write a choice the user did not make
+  EXPECT_EQ(app->st.ExergieTabelle, kExergyTable1);  // the window does not write a choice the user did not make
   EXPECT_EQ(dlg.messages.back().text, "not acceptable for surrounding temperature");
 }
 

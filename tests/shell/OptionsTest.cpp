@@ -40,7 +40,7 @@ struct OptionsFixture : ::testing::Test {
   void SetUp() override {
     st.NL = "\r\n ";
     SetStandardOptions(st, ui);
-    st.ReakTyp = 1;
+    st.ReakTyp = kIsothermalIsobaric;
     st.XiBegin = 0;  // as the reset leaves them
     st.XiEnd = 1;
     Open();
@@ -56,8 +56,8 @@ TEST_F(OptionsFixture, StandardValues) {
   st.XiBegin = 5;
   st.ManualK = true;
   SetStandardOptions(st, ui);
-  EXPECT_EQ(st.GMinProcedure, 1);
-  EXPECT_EQ(st.HLV_Method, 2);
+  EXPECT_EQ(st.GMinProcedure, kGMinNewton);
+  EXPECT_EQ(st.HLV_Method, kHvapFromVapourPressure);
   EXPECT_EQ(st.NP, 120);
   EXPECT_TRUE(st.XiStandard);
   EXPECT_EQ(st.XiBegin, 5);  // not an option value the standard touches
@@ -71,12 +71,12 @@ TEST_F(OptionsFixture, ApplyStoresEverythingTheUserSet) {
   EXPECT_TRUE(r.outcome.ok);
   EXPECT_TRUE(r.closeResultWindows);
   EXPECT_TRUE(r.manualKChanged);
-  EXPECT_EQ(st.GMinProcedure, 2);
-  EXPECT_EQ(st.RefSystem, 2);
-  EXPECT_EQ(st.ExergieTabelle, 3);
+  EXPECT_EQ(st.GMinProcedure, kGMinNaphtali);
+  EXPECT_EQ(st.RefSystem, kRefConventionalEntropy);
+  EXPECT_EQ(st.ExergieTabelle, kExergyTable3);
   EXPECT_EQ(st.Tu, 300);
   EXPECT_EQ(st.pu, 100);
-  EXPECT_EQ(st.HLV_Method, 4);
+  EXPECT_EQ(st.HLV_Method, kHvapKobayashi);
   EXPECT_EQ(st.XiBegin, 0.5);  // a comma in the Xi boxes is a decimal point
   EXPECT_EQ(st.XiEnd, 2.5);
   EXPECT_EQ(st.NP, 200);
@@ -93,11 +93,12 @@ TEST_F(OptionsFixture, AnUntouchedWindowWritesNothing) {
   struct Case {
     const char* name;
     std::array<bool, 3> usable;
-    int table;
+    ExergyTableCode table;
   };
-  const Case cases[] = {{"no table usable", {false, false, false}, 1},
-                        {"the stored table unusable", {false, true, true}, 1},
-                        {"a stored value outside the tables", {true, true, true}, 7}};
+  // A number no table has: only a cast makes one, as a damaged state would hold it.
+  const Case cases[] = {{"no table usable", {false, false, false}, kExergyTable1},
+                        {"the stored table unusable", {false, true, true}, kExergyTable1},
+                        {"a stored value outside the tables", {true, true, true}, ExergyTableCode{7}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     st.KompCount = 1;
@@ -109,7 +110,7 @@ TEST_F(OptionsFixture, AnUntouchedWindowWritesNothing) {
     st.Tu = 1.0 / 3.0 + 298;
     st.XiBegin = 1.0 / 7.0;
     st.XiEnd = 2.0 / 3.0;
-    st.HLV_Method = 9;  // no button for it
+    st.HLV_Method = VaporisationMethodCode{9};  // no button for it
     const ProjectState before = st;
     Open();
     EXPECT_EQ(st.ExergieTabelle, c.table) << "opening changed the project";
@@ -120,7 +121,7 @@ TEST_F(OptionsFixture, AnUntouchedWindowWritesNothing) {
     EXPECT_EQ(st.pu, before.pu);
     EXPECT_EQ(st.XiBegin, before.XiBegin);
     EXPECT_EQ(st.XiEnd, before.XiEnd);
-    EXPECT_EQ(st.HLV_Method, 9);
+    EXPECT_EQ(st.HLV_Method, VaporisationMethodCode{9});
     EXPECT_EQ(st.GMinProcedure, before.GMinProcedure);
     EXPECT_EQ(st.NP, before.NP);
     EXPECT_EQ(st.ManualK, before.ManualK);
@@ -135,7 +136,7 @@ TEST_F(OptionsFixture, TheWarningWithoutAUsableTableIsOnlyShown) {
   EXPECT_EQ(v.exergyWarning, "None of the tables is suited for all substances.\r\nCalculation of exergy not possible");
   EXPECT_EQ(v.exergyButton, -1);
   EXPECT_EQ(v.exergyEnabled, (std::array<bool, 3>{false, false, false}));
-  EXPECT_EQ(st.ExergieTabelle, 1);
+  EXPECT_EQ(st.ExergieTabelle, kExergyTable1);
 }
 
 // Every typed number is finite and in its range before it is stored; a refusal keeps the stored
@@ -174,7 +175,7 @@ TEST_F(OptionsFixture, RefusalsStopAtTheirStep) {
 }
 
 TEST_F(OptionsFixture, ManualKOnlyForIsothermalTypes) {
-  st.ReakTyp = 3;
+  st.ReakTyp = kIsentropicIsobaric;
   entry.manualK = true;
   const auto r = Apply();
   EXPECT_TRUE(r.outcome.ok);
@@ -190,13 +191,13 @@ TEST_F(OptionsFixture, ManualKOnlyForIsothermalTypes) {
 
 TEST(Options, ExergyTableChoice) {
   using U = std::array<bool, 3>;
-  EXPECT_EQ(ExergyTableButton(1, U{true, false, false}), 0);
-  EXPECT_EQ(ExergyTableButton(1, U{false, true, false}), 1);
-  EXPECT_EQ(ExergyTableButton(2, U{false, false, true}), 2);
-  EXPECT_EQ(ExergyTableButton(0, U{true, true, true}), 0);
-  EXPECT_EQ(ExergyTableButton(3, U{true, true, false}), 0);
-  EXPECT_EQ(ExergyTableButton(2, U{false, false, false}), -1);
-  EXPECT_EQ(ExergyTableButton(7, U{true, true, true}), -1);
+  EXPECT_EQ(ExergyTableButton(kExergyTable1, U{true, false, false}), 0);
+  EXPECT_EQ(ExergyTableButton(kExergyTable1, U{false, true, false}), 1);
+  EXPECT_EQ(ExergyTableButton(kExergyTable2, U{false, false, true}), 2);
+  EXPECT_EQ(ExergyTableButton(kExergyTableUnset, U{true, true, true}), 0);
+  EXPECT_EQ(ExergyTableButton(kExergyTable3, U{true, true, false}), 0);
+  EXPECT_EQ(ExergyTableButton(kExergyTable2, U{false, false, false}), -1);
+  EXPECT_EQ(ExergyTableButton(ExergyTableCode{7}, U{true, true, true}), -1);
 }
 
 TEST(Options, UsableExergyTables) {

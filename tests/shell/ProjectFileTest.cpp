@@ -49,23 +49,23 @@ struct ProjectFileFixture : test::ShellFixture {
     st.Nu[3][2] = -0.5;
     st.ActiveReaction[1] = 1;
     st.ActiveReaction[2] = 2;
-    st.GEModel = 2;
-    st.GEParUnit = 3;
-    st.VapourModel = 0;
-    st.MixingRule = 3;
-    st.UlichOption = 4;
+    st.GEModel = kGeNrtl;
+    st.GEParUnit = kParKelvin;
+    st.VapourModel = kGasIdeal;
+    st.MixingRule = kMixVanDerWaalsKij;
+    st.UlichOption = kUlichAtChosenTemperature;
     st.T_Input = 700;
     st.p_Input = 30000;
     st.XiGiven = true;
     st.XiInput[1] = 0.25;
     st.XiInput[2] = 1e-7;
-    st.PhaseChoice = 3;
-    st.StateDefinition = 2;
-    st.ReakTyp = 2;
+    st.PhaseChoice = kPhaseVapourLiquid;
+    st.StateDefinition = kPureToMixture;
+    st.ReakTyp = kIsothermalIsochoric;
     st.Tu = 290;
     st.pu = 100;
-    st.ExergieTabelle = 2;
-    st.RankTestResult = 1;
+    st.ExergieTabelle = kExergyTable2;
+    st.RankTestResult = kRankDependent;
     st.CpWarnungAus = true;
     st.TcritCheckAus = true;
     st.InputModeK = true;
@@ -190,21 +190,21 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
         if (i != j) {
           EXPECT_EQ(fresh.BinaryPar(k, i, j), saved.BinaryPar(k, i, j)) << k << i << j;
         }
-  EXPECT_EQ(fresh.GEModel, 2);
-  EXPECT_EQ(fresh.GEParUnit, 3);
-  EXPECT_EQ(fresh.VapourModel, 0);
-  EXPECT_EQ(fresh.MixingRule, 3);
-  EXPECT_EQ(fresh.UlichOption, 4);
+  EXPECT_EQ(fresh.GEModel, kGeNrtl);
+  EXPECT_EQ(fresh.GEParUnit, kParKelvin);
+  EXPECT_EQ(fresh.VapourModel, kGasIdeal);
+  EXPECT_EQ(fresh.MixingRule, kMixVanDerWaalsKij);
+  EXPECT_EQ(fresh.UlichOption, kUlichAtChosenTemperature);
   EXPECT_EQ(fresh.T_Input, 700);
   EXPECT_EQ(fresh.p_Input, 30000);
   EXPECT_TRUE(fresh.XiGiven);
-  EXPECT_EQ(fresh.PhaseChoice, 3);
-  EXPECT_EQ(fresh.StateDefinition, 2);
-  EXPECT_EQ(fresh.ReakTyp, 2);
+  EXPECT_EQ(fresh.PhaseChoice, kPhaseVapourLiquid);
+  EXPECT_EQ(fresh.StateDefinition, kPureToMixture);
+  EXPECT_EQ(fresh.ReakTyp, kIsothermalIsochoric);
   EXPECT_EQ(fresh.Tu, 290);
   EXPECT_EQ(fresh.pu, 100);
-  EXPECT_EQ(fresh.ExergieTabelle, 2);
-  EXPECT_EQ(fresh.RankTestResult, 1);
+  EXPECT_EQ(fresh.ExergieTabelle, kExergyTable2);
+  EXPECT_EQ(fresh.RankTestResult, kRankDependent);
   EXPECT_TRUE(fresh.CpWarnungAus);
   EXPECT_TRUE(fresh.TcritCheckAus);
   EXPECT_TRUE(fresh.InputModeK);
@@ -220,30 +220,39 @@ TEST_F(ProjectFileFixture, RoundTripOfAProjectWithoutDatabaseKeepsEveryField) {
 
 // Every model and condition a name table offers is saved and loaded again: the project file takes
 // the codes it allows from the tables, so a model added there (a new gas model, say) can be saved.
+// So is every code of the other coded fields; and the project loaded writes the same bytes again.
 TEST_F(ProjectFileFixture, EveryRowOfTheModelTablesIsSavedAndLoadedAgain) {
   struct Table {
     const char* name;
-    std::vector<int> codes;
-    int ProjectState::*field;
+    std::vector<int> codes;                       // the numbers of the table's codes
+    std::function<void(ProjectState&, int)> set;  // the code of a number into the field
+    std::function<int(const ProjectState&)> get;  // the field's number
   };
-  const auto codes = [](const auto& table) {
-    const auto all = CodesOf(table);
-    return std::vector<int>(all.begin(), all.end());
+  const auto row = [](const char* name, const auto& codes, auto ProjectState::*field) {
+    Table t{name, {}, {}, {}};
+    for (const auto code : codes) t.codes.push_back(CodeNumber(code));
+    t.set = [codes, field](ProjectState& s, int number) { s.*field = *CodeFromNumber(number, codes); };
+    t.get = [field](const ProjectState& s) { return CodeNumber(s.*field); };
+    return t;
   };
   const Table tables[] = {
-      {"activity-coefficient model", codes(kGeModelNames), &ProjectState::GEModel},
-      {"vapour model", codes(kVapourModelRows), &ProjectState::VapourModel},
-      {"mixing rule", codes(kMixingRuleNames), &ProjectState::MixingRule},
-      {"heat capacity of reaction", codes(kUlichOptionNames), &ProjectState::UlichOption},
-      {"phases", codes(kPhaseChoiceNames), &ProjectState::PhaseChoice},
-      {"state definition", codes(kStateDefinitionNames), &ProjectState::StateDefinition},
-      {"reaction type", codes(kReactionTypeNames), &ProjectState::ReakTyp},
+      row("activity-coefficient model", CodesOf(kGeModelNames), &ProjectState::GEModel),
+      row("vapour model", CodesOf(kVapourModelRows), &ProjectState::VapourModel),
+      row("mixing rule", CodesOf(kMixingRuleNames), &ProjectState::MixingRule),
+      row("heat capacity of reaction", CodesOf(kUlichOptionNames), &ProjectState::UlichOption),
+      row("phases", CodesOf(kPhaseChoiceNames), &ProjectState::PhaseChoice),
+      row("state definition", CodesOf(kStateDefinitionNames), &ProjectState::StateDefinition),
+      row("reaction type", CodesOf(kReactionTypeNames), &ProjectState::ReakTyp),
+      row("parameter unit", kGeParUnits, &ProjectState::GEParUnit),
+      row("exergy table", kExergyTableCodes, &ProjectState::ExergieTabelle),
+      row("rank test", kRankTestCodes, &ProjectState::RankTestResult),
+      row("input unit", kInputUnits, &ProjectState::InputUnit),
   };
   for (const Table& table : tables) {
     for (const int code : table.codes) {
       SCOPED_TRACE(std::string(table.name) + " " + std::to_string(code));
       MakeNoDbProject();
-      st.*table.field = code;
+      table.set(st, code);
       dlg.messages.clear();
       ASSERT_TRUE(SaveProjectFile(env, dir.file("row.PJ6")));
       EXPECT_TRUE(dlg.messages.empty());
@@ -258,7 +267,9 @@ TEST_F(ProjectFileFixture, EveryRowOfTheModelTablesIsSavedAndLoadedAgain) {
       Env env2{fresh, dlg, ui2};
       bool allFound = true;
       ASSERT_EQ(ApplyProjectFile(env2, d, allFound, false), LoadOutcome::Loaded);
-      EXPECT_EQ(fresh.*table.field, code);
+      EXPECT_EQ(table.get(fresh), code);
+      fresh.ProjectComment = st.ProjectComment;  // the loader does not take the comment
+      EXPECT_EQ(FormatProjectFile(fresh, lines[0], ProjectDatabaseTitle(fresh)), lines);
     }
   }
 }
@@ -350,16 +361,25 @@ TEST_F(ProjectFileFixture, ACasNumberGivenTwiceIsRefused) {
 
 TEST_F(ProjectFileFixture, BinaryParameterBlockFollowsTheModels) {
   struct {
-    int ge, vapour;
+    GeModelCode ge;
+    VapourModelCode vapour;
     bool block;
-  } cases[] = {{0, 0, false}, {1, 0, true}, {2, 0, true}, {5, 0, false}, {6, 1, true},
-               {0, 1, true},  {0, 4, true}, {6, 5, true}, {5, -1, false}};
-  for (const auto& c : cases) EXPECT_EQ(HasBinaryParameterBlock(c.ge, c.vapour), c.block) << c.ge << "/" << c.vapour;
+  } cases[] = {{kGeIdealMixture, kGasIdeal, false},
+               {kGeWilson, kGasIdeal, true},
+               {kGeNrtl, kGasIdeal, true},
+               {kGeOriginalUnifac, kGasIdeal, false},
+               {kGeModifiedUnifac, kGasVirial, true},
+               {kGeIdealMixture, kGasVirial, true},
+               {kGeIdealMixture, kGasSoaveRedlichKwong, true},
+               {kGeModifiedUnifac, kGasPengRobinson, true},
+               {kGeOriginalUnifac, kVapourModelUnset, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HasBinaryParameterBlock(c.ge, c.vapour), c.block) << CodeNumber(c.ge) << "/" << CodeNumber(c.vapour);
   MakeNoDbProject();
-  st.GEModel = 6;
-  st.VapourModel = 0;
+  st.GEModel = kGeModifiedUnifac;
+  st.VapourModel = kGasIdeal;
   const std::size_t without = Lines().size();
-  st.VapourModel = 1;  // a virial project keeps its k(ij) values
+  st.VapourModel = kGasVirial;  // a virial project keeps its k(ij) values
   EXPECT_EQ(Lines().size(), without + 3 * 20);
 }
 
@@ -386,7 +406,7 @@ TEST_F(ProjectFileFixture, TheFileKeepsTheVapourModelTheDataTookAway) {
 // as the table allows; the program writes the block there (k(ij) of the virial equation), and
 // reads both forms. Where the table requires the block, a file without it is refused.
 TEST_F(ProjectFileFixture, TheBinaryParameterBlockOfTheVirialEquationMayBeAbsent) {
-  const auto file = [](int geModel, int vapourModel, int blockLines) {
+  const auto file = [](GeModelCode geModel, VapourModelCode vapourModel, int blockLines) {
     std::vector<std::string> l = {"01.02.2027",  "virial, hand-written",
                                   "-1 ",         " 2 ",
                                   " 1 ",         " 1 ",
@@ -401,8 +421,8 @@ TEST_F(ProjectFileFixture, TheBinaryParameterBlockOfTheVirialEquationMayBeAbsent
                                   " 101.325",    " 0 ",
                                   " 1",          " 0",
                                   "-2",          "1",
-                                  " 1 ",         PrintInteger(geModel),
-                                  " 3 ",         PrintInteger(vapourModel),
+                                  " 1 ",         PrintInteger(CodeNumber(geModel)),
+                                  " 3 ",         PrintInteger(CodeNumber(vapourModel)),
                                   " 0 ",         " 0 ",
                                   " 0 ",         "2,1",
                                   "0",           "0",
@@ -416,14 +436,18 @@ TEST_F(ProjectFileFixture, TheBinaryParameterBlockOfTheVirialEquationMayBeAbsent
   };
   struct Case {
     const char* name;
-    int ge, vapour, blockLines;
+    GeModelCode ge;
+    VapourModelCode vapour;
+    int blockLines;
     bool ok;
   };
-  const Case cases[] = {
-      {"virial, ideal mixture, no block", 0, 1, 0, true},          {"virial, original UNIFAC, no block", 5, 1, 0, true},
-      {"virial, modified UNIFAC, with its block", 6, 1, 20, true}, {"virial, a block cut short", 0, 1, 5, false},
-      {"Soave-Redlich-Kwong without its block", 0, 4, 0, false},   {"Wilson without its block", 1, 1, 0, false},
-      {"ideal gas, ideal mixture, no block", 0, 0, 0, true}};
+  const Case cases[] = {{"virial, ideal mixture, no block", kGeIdealMixture, kGasVirial, 0, true},
+                        {"virial, original UNIFAC, no block", kGeOriginalUnifac, kGasVirial, 0, true},
+                        {"virial, modified UNIFAC, with its block", kGeModifiedUnifac, kGasVirial, 20, true},
+                        {"virial, a block cut short", kGeIdealMixture, kGasVirial, 5, false},
+                        {"Soave-Redlich-Kwong without its block", kGeIdealMixture, kGasSoaveRedlichKwong, 0, false},
+                        {"Wilson without its block", kGeWilson, kGasVirial, 0, false},
+                        {"ideal gas, ideal mixture, no block", kGeIdealMixture, kGasIdeal, 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProjectFileData d;
@@ -447,7 +471,7 @@ TEST_F(ProjectFileFixture, UlichTemperatureAndWilsonVolumeAreStored) {
   for (const bool fixedVolume : {true, false}) {
     SCOPED_TRACE(fixedVolume);
     MakeNoDbProject();
-    st.UlichOption = 4;
+    st.UlichOption = kUlichAtChosenTemperature;
     st.DeltaCpTemperature = 350.5;
     st.WilsonVolumeFixed = fixedVolume;
     auto lines = Lines();

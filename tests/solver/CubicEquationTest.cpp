@@ -135,7 +135,7 @@ TEST(CubicEquation, MultipleAndSpreadRoots) {
 constexpr double kResidualOfTheVolume = 1e-13;
 
 struct PureCase {
-  int model;
+  VapourModelCode model;
   const char* name;
 };
 

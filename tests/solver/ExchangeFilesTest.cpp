@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qv::solverfiles {
 namespace {
@@ -26,15 +27,15 @@ std::string Join(const std::vector<std::string>& lines) {
 ToDal1 Stage1Task() {
   ToDal1 t;
   t.substances = 3;
-  t.refSystem = 2;
+  t.refSystem = kRefConventionalEntropy;
   t.cpEquation = {1, 3, 4};
-  t.ulichOption = 4;
+  t.ulichOption = kUlichAtChosenTemperature;
   t.constantCpTemperature = 500;
-  t.phaseChoice = 2;
-  t.gasModel = 5;
+  t.phaseChoice = kPhaseLiquid;
+  t.gasModel = kGasPengRobinson;
   t.vapourPressure = {12.5, 0, 0.031};
   t.vpEquation = {5, 0, -2};
-  t.hlvMethod = 3;
+  t.hlvMethod = kHvapChen;
   t.molarVolume = {0.018, 0.0053, 0};
   t.reactions = 2;
   t.nu = {{-1, 1}, {-1, 2}, {1, -2}};
@@ -46,30 +47,30 @@ ToDal1 Stage1Task() {
 ToDal2 Stage2Task() {
   ToDal2 t;
   t.substances = 3;
-  t.phaseChoice = 2;
-  t.reactionType = 2;
-  t.gasModel = 2;
-  t.mixingRule = 2;
-  t.geModel = 1;
-  t.refSystem = 1;
+  t.phaseChoice = kPhaseLiquid;
+  t.reactionType = kIsothermalIsochoric;
+  t.gasModel = kGasVirialVanDerWaals;
+  t.mixingRule = kMixVanDerWaals;
+  t.geModel = kGeWilson;
+  t.refSystem = kRefFormation;
   t.cpSource = {1, 3, 0};
-  t.stateDefinition = 3;
+  t.stateDefinition = kMixtureToPure;
   t.vapourPressure = {1, 2, 3};
   t.vpEquation = {5, -5, 0};
   t.molarVolume = {0.01, 0.02, 0.03};
   t.wilsonVolume = {18, 40, 0};
   for (auto& column : t.pure) column = {-1.25, 2.5, 1e-30};
-  t.exergyTable = 2;
+  t.exergyTable = kExergyTable2;
   t.reactions = 1;
   t.nu = {{-1}, {-1}, {1}};
-  t.kSource = 1;
+  t.kSource = kKGiven;
   t.deltaRG0 = {-32794.204998016357};
   t.T = 700;
   t.p = 30000;
   t.n0 = {1, 3e-20, 0};
   t.xiGiven = true;
   t.xi = {0.25};
-  t.gMinProcedure = 2;
+  t.gMinProcedure = kGMinNaphtali;
   t.Tu = 293.15;
   t.xiBegin = -0.5;
   t.xiEnd = 2;
@@ -92,13 +93,13 @@ TEST(ExchangeFiles, TasksReadBackAsWritten) {
   EXPECT_EQ(oneBack.vpEquation, one.vpEquation);
   EXPECT_EQ(oneBack.nu, one.nu);
   EXPECT_DOUBLE_EQ(oneBack.p, -0.04);
-  EXPECT_EQ(oneBack.gasModel, 5);
+  EXPECT_EQ(oneBack.gasModel, kGasPengRobinson);
 
   const ToDal2 two = Stage2Task();
   ToDal2 twoBack;
   const ReadResult readTwo = ParseToDal2(Join(FormatToDal2(two)), twoBack);
   ASSERT_TRUE(readTwo) << readTwo.reason;
-  EXPECT_EQ(twoBack.reactionType, 2);
+  EXPECT_EQ(twoBack.reactionType, kIsothermalIsochoric);
   EXPECT_EQ(twoBack.wilsonVolume, two.wilsonVolume);
   EXPECT_EQ(twoBack.pure[0], two.pure[0]);  // the long form keeps 14 digits
   EXPECT_NEAR(twoBack.deltaRG0[0], two.deltaRG0[0], 1e-9);
@@ -107,6 +108,129 @@ TEST(ExchangeFiles, TasksReadBackAsWritten) {
   EXPECT_EQ(twoBack.xi, two.xi);
   EXPECT_EQ(twoBack.diagramPoints, 120);
   EXPECT_EQ(twoBack.binaryPairs, two.binaryPairs);
+}
+
+// A code field of a task file: the codes its reader takes, as the file writes them, and a number
+// it refuses there.
+template <class Task>
+struct CodeField {
+  const char* what;
+  std::vector<int> taken;               // the numbers of the codes, as CodeNumber gives them
+  std::function<void(Task&, int)> set;  // gives the task the code of a number taken
+  std::function<int(const Task&)> get;  // the number of the task's code
+  int refused;                          // a number the line may not hold
+  bool negated = false;                 // the file writes the negative number
+};
+template <class Task, CodeEnum E, std::size_t N>
+CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes, int refused,
+                      bool negated = false) {
+  std::vector<int> taken;
+  for (E code : codes) taken.push_back(CodeNumber(code));
+  return {what,
+          taken,
+          [member, codes](Task& t, int number) { t.*member = *CodeFromNumber(number, codes); },
+          [member](const Task& t) { return CodeNumber(t.*member); },
+          refused,
+          negated};
+}
+
+// Every code of a field written, read and written again gives the same bytes; a number outside the
+// field's codes is refused naming the field's line (the first line that differs between two codes).
+template <class Task>
+void ExpectEveryCodeReadsBack(Task task, const CodeField<Task>& field, std::vector<std::string> (*format)(const Task&),
+                              ReadResult (*parse)(std::string_view, Task&)) {
+  SCOPED_TRACE(field.what);
+  for (int number : field.taken) {
+    SCOPED_TRACE(number);
+    field.set(task, number);
+    const std::vector<std::string> lines = format(task);
+    Task back;
+    const ReadResult read = parse(Join(lines), back);
+    ASSERT_TRUE(read) << read.reason;
+    EXPECT_EQ(field.get(back), number);
+    EXPECT_EQ(format(back), lines);
+  }
+  field.set(task, field.taken[0]);
+  const std::vector<std::string> first = format(task);
+  field.set(task, field.taken[1]);
+  std::vector<std::string> lines = format(task);
+  const auto line = static_cast<std::size_t>(
+      std::mismatch(first.begin(), first.end(), lines.begin(), lines.end()).first - first.begin());
+  ASSERT_LT(line, lines.size());
+  lines[line] = PrintInteger(field.negated ? -field.refused : field.refused);
+  Task back;
+  const ReadResult refused = parse(Join(lines), back);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(refused.reason.rfind("line " + std::to_string(line + 1) + ": ", 0), 0u) << refused.reason;
+}
+
+TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
+  constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+  constexpr std::array kChosenMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
+  const CodeField<ToDal1> first[] = {
+      Field("reference system", &ToDal1::refSystem, kReferenceSystems, 3),
+      Field("heat-capacity option", &ToDal1::ulichOption, kUlichOptions, 6),
+      Field("phase choice", &ToDal1::phaseChoice, kChosenPhases, 0),
+      Field("gas model", &ToDal1::gasModel, kTaskGasModels, 6),
+      Field("enthalpy of vaporisation method", &ToDal1::hlvMethod, kChosenMethods, 0),
+  };
+  for (const CodeField<ToDal1>& field : first) ExpectEveryCodeReadsBack(Stage1Task(), field, FormatToDal1, ParseToDal1);
+
+  // Every model's own lines are there, so that each model code has what it reads.
+  ToDal2 task = Stage2Task();
+  task.uniquacR = {1, 2, 3};
+  task.uniquacQ = {0.5, 1.5, 2.5};
+  const CodeField<ToDal2> second[] = {
+      Field("phase choice", &ToDal2::phaseChoice, kChosenPhases, 4),
+      Field("reaction type", &ToDal2::reactionType, kTaskReactionTypes, CodeNumber(kIsosteric), true),
+      Field("gas model", &ToDal2::gasModel, kTaskGasModels, 6),
+      Field("mixing rule", &ToDal2::mixingRule, kMixingRules, 6),
+      Field("parameter unit", &ToDal2::parameterUnit, kGeParUnits, 4),
+      Field("activity-coefficient model", &ToDal2::geModel, kGeModels, 3),
+      Field("reference system", &ToDal2::refSystem, kReferenceSystems, -1),
+      Field("heat-capacity option", &ToDal2::ulichOption, kUlichOptions, 6),
+      Field("state definition", &ToDal2::stateDefinition, kStateDefinitions, 4),
+      Field("enthalpy of vaporisation method", &ToDal2::hlvMethod, kVaporisationMethods, 5),
+      Field("element exergy table", &ToDal2::exergyTable, kExergyTableCodes, 4),
+      Field("source of the equilibrium constants", &ToDal2::kSource, kKSources, 3),
+      Field("minimisation procedure", &ToDal2::gMinProcedure, kGMinProcedures, 0),
+  };
+  for (const CodeField<ToDal2>& field : second) ExpectEveryCodeReadsBack(task, field, FormatToDal2, ParseToDal2);
+  // A stored 0 of the phase choice is read as the vapour phase.
+  std::vector<std::string> lines = FormatToDal2(task);
+  lines[2] = PrintInteger(CodeNumber(kPhaseUnset));
+  ToDal2 back;
+  ASSERT_TRUE(ParseToDal2(Join(lines), back));
+  EXPECT_EQ(back.phaseChoice, kPhaseVapour);
+}
+
+// The result head's phase state: each phase code reads back and writes the same bytes; a number no
+// phase has is read past as no phase given, the rest of the head still read.
+TEST(ExchangeFiles, TheResultHeadTakesOnlyAPhaseCode) {
+  FromDl2 result;
+  result.code = 0;
+  FromDl2Head& h = result.head;
+  h.xi = {0.5};
+  h.nGlobal = h.nV = h.nL = h.mu = h.lnCoefficient = h.fugacityV = h.activityL = {1, 2};
+  h.deltaRZ = {0};
+  h.products = {{1, 2, 3, 4, 5, 6, 7, 8}};
+  for (PhaseChoiceCode phase : kPhaseChoices) {
+    SCOPED_TRACE(CodeNumber(phase));
+    h.phaseState = phase;
+    const std::string bytes = FormatFromDl2(result);
+    FromDl2 back;
+    ASSERT_EQ(ParseFromDl2Head(bytes, 2, 1, back.head), 0);
+    EXPECT_EQ(back.head.phaseState, phase);
+    back.info = result.info;
+    back.analysis = result.analysis;
+    EXPECT_EQ(FormatFromDl2(back), bytes);
+  }
+  std::vector<std::string> lines = SplitLines(FormatFromDl2(result));
+  lines[2] = PrintInteger(7);
+  FromDl2Head back;
+  ASSERT_EQ(ParseFromDl2Head(Join(lines), 2, 1, back), 0);
+  EXPECT_FALSE(back.phaseState.has_value());
+  EXPECT_EQ(back.nGlobal, h.nGlobal);
 }
 
 TEST(ExchangeFiles, OnlyTheMarkerMeansAnExtentNotGiven) {
@@ -168,7 +292,7 @@ TEST(ExchangeFiles, ReadersNameTheFaultyLine) {
 // initial amount is (at constant volume such a liquid left no state of the vessel to start from).
 TEST(ExchangeFiles, APureLiquidWithoutAVolumeIsRefusedByItsLine) {
   struct Case {
-    int kSource;
+    KSourceCode kSource;
     double firstStage, own;
     const char* refusedAt;  // the text of the line named, nullptr: taken
   };
@@ -180,7 +304,7 @@ TEST(ExchangeFiles, APureLiquidWithoutAVolumeIsRefusedByItsLine) {
       {kKWithoutDatabase, 0.0456, -0.0789, "-.7890000E-01"},  // without a database the task's own
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.kSource << " " << c.firstStage << " " << c.own);
+    SCOPED_TRACE(testing::Message() << CodeNumber(c.kSource) << " " << c.firstStage << " " << c.own);
     ToDal2 t = Stage2Task();
     t.kSource = c.kSource;
     t.cpSource = {1, 3, kCpLiquid};
@@ -230,7 +354,7 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   FromDl2 two;
   two.code = 163;
   FromDl2Head& h = two.head;
-  h.phaseState = 2;
+  h.phaseState = kPhaseLiquid;
   h.T = 700;
   h.p = 30000;
   h.xi = {0.5};

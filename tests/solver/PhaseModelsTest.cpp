@@ -35,7 +35,7 @@ std::vector<CriticalData> Gases() {
           CriticalDataOf(Sample("ammonia").komp)};
 }
 
-std::unique_ptr<PhaseModel> Gas(int gasModel, MixingRuleKind rule, bool withKij) {
+std::unique_ptr<PhaseModel> Gas(VapourModelCode gasModel, MixingRuleKind rule, bool withKij) {
   GasModelSpec s;
   s.model = gasModel;
   s.rule = rule;
@@ -239,21 +239,24 @@ TEST(PhaseModels, WhatAModelKeepsFollowsTheStateItIsAskedAt) {
 }
 
 TEST(PhaseModels, SharedNamesOfTheModelCodes) {
-  EXPECT_EQ(GasSpecFromCodes(2, 1).rule, MixingRuleKind::VanDerWaals);  // the virial code names its rule
-  EXPECT_EQ(GasSpecFromCodes(1, 1).rule, MixingRuleKind::Lewis);
-  EXPECT_EQ(GasSpecFromCodes(5, 5).rule, MixingRuleKind::Chueh);
+  // the virial code names its rule
+  EXPECT_EQ(GasSpecFromCodes(kGasVirialVanDerWaals, kMixLewis).rule, MixingRuleKind::VanDerWaals);
+  EXPECT_EQ(GasSpecFromCodes(kGasVirial, kMixLewis).rule, MixingRuleKind::Lewis);
+  EXPECT_EQ(GasSpecFromCodes(kGasPengRobinson, kMixChuehKij).rule, MixingRuleKind::Chueh);
   // The model each gas-model code of the files names: the virial variants are the virial equation, a
-  // code without a real gas the ideal gas.
-  const std::pair<int, int> models[] = {{kVapourModelUnset, kGasIdeal},
-                                        {kGasIdeal, kGasIdeal},
-                                        {kGasVirial, kGasVirial},
-                                        {kGasVirialVanDerWaals, kGasVirial},
-                                        {kGasVirialVanDerWaalsKij, kGasVirial},
-                                        {kGasSoaveRedlichKwong, kGasSoaveRedlichKwong},
-                                        {kGasPengRobinson, kGasPengRobinson},
-                                        {kLastGasModel + 1, kGasIdeal}};
-  for (const auto& [code, model] : models) EXPECT_EQ(GasSpecFromCodes(code, kMixLewis).model, model) << code;
-  EXPECT_FALSE(MakeGasModel(GasSpecFromCodes(0, 2)));  // the ideal gas has no model object
+  // code without a real gas the ideal gas (one no model has only a cast makes).
+  const std::pair<VapourModelCode, VapourModelCode> models[] = {
+      {kVapourModelUnset, kGasIdeal},
+      {kGasIdeal, kGasIdeal},
+      {kGasVirial, kGasVirial},
+      {kGasVirialVanDerWaals, kGasVirial},
+      {kGasVirialVanDerWaalsKij, kGasVirial},
+      {kGasSoaveRedlichKwong, kGasSoaveRedlichKwong},
+      {kGasPengRobinson, kGasPengRobinson},
+      {VapourModelCode{CodeNumber(kGasPengRobinson) + 1}, kGasIdeal}};
+  for (const auto& [code, model] : models)
+    EXPECT_EQ(GasSpecFromCodes(code, kMixLewis).model, model) << CodeNumber(code);
+  EXPECT_FALSE(MakeGasModel(GasSpecFromCodes(kGasIdeal, kMixVanDerWaals)));  // the ideal gas has no model object
 }
 
 // Every vapour model of the table both programs read is one the solver makes: a real gas of the
@@ -292,7 +295,7 @@ TEST(PhaseModels, ClosedFormDerivativesOfTheCubicsMatchDifferenceQuotients) {
       return m.LnCoefficients(T, p, x, lnc);
     }
   };
-  for (int kind : {kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+  for (VapourModelCode kind : {kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
     for (MixingRuleKind rule : {MixingRuleKind::Lewis, MixingRuleKind::VanDerWaals, MixingRuleKind::Chueh})
       for (double p : {3000.0, 30397.5}) {
         const std::unique_ptr<PhaseModel> model = Gas(kind, rule, true);
@@ -321,7 +324,7 @@ namespace {
 //   nitrogen -4.2, methane -42.8, carbon dioxide -122.7 cm^3/mol.
 TEST(PhaseModels, CubicsMeetTheAcentricFactorAndVirialCoefficientsMeetMeasurements) {
   for (const char* name : {"nitrogen", "methane", "carbon dioxide", "ethanol", "water"})
-    for (int kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    for (VapourModelCode kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
       SCOPED_TRACE(name);
       GasModelSpec spec;
       spec.model = kind;
@@ -422,8 +425,8 @@ TEST(PhaseModels, BubbleAndDewPressuresAgreeWithAnIndependentSolution) {
 // temperature slope go through it without a step, so the residual enthalpy of a hot gas has no jump for the energy
 // balance.
 TEST(PhaseModels, TheCubicsResidualEnthalpyHasNoStepWhereAnAlphaFunctionPassesZero) {
-  for (int kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
-    SCOPED_TRACE(kind);
+  for (VapourModelCode kind : {kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(kind));
     const std::unique_ptr<PhaseModel> model = Gas(kind, MixingRuleKind::VanDerWaals, false);
     ASSERT_TRUE(model);
     const Vec x = {0.25, 0.5, 0.25};

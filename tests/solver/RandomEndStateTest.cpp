@@ -45,8 +45,8 @@ const std::vector<Liquid>& Liquids() {
   return liquids;
 }
 
-constexpr int kNonIsothermalTypes[] = {kIsentropicIsobaric, kIsentropicIsochoric, kIsenthalpicIsobaric,
-                                       kIsoenergeticIsochoric};
+constexpr ReactionTypeCode kNonIsothermalTypes[] = {kIsentropicIsobaric, kIsentropicIsochoric, kIsenthalpicIsobaric,
+                                                    kIsoenergeticIsochoric};
 
 // One task of the search: substance 1 the pure liquid, 2 its vapour, then the products of the
 // vapour's reaction when it has one, then an inert gas when there is a trace of one.
@@ -56,7 +56,7 @@ struct Task {
   std::vector<int> cpCodes;
   std::vector<std::vector<double>> nu;
   std::vector<double> n0;
-  int type = 0;
+  ReactionTypeCode type = kReactionTypeUnset;
   double T = 0, boilingShare = 0;  // the start's pressure as a share of the boiling pressure at T
 };
 
@@ -102,7 +102,7 @@ Task RandomTask(std::mt19937& rng) {
   const double side = unit(rng);
   t.boilingShare = side < 0.45 ? 1 - LogUniform(rng, 1e-5, 0.05) : side < 0.9 ? 1 + LogUniform(rng, 1e-5, 0.05) : 1;
   t.what = std::string(liquid.name) + (reacting ? " reacting" : "") + (trace ? " with a trace of gas" : "") +
-           ", type " + std::to_string(t.type);
+           ", type " + std::to_string(CodeNumber(t.type));
   return t;
 }
 
@@ -127,7 +127,7 @@ bool CallsItselfConverged(int code) {
 }
 
 // The function the type holds, end less start (the state definition: mixture to mixture).
-double HeldChange(const ProjectState& st, int type) {
+double HeldChange(const ProjectState& st, ReactionTypeCode type) {
   return type == kIsenthalpicIsobaric ? st.DeltaH : type == kIsoenergeticIsochoric ? st.DeltaU : st.DeltaS;
 }
 
@@ -196,7 +196,7 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   std::vector<ProjectState> ends;
   std::vector<int> codes;
   std::vector<std::string> files;
-  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
     run.st.GMinProcedure = procedure;
     codes.push_back(run.Stage2());
     ends.push_back(run.st);

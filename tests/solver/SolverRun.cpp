@@ -43,12 +43,13 @@ std::vector<SubstanceData> Samples(const std::vector<std::string>& names, Substa
 
 SolverRun::SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-                     int phaseChoice, int reactionType, SubstanceData (*lookup)(const std::string&))
+                     PhaseChoiceCode phaseChoice, ReactionTypeCode reactionType,
+                     SubstanceData (*lookup)(const std::string&))
     : SolverRun(Samples(names, lookup), cpCodes, nu, n0, T, p, phaseChoice, reactionType) {}
 
 SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
                      const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-                     int phaseChoice, int reactionType) {
+                     PhaseChoiceCode phaseChoice, ReactionTypeCode reactionType) {
   const int N = static_cast<int>(data.size());
   const int R = static_cast<int>(nu.front().size());
   st.AppPath = st.WorkDir = dir.str();
@@ -77,9 +78,9 @@ SolverRun::SolverRun(const std::vector<SubstanceData>& data, const std::vector<i
   st.p_Input = p;
   st.PhaseChoice = phaseChoice;
   st.ReakTyp = reactionType;
-  st.StateDefinition = 1;
-  st.VapourModel = 0;
-  st.GEModel = 0;
+  st.StateDefinition = kMixtureToMixture;
+  st.VapourModel = kGasIdeal;
+  st.GEModel = kGeIdealMixture;
 }
 
 // The main program's own run of the stages: its writers, the program, its readers.

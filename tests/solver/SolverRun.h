@@ -23,11 +23,12 @@ struct SolverRun {
   // pure liquid), the reactions as columns (nu[i][r]), initial amounts, T in K and p in kPa.
   SolverRun(const std::vector<std::string>& names, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-            int phaseChoice = 1, int reactionType = 1, SubstanceData (*lookup)(const std::string&) = &Sample);
+            PhaseChoiceCode phaseChoice = kPhaseVapour, ReactionTypeCode reactionType = kIsothermalIsobaric,
+            SubstanceData (*lookup)(const std::string&) = &Sample);
   // The same with the substances' data given (those of the sample database, say).
   SolverRun(const std::vector<SubstanceData>& data, const std::vector<int>& cpCodes,
             const std::vector<std::vector<double>>& nu, const std::vector<double>& n0, double T, double p,
-            int phaseChoice = 1, int reactionType = 1);
+            PhaseChoiceCode phaseChoice = kPhaseVapour, ReactionTypeCode reactionType = kIsothermalIsobaric);
 
   // The first stage: working database, TO_DAL1.DAT, the program, FROM_DL1.DAT. Returns the code.
   int Stage1();

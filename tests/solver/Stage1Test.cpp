@@ -28,16 +28,16 @@ struct Case {
 // A task over the named substances with one heat-capacity code each and the reactions as
 // columns of nu (nu[i][r]).
 Case Make(const std::vector<std::string>& names, std::vector<int> cp, std::vector<std::vector<double>> nu, double T,
-          double p, int phaseChoice = 1) {
+          double p, PhaseChoiceCode phaseChoice = kPhaseVapour) {
   Case c;
   for (const std::string& n : names) c.substances.push_back(Sample(n));
   c.substances = AsLoaded(c.substances);
   Stage1Task& t = c.task;
   t.substances = static_cast<int>(names.size());
-  t.refSystem = 1;
+  t.refSystem = kRefFormation;
   t.cpEquation = std::move(cp);
   t.phaseChoice = phaseChoice;
-  t.hlvMethod = 2;
+  t.hlvMethod = kHvapFromVapourPressure;
   t.vapourPressure.assign(names.size(), 0.0);
   t.molarVolume.assign(names.size(), 0.0);
   for (const SubstanceData& s : c.substances) t.vpEquation.push_back(s.wagner.THi > 0 ? 5 : 0);
@@ -129,19 +129,19 @@ TEST(Stage1, HeatCapacityOptions) {
     zeroCp += nu[i] * (s.komp.DhfIG - T * s0);
   }
   struct Option {
-    int ulich;
+    UlichOptionCode ulich;
     double cpTemperature;
     double expected;
   };
   const std::vector<Option> options = {
-      {1, 0, zeroCp},
-      {2, 0, constantCp(T0)},
-      {3, 0, constantCp(0.5 * (T0 + T))},
-      {4, 550, constantCp(550)},
-      {5, 0, SimpsonDeltaRG0(names, nu, T)},  // below the upper limit: as exact
+      {kUlichZeroDeltaCp, 0, zeroCp},
+      {kUlichAt298, 0, constantCp(T0)},
+      {kUlichAtMean, 0, constantCp(0.5 * (T0 + T))},
+      {kUlichAtChosenTemperature, 550, constantCp(550)},
+      {kUlichHeldAboveLimit, 0, SimpsonDeltaRG0(names, nu, T)},  // below the upper limit: as exact
   };
   for (const Option& o : options) {
-    SCOPED_TRACE(o.ulich);
+    SCOPED_TRACE(CodeNumber(o.ulich));
     Case c = Ammonia(T);
     c.task.ulichOption = o.ulich;
     c.task.constantCpTemperature = o.cpTemperature;
@@ -222,7 +222,7 @@ TEST(Stage1, ConventionalReferenceStateAndItsFallback) {
   // inconsistency with the Gibbs functions of formation shows; without an entropy the stage
   // falls back on the quantities of formation and warns.
   Case c = Ammonia(kStandardTemperature);
-  c.task.refSystem = 2;
+  c.task.refSystem = kRefConventionalEntropy;
   const Stage1Result r = RunCase(c);
   ASSERT_EQ(r.code, stage1::kOk);
   const double expected = 2 * -45898.0 - kStandardTemperature * (2.0 * 192.66f - 191.5f - 3.0 * 130.571f);
@@ -239,7 +239,7 @@ TEST(Stage1, LiquidStandardStateFromTheVapourPressure) {
   // Water in the liquid mixing phase at 298.15 K and 101.325 kPa: g(l) = g(ig) + RT ln(p0/p0)
   // + v (p - p0(T)), h(l) = h(ig) - delta(LV)h; the result lies near the tabulated liquid.
   const double T = kStandardTemperature, p = kStandardPressure;
-  Case c = Make({"water", "methanol"}, {1, 1}, {{1}, {-1}}, T, p, 2);
+  Case c = Make({"water", "methanol"}, {1, 1}, {{1}, {-1}}, T, p, kPhaseLiquid);
   const Stage1Result r = RunCase(c);
   ASSERT_EQ(r.code, stage1::kOk);
   const double psat = r.pure[5][0];
@@ -253,8 +253,8 @@ TEST(Stage1, LiquidStandardStateFromTheVapourPressure) {
   EXPECT_NEAR(r.pure[1][0], -285790, 400);  // h(ig) - delta(LV)h from the vapour-pressure slope
   EXPECT_NEAR(r.pure[6][0], 43976, 400);
   // The other methods of the enthalpy of vaporisation give other h, the same g.
-  for (int method : {1, 3, 4}) {
-    SCOPED_TRACE(method);
+  for (VaporisationMethodCode method : {kHvapDatabase, kHvapChen, kHvapKobayashi}) {
+    SCOPED_TRACE(CodeNumber(method));
     c.task.hlvMethod = method;
     const Stage1Result m = RunCase(c);
     ASSERT_EQ(m.code, stage1::kOk);
@@ -262,7 +262,7 @@ TEST(Stage1, LiquidStandardStateFromTheVapourPressure) {
     EXPECT_NEAR(m.pure[6][0], 43976, 0.07 * 43976);  // correlations: within a few per cent for water
   }
   // Henry's law (negative code) takes the same function as a Henry constant.
-  c.task.hlvMethod = 2;
+  c.task.hlvMethod = kHvapFromVapourPressure;
   c.task.vpEquation[0] = -5;
   EXPECT_DOUBLE_EQ(RunCase(c).pure[0][0], r.pure[0][0]);
 }
@@ -309,7 +309,7 @@ TEST(Stage1, SpecialCaseFindsTemperatureOrPressure) {
 }
 
 // A real-gas model and conditions; ammonia gets its critical density for the volume check.
-void Conditions(Case& c, int gasModel, double T, double p) {
+void Conditions(Case& c, VapourModelCode gasModel, double T, double p) {
   c.task.gasModel = gasModel;
   c.task.T = T;
   c.task.p = p;
@@ -339,8 +339,11 @@ TEST(Stage1, ErrorAndWarningCodes) {
        },
        stage1::kNoTemperaturePressure,
        {0, 0, 0}},
-      {"unknown option", [](Case& c) { c.task.ulichOption = 6; }, stage1::kUlichOption, {0, 0, 0}},
-      {"option 4 without temperature", [](Case& c) { c.task.ulichOption = 4; }, stage1::kUlichOption, {0, 0, 0}},
+      {"unknown option", [](Case& c) { c.task.ulichOption = UlichOptionCode{6}; }, stage1::kUlichOption, {0, 0, 0}},
+      {"option 4 without temperature",
+       [](Case& c) { c.task.ulichOption = kUlichAtChosenTemperature; },
+       stage1::kUlichOption,
+       {0, 0, 0}},
       {"no heat capacity", [](Case& c) { c.task.cpEquation[1] = 0; }, stage1::kDataMissing, {0, 1, 0}},
       {"no formation data",
        [](Case& c) {
@@ -380,47 +383,50 @@ TEST(Stage1, ErrorAndWarningCodes) {
        {0, 0, 1}},
       {"liquid without vapour pressure",
        [](Case& c) {
-         c.task.phaseChoice = 2;
+         c.task.phaseChoice = kPhaseLiquid;
          c.task.vpEquation[2] = 0;
        },
        stage1::kDataMissing,
        {1, 1, 1}},
       // The real-gas models on the pure gases: ammonia's virial volume at 300 K and 30 MPa is
       // below the co-volume; at 350 K and 5 MPa ammonia is a liquid for Peng-Robinson.
-      {"virial unsuited", [](Case& c) { Conditions(c, 1, 300, 30000); }, stage1::kVirialUnsuited, {0, 0, 1}},
+      {"virial unsuited", [](Case& c) { Conditions(c, kGasVirial, 300, 30000); }, stage1::kVirialUnsuited, {0, 0, 1}},
       {"virial unsuited and negative cp",
        [](Case& c) {
-         Conditions(c, 2, 300, 30000);
+         Conditions(c, kGasVirialVanDerWaals, 300, 30000);
          c.substances[0].cpIgPoly.C2 = -1e-3f;
        },
        stage1::kVirialAndNegativeCp,
        {2, 0, 1}},
-      {"virial above 4000 kPa", [](Case& c) { Conditions(c, 3, 700, 30000); }, stage1::kVirialHighPressure, {0, 0, 0}},
+      {"virial above 4000 kPa",
+       [](Case& c) { Conditions(c, kGasVirialVanDerWaalsKij, 700, 30000); },
+       stage1::kVirialHighPressure,
+       {0, 0, 0}},
       {"below the critical volume",
-       [](Case& c) { Conditions(c, 5, 350, 5000); },
+       [](Case& c) { Conditions(c, kGasPengRobinson, 350, 5000); },
        stage1::kBelowCriticalVolume,
        {0, 0, 1}},
       {"virial above 4000 kPa and below the critical volume",
-       [](Case& c) { Conditions(c, 1, 380, 20000); },
+       [](Case& c) { Conditions(c, kGasVirial, 380, 20000); },
        stage1::kVirialAndBelowCritical,
        {0, 0, 1}},
       {"virial above 4000 kPa and low cp",
        [](Case& c) {
-         Conditions(c, 1, 700, 30000);
+         Conditions(c, kGasVirial, 700, 30000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
        stage1::kVirialAndCpBelowLimit,
        {0, 4, 0}},
       {"below the critical volume and low cp",
        [](Case& c) {
-         Conditions(c, 4, 350, 5000);
+         Conditions(c, kGasSoaveRedlichKwong, 350, 5000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
        stage1::kBelowCriticalAndCp,
        {0, 4, 1}},
       {"all three warnings",
        [](Case& c) {
-         Conditions(c, 1, 380, 20000);
+         Conditions(c, kGasVirial, 380, 20000);
          c.substances[1].cpIgPoly.C0 = 20;
        },
        stage1::kAllThreeWarnings,
@@ -440,7 +446,7 @@ TEST(Stage1, ErrorAndWarningCodes) {
   // Delta(R)cp = 0 needs no heat capacity at all.
   Case c = Ammonia(700);
   c.task.cpEquation = {0, 0, 0};
-  c.task.ulichOption = 1;
+  c.task.ulichOption = kUlichZeroDeltaCp;
   EXPECT_EQ(RunCase(c).code, stage1::kOk);
 }
 
@@ -448,17 +454,18 @@ TEST(Stage1, GasVolumesOfTheRealGasModels) {
   KompRec nh3 = Sample("ammonia").komp;
   nh3.RhoC = 235.01f;
   const double vc = 17.031 / 235.01;
-  for (int model : {1, 4, 5}) {
-    SCOPED_TRACE(model);
+  for (VapourModelCode model : {kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(model));
     // Near the ideal gas at low pressure.
     EXPECT_NEAR(ModelGasVolume(nh3, model, 700, 1), kGasConstant * 700, 1e-3 * kGasConstant * 700);
     // Gas below the vapour pressure (about 3.9 MPa at 350 K).
     EXPECT_GT(ModelGasVolume(nh3, model, 350, 1000), vc);
   }
   // Above it the cubic equations give the liquid, the virial series a small gas volume.
-  for (int model : {4, 5}) EXPECT_LT(ModelGasVolume(nh3, model, 350, 6000), vc);
-  EXPECT_EQ(ModelGasVolume(nh3, 0, 350, 1000), 0);
-  EXPECT_FALSE(CheckPureGas(nh3, 0, 350, 6000).belowCritical);
+  for (VapourModelCode model : {kGasSoaveRedlichKwong, kGasPengRobinson})
+    EXPECT_LT(ModelGasVolume(nh3, model, 350, 6000), vc);
+  EXPECT_EQ(ModelGasVolume(nh3, kGasIdeal, 350, 1000), 0);
+  EXPECT_FALSE(CheckPureGas(nh3, kGasIdeal, 350, 6000).belowCritical);
 }
 
 TEST(Stage1, AtomCountsAndMolecularLimits) {

@@ -104,9 +104,9 @@ TEST(Stage2EndState, BoilingFlashHoldsItsEnthalpyByEitherProcedure) {
     if (!trace) f.task.n0[2] = 0;
     const Flash own = OwnFlash(f);
     std::vector<std::vector<double>> amounts;
-    for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
+    for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
       SCOPED_TRACE(testing::Message() << (trace ? "hydrogen beside it" : "no gas beside it") << ", procedure "
-                                      << procedure);
+                                      << CodeNumber(procedure));
       f.task.gMinProcedure = procedure;
       const Stage2Result r = RunStage2(f.task, f.substances);
       ASSERT_PRED1(test::ValuesComplete, r.file.code) << r.file.message;
@@ -138,8 +138,8 @@ TEST(Stage2EndState, FilledVesselHoldsItsEnergyAndWarnsOfItsRoom) {
   TaskFolder f = ReadTaskFolder("filled-vessel-uv-cyclohexane");
   ASSERT_EQ(f.task.reactionType, kIsoenergeticIsochoric);
   std::vector<double> pressures;
-  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
-    SCOPED_TRACE(procedure);
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(CodeNumber(procedure));
     f.task.gMinProcedure = procedure;
     const Stage2Result r = RunStage2(f.task, f.substances);
     ASSERT_EQ(r.file.code, stage2::kGasRoomUnresolved) << r.file.message;

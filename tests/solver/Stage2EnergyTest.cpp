@@ -27,23 +27,23 @@ double Relative(double a, double b) { return std::fabs(a - b) / std::max(std::fa
 
 // Stoichiometric methane in air (O2 : N2 = 21 : 79) over CH4, O2, N2, CO2, H2O, CO, H2: the
 // combustion, and the dissociation of CO2 and of water.
-SolverRun MethaneInAir(int reactionType, double T = kStandardTemperature, double p = kStandardPressure) {
+SolverRun MethaneInAir(ReactionTypeCode reactionType, double T = kStandardTemperature, double p = kStandardPressure) {
   return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
                    {1, 1, 1, 1, 1, 1, 1},
                    {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
-                   {1, 2, 2 * 79.0 / 21.0, 0, 0, 0, 0}, T, p, 1, reactionType);
+                   {1, 2, 2 * 79.0 / 21.0, 0, 0, 0, 0}, T, p, kPhaseVapour, reactionType);
 }
 
 // Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia already formed.
-SolverRun Ammonia(int reactionType, double T, double p) {
-  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, T, p, 1,
+SolverRun Ammonia(ReactionTypeCode reactionType, double T, double p) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, T, p, kPhaseVapour,
                    reactionType);
 }
 
 // Ethanol and acetic acid to ethyl acetate and water in a liquid mixture at 350 K and 1 atm.
-SolverRun Esterification(int reactionType) {
+SolverRun Esterification(ReactionTypeCode reactionType) {
   return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                   {1, 1, 0, 0}, 350, kStandardPressure, 2, reactionType);
+                   {1, 1, 0, 0}, 350, kStandardPressure, kPhaseLiquid, reactionType);
 }
 
 std::string Message(const SolverRun& run) {
@@ -68,7 +68,7 @@ Tasks TasksOf(const SolverRun& run) {
 }
 
 // The task of the second stage of reaction type `type` from T and p, the first stage run.
-Stage2Task SecondTask(Tasks t, int type, double T, double p) {
+Stage2Task SecondTask(Tasks t, ReactionTypeCode type, double T, double p) {
   t.first.T = t.second.T = T;
   t.first.p = t.second.p = p;
   const Stage1Result first = RunStage1(t.first, t.substances);
@@ -80,19 +80,19 @@ Stage2Task SecondTask(Tasks t, int type, double T, double p) {
 }
 
 // Both stages of reaction type `type` from T and p.
-Stage2Output RunAt(const Tasks& t, int type, double T, double p) {
+Stage2Output RunAt(const Tasks& t, ReactionTypeCode type, double T, double p) {
   const Stage2Result second = RunStage2(SecondTask(t, type, T, p), t.substances);
   EXPECT_PRED1(test::ValuesComplete, second.file.code) << second.file.message;
   return second.file.head;
 }
 
 // The function a type holds, from the numeric head: at the start (as a mixture) and at the end.
-double Held(const Stage2Output& o, int type, bool start) {
+double Held(const Stage2Output& o, ReactionTypeCode type, bool start) {
   const auto& v = o.scalars;
   switch (type) {
-    case 3:
-    case 4: return start ? v[23] : v[22];
-    case 5: return start ? v[17] : v[16];
+    case kIsentropicIsobaric:
+    case kIsentropicIsochoric: return start ? v[23] : v[22];
+    case kIsenthalpicIsobaric: return start ? v[17] : v[16];
     default: return start ? v[31] : v[12];
   }
 }
@@ -100,13 +100,14 @@ double Held(const Stage2Output& o, int type, bool start) {
 // Each non-isothermal type from T0 ends at the T whose isothermal equilibrium has the start's
 // entropy, enthalpy or internal energy: the isothermal run at that T gives the same composition,
 // and the held function of its end equals the start's.
-const std::vector<int> kAllTypes = {3, 4, 5, 6};
+const std::vector<ReactionTypeCode> kAllTypes = {kIsentropicIsobaric, kIsentropicIsochoric, kIsenthalpicIsobaric,
+                                                 kIsoenergeticIsochoric};
 
 struct RoundTripCase {
   const char* what;
-  std::function<SolverRun(int)> make;
+  std::function<SolverRun(ReactionTypeCode)> make;
   double T0, p0;
-  std::vector<int> types;
+  std::vector<ReactionTypeCode> types;
   // The liquid's enthalpy of vaporisation comes from single-precision vapour pressures, whose
   // rounding (1E-7) makes its state functions step by about that much: the liquid agrees that far.
   double rounding;
@@ -114,8 +115,8 @@ struct RoundTripCase {
 };
 
 void ExpectRoundTrips(const RoundTripCase& c) {
-  for (int type : c.types) {
-    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+  for (ReactionTypeCode type : c.types) {
+    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(CodeNumber(type)));
     SolverRun run = c.make(type);
     if (c.model) c.model(run.st);
     ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);  // the whole path through the files
@@ -131,11 +132,11 @@ void ExpectRoundTrips(const RoundTripCase& c) {
 
     // At constant volume the end fills the start's volume; the isothermal run at T and the end's
     // pressure then has the same equilibrium (G at T, p is least where A at T, V is).
-    const bool isochoric = type == 4 || type == 6;
+    const bool isochoric = type == kIsentropicIsochoric || type == kIsoenergeticIsochoric;
     if (isochoric) {
       EXPECT_LT(Relative(end.scalars[28], end.scalars[29]), 1e-8) << "V(end) = V(start)";
     }
-    const Stage2Output check = RunAt(tasks, 1, T, isochoric ? end.p : c.p0);
+    const Stage2Output check = RunAt(tasks, kIsothermalIsobaric, T, isochoric ? end.p : c.p0);
     for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
       EXPECT_LT(Relative(end.nGlobal[i], check.nGlobal[i]), 1e-8 * c.rounding) << "substance " << i + 1;
     EXPECT_LT(std::fabs(Held(check, type, false) - Held(end, type, true)), 1e-8 * c.rounding * scale);
@@ -144,12 +145,18 @@ void ExpectRoundTrips(const RoundTripCase& c) {
 
 TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
   const std::vector<RoundTripCase> cases = {
-      {"ammonia", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1, {}},
-      {"methane in air", [](int type) { return MethaneInAir(type, 900, 500); }, 900, 500, kAllTypes, 1, {}},
+      {"ammonia", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1, {}},
+      {"methane in air",
+       [](ReactionTypeCode type) { return MethaneInAir(type, 900, 500); },
+       900,
+       500,
+       kAllTypes,
+       1,
+       {}},
       {"Boudouard with graphite",
-       [](int type) {
+       [](ReactionTypeCode type) {
          return SolverRun({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, {2, 1, 0.5},
-                          1000, kStandardPressure, 1, type);
+                          1000, kStandardPressure, kPhaseVapour, type);
        },
        1000,
        kStandardPressure,
@@ -160,7 +167,7 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
        Esterification,
        350,
        kStandardPressure,
-       {3, 5},
+       {kIsentropicIsobaric, kIsenthalpicIsobaric},
        1e4,
        {}},
   };
@@ -170,16 +177,14 @@ TEST(Stage2Energy, RoundTripsOfEveryNonIsothermalType) {
 // The same with the Peng-Robinson gas: its residual enthalpy, entropy and volume enter the
 // energy balance (at 200 bar they move the end temperature by several kelvin).
 TEST(Stage2Energy, RoundTripsWithPengRobinson) {
-  constexpr int kPengRobinson = 5;
-  ExpectRoundTrips({"ammonia, Peng-Robinson", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes,
-                    1, [](ProjectState& st) { st.VapourModel = kPengRobinson; }});
+  ExpectRoundTrips({"ammonia, Peng-Robinson", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600,
+                    20000, kAllTypes, 1, [](ProjectState& st) { st.VapourModel = kGasPengRobinson; }});
 }
 
 // NRTL for the esterification with pair parameters of plausible size (in K) and alpha 0.3.
 void EsterificationNrtl(ProjectState& st) {
-  constexpr int kNrtl = 2, kKelvin = 3;
-  st.GEModel = kNrtl;
-  st.GEParUnit = kKelvin;
+  st.GEModel = kGeNrtl;
+  st.GEParUnit = kParKelvin;
   for (int i = 1; i <= 4; ++i)
     for (int j = i + 1; j <= 4; ++j) {
       st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
@@ -190,18 +195,24 @@ void EsterificationNrtl(ProjectState& st) {
 
 // The other real gases, and a real liquid mixture (at constant pressure: see below).
 TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
-  constexpr int kVirial = 1, kSoaveRedlichKwong = 4, kMixingRule = 2;
-  auto gas = [](int model) {
+  auto gas = [](VapourModelCode model) {
     return [model](ProjectState& st) {
       st.VapourModel = model;
-      st.MixingRule = kMixingRule;
+      st.MixingRule = kMixVanDerWaals;
     };
   };
   const std::vector<RoundTripCase> cases = {
-      {"ammonia, virial", [](int type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1, gas(kVirial)},
-      {"ammonia, SRK", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
-       gas(kSoaveRedlichKwong)},
-      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
+      {"ammonia, virial", [](ReactionTypeCode type) { return Ammonia(type, 600, 3000); }, 600, 3000, kAllTypes, 1,
+       gas(kGasVirial)},
+      {"ammonia, SRK", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
+       gas(kGasSoaveRedlichKwong)},
+      {"esterification, NRTL",
+       Esterification,
+       350,
+       kStandardPressure,
+       {kIsentropicIsobaric, kIsenthalpicIsobaric},
+       1e4,
+       EsterificationNrtl},
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
@@ -210,24 +221,23 @@ TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
 // further; the end is still a liquid beside the vapour of nitrogen, hydrogen and ammonia, and the
 // phase split moves with the temperature it settles at.
 TEST(Stage2Energy, RoundTripsWithVapourAndLiquid) {
-  constexpr int kVapourAndLiquid = 3, kPengRobinson = 5, kMixingRule = 2;
-  auto nearEquilibrium = [](int type) {
+  auto nearEquilibrium = [](ReactionTypeCode type) {
     return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {2, 0.05, 2}, 250, 10000,
-                     kVapourAndLiquid, type);
+                     kPhaseVapourLiquid, type);
   };
-  auto gas = [](int model) {
+  auto gas = [](VapourModelCode model) {
     return [model](ProjectState& st) {
       st.VapourModel = model;
-      st.MixingRule = kMixingRule;
+      st.MixingRule = kMixVanDerWaals;
     };
   };
-  for (int model : {0, kPengRobinson}) {
+  for (VapourModelCode model : {kGasIdeal, kGasPengRobinson}) {
     ExpectRoundTrips({"ammonia, vapour and liquid", nearEquilibrium, 250, 10000, kAllTypes, 1e4, gas(model)});
-    for (int type : kAllTypes) {
+    for (ReactionTypeCode type : kAllTypes) {
       SolverRun run = nearEquilibrium(type);
       gas(model)(run.st);
       ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
-      EXPECT_EQ(run.st.PhaseStateEqu, 3) << "type " << type;
+      EXPECT_EQ(run.st.PhaseStateEqu, kPhaseVapourLiquid) << "type " << CodeNumber(type);
       EXPECT_LT(std::fabs(run.st.FuLV), 1e-8);
     }
   }
@@ -238,20 +248,21 @@ TEST(Stage2Energy, RoundTripsWithVapourAndLiquid) {
 // at a given temperature at one pressure, where the liquid and the vapour lie side by side. An end
 // that falls there is the liquid and the vapour in the shares that hold the start's function.
 TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
-  auto methanol = [](int type, double T, std::vector<double> n0) {
-    return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, n0, T, 5000, 3, type);
+  auto methanol = [](ReactionTypeCode type, double T, std::vector<double> n0) {
+    return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, n0, T, 5000,
+                     kPhaseVapourLiquid, type);
   };
   double boiling = 0;
-  for (int type : {3, 5}) {
-    SCOPED_TRACE(type);
+  for (ReactionTypeCode type : {kIsentropicIsobaric, kIsenthalpicIsobaric}) {
+    SCOPED_TRACE(CodeNumber(type));
     SolverRun run = methanol(type, 520, {0, 0, 1.5});
     ASSERT_EQ(run.Both(), 212) << Message(run);  // the start is a vapour
     const ProjectState& st = run.st;
-    EXPECT_EQ(st.PhaseStateEqu, 3);
+    EXPECT_EQ(st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(st.EtaV, 0.1);
     EXPECT_LT(st.EtaV, 0.95);
     EXPECT_LT(std::fabs(st.FuLV), 1e-7);
-    if (type == 3) {
+    if (type == kIsentropicIsobaric) {
       EXPECT_LT(std::fabs(st.S_Equ - st.S_Start), 1e-6 * std::fabs(st.S_Start));
     } else {
       EXPECT_LT(std::fabs(st.H_Equ - st.H_Start), 1e-8 * std::fabs(st.H_Start));
@@ -261,15 +272,15 @@ TEST(Stage2Energy, EndWhereTheMixtureBoilsAtOneTemperature) {
     if (boiling == 0) boiling = st.T_Calc;
     EXPECT_NEAR(st.T_Calc, boiling, 1e-6 * boiling);
   }
-  EXPECT_EQ(methanol(1, boiling * (1 - 1e-6), {0, 0, 1.5}).Both(), 104);
-  EXPECT_EQ(methanol(1, boiling * (1 + 1e-6), {0, 0, 1.5}).Both(), 103);
+  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 - 1e-6), {0, 0, 1.5}).Both(), 104);
+  EXPECT_EQ(methanol(kIsothermalIsobaric, boiling * (1 + 1e-6), {0, 0, 1.5}).Both(), 103);
 
   // At 400 K in the vessel of the start the same happens in the pressure: the vessel holds the
   // liquid and the vapour at the one pressure where both exist.
-  SolverRun vessel = methanol(2, 400, {1, 2, 0.5});
+  SolverRun vessel = methanol(kIsothermalIsochoric, 400, {1, 2, 0.5});
   ASSERT_EQ(vessel.Both(), 212) << Message(vessel);
   EXPECT_NEAR(vessel.st.V_Equ / vessel.st.V_Start, 1, 1e-9);
-  EXPECT_EQ(vessel.st.PhaseStateEqu, 3);
+  EXPECT_EQ(vessel.st.PhaseStateEqu, kPhaseVapourLiquid);
   EXPECT_GT(vessel.st.EtaV, 0.1);
   EXPECT_LT(vessel.st.EtaV, 0.9);
   EXPECT_LT(std::fabs(vessel.st.FuLV), 1e-7);
@@ -290,8 +301,8 @@ TEST(Stage2Energy, ALiquidAtItsBoilingPointKeepsTheBalance) {
   SolverRun run(data, {4, 1, 1, 1}, {{-1, 0}, {1, -1}, {0, 1}, {0, 1}}, {kFeed, 0, 2.69155e-20, 0}, 420, kP);
   ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
   const Tasks tasks = TasksOf(run);
-  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
-    SCOPED_TRACE(procedure);
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(CodeNumber(procedure));
     Stage2Task t = SecondTask(tasks, kIsothermalIsobaric, kBelowTheBoiling, kP);
     t.gMinProcedure = procedure;
     const Stage2Result r = RunStage2(t, tasks.substances);
@@ -306,8 +317,8 @@ TEST(Stage2Energy, ALiquidAtItsBoilingPointKeepsTheBalance) {
 // A liquid mixture at constant volume has no equilibrium at any temperature: the isochoric
 // non-isothermal types say so as the isothermal one does, instead of searching in vain.
 TEST(Stage2Energy, NoLiquidMixtureAtConstantVolume) {
-  for (int type : {4, 6}) {
-    SCOPED_TRACE(type);
+  for (ReactionTypeCode type : {kIsentropicIsochoric, kIsoenergeticIsochoric}) {
+    SCOPED_TRACE(CodeNumber(type));
     SolverRun run = Esterification(type);
     EXPECT_EQ(run.Both(), stage2::kNoEquilibrium);
     EXPECT_NE(Message(run).find("constant volume"), std::string::npos) << Message(run);
@@ -391,7 +402,7 @@ double OwnFlameTemperature() {
 }
 
 TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
-  SolverRun run = MethaneInAir(5);
+  SolverRun run = MethaneInAir(kIsenthalpicIsobaric);
   // The flame lies beyond the polynomials' 1500 K: computed, with the warning that says so.
   ASSERT_EQ(run.Both(), stage2::kCpBeyondRange) << Message(run);
   EXPECT_NE(Message(run).find("(1) CH4: THi = 1500 K passed"), std::string::npos) << Message(run);
@@ -413,13 +424,13 @@ TEST(Stage2Energy, AdiabaticFlameTemperatureOfMethaneInAir) {
 // the end temperature, and every difference is end minus start in the chosen forms.
 TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
   std::vector<double> temperatures;
-  for (int definition = 0; definition <= 3; ++definition) {
-    SCOPED_TRACE(definition);
-    SolverRun run = Ammonia(3, 600, 20000);
+  for (StateDefinitionCode definition : kStateDefinitions) {
+    SCOPED_TRACE(CodeNumber(definition));
+    SolverRun run = Ammonia(kIsentropicIsobaric, 600, 20000);
     run.st.StateDefinition = definition;
     ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     const ProjectState& st = run.st;
-    const bool startPure = definition == 0 || definition == 2, endPure = definition == 0 || definition == 3;
+    const bool startPure = StartsAsPure(definition), endPure = EndsAsPure(definition);
     const double start = startPure ? st.S0Pure : st.S_Start;
     const double end = endPure ? st.Dl2Wert[24] : st.S_Equ;
     EXPECT_LT(std::fabs(end - start), 1e-9 * std::fabs(start));
@@ -450,7 +461,7 @@ void SetTableOneExergies(SolverRun& run) {
       e += count * element.at(name);
     k.Ex0Chem = static_cast<float>(e);
   }
-  run.st.ExergieTabelle = 1;
+  run.st.ExergieTabelle = kExergyTable1;
 }
 
 std::string AnalysisText(const SolverRun& run) {
@@ -465,9 +476,9 @@ std::string AnalysisText(const SolverRun& run) {
 // the test's own thermodynamics. Burning methane in air adiabatically loses between a fifth and
 // two fifths of the exergy brought in (published analyses give about 30 %).
 TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
-  for (int type : {1, 5}) {
-    SCOPED_TRACE(type);
-    SolverRun run = MethaneInAir(type, type == 1 ? 1500 : kStandardTemperature);
+  for (ReactionTypeCode type : {kIsothermalIsobaric, kIsenthalpicIsobaric}) {
+    SCOPED_TRACE(CodeNumber(type));
+    SolverRun run = MethaneInAir(type, type == kIsothermalIsobaric ? 1500 : kStandardTemperature);
     SetTableOneExergies(run);
     ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     const ProjectState& st = run.st;
@@ -489,7 +500,7 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
     // The exergy balance closes: what the process gives off as heat and loses is what a
     // reversible process between the same states would give off.
     EXPECT_NEAR(e[8] + e[10], e[9], 1e-8 * e[9]);
-    if (type == 5) {
+    if (type == kIsenthalpicIsobaric) {
       EXPECT_NEAR(e[8], 0, 1e-9);  // adiabatic: no heat
       EXPECT_GT(e[10], 20);
       EXPECT_LT(e[10], 40);
@@ -506,7 +517,7 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
 // A substance without a chemical exergy in the chosen table: the analysis says so, and the
 // shares are not made up from a zero.
 TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
-  SolverRun run = MethaneInAir(5);
+  SolverRun run = MethaneInAir(kIsenthalpicIsobaric);
   SetTableOneExergies(run);
   run.st.Komp[6].Ex0Chem = 0;  // carbon monoxide
   ASSERT_EQ(run.Both(), stage2::kCpBeyondRange) << Message(run);
@@ -521,12 +532,12 @@ TEST(Stage2Energy, NoExergyAnalysisWithoutEverySubstancesExergy) {
 // p and H, U at constant V and S) has its extremum.
 TEST(Stage2Energy, DiagramAlongThePathOfTheReactionType) {
   struct Case {
-    int type;
+    ReactionTypeCode type;
     int heldColumn;  // of the row values: 14 dH/dXi, 16 dS/dXi
     bool maximum;    // the characteristic function at equilibrium: S a maximum, U a minimum
   };
-  for (const Case& c : {Case{5, 14, true}, Case{4, 16, false}}) {
-    SCOPED_TRACE(c.type);
+  for (const Case& c : {Case{kIsenthalpicIsobaric, 14, true}, Case{kIsentropicIsochoric, 16, false}}) {
+    SCOPED_TRACE(CodeNumber(c.type));
     SolverRun run = Ammonia(c.type, 600, 20000);
     ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     solverfiles::DiagramData d;
@@ -563,8 +574,8 @@ void ExpectPathDiagram(const RoundTripCase& c) {
   constexpr int kPoints = 40;
   constexpr std::size_t kFunctionOfReaction = 10, kV = 3, kS = 4, kH = 8, kU = 9, kT = 1, kP = 2, kDeltaRG = 12,
                         kSlopeOfH = 14, kSlopeOfU = 15, kSlopeOfS = 16, kSlopeOfT = 19;
-  for (int type : c.types) {
-    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
+  for (ReactionTypeCode type : c.types) {
+    SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(CodeNumber(type)));
     SolverRun run = c.make(type);
     c.model(run.st);
     run.st.NP = kPoints;
@@ -574,8 +585,10 @@ void ExpectPathDiagram(const RoundTripCase& c) {
     ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), kPoints, d, &why)) << why;
     ASSERT_EQ(d.rows.size(), std::size_t{kPoints});
     const auto& start = d.header[1].values;
-    const std::size_t held = type == 3 || type == 4 ? kS : type == 5 ? kH : kU;
-    const bool isochoric = type == 4 || type == 6;
+    const std::size_t held = type == kIsentropicIsobaric || type == kIsentropicIsochoric ? kS
+                             : type == kIsenthalpicIsobaric                              ? kH
+                                                                                         : kU;
+    const bool isochoric = type == kIsentropicIsochoric || type == kIsoenergeticIsochoric;
     const double scale = std::fabs(start[held]) + c.T0 * std::fabs(start[kS]);
     const std::size_t heldSlope = held == kS ? kSlopeOfS : held == kH ? kSlopeOfH : kSlopeOfU;
     const bool smooth = c.rounding == 1;
@@ -617,11 +630,16 @@ void ExpectPathDiagram(const RoundTripCase& c) {
 }
 
 TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
-  constexpr int kPengRobinson = 5;
   const std::vector<RoundTripCase> cases = {
-      {"ammonia, Peng-Robinson (200 bar)", [](int type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
-       [](ProjectState& st) { st.VapourModel = kPengRobinson; }},
-      {"esterification, NRTL", Esterification, 350, kStandardPressure, {3, 5}, 1e4, EsterificationNrtl},
+      {"ammonia, Peng-Robinson (200 bar)", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600, 20000,
+       kAllTypes, 1, [](ProjectState& st) { st.VapourModel = kGasPengRobinson; }},
+      {"esterification, NRTL",
+       Esterification,
+       350,
+       kStandardPressure,
+       {kIsentropicIsobaric, kIsenthalpicIsobaric},
+       1e4,
+       EsterificationNrtl},
   };
   for (const RoundTripCase& c : cases) ExpectPathDiagram(c);
 }
@@ -631,19 +649,19 @@ TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
 // where no temperature holds the start's function at the amounts of the extent. Those rows are left
 // out, whichever side of the step the search ends on; every row shown holds the function.
 TEST(Stage2Energy, PathLeavesOutTheRowsWhereAModelsFunctionSteps) {
-  constexpr int kSoaveRedlichKwong = 4, kPoints = 120, kStepRows = 3;
+  constexpr int kPoints = 120, kStepRows = 3;
   constexpr std::size_t kH = 8, kU = 9, kT = 1;
   constexpr double kStepTemperature = 1031.36;  // K
-  for (int type : {5, 6}) {
-    SCOPED_TRACE(type);
+  for (ReactionTypeCode type : {kIsenthalpicIsobaric, kIsoenergeticIsochoric}) {
+    SCOPED_TRACE(CodeNumber(type));
     SolverRun run = Ammonia(type, 600, 20000);
-    run.st.VapourModel = kSoaveRedlichKwong;
-    run.st.MixingRule = 2;
+    run.st.VapourModel = kGasSoaveRedlichKwong;
+    run.st.MixingRule = kMixVanDerWaals;
     run.st.NP = kPoints;
     ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
     solverfiles::DiagramData d;
     ASSERT_TRUE(solverfiles::ParseDiagramData(run.File("ksi_z_dz.gra"), kPoints, d));
-    const std::size_t held = type == 5 ? kH : kU;
+    const std::size_t held = type == kIsenthalpicIsobaric ? kH : kU;
     const double start = d.header[1].values[held];
     bool below = false, above = false;
     for (const auto& row : d.rows) {
@@ -662,12 +680,12 @@ TEST(Stage2Energy, PathLeavesOutTheRowsWhereAModelsFunctionSteps) {
 TEST(Stage2Energy, PathWithThePhaseModelsIsTheIdealPathForTheIdealGas) {
   constexpr int kPoints = 30;
   constexpr std::size_t kDeltaRG = 12, kCurvature = 20;
-  SolverRun run = Ammonia(1, 600, 20000);
+  SolverRun run = Ammonia(kIsothermalIsobaric, 600, 20000);
   run.st.NP = kPoints;
   ASSERT_PRED1(test::ValuesComplete, run.Both()) << Message(run);
   const Tasks tasks = TasksOf(run);
-  for (int type : kAllTypes) {
-    SCOPED_TRACE(type);
+  for (ReactionTypeCode type : kAllTypes) {
+    SCOPED_TRACE(CodeNumber(type));
     const Stage2Task task = SecondTask(tasks, type, 600, 20000);
     const Stage2Result ideal = RunStage2(task, tasks.substances);
     Stage2Result models;

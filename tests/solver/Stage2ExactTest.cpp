@@ -143,8 +143,8 @@ TEST(Stage2Exact, FeedsWithTracesOf1E18Kmol) {
 // had converged; NAPHTALI's to the last digits.)
 TEST(Stage2Exact, AnElementThatOnlyATraceCarriesKeepsItsDigits) {
   constexpr double kOwnDigits = 1e-14;  // a few units in the last place
-  for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
-    SCOPED_TRACE(procedure);
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+    SCOPED_TRACE(CodeNumber(procedure));
     {
       std::vector<SubstanceData> data;
       for (const char* name : {"water", "nitrogen", "carbon monoxide", "ethane", "hydroxyl", "carbon (graphite)"})
@@ -186,7 +186,7 @@ TEST(Stage2Exact, ATraceOfGasBesideABulkSolidInAVessel) {
     return SolverRun({"graphite", "oxygen", "carbon monoxide", "carbon dioxide"}, {3, 1, 1, 1},
                      {{-1, -1}, {-1, 0}, {0, 2}, {1, -1}}, {1, trace, 0, 0}, T, p0, kPhaseVapour, kIsothermalIsochoric);
   };
-  auto ran = [](SolverRun& run, int model, int procedure) {
+  auto ran = [](SolverRun& run, VapourModelCode model, GMinProcedureCode procedure) {
     run.st.VapourModel = model;
     run.st.MixingRule = kMixVanDerWaals;
     run.st.GMinProcedure = procedure;
@@ -218,10 +218,10 @@ TEST(Stage2Exact, ATraceOfGasBesideABulkSolidInAVessel) {
     }
     return Expected{p, nCO / trace, nCO2 / trace};
   };
-  for (int procedure : {kGMinNewton, kGMinNaphtali}) {
+  for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
     std::vector<double> perTrace;  // the pressure of each trace too small to show in the graphite
     for (double trace : {1e-12, 1e-18, 1e-20}) {
-      SCOPED_TRACE(std::to_string(procedure) + ", trace " + std::to_string(trace));
+      SCOPED_TRACE(std::to_string(CodeNumber(procedure)) + ", trace " + std::to_string(trace));
       SolverRun run = vessel(trace);
       const int code = ran(run, kGasIdeal, procedure);
       const Expected e = solvedHere(run, trace);
@@ -275,10 +275,11 @@ void ExpectOnlyFiniteNumbers(const std::string& bytes) {
 // amount below 1E-300 kmol is beyond what the results hold: the file says 0, never a denormal
 // number.
 TEST(Stage2Exact, AFeedThatCannotReactStaysAsItIsAtAnySize) {
-  for (int procedure : {kGMinNewton, kGMinNaphtali})
-    for (int type : {kIsothermalIsobaric, kIsothermalIsochoric})
+  for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali})
+    for (ReactionTypeCode type : {kIsothermalIsobaric, kIsothermalIsochoric})
       for (double feed : {1.0, 1e-20, 1e-24, 1e-300, 1e-310, 5e-324}) {
-        SCOPED_TRACE(std::to_string(procedure) + " type " + std::to_string(type) + " feed " + std::to_string(feed));
+        SCOPED_TRACE(std::to_string(CodeNumber(procedure)) + " type " + std::to_string(CodeNumber(type)) + " feed " +
+                     std::to_string(feed));
         SolverRun run({"carbon monoxide", "water", "carbon dioxide", "hydrogen"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
                       {0, 0, feed, 0}, 800, kStandardPressure, kPhaseVapour, type);
         run.st.GMinProcedure = procedure;
@@ -324,9 +325,9 @@ TEST(Stage2Exact, AbsurdInputIsAnInputErrorWithItsCode) {
        },
        0},
       // Only NEWTON (1) and NAPHTALI (2) are procedures: 0 is no silent NEWTON.
-      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = 0; }, 90},
-      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = 3; }, 90},
-      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = -1; }, 90},
+      {"minimisation procedure 0", [](ProjectState& st) { st.GMinProcedure = kGMinUnset; }, 90},
+      {"minimisation procedure 3", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{3}; }, 90},
+      {"minimisation procedure -1", [](ProjectState& st) { st.GMinProcedure = GMinProcedureCode{-1}; }, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -380,8 +381,8 @@ TEST(Stage2Exact, Code101OnlyForAPracticallyCompleteReaction) {
   // K beyond the double range: the reaction is practically complete, with the ideal gas and a real
   // one. It is at equilibrium where the nitrogen and hydrogen it leaves lie below the doubles:
   // delta(R)z is 0, not the -1248 RT their potentials at the 1E-300 floor would give it.
-  for (int gas : {kGasIdeal, kGasPengRobinson}) {
-    SCOPED_TRACE(gas);
+  for (VapourModelCode gas : {kGasIdeal, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(gas));
     SolverRun run = Ammonia();
     run.st.VapourModel = gas;
     run.st.MixingRule = kMixVanDerWaals;

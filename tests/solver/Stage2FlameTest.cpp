@@ -72,8 +72,8 @@ std::vector<std::vector<double>> Reactions(const std::vector<std::string>& formu
   return nu;
 }
 
-SolverRun FlameRun(const std::vector<std::string>& formulas, const std::map<std::string, double>& feed, int type,
-                   int cpCode) {
+SolverRun FlameRun(const std::vector<std::string>& formulas, const std::map<std::string, double>& feed,
+                   ReactionTypeCode type, int cpCode) {
   std::vector<SubstanceData> data;
   std::vector<double> n0;
   for (const std::string& f : formulas) {
@@ -81,7 +81,7 @@ SolverRun FlameRun(const std::vector<std::string>& formulas, const std::map<std:
     n0.push_back(feed.count(f) ? feed.at(f) : 0.0);
   }
   return SolverRun(data, std::vector<int>(formulas.size(), cpCode), Reactions(formulas), n0, kStandardTemperature,
-                   kStandardPressure, 1, type);
+                   kStandardPressure, kPhaseVapour, type);
 }
 
 std::string Message(const SolverRun& run) {
@@ -107,7 +107,7 @@ TEST(Stage2Flame, AdiabaticFlamesAgainstTheNasaEquilibria) {
     const char* what;
     std::vector<std::string> species;
     std::map<std::string, double> feed;
-    int type;
+    ReactionTypeCode type;
     double T, p;  // K, kPa
   };
   const std::map<std::string, double> hydrogen = {{"H2", 2}, {"O2", 1}}, methane = {{"CH4", 1}, {"O2", 2}},
@@ -168,7 +168,7 @@ TEST(Stage2Flame, FlamesBeyondThePolynomialsAreReported) {
     const char* what;
     std::vector<std::string> species;
     std::map<std::string, double> feed;
-    int type;
+    ReactionTypeCode type;
     int code;
     const char* names;  // a finding the message names
   };
@@ -259,14 +259,15 @@ TEST(Stage2Flame, NegativeHeatCapacityAtTheGivenTemperatureIsAnError) {
 // is negative (at 298.15 K already) and how far the search went, not merely that no temperature
 // holds the start's function; with a real gas as well.
 TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
-  for (int gas : {kGasIdeal, kGasPengRobinson})
-    for (int type : {kIsentropicIsobaric, kIsentropicIsochoric, kIsoenergeticIsochoric}) {
-      SCOPED_TRACE("gas model " + std::to_string(gas) + ", reaction type " + std::to_string(type));
+  for (VapourModelCode gas : {kGasIdeal, kGasPengRobinson})
+    for (ReactionTypeCode type : {kIsentropicIsobaric, kIsentropicIsochoric, kIsoenergeticIsochoric}) {
+      SCOPED_TRACE("gas model " + std::to_string(CodeNumber(gas)) + ", reaction type " +
+                   std::to_string(CodeNumber(type)));
       std::vector<SubstanceData> data;
       for (const char* name : {"hydrogen", "oxygen", "water", "nitrogen"}) data.push_back(DatabaseSample(name));
       data[3].cpIgSinh.C0 = -40;
       SolverRun run(data, std::vector<int>(4, kPolynomial), {{-2}, {-1}, {2}, {0}}, {2, 1, 0, 3.76},
-                    kStandardTemperature, kStandardPressure, 1, type);
+                    kStandardTemperature, kStandardPressure, kPhaseVapour, type);
       run.st.VapourModel = gas;
       run.st.MixingRule = kMixVanDerWaals;
       ASSERT_TRUE(solverfiles::stage1::HasValues(run.Stage1()));
@@ -287,15 +288,15 @@ TEST(Stage2Flame, NegativeHeatCapacityWhereNoEndTemperatureIsFound) {
 TEST(Stage2Flame, PathDiagramBeyondTheData) {
   std::vector<SubstanceData> data;
   for (const char* name : {"nitrogen", "hydrogen", "ammonia"}) data.push_back(DatabaseSample(name));
-  SolverRun run(data, {kPolynomial, kPolynomial, kPolynomial}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000, 1,
+  SolverRun run(data, {kPolynomial, kPolynomial, kPolynomial}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000, kPhaseVapour,
                 kIsentropicIsobaric);
   run.st.NP = 40;
   ASSERT_EQ(run.Both(), codes::kCpBeyondRange) << Message(run);
   EXPECT_LT(run.st.T_Calc, 1500);
   EXPECT_EQ(run.reason.rfind("Heat-capacity data along the path diagram, at T/K = ", 0), 0u) << run.reason;
   // Without the diagram the end alone is checked.
-  SolverRun plain(data, {kPolynomial, kPolynomial, kPolynomial}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000, 1,
-                  kIsentropicIsobaric);
+  SolverRun plain(data, {kPolynomial, kPolynomial, kPolynomial}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000,
+                  kPhaseVapour, kIsentropicIsobaric);
   plain.st.NP = 0;
   EXPECT_EQ(plain.Both(), codes::kOk) << Message(plain);
 }

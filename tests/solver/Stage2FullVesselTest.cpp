@@ -61,7 +61,7 @@ Vessel Charged(const Charge& c, bool trace) {
 }
 
 // Runs both stages by the procedure; the code of the second.
-int RunIn(SolverRun& run, int procedure) {
+int RunIn(SolverRun& run, GMinProcedureCode procedure) {
   run.st.GMinProcedure = procedure;
   return run.Both();
 }
@@ -94,9 +94,9 @@ bool MarksAReactionNotAtEquilibrium(const SolverRun& run) {
 TEST(Stage2FullVessel, TheGasFillsTheRoomTheLiquidFrees) {
   for (const Charge& c : Charges())
     for (const bool trace : {false, true})
-      for (const int type : {kIsothermalIsochoric, kIsoenergeticIsochoric}) {
+      for (const ReactionTypeCode type : {kIsothermalIsochoric, kIsoenergeticIsochoric}) {
         SCOPED_TRACE(testing::Message() << c.what << (trace ? ", a trace of nitrogen" : ", no gas") << ", type "
-                                        << type);
+                                        << CodeNumber(type));
         const Vessel v = Charged(c, trace);
         SolverRun newton(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
         SolverRun naphtali(v.data, v.cpCodes, v.nu, v.n0, c.T, kStandardPressure, kPhaseVapour, type);
@@ -225,8 +225,8 @@ TEST(Stage2FullVessel, ALiquidFillingTheVesselKeepsItsUnfavourableProductsAtThei
   };
   constexpr double kT = 353.65;
   for (const Row& row : rows)
-    for (const int procedure : {kGMinNewton, kGMinNaphtali}) {
-      SCOPED_TRACE(testing::Message() << row.what << ", procedure " << procedure);
+    for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(testing::Message() << row.what << ", procedure " << CodeNumber(procedure));
       std::vector<SubstanceData> data;
       for (const std::string& name : row.names) data.push_back(test::DatabaseSample(name));
       std::vector<int> cpCodes(row.names.size(), kCpIdealGasPolynomial);

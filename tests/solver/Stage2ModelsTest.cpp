@@ -30,17 +30,19 @@ using test::SolverRun;
 
 constexpr double kAtm = 101.325;
 
-SolverRun Ammonia(double T, double p, std::vector<double> n0 = {1, 3, 0}, int phaseChoice = 1, int type = 1) {
+SolverRun Ammonia(double T, double p, std::vector<double> n0 = {1, 3, 0}, PhaseChoiceCode phaseChoice = kPhaseVapour,
+                  ReactionTypeCode type = kIsothermalIsobaric) {
   return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, n0, T, p, phaseChoice, type);
 }
 
 SolverRun Esterification(double T) {
   return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                   {1, 1, 0, 0}, T, kAtm, 2);
+                   {1, 1, 0, 0}, T, kAtm, kPhaseLiquid);
 }
 
 SolverRun Methanol(double T, double p) {
-  return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, {1, 2, 0}, T, p, 3);
+  return SolverRun({"carbon monoxide", "hydrogen", "methanol"}, {1, 1, 1}, {{-1}, {-2}, {1}}, {1, 2, 0}, T, p,
+                   kPhaseVapourLiquid);
 }
 
 double Fraction(const ProjectState& st, int i, int N) {
@@ -55,10 +57,13 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
   const double yIdeal = Fraction(ideal.st, 3, 3);
   struct Case {
     const char* name;
-    int model, rule;
+    VapourModelCode model;
+    MixingRuleCode rule;
   };
-  for (const Case& c : {Case{"virial", 1, 2}, Case{"virial, Lewis rule", 1, 1}, Case{"SRK", 4, 2},
-                        Case{"SRK, Chueh", 4, 4}, Case{"PR", 5, 2}, Case{"PR, Lewis rule", 5, 1}}) {
+  for (const Case& c :
+       {Case{"virial", kGasVirial, kMixVanDerWaals}, Case{"virial, Lewis rule", kGasVirial, kMixLewis},
+        Case{"SRK", kGasSoaveRedlichKwong, kMixVanDerWaals}, Case{"SRK, Chueh", kGasSoaveRedlichKwong, kMixChueh},
+        Case{"PR", kGasPengRobinson, kMixVanDerWaals}, Case{"PR, Lewis rule", kGasPengRobinson, kMixLewis}}) {
     SCOPED_TRACE(c.name);
     SolverRun run = Ammonia(723.15, 300 * kAtm);
     run.st.VapourModel = c.model;
@@ -88,35 +93,38 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
 TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
   struct Case {
     const char* name;
-    int model, unit;
+    GeModelCode model;
+    GeParUnitCode unit;
   };
   double idealX = 0;
   for (const Case& c :
-       {Case{"ideal", 0, 3}, Case{"original UNIFAC", 5, 3}, Case{"modified UNIFAC", 6, 3}, Case{"NRTL, K", 2, 3},
-        Case{"NRTL, J/mol", 2, 0}, Case{"Wilson, cal/mol", 1, 1}, Case{"Wilson, dimensionless", 1, 2}}) {
+       {Case{"ideal", kGeIdealMixture, kParKelvin}, Case{"original UNIFAC", kGeOriginalUnifac, kParKelvin},
+        Case{"modified UNIFAC", kGeModifiedUnifac, kParKelvin}, Case{"NRTL, K", kGeNrtl, kParKelvin},
+        Case{"NRTL, J/mol", kGeNrtl, kParJoulePerMol}, Case{"Wilson, cal/mol", kGeWilson, kParCalPerMol},
+        Case{"Wilson, dimensionless", kGeWilson, kParDimensionless}}) {
     SCOPED_TRACE(c.name);
     SolverRun run = Esterification(350);
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.GEModel = c.model;
     run.st.GEParUnit = c.unit;
-    const bool dimensionless = c.unit == 2;
+    const bool dimensionless = c.unit == kParDimensionless;
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) {
         // Pair parameters of plausible size; alpha 0.3 for NRTL.
         run.st.BinaryPar(1, i, j) = dimensionless ? 0.6f + 0.1f * i : 150.0f * i - 40.0f * j;
         run.st.BinaryPar(2, j, i) = dimensionless ? 1.2f - 0.1f * j : 90.0f * j - 30.0f * i;
-        run.st.BinaryPar(3, j, i) = c.model == 2 ? 0.3f : 0.0f;
+        run.st.BinaryPar(3, j, i) = c.model == kGeNrtl ? 0.3f : 0.0f;
       }
     ASSERT_EQ(run.Both(), 0);
     const ProjectState& st = run.st;
-    EXPECT_EQ(st.PhaseStateEqu, 2);
+    EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
     EXPECT_NEAR(st.ProdXV[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
     EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.K_Equ[1], 1, 1e-8);
     double activities = 1;
     const double nu[4] = {-1, -1, 1, 1};
     for (int i = 1; i <= 4; ++i) activities *= std::pow(st.ActL[Idx(i)], nu[i - 1]);
     EXPECT_NEAR(activities / st.K_Equ[1], 1, 1e-8);
-    if (c.model == 0)
+    if (c.model == kGeIdealMixture)
       idealX = st.ProdXV[1];
     else
       EXPECT_GT(std::fabs(st.ProdXV[1] / idealX - 1), 0.01);  // the model changes the composition
@@ -126,9 +134,9 @@ TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
 // The unit of the NRTL parameters reaches the solver: parameters in K and the same times R in
 // J/mol give one equilibrium; taken as J/mol unchanged they give another.
 TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
-  auto run = [](int unit, float factor) {
+  auto run = [](GeParUnitCode unit, float factor) {
     SolverRun r = Esterification(350);
-    r.st.GEModel = 2;
+    r.st.GEModel = kGeNrtl;
     r.st.GEParUnit = unit;
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) {
@@ -139,7 +147,7 @@ TEST(Stage2Models, UnitOfTheActivityParametersReachesTheSolver) {
     EXPECT_EQ(r.Both(), 0);
     return r.st.ProdXV[1];
   };
-  const double kelvin = run(3, 1), joule = run(0, 8.31451f), plain = run(0, 1);
+  const double kelvin = run(kParKelvin, 1), joule = run(kParJoulePerMol, 8.31451f), plain = run(kParJoulePerMol, 1);
   EXPECT_NEAR(joule / kelvin, 1, 1e-5);
   EXPECT_GT(std::fabs(plain / kelvin - 1), 1e-3);
 }
@@ -153,7 +161,7 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
   constexpr double T = 350, T0 = 273.15;
   struct Unit {
     const char* name;
-    int code;
+    GeParUnitCode code;
     double R;  // the gas constant in the unit, K for K; 0: dimensionless
   };
   const int N = 4;
@@ -162,11 +170,11 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
   auto slope = [](int i, int j) { return 0.2 * (i - j); };
   auto alpha = [](int i, int j) { return 0.2 + 0.05 * (i + j); };
   double reference = 0;
-  for (const Unit& u :
-       {Unit{"K", 3, 1}, Unit{"J/mol", 0, 8.31451}, Unit{"cal/mol", 1, 1.987216}, Unit{"dimensionless", 2, 0}}) {
+  for (const Unit& u : {Unit{"K", kParKelvin, 1}, Unit{"J/mol", kParJoulePerMol, 8.31451},
+                        Unit{"cal/mol", kParCalPerMol, 1.987216}, Unit{"dimensionless", kParDimensionless, 0}}) {
     SCOPED_TRACE(u.name);
     SolverRun run = Esterification(T);
-    run.st.GEModel = 2;
+    run.st.GEModel = kGeNrtl;
     run.st.GEParUnit = u.code;
     for (int i = 1; i <= N; ++i)
       for (int j = i + 1; j <= N; ++j) {
@@ -185,7 +193,7 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
     solverfiles::ToDal2 task;
     ASSERT_TRUE(solverfiles::ParseToDal2(run.File("TO_DAL2.DAT"), task));
     EXPECT_EQ(task.parameterUnit, u.code);
-    EXPECT_EQ(SplitLines(run.File("TO_DAL2.DAT"))[6], " " + std::to_string(u.code) + " ");
+    EXPECT_EQ(SplitLines(run.File("TO_DAL2.DAT"))[6], " " + std::to_string(CodeNumber(u.code)) + " ");
     // Per pair i < j (in the order (1, 2), (1, 3), ...): Par(i-j) a0, a1, a2, Par(j-i) a0, a1, a2,
     // alpha a0, a1, a2.
     auto pair = [&](int i, int j) -> const std::array<double, 20>& {
@@ -230,21 +238,21 @@ TEST(Stage2Models, NrtlInEveryUnitAgreesWithAnIndependentNrtl) {
 }
 
 TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
-  for (int gasModel : {0, 5}) {
-    SCOPED_TRACE(gasModel);
+  for (VapourModelCode gasModel : {kGasIdeal, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(gasModel));
     SolverRun cold = Methanol(400, 5000);
     cold.st.VapourModel = gasModel;
-    cold.st.MixingRule = 2;
+    cold.st.MixingRule = kMixVanDerWaals;
     EXPECT_EQ(cold.Both(), 104);  // the whole mixture condenses: methanol at 400 K boils at 0.77 MPa
-    EXPECT_EQ(cold.st.PhaseStateEqu, 2);
+    EXPECT_EQ(cold.st.PhaseStateEqu, kPhaseLiquid);
     EXPECT_NEAR(cold.st.Nres_L[3], 1, 1e-9);
     EXPECT_EQ(cold.st.EtaV, 0);
 
     SolverRun hot = Methanol(500, 5000);
     hot.st.VapourModel = gasModel;
-    hot.st.MixingRule = 2;
+    hot.st.MixingRule = kMixVanDerWaals;
     EXPECT_EQ(hot.Both(), 103);
-    EXPECT_EQ(hot.st.PhaseStateEqu, 1);
+    EXPECT_EQ(hot.st.PhaseStateEqu, kPhaseVapour);
     EXPECT_EQ(hot.st.Nres_L[3], 0);
     EXPECT_GT(hot.st.Nres_V[1], 0.1);
     EXPECT_EQ(hot.st.EtaV, 1);
@@ -252,15 +260,15 @@ TEST(Stage2Models, MethanolSynthesisCondensesOnlyAtLowTemperature) {
 }
 
 TEST(Stage2Models, AmmoniaWithExcessNitrogenSplitsIntoVapourAndLiquid) {
-  for (int gasModel : {0, 4, 5}) {
-    SCOPED_TRACE(gasModel);
-    SolverRun run = Ammonia(260, 10000, {3, 3, 0}, 3);
+  for (VapourModelCode gasModel : {kGasIdeal, kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(gasModel));
+    SolverRun run = Ammonia(260, 10000, {3, 3, 0}, kPhaseVapourLiquid);
     run.st.VapourModel = gasModel;
-    run.st.MixingRule = 2;
+    run.st.MixingRule = kMixVanDerWaals;
     // A hint: the start mixture is all vapour at these conditions.
     ASSERT_EQ(run.Both(), 212);
     const ProjectState& st = run.st;
-    EXPECT_EQ(st.PhaseStateEqu, 3);
+    EXPECT_EQ(st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(st.EtaV, 0.3);
     EXPECT_LT(st.EtaV, 0.9);
     EXPECT_GT(st.Nres_L[3], 1);
@@ -283,26 +291,27 @@ TEST(Stage2Models, EsterificationWithVapourAndLiquid) {
   // the hint that the start, ethanol and acetic acid, is a liquid), above it all liquid (104).
   const struct {
     double p;
-    int code, phases;
-  } cases[] = {{60, 103, 1}, {101.325, 213, 3}, {300, 104, 2}};
+    int code;
+    PhaseChoiceCode phases;
+  } cases[] = {{60, 103, kPhaseVapour}, {101.325, 213, kPhaseVapourLiquid}, {300, 104, kPhaseLiquid}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.p);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                  {1, 1, 0, 0}, 350, c.p, 3);
+                  {1, 1, 0, 0}, 350, c.p, kPhaseVapourLiquid);
     ASSERT_TRUE(test::ProvideUnifac(run));
-    run.st.GEModel = 6;
+    run.st.GEModel = kGeModifiedUnifac;
     ASSERT_EQ(run.Both(), c.code);
     const ProjectState& st = run.st;
     EXPECT_EQ(st.PhaseStateEqu, c.phases);
     EXPECT_LT(std::fabs(st.FuLV), 1e-8);
-    if (c.phases != 2) {
+    if (c.phases != kPhaseLiquid) {
       EXPECT_NEAR(st.ProdP[1] * st.ProdPhi[1] / st.K_Equ[1], 1, 1e-8);
     }
-    if (c.phases != 1) {
+    if (c.phases != kPhaseVapour) {
       EXPECT_NEAR(st.ProdXL[1] * st.ProdF[1] / st.KaL[1], 1, 1e-8);
     }
     EXPECT_LT(st.P_VL, st.P_LV);
-    if (c.phases == 3) {
+    if (c.phases == kPhaseVapourLiquid) {
       EXPECT_LT(st.P_VL, c.p);
       EXPECT_GT(st.P_LV, c.p);
       EXPECT_GT(st.EtaV, 0);
@@ -335,7 +344,7 @@ TEST(Stage2Models, ALiquidThatEmptiesLeavesTheVapourBalanced) {
     for (double p : c.pressures) {
       SCOPED_TRACE(c.names.front() + ", " + std::to_string(p));
       const int N = static_cast<int>(c.names.size()), R = static_cast<int>(c.nu.front().size());
-      SolverRun run(c.names, std::vector<int>(Idx(N), 1), c.nu, c.n0, c.T, p, 3);
+      SolverRun run(c.names, std::vector<int>(Idx(N), 1), c.nu, c.n0, c.T, p, kPhaseVapourLiquid);
       ASSERT_EQ(run.Both(), 103);
       const ProjectState& st = run.st;
       EXPECT_EQ(st.EtaV, 1);
@@ -355,11 +364,11 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
   for (double T : {334.0, 337.0, 339.0, 341.0}) {
     SCOPED_TRACE(T);
     SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                  {1, 1, 0, 0}, T, 60, 3);
+                  {1, 1, 0, 0}, T, 60, kPhaseVapourLiquid);
     ASSERT_TRUE(test::ProvideUnifac(run));
-    run.st.GEModel = 6;
+    run.st.GEModel = kGeModifiedUnifac;
     ASSERT_EQ(run.Both(), 213);
-    EXPECT_EQ(run.st.PhaseStateEqu, 3);
+    EXPECT_EQ(run.st.PhaseStateEqu, kPhaseVapourLiquid);
     EXPECT_GT(run.st.EtaV, before);
     EXPECT_LT(run.st.EtaV, 1);
     EXPECT_LT(std::fabs(run.st.FuLV), 1e-8);
@@ -368,11 +377,11 @@ TEST(Stage2Models, TheVapourShareGrowsThroughTheTwoPhaseRange) {
 }
 
 TEST(Stage2Models, RealGasAtConstantVolumeFillsTheStartVolume) {
-  SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
+  SolverRun ideal = Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, kIsothermalIsochoric);
   ASSERT_EQ(ideal.Both(), 0);
-  SolverRun run = Ammonia(700, 30000, {1, 3, 0}, 1, 2);
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
+  SolverRun run = Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, kIsothermalIsochoric);
+  run.st.VapourModel = kGasPengRobinson;
+  run.st.MixingRule = kMixVanDerWaals;
   ASSERT_EQ(run.Both(), 0);
   const ProjectState& st = run.st;
   EXPECT_NEAR(st.V_Equ / st.V_Start, 1, 1e-9);
@@ -389,8 +398,8 @@ TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
     SolverRun ideal = Ammonia(700, p);
     ASSERT_EQ(ideal.Both(), 0);
     SolverRun run = Ammonia(700, p);
-    run.st.VapourModel = 5;
-    run.st.MixingRule = 2;
+    run.st.VapourModel = kGasPengRobinson;
+    run.st.MixingRule = kMixVanDerWaals;
     ASSERT_EQ(run.Both(), 0);
     const ProjectState &a = ideal.st, &b = run.st;
     const double n = b.Nres_Glob[1] + b.Nres_Glob[2] + b.Nres_Glob[3];
@@ -405,8 +414,8 @@ TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
 
 TEST(Stage2Models, GivenExtentsWithARealGas) {
   SolverRun run = Ammonia(700, 30000);
-  run.st.VapourModel = 4;
-  run.st.MixingRule = 2;
+  run.st.VapourModel = kGasSoaveRedlichKwong;
+  run.st.MixingRule = kMixVanDerWaals;
   ASSERT_EQ(run.Stage1(), 0);
   run.st.XiGiven = true;
   run.st.XiInput[1] = 0.25;
@@ -423,18 +432,21 @@ TEST(Stage2Models, GivenExtentsWithARealGas) {
 TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
   struct Case {
     const char* name;
-    int type, gasModel, geModel;
+    ReactionTypeCode type;
+    VapourModelCode gasModel;
+    GeModelCode geModel;
   };
-  for (const Case& c :
-       {Case{"PR, constant p", 1, 5, 0}, Case{"SRK, constant V", 2, 4, 0}, Case{"UNIFAC liquid", 1, 0, 5}}) {
+  for (const Case& c : {Case{"PR, constant p", kIsothermalIsobaric, kGasPengRobinson, kGeIdealMixture},
+                        Case{"SRK, constant V", kIsothermalIsochoric, kGasSoaveRedlichKwong, kGeIdealMixture},
+                        Case{"UNIFAC liquid", kIsothermalIsobaric, kGasIdeal, kGeOriginalUnifac}}) {
     SCOPED_TRACE(c.name);
-    const bool liquid = c.geModel > 0;
-    SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, 1, c.type);
+    const bool liquid = c.geModel > kGeIdealMixture;
+    SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, c.type);
     if (liquid) {
       ASSERT_TRUE(test::ProvideUnifac(run));
     }
     run.st.VapourModel = c.gasModel;
-    run.st.MixingRule = 2;
+    run.st.MixingRule = kMixVanDerWaals;
     run.st.GEModel = c.geModel;
     run.st.NP = 40;
     ASSERT_EQ(run.Both(), 0);
@@ -449,7 +461,7 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
       EXPECT_NEAR(z, RT * (lnProduct - lnK), 1e-7 * RT * (1 + std::fabs(lnProduct - lnK)));
       if (row.xi < first + 0.05 * (last - first) || row.xi > last - 0.05 * (last - first)) continue;
       // Away from the ends: the difference quotient of G (or A at constant volume) is delta(R)z.
-      const double difference = row.values[(c.type == 2 ? 15 : 14) - 2];
+      const double difference = row.values[(c.type == kIsothermalIsochoric ? 15 : 14) - 2];
       EXPECT_NEAR(difference, z, 1e-5 * (std::fabs(z) + RT));
       EXPECT_GT(row.values[22 - 2], 0);  // G convex along Xi
     }
@@ -464,15 +476,16 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
 // the vapour pressure (3760 kPa), it is a gas and nothing is said.
 TEST(Stage2Models, AVapourOnTheLiquidRootIsPointedOut) {
   struct Case {
-    int model;
+    VapourModelCode model;
     double T;
     int code;
   };
-  for (const Case& c : {Case{5, 300, 214}, Case{4, 300, 214}, Case{5, 350, 0}}) {
-    SCOPED_TRACE(std::to_string(c.model) + " at " + std::to_string(c.T));
+  for (const Case& c :
+       {Case{kGasPengRobinson, 300, 214}, Case{kGasSoaveRedlichKwong, 300, 214}, Case{kGasPengRobinson, 350, 0}}) {
+    SCOPED_TRACE(std::to_string(CodeNumber(c.model)) + " at " + std::to_string(c.T));
     SolverRun run = Ammonia(c.T, 2026.5, {0.001, 0.003, 1});
     run.st.VapourModel = c.model;
-    run.st.MixingRule = 2;
+    run.st.MixingRule = kMixVanDerWaals;
     ASSERT_EQ(run.Both(), c.code) << run.File("FROM_DL2.DAT");
     if (c.code == 0) continue;
     EXPECT_EQ(run.reason.rfind("The vapour at T/K = ", 0), 0u) << run.reason;
@@ -503,7 +516,7 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
     std::vector<std::string> names;
     std::vector<double> nu, n0;
     double T, p;
-    int rule;
+    MixingRuleCode rule;
     double K;               // the run's K, to 1E-12
     std::vector<double> n;  // kmol, to 1E-8 of each
     double V;               // m^3, to 1E-8
@@ -567,9 +580,9 @@ TEST(Stage2Models, RealGasesWithALiquidLikeRootAgainstAnIndependentSolution) {
        0},
   };
   for (const Case& c : cases)
-    for (int procedure : {kGMinNewton, kGMinNaphtali}) {
+    for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
       SCOPED_TRACE(c.what);
-      SCOPED_TRACE(procedure);
+      SCOPED_TRACE(CodeNumber(procedure));
       std::vector<SubstanceData> data;
       std::vector<std::vector<double>> nu;
       for (std::size_t i = 0; i < c.names.size(); ++i) {
@@ -594,12 +607,12 @@ TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
   std::vector<SubstanceData> data;
   for (const char* name : {"hydrogen", "oxygen", "water", "hydroxyl"}) data.push_back(test::DatabaseSample(name));
   const std::vector<std::vector<double>> nu = {{-1, -0.5}, {-0.5, -0.5}, {1, 0}, {0, 1}};
-  for (int model : {0, 1, 4, 5}) {
-    SCOPED_TRACE(model);
+  for (VapourModelCode model : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson}) {
+    SCOPED_TRACE(CodeNumber(model));
     SolverRun run(data, {2, 2, 2, 2}, nu, {2, 1, 0, 0}, 3000, kAtm);
     run.st.VapourModel = model;
-    run.st.MixingRule = 2;
-    if (model == 0) {
+    run.st.MixingRule = kMixVanDerWaals;
+    if (model == kGasIdeal) {
       EXPECT_EQ(run.Both(), 0);
       EXPECT_GT(run.st.Nres_Glob[4], 0.01);
       continue;
@@ -612,14 +625,14 @@ TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
 TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   {  // No UNIFAC parameter file in the program folder.
     SolverRun run = Esterification(350);
-    run.st.GEModel = 5;
+    run.st.GEModel = kGeOriginalUnifac;
     EXPECT_EQ(run.Both(), 30);
   }
   {  // A damaged UNIFAC parameter file: named with its line, not taken as missing.
     SolverRun run = Esterification(350);
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.dir.write(kOriginalUnifacFile, "1\r\n1, 2,\r\n x, 0, 0, 0, 0, 0\r\n0\r\n");
-    run.st.GEModel = 5;
+    run.st.GEModel = kGeOriginalUnifac;
     EXPECT_EQ(run.Both(), 93);
     EXPECT_EQ(run.reason,
               "the UNIFAC parameter file OUNIF1.PAR is damaged: line 3: interaction record 1: a(m,n) \"x\" is not a "
@@ -629,12 +642,12 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
     SolverRun run = Esterification(350);
     ASSERT_TRUE(test::ProvideUnifac(run));
     run.st.Komp[2].OrigUnifGruppen = "";
-    run.st.GEModel = 5;
+    run.st.GEModel = kGeOriginalUnifac;
     EXPECT_EQ(run.Both(), 4);
   }
   {  // NRTL chosen, every parameter 0: computed as the ideal mixture, with the warning.
     SolverRun run = Esterification(350);
-    run.st.GEModel = 2;
+    run.st.GEModel = kGeNrtl;
     EXPECT_EQ(run.Both(), 102);
     EXPECT_NEAR(run.st.ProdF[1], 1, 1e-12);
   }
@@ -643,8 +656,8 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   // numbers, critical data that cannot be right.
   {
     SolverRun run = Esterification(350);
-    run.st.GEModel = 1;
-    run.st.GEParUnit = 3;
+    run.st.GEModel = kGeWilson;
+    run.st.GEParUnit = kParKelvin;
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) run.st.BinaryPar(1, i, j) = 100.0f * i;
     run.st.WilsonVolumeFixed = true;
@@ -664,8 +677,8 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
               "numbers at T/K = 350: 1E+30"}}) {
     SCOPED_TRACE(a.value);
     SolverRun run = Esterification(350);
-    run.st.GEModel = 2;
-    run.st.GEParUnit = 3;
+    run.st.GEModel = kGeNrtl;
+    run.st.GEParUnit = kParKelvin;
     for (int i = 1; i <= 4; ++i)
       for (int j = i + 1; j <= 4; ++j) {
         run.st.BinaryPar(1, i, j) = 100.0f * i;
@@ -694,8 +707,8 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
                                      "substance 1 (N2) has not"}}) {
     SCOPED_TRACE(c.reason);
     SolverRun run = Ammonia(723.15, 300 * kAtm);
-    run.st.VapourModel = 5;
-    run.st.MixingRule = 2;
+    run.st.VapourModel = kGasPengRobinson;
+    run.st.MixingRule = kMixVanDerWaals;
     run.st.Komp[1].Tc = c.Tc;
     run.st.Komp[1].pc = c.pc;
     EXPECT_EQ(run.Both(), c.code);
@@ -703,8 +716,10 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
   }
   // A vessel filled with liquid: a liquid mixture, or vapour and liquid with a start that is all
   // liquid, at constant volume (isothermal or not).
-  for (const auto& [phases, type] : {std::pair{2, 2}, std::pair{3, 2}, std::pair{3, 6}}) {
-    SCOPED_TRACE(phases * 10 + type);
+  for (const auto& [phases, type] :
+       {std::pair{kPhaseLiquid, kIsothermalIsochoric}, std::pair{kPhaseVapourLiquid, kIsothermalIsochoric},
+        std::pair{kPhaseVapourLiquid, kIsoenergeticIsochoric}}) {
+    SCOPED_TRACE(CodeNumber(phases) * 10 + CodeNumber(type));
     SolverRun run = SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1},
                               {{-1}, {-1}, {1}, {1}}, {1, 1, 0, 0}, 350, 300, phases, type);
     EXPECT_EQ(run.Both(), 10);
@@ -729,18 +744,18 @@ TEST(Stage2Models, WhatTheModelsCannotComputeIsReported) {
 // - an amount below 1E-300 kmol (a feed of 1E-310 kmol of CO2 that cannot react) is written as 0.
 TEST(Stage2Models, EachFindingIsSaidWhereItHolds) {
   namespace codes = solverfiles::stage2;
-  auto water = [](int phases) {
+  auto water = [](PhaseChoiceCode phases) {
     std::vector<SubstanceData> data;
     for (const char* name : {"hydrogen", "oxygen", "water"}) data.push_back(test::DatabaseSample(name));
     return SolverRun(data, {1, 1, 1}, {{-1}, {-0.5}, {1}}, {1, 0.5, 0}, 400, 1000, phases, kIsothermalIsochoric);
   };
-  auto realGas = [](int model) {
+  auto realGas = [](VapourModelCode model) {
     return [model](SolverRun& run) {
       run.st.VapourModel = model;
       run.st.MixingRule = kMixVanDerWaals;
     };
   };
-  auto methanol = [](int type) {
+  auto methanol = [](ReactionTypeCode type) {
     std::vector<SubstanceData> data;
     for (const char* name : {"methanol", "carbon monoxide", "hydrogen"}) data.push_back(test::DatabaseSample(name));
     return SolverRun(data, {kCpLiquid, 1, 1}, {{1}, {-1}, {-2}}, {1, 1, 2}, 400, 1e6, kPhaseVapour, type);

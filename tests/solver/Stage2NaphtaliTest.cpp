@@ -47,8 +47,8 @@ const std::vector<Case>& ReferenceCases() {
        }},
       {"ammonia at constant volume",
        [] {
-         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000, 1,
-                          2);
+         return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000,
+                          kPhaseVapour, kIsothermalIsochoric);
        }},
       {"water from pure water at 300 K",
        [] {
@@ -94,7 +94,7 @@ const std::vector<Case>& ReferenceCases() {
       {"esterification in an ideal liquid",
        [] {
          return SolverRun({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                          {1, 1, 0, 0}, 350, kStandardPressure, 2);
+                          {1, 1, 0, 0}, 350, kStandardPressure, kPhaseLiquid);
        }},
       {"methane burnt in air at 2000 K",
        [] {
@@ -105,10 +105,10 @@ const std::vector<Case>& ReferenceCases() {
        }},
       {"adiabatic flame of methane in air",
        [] {
-         return SolverRun({"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
-                          {1, 1, 1, 1, 1, 1, 1},
-                          {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
-                          {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, 1, 5);
+         return SolverRun(
+             {"methane", "oxygen", "nitrogen", "carbon dioxide", "water", "carbon monoxide", "hydrogen"},
+             {1, 1, 1, 1, 1, 1, 1}, {{-1, 0, 0}, {-2, 1, 1}, {0, 0, 0}, {1, -2, 0}, {2, 0, -2}, {0, 2, 0}, {0, 0, 2}},
+             {1, 2, 7.52, 0, 0, 0, 0}, kStandardTemperature, kStandardPressure, kPhaseVapour, kIsenthalpicIsobaric);
        }},
       // Found by random search, each a system where NEWTON can stop short while NAPHTALI converges.
       // Far from the balance of the laws the pure phase that the laws give leaves the gas no room
@@ -176,7 +176,7 @@ const std::vector<Case>& ReferenceCases() {
   return cases;
 }
 
-int RunWith(SolverRun& run, int procedure) {
+int RunWith(SolverRun& run, GMinProcedureCode procedure) {
   run.st.GMinProcedure = procedure;
   return run.Both();
 }
@@ -227,9 +227,9 @@ TEST(Stage2Naphtali, AgreesWithNewtonOnTheReferenceCases) {
 // The information lines name the procedure that ran: with a real gas the potentials' procedure
 // runs whichever the options name, and the lines say so.
 TEST(Stage2Naphtali, InformationNamesTheProcedureThatRan) {
-  for (int procedure : {kGMinNewton, kGMinNaphtali})
-    for (int gas : {kGasIdeal, kGasPengRobinson}) {
-      SCOPED_TRACE(procedure * 10 + gas);
+  for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali})
+    for (VapourModelCode gas : {kGasIdeal, kGasPengRobinson}) {
+      SCOPED_TRACE(CodeNumber(procedure) * 10 + CodeNumber(gas));
       SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, 700, 30000);
       run.st.VapourModel = gas;
       run.st.MixingRule = kMixVanDerWaals;

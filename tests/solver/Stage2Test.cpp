@@ -25,8 +25,9 @@ namespace {
 
 using test::SolverRun;
 
-SolverRun Ammonia(double T = 700, double p = 30000, int reactionType = 1) {
-  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, 1, reactionType);
+SolverRun Ammonia(double T = 700, double p = 30000, ReactionTypeCode reactionType = kIsothermalIsobaric) {
+  return SolverRun({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0}, T, p, kPhaseVapour,
+                   reactionType);
 }
 
 SolverRun Boudouard(double carbon) {
@@ -55,7 +56,7 @@ TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
   const double total = n2 + h2 + nh3;
   EXPECT_GT(nh3 / total, 0.15);  // about a quarter of the gas is ammonia
   EXPECT_LT(nh3 / total, 0.5);
-  EXPECT_EQ(st.PhaseStateEqu, 1);
+  EXPECT_EQ(st.PhaseStateEqu, kPhaseVapour);
   EXPECT_FLOAT_EQ(st.P_Equ, 30000);
   EXPECT_DOUBLE_EQ(st.T_Calc, 700);
   for (int i = 1; i <= 3; ++i) {
@@ -114,7 +115,7 @@ TEST(Stage2, GivenExtentsOfReaction) {
 }
 
 TEST(Stage2, ConstantVolume) {
-  SolverRun run = Ammonia(700, 30000, 2);
+  SolverRun run = Ammonia(700, 30000, kIsothermalIsochoric);
   ASSERT_EQ(run.Both(), 0);
   const ProjectState& st = run.st;
   EXPECT_NEAR(st.V_Equ, st.V_Start, 1e-12 * st.V_Start);
@@ -144,10 +145,10 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
   };
   for (double p : {kStandardPressure, 30000.0})
     for (const Case& c : boudouard)
-      for (int gas : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
-        for (int procedure : {kGMinNewton, kGMinNaphtali}) {
-          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + std::to_string(gas) + " procedure " +
-                       std::to_string(procedure));
+      for (VapourModelCode gas : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+        for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + std::to_string(CodeNumber(gas)) +
+                       " procedure " + std::to_string(CodeNumber(procedure)));
           SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, c.n0, c.T, p,
                         kPhaseVapour, kIsothermalIsochoric);
           run.st.VapourModel = gas;
@@ -155,9 +156,9 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
           run.st.GMinProcedure = procedure;
           held(run);
         }
-  for (int type : {kIsentropicIsochoric, kIsoenergeticIsochoric})
-    for (int gas : {kGasIdeal, kGasPengRobinson}) {
-      SCOPED_TRACE(type * 10 + gas);
+  for (ReactionTypeCode type : {kIsentropicIsochoric, kIsoenergeticIsochoric})
+    for (VapourModelCode gas : {kGasIdeal, kGasPengRobinson}) {
+      SCOPED_TRACE(CodeNumber(type) * 10 + CodeNumber(gas));
       SolverRun run({"graphite", "oxygen", "carbon dioxide", "carbon monoxide"}, {3, 1, 1, 1},
                     {{-1, -1}, {-1, 0}, {1, -1}, {0, 2}}, {2, 1, 0, 0}, kStandardTemperature, kStandardPressure,
                     kPhaseVapour, type);
@@ -170,10 +171,10 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
 TEST(Stage2, LiquidEsterification) {
   // Ethanol + acetic acid = ethyl acetate + water in an ideal liquid mixture at 350 K.
   SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
-                {1, 1, 0, 0}, 350, kStandardPressure, 2);
+                {1, 1, 0, 0}, 350, kStandardPressure, kPhaseLiquid);
   ASSERT_EQ(run.Both(), 0);
   const ProjectState& st = run.st;
-  EXPECT_EQ(st.PhaseStateEqu, 2);
+  EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
   EXPECT_LT(Relative(st.K_Equ[1], st.ProdXV[1]), 1e-8);  // K = product of the mole fractions
   EXPECT_EQ(st.KaL[1], st.K_Equ[1]);
   EXPECT_EQ(st.ProdP[1], 0);
@@ -218,8 +219,8 @@ TEST(Stage2, WhatThisVersionDoesNotComputeIsRefused) {
   SolverRun run = Ammonia();
   ASSERT_EQ(run.Stage1(), 0);
   run.st.K_Equ[1] = 123;
-  run.st.PhaseChoice = 2;
-  run.st.GEModel = 3;
+  run.st.PhaseChoice = kPhaseLiquid;
+  run.st.GEModel = kGeUniquac;
   EXPECT_EQ(run.Stage2(), 50);
   EXPECT_EQ(run.st.K_Equ[1], 123);
   const std::vector<std::string> lines = SplitLines(run.File("FROM_DL2.DAT"));
@@ -265,7 +266,7 @@ TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
     std::string reason;
   };
   // The first gas-model code after the vapour models' table: one that names no model.
-  constexpr int kNoGasModel = kVapourModelRows.back().code + 1;
+  constexpr VapourModelCode kNoGasModel{CodeNumber(kVapourModelRows.back().code) + 1};
   static_assert(VapourModelRowOf(kNoGasModel) == nullptr);
   const Case cases[] = {
       {[](Stage2Task& t) { t.reactionType = kIsosteric; }, codes::kNotAvailable, "reaction type 7 is not available"},
@@ -282,7 +283,7 @@ TEST(Stage2, EachFaultOfATaskEndsTheStageWithItsCodeAndReason) {
        },
        codes::kTaskUnreadable, "the non-isothermal reaction types need the substances' data"},
       {[](Stage2Task& t) { t.gasModel = kNoGasModel; }, codes::kTaskUnreadable,
-       "gas-model code " + std::to_string(kNoGasModel) + " names no model"},
+       "gas-model code " + std::to_string(CodeNumber(kNoGasModel)) + " names no model"},
   };
   for (const Case& c : cases) {
     Stage2Task task = good;

@@ -66,6 +66,10 @@ void FillList(QComboBox* list, const std::vector<ListItem>& items, int position)
 inline void FillList(QComboBox* list, const ListChoice& choice) { FillList(list, choice.items, choice.position); }
 // The code of the item shown; `otherwise` when none is.
 int CodeShown(const QComboBox* list, int otherwise);
+template <CodeEnum E>
+E CodeShown(const QComboBox* list, E otherwise) {
+  return CodeOfItem<E>(CodeShown(list, CodeNumber(otherwise)));
+}
 
 // Makes `box` an editable combo box whose list only offers: what is typed is what is taken. The
 // toolkit would complete the typed text from the list, ignoring case, and Enter or a button would
