@@ -230,7 +230,7 @@ std::string FormatFromDl2(const FromDl2& r) {
   L.Reals(h.xi);
   for (double v : {h.zeta, h.etaV, h.pBubble, h.pDew}) L.Real(v);
   for (const auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient}) L.Reals(*column);
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) L.Real(h.scalars[k]);
+  for (double v : h.scalars) L.Real(v);
   L.Reals(h.deltaRZ);
   L.Real(h.fuLV);
   for (const auto& row : h.products) L.Reals(row);
@@ -321,7 +321,7 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   for (double* v : {&h.zeta, &h.etaV, &h.pBubble, &h.pDew}) in.Real(*v, "phase value");
   for (auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient})
     for (double& x : *column) in.Real(x, "per-substance value");
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) in.Real(h.scalars[k], "state value");
+  for (double& x : h.scalars) in.Real(x, "state value");
   for (double& x : h.deltaRZ) in.Real(x, "delta(R)z");
   in.Real(h.fuLV, "Fu(LV)");
   for (auto& row : h.products) in.Reals(row, "per-reaction value");
