@@ -4,7 +4,7 @@
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
-#include "solver/HeatCapacityIntegrals.h"
+#include "exchange/SharedCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,6 @@ using namespace chart;
 constexpr int kPropertySteps = 150;
 // A piece never holds more points than this, whatever the limits and the rounding of the steps.
 constexpr int kMaxPiecePoints = 160;
-// The Ulich option that ends a heat capacity at the upper limit of the project's record.
-constexpr int kUlichCutOff = static_cast<int>(thermo::UlichOption::HeldAboveLimit);
 // The labels of the valid pieces of kind 103.
 constexpr std::size_t kPolynomialPiece = 1, kSinhPiece = 5;
 
@@ -46,8 +44,10 @@ CpForm CpFormOf(int kind) {
   }
 }
 
+// The project's record whose upper limit ends a heat capacity, under the Ulich option that holds it
+// there.
 const CpRec* CutOffRecord(int kind, const PropertySubstance& s, int ulichOption) {
-  if (ulichOption != kUlichCutOff) return nullptr;
+  if (ulichOption != kUlichHeldAboveLimit) return nullptr;
   switch (kind) {
     case kCpIdealGasPolynomialKind:
     case kCpIdealGasBothKind: return &s.cpIgPoly;
