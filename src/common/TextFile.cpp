@@ -2,6 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <atomic>
@@ -393,7 +394,7 @@ bool FieldReader::Number(double& value) {
 
 bool FieldReader::Single(float& value) {
   double v = 0;
-  if (!Number(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  if (!Number(v) || !FitsSingle(v)) return false;
   value = static_cast<float>(v);
   return true;
 }
@@ -489,7 +490,7 @@ bool FieldReader::Single(double& value, const char* what) {
   return Checked(what, [&] {
     // The file's digits stay: the value only has to fit a single.
     double wide = 0;
-    if (!Number(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) return false;
+    if (!Number(wide) || !FitsSingle(wide)) return false;
     value = wide;
     return true;
   });

@@ -3,9 +3,9 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <cmath>
-#include <limits>
 
 namespace qv {
 
@@ -49,7 +49,7 @@ std::string ParameterText(float value) { return StrSingle(value); }
 
 std::optional<float> ParameterValue(std::string_view text) {
   const double v = NumericPrefix(text);
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!FitsSingle(v)) return std::nullopt;
   return static_cast<float>(v);
 }
 
@@ -61,9 +61,8 @@ Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::s
   if (stored != now) st.ProjectChanged = true;
   stored = now;
   if (value) return {};
-  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" +
-                               GeneralSingle(std::numeric_limits<float>::max()) + "); it keeps its value" +
-                               ParameterText(beforeEdit) + ".",
+  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" + MaxSingleText() +
+                               "); it keeps its value" + ParameterText(beforeEdit) + ".",
                            "Input refused", MsgIcon::Exclamation});
 }
 

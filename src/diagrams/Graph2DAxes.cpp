@@ -17,7 +17,7 @@ using namespace chart;
 
 constexpr int kAutomatic = 0, kManual = 1;
 
-Message RangeMessage(RangeInput input, const char* panelText, const char* pageText) {
+Message RangeMessage(RangeInput input, const std::string& panelText, const std::string& pageText) {
   return input == RangeInput::Panel ? Message{panelText, "INPUT ERROR", MsgIcon::Critical}
                                     : Message{pageText, "Input Error", MsgIcon::Critical};
 }
@@ -29,9 +29,11 @@ std::optional<Message> RangeFault(const ChartModel& chart, RangeInput input, dou
   const AxisRangeFault x = FaultOfAxisRange(xMin, xMax, chart.x.logarithmic);
   const AxisRangeFault y = FaultOfAxisRange(yMin, yMax, chart.y.logarithmic);
   const auto either = [&](AxisRangeFault fault) { return x == fault || y == fault; };
-  if (either(AxisRangeFault::BeyondSingle))
-    return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
-                        "the limits must lie between -3.4E+38 and 3.4E+38");
+  if (either(AxisRangeFault::BeyondSingle)) {
+    const std::string largest = PlainGeneral(kMaxSingle, 2);  // this message rounds it to two digits
+    const std::string between = "between -" + largest + " and " + largest;
+    return RangeMessage(input, "The limits must lie " + between + ".", "the limits must lie " + between);
+  }
   if (either(AxisRangeFault::Reversed))
     return RangeMessage(input, "Lower limit has to smaller than upper limit.",
                         "lower limit has to smaller than upper limit");
