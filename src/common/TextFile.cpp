@@ -449,9 +449,13 @@ bool FieldReader::FailTooLong(const char* what) {
   return Fail(what);
 }
 
+std::string LineMessage(std::size_t lineNumber, std::string_view text) {
+  return "line " + std::to_string(lineNumber) + ": " + std::string(text);
+}
+
 std::string FieldReader::Why() const {
   if (ok()) return {};
-  return "line " + std::to_string(failedLine_) + ": " + failedWhat_ + (failedTooLong_ ? " too long" : "");
+  return LineMessage(failedLine_, failedWhat_ + (failedTooLong_ ? " too long" : ""));
 }
 
 bool FieldReader::Int(int& value, int lo, int hi, const char* what) {

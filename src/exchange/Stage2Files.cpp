@@ -129,8 +129,8 @@ std::string LiquidWithoutVolume(const ToDal2& t, const VolumeLines& lines) {
     const double firstStage = t.kSource == kKWithoutDatabase ? 0.0 : t.pure[kMolarVolumeColumn][Idx(i)];
     if (firstStage > 0 || t.molarVolume[Idx(i)] > 0) continue;
     const std::size_t line = t.kSource == kKWithoutDatabase ? lines.task : lines.firstStage;
-    return "line " + std::to_string(line + Idx(i)) + ": molar volume of the pure liquid (substance " +
-           std::to_string(i + 1) + ") 0 or below";
+    return LineMessage(line + Idx(i),
+                       "molar volume of the pure liquid (substance " + std::to_string(i + 1) + ") 0 or below");
   }
   return {};
 }
