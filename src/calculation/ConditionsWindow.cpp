@@ -336,7 +336,16 @@ void FrmConditions::Form_Load() {
   if (s.ActiveReactionCount == 0) return;
   NormaliseConditions(s);
   const ConditionsView view = BuildConditionsView(s);
-  filling_ = true;
+  {
+    const auto filling = fill_.Scope();
+    ShowView(view);
+  }
+  ShowSpecialCase();
+  ShowXiChoice();
+}
+
+void FrmConditions::ShowView(const ConditionsView& view) {
+  const ProjectState& s = st();
   StatusBar1->showMessage(FromAnsi(view.status));
   lblSumN0->setToolTip(FromAnsi(view.sumTip));
   lblSumZeichen->setToolTip(FromAnsi(view.sumTip));
@@ -360,9 +369,6 @@ void FrmConditions::Form_Load() {
     txtXi[Idx(k)]->setVisible(k < view.xiCount);
   }
   ClearStartState();
-  filling_ = false;
-  ShowSpecialCase();
-  ShowXiChoice();
 }
 
 void FrmConditions::ShowNames(const ConditionsView& view) {
@@ -373,15 +379,15 @@ void FrmConditions::ShowNames(const ConditionsView& view) {
 void FrmConditions::ShowSubstanceNames() { ShowNames(BuildConditionsView(st())); }
 
 void FrmConditions::ShowAmounts() {
-  const bool was = filling_;
-  filling_ = true;
-  for (int i = 1; i <= st().KompCount; ++i) {
-    txtCInput[Idx(i)]->setText(FromAnsi(AmountText(st(), i, false)));
-    txtCInput[Idx(i)]->setCursorPosition(0);
-    chkPureS[Idx(i)]->setChecked(st().PureS.at(Idx(i)));
-    chkPureL[Idx(i)]->setChecked(st().PureL.at(Idx(i)));
+  {
+    const auto filling = fill_.Scope();
+    for (int i = 1; i <= st().KompCount; ++i) {
+      txtCInput[Idx(i)]->setText(FromAnsi(AmountText(st(), i, false)));
+      txtCInput[Idx(i)]->setCursorPosition(0);
+      chkPureS[Idx(i)]->setChecked(st().PureS.at(Idx(i)));
+      chkPureL[Idx(i)]->setChecked(st().PureL.at(Idx(i)));
+    }
   }
-  filling_ = was;
   ShowAmountLooks();
   ShowSum();
 }
@@ -414,24 +420,23 @@ void FrmConditions::ShowSpecialCase() {
   const TpView v = RefreshTp(st(), ToAnsi(txtTP[0]->text()), ToAnsi(txtTP[1]->text()), CalcKxOfInput(st()));
   lblSonderfallTp->setVisible(v.special.active);
   lblSonderfallTp->setText(FromAnsi(v.special.text));
-  const bool was = filling_;
-  filling_ = true;
-  for (int k = 0; k < 2; ++k) {
-    const TpBox& box = k == 0 ? v.t : v.p;
-    optSelectInputTp[Idx(k)]->setVisible(v.special.active);
-    if (txtTP[Idx(k)]->text() != FromAnsi(box.text)) txtTP[Idx(k)]->setText(FromAnsi(box.text));
-    txtTP[Idx(k)]->setEnabled(box.enabled);
-    txtTP[Idx(k)]->setStyleSheet(box.unreadable ? "background: palette(dark); color: palette(dark);" : "");
+  {
+    const auto filling = fill_.Scope();
+    for (int k = 0; k < 2; ++k) {
+      const TpBox& box = k == 0 ? v.t : v.p;
+      optSelectInputTp[Idx(k)]->setVisible(v.special.active);
+      if (txtTP[Idx(k)]->text() != FromAnsi(box.text)) txtTP[Idx(k)]->setText(FromAnsi(box.text));
+      txtTP[Idx(k)]->setEnabled(box.enabled);
+      txtTP[Idx(k)]->setStyleSheet(box.unreadable ? "background: palette(dark); color: palette(dark);" : "");
+    }
+    if (v.special.active) optSelectInputTp[Idx(st().SelectInputTp == 1 ? 1 : 0)]->setChecked(true);
   }
-  if (v.special.active) optSelectInputTp[Idx(st().SelectInputTp == 1 ? 1 : 0)]->setChecked(true);
-  filling_ = was;
   if (v.special.active) st().XiGiven = true;
   ShowXiChoice();
 }
 
 void FrmConditions::ShowChoices() {
-  const bool was = filling_;
-  filling_ = true;
+  const auto filling = fill_.Scope();
   FillList(cmbDefAnfangsEndZustand, StateDefinitionItems(),
            PositionOfCode(StateDefinitionItems(), st().StateDefinition));
   FillList(cmbReakTyp, ReactionTypeItems(), PositionOfCode(ReactionTypeItems(), st().ReakTyp));
@@ -452,7 +457,6 @@ void FrmConditions::ShowChoices() {
   if (type == kIsentropicIsobaric || type == kIsentropicIsochoric) cmbReakTyp->setToolTip(" adiabatic if reversible  ");
   if (type == kIsenthalpicIsobaric || type == kIsoenergeticIsochoric)
     cmbReakTyp->setToolTip(" adiabatic if irreversible  ");
-  filling_ = was;
 }
 
 void FrmConditions::ShowXiChoice() {
@@ -513,7 +517,7 @@ void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAns
 // Handlers
 
 void FrmConditions::txtCInput_Change(int i) {
-  if (filling_) return;
+  if (fill_.Filling()) return;
   ClearStartState();
   AmountTyped(st(), i, ToAnsi(txtCInput[Idx(i)]->text()));
   ShowSum();
@@ -551,7 +555,7 @@ void FrmConditions::optInput_Unit_Click(int index) {
 }
 
 void FrmConditions::optSelectInputTp_Click(int index) {
-  if (filling_) return;
+  if (fill_.Filling()) return;
   st().SelectInputTp = index;
   ShowSpecialCase();
 }

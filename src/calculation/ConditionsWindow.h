@@ -4,6 +4,7 @@
 // and calculation/CalculationStart.h; it computes nothing itself.
 #include "calculation/CalculationStart.h"
 #include "calculation/ConditionsDisplay.h"
+#include "common/gui/FillGuard.h"
 #include "definition/MixtureChange.h"
 #include "frame/FormBase.h"
 
@@ -58,6 +59,8 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QWidget* BuildAmountFrame();
   QWidget* BuildXiFrame();
   void Form_Load();
+  // The controls from the view of the conditions; Form_Load shows it under the fill guard.
+  void ShowView(const ConditionsView& view);
   void Form_Activate();
 
   // Redraw from the state.
@@ -109,7 +112,7 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   QCheckBox* chkSumIsVariable = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  bool filling_ = false;                   // controls are being filled from the state: their handlers stay quiet
+  FillGuard fill_;                         // controls are being filled from the state: their handlers stay quiet
   bool running_ = false;                   // a calculation runs: no second one
   bool temperatureTakesKeyboard_ = false;  // shown anew behind another window
 };

@@ -85,6 +85,22 @@ void Take(double read, double& into) {
 void Take(int read, int& into) {
   if (read != files::kIntNotRead) into = read;
 }
+// The scalars of the second stage's head that the state also keeps under their own names.
+struct NamedScalar {
+  files::HeadScalar scalar;
+  double ProjectState::*value;
+};
+constexpr NamedScalar kNamedScalars[] = {
+    {files::HeadScalar::GReactionV, &ProjectState::G_HomV}, {files::HeadScalar::GReactionL, &ProjectState::G_HomL},
+    {files::HeadScalar::GPhaseV, &ProjectState::G_V},       {files::HeadScalar::GPhaseL, &ProjectState::G_L},
+    {files::HeadScalar::GEqu, &ProjectState::G_Global},     {files::HeadScalar::HEqu, &ProjectState::H_Equ},
+    {files::HeadScalar::HStart, &ProjectState::H_Start},    {files::HeadScalar::SEqu, &ProjectState::S_Equ},
+    {files::HeadScalar::SStart, &ProjectState::S_Start},    {files::HeadScalar::VEqu, &ProjectState::V_Equ},
+    {files::HeadScalar::VStart, &ProjectState::V_Start},    {files::HeadScalar::UStart, &ProjectState::U_Start},
+    {files::HeadScalar::HStartPure, &ProjectState::H0Pure}, {files::HeadScalar::SStartPure, &ProjectState::S0Pure},
+    {files::HeadScalar::VStartPure, &ProjectState::V0Pure}, {files::HeadScalar::UStartPure, &ProjectState::U0Pure},
+};
+
 // A column of the file (0..count-1) into a state column (1..count).
 template <class T>
 void TakeColumn(const std::vector<T>& read, std::vector<T>& into) {
@@ -285,29 +301,10 @@ int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
   TakeColumn(h.nL, st.Nres_L);
   TakeColumn(h.mu, st.Dl2KompWert4);
   TakeColumn(h.lnCoefficient, st.Dl2KompWert5);
-  // The block of 37 scalars; the named ones also go to their own values.
-  double* named[38] = {};
-  named[1] = &st.G_HomV;
-  named[3] = &st.G_HomL;
-  named[5] = &st.G_V;
-  named[7] = &st.G_L;
-  named[9] = &st.G_Global;
-  named[16] = &st.H_Equ;
-  named[17] = &st.H_Start;
-  named[22] = &st.S_Equ;
-  named[23] = &st.S_Start;
-  named[28] = &st.V_Equ;
-  named[29] = &st.V_Start;
-  named[31] = &st.U_Start;
-  named[33] = &st.H0Pure;
-  named[34] = &st.S0Pure;
-  named[35] = &st.V0Pure;
-  named[37] = &st.U0Pure;
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) {
-    Take(h.scalars[k], st.Dl2Wert[k]);
-    if (named[k]) Take(h.scalars[k], *named[k]);
-  }
-  if (!std::isnan(h.scalars[9])) st.G_S0L0 = st.G_Global - (st.G_L + st.G_V);
+  // The block of scalars; the named ones also go to their own values.
+  for (const files::HeadScalar s : files::AllHeadScalars()) Take(h.scalars[s], st.Dl2Wert[s]);
+  for (const auto& [scalar, value] : kNamedScalars) Take(h.scalars[scalar], st.*value);
+  if (!std::isnan(h.scalars[files::HeadScalar::GEqu])) st.G_S0L0 = st.G_Global - (st.G_L + st.G_V);
   TakeColumn(h.deltaRZ, st.DeltaRZ);
   Take(h.fuLV, st.FuLV);
   st.KpAvailable = 0;

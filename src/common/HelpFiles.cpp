@@ -2,6 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/CheckedFile.h"
+#include "common/TextFile.h"
 
 #include <algorithm>
 #include <array>
@@ -138,13 +139,13 @@ class PageReader {
   std::string why_;
 
   // The line of the place the reader stands at, counted from 1.
-  int Line() const {
+  std::size_t Line() const {
     const std::string_view before = html_.substr(0, at_);
-    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    return 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
   }
 
   bool Fail(const std::string& what) {
-    why_ = "line " + std::to_string(Line()) + ": " + what;
+    why_ = LineMessage(Line(), what);
     return false;
   }
   HelpPageCheck Refused(const std::string& what) {

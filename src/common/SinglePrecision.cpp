@@ -1,8 +1,13 @@
 #include "common/SinglePrecision.h"
 
+#include "common/NumberText.h"
+
 #include <algorithm>
 
 namespace qv {
+
+std::string MaxSingleText() { return GeneralSingle(static_cast<float>(kMaxSingle)); }
+std::string MinSingleText() { return GeneralSingle(static_cast<float>(kMinSingle)); }
 
 float SingleOrInfinity(double v) {
   if (std::isnan(v) || std::fabs(v) <= kMaxSingle) return static_cast<float>(v);

@@ -10,6 +10,7 @@
 // point into vector conversions, then folded the pair away and kept the unrounded doubles).
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace qv {
 
@@ -21,6 +22,11 @@ inline bool FitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= kM
 
 // The smallest normal single-precision magnitude.
 constexpr double kMinSingle = std::numeric_limits<float>::min();
+
+// The limits as the messages write them, with a single's seven digits: "3.402823E+38" and
+// "1.175494E-38".
+std::string MaxSingleText();
+std::string MinSingleText();
 // Whether a value other than 0 lies closer to 0 than the smallest normal single: single precision
 // keeps fewer of its digits, and below about 1.4E-45 makes it 0. A caller that must not let a
 // typed value turn into another (or into "no value") refuses it.

@@ -2,6 +2,7 @@
 
 #include "common/Ansi.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <atomic>
@@ -393,7 +394,7 @@ bool FieldReader::Number(double& value) {
 
 bool FieldReader::Single(float& value) {
   double v = 0;
-  if (!Number(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+  if (!Number(v) || !FitsSingle(v)) return false;
   value = static_cast<float>(v);
   return true;
 }
@@ -448,9 +449,13 @@ bool FieldReader::FailTooLong(const char* what) {
   return Fail(what);
 }
 
+std::string LineMessage(std::size_t lineNumber, std::string_view text) {
+  return "line " + std::to_string(lineNumber) + ": " + std::string(text);
+}
+
 std::string FieldReader::Why() const {
   if (ok()) return {};
-  return "line " + std::to_string(failedLine_) + ": " + failedWhat_ + (failedTooLong_ ? " too long" : "");
+  return LineMessage(failedLine_, failedWhat_ + (failedTooLong_ ? " too long" : ""));
 }
 
 bool FieldReader::Int(int& value, int lo, int hi, const char* what) {
@@ -489,7 +494,7 @@ bool FieldReader::Single(double& value, const char* what) {
   return Checked(what, [&] {
     // The file's digits stay: the value only has to fit a single.
     double wide = 0;
-    if (!Number(wide) || std::fabs(wide) > std::numeric_limits<float>::max()) return false;
+    if (!Number(wide) || !FitsSingle(wide)) return false;
     value = wide;
     return true;
   });

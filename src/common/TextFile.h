@@ -75,6 +75,10 @@ inline std::string BoolField(bool b) { return b ? "-1" : "0"; }
 // Fields joined by commas.
 std::string JoinFields(const std::vector<std::string>& fields);
 
+// What a reader says of a line of its file, the line counted from 1: "line 7: temperature". Every
+// reader writes its messages about a line so.
+std::string LineMessage(std::size_t lineNumber, std::string_view text);
+
 // Reads comma-separated fields across lines, as the program's files are read: fields end at a
 // comma or at the end of the line, leading blanks are skipped, a quoted field is taken without
 // its quotes, trailing blanks of an unquoted field are dropped. Every typed read reports failure

@@ -88,7 +88,7 @@ class FreeFormatReader {
     return true;
   }
   bool Fail(const std::string& why) {
-    why_ = "line " + std::to_string(at_ + 1) + ": " + why;
+    why_ = LineMessage(at_ + 1, why);
     return false;
   }
   bool SplitLine(const std::string& line) {
@@ -248,7 +248,7 @@ ReadResult ParseUnifacParameters(std::string_view bytes, UnifacParLayout layout,
       return ReadResult::Failed(
           EndsBefore(lines.size(), "subgroup " + std::to_string(i + 1) + " of " + std::to_string(subgroupLines)));
     if (std::string why = ReadSubgroupLine(lines[at], b, t); !why.empty())
-      return ReadResult::Failed("line " + std::to_string(at + 1) + ": " + why);
+      return ReadResult::Failed(LineMessage(at + 1, why));
   }
   tables = std::move(t);
   return {};

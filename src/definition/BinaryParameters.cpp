@@ -3,9 +3,9 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <cmath>
-#include <limits>
 
 namespace qv {
 
@@ -50,7 +50,7 @@ std::string ParameterText(float value) { return StrSingle(value); }
 std::optional<float> ParameterValue(std::string_view text) {
   const TypedNumber typed = ReadTypedNumber(text);
   if (typed.read != TypedRead::Empty && typed.read != TypedRead::Number) return std::nullopt;
-  if (std::fabs(typed.value) > std::numeric_limits<float>::max()) return std::nullopt;
+  if (!FitsSingle(typed.value)) return std::nullopt;
   return static_cast<float>(typed.value);
 }
 
@@ -67,9 +67,8 @@ Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::s
   if (read == TypedRead::NoNumber)
     return Outcome::Refused(
         {TypedRefusalText("The parameter typed", text, read, kept), "Input refused", MsgIcon::Exclamation});
-  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" +
-                               GeneralSingle(std::numeric_limits<float>::max()) + "); it keeps its value" +
-                               ParameterText(beforeEdit) + ".",
+  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" + MaxSingleText() +
+                               "); it keeps its value" + ParameterText(beforeEdit) + ".",
                            "Input refused", MsgIcon::Exclamation});
 }
 

@@ -3,13 +3,13 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 #include "exchange/CodeNames.h"
 #include "project/Helpers.h"
 
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 namespace qv {
 namespace {
@@ -40,8 +40,7 @@ KijSearch KijOfLine(const std::string& line, std::size_t lineNumber) {
     return {KijSearch::Status::Error, 0, where + " is written with a decimal comma: " + Excerpt(Trim(line))};
   double k = 0;
   if (!ParseNumber(field, k)) return {KijSearch::Status::Error, 0, where + " is no number: " + Excerpt(Trim(line))};
-  if (std::fabs(k) > std::numeric_limits<float>::max())
-    return {KijSearch::Status::Error, 0, where + " is out of range."};
+  if (!FitsSingle(k)) return {KijSearch::Status::Error, 0, where + " is out of range."};
   return {KijSearch::Status::Found, k, ""};
 }
 

@@ -2,8 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
-
-#include <limits>
+#include "common/SinglePrecision.h"
 
 namespace qv {
 namespace {
@@ -37,8 +36,7 @@ Message CurveOutsideWarning() {
 
 Message BeyondSinglePrecision(const std::string& where, double value) {
   return {"The curve is not drawn: " + where + " holds the value " + GeneralNumber(value) + "," + kCrLf +
-              "beyond the range of the diagram's numbers (" + GeneralSingle(std::numeric_limits<float>::max()) +
-              " in magnitude).",
+              "beyond the range of the diagram's numbers (" + MaxSingleText() + " in magnitude).",
           "Execution not possible", MsgIcon::Exclamation};
 }
 

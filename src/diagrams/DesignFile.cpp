@@ -585,17 +585,15 @@ ReadResult ParseDesign(std::string_view bytes, ChartModel& out) {
     Entry e{blank == std::string::npos ? std::string() : line.substr(blank + 1), i + 1};
     const auto [it, added] = entries.emplace(key, std::move(e));
     if (!added)
-      return ReadResult::Failed("line " + std::to_string(i + 1) + ": the entry " + QuotedExcerpt(key) +
-                                " stands twice (first in line " + std::to_string(it->second.line) + ")");
+      return ReadResult::Failed(LineMessage(i + 1, "the entry " + QuotedExcerpt(key) + " stands twice (first in line " +
+                                                       std::to_string(it->second.line) + ")"));
   }
   ChartModel read;
   Reader reader(entries);
   VisitChart(reader, read);
   if (!reader.error().empty()) return ReadResult::Failed(reader.error());
   for (const auto& [key, e] : entries)
-    if (!e.used)
-      return ReadResult::Failed("line " + std::to_string(e.line) + ": " + QuotedExcerpt(key) +
-                                " is no entry of a chart design");
+    if (!e.used) return ReadResult::Failed(LineMessage(e.line, QuotedExcerpt(key) + " is no entry of a chart design"));
   // The axes whose limits the window takes as its range.
   for (const auto& [key, axis] : {std::pair{"axis.X", &read.x}, std::pair{"axis.Y", &read.y}})
     if (std::string why = AxisFault(entries, key, *axis); !why.empty()) return ReadResult::Failed(why);

@@ -32,9 +32,11 @@ std::optional<Message> RangeFault(const ChartModel& chart, RangeInput input, dou
   const AxisRangeFault x = FaultOfAxisRange(xMin, xMax, chart.x.logarithmic);
   const AxisRangeFault y = FaultOfAxisRange(yMin, yMax, chart.y.logarithmic);
   const auto either = [&](AxisRangeFault fault) { return x == fault || y == fault; };
-  if (either(AxisRangeFault::BeyondSingle))
-    return RangeMessage(input, "The limits must lie between -3.4E+38 and 3.4E+38.",
-                        "the limits must lie between -3.4E+38 and 3.4E+38");
+  if (either(AxisRangeFault::BeyondSingle)) {
+    const std::string largest = PlainGeneral(kMaxSingle, 2);  // this message rounds it to two digits
+    const std::string between = "between -" + largest + " and " + largest;
+    return RangeMessage(input, "The limits must lie " + between + ".", "the limits must lie " + between);
+  }
   if (either(AxisRangeFault::Reversed))
     return RangeMessage(input, "Lower limit has to smaller than upper limit.",
                         "lower limit has to smaller than upper limit");

@@ -19,9 +19,7 @@ std::string HeaderLine() { return std::string(kKeptXyListHeader) + " " + std::to
 
 std::string PointsText(std::size_t n) { return std::to_string(n) + (n == 1 ? " point" : " points"); }
 
-std::string AtLine(std::size_t index, const std::string& why) {
-  return "line " + std::to_string(index + 1) + ": " + why;
-}
+std::string AtLine(std::size_t index, const std::string& why) { return LineMessage(index + 1, why); }
 
 void AppendValue(std::string& out, float v) {
   char buffer[kFloatChars];

@@ -4,7 +4,7 @@
 #include "dbcore/PropertyFunctions.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
-#include "solver/HeatCapacityIntegrals.h"
+#include "exchange/SharedCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +44,8 @@ CpForm CpFormOf(int kind) {
   }
 }
 
+// The project's record whose upper limit ends a heat capacity, under the Ulich option that holds it
+// there.
 const CpRec* CutOffRecord(int kind, const PropertySubstance& s, UlichOptionCode ulichOption) {
   if (ulichOption != kUlichHeldAboveLimit) return nullptr;
   switch (kind) {

@@ -2,18 +2,17 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace qv {
 
 std::string BeyondSingleText(double v) {
-  return "The value " + GeneralNumber(v) + " is beyond the range of single precision (" +
-         GeneralSingle(std::numeric_limits<float>::max()) + ").";
+  return "The value " + GeneralNumber(v) + " is beyond the range of single precision (" + MaxSingleText() + ").";
 }
 
 std::string PointValueFault(double v) {

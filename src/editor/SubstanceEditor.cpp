@@ -44,9 +44,10 @@ bool LimitsSet(const CpRec& cp) { return cp.TLo > 0 && cp.THi > 0; }
 // A value given as zero is zero here; only its mark tells it from a missing one.
 bool IsMissing(double v) { return v == 0 || IsGivenZero(v); }
 
-constexpr const char* kOutsideSingleRange = "lies outside the range of the stored values (+-3.402823E+38)";
-constexpr const char* kBelowSingleRange =
-    "lies closer to 0 than the stored values (+-1.175494E-38); a zero is typed as 0";
+std::string OutsideSingleRange() { return "lies outside the range of the stored values (+-" + MaxSingleText() + ")"; }
+std::string BelowSingleRange() {
+  return "lies closer to 0 than the stored values (+-" + MinSingleText() + "); a zero is typed as 0";
+}
 
 template <class T>
 T At(const std::vector<T>& v, int e) {
@@ -355,15 +356,15 @@ std::string SubstanceEditor::EntryProblem(int b) const {
   if (IsEmptyMark(text) || (stored_[k] && text == filled_[k])) return "";
   const std::string number = WithoutBlanks(text);
   double value = 0;
-  if (!ParseNumber(number, value)) return std::isinf(NumericPrefix(number)) ? kOutsideSingleRange : "is not a number";
+  if (!ParseNumber(number, value)) return std::isinf(NumericPrefix(number)) ? OutsideSingleRange() : "is not a number";
   if (EditorFields()[k].kind == FieldKind::Limit) {
     int whole = 0;
     return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
   }
   // Beyond the single range a stored value becomes an infinity that every reader of the database
   // files refuses; closer to 0 it loses its digits, or becomes 0, which stands for "no value".
-  if (!FitsSingle(value)) return kOutsideSingleRange;
-  return BelowSingle(value) ? kBelowSingleRange : "";
+  if (!FitsSingle(value)) return OutsideSingleRange();
+  return BelowSingle(value) ? BelowSingleRange() : "";
 }
 
 Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::string& consequence) const {

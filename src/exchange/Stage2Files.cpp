@@ -129,8 +129,8 @@ std::string LiquidWithoutVolume(const ToDal2& t, const VolumeLines& lines) {
     const double firstStage = t.kSource == kKWithoutDatabase ? 0.0 : t.pure[kMolarVolumeColumn][Idx(i)];
     if (firstStage > 0 || t.molarVolume[Idx(i)] > 0) continue;
     const std::size_t line = t.kSource == kKWithoutDatabase ? lines.task : lines.firstStage;
-    return "line " + std::to_string(line + Idx(i)) + ": molar volume of the pure liquid (substance " +
-           std::to_string(i + 1) + ") 0 or below";
+    return LineMessage(line + Idx(i),
+                       "molar volume of the pure liquid (substance " + std::to_string(i + 1) + ") 0 or below");
   }
   return {};
 }
@@ -230,7 +230,7 @@ std::string FormatFromDl2(const FromDl2& r) {
   L.Reals(h.xi);
   for (double v : {h.zeta, h.etaV, h.pBubble, h.pDew}) L.Real(v);
   for (const auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient}) L.Reals(*column);
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) L.Real(h.scalars[k]);
+  for (double v : h.scalars) L.Real(v);
   L.Reals(h.deltaRZ);
   L.Real(h.fuLV);
   for (const auto& row : h.products) L.Reals(row);
@@ -323,7 +323,7 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   for (double* v : {&h.zeta, &h.etaV, &h.pBubble, &h.pDew}) in.Real(*v, "phase value");
   for (auto* column : {&h.nGlobal, &h.nV, &h.nL, &h.mu, &h.lnCoefficient})
     for (double& x : *column) in.Real(x, "per-substance value");
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) in.Real(h.scalars[k], "state value");
+  for (double& x : h.scalars) in.Real(x, "state value");
   for (double& x : h.deltaRZ) in.Real(x, "delta(R)z");
   in.Real(h.fuLV, "Fu(LV)");
   for (auto& row : h.products) in.Reals(row, "per-reaction value");

@@ -25,6 +25,7 @@
 #include "exchange/ExchangeFiles.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,29 +92,82 @@ std::vector<std::string> FormatToDal2(const ToDal2& task);
 // task then stays as it was).
 ReadResult ParseToDal2(std::string_view bytes, ToDal2& task);
 
+// The 37 scalars of the numeric head of FROM_DL2.DAT, by their place in the file's block of
+// scalars (1..37). The solver writes them and the main program reads them by these names only,
+// so that a value cannot slip to its neighbour's line. Energies kJ, entropies kJ/K, volumes m^3,
+// amounts kmol; "pure" is the state taken as the pure substances.
+enum class HeadScalar : std::size_t {
+  GReactionV = 1,   // G for the reaction in the V phase alone (G_HomV)
+  AmountReactionV,  // amount of that phase
+  GReactionL,       // G for the reaction in the L phase alone (G_HomL)
+  AmountReactionL,  // amount of that phase
+  GPhaseV,          // G of the V phase (G_V)
+  AmountPhaseV,     // amount of the V phase
+  GPhaseL,          // G of the L mixing phase (G_L)
+  AmountPhaseL,     // amount of the L mixing phase
+  GEqu,             // G of the whole equilibrium system, the minimised function (G_Global)
+  GStart,           // G of the start (mixture)
+  AStart,           // A of the start (mixture)
+  UEqu,             // U at equilibrium
+  AEqu,             // A at equilibrium
+  GEndPure,         // G of the end state as pure substances
+  AEndPure,         // A of the end state as pure substances
+  HEqu,             // H at equilibrium (H_Equ)
+  HStart,           // H of the start (H_Start)
+  HEndPure,         // H of the end state as pure substances
+  CpEqu,            // Cp at equilibrium, kJ/K
+  CpStart,          // Cp of the start, kJ/K
+  CvEqu,            // Cv at equilibrium, kJ/K
+  SEqu,             // S at equilibrium (S_Equ)
+  SStart,           // S of the start (S_Start)
+  SEndPure,         // S of the end state as pure substances
+  CvStart,          // Cv of the start, kJ/K
+  AmountEqu,        // amount of substance at equilibrium
+  GStartPure,       // G of the start as pure substances
+  VEqu,             // V at equilibrium (V_Equ)
+  VStart,           // V of the start (V_Start)
+  VEndPure,         // V of the end state as pure substances
+  UStart,           // U of the start (U_Start)
+  UEndPure,         // U of the end state as pure substances
+  HStartPure,       // H of the start as pure substances (H0Pure)
+  SStartPure,       // S of the start as pure substances (S0Pure)
+  VStartPure,       // V of the start as pure substances (V0Pure)
+  AStartPure,       // A of the start as pure substances
+  UStartPure,       // U of the start as pure substances (U0Pure)
+};
+inline constexpr std::size_t kHeadScalarCount = static_cast<std::size_t>(HeadScalar::UStartPure);
+
+// The scalars that are amounts (kmol), not energies.
+inline constexpr HeadScalar kAmountScalars[] = {HeadScalar::AmountReactionV, HeadScalar::AmountReactionL,
+                                                HeadScalar::AmountPhaseV, HeadScalar::AmountPhaseL,
+                                                HeadScalar::AmountEqu};
+
+// The block of the head's scalars: addressed by name, iterated in the order of the file.
+class HeadScalars {
+ public:
+  constexpr double& operator[](HeadScalar s) { return values_[Slot(s)]; }
+  constexpr double operator[](HeadScalar s) const { return values_[Slot(s)]; }
+  constexpr void fill(double value) { values_.fill(value); }
+  constexpr auto begin() { return values_.begin(); }
+  constexpr auto end() { return values_.end(); }
+  constexpr auto begin() const { return values_.begin(); }
+  constexpr auto end() const { return values_.end(); }
+  bool operator==(const HeadScalars&) const = default;
+
+ private:
+  static constexpr std::size_t Slot(HeadScalar s) { return static_cast<std::size_t>(s) - 1; }
+  std::array<double, kHeadScalarCount> values_{};
+};
+
+// Every scalar, in the order of the file.
+constexpr std::array<HeadScalar, kHeadScalarCount> AllHeadScalars() {
+  std::array<HeadScalar, kHeadScalarCount> all{};
+  for (std::size_t k = 0; k < kHeadScalarCount; ++k) all[k] = static_cast<HeadScalar>(k + 1);
+  return all;
+}
+
 // The numeric head of FROM_DL2.DAT, in the order of the file (the main program's names in
-// brackets). The scalars without a name in the main program are, by position in `scalars`
-// (1..37):
-//    1 G for the reaction in the V phase alone       2 amount of that phase, kmol
-//    3 G for the reaction in the L phase alone       4 amount of that phase, kmol
-//    5 G of the V phase                              6 amount of the V phase, kmol
-//    7 G of the L mixing phase                       8 amount of the L mixing phase, kmol
-//    9 G of the whole equilibrium system (minimised)
-//   10 G of the start (mixture)       11 A of the start (mixture)
-//   12 U at equilibrium               13 A at equilibrium
-//   14 G of the end state as pure substances          15 A of the end state as pure substances
-//   16 H at equilibrium               17 H of the start
-//   18 H of the end state as pure substances          19 Cp at equilibrium, kJ/K
-//   20 Cp of the start, kJ/K          21 Cv at equilibrium, kJ/K
-//   22 S at equilibrium               23 S of the start
-//   24 S of the end state as pure substances          25 Cv of the start, kJ/K
-//   26 amount of substance at equilibrium, kmol       27 G of the start as pure substances
-//   28 V at equilibrium               29 V of the start
-//   30 V of the end state as pure substances          31 U of the start
-//   32 U of the end state as pure substances
-//   33 H, 34 S, 35 V of the start as pure substances  36 A of the start as pure substances
-//   37 U of the start as pure substances
-// Energies kJ, entropies kJ/K, volumes m^3.
+// brackets).
 struct FromDl2Head {
   // The phases at equilibrium: kPhaseVapour, kPhaseLiquid or kPhaseVapourLiquid; nullopt where
   // the file gave no phase code.
@@ -126,7 +180,7 @@ struct FromDl2Head {
   std::vector<double> nGlobal, nV, nL;  // per substance, kmol
   std::vector<double> mu;               // 4th column: chemical potential, kJ/kmol
   std::vector<double> lnCoefficient;    // 5th column: ln of the fugacity or activity coefficient
-  std::array<double, 38> scalars{};     // 1..37
+  HeadScalars scalars;                  // see HeadScalar
   std::vector<double> deltaRZ;          // kJ/kmol
   double fuLV = 0;
   // Per reaction: x-product of the V phase, coefficient product, K (1E+308: overflow), product of

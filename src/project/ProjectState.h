@@ -12,6 +12,7 @@
 #include "dbcore/DbChannel.h"
 #include "dbcore/Records.h"
 #include "exchange/CodeNames.h"
+#include "exchange/Stage2Files.h"
 #include "project/Codes.h"
 #include "project/DiagramState.h"
 
@@ -184,9 +185,9 @@ struct ProjectState {
   bool InputModeK = false;
   // Values of the second stage's result file that are kept but not shown: the fourth and fifth
   // per-substance columns (Dl2KompWert4, Dl2KompWert5), the fifth per-reaction value
-  // (Dl2ReakWert5) and the block of scalars by position (1..37; the named ones above hold their
-  // own copies).
-  std::array<double, 38> Dl2Wert{};
+  // (Dl2ReakWert5) and the block of scalars, by their names (the named ones above hold their own
+  // copies).
+  solverfiles::HeadScalars Dl2Wert;
 
   // Group 9. Options
   ReferenceSystemCode RefSystem = kRefNone;

@@ -4,6 +4,7 @@
 #include "common/CheckedFile.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 #include "common/TextFile.h"
 #include "database/DataAvailability.h"
 #include "database/SubstanceSearch.h"
@@ -17,7 +18,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <limits>
 #include <set>
 #include <tuple>
 
@@ -161,7 +161,7 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
   if (d.block29 > 0 && !Numbers(in, d.field30, d.N, "molar volume or exergy")) return false;
   // A database project stores the single-precision exergy of the ideal gas there.
   for (double v : d.field30)
-    if (!d.noDb && std::fabs(v) > std::numeric_limits<float>::max()) return in.Fail("exergy");
+    if (!d.noDb && !FitsSingle(v)) return in.Fail("exergy");
   if (!in.Bool(d.xiGiven, "given extents flag")) return false;
   if (d.xiGiven && !Numbers(in, d.xiInput, d.A, "given extent of reaction")) return false;
   if (!in.Int(d.block33, -32768, 32767, "block marker")) return false;

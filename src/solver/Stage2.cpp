@@ -251,9 +251,6 @@ bool PracticallyComplete(const EquilibriumResult& eq, int reaction) {
   return Idx(reaction) < eq.reactionComplete.size() && eq.reactionComplete[Idx(reaction)];
 }
 
-// The scalars of the head that are amounts, kmol (see exchange/Stage2Files.h).
-constexpr std::size_t kAmountScalars[] = {2, 4, 6, 8, 26};
-
 void ZeroBelowTheSmallestAmount(Stage2Output& o) {
   constexpr double kSmallestAmount = 1e-300;  // kmol
   auto zeroIfBelow = [](double& n) {
@@ -262,7 +259,7 @@ void ZeroBelowTheSmallestAmount(Stage2Output& o) {
   for (std::vector<double>* column : {&o.nGlobal, &o.nV, &o.nL, &o.xi})
     for (double& n : *column) zeroIfBelow(n);
   zeroIfBelow(o.zeta);
-  for (const std::size_t amount : kAmountScalars) zeroIfBelow(o.scalars[amount]);
+  for (const solverfiles::HeadScalar amount : solverfiles::kAmountScalars) zeroIfBelow(o.scalars[amount]);
 }
 
 void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<double>& deltaRZ) {
@@ -337,16 +334,17 @@ void FillStateValues(const Stage2Task& t, const SystemModel& startModel, const S
   double gMix = 0;
   for (int i = 0; i < t.substances; ++i)
     if (!m.species[Idx(i)].pure && n[Idx(i)] > 0) gMix += n[Idx(i)] * o.mu[Idx(i)];
+  using enum solverfiles::HeadScalar;
   auto& v = o.scalars;
-  v[1] = gas ? e * em.G : 0;
-  v[2] = gas ? em.mixAmount : 0;
-  v[3] = gas ? 0 : e * em.G;
-  v[4] = gas ? 0 : em.mixAmount;
-  v[5] = gas ? e * gMix : 0;
-  v[6] = gas ? em.mixAmount : 0;
-  v[7] = gas ? 0 : e * gMix;
-  v[8] = gas ? 0 : em.mixAmount;
-  v[9] = e * em.G;
+  v[GReactionV] = gas ? e * em.G : 0;
+  v[AmountReactionV] = gas ? em.mixAmount : 0;
+  v[GReactionL] = gas ? 0 : e * em.G;
+  v[AmountReactionL] = gas ? 0 : em.mixAmount;
+  v[GPhaseV] = gas ? e * gMix : 0;
+  v[AmountPhaseV] = gas ? em.mixAmount : 0;
+  v[GPhaseL] = gas ? 0 : e * gMix;
+  v[AmountPhaseL] = gas ? 0 : em.mixAmount;
+  v[GEqu] = e * em.G;
   FillStateScalars(t, s.energies, n, sm, sp, em, ep, o);
 }
 
@@ -358,37 +356,38 @@ void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const Sy
                       const SystemState<double>& sp, const SystemState<double>& em, const SystemState<double>& ep,
                       Stage2Output& o) {
   const double e = energies ? 1 : 0;  // energies are not known without a database
+  using enum solverfiles::HeadScalar;
   auto& v = o.scalars;
-  v[10] = e * sm.G;
-  v[11] = e * sm.A;
-  v[12] = e * em.U;
-  v[13] = e * em.A;
-  v[14] = e * ep.G;
-  v[15] = e * ep.A;
-  v[16] = e * em.H;
-  v[17] = e * sm.H;
-  v[18] = e * ep.H;
-  v[19] = e * em.Cp;
-  v[20] = e * sm.Cp;
-  v[21] = e * em.Cv;
-  v[22] = e * em.S_;
-  v[23] = e * sm.S_;
-  v[24] = e * ep.S_;
-  v[25] = e * sm.Cv;
+  v[GStart] = e * sm.G;
+  v[AStart] = e * sm.A;
+  v[UEqu] = e * em.U;
+  v[AEqu] = e * em.A;
+  v[GEndPure] = e * ep.G;
+  v[AEndPure] = e * ep.A;
+  v[HEqu] = e * em.H;
+  v[HStart] = e * sm.H;
+  v[HEndPure] = e * ep.H;
+  v[CpEqu] = e * em.Cp;
+  v[CpStart] = e * sm.Cp;
+  v[CvEqu] = e * em.Cv;
+  v[SEqu] = e * em.S_;
+  v[SStart] = e * sm.S_;
+  v[SEndPure] = e * ep.S_;
+  v[CvStart] = e * sm.Cv;
   double total = 0;
   for (double x : n) total += x;
-  v[26] = total;
-  v[27] = e * sp.G;
-  v[28] = em.V;
-  v[29] = sm.V;
-  v[30] = ep.V;
-  v[31] = e * sm.U;
-  v[32] = e * ep.U;
-  v[33] = e * sp.H;
-  v[34] = e * sp.S_;
-  v[35] = sp.V;
-  v[36] = e * sp.A;
-  v[37] = e * sp.U;
+  v[AmountEqu] = total;
+  v[GStartPure] = e * sp.G;
+  v[VEqu] = em.V;
+  v[VStart] = sm.V;
+  v[VEndPure] = ep.V;
+  v[UStart] = e * sm.U;
+  v[UEndPure] = e * ep.U;
+  v[HStartPure] = e * sp.H;
+  v[SStartPure] = e * sp.S_;
+  v[VStartPure] = sp.V;
+  v[AStartPure] = e * sp.A;
+  v[UStartPure] = e * sp.U;
   const bool startPure = StartAsPure(t), endPure = EndAsPure(t);
   const SystemState<double>& a = startPure ? sp : sm;
   const SystemState<double>& b = endPure ? ep : em;
@@ -695,13 +694,14 @@ struct ExergyReport {
 };
 
 // The state's U + pu V - Tu S from the numeric head: the start and end as the state definition
-// takes them (scalars of the result file, see exchange/Stage2Files.h).
+// takes them.
 double AvailableEnergy(const Stage2Task& t, const Stage2Output& o, bool start) {
+  using enum solverfiles::HeadScalar;
   const auto& v = o.scalars;
   const bool pure = start ? StartAsPure(t) : EndAsPure(t);
-  const double U = start ? (pure ? v[37] : v[31]) : (pure ? v[32] : v[12]);
-  const double V = start ? (pure ? v[35] : v[29]) : (pure ? v[30] : v[28]);
-  const double S = start ? (pure ? v[34] : v[23]) : (pure ? v[24] : v[22]);
+  const double U = start ? (pure ? v[UStartPure] : v[UStart]) : (pure ? v[UEndPure] : v[UEqu]);
+  const double V = start ? (pure ? v[VStartPure] : v[VStart]) : (pure ? v[VEndPure] : v[VEqu]);
+  const double S = start ? (pure ? v[SStartPure] : v[SStart]) : (pure ? v[SEndPure] : v[SEqu]);
   return U + t.pu * V - t.Tu * S;
 }
 

@@ -48,8 +48,9 @@ void ZeroWherePracticallyComplete(const EquilibriumResult& eq, std::vector<doubl
 // denormal soon after) is 0.
 void ZeroBelowTheSmallestAmount(Stage2Output& o);
 
-// The scalars 10 to 37 of the head and the differences end - start, from the states of the start
-// and the end as mixtures (sm, em) and as pure substances (sp, ep); n the end amounts.
+// The scalars of the head from GStart on (solverfiles::HeadScalar) and the differences end -
+// start, from the states of the start and the end as mixtures (sm, em) and as pure substances
+// (sp, ep); n the end amounts.
 void FillStateScalars(const Stage2Task& t, bool energies, const Vec& n, const SystemState<double>& sm,
                       const SystemState<double>& sp, const SystemState<double>& em, const SystemState<double>& ep,
                       Stage2Output& o);

@@ -950,21 +950,28 @@ void PhaseGibbs(const Stage& st, const SolvedEnd& out, double& gV, double& gL) {
   }
 }
 
+// G and the mixing amount of the equilibrium in one phase only.
+struct OnePhaseOnly {
+  double G = 0, amount = 0;
+};
+
 void FillScalars(const Stage& st, const SolvedEnd& out, const State& end, const State& endPure, const State& start,
-                 const State& startPure, const double homogeneous[4], Stage2Output& o) {
+                 const State& startPure, const OnePhaseOnly& vapourOnly, const OnePhaseOnly& liquidOnly,
+                 Stage2Output& o) {
   const double e = st.energies ? 1 : 0;
   double gV = 0, gL = 0;
   PhaseGibbs(st, out, gV, gL);
+  using enum solverfiles::HeadScalar;
   auto& v = o.scalars;
-  v[1] = e * homogeneous[0];
-  v[2] = homogeneous[1];
-  v[3] = e * homogeneous[2];
-  v[4] = homogeneous[3];
-  v[5] = e * gV;
-  v[6] = out.split.vapourTotal;
-  v[7] = e * gL;
-  v[8] = out.split.liquidTotal;
-  v[9] = e * end.G;
+  v[GReactionV] = e * vapourOnly.G;
+  v[AmountReactionV] = vapourOnly.amount;
+  v[GReactionL] = e * liquidOnly.G;
+  v[AmountReactionL] = liquidOnly.amount;
+  v[GPhaseV] = e * gV;
+  v[AmountPhaseV] = out.split.vapourTotal;
+  v[GPhaseL] = e * gL;
+  v[AmountPhaseL] = out.split.liquidTotal;
+  v[GEqu] = e * end.G;
   FillStateScalars(st.t, st.energies, out.split.global, start, startPure, end, endPure, o);
 }
 
@@ -1042,15 +1049,13 @@ bool Finish(const Stage& st, SolvedEnd& out) {
   return true;
 }
 
-// G and the mixing amount of the equilibrium in one phase only (0, 0 when it fails).
-void Homogeneous(const Stage& st, Layout layout, double p, double& g, double& amount) {
-  g = amount = 0;
+// The equilibrium in one phase only (0, 0 when it fails).
+OnePhaseOnly Homogeneous(const Stage& st, Layout layout, double p) {
   Solved one = SolveAt(st, layout, p, st.t.n0, true);
   State s;
-  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s, Needs::Functions)) return;
-  g = s.G;
+  if (!one.ok || !Evaluate(st, one.sys, one.n, p, s, Needs::Functions)) return {};
   const Split sp = SplitOf(one.sys, one.n, st.t.substances);
-  amount = sp.vapourTotal + sp.liquidTotal;
+  return {s.G, sp.vapourTotal + sp.liquidTotal};
 }
 
 // The end at the stage's temperature: the equilibrium of the feed (the feed itself at given
@@ -1670,15 +1675,14 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   FillHead(es, out, o);
   if (!given) ZeroWherePracticallyComplete(out.end.eq, o.deltaRZ);
   if (!EvaluateSeparated(es, o.nGlobal, out.end.p, endPure)) endPure = State{};
-  double homogeneous[4] = {0, 0, 0, 0};
+  OnePhaseOnly vapourOnly, liquidOnly;
   if (st.VapourLiquid()) {
-    Homogeneous(es, Layout::Vapour, t.p, homogeneous[0], homogeneous[1]);
-    Homogeneous(es, Layout::Liquid, t.p, homogeneous[2], homogeneous[3]);
+    vapourOnly = Homogeneous(es, Layout::Vapour, t.p);
+    liquidOnly = Homogeneous(es, Layout::Liquid, t.p);
   } else {
-    (st.LiquidOnly() ? homogeneous[2] : homogeneous[0]) = endState.G;
-    (st.LiquidOnly() ? homogeneous[3] : homogeneous[1]) = out.split.vapourTotal + out.split.liquidTotal;
+    (st.LiquidOnly() ? liquidOnly : vapourOnly) = {endState.G, out.split.vapourTotal + out.split.liquidTotal};
   }
-  FillScalars(es, out, endState, endPure, startState, startPure, homogeneous, o);
+  FillScalars(es, out, endState, endPure, startState, startPure, vapourOnly, liquidOnly, o);
   ZeroBelowTheSmallestAmount(o);
   // The diagram over the extent of the one reaction (at the task's temperature, or along the path
   // of a non-isothermal type; the program asks for none with vapour and liquid).

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <system_error>
 
 namespace qv {
 namespace {
@@ -255,7 +258,7 @@ TEST(SolverFiles, SecondStageResultReader) {
   EXPECT_DOUBLE_EQ(f.st.Dl2KompWert5[3], 23.5);
   // Scalars 24..60: G_HomV is 24, G_Global 32, H_Equ 39, U0Pure 60.
   EXPECT_DOUBLE_EQ(f.st.G_HomV, 24.5);
-  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[2], 25.5);
+  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[solverfiles::HeadScalar::AmountReactionV], 25.5);
   EXPECT_DOUBLE_EQ(f.st.G_Global, 32.5);
   EXPECT_DOUBLE_EQ(f.st.G_S0L0, 32.5 - (30.5 + 28.5));
   EXPECT_DOUBLE_EQ(f.st.H_Equ, 39.5);
@@ -283,9 +286,95 @@ TEST(SolverFiles, SecondStageResultReader) {
   f.dir.write(kFromDl2, head);
   EXPECT_EQ(ReadFromDl2(f.st), 99);
   EXPECT_DOUBLE_EQ(f.st.T_Calc, 1.5);
-  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[6], 29.5);
+  EXPECT_DOUBLE_EQ(f.st.Dl2Wert[solverfiles::HeadScalar::AmountPhaseV], 29.5);
   f.dir.write(kFromDl2, "oops\r\n");
   EXPECT_EQ(ReadFromDl2(f.st), 99);
+}
+
+// Every scalar of the second stage's head stands on the line of FROM_DL2.DAT that the format gives
+// its place in the block of scalars (counted from 1, after T, p, the extents, the four phase
+// values and the five per-substance columns), reads back under the same name, and reaches the
+// main program's own value where it keeps one. The places and the names are the format's, written
+// out here apart from the program's: a scalar that slips to its neighbour's line fails here.
+TEST(SolverFiles, TheHeadScalarsKeepTheirPlacesInTheFile) {
+  using enum solverfiles::HeadScalar;
+  using Named = double ProjectState::*;
+  const struct {
+    solverfiles::HeadScalar scalar;
+    std::size_t place;
+    Named named;  // the main program's own value, nullptr: only the block keeps it
+  } rows[] = {
+      {GReactionV, 1, &ProjectState::G_HomV},
+      {AmountReactionV, 2, nullptr},
+      {GReactionL, 3, &ProjectState::G_HomL},
+      {AmountReactionL, 4, nullptr},
+      {GPhaseV, 5, &ProjectState::G_V},
+      {AmountPhaseV, 6, nullptr},
+      {GPhaseL, 7, &ProjectState::G_L},
+      {AmountPhaseL, 8, nullptr},
+      {GEqu, 9, &ProjectState::G_Global},
+      {GStart, 10, nullptr},
+      {AStart, 11, nullptr},
+      {UEqu, 12, nullptr},
+      {AEqu, 13, nullptr},
+      {GEndPure, 14, nullptr},
+      {AEndPure, 15, nullptr},
+      {HEqu, 16, &ProjectState::H_Equ},
+      {HStart, 17, &ProjectState::H_Start},
+      {HEndPure, 18, nullptr},
+      {CpEqu, 19, nullptr},
+      {CpStart, 20, nullptr},
+      {CvEqu, 21, nullptr},
+      {SEqu, 22, &ProjectState::S_Equ},
+      {SStart, 23, &ProjectState::S_Start},
+      {SEndPure, 24, nullptr},
+      {CvStart, 25, nullptr},
+      {AmountEqu, 26, nullptr},
+      {GStartPure, 27, nullptr},
+      {VEqu, 28, &ProjectState::V_Equ},
+      {VStart, 29, &ProjectState::V_Start},
+      {VEndPure, 30, nullptr},
+      {UStart, 31, &ProjectState::U_Start},
+      {UEndPure, 32, nullptr},
+      {HStartPure, 33, &ProjectState::H0Pure},
+      {SStartPure, 34, &ProjectState::S0Pure},
+      {VStartPure, 35, &ProjectState::V0Pure},
+      {AStartPure, 36, nullptr},
+      {UStartPure, 37, &ProjectState::U0Pure},
+  };
+  ASSERT_EQ(std::size(rows), solverfiles::kHeadScalarCount);
+  Fixture f;
+  constexpr std::size_t N = 3, R = 2;
+  solverfiles::FromDl2 result;
+  solverfiles::FromDl2Head& h = result.head;
+  h.xi = h.deltaRZ = std::vector<double>(R, 1);
+  h.nGlobal = h.nV = h.nL = h.mu = h.lnCoefficient = h.fugacityV = h.activityL = std::vector<double>(N, 1);
+  h.products.assign(R, {});
+  // A value per place that the file's seven digits keep exactly.
+  auto valueAt = [](std::size_t place) { return 100.0 * static_cast<double>(place) + 0.25; };
+  for (const auto& row : rows) h.scalars[row.scalar] = valueAt(row.place);
+  const std::string bytes = solverfiles::FormatFromDl2(result);
+
+  const std::vector<std::string> lines = SplitLines(bytes);
+  constexpr std::size_t kBeforeTheScalars = 3 + 2 + R + 4 + 5 * N;  // code, 0, phase state; T, p; ...
+  solverfiles::FromDl2Head back;
+  ASSERT_EQ(solverfiles::ParseFromDl2Head(bytes, static_cast<int>(N), static_cast<int>(R), back), 0);
+  ASSERT_EQ(ReadFromDl2Text(f.st, bytes), 0);
+  for (const auto& row : rows) {
+    SCOPED_TRACE("place " + std::to_string(row.place));
+    const double value = valueAt(row.place);
+    const std::size_t line = kBeforeTheScalars + row.place - 1;
+    ASSERT_LT(line, lines.size());
+    double written = 0;  // as the file holds it, whatever the locale
+    const std::string& text = lines[line];
+    EXPECT_EQ(std::from_chars(text.data(), text.data() + text.size(), written).ec, std::errc()) << text;
+    EXPECT_EQ(written, value) << text;
+    EXPECT_EQ(back.scalars[row.scalar], value);
+    EXPECT_EQ(f.st.Dl2Wert[row.scalar], value);
+    if (row.named) {
+      EXPECT_EQ(f.st.*row.named, value);
+    }
+  }
 }
 
 // A file cut after its numbers is no result: its head and counts promise the additional

@@ -264,13 +264,16 @@ TEST(Equilibrium, SpeciesThatCannotFormHoldTheReactionAtItsStart) {
 // at zero, practically complete, or held by a missing species, and no combination of the reactions
 // that the missing species allow lowering the function. Two reactions that a missing species
 // holds each alone may together make a reaction that needs none: B + X -> Y and Y -> X + C add up
-// to B -> C, which lowers the function where the two affinities do together.
+// to B -> C, which lowers the function where the two affinities do together. A practically complete
+// reaction stays where it is (its amounts lie beyond a double) in those combinations too: its large
+// affinity beside a reaction held by its missing reactant is no way down.
 TEST(Equilibrium, SettledOnlyWhereNoCombinationOfTheHeldReactionsLowersTheFunction) {
   constexpr double kTolerance = 1e-9;
   const std::vector<Vec> oneReaction = {{-1}, {1}};                       // A -> B
   const std::vector<Vec> throughX = {{-1, 0}, {-1, 1}, {1, -1}, {0, 1}};  // B + X -> Y, Y -> X + C
   const std::vector<Vec> withLockedX = {{-1}, {-1}, {1}};                 // A + X -> B
   const std::vector<Vec> twoFromA = {{-1, -1}, {1, 0}, {0, 1}};           // A -> B, A -> C
+  const std::vector<Vec> twoApart = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};   // A -> B, C -> D
   struct Row {
     const char* what;
     const std::vector<Vec>& nu;
@@ -284,16 +287,17 @@ TEST(Equilibrium, SettledOnlyWhereNoCombinationOfTheHeldReactionsLowersTheFuncti
   constexpr bool o = false, x = true;  // the flags of the table
   // clang-format off
   const Row rows[] = {
-      // what                                            nu           n               cannot form   affinity         complete held    settled
-      {"every affinity at zero",                         twoFromA,    {1, 1, 1},      {o, o, o},    {1e-12, -1e-12}, {o, o},  {o, o}, true},
-      {"away from zero, nothing missing",                oneReaction, {1, 1},         {o, o},       {1e-3},          {o},     {o},    false},
-      {"held by its missing reactant",                   oneReaction, {0, 1},         {o, o},       {-5},            {o},     {x},    true},
-      {"its missing species is the one it makes",        oneReaction, {1, 0},         {o, o},       {-5},            {o},     {o},    false},
-      {"held by species that cannot form",               withLockedX, {1, 0, 0},      {o, x, x},    {-5},            {o},     {x},    true},
-      {"each held alone, their sum lowers the function", throughX,    {1, 0, 0, 1},   {o, o, o, o}, {-2, -3},        {o, o},  {x, x}, false},
-      {"each held alone, their sum does not lower it",   throughX,    {1, 0, 0, 1},   {o, o, o, o}, {-2, 2},         {o, o},  {x, x}, true},
-      {"practically complete",                           oneReaction, {1e-310, 1},    {o, o},       {-800},          {x},     {o},    true},
-      {"practically complete beside one away from zero", twoFromA,    {1e-310, 1, 1}, {o, o, o},    {-800, 1e-3},    {x, o},  {o, o}, false},
+      // what                                                            nu           n                  cannot form   affinity         complete held    settled
+      {"every affinity at zero",                                       twoFromA,    {1, 1, 1},         {o, o, o},    {1e-12, -1e-12}, {o, o},  {o, o}, true},
+      {"away from zero, nothing missing",                              oneReaction, {1, 1},            {o, o},       {1e-3},          {o},     {o},    false},
+      {"held by its missing reactant",                                 oneReaction, {0, 1},            {o, o},       {-5},            {o},     {x},    true},
+      {"its missing species is the one it makes",                      oneReaction, {1, 0},            {o, o},       {-5},            {o},     {o},    false},
+      {"held by species that cannot form",                             withLockedX, {1, 0, 0},         {o, x, x},    {-5},            {o},     {x},    true},
+      {"each held alone, their sum lowers the function",               throughX,    {1, 0, 0, 1},      {o, o, o, o}, {-2, -3},        {o, o},  {x, x}, false},
+      {"each held alone, their sum does not lower it",                 throughX,    {1, 0, 0, 1},      {o, o, o, o}, {-2, 2},         {o, o},  {x, x}, true},
+      {"practically complete",                                         oneReaction, {1e-310, 1},       {o, o},       {-800},          {x},     {o},    true},
+      {"practically complete beside one away from zero",               twoFromA,    {1e-310, 1, 1},    {o, o, o},    {-800, 1e-3},    {x, o},  {o, o}, false},
+      {"practically complete beside one held by its missing reactant", twoApart,    {1e-310, 1, 0, 1}, {o, o, o, o}, {-800, -5},      {x, o},  {o, x}, true},
   };
   // clang-format on
   for (const Row& row : rows) {

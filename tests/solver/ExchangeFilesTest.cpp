@@ -359,7 +359,7 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   h.p = 30000;
   h.xi = {0.5};
   h.nGlobal = h.nV = h.nL = h.mu = h.lnCoefficient = h.fugacityV = h.activityL = {1, 3.8e-27, 0};
-  for (std::size_t k = 1; k < h.scalars.size(); ++k) h.scalars[k] = static_cast<double>(k) + 0.5;
+  for (const HeadScalar s : AllHeadScalars()) h.scalars[s] = static_cast<double>(s) + 0.5;
   h.deltaRZ = {-1e-9};
   h.products = {{1, 2, 1e308, 4, 5, 6, 7, 8}};
   h.effValues.fill(0.25);
@@ -371,7 +371,7 @@ TEST(ExchangeFiles, ResultsReadBackAndStopWhereTheFileStops) {
   ASSERT_EQ(ParseFromDl2Head(result, 3, 1, headBack, &fileCode), 163);
   EXPECT_EQ(fileCode, 163);
   EXPECT_EQ(headBack.nGlobal, h.nGlobal);
-  EXPECT_EQ(headBack.scalars[37], 37.5);
+  EXPECT_EQ(headBack.scalars, h.scalars);
   EXPECT_EQ(headBack.products[0][2], 1e308);
   EXPECT_EQ(headBack.effValues, h.effValues);
   const std::vector<std::string> text = SplitLines(result);

@@ -88,12 +88,13 @@ Stage2Output RunAt(const Tasks& t, ReactionTypeCode type, double T, double p) {
 
 // The function a type holds, from the numeric head: at the start (as a mixture) and at the end.
 double Held(const Stage2Output& o, ReactionTypeCode type, bool start) {
+  using enum solverfiles::HeadScalar;
   const auto& v = o.scalars;
   switch (type) {
     case kIsentropicIsobaric:
-    case kIsentropicIsochoric: return start ? v[23] : v[22];
-    case kIsenthalpicIsobaric: return start ? v[17] : v[16];
-    default: return start ? v[31] : v[12];
+    case kIsentropicIsochoric: return start ? v[SStart] : v[SEqu];
+    case kIsenthalpicIsobaric: return start ? v[HStart] : v[HEqu];
+    default: return start ? v[UStart] : v[UEqu];
   }
 }
 
@@ -126,7 +127,7 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     EXPECT_GT(std::fabs(T - c.T0), 0.5) << "the reaction moves the temperature";
     // The files' run: T from a seven-digit task, and a liquid's rounding on top.
     EXPECT_NEAR(T / run.st.T_Calc, 1, std::max(1e-6, 1e-9 * c.rounding));
-    const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[23]);
+    const double scale = std::fabs(Held(end, type, true)) + T * std::fabs(end.scalars[solverfiles::HeadScalar::SStart]);
     EXPECT_LT(std::fabs(Held(end, type, false) - Held(end, type, true)), 1e-10 * c.rounding * scale);
     EXPECT_DOUBLE_EQ(end.tMean, (T - c.T0) / std::log(T / c.T0));
 
@@ -134,7 +135,9 @@ void ExpectRoundTrips(const RoundTripCase& c) {
     // pressure then has the same equilibrium (G at T, p is least where A at T, V is).
     const bool isochoric = type == kIsentropicIsochoric || type == kIsoenergeticIsochoric;
     if (isochoric) {
-      EXPECT_LT(Relative(end.scalars[28], end.scalars[29]), 1e-8) << "V(end) = V(start)";
+      EXPECT_LT(Relative(end.scalars[solverfiles::HeadScalar::VEqu], end.scalars[solverfiles::HeadScalar::VStart]),
+                1e-8)
+          << "V(end) = V(start)";
     }
     const Stage2Output check = RunAt(tasks, kIsothermalIsobaric, T, isochoric ? end.p : c.p0);
     for (std::size_t i = 0; i < end.nGlobal.size(); ++i)
@@ -432,11 +435,13 @@ TEST(Stage2Energy, StateDefinitionsChooseWhatIsHeld) {
     const ProjectState& st = run.st;
     const bool startPure = StartsAsPure(definition), endPure = EndsAsPure(definition);
     const double start = startPure ? st.S0Pure : st.S_Start;
-    const double end = endPure ? st.Dl2Wert[24] : st.S_Equ;
+    const double end = endPure ? st.Dl2Wert[solverfiles::HeadScalar::SEndPure] : st.S_Equ;
     EXPECT_LT(std::fabs(end - start), 1e-9 * std::fabs(start));
     EXPECT_LT(std::fabs(st.DeltaS), 1e-9 * std::fabs(start));
-    EXPECT_NEAR(st.DeltaH, (endPure ? st.Dl2Wert[18] : st.H_Equ) - (startPure ? st.H0Pure : st.H_Start),
-                1e-9 * std::fabs(st.H_Start));
+    EXPECT_NEAR(
+        st.DeltaH,
+        (endPure ? st.Dl2Wert[solverfiles::HeadScalar::HEndPure] : st.H_Equ) - (startPure ? st.H0Pure : st.H_Start),
+        1e-9 * std::fabs(st.H_Start));
     EXPECT_GT(st.S_Start, st.S0Pure);  // the entropy of mixing
     temperatures.push_back(st.T_Calc);
   }
@@ -486,7 +491,7 @@ TEST(Stage2Energy, ExergySharesOfAdiabaticAndIsothermalCombustion) {
                                             "water",   "carbon monoxide", "hydrogen"};
     const double Tu = st.Tu, pu = st.pu;
     double start = st.U_Start + pu * st.V_Start - Tu * st.S_Start;
-    double end = st.Dl2Wert[12] + pu * st.V_Equ - Tu * st.S_Equ;
+    double end = st.Dl2Wert[solverfiles::HeadScalar::UEqu] + pu * st.V_Equ - Tu * st.S_Equ;
     for (std::size_t i = 0; i < names.size(); ++i) {
       const OwnGas gas(test::Sample(names[i]));
       const double perKmol = st.Komp[i + 1].Ex0Chem - gas.G(Tu) - kGasConstant * Tu * std::log(pu / kStandardPressure);

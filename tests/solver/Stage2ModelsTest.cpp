@@ -403,11 +403,13 @@ TEST(Stage2Models, HeatCapacitiesOfTheRealGas) {
     ASSERT_EQ(run.Both(), 0);
     const ProjectState &a = ideal.st, &b = run.st;
     const double n = b.Nres_Glob[1] + b.Nres_Glob[2] + b.Nres_Glob[3];
+    const double cpIdeal = a.Dl2Wert[solverfiles::HeadScalar::CpEqu];
+    const double cp = b.Dl2Wert[solverfiles::HeadScalar::CpEqu], cv = b.Dl2Wert[solverfiles::HeadScalar::CvEqu];
     if (p < 100) {
-      EXPECT_NEAR(b.Dl2Wert[19] / a.Dl2Wert[19], 1, 1e-3);
-      EXPECT_NEAR(b.Dl2Wert[19] - b.Dl2Wert[21], kGasConstant * n, 1e-3 * kGasConstant * n);
+      EXPECT_NEAR(cp / cpIdeal, 1, 1e-3);
+      EXPECT_NEAR(cp - cv, kGasConstant * n, 1e-3 * kGasConstant * n);
     } else {
-      EXPECT_GT(b.Dl2Wert[19] / (b.Dl2Wert[21] + kGasConstant * n), 1.0);
+      EXPECT_GT(cp / (cv + kGasConstant * n), 1.0);
     }
   }
 }

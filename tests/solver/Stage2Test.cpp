@@ -68,7 +68,7 @@ TEST(Stage2, AmmoniaSynthesisAt700KAnd30MPa) {
   EXPECT_NEAR(st.V_Start, 4 * kGasConstant * 700 / 30000, 1e-12 * st.V_Start);
   const double dRH = -st.Stage1Pure2[1] - 3 * st.Stage1Pure2[2] + 2 * st.Stage1Pure2[3];
   EXPECT_NEAR(st.DeltaH, st.Xi_Equ[1] * dRH, 1e-9 * std::fabs(st.DeltaH));
-  EXPECT_NEAR(st.DeltaG, st.G_Global - st.Dl2Wert[10], 1e-9 * std::fabs(st.DeltaG));
+  EXPECT_NEAR(st.DeltaG, st.G_Global - st.Dl2Wert[solverfiles::HeadScalar::GStart], 1e-9 * std::fabs(st.DeltaG));
   EXPECT_LT(st.DeltaG, 0);  // the reaction runs downhill
   EXPECT_NEAR(st.H_Equ - st.H_Start, st.DeltaH, 1e-9 * std::fabs(st.DeltaH));
   EXPECT_NEAR(st.DeltaA, st.DeltaG - 30000 * st.DeltaV, 1e-6);

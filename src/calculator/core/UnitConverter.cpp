@@ -6,11 +6,11 @@
 #include "common/Ansi.h"
 #include "common/FixedText.h"
 #include "common/NumberText.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 namespace vantu {
 
@@ -72,7 +72,7 @@ std::string PatternText(double y) {
 std::string ResultText(double y) {
   const double m = std::fabs(y);
   if (y == 0) return " 0";
-  if (m > 1E-37 && m <= std::numeric_limits<float>::max()) return PlainSingle(static_cast<float>(y));
+  if (m > 1E-37 && m <= qv::kMaxSingle) return PlainSingle(static_cast<float>(y));
   return PatternText(y);
 }
 

@@ -121,11 +121,6 @@ void CloseForm(QWidget* form) {
     form->close();
 }
 
-void SetClientSize(QWidget* form, int widthTwips, int heightTwips) {
-  form->setFixedSize(Tw(widthTwips), Tw(heightTwips));
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget())) frame->adjustSize();
-}
-
 void NumberBox(QLineEdit* box, qv::Dialogs& dlg, std::function<void()> onEnter) {
   qv::BoxKeys::Install(box, true, std::move(onEnter));
   ReadPastedNumbers(box, dlg);

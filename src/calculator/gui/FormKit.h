@@ -59,10 +59,9 @@ bool FuIsFormGeladen(const QWidget* form);
 
 // Closes (unloads) a window: its MDI frame when it is a child window, else the window itself.
 void CloseForm(QWidget* form);
-// Fixes the size of a window's client area in twips; the frame of a child window follows.
-void SetClientSize(QWidget* form, int widthTwips, int heightTwips);
-// As SetClientSize, but never smaller than the visible controls need (captions in this system's
-// font may be wider than the twips allow).
+// Fixes the size of a window's client area in twips, but never smaller than the visible controls
+// need (captions in this system's font may be wider than the twips allow); the frame of a child
+// window follows.
 void FitClientSize(QWidget* form, int widthTwips, int heightTwips);
 
 // A number box: its text is selected when it gets the focus, the numeric key filter takes the

@@ -77,7 +77,7 @@ void frmGemische::BuildControls() {
   Place(txtKompzahl, 4080, 680, 640, 360);
   KeepRightOf(txtKompzahl, countLabel);
   connect(txtKompzahl, &QSpinBox::valueChanged, this, [this](int v) {
-    if (!filling_) txtKompzahl_Change(v);
+    if (!fill_.Filling()) txtKompzahl_Change(v);
   });
 
   MakeLabel(this, "Label7", "calc. using ", 480, 1080);
@@ -98,7 +98,7 @@ void frmGemische::BuildControls() {
   grey.setColor(QPalette::WindowText, QColor(64, 64, 64));
   Label4->setPalette(grey);
   connect(txtVolumen, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (filling_) return;
+    if (fill_.Filling()) return;
     const double volume = GivenOrZero(qv::ToAnsi(t));
     if (!Takes(txtVolumen, volume, kLargestVolume, "the wanted volume of the mixture")) return;
     st_.MischVolumen = volume;
@@ -140,20 +140,20 @@ void frmGemische::BuildControls() {
     for (QLineEdit* b : {txtVorgabe[i], txtResult[i], txtResult2[i]}) b->setText(" 0");
 
     connect(txtFormel[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-      if (filling_) return;
+      if (fill_.Filling()) return;
       st_.KompFormel[i] = qv::ToAnsi(t);
       ForgetMolarMass(i);
       SetFlags();
     });
     connect(txtMolmasse[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-      if (filling_) return;
+      if (fill_.Filling()) return;
       const double mass = GivenOrZero(qv::ToAnsi(t));
       if (!Takes(txtMolmasse[i], mass, kLargestMolarMass, "the molar mass of subst. " + std::to_string(i))) return;
       st_.KompMolmasse[i] = qv::SingleOr(mass, 0);
       SetFlags();
     });
     connect(txtDichte[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
-      if (filling_) return;
+      if (fill_.Filling()) return;
       const double density = GivenOrZero(qv::ToAnsi(t));
       if (!Takes(txtDichte[i], density, kLargestDensity, "the density of subst. " + std::to_string(i),
                  kSmallestDensity))
@@ -161,7 +161,7 @@ void frmGemische::BuildControls() {
       st_.KompDichte[i] = qv::SingleOr(density / 1000, 0);
     });
     connect(txtVorgabe[i], &QLineEdit::textChanged, this, [this, i] {
-      if (!filling_ && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
+      if (!fill_.Filling() && Mode() != 3 && i < Count()) SetText(txtVorgabe[Count()], " 0");
     });
     qv::BoxKeys::Install(txtFormel[i], false, [this, i] { FocusNext(txtFormel, i); });
     FormulaBox(txtFormel[i], dlg_);
@@ -208,9 +208,10 @@ void frmGemische::BuildControls() {
 void frmGemische::Form_Load() {
   setWindowTitle("Concentration Conversions");
   st_.KompZahl = static_cast<std::int16_t>(std::clamp<int>(st_.KompZahl, kMinKomp, kMaxKomp));
-  filling_ = true;
-  txtKompzahl->setValue(st_.KompZahl);
-  filling_ = false;
+  {
+    const auto filling = fill_.Scope();
+    txtKompzahl->setValue(st_.KompZahl);
+  }
   SetFlags();
   const bool portions = Mode() >= 4;
   Label2->setText(portions ? "Input of the empir. formulas and the densities for all components."
@@ -230,11 +231,9 @@ void frmGemische::SetFlags() {
 }
 
 void frmGemische::SetText(QLineEdit* box, const std::string& text) {
-  const bool was = filling_;
-  filling_ = true;
+  const auto filling = fill_.Scope();
   box->setText(qv::FromAnsi(text));
   if (box->property(kTakenText).isValid()) TakeText(box);
-  filling_ = was;
 }
 
 // A value beyond what its box takes is refused by the box's name, and the box shows the last text it

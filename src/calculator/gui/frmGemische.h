@@ -4,6 +4,7 @@
 // wanted volume, in the conversion mode the main window chose.
 #include "calculator/core/Mixture.h"
 #include "calculator/core/VantuState.h"
+#include "common/gui/FillGuard.h"
 
 #include <QWidget>
 
@@ -61,7 +62,7 @@ class frmGemische : public QWidget {
   MixtureHooks hooks_;
   MixtureKept kept_;
   bool tabKopfSchreiben_ = true;
-  bool filling_ = false;
+  qv::FillGuard fill_;  // boxes written from the state: their change handlers stay quiet
 
   QLabel* ueberschrift;
   QSpinBox* txtKompzahl;

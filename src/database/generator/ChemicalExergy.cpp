@@ -58,7 +58,6 @@ bool ParseElementExergies(const std::string& text, ElementExergyTables& out, std
   int tableColumn = -1, speciesColumn = -1, exergyColumn = -1;
   const std::vector<std::string> lines = SplitLines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = "line " + std::to_string(i + 1);
     if (Trim(lines[i]).empty() || lines[i][0] == '#') continue;
     const std::vector<std::string> fields = TabFields(lines[i]);
     if (header.empty()) {
@@ -67,7 +66,7 @@ bool ParseElementExergies(const std::string& text, ElementExergyTables& out, std
       speciesColumn = ColumnOf(header, "element");
       exergyColumn = ColumnOf(header, "exergy_kJ_per_kmol");
       if (tableColumn < 0 || speciesColumn < 0 || exergyColumn < 0) {
-        error = where + ": the columns table, element and exergy_kJ_per_kmol are needed";
+        error = LineMessage(i + 1, "the columns table, element and exergy_kJ_per_kmol are needed");
         return false;
       }
       continue;
@@ -78,7 +77,7 @@ bool ParseElementExergies(const std::string& text, ElementExergyTables& out, std
     if (fields.size() != header.size() ||
         !ParseRow(fields, tableColumn, speciesColumn, exergyColumn, table, element, perAtom) ||
         !tables[static_cast<std::size_t>(table)].emplace(element, perAtom).second) {
-      error = where + ": " + lines[i];
+      error = LineMessage(i + 1, lines[i]);
       return false;
     }
   }

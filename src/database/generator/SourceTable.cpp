@@ -224,7 +224,7 @@ bool ParseSourceTable(const std::string& text, std::vector<SourceSubstance>& out
     const std::size_t eq = line.find('=');
     const auto key = Keys().find(eq == std::string::npos ? "" : Trim(line.substr(0, eq)));
     if (substances.empty() || key == Keys().end() || !key->second(Trim(line.substr(eq + 1)), substances.back())) {
-      error = "line " + std::to_string(i + 1) + ": " + line;
+      error = LineMessage(i + 1, line);
       return false;
     }
   }
