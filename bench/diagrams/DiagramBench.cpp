@@ -36,7 +36,7 @@ void Open(const std::string& file, Opened& o) {
   constexpr int kGibbs = 8;
   qv::ComputeResultRanges(table, kGibbs, o.data);
   qv::HoleSkalierung(table, kGibbs, scale);
-  qv::SetzeDiagrammTitel(scale, kGibbs, 1, 1, 0);
+  qv::SetzeDiagrammTitel(scale, kGibbs, qv::kIsothermalIsobaric, qv::kPhaseVapour, 0);
   qv::Graph2DSetup setup;
   setup.scale = scale;
   setup.kind = kGibbs;

@@ -18,9 +18,9 @@ struct DiagramApp {
   DiagramApp() {
     qv::RegisterAllForms(app);
     app.st.NP = qv::bench::kPoints;
-    app.st.ReakTyp = 1;
-    app.st.PhaseChoice = 1;
-    app.st.StateDefinition = 0;
+    app.st.ReakTyp = qv::kIsothermalIsobaric;
+    app.st.PhaseChoice = qv::kPhaseVapour;
+    app.st.StateDefinition = qv::kPureToPure;
     app.st.GrafikArt = 8;
     app.st.NL = "\r\n ";
   }

@@ -17,6 +17,7 @@
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "UnifacFiles.h"
+#include "common/CodeNumber.h"
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "exchange/SolverCodes.h"
@@ -68,7 +69,7 @@ BENCHMARK(BM_Equilibrium12SubstancesIdealGas)->Unit(benchmark::kMicrosecond);
 // The same under each real gas (state.range(0): the vapour model), against the ideal gas above.
 void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   GasModelSpec spec;
-  spec.model = static_cast<int>(state.range(0));
+  spec.model = static_cast<qv::VapourModelCode>(state.range(0));
   for (const std::string& name : kTwelve) spec.substances.push_back(CriticalDataOf(qv::test::Sample(name).komp));
   const std::unique_ptr<PhaseModel> model = MakeGasModel(spec);
   EquilibriumProblem p = Compounds();
@@ -79,9 +80,9 @@ void BM_Equilibrium12SubstancesRealGas(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SolveEquilibrium(p));
 }
 BENCHMARK(BM_Equilibrium12SubstancesRealGas)
-    ->Arg(qv::kGasVirial)
-    ->Arg(qv::kGasSoaveRedlichKwong)
-    ->Arg(qv::kGasPengRobinson)
+    ->Arg(qv::CodeNumber(qv::kGasVirial))
+    ->Arg(qv::CodeNumber(qv::kGasSoaveRedlichKwong))
+    ->Arg(qv::CodeNumber(qv::kGasPengRobinson))
     ->Unit(benchmark::kMicrosecond);
 
 // The task of the second stage once the run has gone through both (the benchmark is skipped when
@@ -100,23 +101,29 @@ Stage2Task TaskOfRun(qv::test::SolverRun& run, benchmark::State& state) {
 void BM_SecondStageVapourLiquid6Substances(benchmark::State& state) {
   qv::test::SolverRun run({"carbon monoxide", "hydrogen", "methanol", "water", "carbon dioxide", "nitrogen"},
                           {1, 1, 1, 1, 1, 1}, {{-1, 1}, {-2, -1}, {1, 0}, {0, 1}, {0, -1}, {0, 0}},
-                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, 3, static_cast<int>(state.range(0)));
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
+                          {1, 2.5, 0, 0, 0.3, 0.2}, 420, 5000, qv::kPhaseVapourLiquid,
+                          static_cast<qv::ReactionTypeCode>(state.range(0)));
+  run.st.VapourModel = qv::kGasPengRobinson;
+  run.st.MixingRule = qv::kMixVanDerWaals;
   const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
-BENCHMARK(BM_SecondStageVapourLiquid6Substances)->Arg(1)->Arg(5)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondStageVapourLiquid6Substances)
+    ->Arg(qv::CodeNumber(qv::kIsothermalIsobaric))
+    ->Arg(qv::CodeNumber(qv::kIsenthalpicIsobaric))
+    ->Arg(qv::CodeNumber(qv::kIsoenergeticIsochoric))
+    ->Unit(benchmark::kMicrosecond);
 
 // A 6-substance vapour-liquid stage at constant T and p with modified UNIFAC in the liquid beside
 // the Peng-Robinson gas: ethanol and methanol esterified with acetic acid, at 340 K and 1 atm.
 void BM_SecondStageVapourLiquid6SubstancesModifiedUnifac(benchmark::State& state) {
   qv::test::SolverRun run({"ethanol", "methanol", "acetic acid", "ethyl acetate", "methyl acetate", "water"},
                           {1, 1, 1, 1, 1, 1}, {{-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}, {1, 1}},
-                          {1, 0.5, 1.2, 0, 0, 0.2}, 340, 101.325, 3, 1, &qv::test::SampleOrDatabase);
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
-  run.st.GEModel = 6;
+                          {1, 0.5, 1.2, 0, 0, 0.2}, 340, 101.325, qv::kPhaseVapourLiquid, qv::kIsothermalIsobaric,
+                          &qv::test::SampleOrDatabase);
+  run.st.VapourModel = qv::kGasPengRobinson;
+  run.st.MixingRule = qv::kMixVanDerWaals;
+  run.st.GEModel = qv::kGeModifiedUnifac;
   if (!qv::test::ProvideUnifac(run)) state.SkipWithError("no UNIFAC files");
   const Stage2Task task = TaskOfRun(run, state);
   UnifacInput unifac;
@@ -128,14 +135,16 @@ BENCHMARK(BM_SecondStageVapourLiquid6SubstancesModifiedUnifac)->Unit(benchmark::
 // Ammonia from nitrogen and hydrogen 1 : 3 with some ammonia formed, Peng-Robinson, reaction type
 // state.range(0), with state.range(1) diagram points.
 void BM_SecondStageAlongThePathPengRobinson(benchmark::State& state) {
-  qv::test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000, 1,
-                          static_cast<int>(state.range(0)));
-  run.st.VapourModel = 5;
-  run.st.MixingRule = 2;
+  qv::test::SolverRun run({"nitrogen", "hydrogen", "ammonia"}, {1, 1, 1}, {{-1}, {-3}, {2}}, {1, 3, 0.2}, 600, 20000,
+                          qv::kPhaseVapour, static_cast<qv::ReactionTypeCode>(state.range(0)));
+  run.st.VapourModel = qv::kGasPengRobinson;
+  run.st.MixingRule = qv::kMixVanDerWaals;
   run.st.NP = static_cast<int>(state.range(1));
   const Stage2Task task = TaskOfRun(run, state);
   for (auto _ : state) benchmark::DoNotOptimize(RunStage2(task, run.substances));
 }
-BENCHMARK(BM_SecondStageAlongThePathPengRobinson)->ArgsProduct({{5, 4}, {0, 120}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondStageAlongThePathPengRobinson)
+    ->ArgsProduct({{qv::CodeNumber(qv::kIsenthalpicIsobaric), qv::CodeNumber(qv::kIsentropicIsochoric)}, {0, 120}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
