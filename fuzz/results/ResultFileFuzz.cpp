@@ -21,14 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view bytes = qv::fuzz::ProjectFromFirstByte(data, size, st);
   const std::uint8_t flags = data[1];
   bytes.remove_prefix(1);
-  st.PhaseChoice = 1 + flags % 3;
+  constexpr qv::PhaseChoiceCode kPhases[] = {qv::kPhaseVapour, qv::kPhaseLiquid, qv::kPhaseVapourLiquid};
+  constexpr qv::ReactionTypeCode kTypes[] = {qv::kIsothermalIsobaric, qv::kIsentropicIsobaric, qv::kIsenthalpicIsobaric,
+                                             qv::kIsosteric};
+  st.PhaseChoice = kPhases[flags % 3];
   st.NoDbProject = flags & 0x04;
   st.XiGiven = flags & 0x08;
   st.ManualK = flags & 0x10;
   st.InputModeK = flags & 0x20;
-  st.ReakTyp = 1 + (flags >> 6) * 2;
+  st.ReakTyp = kTypes[flags >> 6];
   st.ResUnit = flags % 5;
-  st.GEModel = (flags & 0x40) ? 0 : 1;
+  st.GEModel = (flags & 0x40) ? qv::kGeIdealMixture : qv::kGeWilson;
   st.ReactionCount = st.ActiveReactionCount;
   if (st.PureS.size() > 1) st.PureS[1] = st.AnyPureS = flags & 0x80;
   const int code = qv::ReadFromDl2Text(st, bytes);
