@@ -151,9 +151,10 @@ Outcome CasNumberNote(const ProjectState& st, int e, const std::string& before, 
   const std::string cas = applied.CASNr.trimmed(), held = Trim(DatabaseCasOf(st, e));
   if (cas == before || cas == held) return {};
   const std::string name = applied.Name.trimmed();
-  return Outcome{}.Tell({"The CAS number of " + name + " is " + (cas.empty() ? "empty" : cas) + " in this session." +
-                             kCrLf + "The database " + PathText(FileTitle(ActiveDatabasePath(st))) + " holds " + name +
-                             " under the CAS No. " + held +
+  return Outcome{}.Tell({"The CAS number of " + name + " is " + (cas.empty() ? "empty" : VisibleExcerpt(cas)) +
+                             " in this session." + kCrLf + "The database " +
+                             PathText(FileTitle(ActiveDatabasePath(st))) + " holds " + name + " under the CAS No. " +
+                             VisibleExcerpt(held) +
                              ": a saved project and the last session find it there by that number and take its "
                              "data from the database, as for every value of this editor." +
                              kCrLf + kCrLf +
@@ -179,8 +180,8 @@ Outcome CheckNameAndCas(const ProjectState& st, const SubstanceEditor& ed) {
   const std::string cas = Trim(ed.Text(box::Cas));
   const int holder = ProjectSubstanceWithCas(st, cas, ed.Substance());
   if (holder == 0) return {};
-  return Outcome::Refused({"The CAS No. " + cas + " is that of " + st.Komp.at(Idx(holder)).Name.trimmed() +
-                               " (substance " + std::to_string(holder) +
+  return Outcome::Refused({"The CAS No. " + VisibleExcerpt(cas) + " is that of " +
+                               st.Komp.at(Idx(holder)).Name.trimmed() + " (substance " + std::to_string(holder) +
                                " of the project). Each substance keeps its own number: a database, a saved project "
                                "and the last session find a substance by it." +
                                notApplied,

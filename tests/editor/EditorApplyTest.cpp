@@ -135,6 +135,31 @@ TEST(EditorApply, ANameOrCasNumberNoFileCanKeepIsRefused) {
   EXPECT_TRUE(ApplyEdits(t.env, ed).ok);
 }
 
+// A CAS number is outside text (pasted, or from a database file): a message that names it shows a
+// control byte by its code, never raw.
+TEST(EditorApply, ACasNumberAMessageNamesShowsItsControlBytesByTheirCodes) {
+  {
+    EditorProject t;
+    t.st.Komp.at(2).CASNr = "64-17-5\x1B[2J";
+    SubstanceEditor ed = t.Open(1);
+    ed.SetText(box::Cas, "64-17-5\x1B[2J");
+    const Outcome refused = ApplyEdits(t.env, ed);
+    ASSERT_FALSE(refused.ok);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_NE(refused.messages[0].text.find("The CAS No. 64-17-5<0x1B>[2J is that of"), std::string::npos)
+        << refused.messages[0].text;
+  }
+  EditorProject t;
+  SubstanceEditor ed = t.Open(1);
+  ed.SetText(box::Cas, "7732-18-\x07");
+  const Outcome noted = ApplyEdits(t.env, ed);
+  ASSERT_TRUE(noted.ok);
+  ASSERT_FALSE(noted.messages.empty());
+  const std::string& text = noted.messages.back().text;
+  EXPECT_NE(text.find("is 7732-18-<0x07> in this session"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x07'), std::string::npos);
+}
+
 // A molar mass of 0 or below is applied with the warning the critical data get.
 TEST(EditorApply, AMolarMassNotAbove0IsAppliedWithAWarning) {
   const char* warning = "The molar mass must be above 0 kg/kmol.";
