@@ -5,7 +5,6 @@
 #include "common/gui/WindowKit.h"
 #include "frame/HelpTopics.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
@@ -99,13 +98,15 @@ QString TitleOf(const QString& html) {
   return m.hasMatch() ? m.captured(1) : QString();
 }
 
-// The index lists every page there is, by title.
+// The index lists the pages of our topics that are there and shown, by title. It reads only
+// those: whatever else a help folder holds (a copy of every page, thousands of files) neither
+// joins the index nor keeps it from opening at once.
 QString HelpIndexHtml(const QString& folder) {
   QMap<QString, int> byTitle;
-  for (const QFileInfo& f : QDir(folder).entryInfoList({"*.html"}, QDir::Files)) {
-    const int topic = f.completeBaseName().toInt();
+  for (const HelpTopic t : kHelpPages) {
+    const int topic = TopicNumber(t);
     QString page;
-    if (topic && ReadPage(f.absoluteFilePath(), page)) byTitle.insert(TitleOf(page), topic);
+    if (ReadPage(folder + "/" + QString::number(topic) + ".html", page)) byTitle.insert(TitleOf(page), topic);
   }
   QString html = "<html><head><title>Help index</title></head><body><h2>Help index</h2><ul>";
   for (auto it = byTitle.cbegin(); it != byTitle.cend(); ++it)

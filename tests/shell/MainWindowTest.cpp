@@ -850,8 +850,23 @@ TEST(HelpPages, EveryTopicHasAPageAndTheIndexListsThem) {
     EXPECT_TRUE(html.contains("<title>")) << topic;
   }
   const QString index = HelpPageHtml(folder, TopicNumber(HelpTopic::HelpIndex));
-  EXPECT_TRUE(index.contains("href=\"13000.html\""));
+  for (HelpTopic t : kHelpPages)
+    EXPECT_TRUE(index.contains(QString("href=\"%1.html\"").arg(TopicNumber(t)))) << TopicNumber(t);
   EXPECT_TRUE(HelpPageHtml(folder, 4711).contains("There is no help page"));
+}
+
+// The index is made of our topics' pages only: another page in the folder, however many, is not
+// read for it, and a topic whose page is missing or refused is left out.
+TEST(HelpPages, TheIndexListsOnlyOurTopicsThatHaveAPage) {
+  test::TempDir dir;
+  dir.write("13000.html", "<html><head><title>Options</title></head><body><p>o</p></body></html>");
+  dir.write("12111.html", "<title>misplaced</title>");
+  for (int other = 1; other <= 3000; ++other)
+    dir.write(std::to_string(100000 + other) + ".html", "<html><head><title>Other</title></head></html>");
+  const QString index = HelpPageHtml(dir.str(), TopicNumber(HelpTopic::HelpIndex));
+  EXPECT_TRUE(index.contains("<a href=\"13000.html\">Options</a>")) << index.toStdString();
+  EXPECT_FALSE(index.contains("12111.html"));
+  EXPECT_FALSE(index.contains("Other"));
 }
 
 }  // namespace
