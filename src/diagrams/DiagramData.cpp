@@ -3,9 +3,11 @@
 #include "common/CheckedFile.h"
 #include "common/Index.h"
 #include "exchange/DiagramDataFile.h"
+#include "exchange/ExchangeFiles.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace qv {
@@ -61,7 +63,14 @@ Outcome ReadDiagramDataFile(const std::string& folder, int np, DiagramData& out)
   std::error_code ec;
   if (folder.empty()) return fail("has no folder: this session could not make its working folder.");
   if (!fs::exists(file, ec)) return fail("does not exist: the last calculation wrote no diagram data.");
-  if (const ReadResult read = ReadFixedFile(file.string(), bytes); !read) return fail("cannot be read: " + read.reason);
+  // A solver writes a few hundred kilobytes at the most points per curve: a larger file (a faulty
+  // solver that wrote without end) is refused unread, within the bound of the other result files.
+  if (const std::uintmax_t size = fs::file_size(file, ec); !ec && size > solverfiles::kMaxResultFileBytes)
+    return fail("holds " + std::to_string(size) + " bytes, more than any diagram data a solver writes (at most " +
+                std::to_string(solverfiles::kMaxResultFileBytes) + " bytes): it is not read.");
+  if (const ReadResult read = ReadCheckedFile(file.string(), bytes, solverfiles::kMaxResultFileBytes, LinkUse::Never);
+      !read)
+    return fail("cannot be read: " + read.reason);
   if (const ReadResult parsed = ParseDiagramData(bytes, np, out); !parsed) return fail(parsed.reason);
   if (fs::exists(kept, ec) && !fs::remove(kept, ec))
     return fail("was read, but the older " + kept.string() + " cannot be replaced: " + ec.message());

@@ -167,6 +167,25 @@ TEST(DiagramData, TheFileIsReadAndKeptUnderItsSecondName) {
   EXPECT_EQ(d.Rows(), 0);
 }
 
+// A file far larger than a solver writes (one that wrote without end) is refused unread, by its
+// size, and keeps its name.
+TEST(DiagramData, AFileLargerThanAnySolverWritesIsNotRead) {
+  test::TempDir dir;
+  std::string huge = Join(DiagramLines(3), true);
+  huge.resize(solverfiles::kMaxResultFileBytes + 1, ' ');
+  dir.write(kDiagramDataFileName, huge);
+  DiagramData d;
+  const Outcome read = ReadDiagramDataFile(dir.str(), kNP, d);
+  EXPECT_FALSE(read.ok);
+  ASSERT_EQ(read.messages.size(), 1u);
+  EXPECT_NE(read.messages[0].text.find(dir.file(kDiagramDataFileName) + " holds " + std::to_string(huge.size()) +
+                                       " bytes, more than any diagram data a solver writes"),
+            std::string::npos)
+      << read.messages[0].text;
+  EXPECT_EQ(d.Rows(), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file(kDiagramDataFileName)));
+}
+
 TEST(DiagramData, AFaultyFileKeepsItsName) {
   test::TempDir dir;
   dir.write(kDiagramDataFileName, Join(DiagramLines(0), false));
