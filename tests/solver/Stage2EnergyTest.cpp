@@ -196,6 +196,14 @@ void EsterificationNrtl(ProjectState& st) {
     }
 }
 
+// The esterification with an NRTL liquid at constant pressure, a case of both the round trips and
+// the diagram along the path.
+RoundTripCase EsterificationNrtlCase() {
+  return {
+      "esterification, NRTL", Esterification, 350, kStandardPressure, {kIsentropicIsobaric, kIsenthalpicIsobaric}, 1e4,
+      EsterificationNrtl};
+}
+
 // The other real gases, and a real liquid mixture (at constant pressure: see below).
 TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
   auto gas = [](VapourModelCode model) {
@@ -209,13 +217,7 @@ TEST(Stage2Energy, RoundTripsWithTheOtherPhaseModels) {
        gas(kGasVirial)},
       {"ammonia, SRK", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600, 20000, kAllTypes, 1,
        gas(kGasSoaveRedlichKwong)},
-      {"esterification, NRTL",
-       Esterification,
-       350,
-       kStandardPressure,
-       {kIsentropicIsobaric, kIsenthalpicIsobaric},
-       1e4,
-       EsterificationNrtl},
+      EsterificationNrtlCase(),
   };
   for (const RoundTripCase& c : cases) ExpectRoundTrips(c);
 }
@@ -638,13 +640,7 @@ TEST(Stage2Energy, DiagramAlongThePathWithThePhaseModels) {
   const std::vector<RoundTripCase> cases = {
       {"ammonia, Peng-Robinson (200 bar)", [](ReactionTypeCode type) { return Ammonia(type, 600, 20000); }, 600, 20000,
        kAllTypes, 1, [](ProjectState& st) { st.VapourModel = kGasPengRobinson; }},
-      {"esterification, NRTL",
-       Esterification,
-       350,
-       kStandardPressure,
-       {kIsentropicIsobaric, kIsenthalpicIsobaric},
-       1e4,
-       EsterificationNrtl},
+      EsterificationNrtlCase(),
   };
   for (const RoundTripCase& c : cases) ExpectPathDiagram(c);
 }
