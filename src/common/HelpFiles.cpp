@@ -135,6 +135,15 @@ class PageReader {
   std::string_view html_;
   std::size_t at_ = 0;             // where the reader stands
   std::vector<std::string> open_;  // the open elements, outermost first
+  // A table as the help window builds it: every row as wide as the widest.
+  struct TableSize {
+    int rows = 0;
+    int widest = 0;
+    int cellsInRow = 0;  // of the row read last
+    int Cells() const { return rows * widest; }
+  };
+  std::vector<TableSize> openTables_;  // outermost first
+  int closedTableCells_ = 0;
   HtmlShape shape_;
   std::string why_;
 
@@ -191,6 +200,10 @@ class PageReader {
       return Fail("the end tag " + Quoted() + " closes no element open innermost" +
                   (open_.empty() ? std::string() : " (<" + open_.back() + "> is)"));
     open_.pop_back();
+    if (name == "table") {
+      closedTableCells_ += openTables_.back().Cells();
+      openTables_.pop_back();
+    }
     at_ = i + 1;
     return true;
   }
@@ -265,6 +278,26 @@ class PageReader {
       if (shape_.tables > kMaxHelpTableNesting)
         return Fail("tables nested too deep (more than " + std::to_string(kMaxHelpTableNesting) + ")");
     }
+    return CountCells(name);
+  }
+
+  // The cells the help window builds for the page's tables so far, with the row or cell `name`
+  // just opened.
+  bool CountCells(const std::string& name) {
+    if (name == "table") openTables_.emplace_back();
+    if (openTables_.empty()) return true;
+    TableSize& table = openTables_.back();  // a row or a cell belongs to the table open innermost
+    if (name == "tr") {
+      ++table.rows;
+      table.cellsInRow = 0;
+    } else if (name == "td" || name == "th") {
+      table.widest = std::max(table.widest, ++table.cellsInRow);
+    }
+    shape_.cells = closedTableCells_;
+    for (const TableSize& open : openTables_) shape_.cells += open.Cells();
+    if (shape_.cells > kMaxHelpPageCells)
+      return Fail("tables too large (more than " + std::to_string(kMaxHelpPageCells) +
+                  " cells, every row of a table counted as wide as its widest)");
     return true;
   }
 };
