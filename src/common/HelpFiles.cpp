@@ -195,7 +195,8 @@ class PageReader {
     std::size_t i = at_ + 2;
     const std::string name = Name(i);
     if (name.empty() || i >= html_.size() || html_[i] != '>') return Unreadable();
-    if (!Known(name) || name == kEmptyElement) return Fail("the end tag " + Quoted() + " is not one of our pages");
+    if (!Known(name) || name == kEmptyElement)
+      return Fail("the end tag " + Quoted() + " of an element our help pages do not use");
     if (open_.empty() || open_.back() != name)
       return Fail("the end tag " + Quoted() + " closes no element open innermost" +
                   (open_.empty() ? std::string() : " (<" + open_.back() + "> is)"));
@@ -212,7 +213,7 @@ class PageReader {
   bool StartTag() {
     std::size_t i = at_ + 1;
     const std::string name = Name(i);
-    if (!Known(name)) return Fail("the element " + Quoted() + " is not one of our pages");
+    if (!Known(name)) return Fail("the element " + Quoted() + ", which our help pages do not use");
     while (i < html_.size() && html_[i] != '>') {
       if (!IsBlank(html_[i])) return Unreadable();
       while (i < html_.size() && IsBlank(html_[i])) ++i;
@@ -231,7 +232,7 @@ class PageReader {
     const auto rule = std::find_if(kAttributes.begin(), kAttributes.end(),
                                    [&](const HelpAttribute& a) { return a.element == element && a.name == name; });
     if (rule == kAttributes.end())
-      return Fail("the attribute \"" + name + "\" of <" + element + "> is not one of our pages");
+      return Fail("the attribute \"" + name + "\" of <" + element + ">, which our help pages do not use");
     if (i + 1 >= html_.size() || html_[i] != '=' || html_[i + 1] != '"') return Unreadable();
     const std::size_t valueStart = i + 2;
     const std::size_t valueEnd = html_.find('"', valueStart);
