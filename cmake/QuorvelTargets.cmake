@@ -51,15 +51,20 @@ function(qv_add_decimal_comma_run name)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()
 
-# qv_add_fuzzer(<name> SOURCE <file> LIBS ... CORPUS <dir>): a libFuzzer target, run briefly by CTest.
+# qv_add_fuzzer(<name> SOURCE <file> LIBS ... CORPUS <dir> ...): a libFuzzer target, run briefly by
+# CTest on a copy of the files of its corpus folders.
 function(qv_add_fuzzer name)
-  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE" "LIBS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   set(corpus_copy ${CMAKE_BINARY_DIR}/fuzz/corpus-${name})
+  set(copy_corpus "rm -rf '${corpus_copy}' && mkdir -p '${corpus_copy}'")
+  foreach(folder ${ARG_CORPUS})
+    string(APPEND copy_corpus " && cp -r '${folder}/.' '${corpus_copy}'")
+  endforeach()
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            sh -c "rm -rf '${corpus_copy}' && cp -r '${ARG_CORPUS}' '${corpus_copy}' && '$<TARGET_FILE:${name}>' -max_total_time=\${QV_FUZZ_SECONDS:-20} -rss_limit_mb=1024 '${corpus_copy}'")
+            sh -c "${copy_corpus} && '$<TARGET_FILE:${name}>' -max_total_time=\${QV_FUZZ_SECONDS:-20} -rss_limit_mb=1024 '${corpus_copy}'")
 endfunction()

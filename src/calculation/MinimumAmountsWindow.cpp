@@ -21,10 +21,10 @@ FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app) {
   setWindowTitle(" Minimum Initial Amounts of Substances");
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  grid->addWidget(Named(new QLabel("calculated", this), "Label1"), 0, 1);
-  grid->addWidget(Named(new QLabel("real (n < 0 => n = 0)", this), "Label2"), 0, 2);
+  grid->addWidget(PlainLabel("calculated", "Label1", this), 0, 1);
+  grid->addWidget(PlainLabel("real (n < 0 => n = 0)", "Label2", this), 0, 2);
   for (int i = 1; i <= kRows; ++i) {
-    lblN0[Idx(i)] = Named(new QLabel(QString("n%1(0)/kmol").arg(i), this), QString("lblN0(%1)").arg(i));
+    lblN0[Idx(i)] = PlainLabel(QString("n%1(0)/kmol").arg(i), QString("lblN0(%1)").arg(i), this);
     txtn0Min[Idx(i)] = Named(new QLineEdit(this), QString("txtn0Min(%1)").arg(i));
     txtn0MinReal[Idx(i)] = Named(new QLineEdit(this), QString("txtn0MinReal(%1)").arg(i));
     for (QLineEdit* box : {txtn0Min[Idx(i)], txtn0MinReal[Idx(i)]}) box->setReadOnly(true);
@@ -33,12 +33,10 @@ FrmCalcN0Min::FrmCalcN0Min(App& app) : FormWindow(app) {
     grid->addWidget(txtn0MinReal[Idx(i)], i, 2);
   }
   layout->addLayout(grid);
-  Label3 =
-      Named(new QLabel(" regarding the allocation of the components to \"Educt\"  or \"Endproduct\" see \"Results of "
-                       "calculation / Thermodynamic analysis\" ",
-                       this),
-            "Label3");
-  Label3->setTextFormat(Qt::PlainText);
+  Label3 = PlainLabel(
+      " regarding the allocation of the components to \"Educt\"  or \"Endproduct\" see \"Results of "
+      "calculation / Thermodynamic analysis\" ",
+      "Label3", this);
   Label3->setWordWrap(true);
   layout->addWidget(Label3);
   auto* buttons = new QHBoxLayout;

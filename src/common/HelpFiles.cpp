@@ -135,6 +135,15 @@ class PageReader {
   std::string_view html_;
   std::size_t at_ = 0;             // where the reader stands
   std::vector<std::string> open_;  // the open elements, outermost first
+  // A table as the help window builds it: every row as wide as the widest.
+  struct TableSize {
+    int rows = 0;
+    int widest = 0;
+    int cellsInRow = 0;  // of the row read last
+    int Cells() const { return rows * widest; }
+  };
+  std::vector<TableSize> openTables_;  // outermost first
+  int closedTableCells_ = 0;
   HtmlShape shape_;
   std::string why_;
 
@@ -186,11 +195,16 @@ class PageReader {
     std::size_t i = at_ + 2;
     const std::string name = Name(i);
     if (name.empty() || i >= html_.size() || html_[i] != '>') return Unreadable();
-    if (!Known(name) || name == kEmptyElement) return Fail("the end tag " + Quoted() + " is not one of our pages");
+    if (!Known(name) || name == kEmptyElement)
+      return Fail("the end tag " + Quoted() + " of an element our help pages do not use");
     if (open_.empty() || open_.back() != name)
       return Fail("the end tag " + Quoted() + " closes no element open innermost" +
                   (open_.empty() ? std::string() : " (<" + open_.back() + "> is)"));
     open_.pop_back();
+    if (name == "table") {
+      closedTableCells_ += openTables_.back().Cells();
+      openTables_.pop_back();
+    }
     at_ = i + 1;
     return true;
   }
@@ -199,7 +213,7 @@ class PageReader {
   bool StartTag() {
     std::size_t i = at_ + 1;
     const std::string name = Name(i);
-    if (!Known(name)) return Fail("the element " + Quoted() + " is not one of our pages");
+    if (!Known(name)) return Fail("the element " + Quoted() + ", which our help pages do not use");
     while (i < html_.size() && html_[i] != '>') {
       if (!IsBlank(html_[i])) return Unreadable();
       while (i < html_.size() && IsBlank(html_[i])) ++i;
@@ -218,7 +232,7 @@ class PageReader {
     const auto rule = std::find_if(kAttributes.begin(), kAttributes.end(),
                                    [&](const HelpAttribute& a) { return a.element == element && a.name == name; });
     if (rule == kAttributes.end())
-      return Fail("the attribute \"" + name + "\" of <" + element + "> is not one of our pages");
+      return Fail("the attribute \"" + name + "\" of <" + element + ">, which our help pages do not use");
     if (i + 1 >= html_.size() || html_[i] != '=' || html_[i + 1] != '"') return Unreadable();
     const std::size_t valueStart = i + 2;
     const std::size_t valueEnd = html_.find('"', valueStart);
@@ -265,6 +279,26 @@ class PageReader {
       if (shape_.tables > kMaxHelpTableNesting)
         return Fail("tables nested too deep (more than " + std::to_string(kMaxHelpTableNesting) + ")");
     }
+    return CountCells(name);
+  }
+
+  // The cells the help window builds for the page's tables so far, with the row or cell `name`
+  // just opened.
+  bool CountCells(const std::string& name) {
+    if (name == "table") openTables_.emplace_back();
+    if (openTables_.empty()) return true;
+    TableSize& table = openTables_.back();  // a row or a cell belongs to the table open innermost
+    if (name == "tr") {
+      ++table.rows;
+      table.cellsInRow = 0;
+    } else if (name == "td" || name == "th") {
+      table.widest = std::max(table.widest, ++table.cellsInRow);
+    }
+    shape_.cells = closedTableCells_;
+    for (const TableSize& open : openTables_) shape_.cells += open.Cells();
+    if (shape_.cells > kMaxHelpPageCells)
+      return Fail("tables too large (more than " + std::to_string(kMaxHelpPageCells) +
+                  " cells, every row of a table counted as wide as its widest)");
     return true;
   }
 };

@@ -30,6 +30,12 @@ constexpr int kMaxHelpPageElements = 2000;
 // Our pages hold a table, never a table in a table's cell; a second level leaves room. Each level
 // lays out the tables inside it again for every pass over its own cells.
 constexpr int kMaxHelpTableNesting = 2;
+// Our pages hold a table of a handful of cells. The help window builds every row of a table as
+// wide as its widest row, the empty rows too (a first row of 100 cells over 1,890 empty rows makes
+// 189,000 cells, laid out for more than half a minute while the program serves no signal): a page
+// whose tables, each counted as its rows times its widest row, hold more cells than this is not
+// one of ours.
+constexpr int kMaxHelpPageCells = 1000;
 
 // The elements our pages use, by their names in lower case, and the attributes they give an
 // element, each with the values it may take: one word, or a whole number of pixels up to a bound
@@ -44,11 +50,13 @@ struct HelpAttribute {
 };
 std::span<const HelpAttribute> HelpPageAttributes();
 
-// The shape of a page: how deep its elements nest, how many there are, how deep its tables nest.
+// The shape of a page: how deep its elements nest, how many there are, how deep its tables nest,
+// and how many cells the help window builds for its tables (each its rows times its widest row).
 struct HtmlShape {
   int depth = 0;
   int elements = 0;
   int tables = 0;
+  int cells = 0;
 };
 
 // A page's text checked against what our pages are: ok, or the line and what is refused there.
@@ -66,7 +74,8 @@ struct HtmlShape {
 // - each element inside an element that holds it in our pages (lists and tables in list items and
 //   cells besides), where that reader puts it as written;
 // - every element closed; nested at most kMaxHelpPageNesting deep, tables kMaxHelpTableNesting
-//   deep, kMaxHelpPageElements elements at most.
+//   deep, kMaxHelpPageElements elements at most, tables of kMaxHelpPageCells cells at most as the
+//   help window builds them.
 // The shape is the page's as far as the check read it: it stops one past a limit.
 struct HelpPageCheck {
   ReadResult verdict;

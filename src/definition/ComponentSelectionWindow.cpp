@@ -55,19 +55,19 @@ void FrmStoffwahl::SetDatabaseText(const std::string& fileTitle) { txtDatenbank-
 void FrmStoffwahl::BuildControls() {
   const QFont fixed("Courier New", 9);
   fraUnten = Named(new QGroupBox(this), "fraUnten");
-  Label6 = Named(new QLabel("ser. no.    name", this), "Label6");
+  Label6 = PlainLabel("ser. no.    name", "Label6", this);
   Label6->setFont(fixed);
   StoffListe = new QListWidget(this);
   StoffListe->setObjectName("StoffListe");
   StoffListe->setFont(fixed);
   StoffListe->setUniformItemSizes(true);
   StoffListe->setTextElideMode(Qt::ElideNone);
-  Bez3 = Named(new QLabel("Name of substance/CASRN", fraUnten), "Bez3");
+  Bez3 = PlainLabel("Name of substance/CASRN", "Bez3", fraUnten);
   NameCombo = new QComboBox(fraUnten);
   NameCombo->setObjectName("NameCombo");
   MakeEditable(NameCombo);
   NameCombo->setFont(fixed);
-  Bez2 = Named(new QLabel("MDB Syst-No:", fraUnten), "Bez2");
+  Bez2 = PlainLabel("MDB Syst-No:", "Bez2", fraUnten);
   Text1 = Named(new QLineEdit(fraUnten), "Text1");
   Text1->setText("####");
   Text1->setReadOnly(true);
@@ -86,29 +86,29 @@ void FrmStoffwahl::BuildControls() {
   cmdDown = NamedButton("", "cmdDown", this, " Change order of substances ");
   cmdDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
 
-  Label2 = Named(new QLabel("Index", this), "Label2");
+  Label2 = PlainLabel("Index", "Label2", this);
   fraNr = new QFrame(this);
   fraNr->setObjectName("fraNr");
   for (int k = 0; k < kMaxSubstances; ++k) {
-    Label3[Idx(k)] = Named(new QLabel(QString("(%1)").arg(k + 1), fraNr), QString("Label3(%1)").arg(k));
+    Label3[Idx(k)] = PlainLabel(QString("(%1)").arg(k + 1), QString("Label3(%1)").arg(k), fraNr);
     Label3[Idx(k)]->setToolTip("Click => pure-substance database");
     Label3[Idx(k)]->setGeometry(0, Tw(kRowHeight * k) + 2, Tw(500), Tw(kRowHeight));
     OnLabelClick(Label3[Idx(k)], [this, k] { Label3_Click(k); });
   }
   auto* line2 = Named(new QFrame(this), "Line2");
   line2->setFrameShape(QFrame::VLine);
-  Label1 = Named(new QLabel("Components of the mixture", this), "Label1");
+  Label1 = PlainLabel("Components of the mixture", "Label1", this);
   lstSelected = new QListWidget(this);
   lstSelected->setObjectName("lstSelected");
   lstSelected->setFont(fixed);
   lstSelected->setTextElideMode(Qt::ElideNone);
-  Label5 = Named(new QLabel(" Click on no. of index = Show data (not Edit!)", this), "Label5");
+  Label5 = PlainLabel(" Click on no. of index = Show data (not Edit!)", "Label5", this);
   Label5->setToolTip(" editing possible via menue Data / Editor database ");
 
-  Label7 = Named(new QLabel("Database loaded:  ", fraUnten), "Label7");
+  Label7 = PlainLabel("Database loaded:  ", "Label7", fraUnten);
   txtDatenbank = Named(new QLineEdit(fraUnten), "txtDatenbank");
   txtDatenbank->setReadOnly(true);
-  Label4 = Named(new QLabel("", fraUnten), "Label4");
+  Label4 = PlainLabel("", "Label4", fraUnten);
   Label4->setWordWrap(true);
   cmdGemischOK = NamedButton("", "cmdGemischOK", fraUnten, "Mixture OK");
   cmdBack = NamedButton("", "cmdBack", fraUnten, " for a new project: always *.Z07 ");

@@ -59,9 +59,9 @@ void FrmKModell::BuildSubstanceRow(int i) {
     return w;
   };
   auto* names = static_cast<QGridLayout*>(names_->layout());
-  nr[Idx(i)] = new QLabel(QString::number(i), this);
+  nr[Idx(i)] = PlainLabel(QString::number(i), this);
   nr[Idx(i)]->setObjectName(Indexed("nr", i));
-  nam[Idx(i)] = new QLabel(this);
+  nam[Idx(i)] = PlainLabel("", this);
   nam[Idx(i)]->setObjectName(Indexed("nam", i));
   nam[Idx(i)]->setToolTip(" Click = view / edit data  ");
   names->addWidget(rowWidget(nr[Idx(i)]), i, 0);
@@ -111,7 +111,7 @@ void FrmKModell::BuildControls() {
   Frame5 = Named(new QGroupBox("rho", this), "Frame5");
   Frame6 = Named(new QGroupBox("cp", this), "Frame6");
   const auto heading = [](QGroupBox* frame, int column, const QString& text) {
-    auto* label = new QLabel(text, frame);
+    auto* label = PlainLabel(text, frame);
     label->setFixedHeight(kRowHeight);
     static_cast<QGridLayout*>(frame->layout())->addWidget(label, 0, column);
   };
@@ -141,10 +141,10 @@ void FrmKModell::BuildControls() {
 
   auto* liquid = new QGroupBox("Calculation of the liquid phase", fraUntenGesamt);
   auto* l = new QGridLayout(liquid);
-  l->addWidget(new QLabel("Model for activity coefficients", liquid), 0, 0, 1, 2);
+  l->addWidget(PlainLabel("Model for activity coefficients", liquid), 0, 0, 1, 2);
   GEKombi = Named(new QComboBox(liquid), "GEKombi");
   l->addWidget(GEKombi, 1, 0, 1, 2);
-  Bezeichnung4 = Named(new QLabel("Unit of the GE-Model parameters:", liquid), "Bezeichnung4");
+  Bezeichnung4 = PlainLabel("Unit of the GE-Model parameters:", "Bezeichnung4", liquid);
   l->addWidget(Bezeichnung4, 2, 0, 1, 2);
   const char* units[] = {"J/mol  ", "cal/mol", "dimensionless", "K"};
   for (int k = 0; k < 4; ++k) {
@@ -161,10 +161,10 @@ void FrmKModell::BuildControls() {
 
   auto* vapour = new QGroupBox("Calculation of the vapour phase", fraUntenGesamt);
   auto* v = new QGridLayout(vapour);
-  v->addWidget(new QLabel("Equation of State", vapour), 0, 0);
+  v->addWidget(PlainLabel("Equation of State", vapour), 0, 0);
   DampfKombi = Named(new QComboBox(vapour), "DampfKombi");
   v->addWidget(DampfKombi, 1, 0, 1, 2);
-  Label2 = Named(new QLabel(vapour), "Label2");
+  Label2 = PlainLabel("", "Label2", vapour);
   v->addWidget(Label2, 2, 0, 1, 2);
   cmbMixRule = Named(new QComboBox(vapour), "cmbMixRule");
   v->addWidget(cmbMixRule, 3, 0, 1, 2);
@@ -178,7 +178,7 @@ void FrmKModell::BuildControls() {
   auto* h = new QGridLayout(heat);
   // The long caption may take two lines: the vapour box beside it widens with an equation of state.
   auto* heatCaption =
-      new QLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat);
+      PlainLabel("options for the calculation of the mol. heat capacity/capacities of reaction(s)", heat);
   heatCaption->setWordWrap(true);
   h->addWidget(heatCaption, 0, 0);
   cmbUlich = Named(new QComboBox(heat), "cmbUlich");

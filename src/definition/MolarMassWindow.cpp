@@ -27,17 +27,16 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
   setObjectName("frmMMInput");
   setWindowTitle("Input of Molar Masses");
   auto* layout = new QVBoxLayout(this);
-  Label1 = new QLabel("Input of the molar mass is necessary for all subst.; name and formula are optional", this);
+  Label1 = PlainLabel("Input of the molar mass is necessary for all subst.; name and formula are optional", this);
   Label1->setObjectName("Label1");
-  Label3 = Named(
-      new QLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.", this),
-      "Label3");
+  Label3 = PlainLabel("Please give exakt values for M, otherwise there are problems with the test of stoichiometry.",
+                      "Label3", this);
   layout->addWidget(Label1);
   layout->addWidget(Label3);
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("M/(kg/kmol)", this), 0, 1);
-  grid->addWidget(new QLabel("Name of Substance", this), 0, 2);
-  grid->addWidget(new QLabel("Formula", this), 0, 3);
+  grid->addWidget(PlainLabel("M/(kg/kmol)", this), 0, 1);
+  grid->addWidget(PlainLabel("Name of Substance", this), 0, 2);
+  grid->addWidget(PlainLabel("Formula", this), 0, 3);
   for (int r = 0; r < kRows; ++r) {
     const QString index = QString("(%1)").arg(r);
     const auto box = [&](const char* name) {
@@ -45,7 +44,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
       b->setObjectName(name + index);
       return b;
     };
-    lblNr[r] = new QLabel(QString("K%1").arg(r + 1), this);
+    lblNr[r] = PlainLabel(QString("K%1").arg(r + 1), this);
     lblNr[r]->setObjectName("lblNr" + index);
     txtM[r] = box("txtM");
     txtName[r] = box("txtName");
@@ -62,7 +61,7 @@ FrmMMInput::FrmMMInput(App& app) : FormDialog(app) {
   }
   grid->setColumnStretch(2, 1);
   layout->addLayout(grid);
-  lblHinweis = Named(new QLabel(this), "lblHinweis");
+  lblHinweis = PlainLabel("", "lblHinweis", this);
   layout->addWidget(lblHinweis);
   auto* buttons = new QHBoxLayout;
   cmdOK = Named(new QPushButton("OK", this), "cmdOK");

@@ -36,13 +36,13 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
   auto* layout = new QVBoxLayout(this);
   Frame1 = Named(new QGroupBox(this), "Frame1");
   auto* grid = new QGridLayout(Frame1);
-  Label2 = Named(new QLabel(Frame1), "Label2");
+  Label2 = PlainLabel("", "Label2", Frame1);
   txtKR = Named(new QLineEdit(Frame1), "txtKR");
   txtKR->setMaximumWidth(Tw(900));
   chkEigeneDefinition =
       new QCheckBox("Project WITHOUT DATABASE SUPPORT; i. e. use of your own equilibrium constant(s) ", Frame1);
   chkEigeneDefinition->setObjectName("chkEigeneDefinition");
-  lblKInput = Named(new QLabel(Frame1), "lblKInput");
+  lblKInput = PlainLabel("", "lblKInput", Frame1);
   txtKInput = Named(new QLineEdit(Frame1), "txtKInput");
   txtKInput->setMaximumWidth(Tw(900));
   cmdMMInput = Named(new QPushButton("Molar Masses", Frame1), "cmdMMInput");

@@ -22,10 +22,10 @@ PairWindow::PairWindow(App& app, const char* frameName, const char* okName, cons
     : FormDialog(app) {
   Rahmen = new QGroupBox(this);
   Rahmen->setObjectName(frameName);
-  text3 = Named(new QLabel(Rahmen), "text3");
-  text4 = Named(new QLabel(Rahmen), "text4");
-  Text1 = Named(new QLabel(this), "Text1");
-  lblRefused = Named(new QLabel(this), "lblRefused");
+  text3 = PlainLabel("", "text3", Rahmen);
+  text4 = PlainLabel("", "text4", Rahmen);
+  Text1 = PlainLabel("", "Text1", this);
+  lblRefused = PlainLabel("", "lblRefused", this);
   lblRefused->setStyleSheet("color: rgb(192, 0, 0);");
   lblRefused->setWordWrap(true);
   lblRefused->hide();

@@ -54,16 +54,16 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>"
   setObjectName("frmGEInput");
   auto* layout = new QVBoxLayout(this);
   AddPairFrame(layout, Rahmen, text3, text4);
-  text5 = Named(new QLabel(this), "text5");
-  Bz1 = Named(new QLabel("(T0 = 273,15)", this), "Bz1");
-  Bez1 = Named(new QLabel("PORTER's constant: A = a0 + a1(T-T0) + a2(T-T0)^2 + a3/T + a4*ln(T)", this), "Bez1");
+  text5 = PlainLabel("", "text5", this);
+  Bz1 = PlainLabel("(T0 = 273,15)", "Bz1", this);
+  Bez1 = PlainLabel("PORTER's constant: A = a0 + a1(T-T0) + a2(T-T0)^2 + a3/T + a4*ln(T)", "Bez1", this);
   layout->addWidget(text5);
   layout->addWidget(Bz1);
   auto* grid = new QGridLayout;
-  ra3 = Named(new QLabel(this), "ra3");
-  ra4 = Named(new QLabel(this), "ra4");
-  ra5 = Named(new QLabel(this), "ra5");
-  ra6 = Named(new QLabel(this), "ra6");
+  ra3 = PlainLabel("", "ra3", this);
+  ra4 = PlainLabel("", "ra4", this);
+  ra5 = PlainLabel("", "ra5", this);
+  ra6 = PlainLabel("", "ra6", this);
   grid->addWidget(ra3, 0, 0, 1, 2);
   grid->addWidget(ra4, 0, 2, 1, 2);
   grid->addWidget(ra5, 4, 0, 1, 2);
@@ -73,7 +73,7 @@ FrmGEInput::FrmGEInput(App& app) : PairWindow(app, "Ra1", "OK_GE", "Close <Esc>"
   for (int b = 1; b <= 12; ++b) {
     const int block = (b - 1) / 6, column = ((b - 1) % 6) / 3, row = (b - 1) % 3;
     const int gridRow = 1 + block * 4 + row, gridCol = column * 2;
-    P[Idx(b)] = Named(new QLabel(captions[b], this), QString("P(%1)").arg(b));
+    P[Idx(b)] = PlainLabel(captions[b], QString("P(%1)").arg(b), this);
     par[Idx(b)] = NamedBox(this, QString("par(%1)").arg(b));
     grid->addWidget(P[Idx(b)], gridRow, gridCol);
     grid->addWidget(par[Idx(b)], gridRow, gridCol + 1);
@@ -207,14 +207,14 @@ FrmKijInput::FrmKijInput(App& app) : PairWindow(app, "Rahmen", "OK", "Close <Esc
   setWindowTitle("  Parameters for the temp.-function of k(ij)");
   auto* layout = new QVBoxLayout(this);
   AddPairFrame(layout, Rahmen, text3, text4);
-  Bezeichnung2 = Named(new QLabel("Temperature function for parameter k(ij):", this), "Bezeichnung2");
-  Bezeichnung1 = Named(new QLabel("k(ij) = a0 + a1(T-T0) + a2(T-T0)^2 + a3/T + a4*ln(T)", this), "Bezeichnung1");
-  Bezeichnung3 = Named(new QLabel("(T0 = 273.15)", this), "Bezeichnung3");
+  Bezeichnung2 = PlainLabel("Temperature function for parameter k(ij):", "Bezeichnung2", this);
+  Bezeichnung1 = PlainLabel("k(ij) = a0 + a1(T-T0) + a2(T-T0)^2 + a3/T + a4*ln(T)", "Bezeichnung1", this);
+  Bezeichnung3 = PlainLabel("(T0 = 273.15)", "Bezeichnung3", this);
   for (QLabel* l : {Bezeichnung2, Bezeichnung1, Bezeichnung3}) layout->addWidget(l);
   auto* grid = new QGridLayout;
   const char* captions[] = {"", "a0 =", "a1 =", "a2 =", "a3 = ", "a4 = "};
   for (int b = 1; b <= 5; ++b) {
-    B6[Idx(b)] = Named(new QLabel(captions[b], this), QString("B6(%1)").arg(b));
+    B6[Idx(b)] = PlainLabel(captions[b], QString("B6(%1)").arg(b), this);
     k[Idx(b)] = NamedBox(this, QString("k(%1)").arg(b));
     grid->addWidget(B6[Idx(b)], b, 0);
     grid->addWidget(k[Idx(b)], b, 1);

@@ -53,11 +53,11 @@ void FrmStoechioMatrix::BuildControls() {
 
   Frame1 = Named(new QGroupBox(" Input of the stoichiometric factors ", this), "Frame1");
   auto* input = new QHBoxLayout(Frame1);
-  lb2 = new QLabel(QString(QChar(0x03BD)), Frame1);  // nu
+  lb2 = PlainLabel(QString(QChar(0x03BD)), Frame1);  // nu
   lb2->setObjectName("lb2");
-  LabInput = Named(new QLabel(Frame1), "LabInput");
+  LabInput = PlainLabel("", "LabInput", Frame1);
   txtInput = Named(new QLineEdit(Frame1), "txtInput");
-  labKommentar = Named(new QLabel("(<Enter>: input line by line)  ", Frame1), "labKommentar");
+  labKommentar = PlainLabel("(<Enter>: input line by line)  ", "labKommentar", Frame1);
   for (QWidget* w : {static_cast<QWidget*>(lb2), static_cast<QWidget*>(LabInput), static_cast<QWidget*>(txtInput),
                      static_cast<QWidget*>(labKommentar)})
     input->addWidget(w);
@@ -73,7 +73,7 @@ void FrmStoechioMatrix::BuildControls() {
   layout->addLayout(middle);
 
   auto* status = new QHBoxLayout;
-  labStatus = Named(new QLabel(this), "labStatus");
+  labStatus = PlainLabel("", "labStatus", this);
   cmdZeigeGleichungen = NamedButton("Show reaction equation(s)", "cmdZeigeGleichungen", this);
   cmdStoechioHelp = NamedButton("Example for a stoichiometric matrix", "cmdStoechioHelp", this);
   status->addWidget(labStatus, 1);
@@ -90,10 +90,10 @@ void FrmStoechioMatrix::BuildControls() {
   cmdWeiter = NamedButton("", "cmdWeiter", fraMatrixBedienung);
   cmdWeiter->setToolTip(" to select the models for the calculation ");
   cmdEsc = NamedButton("Cancel <Esc>", "cmdEsc", fraMatrixBedienung);
-  lblTestWarnung = Named(new QLabel("Note: Test of stoichiometry is switched off (=> Options)", fraMatrixBedienung),
-                         "lblTestWarnung");
+  lblTestWarnung =
+      PlainLabel("Note: Test of stoichiometry is switched off (=> Options)", "lblTestWarnung", fraMatrixBedienung);
   lblTestWarnung->setStyleSheet("color: rgb(192, 0, 0);");
-  Label1 = Named(new QLabel("<F1> Hilfe", fraMatrixBedienung), "Label1");
+  Label1 = PlainLabel("<F1> Hilfe", "Label1", fraMatrixBedienung);
   controls->addWidget(cmdBackToStoffliste, 0, 0);
   controls->addWidget(chkStoechTestAus, 0, 1);
   controls->addWidget(cmdWeiter, 0, 2, 2, 1);
@@ -131,18 +131,18 @@ void FrmStoechioMatrix::BuildControls() {
 QWidget* FrmStoechioMatrix::EquationsPage(int index, QLabel*& text) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  text = new QLabel(page);
+  text = PlainLabel("", page);
   text->setTextInteractionFlags(Qt::TextSelectableByMouse);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text->setFont(QFont("Courier New", 10));
   layout->addWidget(text, 1);
   auto* bottom = new QHBoxLayout;
   const QString suffix = QString("(%1)").arg(index);
-  Picture1[Idx(index)] = new QLabel(page);
+  Picture1[Idx(index)] = PlainLabel("", page);
   Picture1[Idx(index)]->setObjectName("Picture1" + suffix);
   Picture1[Idx(index)]->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(24, 24));
   Picture1[Idx(index)]->setToolTip("The mass balance of a reaction is not in order");
-  Picture2[Idx(index)] = new QLabel(page);
+  Picture2[Idx(index)] = PlainLabel("", page);
   Picture2[Idx(index)]->setObjectName("Picture2" + suffix);
   Picture2[Idx(index)]->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
   Picture2[Idx(index)]->setToolTip("The mass balance of every reaction is in order");

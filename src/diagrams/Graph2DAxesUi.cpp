@@ -44,7 +44,7 @@ void RangeBoxes(QWidget* parent, QGridLayout* grid, const char* name, std::array
   for (int i = 1; i <= 4; ++i) {
     boxes[static_cast<std::size_t>(i)] = Named(new QLineEdit(parent), Indexed(name, i));
     boxes[static_cast<std::size_t>(i)]->setMaximumWidth(kRangeBoxWidth);
-    grid->addWidget(new QLabel(kRangeCaptions[i], parent), i - 1, 0);
+    grid->addWidget(PlainLabel(kRangeCaptions[i], parent), i - 1, 0);
     grid->addWidget(boxes[static_cast<std::size_t>(i)], i - 1, 1);
   }
   for (int i = 1; i <= 4; ++i) {
@@ -109,9 +109,9 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
   page = tabs->widget(kScalingPage);
   auto* spacing = new QGridLayout;
   const char* columns[] = {"GridSpacing value", "TickSpacing value", "NumbSpacing value"};
-  for (int c = 0; c < kBoxesPerAxis; ++c) spacing->addWidget(new QLabel(columns[c], page), 0, c + 1);
-  spacing->addWidget(new QLabel("X-Axis", page), 1, 0);
-  spacing->addWidget(new QLabel("Y-Axis", page), 2, 0);
+  for (int c = 0; c < kBoxesPerAxis; ++c) spacing->addWidget(PlainLabel(columns[c], page), 0, c + 1);
+  spacing->addWidget(PlainLabel("X-Axis", page), 1, 0);
+  spacing->addWidget(PlainLabel("Y-Axis", page), 2, 0);
   for (int b = 0; b < kSpacingBoxes; ++b) {
     QLineEdit* box = Named(new QLineEdit(page), kSpacingNames[b]);
     BoxKeys::Install(box, true);
@@ -141,7 +141,7 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
   originRow->addWidget(optXOrigin.frame);
   PageLayout(page)->addWidget(optStandardOrigin.frame);
   PageLayout(page)->addWidget(fraOrigin);
-  PageLayout(page)->addWidget(new QLabel("! Zoom resets to default setting", page));
+  PageLayout(page)->addWidget(PlainLabel("! Zoom resets to default setting", page));
   PageLayout(page)->addStretch();
 
   // "Numbering of Axes"
@@ -152,7 +152,7 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
   optYZiffern = Options(page, "Y-Axis", "optYZiffern", {"in the minimum", "at axis", "in the maximum"}, [this](int i) {
     host_.Apply([&](Graph2DLogic& g) { SetNumberPlacement(g.chart, AxisId::Y, i); });
   });
-  PageLayout(page)->addWidget(new QLabel("Position of axis numbering", page));
+  PageLayout(page)->addWidget(PlainLabel("Position of axis numbering", page));
   auto* numberRow = new QHBoxLayout;
   numberRow->addWidget(optXZiffern.frame);
   numberRow->addWidget(optYZiffern.frame);

@@ -35,9 +35,9 @@ void Graph2DChartArea::BuildChartArea(QWidget* window) {
   // Zooming comes with the axis settings; until then the buttons stand disabled.
   cmdZoom->setEnabled(false);
   cmdZoomReset->setEnabled(false);
-  lblMausPosNr = Named(new QLabel("#", window), "lblMausPosNr");
-  lblMausPosX = Named(new QLabel(window), "lblMausPosX");
-  lblMausPosY = Named(new QLabel(window), "lblMausPosY");
+  lblMausPosNr = PlainLabel("#", "lblMausPosNr", window);
+  lblMausPosX = PlainLabel("", "lblMausPosX", window);
+  lblMausPosY = PlainLabel("", "lblMausPosY", window);
   for (QLabel* l : {lblMausPosNr, lblMausPosX, lblMausPosY}) {
     l->setAutoFillBackground(true);
     QPalette p = l->palette();

@@ -74,7 +74,7 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
     margins[static_cast<std::size_t>(i)] =
         ArrowBox(frRandBreite, kMarginNames[i], r.min, r.max, r.step,
                  [this, side](int v) { host_.Apply([&](Graph2DLogic& g) { SetMargin(g.chart, side, v); }); });
-    marginGrid->addWidget(Named(new QLabel(kMarginCaptions[i], frRandBreite), Indexed("lb", i)), i, 0);
+    marginGrid->addWidget(PlainLabel(kMarginCaptions[i], Indexed("lb", i), frRandBreite), i, 0);
     marginGrid->addWidget(margins[static_cast<std::size_t>(i)], i, 1);
   }
   auto* area = new QGroupBox("Plot Area", page);
@@ -85,10 +85,10 @@ void Graph2DColourUi::BuildBordersPage(Graph2DPanels& panels) {
     chartArea[static_cast<std::size_t>(i)] = ArrowBox(area, kAreaNames[i], r.min, r.max, r.step, [this, bar](int v) {
       host_.Apply([&](Graph2DLogic& g) { SetChartAreaBar(g.chart, bar, v); });
     });
-    areaGrid->addWidget(new QLabel(kAreaCaptions[i], area), i, 0);
+    areaGrid->addWidget(PlainLabel(kAreaCaptions[i], area), i, 0);
     areaGrid->addWidget(chartArea[static_cast<std::size_t>(i)], i, 1);
   }
-  auto* hint = new QLabel("(the border width can be adjusted separately, cf. lefthand)", area);
+  auto* hint = PlainLabel("(the border width can be adjusted separately, cf. lefthand)", area);
   hint->setWordWrap(true);
   areaGrid->addWidget(hint, 4, 0, 1, 2);
   auto* layout = new QGridLayout;

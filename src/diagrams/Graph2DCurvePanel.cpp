@@ -49,9 +49,9 @@ void Graph2DCurvePanel::BuildCurvePanel(QGroupBox* fraKurven, QTabWidget* tabKur
     cmbKStil[Idx(n)] = Named(new QComboBox(page), Indexed("cmbKStil", n));
     for (const CurveStyleEntry& e : kCurveStyles) cmbKStil[Idx(n)]->addItem(e.text);
     UpDown1_KBreite[Idx(n)] = Spinner(Indexed("UpDown1_KBreite", n), kLineWidths.min, kLineWidths.max, page);
-    form->addRow("Color", cmdKurvenFarbe[Idx(n)]);
-    form->addRow("Curve style", cmbKStil[Idx(n)]);
-    form->addRow("Line-Width", UpDown1_KBreite[Idx(n)]);
+    form->addRow(PlainLabel("Color", page), cmdKurvenFarbe[Idx(n)]);
+    form->addRow(PlainLabel("Curve style", page), cmbKStil[Idx(n)]);
+    form->addRow(PlainLabel("Line-Width", page), UpDown1_KBreite[Idx(n)]);
     PageLayout(page)->insertLayout(0, form);
   }
   cmdDelKurv = NamedButton("Delete Curve", "cmdDelKurv", fraKurven);
@@ -71,10 +71,10 @@ void Graph2DCurvePanel::BuildPointPanel(QTabWidget* tabPunkte) {
   cmdPunktFarbe = Swatch("cmdPunktFarbe(1)", page);
   txtLegPoints = Named(new QLineEdit(page), "txtLegPoints(1)");
   auto* form = new QFormLayout;
-  form->addRow("Stil", cmbPunktStil);
-  form->addRow("Size", UpDown1_PointSize);
-  form->addRow("Color", cmdPunktFarbe);
-  form->addRow("Legend text", txtLegPoints);
+  form->addRow(PlainLabel("Stil", page), cmbPunktStil);
+  form->addRow(PlainLabel("Size", page), UpDown1_PointSize);
+  form->addRow(PlainLabel("Color", page), cmdPunktFarbe);
+  form->addRow(PlainLabel("Legend text", page), txtLegPoints);
   PageLayout(page)->addLayout(form);
   PageLayout(page)->addStretch();
 }

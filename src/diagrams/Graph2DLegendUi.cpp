@@ -70,9 +70,9 @@ void Graph2DLegendUi::BuildLegendPage(Graph2DPanels& panels) {
   scrLegH = ArrowBox(position, "scrLegH", 0, 0, kLegendPositionStep, moved);
   scrlegV = ArrowBox(position, "scrlegV", 0, 0, kLegendPositionStep, moved);
   auto* positionGrid = new QGridLayout(position);
-  positionGrid->addWidget(new QLabel("horizontal", position), 0, 0);
+  positionGrid->addWidget(PlainLabel("horizontal", position), 0, 0);
   positionGrid->addWidget(scrLegH, 0, 1);
-  positionGrid->addWidget(new QLabel("vertical", position), 1, 0);
+  positionGrid->addWidget(PlainLabel("vertical", position), 1, 0);
   positionGrid->addWidget(scrlegV, 1, 1);
   chkLegFrame = Named(new QCheckBox("with frame", page), "chkLegFrame");
   QObject::connect(chkLegFrame, &QCheckBox::clicked, page,
@@ -151,13 +151,13 @@ void Graph2DLegendUi::BuildCurvePage(Graph2DPanels& panels, int n) {
     host_.Apply([&](Graph2DLogic& g) { SetLabelPoint(g.chart, n, point); });
   });
   auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel("Legend text", group), 0, 0);
+  grid->addWidget(PlainLabel("Legend text", group), 0, 0);
   grid->addWidget(txtLegend[i], 0, 1);
   grid->addWidget(chkLegend1[i - 1], 0, 2);
-  grid->addWidget(new QLabel("Curve label:  Text", group), 1, 0);
+  grid->addWidget(PlainLabel("Curve label:  Text", group), 1, 0);
   grid->addWidget(txtLabel[i], 1, 1);
   grid->addWidget(chkEinzelLabelSichtbar[i], 1, 2);
-  grid->addWidget(new QLabel("Position", group), 2, 0);
+  grid->addWidget(PlainLabel("Position", group), 2, 0);
   grid->addWidget(scrShiftLab[i], 2, 1);
   PageLayout(page)->addWidget(group);
 }

@@ -14,7 +14,7 @@ void Graph2DMarkerPage::BuildMarkerPage(QTabWidget* tabDesign) {
   chkMarkerText = Named(new QCheckBox("Set text on the marker line", page), "chkMarkerText");
   cmdMarkerSchrift = NamedButton("Font", "cmdMarkerSchrift", page);
   QBoxLayout* layout = PageLayout(page);
-  layout->addWidget(new QLabel("Position of the text:", page));
+  layout->addWidget(PlainLabel("Position of the text:", page));
   layout->addWidget(chkMarkerText);
   layout->addWidget(cmdMarkerSchrift, 0, Qt::AlignLeft);
   layout->addStretch();

@@ -47,37 +47,37 @@ void Graph2DPrintPanel::BuildPrintPanel(QGroupBox* fraPrintIt) {
   frGraphFormat = Named(new QGroupBox(fraPrintIt), "frGraphFormat");
   cmbGraphFormat = Named(new QComboBox(frGraphFormat), "cmbGraphFormat");
   auto* format = new QHBoxLayout(frGraphFormat);
-  format->addWidget(Named(new QLabel("Image Format", frGraphFormat), "Label24"));
+  format->addWidget(PlainLabel("Image Format", "Label24", frGraphFormat));
   format->addWidget(cmbGraphFormat, 1);
 
   frPrintScaling = Named(new QGroupBox("Scaling Methods", fraPrintIt), "frPrintScaling");
   const char* modes[] = {"A4 Format (Portrait)", "Specific. of Height", "Specific. of Width"};
   for (int i = kA4Option; i <= kWidthOption; ++i)
     optSM[Idx(i)] = Named(new QRadioButton(modes[i - kA4Option], frPrintScaling), Indexed("optSM", i));
-  Label9 = Named(new QLabel("Height =", frPrintScaling), "Label9");
-  Label8 = Named(new QLabel("Width =", frPrintScaling), "Label8");
+  Label9 = PlainLabel("Height =", "Label9", frPrintScaling);
+  Label8 = PlainLabel("Width =", "Label8", frPrintScaling);
   txtHeight_in_cm = CmBox("txtHeight_in_cm", atLoad.height, frPrintScaling);
   txtWidth_in_cm = CmBox("txtWidth_in_cm", atLoad.width, frPrintScaling);
   auto* scaling = new QGridLayout(frPrintScaling);
   for (int i = kA4Option; i <= kWidthOption; ++i) scaling->addWidget(optSM[Idx(i)], i - kA4Option, 0);
   scaling->addWidget(Label9, 1, 1);
   scaling->addWidget(txtHeight_in_cm, 1, 2);
-  scaling->addWidget(new QLabel("cm", frPrintScaling), 1, 3);
+  scaling->addWidget(PlainLabel("cm", frPrintScaling), 1, 3);
   scaling->addWidget(Label8, 2, 1);
   scaling->addWidget(txtWidth_in_cm, 2, 2);
-  scaling->addWidget(new QLabel("cm", frPrintScaling), 2, 3);
-  scaling->addWidget(Named(new QLabel("(All printed in portrait format)", frPrintScaling), "Label10"), 3, 0, 1, 4);
+  scaling->addWidget(PlainLabel("cm", frPrintScaling), 2, 3);
+  scaling->addWidget(PlainLabel("(All printed in portrait format)", "Label10", frPrintScaling), 3, 0, 1, 4);
 
   frPrintPos = Named(new QGroupBox("Position", fraPrintIt), "frPrintPos");
   txtTop_in_cm = CmBox("txtTop_in_cm", atLoad.top, frPrintPos);
   txtLeft_in_cm = CmBox("txtLeft_in_cm", atLoad.left, frPrintPos);
   auto* position = new QGridLayout(frPrintPos);
-  position->addWidget(Named(new QLabel("Border Top =", frPrintPos), "Label6"), 0, 0);
+  position->addWidget(PlainLabel("Border Top =", "Label6", frPrintPos), 0, 0);
   position->addWidget(txtTop_in_cm, 0, 1);
-  position->addWidget(new QLabel("cm", frPrintPos), 0, 2);
-  position->addWidget(Named(new QLabel("Left border =", frPrintPos), "Label7"), 1, 0);
+  position->addWidget(PlainLabel("cm", frPrintPos), 0, 2);
+  position->addWidget(PlainLabel("Left border =", "Label7", frPrintPos), 1, 0);
   position->addWidget(txtLeft_in_cm, 1, 1);
-  position->addWidget(new QLabel("cm", frPrintPos), 1, 2);
+  position->addWidget(PlainLabel("cm", frPrintPos), 1, 2);
 
   cmdPrint = NamedButton("Execute", "cmdPrint", fraPrintIt);
   cmdPrint_Esc = NamedButton("Cancel", "cmdPrint_Esc", fraPrintIt);

@@ -92,13 +92,13 @@ void Graph2DTextUi::BuildPanel(Graph2DPanels& panels, Graph2DAxesUi& axes) {
   HScroll1 = ArrowBox(fraTextShift, "HScroll1", kTextPositions.min, kTextPositions.max, kTextPositions.step, moved);
   VScroll1 = ArrowBox(fraTextShift, "VScroll1", kTextPositions.min, kTextPositions.max, kTextPositions.step, moved);
   auto* shift = new QGridLayout(fraTextShift);
-  shift->addWidget(new QLabel("left", fraTextShift), 0, 0);
+  shift->addWidget(PlainLabel("left", fraTextShift), 0, 0);
   shift->addWidget(HScroll1, 0, 1);
-  shift->addWidget(new QLabel("top", fraTextShift), 1, 0);
+  shift->addWidget(PlainLabel("top", fraTextShift), 1, 0);
   shift->addWidget(VScroll1, 1, 1);
   layout->addWidget(fraTextShift, 1, 0, 2, 1);
 
-  Label60 = Named(new QLabel("Background Color", fraSchrift), "Label60");
+  Label60 = PlainLabel("Background Color", "Label60", fraSchrift);
   cmdSchriftHFarbe = SwatchButton(fraSchrift, "", "cmdSchriftHFarbe", [this] { cmdSchriftHFarbe_Click(); });
   chkTextFrame = Named(new QCheckBox("framed", fraSchrift), "chkTextFrame");
   QObject::connect(chkTextFrame, &QCheckBox::clicked, fraSchrift, [this](bool framed) {
@@ -134,7 +134,7 @@ void Graph2DTextUi::BuildFramePage(Graph2DPanels& panels) {
   optFrameType = Options(page, "ChartArea Frame", "optFrameType", {"without", "3D", "normal", "Etched type"},
                          [this](int i) { host_.Apply([&](Graph2DLogic& g) { SetChartFrameType(g.chart, i); }); });
   Named(optFrameType.frame, "Frame4");
-  labRBreite = Named(new QLabel("Frame Width", page), "labRBreite");
+  labRBreite = PlainLabel("Frame Width", "labRBreite", page);
   UpDownRBreite = ArrowBox(page, "UpDownRBreite", kFrameWidths.min, kFrameWidths.max, 1,
                            [this](int width) { host_.Apply([&](Graph2DLogic& g) { SetFrameWidth(g.chart, width); }); });
   auto* widthRow = new QHBoxLayout;

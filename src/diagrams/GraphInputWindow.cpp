@@ -35,13 +35,13 @@ FrmGraphInput::FrmGraphInput(App& app, DiagramWindows& windows) : FormDialog(app
   setObjectName("frmGraphInput");
   setWindowTitle("Diagram Specifications");
   auto* layout = new QGridLayout(this);
-  Label2 = Named(new QLabel("Function G, A, S, V,...  vs.  Extent of reaction Xi", this), "Label2");
-  Label3 = Named(new QLabel("Function of Reaction delta(R)f = (dF/dksi)  vs.  Extent of reaction Xi", this), "Label3");
+  Label2 = PlainLabel("Function G, A, S, V,...  vs.  Extent of reaction Xi", "Label2", this);
+  Label3 = PlainLabel("Function of Reaction delta(R)f = (dF/dksi)  vs.  Extent of reaction Xi", "Label3", this);
   for (int i = 0; i < 2; ++i)
     optFunktionsart[Idx(i)] = Named(new QRadioButton(this), QString("optFunktionsart(%1)").arg(i));
   cmbDiagram = Named(new QComboBox(this), "cmbDiagram");
   cmbDiagram1 = Named(new QComboBox(this), "cmbDiagram1");
-  lblZ = Named(new QLabel(this), "lblZ");
+  lblZ = PlainLabel("", "lblZ", this);
   fraAddCurve = Named(new QGroupBox(this), "fraAddCurve");
   optAddCurve[0] = Named(new QRadioButton("draw the curve in a new diagram", fraAddCurve), "optAddCurve(0)");
   optAddCurve[1] = Named(new QRadioButton("draw the curve in the existing diagram", fraAddCurve), "optAddCurve(1)");

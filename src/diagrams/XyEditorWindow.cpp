@@ -118,7 +118,7 @@ QWidget* FrmManuInput::BuildInputPanel() {
   auto* input = new QGridLayout(R1);
   for (int i = 0; i < 2; ++i) {
     y[Idx(i)] = Named(new QLineEdit(R1), Indexed("y", i));
-    input->addWidget(Named(new QLabel(i == 0 ? "x" : "y", R1), Indexed("lblT1", i == 0 ? 2 : 1)), 0, i);
+    input->addWidget(PlainLabel(i == 0 ? "x" : "y", Indexed("lblT1", i == 0 ? 2 : 1), R1), 0, i);
     input->addWidget(y[Idx(i)], 1, i);
   }
   OKinput = NamedButton("Take data into list <+>", "OKinput", R1);
@@ -127,7 +127,7 @@ QWidget* FrmManuInput::BuildInputPanel() {
   optInputMode[1] = Named(new QRadioButton("edit line", R1), "optInputMode(1)");
   input->addWidget(optInputMode[0], 3, 0);
   input->addWidget(optInputMode[1], 3, 1);
-  lblZeile = Named(new QLabel(R1), "lblZeile");
+  lblZeile = PlainLabel("", "lblZeile", R1);
   input->addWidget(lblZeile, 4, 0, 1, 2);
   column->addWidget(R1);
   column->addWidget(BuildCommands());
@@ -153,7 +153,7 @@ QWidget* FrmManuInput::BuildCommands() {
                                  " = <Ctrl><V>; suited for the import from MS-Excel|Origin ");
   cmdLoad = NamedButton("Load data *.XY | *.LRG", "cmdLoad", commands);
   cmdSave = NamedButton("Save as *.XY ...", "cmdSave", commands);
-  lblTrennzeichen = Named(new QLabel("Delimiter for *.XY text file", commands), "lblTrennzeichen");
+  lblTrennzeichen = PlainLabel("Delimiter for *.XY text file", "lblTrennzeichen", commands);
   cmbSep = Named(new QComboBox(commands), "cmbSep");
   cmdManip = NamedButton("Modify values", "cmdManip", commands);
   cmdPrint = NamedButton("Print list", "cmdPrint", commands);
@@ -175,7 +175,7 @@ void FrmManuInput::BuildManipulationPanel() {
     optManip[Idx(i)] = Named(new QRadioButton(kManipulationCaptions[Idx(i)], fraManipulation), Indexed("optManip", i));
     panel->addWidget(optManip[Idx(i)], i, 0, 1, 2);
   }
-  lblW = Named(new QLabel("W =", fraManipulation), "lblW");
+  lblW = PlainLabel("W =", "lblW", fraManipulation);
   txtW = Named(new QLineEdit(fraManipulation), "txtW");
   panel->addWidget(lblW, kManipulations, 0);
   panel->addWidget(txtW, kManipulations, 1);

@@ -38,9 +38,7 @@ const char* TaskCaption(int task) {
   }
 }
 
-QLabel* Caption(const QString& text, const QString& name, QWidget* parent) {
-  return Named(new QLabel(text, parent), name);
-}
+QLabel* Caption(const QString& text, const QString& name, QWidget* parent) { return PlainLabel(text, name, parent); }
 
 // A text shown in a box, written only when it differs, so that the caret of a box being typed
 // into stays where it is.

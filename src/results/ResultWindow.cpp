@@ -369,7 +369,7 @@ void FrmCalcResults::Form_Load() {
     if (Idx(i) <= v.substanceNames.size()) {
       const QString name = FromAnsi(v.substanceNames[Idx(i - 1)]);
       labNoRes[Idx(i)]->setText(name);
-      labNoRes[Idx(i)]->setToolTip(name);
+      labNoRes[Idx(i)]->setToolTip(PlainTip(name));
     }
   }
   for (QWidget* w :

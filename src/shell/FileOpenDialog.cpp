@@ -54,7 +54,7 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
 
   txtOpenFile = new QLineEdit(this);
   txtOpenFile->setObjectName("txtOpenFile");
-  lblOpenPath = new QLabel(this);
+  lblOpenPath = PlainLabel("", this);
   lblOpenPath->setObjectName("lblOpenPath");
   filOpenList = new QListWidget(this);
   filOpenList->setObjectName("filOpenList");
@@ -72,16 +72,16 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   cmdReturn->setObjectName("cmdReturn");
   cmdHelp = new QPushButton("Hilfe", this);
   cmdHelp->setObjectName("cmdHelp");
-  lblDatum = new QLabel(this);
+  lblDatum = PlainLabel("", this);
   lblDatum->setObjectName("lblDatum");
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName("Text1");
   Text1->setReadOnly(true);
   Text2 = new QLineEdit(this);
   Text2->setObjectName("Text2");
-  Label5 = new QLabel(this);
+  Label5 = PlainLabel("", this);
   Label5->setObjectName("Label5");
-  Label7 = new QLabel(this);
+  Label7 = PlainLabel("", this);
   Label7->setObjectName("Label7");
   chkNotProjectBank = new QCheckBox("do not load the project database; continue to use the active database", this);
   chkNotProjectBank->setObjectName("chkNotProjectBank");
@@ -92,9 +92,9 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   pctFileOpen = new QWidget(this);
   pctFileOpen->setObjectName("pctFileOpen");
   auto* files = new QGridLayout(pctFileOpen);
-  files->addWidget(new QLabel("Path:", this), 0, 0);
+  files->addWidget(PlainLabel("Path:", this), 0, 0);
   files->addWidget(lblOpenPath, 0, 1, 1, 2);
-  files->addWidget(new QLabel("Filename:", this), 1, 0);
+  files->addWidget(PlainLabel("Filename:", this), 1, 0);
   files->addWidget(txtOpenFile, 1, 1);
   files->addWidget(lblDatum, 1, 2);
   files->addWidget(filOpenList, 2, 0, 2, 2);
@@ -105,13 +105,13 @@ FrmCmnDlg::FrmCmnDlg(App& app) : FormDialog(app) {
   fraViewStoff = new QGroupBox(" Project Information:", this);
   fraViewStoff->setObjectName("fraViewStoff");
   auto* view = new QGridLayout(fraViewStoff);
-  view->addWidget(new QLabel("Substances of this Project:", this), 0, 0, 1, 2);
+  view->addWidget(PlainLabel("Substances of this Project:", this), 0, 0, 1, 2);
   view->addWidget(Text1, 1, 0, 1, 2);
-  view->addWidget(new QLabel("file comment", this), 2, 0);
+  view->addWidget(PlainLabel("file comment", this), 2, 0);
   view->addWidget(Text2, 2, 1);
-  view->addWidget(new QLabel("database", this), 3, 0);
+  view->addWidget(PlainLabel("database", this), 3, 0);
   view->addWidget(Label5, 3, 1);
-  view->addWidget(new QLabel("Number of Reactions:", this), 4, 0);
+  view->addWidget(PlainLabel("Number of Reactions:", this), 4, 0);
   view->addWidget(Label7, 4, 1);
   view->addWidget(chkNotProjectBank, 5, 0, 1, 2);
 

@@ -5,6 +5,7 @@
 #include "common/ChildProgram.h"
 #include "common/gui/QtText.h"
 #include "common/gui/TerminationSignals.h"
+#include "common/gui/WindowKit.h"
 #include "definition/DatabaseOpening.h"
 #include "definition/StoichiometryMatrixTest.h"
 #include "diagrams/XyEditorCommands.h"
@@ -555,7 +556,7 @@ void MdiQuorvel::ShowXyEditorMenu(int globalX, int globalY, bool copyAndDelete) 
 void MdiQuorvel::SetSubstanceMenuItem(int i, bool visible, const std::string& caption) {
   if (QAction* a = Item(QString("mnuSubEdit%1").arg(i))) {
     a->setVisible(visible);
-    if (visible) a->setText(FromAnsi(caption));
+    if (visible) a->setText(PlainCaption(FromAnsi(caption)));
   }
 }
 

@@ -86,7 +86,7 @@ FrmOptions::FrmOptions(App& app) : FormDialog(app) {
   cmdOK->setStyleSheet("background-color: rgb(192, 255, 192);");
   cmdClose = new QPushButton("Cancel <Esc>", this);
   cmdClose->setObjectName("cmdClose");
-  auto* label9 = new QLabel("<F1> = Hilfe", this);
+  auto* label9 = PlainLabel("<F1> = Hilfe", this);
   label9->setObjectName("Label9");
   auto* row = new QHBoxLayout;
   for (QWidget* w : std::initializer_list<QWidget*>{cmdOptionHelp, label9}) row->addWidget(w);
@@ -140,7 +140,7 @@ QWidget* FrmOptions::FunctionsPage() {
                        {"... by using database funct. delta(LV)h = Fu(T) ",
                         "... by using the actual vapour pressure functions  (thermodynam. consistent, recommended)",
                         "... by using Chen's correlation", "... by using Kobayashi's correlation"});
-  auto* label6 = new QLabel("(needed only for calculation with liquid phase)", page);
+  auto* label6 = PlainLabel("(needed only for calculation with liquid phase)", page);
   label6->setObjectName("Label6");
   l->addWidget(label6);
   layout->addWidget(Frame(page, "Frame2", "Scaling of thermodynamic functions", l));
@@ -155,16 +155,16 @@ QWidget* FrmOptions::FunctionsPage() {
   txtTu->setObjectName("txtTu");
   txtpu = new QLineEdit(page);
   txtpu->setObjectName("txtpu");
-  l->addWidget(new QLabel("surrounding temperature Tu/K", page));
+  l->addWidget(PlainLabel("surrounding temperature Tu/K", page));
   l->addWidget(txtTu);
-  l->addWidget(new QLabel("surrounding pressure pu/kPa", page));
+  l->addWidget(PlainLabel("surrounding pressure pu/kPa", page));
   l->addWidget(txtpu);
   layout->addWidget(Frame(page, "Frame9", " Using the following table of the Standard Exergies of the elements ", l));
   optExergieTabelle =
       OptionArray(page, l, "optExergieTabelle",
                   {"Szargut 1988 (standard chemical exergies of the elements)",
                    "Szargut 2005 (updated reference environment)", "Ahrendts 1980 (model of the environment)"});
-  lblExergieWarnung = new QLabel(page);
+  lblExergieWarnung = PlainLabel("", page);
   lblExergieWarnung->setObjectName("lblExergieWarnung");
   l->addWidget(lblExergieWarnung);
   layout->addWidget(Frame(page, "fracpWarnung", "Temperature check for function cp(iG)", l));
@@ -187,9 +187,9 @@ QWidget* FrmOptions::DiagramPage() {
   QVBoxLayout* l = nullptr;
   layout->addWidget(Frame(page, "Frame5", "range of the X-Axis (Xi = extent of reaction)", l));
   optXiStandard = OptionArray(page, l, "optXiStandard", {"Xi(min) ... Xi(max)", "Your choice"});
-  Label3 = new QLabel("Xi-begin", page);
+  Label3 = PlainLabel("Xi-begin", page);
   Label3->setObjectName("Label3");
-  Label4 = new QLabel("Xi-end", page);
+  Label4 = PlainLabel("Xi-end", page);
   Label4->setObjectName("Label4");
   for (int i = 0; i < 2; ++i) {
     auto* box = new QLineEdit(page);
@@ -202,9 +202,9 @@ QWidget* FrmOptions::DiagramPage() {
     connect(optXiStandard[i], &QRadioButton::clicked, this, [this, i] { optXiStandard_Click(i); });
   sldNP = new QSlider(Qt::Horizontal, page);
   sldNP->setObjectName("sldNP");
-  lblNP = new QLabel(page);
+  lblNP = PlainLabel("", page);
   lblNP->setObjectName("lblNP");
-  auto* label1 = new QLabel("Points per curve", page);
+  auto* label1 = PlainLabel("Points per curve", page);
   label1->setObjectName("Label1");
   layout->addWidget(label1);
   layout->addWidget(sldNP);

@@ -67,14 +67,15 @@ TEST(HelpFiles, APageIsTakenOnlyAsOurPagesAreWritten) {
       {"a comment without its end", Page("<!-- <p>"), "a comment without its end"},
       {"a < at the end", "<", "begins no tag"},
       // Elements and attributes our pages do not use.
-      {"a division", Page("<div>x</div>"), "the element \"<div>\" is not one of our pages"},
+      {"a division", Page("<div>x</div>"), "the element \"<div>\", which our help pages do not use"},
       {"a span", Page("<p><span>x</span></p>"), "the element \"<span>\""},
       {"a picture", Page("<p><img src=\"x.png\"></p>"), "the element \"<img"},
       {"a style sheet", "<html><head><link rel=\"stylesheet\" href=\"x.css\"></head></html>", "the element \"<link"},
       {"an inline style sheet", "<html><head><style>p { margin: 1e9px }</style></head></html>",
        "the element \"<style>\""},
       {"a line break", Page("<p>a<br>b</p>"), "the element \"<br>\""},
-      {"a style", Page("<p style=\"margin-top:10000000px\">x</p>"), "the attribute \"style\" of <p>"},
+      {"a style", Page("<p style=\"margin-top:10000000px\">x</p>"),
+       "the attribute \"style\" of <p>, which our help pages do not use"},
       {"a column span", Page("<table><tr><td colspan=\"5000\">x</td></tr></table>"),
        "the attribute \"colspan\" of <td>"},
       {"a row span", Page("<table><tr><td rowspan=\"5000\">x</td></tr></table>"), "the attribute \"rowspan\""},
@@ -113,8 +114,9 @@ TEST(HelpFiles, APageIsTakenOnlyAsOurPagesAreWritten) {
        "the end tag \"</p>\" closes no element open innermost (<b> is)"},
       {"an end tag of nothing open", Page("<p>x</p></p>"), "the end tag \"</p>\" closes no element"},
       {"an end tag of the page's encoding", "<html><head><meta charset=\"utf-8\"></meta></head></html>",
-       "the end tag \"</meta>\" is not one of our pages"},
-      {"an end tag of no element of ours", Page("</div>"), "the end tag \"</div>\" is not one of our pages"},
+       "the end tag \"</meta>\" of an element our help pages do not use"},
+      {"an end tag of no element of ours", Page("</div>"),
+       "the end tag \"</div>\" of an element our help pages do not use"},
       {"an element left open", "<html><body><p>x", "<p> is not closed"},
       // Bytes the help window would read otherwise than as they stand.
       {"a < written in two bytes",
@@ -140,31 +142,48 @@ TEST(HelpFiles, APageIsTakenOnlyAsOurPagesAreWritten) {
   }
 }
 
+// A table whose first row holds `widest` cells and whose other rows are empty, `rows` rows in all:
+// the help window builds it `rows` times `widest` cells.
+std::string RaggedTable(int widest, int rows) {
+  return "<table><tr>" + Repeated("<td>x</td>", widest) + "</tr>" + Repeated("<tr></tr>", rows - 1) + "</table>";
+}
+
 // The shape of a page taken is the shape written; the limits stop the check one past them.
 TEST(HelpFiles, ShapeOfAPage) {
   struct Case {
     const char* name;
     std::string html;
-    int depth, elements, tables;
+    int depth, elements, tables, cells;
   };
   const std::string cell = "<table><tr><td>";
   const std::string cellEnd = "</td></tr></table>";
   const std::string item = "<ul><li>";
   const std::string itemEnd = "</li></ul>";
+  const std::string ragged = "<table><tr><td>a</td><td>b</td><td>c</td></tr><tr></tr><tr><th>d</th></tr></table>";
+  constexpr int kWidest = 100;
+  constexpr int kRowsToTheLimit = kMaxHelpPageCells / kWidest;
   const Case cases[] = {
-      {"no element", "a &lt; b", 0, 0, 0},
-      {"the skeleton", Page(""), kSkeletonDepth, kSkeletonElements, 0},
-      {"a paragraph", Page("<p><b><i>x</i></b></p>"), kBodyDepth + 3, kSkeletonElements + 3, 0},
-      {"two tables nested", Page(cell + cell + "x" + cellEnd + cellEnd), kBodyDepth + 6, kSkeletonElements + 6, 2},
-      {"two tables side by side", Page(cell + cellEnd + cell + cellEnd), kBodyDepth + 3, kSkeletonElements + 6, 1},
+      {"no element", "a &lt; b", 0, 0, 0, 0},
+      {"the skeleton", Page(""), kSkeletonDepth, kSkeletonElements, 0, 0},
+      {"a paragraph", Page("<p><b><i>x</i></b></p>"), kBodyDepth + 3, kSkeletonElements + 3, 0, 0},
+      {"two tables nested", Page(cell + cell + "x" + cellEnd + cellEnd), kBodyDepth + 6, kSkeletonElements + 6, 2, 2},
+      {"two tables side by side", Page(cell + cellEnd + cell + cellEnd), kBodyDepth + 3, kSkeletonElements + 6, 1, 2},
+      {"a ragged table, as wide as its widest row", Page(ragged), kBodyDepth + 3, kSkeletonElements + 8, 1, 3 * 3},
+      {"a ragged table in a ragged table's cell",
+       Page("<table><tr><td>" + ragged + "</td></tr><tr><td></td><td></td></tr></table>"), kBodyDepth + 6,
+       kSkeletonElements + 14, 2, 3 * 3 + 2 * 2},
       {"nested to the limit", Page(Repeated(item, 7) + Repeated(itemEnd, 7)), kMaxHelpPageNesting,
-       kSkeletonElements + 14, 0},
+       kSkeletonElements + 14, 0, 0},
       {"nested beyond the limit", Page(Repeated(item, 8) + Repeated(itemEnd, 8)), kMaxHelpPageNesting + 1,
-       kSkeletonElements + 15, 0},
-      {"tables nested beyond the limit", Page(Repeated(cell, 3000)), kBodyDepth + 7, kSkeletonElements + 7, 3},
+       kSkeletonElements + 15, 0, 0},
+      {"tables nested beyond the limit", Page(Repeated(cell, 3000)), kBodyDepth + 7, kSkeletonElements + 7, 3, 2},
       {"elements to the limit", Page(Repeated("<p>x</p>", kMaxHelpPageElements - kSkeletonElements)), kSkeletonDepth,
-       kMaxHelpPageElements, 0},
-      {"elements beyond the limit", Page(Repeated("<p>x</p>", 36000)), kSkeletonDepth, kMaxHelpPageElements + 1, 0},
+       kMaxHelpPageElements, 0, 0},
+      {"elements beyond the limit", Page(Repeated("<p>x</p>", 36000)), kSkeletonDepth, kMaxHelpPageElements + 1, 0, 0},
+      {"cells to the limit", Page(RaggedTable(kWidest, kRowsToTheLimit)), kBodyDepth + 3,
+       kSkeletonElements + 1 + kRowsToTheLimit + kWidest, 1, kMaxHelpPageCells},
+      {"cells beyond the limit", Page(RaggedTable(kWidest, 1890)), kBodyDepth + 3,
+       kSkeletonElements + 1 + kRowsToTheLimit + 1 + kWidest, 1, kMaxHelpPageCells + kWidest},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,9 +191,44 @@ TEST(HelpFiles, ShapeOfAPage) {
     EXPECT_EQ(check.shape.depth, c.depth);
     EXPECT_EQ(check.shape.elements, c.elements);
     EXPECT_EQ(check.shape.tables, c.tables);
-    const bool within =
-        c.depth <= kMaxHelpPageNesting && c.elements <= kMaxHelpPageElements && c.tables <= kMaxHelpTableNesting;
+    EXPECT_EQ(check.shape.cells, c.cells);
+    const bool within = c.depth <= kMaxHelpPageNesting && c.elements <= kMaxHelpPageElements &&
+                        c.tables <= kMaxHelpTableNesting && c.cells <= kMaxHelpPageCells;
     EXPECT_EQ(check.verdict.ok, within) << check.verdict.reason;
+  }
+}
+
+// The pages that froze the help window within every other limit (a few thousand elements, 18
+// kilobytes) are refused by the cells the window would build for them, as soon as the check has
+// read one row or cell past the limit.
+TEST(HelpFiles, TablesTheHelpWindowWouldBuildTooLargeAreRefused) {
+  struct Case {
+    const char* name;
+    std::string html;
+  };
+  const std::string nestedRagged =
+      "<table><tr>" +
+      Repeated("<td><table><tr>" + Repeated("<td></td>", 41) + "</tr>" + Repeated("<tr></tr>", 39) + "</table></td>",
+               20) +
+      "</tr></table>";
+  const Case cases[] = {
+      {"a first row of 100 cells over 1,890 empty rows", Page(RaggedTable(100, 1891))},
+      {"a first row of 1,000 cells over 989 empty rows", Page(RaggedTable(1000, 990))},
+      {"20 ragged tables of 40 rows by 41 cells nested in a row", Page(nestedRagged)},
+      {"40 rows of 26 cells",
+       Page("<table>" + Repeated("<tr>" + Repeated("<td>x</td>", 26) + "</tr>", 40) + "</table>")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.html.size(), kMaxHelpPageBytes);
+    const HelpPageCheck check = CheckHelpPage(c.html);
+    EXPECT_FALSE(check.verdict);
+    EXPECT_NE(check.verdict.reason.find("tables too large (more than " + std::to_string(kMaxHelpPageCells) +
+                                        " cells, every row of a table counted as wide as its widest)"),
+              std::string::npos)
+        << check.verdict.reason;
+    EXPECT_GT(check.shape.cells, kMaxHelpPageCells);
+    EXPECT_LE(check.shape.cells, kMaxHelpPageCells + kMaxHelpPageElements);
   }
 }
 
@@ -233,7 +287,7 @@ TEST(HelpFiles, APageBeyondWhatOursCouldBeIsRefused) {
       {"a table of 36,000 rows", Page("<table>" + rows + "</table>"), "file too large"},
       {"paragraphs beyond the limit", Page(Repeated("<p>x</p>", kMaxHelpPageElements)), "too many elements"},
       {"cells beyond the limit", Page("<table><tr>" + Repeated("<td>x</td>", kMaxHelpPageElements) + "</tr></table>"),
-       "too many elements"},
+       "tables too large"},
       {"elements to the limit", Page(Repeated("<p>x</p>", kMaxHelpPageElements - kSkeletonElements)), nullptr},
       {"one byte beyond the size", std::string(kMaxHelpPageBytes + 1, 'x'), "file too large"},
       {"the size of the limit", std::string(kMaxHelpPageBytes, 'x'), nullptr},

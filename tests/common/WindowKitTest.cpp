@@ -9,16 +9,20 @@
 #include "common/gui/WindowKit.h"
 #include "support/DialogScript.h"
 #include "support/HangLimit.h"
+#include "support/ShownText.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -301,6 +305,49 @@ TEST(BreakableText, LongWordsGetBreakPlacesThatLeaveTheTextWhole) {
   EXPECT_EQ(QString(wideBroken).remove(breakPlace), wide);
   for (qsizetype i = 1; i < wideBroken.size(); ++i)
     EXPECT_FALSE(wideBroken[i - 1].isHighSurrogate() && !wideBroken[i].isLowSurrogate()) << "at " << i;
+}
+
+// Texts from a file as the kit shows them: a label, a tooltip and a menu item's caption show each
+// as written, whatever markup, entity, line end or blank it holds; and so does the prompt of an
+// input box.
+TEST(TextAsWritten, LabelsTooltipsCaptionsAndPromptsShowEveryTextAsWritten) {
+  const QString texts[] = {
+      "nitrogen",
+      "<b>nitro</b>",
+      "<img src=\"qv.png\">hydrogen",
+      "&lt;ammonia&gt;",
+      "<!doctype html><p>x",
+      "<qt>x",
+      "a < b > c",
+      "x\n<b>y</b>",
+      "\n<i>a line end first</i>",
+      "<u>two  blanks</u>\n and  a line\n",
+      "<p style=\"white-space:pre\">x</p>",
+      "AT&T <br>",
+      "  ",
+  };
+  QWidget window;
+  window.show();
+  QtDialogs dialogs;
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const QLabel* label = PlainLabel(text, "label", &window);
+    EXPECT_EQ(test::LaidOut(label->text(), label->textFormat()), text);
+    EXPECT_EQ(test::ShownTip(&window, PlainTip(text)), text);
+    EXPECT_EQ(test::CaptionShown(PlainCaption(text)), text);
+    QString prompt;
+    QTimer::singleShot(0, [&prompt] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      const auto* shown = box->findChild<QLabel*>();
+      ASSERT_NE(shown, nullptr);
+      prompt = test::LaidOut(shown->text(), shown->textFormat());
+      box->reject();
+    });
+    dialogs.Input(ToAnsi(text), "Input", "");
+    EXPECT_EQ(prompt, text);
+  }
+  QToolTip::hideText();
 }
 
 // A message box closed without an answer gives the answer that keeps the user's work, whether the

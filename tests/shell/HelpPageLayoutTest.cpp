@@ -1,29 +1,33 @@
 // Pages built from the parts of the help pages that once stopped the program (tables, lists and
-// paragraphs nested and repeated by the thousand, spans of cells, lengths of style, the spellings of
-// a tag that the help window's HTML reader takes for a tag) are refused with the page's name, or
-// are pages the help window lays out at once: well within the time a hang would take, their tables
-// nested no deeper than the check measured.
+// paragraphs nested and repeated by the thousand, tables as wide as their widest row, spans of
+// cells, lengths of style, the spellings of a tag that the help window's HTML reader takes for a
+// tag), and the pages of the help-page fuzzer's corpus, are refused with the page's name, or are
+// pages the help window lays out at once: well within the time a hang would take, their tables
+// nested no deeper and of no more cells than the check measured.
 #include "common/HelpFiles.h"
+#include "common/TextFile.h"
 #include "frame/HelpWindow.h"
 #include "support/HangLimit.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
 
-// The width of the help window's page.
-constexpr int kPageWidth = 640;
 constexpr int kTopic = 13000;
 
 std::string Repeated(const std::string& part, int times) {
@@ -211,23 +215,33 @@ class PageMaker {
 struct Layout {
   qint64 milliseconds = 0;
   int tableDepth = 0;
+  int cells = 0;  // of every table, as many as the document holds
 };
 
-int TableDepth(QTextFrame* frame) {
-  int depth = 0;
-  for (QTextFrame* child : frame->childFrames()) depth = std::max(depth, 1 + TableDepth(child));
-  return depth;
+// How deep the tables in `frame` nest, and how many cells they hold.
+void MeasureTables(QTextFrame* frame, int depth, Layout& layout) {
+  layout.tableDepth = std::max(layout.tableDepth, depth);
+  for (QTextFrame* child : frame->childFrames()) {
+    const auto* table = qobject_cast<QTextTable*>(child);
+    if (table) layout.cells += table->rows() * table->columns();
+    MeasureTables(child, depth + (table ? 1 : 0), layout);
+  }
 }
 
-// The page laid out as the help window lays it out.
-Layout LayOut(const QString& html) {
+// The topic's page of `dir` laid out in the help window, as the user opens it.
+Layout LayOut(const test::TempDir& dir) {
   QElapsedTimer timer;
   timer.start();
-  QTextDocument document;
-  document.setHtml(html);
-  document.setTextWidth(kPageWidth);
-  document.size();
-  return {timer.elapsed(), TableDepth(document.rootFrame())};
+  HelpWindow window(dir.str());
+  window.show();
+  window.ShowTopic(kTopic);
+  auto* browser = window.findChild<QTextBrowser*>();
+  EXPECT_NE(browser, nullptr);
+  if (!browser) return {};
+  browser->document()->size();
+  Layout layout{timer.elapsed()};
+  MeasureTables(browser->document()->rootFrame(), 0, layout);
+  return layout;
 }
 
 // A page either refused, naming the page, or shown as it is and laid out at once; how long the
@@ -241,45 +255,155 @@ qint64 ExpectRefusedOrLaidOutAtOnce(const test::TempDir& dir, const std::string&
     EXPECT_TRUE(shown.contains(QString::fromStdString(dir.file(name)))) << shown.left(300).toStdString();
     return -1;
   }
-  const Layout layout = LayOut(shown);
+  const Layout layout = LayOut(dir);
+  const HtmlShape measured = CheckHelpPage(page).shape;
   EXPECT_LT(layout.milliseconds, test::kHangAfter.count());
-  EXPECT_LE(layout.tableDepth, CheckHelpPage(page).shape.tables);
+  EXPECT_LE(layout.tableDepth, measured.tables);
+  EXPECT_LE(layout.cells, measured.cells);
   return layout.milliseconds;
+}
+
+// What a set of pages came to: how many were taken, how long their layouts took together and the
+// longest.
+struct SetLaidOut {
+  int taken = 0;
+  qint64 milliseconds = 0;
+  qint64 slowest = 0;
+  void Add(qint64 layout) {
+    if (layout < 0) return;
+    ++taken;
+    milliseconds += layout;
+    slowest = std::max(slowest, layout);
+  }
+};
+
+// The set as a whole is laid out well within the time a hang would take.
+void ExpectLaidOutAtOnce(const SetLaidOut& set) {
+  ::testing::Test::RecordProperty("pages_taken", set.taken);
+  ::testing::Test::RecordProperty("layouts_ms", static_cast<int>(set.milliseconds));
+  ::testing::Test::RecordProperty("slowest_layout_ms", static_cast<int>(set.slowest));
+  EXPECT_LT(set.milliseconds, test::kHangAfter.count());
 }
 
 TEST(HelpPageLayout, EveryGeneratedPageIsRefusedOrLaidOutAtOnce) {
   constexpr int kPages = 400;
   test::TempDir dir;
   PageMaker maker(5101);
-  int taken = 0;
-  qint64 slowest = 0;
+  SetLaidOut set;
   for (int i = 0; i < kPages; ++i) {
     SCOPED_TRACE("page " + std::to_string(i));
-    const qint64 milliseconds = ExpectRefusedOrLaidOutAtOnce(dir, maker.Make());
-    taken += milliseconds >= 0 ? 1 : 0;
-    slowest = std::max(slowest, milliseconds);
+    set.Add(ExpectRefusedOrLaidOutAtOnce(dir, maker.Make()));
   }
-  RecordProperty("pages_taken", taken);
-  RecordProperty("slowest_layout_ms", static_cast<int>(slowest));
+  ExpectLaidOutAtOnce(set);
   // Enough of them are taken that the layout is tried, enough refused that the check is.
-  EXPECT_GT(taken, kPages / 5);
-  EXPECT_LT(taken, kPages * 4 / 5);
+  EXPECT_GT(set.taken, kPages / 5);
+  EXPECT_LT(set.taken, kPages * 4 / 5);
 }
 
-// The pages the check takes that are the hardest to lay out: two tables nested with 2,000 cells
-// at the widest border and padding, a row of 2,000 cells, a word as long as a page in a nested
-// cell, in a paragraph and in 100 nested cells side by side, lists nested to the limit. Each takes
-// about a second here.
+// Tables of every shape the help window builds: rectangular, ragged (a first row as wide as the
+// table over empty rows, rows of any width up to the widest) and ragged tables nested in the cells
+// of a row or a column, from a cell to thousands of rows and cells.
+class TableMaker {
+ public:
+  explicit TableMaker(unsigned seed) : rng_(seed) {}
+
+  std::string Make() {
+    std::string body;
+    const int tables = OneIn(3) ? 1 + Below(3) : 1;
+    for (int t = 0; t < tables; ++t) body += OneIn(3) ? Nested() : Table(Rows(), Widest());
+    return "<html><head><meta charset=\"utf-8\"><title>Tables</title></head><body>" + body + "</body></html>";
+  }
+
+ private:
+  std::mt19937 rng_;
+
+  int Below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  bool OneIn(int n) { return Below(n) == 0; }
+  int Pick(std::initializer_list<int> choices) { return *(choices.begin() + Below(static_cast<int>(choices.size()))); }
+  int Rows() { return Pick({1, 2, 5, 10, 25, 40, 100, 990, 1891}); }
+  int Widest() { return Pick({1, 2, 5, 9, 25, 41, 100, 1000}); }
+
+  std::string Table(int rows, int widest) {
+    static constexpr const char* kAttributes[] = {"", " border=\"1\"", " border=\"4\" cellpadding=\"16\""};
+    std::string table = "<table" + std::string(kAttributes[Below(3)]) + ">";
+    const int shape = Below(3);  // rectangular, a wide first row over empty rows, rows of any width
+    for (int r = 0; r < rows; ++r) {
+      const int cells = shape == 0 || r == 0 ? widest : shape == 1 ? 0 : Below(widest + 1);
+      table += "<tr>";
+      for (int c = 0; c < cells; ++c) table += OneIn(4) ? "<th>x</th>" : "<td>x</td>";
+      table += "</tr>";
+    }
+    return table + "</table>";
+  }
+
+  // Ragged tables in the cells of an outer table: its first row, or its first column.
+  std::string Nested() {
+    const int count = Pick({1, 2, 5, 10, 20});
+    const int rows = Pick({1, 5, 10, 40});
+    const int widest = Pick({1, 9, 41});
+    const bool inARow = OneIn(2);
+    std::string table = "<table border=\"1\">" + std::string(inARow ? "<tr>" : "");
+    for (int k = 0; k < count; ++k) {
+      const std::string cell = "<td>" + Table(rows, widest) + "</td>";
+      table += inARow ? cell : "<tr>" + cell + "</tr>";
+    }
+    return table + (inARow ? "</tr>" : "") + "</table>";
+  }
+};
+
+TEST(HelpPageLayout, EveryGeneratedTableIsRefusedOrLaidOutAtOnce) {
+  constexpr int kPages = 120;
+  test::TempDir dir;
+  TableMaker maker(5702);
+  SetLaidOut set;
+  for (int i = 0; i < kPages; ++i) {
+    SCOPED_TRACE("page " + std::to_string(i));
+    set.Add(ExpectRefusedOrLaidOutAtOnce(dir, maker.Make()));
+  }
+  ExpectLaidOutAtOnce(set);
+  EXPECT_GT(set.taken, kPages / 5);
+  EXPECT_LT(set.taken, kPages * 4 / 5);
+}
+
+// The fuzzer's corpus: our own pages and tables at and beyond the cells the window may build.
+TEST(HelpPageLayout, EveryPageOfTheFuzzCorpusIsRefusedOrLaidOutAtOnce) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  SetLaidOut set;
+  int pages = 0;
+  for (const char* corpus : {"data/program/help", "fuzz/common/corpus-help-tables"})
+    for (const auto& entry : fs::directory_iterator(fs::path(test::SourceFolder()) / corpus)) {
+      SCOPED_TRACE(entry.path().string());
+      std::string page;
+      ASSERT_TRUE(ReadFileBytes(entry.path().string(), page));
+      set.Add(ExpectRefusedOrLaidOutAtOnce(dir, page));
+      ++pages;
+    }
+  ExpectLaidOutAtOnce(set);
+  EXPECT_GT(pages, 30);
+  EXPECT_GT(set.taken, 30);
+}
+
+// The pages the check takes that are the hardest to lay out: two tables nested with as many cells
+// as a page may have at the widest border and padding, a row of that many cells and a first row of
+// 100 over empty rows to the limit, a word as long as a page in a nested cell, in a paragraph and in
+// 100 nested cells side by side, lists nested to the limit. Each takes about a second here.
 TEST(HelpPageLayout, PagesAtTheLimitsAreLaidOutAtOnce) {
   const auto page = [](const std::string& body) {
     return "<html><head><meta charset=\"utf-8\"><title>T</title></head><body>" + body + "</body></html>";
   };
   const std::string table = "<table border=\"4\" cellpadding=\"16\">";
-  const std::string inner = table + Repeated("<tr>" + Repeated("<td>x</td>", 10) + "</tr>", 180) + "</table>";
+  constexpr int kInnerWidth = 9;
+  const std::string inner =
+      table + Repeated("<tr>" + Repeated("<td>x</td>", kInnerWidth) + "</tr>", (kMaxHelpPageCells - 1) / kInnerWidth) +
+      "</table>";
+  constexpr int kFirstRow = 100;
   const std::string longWord(120 * 1024, 'x');
   const std::string cases[] = {
       page(table + "<tr><td>" + inner + "</td></tr></table>"),
-      page(table + "<tr>" + Repeated("<td>x</td>", 1990) + "</tr></table>"),
+      page(table + "<tr>" + Repeated("<td>x</td>", kMaxHelpPageCells) + "</tr></table>"),
+      page(table + "<tr>" + Repeated("<td>x</td>", kFirstRow) + "</tr>" +
+           Repeated("<tr></tr>", kMaxHelpPageCells / kFirstRow - 1) + "</table>"),
       page(table + "<tr><td>" + table + "<tr><td>" + longWord + "</td></tr></table></td></tr></table>"),
       page("<p>" + longWord + "</p>"),
       page(table + "<tr>" +

@@ -1,5 +1,6 @@
 // Every help topic has its page, with a title, in the program folder, and the help window takes it:
-// no page of ours comes near the size, the nesting or the number of elements a page may have; and
+// no page of ours comes near the size, the nesting, the number of elements or the cells of tables
+// a page may have; and
 // a page may have no element or attribute that none of ours uses.
 #include "common/HelpFiles.h"
 #include "frame/HelpTopics.h"
@@ -48,6 +49,7 @@ TEST(HelpPages, EveryPageWeShipPassesTheCheckFarWithinItsLimits) {
     EXPECT_LE(check.shape.depth, kMaxHelpPageNesting / 2) << name;
     EXPECT_LE(check.shape.elements, kMaxHelpPageElements / 10) << name;
     EXPECT_LE(check.shape.tables, kMaxHelpTableNesting / 2) << name;
+    EXPECT_LE(check.shape.cells, kMaxHelpPageCells / 10) << name;
     EXPECT_LE(html.size(), kMaxHelpPageBytes / 10) << name;
   }
 }

@@ -5,6 +5,7 @@
 #include "common/Ansi.h"
 #include "common/Outcome.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +48,7 @@ void Place(QWidget* w, int left, int top, int width, int height) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width) {
-  auto* l = new QLabel(caption, parent);
+  auto* l = qv::PlainLabel(caption, parent);
   l->setObjectName(name);
   l->move(Tw(left), Tw(top));
   // At least the given width, and wide enough for the caption in this system's font.

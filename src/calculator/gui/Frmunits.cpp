@@ -6,6 +6,7 @@
 #include "calculator/gui/FormKit.h"
 #include "common/NumberText.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -69,7 +70,7 @@ Frmunits::Frmunits(VantuState& st, qv::Dialogs& dlg, QWidget* parent) : QWidget(
 
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
-  lblR = new QLabel(Frame1);
+  lblR = qv::PlainLabel("", Frame1);
   lblR->setObjectName("lblR");
   lblR->setFont(FixedFont("Courier"));
   lblR->move(Tw(120), Tw(240));

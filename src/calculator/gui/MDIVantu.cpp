@@ -16,6 +16,7 @@
 #include "common/TextFile.h"
 #include "common/UserFolder.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -86,10 +87,9 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   statusBar()->setObjectName("StatusBar1");
   // Why a formula cannot be read is often longer than the window is wide: the status bar's own
   // message would cut it, so it stands in a label that wraps, and the bar grows to show it whole.
-  problem_ = new QLabel(statusBar());
+  problem_ = qv::PlainLabel("", statusBar());
   problem_->setObjectName("lblProblem");
   problem_->setWordWrap(true);
-  problem_->setTextFormat(Qt::PlainText);  // a formula's "<" is shown, not taken for markup
   problem_->hide();
   statusBar()->addWidget(problem_, 1);
   MDIForm_Load();

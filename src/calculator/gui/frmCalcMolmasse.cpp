@@ -4,6 +4,7 @@
 #include "calculator/core/CalcHelpers.h"
 #include "calculator/gui/FormKit.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ frmCalcMolmasse::frmCalcMolmasse(VantuState& st, qv::Dialogs& dlg, std::function
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
   Place(frame, 120, 120, 6012, 1452);
-  auto* help = new QLabel(frame);
+  auto* help = qv::PlainLabel("", frame);
   help->setObjectName("Label2");
   help->setText(
       "All symbols of the periodic table are accepted.\n"
@@ -81,7 +82,7 @@ void frmCalcMolmasse::cmdCalcMolmasse_Click() {
   bool error = false;
   std::string problem;
   const float m = MolarMassOfTyped(st_, cmbInputFormel->currentText().toStdString(), st_.LetzteFormel, error, problem);
-  txtMolmasse->setToolTip(qv::FromAnsi(problem));
+  txtMolmasse->setToolTip(qv::PlainTip(qv::FromAnsi(problem)));
   if (showProblem_) showProblem_(problem);
   if (error) {
     SetColors(txtMolmasse, kRed, Qt::white);

@@ -6,6 +6,7 @@
 #include "calculator/gui/FormKit.h"
 #include "common/SinglePrecision.h"
 #include "common/gui/QtText.h"
+#include "common/gui/WindowKit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -399,7 +400,7 @@ void frmGemische::cmdCalcMM_Click() {
     bool error = false;
     std::string problem;
     const float m = MolarMassOfTyped(st_, txtFormel[i]->text().toStdString(), st_.KompFormel[i], error, problem);
-    txtMolmasse[i]->setToolTip(qv::FromAnsi(problem));
+    txtMolmasse[i]->setToolTip(qv::PlainTip(qv::FromAnsi(problem)));
     if (firstProblem.empty() && !problem.empty()) firstProblem = "subst. " + std::to_string(i) + ": " + problem;
     if (error) {
       SetColors(txtMolmasse[i], kRed, Qt::white);

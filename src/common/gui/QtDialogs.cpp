@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -141,6 +142,10 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
   const DialogFocus back;
   QInputDialog box(AskingWindow(parent_));
   box.setWindowTitle(FromAnsi(title));
+  // The prompt may name a substance or a file: its label shows it as written, made plain before
+  // it is given the prompt.
+  box.setLabelText({});
+  if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
   box.setLabelText(FromAnsi(prompt));
   box.setInputMode(QInputDialog::TextInput);
   box.setTextValue(FromAnsi(defaultText));

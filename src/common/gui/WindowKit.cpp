@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -147,11 +148,25 @@ class PopupKeys : public QObject {
 
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
-QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
-  auto* label = Named(new QLabel(text, parent), name);
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  // Plain before the text is given: a label given its text first would read it as markup once.
+  auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
+  label->setText(text);
   return label;
 }
+
+QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
+  return Named(PlainLabel(text, parent), name);
+}
+
+QString PlainTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  // The line ends as breaks: a paragraph drops a line end it begins with.
+  return "<p style=\"white-space:pre\">" + text.toHtmlEscaped().replace('\n', "<br>") + "</p>";
+}
+
+QString PlainCaption(const QString& text) { return QString(text).replace('&', "&&"); }
 
 namespace {
 
@@ -170,7 +185,7 @@ ElidedLabel::ElidedLabel(const QString& name, QWidget* parent, const QString& ti
 void ElidedLabel::SetFullText(const QString& text) {
   full_ = text;
   while (full_.endsWith(' ')) full_.chop(1);  // the padding of a fixed-length name
-  setToolTip(full_.trimmed().isEmpty() || tip_.isEmpty() ? full_ + tip_ : full_ + "\n" + tip_);
+  setToolTip(PlainTip(full_.trimmed().isEmpty() || tip_.isEmpty() ? full_ + tip_ : full_ + "\n" + tip_));
   Elide();
   updateGeometry();
 }

@@ -23,8 +23,21 @@ W* Named(W* control, const QString& name) {
 // The name of element i of a control array: "txtK(3)".
 QString Indexed(const char* name, int i);
 
-// A label that shows data: plain text, never rich text.
+// Text from a file (a substance's name, a formula, a CAS number, a file name, a solver's line) is
+// shown as written. Read as markup, "<b>x</b>" would show bold and "<img src=...>" would make the
+// window read the file it names, a device or a pipe without end.
+// A label: plain text, never rich text. Every label of the windows is one of these, a caption as
+// much as a label of data, whose text changes with the data.
 QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent);
+QLabel* PlainLabel(const QString& text, QWidget* parent);
+// A tooltip that shows `text` as written: the text itself where the toolkit shows it as it is, else
+// (where Qt::mightBeRichText takes it for markup, which the toolkit's tooltip then lays out) the
+// text escaped in a paragraph that keeps its blanks and line ends. Every tooltip that shows data is
+// set with one of these.
+QString PlainTip(const QString& text);
+// A menu item's caption that shows `text` as written: each "&" doubled, or the toolkit would take
+// it for the mark of the item's key and leave it out.
+QString PlainCaption(const QString& text);
 
 // A label of a name that may be long (a substance's, up to 107 characters): it shows as much of
 // the name as its room allows, the rest elided, and the whole name in its tip, followed by `tip`
