@@ -25,6 +25,7 @@
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
+#include "support/ToolkitWarnings.h"
 #include "support/UnwritableFolder.h"
 
 #include <QApplication>
@@ -699,6 +700,7 @@ void ExpectRangesFit(const chart::ChartModel& chart, const std::vector<chart::Po
 }
 
 TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
+  const test::FailOnToolkitWarnings quiet;
   FrmCalcResults* r = Continue();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(Find<QPushButton>(r, "cmdGrafik")->text(), "Diagram Fu(Xi)");
@@ -772,6 +774,7 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
 
 // A property diagram of a substance of the sample database, drawn in its coloured pieces.
 TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
+  const test::FailOnToolkitWarnings quiet;
   st().EditKompIndex = 3;  // ammonia
   st().EditCpIgPoly = st().CpIgPoly;
   OpenPropertyDiagram(app->env, *app->Get<DiagramWindows>(), 101);
