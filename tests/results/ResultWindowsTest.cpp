@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -78,6 +80,11 @@ double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
 }
 
 using test::PdfPrinter;
+
+std::string Where(const QRect& r) {
+  return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
+         std::to_string(r.y());
+}
 
 struct ResultRoad : test::SampleWindows {
   PdfPrinter* printer = nullptr;
@@ -216,6 +223,53 @@ TEST_F(ResultRoad, ManualConstantsAreTypedAndTheWindowRunsTheSecondStage) {
   EXPECT_NEAR(st().K_Equ[1], 1.5e-4, 1e-9);
   EXPECT_NEAR(Text(r, "txtK(1)").toDouble(), 1.5e-4, 1e-9);
   EXPECT_EQ(app->Loaded<FrmConditions>()->windowTitle(), "Initial State and Conditions of Reaction");
+}
+
+// Every button the window shows lies within what its frame shows (no scrolling needed to reach
+// it), and the frame within the main window's area.
+::testing::AssertionResult ShowsAllItsButtons(FrmCalcResults* r) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  if (!frame) return ::testing::AssertionFailure() << "no frame";
+  const QRect area = frame->parentWidget()->rect();
+  if (!area.contains(frame->geometry()))
+    return ::testing::AssertionFailure() << "the frame lies beyond the area: " << Where(frame->geometry()) << " in "
+                                         << Where(area);
+  auto* body = r->findChild<QScrollArea*>();
+  if (!body) return ::testing::AssertionFailure() << "no body";
+  const QRect seen = body->viewport()->rect();
+  for (QAbstractButton* button : r->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || qobject_cast<QScrollBar*>(button->parentWidget())) continue;
+    const QRect at(button->mapTo(body->viewport(), QPoint(0, 0)), button->size());
+    if (!seen.contains(at))
+      return ::testing::AssertionFailure() << button->objectName().toStdString() << " at " << Where(at)
+                                           << " lies beyond what the window shows, " << Where(seen);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// After the second stage of manual constants the window is placed for all it shows then, as
+// after "Continue >": every button within it, the window within the main window's area; a
+// maximised window stays maximised when it calculates again.
+TEST_F(ResultRoad, AfterManualConstantsTheWindowShowsTheMixtureAndEveryButton) {
+  st().ManualK = true;
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "before the second stage";
+  Click(r, "cmdWeiter_2");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(Shown(r, "fraResult"));
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "after the second stage";
+
+  auto* frame = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->showMaximized();
+  QApplication::processEvents();
+  const QSize maximised = frame->size();
+  Click(r, "cmdWeiter_2");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(frame->size(), maximised);
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "maximised";
 }
 
 // The states of the window by the second stage's return code, with a stand-in solver that hands

@@ -54,10 +54,25 @@ class BodyScroll : public QScrollArea {
   }
 };
 
+// The size the window's content asks for now. The toolkit keeps each control's size as its
+// layout last measured it until that layout runs again, after the step that showed or hid
+// controls has returned; a window measured within that step (placed for the rows it has just
+// shown) would be measured with what it showed before. Every control is asked afresh.
+QSize CurrentSizeHint(QWidget* window) {
+  for (QWidget* control : window->findChildren<QWidget*>()) control->updateGeometry();
+  window->updateGeometry();
+  return window->sizeHint();
+}
+
+// The frame of the main window that holds the window, else the window itself.
+QWidget* FrameOrWindow(QWidget* window) {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  return frame ? frame : window;
+}
+
 // The window, in its frame of the main window if it has one, at least `least` large.
 void GrowTo(QWidget* window, QSize least) {
-  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  if (!frame) frame = window;
+  QWidget* frame = FrameOrWindow(window);
   least += frame->size() - window->size();
   const QSize now = frame->size();
   if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
@@ -281,7 +296,14 @@ QWidget* ScrollingBody(QWidget* window) {
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
 
-void GrowToShowAll(QWidget* window) { GrowTo(window, window->sizeHint()); }
+void GrowToShowAll(QWidget* window) { GrowTo(window, CurrentSizeHint(window)); }
+
+void FitToContent(QWidget* window) {
+  QWidget* frame = FrameOrWindow(window);
+  if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  frame->resize(CurrentSizeHint(window) + frame->size() - window->size());
+  KeepOnScreen(window);
+}
 
 void OnActivated(QWidget* window, std::function<void()> action) { new Activation(window, std::move(action)); }
 

@@ -97,6 +97,10 @@ void GrowWithContent(QWidget* window);
 // The window grows (in its frame of the main window if it has one) to the size at which its
 // content shows as laid out, not squeezed: after rows were added to it. It never shrinks.
 void GrowToShowAll(QWidget* window);
+// The window (in its frame of the main window if it has one) at the size its content asks for
+// now, kept on the screen (KeepOnScreen): after a step that showed or hid parts of it. A frame
+// the user maximised or minimised keeps its state and its size.
+void FitToContent(QWidget* window);
 
 // `action` runs every time the window becomes the active one, standing alone or in its frame of
 // the main window's area.
