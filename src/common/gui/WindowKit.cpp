@@ -131,6 +131,36 @@ class Activation : public QObject {
   bool framed_ = false;
 };
 
+// The title bar and the borders the window system has put around a window standing alone.
+QSize Decoration(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
+
+// Places the window whenever it is shown; a window standing alone is placed once more when its
+// frame becomes known, which a window manager tells after the window is shown (the window then
+// moves or is resized). A window without a frame (no window manager) keeps waiting, and nothing
+// more happens.
+class ScreenKeeper : public QObject {
+ public:
+  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show) {
+      KeepOnScreen(window_);
+      framed_ = !Decoration(window_).isNull();
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !framed_ && window_->isWindow() &&
+               window_->isVisible() && !Decoration(window_).isNull()) {
+      framed_ = true;
+      KeepOnScreen(window_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  bool framed_ = false;
+};
+
 // While a drop-down list or a menu is open, the keys of the windows (OnKey) are its own: Esc closes
 // the list, not the window. A shortcut would take the key before the list sees it; the list
 // claims the keys first, in the check every key passes before it may be a shortcut.
@@ -277,12 +307,14 @@ void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (!window->isWindow() || !screen) return;
   // The title bar and the borders, once the window system has put them around the window.
-  const QSize decoration = window->frameGeometry().size() - window->size();
+  const QSize decoration = Decoration(window);
   const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + decoration;
   const QRect placed = PlacedWithin(window->frameGeometry(), least, screen->availableGeometry());
   window->resize(placed.size() - decoration);
   window->move(placed.topLeft());
 }
+
+void KeepOnScreenWhenShown(QWidget* window) { new ScreenKeeper(window); }
 
 QWidget* ScrollingBody(QWidget* window) {
   auto* layout = new QVBoxLayout(window);

@@ -85,6 +85,10 @@ QRect PlacedWithin(const QRect& frame, const QSize& least, const QRect& room);
 // window's area, standing alone within the screen's free area. Windows are placed so whenever
 // they are shown and whenever they grow.
 void KeepOnScreen(QWidget* window);
+// From now on the window is kept on the screen (KeepOnScreen) whenever it is shown, a modal one
+// too, and once more when the window system has put its title bar and borders around it (a
+// window manager does so only after the window is shown, and they count).
+void KeepOnScreenWhenShown(QWidget* window);
 
 // The window's content in a body that scrolls where the window is smaller than the content (a
 // small screen, a large scaling): the window asks for the whole content's size, and may be made as
