@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -42,7 +43,8 @@ class LabelClick : public QObject {
 };
 
 // The body of a window that scrolls: it asks for the whole content's size (a scroll area on its own
-// asks for a size of a few lines only).
+// asks for a size of a few lines only), and for the room of the scroll bar that a lower window
+// shows beside it, so that the content needs no scrolling sideways then.
 class BodyScroll : public QScrollArea {
  public:
   explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {
@@ -50,7 +52,8 @@ class BodyScroll : public QScrollArea {
     setWidgetResizable(true);
   }
   QSize sizeHint() const override {
-    return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint() + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
   }
 };
 
@@ -146,6 +149,11 @@ class ScreenKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Show) {
+      // The toolkit opens a window standing alone at two thirds of the screen at most: it opens at
+      // the size its content asks for, as far as the screen allows.
+      if (!shown_ && window_->isWindow() && !window_->testAttribute(Qt::WA_Resized))
+        window_->resize(window_->sizeHint().expandedTo(window_->size()));
+      shown_ = true;
       KeepOnScreen(window_);
       framed_ = !Decoration(window_).isNull();
     } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !framed_ && window_->isWindow() &&
@@ -158,6 +166,7 @@ class ScreenKeeper : public QObject {
 
  private:
   QWidget* window_;
+  bool shown_ = false;
   bool framed_ = false;
 };
 
