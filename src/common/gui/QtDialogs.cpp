@@ -93,15 +93,28 @@ QString StartPath(const FileDialogRequest& r) {
   return FromPath(r.initialDir) + "/" + QFileInfo(name).fileName();
 }
 
-// The save dialog asks itself, in a box of its own, whether to replace a file. Without a window
-// manager no window is active when that box closes: the dialog, still open for another name, gets
-// the keyboard back as every dialog of the program gives it back.
-class SaveDialog : public QFileDialog {
+// The file dialogs ask themselves, in boxes of their own, whether to replace a file ("save") and
+// tell that a typed name names no file ("open": "File not found"). Without a window manager no
+// window is active when such a box closes: the dialog, still open for another name, gets the
+// keyboard back as every dialog of the program gives it back.
+class FileDialog : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  FileDialog(QWidget* parent, const FileDialogRequest& r)
+      : QFileDialog(parent, FromAnsi(r.title), StartPath(r), QtFilter(r.filter)) {
+    // The program's own dialog on every desktop: the boxes it shows are its own, and so is the
+    // keyboard after them.
+    setOption(QFileDialog::DontUseNativeDialog);
+  }
   void accept() override {
     const DialogFocus back;
     QFileDialog::accept();
+  }
+  // The file chosen, in the system's encoding; nullopt when the dialog was cancelled.
+  std::optional<std::string> Chosen() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return ToPath(chosen.first());
   }
 };
 
@@ -151,15 +164,15 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
   const DialogFocus back;
-  const QString path =
-      QFileDialog::getOpenFileName(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return ToPath(path);
+  FileDialog dialog(AskingWindow(parent_), r);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return dialog.Chosen();
 }
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   const DialogFocus back;
-  SaveDialog dialog(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  FileDialog dialog(AskingWindow(parent_), r);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The dialog adds the extension to a name typed without one before it looks whether the file
@@ -167,16 +180,12 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   // dialog does so; a platform's dialog would ask about the name as typed, and the extension would
   // be added after its question.
   dialog.setDefaultSuffix(DialogSuffix(r.defaultExt));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
   // The name offered stands in the name box with no file of the list selected, as in the dialog
   // of QFileDialog::getSaveFileName: the name the user types there is the one taken.
   const QFileInfo offered(StartPath(r));
   if (!offered.fileName().isEmpty() && !offered.isDir()) dialog.selectFile(offered.fileName());
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-  return ToPath(chosen.first());
+  return dialog.Chosen();
 }
 
 }  // namespace qv
