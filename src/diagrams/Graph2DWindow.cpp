@@ -247,7 +247,8 @@ void FrmGraph2D::mnuHaupt_Click() { windows_.FocusMainMenus(); }
 
 bool FrmGraph2D::QueryUnload() {
   unsetCursor();
-  windows_.SetResultDiagramCaption(kDrawCurveCaption);
+  // A diagram of the data editor alone leaves the result window's button as it reads.
+  if (logic_.resultCurveDrawn) windows_.SetResultDiagramCaption(kDrawCurveCaption);
   return true;
 }
 

@@ -826,6 +826,35 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
   EXPECT_FALSE(app->IsLoaded<FrmConditions>());
 }
 
+// A diagram of the data editor, drawn and closed while the result window is open, leaves the
+// result window's diagram button as it reads: "Diagram Fu(Xi)" before any diagram of the result
+// window, "Draw Curve" once its diagram has closed.
+TEST_F(ResultRoad, ADiagramOfTheEditorLeavesTheResultWindowsDiagramButtonAsItReads) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  auto* button = Find<QPushButton>(r, "cmdGrafik");
+  ASSERT_NE(button, nullptr);
+  const auto editorDiagram = [this] {
+    st().EditKompIndex = 3;  // ammonia
+    st().EditCpIgPoly = st().CpIgPoly;
+    OpenPropertyDiagram(app->env, *app->Get<DiagramWindows>(), 101);
+    ASSERT_TRUE(app->IsLoaded<FrmGraph2D>());
+    app->Close<FrmGraph2D>();
+  };
+  editorDiagram();
+  EXPECT_EQ(button->text(), "Diagram Fu(Xi)");
+
+  Click(r, "cmdGrafik");
+  auto* choice = app->Loaded<FrmGraphInput>();
+  ASSERT_NE(choice, nullptr);
+  QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(app->IsLoaded<FrmGraph2D>());
+  EXPECT_EQ(button->text(), "Draw/Add Curve");
+  editorDiagram();  // in place of the result window's diagram
+  EXPECT_EQ(button->text(), "Draw Curve");
+}
+
 // A property diagram of a substance of the sample database, drawn in its coloured pieces.
 TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
   const test::FailOnToolkitWarnings quiet;
