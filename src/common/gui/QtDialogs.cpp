@@ -1,5 +1,6 @@
 #include "common/gui/QtDialogs.h"
 
+#include "common/PrivateFolder.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowFocus.h"
 
@@ -13,9 +14,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace qv {
 namespace {
+
+namespace fs = std::filesystem;
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
@@ -93,6 +98,50 @@ QString StartPath(const FileDialogRequest& r) {
   return FromPath(r.initialDir) + "/" + QFileInfo(name).fileName();
 }
 
+// The folder a dialog opens in, as the system names it: the folder of the name offered, else the
+// initial folder.
+std::string StartFolder(const FileDialogRequest& r) {
+  const fs::path offered(r.fileName);
+  if (offered.is_absolute() && offered.has_parent_path()) return offered.parent_path().string();
+  return r.initialDir;
+}
+
+// The toolkit reads every file name as UTF-8: a folder whose name is none (a Latin-1 "ä") has no
+// name it can show, list or open, and its dialog would open at the top of all drives instead. Such
+// a folder is reached through a link whose name the toolkit reads, in a folder made for the dialog
+// alone; the file chosen through the link is named again by the folder's own bytes.
+class ReadableFolder {
+ public:
+  explicit ReadableFolder(const std::string& folder) : folder_(folder) {
+    if (folder.empty() || ToPath(FromPath(folder)) == folder) return;
+    links_ = std::make_unique<PrivateFolder>(UserRuntimeFolder(), "quorvel-dialog-");
+    if (links_->path().empty()) return;
+    // The folder's own name as the toolkit shows it, a byte it cannot read as a replacement mark.
+    const std::string name = ToPath(FromPath(fs::path(folder).filename().string()));
+    const fs::path link = fs::path(links_->path()) / (name.empty() ? "folder" : name);
+    std::error_code ec;
+    fs::create_directory_symlink(folder, link, ec);
+    if (!ec) link_ = link.string();
+  }
+  // The request with its folder named through the link.
+  FileDialogRequest Readable(FileDialogRequest r) const {
+    if (link_.empty()) return r;
+    r.initialDir = link_;
+    if (fs::path(r.fileName).is_absolute()) r.fileName = (fs::path(link_) / fs::path(r.fileName).filename()).string();
+    return r;
+  }
+  // The path chosen, in the folder's own bytes when it lies through the link.
+  std::string Real(const std::string& chosen) const {
+    if (link_.empty() || chosen.compare(0, link_.size(), link_) != 0) return chosen;
+    return folder_ + chosen.substr(link_.size());
+  }
+
+ private:
+  std::string folder_;
+  std::unique_ptr<PrivateFolder> links_;
+  std::string link_;
+};
+
 // The file dialogs ask themselves, in boxes of their own, whether to replace a file ("save") and
 // tell that a typed name names no file ("open": "File not found"). Without a window manager no
 // window is active when such a box closes: the dialog, still open for another name, gets the
@@ -162,16 +211,20 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
   return ToAnsi(box.textValue());
 }
 
-std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request) {
   const DialogFocus back;
-  FileDialog dialog(AskingWindow(parent_), r);
+  const ReadableFolder folder(StartFolder(request));
+  FileDialog dialog(AskingWindow(parent_), folder.Readable(request));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  return dialog.Chosen();
+  const std::optional<std::string> chosen = dialog.Chosen();
+  return chosen ? std::optional(folder.Real(*chosen)) : std::nullopt;
 }
 
-std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request) {
   const DialogFocus back;
+  const ReadableFolder folder(StartFolder(request));
+  const FileDialogRequest r = folder.Readable(request);
   FileDialog dialog(AskingWindow(parent_), r);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -185,7 +238,8 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   // of QFileDialog::getSaveFileName: the name the user types there is the one taken.
   const QFileInfo offered(StartPath(r));
   if (!offered.fileName().isEmpty() && !offered.isDir()) dialog.selectFile(offered.fileName());
-  return dialog.Chosen();
+  const std::optional<std::string> chosen = dialog.Chosen();
+  return chosen ? std::optional(folder.Real(*chosen)) : std::nullopt;
 }
 
 }  // namespace qv
