@@ -421,6 +421,9 @@ void FrmStoffwahl::ReplaceDatabase(App& app, int kind) {
   if (!qv::OpenDatabase(app.env, kind)) return;
   for (Menu m : {Menu::mnuModell, Menu::mnuCalc, Menu::mnuStoechio}) app.SetMenuEnabled(m, false);
   app.st.KompCount = 0;
+  // The substances chosen from it make a new project, which has no file yet: the earlier project's
+  // file is neither named for it nor offered when it is saved.
+  app.st.ProjectFile.clear();
   app.Show<FrmStoffwahl>();
 }
 

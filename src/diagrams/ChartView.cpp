@@ -34,9 +34,15 @@ void ChartView::Show(const ChartModel& model) {
 }
 
 void ChartView::DrawLater() {
-  if (pending_) return;
   pending_ = true;
-  QMetaObject::invokeMethod(this, &ChartView::Flush, Qt::QueuedConnection);
+  if (queued_) return;
+  queued_ = true;
+  QMetaObject::invokeMethod(this, &ChartView::FlushQueued, Qt::QueuedConnection);
+}
+
+void ChartView::FlushQueued() {
+  queued_ = false;
+  Flush();
 }
 
 // The plot's own resize would replot at once and again when the model follows the new size: the
@@ -49,9 +55,12 @@ bool ChartView::eventFilter(QObject* watched, QEvent* event) {
 
 void ChartView::Flush() const {
   if (!pending_) return;
-  pending_ = false;
   // A widget not yet shown gets its resize event only when it shows: follow its size here.
   if (plot_->geometry() != rect()) plot_->setGeometry(rect());
+  // A chart without room (its window not laid out yet) has no picture to draw into: the toolkit
+  // would only complain about each layer. Its size, when it comes, draws it (eventFilter).
+  if (rect().isEmpty()) return;
+  pending_ = false;
   renderer_->Render(model_);
 }
 

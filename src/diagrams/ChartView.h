@@ -26,7 +26,8 @@ class ChartView : public QWidget {
   // draw once); every question about the drawn chart below draws it first.
   void Show(const ChartModel& model);
   const ChartModel& shown() const { return model_; }
-  // Draws the model shown last, when it is not drawn yet.
+  // Draws the model shown last, when it is not drawn yet and the chart has room (a chart laid out
+  // to no height yet is drawn once it has its size).
   void Flush() const;
 
   PlotFrame Frame() const {
@@ -69,11 +70,13 @@ class ChartView : public QWidget {
 
  private:
   void DrawLater();
+  void FlushQueued();
 
   QCustomPlot* plot_;
   std::unique_ptr<ChartRenderer> renderer_;
   ChartModel model_;
-  mutable bool pending_ = false;  // a model shown and not drawn yet
+  mutable bool pending_ = false;  // a model shown, or a size taken, and not drawn yet
+  bool queued_ = false;           // a draw waits in the event queue
 };
 
 }  // namespace qv::chart

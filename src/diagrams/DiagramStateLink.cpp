@@ -198,6 +198,7 @@ DrawResult DrawCurrentKind(const ProjectState& st, Graph2DLogic& window) {
     return DrawPropertyCurve(window, PropertyCurveInputOf(st, substance));
   }
   const DiagramData data = DiagramDataOf(st);
+  window.resultCurveDrawn = true;
   return DrawResultCurve(window, ResultCurveInputOf(st, data));
 }
 

@@ -34,6 +34,9 @@ class Graph2DLogic {
   chart::Colour VorwahlFarbe = kPresetColourAtLoad;  // the colour of the next curve
   // The chart's size in pixels, as the window gave it last (at its load, at each resize).
   int chartWidth = 0, chartHeight = 0;
+  // A curve of the result window's road has been drawn here (not only the data editor's property
+  // curves): closing this window changes the result window's diagram button.
+  bool resultCurveDrawn = false;
 
   // The chart and the window's state as its load leaves them.
   void SetUp(const Graph2DSetup& setup);

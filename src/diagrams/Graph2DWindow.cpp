@@ -202,6 +202,7 @@ void FrmGraph2D::TakeKeyboard() {
 
 void FrmGraph2D::FocusChart() {
   if (!window()->isActiveWindow()) return;  // another window has been activated since
+  if (!isVisible()) return;                 // closed since (a new diagram in its place), not yet gone
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
     sub->mdiArea()->setActiveSubWindow(sub);
   Chart2D1->setFocus(Qt::OtherFocusReason);
@@ -246,7 +247,8 @@ void FrmGraph2D::mnuHaupt_Click() { windows_.FocusMainMenus(); }
 
 bool FrmGraph2D::QueryUnload() {
   unsetCursor();
-  windows_.SetResultDiagramCaption(kDrawCurveCaption);
+  // A diagram of the data editor alone leaves the result window's button as it reads.
+  if (logic_.resultCurveDrawn) windows_.SetResultDiagramCaption(kDrawCurveCaption);
   return true;
 }
 

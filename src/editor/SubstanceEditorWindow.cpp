@@ -58,7 +58,9 @@ FrmBankEdit::FrmBankEdit(App& app)
     : FormWindow(app), EstimationTarget(), model_(SubstanceEditor::Open(app.st, app.st.EditKompIndex)) {
   setObjectName("frmBankEdit");
   setWindowTitle("  View / Edit data of substances");
-  auto* outer = new QVBoxLayout(this);
+  // On a small screen or at a large scaling the main window's area is lower than the editor: the
+  // editor stays within it, and its content scrolls.
+  auto* outer = new QVBoxLayout(ScrollingBody(this));
   outer->addWidget(BuildTop());
   auto* middle = new QHBoxLayout;
   SSTab1 = Named(new QTabWidget(this), "SSTab1");

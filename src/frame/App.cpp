@@ -64,6 +64,7 @@ QWidget* App::Load(WindowKey key) {
   if (!entry) return nullptr;
   closing_.erase(key);
   QWidget* w = entry->make(*this);
+  KeepOnScreenWhenShown(w);
   open_[key] = w;
   return w;
 }

@@ -408,18 +408,13 @@ void FrmCalcResults::Form_Activate() {
     txtK[1]->setFocus();
 }
 
-void FrmCalcResults::FitToContents() {
-  adjustSize();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
-  KeepOnScreen(this);
-}
-
 // At the right of the main window, as low as it fits, when it is first shown; afterwards it stays
-// where the user put it as far as its new size lets it stay inside the main window.
+// where the user put it as far as its new size lets it stay inside the main window. Maximised by
+// the user, it stays so.
 void FrmCalcResults::Place() {
-  FitToContents();
+  FitToContent(this);
   auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (!sub || !sub->parentWidget()) return;
+  if (!sub || !sub->parentWidget() || sub->isMaximized() || sub->isMinimized()) return;
   const QSize area = sub->parentWidget()->size();
   const int right = area.width() - sub->width() - Tw(kRightGap), bottom = area.height() - sub->height();
   const QPoint at = placed_ ? QPoint(std::min(sub->x(), right), std::min(sub->y(), bottom)) : QPoint(right, bottom);
@@ -552,7 +547,7 @@ void FrmCalcResults::ShowRun(const ResultRunView& run) {
       }
     }
   }
-  FitToContents();
+  FitToContent(this);
 }
 
 void FrmCalcResults::ShowMixture(const ResultRunView& run) {

@@ -63,7 +63,6 @@ class FrmCalcResults : public FormWindow, public ResultRunning, public ResultDia
   void Form_Load();
   void Form_Activate();
   void Place();
-  void FitToContents();
 
   void ShowRows(const std::vector<ReactionRowView>& rows, bool kpVisible);
   void ShowRun(const ResultRunView& run);

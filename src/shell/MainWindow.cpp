@@ -84,6 +84,9 @@ MdiQuorvel::MdiQuorvel(App& app) : app_(app), mdi_(new QMdiArea(this)) {
   BuildMenus();
   BuildToolbar();
   resize(OpeningSize());
+  // Under a window manager its title bar comes after the window is shown: the window then shrinks
+  // to keep it on the screen.
+  KeepOnScreenWhenShown(this);
 }
 
 // The windows of a project sit side by side in the window area, so the main window takes most of the screen;

@@ -55,11 +55,7 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption, QVBo
   return box;
 }
 
-QPushButton* HelpButton(QWidget* parent, const char* name) {
-  auto* b = new QPushButton("Hilfe", parent);
-  b->setObjectName(name);
-  return b;
-}
+QPushButton* HelpButton(QWidget* parent, const char* name) { return NamedButton("Hilfe", name, parent); }
 
 }  // namespace
 
@@ -84,8 +80,11 @@ FrmOptions::FrmOptions(App& app) : FormDialog(app) {
   cmdOK = new QPushButton("Apply", this);
   cmdOK->setObjectName("cmdOK");
   cmdOK->setStyleSheet("background-color: rgb(192, 255, 192);");
+  // Enter applies, wherever the keyboard is; the other buttons take Space when they have it.
+  cmdOK->setDefault(true);
   cmdClose = new QPushButton("Cancel <Esc>", this);
   cmdClose->setObjectName("cmdClose");
+  for (QPushButton* b : {cmdSetStandard, cmdClose}) b->setAutoDefault(false);
   auto* label9 = PlainLabel("<F1> = Hilfe", this);
   label9->setObjectName("Label9");
   auto* row = new QHBoxLayout;
@@ -105,7 +104,7 @@ FrmOptions::FrmOptions(App& app) : FormDialog(app) {
 
 QWidget* FrmOptions::GeneralPage() {
   auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(ScrollingBody(page));
   QVBoxLayout* l = nullptr;
   layout->addWidget(
       Frame(page, "Frame1", " using user's equilibrium constant(s) for the calculation of equilibrium mixtures", l));
@@ -133,7 +132,7 @@ QWidget* FrmOptions::GeneralPage() {
 
 QWidget* FrmOptions::FunctionsPage() {
   auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(ScrollingBody(page));
   QVBoxLayout* l = nullptr;
   layout->addWidget(Frame(page, "Frame7", "Calculation of the enthalpy of vaporization", l));
   optHLV = OptionArray(page, l, "optHLV",
@@ -183,7 +182,7 @@ QWidget* FrmOptions::FunctionsPage() {
 
 QWidget* FrmOptions::DiagramPage() {
   auto* page = new QWidget(this);
-  auto* layout = new QVBoxLayout(page);
+  auto* layout = new QVBoxLayout(ScrollingBody(page));
   QVBoxLayout* l = nullptr;
   layout->addWidget(Frame(page, "Frame5", "range of the X-Axis (Xi = extent of reaction)", l));
   optXiStandard = OptionArray(page, l, "optXiStandard", {"Xi(min) ... Xi(max)", "Your choice"});

@@ -8,12 +8,15 @@
 #include "calculator/gui/frmGemische.h"
 #include "common/gui/QtDialogs.h"
 #include "support/DialogScript.h"
+#include "support/FileDialogWays.h"
 #include "support/HangLimit.h"
 #include "support/SwitchedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vantu::test {
 namespace {
@@ -144,6 +148,33 @@ TEST_F(CalculatorSaveRoad, AfterAFileDialogTheFormulaTypedReplacesTheFormulaShow
     QTest::keyClicks(QApplication::focusWidget(), c.typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(result->text(), c.shown);
+  }
+}
+
+// Every window of the calculator (each command of the menu bar, a window added later to it walked
+// as well, and the record sheet and the atom table the working windows open), with the keyboard in
+// one of its controls, asks for a file in every way a file dialog closes: afterwards that control
+// has the keyboard again. Offscreen, as without a window manager, no window is active when a
+// dialog or a box closes.
+TEST_F(CalculatorSaveRoad, AfterEveryFileDialogTheWindowThatAskedHasTheKeyboard) {
+  switched.UseReal();
+  const std::string existing = dir.write("EXISTING.PJ6", "");
+  std::vector<QAction*> commands;
+  for (QAction* a : main->menuBar()->findChildren<QAction*>())
+    if (a->objectName().startsWith("mnu") && !a->menu() && a->objectName() != "mnuInfo") commands.push_back(a);
+  ASSERT_GE(commands.size(), 8u);
+  std::vector<std::function<void()>> openings;
+  for (QAction* command : commands) openings.push_back([command] { command->trigger(); });
+  openings.push_back([this] { main->ShowDruckblatt(); });
+  openings.push_back([this] { main->ShowAtomtabelle(); });
+  for (const auto& open : openings) {
+    open();
+    QApplication::processEvents();
+    QWidget* control = QApplication::focusWidget();
+    ASSERT_NE(control, nullptr) << "no control has the keyboard";
+    SCOPED_TRACE(control->window()->objectName().toStdString() + " / " + control->objectName().toStdString());
+    ASSERT_TRUE(qv::test::HasTheKeyboard(control));
+    qv::test::ExpectKeyboardBackAfterEveryFileDialog(*seam, control, dir.str(), existing);
   }
 }
 

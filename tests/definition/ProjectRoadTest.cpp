@@ -23,10 +23,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 
@@ -522,6 +524,32 @@ TEST_F(ProjectRoad, TwoProjectsInARow) {
   EXPECT_EQ(d.ulichOption, kUlichExact);
   for (int v : d.vpEquation) EXPECT_GT(v, 0);      // no Henry mark of the first project
   for (float v : d.binaryPar) EXPECT_EQ(v, 0.0f);  // no parameter or k(ij) of the first project
+}
+
+// The database menu's "open data base *.Z07 / new project" with a project open: the substances of
+// another database make a new project, which has no file yet. The conditions window names the new
+// database and no project file, and "Save" offers no name of the earlier project.
+TEST_F(ProjectRoad, ANewProjectOnAnotherDatabaseHasNoFileOfTheEarlierOne) {
+  Reload(RichProject("FIRST.PJ6"));
+  Click(app->Loaded<FrmKModell>()->cmdCancel);
+  std::filesystem::copy_file(dir.file("QUORVEL.Z07"), dir.file("OTHER.Z07"));
+  dlg.fileAnswers.push_back(dir.file("OTHER.Z07"));
+  Menu("mnuOpenBank0");
+  auto* s = app->Loaded<FrmStoffwahl>();
+  ASSERT_NE(s, nullptr);
+  ChooseByName(s, {"methane", "water", "carbon monoxide", "hydrogen"});
+  ASSERT_EQ(s->lstSelected->count(), 4);
+  Click(s->cmdGemischOK);
+  auto* m = app->Loaded<FrmStoechioMatrix>();
+  ASSERT_NE(m, nullptr);
+  TypeReactionAndContinue(m, {"-1", "-1", "1", "3"});
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages[0].text;
+  Click(app->Loaded<FrmKModell>()->cmdOKModell);
+  auto* conditions = app->Loaded<FrmConditions>();
+  ASSERT_NE(conditions, nullptr);
+  EXPECT_EQ(conditions->findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString(),
+            " Database: OTHER.Z07,  Project: (UNNAMED)");
+  EXPECT_TRUE(st().ProjectFile.empty());
 }
 
 // Graphite, whose only heat capacity is the solid's, in a new project: the model window offers and

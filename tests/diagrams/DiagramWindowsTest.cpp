@@ -14,6 +14,7 @@
 #include "support/HangLimit.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
+#include "support/ToolkitWarnings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,7 @@ namespace {
 
 class DiagramRoad : public ::testing::Test {
  protected:
+  const test::FailOnToolkitWarnings quiet;
   DiagramRoad() {
     RegisterAllForms(app);
     // The modal choice is shown and the test drives it.

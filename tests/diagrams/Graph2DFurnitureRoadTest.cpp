@@ -16,6 +16,7 @@
 #include "support/PdfPrinter.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
+#include "support/ToolkitWarnings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,7 @@ namespace {
 
 class FurnitureRoad : public ::testing::Test {
  protected:
+  const test::FailOnToolkitWarnings quiet;
   FurnitureRoad() {
     RegisterAllForms(app);
     st.NL = "\r\n ";

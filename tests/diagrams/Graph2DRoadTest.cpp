@@ -19,6 +19,7 @@
 #include "support/PdfPrinter.h"
 #include "support/SampleWindows.h"
 #include "support/SwitchedDialogs.h"
+#include "support/ToolkitWarnings.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -76,6 +77,7 @@ struct ScriptedDialogs {
 };
 
 struct DiagramRoad : test::SampleWindows {
+  const test::FailOnToolkitWarnings quiet;
   test::PdfPrinter* printer = nullptr;
   std::unique_ptr<ScriptedDialogs> choosers;
   FrmCalcResults* results = nullptr;

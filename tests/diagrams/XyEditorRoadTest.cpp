@@ -20,6 +20,7 @@
 #include "support/PdfText.h"
 #include "support/TempDir.h"
 #include "support/TestDialogs.h"
+#include "support/ToolkitWarnings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +59,7 @@ class NoPrinter : public PrintSeam {
 
 class XyRoad : public ::testing::Test {
  protected:
+  const test::FailOnToolkitWarnings quiet;
   XyRoad() {
     RegisterAllForms(app);
     app.execModal = [](QDialog* d) {

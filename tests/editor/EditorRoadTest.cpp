@@ -19,6 +19,7 @@
 #include "shell/MainLogic.h"
 #include "support/HangLimit.h"
 #include "support/SampleWindows.h"
+#include "support/ToolkitWarnings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -497,6 +498,7 @@ TEST_F(EditorRoad, APrivateDatabaseOfAProjectWithoutDatabaseHoldsOnlyItsOwnSubst
 // the boxes the same button refuses with the diagram's message and opens nothing. A heat-capacity
 // button falls back to the other set of its group while that one is complete, so both are emptied.
 TEST_F(EditorRoad, EveryPropertyDiagramDrawsOrIsRefused) {
+  const test::FailOnToolkitWarnings quiet;
   struct Case {
     int kind;
     int tab;

@@ -25,6 +25,7 @@
 #include "support/PdfPrinter.h"
 #include "support/PdfText.h"
 #include "support/SampleWindows.h"
+#include "support/ToolkitWarnings.h"
 #include "support/UnwritableFolder.h"
 
 #include <QApplication>
@@ -39,6 +40,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -77,6 +80,11 @@ double LocaleValue(QString text) { return text.replace(',', '.').toDouble(); }
 }
 
 using test::PdfPrinter;
+
+std::string Where(const QRect& r) {
+  return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + ", " +
+         std::to_string(r.y());
+}
 
 struct ResultRoad : test::SampleWindows {
   PdfPrinter* printer = nullptr;
@@ -215,6 +223,53 @@ TEST_F(ResultRoad, ManualConstantsAreTypedAndTheWindowRunsTheSecondStage) {
   EXPECT_NEAR(st().K_Equ[1], 1.5e-4, 1e-9);
   EXPECT_NEAR(Text(r, "txtK(1)").toDouble(), 1.5e-4, 1e-9);
   EXPECT_EQ(app->Loaded<FrmConditions>()->windowTitle(), "Initial State and Conditions of Reaction");
+}
+
+// Every button the window shows lies within what its frame shows (no scrolling needed to reach
+// it), and the frame within the main window's area.
+::testing::AssertionResult ShowsAllItsButtons(FrmCalcResults* r) {
+  auto* frame = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  if (!frame) return ::testing::AssertionFailure() << "no frame";
+  const QRect area = frame->parentWidget()->rect();
+  if (!area.contains(frame->geometry()))
+    return ::testing::AssertionFailure() << "the frame lies beyond the area: " << Where(frame->geometry()) << " in "
+                                         << Where(area);
+  auto* body = r->findChild<QScrollArea*>();
+  if (!body) return ::testing::AssertionFailure() << "no body";
+  const QRect seen = body->viewport()->rect();
+  for (QAbstractButton* button : r->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || qobject_cast<QScrollBar*>(button->parentWidget())) continue;
+    const QRect at(button->mapTo(body->viewport(), QPoint(0, 0)), button->size());
+    if (!seen.contains(at))
+      return ::testing::AssertionFailure() << button->objectName().toStdString() << " at " << Where(at)
+                                           << " lies beyond what the window shows, " << Where(seen);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// After the second stage of manual constants the window is placed for all it shows then, as
+// after "Continue >": every button within it, the window within the main window's area; a
+// maximised window stays maximised when it calculates again.
+TEST_F(ResultRoad, AfterManualConstantsTheWindowShowsTheMixtureAndEveryButton) {
+  st().ManualK = true;
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "before the second stage";
+  Click(r, "cmdWeiter_2");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  ASSERT_TRUE(Shown(r, "fraResult"));
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "after the second stage";
+
+  auto* frame = qobject_cast<QMdiSubWindow*>(r->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  frame->showMaximized();
+  QApplication::processEvents();
+  const QSize maximised = frame->size();
+  Click(r, "cmdWeiter_2");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_EQ(frame->size(), maximised);
+  EXPECT_TRUE(ShowsAllItsButtons(r)) << "maximised";
 }
 
 // The states of the window by the second stage's return code, with a stand-in solver that hands
@@ -699,6 +754,7 @@ void ExpectRangesFit(const chart::ChartModel& chart, const std::vector<chart::Po
 }
 
 TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
+  const test::FailOnToolkitWarnings quiet;
   FrmCalcResults* r = Continue();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(Find<QPushButton>(r, "cmdGrafik")->text(), "Diagram Fu(Xi)");
@@ -770,8 +826,38 @@ TEST_F(ResultRoad, DiagramsOfEveryExtentKindFromTheResultWindow) {
   EXPECT_FALSE(app->IsLoaded<FrmConditions>());
 }
 
+// A diagram of the data editor, drawn and closed while the result window is open, leaves the
+// result window's diagram button as it reads: "Diagram Fu(Xi)" before any diagram of the result
+// window, "Draw Curve" once its diagram has closed.
+TEST_F(ResultRoad, ADiagramOfTheEditorLeavesTheResultWindowsDiagramButtonAsItReads) {
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  auto* button = Find<QPushButton>(r, "cmdGrafik");
+  ASSERT_NE(button, nullptr);
+  const auto editorDiagram = [this] {
+    st().EditKompIndex = 3;  // ammonia
+    st().EditCpIgPoly = st().CpIgPoly;
+    OpenPropertyDiagram(app->env, *app->Get<DiagramWindows>(), 101);
+    ASSERT_TRUE(app->IsLoaded<FrmGraph2D>());
+    app->Close<FrmGraph2D>();
+  };
+  editorDiagram();
+  EXPECT_EQ(button->text(), "Diagram Fu(Xi)");
+
+  Click(r, "cmdGrafik");
+  auto* choice = app->Loaded<FrmGraphInput>();
+  ASSERT_NE(choice, nullptr);
+  QTest::mouseClick(choice->cmdOK, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(app->IsLoaded<FrmGraph2D>());
+  EXPECT_EQ(button->text(), "Draw/Add Curve");
+  editorDiagram();  // in place of the result window's diagram
+  EXPECT_EQ(button->text(), "Draw Curve");
+}
+
 // A property diagram of a substance of the sample database, drawn in its coloured pieces.
 TEST_F(ResultRoad, APropertyDiagramOfASampleSubstance) {
+  const test::FailOnToolkitWarnings quiet;
   st().EditKompIndex = 3;  // ammonia
   st().EditCpIgPoly = st().CpIgPoly;
   OpenPropertyDiagram(app->env, *app->Get<DiagramWindows>(), 101);

@@ -492,6 +492,23 @@ TEST_F(MainWindowFixture, OptionsWindowAppliesAndCancels) {
   EXPECT_EQ(app->st.HLV_Method, kHvapChen);
 }
 
+// Enter applies the options wherever the keyboard is in the window, a ticked check box too.
+TEST_F(MainWindowFixture, EnterInTheOptionsWindowApplies) {
+  app->execModal = [](QDialog* d) {
+    d->show();
+    QApplication::setActiveWindow(d);
+    auto* options = qobject_cast<FrmOptions*>(d);
+    options->chkStoechTestAus->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return d->result();
+  };
+  w->Item("mnuOptions")->trigger();
+  // The button pressed by Enter shows itself pressed for a moment, then it is clicked.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !app->IsLoaded<FrmOptions>(); }, test::kHangAfterMs));
+  EXPECT_TRUE(app->st.StoechTestAus);
+}
+
 TEST_F(MainWindowFixture, OptionsWindowForAProjectWithoutDatabase) {
   WriteNoDbProject("p.PJ6");
   app->st.PhaseChoice = kPhaseVapourLiquid;

@@ -17,6 +17,7 @@
 #include "shell/ProjectFile.h"
 #include "support/DialogScript.h"
 #include "support/EndedProgram.h"
+#include "support/FileDialogWays.h"
 #include "support/RealDialogWindows.h"
 #include "support/SampleWindows.h"
 #include "support/TempDir.h"
@@ -236,6 +237,33 @@ TEST_F(ProgramInALatin1Folder, ContinueAndTheCalculatorStartFromTheFoldersBytes)
   std::string where;
   ASSERT_TRUE(ReadFileBytes(started.string(), where));
   EXPECT_EQ(fs::path(where.substr(0, where.find('\n'))), fs::canonical(folder));
+}
+
+// "Save actual session as ..." of the program in such a folder, with the program's real dialogs:
+// the save dialog opens in that folder, listing its files, and the project is saved there under
+// the name typed, by the folder's own bytes.
+struct RealDialogsInALatin1Folder : test::RealDialogWindows {
+  void SetUp() override {
+    folder = test::NewLatin1Folder(dir.path());
+    RealDialogWindows::SetUp();
+  }
+};
+
+TEST_F(RealDialogsInALatin1Folder, TheSaveDialogOpensInTheFolder) {
+  app->st.ProjectDir = folder.string();
+  QStringList listed;
+  test::DialogScript script({[&listed](QDialog* dialog) {
+                               auto* chooser = qobject_cast<QFileDialog*>(dialog);
+                               if (!chooser) return test::Unexpected(dialog, "the save dialog");
+                               listed = chooser->directory().entryList(QDir::Files);
+                               test::TypeNameAndEnter("SAVED")(dialog);
+                             },
+                             [](QDialog* comment) { comment->accept(); }});
+  w->Item("mnuSaveProject")->trigger();
+  EXPECT_TRUE(script.Done());
+  EXPECT_TRUE(listed.contains("AMMONIA.PJ6")) << listed.join(", ").toStdString();
+  EXPECT_TRUE(fs::exists(folder / "SAVED.PJ6"));
+  EXPECT_EQ(app->st.ProjectFile, (folder / "SAVED.PJ6").string());
 }
 
 // Ended from outside while a message waits for an answer, or with a program folder it cannot

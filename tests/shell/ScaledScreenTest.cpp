@@ -1,11 +1,14 @@
 // The main program on a laptop's screen at 150 % scaling, 1600 x 1000 pixels, which the windows
-// see as 1067 x 667 units: the main window opens within the screen, and so do the windows that
-// open in it, down to the result window.
+// see as 1067 x 667 units: the main window opens within the screen, and so does every window of
+// the program, down to the result window.
 #include "calculation/ConditionsWindow.h"
 #include "results/ResultWindow.h"
 #include "support/SampleWindows.h"
+#include "support/ScreenFit.h"
 #include "support/TestScreen.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -40,6 +43,34 @@ TEST_F(ScaledScreen, TheMainWindowAndTheResultWindowOpenWithinTheScreen) {
   ASSERT_NE(qobject_cast<QMdiSubWindow*>(frame), nullptr);
   const QRect shown(frame->mapToGlobal(QPoint(0, 0)), frame->size());
   EXPECT_TRUE(screen.contains(shown)) << Where(shown) << " on " << Where(screen);
+}
+
+// Every window registered, opened on the sample project after a calculation (a window added later
+// is walked as well): it lies within the screen's free area, within the main window's area when
+// it opens in it, and its default button (the one Enter presses) is shown on the screen.
+TEST_F(ScaledScreen, EveryWindowOpensWithinTheScreenWithItsDefaultButtonShown) {
+  Click(app->Loaded<FrmConditions>(), "cmdWeiter_1");
+  ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+  app->execModal = [](QDialog* d) {  // a modal window is shown, and looked at
+    d->show();
+    return 0;
+  };
+  const std::vector<WindowKey> windows = app->RegisteredWindows();
+  ASSERT_GT(windows.size(), 20u);
+  EXPECT_TRUE(test::FitsTheScreen(w.get()));
+  for (WindowKey key : windows) {
+    // Each opened as the program opens it: a dialog modally, any other window in the main window.
+    QWidget* window = app->Load(key);
+    ASSERT_NE(window, nullptr);
+    if (qobject_cast<QDialog*>(window))
+      app->ShowModal(key);
+    else
+      app->Show(key);
+    QApplication::processEvents();
+    SCOPED_TRACE(window->metaObject()->className());
+    EXPECT_TRUE(test::FitsTheScreen(window));
+    EXPECT_TRUE(test::DefaultButtonShown(window));
+  }
 }
 
 // A main window made smaller than the result window needs (or twelve substances, or vapour and

@@ -4,6 +4,7 @@
 // a command opens is in front. The program's real dialogs are shown, each belonging to the window
 // that asked, and answered as a user answers them.
 #include "calculation/ConditionsWindow.h"
+#include "common/gui/WindowFocus.h"
 #include "common/gui/WindowKit.h"
 #include "definition/ModelWindow.h"
 #include "diagrams/ChartGeometry.h"
@@ -15,6 +16,7 @@
 #include "results/GibbsWindow.h"
 #include "results/ResultTextWindows.h"
 #include "results/ResultWindow.h"
+#include "support/FileDialogWays.h"
 #include "support/HangLimit.h"
 #include "support/PdfPrinter.h"
 #include "support/RealDialogWindows.h"
@@ -460,6 +462,41 @@ TEST_F(FocusRoad, NoToTheEditorsQuestionBeforeTheProjectGoesKeepsTheEditorInFron
     EXPECT_EQ(box->text(), typed);
     EXPECT_TRUE(w->isVisible());
   }
+}
+
+// Every file dialog of the program is asked through its dialog seam by the window the user works
+// in. Each window of the program (the registry walked: a window added later is walked as well),
+// opened on the sample project after a calculation with the keyboard in one of its controls, asks
+// for a file in every way a file dialog closes (cancelled, its "File not found" confirmed, its
+// question whether to replace a file answered No): afterwards that control has the keyboard again.
+// Offscreen, as without a window manager, no window is active when a dialog or a box closes.
+TEST_F(FocusRoad, AfterEveryFileDialogTheWindowThatAskedHasTheKeyboard) {
+  ASSERT_NE(Calculate(), nullptr);
+  app->execModal = [](QDialog* d) {  // a modal window is shown and used
+    d->show();
+    return 0;
+  };
+  const std::vector<WindowKey> windows = app->RegisteredWindows();
+  ASSERT_GT(windows.size(), 20u);
+  int walked = 0;
+  for (WindowKey key : windows) {
+    QWidget* window = app->Load(key);
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->metaObject()->className());
+    if (qobject_cast<QDialog*>(window))
+      app->ShowModal(key);
+    else
+      app->Show(key);
+    if (!window->isVisible()) continue;  // a window that has nothing to show on this project closes at once
+    BringForward(window);
+    const auto inIt = [window] { return window->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_TRUE(QTest::qWaitFor(inIt, test::kHangAfterMs)) << "no control of the window has the keyboard";
+    QWidget* control = QApplication::focusWidget();
+    ASSERT_TRUE(test::HasTheKeyboard(control));
+    test::ExpectKeyboardBackAfterEveryFileDialog(app->dlg, control, folder.string(), dir.file("AMMONIA.PJ6"));
+    ++walked;
+  }
+  EXPECT_GT(walked, 20);
 }
 
 // The result window activated in the main window's area puts the keyboard into its first box; a

@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -92,6 +91,9 @@ MDIVantu::MDIVantu(VantuState& st, qv::Dialogs& dlg, PrintSeam& printer, std::st
   problem_->setWordWrap(true);
   problem_->hide();
   statusBar()->addWidget(problem_, 1);
+  // Under a window manager its title bar comes after the window is shown: the window then moves
+  // or shrinks to keep it on the screen.
+  qv::KeepOnScreenWhenShown(this);
   MDIForm_Load();
 }
 
@@ -240,9 +242,8 @@ void MDIVantu::MakeRoomFor(const QWidget* frame) {
   const int wider = frame->geometry().right() + 1 - viewport.width();
   const int taller = frame->geometry().bottom() + 1 - viewport.height();
   if (wider <= 0 && taller <= 0) return;
-  QSize wanted = size() + QSize(std::max(0, wider), std::max(0, taller));
-  if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
-  resize(wanted);
+  resize(size() + QSize(std::max(0, wider), std::max(0, taller)));
+  qv::KeepOnScreen(this);  // its title bar and borders counted in
 }
 
 void MDIVantu::CloseChild(QPointer<QMdiSubWindow>& frame) {

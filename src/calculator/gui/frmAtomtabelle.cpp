@@ -8,6 +8,14 @@
 #include <QPushButton>
 
 namespace vantu {
+namespace {
+
+constexpr int kButtonRoom = 600;    // twips below the table: the Close button and its margins
+constexpr int kButtonMargin = 108;  // twips between the table and the button
+constexpr int kLeastWidth = 4000;   // twips: the table scrolls sideways in a narrower window
+constexpr int kLeastHeight = 3000;  // twips: a few lines of the table above the button
+
+}  // namespace
 
 frmAtomtabelle::frmAtomtabelle(const VantuState& st, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("frmAtomtabelle");
@@ -31,12 +39,17 @@ frmAtomtabelle::frmAtomtabelle(const VantuState& st, QWidget* parent) : QWidget(
   cmdClose = MakeButton(this, "cmdClose", "Close", 8040, 6840, 1812, 492);
   connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
   qv::OnKey(this, Qt::Key_Escape, [this] { cmdClose_Click(); });
+  // On a small screen or at a large scaling the window is made smaller to stay on the screen; the
+  // table scrolls in it, the button stays below it.
+  setMinimumSize(Tw(kLeastWidth), Tw(kLeastHeight));
+  qv::KeepOnScreenWhenShown(this);
 }
 
 void frmAtomtabelle::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  cmdClose->move(width() / 2 - cmdClose->width() / 2, cmdClose->y());
-  Text1->resize(width() - Tw(100), Text1->height());
+  const int buttonTop = height() - Tw(kButtonRoom);
+  cmdClose->move(width() / 2 - cmdClose->width() / 2, buttonTop);
+  Text1->resize(width() - Tw(100), buttonTop - Tw(kButtonMargin) - Text1->y());
 }
 
 void frmAtomtabelle::cmdClose_Click() { close(); }

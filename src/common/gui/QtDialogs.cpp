@@ -1,5 +1,6 @@
 #include "common/gui/QtDialogs.h"
 
+#include "common/PrivateFolder.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowFocus.h"
 
@@ -14,9 +15,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace qv {
 namespace {
+
+namespace fs = std::filesystem;
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
   switch (icon) {
@@ -94,15 +99,72 @@ QString StartPath(const FileDialogRequest& r) {
   return FromPath(r.initialDir) + "/" + QFileInfo(name).fileName();
 }
 
-// The save dialog asks itself, in a box of its own, whether to replace a file. Without a window
-// manager no window is active when that box closes: the dialog, still open for another name, gets
-// the keyboard back as every dialog of the program gives it back.
-class SaveDialog : public QFileDialog {
+// The folder a dialog opens in, as the system names it: the folder of the name offered, else the
+// initial folder.
+std::string StartFolder(const FileDialogRequest& r) {
+  const fs::path offered(r.fileName);
+  if (offered.is_absolute() && offered.has_parent_path()) return offered.parent_path().string();
+  return r.initialDir;
+}
+
+// The toolkit reads every file name as UTF-8: a folder whose name is none (a Latin-1 "ä") has no
+// name it can show, list or open, and its dialog would open at the top of all drives instead. Such
+// a folder is reached through a link whose name the toolkit reads, in a folder made for the dialog
+// alone; the file chosen through the link is named again by the folder's own bytes.
+class ReadableFolder {
  public:
-  using QFileDialog::QFileDialog;
+  explicit ReadableFolder(const std::string& folder) : folder_(folder) {
+    if (folder.empty() || ToPath(FromPath(folder)) == folder) return;
+    links_ = std::make_unique<PrivateFolder>(UserRuntimeFolder(), "quorvel-dialog-");
+    if (links_->path().empty()) return;
+    // The folder's own name as the toolkit shows it, a byte it cannot read as a replacement mark.
+    const std::string name = ToPath(FromPath(fs::path(folder).filename().string()));
+    const fs::path link = fs::path(links_->path()) / (name.empty() ? "folder" : name);
+    std::error_code ec;
+    fs::create_directory_symlink(folder, link, ec);
+    if (!ec) link_ = link.string();
+  }
+  // The request with its folder named through the link.
+  FileDialogRequest Readable(FileDialogRequest r) const {
+    if (link_.empty()) return r;
+    r.initialDir = link_;
+    if (fs::path(r.fileName).is_absolute()) r.fileName = (fs::path(link_) / fs::path(r.fileName).filename()).string();
+    return r;
+  }
+  // The path chosen, in the folder's own bytes when it lies through the link.
+  std::string Real(const std::string& chosen) const {
+    if (link_.empty() || chosen.compare(0, link_.size(), link_) != 0) return chosen;
+    return folder_ + chosen.substr(link_.size());
+  }
+
+ private:
+  std::string folder_;
+  std::unique_ptr<PrivateFolder> links_;
+  std::string link_;
+};
+
+// The file dialogs ask themselves, in boxes of their own, whether to replace a file ("save") and
+// tell that a typed name names no file ("open": "File not found"). Without a window manager no
+// window is active when such a box closes: the dialog, still open for another name, gets the
+// keyboard back as every dialog of the program gives it back.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* parent, const FileDialogRequest& r)
+      : QFileDialog(parent, FromAnsi(r.title), StartPath(r), QtFilter(r.filter)) {
+    // The program's own dialog on every desktop: the boxes it shows are its own, and so is the
+    // keyboard after them.
+    setOption(QFileDialog::DontUseNativeDialog);
+  }
   void accept() override {
     const DialogFocus back;
     QFileDialog::accept();
+  }
+  // The file chosen, in the system's encoding; nullopt when the dialog was cancelled.
+  std::optional<std::string> Chosen() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+    return ToPath(chosen.first());
   }
 };
 
@@ -154,17 +216,21 @@ std::optional<std::string> QtDialogs::Input(const std::string& prompt, const std
   return ToAnsi(box.textValue());
 }
 
-std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& r) {
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request) {
   const DialogFocus back;
-  const QString path =
-      QFileDialog::getOpenFileName(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
-  if (path.isEmpty()) return std::nullopt;
-  return ToPath(path);
+  const ReadableFolder folder(StartFolder(request));
+  FileDialog dialog(AskingWindow(parent_), folder.Readable(request));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const std::optional<std::string> chosen = dialog.Chosen();
+  return chosen ? std::optional(folder.Real(*chosen)) : std::nullopt;
 }
 
-std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request) {
   const DialogFocus back;
-  SaveDialog dialog(AskingWindow(parent_), FromAnsi(r.title), StartPath(r), QtFilter(r.filter));
+  const ReadableFolder folder(StartFolder(request));
+  const FileDialogRequest r = folder.Readable(request);
+  FileDialog dialog(AskingWindow(parent_), r);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The dialog adds the extension to a name typed without one before it looks whether the file
@@ -172,16 +238,13 @@ std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& r) {
   // dialog does so; a platform's dialog would ask about the name as typed, and the extension would
   // be added after its question.
   dialog.setDefaultSuffix(DialogSuffix(r.defaultExt));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
   // The name offered stands in the name box with no file of the list selected, as in the dialog
   // of QFileDialog::getSaveFileName: the name the user types there is the one taken.
   const QFileInfo offered(StartPath(r));
   if (!offered.fileName().isEmpty() && !offered.isDir()) dialog.selectFile(offered.fileName());
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
-  return ToPath(chosen.first());
+  const std::optional<std::string> chosen = dialog.Chosen();
+  return chosen ? std::optional(folder.Real(*chosen)) : std::nullopt;
 }
 
 }  // namespace qv

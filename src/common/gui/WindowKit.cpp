@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QTextDocument>
@@ -43,7 +44,8 @@ class LabelClick : public QObject {
 };
 
 // The body of a window that scrolls: it asks for the whole content's size (a scroll area on its own
-// asks for a size of a few lines only).
+// asks for a size of a few lines only), and for the room of the scroll bar that a lower window
+// shows beside it, so that the content needs no scrolling sideways then.
 class BodyScroll : public QScrollArea {
  public:
   explicit BodyScroll(QWidget* parent) : QScrollArea(parent) {
@@ -51,14 +53,30 @@ class BodyScroll : public QScrollArea {
     setWidgetResizable(true);
   }
   QSize sizeHint() const override {
-    return widget() ? widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()) : QScrollArea::sizeHint();
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint() + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
   }
 };
 
+// The size the window's content asks for now. The toolkit keeps each control's size as its
+// layout last measured it until that layout runs again, after the step that showed or hid
+// controls has returned; a window measured within that step (placed for the rows it has just
+// shown) would be measured with what it showed before. Every control is asked afresh.
+QSize CurrentSizeHint(QWidget* window) {
+  for (QWidget* control : window->findChildren<QWidget*>()) control->updateGeometry();
+  window->updateGeometry();
+  return window->sizeHint();
+}
+
+// The frame of the main window that holds the window, else the window itself.
+QWidget* FrameOrWindow(QWidget* window) {
+  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  return frame ? frame : window;
+}
+
 // The window, in its frame of the main window if it has one, at least `least` large.
 void GrowTo(QWidget* window, QSize least) {
-  QWidget* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  if (!frame) frame = window;
+  QWidget* frame = FrameOrWindow(window);
   least += frame->size() - window->size();
   const QSize now = frame->size();
   if (least.isValid() && (now.width() < least.width() || now.height() < least.height())) {
@@ -114,6 +132,42 @@ class Activation : public QObject {
   }
   QWidget* window_;
   std::function<void()> action_;
+  bool framed_ = false;
+};
+
+// The title bar and the borders the window system has put around a window standing alone.
+QSize Decoration(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
+
+// Places the window whenever it is shown; a window standing alone is placed once more when its
+// frame becomes known, which a window manager tells after the window is shown (the window then
+// moves or is resized). A window without a frame (no window manager) keeps waiting, and nothing
+// more happens.
+class ScreenKeeper : public QObject {
+ public:
+  explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Show) {
+      // The toolkit opens a window standing alone at two thirds of the screen at most: it opens at
+      // the size its content asks for, as far as the screen allows.
+      if (!shown_ && window_->isWindow() && !window_->testAttribute(Qt::WA_Resized))
+        window_->resize(window_->sizeHint().expandedTo(window_->size()));
+      shown_ = true;
+      KeepOnScreen(window_);
+      framed_ = !Decoration(window_).isNull();
+    } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && !framed_ && window_->isWindow() &&
+               window_->isVisible() && !Decoration(window_).isNull()) {
+      framed_ = true;
+      KeepOnScreen(window_);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* window_;
+  bool shown_ = false;
   bool framed_ = false;
 };
 
@@ -277,12 +331,14 @@ void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (!window->isWindow() || !screen) return;
   // The title bar and the borders, once the window system has put them around the window.
-  const QSize decoration = window->frameGeometry().size() - window->size();
+  const QSize decoration = Decoration(window);
   const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize()) + decoration;
   const QRect placed = PlacedWithin(window->frameGeometry(), least, screen->availableGeometry());
   window->resize(placed.size() - decoration);
   window->move(placed.topLeft());
 }
+
+void KeepOnScreenWhenShown(QWidget* window) { new ScreenKeeper(window); }
 
 QWidget* ScrollingBody(QWidget* window) {
   auto* layout = new QVBoxLayout(window);
@@ -296,7 +352,14 @@ QWidget* ScrollingBody(QWidget* window) {
 
 void GrowWithContent(QWidget* window) { new ContentGrowth(window); }
 
-void GrowToShowAll(QWidget* window) { GrowTo(window, window->sizeHint()); }
+void GrowToShowAll(QWidget* window) { GrowTo(window, CurrentSizeHint(window)); }
+
+void FitToContent(QWidget* window) {
+  QWidget* frame = FrameOrWindow(window);
+  if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  frame->resize(CurrentSizeHint(window) + frame->size() - window->size());
+  KeepOnScreen(window);
+}
 
 void OnActivated(QWidget* window, std::function<void()> action) { new Activation(window, std::move(action)); }
 

@@ -98,6 +98,10 @@ QRect PlacedWithin(const QRect& frame, const QSize& least, const QRect& room);
 // window's area, standing alone within the screen's free area. Windows are placed so whenever
 // they are shown and whenever they grow.
 void KeepOnScreen(QWidget* window);
+// From now on the window is kept on the screen (KeepOnScreen) whenever it is shown, a modal one
+// too, and once more when the window system has put its title bar and borders around it (a
+// window manager does so only after the window is shown, and they count).
+void KeepOnScreenWhenShown(QWidget* window);
 
 // The window's content in a body that scrolls where the window is smaller than the content (a
 // small screen, a large scaling): the window asks for the whole content's size, and may be made as
@@ -110,6 +114,10 @@ void GrowWithContent(QWidget* window);
 // The window grows (in its frame of the main window if it has one) to the size at which its
 // content shows as laid out, not squeezed: after rows were added to it. It never shrinks.
 void GrowToShowAll(QWidget* window);
+// The window (in its frame of the main window if it has one) at the size its content asks for
+// now, kept on the screen (KeepOnScreen): after a step that showed or hid parts of it. A frame
+// the user maximised or minimised keeps its state and its size.
+void FitToContent(QWidget* window);
 
 // `action` runs every time the window becomes the active one, standing alone or in its frame of
 // the main window's area.
