@@ -76,11 +76,28 @@ std::string ChargeWritings(const std::string& beforeDigits, const std::string& d
   return writings;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The digits before a formula's last sign read as a count of the formula instead of the charge
+// (Fe1. 9+ as Fe1.9 with the charge +): the formula so read, and why it is refused where it reads.
+struct CountInsteadOfCharge {
+  std::string body;
+  std::string refusal;
+};
+
 // Splits a trailing charge off the formula: "SO4^2-", "SO4 2-", "SO4-2", "SO4--", "Cl-", "Fe+3".
 // The charge does not change the mass. A single sign right after a count ("NH4+", "Fe3+") is
-// refused: whether the digits count atoms or the charge cannot be told.
-bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
+// refused: whether the digits count atoms or the charge cannot be told. Where blanks stand before
+// the digits ("SO4 2-", "Fe1. 9+"), `other` receives the formula with the digits as its count,
+// which the caller reads as well.
+bool SplitCharge(std::string& f, std::string& charge, std::string& why, std::optional<CountInsteadOfCharge>& other) {
   charge.clear();
+  other.reset();
   if (const std::size_t caret = f.rfind('^'); caret != std::string::npos) {
     if (!ReadCharge(std::string_view(f).substr(caret + 1), charge)) {
       why = "the charge after ^ cannot be read: write it as in SO4^2- or NH4^+";
@@ -101,11 +118,15 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
       std::size_t digits = start - 1;
       while (digits > 0 && IsDigit(f[digits - 1])) --digits;
       const std::string rest = qv::TrimRight(f.substr(0, digits));
+      const std::string writings =
+          ChargeWritings(WithoutBlanks(f.substr(0, digits)), f.substr(digits, start - digits), last);
+      const std::string refusal =
+          "the charge of " + f + " cannot be told from the count: write it after ^ (" + writings + ")";
       if (digits == 0 || f[digits - 1] != ' ' || rest.empty()) {
-        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" +
-              ChargeWritings(f.substr(0, digits), f.substr(digits, start - digits), last) + ")";
+        why = refusal;
         return false;
       }
+      other = CountInsteadOfCharge{body, refusal};
       ReadCharge(std::string_view(f).substr(digits), charge);  // "SO4 2-"
       f = rest;
       return true;
@@ -215,8 +236,11 @@ std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::st
     const int atomicNumber = AtomicNumber(st, symbol);
     if (atomicNumber > 0 && qv::NumericPrefix(number) >= atomicNumber)
       return written + " is a mass number: " + kIsotopes + " (D stands for 2H, T for 3H)";
-    return written + ": a hyphen before a count cannot be read; write the count right after its element (" + symbol +
-           number + ") or a hydrate part after a point (CuSO4.5H2O)";
+    // Not the count right after its element (Cl2, O2): that is another formula.
+    return written + ": a hyphen before a count cannot be read; write a hydrate part after * (" +
+           qv::Excerpt(WithoutBlanks(std::string_view(f).substr(0, before)) + "*" +
+                       WithoutBlanks(std::string_view(f).substr(after))) +
+           ")";
   }
   return std::nullopt;
 }
@@ -291,6 +315,37 @@ double PartMass(const VantuState& st, const std::string& text, bool& error, std:
   return sum;
 }
 
+// The formula without the blanks, tabs and line ends around it, which a pasted line brings along
+// and no box shows: what the number boxes drop as well.
+std::string WithoutOuterWhite(std::string_view text) {
+  const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && white(text[begin])) ++begin;
+  while (end > begin && white(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+// Why a formula whose charge is split off cannot be read before its parts are: a mass number or a
+// count after a hyphen, a character a formula does not hold, a misplaced small letter. nullopt
+// when there is none.
+std::optional<std::string> UnreadableBody(const VantuState& st, const std::string& body) {
+  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) return hyphen;
+  if (const std::optional<char> bad = UnreadableCharacter(body))
+    return FormulaCharacterRefusal(
+        UnseenCharacter(qv::AnsiToUtf8(std::string(1, *bad))).value_or(qv::QuotedExcerpt(std::string(1, *bad))));
+  if (SmallLetterMisplaced(body))
+    return "a small letter after a blank, a sign or a digit cannot be read: element symbols begin with a capital (Na, "
+           "not N a)";
+  return std::nullopt;
+}
+
+// Whether a formula without its charge reads as a formula, one or several.
+bool ReadsAsAFormula(const VantuState& st, const std::string& body) {
+  if (UnreadableBody(st, body)) return false;
+  const FormulaParts read = ReadFormulaParts(body);
+  return !read.refusal || read.ambiguous;
+}
+
 }  // namespace
 
 float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string& formula, bool& error,
@@ -323,7 +378,7 @@ std::string FormulaCharacterRefusal(const std::string& quoted) {
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem) {
   Fehler = false;
   std::string why;
-  const std::string typed = qv::Trim(Formel);
+  const std::string typed = WithoutOuterWhite(Formel);
   // A formula that cannot be read stays as typed: cleaned, it could come back as a formula that
   // reads (a charge without its sign, a mass number as a count, a point that reads two ways read
   // one way, "N.+" as N+).
@@ -335,17 +390,13 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
   };
   std::string body = typed;
   std::string charge;
-  if (!SplitCharge(body, charge, why)) return refuse(why);
-  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) return refuse(std::move(*hyphen));
-  if (const std::optional<char> bad = UnreadableCharacter(body))
-    return refuse(FormulaCharacterRefusal(
-        UnseenCharacter(qv::AnsiToUtf8(std::string(1, *bad))).value_or(qv::QuotedExcerpt(std::string(1, *bad)))));
-  if (SmallLetterMisplaced(body))
-    return refuse(
-        "a small letter after a blank, a sign or a digit cannot be read: element symbols begin with a capital (Na, not "
-        "N a)");
+  std::optional<CountInsteadOfCharge> countInstead;
+  if (!SplitCharge(body, charge, why, countInstead)) return refuse(why);
+  if (std::optional<std::string> unreadable = UnreadableBody(st, body)) return refuse(std::move(*unreadable));
   FormulaParts read = ReadFormulaParts(body);
   if (read.refusal) return refuse(std::move(*read.refusal));
+  // The digits before the sign may count the formula as well (Fe1. 9+ as Fe1.9 and +).
+  if (countInstead && ReadsAsAFormula(st, countInstead->body)) return refuse(countInstead->refusal);
   // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
   if (!charge.empty()) {
     if (std::optional<std::string> isotope = MassNumberInsteadOfCharge(st, read.kept, charge))
@@ -353,12 +404,7 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
   }
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;
-  for (std::size_t p = 0; p < read.parts.size(); ++p) {
-    const FormulaPart& part = read.parts[p];
-    if (part.text.empty() && p > 0)
-      return refuse("a count after a point or a blank counts nothing: write it as in CuSO4.5H2O");
-    sum += PartMass(st, part.text, Fehler, why) * part.count;
-  }
+  for (const FormulaPart& part : read.parts) sum += PartMass(st, part.text, Fehler, why) * part.count;
   if (!qv::FitsSingle(sum)) return refuse("the molar mass is too large");
   if (Fehler) {  // a symbol that is no element's: the others are summed all the same
     refuse(why);
