@@ -437,6 +437,7 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"CaCl2*2CH3-CH2-OH", 203.12088},
       {"MgCl2*6CH3-OH", 287.46216},
       {"CaCl2 2CH3 - CH2 - OH", 203.12088},
+      {"CaCl2.2CH3 CH2OH", 203.12088},  // a blank inside it joins as well
       {"CaSO4.0.5H2O", 145.148240},
       {"C2.3H2O", 78.06724},
       {"Na2S.9H2O", 240.18205856},
@@ -528,12 +529,13 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
        "\"O.3SiO2\" is ambiguous: .3 may be a decimal count of O, or 3 SiO2 a hydrate part; write a hydrate part "
        "after * (O*3SiO2), a decimal count with its 0 (O0.3SiO2)"},
       {"BaO.6Fe2O3", "\"O.6Fe2O3\" is ambiguous"},
-      // a blank that joins or ends a part, a bond inside a molecule or after it: every reading named, each
-      // written so that it reads as meant
+      // a blank that joins or ends a hydrate part, a bond that joins it or ends it, outside a molecule of
+      // crystallization: every reading named, each written so that it reads as meant
       {"NaCl 2H2O", "\"NaCl 2H2O\" reads two ways: NaCl2H2O or NaCl*2H2O; write the one meant"},
       {"CuSO4.5H2O NaCl", "reads three ways: CuSO4.5*H2ONaCl, CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
       {"CuSO4*5H2O-NaCl", "reads two ways: CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
-      {"CaCl2.2CH3 CH2OH", "\"CaCl2.2CH3 CH2OH\" reads"},
+      {"CuSO4*5H2O NaCl", "\"CuSO4*5H2O NaCl\" reads two ways: CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
+      {"Zr*.25NaCl = H2O", "reads two ways: Zr*0.25NaClH2O or Zr*0.25NaCl*H2O"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);

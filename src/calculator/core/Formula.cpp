@@ -167,9 +167,12 @@ std::optional<char> UnreadableCharacter(const std::string& f) {
 // The index in the atom table of an element symbol, compared on two characters; nullopt when no
 // atom has the symbol.
 std::optional<int> AtomIndex(const VantuState& st, const std::string& symbol) {
-  const std::string key = qv::PadRight(symbol, 2);
-  for (int i = kFirstAtom; i <= kLastAtom; ++i)
-    if (st.Atom(i).Symbol.str().compare(0, 2, key) == 0) return i;
+  const char first = symbol.empty() ? ' ' : symbol[0];
+  const char second = symbol.size() > 1 ? symbol[1] : ' ';
+  for (int i = kFirstAtom; i <= kLastAtom; ++i) {
+    const std::string& known = st.Atom(i).Symbol.str();  // padded with blanks
+    if (known[0] == first && known[1] == second) return i;
+  }
   return std::nullopt;
 }
 

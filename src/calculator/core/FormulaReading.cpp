@@ -26,9 +26,9 @@ constexpr std::size_t kMostReadings = 64;
 // The kept formula tries a point for each hydrate mark, reading the formula again each time; a
 // formula with more hydrate parts keeps its marks.
 constexpr std::size_t kMarksTriedAsPoints = 16;
-// The letters and digits of the longest molecule of crystallization a formula names (CaCl2.
-// 2C2H5OC2H5 has 9): a part longer than this is none.
-constexpr std::size_t kLongestMolecule = 32;
+// More letters and digits than the longest molecule of crystallization a formula names has (the
+// alcohols' chains have 38): a part longer than this is none.
+constexpr std::size_t kLongestMolecule = 40;
 // A refusal names at most so many of the formula's readings.
 constexpr std::size_t kReadingsNamed = 3;
 // Counts of atoms that differ by less than this, relatively, are the same count.
@@ -64,35 +64,49 @@ std::string WithoutLeadingZeros(std::string digits) {
 
 // ---- molecules of crystallization
 
-// How many atoms of each element a part holds, written with whole counts (CH3OH: C 1, H 4, O 1);
-// D and T count as H, since heavy water crystallises as water does. nullopt for any other writing.
-std::optional<std::map<std::string, long>> WholeComposition(std::string_view part) {
-  constexpr std::size_t kLongestCount = 4;  // no molecule of crystallization counts more
-  std::map<std::string, long> atoms;
-  std::size_t at = 0;
-  while (at < part.size()) {
-    if (!IsCapital(part[at])) return std::nullopt;
-    std::size_t end = at + 1;
-    if (end < part.size() && IsSmall(part[end])) ++end;
-    std::string symbol(part.substr(at, end - at));
-    if (symbol == "D" || symbol == "T") symbol = "H";
-    const std::size_t countStart = end;
-    while (end < part.size() && IsDigit(part[end])) ++end;
-    if (end - countStart > kLongestCount) return std::nullopt;
-    atoms[symbol] += countStart == end ? 1 : std::stol(std::string(part.substr(countStart, end - countStart)));
-    at = end;
+// The molecules a salt takes up into its crystal and a formula names after a point, as chemists
+// write them: water, hydrogen peroxide, ammonia, the hydrogen halides, the usual solvents of
+// crystallisation (benzene, toluene, chloroform, dichloromethane, acetone, acetic acid, dioxane,
+// tetrahydrofuran, acetonitrile, pyridine, dimethyl sulfoxide, dimethylformamide, diethyl and
+// dimethyl ether), and the alcohols (kAlcoholCarbons, below). Written with H for each hydrogen
+// symbol: D and T stand for it (D2O, HDO, CD3OD, CDCl3). By the writing, not by the atoms: the
+// atoms of OH2O are those of hydrogen peroxide, of CC2H5OH those of acetone, of COCH3OH those of
+// acetic acid, and each is an atom and a molecule.
+constexpr std::string_view kMoleculeWritings[] = {
+    "H2O",   "HHO",   "HOH",     "H2O2",  "HOOH",   "NH3",    "H3N",      "HF",     "HCl",       "HBr",     "HI",
+    "C6H6",  "C7H8",  "C6H5CH3", "CHCl3", "CH2Cl2", "C3H6O",  "CH3COCH3", "C2H4O2", "CH3COOH",   "CH3CO2H", "C4H8O2",
+    "C4H8O", "C2H3N", "CH3CN",   "C5H5N", "C2H6OS", "C2H6SO", "CH3SOCH3", "C3H7NO", "C2H5OC2H5", "CH3OCH3"};
+// The alcohols CnH2n+1OH up to so many carbons, written so (C2H5OH), as their atoms (C2H6O) or
+// along their chain (CH3CH2OH).
+constexpr int kAlcoholCarbons = 12;
+
+std::vector<std::string> MoleculeWritings() {
+  std::vector<std::string> writings(std::begin(kMoleculeWritings), std::end(kMoleculeWritings));
+  std::string chain = "CH3";
+  for (int n = 1; n <= kAlcoholCarbons; ++n) {
+    const std::string carbons = n == 1 ? "C" : "C" + std::to_string(n);
+    writings.push_back(carbons + "H" + std::to_string(2 * n + 1) + "OH");
+    writings.push_back(carbons + "H" + std::to_string(2 * n + 2) + "O");
+    writings.push_back(chain + "OH");
+    chain += "CH2";
   }
-  return atoms;
+  std::sort(writings.begin(), writings.end());
+  return writings;
 }
 
-// The molecules a salt takes up into its crystal and a formula names after a point: water (heavy
-// water as well), hydrogen peroxide, ammonia, the hydrogen halides, the alcohols and ethers
-// CnH2n+2O (below), and the usual solvents of crystallisation: benzene, toluene, chloroform,
-// dichloromethane, acetone, acetic acid, dioxane, tetrahydrofuran, acetonitrile, pyridine,
-// dimethyl sulfoxide, dimethylformamide.
-constexpr std::string_view kMoleculesOfCrystallization[] = {
-    "H2O",    "H2O2",  "NH3",    "HF",     "HCl",   "HBr",   "HI",    "C6H6",   "C7H8",  "CHCl3",
-    "CH2Cl2", "C3H6O", "C2H4O2", "C4H8O2", "C4H8O", "C2H3N", "C5H5N", "C2H6OS", "C3H7NO"};
+// A part written without blanks that is a molecule of crystallization: H2O, D2O, NH3, CH3OH.
+bool IsMoleculeOfCrystallization(std::string_view part) {
+  if (part.size() > kLongestMolecule) return false;
+  std::string asHydrogen(part);
+  for (std::size_t i = 0; i < asHydrogen.size(); ++i) {
+    const bool alone = i + 1 == asHydrogen.size() || !IsSmall(asHydrogen[i + 1]);  // not Dy, Ti
+    if ((asHydrogen[i] == 'D' || asHydrogen[i] == 'T') && alone) asHydrogen[i] = 'H';
+  }
+  static const std::vector<std::string> writings = MoleculeWritings();
+  return std::binary_search(writings.begin(), writings.end(), asHydrogen);
+}
+
+// ---- the atoms of a reading
 
 // The symbol that begins at `at`: a capital and a small letter after it, if any.
 std::string_view SymbolAt(std::string_view part, std::size_t at) {
@@ -100,39 +114,44 @@ std::string_view SymbolAt(std::string_view part, std::size_t at) {
   return part.substr(at, end - at);
 }
 
-// Written as a molecule is written: its hydrogen first (H2O, HDO, H2O2, HCl), its nitrogen
-// (NH3) or its carbon (CH3OH, C6H6), and its first element not written twice in a row. OH2O is
-// an oxygen atom and water, CC2H5OH a carbon atom and ethanol.
-bool WrittenAsAMolecule(std::string_view part) {
-  if (part.empty() || !IsCapital(part[0])) return false;
-  const std::string_view first = SymbolAt(part, 0);
-  if (first != "H" && first != "D" && first != "T" && first != "N" && first != "C") return false;
-  const std::size_t next = DigitsEnd(part, first.size());
-  return next == part.size() || SymbolAt(part, next) != first;
+// The atoms of a reading: each symbol once, with its count, in the order first met.
+using Atoms = std::vector<std::pair<std::string, double>>;
+
+bool SameSymbol(const std::string& known, std::string_view symbol) {
+  return known.size() == symbol.size() && known[0] == symbol[0] && std::string_view(known) == symbol;
 }
 
-// A part written without blanks that is a molecule of crystallization: H2O, D2O, NH3, CH3OH.
-bool IsMoleculeOfCrystallization(std::string_view part) {
-  if (part.size() > kLongestMolecule || !WrittenAsAMolecule(part)) return false;
-  const std::optional<std::map<std::string, long>> atoms = WholeComposition(part);
-  if (!atoms || atoms->empty()) return false;
-  const auto count = [&](const char* symbol) {
-    const auto it = atoms->find(symbol);
-    return it == atoms->end() ? 0 : it->second;
-  };
-  const long carbons = count("C");
-  if (atoms->size() == 3 && carbons >= 1 && count("H") == 2 * carbons + 2 && count("O") == 1) return true;
-  static const std::vector<std::map<std::string, long>> molecules = [] {
-    std::vector<std::map<std::string, long>> compositions;
-    for (std::string_view molecule : kMoleculesOfCrystallization) compositions.push_back(*WholeComposition(molecule));
-    return compositions;
-  }();
-  return std::find(molecules.begin(), molecules.end(), *atoms) != molecules.end();
+double& CountOf(Atoms& atoms, std::string_view symbol) {
+  for (auto& [known, count] : atoms)
+    if (SameSymbol(known, symbol)) return count;
+  return atoms.emplace_back(std::string(symbol), 0.0).second;
 }
 
-// ---- the atoms of a reading
+double CountOf(const Atoms& atoms, std::string_view symbol) {
+  for (const auto& [known, count] : atoms)
+    if (SameSymbol(known, symbol)) return count;
+  return 0;
+}
 
-using Atoms = std::map<std::string, double>;
+// The value of a count written with digits and at most one point (12, 0.95, .95, 1.); nullopt for
+// any other writing. Exact enough to tell counts apart (kSameCount).
+std::optional<double> CountValue(std::string_view count) {
+  if (count.empty()) return 1.0;
+  double value = 0, scale = 1;
+  bool point = false, digits = false;
+  for (char c : count) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (IsDigit(c)) {
+      digits = true;
+      if (point) scale /= 10;
+      value = point ? value + (c - '0') * scale : 10 * value + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return digits ? std::optional<double>(value) : std::nullopt;
+}
 
 // Adds the atoms of a part's text (elements and their counts) taken `times` times. A piece that
 // is no symbol with a count (Hex, a count of 1.2.3) counts under its own text, so that two
@@ -145,26 +164,17 @@ void AddAtoms(std::string_view text, double times, Atoms& atoms) {
     const std::string_view piece = text.substr(at, next - at);
     at = next;
     const std::string_view symbol = SymbolAt(piece, 0);
-    const std::string_view count = piece.substr(symbol.size());
-    const bool decimal = count.find('.') != std::string_view::npos;
-    const bool readable = std::all_of(count.begin(), count.end(), [](char c) { return IsDigit(c) || c == '.'; }) &&
-                          std::count(count.begin(), count.end(), '.') <= 1 && count != ".";
-    if (!readable) {
-      atoms[std::string(piece)] += times;
-      continue;
-    }
-    const double n =
-        count.empty() ? 1
-                      : qv::NumericPrefix(decimal && count[0] == '.' ? "0" + std::string(count) : std::string(count));
-    atoms[std::string(symbol)] += n * times;
+    if (const std::optional<double> n = CountValue(piece.substr(symbol.size())))
+      CountOf(atoms, symbol) += *n * times;
+    else
+      CountOf(atoms, piece) += times;
   }
 }
 
 bool SameAtoms(const Atoms& a, const Atoms& b) {
   const auto within = [](const Atoms& x, const Atoms& y) {
     for (const auto& [symbol, n] : x) {
-      const auto it = y.find(symbol);
-      const double m = it == y.end() ? 0 : it->second;
+      const double m = CountOf(y, symbol);
       if (std::fabs(n - m) > kSameCount * std::max(std::fabs(n), std::fabs(m))) return false;
     }
     return true;
@@ -257,8 +267,18 @@ struct BuiltPart {
 struct Reading {
   std::vector<RunReading> runs;
   std::vector<BuiltPart> parts;
-  Atoms atoms;
+  mutable std::optional<Atoms> atoms;  // worked out when first compared (AtomsOf)
 };
+
+const Atoms& AtomsOf(const Reading& r) {
+  if (!r.atoms) {
+    r.atoms.emplace();
+    for (const BuiltPart& part : r.parts) AddAtoms(part.text, part.count, *r.atoms);
+  }
+  return *r.atoms;
+}
+
+bool SameAtoms(const Reading& a, const Reading& b) { return SameAtoms(AtomsOf(a), AtomsOf(b)); }
 
 struct Readings {
   std::vector<Reading> distinct;  // one reading of each formula the writing gives, in the order found
@@ -304,7 +324,7 @@ class Reader {
       if (!EndPart(b, contentEnd)) continue;
       Reading reading = Build(b.step);
       const bool known = std::any_of(out.distinct.begin(), out.distinct.end(),
-                                     [&](const Reading& x) { return SameAtoms(x.atoms, reading.atoms); });
+                                     [&](const Reading& x) { return SameAtoms(x, reading); });
       if (!known) out.distinct.push_back(std::move(reading));
       if (out.distinct.size() == wanted) break;
     }
@@ -416,8 +436,11 @@ class Reader {
       } else if (b.before == Before::HydrateCount || b.before == Before::HydrateFraction) {
         c.Add(r.written ? RunReading::Boundary : RunReading::Join);  // a sign after a count leaves it alone
       } else {
+        // Inside a hydrate part blanks and bonds may end it as well (CuSO4.5H2O NaCl), but never
+        // inside a molecule of crystallization, whose bonds they are (CaCl2*2CH3-CH2-OH).
         if (joins) c.Add(RunReading::Join);
-        if (!joins || b.hydrate) c.Add(RunReading::Boundary);
+        if (!joins || (b.hydrate && !IsMoleculeOfCrystallization(JoinedPartFrom(b.partBegin, r))))
+          c.Add(RunReading::Boundary);
       }
       return c;
     }
@@ -469,13 +492,9 @@ class Reader {
       case RunReading::CountPoint: return true;
       case RunReading::Decimal:
         if (b.pointHydrate || b.needsMolecule) return End(Ending::NotWritten);  // rule 3
-        b.afterDecimal = r.countZeroOrOne ? std::string::npos : DigitsEnd(f_, r.end);
+        b.afterDecimal = r.countZeroOrOne || !CountJoinsWhatFollows(r) ? std::string::npos : DigitsEnd(f_, r.end);
         return true;
       case RunReading::Boundary:
-        // A bond ends a hydrate part only after a whole molecule (CuSO4*5H2O-NaCl), never inside
-        // one (CaCl2*2CH3-CH2-OH).
-        if (r.bond && b.elements > 0 && !IsMoleculeOfCrystallization(JoinedPart(b.partBegin, r.begin)))
-          return End(Ending::NotWritten);
         if (!EndPart(b, r.begin)) return false;
         b = Branch{b.step, b.before, false, false, false, 0, r.end, 0, std::string::npos};
         return true;
@@ -521,6 +540,30 @@ class Reader {
     if (b.afterDecimal != std::string::npos && IsMoleculeOfCrystallization(JoinedPart(b.afterDecimal, end)))
       return End(Ending::NotWritten);  // rule 2: the hydrate reading of its point stands
     return true;
+  }
+
+  // Whether the digits after run r, read as a hydrate count, would take what follows them: nothing
+  // but blanks stands between (CuSO4.5 H2O; in Al.33 -H2O2 the hyphen leaves the count alone).
+  bool CountJoinsWhatFollows(const Run& r) const {
+    std::size_t at = DigitsEnd(f_, r.end);
+    while (at < f_.size() && f_[at] == ' ') ++at;
+    return at == f_.size() || !IsFormulaSeparator(f_[at]);
+  }
+
+  // The part that begins at `begin` and goes on at run r as the readings that join read it: up to
+  // the first run from r on that ends a part whatever the reading, without the signs that join.
+  // Cut after kLongestMolecule letters and digits: a longer part is no molecule.
+  std::string JoinedPartFrom(std::size_t begin, Run r) const {
+    std::string part = JoinedPart(begin, r.begin);
+    while (part.size() <= kLongestMolecule && r.begin < f_.size()) {
+      const bool joins = r.after == After::Letter ? !r.written || r.bond
+                                                  : r.after == After::Count && !r.written && IsLetter(f_[r.begin - 1]);
+      if (!joins) break;
+      const Run next = NextRun(r.end);
+      part += JoinedPart(r.end, next.begin);
+      r = next;
+    }
+    return part;
   }
 
   // The letters and digits of the formula from `begin` to `end`, cut after kLongestMolecule of
@@ -588,7 +631,6 @@ class Reader {
       }
     }
     parts.back().end = f_.size();
-    for (const BuiltPart& part : parts) AddAtoms(part.text, part.count, out.atoms);
     return out;
   }
 
@@ -643,14 +685,30 @@ bool ReadsAs(const std::string& text, const Reading& r, const std::string* readA
   if (readAs && text == *readAs) return true;
   Reader reader(text);
   const Readings readings = reader.Read(2);
-  return readings.distinct.size() == 1 && SameAtoms(readings.distinct[0].atoms, r.atoms);
+  return readings.distinct.size() == 1 && SameAtoms(readings.distinct[0], r);
 }
 
-// Whether reading r, written without a `*` after its decimal counts, reads as itself. Without a
-// decimal count it always does: every sign then reads one way.
+// Whether every point in a formula written by Written, without a `*` after its decimal counts, can
+// only be a decimal's or a hydrate count's own: after an element counted 0 or 1, or with no element
+// after its digits, a point before them takes up no hydrate part. Every other sign of such a
+// formula reads one way.
+bool PointsReadOneWay(const std::string& text) {
+  for (std::size_t point = text.find('.'); point != std::string::npos; point = text.find('.', point + 1)) {
+    std::size_t count = point;
+    while (count > 0 && IsDigit(text[count - 1])) --count;
+    const bool afterElement = count > 0 && IsLetter(text[count - 1]);
+    const std::string_view digits = std::string_view(text).substr(count, point - count);
+    const bool zeroOrOne = !digits.empty() && AllZeros(digits.substr(0, digits.size() - 1)) && digits.back() <= '1';
+    const std::size_t after = DigitsEnd(text, point + 1);
+    if (afterElement && !zeroOrOne && after < text.size() && IsCapital(text[after])) return false;
+  }
+  return true;
+}
+
+// Whether reading r, written without a `*` after its decimal counts, reads as itself.
 bool ReadsWithoutDecimalMarks(const Reading& r, const std::string* readAs = nullptr) {
-  const bool decimals = std::any_of(r.parts.begin(), r.parts.end(), [](const BuiltPart& p) { return p.decimal; });
-  return !decimals || ReadsAs(Written(r, std::vector<bool>(r.parts.size(), false), false), r, readAs);
+  const std::string text = Written(r, std::vector<bool>(r.parts.size(), false), false);
+  return PointsReadOneWay(text) || ReadsAs(text, r, readAs);
 }
 
 // The reading written with a `*` before each hydrate part, so that it reads as this reading.

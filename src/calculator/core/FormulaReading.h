@@ -39,8 +39,9 @@
 // 4. a hydrate part after a lone atom (the formula's first, or one after atoms with decimal counts
 //    from the start: Li.5CoO2, La.7Sr.3MnO3, Fe.95OH2O) or after blanks that follow an element's
 //    symbol (NaCl 2H2O), unless it is a molecule of crystallization (Xe.6H2O).
-// A molecule of crystallization is written with its hydrogen, its nitrogen or its carbon first
-// (H2O, HDO, NH3, HCl, CH3OH, C2H5OH): OH2O is no hydrogen peroxide, CC2H5OH no acetone.
+// A molecule of crystallization is one a salt takes up into its crystal, written as chemists write
+// it (H2O, HDO, NH3, HCl, CH3OH, C2H5OH, CH3CH2OH, CH3COOH: FormulaReading.cpp lists them): OH2O is
+// no hydrogen peroxide, CC2H5OH no acetone.
 #include <optional>
 #include <string>
 #include <vector>
