@@ -285,6 +285,19 @@ TEST_F(AtomTest, RefusalsSayWhy) {
   }
 }
 
+// A formula pasted with its line end, which a box would hold unseen, loses it as a pasted number
+// does; blanks stay, as typed ones do.
+TEST(PastedFormula, DropsTheLineEndsAroundIt) {
+  struct Case {
+    const char* pasted;
+    const char* taken;
+  } cases[] = {
+      {"H2O\n", "H2O"},     {"H2O\r\n", "H2O"}, {"\r\n\tCuSO4.5H2O\t\r\n", "CuSO4.5H2O"},
+      {" H2O \n", " H2O "}, {"H2\nO", "H2\nO"}, {"\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PastedFormula(c.pasted), c.taken) << c.pasted;
+}
+
 TEST_F(AtomTest, FormulaComesBackCleaned) {
   struct Case {
     const char* in;
@@ -545,6 +558,25 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
     EXPECT_TRUE(error);
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_EQ(formula, c.formula) << "kept as typed";
+  }
+}
+
+// A formula that reads in more ways than the reader follows is refused as such: eight points each
+// read two ways, and six followed by a long tail that every reading would walk.
+TEST_F(AtomTest, AFormulaThatReadsInTooManyWaysIsRefused) {
+  std::string eightPoints, tail;
+  for (int i = 0; i < 8; ++i) eightPoints += "Al2O3.2SiO2*";
+  for (int i = 0; i < 6; ++i) tail += "Al2O3.2SiO2*";
+  constexpr int kLinks = 10000;
+  for (int i = 0; i < kLinks; ++i) tail += "C-";
+  tail += "C";
+  for (std::string formula : {eightPoints + "H2O", tail}) {
+    SCOPED_TRACE(formula.substr(0, 24));
+    std::string why;
+    bool error = false;
+    FuMolmasseAusFormel(st, formula, error, &why);
+    EXPECT_TRUE(error);
+    EXPECT_NE(why.find("reads in too many ways to follow: write each hydrate part after *"), std::string::npos) << why;
   }
 }
 

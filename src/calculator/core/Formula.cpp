@@ -366,6 +366,14 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   return 0;
 }
 
+std::string PastedFormula(std::string_view pasted) {
+  const auto unseen = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0, end = pasted.size();
+  while (begin < end && unseen(pasted[begin])) ++begin;
+  while (end > begin && unseen(pasted[end - 1])) --end;
+  return std::string(pasted.substr(begin, end - begin));
+}
+
 qv::Message LongFormulaRefused(std::size_t length) {
   return {"The pasted text has " + std::to_string(length) + " characters: a formula takes at most " +
               std::to_string(kLongestFormula) + ". Nothing was pasted.",

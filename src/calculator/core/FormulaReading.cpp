@@ -20,9 +20,15 @@ constexpr char kMiddleDot = '\xB7';  // the hydrate dot of Windows-1252
 // The sign the kept formula writes before a hydrate part where a point would read otherwise, and
 // between two parts where nothing would keep them apart.
 constexpr char kPartMark = '*';
-// The readings followed at once. More are refused: a formula that reads in so many ways is not
-// written as anyone means it, and following them all would take the reader ever longer.
+// The readings followed at once, and the steps taken for each character of the formula (a step
+// is one reading of a run; a formula that reads one way takes at most two for each character): a
+// formula that reads in more ways, or in so many that they would take more steps, is refused. No
+// one writes a formula so that it reads so, and the reader stays as fast, whatever the formula,
+// as it is on a formula that reads one way.
 constexpr std::size_t kMostReadings = 64;
+constexpr std::size_t kStepsPerCharacter = 4;
+constexpr std::size_t kStepsAlways = 4096;
+constexpr std::size_t kMostChoices = 3;  // the readings of one run in one reading of the runs before it
 // The kept formula tries a point for each hydrate mark, reading the formula again each time; a
 // formula with more hydrate parts keeps its marks.
 constexpr std::size_t kMarksTriedAsPoints = 16;
@@ -289,8 +295,11 @@ struct Readings {
 // readings go, so that a long formula costs no more than its readings' steps.
 class Reader {
  public:
-  explicit Reader(const std::string& f) : f_(f), decimalAtomsEnd_(DecimalAtomsEnd()) {
-    steps_.reserve(f.size() + 1);  // a step or two for each run: room enough, taken only as used
+  explicit Reader(const std::string& f)
+      : f_(f), decimalAtomsEnd_(DecimalAtomsEnd()), mostSteps_(kStepsPerCharacter * f.size() + kStepsAlways) {
+    // Room for every step the reader takes (the last run may add three for each reading), taken
+    // only as used: the steps are never moved.
+    steps_.reserve(mostSteps_ + kMostChoices * kMostReadings);
   }
 
   const std::string& Formula() const { return f_; }
@@ -315,7 +324,7 @@ class Reader {
       next.clear();
       for (const Branch& b : branches) Follow(b, r, after, next);
       branches.swap(next);
-      if (branches.size() > kMostReadings) {
+      if (branches.size() > kMostReadings || steps_.size() > mostSteps_) {
         out.ending = Ending::TooMany;
         return out;
       }
@@ -419,7 +428,7 @@ class Reader {
 
   // The readings run k may have in branch b.
   struct Choices {
-    std::array<RunReading, 3> readings{};
+    std::array<RunReading, kMostChoices> readings{};
     std::size_t size = 0;
     void Add(RunReading r) { readings[size++] = r; }
   };
@@ -641,6 +650,7 @@ class Reader {
 
   const std::string& f_;
   const std::size_t decimalAtomsEnd_;
+  const std::size_t mostSteps_;
   std::vector<Step> steps_;  // every run's reading in every branch, each with the step before it
   Ending ending_ = Ending::None;
 };
@@ -835,8 +845,9 @@ std::string Refusal(const Reader& reader, Ending ending) {
     case Ending::BeginsWithCount: return kBeginsWithCount;
     case Ending::CountsNothing: return "a count after a point or a blank counts nothing: write it as in CuSO4.5H2O";
     case Ending::TooMany:
-      return Quoted(reader.Formula()) + " reads in more than " + std::to_string(kMostReadings) +
-             " ways: write each hydrate part after * (CuSO4*5H2O) and each decimal count with its 0 (Fe0.95O)";
+      return Quoted(reader.Formula()) +
+             " reads in too many ways to follow: write each hydrate part after * (CuSO4*5H2O) and each decimal count "
+             "with its 0 (Fe0.95O)";
     case Ending::None:
     case Ending::NotWritten: break;
   }
