@@ -446,7 +446,7 @@ class Reader {
         c.Add(r.written ? RunReading::Boundary : RunReading::Join);  // a sign after a count leaves it alone
       } else {
         // Inside a hydrate part blanks and bonds may end it as well (CuSO4.5H2O NaCl), but never
-        // inside a molecule of crystallization, whose bonds they are (CaCl2*2CH3-CH2-OH).
+        // inside a molecule of crystallization, whose bonds they are (rule 5: CaCl2*2CH3-CH2-OH).
         if (joins) c.Add(RunReading::Join);
         if (!joins || (b.hydrate && !IsMoleculeOfCrystallization(JoinedPartFrom(b.partBegin, r))))
           c.Add(RunReading::Boundary);

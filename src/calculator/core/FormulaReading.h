@@ -9,10 +9,10 @@
 // run of signs (what stands right before it and right after it decides which readings it has):
 // - at the end of the formula, or at its start before an element: nothing (CuSO4.5H2O.);
 //   at its start before a count: no reading (.5H2O: a formula does not begin with a count);
-// - before an element: blanks join (H2 O), and inside a hydrate part they may also end it
-//   (CuSO4.5H2O NaCl: five H2ONaCl, or five water and NaCl); "-" and "=" are bonds, which join
-//   inside a hydrate part as well (CaCl2*2CH3-CH2-OH); any other sign ends the part, and the part
-//   after it counts once (C2H5.OH, TiO1.9*H2O, CuSO4.5H2O.NaCl);
+// - before an element: blanks and bonds ("-", "=") join (H2 O, CH3-CH2-OH), and inside a hydrate
+//   part they may also end it (CuSO4.5H2O NaCl, CuSO4*5H2O-NaCl: five H2ONaCl, or five water and
+//   NaCl); any other sign ends the part, and the part after it counts once (C2H5.OH, TiO1.9*H2O,
+//   CuSO4.5H2O.NaCl);
 // - blanks between an element's symbol and a count: the element's count (H 2O), or a hydrate
 //   part with that count (NaCl 2H2O);
 // - blanks or a sign between two counts, or a sign other than a single point between an element
@@ -28,17 +28,20 @@
 // - a point alone right after the whole count of a hydrate part: that count's own point
 //   (CaSO4.0.5H2O).
 // A count before a charge's sign may be the charge's or the formula's (Fe1. 9+): Formula.cpp
-// reads both.
+// reads both. A formula that reads in too many ways to follow is refused as such.
 // Readings that nobody writes are not taken:
 // 1. a hydrate point after an element counted 0 or 1 (Fe0.95O, TiO1.9H2O, Cu1.8S);
-// 2. a decimal count whose point could be a hydrate point before a molecule of crystallization
-//    (CuSO4.5H2O, CaCl2.2CH3-CH2-OH, Xe.6H2O: the hydrates), and one with only zeros after its
-//    point before the point of a hydrate count (CaSO4.0.5H2O);
+// 2. a decimal count whose point could be a hydrate point, the count after it taking a molecule of
+//    crystallization that follows with no sign between (CuSO4.5H2O, CaCl2.2CH3-CH2-OH, Xe.6H2O: the
+//    hydrates; Al.33 -H2O2 is a decimal count), and one with only zeros after its point before the
+//    point of a hydrate count (CaSO4.0.5H2O);
 // 3. a hydrate part taken up at a point after an element that is a single atom (Cu1.8S, Fe.95O*H2O)
 //    or holds a decimal count (Pd.125D2O1.9);
 // 4. a hydrate part after a lone atom (the formula's first, or one after atoms with decimal counts
 //    from the start: Li.5CoO2, La.7Sr.3MnO3, Fe.95OH2O) or after blanks that follow an element's
-//    symbol (NaCl 2H2O), unless it is a molecule of crystallization (Xe.6H2O).
+//    symbol (NaCl 2H2O), unless it is a molecule of crystallization (Xe.6H2O);
+// 5. a hydrate part ended by blanks or a bond inside a molecule of crystallization, whose bonds
+//    they are (CaCl2*2CH3-CH2-OH, CaCl2.2CH3 CH2OH: two ethanol).
 // A molecule of crystallization is one a salt takes up into its crystal, written as chemists write
 // it (H2O, HDO, NH3, HCl, CH3OH, C2H5OH, CH3CH2OH, CH3COOH: FormulaReading.cpp lists them): OH2O is
 // no hydrogen peroxide, CC2H5OH no acetone.
