@@ -227,7 +227,7 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"MnO4-", "write it after ^ (MnO4^-)", "MnO^4-"},
       {"Fe3+", "write it after ^ (Fe^3+ or Fe3^+)"},
       {"SO42-", "write it after ^ (SO4^2- or SO42^-)", "SO^42-"},
-      {" 4+", "write it after ^ (4^+)"},
+      {" 4+", "write it after ^, as in NH4^+"},  // 4^+ would begin with a count
       {"CuSO4*5", "counts nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
@@ -245,9 +245,12 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
       // the advice is the hydrate the writing means, never the count after the element (NaCl2H2O, Fe.95O2H2O),
       // which is another formula
-      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write a hydrate part after * (NaCl*2H2O)",
-       "Cl2"},
-      {"Fe.95O - 2H2O", "write a hydrate part after * (Fe.95O*2H2O)", "O2"},
+      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write a hydrate part (NaCl.2H2O)", "Cl2"},
+      {"Fe.95O - 2H2O", "write a hydrate part (Fe.95O.2H2O)", "O2"},
+      {"Na2O-3SiO2", "write a hydrate part (Na2O*3SiO2)"},  // a point there would read two ways
+      // the hydrate part after "*" would not read one way (Si6.5Cu=K): none offered
+      {"Si6.5Cu=K-4H2O",
+       "\"K-4\": a hyphen before a count cannot be read; write a hydrate part in its place, after * or a point"},
       // digits before a single sign, blanks before them, may be the charge's or the formula's
       {"Fe1. 9+", "the charge of Fe1. 9+ cannot be told from the count: write it after ^ (Fe1.9^+)"},
       {"Gd2. 5-", "write it after ^ (Gd2.5^-)"},

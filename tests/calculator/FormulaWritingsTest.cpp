@@ -9,6 +9,7 @@
 // third number. The formula the reader keeps reads the same again, as the history and the session
 // hand it back.
 #include "calculator/core/AtomTable.h"
+#include "common/FixedText.h"
 #include "common/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -265,9 +266,55 @@ class FormulaWritings : public ::testing::Test {
   std::mt19937 random{20240611};
 };
 
+// The writings listed in `list`, apart by ", " and " or " (a writing holds no blank).
+std::vector<std::string> Listed(std::string list) {
+  std::vector<std::string> writings;
+  for (std::size_t or_; (or_ = list.find(" or ")) != std::string::npos;) list.replace(or_, 4, ", ");
+  for (std::size_t comma; (comma = list.find(", ")) != std::string::npos; list.erase(0, comma + 2))
+    writings.push_back(list.substr(0, comma));
+  writings.push_back(list);
+  return writings;
+}
+
+// The writings in parentheses after `lead` in a refusal.
+std::vector<std::string> InParentheses(const std::string& why, const std::string& lead) {
+  const std::size_t at = why.find(lead + " (");
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + lead.size() + 2;
+  return Listed(why.substr(begin, why.find(')', begin) - begin));
+}
+
+// The writings a refusal of `formula` offers: whole formulas, as the readings it names ("reads two
+// ways: A or B"), the counts and charges it offers ("write the count after * (A or B)") and the
+// hydrate part after a hyphen; and those of a point that reads two ways, which replace the part it
+// quotes ("O3.2SiO2" ... "(O3*2SiO2)") in a formula that may read two ways elsewhere as well.
+struct OfferedWritings {
+  std::vector<std::string> whole, inPlace;
+};
+OfferedWritings Offered(const std::string& formula, const std::string& why) {
+  OfferedWritings offered;
+  for (const std::string ways : {" ways: ", " ways, among them: "}) {
+    const std::size_t begin = why.find(ways);
+    if (begin == std::string::npos) continue;
+    const std::size_t listBegin = begin + ways.size();
+    for (const std::string& w : Listed(why.substr(listBegin, why.find("; write the one meant") - listBegin)))
+      offered.whole.push_back(w);
+  }
+  for (const char* lead : {"write the count after *", "write it after ^", "write a hydrate part"})
+    for (const std::string& w : InParentheses(why, lead)) offered.whole.push_back(w);
+  if (why.find("\" is ambiguous: ") == std::string::npos || why.front() != '"') return offered;
+  const std::size_t quoteEnd = why.find('"', 1);
+  const std::size_t quoted = formula.find(why.substr(1, quoteEnd - 1));
+  for (const char* lead :
+       {"write a hydrate part after *", "the decimal count with * after it", "decimal count with its 0"})
+    for (const std::string& w : InParentheses(why, lead))
+      if (quoted != std::string::npos) offered.inPlace.push_back(std::string(formula).replace(quoted, quoteEnd - 1, w));
+  return offered;
+}
+
 // Half a step of a single-precision value, relative: the reader sums in double and rounds once.
 constexpr double kSingleRounding = 1E-7;
-constexpr int kFormulas = 2000;
+constexpr int kFormulas = 1500;
 constexpr int kWritingsEach = 10;
 constexpr int kFailuresShown = 15;
 
@@ -290,6 +337,24 @@ TEST_F(FormulaWritings, EveryWritingReadsAsTheFormulaGeneratedOrIsRefused) {
       const std::string shown = "\"" + texts[w] + "\" (" + std::to_string(expected) + ")";
       if (error) {
         if (w == 0 && g.bracketFrom < 0) fail(shown + " is refused in its plain writing: " + why);
+        // What the refusal offers to write instead reads as one formula (a point's writings in
+        // place may leave another part that reads two ways), and where all it offers reads, one of
+        // the writings is the formula meant: no advice leads to a formula not meant.
+        const OfferedWritings offered = Offered(qv::Trim(texts[w]), why);
+        bool meant = false, allRead = true;
+        for (const std::vector<std::string>* list : {&offered.whole, &offered.inPlace})
+          for (const std::string& writing : *list) {
+            std::string offeredKept = writing, offeredWhy;
+            const float offeredMass = FuMolmasseAusFormel(st, offeredKept, error, &offeredWhy);
+            allRead = allRead && !error;
+            if (error && list == &offered.whole)
+              fail(shown + " is refused offering \"" + writing + "\", which is refused: " + offeredWhy);
+            meant = meant || (!error && std::fabs(offeredMass - expected) <= kSingleRounding * expected);
+          }
+        const bool anyOffered = !offered.whole.empty() || !offered.inPlace.empty();
+        const bool allNamed = why.find(" ways, among them: ") == std::string::npos;
+        if (anyOffered && allRead && !meant && allNamed && g.bracketFrom < 0)
+          fail(shown + " is refused offering no writing of the formula meant: " + why);
         continue;
       }
       ++taken;

@@ -189,7 +189,7 @@ TEST_F(MolmasseWindowTest, AFormulaReadsAsWrittenOrIsRefused) {
       {"CuSO4.05H2O", " input not valid", "CuSO4*0.05H2O"},
       {"Fe1. 9+", " input not valid", "Fe1.9^+"},
       {"NaCl 2H2O", " input not valid", "NaCl2H2O or NaCl*2H2O"},
-      {"Fe.95O - 2H2O", " input not valid", "(Fe.95O*2H2O)"},
+      {"Fe.95O - 2H2O", " input not valid", "(Fe.95O.2H2O)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());

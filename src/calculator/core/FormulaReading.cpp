@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <string_view>
 
 namespace vantu {
@@ -426,7 +425,7 @@ class Reader {
     return at;
   }
 
-  // The readings run k may have in branch b.
+  // The readings run r may have in branch b.
   struct Choices {
     std::array<RunReading, kMostChoices> readings{};
     std::size_t size = 0;
@@ -726,6 +725,22 @@ std::string MarkedWriting(const Reading& r) {
   return Written(r, std::vector<bool>(r.parts.size(), false), !ReadsWithoutDecimalMarks(r));
 }
 
+// Whether a point in place of the mark before hydrate part i of reading r reads as another point
+// whatever the rest of the formula: after a count 0 or 1 (rule 1), before a single atom (rule 3),
+// or after the digits of a decimal count, before a whole count, which it may give its point to.
+bool PointReadsOtherwise(const Reading& r, std::size_t i) {
+  const std::string& before = r.parts[i - 1].text;
+  const std::string& part = r.parts[i].text;
+  std::size_t digits = before.size();
+  while (digits > 0 && IsDigit(before[digits - 1])) --digits;
+  const std::string_view count = std::string_view(before).substr(digits);
+  const bool afterFraction = !count.empty() && digits > 0 && before[digits - 1] == '.';
+  const bool zeroOrOne = !count.empty() && AllZeros(count.substr(0, count.size() - 1)) && count.back() <= '1';
+  const bool singleAtom = std::count_if(part.begin(), part.end(), IsCapital) == 1;
+  if (afterFraction) return r.parts[i].countText.find('.') == std::string::npos;
+  return zeroOrOne || singleAtom;
+}
+
 // The kept formula of the one reading of `formula`, r: a hydrate mark written as a point wherever
 // that point reads as the same hydrate point (CuSO4.5H2O, Na2S.9H2O, CaSO4.0.5H2O); where it
 // would read otherwise it stays a mark (Cu1*8S, Al2O3*2SiO2, Li*5CoO2, TiO1.9*5H2O). From the
@@ -737,7 +752,7 @@ std::string Kept(const Reading& r, const std::string& formula) {
       std::count_if(r.parts.begin(), r.parts.end(), [](const BuiltPart& p) { return p.hydrate; }));
   if (hydrates <= kMarksTriedAsPoints) {
     for (std::size_t i = r.parts.size(); i-- > 1;) {
-      if (!r.parts[i].hydrate) continue;
+      if (!r.parts[i].hydrate || PointReadsOtherwise(r, i)) continue;
       points[i] = true;
       if (!ReadsAs(Written(r, points, markDecimals), r, &formula)) points[i] = false;
     }
@@ -832,7 +847,9 @@ std::string Ambiguity(const Reader& reader, const std::vector<Reading>& readings
   while (k > 0 && a.runs[k - 1] == b.runs[k - 1]) --k;
   if (k-- == 0 || !reader.RunAt(k).singlePoint) return ReadsSeveralWays(reader, readings);
   const auto either = [&](RunReading reading) { return a.runs[k] == reading || b.runs[k] == reading; };
-  if (either(RunReading::Decimal)) return DecimalOrHydrate(reader, k, a.runs[k] == RunReading::Decimal ? b : a);
+  const bool hydrate = either(RunReading::Hydrate) || either(RunReading::HydrateFromPoint);
+  if (either(RunReading::Decimal) && hydrate)
+    return DecimalOrHydrate(reader, k, a.runs[k] == RunReading::Decimal ? b : a);
   if (either(RunReading::Hydrate) && either(RunReading::HydrateFromPoint)) {
     const bool aWhole = a.runs[k] == RunReading::Hydrate;
     return CountOrFromPoint(reader, k, aWhole ? a : b, aWhole ? b : a);
