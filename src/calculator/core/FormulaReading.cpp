@@ -296,9 +296,9 @@ class Reader {
  public:
   explicit Reader(const std::string& f)
       : f_(f), decimalAtomsEnd_(DecimalAtomsEnd()), mostSteps_(kStepsPerCharacter * f.size() + kStepsAlways) {
-    // Room for every step the reader takes (the last run may add three for each reading), taken
-    // only as used: the steps are never moved.
-    steps_.reserve(mostSteps_ + kMostChoices * kMostReadings);
+    // A long formula has room for every step the reader takes (the last run may add three for each
+    // reading), taken only as used, so that no step is ever moved; a short one grows its steps.
+    if (f.size() > kStepsAlways) steps_.reserve(mostSteps_ + kMostChoices * kMostReadings);
   }
 
   const std::string& Formula() const { return f_; }
