@@ -121,6 +121,9 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"CaCl2- 2H2O", " 147.0146"},
       {"CaSO4-0.5H2O", " 145.1482"},
       {"CH3-CH2-CH2-OH", " 60.09502"},
+      // a decimal count inside a hydrate part, before its elements, that no * may follow there: the
+      // formula is kept as typed, which reads the same
+      {"Na2*9H2O.9C20.OSi2.00=OSi1O", " 2487.898"},
       // a charge at the end does not change the mass
       {"SO4-2", " 96.0626"},
       {"SO4 2-", " 96.0626"},

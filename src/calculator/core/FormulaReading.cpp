@@ -714,15 +714,29 @@ bool PointsReadOneWay(const std::string& text) {
   return true;
 }
 
-// Whether reading r, written without a `*` after its decimal counts, reads as itself.
-bool ReadsWithoutDecimalMarks(const Reading& r, const std::string* readAs = nullptr) {
-  const std::string text = Written(r, std::vector<bool>(r.parts.size(), false), false);
-  return PointsReadOneWay(text) || ReadsAs(text, r, readAs);
+// Whether a `*` after each decimal count that elements follow keeps the parts of reading r: none
+// of them stands inside a hydrate part, which the `*` would end.
+bool DecimalMarksKeepParts(const Reading& r) {
+  return std::none_of(r.parts.begin(), r.parts.end(), [](const BuiltPart& p) {
+    if (!p.hydrate) return false;
+    for (std::size_t point = p.text.find('.'); point != std::string::npos; point = p.text.find('.', point + 1)) {
+      const std::size_t end = DigitsEnd(p.text, point + 1);
+      if (end < p.text.size() && IsCapital(p.text[end])) return true;
+    }
+    return false;
+  });
 }
 
-// The reading written with a `*` before each hydrate part, so that it reads as this reading.
-std::string MarkedWriting(const Reading& r) {
-  return Written(r, std::vector<bool>(r.parts.size(), false), !ReadsWithoutDecimalMarks(r));
+// Reading r written so that it reads as itself: with a `*` before each hydrate part, and where
+// its points would read otherwise, after each decimal count that elements follow as well; nullopt
+// where that would end a hydrate part (a decimal count inside one, before its elements, whose
+// point reads two ways). `readAs` as for ReadsAs.
+std::optional<std::string> MarkedWriting(const Reading& r, const std::string* readAs = nullptr) {
+  const std::vector<bool> marks(r.parts.size(), false);
+  std::string plain = Written(r, marks, false);
+  if (PointsReadOneWay(plain) || ReadsAs(plain, r, readAs)) return plain;
+  if (DecimalMarksKeepParts(r)) return Written(r, marks, true);
+  return std::nullopt;
 }
 
 // Whether a point in place of the mark before hydrate part i of reading r reads as another point
@@ -747,7 +761,9 @@ bool PointReadsOtherwise(const Reading& r, std::size_t i) {
 // right, since a point reads by what follows it.
 std::string Kept(const Reading& r, const std::string& formula) {
   std::vector<bool> points(r.parts.size(), false);
-  const bool markDecimals = !ReadsWithoutDecimalMarks(r, &formula);
+  const std::optional<std::string> marked = MarkedWriting(r, &formula);
+  if (!marked) return formula;  // as typed: the one writing known to read so
+  const bool markDecimals = *marked != Written(r, points, false);
   const auto hydrates = static_cast<std::size_t>(
       std::count_if(r.parts.begin(), r.parts.end(), [](const BuiltPart& p) { return p.hydrate; }));
   if (hydrates <= kMarksTriedAsPoints) {
@@ -808,6 +824,29 @@ std::string DecimalOrHydrate(const Reader& reader, std::size_t k, const Reading&
          "), " + decimalWriting;
 }
 
+// What to write for a formula that reads in several ways where the readings cannot each be
+// written so that they read so.
+constexpr const char* kWriteEachPart =
+    "write each hydrate part after * (CuSO4*5H2O) and each decimal count with its 0 (Fe0.95O)";
+
+// The formula reads as each of `readings` (and as more where there are more than kReadingsNamed
+// of them, which are the first): which they are, each written so that it reads so.
+std::string ReadsSeveralWays(const Reader& reader, const std::vector<Reading>& readings) {
+  static const char* const kNumbers[] = {"no", "one", "two", "three"};
+  const std::size_t named = std::min(readings.size(), kReadingsNamed);
+  const std::string how = readings.size() > kReadingsNamed
+                              ? std::string(" reads more than ") + kNumbers[kReadingsNamed] + " ways"
+                              : std::string(" reads ") + kNumbers[named] + " ways";
+  std::string ways;
+  for (std::size_t i = 0; i < named; ++i) {
+    const std::optional<std::string> writing = MarkedWriting(readings[i]);
+    if (!writing) return Quoted(reader.Formula()) + how + "; " + kWriteEachPart;
+    ways += (i == 0 ? "" : i + 1 == named ? " or " : ", ") + qv::Excerpt(*writing);
+  }
+  return Quoted(reader.Formula()) + how + (readings.size() > kReadingsNamed ? ", among them: " : ": ") + ways +
+         "; write the one meant";
+}
+
 // Run k is a hydrate point whose count reads whole in `whole` and from the point in `fromPoint`.
 std::string CountOrFromPoint(const Reader& reader, std::size_t k, const Reading& whole, const Reading& fromPoint) {
   const std::string& f = reader.Formula();
@@ -815,23 +854,11 @@ std::string CountOrFromPoint(const Reader& reader, std::size_t k, const Reading&
   const BuiltPart& part = PartAfter(whole, r);
   const std::string digits = f.substr(r.end, DigitsEnd(f, r.end) - r.end);
   const std::size_t start = ElementStart(f, r.begin);
+  const std::optional<std::string> fromPointWriting = MarkedWriting(fromPoint), wholeWriting = MarkedWriting(whole);
+  if (!fromPointWriting || !wholeWriting) return ReadsSeveralWays(reader, {whole, fromPoint});
   return Quoted(std::string_view(f).substr(start, part.end - start)) + " is ambiguous: ." + digits +
          " may be the count of the hydrate part " + part.text + ", or " + part.countText +
-         "; write the count after * (" + MarkedWriting(fromPoint) + " or " + MarkedWriting(whole) + ")";
-}
-
-// The formula reads as each of `readings` (and as more where there are kMoreReadings of them):
-// which they are, each written so that it reads so.
-std::string ReadsSeveralWays(const Reader& reader, const std::vector<Reading>& readings) {
-  static const char* const kNumbers[] = {"no", "one", "two", "three"};
-  const std::size_t named = std::min(readings.size(), kReadingsNamed);
-  std::string ways;
-  for (std::size_t i = 0; i < named; ++i)
-    ways += (i == 0 ? "" : i + 1 == named ? " or " : ", ") + qv::Excerpt(MarkedWriting(readings[i]));
-  const std::string how = readings.size() > kReadingsNamed
-                              ? std::string(" reads more than ") + kNumbers[kReadingsNamed] + " ways, among them: "
-                              : std::string(" reads ") + kNumbers[named] + " ways: ";
-  return Quoted(reader.Formula()) + how + ways + "; write the one meant";
+         "; write the count after * (" + *fromPointWriting + " or " + *wholeWriting + ")";
 }
 
 // Why the formula, which reads as each of `readings`, is refused: where the first two part, a
@@ -861,16 +888,11 @@ std::string Refusal(const Reader& reader, Ending ending) {
   switch (ending) {
     case Ending::BeginsWithCount: return kBeginsWithCount;
     case Ending::CountsNothing: return "a count after a point or a blank counts nothing: write it as in CuSO4.5H2O";
-    case Ending::TooMany:
-      return Quoted(reader.Formula()) +
-             " reads in too many ways to follow: write each hydrate part after * (CuSO4*5H2O) and each decimal count "
-             "with its 0 (Fe0.95O)";
+    case Ending::TooMany: return Quoted(reader.Formula()) + " reads in too many ways to follow: " + kWriteEachPart;
     case Ending::None:
     case Ending::NotWritten: break;
   }
-  return Quoted(reader.Formula()) +
-         " cannot be read as written: write each hydrate part after * (CuSO4*5H2O) and each decimal count with its 0 "
-         "(Fe0.95O)";
+  return Quoted(reader.Formula()) + " cannot be read as written: " + kWriteEachPart;
 }
 
 }  // namespace
