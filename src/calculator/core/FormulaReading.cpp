@@ -36,8 +36,10 @@ constexpr std::size_t kMarksTriedAsPoints = 16;
 constexpr std::size_t kLongestMolecule = 40;
 // A refusal names at most so many of the formula's readings.
 constexpr std::size_t kReadingsNamed = 3;
-// Counts of atoms that differ by less than this, relatively, are the same count.
-constexpr double kSameCount = 1E-9;
+// Counts of atoms that differ by less than this, relatively, are the same count: what the sums and
+// products of their decimals leave in the last digits of a double, and no more (O2046311031.1 is no
+// O2046311041 however long the formula).
+constexpr double kSameCount = 1E-14;
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
