@@ -232,6 +232,9 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"SO42-", "write it after ^ (SO4^2- or SO42^-)", "SO^42-"},
       {" 4+", "write it after ^, as in NH4^+"},  // 4^+ would begin with a count
       {"CuSO4*5", "counts nothing"},
+      // a hydrate part counted 0, which any reading of it would add as nothing
+      {"CuSO4*0H2O", "a hydrate part counted 0 adds nothing"},
+      {"O0.2*0O2*0O2.0VVO", "a hydrate part counted 0 adds nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
       {"BR", "\"R\" is no element symbol"},

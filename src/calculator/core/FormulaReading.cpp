@@ -243,13 +243,14 @@ struct Piece {
 };
 
 // Why readings ended, the most telling last.
-enum class Ending : std::uint8_t { None, NotWritten, TooMany, CountsNothing, BeginsWithCount };
+enum class Ending : std::uint8_t { None, NotWritten, TooMany, CountedZero, CountsNothing, BeginsWithCount };
 
 // One reading so far: where it stands, what it read last and the part it is in.
 struct Branch {
   int step = -1;  // its last reading of a run, in the reader's steps
   Before before = Before::Start;
   bool hydrate = false;        // the part is a hydrate part
+  bool zeroCount = false;      // ... whose count, as far as read, is 0
   bool pointHydrate = false;   // ... taken up at a point after an element (rule 3)
   bool needsMolecule = false;  // ... that is taken only as a molecule of crystallization (rule 4)
   std::size_t elements = 0;    // the symbols of the part
@@ -506,7 +507,7 @@ class Reader {
         return true;
       case RunReading::Boundary:
         if (!EndPart(b, r.begin)) return false;
-        b = Branch{b.step, b.before, false, false, false, 0, r.end, 0, std::string::npos};
+        b = Branch{.step = b.step, .before = b.before, .partBegin = r.end};
         return true;
       case RunReading::Hydrate:
       case RunReading::HydrateFromPoint: {
@@ -514,7 +515,12 @@ class Reader {
         const bool afterElement = b.before == Before::Symbol || b.before == Before::ElementCount;
         const bool atPoint = r.singlePoint && afterElement;
         const bool needsMolecule = b.before == Before::Symbol && (!r.written || (atPoint && r.loneAtom));
-        b = Branch{b.step, b.before, true, atPoint, needsMolecule, 0, r.end, 0, std::string::npos};
+        b = Branch{.step = b.step,
+                   .before = b.before,
+                   .hydrate = true,
+                   .pointHydrate = atPoint,
+                   .needsMolecule = needsMolecule,
+                   .partBegin = r.end};
         return true;
       }
     }
@@ -531,7 +537,11 @@ class Reader {
         default: b.before = Before::HydrateFraction; break;
       }
       if (b.before == Before::Start) return End(Ending::BeginsWithCount);
-      if (b.before == Before::HydrateCount || b.before == Before::HydrateFraction) b.partBegin = p.digitsEnd;
+      if (b.before == Before::HydrateCount || b.before == Before::HydrateFraction) {
+        b.partBegin = p.digitsEnd;
+        const bool zeros = AllZeros(std::string_view(f_).substr(p.begin, p.digitsEnd - p.begin));
+        b.zeroCount = zeros && (reading != RunReading::CountPoint || b.zeroCount);  // 0.5 is no 0
+      }
     }
     if (p.elements == 0) return true;
     b.elements += p.elements;
@@ -544,6 +554,7 @@ class Reader {
   // Whether the part of branch b, ending at `end`, is one the writing allows.
   bool EndPart(const Branch& b, std::size_t end) {
     if (b.hydrate && b.elements == 0) return End(Ending::CountsNothing);
+    if (b.hydrate && b.zeroCount) return End(Ending::CountedZero);
     if (b.pointHydrate && b.elements == 1) return End(Ending::NotWritten);  // rule 3
     if (b.needsMolecule && !IsMoleculeOfCrystallization(JoinedPart(b.partBegin, end)))
       return End(Ending::NotWritten);  // rule 4
@@ -890,6 +901,7 @@ std::string Refusal(const Reader& reader, Ending ending) {
   switch (ending) {
     case Ending::BeginsWithCount: return kBeginsWithCount;
     case Ending::CountsNothing: return "a count after a point or a blank counts nothing: write it as in CuSO4.5H2O";
+    case Ending::CountedZero: return "a hydrate part counted 0 adds nothing: leave it out, or write its count";
     case Ending::TooMany: return Quoted(reader.Formula()) + " reads in too many ways to follow: " + kWriteEachPart;
     case Ending::None:
     case Ending::NotWritten: break;
