@@ -701,13 +701,18 @@ std::string Written(const Reading& r, const std::vector<bool>& points, bool mark
   return text;
 }
 
-// Whether `text` reads as one formula, the formula of reading r. `readAs` is a text known to read
-// so (the formula r was read from, where it reads one way only), which need not be read again.
-bool ReadsAs(const std::string& text, const Reading& r, const std::string* readAs = nullptr) {
+// Whether `text`, a reading written by Written, reads as that reading: one way, and in parts that
+// Written writes again as `marked`, the reading written with a `*` before each hydrate part. By
+// the parts, not only by the atoms: a formula with counts so large that two readings hardly
+// differ keeps reading as the one it was kept from. `readAs` is a text known to read so (the
+// formula the reading was read from, where it reads one way only), which need not be read again.
+bool ReadsAs(const std::string& text, const std::string& marked, const std::string* readAs = nullptr) {
   if (readAs && text == *readAs) return true;
   Reader reader(text);
   const Readings readings = reader.Read(2);
-  return readings.distinct.size() == 1 && SameAtoms(readings.distinct[0], r);
+  if (readings.distinct.size() != 1) return false;
+  const Reading& read = readings.distinct[0];
+  return Written(read, std::vector<bool>(read.parts.size(), false), false) == marked;
 }
 
 // Whether every point in a formula written by Written, without a `*` after its decimal counts, can
@@ -747,7 +752,7 @@ bool DecimalMarksKeepParts(const Reading& r) {
 std::optional<std::string> MarkedWriting(const Reading& r, const std::string* readAs = nullptr) {
   const std::vector<bool> marks(r.parts.size(), false);
   std::string plain = Written(r, marks, false);
-  if (PointsReadOneWay(plain) || ReadsAs(plain, r, readAs)) return plain;
+  if (PointsReadOneWay(plain) || ReadsAs(plain, plain, readAs)) return plain;
   if (DecimalMarksKeepParts(r)) return Written(r, marks, true);
   return std::nullopt;
 }
@@ -783,7 +788,7 @@ std::string Kept(const Reading& r, const std::string& formula) {
     for (std::size_t i = r.parts.size(); i-- > 1;) {
       if (!r.parts[i].hydrate || PointReadsOtherwise(r, i)) continue;
       points[i] = true;
-      if (!ReadsAs(Written(r, points, markDecimals), r, &formula)) points[i] = false;
+      if (!ReadsAs(Written(r, points, markDecimals), *marked, &formula)) points[i] = false;
     }
   }
   return Written(r, points, markDecimals);
