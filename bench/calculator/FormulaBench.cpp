@@ -40,6 +40,26 @@ void DecimalCountsAndBonds(benchmark::State& state) {
 }
 BENCHMARK(DecimalCountsAndBonds)->Unit(benchmark::kMillisecond);
 
+// A formula whose first points read two ways each, and a long chain after them: every reading
+// would walk the chain, and the reader refuses the formula as reading in too many ways instead.
+void ManyReadingsBeforeAChain(benchmark::State& state) {
+  constexpr const char* kAmbiguous = "Al2O3.2SiO2*";
+  constexpr int kAmbiguousPoints = 6;
+  std::string formula;
+  for (int i = 0; i < kAmbiguousPoints; ++i) formula += kAmbiguous;
+  while (formula.size() + 2 < vantu::kLongestFormula) formula += "C-";
+  formula += "C";
+  vantu::VantuState st;
+  vantu::LiesAtomTabelle(st);
+  for (auto _ : state) {
+    std::string kept = formula, why;
+    bool error = false;
+    vantu::FuMolmasseAusFormel(st, kept, error, &why);
+    if (!error || why.find("reads in too many ways") == std::string::npos) state.SkipWithError("not refused as meant");
+  }
+}
+BENCHMARK(ManyReadingsBeforeAChain)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

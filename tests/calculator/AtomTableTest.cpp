@@ -70,6 +70,10 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"H 2O", " 18.01528"},
       {"H2 O", " 18.01528"},
       {"  H2O  ", " 18.01528"},
+      // a line end pasted with the formula, which no box shows, is dropped as around a number
+      {"H2O\n", " 18.01528"},
+      {"\r\nH2O\r\n", " 18.01528"},
+      {"\tH2O \n", " 18.01528"},
       {"C2H5.OH", " 46.06844"},
       {"Br", " 79.904"},
       {"Co", " 58.93319"},
@@ -117,6 +121,9 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"CaCl2- 2H2O", " 147.0146"},
       {"CaSO4-0.5H2O", " 145.1482"},
       {"CH3-CH2-CH2-OH", " 60.09502"},
+      // a decimal count inside a hydrate part, before its elements, that no * may follow there: the
+      // formula is kept as typed, which reads the same
+      {"Na2*9H2O.9C20.OSi2.00=OSi1O", " 2487.898"},
       // a charge at the end does not change the mass
       {"SO4-2", " 96.0626"},
       {"SO4 2-", " 96.0626"},
@@ -163,6 +170,7 @@ TEST_F(AtomTest, MolarMassOfFormulas) {
       {"CH3-", nullptr},
       {"SO4^x", nullptr},
       {"H2O+CO2", nullptr},
+      {"H2\nO", nullptr},  // a line end inside is no blank
       // a mass number after a hyphen is no charge: isotopes other than D and T are not supported
       {"C-14", nullptr},
       {"U-235", nullptr},
@@ -222,8 +230,11 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"MnO4-", "write it after ^ (MnO4^-)", "MnO^4-"},
       {"Fe3+", "write it after ^ (Fe^3+ or Fe3^+)"},
       {"SO42-", "write it after ^ (SO4^2- or SO42^-)", "SO^42-"},
-      {" 4+", "write it after ^ (4^+)"},
+      {" 4+", "write it after ^, as in NH4^+"},  // 4^+ would begin with a count
       {"CuSO4*5", "counts nothing"},
+      // a hydrate part counted 0, which any reading of it would add as nothing
+      {"CuSO4*0H2O", "a hydrate part counted 0 adds nothing"},
+      {"O0.2*0O2*0O2.0VVO", "a hydrate part counted 0 adds nothing"},
       {"CuSO4 5", "counts nothing"},
       {"Ca(OH)2", "\"(\""},
       {"BR", "\"R\" is no element symbol"},
@@ -238,7 +249,20 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       {"Li-6", "isotopes other than D and T are not supported"},
       {"C-14O2", "\"C-14\" is a mass number: isotopes other than D and T are not supported"},
       {"U-235F6", "\"U-235\" is a mass number: isotopes other than D and T are not supported"},
-      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write the count right after its element (Cl2)"},
+      // the advice is the hydrate the writing means, never the count after the element (NaCl2H2O, Fe.95O2H2O),
+      // which is another formula
+      {"NaCl-2H2O", "\"Cl-2\": a hyphen before a count cannot be read; write a hydrate part (NaCl.2H2O)", "Cl2"},
+      {"Fe.95O - 2H2O", "write a hydrate part (Fe.95O.2H2O)", "O2"},
+      {"Na2O-3SiO2", "write a hydrate part (Na2O*3SiO2)"},  // a point there would read two ways
+      // the hydrate part after "*" would not read one way (Si6.5Cu=K): none offered
+      {"Si6.5Cu=K-4H2O",
+       "\"K-4\": a hyphen before a count cannot be read; write a hydrate part in its place, after * or a point"},
+      // digits before a single sign, blanks before them, may be the charge's or the formula's
+      {"Fe1. 9+", "the charge of Fe1. 9+ cannot be told from the count: write it after ^ (Fe1.9^+)"},
+      {"Gd2. 5-", "write it after ^ (Gd2.5^-)"},
+      {"Ba0 . 7+", "write it after ^ (Ba0.7^+)"},
+      {"W0. 7+", "write it after ^ (W0.7^+)"},
+      {"Fe 3+", "write it after ^ (Fe^3+ or Fe3^+)"},
       // the character is named as it is, not taken for a small letter
       {"CuSO4\xD7"
        "5H2O",
@@ -268,6 +292,19 @@ TEST_F(AtomTest, RefusalsSayWhy) {
       EXPECT_EQ(why.find(c.never), std::string::npos) << why;
     }
   }
+}
+
+// A formula pasted with its line end, which a box would hold unseen, loses it as a pasted number
+// does; blanks stay, as typed ones do.
+TEST(PastedFormula, DropsTheLineEndsAroundIt) {
+  struct Case {
+    const char* pasted;
+    const char* taken;
+  } cases[] = {
+      {"H2O\n", "H2O"},     {"H2O\r\n", "H2O"}, {"\r\n\tCuSO4.5H2O\t\r\n", "CuSO4.5H2O"},
+      {" H2O \n", " H2O "}, {"H2\nO", "H2\nO"}, {"\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PastedFormula(c.pasted), c.taken) << c.pasted;
 }
 
 TEST_F(AtomTest, FormulaComesBackCleaned) {
@@ -302,7 +339,7 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Na2S = 9H2O", "Na2S.9H2O"},
       {"Na2O=3SiO2", "Na2O*3SiO2"},       // a point would be ambiguous
       {"Li=5CoO2", "Li*5CoO2"},           // a point would read Li0.5
-      {"TiO1.9 \xB7 H2O", "TiO1.9*H2O"},  // not TiO1.9H2O, which reads TiO1 and 9 water
+      {"TiO1.9 \xB7 H2O", "TiO1.9*H2O"},  // the sign after a decimal count stays
       {"Fe.95O.H2O", "Fe.95O*H2O"},
       {"CuSO4.5H2O.NaCl", "CuSO4.5H2O*NaCl"},  // not a part of the hydrate part
       {"Fe .95 O", "Fe.95O"},
@@ -310,6 +347,11 @@ TEST_F(AtomTest, FormulaComesBackCleaned) {
       {"Na2S .5H2O", "Na2S.0.5H2O"},
       {" N.+ ", "N.+"},  // refused: not N+, which reads
       {" U-235 ", "U-235"},
+      {"CaCl2*2CH3-CH2-OH", "CaCl2.2CH3CH2OH"},  // the bonds of the molecule of crystallization go
+      {"Fe.95O H2O", "Fe.95OH2O"},
+      {"CuSO4*05H2O", "CuSO4.5H2O"},
+      {"H2O\r\n", "H2O"},
+      {"Fe1. 9+", "Fe1. 9+"},  // refused: kept as typed
       {" C-14O2 ", "C-14O2"},
   };
   for (const auto& c : cases) {
@@ -354,11 +396,12 @@ TEST_F(AtomTest, NoSeparatorBetweenDigitsJoinsTheCounts) {
 constexpr double kSingleRounding = 1E-7;
 
 // Decimal counts, as materials chemistry writes non-stoichiometric compounds, are read where the
-// writing is unambiguous: a count that begins "0.", a decimal at the end, before a single element,
-// or before a part that holds a decimal count itself, and one written from its point right after an
-// atom that begins the formula (alone, or after atoms with such counts); a molecule of
-// crystallization (water, heavy water, ammonia, an alcohol) after the point stays a hydrate part;
-// any other part is refused as ambiguous, never read one way in silence.
+// writing is unambiguous: after an element counted 0 or 1 (no hydrate point follows such a count),
+// at the end, before a single element, before a part that holds a decimal count itself, and from
+// its point right after an atom that begins the formula (alone, or after atoms with such counts),
+// unless a molecule of crystallization follows; a molecule of crystallization (water, heavy water,
+// ammonia, an alcohol, its bonds and all) after the point stays a hydrate part; any other part is
+// refused as ambiguous, never read one way in silence.
 TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
   struct Case {
     const char* formula;
@@ -379,6 +422,13 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"La1.85Sr0.15CuO4", 397.6617195},
       {"CH1.8O0.5N0.2", 24.626032},
       {"TiO1.5N0.5", 78.86945},
+      // after a count 1 the point is a decimal's, whatever follows
+      {"TiO1.9H2O", 96.28114},
+      {"TiO1.9 H2O", 96.28114},
+      {"Li1.85HF", 32.8471932},
+      {"C1.5H3O", 37.03927},
+      {"Cu1.5O H2O", 129.33368},
+      {"Y1.85C C2H5OH", 222.5549625},
       // written from their point, as the program writes fractions
       {"Fe.95O", 69.05215},
       {"Li.5CoO2", 94.402495},
@@ -386,6 +436,14 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"La.7Sr.3MnO3", 226.456074},
       {"Li.5Co.5O2", 64.9358975},
       {"Fe.95", 53.05275},
+      // the part after them, up to where it ends, is no molecule of crystallization: OH2O is an oxygen
+      // atom and water, not hydrogen peroxide; D2O1.9 and T3N.05 have decimal counts
+      {"Fe.95O H2O", 87.06743},
+      {"Fe.95OH2O", 87.06743},
+      {"W.95O H2O", 208.66268},
+      {"Ni.75Al.25O2H2", 84.78011465},
+      {"Pd.125D2O1.9", 47.72956356},
+      {"SGd.125T3N.05", 61.46973284},
       // with a hydrate part after them
       {"La0.7Sr0.3MnO3.0.5H2O", 235.463714},
       {"Fe0.95O.0.5H2O", 78.059790},
@@ -396,6 +454,12 @@ TEST_F(AtomTest, DecimalCountsWhereTheWritingIsUnambiguous) {
       {"CuSO4.5D2O", 259.74661780},
       {"MgCl2.6NH3", 197.39412},
       {"CaCl2.2C2H5OH", 203.12088},
+      // with the bonds of the molecule, which the count takes whole
+      {"CaCl2.2CH3-CH2-OH", 203.12088},
+      {"CaCl2*2CH3-CH2-OH", 203.12088},
+      {"MgCl2*6CH3-OH", 287.46216},
+      {"CaCl2 2CH3 - CH2 - OH", 203.12088},
+      {"CaCl2.2CH3 CH2OH", 203.12088},  // a blank inside it joins as well
       {"CaSO4.0.5H2O", 145.148240},
       {"C2.3H2O", 78.06724},
       {"Na2S.9H2O", 240.18205856},
@@ -468,19 +532,32 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
       {"Na2O .3SiO2", "\"O .3SiO2\" is ambiguous"},
       {"Na2CO3.3Na2SO4", "\"O3.3Na2SO4\" is ambiguous"},
       // a part that is no molecule of crystallization, whatever its first symbol
-      {"C1.5H3O", "\"C1.5H3O\" is ambiguous"},
       {"C2.5H5O", "\"C2.5H5O\" is ambiguous"},
+      {"Y2.85CC2H5OH", "\"Y2.85CC2H5OH\" is ambiguous"},  // a carbon atom and ethanol, or not
       {"CaCl2.2NaCl", "\"Cl2.2NaCl\" is ambiguous"},
-      // a hydrate count with its own point after a decimal that may end there
+      // the point after a decimal count's digits: a hydrate count whole or from its point
       {"TiO1.9.5H2O",
-       "\"O1.9.5H2O\" is ambiguous: 1.9 may be a decimal count of O and .5 the count of the hydrate part H2O, or "
-       "9.5 its count; write the hydrate part after * (O1.9*0.5H2O or O1*9.5H2O)"},
-      {"K2CO3.1.5H2O", "\"O3.1.5H2O\" is ambiguous"},
+       "\"O1.9.5H2O\" is ambiguous: .5 may be the count of the hydrate part H2O, or 5; write the count after * "
+       "(TiO1.9*0.5H2O or TiO1.9*5H2O)"},
+      {"Fe0.95.5H2O", "\"Fe0.95.5H2O\" is ambiguous"},
+      // and a hydrate count that begins with 0 after a hydrate point
+      {"CuSO4.05H2O",
+       "\"O4.05H2O\" is ambiguous: .05 may be the count of the hydrate part H2O, or 5; write the count after * "
+       "(CuSO4*0.05H2O or CuSO4*5H2O)"},
+      // a hydrate count with its own point after a decimal that may end there: named with every reading
+      {"K2CO3.1.5H2O", "\"K2CO3.1.5H2O\" reads three ways: K2CO3.1*5H2O, K2CO3.1*0.5H2O or K2CO3*1.5H2O"},
       // a point right after a symbol, in a compound (an oxide written with its adduct)
       {"Na2O.3SiO2",
        "\"O.3SiO2\" is ambiguous: .3 may be a decimal count of O, or 3 SiO2 a hydrate part; write a hydrate part "
        "after * (O*3SiO2), a decimal count with its 0 (O0.3SiO2)"},
       {"BaO.6Fe2O3", "\"O.6Fe2O3\" is ambiguous"},
+      // a blank that joins or ends a hydrate part, a bond that joins it or ends it, outside a molecule of
+      // crystallization: every reading named, each written so that it reads as meant
+      {"NaCl 2H2O", "\"NaCl 2H2O\" reads two ways: NaCl2H2O or NaCl*2H2O; write the one meant"},
+      {"CuSO4.5H2O NaCl", "reads three ways: CuSO4.5*H2ONaCl, CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
+      {"CuSO4*5H2O-NaCl", "reads two ways: CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
+      {"CuSO4*5H2O NaCl", "\"CuSO4*5H2O NaCl\" reads two ways: CuSO4*5H2ONaCl or CuSO4*5H2O*NaCl"},
+      {"Zr*.25NaCl = H2O", "reads two ways: Zr*0.25NaClH2O or Zr*0.25NaCl*H2O"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -490,6 +567,25 @@ TEST_F(AtomTest, AnAmbiguousPointIsRefusedAsAmbiguous) {
     EXPECT_TRUE(error);
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_EQ(formula, c.formula) << "kept as typed";
+  }
+}
+
+// A formula that reads in more ways than the reader follows is refused as such: eight points each
+// read two ways, and six followed by a long tail that every reading would walk.
+TEST_F(AtomTest, AFormulaThatReadsInTooManyWaysIsRefused) {
+  std::string eightPoints, tail;
+  for (int i = 0; i < 8; ++i) eightPoints += "Al2O3.2SiO2*";
+  for (int i = 0; i < 6; ++i) tail += "Al2O3.2SiO2*";
+  constexpr int kLinks = 10000;
+  for (int i = 0; i < kLinks; ++i) tail += "C-";
+  tail += "C";
+  for (std::string formula : {eightPoints + "H2O", tail}) {
+    SCOPED_TRACE(formula.substr(0, 24));
+    std::string why;
+    bool error = false;
+    FuMolmasseAusFormel(st, formula, error, &why);
+    EXPECT_TRUE(error);
+    EXPECT_NE(why.find("reads in too many ways to follow: write each hydrate part after *"), std::string::npos) << why;
   }
 }
 

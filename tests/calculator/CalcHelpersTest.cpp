@@ -116,6 +116,19 @@ TEST(Numbers, PlainAndBareForms) {
   EXPECT_EQ(PlainSingle(-std::numeric_limits<float>::infinity()), " overflow");
   EXPECT_EQ(PlainSingle(std::numeric_limits<float>::quiet_NaN()), " overflow");
   EXPECT_EQ(PlainDouble(std::numeric_limits<double>::infinity()), " overflow");
+  // a value the user gave, kept in double precision: its seven digits, within the single range and
+  // beyond it, where it is no overflow
+  struct Given {
+    double value;
+    const char* shown;
+  } given[] = {{0.25, " .25"},
+               {18.0153, " 18.0153"},
+               {1E307, " 1E+307"},
+               {-1E300, "-1E+300"},
+               {1.23456789E307, " 1.234568E+307"},
+               {3.4E38, " 3.4E+38"},
+               {std::numeric_limits<double>::infinity(), " overflow"}};
+  for (const Given& g : given) EXPECT_EQ(PlainGiven(g.value), g.shown) << g.value;
   EXPECT_EQ(BareNumber(18.0153f), "18.0153");
   EXPECT_EQ(BareNumber(0.789f), "0.789");
   EXPECT_EQ(BareNumber(0), "0");

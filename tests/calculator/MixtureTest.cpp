@@ -173,7 +173,8 @@ TEST_F(MixtureTest, PortionsToBeWeighedRecord) {
 }
 
 // Inputs beyond reason give results beyond the range: shown and recorded as an overflow, as the
-// unit converter shows one, never as "Infinity".
+// unit converter shows one, never as "Infinity"; the wanted volume the user gave is recorded as
+// the number it is.
 TEST_F(MixtureTest, ResultsBeyondTheRangeShowAsOverflow) {
   Components(4, {{"H2O", 18, 1000}, {"O2", 32, 1}});
   st.MischVolumen = 1E300;
@@ -181,9 +182,30 @@ TEST_F(MixtureTest, ResultsBeyondTheRangeShowAsOverflow) {
   ASSERT_TRUE(out.done);
   EXPECT_EQ(out.result[1], " overflow");
   EXPECT_EQ(out.result2[2], " overflow");
-  EXPECT_NE(st.ProtokollText.find("volume V /cm^3 = overflow"), std::string::npos);
+  EXPECT_NE(st.ProtokollText.find("volume V /cm^3 = 1E+300" + ZA), std::string::npos) << st.ProtokollText;
   EXPECT_NE(st.ProtokollText.find(Cell(" overflow")), std::string::npos);
   EXPECT_EQ(st.ProtokollText.find("Inf"), std::string::npos) << st.ProtokollText;
+}
+
+// The values the user gave are recorded as the numbers they are, beyond the single range as well
+// (a weighed portion of 1E307 g), with all seven digits, never cut to another number.
+TEST_F(MixtureTest, GivenValuesAreRecordedAsGiven) {
+  struct Case {
+    std::vector<const char*> given;
+    std::string row;
+  } cases[] = {
+      {{"1E307", "1E307"}, "weigh. portion m/g" + Cell(" 1E+307") + Cell(" 1E+307")},
+      {{"1.23456789E307", "2E300"}, "weigh. portion m/g| 1.234568E+307|" + std::string(" 2E+300").append(6, ' ')},
+      {{"18", "32"}, "weigh. portion m/g" + Cell(" 18") + Cell(" 32")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given[0]);
+    st.ProtokollText.clear();
+    Components(3, {{"H2O", 18, 0}, {"O2", 32, 0}});
+    ASSERT_TRUE(Calc(c.given).done);
+    EXPECT_NE(st.ProtokollText.find(c.row + ZA), std::string::npos) << st.ProtokollText;
+    EXPECT_EQ(st.ProtokollText.find("overflow"), std::string::npos) << st.ProtokollText;
+  }
 }
 
 TEST_F(MixtureTest, MissingDensityIsAssumedAfterAWarning) {

@@ -169,6 +169,9 @@ TEST_F(MixtureWindowTest, DecimalCountsReachTheRecordAsTyped) {
   } cases[] = {
       {"Li .5CoO2", " 94.4025", "subst.1) = Li.5CoO2 ;M/ (kg/kmol) =  94.4025"},
       {"TiO1.9*H2O", " 96.28114", "subst.1) = TiO1.9*H2O ;M/ (kg/kmol) =  96.28114"},
+      // an oxide before a molecule, which is not taken into it, and a molecule with its bonds
+      {"Fe.95O H2O", " 87.06743", "subst.1) = Fe.95OH2O ;M/ (kg/kmol) =  87.06743"},
+      {"CaCl2*2CH3-CH2-OH", " 203.1209", "subst.1) = CaCl2.2CH3CH2OH ;M/ (kg/kmol) =  203.1209"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -344,6 +347,43 @@ TEST_F(MixtureWindowTest, ALongPastedFormulaIsTakenWhole) {
   QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(st.KompFormel[1].size(), 40000u) << "nothing cut";
   EXPECT_TRUE(dlg.messages.empty());
+}
+
+// A formula pasted with its line end into a formula box of the mixture window is taken without it.
+TEST_F(MixtureWindowTest, APastedLineEndIsDropped) {
+  Open(1);
+  QApplication::clipboard()->setText("H2O\r\n");
+  QWidget* focused = FocusOn(Box("txtFormel", 1));
+  QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Box("txtFormel", 1)->text(), "H2O");
+  QTest::mouseClick(Find<QPushButton>(form, "cmdCalcMM"), Qt::LeftButton);
+  EXPECT_EQ(Box("txtMolmasse", 1)->text(), " 18.01528");
+}
+
+// Weighed portions and a wanted volume beyond the single range reach the record as the numbers
+// the user typed, not as an overflow.
+TEST_F(MixtureWindowTest, GivenValuesBeyondTheSingleRangeAreRecordedAsNumbers) {
+  Open(3);
+  for (int i = 1; i <= 2; ++i) Set("txtMolmasse", i, "10");
+  for (int i = 1; i <= 2; ++i) Box("txtVorgabe", i)->clear();
+  Type(Box("txtVorgabe", 1), "1E307");
+  PressEnter(Box("txtVorgabe", 1));
+  Type(Box("txtVorgabe", 2), "1E307");
+  PressEnter(Box("txtVorgabe", 2));
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_NE(st.ProtokollText.find("weigh. portion m/g| 1E+307      | 1E+307"), std::string::npos) << st.ProtokollText;
+
+  Open(5);  // mass fractions and volume
+  for (int i = 1; i <= 2; ++i) {
+    Set("txtMolmasse", i, "10");
+    Set("txtDichte", i, "1000");
+  }
+  Find<QLineEdit>(form, "txtVolumen")->setText("1E300");
+  Set("txtVorgabe", 1, "50");
+  form->cmdCalc_Click();
+  EXPECT_TRUE(dlg.messages.empty());
+  EXPECT_NE(st.ProtokollText.find("volume V /cm^3 = 1E+300"), std::string::npos) << st.ProtokollText;
+  EXPECT_EQ(st.ProtokollText.find("volume V /cm^3 = overflow"), std::string::npos);
 }
 
 TEST_F(MixtureWindowTest, WeighedPortions) {

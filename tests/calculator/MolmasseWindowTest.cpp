@@ -155,8 +155,10 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   Calculate("Li.5CoO2");
   EXPECT_EQ(result->text(), " 94.4025") << "a decimal count written from its point";
   Calculate("C1.5H3O");
-  EXPECT_EQ(result->text(), " input not valid") << "H3O is no molecule of crystallization";
-  EXPECT_TRUE(Problem().contains("\"C1.5H3O\" is ambiguous")) << Problem().toStdString();
+  EXPECT_EQ(result->text(), " 37.03927") << "no one writes a count 1 before a hydrate point";
+  Calculate("C2.5H5O");
+  EXPECT_EQ(result->text(), " input not valid") << "H5O is no molecule of crystallization";
+  EXPECT_TRUE(Problem().contains("\"C2.5H5O\" is ambiguous")) << Problem().toStdString();
 
   // A sign after a decimal count marks where the next part begins, and a blank beside the point
   // of a decimal count changes nothing; the history keeps what makes them read so.
@@ -169,6 +171,49 @@ TEST_F(MolmasseWindowTest, DecimalCountsAndAmbiguousPoints) {
   formula->setCurrentIndex(water);  // chosen from the history
   PressEnter(Focused());
   EXPECT_EQ(result->text(), " 96.28114");
+}
+
+// A formula reads as written or is refused, never as a third formula: an oxide written before a
+// molecule, a molecule with its bonds after a count, a decimal count after a count 1; what reads
+// two ways is refused, and the status bar names the writings that read one way.
+TEST_F(MolmasseWindowTest, AFormulaReadsAsWrittenOrIsRefused) {
+  struct Case {
+    QString typed;
+    QString shown;
+    QString why;  // for a refused formula, a part of the status bar's message
+  } cases[] = {
+      {"Fe.95O H2O", " 87.06743", ""},
+      {"Fe.95OH2O", " 87.06743", ""},
+      {"CaCl2*2CH3-CH2-OH", " 203.1209", ""},
+      {"TiO1.9H2O", " 96.28114", ""},
+      {"CuSO4.05H2O", " input not valid", "CuSO4*0.05H2O"},
+      {"Fe1. 9+", " input not valid", "Fe1.9^+"},
+      {"NaCl 2H2O", " input not valid", "NaCl2H2O or NaCl*2H2O"},
+      {"Fe.95O - 2H2O", " input not valid", "(Fe.95O.2H2O)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Calculate(c.typed);
+    EXPECT_EQ(result->text(), c.shown);
+    EXPECT_TRUE(Problem().contains(c.why)) << Problem().toStdString();
+    EXPECT_EQ(Problem().isEmpty(), c.why.isEmpty()) << Problem().toStdString();
+  }
+}
+
+// A formula pasted with its line end is taken without it, as a pasted number is: the box holds no
+// line end that it would show as a blank, and the formula is calculated.
+TEST_F(MolmasseWindowTest, APastedLineEndIsDropped) {
+  for (const char* pasted : {"H2O\n", "H2O\r\n", "\tH2O\r\n"}) {
+    SCOPED_TRACE(pasted);
+    QApplication::clipboard()->setText(pasted);
+    ASSERT_EQ(Focused(), formula);
+    formula->lineEdit()->selectAll();
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(formula->currentText(), "H2O");
+    PressEnter(Focused());
+    EXPECT_EQ(result->text(), " 18.01528");
+    EXPECT_TRUE(Problem().isEmpty()) << Problem().toStdString();
+  }
 }
 
 // A formula the calculator refused stays refused in the next session: the session keeps it as

@@ -109,6 +109,12 @@ TEST(Temperature, ExactRelations) {
       // the other exact points stay exact, and just below absolute zero is below it
       {kReaumur, 0, {"", " 273.15", " 273150", " 0", " 32", " 491.67", ""}, false},
       {kCelsius, -274.15, {"", "-1", "-1000", "", "-461.47", "-1.8", "-219.32"}, true},
+      // a temperature near the ice point keeps its digits in every unit, none of them shows 0
+      {kCelsius, 1E-10, {"", " 273.15", " 273150", "", " 32", " 491.67", " 8E-11"}, false},
+      {kCelsius, -1E-10, {"", " 273.15", " 273150", "", " 32", " 491.67", "-8E-11"}, false},
+      {kReaumur, 1E-10, {"", " 273.15", " 273150", " 1.25E-10", " 32", " 491.67", ""}, false},
+      {kFahrenheit, 32.00009, {"", " 273.1501", " 273150.1", " 5E-05", "", " 491.6701", " 4E-05"}, false},
+      {kRankine, 491.67009, {"", " 273.1501", " 273150.1", " 5E-05", " 32.00009", "", " 4E-05"}, false},
       // a value beyond the range shows as an overflow, never as absolute zero or 0
       {kKelvin, 1E308, {"", "", " overflow", "100000 E+303", " overflow", " overflow", "800000 E+302"}, false},
       {kCelsius, kInfinity, {"", " overflow", " overflow", "", " overflow", " overflow", " overflow"}, false},

@@ -162,6 +162,10 @@ TEST_F(UnitWindowTest, Temperatures) {
   EXPECT_EQ(Result(2), " overflow") << "mK";
   EXPECT_EQ(Result(4), " overflow") << "degF";
   EXPECT_EQ(Result(3), "100000 E+303") << "degC";
+  Unit(3);  // degC: near the ice point every unit keeps the digits, none shows 0
+  Enter("1E-10");
+  EXPECT_EQ(Result(6), " 8E-11") << "degRe";
+  EXPECT_EQ(Result(1), " 273.15");
 }
 
 TEST_F(UnitWindowTest, GasConstantTable) {

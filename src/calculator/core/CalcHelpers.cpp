@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/NumberText.h"
 #include "common/NumericKeys.h"
+#include "common/SinglePrecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,12 @@ std::int16_t ToInt16(double value) {
 
 std::string PlainSingle(float value) { return std::isfinite(value) ? qv::StrSingle(value) : kOverflowText; }
 std::string PlainDouble(double value) { return std::isfinite(value) ? qv::StrNumber(value) : kOverflowText; }
+
+std::string PlainGiven(double value) {
+  constexpr int kSingleDigits = 7;
+  if (!std::isfinite(value) || std::fabs(value) <= qv::kMaxSingle) return PlainSingle(static_cast<float>(value));
+  return (value < 0 ? "" : " ") + qv::PlainGeneral(value, kSingleDigits);  // no 0 before a point: |value| > 1
+}
 
 std::string BareNumber(float value) { return qv::PlainGeneral(static_cast<double>(value), 7); }
 

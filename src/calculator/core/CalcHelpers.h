@@ -47,6 +47,10 @@ std::int16_t ToInt16(double value);
 std::string PlainSingle(float value);
 inline constexpr const char* kOverflowText = " overflow";
 std::string PlainDouble(double value);
+// A value the user gave, kept in double precision, as the record writes it: as PlainSingle writes
+// it, with seven significant digits, and beyond the range of a single-precision value as the
+// number it is as well (" 1E+307"), never as an overflow: the value was taken.
+std::string PlainGiven(double value);
 // A number without blanks and with its leading zero, as the project files store molar masses
 // and densities: 18.0153, 0.789, 0.
 std::string BareNumber(float value);

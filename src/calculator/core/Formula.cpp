@@ -61,26 +61,42 @@ bool ReadCharge(std::string_view text, std::string& charge) {
   return true;
 }
 
-// How to write with ^ the charge of a formula that ends in digits and a single sign ("NH4+",
-// "Fe3+", "SO42-"): the digits as the count, and as the charge where a charge is meant by them: a
-// single atom's (Fe^3+), the last digit after a count (SO4^2-); never a count of the element before
-// (MnO^4-, NH^4+), which no one means.
-std::string ChargeWritings(const std::string& beforeDigits, const std::string& digits, char sign) {
-  const bool singleAtom = !beforeDigits.empty() && beforeDigits.size() <= 2 && IsCapital(beforeDigits.front()) &&
-                          (beforeDigits.size() == 1 || IsSmall(beforeDigits.back()));
-  std::string writings;
-  const auto add = [&](const std::string& writing) { writings += (writings.empty() ? "" : " or ") + writing; };
-  if (singleAtom && digits.size() == 1) add(beforeDigits + "^" + digits + sign);
-  if (digits.size() > 1) add(beforeDigits + digits.substr(0, digits.size() - 1) + "^" + digits.back() + sign);
-  add(beforeDigits + digits + "^" + sign);
+// How a formula that ends in digits and a single sign ("NH4+", "Fe3+", "SO42-", "CH3OH 2-") may be
+// written with ^: the digits as the count, and as the charge where a charge is meant by them: a
+// single atom's (Fe^3+), the last digit after a count (SO4^2-), digits set apart by blanks
+// (CH3OH^2-), unless the formula would end in a point (Fe1. 9+ is no Fe1. with 9+); never a count
+// of the element before (MnO^4-, NH^4+), which no one means.
+std::vector<std::string> ChargeWritings(const std::string& beforeDigits, const std::string& digits, char sign) {
+  const std::string rest = qv::TrimRight(beforeDigits);
+  const bool singleAtom =
+      !rest.empty() && rest.size() <= 2 && IsCapital(rest.front()) && (rest.size() == 1 || IsSmall(rest.back()));
+  const bool apart =
+      !rest.empty() && rest.size() < beforeDigits.size() && (IsDigit(rest.back()) || IsLetter(rest.back()));
+  std::vector<std::string> writings;
+  if ((singleAtom && digits.size() == 1) || apart) writings.push_back(rest + "^" + digits + sign);
+  if (digits.size() > 1)
+    writings.push_back(beforeDigits + digits.substr(0, digits.size() - 1) + "^" + digits.back() + sign);
+  writings.push_back(beforeDigits + digits + "^" + sign);
   return writings;
 }
 
+// Digits before a formula's last sign that may be its charge or its count ("NH4+", "Fe1. 9+").
+struct ChargeOrCount {
+  // The formula read with the digits as its count, without the sign, where blanks set the digits
+  // apart ("Fe1. 9"): the charge is in doubt only where that reads. Empty where the digits follow
+  // what they may count ("NH4+"): always in doubt.
+  std::string countBody;
+  std::vector<std::string> writings;  // the writings with ^ the refusal offers (ChargeWritings)
+};
+
 // Splits a trailing charge off the formula: "SO4^2-", "SO4 2-", "SO4-2", "SO4--", "Cl-", "Fe+3".
-// The charge does not change the mass. A single sign right after a count ("NH4+", "Fe3+") is
-// refused: whether the digits count atoms or the charge cannot be told.
-bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
+// The charge does not change the mass. Digits before a single sign may be the charge's or the
+// count's: `doubt` receives them, and the caller refuses the formula where the doubt holds
+// (ChargeOrCount); where blanks stand before them, the formula is split as the charge reads
+// ("SO4 2-").
+bool SplitCharge(std::string& f, std::string& charge, std::string& why, std::optional<ChargeOrCount>& doubt) {
   charge.clear();
+  doubt.reset();
   if (const std::size_t caret = f.rfind('^'); caret != std::string::npos) {
     if (!ReadCharge(std::string_view(f).substr(caret + 1), charge)) {
       why = "the charge after ^ cannot be read: write it as in SO4^2- or NH4^+";
@@ -101,11 +117,10 @@ bool SplitCharge(std::string& f, std::string& charge, std::string& why) {
       std::size_t digits = start - 1;
       while (digits > 0 && IsDigit(f[digits - 1])) --digits;
       const std::string rest = qv::TrimRight(f.substr(0, digits));
-      if (digits == 0 || f[digits - 1] != ' ' || rest.empty()) {
-        why = "the charge of " + f + " cannot be told from the count: write it after ^ (" +
-              ChargeWritings(f.substr(0, digits), f.substr(digits, start - digits), last) + ")";
-        return false;
-      }
+      const bool apart = digits > 0 && f[digits - 1] == ' ' && !rest.empty();
+      doubt =
+          ChargeOrCount{apart ? body : "", ChargeWritings(f.substr(0, digits), f.substr(digits, start - digits), last)};
+      if (!apart) return true;
       ReadCharge(std::string_view(f).substr(digits), charge);  // "SO4 2-"
       f = rest;
       return true;
@@ -146,9 +161,12 @@ std::optional<char> UnreadableCharacter(const std::string& f) {
 // The index in the atom table of an element symbol, compared on two characters; nullopt when no
 // atom has the symbol.
 std::optional<int> AtomIndex(const VantuState& st, const std::string& symbol) {
-  const std::string key = qv::PadRight(symbol, 2);
-  for (int i = kFirstAtom; i <= kLastAtom; ++i)
-    if (st.Atom(i).Symbol.str().compare(0, 2, key) == 0) return i;
+  const char first = symbol.empty() ? ' ' : symbol[0];
+  const char second = symbol.size() > 1 ? symbol[1] : ' ';
+  for (int i = kFirstAtom; i <= kLastAtom; ++i) {
+    const std::string& known = st.Atom(i).Symbol.str();  // padded with blanks
+    if (known[0] == first && known[1] == second) return i;
+  }
   return std::nullopt;
 }
 
@@ -193,11 +211,18 @@ std::optional<std::string> MassNumberInsteadOfCharge(const VantuState& st, const
   return std::nullopt;
 }
 
-// Why a number after a hyphen that follows an element symbol inside a formula ("C-14O2",
-// "U-235F6", "NaCl-2H2O") cannot be read: not below the element's atomic number it is a mass
-// number, otherwise a count that a hyphen does not carry; read as a count, it would silently be
-// another formula (C14O2). nullopt when there is none.
-std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::string& f) {
+// A number after a hyphen that follows an element symbol inside a formula ("C-14O2", "U-235F6",
+// "NaCl-2H2O"): where the hyphen and the blanks around it stand, as written.
+struct HyphenCount {
+  std::size_t before = 0;   // the first blank or hyphen
+  std::size_t after = 0;    // the first digit
+  std::string written;      // "Cl-2", quoted
+  bool massNumber = false;  // not below the element's atomic number
+};
+
+// The first number after a hyphen that follows an element symbol inside a formula; nullopt when
+// there is none.
+std::optional<HyphenCount> HyphenBeforeCount(const VantuState& st, const std::string& f) {
   for (std::size_t hyphen = f.find('-'); hyphen != std::string::npos; hyphen = f.find('-', hyphen + 1)) {
     std::size_t before = hyphen;
     while (before > 0 && f[before - 1] == ' ') --before;
@@ -211,14 +236,32 @@ std::optional<std::string> HyphenBeforeCount(const VantuState& st, const std::st
     while (end < f.size() && IsDigit(f[end])) ++end;
     const std::string symbol = f.substr(symbolStart, before - symbolStart);
     const std::string number = f.substr(after, end - after);
-    const std::string written = "\"" + symbol + "-" + number + "\"";
     const int atomicNumber = AtomicNumber(st, symbol);
-    if (atomicNumber > 0 && qv::NumericPrefix(number) >= atomicNumber)
-      return written + " is a mass number: " + kIsotopes + " (D stands for 2H, T for 3H)";
-    return written + ": a hyphen before a count cannot be read; write the count right after its element (" + symbol +
-           number + ") or a hydrate part after a point (CuSO4.5H2O)";
+    return HyphenCount{before, after, "\"" + symbol + "-" + number + "\"",
+                       atomicNumber > 0 && qv::NumericPrefix(number) >= atomicNumber};
   }
   return std::nullopt;
+}
+
+// Why a formula whose charge is split off cannot be read before its parts are: a mass number or a
+// count after a hyphen (with the writing meant, where `advise`), a character a formula does not
+// hold, a misplaced small letter. nullopt when there is none.
+std::optional<std::string> UnreadableBody(const VantuState& st, const std::string& body, bool advise = true);
+
+// Why the number after the hyphen h in formula f cannot be read: not below the element's atomic
+// number it is a mass number, otherwise a count that a hyphen does not carry; read as a count, it
+// would silently be another formula (C14O2). Where `advise`, the refusal offers the hydrate part
+// the writing means, as the calculator keeps it, where that reads one way; never the count right
+// after its element (NaCl2H2O, Fe.95O2H2O), which is another formula.
+std::string HyphenRefusal(const VantuState& st, const std::string& f, const HyphenCount& h, bool advise) {
+  if (h.massNumber) return h.written + " is a mass number: " + kIsotopes + " (D stands for 2H, T for 3H)";
+  const std::string why = h.written + ": a hyphen before a count cannot be read; write a hydrate part";
+  const std::string meant = f.substr(0, h.before) + "*" + f.substr(h.after);
+  if (advise && !UnreadableBody(st, meant, false)) {
+    const FormulaParts read = ReadFormulaParts(meant);
+    if (!read.refusal) return why + " (" + qv::Excerpt(read.kept) + ")";
+  }
+  return why + " in its place, after * or a point";
 }
 
 // The count of an element: no count text is 1; digits, with a decimal point between them (0.95)
@@ -291,6 +334,54 @@ double PartMass(const VantuState& st, const std::string& text, bool& error, std:
   return sum;
 }
 
+// The formula without the blanks, tabs and line ends around it, which a pasted line brings along
+// and no box shows: what the number boxes drop as well.
+std::string WithoutOuterWhite(std::string_view text) {
+  const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && white(text[begin])) ++begin;
+  while (end > begin && white(text[end - 1])) --end;
+  return std::string(text.substr(begin, end - begin));
+}
+
+std::optional<std::string> UnreadableBody(const VantuState& st, const std::string& body, bool advise) {
+  if (std::optional<HyphenCount> hyphen = HyphenBeforeCount(st, body)) return HyphenRefusal(st, body, *hyphen, advise);
+  if (const std::optional<char> bad = UnreadableCharacter(body))
+    return FormulaCharacterRefusal(
+        UnseenCharacter(qv::AnsiToUtf8(std::string(1, *bad))).value_or(qv::QuotedExcerpt(std::string(1, *bad))));
+  if (SmallLetterMisplaced(body))
+    return "a small letter after a blank, a sign or a digit cannot be read: element symbols begin with a capital (Na, "
+           "not N a)";
+  return std::nullopt;
+}
+
+// Why `formula`, whose last digits may be its charge or its count, is refused: the writings with ^,
+// as the calculator keeps them, where every one of them reads; where one does not, none, since the
+// others alone could lead to a formula not meant.
+std::string ChargeOrCountRefusal(const VantuState& st, const std::string& formula, const ChargeOrCount& doubt) {
+  std::string offered;
+  for (const std::string& writing : doubt.writings) {
+    std::string kept = writing;
+    bool error = false;
+    FuMolmasseAusFormel(st, kept, error);  // read from the ^: no doubt again
+    if (error) {
+      offered.clear();
+      break;
+    }
+    if ((" or " + offered + " or ").find(" or " + kept + " or ") == std::string::npos)
+      offered += (offered.empty() ? "" : " or ") + kept;
+  }
+  return "the charge of " + qv::Excerpt(formula) + " cannot be told from the count: write it after ^" +
+         (offered.empty() ? ", as in NH4^+" : " (" + qv::Excerpt(offered) + ")");
+}
+
+// Whether a formula without its charge reads as a formula, one or several.
+bool ReadsAsAFormula(const VantuState& st, const std::string& body) {
+  if (UnreadableBody(st, body, false)) return false;
+  const FormulaParts read = ReadFormulaParts(body);
+  return !read.refusal || read.ambiguous;
+}
+
 }  // namespace
 
 float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string& formula, bool& error,
@@ -308,6 +399,14 @@ float MolarMassOfTyped(const VantuState& st, std::string_view typed, std::string
   return 0;
 }
 
+std::string PastedFormula(std::string_view pasted) {
+  const auto unseen = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0, end = pasted.size();
+  while (begin < end && unseen(pasted[begin])) ++begin;
+  while (end > begin && unseen(pasted[end - 1])) --end;
+  return std::string(pasted.substr(begin, end - begin));
+}
+
 qv::Message LongFormulaRefused(std::size_t length) {
   return {"The pasted text has " + std::to_string(length) + " characters: a formula takes at most " +
               std::to_string(kLongestFormula) + ". Nothing was pasted.",
@@ -323,7 +422,7 @@ std::string FormulaCharacterRefusal(const std::string& quoted) {
 float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehler, std::string* problem) {
   Fehler = false;
   std::string why;
-  const std::string typed = qv::Trim(Formel);
+  const std::string typed = WithoutOuterWhite(Formel);
   // A formula that cannot be read stays as typed: cleaned, it could come back as a formula that
   // reads (a charge without its sign, a mass number as a count, a point that reads two ways read
   // one way, "N.+" as N+).
@@ -335,15 +434,13 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
   };
   std::string body = typed;
   std::string charge;
-  if (!SplitCharge(body, charge, why)) return refuse(why);
-  if (std::optional<std::string> hyphen = HyphenBeforeCount(st, body)) return refuse(std::move(*hyphen));
-  if (const std::optional<char> bad = UnreadableCharacter(body))
-    return refuse(FormulaCharacterRefusal(
-        UnseenCharacter(qv::AnsiToUtf8(std::string(1, *bad))).value_or(qv::QuotedExcerpt(std::string(1, *bad)))));
-  if (SmallLetterMisplaced(body))
-    return refuse(
-        "a small letter after a blank, a sign or a digit cannot be read: element symbols begin with a capital (Na, not "
-        "N a)");
+  std::optional<ChargeOrCount> doubt;
+  if (!SplitCharge(body, charge, why, doubt)) return refuse(why);
+  // The digits before the sign may count the formula (Fe1. 9+ as Fe1.9 and +): whether they do is
+  // told first, whatever else the formula says.
+  if (doubt && (doubt->countBody.empty() || ReadsAsAFormula(st, doubt->countBody)))
+    return refuse(ChargeOrCountRefusal(st, typed, *doubt));
+  if (std::optional<std::string> unreadable = UnreadableBody(st, body)) return refuse(std::move(*unreadable));
   FormulaParts read = ReadFormulaParts(body);
   if (read.refusal) return refuse(std::move(*read.refusal));
   // Judged on the formula as it is kept ("T-" is T), so that the kept formula reads the same again.
@@ -353,12 +450,7 @@ float FuMolmasseAusFormel(const VantuState& st, std::string& Formel, bool& Fehle
   }
   // Summed in double and rounded once: a long formula keeps the digits of its atoms.
   double sum = 0;
-  for (std::size_t p = 0; p < read.parts.size(); ++p) {
-    const FormulaPart& part = read.parts[p];
-    if (part.text.empty() && p > 0)
-      return refuse("a count after a point or a blank counts nothing: write it as in CuSO4.5H2O");
-    sum += PartMass(st, part.text, Fehler, why) * part.count;
-  }
+  for (const FormulaPart& part : read.parts) sum += PartMass(st, part.text, Fehler, why) * part.count;
   if (!qv::FitsSingle(sum)) return refuse("the molar mass is too large");
   if (Fehler) {  // a symbol that is no element's: the others are summed all the same
     refuse(why);

@@ -187,7 +187,12 @@ constexpr std::size_t kCellWidth = 13;
 constexpr std::size_t kRowLabelWidth = 18;     // "mole fraction (%) "
 constexpr std::size_t kPortionLabelWidth = 9;  // "subst.1) " in modes 4 and 5
 
-std::string Cell(float value) { return qv::PadRight(PlainSingle(value), kCellWidth); }
+// A number in its cell, blanks after it; a longer one, a given value beyond the single range with
+// all its digits (" 1.234567E+307"), is never cut to another number.
+std::string Cell(const std::string& number) {
+  return number.size() >= kCellWidth ? number : qv::PadRight(number, kCellWidth);
+}
+std::string Cell(float value) { return Cell(PlainSingle(value)); }
 
 std::string Cells(const VantuState& st, const KompSingles& values) {
   std::string s;
@@ -195,10 +200,11 @@ std::string Cells(const VantuState& st, const KompSingles& values) {
   return s;
 }
 
+// The values the user gave (shares, weighed portions), kept in double precision.
 std::string Cells(const VantuState& st, const KompArray& values) {
-  KompSingles singles{};
-  for (int k = 1; k <= Count(st); ++k) singles[k] = qv::SingleOrInfinity(values[k]);  // beyond: " overflow"
-  return Cells(st, singles);
+  std::string s;
+  for (int k = 1; k <= Count(st); ++k) s += "|" + Cell(PlainGiven(values[k]));
+  return s;
 }
 
 std::string ShareLabel(bool mole, bool inProzent) {
@@ -397,7 +403,7 @@ void SchreibErgebnisTabelle(VantuState& st, const MixtureKept& kept, bool& tabKo
   if (tabKopfSchreiben) {
     tabKopfSchreiben = false;
     if (mode >= 4) {
-      r += "volume V /cm^3 =" + PlainSingle(qv::SingleOrInfinity(st.MischVolumen)) + za;
+      r += "volume V /cm^3 =" + PlainGiven(st.MischVolumen) + za;
       r += wideRule + za;
       r += std::string(kPortionLabelWidth, ' ') +
            "|mass fraction|mole fraction| rho /kg/m^3 |   m /g      |  V /cm^3    " + za;

@@ -25,12 +25,13 @@ std::vector<double> ConvertByFactors(const VantuState& st, int category, int cho
 
 namespace {
 
-// A temperature unit: its value is perKelvin x T/K - offset (degF = 1.8 T/K - 459.67).
+// A temperature unit: how many of it make a kelvin, and the value of the ice point (0 degC) in
+// it: degF = 1.8 (T/K - 273.15) + 32.
 struct TemperatureScale {
-  double perKelvin, offset;
+  double perKelvin, icePoint;
 };
 constexpr TemperatureScale kScales[7] = {
-    {0, 0}, {1, 0}, {1000, 0}, {1, 273.15}, {1.8, 459.67}, {1.8, 0}, {0.8, 218.52},
+    {0, 0}, {1, 273.15}, {1000, 273150}, {1, 0}, {1.8, 32}, {1.8, 491.67}, {0.8, 0},
 };
 
 // A sum or difference that cancels to within the rounding of its operands is exactly 0, so that
@@ -43,19 +44,25 @@ double Shifted(double value, double shift) {
   return std::fabs(sum) <= kRounding * std::max(std::fabs(value), std::fabs(shift)) ? 0.0 : sum;
 }
 
+// The temperature x in unit `from` in unit `to`, by way of its distance from the ice point: a
+// temperature near the ice point keeps its digits in every unit (1E-10 degC is 8E-11 degRe, not
+// the 0 that 273.15 K would leave of it).
+double InUnit(const TemperatureScale& from, const TemperatureScale& to, double x) {
+  return Shifted((x - from.icePoint) / from.perKelvin * to.perKelvin, to.icePoint);
+}
+
 }  // namespace
 
 TemperatureResult ConvertTemperature(int chosen, double x) {
   TemperatureResult t;
   if (chosen < kKelvin || chosen > kReaumur) return t;
-  // Every unit through the kelvin: exact relations (1 degF = 5/9 K, 0 degC = 273.15 K,
-  // 0 degF = 459.67 degR, 1 degRe = 5/4 K), and a value within rounding of 0 K is 0 K.
+  // Exact relations (1 degF = 5/9 K, 0 degC = 273.15 K = 32 degF = 491.67 degR, 1 degRe = 5/4 K),
+  // and a value within rounding of 0 K is 0 K.
   const TemperatureScale& from = kScales[chosen];
-  const double kelvin = Shifted(x, from.offset) / from.perKelvin;
-  t.belowAbsoluteZero = kelvin < 0;
+  t.belowAbsoluteZero = InUnit(from, kScales[kKelvin], x) < 0;
   for (int u = kKelvin; u <= kReaumur; ++u) {
     if (u == chosen) continue;
-    t.value[static_cast<std::size_t>(u)] = Shifted(kelvin * kScales[u].perKelvin, -kScales[u].offset);
+    t.value[static_cast<std::size_t>(u)] = InUnit(from, kScales[u], x);
   }
   return t;
 }

@@ -207,7 +207,8 @@ void ReadPastedNumbers(QLineEdit* box, qv::Dialogs& dlg) {
 void FormulaBox(QLineEdit* box, qv::Dialogs& dlg) {
   box->setMaxLength(static_cast<int>(kLongestFormula));
   new PasteReader(
-      box, dlg, [](const QLineEdit& into, const QString& pasted, qv::Message& refusal) -> std::optional<QString> {
+      box, dlg, [](const QLineEdit& into, const QString& pastedText, qv::Message& refusal) -> std::optional<QString> {
+        const QString pasted = QString::fromStdString(PastedFormula(pastedText.toStdString()));
         const auto length = static_cast<std::size_t>(into.text().size() - into.selectedText().size() + pasted.size());
         if (length <= kLongestFormula) return pasted;
         refusal = LongFormulaRefused(length);
