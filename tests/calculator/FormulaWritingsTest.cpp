@@ -314,7 +314,7 @@ OfferedWritings Offered(const std::string& formula, const std::string& why) {
 
 // Half a step of a single-precision value, relative: the reader sums in double and rounds once.
 constexpr double kSingleRounding = 1E-7;
-constexpr int kFormulas = 1500;
+constexpr int kFormulas = 2000;
 constexpr int kWritingsEach = 10;
 constexpr int kFailuresShown = 15;
 
