@@ -120,18 +120,11 @@ XyFileContent SalvageKeptXyList(std::string_view bytes) {
   const std::vector<std::string> lines = SplitLines(bytes);
   XyFileContent salvaged;
   if (lines.size() > 1 && lines[1].starts_with(kCommentKey)) salvaged.comment = lines[1].substr(kCommentKey.size());
-  std::size_t withoutPoint = 0;
   for (std::size_t i = kFirstPointLine; i < lines.size(); ++i) {
     XyPoint p;
-    if (!PointFault(lines[i], p).empty() || salvaged.points.size() >= static_cast<std::size_t>(kMaxXyPoints)) {
-      ++withoutPoint;
-      continue;
-    }
-    salvaged.points.push_back(p);
+    if (PointFault(lines[i], p).empty() && salvaged.points.size() < static_cast<std::size_t>(kMaxXyPoints))
+      salvaged.points.push_back(p);
   }
-  if (withoutPoint > 0)
-    salvaged.passedOver = std::to_string(withoutPoint) + (withoutPoint == 1 ? " line holds" : " lines hold") +
-                          " no point that can be read.";
   return salvaged;
 }
 

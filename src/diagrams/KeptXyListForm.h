@@ -31,8 +31,7 @@ std::string KeptXyListText(std::string_view comment, const std::vector<XyPoint>&
 ReadResult ParseKeptXyList(std::string_view bytes, XyFileContent& content);
 // What can still be taken from a kept list that ParseKeptXyList refuses: its comment where its
 // comment line stands, and the points of every line after the count that reads as a point, in
-// their order, with their marks; at most the most the list holds. `content.passedOver` says how
-// many lines after the count held no point.
+// their order, with their marks; at most the most the list holds.
 XyFileContent SalvageKeptXyList(std::string_view bytes);
 
 }  // namespace qv

@@ -50,21 +50,27 @@ std::optional<AsideNames> FreeAsideNames(const std::string& path) {
   return std::nullopt;
 }
 
-// What is left of the points, for the X-Y editor's "Load data": every point on, since an X-Y file
-// keeps no marks. What to tell the user of it.
-std::string WriteWhatIsLeft(std::string_view bytes, const std::string& path, const std::string& delimiter) {
+// Writes what is left of the points for the X-Y editor's "Load data": every point on, since an
+// X-Y file keeps no marks. True when that file was written; `told` says what the user finds where.
+bool WriteWhatIsLeft(std::string_view bytes, const std::string& path, const std::string& delimiter, std::string& told) {
   const XyFileContent salvaged = SalvageKeptXyList(bytes);
-  if (salvaged.points.empty()) return "No point of it can be read any more.";
+  if (salvaged.points.empty()) {
+    told = "No point of it can be read any more.";
+    return false;
+  }
   std::vector<XyPoint> on = salvaged.points;
   for (XyPoint& p : on) p.Aus = false;
   std::string error;
-  if (!WriteFixedFile(path, XyFileText(salvaged.comment, on, delimiter), &error))
-    return "The points still read from it could not be written as an X-Y file " + PathText(path) + " (" + error +
+  if (!WriteFixedFile(path, XyFileText(salvaged.comment, on, delimiter), &error)) {
+    told = "The points still read from it could not be written as an X-Y file " + PathText(path) + " (" + error +
            "); the file as it was holds them.";
+    return false;
+  }
   const bool anyOff = on != salvaged.points;
   const std::string marks = anyOff ? " (an X-Y file keeps no marks: every point is on there)" : "";
-  return "What can still be read of it, " + ListSizeText(salvaged.points) + marks + ", is in the X-Y file " +
+  told = "What can still be read of it, " + ListSizeText(salvaged.points) + marks + ", is in the X-Y file " +
          PathText(path) + ": \"Load data *.XY | *.LRG\" of the X-Y editor takes it into the list.";
+  return true;
 }
 
 // A kept list that cannot be read moves aside, out of the next start's way, under a name no list
@@ -79,10 +85,13 @@ std::string SetAside(const std::string& path, std::string_view bytes, const std:
   std::error_code ec;
   std::filesystem::rename(path, names->file, ec);  // the name is free: nothing is replaced
   if (ec) return "It could not be set aside as " + PathText(names->file) + " (" + ec.message() + "), " + stays;
-  return WriteWhatIsLeft(bytes, names->points, delimiter) + kCrLf + "The file as it was is set aside as " +
-         PathText(names->file) +
-         ", and the next start does not report it again. Delete them when they are of no more use.";
+  std::string whatIsLeft;
+  const bool pointsLeft = WriteWhatIsLeft(bytes, names->points, delimiter, whatIsLeft);
+  return whatIsLeft + kCrLf + "The file as it was is set aside as " + PathText(names->file) +
+         ", and the next start does not report it again. Delete " + (pointsLeft ? "them" : "it") +
+         " when no more of use.";
 }
+
 }  // namespace
 
 Outcome KeepUnsavedXyList(const ProjectState& st, const XyEditor& editor) {

@@ -133,8 +133,8 @@ TEST_F(Keeping, ADamagedListIsSetAsideWithWhatIsLeftAsAnXyFileTheEditorLoads) {
                                  ", cannot be read:\r\n" + d.why + "\r\n"))
         << text;
     EXPECT_TRUE(text.ends_with("The file as it was is set aside as " + file +
-                               ", and the next start does not report it again. Delete them when they are of no more "
-                               "use."))
+                               ", and the next start does not report it again. Delete " +
+                               (d.left.empty() ? "it" : "them") + " when no more of use."))
         << text;
     // Set aside as it was, out of the next start's way; no earlier list replaced.
     EXPECT_FALSE(fs::exists(damaged));
