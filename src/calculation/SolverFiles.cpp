@@ -170,8 +170,9 @@ Stage1Run ReadFromDl1Text(ProjectState& st, std::string_view bytes) {
   files::FromDl1 r;
   Stage1Run run;
   run.code = files::ParseFromDl1(bytes, N, R, r);
+  // A file that cannot be read to its end: the value that stopped the reader is the reason.
+  run.reason = r.unread.empty() ? r.message : r.unread;
   if (run.code == runcode::kNoResult) return run;
-  run.reason = r.message;
   TakeColumn(r.substanceCodes, run.codes);
   if (!files::stage1::HasValues(r.code)) return run;
   // A file cut short keeps what it gave (99); a complete one must be this task's.
@@ -280,11 +281,12 @@ int ReadFromDl2(ProjectState& st) {
 
 int ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
 
-int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
+int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines, std::string* unread) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
   int fileCode = files::kIntNotRead;
   const int code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
+  if (unread) *unread = h.unread;
   // No code, or an error code: every result value stays as it was.
   if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
   if (h.phaseState) st.PhaseStateEqu = *h.phaseState;

@@ -75,9 +75,10 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg);
 // 2 to 100 leaves every result value as it was.
 int ReadFromDl2(ProjectState& st);
 
-// The same on the file's bytes, and on its lines.
+// The same on the file's bytes, and on its lines; with 99, `unread` receives the value that stopped
+// the reader and its line ("line 9: temperature").
 int ReadFromDl2Text(ProjectState& st, std::string_view bytes);
-int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines);
+int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines, std::string* unread = nullptr);
 
 // The solver files' names.
 using solverfiles::kFromDl1;

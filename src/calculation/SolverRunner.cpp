@@ -293,6 +293,7 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes) {
   int head = 0;
   if (!HeadCode(lines, head)) {
     run.code = runcode::kUnreadable;
+    run.reason = LineMessage(1, "return code");
     return run;
   }
   if (head < 0) {  // an error: the values after it are not the result of this task
@@ -304,14 +305,18 @@ Stage2Run ReadSecondStageResult(ProjectState& st, std::string_view bytes) {
   if (IsMappedWarning(head)) lines[0] = PrintInteger(head + kWarningOffset);
   // Taken before the reader takes the lines.
   std::string reasonLine = SolverReasonLine(lines), closingLine = solverfiles::FromDl2ClosingLine(lines);
-  run.code = ReadFromDl2Lines(st, std::move(lines));
+  std::string unread;
+  run.code = ReadFromDl2Lines(st, std::move(lines), &unread);
   if (solverfiles::stage2::HasValues(run.code))
     if (std::optional<std::string> noResult = NoResultText(st)) {
       run.code = runcode::kUnreadable;
       run.failure = std::move(noResult);
       return run;
     }
-  if (!solverfiles::stage2::HasValues(run.code))
+  // A file that cannot be read to its end: the value that stopped the reader is the reason.
+  if (!unread.empty())
+    run.reason = std::move(unread);
+  else if (!solverfiles::stage2::HasValues(run.code))
     run.reason = std::move(reasonLine);
   else if (solverfiles::stage2::NamesItsFindings(run.code))
     run.reason = std::move(closingLine);

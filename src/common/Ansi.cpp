@@ -255,4 +255,16 @@ std::string VisibleExcerpt(std::string_view text, std::size_t maxLength) {
   return out;
 }
 
+std::string ControlCharacterIn(std::string_view text) {
+  constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7F;
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= kFirstPrintable && b != kDelete) continue;
+    if (c == '\r' || c == '\n') return "a line end";
+    if (c == '\t') return "a Tab";
+    return "the control character " + VisibleExcerpt(std::string_view(&c, 1));
+  }
+  return {};
+}
+
 }  // namespace qv

@@ -63,6 +63,12 @@ std::string QuotedExcerpt(std::string_view text, std::size_t maxLength = 40);
 // shown as its code.
 std::string VisibleExcerpt(std::string_view text, std::size_t maxLength = kLongestQuote);
 
+// The first control character of a text that a file keeps on one line (a name, a formula, a CAS
+// number, a comment), as a message names it: "a line end" for CR or LF (a cell copied from a
+// spreadsheet brings one along), "a Tab", otherwise its code ("the control character <0x1A>");
+// "" when the text holds none.
+std::string ControlCharacterIn(std::string_view text);
+
 // Shorthand for literals written in UTF-8 source: ansi("Datenbankunterstützung").
 inline std::string ansi(std::string_view utf8) { return Utf8ToAnsi(utf8); }
 

@@ -129,6 +129,16 @@ ScientificParts SplitScientific(double x, int significant) {
   return parts;
 }
 
+double RoundedToSignificant(double x, int significant) {
+  if (!std::isfinite(x) || x == 0) return x;
+  const ScientificParts parts = SplitScientific(x, significant);
+  const std::string text = (parts.negative ? "-" : "") + parts.digits + "e" +
+                           std::to_string(parts.exponent - (static_cast<int>(parts.digits.size()) - 1));
+  double rounded = x;
+  std::from_chars(text.data(), text.data() + text.size(), rounded);
+  return rounded;
+}
+
 std::string PlainGeneral(double x, int significant) {
   if (!std::isfinite(x)) return NonFinite(x);
   if (x == 0) return "0";

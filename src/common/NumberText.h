@@ -27,6 +27,10 @@ struct ScientificParts {
   int exponent = 0;
 };
 ScientificParts SplitScientific(double x, int significant);
+// The value rounded to `significant` digits as the patterns round it: a sum of decimal numbers
+// rounded to fewer digits than a double carries loses the noise of the binary addition
+// (3.09999999999999E-09 with 12 digits is 3.1E-09). A value that is not finite stays as it is.
+double RoundedToSignificant(double x, int significant);
 
 // The general form with up to `significant` digits, "E" as the exponent letter and the leading
 // zero kept: 0.789 -> "0.789", 18.0153 -> "18.0153", 1E-05, 0 -> "0".

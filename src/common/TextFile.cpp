@@ -287,12 +287,17 @@ bool ClaimNewFile(const std::string& path) {
   return true;
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error, LinkUse links) {
+std::string TextOfLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
+  return bytes;
+}
+
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error, LinkUse links) {
+  const std::string bytes = TextOfLines(lines);
   return links == LinkUse::Never ? WriteFixedFile(path, bytes, error) : WriteFileAtomic(path, bytes, error);
 }
 

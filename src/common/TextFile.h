@@ -62,6 +62,8 @@ bool WriteFixedFile(const std::string& path, std::string_view bytes, std::string
 // anything (a file, a link, a folder) already has that name, so two programs never claim the
 // same name.
 bool ClaimNewFile(const std::string& path);
+// The bytes of text lines: each line followed by CR LF.
+std::string TextOfLines(const std::vector<std::string>& lines);
 // Each line followed by CR LF.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, std::string* error = nullptr,
                     LinkUse links = LinkUse::Follow);

@@ -84,6 +84,13 @@ std::optional<int> HeaderCount(const DbChannel& channel) {
   return header.Nr;
 }
 
+// What is wrong with the texts of substance p (record p + 1), "" when nothing is.
+template <class Rec>
+std::string TextProblemAt(const DbChannel& channel, int p) {
+  Rec rec;
+  return channel.Read(p + 1, rec) ? RecordTextProblem(rec) : "";
+}
+
 // Why the index of an open file could not be read, found again step by step: the length, the
 // header, the records it counts.
 std::string IndexProblem(const DbChannel& channel, int kind) {
@@ -99,6 +106,12 @@ std::string IndexProblem(const DbChannel& channel, int kind) {
   if (held < std::min(*counted, kMaxIndexEntries))
     return "it ends after " + std::to_string(held) + " of the " + std::to_string(*counted) +
            " substances its header counts";
+  for (int p = 1; p <= std::min(*counted, kMaxIndexEntries); ++p)
+    if (const std::string problem =
+            kind == kDbZ06 ? TextProblemAt<DbRecZ06>(channel, p) : TextProblemAt<DbRecZ07>(channel, p);
+        !problem.empty())
+      return "substance " + std::to_string(p) + " (record " + std::to_string(p + 1) + "): " + problem +
+             ", which a file keeps on one line";
   return "a substance record cannot be read as " + KindName(kind) + " record";
 }
 

@@ -69,7 +69,6 @@ int FindDbIndexByCAS(const ProjectState& st, std::string& cas) {
 
 int ProjectSubstanceWithCas(const ProjectState& st, const std::string& cas, int except) {
   const std::string kept = decltype(KompRec::CASNr)(cas).trimmed();
-  if (kept.empty()) return 0;
   for (int j = 1; j <= st.KompCount && Idx(j) < st.Komp.size(); ++j)
     if (j != except && st.Komp[Idx(j)].CASNr.trimmed() == kept) return j;
   return 0;

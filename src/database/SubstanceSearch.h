@@ -29,9 +29,10 @@ int FindDbIndexByNumber(const ProjectState& st, int number);
 int FindDbIndexByCAS(const ProjectState& st, std::string& cas);
 
 // The substance of the project other than `except` whose own CAS number is `cas` as the component
-// record keeps it (its first 11 characters, blanks around it ignored); 0 when none is or `cas` is
-// empty. A database, a saved project and the last session find a substance by its number: two
-// substances of one number would be taken for one.
+// record keeps it (its first 11 characters, blanks around it ignored); 0 when none is. No number
+// (blanks) is one too: a database, a saved project and the last session find a substance by its
+// number, and one without a number as the first without one, so two substances of one number, or
+// of none, would be taken for one.
 int ProjectSubstanceWithCas(const ProjectState& st, const std::string& cas, int except);
 
 // The CAS number (its 11 characters) under which the database in use holds project substance i,

@@ -109,16 +109,39 @@ std::string RefusalOf(const ProjectState& st, const std::string& path) {
   return "";
 }
 
-// Why the project's substances cannot go into one database file, "" when they can: two of one CAS
-// number, by which the file's reader finds a substance, would be taken for one.
-std::string SameCasRefusal(const ProjectState& st) {
+// Why the project's substances cannot go into one database file, "" when they can: a text that
+// holds a control character (the file's reader refuses it: a line end breaks the line a project
+// file keeps it on), a name holding ";" (the reader takes what follows as synonyms), or two
+// substances of one CAS number, or of none, by which the file's reader finds a substance: one of
+// them would be taken for both.
+std::string SubstancesRefusal(const ProjectState& st) {
+  const std::string none = kCrLf + "No database file is written.";
   for (int i = 1; i <= st.KompCount && Idx(i) < st.Komp.size(); ++i) {
-    const std::string cas = st.Komp[Idx(i)].CASNr.trimmed();
-    if (const int j = ProjectSubstanceWithCas(st, cas, i); j > i)
-      return "The substances " + std::to_string(i) + " (" + st.Komp[Idx(i)].Name.trimmed() + ") and " +
-             std::to_string(j) + " (" + st.Komp[Idx(j)].Name.trimmed() + ") have the same CAS No. " + cas +
-             ": a database finds a substance by its CAS number and would give one of them for both." + kCrLf +
-             "No database file is written.";
+    const KompRec& k = st.Komp[Idx(i)];
+    const std::string substance = "substance " + std::to_string(i) + " (" + VisibleExcerpt(k.Name.trimmed()) + ")";
+    for (const auto& [what, text] : {std::pair{"name", k.Name.str()}, std::pair{"formula", k.Formel.str()},
+                                     std::pair{"CAS number", k.CASNr.str()}})
+      if (const std::string control = ControlCharacterIn(text); !control.empty())
+        return "The " + std::string(what) + " of " + substance + " holds " + control +
+               ", which a database file cannot keep: correct it in the substance data editor." + none;
+    if (k.Name.str().find(';') != std::string::npos)
+      return "The name of " + substance +
+             " holds a \";\": a database file keeps the synonyms of a substance behind it, and would cut the name "
+             "there. Correct it in the substance data editor." +
+             none;
+    const std::string cas = k.CASNr.trimmed();
+    if (const int j = ProjectSubstanceWithCas(st, cas, i); j > i) {
+      const std::string both = "The substances " + std::to_string(i) + " (" + k.Name.trimmed() + ") and " +
+                               std::to_string(j) + " (" + st.Komp[Idx(j)].Name.trimmed() + ")";
+      if (cas.empty())
+        return both +
+               " have no CAS No.: a database finds a substance without a number as its first record without one "
+               "and would give one of them for both. Give one of them a number in the substance data editor (one "
+               "of your own will do)." +
+               none;
+      return both + " have the same CAS No. " + VisibleExcerpt(cas) +
+             ": a database finds a substance by its CAS number and would give one of them for both." + none;
+    }
   }
   return "";
 }
@@ -153,8 +176,8 @@ bool WriteWorkDatabase(Env& env, int kind, const std::string& name) {
     path = InWorkDir(st, kWorkDatabaseName);
   } else {
     if (kind != kDbZ06 && kind != kDbZ07) return false;
-    if (const std::string same = SameCasRefusal(st); !same.empty()) {
-      env.dlg.Message(same, "Execution not possible", MsgIcon::Critical);
+    if (const std::string refused = SubstancesRefusal(st); !refused.empty()) {
+      env.dlg.Message(refused, "Execution not possible", MsgIcon::Critical);
       return false;
     }
     const std::optional<std::string> chosen = env.dlg.SaveFile(PrivateDatabaseDialog(st, kind));

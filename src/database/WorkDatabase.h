@@ -25,8 +25,9 @@ std::string WorkDatabaseBytes(const ProjectState& st, int kind, const std::strin
 // Writes the working database TRAVDA00.Z06 into the session's working folder when `name` is that name in
 // any letter case, otherwise a private database file of `kind` (6 or 7) chosen in a save dialog,
 // which refuses the database in use and the working database. The file is replaced as a whole.
-// A project of no substance, and a private file of two substances with one CAS number, write
-// nothing (a message says so, before any dialog). True when the
+// A project of no substance, and a private file of two substances with one CAS number or none, or
+// of a name, formula or CAS number holding a control character (which the database reader
+// refuses), write nothing (a message says so, before any dialog). True when the
 // file was written; false when the dialog was cancelled or refused, or the file could not be
 // written (a message says so).
 bool WriteWorkDatabase(Env& env, int kind, const std::string& name);

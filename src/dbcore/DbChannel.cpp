@@ -1,5 +1,6 @@
 #include "dbcore/DbChannel.h"
 
+#include "common/Ansi.h"
 #include "dbcore/DbRecordCodec.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -26,6 +28,18 @@ void FillPosition(const Rec& rec, DbIndex& index, std::size_t p) {
 }
 
 template <class Rec>
+std::string TextProblemOf(const Rec& rec) {
+  for (const auto& [what, field] :
+       {std::pair{"name", rec.Name1.str()}, std::pair{"formula", rec.Formel.str()}, {"CAS number", rec.CASNr.str()}}) {
+    std::string text = field;
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    if (const std::string control = ControlCharacterIn(text); !control.empty())
+      return std::string("its ") + what + " holds " + control;
+  }
+  return {};
+}
+
+template <class Rec>
 IndexStatus ReadIndexAs(const DbChannel& channel, DbIndex& index) {
   Rec header;
   if (!channel.WholeRecords() || !channel.Read(1, header)) return IndexStatus::Failed;
@@ -41,7 +55,7 @@ IndexStatus ReadIndexAs(const DbChannel& channel, DbIndex& index) {
   out.cas.assign(n, {});
   for (std::size_t p = 1; p < n; ++p) {
     Rec rec;
-    if (!channel.Read(static_cast<std::int64_t>(p) + 1, rec)) return IndexStatus::Failed;
+    if (!channel.Read(static_cast<std::int64_t>(p) + 1, rec) || !TextProblemOf(rec).empty()) return IndexStatus::Failed;
     FillPosition(rec, out, p);
     if constexpr (std::is_same_v<Rec, DbRecZ07>) out.structure[p] = rec.Struktur.trimmed();
   }
@@ -50,6 +64,9 @@ IndexStatus ReadIndexAs(const DbChannel& channel, DbIndex& index) {
 }
 
 }  // namespace
+
+std::string RecordTextProblem(const DbRecZ06& rec) { return TextProblemOf(rec); }
+std::string RecordTextProblem(const DbRecZ07& rec) { return TextProblemOf(rec); }
 
 std::size_t DbRecordLength(int dbKind) {
   if (dbKind == kDbZ06) return DbRecZ06::kLength;

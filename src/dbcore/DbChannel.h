@@ -61,8 +61,15 @@ constexpr int kMaxIndexEntries = 52;
 
 enum class IndexStatus { Ok, Empty, Failed };
 
+// Why the texts of a substance record are none a file of this program holds: its name, formula or
+// CAS number holds a control character (a project file keeps each of them on one line; a zero
+// byte reads as the blank older files pad with), as "its name holds a line end"; "" when none does.
+std::string RecordTextProblem(const DbRecZ06& rec);
+std::string RecordTextProblem(const DbRecZ07& rec);
+
 // Reads the header and the index of the open file: Empty when the header counts no substance,
-// Failed when the file is not a whole number of records or ends before the records it counts.
+// Failed when the file is not a whole number of records, ends before the records it counts or
+// holds a record of texts it cannot hold (RecordTextProblem).
 IndexStatus ReadDbIndex(const DbChannel& channel, DbIndex& index);
 
 }  // namespace qv

@@ -345,6 +345,10 @@ bool CpSetAvailable(const CpRec& cp) {
   return (std::fabs(cp.C0) > kTiny || std::fabs(cp.C1) > kTiny) && cp.TLo > kTiny && cp.THi > kTiny;
 }
 
+bool CpSinhSetAvailable(const CpRec& cp) {
+  return std::fabs(cp.C0) > kTiny && std::fabs(cp.C1) > kTiny && cp.TLo > kTiny && cp.THi > kTiny;
+}
+
 bool VpSetAvailable(const AntoineRec& r) { return r.A > kTiny && r.TLo > kTiny && r.THi > kTiny; }
 bool VpSetAvailable(const FrostKalkwarfRec& r) { return r.A > kTiny && r.TLo > kTiny && r.THi > kTiny; }
 bool VpSetAvailable(const WagnerRec& r) { return std::fabs(r.A1) > kTiny && r.TLo > kTiny && r.THi > kTiny; }

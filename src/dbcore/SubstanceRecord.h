@@ -100,6 +100,8 @@ bool FitAugustLine(float Tb, float Tc, float pc, AugustRec& out);
 // A heat-capacity set is usable when one of its first two coefficients is non-zero and both
 // limits are at least 1 K.
 bool CpSetAvailable(const CpRec& cp);
+// The sinh/cosh set of the ideal-gas heat capacity needs both C0 and C1 and both limits.
+bool CpSinhSetAvailable(const CpRec& cp);
 
 // A vapour-pressure set is usable when its leading coefficient is given (A above zero, for WAGNER
 // A1 non-zero) and both limits are at least 1 K; the AUGUST line when A is above zero and B is

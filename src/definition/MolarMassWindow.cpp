@@ -106,15 +106,22 @@ void FrmMMInput::NextRow(std::array<QLineEdit*, kRows>& column, int r) {
 }
 
 void FrmMMInput::cmdOK_Click() {
-  std::vector<std::string> masses;
+  std::vector<std::string> masses, names, formulas;
+  for (int r = 0; r < Rows(); ++r) {
+    names.push_back(ToAnsi(txtName[r]->text()));
+    formulas.push_back(ToAnsi(txtFormel[r]->text()));
+  }
+  const Outcome texts = CheckSubstanceTexts(names, formulas);
+  ShowMessages(app_.dlg, texts);
+  if (!texts.ok) return;
   for (int r = 0; r < Rows(); ++r) masses.push_back(ToAnsi(txtM[r]->text()));
   const Outcome taken = TakeMolarMasses(st(), masses);
   ShowMessages(app_.dlg, taken);
   if (!taken.ok) return;
   for (int r = 0; r < Rows(); ++r) {
     KompRec& k = st().Komp.at(Idx(r + 1));
-    k.Name = ToAnsi(txtName[r]->text());
-    k.Formel = ToAnsi(txtFormel[r]->text());
+    k.Name = names[Idx(r)];
+    k.Formel = formulas[Idx(r)];
   }
   st().ProjectChanged = true;
   accept();

@@ -1,5 +1,6 @@
 #include "definition/NewProject.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "definition/BinaryParameters.h"
@@ -86,6 +87,16 @@ Outcome TakeMolarMasses(ProjectState& st, const std::vector<std::string>& typed)
   }
   // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
   for (int i = 1; i <= rows; ++i) st.Komp.at(Idx(i)).M = ParameterValue(typed[Idx(i - 1)]).value_or(0.0f);
+  return {};
+}
+
+Outcome CheckSubstanceTexts(const std::vector<std::string>& names, const std::vector<std::string>& formulas) {
+  for (const auto& [box, texts] : {std::pair{"name", &names}, std::pair{"formula", &formulas}})
+    for (std::size_t i = 0; i < texts->size(); ++i)
+      if (const std::string control = ControlCharacterIn((*texts)[i]); !control.empty())
+        return Refused("The " + std::string(box) + " of substance K" + std::to_string(i + 1) + " holds " + control +
+                       ": " + QuotedExcerpt((*texts)[i]) + ". A project file keeps it on one line." + kCrLf +
+                       "Nothing is taken.");
   return {};
 }
 

@@ -26,6 +26,11 @@ Outcome CheckTypedCount(std::string_view box, std::string_view text);
 // beyond the single-precision range, store 0 (missing: Continue asks for it). Refused, with every
 // mass as it was, when a box holds a text that is no number.
 Outcome TakeMolarMasses(ProjectState& st, const std::vector<std::string>& typed);
+// The names and formulas typed into the molar-mass window for substances 1, 2, ..., checked as
+// the substance data editor checks its boxes: refused, naming the box of the substance, when one
+// holds a control character (a line end pasted with a cell copied from a spreadsheet): a project
+// file keeps each of them on one line.
+Outcome CheckSubstanceTexts(const std::vector<std::string>& names, const std::vector<std::string>& formulas);
 
 // The substance box of a project without database: sets and sizes the project for the typed
 // number (more than 8 are cut to 8 with a message). A negative or oversized number changes

@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/SinglePrecision.h"
 #include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 #include "diagrams/DiagramKinds.h"
 
 #include <algorithm>
@@ -123,8 +124,10 @@ PropertyEnds EndsOf(int kind, const PropertySubstance& s) {
   int lo = 0, hi = 0;
   switch (kind) {
     case kCpIdealGasPolynomialKind: return CpEnds(s, s.editCpIgPoly, CpForm::IdealGasPolynomial, 1, 1);
-    case kCpIdealGasSinhKind:
-    case kCpIdealGasBothKind: return CpEnds(s, s.editCpIgSinh, CpForm::IdealGasSinh, 1, 1);
+    case kCpIdealGasSinhKind: return CpEnds(s, s.editCpIgSinh, CpForm::IdealGasSinh, 1, 1);
+    case kCpIdealGasBothKind:  // the sinh/cosh set where it is complete, else the polynomial drawn alone
+      return CpSinhSetAvailable(s.editCpIgSinh) ? CpEnds(s, s.editCpIgSinh, CpForm::IdealGasSinh, 1, 1)
+                                                : CpEnds(s, s.editCpIgPoly, CpForm::IdealGasPolynomial, 1, 1);
     case kCpSolidKind: return CpEnds(s, s.editCpSolid, CpForm::Solid, 1, 1);
     case kCpLiquidKind: return CpEnds(s, s.editCpLiquid, CpForm::Liquid, kPropertyLowFactor, kPropertyHighFactor);
     case kRhoLiquidKind:

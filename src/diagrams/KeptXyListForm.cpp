@@ -116,4 +116,16 @@ ReadResult ParseKeptXyList(std::string_view bytes, XyFileContent& content) {
   return {};
 }
 
+XyFileContent SalvageKeptXyList(std::string_view bytes) {
+  const std::vector<std::string> lines = SplitLines(bytes);
+  XyFileContent salvaged;
+  if (lines.size() > 1 && lines[1].starts_with(kCommentKey)) salvaged.comment = lines[1].substr(kCommentKey.size());
+  for (std::size_t i = kFirstPointLine; i < lines.size(); ++i) {
+    XyPoint p;
+    if (PointFault(lines[i], p).empty() && salvaged.points.size() < static_cast<std::size_t>(kMaxXyPoints))
+      salvaged.points.push_back(p);
+  }
+  return salvaged;
+}
+
 }  // namespace qv

@@ -29,5 +29,9 @@ std::string KeptXyListText(std::string_view comment, const std::vector<XyPoint>&
 // that is no number, or none single precision holds, a mark neither 0 nor 1, fewer or more
 // point lines than counted, another form or version).
 ReadResult ParseKeptXyList(std::string_view bytes, XyFileContent& content);
+// What can still be taken from a kept list that ParseKeptXyList refuses: its comment where its
+// comment line stands, and the points of every line after the count that reads as a point, in
+// their order, with their marks; at most the most the list holds.
+XyFileContent SalvageKeptXyList(std::string_view bytes);
 
 }  // namespace qv

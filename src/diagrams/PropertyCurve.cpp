@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "dbcore/PropertyFunctions.h"
+#include "dbcore/SubstanceRecord.h"
 #include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 #include "exchange/SharedCodes.h"
@@ -19,14 +20,12 @@ using namespace chart;
 constexpr int kPropertySteps = 150;
 // A piece never holds more points than this, whatever the limits and the rounding of the steps.
 constexpr int kMaxPiecePoints = 160;
-// The labels of the valid pieces of kind 103.
-constexpr std::size_t kPolynomialPiece = 1, kSinhPiece = 5;
-
 struct Piece {
   double from, to;
   Colour colour;
   CpForm cpForm;
   const CpRec* cutOff;  // the project's record whose upper limit ends a heat capacity
+  const char* label;    // kind 103 names its polynomial at its valid piece, the sinh/cosh form after it
 };
 
 // The colour of the valid piece.
@@ -57,28 +56,30 @@ const CpRec* CutOffRecord(int kind, const PropertySubstance& s, UlichOptionCode 
   }
 }
 
-// Below, inside and above the range of validity; kind 103 the same for its second function.
+// Below, inside and above the range of validity; kind 103 the same for each of its two functions
+// whose set is complete: a set without its coefficients or limits would draw cp = 0 over a range
+// of its own and push the other function out of sight.
 std::vector<Piece> PiecesOf(const PropertyCurveInput& in, const PropertySubstance& s) {
   const double xMin = in.scale.XMin, xMax = in.scale.XMax;
   const ValidityLimits limits = DrawingLimits(in.kind, s);
   const CpForm form = CpFormOf(in.kind);
   const CpRec* cutOff = CutOffRecord(in.kind, s, in.ulichOption);
-  std::vector<Piece> pieces = {{xMin, limits.lo, kRed, form, cutOff},
-                               {limits.lo, limits.hi, ValidColour(in.kind), form, cutOff},
-                               {limits.hi, xMax, kRed, form, cutOff}};
-  if (in.kind == kCpIdealGasBothKind) {
-    pieces.push_back({xMin, limits.lo2, kRed, CpForm::IdealGasSinh, nullptr});
-    pieces.push_back({limits.lo2, limits.hi2, kBlue, CpForm::IdealGasSinh, nullptr});
-    pieces.push_back({limits.hi2, xMax, kRed, CpForm::IdealGasSinh, nullptr});
+  if (in.kind != kCpIdealGasBothKind)
+    return {{xMin, limits.lo, kRed, form, cutOff, ""},
+            {limits.lo, limits.hi, ValidColour(in.kind), form, cutOff, ""},
+            {limits.hi, xMax, kRed, form, cutOff, ""}};
+  std::vector<Piece> pieces;
+  if (CpSetAvailable(s.editCpIgPoly))
+    pieces = {{xMin, limits.lo, kRed, form, cutOff, ""},
+              {limits.lo, limits.hi, kGreen, form, cutOff, "Polynomial"},
+              {limits.hi, xMax, kRed, form, cutOff, ""}};
+  if (CpSinhSetAvailable(s.editCpIgSinh)) {
+    const CpForm sinh = CpForm::IdealGasSinh;
+    pieces.push_back({xMin, limits.lo2, kRed, sinh, nullptr, ""});
+    pieces.push_back({limits.lo2, limits.hi2, kBlue, sinh, nullptr, ""});
+    pieces.push_back({limits.hi2, xMax, kRed, sinh, nullptr, "sinh/cosh-Fu."});
   }
   return pieces;
-}
-
-// Kind 103 names its two functions at their valid pieces.
-std::string PieceLabel(int kind, std::size_t piece) {
-  if (kind != kCpIdealGasBothKind) return "";
-  if (piece == kPolynomialPiece) return "Polynomial";
-  return piece == kSinhPiece ? "sinh/cosh-Fu." : "";
 }
 
 float ValueAt(int kind, const PropertySubstance& s, const Piece& piece, double T) {
@@ -117,8 +118,7 @@ DrawResult DrawPropertyCurve(Graph2DLogic& window, const PropertyCurveInput& in)
   DrawResult drawn;
   bool allOutside = true;
   const std::vector<Piece> pieces = PiecesOf(in, s);
-  for (std::size_t k = 0; k < pieces.size(); ++k) {
-    const Piece& piece = pieces[k];
+  for (const Piece& piece : pieces) {
     window.VorwahlFarbe = piece.colour;
     std::vector<Point> points;
     if (canStep) {
@@ -139,7 +139,7 @@ DrawResult DrawPropertyCurve(Graph2DLogic& window, const PropertyCurveInput& in)
     drawn.slot = reserved.slot;
     CurveSlots::ZeigeKurve(chart, drawn.slot, points);
     chart.curve(drawn.slot).legendText.clear();
-    chart.label(drawn.slot).text = PieceLabel(in.kind, k);
+    chart.label(drawn.slot).text = piece.label;
   }
   if (allOutside) drawn.outcome.Tell(CurveOutsideWarning());
   return drawn;

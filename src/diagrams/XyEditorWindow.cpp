@@ -446,7 +446,7 @@ Outcome FrmManuInput::KeepUnsavedList() {
 }
 
 Outcome FrmManuInput::TakeBack(const std::string& path) {
-  const Outcome taken = TakeKeptXyList(path, logic_);
+  const Outcome taken = TakeKeptXyList(path, logic_, XyDelimiter(env_.st));
   Refresh();
   return taken;
 }

@@ -2,15 +2,18 @@
 
 #include "common/Ansi.h"
 #include "common/CheckedFile.h"
+#include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace qv {
 namespace {
 
 constexpr const char* kBlank = " ";
+constexpr const char* kNoNumber = "is not a number.";
 constexpr std::size_t kDataFrom = 1;  // line 2, from 0: the first point
 
 std::string DelimiterName(const std::string& delimiter) {
@@ -40,11 +43,15 @@ std::string NoEightBitText(std::string_view bytes) {
          "Latin-1).";
 }
 
-// The delimiter of the first data line that is not blank; "" when there is none, or when that
-// line has none.
-std::string DelimiterOfData(const std::vector<std::string>& lines) {
+// The delimiter of the first data line that is not blank, and that line; "" when there is none,
+// or when that line has none.
+struct FoundDelimiter {
+  std::string delimiter;
+  std::size_t line = 0;
+};
+FoundDelimiter DelimiterOfData(const std::vector<std::string>& lines) {
   for (std::size_t i = kDataFrom; i < lines.size(); ++i)
-    if (!IsBlankLine(lines[i])) return DelimiterOfLine(lines[i]);
+    if (!IsBlankLine(lines[i])) return {DelimiterOfLine(lines[i]), i};
   return {};
 }
 
@@ -91,11 +98,31 @@ bool WritesMoreThanZero(std::string_view number) {
   return false;
 }
 
-// A DOS text's end-of-file mark, a final byte 0x1A some programs still write: no part of the text.
+// A DOS text's end-of-file mark, the byte 0x1A some programs still write after the last line (and
+// some then end the file with a line end): no part of the text. Only line ends and blanks may
+// follow it; a mark before more text is refused by its line.
 constexpr char kEndOfFileMark = '\x1A';
 std::string_view WithoutEndOfFileMark(std::string_view bytes) {
-  if (!bytes.empty() && bytes.back() == kEndOfFileMark) bytes.remove_suffix(1);
+  const std::size_t last = bytes.find_last_not_of("\r\n \t");
+  if (last != std::string_view::npos && bytes[last] == kEndOfFileMark) bytes.remove_suffix(bytes.size() - last);
   return bytes;
+}
+std::string MarkBeforeMoreText(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(kEndOfFileMark) != std::string::npos)
+      return LineText(i) + "an end-of-file mark (the byte 1A) stands before more text; only line ends may follow it.";
+  return {};
+}
+
+// Where the delimiter of a refused line came from: a text that is no number is often a number
+// cut by a delimiter it holds (a decimal comma where the comma separates).
+std::string DelimiterNote(const std::string& delimiter, std::size_t foundIn) {
+  std::string note = " The delimiter between x and y is the " + DelimiterName(delimiter) + ", found in line " +
+                     std::to_string(foundIn + 1) +
+                     ", the first point's line (the Tab, else the semicolon, else the comma, else the blank that line "
+                     "holds).";
+  if (delimiter == ",") note += " A number with a decimal comma needs a semicolon or a Tab between x and y.";
+  return note;
 }
 
 // Every point of a curve as a line.
@@ -112,7 +139,7 @@ bool FieldValue(std::string_view field, float& value, std::string& problem) {
   std::replace(text.begin(), text.end(), ',', '.');
   double v = 0;
   if (!ParseNumberUnbounded(text, v)) {
-    problem = "is not a number.";
+    problem = kNoNumber;
     return false;
   }
   if (!FitsSingle(v)) {
@@ -138,9 +165,11 @@ ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
   content = XyFileContent{};
   if (std::string why = NoEightBitText(bytes); !why.empty()) return ReadResult::Failed(why);
   const std::vector<std::string> lines = SplitLines(WithoutEndOfFileMark(bytes));
+  if (std::string why = MarkBeforeMoreText(lines); !why.empty()) return ReadResult::Failed(why);
   if (lines.empty()) return {};
   content.comment = lines[0];
-  const std::string delimiter = DelimiterOfData(lines);
+  const FoundDelimiter found = DelimiterOfData(lines);
+  const std::string& delimiter = found.delimiter;
   std::vector<XyPoint> points;
   int linesWithMore = 0;
   std::size_t firstWithMore = 0;
@@ -150,11 +179,15 @@ ReadResult ParseXyText(std::string_view bytes, XyFileContent& content) {
       return ReadResult::Failed(LineText(i) + "x and y are not separated by a semicolon, a comma, a Tab or a blank.");
     LineFields fields;
     if (!SplitFields(lines[i], delimiter, fields))
-      return ReadResult::Failed(LineText(i) + "no " + DelimiterName(delimiter) + " between x and y.");
+      return ReadResult::Failed(LineText(i) + "no " + DelimiterName(delimiter) + " between x and y." +
+                                DelimiterNote(delimiter, found.line));
     XyPoint p;
-    std::string problem;
-    if (!FieldValue(fields.x, p.X, problem)) return ReadResult::Failed(LineText(i) + "x " + problem);
-    if (!FieldValue(fields.y, p.Y, problem)) return ReadResult::Failed(LineText(i) + "y " + problem);
+    for (auto [name, field, value] : {std::tuple{"x ", fields.x, &p.X}, std::tuple{"y ", fields.y, &p.Y}}) {
+      std::string problem;
+      if (FieldValue(field, *value, problem)) continue;
+      return ReadResult::Failed(LineText(i) + name + QuotedExcerpt(Trim(field)) + " " + problem +
+                                (problem == kNoNumber ? DelimiterNote(delimiter, found.line) : ""));
+    }
     if (!IsBlankLine(fields.after) && linesWithMore++ == 0) firstWithMore = i;
     if (static_cast<int>(points.size()) >= kMaxXyPoints)
       return ReadResult::Failed("The file holds more than " + std::to_string(kMaxXyPoints) +

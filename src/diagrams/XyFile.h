@@ -39,11 +39,14 @@ bool FieldValue(std::string_view field, float& value, std::string& problem);
 std::string DelimiterOfLine(std::string_view line);
 
 // Reads the bytes of an X-Y file. Blank lines hold no point and are passed over, so a file of
-// its comment line alone is an empty list; a final end-of-file byte 0x1A is passed over too. Refused when the bytes are
-// no 8-bit text (a UTF-16 text: a byte-order mark FF FE or FE FF, or NUL bytes), and, with the line and what is wrong,
-// when a line lacks the delimiter, when x or y is no number (a decimal comma reads as a point) single precision holds,
-// or when the file holds more points than the list takes. With a blank as the delimiter, blanks before x and between x
-// and y count as one. Values after y are not taken: `passedOver` says which lines hold them.
+// its comment line alone is an empty list; an end-of-file byte 0x1A after the last line (or right after its last
+// number), with nothing but line ends and blanks after it, is passed over too. Refused when the bytes are no 8-bit
+// text (a UTF-16 text: a byte-order mark FF FE or FE FF, or NUL bytes), and, with the line and what is wrong, when an
+// end-of-file byte stands before more text, when a line lacks the delimiter, when x or y is no number (a decimal comma
+// reads as a point) single precision holds (quoted; a text that is no number with the delimiter and the line it was
+// found in, since a delimiter inside a number cuts it), or when the file holds more points than the list takes. With
+// a blank as the delimiter, blanks before x and between x and y count as one. Values after y are not taken:
+// `passedOver` says which lines hold them.
 ReadResult ParseXyText(std::string_view bytes, XyFileContent& content);
 // The same from a file; a refusal names the file.
 ReadResult ReadXyFile(const std::string& path, XyFileContent& content);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -30,20 +32,64 @@ void RemoveKept(const std::string& path) {
   std::filesystem::remove(path, ec);
 }
 
-// A kept list that cannot be read moves aside, out of the next start's way; what to tell the user:
-// where it went and what to do with it, or that it stays and why.
-std::string SetAside(const std::string& path) {
+// The first free pair of names beside the kept list for setting it aside: the file as it was and
+// what is left of its points; nullopt when every pair up to the last is taken.
+struct AsideNames {
+  std::string file, points;
+};
+std::optional<AsideNames> FreeAsideNames(const std::string& path) {
   namespace fs = std::filesystem;
-  const std::string aside = (fs::path(path).parent_path() / kDamagedKeptXyListName).string();
+  const fs::path folder = fs::path(path).parent_path();
+  for (int n = 1; n <= kMostDamagedKeptXyLists; ++n) {
+    const std::string stem = kDamagedKeptXyListStem + (n == 1 ? "" : "-" + std::to_string(n));
+    AsideNames names{(folder / (stem + ".TXT")).string(), (folder / (stem + ".XY")).string()};
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(names.file, ec)) && !fs::exists(fs::symlink_status(names.points, ec)))
+      return names;
+  }
+  return std::nullopt;
+}
+
+// Writes what is left of the points for the X-Y editor's "Load data": every point on, since an
+// X-Y file keeps no marks. True when that file was written; `told` says what the user finds where.
+bool WriteWhatIsLeft(std::string_view bytes, const std::string& path, const std::string& delimiter, std::string& told) {
+  const XyFileContent salvaged = SalvageKeptXyList(bytes);
+  if (salvaged.points.empty()) {
+    told = "No point of it can be read any more.";
+    return false;
+  }
+  std::vector<XyPoint> on = salvaged.points;
+  for (XyPoint& p : on) p.Aus = false;
+  std::string error;
+  if (!WriteFixedFile(path, XyFileText(salvaged.comment, on, delimiter), &error)) {
+    told = "The points still read from it could not be written as an X-Y file " + PathText(path) + " (" + error +
+           "); the file as it was holds them.";
+    return false;
+  }
+  const bool anyOff = on != salvaged.points;
+  const std::string marks = anyOff ? " (an X-Y file keeps no marks: every point is on there)" : "";
+  told = "What can still be read of it, " + ListSizeText(salvaged.points) + marks + ", is in the X-Y file " +
+         PathText(path) + ": \"Load data *.XY | *.LRG\" of the X-Y editor takes it into the list.";
+  return true;
+}
+
+// A kept list that cannot be read moves aside, out of the next start's way, under a name no list
+// set aside before holds, with what is left of its points beside it; what to tell the user: where
+// they went and what to do with them, or that it stays and why.
+std::string SetAside(const std::string& path, std::string_view bytes, const std::string& delimiter) {
+  const std::optional<AsideNames> names = FreeAsideNames(path);
+  const std::string stays = "so the next start reports it again: delete it, or move it out of its folder.";
+  if (!names)
+    return "It could not be set aside: " + std::to_string(kMostDamagedKeptXyLists) + " lists set aside before (" +
+           kDamagedKeptXyListStem + "*) wait in its folder, " + stays;
   std::error_code ec;
-  fs::rename(path, aside, ec);  // replaces a link at the name itself, never its target
-  if (ec)
-    return "It could not be set aside as " + PathText(aside) + " (" + ec.message() +
-           "), so the next start reports it again: delete it, or move it out of its folder.";
-  return "It is set aside as " + PathText(aside) +
-         ", and the next start does not report it again. It is a text file: what is left of the points (x, y and "
-         "1 for a point switched off, one point a line) can be copied from it in a text editor into the X-Y "
-         "editor. Delete it when it is of no more use.";
+  std::filesystem::rename(path, names->file, ec);  // the name is free: nothing is replaced
+  if (ec) return "It could not be set aside as " + PathText(names->file) + " (" + ec.message() + "), " + stays;
+  std::string whatIsLeft;
+  const bool pointsLeft = WriteWhatIsLeft(bytes, names->points, delimiter, whatIsLeft);
+  return whatIsLeft + kCrLf + "The file as it was is set aside as " + PathText(names->file) +
+         ", and the next start does not report it again. Delete " + (pointsLeft ? "them" : "it") +
+         " when no more of use.";
 }
 
 }  // namespace
@@ -71,14 +117,14 @@ std::string KeptXyListFile(const ProjectState& st) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, ec)) ? path : "";
 }
 
-Outcome TakeKeptXyList(const std::string& path, XyEditor& editor) {
+Outcome TakeKeptXyList(const std::string& path, XyEditor& editor, const std::string& delimiter) {
   std::string bytes;
   XyFileContent content;
   ReadResult read = ReadFixedFile(path, bytes);
   if (read) read = ParseKeptXyList(bytes, content);
   if (!read)
     return Outcome::Refused({"The X-Y list kept when the last session was ended from outside, " + PathText(path) +
-                                 ", cannot be read:" + kCrLf + read.reason + kCrLf + SetAside(path),
+                                 ", cannot be read:" + kCrLf + read.reason + kCrLf + SetAside(path, bytes, delimiter),
                              kKeptTitle, MsgIcon::Critical});
   RemoveKept(path);  // the editor holds the list now, or there was none to hold
   if (content.points.empty())

@@ -134,9 +134,7 @@ void DecideAvailability(SubstanceData& s, VpFlags& vp) {
       }
   }
   s.cpIgPolyAvailable = CpSetAvailable(s.cpIgPoly);
-  const CpRec& sinh = s.cpIgSinh;
-  s.cpIgSinhAvailable =
-      std::fabs(sinh.C0) > kTiny && std::fabs(sinh.C1) > kTiny && sinh.TLo > kTiny && sinh.THi > kTiny;
+  s.cpIgSinhAvailable = CpSinhSetAvailable(s.cpIgSinh);
   s.cpSolidAvailable = CpSetAvailable(s.cpSolid);
   s.cpLiquidAvailable = CpSetAvailable(s.cpLiquid);
   const RhoRec& rs = s.rhoSolid;
@@ -163,12 +161,23 @@ Outcome CasNumberNote(const ProjectState& st, int e, const std::string& before, 
                          "Note", MsgIcon::Information});
 }
 
-// Whether the name and the CAS number of the boxes can be applied. A name holds no ";": the
-// database files keep a substance's synonyms behind it, so a private database would cut the name
-// there. A CAS number belongs to one substance of the project: a database, a saved project and
-// the last session find a substance by it, and would take the other one for this one.
-Outcome CheckNameAndCas(const ProjectState& st, const SubstanceEditor& ed) {
+// Whether the texts of the boxes can be applied. A file keeps each of them on one line: a control
+// character (a line end pasted with a cell copied from a spreadsheet, a Tab) would break the line
+// of a project file or a database, so no text box holds one. A name holds no ";": the database
+// files keep a substance's synonyms behind it, so a private database would cut the name there. A
+// CAS number this Apply gives the substance belongs to no other substance of the project, and
+// neither does no number (the database files find a substance by its number, and a substance
+// without one as their first record without one): two would be taken for one.
+Outcome CheckTexts(const ProjectState& st, const SubstanceEditor& ed) {
   const std::string notApplied = kCrLf + "The data were not applied.";
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    if (!IsTextBox(b) || !ed.BoxEnabled(b)) continue;
+    const std::string control = ControlCharacterIn(ed.Text(b));
+    if (control.empty()) continue;
+    return Outcome::Refused({"The box " + BoxName(b) + " holds " + control + ": " + QuotedExcerpt(ed.Text(b)) +
+                                 ". A project file and a database keep its text on one line." + notApplied,
+                             "Input error", MsgIcon::Critical});
+  }
   const std::string name = Trim(ed.Text(box::Name));
   if (ed.BoxEnabled(box::Name) && name.find(';') != std::string::npos)
     return Outcome::Refused({"The name \"" + name +
@@ -176,14 +185,23 @@ Outcome CheckNameAndCas(const ProjectState& st, const SubstanceEditor& ed) {
                                  "private database would cut the name there." +
                                  notApplied,
                              "Input error", MsgIcon::Critical});
-  if (!ed.BoxEnabled(box::Cas) || IsEmptyMark(ed.Text(box::Cas))) return {};
-  const std::string cas = Trim(ed.Text(box::Cas));
+  if (!ed.BoxEnabled(box::Cas)) return {};
+  const std::string cas = IsEmptyMark(ed.Text(box::Cas)) ? "" : Trim(ed.Text(box::Cas));
+  if (cas == st.Komp.at(Idx(ed.Substance())).CASNr.trimmed()) return {};  // the number it holds
   const int holder = ProjectSubstanceWithCas(st, cas, ed.Substance());
   if (holder == 0) return {};
-  return Outcome::Refused({"The CAS No. " + VisibleExcerpt(cas) + " is that of " +
-                               st.Komp.at(Idx(holder)).Name.trimmed() + " (substance " + std::to_string(holder) +
-                               " of the project). Each substance keeps its own number: a database, a saved project "
-                               "and the last session find a substance by it." +
+  const std::string other =
+      st.Komp.at(Idx(holder)).Name.trimmed() + " (substance " + std::to_string(holder) + " of the project)";
+  if (cas.empty())
+    return Outcome::Refused({other +
+                                 " has no CAS No. either. A database finds a substance without a number as "
+                                 "its first record without one: a private database of the project would give "
+                                 "one of the two for both. Give one of them a number (one of your own will do)." +
+                                 notApplied,
+                             "Input error", MsgIcon::Critical});
+  return Outcome::Refused({"The CAS No. " + VisibleExcerpt(cas) + " is that of " + other +
+                               ". Each substance keeps its own number: a database, a saved project and the last "
+                               "session find a substance by it." +
                                notApplied,
                            "Input error", MsgIcon::Critical});
 }
@@ -203,7 +221,7 @@ Outcome ApplyEdits(Env& env, SubstanceEditor& editor) {
                              "Execution not possible", MsgIcon::Critical});
   Outcome checked = editor.CheckEntries(AllBoxes(), "The data were not applied.");
   if (!checked.ok) return checked;
-  if (Outcome texts = CheckNameAndCas(st, editor); !texts.ok) return texts;
+  if (Outcome texts = CheckTexts(st, editor); !texts.ok) return texts;
 
   MarkEmptyAndZero(editor);
   SubstanceData live = SlotData(st, e);

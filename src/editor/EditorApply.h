@@ -12,8 +12,10 @@ namespace qv {
 // working copy; decides which sets are usable, keeps a vapour-pressure equation that has a usable
 // set (or chooses the first usable one) and recomputes the project's data flags. A box whose text
 // cannot be stored (no number, beyond what its field holds) refuses the whole step, naming the
-// box; nothing changes then, as for a name holding ";" (a database file keeps synonyms behind it)
-// and for the CAS number of another substance of the project (named). A normal boiling point not
+// box; nothing changes then, as for a text box holding a control character (a line end: a file
+// keeps the text on one line; the box named), a name holding ";" (a database file keeps synonyms
+// behind it) and for a CAS number this Apply gives that another substance of the project holds,
+// no number included (named). A normal boiling point not
 // below the critical point, or a temperature, critical pressure or molar mass not above 0, is
 // applied with a warning; so is a substance whose
 // data take the project's vapour model away (named, with the model the data allow instead, which

@@ -37,6 +37,12 @@ double Sum(const GroupCounts& c, Increment increment) {
 
 std::optional<double> Finite(double x) { return std::isfinite(x) ? std::optional<double>(x) : std::nullopt; }
 
+// The increments and constants are decimal numbers of a few digits; what a sum of them holds
+// beyond 12 significant digits is the noise of the binary addition (3.09999999999999E-09 for
+// 3.1E-09), which the windows would show and hand on as typed.
+constexpr int kSumDigits = 12;
+double Shown(double sum) { return RoundedToSignificant(sum, kSumDigits); }
+
 }  // namespace
 
 bool GroupCounts::AnyPositive() const {
@@ -66,22 +72,24 @@ CountsRead ReadCounts(const CountTexts& texts) {
 }
 
 double GroupMolarMass(const GroupCounts& c) {
-  return Sum(c, [](int i) { return kGroupIncrements[Idx(i)].M; });
+  return Shown(Sum(c, [](int i) { return kGroupIncrements[Idx(i)].M; }));
 }
 
 FormationEstimate EstimateFormation(const GroupCounts& c) {
   FormationEstimate f;
-  f.H = kKiloPerMol * Sum(c, [](int i) { return kGroupIncrements[Idx(i)].dhf; }) + kFormationH0;
-  if (!c.chainNitrogen) f.G = kKiloPerMol * Sum(c, [](int i) { return kGroupIncrements[Idx(i)].dgf; }) + kFormationG0;
+  f.H = Shown(kKiloPerMol * Sum(c, [](int i) { return kGroupIncrements[Idx(i)].dhf; }) + kFormationH0);
+  if (!c.chainNitrogen)
+    f.G = Shown(kKiloPerMol * Sum(c, [](int i) { return kGroupIncrements[Idx(i)].dgf; }) + kFormationG0);
   return f;
 }
 
 std::optional<std::array<double, 4>> EstimateCpCoefficients(const GroupCounts& c) {
   if (c.chainNitrogen) return std::nullopt;
   const auto& g = kGroupIncrements;
-  return std::array<double, 4>{
-      Sum(c, [&](int i) { return g[Idx(i)].cpA; }) + kCp0[0], Sum(c, [&](int i) { return g[Idx(i)].cpB; }) + kCp0[1],
-      Sum(c, [&](int i) { return g[Idx(i)].cpC; }) + kCp0[2], Sum(c, [&](int i) { return g[Idx(i)].cpD; }) + kCp0[3]};
+  return std::array<double, 4>{Shown(Sum(c, [&](int i) { return g[Idx(i)].cpA; }) + kCp0[0]),
+                               Shown(Sum(c, [&](int i) { return g[Idx(i)].cpB; }) + kCp0[1]),
+                               Shown(Sum(c, [&](int i) { return g[Idx(i)].cpC; }) + kCp0[2]),
+                               Shown(Sum(c, [&](int i) { return g[Idx(i)].cpD; }) + kCp0[3])};
 }
 
 CriticalSums SumCriticalIncrements(const GroupCounts& c) {

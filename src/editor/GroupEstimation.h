@@ -31,6 +31,8 @@ struct CountsRead {
 };
 CountsRead ReadCounts(const CountTexts& texts);
 
+// The sums below are rounded to 12 significant digits: beyond them a sum of the increments holds
+// only the noise of the binary addition.
 // The molar mass summed from the groups, kg/kmol.
 double GroupMolarMass(const GroupCounts& c);
 

@@ -407,6 +407,8 @@ Outcome SubstanceEditor::CheckDiagram(int kind) const {
   auto below = [this](int b) { return Value(b) < kTiny; };
   // A polynomial heat capacity needs C0 or C1 and both limits.
   auto polynomialMissing = [&](int c0) { return (small(c0) && small(c0 + 1)) || below(c0 + 5) || below(c0 + 6); };
+  // The sinh/cosh form needs C0, C1 and both limits.
+  auto sinhMissing = [&] { return small(22) || small(23) || below(27) || below(28); };
   const Message noSet = Refusal("no set of parameters available");
   const Message incomplete = Refusal(" no complete set of data available");
   switch (kind) {
@@ -426,9 +428,11 @@ Outcome SubstanceEditor::CheckDiagram(int kind) const {
       if (polynomialMissing(15)) return Outcome::Refused(incomplete);
       return {};
     case kDiagramCpSinh:
-      if (small(22) || small(23) || below(27) || below(28)) return Outcome::Refused(incomplete);
+      if (sinhMissing()) return Outcome::Refused(incomplete);
       return {};
-    case kDiagramCpBoth: return {};
+    case kDiagramCpBoth:  // each complete set is drawn: one at least
+      if (polynomialMissing(15) && sinhMissing()) return Outcome::Refused(incomplete);
+      return {};
     case kDiagramCpSolid:
       if (polynomialMissing(39)) return Outcome::Refused(incomplete);
       return {};

@@ -100,9 +100,15 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   r.T = r.p = kNotRead;
   r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
   FieldReader in(SplitLines(bytes));
-  if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
+  if (!in.Int(r.code, -32768, 32767, "return code")) {
+    r.unread = in.Why();
+    return 100;
+  }
   for (int& c : r.substanceCodes)
-    if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;
+    if (!in.Int(c, -32768, 32767, "per-substance code")) {
+      r.unread = in.Why();
+      return 99;
+    }
   if (!stage1::HasValues(r.code)) {
     // The codes of substances this project has not, written when the task was not read.
     for (std::size_t i = N; i < static_cast<std::size_t>(kMaxSubstances); ++i) in.SkipLine();
@@ -115,7 +121,10 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   in.Real(r.T, "temperature");
   in.Real(r.p, "pressure");
   for (auto& t : r.tails) in.Reals(t, "trailing value");
-  if (!in.ok()) return 99;
+  if (!in.ok()) {
+    r.unread = in.Why();
+    return 99;
+  }
   ReadMessage(in, r.message);
   return r.code;
 }

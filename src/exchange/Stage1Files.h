@@ -54,6 +54,9 @@ struct FromDl1 {
   double T = 0, p = 0;
   std::vector<std::array<double, 3>> tails;  // Stage1Tail1..3 per substance
   std::string message;                       // what went wrong, in the solver's words
+  // Why the file could not be read (codes 99 and 100): the value and its line ("line 4:
+  // first-stage result"); "" when it was.
+  std::string unread;
 };
 
 std::string FormatFromDl1(const FromDl1& result);

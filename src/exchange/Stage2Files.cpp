@@ -311,7 +311,10 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   int code = kIntNotRead, dropped = 0;
   const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
   if (fileCode) *fileCode = code;
-  if (!codeRead) return 99;
+  if (!codeRead) {
+    h.unread = in.Why();
+    return 99;
+  }
   if (!stage2::HasValues(code)) return code;
   in.Int(dropped, kShortMin, kShortMax, "second line");
   int phaseState = kIntNotRead;
@@ -331,7 +334,9 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
     for (double& x : *column) in.Real(x, "per-substance value");
   for (double* v : {&h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU}) in.Real(*v, "difference");
   in.Reals(h.effValues, "efficiency value");
-  return in.ok() && SectionsComplete(in) ? code : 99;
+  if (in.ok() && SectionsComplete(in)) return code;
+  h.unread = in.Why();
+  return 99;
 }
 
 }  // namespace qv::solverfiles

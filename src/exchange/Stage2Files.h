@@ -190,6 +190,9 @@ struct FromDl2Head {
   double tMean = 0;
   double dG = 0, dH = 0, dS = 0, dV = 0, dA = 0, dU = 0;
   std::array<double, 11> effValues{};
+  // Why the file could not be read to its end, the value and its line ("line 9: temperature");
+  // "" when it was.
+  std::string unread;
 };
 
 struct FromDl2 {
@@ -223,7 +226,7 @@ std::string FromDl2ClosingLine(const std::vector<std::string>& lines);
 // sections its head promises have ended (the additional information and the analysis, each with
 // its empty line): a file cut short is no result. `fileCode` receives the code as the
 // file holds it (kIntNotRead when it cannot be read). Every value the file did not deliver is
-// kNotRead (phaseState nullopt).
+// kNotRead (phaseState nullopt); with 99, `head.unread` names the value that stopped the reader.
 int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& head, int* fileCode = nullptr);
 // The same on the file's lines.
 int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& head,

@@ -68,17 +68,21 @@ void InitialiseAtStartup(Env& env, bool decimalComma) {
 }
 
 bool ShouldSaveLastSession(const ProjectState& st) {
-  return (st.NoDbProject || !ActiveDatabasePath(st).empty()) && CheckSavable(st);
+  const bool somethingToKeep = st.KompCount > 0 && st.ReactionCount > 0;  // not a project just reset
+  return (st.NoDbProject || !ActiveDatabasePath(st).empty()) && somethingToKeep && HoldsProject(st);
 }
 
 Outcome KeepLastSession(ProjectState& st) {
-  const std::vector<std::string> lines = FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st));
+  std::string bytes;
+  // A project the loader would not read back is not written: the last session before it stays.
+  if (const ReadResult written = WrittenProjectFile(st, bytes); !written)
+    return Outcome::Refused({"The project is not kept as the last session." + kCrLf + written.reason,
+                             "Last session not saved", MsgIcon::Exclamation});
   // The last session's name is the program's own: a link planted there is replaced, not written
   // through.
-  const KeptFile kept = WriteKeptFileInProgramFolderFirst(st.AppPath, st.UserFolder, kLastSessionName,
-                                                          [&lines](const std::string& path, std::string& error) {
-                                                            return WriteTextLines(path, lines, &error, LinkUse::Never);
-                                                          });
+  const KeptFile kept = WriteKeptFileInProgramFolderFirst(
+      st.AppPath, st.UserFolder, kLastSessionName,
+      [&bytes](const std::string& path, std::string& error) { return WriteFixedFile(path, bytes, &error); });
   if (kept.path.empty()) {
     std::string text = "The last session could not be saved and is lost:";
     for (const std::string& reason : kept.reasons) text += kCrLf + reason;

@@ -22,13 +22,15 @@ std::string ProjectFileFromCommandLine(const std::string& commandLine, const std
 // substances and the project reset.
 void InitialiseAtStartup(Env& env, bool decimalComma);
 
-// The exit saves the last session for a project without database or with a database in use, and
-// only when the loader would accept it (CheckSavable): otherwise the previous last session stays.
+// The exit saves the last session for a project without database or with a database in use that
+// holds substances and reactions (not one just reset or begun).
 bool ShouldSaveLastSession(const ProjectState& st);
 
 // Keeps the project as the last session: in the program folder while it can be written, else (or
-// when the write there fails) in the user's folder; LastSessionFile then names it. When neither
-// takes it, the outcome says why. The start reads the newer of the two (NewerKeptFile).
+// when the write there fails) in the user's folder; LastSessionFile then names it. Only a project
+// the loader reads back is written (WrittenProjectFile): otherwise the previous last session stays
+// and the outcome says why, as it does when neither folder takes the file. The start reads the
+// newer of the two (NewerKeptFile).
 Outcome KeepLastSession(ProjectState& st);
 
 // "Load last session" before anything is asked: when there is none yet (a first start), it says

@@ -94,6 +94,12 @@ bool ReadHead(FieldReader& in, ProjectFileData& d, ProjectFileError& error) {
   return in.Int(d.A, 1, d.R, "number of active reactions");
 }
 
+// A text of a substance read well is refused when it holds a control character: the substance
+// data editor refuses one in its boxes, and a file keeps each of them on one line.
+bool OnOneLine(FieldReader& in, const std::string& text, const char* what) {
+  return ControlCharacterIn(text).empty() || in.Fail(what);
+}
+
 // Fields 7 to 11: the substances, by CAS number or by name, molar mass and formula.
 bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
   if (!d.noDb) {
@@ -103,18 +109,22 @@ bool ReadSubstances(FieldReader& in, ProjectFileData& d) {
     d.dbTitle = Trim(d.dbTitle);
     d.cas.assign(static_cast<std::size_t>(d.N), "");
     for (auto c = d.cas.begin(); c != d.cas.end(); ++c) {
-      if (!in.Text(*c, kCasLength, "CAS number")) return false;
+      if (!in.Text(*c, kCasLength, "CAS number") || !OnOneLine(in, *c, "control character in a CAS number"))
+        return false;
       // The database's substance of that number would be loaded for both (no number: the first
       // record without one).
       *c = TrimRight(*c);
-      if (std::find(d.cas.begin(), c, *c) != c) return in.Fail("CAS number given twice");
+      if (std::find(d.cas.begin(), c, *c) != c)
+        return in.Fail(c->empty() ? "second substance without a CAS number" : "CAS number given twice");
     }
     return true;
   }
   d.substances.assign(static_cast<std::size_t>(d.N), {});
   for (auto& s : d.substances)
-    if (!in.Text(s.name, kNameLength, "substance name") || !in.Single(s.M, "molar mass") ||
-        (s.M <= 0 && !in.Fail("molar mass")) || !in.Text(s.formula, kFormulaLength, "formula"))
+    if (!in.Text(s.name, kNameLength, "substance name") ||
+        !OnOneLine(in, s.name, "control character in a substance name") || !in.Single(s.M, "molar mass") ||
+        (s.M <= 0 && !in.Fail("molar mass")) || !in.Text(s.formula, kFormulaLength, "formula") ||
+        !OnOneLine(in, s.formula, "control character in a formula"))
       return false;
   return Numbers(in, d.deltaRG0, d.A, "delta(R)G0");
 }
@@ -196,6 +206,85 @@ bool ReadModels(FieldReader& in, ProjectFileData& d) {
 }
 
 std::string Quoted(const std::string& s) { return QuotedField(s); }
+// A text as a quoted field of the file gives it back (a quote becomes an apostrophe).
+std::string AsQuotedFieldReads(const std::string& s) {
+  const std::string quoted = QuotedField(s);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+// What must stand on one line of the file, with what the messages call it.
+struct LineText {
+  std::string what, text, mend;
+};
+std::vector<LineText> OneLineTexts(const ProjectState& st, const std::string& dbTitle) {
+  const std::string editor = "Correct it in the substance data editor.";
+  std::vector<LineText> texts;
+  if (!st.NoDbProject) texts.push_back({"file name of the database", dbTitle, "Rename the database file."});
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const KompRec& k = st.Komp.at(Idx(i));
+    const std::string of = " of substance " + std::to_string(i);
+    texts.push_back({"name" + of, k.Name.str(), editor});
+    texts.push_back({"formula" + of, k.Formel.str(), editor});
+    if (!st.NoDbProject)
+      texts.push_back({"CAS number" + of, DatabaseCasOf(st, i), "The project's database holds it so."});
+  }
+  return texts;
+}
+
+// Why the texts of the project cannot stand on their lines of a project file: the first that
+// holds a control character; "" when they can.
+std::string ControlCharacterProblem(const ProjectState& st, const std::string& dbTitle) {
+  for (const LineText& t : OneLineTexts(st, dbTitle))
+    if (const std::string control = ControlCharacterIn(t.text); !control.empty())
+      return "The " + t.what + ", " + QuotedExcerpt(Trim(t.text)) + ", holds " + control +
+             ": a project file keeps it on one line. " + t.mend;
+  return {};
+}
+
+// Why the substances of a database project cannot be found again by the numbers the file gives
+// them: two of one number, or of none (the loader finds the database's first record of that
+// number, or without one, for both); "" when they can.
+std::string SameNumberProblem(const ProjectState& st) {
+  if (st.NoDbProject) return {};
+  for (int i = 1; i <= st.KompCount; ++i)
+    for (int j = i + 1; j <= st.KompCount; ++j) {
+      const std::string cas = Trim(DatabaseCasOf(st, i));
+      if (cas != Trim(DatabaseCasOf(st, j))) continue;
+      const std::string both = "The substances " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() +
+                               ") and " + std::to_string(j) + " (" + st.Komp.at(Idx(j)).Name.trimmed() + ")";
+      const std::string number =
+          cas.empty() ? " have no CAS number" : " have the same CAS number " + VisibleExcerpt(cas);
+      return both + number + " in the database " + PathText(ProjectDatabaseTitle(st)) +
+             ": a project file finds its substances by their numbers, and would load one of them for both.";
+    }
+  return {};
+}
+
+// Why what the loader reads from the file's values is not what the project holds, "" when it is:
+// the texts a field could cut (a comma ends a field that is not quoted) or change.
+std::string ReadBackProblem(const ProjectState& st, const ProjectFileData& d, const std::string& dbTitle) {
+  const auto differs = [](const std::string& what, const std::string& meant, const std::string& read) {
+    return "The " + what + ", " + QuotedExcerpt(meant) + ", reads back from a project file as " + QuotedExcerpt(read) +
+           ".";
+  };
+  if (d.comment != CommentLine(st.ProjectComment)) return differs("comment", st.ProjectComment, d.comment);
+  if (!st.NoDbProject && d.dbTitle != Trim(dbTitle)) return differs("file name of the database", dbTitle, d.dbTitle);
+  for (int i = 1; i <= st.KompCount; ++i) {
+    const std::string of = " of substance " + std::to_string(i);
+    if (!st.NoDbProject) {
+      const std::string cas = TrimRight(DatabaseCasOf(st, i));
+      if (d.cas.at(Idx(i - 1)) != cas)
+        return differs("CAS number" + of, cas, d.cas.at(Idx(i - 1))) + " The loader would not find the substance.";
+      continue;
+    }
+    const KompRec& k = st.Komp.at(Idx(i));
+    const ProjectFileData::Substance& read = d.substances.at(Idx(i - 1));
+    if (read.name != AsQuotedFieldReads(k.Name.str())) return differs("name" + of, k.Name.trimmed(), read.name);
+    if (read.formula != AsQuotedFieldReads(k.Formel.str()))
+      return differs("formula" + of, k.Formel.trimmed(), read.formula);
+  }
+  return {};
+}
 
 // The lines of the project's file without the date, which changes with every save.
 std::vector<std::string> StoredValues(const ProjectState& st) {
@@ -234,9 +323,12 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
 std::vector<std::string> FormatProjectFile(const ProjectState& st, const std::string& date,
                                            const std::string& dbTitle) {
   const int n = st.KompCount, r = st.ReactionCount, a = st.ActiveReactionCount;
-  std::vector<std::string> out = {
-      date,           st.ProjectComment, PrintInteger(st.NoDbProject ? -1 : 0), PrintInteger(n), PrintInteger(r),
-      PrintInteger(a)};
+  std::vector<std::string> out = {date,
+                                  CommentLine(st.ProjectComment),
+                                  PrintInteger(st.NoDbProject ? -1 : 0),
+                                  PrintInteger(n),
+                                  PrintInteger(r),
+                                  PrintInteger(a)};
   if (!st.NoDbProject) {
     for (int i = 1; i <= n; ++i) out.push_back(st.Komp.at(Idx(i)).Formel.str() + st.Komp.at(Idx(i)).Name.str());
     out.push_back(dbTitle);
@@ -306,17 +398,43 @@ bool IsLastSessionFile(const std::string& fileName) {
   return tail == key;
 }
 
-ReadResult CheckSavable(const ProjectState& st) {
+std::string CommentLine(std::string_view comment) {
+  std::string line;
+  for (std::size_t i = 0; i < comment.size(); ++i) {
+    const char c = comment[i];
+    if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') continue;  // CR LF: one blank
+    line += c == '\r' || c == '\n' ? ' ' : c;
+  }
+  return line;
+}
+
+ReadResult WrittenProjectFile(const ProjectState& st, std::string& bytes) {
   if (!HoldsProject(st)) return ReadResult::Failed("The project is not completely defined and cannot be saved.");
-  // What the writer writes is read back as the loader reads it: a value the loader would refuse
-  // (a project without substances, a number beyond its range) is never written.
+  const std::string cannot = "The project cannot be saved:" + kCrLf;
+  const std::string dbTitle = ProjectDatabaseTitle(st);
+  if (std::string why = ControlCharacterProblem(st, dbTitle); !why.empty()) return ReadResult::Failed(cannot + why);
+  if (std::string why = SameNumberProblem(st); !why.empty()) return ReadResult::Failed(cannot + why);
+  // The bytes the writer writes are read back as the loader reads a file: a value the loader would
+  // refuse (a project without substances, a number beyond its range) is never written, and the
+  // texts must come back as the project holds them.
+  std::string written = TextOfLines(FormatProjectFile(st, DateText(), dbTitle));
   ProjectFileData d;
   ProjectFileError error;
-  if (ParseProjectFile(FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), d, error)) return {};
-  if (error.noSubstances)
-    return ReadResult::Failed("The project has no substances yet (it is not completely defined) and cannot be saved.");
-  return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf +
-                            error.message.text);
+  if (!ParseProjectFile(SplitLines(written), d, error)) {
+    if (error.noSubstances)
+      return ReadResult::Failed(
+          "The project has no substances yet (it is not completely defined) and cannot be saved.");
+    return ReadResult::Failed("The project cannot be saved, the program could not load it again:" + kCrLf +
+                              error.message.text);
+  }
+  if (std::string why = ReadBackProblem(st, d, dbTitle); !why.empty()) return ReadResult::Failed(cannot + why);
+  bytes = std::move(written);
+  return {};
+}
+
+ReadResult CheckSavable(const ProjectState& st) {
+  std::string bytes;
+  return WrittenProjectFile(st, bytes);
 }
 
 bool ShowIfNotSavable(Env& env) {
@@ -343,10 +461,16 @@ bool SaveProjectFile(Env& env, const std::string& fileName) {
     // A box a logout closed was answered by no one: the comment stays as it was.
     if (answer || !st.EndedFromOutside) st.ProjectComment = answer.value_or("");
   }
+  // The bytes checked are the bytes written, the comment given now included.
+  std::string bytes;
+  if (const ReadResult written = WrittenProjectFile(st, bytes); !written) {
+    env.dlg.Message(written.reason, "Execution not possible", MsgIcon::Critical);
+    return false;
+  }
   std::string error;
   // The last session's name is the program's own: a link planted there is replaced, not written through.
-  const LinkUse links = fileName == st.LastSessionFile ? LinkUse::Never : LinkUse::Follow;
-  if (!WriteTextLines(fileName, FormatProjectFile(st, DateText(), ProjectDatabaseTitle(st)), &error, links)) {
+  const bool fixedName = fileName == st.LastSessionFile;
+  if (!(fixedName ? WriteFixedFile(fileName, bytes, &error) : WriteFileAtomic(fileName, bytes, &error))) {
     env.dlg.Message("The project file " + PathText(fileName) + " could not be written." + kCrLf + error, "ERROR",
                     MsgIcon::Critical);
     return false;
@@ -363,25 +487,27 @@ LoadOutcome LoadProject(Env& env, const std::string& fileName, bool& allFound, b
   ProjectFileError error;
   // The last session's name is the program's own: never read through a link planted there.
   const LinkUse links = fileName == env.st.LastSessionFile ? LinkUse::Never : LinkUse::Follow;
-  if (const ReadResult read = ReadCheckedLines(fileName, lines, links); !read) {
-    error = {{"The project file cannot be read: " + read.reason, kLoadTitle}, false, read.reason};
-  } else if (ParseProjectFile(lines, data, error)) {
+  const ReadResult read = ReadCheckedLines(fileName, lines, links);
+  if (read && ParseProjectFile(lines, data, error)) {
     const LoadOutcome outcome = ApplyProjectFile(env, data, allFound, keepActiveDb);
     if (comment && outcome == LoadOutcome::Loaded) *comment = data.comment;
     return outcome;
   }
+  ShowMessages(env.dlg, Outcome::Refused(ProjectFileRefusal(fileName, read, error)));
+  return LoadOutcome::Refused;
+}
+
+Message ProjectFileRefusal(const std::string& fileName, const ReadResult& read, const ProjectFileError& error) {
+  if (!read) return {"The project file cannot be read: " + read.reason, kLoadTitle};
   // An empty project is refused with a word: a user who loads it must learn why nothing happened.
   if (error.noSubstances)
-    error = {{"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
-              MsgIcon::Exclamation},
-             true,
-             error.detail};
+    return {"The project file " + PathText(fileName) + " holds no substances (an incomplete project).", kLoadTitle,
+            MsgIcon::Exclamation};
   // A damaged file is named, so that the user knows which one (the last session's name is no
   // file the user chose).
   if (error.malformed)
-    error.message.text = "The project file " + PathText(fileName) + " is not in order: " + error.detail + ".";
-  ShowMessages(env.dlg, Outcome::Refused(error.message));
-  return LoadOutcome::Refused;
+    return {"The project file " + PathText(fileName) + " is not in order: " + error.detail + ".", kLoadTitle};
+  return error.message;
 }
 
 LoadOutcome ApplyProjectFile(Env& env, const ProjectFileData& d, bool& allFound, bool keepActiveDb) {
@@ -484,8 +610,7 @@ bool PreviewProjectFile(Env& env, const std::string& fileName, ProjectPreview& p
   ProjectFileError error;
   const ReadResult read = ReadCheckedLines(fileName, lines);
   if (!read || !ParseProjectFile(lines, d, error)) {
-    env.dlg.Message("Project file not in order" + Excerpt(d.dbTitle) + kCrLf + (read ? error.detail : read.reason),
-                    "ERROR", MsgIcon::Critical);
+    ShowMessages(env.dlg, Outcome::Refused(ProjectFileRefusal(fileName, read, error)));
     preview = {};
     return false;
   }

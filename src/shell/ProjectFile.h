@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -81,15 +82,29 @@ struct ProjectFileError {
   bool malformed = false;     // a value of the file is not in order (the detail says which): a loader names the file
 };
 
-// Reads and checks the lines of a project file: every count, index and code is range-checked.
-// False with the reason when the file is malformed.
+// Reads and checks the lines of a project file: every count, index and code is range-checked;
+// a CAS number, substance name or formula holding a control character, two substances of one CAS
+// number or of none are refused. False with the reason when the file is malformed.
 bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& data, ProjectFileError& error);
+// The loader's message for a file that could not be read (`read`) or was refused by
+// ParseProjectFile (`error`): the file named, with what is wrong and its line. The preview says the same.
+Message ProjectFileRefusal(const std::string& fileName, const ReadResult& read, const ProjectFileError& error);
 
 // The title stored for the project's database: the file name of the database in use.
 std::string ProjectDatabaseTitle(const ProjectState& st);
 
+// The comment as the file's one line keeps it: each line end (CR LF, CR or LF) a blank.
+std::string CommentLine(std::string_view comment);
+
+// The bytes of the project's file, as the writer writes them, when the loader reads them back as
+// the project holds its values; otherwise the reason, in words: the project is not completely
+// defined, a name, formula, CAS number (or the database's file name) holds a control character
+// (named, with its substance), two substances of a database project have one CAS number or none
+// (named), a value the loader refuses (its line), or a text the loader would read otherwise (a
+// comma in a CAS number). The save and the exit's last session write only such bytes.
+ReadResult WrittenProjectFile(const ProjectState& st, std::string& bytes);
 // Whether the project, as the writer writes it, is one the loader accepts; the reason when it is
-// not. The writer and the exit's last session save only such projects.
+// not (WrittenProjectFile).
 ReadResult CheckSavable(const ProjectState& st);
 // CheckSavable with its reason shown; true when the project can be saved.
 bool ShowIfNotSavable(Env& env);

@@ -496,6 +496,64 @@ TEST_F(FakeRuns, TheSolversReasonFollowsTheFixedTextOfAnError) {
   EXPECT_TRUE(RunSolver2(p.env, runner).message.text.ends_with("\r\n\r\nthe screen<0x1B>[2J<0x07>cleared"));
 }
 
+// A result file with a value that cannot be read: the message names the value and its line, for
+// every line of a real result of each stage damaged in turn (a line of free text, as the analysis,
+// may take any text).
+TEST_F(FakeRuns, AResultValueThatCannotBeReadIsNamedWithItsLine) {
+  const auto damagedLines = [](const std::string& bytes) {
+    std::vector<std::string> files;
+    const std::vector<std::string> lines = SplitLines(bytes);
+    for (std::size_t damaged = 0; damaged < lines.size(); ++damaged) {
+      std::string file;
+      for (std::size_t i = 0; i < lines.size(); ++i) file += (i == damaged ? "#?" : lines[i]) + "\r\n";
+      files.push_back(file);
+    }
+    return files;
+  };
+  // A value is named at its line; a line of the sections of text after the values (read to their
+  // empty line and mark) breaks them where the reader next misses its line end or mark.
+  const auto namesItsLine = [](const std::string& text, const std::string& fixed, std::size_t line) {
+    const std::string head = fixed + "\r\n\r\nline ";
+    if (!text.starts_with(head)) return false;
+    std::size_t named = 0;
+    const std::size_t colon = text.find(": ", head.size());
+    if (colon == std::string::npos || colon + 2 == text.size()) return false;
+    named = std::stoul(text.substr(head.size(), colon - head.size()));
+    const std::string what = text.substr(colon + 2);
+    const bool section = what == "analysis" || what == "mark of the analysis" || what == "additional information";
+    return named == line || (section && named > line);
+  };
+  const std::string second = RealAnswerWithCode(0);
+  const std::vector<std::string> secondFiles = damagedLines(second);
+  int refused = 0;
+  for (std::size_t k = 0; k < secondFiles.size(); ++k) {
+    Stage2Answers(secondFiles[k]);
+    const Solver2Outcome run = RunSolver2(p.env, runner);
+    if (run.code == 0) continue;
+    ++refused;
+    EXPECT_EQ(run.code, 99) << k;
+    EXPECT_TRUE(namesItsLine(run.message.text, "error when reading FROM_DL2.DAT", k + 1)) << run.message.text;
+  }
+  EXPECT_GT(refused, 40);
+
+  RealStage1();
+  ASSERT_EQ(RunStage1(p.env, runner).code, 0);
+  const std::vector<std::string> firstFiles = damagedLines(p.dir.read(kFromDl1));
+  for (std::size_t k = 0; k < firstFiles.size(); ++k) {
+    launcher.programs[kStage1Program] = [this, &firstFiles, k](const std::string&) {
+      p.dir.write(kFromDl1, firstFiles[k]);
+      p.dir.write(kCompletionMarker, "");
+      return ProgramEnd::Finished;
+    };
+    const Stage1Run run = RunStage1(p.env, runner);
+    if (run.code == 0) continue;
+    const Outcome told = Stage1Outcome(p.st, run.code, run.codes, run.reason);
+    ASSERT_EQ(told.messages.size(), 1u) << k;
+    const char* fixed = k == 0 ? "no (readable) return file FROM_DL1.DAT" : "Errror reading FROM_DL1.DAT";
+    EXPECT_TRUE(namesItsLine(told.messages[0].text, fixed, k + 1)) << told.messages[0].text;
+  }
+}
+
 // A solver's reason line of any length (a million characters) is quoted cut with "…" beyond the
 // longest line the solver writes (its findings for every substance, shown whole): the message is
 // laid out at once. Each stage's result file, and the text of a code this version leaves out.

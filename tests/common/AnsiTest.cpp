@@ -124,6 +124,29 @@ TEST(Ansi, QuotedExcerptsOfFiles) {
   }
 }
 
+// The first control character of a one-line text, as a message names it; every byte below 0x20 and
+// 0x7F counts, none of the printable ones of the code page.
+TEST(Ansi, TheControlCharacterOfAOneLineText) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"isopropanol", ""},
+      {"iso\npropanol", "a line end"},
+      {"isopropanol\r\n", "a line end"},
+      {"\rx", "a line end"},
+      {"64-17-5\t", "a Tab"},
+      {"a\x1A\n", "the control character <0x1A>"},
+      {std::string("a\0", 2), "the control character <0x00>"},
+      {"\x7F", "the control character <0x7F>"},
+      {"\x1B[2J", "the control character <0x1B>"},
+      {"; \"\xE9\x80\x81\xFF ,", ""},
+      {"", ""},
+  };
+  for (const auto& [text, named] : cases) EXPECT_EQ(ControlCharacterIn(text), named) << VisibleExcerpt(text);
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(ControlCharacterIn(one).empty(), b >= 0x20 && b != 0x7F) << b;
+  }
+}
+
 // Outside text quoted in a message is cut to a few hundred characters, ending in "…" (0x85), and
 // never inside a character: neither inside the bytes of a UTF-8 character nor inside the mark of
 // a file name's character; a text within the length stays whole.

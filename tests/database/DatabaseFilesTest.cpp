@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -71,6 +72,13 @@ struct BadFile {
   std::string reason;  // what the message says is wrong
 };
 
+// The substances of the fixture with one of them changed.
+std::vector<SubstanceData> Changed(std::size_t substance, const std::function<void(KompRec&)>& change) {
+  std::vector<SubstanceData> s = FixtureSubstances();
+  change(s.at(substance).komp);
+  return s;
+}
+
 std::vector<BadFile> BadFiles(int kind) {
   const std::string good = FixtureDatabaseBytes(kind, FixtureSubstances());
   const std::size_t L = kind == 6 ? 776 : 950;
@@ -90,6 +98,15 @@ std::vector<BadFile> BadFiles(int kind) {
       {"other format", FixtureDatabaseBytes(kind == 6 ? 7 : 6, FixtureSubstances()), length},
       {"text file", std::string("not a database\r\n"), length},
       {"a folder", "folder", "is no file."},
+      // Texts a file keeps on one line, with a control character: none of ours.
+      {"a line end in a name", FixtureDatabaseBytes(kind, Changed(2, [](KompRec& k) { k.Name = "iso\npropanol"; })),
+       "is no database: substance 3 (record 4): its name holds a line end, which a file keeps on one line."},
+      {"a Tab in a formula", FixtureDatabaseBytes(kind, Changed(0, [](KompRec& k) { k.Formel = "H2O\t"; })),
+       "is no database: substance 1 (record 2): its formula holds a Tab, which a file keeps on one line."},
+      {"a control byte in a CAS number",
+       FixtureDatabaseBytes(kind, Changed(3, [](KompRec& k) { k.CASNr = "71-43-2\x1B"; })),
+       "is no database: substance 4 (record 5): its CAS number holds the control character <0x1B>, which a file "
+       "keeps on one line."},
   };
 }
 

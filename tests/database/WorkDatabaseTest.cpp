@@ -210,8 +210,8 @@ TEST(WorkDatabase, ProjectOfNoSubstanceWritesNoFile) {
 }
 
 // A private database finds a substance by its CAS number: a project of two substances with one
-// number (however the project came by them) writes no file, naming both before any dialog, and a
-// file the user has stays as it was. Substances without a number are written.
+// number, or with none (however the project came by them), writes no file, naming both before any
+// dialog, and a file the user has stays as it was. One substance without a number is written.
 TEST(WorkDatabase, TwoSubstancesOfOneCasNumberWriteNoPrivateFile) {
   DbTestEnv t;
   ASSERT_TRUE(t.Load(7, t.WriteDatabase(7)));
@@ -234,6 +234,17 @@ TEST(WorkDatabase, TwoSubstancesOfOneCasNumberWriteNoPrivateFile) {
   t.dlg.messages.clear();
   t.st.Komp.at(2).CASNr = "";
   t.st.Komp.at(3).CASNr = "";
+  EXPECT_FALSE(WriteWorkDatabase(t.env, 7, "x"));
+  ASSERT_EQ(t.dlg.messages.size(), 1u);
+  EXPECT_TRUE(t.dlg.messages[0].text.starts_with(
+      "The substances 2 (ethanol) and 3 (nitrogen) have no CAS No.: a database finds a substance without a number as "
+      "its first record without one and would give one of them for both."))
+      << t.dlg.messages[0].text;
+  EXPECT_TRUE(t.dlg.fileRequests.empty()) << "no save dialog";
+  EXPECT_EQ(t.dir.read("MINE.Z07"), "the user's own file");
+
+  t.dlg.messages.clear();
+  t.st.Komp.at(3).CASNr = "7727-37-9";
   t.dlg.fileAnswers.push_back(mine);
   EXPECT_TRUE(WriteWorkDatabase(t.env, 7, "x"));
   EXPECT_TRUE(t.dlg.messages.empty());
@@ -261,6 +272,8 @@ TEST(WorkDatabase, ProjectWithoutDatabaseTakesNothingFromTheOpenDatabase) {
   t.st.Komp.at(1).M = 58.12f;
   t.st.Komp.at(2).Name = "1-butene";
   t.st.Komp.at(2).M = 56.11f;
+  // A database finds its substances by their numbers: one of them may go without.
+  t.st.Komp.at(2).CASNr = "106-98-9";
 
   t.dlg.fileAnswers.push_back(t.dir.file("MINE.Z07"));
   ASSERT_TRUE(WriteWorkDatabase(t.env, 7, "x"));

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -156,6 +158,35 @@ TEST(NewProject, MolarMassWindowKeepsWhatWasTyped) {
   EXPECT_EQ(f.st.Komp[2].Name.trimmed(), "hydrogen");
   EXPECT_EQ(f.st.Komp[2].Formel.trimmed(), "H2");
   EXPECT_EQ(f.st.Komp[3].Name.trimmed(), "K3");
+}
+
+// The names and formulas of a project without database are checked as the substance data editor
+// checks its boxes: a control character (a line end pasted from a spreadsheet) is refused, naming
+// the box and the substance.
+TEST(NewProject, TheMolarMassWindowRefusesAControlCharacterInANameOrFormula) {
+  const std::vector<std::string> names = {"nitrogen", "hydrogen", "ammonia"}, formulas = {"N2", "H2", "NH3"};
+  EXPECT_TRUE(CheckSubstanceTexts(names, formulas).ok);
+  struct Case {
+    bool inName;
+    std::size_t row;
+    std::string text;
+    const char* said;
+  };
+  const Case cases[] = {
+      {true, 1, "hydro\ngen", "The name of substance K2 holds a line end: \"hydro<0x0A>gen\"."},
+      {true, 2, "ammonia\r\n", "The name of substance K3 holds a line end: \"ammonia<0x0D><0x0A>\"."},
+      {false, 0, "N2\t", "The formula of substance K1 holds a Tab: \"N2<0x09>\"."},
+      {false, 2, "NH3\x1A", "The formula of substance K3 holds the control character <0x1A>: \"NH3<0x1A>\"."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> n = names, f = formulas;
+    (c.inName ? n : f)[c.row] = c.text;
+    const Outcome refused = CheckSubstanceTexts(n, f);
+    ASSERT_FALSE(refused.ok) << c.said;
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].text,
+              std::string(c.said) + " A project file keeps it on one line.\r\nNothing is taken.");
+  }
 }
 
 TEST(ComponentLists, LineLayouts) {

@@ -1,10 +1,13 @@
 #include "Graph2DFixtures.h"
 #include "dbcore/PropertyFunctions.h"
+#include "diagrams/AxisRanges.h"
 #include "diagrams/DiagramKinds.h"
 #include "diagrams/PropertyCurve.h"
 #include "solver/HeatCapacityIntegrals.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -55,6 +58,46 @@ TEST(PropertyCurve, BothIdealGasFunctions) {
   DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, Scale(200, 400, 0, 100), kUlichExact});
   EXPECT_EQ(g.curves.KurvenAnzahl, 6);
   EXPECT_TRUE(g.curves.KurveFrei[7]);
+}
+
+// "both Fu." draws each function whose set is complete: a set without its coefficients or limits
+// (an empty sinh/cosh set, a polynomial without limits) draws nothing, neither a line at cp = 0
+// nor a range of its own, and the other is drawn in its own three pieces with its label.
+TEST(PropertyCurve, BothFunctionsDrawOnlyTheCompleteSets) {
+  struct Case {
+    const char* name;
+    std::function<void(PropertySubstance&)> empty;
+    Colour valid;
+    int labelled;  // the slot that names the function
+    const char* label;
+  };
+  const Case cases[] = {
+      {"an empty sinh/cosh set", [](PropertySubstance& s) { s.editCpIgSinh = {}; }, kGreen, 2, "Polynomial"},
+      {"sinh/cosh without C1", [](PropertySubstance& s) { s.editCpIgSinh.C1 = 0; }, kGreen, 2, "Polynomial"},
+      {"sinh/cosh without limits", [](PropertySubstance& s) { s.editCpIgSinh.TLo = s.editCpIgSinh.THi = 0; }, kGreen, 2,
+       "Polynomial"},
+      {"an empty polynomial", [](PropertySubstance& s) { s.editCpIgPoly = {}; }, kBlue, 3, "sinh/cosh-Fu."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PropertySubstance s = CpSubstance();
+    c.empty(s);
+    SkalierungsTabelleRec table;
+    ComputePropertyRanges(table, kCpIdealGasBothKind, s);
+    SkalierungRec scale;
+    HoleSkalierung(table, kCpIdealGasBothKind, scale);
+    // The range is the drawn function's: around 250 to 350 K, never 0 to 100 K.
+    EXPECT_GT(scale.XMax, 300);
+    Graph2DLogic g = Loaded(scale, kCpIdealGasBothKind);
+    const DrawResult out = DrawPropertyCurve(g, {kCpIdealGasBothKind, &s, scale, kUlichExact});
+    EXPECT_TRUE(out.outcome.ok);
+    EXPECT_TRUE(out.outcome.messages.empty()) << out.outcome.messages.front().text;
+    EXPECT_EQ(g.curves.KurvenAnzahl, 3);
+    EXPECT_EQ(g.chart.curve(2).style.lineColour, c.valid);
+    EXPECT_EQ(g.chart.label(c.labelled).text, c.label);
+    for (int k = 1; k <= 3; ++k)
+      for (const Point& p : g.chart.curve(k).points) EXPECT_GT(p.y, 1) << "no line at cp = 0";
+  }
 }
 
 TEST(PropertyCurve, CutOffAboveTheUpperLimit) {

@@ -161,7 +161,9 @@ TEST_F(XyFixture, LoadingAsksFirstAndKeepsTheListWhenTheFileIsBad) {
   const Outcome refused = LoadXyList(env, editor);
   EXPECT_FALSE(refused.ok);
   ASSERT_EQ(refused.messages.size(), 1u);
-  EXPECT_EQ(refused.messages[0].text, "The file " + bad + " cannot be read.\r\nLine 3: y is not a number.");
+  EXPECT_TRUE(refused.messages[0].text.starts_with("The file " + bad +
+                                                   " cannot be read.\r\nLine 3: y \"four\" is not a number."))
+      << refused.messages[0].text;
   EXPECT_EQ(editor.list.Points(), Points({{1, 2}}));
   EXPECT_TRUE(editor.list.Changed());
   EXPECT_TRUE(st.XYDateiName.empty());

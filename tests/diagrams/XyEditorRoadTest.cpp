@@ -555,16 +555,27 @@ TEST_F(XyRoad, AListKeptAtALogoutComesBackWithItsSwitchedOffPoints) {
 }
 
 // A kept list that cannot be read is reported once, at the start that finds it, with where it is
-// set aside: the start after that is quiet.
+// set aside and where what is left of its points is: "Load data" takes them into the list. The
+// start after that is quiet.
 TEST_F(XyRoad, ADamagedKeptListIsReportedOnceAndSetAside) {
-  dir.write(kKeptXyListName, "QUORVEL X-Y list not saved 1\r\ncomment \r\npoints 3\r\n1 2 0\r\n");
+  dir.write(kKeptXyListName, "QUORVEL X-Y list not saved 1\r\ncomment Probe\r\npoints 3\r\n1 2 0\r\n3 4 1\r\n");
   dlg.messages.clear();
-  NextStart();
+  FrmManuInput* e = NextStart();
   ASSERT_EQ(dlg.messages.size(), 1u);
-  EXPECT_NE(dlg.messages[0].text.find("cannot be read"), std::string::npos) << dlg.messages[0].text;
-  EXPECT_NE(dlg.messages[0].text.find("It is set aside as " + dir.file(kDamagedKeptXyListName)), std::string::npos)
-      << dlg.messages[0].text;
+  const std::string& told = dlg.messages[0].text;
+  EXPECT_NE(told.find("cannot be read"), std::string::npos) << told;
+  EXPECT_NE(told.find("is set aside as " + dir.file(kDamagedKeptXyListName)), std::string::npos) << told;
+  EXPECT_NE(told.find("is in the X-Y file " + dir.file(kDamagedKeptXyPointsName) + ": \"" +
+                      e->cmdLoad->text().toStdString() + "\" of the X-Y editor takes it into the list."),
+            std::string::npos)
+      << told;
   EXPECT_TRUE(std::filesystem::exists(dir.file(kDamagedKeptXyListName)));
+
+  ASSERT_NE(e, nullptr);
+  dlg.fileAnswers = {dir.file(kDamagedKeptXyPointsName)};
+  Click(e->cmdLoad);
+  EXPECT_EQ(e->logic().list.Points(), Points({{1, 2}, {3, 4}}));
+  EXPECT_EQ(e->txtComment->text(), "Probe");
 
   dlg.messages.clear();
   NextStart();

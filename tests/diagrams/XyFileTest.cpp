@@ -60,6 +60,9 @@ TEST(XyFile, ReadsThePointsOfEveryForm) {
       // A DOS text's end-of-file byte 0x1A after the last line, or right after its last number.
       {"comment\r\n1;2\r\n3;4\r\n\x1A", {{1, 2}, {3, 4}}},
       {"comment\r\n1;2\r\n3;4\x1A", {{1, 2}, {3, 4}}},
+      // ... and a line end after it, as some programs end every file.
+      {"comment\r\n1;2\r\n3;4\r\n\x1A\r\n", {{1, 2}, {3, 4}}},
+      {"comment\n1;2\n3;4\x1A\n", {{1, 2}, {3, 4}}},
       {CrLf({"comment", "0.0E-999;-0"}), {{0, 0}}},  // a zero written with any exponent is 0
       {CrLf({"comment only"}), {}},
       {CrLf({"comment", "   "}), {}},
@@ -75,14 +78,22 @@ TEST(XyFile, ReadsThePointsOfEveryForm) {
 }
 
 TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
+  // What follows a refusal of a text that is no number, or of a line without the delimiter: which
+  // delimiter was taken, and where it was found.
+  const auto found = [](const char* delimiter, int line) {
+    return std::string(" The delimiter between x and y is the ") + delimiter + ", found in line " +
+           std::to_string(line) +
+           ", the first point's line (the Tab, else the semicolon, else the comma, else the blank that line holds).";
+  };
+  const std::string decimalComma = " A number with a decimal comma needs a semicolon or a Tab between x and y.";
   struct Case {
     std::string text;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {CrLf({"c", "12", "3"}), "Line 2: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
       {CrLf({"c", "", "12"}), "Line 3: x and y are not separated by a semicolon, a comma, a Tab or a blank."},
-      {"c\r\r\n1;2\r\r\n3 4\r\r\n", "Line 5: no semicolon between x and y."},
+      {"c\r\r\n1;2\r\r\n3 4\r\r\n", "Line 5: no semicolon between x and y." + found("semicolon", 3)},
       // UTF-16, with its byte-order mark or without, and a binary file: no 8-bit text.
       {Utf16("c\r\n1;2\r\n", ByteOrder::LowFirst),
        "It is not an 8-bit text file: it begins with the byte-order mark FF FE of a UTF-16 text. Save it as 8-bit "
@@ -96,25 +107,31 @@ TEST(XyFile, RefusesABadLineByItsNumberAndCause) {
       {"c\r\n1;2\0\r\n"s,
        "It is not an 8-bit text file: it holds NUL bytes, as a UTF-16 text or a binary file does. Save it as 8-bit "
        "text (ANSI or Latin-1)."},
-      {CrLf({"c", "1;2", "3 4"}), "Line 3: no semicolon between x and y."},
-      {CrLf({"c", "1\t2", "3;4"}), "Line 3: no Tab between x and y."},
-      {CrLf({"c", "1;abc"}), "Line 2: y is not a number."},
-      {CrLf({"c", "1;2", "x;2"}), "Line 3: x is not a number."},
-      {CrLf({"c", "1;"}), "Line 2: y is not a number."},
-      {CrLf({"c", "1.5abc;2"}), "Line 2: x is not a number."},
-      {CrLf({"c", "1E39;2"}), "Line 2: x is beyond the range of single precision."},
-      {CrLf({"c", "1;-1E+300"}), "Line 2: y is beyond the range of single precision."},
+      {CrLf({"c", "1;2", "3 4"}), "Line 3: no semicolon between x and y." + found("semicolon", 2)},
+      {CrLf({"c", "1\t2", "3;4"}), "Line 3: no Tab between x and y." + found("Tab", 2)},
+      {CrLf({"c", "1;abc"}), "Line 2: y \"abc\" is not a number." + found("semicolon", 2)},
+      {CrLf({"c", "1;2", "x;2"}), "Line 3: x \"x\" is not a number." + found("semicolon", 2)},
+      {CrLf({"c", "1;"}), "Line 2: y \"\" is not a number." + found("semicolon", 2)},
+      {CrLf({"c", "1.5abc;2"}), "Line 2: x \"1.5abc\" is not a number." + found("semicolon", 2)},
+      // A decimal comma beside a blank: the comma separates, and cuts the numbers.
+      {CrLf({"c", "1,5 2,5"}), "Line 2: y \"5 2\" is not a number." + found("comma", 2) + decimalComma},
+      {CrLf({"c", "1,2", "3 4"}), "Line 3: no comma between x and y." + found("comma", 2) + decimalComma},
+      {CrLf({"c", "1E39;2"}), "Line 2: x \"1E39\" is beyond the range of single precision."},
+      {CrLf({"c", "1;-1E+300"}), "Line 2: y \"-1E+300\" is beyond the range of single precision."},
       // Beyond the double range too, the number is named as what it is.
-      {CrLf({"c", "1;1E999"}), "Line 2: y is beyond the range of single precision."},
-      {CrLf({"c", "-1D400;2"}), "Line 2: x is beyond the range of single precision."},
-      {CrLf({"c", "1;2.5E-999"}), "Line 2: y lies closer to 0 than single precision holds: it would become 0."},
-      // Only a final end-of-file byte is passed over.
-      {"c\r\n1;2\x1A\r\n", "Line 2: y is not a number."},
+      {CrLf({"c", "1;1E999"}), "Line 2: y \"1E999\" is beyond the range of single precision."},
+      {CrLf({"c", "-1D400;2"}), "Line 2: x \"-1D400\" is beyond the range of single precision."},
+      {CrLf({"c", "1;2.5E-999"}),
+       "Line 2: y \"2.5E-999\" lies closer to 0 than single precision holds: it would become 0."},
+      // An end-of-file byte before more text than line ends and blanks.
       {"c\r\n\x1A"
        "1;2\r\n",
-       "Line 2: x is not a number."},
-      {CrLf({"c", "1E-46;2"}), "Line 2: x lies closer to 0 than single precision holds: it would become 0."},
-      {CrLf({"c", "1;2", "3;-1E-300"}), "Line 3: y lies closer to 0 than single precision holds: it would become 0."},
+       "Line 2: an end-of-file mark (the byte 1A) stands before more text; only line ends may follow it."},
+      {"c\r\n1;2\x1A\r\n3;4\r\n",
+       "Line 2: an end-of-file mark (the byte 1A) stands before more text; only line ends may follow it."},
+      {CrLf({"c", "1E-46;2"}), "Line 2: x \"1E-46\" lies closer to 0 than single precision holds: it would become 0."},
+      {CrLf({"c", "1;2", "3;-1E-300"}),
+       "Line 3: y \"-1E-300\" lies closer to 0 than single precision holds: it would become 0."},
   };
   for (const Case& c : cases) {
     XyFileContent content;
@@ -148,6 +165,67 @@ TEST(XyFile, ValuesAfterYAreNotTakenAndTold) {
   }
 }
 
+// Every form an X-Y file may come in: what this program writes with each delimiter (and a blank),
+// with CR LF, LF or CR line ends, with or without a line end after the last line, with an
+// end-of-file byte 0x1A at the end (and a line end after it), with blank lines and blanks around
+// the numbers, with decimal points or commas. Each gives the points written, or is refused with
+// the line and why: a decimal comma where the comma (or, beside a blank, the comma) separates.
+TEST(XyFile, EveryFormTheReaderMayMeetGivesThePointsOrSaysWhy) {
+  const std::vector<XyPoint> written = {{1.5f, -2.25f}, {1e-20f, 3e38f}, {0, 123456.7f}, {-0.001f, 42}};
+  enum class Blanks { None, BlankLines, AroundNumbers };
+  const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+    return text;
+  };
+  for (const std::string delimiter : {";", ",", "\t", " "}) {
+    XyFileContent canonical;
+    ASSERT_TRUE(ParseXyText(XyFileText("comment; with, delimiters", written, delimiter), canonical).ok);
+    ASSERT_EQ(canonical.points.size(), written.size());
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      EXPECT_NEAR(canonical.points[i].X, written[i].X, 1e-6 * std::fabs(written[i].X));
+      EXPECT_NEAR(canonical.points[i].Y, written[i].Y, 1e-6 * std::fabs(written[i].Y));
+    }
+    for (const char* lineEnd : {"\r\n", "\n", "\r"})
+      for (const bool endsInLineEnd : {true, false})
+        for (const char* endMark : {"", "\x1A", "\x1A\r\n"})
+          for (const Blanks blanks : {Blanks::None, Blanks::BlankLines, Blanks::AroundNumbers})
+            for (const bool decimalComma : {false, true}) {
+              std::vector<std::string> lines = {"comment; with, delimiters"};
+              if (blanks != Blanks::None) lines.push_back(" \t ");
+              for (const XyPoint& p : written) {
+                std::string x = XyPointLine(p.X, p.Y, delimiter);
+                if (decimalComma) x = replaceAll(x, ".", ",");
+                if (blanks == Blanks::AroundNumbers) x = "  " + replaceAll(x, delimiter, " " + delimiter + "  ") + " ";
+                lines.push_back(x);
+                if (blanks != Blanks::None) lines.push_back("");
+              }
+              std::string text;
+              for (std::size_t i = 0; i < lines.size(); ++i)
+                text += lines[i] + (i + 1 < lines.size() || endsInLineEnd ? lineEnd : "");
+              text += endMark;
+              SCOPED_TRACE(::testing::PrintToString(text));
+              XyFileContent content;
+              const ReadResult read = ParseXyText(text, content);
+              const bool commaSeparates = delimiter == "," || delimiter == " ";
+              if (decimalComma && commaSeparates) {
+                ASSERT_FALSE(read.ok);
+                EXPECT_NE(
+                    read.reason.find("is not a number. The delimiter between x and y is the comma, found in line"),
+                    std::string::npos)
+                    << read.reason;
+                EXPECT_NE(read.reason.find("A number with a decimal comma needs a semicolon or a Tab"),
+                          std::string::npos);
+                continue;
+              }
+              ASSERT_TRUE(read.ok) << read.reason;
+              EXPECT_EQ(content.points, canonical.points);
+              EXPECT_EQ(content.comment, "comment; with, delimiters");
+              EXPECT_EQ(content.passedOver, "");
+            }
+  }
+}
+
 TEST(XyFile, RefusesMorePointsThanTheListTakes) {
   std::string text = "many\r\n";
   for (int i = 0; i < kMaxXyPoints; ++i) text += "1;2\r\n";
@@ -169,7 +247,11 @@ TEST(XyFile, ReadingAFileNamesItWhenItFails) {
   const std::string bad = dir.write("B.XY", CrLf({"c", "1;x"}));
   ReadResult read = ReadXyFile(bad, content);
   EXPECT_FALSE(read.ok);
-  EXPECT_EQ(read.reason, "The file " + bad + " cannot be read.\r\nLine 2: y is not a number.");
+  EXPECT_EQ(read.reason,
+            "The file " + bad +
+                " cannot be read.\r\nLine 2: y \"x\" is not a number. The delimiter between x and y is the "
+                "semicolon, found in line 2, the first point's line (the Tab, else the semicolon, else the "
+                "comma, else the blank that line holds).");
   read = ReadXyFile(dir.file("missing.XY"), content);
   EXPECT_FALSE(read.ok);
   EXPECT_NE(read.reason.find("missing.XY"), std::string::npos);

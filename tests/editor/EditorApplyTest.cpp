@@ -1,5 +1,7 @@
 // Apply, the private database file, Close and the navigation of the editor.
 #include "EditorFixture.h"
+#include "common/Ansi.h"
+#include "common/Index.h"
 #include "common/NumberText.h"
 #include "editor/EditorApply.h"
 
@@ -127,37 +129,88 @@ TEST(EditorApply, ANameOrCasNumberNoFileCanKeepIsRefused) {
     EXPECT_TRUE(SlotData(t.st, 1) == before);
     EXPECT_TRUE(ed.DataChanged());
   }
-  // Two substances without a number are not taken for one another.
+}
+
+// No number is a number too: a database finds a substance without one as its first record without
+// one, so emptying the CAS number of a second substance is refused, naming the first. A substance
+// that has no number keeps none (a project without database has none at all).
+TEST(EditorApply, NoCasNumberIsOneSubstancesToo) {
+  {
+    EditorProject t;
+    t.st.Komp.at(2).CASNr = "";
+    SubstanceEditor ed = t.Open(1);
+    const SubstanceData before = SlotData(t.st, 1);
+    for (const char* none : {"", "  ", "<>"}) {
+      ed.SetText(box::Cas, none);
+      const Outcome refused = ApplyEdits(t.env, ed);
+      ASSERT_FALSE(refused.ok) << none;
+      ASSERT_EQ(refused.messages.size(), 1u);
+      EXPECT_TRUE(refused.messages[0].text.starts_with(
+          "ethanol (substance 2 of the project) has no CAS No. either. A database finds a substance without a number "
+          "as its first record without one"))
+          << refused.messages[0].text;
+      EXPECT_TRUE(SlotData(t.st, 1) == before);
+    }
+  }
   EditorProject t;
+  t.st.Komp.at(1).CASNr = "";
   t.st.Komp.at(2).CASNr = "";
   SubstanceEditor ed = t.Open(1);
-  ed.SetText(box::Cas, "");
-  EXPECT_TRUE(ApplyEdits(t.env, ed).ok);
+  ed.SetText(box::Tc, "650");
+  EXPECT_TRUE(ApplyEdits(t.env, ed).ok) << "its own none";
+  EXPECT_EQ(t.st.Komp.at(1).Tc, 650);
+}
+
+// Every box whose text a file keeps on one line refuses a control character (a line end pasted
+// with a cell copied from a spreadsheet, a Tab, any other), naming the box and showing the
+// character by its code; nothing changes.
+TEST(EditorApply, AControlCharacterInATextBoxIsRefusedNamingTheBox) {
+  const std::pair<std::string, const char*> typed[] = {
+      {"iso\npropanol", "a line end"},
+      {"isopropanol\r\n", "a line end"},
+      {"iso\rpropanol", "a line end"},
+      {"\tisopropanol", "a Tab"},
+      {"iso\x1A", "the control character <0x1A>"},
+      {"iso\x7F", "the control character <0x7F>"},
+      {std::string("iso\0", 4), "the control character <0x00>"},
+  };
+  int textBoxes = 0;
+  for (int b = 0; b < kEditorBoxes; ++b) {
+    if (EditorFields()[Idx(b)].kind != FieldKind::Text) continue;
+    ++textBoxes;
+    for (const auto& [text, control] : typed) {
+      SCOPED_TRACE(BoxName(b) + " " + VisibleExcerpt(text));
+      EditorProject t;
+      SubstanceEditor ed = t.Open(1);
+      const SubstanceData before = SlotData(t.st, 1);
+      ed.SetText(b, text);
+      const Outcome refused = ApplyEdits(t.env, ed);
+      ASSERT_FALSE(refused.ok);
+      ASSERT_EQ(refused.messages.size(), 1u);
+      EXPECT_EQ(refused.messages[0].text, "The box " + BoxName(b) + " holds " + control + ": " + QuotedExcerpt(text) +
+                                              ". A project file and a database keep its text on one line.\r\nThe "
+                                              "data were not applied.");
+      EXPECT_TRUE(SlotData(t.st, 1) == before);
+      EXPECT_TRUE(ed.DataChanged());
+    }
+  }
+  EXPECT_EQ(textBoxes, 3);  // name, formula, CAS number
 }
 
 // A CAS number is outside text (pasted, or from a database file): a message that names it shows a
 // control byte by its code, never raw.
 TEST(EditorApply, ACasNumberAMessageNamesShowsItsControlBytesByTheirCodes) {
-  {
+  for (const char* cas : {"64-17-5\x1B[2J", "7732-18-\x07"}) {
     EditorProject t;
-    t.st.Komp.at(2).CASNr = "64-17-5\x1B[2J";
+    t.st.Komp.at(2).CASNr = cas;
     SubstanceEditor ed = t.Open(1);
-    ed.SetText(box::Cas, "64-17-5\x1B[2J");
+    ed.SetText(box::Cas, cas);
     const Outcome refused = ApplyEdits(t.env, ed);
     ASSERT_FALSE(refused.ok);
     ASSERT_EQ(refused.messages.size(), 1u);
-    EXPECT_NE(refused.messages[0].text.find("The CAS No. 64-17-5<0x1B>[2J is that of"), std::string::npos)
-        << refused.messages[0].text;
+    EXPECT_NE(refused.messages[0].text.find(QuotedExcerpt(cas)), std::string::npos) << refused.messages[0].text;
+    EXPECT_EQ(refused.messages[0].text.find_first_of("\x1B\x07"), std::string::npos);
   }
-  EditorProject t;
-  SubstanceEditor ed = t.Open(1);
-  ed.SetText(box::Cas, "7732-18-\x07");
-  const Outcome noted = ApplyEdits(t.env, ed);
-  ASSERT_TRUE(noted.ok);
-  ASSERT_FALSE(noted.messages.empty());
-  const std::string& text = noted.messages.back().text;
-  EXPECT_NE(text.find("is 7732-18-<0x07> in this session"), std::string::npos) << text;
-  EXPECT_EQ(text.find('\x07'), std::string::npos);
 }
 
 // A molar mass of 0 or below is applied with the warning the critical data get.

@@ -21,6 +21,7 @@
 #include "support/SampleWindows.h"
 #include "support/ToolkitWarnings.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -264,6 +265,23 @@ TEST_F(EditorRoad, TheCasNumberOfAnotherSubstanceIsRefusedAtApply) {
   EXPECT_EQ(Box(box::Cas)->text(), "7727-37-9");
 }
 
+// A cell copied from a spreadsheet brings a line end along: pasted into the name box, it is refused
+// at Apply, naming the box, and the project keeps its name (a project file and the last session
+// keep the name on one line).
+TEST_F(EditorRoad, ALineEndPastedIntoTheNameIsRefusedAtApply) {
+  OpenFromMenu(3);
+  ClickInto(box::Name);
+  QApplication::clipboard()->setText("iso\npropanol");
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+  Click(Editor(), "OK");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].icon, MsgIcon::Critical);
+  EXPECT_TRUE(dlg.messages[0].text.starts_with("The box \"Name\" holds a line end: \"iso<0x0A>propanol\"."))
+      << dlg.messages[0].text;
+  EXPECT_EQ(app->st.Komp.at(3).Name.trimmed(), "ammonia");
+  EXPECT_TRUE(Editor()->Model().DataChanged());
+}
+
 TEST_F(EditorRoad, CloseAsksOnlyAboutUnappliedChanges) {
   OpenFromMenu(1);
   ClickInto(box::Tb);
@@ -475,7 +493,16 @@ TEST_F(EditorRoad, APrivateDatabaseOfAProjectWithoutDatabaseHoldsOnlyItsOwnSubst
 
   OpenFromMenu(1);
   EXPECT_EQ(Text(Editor(), "pp(36)"), "n-butane");
+  // A database finds its substances by their CAS numbers: of two without one it would give one for
+  // both. One of them given a number, the file is written.
   const std::string privateDb = dir.file("MINE.Z07");
+  ClickLabel(Editor(), "WriteDataBaseZ07");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_TRUE(dlg.messages[0].text.starts_with("The substances 1 (n-butane) and 2 (1-butene) have no CAS No.:"))
+      << dlg.messages[0].text;
+  EXPECT_FALSE(std::filesystem::exists(privateDb));
+  dlg.messages.clear();
+  TypeInto(box::Cas, "106-97-8");
   dlg.fileAnswers.push_back(privateDb);
   ClickLabel(Editor(), "WriteDataBaseZ07");
   ASSERT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;

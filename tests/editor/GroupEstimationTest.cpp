@@ -1,10 +1,14 @@
+#include "common/NumberText.h"
 #include "editor/GroupEstimation.h"
+#include "editor/GroupIncrements.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -77,6 +81,43 @@ TEST(GroupEstimation, WorkedExamples) {
     ASSERT_TRUE(omega);
     EXPECT_NEAR(*omega, x.omega, 1E-4);
   }
+}
+
+// The significant digits of a number as the window shows it (" 3.1E-09": 2).
+std::size_t SignificantDigits(const std::string& shown) {
+  std::string mantissa = shown.substr(0, shown.find('E'));
+  std::string digits;
+  for (char c : mantissa)
+    if (c >= '0' && c <= '9') digits += c;
+  const std::size_t first = digits.find_first_not_of('0'), last = digits.find_last_not_of('0');
+  return first == std::string::npos ? 0 : last - first + 1;
+}
+
+// The sums of the increments are shown as the decimal numbers they are: for every group alone and
+// every pair of groups, a few of each, no estimate the window shows or hands to the editor carries
+// the noise of the binary addition (3.09999999999999E-09 for 3.1E-09).
+TEST(GroupEstimation, TheSumsCarryNoBinaryNoise) {
+  const auto check = [](const GroupCounts& c, const std::string& which) {
+    std::vector<double> shown = {GroupMolarMass(c)};
+    const FormationEstimate f = EstimateFormation(c);
+    shown.push_back(f.H);
+    if (f.G) shown.push_back(*f.G);
+    if (const auto C = EstimateCpCoefficients(c)) shown.insert(shown.end(), C->begin(), C->end());
+    for (double v : shown) {
+      const std::string text = StrNumber(v);
+      EXPECT_LE(SignificantDigits(text), 12u) << which << ": " << text;
+    }
+  };
+  for (int a = 0; a < kGroupCount; ++a)
+    for (int b = a; b < kGroupCount; ++b)
+      for (int na = 1; na <= 3; ++na)
+        for (int nb = 1; nb <= 3; ++nb) {
+          GroupCounts c;
+          c.n[static_cast<std::size_t>(a)] += na;
+          c.n[static_cast<std::size_t>(b)] += nb;
+          check(c,
+                std::to_string(na) + " x " + std::to_string(a) + ", " + std::to_string(nb) + " x " + std::to_string(b));
+        }
 }
 
 // The increments hold no zero but the documented gaps: "-N= (nonring)" has no Gibbs, heat-capacity,

@@ -279,7 +279,8 @@ TEST(SubstanceEditor, DiagramButtonsTestTheBoxes) {
       {kDiagramCpPolynomial, {{15, "-5"}, {16, "<>"}, {20, "300"}, {21, "1000"}}, ""},
       {kDiagramCpPolynomial, {{15, "-5"}, {16, "<>"}, {20, "300"}, {21, "<>"}}, " no complete set of data available"},
       {kDiagramCpSinh, {{22, "<>"}}, " no complete set of data available"},
-      {kDiagramCpBoth, {{15, "<>"}, {22, "<>"}}, ""},
+      {kDiagramCpBoth, {{15, "<>"}, {22, "<>"}}, ""},  // the polynomial alone is complete
+      {kDiagramCpBoth, {{20, "<>"}, {22, "<>"}}, " no complete set of data available"},
       {kDiagramCpLiquid, {{98, "70"}, {103, "273"}, {104, "373"}}, ""},
       {kDiagramCpSolid, {{39, "<>"}, {40, "<>"}}, " no complete set of data available"},
       {kDiagramVapourPressure, {{1, "<>"}}, "no set of parameters available"},  // ANTOINE low selected

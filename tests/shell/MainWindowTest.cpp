@@ -805,7 +805,8 @@ TEST_F(MainWindowFixture, FileDialogPreviewFollowsTheLoader) {
   app->execModal = [this](QDialog* d) {
     auto* dialog = qobject_cast<FrmCmnDlg*>(d);
     EXPECT_TRUE(dialog->SelectFile("broken.PJ6"));
-    EXPECT_EQ(dlg.messages.back().title, "ERROR");
+    EXPECT_EQ(dlg.messages.back().text,
+              "The project file " + dir.file("broken.PJ6") + " is not in order: comment (line 2).");
     EXPECT_FALSE(dialog->cmdOpenOK->isEnabled());
     EXPECT_EQ(dialog->Label5->text(), " project file not in order");
     EXPECT_TRUE(dialog->Text1->toPlainText().isEmpty());

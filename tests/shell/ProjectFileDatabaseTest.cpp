@@ -1,9 +1,13 @@
 // Loading and previewing database projects on the sample database of the program folder.
 #include "ShellFixture.h"
+#include "common/Ansi.h"
+#include "common/Index.h"
 #include "database/ComponentLoading.h"
 #include "database/DatabaseFiles.h"
 #include "database/SubstanceSearch.h"
+#include "database/WorkDatabase.h"
 #include "dbcore/DbRecordCodec.h"
+#include "dbcore/SubstanceRecord.h"
 #include "project/ProjectReset.h"
 #include "shell/MainLogic.h"
 #include "shell/ProjectFile.h"
@@ -14,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -38,6 +44,10 @@ struct DatabaseProjectFixture : test::ShellFixture {
 
   // The ammonia synthesis on the sample database, saved as `file`.
   void SaveAmmoniaProject(const std::string& file) {
+    MakeAmmoniaProject();
+    ASSERT_TRUE(SaveProjectFile(env, dir.file(file)));
+  }
+  void MakeAmmoniaProject() {
     OpenSampleDatabase();
     test::SizeProject(st, 3, 1);
     const char* cas[] = {"", "7727-37-9", "1333-74-0", "7664-41-7"};
@@ -53,7 +63,6 @@ struct DatabaseProjectFixture : test::ShellFixture {
     st.ActiveReaction[1] = 1;
     st.T_Input = 700;
     st.p_Input = 30000;
-    ASSERT_TRUE(SaveProjectFile(env, dir.file(file)));
   }
 
   void ForgetDatabase() {
@@ -103,9 +112,12 @@ TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
                   "9999\x1B"
                   "99-9");
   dir.write("escaped.PJ6", escaped);
-  const std::pair<const char*, const char*> cases[] = {
-      {"missing.PJ6", "9999-99-9"}, {"missing-z06.PJ6", "9999-99-9"}, {"escaped.PJ6", "9999<0x1B>99-9"}};
-  for (const auto& [file, shown] : cases) {
+  // A CAS number holding a control byte is none a file of ours holds: refused by its line.
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing.PJ6", "Not found: CAS No. 9999-99-9"},
+      {"missing-z06.PJ6", "Not found: CAS No. 9999-99-9"},
+      {"escaped.PJ6", "is not in order: control character in a CAS number (line 13)."}};
+  for (const auto& [file, said] : cases) {
     SCOPED_TRACE(file);
     ForgetDatabase();
     bool allFound = true;
@@ -113,12 +125,9 @@ TEST_F(DatabaseProjectFixture, ARefusedLoadLeavesTheOpenProjectAsItWas) {
     const ProjectState before = st;
     dlg.messages.clear();
     EXPECT_EQ(LoadProject(env, dir.file(file), allFound, false), LoadOutcome::Refused);
-    EXPECT_FALSE(allFound);
     ASSERT_EQ(dlg.messages.size(), 1u);
-    EXPECT_NE(dlg.messages[0].text.find(std::string("Not found: CAS No. ") + shown), std::string::npos)
-        << dlg.messages[0].text;
+    EXPECT_NE(dlg.messages[0].text.find(said), std::string::npos) << dlg.messages[0].text;
     EXPECT_EQ(dlg.messages[0].text.find('\x1B'), std::string::npos);
-    EXPECT_EQ(dlg.messages[0].title, "Execution not possible");
     EXPECT_EQ(st.DbKind, before.DbKind);
     EXPECT_EQ(st.DbFileZ06, before.DbFileZ06);
     EXPECT_EQ(st.DbFileZ07, before.DbFileZ07);
@@ -395,6 +404,156 @@ TEST_F(DatabaseProjectFixture, PreviewLeavesTheDatabaseInUse) {
   ASSERT_TRUE(PreviewProjectFile(env, dir.file("nh3.PJ6"), p));
   EXPECT_EQ(p.text.substr(0, 9), "7727-37-9");
   EXPECT_FALSE(st.DbLoaded);
+}
+
+// Every writer of a project or a database, every text a file keeps on one line (the name, formula
+// and CAS number of a substance, the comment), every kind of awkward text: the writer refuses in
+// words and writes nothing, or writes what its loader reads back as the project holds it.
+TEST_F(DatabaseProjectFixture, EveryWriterRefusesInWordsOrWritesWhatItsLoaderReadsBack) {
+  const std::vector<std::string> awkward = {
+      "iso\npropanol",
+      "iso\r\npropanol",
+      "propanol\r\n",
+      "\tpropanol",
+      "iso\x1A",
+      "iso\x7F",
+      std::string("iso\0", 4),
+      "water; steam",
+      "1,2-diol",
+      "2\" pipe",
+      "",
+      "   ",
+      "  leading",
+      "trailing  ",
+      "\xE9th\xE4nol \xC0\xFF",
+      "\x80\x81\x8D",
+      "\xC3\xA9",
+      "\"quoted\"",
+  };
+  enum class Field { Name, Formula, Cas, Comment };
+  const std::pair<Field, const char*> fields[] = {
+      {Field::Name, "name"}, {Field::Formula, "formula"}, {Field::Cas, "CAS number"}, {Field::Comment, "comment"}};
+  const int kSubstance = 2;
+  // The project with the text in its field; for a database project its CAS number is the one the
+  // database in use holds (what a project file writes and its loader looks for).
+  const auto make = [&](bool withDatabase, Field field, const std::string& text) {
+    dlg = test::TestDialogs{};
+    ForgetDatabase();
+    if (withDatabase) {
+      st.NoDbProject = false;
+      MakeAmmoniaProject();
+    } else {
+      st.NoDbProject = true;
+      test::SizeProject(st, 3, 1);
+      for (int i = 1; i <= 3; ++i) {
+        st.Komp[i].Name = "substance " + std::to_string(i);
+        st.Komp[i].M = 10.0f * i;
+        st.Komp[i].CASNr = std::to_string(i) + "-00-0";
+      }
+      st.Nu[1][1] = -1;
+      st.Nu[2][1] = 1;
+      st.ActiveReaction[1] = 1;
+      st.T_Input = 500;
+      st.p_Input = 100;
+    }
+    st.ProjectComment = "a comment";
+    KompRec& k = st.Komp[kSubstance];
+    switch (field) {
+      case Field::Name: k.Name = text; break;
+      case Field::Formula: k.Formel = text; break;
+      case Field::Cas:
+        k.CASNr = text;
+        if (withDatabase) st.DbCAS[Idx(st.KompDbIndex[kSubstance])] = text;
+        break;
+      case Field::Comment: st.ProjectComment = text; break;
+    }
+    dlg.inputAnswers = {st.ProjectComment};  // the comment box of the save, as typed
+  };
+  const auto refusedInWords = [](const std::vector<Message>& told) {
+    return !told.empty() && told.back().text.size() > 40;
+  };
+  int written = 0, refused = 0;
+  for (const bool withDatabase : {true, false})
+    for (const auto& [field, fieldName] : fields)
+      for (const std::string& text : awkward) {
+        SCOPED_TRACE(std::string(withDatabase ? "database project, " : "project without database, ") + fieldName + " " +
+                     VisibleExcerpt(text));
+        // The project file and the last session.
+        for (const bool lastSession : {false, true}) {
+          make(withDatabase, field, text);
+          const KompRec meant = st.Komp[kSubstance];
+          const std::string comment = st.ProjectComment;
+          const std::vector<int> positions(st.KompDbIndex.begin(), st.KompDbIndex.end());
+          const std::string file = lastSession ? st.LastSessionFile : dir.file("awkward.PJ6");
+          std::filesystem::remove(file);
+          std::vector<Message> told;
+          bool saved = false;
+          if (lastSession) {
+            ASSERT_TRUE(ShouldSaveLastSession(st));
+            const Outcome kept = KeepLastSession(st);
+            saved = kept.ok;
+            told = kept.messages;
+          } else {
+            saved = SaveProjectFile(env, file);
+            told.assign(dlg.messages.begin(), dlg.messages.end());
+          }
+          if (!saved) {
+            ++refused;
+            EXPECT_TRUE(refusedInWords(told));
+            EXPECT_FALSE(std::filesystem::exists(file));
+            continue;
+          }
+          ++written;
+          EXPECT_TRUE(told.empty()) << told.front().text;
+          std::string loadedComment;
+          bool allFound = false;
+          ASSERT_EQ(LoadProject(env, file, allFound, withDatabase, &loadedComment), LoadOutcome::Loaded)
+              << dlg.messages.back().text;
+          EXPECT_EQ(loadedComment, CommentLine(comment));
+          if (withDatabase) {
+            EXPECT_TRUE(allFound);
+            EXPECT_EQ(std::vector<int>(st.KompDbIndex.begin(), st.KompDbIndex.end()), positions);
+          } else {
+            // A quote inside a quoted field is kept as an apostrophe.
+            const auto asStored = [](std::string s) {
+              std::replace(s.begin(), s.end(), '"', '\'');
+              return s;
+            };
+            EXPECT_EQ(st.Komp[kSubstance].Name.str(), asStored(meant.Name.str()));
+            EXPECT_EQ(st.Komp[kSubstance].Formel.str(), asStored(meant.Formel.str()));
+          }
+        }
+        if (field == Field::Comment) continue;
+        // The private databases.
+        for (const int kind : {kDbZ06, kDbZ07}) {
+          make(withDatabase, field, text);
+          const KompRec meant = st.Komp[kSubstance];
+          const std::string file = dir.file(kind == kDbZ06 ? "PRIVATE.Z06" : "PRIVATE.Z07");
+          std::filesystem::remove(file);
+          dlg.fileAnswers = {file};
+          if (!WriteWorkDatabase(env, kind, "x")) {
+            ++refused;
+            EXPECT_TRUE(refusedInWords({dlg.messages.begin(), dlg.messages.end()}));
+            EXPECT_FALSE(std::filesystem::exists(file));
+            continue;
+          }
+          ++written;
+          EXPECT_TRUE(dlg.messages.empty()) << dlg.messages.front().text;
+          ProjectState read;
+          read.AppPath = dir.str();
+          ASSERT_TRUE(ReadDatabaseIndex(read, kind, file).Read()) << kind;
+          DbRecZ06 z06;
+          DbRecZ07 z07;
+          const int record = kSubstance + 1;
+          const SubstanceData back = kind == kDbZ06 ? (read.DbFileChannel.Read(record, z06), SubstanceFromZ06(z06))
+                                                    : (read.DbFileChannel.Read(record, z07), SubstanceFromZ07(z07));
+          EXPECT_EQ(back.komp.Name.trimmed(), meant.Name.trimmed());
+          EXPECT_EQ(back.komp.Formel, meant.Formel);
+          EXPECT_EQ(back.komp.CASNr, meant.CASNr);
+        }
+      }
+  EXPECT_GT(written, 100);
+  EXPECT_GT(refused, 50);
 }
 
 }  // namespace

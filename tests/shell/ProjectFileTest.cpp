@@ -345,8 +345,12 @@ TEST_F(ProjectFileFixture, ACasNumberGivenTwiceIsRefused) {
   const std::pair<std::vector<const char*>, const char*> cases[] = {
       {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "CAS number given twice (line 12)"},
       {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "CAS number given twice (line 13)"},
-      {{"", "1333-74-0  ", ""}, "CAS number given twice (line 13)"},
+      {{"", "1333-74-0  ", ""}, "second substance without a CAS number (line 13)"},
+      {{"  ", "1333-74-0  ", ""}, "second substance without a CAS number (line 13)"},
       {{"", "1333-74-0  ", "7664-41-7  "}, ""},
+      // What a file keeps on one line holds no control character.
+      {{"7727\t-37-9", "1333-74-0  ", "7664-41-7  "}, "control character in a CAS number (line 11)"},
+      {{"7727-37-9  ", "1333\x1A-74-0", "7664-41-7  "}, "control character in a CAS number (line 12)"},
   };
   for (const auto& [numbers, why] : cases) {
     SCOPED_TRACE(why);
@@ -501,7 +505,7 @@ TEST_F(ProjectFileFixture, UlichTemperatureAndWilsonVolumeAreStored) {
 
 // The writer never writes what the loader refuses: a project without substances or with a value
 // beyond the reader's range is not saved (with a message), and the exit then keeps the previous
-// last session instead of overwriting it.
+// last session instead of overwriting it, and says so for a project it could not keep.
 TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
   MakeNoDbProject();
   ASSERT_TRUE(SaveProjectFile(env, st.LastSessionFile));
@@ -532,9 +536,18 @@ TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
     EXPECT_EQ(dlg.messages[0].text, c.message);
     EXPECT_TRUE(dlg.inputPrompts.empty()) << "no comment is asked for a project that cannot be saved";
     EXPECT_FALSE(std::filesystem::exists(dir.file("spoilt.PJ6")));
-    EXPECT_FALSE(ShouldSaveLastSession(st));
-    FinishAtExit(env);
+    // A project with substances and reactions is one to keep: the exit says why it could not.
+    const bool toKeep = st.KompCount > 0 && st.ReactionCount > 0;
+    EXPECT_EQ(ShouldSaveLastSession(st), toKeep);
+    st.SessionEnding = false;
+    const Outcome atExit = FinishAtExit(env);
     EXPECT_EQ(dir.read("QuorvelLastSession.PJ6"), goodSession);
+    if (!toKeep) {
+      EXPECT_TRUE(atExit.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(atExit.messages.size(), 1u);
+    EXPECT_EQ(atExit.messages[0].text, "The project is not kept as the last session.\r\n" + c.message);
   }
 }
 
@@ -870,10 +883,15 @@ TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {
   EXPECT_EQ(p.dbTitle, "");
   EXPECT_EQ(p.text.substr(0, 8), "Nitrogen");
   EXPECT_NE(p.text.find(std::string(99, ' ') + ", M =  28.0134\r\n"), std::string::npos);
-  dir.write("broken.PJ6", "x\r\n");
-  EXPECT_FALSE(PreviewProjectFile(env, dir.file("broken.PJ6"), p));
-  EXPECT_EQ(dlg.messages.back().title, "ERROR");
-  EXPECT_EQ(dlg.messages.back().text, "Project file not in order\r\ncomment (line 2)");
+  // A file the preview refuses is named with what is wrong and its line, in the loader's words.
+  const std::string broken = dir.write("broken.PJ6", "x\r\n");
+  EXPECT_FALSE(PreviewProjectFile(env, broken, p));
+  const test::ShownMessage previewed = dlg.messages.back();
+  EXPECT_EQ(previewed.text, "The project file " + broken + " is not in order: comment (line 2).");
+  bool allFound = true;
+  EXPECT_EQ(LoadProject(env, broken, allFound, false), LoadOutcome::Refused);
+  EXPECT_EQ(dlg.messages.back().text, previewed.text);
+  EXPECT_EQ(dlg.messages.back().title, previewed.title);
 }
 
 }  // namespace
