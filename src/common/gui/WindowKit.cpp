@@ -1,5 +1,6 @@
 #include "common/gui/WindowKit.h"
 
+#include "common/Outcome.h"
 #include "common/gui/QtText.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ class PopupKeys : public QObject {
 
 }  // namespace
 
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
+QString Indexed(const char* name, int i) { return QString::fromStdString(ControlName(name, i)); }
 
 QLabel* PlainLabel(const QString& text, const QString& name, QWidget* parent) {
   auto* label = Named(new QLabel(text, parent), name);
