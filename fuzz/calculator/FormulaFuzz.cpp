@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool againError = false;
   const float againMass = vantu::FuMolmasseAusFormel(Atoms(), again, againError);
   if (againError != error || again != formula || (!error && againMass != m)) std::abort();
-  (void)vantu::PlainSingle(qv::SingleOr(vantu::TextNumber(text), 0));
+  (void)vantu::PlainSingle(qv::SingleOr(vantu::GivenOrZero(text), 0));
   // A pasted number is put into the box as a text that a second paste takes unchanged.
   if (const auto pasted = vantu::PastedNumberText(text); pasted && vantu::PastedNumberText(*pasted) != pasted)
     std::abort();

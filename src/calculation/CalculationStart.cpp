@@ -19,6 +19,10 @@ constexpr int kCpExcessListed = 20;
 constexpr double kSmallestMolarVolume = 1e-6;
 
 Outcome NotPossible(std::string text) { return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical}); }
+
+// A temperature or pressure box read whole: the number it holds, infinite for one beyond the
+// range (CheckTypedConditions has refused every other text before).
+double TypedValue(const std::string& text) { return ReadTypedNumber(text).value; }
 Message Warning(std::string text) { return {std::move(text), "Warning", MsgIcon::Exclamation}; }
 
 // T - THi of the heat-capacity function in use, rounded (halves to even); 0 without one. Kept as
@@ -40,7 +44,7 @@ double CpExcess(const ProjectState& st, int i) {
 Outcome CheckTp(const ProjectState& st, const StartInput& in) {
   const Outcome refused = NotPossible("Check your  T- and p-Input!");
   // ReadTp kept the values from before such an entry: the run must not start with them.
-  if (!std::isfinite(NumericPrefix(in.tText)) || !std::isfinite(NumericPrefix(in.pText))) return refused;
+  if (!std::isfinite(TypedValue(in.tText)) || !std::isfinite(TypedValue(in.pText))) return refused;
   if (!in.specialCase) {
     if (st.T_Input > kPositive && st.p_Input > kPositive) return {};
     return refused;
@@ -158,7 +162,7 @@ StartCheck CheckCalculationStart(Env& env, const StartInput& in) {
   StartCheck check;
   if (Stop(check, CheckTypedConditions(st, in.tText, in.pText, in.amountTexts))) return check;
   // Nothing is computed with a value the solvers do not take.
-  if (Stop(check, CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)))) return check;
+  if (Stop(check, CheckSolverRanges(st, TypedValue(in.tText), TypedValue(in.pText)))) return check;
   if (in.xiFrameOpen && Stop(check, NotPossible("Please close Xi-input window."))) return check;
   if (Stop(check, CheckReactionsAtStart(st))) return check;
   if (st.XiGiven) {
@@ -256,7 +260,7 @@ StartOutcome RunStartState(Env& env, SolverRunner& runner, const StartInput& in,
     ShowMessages(env.dlg, typed);
     return refused;
   }
-  if (const Outcome ranges = CheckSolverRanges(st, NumericPrefix(in.tText), NumericPrefix(in.pText)); !ranges.ok) {
+  if (const Outcome ranges = CheckSolverRanges(st, TypedValue(in.tText), TypedValue(in.pText)); !ranges.ok) {
     ShowMessages(env.dlg, ranges);
     return refused;
   }

@@ -39,6 +39,30 @@ Outcome Refusal(std::string text) { return Outcome::Refused({std::move(text), kN
 
 constexpr const char* kNotStarted = "The calculation is not started.";
 
+// The window's boxes by the names of their controls, for the refusals that name them.
+std::string TpControl(int k) { return ControlName("txtTP", k); }  // 0 the temperature, 1 the pressure
+std::string AmountControl(int i) { return ControlName("txtCInput", i); }
+std::string XiControl(int k) { return ControlName("txtXi", k); }  // from 0
+constexpr const char* kTotalControl = "txtSumN0";
+
+// A refusal of what a box holds, naming the box to mend.
+Outcome BoxRefusal(std::string text, std::string control) {
+  return Outcome::Refused({std::move(text), kNotPossible, MsgIcon::Critical, std::move(control)});
+}
+
+// What an amount box is called: its unit makes it an amount or a mass box.
+std::string AmountBoxName(const ProjectState& st, int i) {
+  return std::string(st.InputUnit == kInputMass ? "mass" : "amount") + " box of substance " + std::to_string(i) + " (" +
+         st.Komp.at(Idx(i)).Name.trimmed() + ")";
+}
+
+// A typed temperature or pressure that gives none: empty, or a number not above 0. The box gets
+// the last one given back.
+bool GivesNone(const std::string& text) {
+  const TypedNumber typed = ReadTypedNumber(text);
+  return typed.read == TypedRead::Empty || (typed.read == TypedRead::Number && typed.value <= 0);
+}
+
 Outcome AmountsRefused(const std::string& text) { return Outcome::Refused({text, "ERROR", MsgIcon::Critical}); }
 
 }  // namespace
@@ -144,8 +168,8 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
   v.t.text = tText;
   v.p.text = pText;
   if (!v.special.active) {
-    if (st.SonderfallState && NumericPrefix(tText) <= 0) v.t.text = StrNumber(st.T_Start);
-    if (NumericPrefix(pText) <= 0) v.p.text = StrNumber(st.p_Start);
+    if (st.SonderfallState && GivesNone(tText)) v.t.text = StrNumber(st.T_Start);
+    if (GivesNone(pText)) v.p.text = StrNumber(st.p_Start);
     st.SonderfallState = false;
     return v;
   }
@@ -156,18 +180,20 @@ TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& 
   calculated.enabled = false;
   calculated.unreadable = true;
   calculated.text = StrNumber(-kx);
-  if (NumericPrefix(given.text) <= 0) given.text = StrNumber(tGiven ? st.T_Start : st.p_Start);
+  if (GivesNone(given.text)) given.text = StrNumber(tGiven ? st.T_Start : st.p_Start);
   return v;
 }
 
-void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText) {
-  // A text that holds no number reads as infinite here: like a number beyond the range, it is not
-  // stored, and the start refuses the box as it stands.
-  const auto typed = [](const std::string& text) {
+void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText, std::optional<TpValues> atEditStart) {
+  // Only a number is stored: for an empty box, a text that holds no number and a number beyond the
+  // range the value from before the edit comes back, and the start refuses the box as it stands.
+  const auto typed = [](const std::string& text, std::optional<double> before) {
     const TypedNumber n = ReadTypedNumber(text);
-    return n.read == TypedRead::NoNumber ? std::numeric_limits<double>::infinity() : n.value;
+    if (n.read == TypedRead::Number) return n.value;
+    return before.value_or(std::numeric_limits<double>::infinity());
   };
-  const double t = typed(tText), p = typed(pText);
+  const double t = typed(tText, atEditStart ? std::optional(atEditStart->T) : std::nullopt);
+  const double p = typed(pText, atEditStart ? std::optional(atEditStart->p) : std::nullopt);
   // The project file keeps the conditions: a new one is a change to save.
   if ((std::isfinite(t) && t != st.T_Input) || (std::isfinite(p) && p != st.p_Input)) st.ProjectChanged = true;
   if (std::isfinite(t)) st.T_Input = t;
@@ -193,34 +219,35 @@ Outcome CheckXiInput(const ProjectState& st) {
 
 void SetXiGiven(ProjectState& st, bool given) { st.XiGiven = given; }
 
-void XiTyped(ProjectState& st, int k, const std::string& text) {
+void XiTyped(ProjectState& st, int k, const std::string& text, std::optional<double> atEditStart) {
+  if (k < 1 || k > st.ActiveReactionCount) return;
   const TypedNumber typed = ReadTypedNumber(text);
-  if (typed.read == TypedRead::NoNumber || k < 1 || k > st.ActiveReactionCount) return;
-  st.XiInput.at(Idx(k)) = typed.value;
+  if (typed.read == TypedRead::Number)
+    st.XiInput.at(Idx(k)) = typed.value;
+  else if (atEditStart)
+    st.XiInput.at(Idx(k)) = *atEditStart;
 }
 
 Outcome CheckXiTexts(const std::vector<std::string>& xiTexts) {
   for (std::size_t k = 0; k < xiTexts.size(); ++k)
-    if (const TypedRead read = ReadTypedNumber(xiTexts[k]).read; read == TypedRead::NoNumber)
-      return Refusal(TypedRefusalText("The box \"Xi(" + std::to_string(k + 1) + ")/ kmol\"", xiTexts[k], read,
-                                      "The extents are not taken."));
+    if (const TypedRead read = ReadTypedNumber(xiTexts[k]).read; read != TypedRead::Number)
+      return BoxRefusal(TypedRefusalText("The box \"Xi(" + std::to_string(k + 1) + ")/ kmol\"", xiTexts[k], read,
+                                         "The extents are not taken."),
+                        XiControl(static_cast<int>(k)));
   return {};
 }
 
 Outcome CheckTypedConditions(const ProjectState& st, const std::string& tText, const std::string& pText,
                              const std::vector<std::string>& amountTexts) {
-  const auto refused = [](const std::string& box, const std::string& text) {
+  const auto refused = [](const std::string& box, const std::string& text, const std::string& control) {
     const TypedRead read = ReadTypedNumber(text).read;
-    return read == TypedRead::NoNumber ? Refusal(TypedRefusalText(box, text, read, kNotStarted)) : Outcome{};
+    if (read == TypedRead::Number) return Outcome{};
+    return BoxRefusal(TypedRefusalText(box, text, read, kNotStarted), control);
   };
-  if (Outcome t = refused("The box \"Temperature T /K\"", tText); !t.ok) return t;
-  if (Outcome p = refused("The box \"Pressure p/kPa\"", pText); !p.ok) return p;
+  if (Outcome t = refused("The box \"Temperature T /K\"", tText, TpControl(0)); !t.ok) return t;
+  if (Outcome p = refused("The box \"Pressure p/kPa\"", pText, TpControl(1)); !p.ok) return p;
   for (int i = 1; i <= st.KompCount && Idx(i) <= amountTexts.size(); ++i)
-    if (Outcome n =
-            refused("The amount box of substance " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() + ")",
-                    amountTexts[Idx(i - 1)]);
-        !n.ok)
-      return n;
+    if (Outcome n = refused("The " + AmountBoxName(st, i), amountTexts[Idx(i - 1)], AmountControl(i)); !n.ok) return n;
   return {};
 }
 
@@ -231,7 +258,8 @@ std::vector<MinimumAmount> MinimumInitialAmounts(const ProjectState& st, const s
     std::size_t box = 0;
     for (int r = 1; r <= st.ReactionCount; ++r) {
       if (!st.ReactionActive.at(Idx(r))) continue;
-      const double xi = box < xiTexts.size() ? NumericPrefix(xiTexts[box]) : 0;
+      // The window refuses the texts that are no numbers before it asks (CheckXiTexts).
+      const double xi = box < xiTexts.size() ? ReadTypedNumber(xiTexts[box]).value : 0;
       ++box;
       used += xi * st.Nu[Idx(i)][Idx(r)];
     }
@@ -245,7 +273,7 @@ std::vector<std::string> AppliedMinimumAmounts(const ProjectState& st, const std
   std::vector<std::string> texts;
   for (int i = 1; i <= st.KompCount && Idx(i) <= minima.size(); ++i) {
     const std::string& real = minima[Idx(i - 1)].real;
-    texts.push_back(NumericPrefix(real) == 0 && Marked(st, i) ? kPurePhaseMinimum : real);
+    texts.push_back(ReadTypedNumber(real).value == 0 && Marked(st, i) ? kPurePhaseMinimum : real);
   }
   return texts;
 }
@@ -430,18 +458,21 @@ Outcome SetInputUnit(ProjectState& st, InputUnitCode unit) {
   return {};
 }
 
-void AmountTyped(ProjectState& st, int i, const std::string& text) {
+void AmountTyped(ProjectState& st, int i, const std::string& text, std::optional<double> atEditStart) {
   const TypedNumber typed = ReadTypedNumber(text);
-  // A text without a number ("-" on the way to "-5", "abc") keeps the amount: it is never 0 in
-  // silence, and the start refuses the box as it stands.
-  if (typed.read == TypedRead::NoNumber) return;
-  const double value = typed.value;
-  const double m = MolarMass(st, i);
   const double before = st.n0.at(Idx(i));
-  if (st.InputUnit == kInputMass)
-    st.n0.at(Idx(i)) = m > 0 ? value / m : 0;  // the kg unit cannot be chosen without molar masses
-  else
-    st.n0.at(Idx(i)) = value;
+  // Only a number is taken: for an empty box, a text without a number ("-" on the way to "-5",
+  // "abc") and one beyond the range the amount from before the edit comes back, never 0 or the
+  // number typed on the way in silence; the start refuses the box as it stands.
+  if (typed.read != TypedRead::Number) {
+    if (!atEditStart) return;
+    st.n0.at(Idx(i)) = *atEditStart;
+  } else if (st.InputUnit == kInputMass) {
+    const double m = MolarMass(st, i);
+    st.n0.at(Idx(i)) = m > 0 ? typed.value / m : 0;  // the kg unit cannot be chosen without molar masses
+  } else {
+    st.n0.at(Idx(i)) = typed.value;
+  }
   if (st.n0.at(Idx(i)) != before) st.ProjectChanged = true;
   st.SumN0Mix = MixtureTotal(st);
 }
@@ -484,19 +515,23 @@ double MixtureTotal(const ProjectState& st) {
 std::string MixtureTotalText(const ProjectState& st) { return ShownNumber(MixtureTotal(st), true); }
 
 Outcome CheckSolverRanges(const ProjectState& st, double T, double p) {
-  std::string beyond;
-  const auto add = [&](const std::string& line) { beyond += kCrLf + "- " + line; };
+  std::string beyond, first;  // the lines, and the box of the first: the keyboard goes there
+  const auto add = [&](const std::string& line, const std::string& control) {
+    beyond += kCrLf + "- " + line;
+    if (first.empty()) first = control;
+  };
   // Zero or negative: not given (the quantity the solver computes carries -Kx), judged later.
   if (std::isfinite(T) && T > 0 && !TemperatureInRange(T))
-    add("the box \"Temperature T /K\": " + Trim(StrNumber(T)) + " K, outside " + TemperatureRangeText());
+    add("the box \"Temperature T /K\": " + Trim(StrNumber(T)) + " K, outside " + TemperatureRangeText(), TpControl(0));
   if (std::isfinite(p) && p > 0 && !PressureInRange(p))
-    add("the box \"Pressure p/kPa\": " + Trim(StrNumber(p)) + " kPa, outside " + PressureRangeText());
+    add("the box \"Pressure p/kPa\": " + Trim(StrNumber(p)) + " kPa, outside " + PressureRangeText(), TpControl(1));
   for (int i = 1; i <= st.KompCount; ++i)
     if (st.n0.at(Idx(i)) > kLargestAmount)
-      add("the amount box of substance " + std::to_string(i) + " (" + st.Komp.at(Idx(i)).Name.trimmed() +
-          "): " + Trim(StrNumber(st.n0.at(Idx(i)))) + " kmol, more than " + LargestAmountText());
+      add("the " + AmountBoxName(st, i) + ": " + Trim(StrNumber(st.n0.at(Idx(i)))) + " kmol, more than " +
+              LargestAmountText(),
+          AmountControl(i));
   if (beyond.empty()) return {};
-  return Refusal("The solvers do not compute with these values:" + beyond);
+  return BoxRefusal("The solvers do not compute with these values:" + beyond, first);
 }
 
 Outcome CheckAmounts(const ProjectState& st) {
@@ -519,8 +554,9 @@ Outcome RescaleToTotal(ProjectState& st, const std::string& totalText) {
   const double amount = MixtureAmount(st);
   if (!(amount > 0)) return Refusal("Composition of the mixture is not in order");
   const TypedNumber total = ReadTypedNumber(totalText);
-  if (total.read == TypedRead::NoNumber)
-    return Refusal(TypedRefusalText("The total", totalText, total.read, "The amounts keep their values."));
+  if (total.read == TypedRead::NoNumber || total.read == TypedRead::BeyondRange)
+    return BoxRefusal(TypedRefusalText("The total", totalText, total.read, "The amounts keep their values."),
+                      kTotalControl);
   const double typed = total.value;
   const double wanted = st.InputUnit == kInputMass ? typed / MixtureMolarMass(st) : typed;
   if (!(wanted > 0) || !std::isfinite(wanted)) return {false, {}};

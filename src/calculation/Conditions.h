@@ -8,6 +8,7 @@
 #include "common/Outcome.h"
 #include "project/Env.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,10 +78,15 @@ struct TpView {
 // case the box of the quantity not given carries -Kx; a given quantity that is not positive gets
 // its last positive value back. Keeps SonderfallState.
 TpView RefreshTp(ProjectState& st, const std::string& tText, const std::string& pText, double kx);
-// T_Input and p_Input from the boxes; the positive ones become the start values. A number beyond
-// the range of numbers (1e999), and a text that holds no number, are not stored: the value before
-// the edit stays (the start refuses it).
-void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText);
+// T_Input and p_Input from the boxes; the positive ones become the start values. Only a number is
+// stored: for a box that holds none (empty, no number, one beyond the range) the value it had when
+// the edit began (`atEditStart`, as the box got the keyboard) comes back, never the number typed on
+// the way (373 of "373-"); the start refuses the box as it stands.
+struct TpValues {
+  double T = 0, p = 0;
+};
+void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText,
+            std::optional<TpValues> atEditStart = std::nullopt);
 
 // ------------------------------------------------------------------------------------------
 // Given extents of reaction.
@@ -88,8 +94,9 @@ void ReadTp(ProjectState& st, const std::string& tText, const std::string& pText
 Outcome CheckXiInput(const ProjectState& st);
 // Chooses "up to equilibrium" (false) or given extents (true).
 void SetXiGiven(ProjectState& st, bool given);
-// A typed extent of active reaction k (from 1); a text that holds no number keeps the extent.
-void XiTyped(ProjectState& st, int k, const std::string& text);
+// A typed extent of active reaction k (from 1); a text that holds no number sets the extent it had
+// when the edit began (`atEditStart`), else keeps it.
+void XiTyped(ProjectState& st, int k, const std::string& text, std::optional<double> atEditStart = std::nullopt);
 // Closing the extents' frame: refused, naming the box, when an extent's text holds no number.
 Outcome CheckXiTexts(const std::vector<std::string>& xiTexts);
 // The start's first check: refused, naming the box and its text, when the temperature, the
@@ -147,8 +154,9 @@ std::string AmountText(const ProjectState& st, int i, bool singlePrecision);
 // a message, the unit stays) for kg when a substance has no molar mass.
 Outcome SetInputUnit(ProjectState& st, InputUnitCode unit);
 // A typed amount of substance i (in the input unit); also refreshes MolarMassMix and the total. A
-// text that holds no number keeps the amount (the start refuses the box).
-void AmountTyped(ProjectState& st, int i, const std::string& text);
+// text that holds no number sets the amount (kmol) it had when the edit began (`atEditStart`),
+// else keeps it (the start refuses the box).
+void AmountTyped(ProjectState& st, int i, const std::string& text, std::optional<double> atEditStart = std::nullopt);
 double MixtureAmount(const ProjectState& st);
 double MixtureMolarMass(const ProjectState& st);
 // Kx of the entered composition for the first active reaction.

@@ -106,6 +106,7 @@ QWidget* FrmConditions::BuildTpFrame() {
       else
         txtTP[Idx(1 - k)]->setFocus();
     });
+    OnEditStart(txtTP[Idx(k)], [this] { tpAtEditStart_ = TpValues{st().T_Input, st().p_Input}; });
   }
   grid->addWidget(PlainLabel("Volume     V/ m^3", "lblVolText", fraTP), 1, 3);
   lblV_Start = PlainLabel("", "lblV_Start", fraTP);
@@ -210,6 +211,9 @@ QWidget* FrmConditions::BuildAmountFrame() {
     connect(txtCInput[Idx(i)], &QLineEdit::textEdited, this, [this, i] { txtCInput_Change(i); });
     BoxKeys::Install(txtCInput[Idx(i)], true,
                      [this, i] { txtCInput[Idx(i < st().KompCount ? i + 1 : 1)]->setFocus(); });
+    OnEditStart(txtCInput[Idx(i)], [this, i] {
+      if (i <= st().KompCount) amountAtEditStart_ = {i, st().n0.at(Idx(i))};
+    });
     connect(chkPureS[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Solid, i); });
     connect(chkPureL[Idx(i)], &QCheckBox::clicked, this, [this, i] { chkPure_Click(PureKind::Liquid, i); });
     OnLabelClick(labStoff[Idx(i)], [this, i] {
@@ -252,9 +256,12 @@ QWidget* FrmConditions::BuildXiFrame() {
     grid->addWidget(lblXi[Idx(k)], k, 0);
     grid->addWidget(txtXi[Idx(k)], k, 1);
     connect(txtXi[Idx(k)], &QLineEdit::textEdited, this,
-            [this, k](const QString& text) { XiTyped(st(), k + 1, ToAnsi(text)); });
+            [this, k](const QString& text) { XiTyped(st(), k + 1, ToAnsi(text), AtEditStart(xiAtEditStart_, k + 1)); });
     // Enter closes the frame, as its default button does.
     BoxKeys::Install(txtXi[Idx(k)], true, [this] { cmdXiInputClose_Click(); });
+    OnEditStart(txtXi[Idx(k)], [this, k] {
+      if (k < st().ActiveReactionCount) xiAtEditStart_ = {k + 1, st().XiInput.at(Idx(k + 1))};
+    });
   }
   auto* buttons = Named(new QGroupBox(FraXiInput), "Frame2");
   auto* b = new QVBoxLayout(buttons);
@@ -511,7 +518,11 @@ std::vector<std::string> FrmConditions::XiTexts() const {
   return texts;
 }
 
-void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAnsi(txtTP[1]->text())); }
+void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAnsi(txtTP[1]->text()), tpAtEditStart_); }
+
+std::optional<double> FrmConditions::AtEditStart(const IndexedValue& noted, int index) {
+  return noted.index == index ? std::optional(noted.value) : std::nullopt;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Handlers
@@ -519,7 +530,7 @@ void FrmConditions::ReadTpBoxes() { ReadTp(st(), ToAnsi(txtTP[0]->text()), ToAns
 void FrmConditions::txtCInput_Change(int i) {
   if (fill_.Filling()) return;
   ClearStartState();
-  AmountTyped(st(), i, ToAnsi(txtCInput[Idx(i)]->text()));
+  AmountTyped(st(), i, ToAnsi(txtCInput[Idx(i)]->text()), AtEditStart(amountAtEditStart_, i));
   ShowSum();
   if (optSelectInputTp[0]->isVisible()) ShowSpecialCase();
 }

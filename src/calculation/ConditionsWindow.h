@@ -92,6 +92,8 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   void cmdGoToModels_Click();
   void cmdGoToStoichio_Click();
   void ReadTpBoxes();
+  struct IndexedValue;
+  static std::optional<double> AtEditStart(const IndexedValue& noted, int index);
 
   std::array<QLabel*, kRows + 1> labNum{};
   std::array<ElidedLabel*, kRows + 1> labStoff{};
@@ -115,6 +117,14 @@ class FrmConditions : public FormWindow, public ConditionsDisplay, public Condit
   FillGuard fill_;                         // controls are being filled from the state: their handlers stay quiet
   bool running_ = false;                   // a calculation runs: no second one
   bool temperatureTakesKeyboard_ = false;  // shown anew behind another window
+  // The values of the box being typed into as it got the keyboard: a text that holds no number
+  // sets them again (AmountTyped, XiTyped, ReadTp).
+  std::optional<TpValues> tpAtEditStart_;
+  struct IndexedValue {
+    int index = 0;
+    double value = 0;
+  };
+  IndexedValue amountAtEditStart_, xiAtEditStart_;
 };
 
 }  // namespace qv

@@ -38,6 +38,9 @@ class Dialogs {
   // The chosen full path, in the system's encoding; nullopt when cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+  // After a message that refused what was typed into a box: the keyboard goes to that box, named
+  // by its control's name, with its text selected. Without windows there is nothing to do.
+  virtual void ToBox(const std::string& box) { (void)box; }
 };
 
 // Line breaks of messages.

@@ -250,8 +250,6 @@ CompactText Compact(std::string_view text, bool dIsExponent = false) {
 
 }  // namespace
 
-double TextValue(std::string_view text) { return NumericPrefix(Compact(text).text); }
-
 bool ParseNumberUnbounded(std::string_view text, double& value) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
@@ -288,8 +286,13 @@ std::string TypedRefusalText(std::string_view box, std::string_view text, TypedR
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  const char* problem = read == TypedRead::BeyondRange ? "lies beyond the range of numbers" : "is not a number";
-  std::string refusal = std::string(box) + ", " + QuotedExcerpt(text.substr(begin, end - begin)) + ", " + problem + ".";
+  std::string refusal = std::string(box);
+  if (read == TypedRead::Empty) {
+    refusal += " is empty.";
+  } else {
+    const char* problem = read == TypedRead::BeyondRange ? "lies beyond the range of numbers" : "is not a number";
+    refusal += ", " + QuotedExcerpt(text.substr(begin, end - begin)) + ", " + problem + ".";
+  }
   if (!kept.empty()) refusal += " " + std::string(kept);
   return refusal;
 }

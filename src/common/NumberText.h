@@ -75,14 +75,11 @@ std::string PrintInteger(long long n);
 // A non-negative integer with leading zeros to at least `width` digits: (7, 2) -> "07".
 std::string ZeroPadded(long long n, int width);
 
-// The leading-number rule for typed text and fixed columns: leading white space is skipped, the
-// longest leading part that forms a number (sign, digits, one ".", an exponent with E or D and
-// its sign) is taken, the rest ignored; a text without such a part reads as 0.
+// The leading-number rule of the fixed columns of files that are written so (the UNIFAC
+// parameter files): leading white space is skipped, the longest leading part that forms a number
+// (sign, digits, one ".", an exponent with E or D and its sign) is taken, the rest ignored; a text
+// without such a part reads as 0. Never for a typed text: that is read whole (ReadTypedNumber).
 double NumericPrefix(std::string_view text);
-// The value of a typed text: blanks, tabs and line breaks anywhere in it are ignored, then the
-// leading number is taken as above, with "E" or "e" as the only exponent letter ("1 000" -> 1000,
-// "7440-59-7" -> 7440, "<>" -> 0, "1D3" -> 1).
-double TextValue(std::string_view text);
 
 // Strict reading for file fields: the whole text, without surrounding blanks, must be one finite
 // number in the grammar above (a leading zero is optional: ".5" and "0.5" both read).
@@ -102,13 +99,14 @@ struct TypedNumber {
   double value = 0;
 };
 TypedNumber ReadTypedNumber(std::string_view text);
-// The same for the boxes read as TextValue reads them: blanks, tabs and line breaks anywhere in the
-// text are ignored, and "E" or "e" is the only exponent letter ("1 000" is 1000, "1D3" no number)
-// unless `dIsExponent` lets "D" stand for "E" as in the files.
+// The same for the boxes that ignore blanks, tabs and line breaks anywhere in the text ("1 000" is
+// 1000), with "E" or "e" as the only exponent letter ("1D3" no number) unless `dIsExponent` lets
+// "D" stand for "E" as in the files.
 TypedNumber ReadTypedValue(std::string_view text, bool dIsExponent = false);
-// The refusal of a typed text that is neither empty nor a number, naming the box and the text:
-// `box` is what the user calls the box ("The left border"), `kept` what stays as it was.
+// The refusal of a typed text that is not a number, naming the box and the text: `box` is what
+// the user calls the box ("The left border"), `kept` what stays as it was.
 // "The left border, "abc", is not a number. The diagram is not printed."
+// "The left border, "1e999", lies beyond the range of numbers. ..." / "The left border is empty. ..."
 std::string TypedRefusalText(std::string_view box, std::string_view text, TypedRead read, std::string_view kept);
 
 // As ParseNumber, and the value must be a whole number within [lo, hi].

@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,17 @@ struct ReadResult {
 struct Message {
   std::string text, title;
   MsgIcon icon = MsgIcon::None;
+  // The box whose entry the message refuses, by the name of its control (ControlName): once the
+  // message is read, the keyboard goes to that box with its text selected, so that what the user
+  // types next mends it. Empty for a message about no box.
+  std::string box = {};
   bool operator==(const Message&) const = default;
 };
+
+// The name of element `index` of a control array, as the windows name their controls: "txtTP(0)".
+inline std::string ControlName(std::string_view name, int index) {
+  return std::string(name) + "(" + std::to_string(index) + ")";
+}
 
 struct Outcome {
   bool ok = true;
@@ -44,7 +54,10 @@ struct Outcome {
   }
 };
 
-inline void ShowMessage(Dialogs& dlg, const Message& m) { dlg.Message(m.text, m.title, m.icon); }
+inline void ShowMessage(Dialogs& dlg, const Message& m) {
+  dlg.Message(m.text, m.title, m.icon);
+  if (!m.box.empty()) dlg.ToBox(m.box);
+}
 
 // Shows the messages of an outcome, in order.
 inline void ShowMessages(Dialogs& dlg, const Outcome& outcome) {

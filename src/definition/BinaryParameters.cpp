@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/SinglePrecision.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -54,21 +55,43 @@ std::optional<float> ParameterValue(std::string_view text) {
   return static_cast<float>(typed.value);
 }
 
+std::string ParameterName(const ProjectState& st, const SubstancePair& pair, int position) {
+  const std::string forward = "(" + PairCode(pair) + ")";
+  if (position >= KijPosition(1) && position < KijPosition(1) + kKijCoefficients)
+    return "The coefficient a" + std::to_string(position - KijPosition(1)) + " of k" + forward;
+  constexpr int kCoefficients = 3;  // a0 to a2 of each side's parameter; the pair's own has up to a4
+  const int side = std::min((position - 1) / kCoefficients, 2);
+  const bool wilson = st.GEModel == kGeWilson, nrtl = st.GEModel == kGeNrtl;
+  if (position < 1 || position > KijPosition(0) || (!wilson && !nrtl))
+    return "The parameter " + std::to_string(position) + " of the pair " + PairCode(pair);
+  const bool dimensionless = st.GEParUnit == kParDimensionless;
+  std::string quantity;
+  if (side == 2)
+    quantity = (wilson ? "A" : "alpha") + forward;
+  else
+    quantity = std::string(wilson ? (dimensionless ? "LAMBDA" : "lambda") : (dimensionless ? "TAU" : "Par")) +
+               (side == 0 ? forward : "(" + std::to_string(pair.j) + " - " + std::to_string(pair.i) + ")");
+  // A dimensionless parameter of a side is one number, without coefficients.
+  if (dimensionless && side < 2) return "The parameter " + quantity;
+  return "The coefficient a" + std::to_string(position - 1 - side * kCoefficients) + " of " + quantity;
+}
+
 Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit) {
   ProjectState& st = env.st;
   float& stored = ParameterAt(st, pair, position);
-  const std::optional<float> value = ParameterValue(text);
+  // A box emptied on the way to another number is not 0: the parameter keeps its value.
+  const TypedRead read = ReadTypedNumber(text).read;
+  const std::optional<float> value = read == TypedRead::Empty ? std::nullopt : ParameterValue(text);
   const float now = value.value_or(beforeEdit);
   if (stored != now) st.ProjectChanged = true;
   stored = now;
   if (value) return {};
+  const std::string name = ParameterName(st, pair, position);
   const std::string kept = "It keeps its value" + ParameterText(beforeEdit) + ".";
-  const TypedRead read = ReadTypedNumber(text).read;
-  if (read == TypedRead::NoNumber)
-    return Outcome::Refused(
-        {TypedRefusalText("The parameter typed", text, read, kept), "Input refused", MsgIcon::Exclamation});
-  return Outcome::Refused({"\"" + Excerpt(Trim(text)) + "\" lies beyond the range of a parameter (" + MaxSingleText() +
-                               "); it keeps its value" + ParameterText(beforeEdit) + ".",
+  if (read == TypedRead::NoNumber || read == TypedRead::Empty)
+    return Outcome::Refused({TypedRefusalText(name, text, read, kept), "Input refused", MsgIcon::Exclamation});
+  return Outcome::Refused({name + ", \"" + Excerpt(Trim(text)) + "\", lies beyond the range of a parameter (" +
+                               MaxSingleText() + "); it keeps its value" + ParameterText(beforeEdit) + ".",
                            "Input refused", MsgIcon::Exclamation});
 }
 

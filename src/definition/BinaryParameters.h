@@ -38,6 +38,12 @@ ParSlot PositionSlot(const SubstancePair& pair, int position);
 int PositionFromOtherSide(int position);
 // The k(ij) box b (1..5, coefficients a0..a4) lies at position 12 + b.
 constexpr int KijPosition(int box) { return 12 + box; }
+constexpr int kKijCoefficients = 5;
+
+// What the parameter windows call the value at `position` of a pair under the project's model and
+// unit, for the messages about it: "The coefficient a1 of lambda(2 - 1)", "The parameter
+// TAU(1 - 2)", "The coefficient a0 of k(1 - 3)".
+std::string ParameterName(const ProjectState& st, const SubstancePair& pair, int position);
 
 float& ParameterAt(BinaryParArray& pars, const SubstancePair& pair, int position);
 float ParameterAt(const BinaryParArray& pars, const SubstancePair& pair, int position);
@@ -50,11 +56,11 @@ std::string ParameterText(float value);
 // the text is no number, more than a number, or a number beyond the single-precision range.
 std::optional<float> ParameterValue(std::string_view text);
 
-// A text the user types into the box of a position of a pair: its value is stored at once. A
-// text that is no number, or a number beyond the single-precision range, is refused: the
-// position goes back to `beforeEdit`, the value it held when the edit began (not that of an
-// earlier keystroke), and the outcome says why. The project counts as changed when the stored
-// value changes.
+// A text the user types into the box of a position of a pair: its value is stored at once. An
+// empty box, a text that is no number, and a number beyond the single-precision range are
+// refused, naming the parameter (ParameterName): the position goes back to `beforeEdit`, the value
+// it held when the edit began (not that of an earlier keystroke), and the outcome says why. The
+// project counts as changed when the stored value changes.
 Outcome EnterParameter(Env& env, const SubstancePair& pair, int position, std::string_view text, float beforeEdit);
 
 }  // namespace qv

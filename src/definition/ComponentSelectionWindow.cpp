@@ -248,14 +248,18 @@ void FrmStoffwahl::StoffListe_Click() {
 void FrmStoffwahl::Text1_Change() {
   ProjectState& s = st();
   const QString text = Text1->text();
-  if (text.size() < 1 || text.size() > 4) return;
-  const int n = static_cast<int>(NumericPrefix(ToAnsi(text)));
-  if (n <= 0) {
+  constexpr int kLongestSerial = 4;  // digits of the serial numbers the box shows
+  constexpr long long kLargestSerial = 9999;
+  if (text.size() < 1 || text.size() > kLongestSerial) return;
+  // The box shows the serial numbers the window writes into it, read whole: a text that is no
+  // serial number ("####") finds none.
+  long long n = 0;
+  if (!ParseInteger(ToAnsi(text), n, 1, kLargestSerial)) {
     QApplication::beep();
     Text1->clear();
     return;
   }
-  const int k = FindDbIndexByNumber(s, n);
+  const int k = FindDbIndexByNumber(s, static_cast<int>(n));
   if (k > 0) {
     s.DbCursor = k;
     NameCombo->setEditText(FromAnsi(IndexName(s, k)));

@@ -65,25 +65,31 @@ Outcome ContinueWithoutDatabase(Env& env, bool molarMassesOpened, bool substance
 
 std::optional<int> TypedCount(std::string_view text) {
   const TypedNumber typed = ReadTypedNumber(text);
-  if (typed.read != TypedRead::Empty && typed.read != TypedRead::Number) return std::nullopt;
+  if (typed.read != TypedRead::Number) return std::nullopt;
   const double v = std::nearbyint(typed.value);
   if (v < -32768 || v > 32767) return std::nullopt;
   return static_cast<int>(v);
 }
 
-Outcome CheckTypedCount(std::string_view box, std::string_view text) {
+Outcome CheckTypedCount(std::string_view box, std::string_view text, std::string_view control) {
   const TypedRead read = ReadTypedNumber(text).read;
-  if (read != TypedRead::NoNumber) return {};
-  return Refused(TypedRefusalText(box, text, read, ""));
+  if (read == TypedRead::Number) return {};
+  Outcome refused = Refused(TypedRefusalText(box, text, read, ""));
+  refused.messages.front().box = std::string(control);
+  return refused;
 }
 
 Outcome TakeMolarMasses(ProjectState& st, const std::vector<std::string>& typed) {
   const int rows = std::min(st.KompCount, static_cast<int>(typed.size()));
   for (int i = 1; i <= rows; ++i) {
     const std::string& text = typed[Idx(i - 1)];
-    if (const TypedRead read = ReadTypedNumber(text).read; read == TypedRead::NoNumber)
-      return Refused(
+    if (const TypedRead read = ReadTypedNumber(text).read;
+        read == TypedRead::NoNumber || read == TypedRead::BeyondRange) {
+      Outcome refused = Refused(
           TypedRefusalText("The molar mass of substance K" + std::to_string(i), text, read, "No molar mass is taken."));
+      refused.messages.front().box = ControlName("txtM", i - 1);
+      return refused;
+    }
   }
   // A mass beyond the single-precision range counts as missing, so Continue asks for it again.
   for (int i = 1; i <= rows; ++i) st.Komp.at(Idx(i)).M = ParameterValue(typed[Idx(i - 1)]).value_or(0.0f);

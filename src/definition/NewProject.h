@@ -16,15 +16,16 @@ namespace qv {
 constexpr int kMaxReactionsTyped = kMatrixSize;
 
 // A count typed into a box: the number it holds rounded to the nearest whole number, halves to
-// the even neighbour, 0 when the box is empty; nullopt when the text is no number or more than a
-// number, or when the number does not fit a 16-bit integer.
+// the even neighbour; nullopt when the box is empty, the text is no number or more than a number,
+// or the number does not fit a 16-bit integer.
 std::optional<int> TypedCount(std::string_view text);
-// Refused, naming `box` ("The number of reactions") and the text, when the text is no number.
-Outcome CheckTypedCount(std::string_view box, std::string_view text);
+// Refused, naming `box` ("The number of reactions") and the text, when the text is not a number
+// (empty, no number, beyond the range); `control` is the box's control, which gets the keyboard.
+Outcome CheckTypedCount(std::string_view box, std::string_view text, std::string_view control = {});
 
 // OK of the molar-mass window: the masses typed for substances 1, 2, ... An empty box, and a mass
 // beyond the single-precision range, store 0 (missing: Continue asks for it). Refused, with every
-// mass as it was, when a box holds a text that is no number.
+// mass as it was, when a box holds a text that is no number or one beyond every number's range.
 Outcome TakeMolarMasses(ProjectState& st, const std::vector<std::string>& typed);
 // The names and formulas typed into the molar-mass window for substances 1, 2, ..., checked as
 // the substance data editor checks its boxes: refused, naming the box of the substance, when one

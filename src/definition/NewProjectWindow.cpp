@@ -77,6 +77,7 @@ FrmR_Input::FrmR_Input(App& app) : FormDialog(app) {
   OnKey(this, Qt::Key_Escape, [this] { mnuEsc_Click(); });
   // Enter in a box presses the default button, as Return elsewhere in the window.
   for (QLineEdit* box : {txtKR, txtKInput}) BoxKeys::Install(box, true, [this] { mnuWeiter->click(); });
+  OnEditStart(txtKInput, [this] { substancesAtEditStart_ = st().KompCount; });
   Form_Load();
 }
 
@@ -111,13 +112,14 @@ void FrmR_Input::chkEigeneDefinition_Click() {
 void FrmR_Input::txtKR_Change() { ReactionsTyped = TypedCount(ToAnsi(txtKR->text())); }
 
 void FrmR_Input::txtKInput_Change() {
-  const Outcome count = SetSubstanceCount(st(), TypedCount(ToAnsi(txtKInput->text())));
+  const std::optional<int> typed = TypedCount(ToAnsi(txtKInput->text()));
+  const Outcome count = SetSubstanceCount(st(), typed ? typed : substancesAtEditStart_);
   ShowMessages(app_.dlg, count);
   substancesValid_ = count.ok;
 }
 
 void FrmR_Input::cmdMMInput_Click() {
-  Outcome allowed = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()));
+  Outcome allowed = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()), "txtKInput");
   if (allowed.ok) allowed = SubstanceCountAllowed(st(), substancesValid_);
   ShowMessages(app_.dlg, allowed);
   if (!allowed.ok) return;
@@ -127,8 +129,9 @@ void FrmR_Input::cmdMMInput_Click() {
 
 void FrmR_Input::mnuWeiter_Click() {
   txtKR_Change();
-  Outcome continued = CheckTypedCount(kReactionsBox, ToAnsi(txtKR->text()));
-  if (continued.ok && st().NoDbProject) continued = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()));
+  Outcome continued = CheckTypedCount(kReactionsBox, ToAnsi(txtKR->text()), "txtKR");
+  if (continued.ok && st().NoDbProject)
+    continued = CheckTypedCount(kSubstancesBox, ToAnsi(txtKInput->text()), "txtKInput");
   if (continued.ok) continued = ContinueNewProject(env(), ReactionsTyped, MolarMassesOpened, substancesValid_);
   ShowMessages(app_.dlg, continued);
   if (!continued.ok) return;

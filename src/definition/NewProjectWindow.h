@@ -46,6 +46,9 @@ class FrmR_Input : public FormDialog {
   std::optional<int> ReactionsTyped;
   bool MolarMassesOpened = false;
   bool substancesValid_ = true;
+  // The number of substances as its box got the keyboard: a text without a number sets it again,
+  // never the number typed on the way (37 of "373-").
+  std::optional<int> substancesAtEditStart_;
 };
 
 }  // namespace qv

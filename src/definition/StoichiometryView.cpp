@@ -40,11 +40,23 @@ void StoreActiveReactions(ProjectState& st, const std::vector<bool>& active) {
   for (int r = 1; r <= reactions; ++r) st.ReactionActive.at(Idx(r)) = active[Idx(r - 1)];
 }
 
-std::string SumText(double sum, bool decimalComma) {
-  return std::isfinite(sum) ? LocaleGeneralNumber(sum, decimalComma) : " Overflow";
-}
+// A sum of cells: nullopt as soon as a cell holds no number, since no sum can be formed then.
+class CellSum {
+ public:
+  void Add(const std::string& cell) {
+    const std::optional<double> value = CellNumber(cell);
+    if (!value) formed_ = false;
+    sum_ += value.value_or(0.0);
+  }
+  std::string Text(bool decimalComma) const {
+    if (!formed_) return "";
+    return std::isfinite(sum_) ? LocaleGeneralNumber(sum_, decimalComma) : " Overflow";
+  }
 
-double CellValue(const std::string& text) { return CellNumber(text).value_or(0.0); }
+ private:
+  double sum_ = 0;
+  bool formed_ = true;
+};
 
 constexpr const char* kFillIn = "Fill in the stoichiometric matrix!";
 constexpr const char* kMatrixKept = "The matrix is not taken.";
@@ -107,23 +119,23 @@ StoichiometryView BuildStoichiometryView(const ProjectState& st) {
 MatrixSums SumMatrix(const StoichiometryEntry& entry, bool decimalComma) {
   MatrixSums sums;
   const std::size_t reactions = entry.active.size();
-  double total = 0;  // cell by cell, as the rows are summed
+  CellSum total;  // cell by cell, as the rows are summed
   for (const auto& row : entry.cells) {
-    double sum = 0;
+    CellSum sum;
     for (std::size_t r = 0; r < reactions && r < row.size(); ++r) {
       if (!entry.active[r]) continue;
-      sum += CellValue(row[r]);
-      total += CellValue(row[r]);
+      sum.Add(row[r]);
+      total.Add(row[r]);
     }
-    sums.rows.push_back(SumText(sum, decimalComma));
+    sums.rows.push_back(sum.Text(decimalComma));
   }
   for (std::size_t r = 0; r < reactions; ++r) {
-    double sum = 0;
+    CellSum sum;
     for (const auto& row : entry.cells)
-      if (r < row.size()) sum += CellValue(row[r]);
-    sums.columns.push_back(SumText(sum, decimalComma));
+      if (r < row.size()) sum.Add(row[r]);
+    sums.columns.push_back(sum.Text(decimalComma));
   }
-  sums.total = SumText(total, decimalComma);
+  sums.total = total.Text(decimalComma);
   return sums;
 }
 

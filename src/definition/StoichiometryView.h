@@ -36,7 +36,7 @@ StoichiometryView BuildStoichiometryView(const ProjectState& st);
 
 // The sums the grid shows for an entry: the column sum of every reaction, and the row sum of every
 // substance and the total over the active reactions only; " Overflow" for a sum beyond the
-// number range, a cell that is no number counting 0.
+// number range, and nothing for a sum over a cell that holds no number (an empty cell counts 0).
 struct MatrixSums {
   std::vector<std::string> columns;  // reaction 0..R-1
   std::vector<std::string> rows;     // substance 0..N-1

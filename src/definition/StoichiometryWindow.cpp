@@ -116,6 +116,8 @@ void FrmStoechioMatrix::BuildControls() {
   connect(VSFlexGrid1, &QTableWidget::cellClicked, this, &FrmStoechioMatrix::ClickCell);
   connect(txtInput, &QLineEdit::textChanged, this, &FrmStoechioMatrix::txtInput_change);
   BoxKeys::Install(txtInput, false, [this] { txtInput_Enter(); });
+  MarkNumberBox(txtInput);     // it takes every key, as designed, and is read as a number
+  MarkEmptyAsEntry(txtInput);  // an empty cell: the substance takes no part in the reaction
   connect(cmdZeigeGleichungen, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdZeigeGleichungen_Click);
   connect(chkStoechTestAus, &QCheckBox::toggled, this, &FrmStoechioMatrix::chkStoechTestAus_Click);
   connect(cmdRang, &QPushButton::clicked, this, &FrmStoechioMatrix::cmdRang_Click);

@@ -60,9 +60,10 @@ Rotation RotationOf(int index) { return index == 1 ? Rotation::Vertical : Rotati
 std::string SpacingText(double v) { return FitsSingle(v) ? StrSingle(static_cast<float>(v)) : StrNumber(v); }
 
 // A spacing box's text into its spacing; a text that holds no number (while it is being typed,
-// "-" or "1e") leaves the spacing as it was instead of making it 0.
+// "-" or "1e"), or one beyond the range, leaves the spacing as it was instead of making it 0.
 void TakeSpacing(Spacing& spacing, const std::string& text) {
-  if (BoxRead(text).read != TypedRead::NoNumber) spacing.value = BoxNumber(text);
+  if (const TypedRead read = BoxRead(text).read; read != TypedRead::NoNumber && read != TypedRead::BeyondRange)
+    spacing.value = BoxNumber(text);
 }
 
 Spacing& SpacingOf(Axis& axis, SpacingKind kind) {
@@ -100,9 +101,10 @@ Outcome AcceptRange(ChartModel& chart, AxesDesign& axes, SkalierungRec& scale, S
                                                               {"The upper limit of x", &typed.xMax},
                                                               {"The lower limit of y", &typed.yMin},
                                                               {"The upper limit of y", &typed.yMax}};
-  // A limit that holds no number is refused before anything changes: it is never read as 0.
+  // A limit that holds no number, or one beyond the range, is refused before anything changes: it
+  // is never read as 0.
   for (const auto& [name, text] : boxes)
-    if (const TypedRead read = BoxRead(*text).read; read == TypedRead::NoNumber)
+    if (const TypedRead read = BoxRead(*text).read; read == TypedRead::NoNumber || read == TypedRead::BeyondRange)
       return Outcome::Refused(RangeMessage(input, TypedRefusalText(name, *text, read, kRangeKept)));
   const RangeLimits limits{BoxNumber(typed.xMin), BoxNumber(typed.xMax), BoxNumber(typed.yMin), BoxNumber(typed.yMax)};
   return AcceptLimits(chart, axes, scale, table, kind, limits, input);
@@ -203,10 +205,19 @@ void SetScaling(ChartModel& chart, AxesDesign& axes, int index, const std::strin
   }
 }
 
+const Spacing& SpacingOf(const ChartModel& chart, AxisId axis, SpacingKind kind) {
+  const Axis& a = chart.axis(axis);
+  return kind == SpacingKind::Grid ? a.grid : kind == SpacingKind::Tick ? a.tick : a.numbering;
+}
+
 void TypeSpacing(ChartModel& chart, AxisId axis, SpacingKind kind, const std::string& text,
-                 const std::string& numberingText) {
+                 const std::string& numberingText, std::optional<Spacing> atEditStart) {
   Spacing& s = SpacingOf(chart.axis(axis), kind);
-  if (BoxRead(text).read == TypedRead::NoNumber) return;  // the axis keeps drawing what it drew
+  // An empty box gives the spacing 0, which the chart takes as none given.
+  if (const TypedRead read = BoxRead(text).read; read == TypedRead::NoNumber || read == TypedRead::BeyondRange) {
+    if (atEditStart) s = *atEditStart;
+    return;
+  }
   s.value = BoxNumber(text);
   s.automatic = false;
   if (kind == SpacingKind::Tick) TypeSpacing(chart, axis, SpacingKind::Numbering, numberingText);

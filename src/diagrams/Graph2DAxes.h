@@ -94,9 +94,13 @@ ScalingView BuildScalingView(const chart::ChartModel& chart, const AxesDesign& a
 void SetScaling(chart::ChartModel& chart, AxesDesign& axes, int index, const std::string& xGrid,
                 const std::string& yGrid);
 // A spacing typed into its box: the axis draws it from now on. A typed tick spacing applies the
-// numbering box of its axis again as well.
+// numbering box of its axis again as well. A text that holds no number, or one beyond the range,
+// gives the axis back the spacing it had when the edit began (`atEditStart`), never the number
+// typed on the way (1.2 of "1.2.3"); without one the axis keeps what it drew.
 void TypeSpacing(chart::ChartModel& chart, chart::AxisId axis, SpacingKind kind, const std::string& text,
-                 const std::string& numberingText = {});
+                 const std::string& numberingText = {}, std::optional<chart::Spacing> atEditStart = std::nullopt);
+// The spacing a box of the axis sets.
+const chart::Spacing& SpacingOf(const chart::ChartModel& chart, chart::AxisId axis, SpacingKind kind);
 
 // A range or spacing box's text read whole, a decimal comma read as a point.
 TypedNumber BoxRead(const std::string& text);

@@ -116,6 +116,11 @@ void Graph2DAxesUi::BuildPages(Graph2DPanels& panels) {
     QLineEdit* box = Named(new QLineEdit(page), kSpacingNames[b]);
     BoxKeys::Install(box, true);
     QObject::connect(box, &QLineEdit::textEdited, page, [this, b] { SpacingTyped(b); });
+    OnEditStart(box, [this, b] {
+      const AxisId axis = b < kBoxesPerAxis ? AxisId::X : AxisId::Y;
+      const auto kind = static_cast<SpacingKind>(b % kBoxesPerAxis);
+      spacingAtEditStart_ = {b, SpacingOf(host_.Logic().chart, axis, kind)};
+    });
     spacingBoxes[static_cast<std::size_t>(b)] = box;
     spacing->addWidget(box, 1 + b / kBoxesPerAxis, 1 + b % kBoxesPerAxis);
   }
@@ -229,7 +234,9 @@ void Graph2DAxesUi::SpacingTyped(int box) {
   const auto kind = static_cast<SpacingKind>(box - first);
   const std::string text = BoxText(spacingBoxes[static_cast<std::size_t>(box)]);
   const std::string numbering = BoxText(spacingBoxes[static_cast<std::size_t>(first + 2)]);
-  host_.Apply([&](Graph2DLogic& g) { TypeSpacing(g.chart, axis, kind, text, numbering); });
+  const std::optional<chart::Spacing> atEditStart =
+      spacingAtEditStart_.first == box ? std::optional(spacingAtEditStart_.second) : std::nullopt;
+  host_.Apply([&](Graph2DLogic& g) { TypeSpacing(g.chart, axis, kind, text, numbering, atEditStart); });
 }
 
 void Graph2DAxesUi::optOrientYAxText_Click(int index) {

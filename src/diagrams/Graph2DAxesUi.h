@@ -57,6 +57,9 @@ class Graph2DAxesUi {
 
   Graph2DHost& host_;
   QWidget* coordPanel_ = nullptr;
+  // The spacing box being typed into and the spacing it set as it got the keyboard: a text that
+  // holds no number sets it again.
+  std::pair<int, chart::Spacing> spacingAtEditStart_{-1, {}};
 };
 
 }  // namespace qv

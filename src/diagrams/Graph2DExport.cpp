@@ -127,8 +127,8 @@ PrintEntry PrintEntryAtLoad() { return {" 3", " 3.5", " 10", " 15", PrintScaling
 
 namespace {
 
-// The first box the mode reads whose text is no number, refused as it stands: a border or a size
-// that holds no number is never read as 0 (an empty box is 0, and then judged as 0 is).
+// The first box the mode reads whose text is not a number, refused as it stands: a border or a
+// size that holds no number, or an empty box, is never read as 0.
 std::optional<PagePlacing> UnreadBox(const PrintEntry& e) {
   struct Box {
     PrintBox box;
@@ -140,7 +140,7 @@ std::optional<PagePlacing> UnreadBox(const PrintEntry& e) {
   if (e.scaling == PrintScaling::Height) boxes.push_back({PrintBox::Height, "The height", e.height});
   for (const Box& b : boxes) {
     const TypedRead read = ReadTypedNumber(b.text).read;
-    if (read == TypedRead::Empty || read == TypedRead::Number) continue;
+    if (read == TypedRead::Number) continue;
     return PagePlacing{Outcome::Refused({TypedRefusalText(b.name, b.text, read, "The diagram is not printed."),
                                          kPrintTitle, MsgIcon::Exclamation}),
                        b.box,

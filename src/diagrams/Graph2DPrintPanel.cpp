@@ -1,6 +1,7 @@
 #include "diagrams/Graph2DPrintPanel.h"
 
 #include "common/Index.h"
+#include "common/gui/KeyFilters.h"
 #include "common/gui/QtText.h"
 #include "common/gui/WindowKit.h"
 
@@ -31,6 +32,7 @@ int OptionOf(PrintScaling mode) {
 
 QLineEdit* CmBox(const QString& name, const std::string& text, QWidget* parent) {
   auto* box = Named(new QLineEdit(FromAnsi(text), parent), name);
+  MarkNumberBox(box);  // it takes every key, as designed, and is read as a number
   box->setMaximumWidth(box->fontMetrics().horizontalAdvance("000000000"));
   return box;
 }

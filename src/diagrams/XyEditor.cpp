@@ -21,17 +21,19 @@ const char* AxisName(int column) { return column == kXColumn ? "x" : "y"; }
 
 // A typed x or y (an input box, a grid cell) read by the check of files and pastes: the same text
 // gives the same number, or is refused as they refuse it, never read as 0. `where` names the
-// typed value in the refusal ("The x typed"), `kept` says what stays as it was.
+// typed value in the refusal ("The x typed"), `kept` says what stays as it was; `control` is the
+// box typed into, which gets the keyboard back.
 struct TypedValue {
   float value = 0;
   Outcome refusal;
 };
-TypedValue ReadTyped(const std::string& where, std::string_view text, const std::string& kept) {
+TypedValue ReadTyped(const std::string& where, std::string_view text, const std::string& kept,
+                     const std::string& control = {}) {
   TypedValue typed;
   std::string problem;
   if (!FieldValue(text, typed.value, problem))
-    typed.refusal = Outcome::Refused(
-        {where + ", " + QuotedExcerpt(text) + ", " + problem + kCrLf + kept, kNotPossible, MsgIcon::Exclamation});
+    typed.refusal = Outcome::Refused({where + ", " + QuotedExcerpt(text) + ", " + problem + kCrLf + kept, kNotPossible,
+                                      MsgIcon::Exclamation, control});
   return typed;
 }
 
@@ -71,9 +73,9 @@ std::string XyEditor::CellText(int row, int column, bool decimalComma) const {
 
 Outcome XyEditor::TakeInput() {
   constexpr const char* kNotTaken = "The point is not taken.";
-  const TypedValue x = ReadTyped("The x typed", xText, kNotTaken);
+  const TypedValue x = ReadTyped("The x typed", xText, kNotTaken, ControlName("y", 0));
   if (!x.refusal.ok) return x.refusal;
-  const TypedValue y = ReadTyped("The y typed", yText, kNotTaken);
+  const TypedValue y = ReadTyped("The y typed", yText, kNotTaken, ControlName("y", 1));
   if (!y.refusal.ok) return y.refusal;
   if (EditModus) {
     if (AktPunkt < 1 || AktPunkt > list.Count()) return Outcome{false, {}};
@@ -267,7 +269,7 @@ Outcome XyEditor::Manipulate() {
   std::replace(typed.begin(), typed.end(), ',', '.');
   if (UsesW(manipulation) && !ParseNumber(typed, w))
     return Outcome::Refused({"W = " + QuotedExcerpt(txtW) + " is not a number." + kCrLf + "No value is modified.",
-                             kNotPossible, MsgIcon::Exclamation});
+                             kNotPossible, MsgIcon::Exclamation, "txtW"});
   Outcome done = qv::Manipulate(list, manipulation, w);
   if (done.ok) ShowList();
   return done;

@@ -365,7 +365,7 @@ void FrmManuInput::OKinput_Click() {
   const Outcome taken = logic_.TakeInput();
   Refresh();
   Tell(taken);
-  y[0]->setFocus();
+  if (taken.ok) y[0]->setFocus();  // the next point; a refusal gives the keyboard to the box it names
 }
 
 void FrmManuInput::optInputMode_Click(int index) {

@@ -132,7 +132,7 @@ void EstimationModel::SetTyped(TypedCriticalBox box, std::string text) {
   }
 }
 
-bool EstimationModel::GroupMarked(int group) const { return TextValue(counts_.at(Idx(group))) != 0; }
+bool EstimationModel::GroupMarked(int group) const { return ReadTypedValue(counts_.at(Idx(group))).value != 0; }
 
 void EstimationModel::Reset() {
   counts_.fill(kZeroCount);
@@ -204,16 +204,25 @@ Outcome EstimationModel::CriticalDataFor(const GroupCounts& counts, Dialogs& dlg
 }
 
 Outcome EstimationModel::AcentricFactor() const {
-  // The boxes may be typed into; the mark of a value not estimated is no typed text.
-  const std::pair<const char*, const std::string*> typed[] = {{"The critical temperature", &boxes_.Tc},
-                                                              {"The critical pressure", &boxes_.pc},
-                                                              {"The boiling temperature", &boxes_.Tb}};
-  for (const auto& [box, text] : typed)
-    if (*text != kNotEstimated && ReadTypedValue(*text).read == TypedRead::NoNumber)
-      return Outcome::Refused({TypedRefusalText(box, *text, TypedRead::NoNumber, "No acentric factor is calculated."),
-                               kNotPossible, MsgIcon::Exclamation});
-  const double Tc = TextValue(boxes_.Tc), Tb = TextValue(boxes_.Tb);
-  const double p = TextValue(boxes_.pc) / kKPaPerBar * kAtmPerBar;
+  // The boxes may be typed into; the mark of a value not estimated is no typed text, and an empty
+  // box gives no value (no factor, without a word).
+  struct Typed {
+    const char* box;
+    const std::string* text;
+    const char* control;
+  };
+  const Typed typed[] = {{"The critical temperature", &boxes_.Tc, "txtTc"},
+                         {"The critical pressure", &boxes_.pc, "txtpc"},
+                         {"The boiling temperature", &boxes_.Tb, "txtTb"}};
+  for (const Typed& t : typed) {
+    const TypedRead read = ReadTypedValue(*t.text).read;
+    if (*t.text != kNotEstimated && (read == TypedRead::NoNumber || read == TypedRead::BeyondRange))
+      return Outcome::Refused({TypedRefusalText(t.box, *t.text, read, "No acentric factor is calculated."),
+                               kNotPossible, MsgIcon::Exclamation, t.control});
+  }
+  const auto value = [](const std::string& text) { return ReadTypedValue(text).value; };
+  const double Tc = value(boxes_.Tc), Tb = value(boxes_.Tb);
+  const double p = value(boxes_.pc) / kKPaPerBar * kAtmPerBar;
   if (!(Tc * p > 0)) return {};
   const std::optional<double> omega = LeeKeslerOmega(Tc, Tb, p);
   if (!omega) return Outcome::Refused(NoOmega(Tc, Tb));

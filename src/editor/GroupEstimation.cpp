@@ -23,9 +23,10 @@ constexpr double kVc0 = 17.5, kCm3PerMolToM3PerKmol = 1000;
 // Tc = Tb / (0.584 + 0.965 S_Tc - S_Tc^2).
 constexpr double kTc0 = 0.584, kTc1 = 0.965;
 
-Message CountOutOfRange(const char* group) {
-  return {std::string("The count of the group ") + group + " must be a whole number from -32768 to 32767.",
-          "Execution not possible", MsgIcon::Exclamation};
+Message CountOutOfRange(int group) {
+  return {std::string("The count of the group ") + kGroupIncrements[Idx(group)].text +
+              " must be a whole number from -32768 to 32767.",
+          "Execution not possible", MsgIcon::Exclamation, ControlName("txtInkr", group)};
 }
 
 template <class Increment>
@@ -53,21 +54,22 @@ CountsRead ReadCounts(const CountTexts& texts) {
   CountsRead read;
   for (int i = 0; i < kGroupCount; ++i) {
     const TypedNumber typed = ReadTypedValue(texts[Idx(i)]);
-    if (typed.read == TypedRead::NoNumber) {
+    if (typed.read == TypedRead::NoNumber || typed.read == TypedRead::BeyondRange) {
       read.outcome =
           Outcome::Refused({TypedRefusalText(std::string("The count of the group ") + kGroupIncrements[Idx(i)].text,
                                              texts[Idx(i)], typed.read, "Nothing is estimated."),
-                            "Execution not possible", MsgIcon::Exclamation});
+                            "Execution not possible", MsgIcon::Exclamation, ControlName("txtInkr", i)});
       return read;
     }
     const double value = typed.value;
     if (!ToInteger16(value, read.counts.n[Idx(i)])) {
-      read.outcome = Outcome::Refused(CountOutOfRange(kGroupIncrements[Idx(i)].text));
+      read.outcome = Outcome::Refused(CountOutOfRange(i));
       return read;
     }
+    // A group is there for its rules when its count as typed is above 0, before rounding.
+    if (i == kGroupChainNitrogen) read.counts.chainNitrogen = value > 0;
+    if (i == kGroupImine) read.counts.imine = value > 0;
   }
-  read.counts.chainNitrogen = TextValue(texts[Idx(kGroupChainNitrogen)]) > 0;
-  read.counts.imine = TextValue(texts[Idx(kGroupImine)]) > 0;
   return read;
 }
 

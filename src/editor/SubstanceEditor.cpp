@@ -58,13 +58,6 @@ T At(const std::vector<T>& v, int e) {
 
 bool IsGivenZero(double v) { return SingleOrInfinity(v) == kGivenAsZero; }
 
-std::string WithoutBlanks(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
-  return s;
-}
-
 std::string PhaseText(int phase) {
   static constexpr const char* kTexts[] = {" <>", " V", "(V)", " L", "(L)", " S", "(S)"};
   return phase >= kAggregationUnknown && phase <= kLastAggregation ? kTexts[phase] : "";
@@ -181,6 +174,11 @@ void SubstanceEditor::FillWithoutDatabase(const ProjectState& st) {
 void SubstanceEditor::ShowMarks() {
   for (int b = 0; b < kEditorBoxes; ++b) {
     if (b == box::Name || b == box::Formula) continue;
+    // The CAS number is a text, never read as a number: only an empty one shows the mark.
+    if (b == box::Cas) {
+      if (IsEmptyMark(Text(b))) ShowFilled(b, kEmptyMark);
+      continue;
+    }
     const double v = Value(b);
     if (v == 0)
       ShowFilled(b, kEmptyMark);
@@ -205,7 +203,13 @@ void SubstanceEditor::ShowFilled(int b, const char* mark) {
 double SubstanceEditor::Value(int b) const {
   const std::size_t k = Idx(b);
   if (stored_.at(k) && texts_[k] == filled_[k]) return *stored_[k];
-  return NumericPrefix(WithoutBlanks(Text(b)));
+  return ReadTypedValue(Text(b), true).value;
+}
+
+bool SubstanceEditor::GivesValue(int b) const {
+  const std::size_t k = Idx(b);
+  if ((stored_.at(k) && texts_[k] == filled_[k]) || IsEmptyMark(texts_[k])) return true;
+  return ReadTypedValue(texts_[k], true).read == TypedRead::Number;
 }
 
 void SubstanceEditor::SetText(int b, std::string_view text) {
@@ -215,6 +219,8 @@ void SubstanceEditor::SetText(int b, std::string_view text) {
   const G group = EditorFields()[Idx(b)].group;
   if (group != G::None) ReadGroup(group);
 }
+
+void SubstanceEditor::BeginEdit(int b) { editStart_ = {b, FieldValue(work_, b)}; }
 
 void SubstanceEditor::ReadAllGroups() {
   for (G g : {G::AntoineLow, G::AntoineHigh, G::Wagner, G::FrostKalkwarf, G::CpIgPoly, G::CpIgSinh, G::CpSolid,
@@ -227,12 +233,18 @@ void SubstanceEditor::ReadGroup(FunctionGroup group) {
   if (group == G::CpIgSinh) optCpv_.enabled[kIgSinh] = true;
   if (group == G::CpSolid) optCpLS_.enabled[kSolid] = true;
   if (group == G::CpLiquid) optCpLS_.enabled[kLiquid] = true;
-  for (int b : GroupBoxes(group)) SetFieldValue(work_, b, Value(b));
+  // A box whose text gives no value takes back the value from before its edit, else keeps it.
+  for (int b : GroupBoxes(group)) {
+    if (GivesValue(b))
+      SetFieldValue(work_, b, Value(b));
+    else if (editStart_.first == b)
+      SetFieldValue(work_, b, editStart_.second);
+  }
   switch (group) {
     case G::August:
       // The line's limits are the normal boiling and the critical temperature of the constants.
-      work_.august.TLo = SingleOrInfinity(Value(box::Tb));
-      work_.august.THi = SingleOrInfinity(Value(box::Tc));
+      if (GivesValue(box::Tb)) work_.august.TLo = SingleOrInfinity(Value(box::Tb));
+      if (GivesValue(box::Tc)) work_.august.THi = SingleOrInfinity(Value(box::Tc));
       vpUsable_[kVpAugust] = VpSetAvailable(work_.august);
       break;
     case G::AntoineLow: vpUsable_[kVpAntoineLow] = VpSetAvailable(work_.antoineLow); break;
@@ -330,6 +342,8 @@ void SubstanceEditor::ShowAugust(const AugustLine& line) {
 }
 
 Outcome SubstanceEditor::RecalculateAugust() {
+  if (Outcome entries = CheckEntries({box::Tb, box::Tc, box::pc}, "The AUGUST line is not recalculated."); !entries.ok)
+    return entries;
   AugustLine line;
   if (!FitAugust(line)) return Outcome::Refused(Refusal(line.problem));
   ShowAugust(line);
@@ -354,9 +368,10 @@ std::string SubstanceEditor::EntryProblem(int b) const {
   const std::size_t k = Idx(b);
   const std::string& text = texts_.at(k);
   if (IsEmptyMark(text) || (stored_[k] && text == filled_[k])) return "";
-  const std::string number = WithoutBlanks(text);
-  double value = 0;
-  if (!ParseNumber(number, value)) return std::isinf(NumericPrefix(number)) ? OutsideSingleRange() : "is not a number";
+  const TypedNumber typed = ReadTypedValue(text, true);
+  if (typed.read == TypedRead::BeyondRange) return OutsideSingleRange();
+  if (typed.read != TypedRead::Number) return "is not a number";
+  const double value = typed.value;
   if (EditorFields()[k].kind == FieldKind::Limit) {
     int whole = 0;
     return ToInteger16(value, whole) ? "" : "is no temperature limit from -32768 to 32767";
@@ -374,7 +389,7 @@ Outcome SubstanceEditor::CheckEntries(const std::vector<int>& boxes, const std::
     if (problem.empty()) continue;
     return Outcome::Refused(
         {"The entry \"" + Trim(Text(b)) + "\" in the box " + BoxName(b) + " " + problem + "." + kCrLf + consequence,
-         "Input error", MsgIcon::Critical});
+         "Input error", MsgIcon::Critical, ControlName(kBoxControl, b)});
   }
   return {};
 }

@@ -67,19 +67,30 @@ class SubstanceEditor {
   bool WithoutDatabase() const { return noDb_; }
   const std::string& Text(int b) const { return texts_.at(static_cast<std::size_t>(b)); }
   bool BoxEnabled(int b) const { return enabled_.at(static_cast<std::size_t>(b)); }
-  // The numeric value of a box: blanks anywhere ignored, the leading number taken, 0 without one.
-  // A box that still shows the number it was filled with gives the stored value itself: its text
-  // has only 7 digits, and a value nobody touched must not change in the last bit.
+  // The numeric value of a box: its text read whole, blanks anywhere ignored ("D" an exponent
+  // letter as in the files); 0 for an empty box or "<>" (no value), infinite beyond the range. A
+  // box that still shows the number it was filled with gives the stored value itself: its text has
+  // only 7 digits, and a value nobody touched must not change in the last bit. A text that holds
+  // no number gives 0 as well: whatever uses a value checks the box first (CheckEntries).
   double Value(int b) const;
+  // Whether the box gives a value: a number, or no value (empty, "<>"); not a text that holds no
+  // number, nor a number beyond the range, which keep the working copy as it was until
+  // CheckEntries names the box.
+  bool GivesValue(int b) const;
 
-  // A box's text changed (typed, pasted or written by code): the working copy of its group follows.
+  // A box's text changed (typed, pasted or written by code): the working copy of its group follows
+  // a number; for a text that gives no value it takes back the value it held when the box got the
+  // keyboard (BeginEdit), never the number typed on the way (1.2 of "1.2.3").
   void SetText(int b, std::string_view text);
+  // The box got the keyboard: its edit begins.
+  void BeginEdit(int b);
   // An option button of the heat-capacity diagrams clicked.
   void ChooseIdealGasOption(int index);
   void ChooseCondensedOption(int index);
   // "recalculate": the AUGUST line through (Tb, 101.325 kPa) and (Tc, pc) of the boxes into its
-  // boxes and the working copy. Refused with a message when the data give no line: one of them
-  // missing or given as zero, a temperature not above 0 K, Tb not below Tc.
+  // boxes and the working copy. Refused with a message when a box of the three cannot be stored
+  // (CheckEntries) or the data give no line: one of them missing or given as zero, a temperature
+  // not above 0 K, Tb not below Tc.
   Outcome RecalculateAugust();
 
   // Whether the texts of the number boxes among `boxes` can be stored where their values go: a
@@ -145,6 +156,8 @@ class SubstanceEditor {
 
   int e_ = 0;
   bool noDb_ = false;
+  // The box being edited and the value its working copy held as the edit began.
+  std::pair<int, double> editStart_{-1, 0};
   std::array<std::string, kEditorBoxes> texts_{};
   // The text each box was filled with and, for a box filled with a number, that number as stored.
   std::array<std::string, kEditorBoxes> filled_{};
@@ -162,8 +175,8 @@ class SubstanceEditor {
   std::string status_;
 };
 
-// A box's text without the blanks, tabs and line breaks it may hold anywhere ("1 000" is 1000).
-std::string WithoutBlanks(std::string_view text);
+// The name of the controls of the boxes, "pp(b)", by which a refusal names its box.
+inline constexpr const char* kBoxControl = "pp";
 // An empty box, or one that shows "<>": no value.
 bool IsEmptyMark(std::string_view text);
 // The name of the state of aggregation at 25 degC (" V", "(L)" ...), empty for an unknown code.

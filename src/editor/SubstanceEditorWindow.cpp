@@ -150,12 +150,14 @@ QWidget* FrmBankEdit::BuildSideColumn() {
 }
 
 QLineEdit* FrmBankEdit::MakeBox(int b) {
-  auto* edit = Named(new QLineEdit(this), Indexed("pp", b));
+  auto* edit = Named(new QLineEdit(this), Indexed(kBoxControl, b));
   pp.at(static_cast<std::size_t>(b)) = edit;
   const bool text = EditorFields()[static_cast<std::size_t>(b)].kind == FieldKind::Text;
   if (!text) edit->setFixedWidth(kBoxWidth);
   // The name, formula and CAS number take any character, a comma too; number boxes only numbers.
   BoxKeys::Install(edit, !text, [this, b] { NextBox(b); });
+  if (!text) MarkEmptyAsEntry(edit);  // an empty box, as "<>", is a value missing
+  OnEditStart(edit, [this, b] { model_.BeginEdit(b); });
   connect(edit, &QLineEdit::textEdited, this, [this, b](const QString& t) { BoxEdited(b, t); });
   return edit;
 }

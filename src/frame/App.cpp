@@ -16,7 +16,8 @@
 
 namespace qv {
 
-App::App(Dialogs& dialogs, std::string appPath) : dlg(dialogs), solverLauncher(std::make_unique<ProcessLauncher>()) {
+App::App(Dialogs& dialogs, std::string appPath)
+    : boxFocusing_(dialogs), dlg(boxFocusing_), solverLauncher(std::make_unique<ProcessLauncher>()) {
   st.AppPath = std::move(appPath);
   st.WorkDir = workFolder_.path();
   execModal = [](QDialog* d) {

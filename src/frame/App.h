@@ -17,6 +17,7 @@
 #include "common/Dialogs.h"
 #include "common/PrivateFolder.h"
 #include "common/gui/Printing.h"
+#include "common/gui/WindowFocus.h"
 #include "frame/HelpTopics.h"
 #include "project/Env.h"
 #include "project/ProjectState.h"
@@ -58,6 +59,11 @@ class App : public QObject, public ShellUi {
   ~App() override;
 
   ProjectState st;
+
+ private:
+  BoxFocusingDialogs boxFocusing_;  // every message of the windows and their logic passes here
+
+ public:
   Dialogs& dlg;
   Env env{st, dlg, *this};
   // How the windows print: the system's print dialog; tests put in one that prints into PDF files.

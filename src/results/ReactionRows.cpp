@@ -1,5 +1,6 @@
 #include "results/ReactionRows.h"
 
+#include "common/Ansi.h"
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "results/ResultCodes.h"
@@ -11,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr double kR = kGasConstant;
+constexpr const char* kManualKept = "The equilibrium mixture is not calculated.";
 constexpr double kPhaseEmpty = 1E-8;  // kmol: a phase with less is not shown
 
 double& DeltaRG0(ProjectState& st, int row) {
@@ -67,12 +69,13 @@ void Overflow(std::string& text, TextColour& colour, TextColour shade) {
   colour = shade;
 }
 
-// What the change handler of the delta(R)G0 box makes of a text, and of the K box.
+// What the change handler of the delta(R)G0 box makes of a text, and of the K box. A text that
+// gives no number (empty, no number, beyond the range) converts to nothing: the other box is empty
+// and the value before stays, until Calculate refuses the box (CheckManualConstants).
 std::optional<ManualConversion> ConvertDeltaG0Text(const ProjectState& st, std::string_view text) {
   if (!ManualInputActive(st) || st.InputModeK) return std::nullopt;
   const std::optional<double> typed = ManualNumber(text);
-  // No number, or one beyond the range: the value before stays.
-  if (!typed || !std::isfinite(*typed)) return ManualConversion{kOverflowText, true, std::nullopt};
+  if (!typed) return ManualConversion{"", false, std::nullopt};
   const double g = *typed;
   if (const auto K = KFromDeltaG0(g, st.T_Input)) return ManualConversion{ExpNumber(*K), false, g};
   return ManualConversion{kOverflowText, true, g};
@@ -80,14 +83,21 @@ std::optional<ManualConversion> ConvertDeltaG0Text(const ProjectState& st, std::
 
 std::optional<ManualConversion> ConvertKText(const ProjectState& st, std::string_view text) {
   if (!ManualInputActive(st) || !st.InputModeK) return std::nullopt;
-  const double K = ManualNumber(text).value_or(0);  // no number fails as a K of 0 does
-  if (!(K > 0) || !std::isfinite(K)) return ManualConversion{kOverflowText, true, std::nullopt};
+  const std::optional<double> typed = ManualNumber(text);
+  if (!typed) return ManualConversion{"", false, std::nullopt};
+  const double K = *typed;
+  // A K of 0 or below has no logarithm: its delta(R)G0 lies beyond every number.
+  if (!(K > 0)) return ManualConversion{kOverflowText, true, std::nullopt};
   const double g = -kR * st.T_Input * std::log(K);
   return ManualConversion{ExpNumber(g), false, g};
 }
 
-std::optional<ManualConversion> Store(ProjectState& st, int row, std::optional<ManualConversion> conversion) {
-  if (conversion && conversion->deltaG0) DeltaRG0(st, row) = *conversion->deltaG0;
+std::optional<ManualConversion> Store(ProjectState& st, int row, std::optional<ManualConversion> conversion,
+                                      std::optional<double> atEditStart = std::nullopt) {
+  if (conversion && conversion->deltaG0)
+    DeltaRG0(st, row) = *conversion->deltaG0;
+  else if (conversion && atEditStart)
+    DeltaRG0(st, row) = *atEditStart;
   return conversion;
 }
 
@@ -156,16 +166,34 @@ bool ManualInputActive(const ProjectState& st) { return st.ManualK || st.NoDbPro
 
 std::optional<double> ManualNumber(std::string_view text) {
   const TypedNumber typed = ReadTypedValue(text, true);
-  if (typed.read == TypedRead::NoNumber) return std::nullopt;
+  if (typed.read != TypedRead::Number) return std::nullopt;
   return typed.value;
 }
 
-std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text) {
-  return Store(st, row, ConvertDeltaG0Text(st, text));
+std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text,
+                                                 std::optional<double> atEditStart) {
+  return Store(st, row, ConvertDeltaG0Text(st, text), atEditStart);
 }
 
-std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text) {
-  return Store(st, row, ConvertKText(st, text));
+std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text,
+                                           std::optional<double> atEditStart) {
+  return Store(st, row, ConvertKText(st, text), atEditStart);
+}
+
+Outcome CheckManualConstants(const ProjectState& st, const std::vector<std::string>& inputTexts) {
+  for (int i = 1; i <= st.ActiveReactionCount && Idx(i) <= inputTexts.size(); ++i) {
+    const std::string& text = inputTexts[Idx(i - 1)];
+    const std::optional<ManualConversion> c = st.InputModeK ? ConvertKText(st, text) : ConvertDeltaG0Text(st, text);
+    if (!c || c->deltaG0) continue;
+    const std::string box = (st.InputModeK ? "The K of reaction " : "The delta(R)g0 of reaction ") + std::to_string(i);
+    const TypedRead read = ReadTypedValue(text, true).read;
+    const std::string why = read == TypedRead::Number
+                                ? box + ", " + QuotedExcerpt(Trim(text)) + ", is not above 0. " + kManualKept
+                                : TypedRefusalText(box, text, read, kManualKept);
+    return Outcome::Refused(
+        {why, "Execution not possible", MsgIcon::Critical, ControlName(st.InputModeK ? "txtK" : "txtdeltaG0", i)});
+  }
+  return {};
 }
 
 bool SelectInputColumn(ProjectState& st, int index) {

@@ -6,6 +6,7 @@
 // The window writes the texts of a view into its boxes with their change handlers silenced:
 // every knock-on effect of a written text (a manual conversion that recomputes DeltaRG0 and the
 // other box) is already part of the view.
+#include "common/Outcome.h"
 #include "project/ProjectState.h"
 
 #include <optional>
@@ -94,18 +95,28 @@ struct ManualConversion {
 };
 
 // The number a typed constant stands for: blanks, tabs and line breaks anywhere are ignored, and
-// the rest is read whole ("." the decimal point, an exponent with E or D); an empty text is 0, a
-// number beyond the range infinite. nullopt when the text holds no number or more than a number.
+// the rest is read whole ("." the decimal point, an exponent with E or D). nullopt when the text is
+// empty, holds no number or more than a number, or a number beyond the range.
 std::optional<double> ManualNumber(std::string_view text);
 
 // The change handler of the delta(R)G0 box of active reaction `row` (1-based): active with manual
 // input while delta(R)G0 is the input column. Sets DeltaRG0 from the text and gives K at T_Input;
-// a text that holds no number fails and keeps DeltaRG0.
-std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text);
+// a text that gives no number (ManualNumber) leaves the K box empty and sets DeltaRG0 back to the
+// value it had when the edit began (`atEditStart`), never to the number typed on the way (-20 of
+// "-20e"); without one DeltaRG0 stays.
+std::optional<ManualConversion> ApplyDeltaG0Text(ProjectState& st, int row, std::string_view text,
+                                                 std::optional<double> atEditStart = std::nullopt);
 // The change handler of the K box: active with manual input while K is the input column. Sets
-// DeltaRG0 from K at T_Input; a K of 0 or below, or a text that holds no number, fails and keeps
-// DeltaRG0.
-std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text);
+// DeltaRG0 from K at T_Input; a K of 0 or below fails (overflow), a text that gives no number
+// leaves the other box empty; both set DeltaRG0 back as above.
+std::optional<ManualConversion> ApplyKText(ProjectState& st, int row, std::string_view text,
+                                           std::optional<double> atEditStart = std::nullopt);
+
+// "Calculate Equilibrium mixture" with manual input: the text of each active reaction's input box
+// (`inputTexts` from reaction 1, of the input column) must give the delta(R)G0 the run computes
+// with. Refused, naming the first box that does not (empty, no number, beyond the range, a K not
+// above 0): the run would take the value from before.
+Outcome CheckManualConstants(const ProjectState& st, const std::vector<std::string>& inputTexts);
 
 // The option pair: 0 delta(R)G0 is typed, 1 K is typed. False (nothing changed) when manual
 // input is not active.

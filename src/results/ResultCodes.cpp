@@ -60,7 +60,8 @@ std::string Guidance101Text(std::string_view firstKText) {
   std::size_t b = 0;
   while (b < firstKText.size() && firstKText[b] == ' ') ++b;
   const bool overflow = firstKText.substr(b).rfind("Overflow", 0) == 0;
-  const double K = overflow ? kKPracticallyRight * 2 : NumericPrefix(firstKText);
+  // The text the refresh wrote: a number, or the overflow text; anything else counts as K = 0.
+  const double K = overflow ? kKPracticallyRight * 2 : ReadTypedNumber(firstKText).value;
   const std::string step1 =
       "     1) Change the option for the extent of reaction Xi to \"specificated ...\" in the left-hand window";
   const std::string step3 = "     3) Via the button \"Continue\" you will get the wanted equilibrium composition";

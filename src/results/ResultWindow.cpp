@@ -201,6 +201,11 @@ void FrmCalcResults::BuildReactionFrame() {
           NextRow(kColumn, i);
       });
     }
+    for (QLineEdit* box : {txtdeltaG0[Idx(i)], txtK[Idx(i)]})
+      OnEditStart(box, [this, i] {
+        if (i <= st().ActiveReactionCount && Idx(i) < st().DeltaRG0.size())
+          deltaG0AtEditStart_ = {i, st().DeltaRG0[Idx(i)]};
+      });
     connect(txtdeltaG0[Idx(i)], &QLineEdit::textChanged, this, [this, i] { Constant_Change(false, i); });
     connect(txtK[Idx(i)], &QLineEdit::textChanged, this, [this, i] { Constant_Change(true, i); });
   }
@@ -211,7 +216,7 @@ void FrmCalcResults::BuildReactionFrame() {
   grid->setColumnStretch(6, 1);
   for (int k = 0; k < 2; ++k)
     connect(optInput_K[Idx(k)], &QRadioButton::clicked, this, [this, k] { optInput_K_Click(k); });
-  connect(cmdWeiter_2, &QPushButton::clicked, this, &FrmCalcResults::cmdWeiter_2_Click);
+  connect(cmdWeiter_2, &QPushButton::clicked, this, &FrmCalcResults::cmdWeiter_2_Pressed);
 }
 
 void FrmCalcResults::BuildMixtureFrame() {
@@ -469,6 +474,21 @@ void FrmCalcResults::cmdWeiter_2_Click() {
   Form_Activate();
 }
 
+// The run from code after the calculation start takes the constants the start wrote; the user's
+// press takes those the input boxes show, or none.
+void FrmCalcResults::cmdWeiter_2_Pressed() {
+  const Outcome typed = CheckManualConstants(st(), ManualInputTexts());
+  ShowMessages(app_.dlg, typed);
+  if (typed.ok) cmdWeiter_2_Click();
+}
+
+std::vector<std::string> FrmCalcResults::ManualInputTexts() const {
+  std::vector<std::string> texts;
+  for (int i = 1; i <= app_.st.ActiveReactionCount && i <= kRows; ++i)
+    texts.push_back(ToAnsi((app_.st.InputModeK ? txtK : txtdeltaG0)[Idx(i)]->text()));
+  return texts;
+}
+
 bool FrmCalcResults::QueryUnload() { return !running_; }
 
 void FrmCalcResults::ShowRows(const std::vector<ReactionRowView>& rows, bool kpVisible) {
@@ -621,7 +641,9 @@ void FrmCalcResults::optInput_K_Click(int index) {
 void FrmCalcResults::Constant_Change(bool kColumn, int i) {
   if (fill_.Filling()) return;
   const std::string typed = ToAnsi((kColumn ? txtK : txtdeltaG0)[Idx(i)]->text());
-  const auto c = kColumn ? ApplyKText(st(), i, typed) : ApplyDeltaG0Text(st(), i, typed);
+  const std::optional<double> atEditStart =
+      deltaG0AtEditStart_.first == i ? std::optional(deltaG0AtEditStart_.second) : std::nullopt;
+  const auto c = kColumn ? ApplyKText(st(), i, typed, atEditStart) : ApplyDeltaG0Text(st(), i, typed, atEditStart);
   if (!c) return;
   const auto filling = fill_.Scope();
   SetText((kColumn ? txtdeltaG0 : txtK)[Idx(i)], c->otherText);

@@ -34,6 +34,9 @@ class FrmCalcResults : public FormWindow, public ResultRunning, public ResultDia
 
   // Handlers, also for the windows and tests that press them.
   void cmdWeiter_2_Click();
+  // The user's press of "Calculate Equilibrium mixture": refused, naming the box, while an input
+  // box of the manual constants gives no constant.
+  void cmdWeiter_2_Pressed();
   void optResUnit_Click(int index);
   void optInput_K_Click(int index);
   void cmdProtokoll_Click();
@@ -75,6 +78,10 @@ class FrmCalcResults : public FormWindow, public ResultRunning, public ResultDia
   void SetConditionsCaption(bool running);
 
   void Constant_Change(bool kColumn, int i);
+  std::vector<std::string> ManualInputTexts() const;
+  // The delta(R)G0 of the row typed into as its box got the keyboard (row, value; row 0: none): a
+  // text that gives no constant sets it again.
+  std::pair<int, double> deltaG0AtEditStart_{0, 0};
   void NextRow(bool kColumn, int i);
 
   // Controls by their designed names; rows are indexed 1..12, element 0 is unused.

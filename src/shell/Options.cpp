@@ -26,6 +26,12 @@ TypedNumber Typed(const std::string& text, const std::string& shown, double stor
 
 bool Positive(double x) { return std::isfinite(x) && x > 0; }
 
+// The boxes by the names of their controls, for the refusals that name them.
+constexpr const char* kTuControl = "txtTu";
+constexpr const char* kPuControl = "txtpu";
+constexpr const char* kXiBeginControl = "txtXi0";
+constexpr const char* kXiEndControl = "txtXi1";
+
 // The codes of the window's rows of buttons, in their order.
 constexpr std::array kHlvButtons = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
 constexpr std::array kRefButtons = {kRefFormation, kRefConventionalEntropy};
@@ -86,8 +92,8 @@ OptionsView BuildOptionsView(const ProjectState& st) {
 OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const OptionsEntry& e) {
   ProjectState& st = env.st;
   OptionsApplyResult result;
-  const auto refuse = [&](const char* text) {
-    result.outcome = Outcome::Refused({text, kNotPossible, MsgIcon::Critical});
+  const auto refuse = [&](const char* text, const char* control) {
+    result.outcome = Outcome::Refused({text, kNotPossible, MsgIcon::Critical, control});
     return result;
   };
   const bool manualKAtOpen = st.ManualK;
@@ -99,32 +105,35 @@ OptionsApplyResult ApplyOptions(Env& env, const OptionsView& shown, const Option
   if (const auto ref = CodeAt(e.refButton, kRefButtons); e.refButton != shown.refButton && ref) st.RefSystem = *ref;
   if (const auto table = CodeAt(e.exergyButton, kExergyButtons); e.exergyButton != shown.exergyButton && table)
     st.ExergieTabelle = *table;
-  const auto noNumber = [&](const char* box, const std::string& text, const TypedNumber& typed) {
-    if (typed.read != TypedRead::NoNumber) return false;
+  // Only a number is taken: an empty box, a text that holds no number and one beyond the range
+  // are refused, naming the box.
+  const auto noNumber = [&](const char* box, const std::string& text, const TypedNumber& typed, const char* control) {
+    if (typed.read == TypedRead::Number) return false;
     result.outcome = Outcome::Refused(
-        {TypedRefusalText(box, text, typed.read, "It keeps its value."), kNotPossible, MsgIcon::Critical});
+        {TypedRefusalText(box, text, typed.read, "It keeps its value."), kNotPossible, MsgIcon::Critical, control});
     return true;
   };
   const TypedNumber tu = Typed(e.tu, shown.tu, st.Tu);
-  if (noNumber("The surrounding temperature", e.tu, tu)) return result;
-  if (!Positive(tu.value)) return refuse("not acceptable for surrounding temperature");
+  if (noNumber("The surrounding temperature", e.tu, tu, kTuControl)) return result;
+  if (!Positive(tu.value)) return refuse("not acceptable for surrounding temperature", kTuControl);
   st.Tu = tu.value;
   const TypedNumber pu = Typed(e.pu, shown.pu, st.pu);
-  if (noNumber("The surrounding pressure", e.pu, pu)) return result;
-  if (!Positive(pu.value)) return refuse("not acceptable for surrounding pressure");
+  if (noNumber("The surrounding pressure", e.pu, pu, kPuControl)) return result;
+  if (!Positive(pu.value)) return refuse("not acceptable for surrounding pressure", kPuControl);
   st.pu = pu.value;
   if (const auto hlvMethod = CodeAt(e.hlvButton, kHlvButtons); e.hlvButton != shown.hlvButton && hlvMethod)
     st.HLV_Method = *hlvMethod;
   const TypedNumber xiBeginTyped = Typed(e.xiBegin, shown.xiBegin, st.XiBegin, true);
   const TypedNumber xiEndTyped = Typed(e.xiEnd, shown.xiEnd, st.XiEnd, true);
-  if (noNumber("Xi(start)", e.xiBegin, xiBeginTyped) || noNumber("Xi(end)", e.xiEnd, xiEndTyped)) {
+  if (noNumber("Xi(start)", e.xiBegin, xiBeginTyped, kXiBeginControl) ||
+      noNumber("Xi(end)", e.xiEnd, xiEndTyped, kXiEndControl)) {
     result.resetXiBoxes = true;
     return result;
   }
   const double xiBegin = xiBeginTyped.value, xiEnd = xiEndTyped.value;
-  if (!std::isfinite(xiBegin) || !std::isfinite(xiEnd) || !(xiEnd > xiBegin)) {
+  if (!(xiEnd > xiBegin)) {
     result.resetXiBoxes = true;
-    return refuse("Xi(end) has to be larger than Xi(start)");
+    return refuse("Xi(end) has to be larger than Xi(start)", kXiEndControl);
   }
   st.XiBegin = xiBegin;
   st.XiEnd = xiEnd;

@@ -193,6 +193,7 @@ QWidget* FrmOptions::DiagramPage() {
   for (int i = 0; i < 2; ++i) {
     auto* box = new QLineEdit(page);
     box->setObjectName(QString("txtXi%1").arg(i));
+    MarkNumberBox(box);  // it takes every key, as designed, and is read as a number
     txtXi << box;
     l->addWidget(i == 0 ? Label3 : Label4);
     l->addWidget(box);

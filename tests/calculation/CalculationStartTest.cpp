@@ -46,6 +46,7 @@ struct CheckCase {
   std::function<void(ProjectState&, StartInput&)> change;
   const char* message;  // the start of the first message; "" when the checks pass
   bool refused;
+  const char* box = "";  // the box the refusal gives the keyboard to, by its control
 };
 
 TEST_F(Start, ChecksInTheirOrder) {
@@ -68,24 +69,44 @@ TEST_F(Start, ChecksInTheirOrder) {
          i.xiFrameOpen = true;
          i.tText = "3E9";
        },
-       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
+       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true, "txtTP(0)"},
       {"a temperature without a number before anything else",
        [](ProjectState&, StartInput& i) {
          i.xiFrameOpen = true;
          i.tText = "-";
        },
-       "The box \"Temperature T /K\", \"-\", is not a number. The calculation is not started.", true},
+       "The box \"Temperature T /K\", \"-\", is not a number. The calculation is not started.", true, "txtTP(0)"},
+      {"an empty temperature box", [](ProjectState&, StartInput& i) { i.tText = "  "; },
+       "The box \"Temperature T /K\" is empty. The calculation is not started.", true, "txtTP(0)"},
       {"an amount without a number",
        [](ProjectState&, StartInput& i) {
          i.amountTexts = {" 1", "3x", " 0"};
        },
-       "The amount box of substance 2 (", true},
+       "The amount box of substance 2 (hydrogen), \"3x\", is not a number.", true, "txtCInput(2)"},
+      {"an empty amount box",
+       [](ProjectState&, StartInput& i) {
+         i.amountTexts = {" 1", "", " 0"};
+       },
+       "The amount box of substance 2 (hydrogen) is empty.", true, "txtCInput(2)"},
+      {"a mass without a number",
+       [](ProjectState& s, StartInput& i) {
+         s.InputUnit = kInputMass;
+         i.amountTexts = {" 1", "373-", " 0"};
+       },
+       "The mass box of substance 2 (hydrogen), \"373-\", is not a number.", true, "txtCInput(2)"},
       {"a temperature below 1 K", [](ProjectState&, StartInput& i) { i.tText = "0.5"; },
-       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true},
+       "The solvers do not compute with these values:\r\n- the box \"Temperature T /K\"", true, "txtTP(0)"},
       {"a pressure beyond the solvers", [](ProjectState&, StartInput& i) { i.pText = "1E11"; },
-       "The solvers do not compute with these values:\r\n- the box \"Pressure p/kPa\"", true},
+       "The solvers do not compute with these values:\r\n- the box \"Pressure p/kPa\"", true, "txtTP(1)"},
       {"an amount beyond the solvers", [](ProjectState& s, StartInput&) { s.n0[2] = 1e301; },
-       "The solvers do not compute with these values:\r\n- the amount box of substance 2", true},
+       "The solvers do not compute with these values:\r\n- the amount box of substance 2", true, "txtCInput(2)"},
+      {"a mass beyond the solvers",
+       [](ProjectState& s, StartInput&) {
+         s.InputUnit = kInputMass;
+         s.n0[2] = 1e301;
+       },
+       "The solvers do not compute with these values:\r\n- the mass box of substance 2 (hydrogen): 1E+301 kmol", true,
+       "txtCInput(2)"},
       {"the highest temperature and pressure and the largest amount pass",
        [](ProjectState& s, StartInput& i) {
          i.tText = "1E5";
@@ -96,9 +117,9 @@ TEST_F(Start, ChecksInTheirOrder) {
        "", false},
       {"no temperature", [](ProjectState&, StartInput& i) { i.tText = "0"; }, "Check your  T- and p-Input!", true},
       {"a temperature beyond the range of numbers", [](ProjectState&, StartInput& i) { i.tText = "1e999"; },
-       "Check your  T- and p-Input!", true},
+       "The box \"Temperature T /K\", \"1e999\", lies beyond the range of numbers.", true, "txtTP(0)"},
       {"a pressure beyond the range of numbers", [](ProjectState&, StartInput& i) { i.pText = "-1e400"; },
-       "Check your  T- and p-Input!", true},
+       "The box \"Pressure p/kPa\", \"-1e400\", lies beyond the range of numbers.", true, "txtTP(1)"},
       {"special case: T given and p negative passes",
        [](ProjectState& s, StartInput& i) {
          s.n0[3] = 0.5;
@@ -161,6 +182,7 @@ TEST_F(Start, ChecksInTheirOrder) {
     if (*c.message) {
       ASSERT_FALSE(messages.empty());
       EXPECT_EQ(messages.front().text.rfind(c.message, 0), 0u) << messages.front().text;
+      EXPECT_EQ(messages.front().box, c.box);
     } else {
       EXPECT_TRUE(messages.empty());
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -134,6 +135,38 @@ TEST_F(Rules, TheQuantityNotGivenCarriesMinusKx) {
   v = RefreshTp(st, "-1", "-1", 0.35);
   EXPECT_EQ(v.t.text, "-1");
   EXPECT_EQ(v.p.text, " 30000");
+}
+
+// The boxes that set their value as each key is typed take only a number: an empty box, a text
+// that holds no number or more than a number, and a number beyond the range keep the value (the
+// start refuses the box as it stands); the step that takes the box refuses it, naming its control.
+TEST_F(Rules, TypedBoxesKeepTheirValueUntilTheyHoldANumber) {
+  st.XiGiven = true;
+  st.XiInput[1] = 0.25;
+  const std::vector<std::string> texts = {"", "   ", "e", "-", "373-", "1,2,3", "--1", "1e999", "-1e999", "12abc"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ReadTp(st, text, text);
+    AmountTyped(st, 2, text);
+    XiTyped(st, 1, text);
+    EXPECT_EQ(st.T_Input, 700);
+    EXPECT_EQ(st.p_Input, 30000);
+    EXPECT_EQ(st.n0[2], 3);
+    EXPECT_EQ(st.XiInput[1], 0.25);
+    const Message xi = Refusal(CheckXiTexts({text}));
+    EXPECT_EQ(xi.box, "txtXi(0)");
+    EXPECT_EQ(xi.text.rfind("The box \"Xi(1)/ kmol\""), 0u) << xi.text;
+    const Message typed = Refusal(CheckTypedConditions(st, " 700", " 30000", {" 1", text, " 0"}));
+    EXPECT_EQ(typed.box, "txtCInput(2)");
+    // What the window writes back into the pressure box: the last pressure for a box that gives
+    // none (empty), never for a text the start refuses by name.
+    EXPECT_EQ(RefreshTp(st, " 700", text, 1).p.text, Trim(text).empty() ? " 30000" : text);
+  }
+  EXPECT_EQ(RefreshTp(st, " 700", "-5", 1).p.text, " 30000");
+  const Message total = Refusal(RescaleToTotal(st, "1e999"));
+  EXPECT_EQ(total.text, "The total, \"1e999\", lies beyond the range of numbers. The amounts keep their values.");
+  EXPECT_EQ(total.box, "txtSumN0");
+  EXPECT_EQ(st.n0[2], 3);
 }
 
 TEST_F(Rules, ExtentsThatUseUpASubstanceAreRefused) {
@@ -311,7 +344,9 @@ TEST_F(Rules, KgWithoutMolarMassIsRefusedAndNegativeAmountsStopTheRun) {
   const Message negative = Refusal(CheckAmounts(st));
   EXPECT_EQ(negative.text, "amount of substances not in order\r\n(substance 2 has a negative initial amount)");
   EXPECT_EQ(negative.title, "ERROR");
-  AmountTyped(st, 2, "1e999");  // typed amounts are stored as typed; the run refuses what no number holds
+  AmountTyped(st, 2, "1e999");  // not a number that can be stored: the amount stays
+  EXPECT_EQ(st.n0[2], -1);
+  st.n0[2] = std::numeric_limits<double>::infinity();
   EXPECT_EQ(Refusal(CheckAmounts(st)).text,
             "amount of substances not in order\r\n(the amount of substance 2 lies beyond the range of numbers)");
   st.n0 = {0, 0, 0, 0};

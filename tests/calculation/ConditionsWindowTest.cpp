@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -219,6 +220,9 @@ struct FakeSolverRoad : ConditionsRoad {
     // No solver program in the program folder: only the application's launcher can run them.
     fs::remove(dir.file("GLS1_CALC"));
     fs::remove(dir.file("GLS2_CALC"));
+    UseFakeSolvers();
+  }
+  void UseFakeSolvers() {
     auto fake = std::make_unique<InProcessSolvers>();
     solvers = fake.get();
     app->solverLauncher = std::move(fake);
@@ -318,6 +322,79 @@ TEST_F(FakeSolverRoad, ValuesBeyondTheSolversAreRefusedNamingTheirBoxes) {
             "The solvers do not compute with these values:\r\n"
             "- the box \"Temperature T /K\": 3000000000 K, outside 1 K <= T <= 1E+05 K");
   EXPECT_TRUE(solversAgain->started.empty());
+}
+
+// After a refusal that names a box, the keyboard is in that box with its text selected, so that
+// what the user types next replaces it: whichever step refuses (Continue, <Calculate, Enter in the
+// box) and whichever box it names (the temperature or pressure, an amount or a mass, an extent,
+// the total). No solver starts.
+TEST_F(FakeSolverRoad, ARefusalGivesTheKeyboardToTheBoxItNames) {
+  struct Case {
+    const char* name;
+    std::function<void(FrmConditions*)> prepare;  // the window in the state that shows the box
+    const char* box;
+    const char* typed;
+    const char* step;  // the button clicked; nullptr: Enter in the box
+    const char* said;  // the start of the refusal
+  };
+  const Case cases[] = {
+      {"a temperature without a number at Continue",
+       {},
+       "txtTP(0)",
+       "373-",
+       "cmdWeiter_1",
+       "The box \"Temperature T /K\", \"373-\", is not a number."},
+      {"an amount without a number at <Calculate",
+       {},
+       "txtCInput(2)",
+       "e",
+       "cmdV_Start",
+       "The amount box of substance 2 (hydrogen), \"e\", is not a number."},
+      {"a mass without a number at Continue", [this](FrmConditions* c) { Click(c, "optInput_Unit(1)"); },
+       "txtCInput(2)", "--1", "cmdWeiter_1", "The mass box of substance 2 (hydrogen), \"--1\", is not a number."},
+      {"an empty pressure at Continue", {}, "txtTP(1)", "", "cmdWeiter_1", "The box \"Pressure p/kPa\" is empty."},
+      {"a pressure beyond the solvers at Continue",
+       {},
+       "txtTP(1)",
+       "1E11",
+       "cmdWeiter_1",
+       "The solvers do not compute with these values:\r\n- the box \"Pressure p/kPa\""},
+      {"an empty extent at Enter",
+       [this](FrmConditions* c) {
+         Click(c, "optXi(1)");
+         Click(c, "cmdXiInput");
+       },
+       "txtXi(0)", "", nullptr, "The box \"Xi(1)/ kmol\" is empty."},
+      {"a total beyond the range of numbers at Enter", [this](FrmConditions* c) { Click(c, "chkSumIsVariable"); },
+       "txtSumN0", "1e999", nullptr, "The total, \"1e999\", lies beyond the range of numbers."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Start();
+    UseFakeSolvers();
+    FrmConditions* c = Conditions();
+    ASSERT_NE(c, nullptr);
+    if (k.prepare) k.prepare(c);
+    auto* box = Find<QLineEdit>(c, k.box);
+    ASSERT_TRUE(box && box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), k.typed);
+    ASSERT_EQ(box->text(), k.typed);
+    if (k.step)
+      Click(c, k.step);
+    else
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(dlg.messages.empty());
+    EXPECT_EQ(dlg.messages.back().text.rfind(k.said, 0), 0u) << dlg.messages.back().text;
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), box->text());
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(box->text(), "2") << "what is typed next replaces the text refused";
+    EXPECT_TRUE(solvers->started.empty());
+  }
 }
 
 }  // namespace

@@ -48,18 +48,19 @@ TEST(TextHelpers, RemovePointsAndHyphens) {
   EXPECT_EQ(EntfernePunkte(""), "");
 }
 
+// The value of a text read whole: blanks anywhere ignored; a text that holds no number or more
+// than a number (a leading number among them) is not given.
 TEST(Numbers, ValueOfAText) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* text;
     double value;
   } cases[] = {
-      {"<>", 0},       {"1,5", 1},    {"7440-59-7", 7440}, {"1 000", 1000}, {" .5", 0.5},
-      {"-.25", -0.25}, {"1e3", 1000}, {"2.5E-3x", 0.0025}, {"1D5", 1},      {"", 0},
-      {"\t3\n4", 34},  {"+7", 7},     {"1.2.3", 1.2},      {"E5", 0},       {"-", 0},
-      {"1E309", kInf},
+      {"<>", 0},     {"1,5", 0},     {"7440-59-7", 0}, {"1 000", 1000}, {" .5", 0.5},   {"-.25", -0.25},
+      {"1e3", 1000}, {"2.5E-3x", 0}, {"1D5", 0},       {"", 0},         {"\t3\n4", 34}, {"+7", 7},
+      {"1.2.3", 0},  {"E5", 0},      {"-", 0},         {"1E309", kInf},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextNumber(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(GivenOrZero(c.text), c.value) << c.text;
 }
 
 // A paste into a number box: read as the same keys typed would be, or refused.
@@ -82,10 +83,10 @@ TEST(Numbers, PastedIntoANumberBox) {
     ASSERT_EQ(text.has_value(), c.text != nullptr);
     if (c.text) {
       EXPECT_EQ(*text, c.text);
-      EXPECT_EQ(TextNumber(*text), TextNumber(c.text)) << "the box reads it as typed";
+      EXPECT_EQ(GivenOrZero(*text), GivenOrZero(c.text)) << "the box reads it as typed";
     }
   }
-  EXPECT_DOUBLE_EQ(TextNumber(*PastedNumberText("25,5")), 25.5);
+  EXPECT_DOUBLE_EQ(GivenOrZero(*PastedNumberText("25,5")), 25.5);
 
   const qv::Message refused = PasteRefused("12abc");
   EXPECT_EQ(refused.text.find("\"12abc\" is no number: nothing was pasted."), 0u);

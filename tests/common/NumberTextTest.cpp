@@ -187,13 +187,22 @@ TEST(NumberText, PatternFixed) {
   for (const auto& c : cases) EXPECT_EQ(PatternFixed(c.x, c.decimals), c.shown) << c.x;
 }
 
-// Typed text: blanks inside the number are ignored and only E or e starts an exponent.
-TEST(NumberText, TextValue) {
+// Typed text with blanks: blanks inside the number are ignored and only E or e starts an
+// exponent; the rest is read whole, never as its leading number.
+TEST(NumberText, TypedValueWithBlanks) {
   const struct {
     const char* text;
+    TypedRead read;
     double value;
-  } cases[] = {{"1 000", 1000}, {"<>", 0}, {"7440-59-7", 7440}, {"1D3", 1}, {" -2.5e1x", -25}, {"1,5", 1}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextValue(c.text), c.value) << c.text;
+  } cases[] = {{"1 000", TypedRead::Number, 1000},    {"<>", TypedRead::NoNumber, 0},
+               {"7440-59-7", TypedRead::NoNumber, 0}, {"1D3", TypedRead::NoNumber, 0},
+               {" -2.5e1x", TypedRead::NoNumber, 0},  {"1,5", TypedRead::NoNumber, 0},
+               {" -2.5 e1 ", TypedRead::Number, -25}};
+  for (const auto& c : cases) {
+    const TypedNumber typed = ReadTypedValue(c.text);
+    EXPECT_EQ(typed.read, c.read) << c.text;
+    EXPECT_DOUBLE_EQ(typed.value, c.value) << c.text;
+  }
 }
 
 TEST(NumberText, StrictParsing) {
@@ -240,7 +249,7 @@ TEST(NumberText, TypedNumbersAreReadWhole) {
     EXPECT_EQ(beyond.read, TypedRead::BeyondRange);
     EXPECT_EQ(beyond.value, -std::numeric_limits<double>::infinity());
   }
-  // The reading of TextValue: blanks anywhere, and "D" no exponent letter.
+  // The reading of the boxes that ignore blanks: blanks anywhere, and "D" no exponent letter.
   EXPECT_EQ(ReadTypedValue("1 000").value, 1000);
   EXPECT_EQ(ReadTypedNumber("1 000").read, TypedRead::NoNumber);
   EXPECT_EQ(ReadTypedValue("1D3").read, TypedRead::NoNumber);
@@ -251,6 +260,8 @@ TEST(NumberText, TypedNumbersAreReadWhole) {
   EXPECT_EQ(TypedRefusalText("The total", "1e999", TypedRead::BeyondRange, ""),
             "The total, \"1e999\", lies beyond the range of numbers.");
   EXPECT_EQ(TypedRefusalText("A box", "a\x1b", TypedRead::NoNumber, ""), "A box, \"a<0x1B>\", is not a number.");
+  EXPECT_EQ(TypedRefusalText("The total", "  ", TypedRead::Empty, "The amounts keep their values."),
+            "The total is empty. The amounts keep their values.");
 }
 
 TEST(NumberText, RoundTripOfGeneralForm) {

@@ -1,3 +1,4 @@
+#include "DefinitionFixture.h"
 #include "common/TextFile.h"
 #include "definition/BinaryParameters.h"
 #include "definition/KijFile.h"
@@ -46,6 +47,50 @@ TEST(BinaryParameters, ParameterTexts) {
                         {" -2e3 ", -2000.0f},   {" -2e3x", std::nullopt},
                         {"1e39", std::nullopt}, {"1e999", std::nullopt}};
   for (const Read& c : cases) EXPECT_EQ(ParameterValue(c.text), c.value) << c.text;
+}
+
+// A refused parameter is named as its window heads it: which pair, which of its parameters, which
+// coefficient; the position keeps its value.
+TEST(BinaryParameters, RefusalsNameThePairAndTheParameter) {
+  struct Case {
+    GeModelCode model;
+    GeParUnitCode unit;
+    int position;
+    const char* name;
+  };
+  const Case cases[] = {
+      {kGeWilson, kParJoulePerMol, 1, "The coefficient a0 of lambda(2 - 4)"},
+      {kGeWilson, kParJoulePerMol, 6, "The coefficient a2 of lambda(4 - 2)"},
+      {kGeWilson, kParJoulePerMol, 11, "The coefficient a4 of A(2 - 4)"},
+      {kGeWilson, kParDimensionless, 4, "The parameter LAMBDA(4 - 2)"},
+      {kGeWilson, kParDimensionless, 8, "The coefficient a1 of A(2 - 4)"},
+      {kGeNrtl, kParCalPerMol, 2, "The coefficient a1 of Par(2 - 4)"},
+      {kGeNrtl, kParKelvin, 9, "The coefficient a2 of alpha(2 - 4)"},
+      {kGeNrtl, kParDimensionless, 1, "The parameter TAU(2 - 4)"},
+      {kGeIdealMixture, kParJoulePerMol, KijPosition(3), "The coefficient a2 of k(2 - 4)"},
+      {kGeWilson, kParJoulePerMol, KijPosition(1), "The coefficient a0 of k(2 - 4)"},
+  };
+  const SubstancePair pair{2, 4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::DefinitionFixture f;
+    f.Define({1, 2, 3, 4}, {{-1, -1, 1, 1}});
+    f.st.GEModel = c.model;
+    f.st.GEParUnit = c.unit;
+    ParameterAt(f.st, pair, c.position) = 0.25f;
+    EXPECT_EQ(ParameterName(f.st, pair, c.position), c.name);
+    const struct {
+      const char *typed, *said;
+    } refusals[] = {{"e", ", \"e\", is not a number. It keeps its value .25."},
+                    {" ", " is empty. It keeps its value .25."},
+                    {"1e39", ", \"1e39\", lies beyond the range of a parameter"}};
+    for (const auto& r : refusals) {
+      const Outcome o = EnterParameter(f.env, pair, c.position, r.typed, 0.25f);
+      ASSERT_FALSE(o.ok);
+      EXPECT_EQ(o.messages.front().text.rfind(std::string(c.name) + r.said, 0), 0u) << o.messages.front().text;
+      EXPECT_EQ(ParameterAt(f.st, pair, c.position), 0.25f);
+    }
+  }
 }
 
 TEST(KijFile, LookUpByEntry) {

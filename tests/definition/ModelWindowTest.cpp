@@ -533,7 +533,10 @@ TEST_F(Pairs, ARefusedNumberKeepsTheValueFromBeforeTheEdit) {
     QTest::keyClicks(box, "1e400");
     EXPECT_EQ(st().BinaryPar(7 * c.kij + !c.kij, 1, 2), 5.0f);
     EXPECT_FALSE(w->lblRefused->isHidden());
-    EXPECT_TRUE(w->lblRefused->text().startsWith("\"1e400\" lies beyond the range"))
+    // The refusal names the parameter: which coefficient of which pair.
+    EXPECT_TRUE(
+        w->lblRefused->text().startsWith(c.kij ? "The coefficient a0 of k(1 - 2), \"1e400\", lies beyond the range"
+                                               : "The coefficient a0 of Par(1 - 2), \"1e400\", lies beyond the range"))
         << w->lblRefused->text().toStdString();
     EXPECT_TRUE(w->lblRefused->text().endsWith("it keeps its value 5.")) << w->lblRefused->text().toStdString();
     QTest::keyClick(box, Qt::Key_Return);  // the edit ends: the box shows what is kept

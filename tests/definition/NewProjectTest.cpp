@@ -22,17 +22,10 @@ TEST(NewProject, TypedCounts) {
     const char* text;
     std::optional<int> count;
   };
-  const Case cases[] = {{" 1", 1},
-                        {"2.5", 2},
-                        {"3.5", 4},
-                        {"", 0},
-                        {"abc", std::nullopt},
-                        {"12", 12},
-                        {"-3", -3},
-                        {"32767", 32767},
-                        {"40000", std::nullopt},
-                        {"1e999", std::nullopt},
-                        {"7x", std::nullopt}};
+  const Case cases[] = {
+      {" 1", 1},           {"2.5", 2}, {"3.5", 4},       {"", std::nullopt},      {"abc", std::nullopt},
+      {"12", 12},          {"-3", -3}, {"32767", 32767}, {"40000", std::nullopt}, {"1e999", std::nullopt},
+      {"7x", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(TypedCount(c.text), c.count) << c.text;
 }
 

@@ -160,8 +160,8 @@ TEST_F(MatrixWindow, CellTextsAreReadWholeWithADecimalComma) {
   EXPECT_EQ(st().Nu[2][1], -1);
   EXPECT_EQ(st().Nu[3][1], 2);
   Enter(m, 1, {"", "2abc", "1e999"});
-  EXPECT_EQ(m->CellText(5, 2), "0");  // a number beyond the range counts nothing in the sums
-  EXPECT_FALSE(m->MatrixBau());       // and does not reach Nu
+  EXPECT_EQ(m->CellText(5, 2), "");  // no sum is formed over a text that is no number
+  EXPECT_FALSE(m->MatrixBau());      // and it does not reach Nu
   EXPECT_EQ(LastMessage().title, "ERROR");
   EXPECT_EQ(st().Nu[1][1], 1.5);
 }

@@ -44,8 +44,6 @@ struct Box {
   std::function<bool(double)> passes = [](double) { return true; };
   // The value the box sets from a number that passes (a count is rounded, a limit single).
   std::function<double(double)> taken = [](double v) { return v; };
-  // The refusal is a message that names the text (not a mark on the box, as the manual constants have).
-  bool named = true;
 };
 
 // An ammonia project: three substances, one reaction, amounts 2, 0, 0.
@@ -170,12 +168,23 @@ std::vector<Box> Boxes() {
          f.st.ManualK = true;
          f.st.T_Input = 298.15;
          f.st.DeltaRG0.assign(2, -1000);
-         const std::optional<ManualConversion> c = ApplyDeltaG0Text(f.st, 1, text);
-         // Refused: the K box shows the overflow mark in dark red.
-         const Outcome o{!(c && c->failed), {}};
+         ApplyDeltaG0Text(f.st, 1, text);  // as each key is typed
+         const Outcome o = CheckManualConstants(f.st, {text});
+         return Typed(o, -1000, f.st.DeltaRG0[1]);
+       }},
+      {"a manual equilibrium constant",
+       [](const std::string& text) {
+         DefinitionFixture f;
+         Ammonia(f);
+         f.st.ManualK = true;
+         f.st.InputModeK = true;
+         f.st.T_Input = 298.15;
+         f.st.DeltaRG0.assign(2, -1000);
+         ApplyKText(f.st, 1, text);  // as each key is typed
+         const Outcome o = CheckManualConstants(f.st, {text});
          return Typed(o, -1000, f.st.DeltaRG0[1]);
        },
-       [](double) { return true; }, [](double v) { return v; }, false},
+       [](double K) { return K > 0; }, [](double K) { return -kGasConstant * 298.15 * std::log(K); }},
       {"a group count of the estimation",
        [](const std::string& text) {
          CountTexts counts;
@@ -200,9 +209,7 @@ TEST(TypedValues, EveryBoxRefusesATextWithoutANumber) {
       SCOPED_TRACE(text);
       const Typing t = box.type(text);
       EXPECT_TRUE(t.refused);
-      if (box.named) {
-        EXPECT_NE(t.message.find("\"" + Trimmed(text) + "\", is not a number."), std::string::npos) << t.message;
-      }
+      EXPECT_NE(t.message.find("\"" + Trimmed(text) + "\", is not a number."), std::string::npos) << t.message;
       EXPECT_EQ(t.after, t.before);
     }
   }

@@ -51,10 +51,11 @@ TEST_F(AxesTest, ARangeIsTakenOrRefusedWithItsMessage) {
        false,
        "the limits must lie between -3.4E+38 and 3.4E+38",
        "Input Error"},
+      // Beyond every number: no number, named as such.
       {{"0", "1E+400", "0", "1"},
        RangeInput::Panel,
        false,
-       "The limits must lie between -3.4E+38 and 3.4E+38.",
+       "The upper limit of x, \"1E+400\", lies beyond the range of numbers. The range is not changed.",
        "INPUT ERROR"},
   };
   for (const Case& c : cases) {
@@ -167,11 +168,15 @@ TEST_F(AxesTest, ScalingAutomaticReadsTheSpacingsBackManualTakesTheTypedOnes) {
   EXPECT_EQ(g.chart.x.tick, (Spacing{0.5, false}));
   EXPECT_EQ(g.chart.x.numbering, (Spacing{5, false}));
   EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::X), (AxisSpacings{1, 0.5, 5}));
-  // A spacing beyond single precision, or beyond any number, is never converted: the chart's own.
+  // A spacing beyond single precision is never converted: the chart's own. One beyond any number
+  // is no number: the axis keeps the spacing it drew, or gets back the one from before the edit.
   TypeSpacing(g.chart, AxisId::X, SpacingKind::Grid, "1E+300");
   TypeSpacing(g.chart, AxisId::Y, SpacingKind::Grid, "1E+400");
   EXPECT_EQ(BuildScalingView(g.chart, g.furniture.axes).texts[0], " 1E+300");
-  EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::Y).grid, 0.2);
+  EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::Y).grid, 0.25);
+  TypeSpacing(g.chart, AxisId::Y, SpacingKind::Grid, "0.5");
+  TypeSpacing(g.chart, AxisId::Y, SpacingKind::Grid, "0.5-", {}, Spacing{0.25, false});
+  EXPECT_EQ(g.chart.y.grid, (Spacing{0.25, false})) << "not the 0.5 typed on the way";
   SetScaling(g.chart, g.furniture.axes, 0, {}, {});
   EXPECT_EQ(EffectiveSpacings(g.chart, AxisId::X), (AxisSpacings{2, 0.5, 2}));
 }

@@ -196,6 +196,29 @@ TEST_F(EditorRoad, EditApplyAndKeys) {
 // A name applied in the editor is the substance's name wherever the program shows it: in the
 // Data menu's editor items and beside its row of the conditions window, where what the user typed
 // and has not taken yet stays as typed.
+// A boiling temperature typed "373-" is no 373: the AUGUST line is not recalculated with it, Apply
+// refuses it alike, and after each refusal the keyboard is in the box, on its tab, with the text
+// selected; the AUGUST boxes keep their line.
+TEST_F(EditorRoad, ABoilingTemperatureWithoutANumberIsRefusedWhereverItIsUsed) {
+  OpenFromMenu(3);
+  const QString augustA = Text(Editor(), Indexed("pp", box::AugustA));
+  TypeInto(box::Tb, "373-");
+  for (const char* button : {"cmdCorrelateAugust", "OK"}) {
+    SCOPED_TRACE(button);
+    Editor()->SSTab1->setCurrentIndex(kTabVapourPressure);
+    dlg.messages.clear();
+    Click(Editor(), button);
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text.find("The entry \"373-\" in the box"), 0u) << dlg.messages[0].text;
+    EXPECT_EQ(Text(Editor(), Indexed("pp", box::AugustA)), augustA);
+    EXPECT_EQ(Editor()->SSTab1->currentIndex(), EditorFields()[static_cast<std::size_t>(box::Tb)].tab);
+    EXPECT_EQ(QApplication::focusWidget(), Box(box::Tb));
+    EXPECT_EQ(Box(box::Tb)->selectedText(), "373-");
+  }
+  QTest::keyClicks(QApplication::focusWidget(), "240");
+  EXPECT_EQ(Box(box::Tb)->text(), "240");
+}
+
 TEST_F(EditorRoad, AnAppliedNameReachesTheDataMenuAndTheConditionsWindow) {
   auto* conditions = app->Loaded<FrmConditions>();
   ASSERT_NE(conditions, nullptr);

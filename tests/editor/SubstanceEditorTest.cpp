@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace qv {
 namespace {
@@ -259,6 +260,44 @@ TEST(SubstanceEditor, AugustLineIntoTheWorkingCopyOnly) {
     EXPECT_EQ(refused.messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(refused.messages[0].text, c.message);
     EXPECT_EQ(other.Text(box::AugustA), a);
+  }
+}
+
+// A step that computes with the boxes (the AUGUST line, a diagram) refuses a box whose text holds
+// no number or more than a number, naming it and giving it the keyboard; nothing is computed with
+// the text's leading number (a boiling temperature "373-" is no 373), and the working copy keeps
+// the value the box had while its text gives none.
+TEST(SubstanceEditor, StepsRefuseABoxThatHoldsNoNumber) {
+  EditorProject t;
+  struct Step {
+    const char* name;
+    int box;
+    std::function<Outcome(SubstanceEditor&)> run;
+  };
+  const auto recalculate = [](SubstanceEditor& ed) { return ed.RecalculateAugust(); };
+  const auto vapourPressure = [](SubstanceEditor& ed) { return ed.CheckDiagram(kDiagramVapourPressure); };
+  const Step steps[] = {
+      {"recalculate", box::Tb, recalculate},
+      {"recalculate", box::Tc, recalculate},
+      {"recalculate", box::pc, recalculate},
+      {"the vapour pressure diagram", box::Tb, vapourPressure},
+      {"the vapour pressure diagram", box::M, vapourPressure},
+  };
+  for (const Step& step : steps) {
+    for (const char* text : {"373-", "e", "1,2,3", "--1", "12abc", "1e999", "1e5e"}) {
+      SCOPED_TRACE(std::string(step.name) + ", box " + std::to_string(step.box) + ": " + text);
+      SubstanceEditor ed = t.Open(1);
+      const AugustRec before = ed.Working().august;
+      ed.SetText(step.box, text);
+      EXPECT_TRUE(ed.Working().august == before) << "the working copy follows only a number";
+      const Outcome refused = step.run(ed);
+      ASSERT_FALSE(refused.ok);
+      ASSERT_EQ(refused.messages.size(), 1u);
+      EXPECT_NE(refused.messages[0].text.find(std::string("\"") + text + "\""), std::string::npos)
+          << refused.messages[0].text;
+      EXPECT_EQ(refused.messages[0].box, ControlName(kBoxControl, step.box));
+      EXPECT_TRUE(ed.Working().august == before);
+    }
   }
 }
 

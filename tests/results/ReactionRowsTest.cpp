@@ -28,15 +28,18 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
   const Case cases[] = {
       {"0", false, "1.000000E+00", 0},
       {" -1 0 0 0 ", false, ExpNumber(std::exp(1000 / (298.15 * kR))), -1000},
-      {"abc", false, kOverflowText, -1000},  // no number: never read as 0, the value before stays
-      {"-", false, kOverflowText, -1000},
-      {"", false, "1.000000E+00", 0},  // an empty box is 0
+      // No number: never read as 0, the value before stays and no K can be formed from the text.
+      {"abc", false, "", -1000},
+      {"-", false, "", -1000},
+      {"", false, "", -1000},  // an empty box is no 0 either
+      {"373-", false, "", -1000},
       {"-2000000", false, kOverflowText, -2000000},
-      {"1e999", false, kOverflowText, -2000000},  // beyond the range of numbers: keeps the value before
+      {"1e999", false, "", -2000000},  // beyond the range of numbers: keeps the value before
       {"1E+10", true, ExpNumber(-kR * 298.15 * std::log(1e10)), -kR * 298.15 * std::log(1e10)},
       {"2.5D+03", true, ExpNumber(-kR * 298.15 * std::log(2500)), -kR * 298.15 * std::log(2500)},
       {"0", true, kOverflowText, -kR * 298.15 * std::log(2500)},  // keeps the value before
-      {"", true, kOverflowText, -kR * 298.15 * std::log(2500)},
+      {"", true, "", -kR * 298.15 * std::log(2500)},
+      {"e", true, "", -kR * 298.15 * std::log(2500)},
       {"-5", true, kOverflowText, -kR * 298.15 * std::log(2500)},
   };
   for (const Case& k : cases) {
@@ -50,6 +53,43 @@ TEST(ManualConstants, ConversionsAtTheStartTemperature) {
   }
   // K = 1E+10 at 298.15 K is about -57080 kJ/kmol.
   EXPECT_NEAR(-kR * 298.15 * std::log(1e10), -57080, 1);
+}
+
+// "Calculate Equilibrium mixture" runs only on the constants the input boxes show: a box that gives
+// none is refused, naming it, and the run does not take the value from before.
+TEST(ManualConstants, CalculateRefusesAnInputBoxThatGivesNoConstant) {
+  LoadedCase c("ideal_gas");
+  ProjectState& st = c.st;
+  st.ManualK = true;
+  st.T_Input = 298.15;
+  struct Case {
+    bool kIsTyped;
+    const char* typed;
+    const char* said;  // "" when Calculate runs
+  };
+  const Case cases[] = {
+      {false, "-2000", ""},
+      {false, "e", "The delta(R)g0 of reaction 1, \"e\", is not a number. The equilibrium mixture is not calculated."},
+      {false, " ", "The delta(R)g0 of reaction 1 is empty. The equilibrium mixture is not calculated."},
+      {false, "1e999", "The delta(R)g0 of reaction 1, \"1e999\", lies beyond the range of numbers."},
+      {false, "-2e6", ""},  // a K beyond the range of numbers, from a delta(R)G0 that is one
+      {true, "1E+10", ""},
+      {true, "e", "The K of reaction 1, \"e\", is not a number. The equilibrium mixture is not calculated."},
+      {true, "0", "The K of reaction 1, \"0\", is not above 0. The equilibrium mixture is not calculated."},
+      {true, "-5", "The K of reaction 1, \"-5\", is not above 0."},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed);
+    st.InputModeK = k.kIsTyped;
+    const Outcome checked = CheckManualConstants(st, {k.typed});
+    EXPECT_EQ(checked.ok, !*k.said);
+    if (!*k.said) continue;
+    ASSERT_EQ(checked.messages.size(), 1u);
+    EXPECT_EQ(checked.messages[0].text.rfind(k.said, 0), 0u) << checked.messages[0].text;
+    EXPECT_EQ(checked.messages[0].box, k.kIsTyped ? "txtK(1)" : "txtdeltaG0(1)");
+  }
+  st.ManualK = false;  // no manual input: nothing to refuse
+  EXPECT_TRUE(CheckManualConstants(st, {"e"}).ok);
 }
 
 TEST(ManualConstants, InactiveWithoutManualInputOrInTheOtherColumn) {

@@ -272,6 +272,54 @@ TEST_F(ResultRoad, AfterManualConstantsTheWindowShowsTheMixtureAndEveryButton) {
   EXPECT_TRUE(ShowsAllItsButtons(r)) << "maximised";
 }
 
+// A manual constant is read whole: "e" typed over -2000 is no constant. The other box shows none
+// (no K can be formed from it), the constant is the one from before the edit (never -2000 or 0),
+// "Calculate Equilibrium mixture" refuses the box by name instead of running, and the keyboard is
+// back in the box with its text selected; what the user types next is taken. The K column alike:
+// a K of 0 is refused, not run with the value before.
+TEST_F(ResultRoad, AManualConstantWithoutANumberIsRefusedAndNothingRuns) {
+  st().ManualK = true;
+  FrmCalcResults* r = Continue();
+  ASSERT_NE(r, nullptr);
+  auto* deltaG0 = Find<QLineEdit>(r, "txtdeltaG0(1)");
+  ASSERT_EQ(QApplication::focusWidget(), deltaG0);
+  const double calculated = st().DeltaRG0[1];
+  const auto typeOver = [](const char* text) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  };
+  typeOver("-2000");
+  EXPECT_EQ(st().DeltaRG0[1], -2000);
+  typeOver("e");
+  EXPECT_EQ(Text(r, "txtK(1)"), "") << "no K can be formed from the text";
+  EXPECT_EQ(st().DeltaRG0[1], calculated);
+  dlg.messages.clear();
+  Click(r, "cmdWeiter_2");
+  ASSERT_EQ(dlg.messages.size(), 1u);
+  EXPECT_EQ(dlg.messages[0].text,
+            "The delta(R)g0 of reaction 1, \"e\", is not a number. The equilibrium mixture is not calculated.");
+  EXPECT_FALSE(Shown(r, "fraResult")) << "nothing ran";
+  EXPECT_EQ(QApplication::focusWidget(), deltaG0);
+  EXPECT_EQ(deltaG0->selectedText(), "e");
+  QTest::keyClicks(QApplication::focusWidget(), "-3000");
+  EXPECT_EQ(Text(r, "txtdeltaG0(1)"), "-3000");
+  Click(r, "cmdWeiter_2");
+  EXPECT_EQ(dlg.messages.size(), 1u) << dlg.messages.back().text;
+  EXPECT_TRUE(Shown(r, "fraResult"));
+  EXPECT_NEAR(st().K_Equ[1], std::exp(3000 / (8.31451 * 700)), 1e-6);
+
+  Click(r, "optInput_K(1)");
+  auto* k = Find<QLineEdit>(r, "txtK(1)");
+  ASSERT_EQ(QApplication::focusWidget(), k);
+  typeOver("0");
+  Click(r, "cmdWeiter_2");
+  ASSERT_EQ(dlg.messages.size(), 2u);
+  EXPECT_EQ(dlg.messages[1].text,
+            "The K of reaction 1, \"0\", is not above 0. The equilibrium mixture is not calculated.");
+  EXPECT_EQ(QApplication::focusWidget(), k);
+  EXPECT_NEAR(st().DeltaRG0[1], -3000, 1e-9);
+}
+
 // The states of the window by the second stage's return code, with a stand-in solver that hands
 // back a result file of the fixtures (projects of the same shape as the sample).
 struct CodeCase {

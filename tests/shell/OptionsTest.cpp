@@ -140,22 +140,29 @@ TEST_F(OptionsFixture, TheWarningWithoutAUsableTableIsOnlyShown) {
 }
 
 // Every typed number is finite and in its range before it is stored; a refusal keeps the stored
-// value and says why.
+// value, says why and gives the keyboard to the box it names.
 TEST_F(OptionsFixture, RefusalsStopAtTheirStep) {
   struct {
     const char *tu, *pu, *xb, *xe;
     const char* message;
     double storedTu;
+    const char* box;
   } cases[] = {
-      {"0", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
-      {"-5", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
-      {"", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
-      {"1e999", "100", "0", "1", "not acceptable for surrounding temperature", 298.15},
-      {"310", "0", "0", "1", "not acceptable for surrounding pressure", 310},
-      {"310", "1E400", "0", "1", "not acceptable for surrounding pressure", 310},
-      {"310", "90", "1", "1", "Xi(end) has to be larger than Xi(start)", 310},
-      {"310", "90", "-1e999", "1", "Xi(end) has to be larger than Xi(start)", 310},
-      {"310", "90", "0", "1e999", "Xi(end) has to be larger than Xi(start)", 310},
+      {"0", "100", "0", "1", "not acceptable for surrounding temperature", 298.15, "txtTu"},
+      {"-5", "100", "0", "1", "not acceptable for surrounding temperature", 298.15, "txtTu"},
+      {"", "100", "0", "1", "The surrounding temperature is empty. It keeps its value.", 298.15, "txtTu"},
+      {"1e999", "100", "0", "1",
+       "The surrounding temperature, \"1e999\", lies beyond the range of numbers. It keeps its value.", 298.15,
+       "txtTu"},
+      {"310", "0", "0", "1", "not acceptable for surrounding pressure", 310, "txtpu"},
+      {"310", "1E400", "0", "1",
+       "The surrounding pressure, \"1E400\", lies beyond the range of numbers. It keeps its value.", 310, "txtpu"},
+      {"310", "90", "1", "1", "Xi(end) has to be larger than Xi(start)", 310, "txtXi1"},
+      {"310", "90", "-1e999", "1", "Xi(start), \"-1e999\", lies beyond the range of numbers. It keeps its value.", 310,
+       "txtXi0"},
+      {"310", "90", "0", "1e999", "Xi(end), \"1e999\", lies beyond the range of numbers. It keeps its value.", 310,
+       "txtXi1"},
+      {"310", "90", " ", "1", "Xi(start) is empty. It keeps its value.", 310, "txtXi0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tu) + " " + c.pu + " " + c.xb + " " + c.xe);
@@ -168,7 +175,7 @@ TEST_F(OptionsFixture, RefusalsStopAtTheirStep) {
     const auto r = Apply();
     EXPECT_FALSE(r.outcome.ok);
     ASSERT_EQ(r.outcome.messages.size(), 1u);
-    EXPECT_EQ(r.outcome.messages[0], (Message{c.message, "Execution not possible", MsgIcon::Critical}));
+    EXPECT_EQ(r.outcome.messages[0], (Message{c.message, "Execution not possible", MsgIcon::Critical, c.box}));
     EXPECT_EQ(st.Tu, c.storedTu);
     EXPECT_TRUE(std::isfinite(st.pu) && std::isfinite(st.XiBegin) && std::isfinite(st.XiEnd));
   }

@@ -24,6 +24,7 @@ class SwitchedDialogs : public Dialogs {
   }
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return on_->OpenFile(r); }
   std::optional<std::string> SaveFile(const FileDialogRequest& r) override { return on_->SaveFile(r); }
+  void ToBox(const std::string& box) override { on_->ToBox(box); }
 
  private:
   Dialogs* on_;

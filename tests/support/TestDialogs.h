@@ -46,6 +46,10 @@ class TestDialogs : public Dialogs {
   }
   std::optional<std::string> OpenFile(const FileDialogRequest& r) override { return NextFile(r); }
   std::optional<std::string> SaveFile(const FileDialogRequest& r) override { return NextFile(r); }
+  // The box a refusal names belongs to the message just shown.
+  void ToBox(const std::string& box) override {
+    if (!messages.empty()) messages.back().box = box;
+  }
 
   // The text of the only message shown; fails the caller's expectation when there were others.
   const ShownMessage* Last() const { return messages.empty() ? nullptr : &messages.back(); }

@@ -86,8 +86,6 @@ std::string RemoveEvery(std::string_view text, char c) {
 std::string EntfernePunkte(std::string_view text) { return RemoveEvery(text, '.'); }
 std::string EntferneBindestriche(std::string_view text) { return RemoveEvery(text, '-'); }
 
-double TextNumber(std::string_view text) { return qv::TextValue(text); }
-
 double GivenOrZero(std::string_view text) {
   const qv::TypedNumber typed = qv::ReadTypedValue(text);
   return typed.read == qv::TypedRead::NoNumber ? 0.0 : typed.value;

@@ -29,10 +29,6 @@ std::string LoescheZeichen(std::string_view text, int position, int count, bool 
 std::string EntfernePunkte(std::string_view text);
 std::string EntferneBindestriche(std::string_view text);
 
-// The numeric value of a typed or stored text: blanks, tabs and line breaks anywhere are ignored,
-// then the longest leading number (sign, digits with one ".", exponent with E or e) is taken;
-// a text that does not begin with a number is 0.
-double TextNumber(std::string_view text);
 // The value a box that means "not given" by 0 takes from its text (qv::ReadTypedValue): the
 // number, or 0 when the text holds none or more than a number, so that the calculation asks for
 // the value instead of computing with a leading number.

@@ -48,9 +48,21 @@ int TypedCode(const QKeyEvent* key) {
   return key->text().at(0).unicode();
 }
 
+constexpr const char* kNumberBoxMark = "qvNumberBox";
+constexpr const char* kEmptyEntryMark = "qvEmptyIsEntry";
+
 }  // namespace
 
+void MarkNumberBox(QWidget* box) { box->setProperty(kNumberBoxMark, true); }
+
+bool IsNumberBox(const QWidget* box) { return box->property(kNumberBoxMark).toBool(); }
+
+void MarkEmptyAsEntry(QWidget* box) { box->setProperty(kEmptyEntryMark, true); }
+
+bool EmptyIsEntry(const QWidget* box) { return box->property(kEmptyEntryMark).toBool(); }
+
 void FilterNumericKeys(QWidget* box) {
+  MarkNumberBox(box);
   new BoxFilter(box, [box](QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     int code = TypedCode(static_cast<QKeyEvent*>(event));
@@ -76,6 +88,13 @@ void SelectAllOnFocus(QWidget* box) {
     // After the click that gave the focus has placed the caret.
     if (event->type() == QEvent::FocusIn)
       if (QLineEdit* text = TextOf(box)) QTimer::singleShot(0, text, [text] { text->selectAll(); });
+    return false;
+  });
+}
+
+void OnEditStart(QWidget* box, std::function<void()> remember) {
+  new BoxFilter(box, [remember = std::move(remember)](QEvent* event) {
+    if (event->type() == QEvent::FocusIn) remember();
     return false;
   });
 }

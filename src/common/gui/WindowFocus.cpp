@@ -1,8 +1,11 @@
 #include "common/gui/WindowFocus.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <vector>
@@ -73,6 +76,25 @@ void ReturnTo(QWidget* control) {
   top->activateWindow();
 }
 
+// The window a control belongs to: its frame's window in the main window's area, else its
+// top-level window.
+QWidget* FormOf(QWidget* control) {
+  if (QMdiSubWindow* frame = FrameOf(control)) return frame->widget() ? frame->widget() : frame;
+  return control->window();
+}
+
+// The tab pages that hold the control come forward: a control on a hidden page takes no keyboard.
+void ShowPagesOf(QWidget* control) {
+  for (QWidget* page = control; page && !page->isWindow(); page = page->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    if (!stack) continue;
+    if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+      tabs->setCurrentWidget(page);
+    else
+      stack->setCurrentWidget(page);
+  }
+}
+
 }  // namespace
 
 DialogFocus::DialogFocus() : had_(WorkingControl()) { DialogsUp().push_back(this); }
@@ -112,6 +134,20 @@ void BringForward(QWidget* window) {
   }
   top->activateWindow();
   KeyboardControl(window)->setFocus(Qt::OtherFocusReason);
+}
+
+bool GiveKeyboardToBox(const std::string& name) {
+  QWidget* working = WorkingControl();
+  if (!working) return false;
+  QWidget* form = FormOf(working);
+  auto* box = form->findChild<QWidget*>(QString::fromStdString(name));
+  if (!box) return false;
+  ShowPagesOf(box);
+  if (!Usable(box)) return false;
+  BringForward(box);
+  if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+  GivenBack() = box;
+  return true;
 }
 
 }  // namespace qv

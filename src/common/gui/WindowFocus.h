@@ -6,8 +6,12 @@
 // activated and every widget in it hears of it. Either way the window the user worked in is not
 // reliably the one in front. A DialogFocus around the dialog gives the activation and the keyboard
 // back to the widget that had them, or to the window a command opened while the dialog was up.
+#include "common/Dialogs.h"
+
 #include <QPointer>
 #include <QWidget>
+
+#include <string>
 
 namespace qv {
 
@@ -35,5 +39,35 @@ QWidget* AskingWindow(QWidget* fallback);
 // main window's area the active one, the focus on the control that had it last in the window
 // (else on its first control that takes the focus).
 void BringForward(QWidget* window);
+
+// After a refusal of what was typed into a box: the box named `name` (its control's name) of the
+// window the user works in comes in front with the keyboard, its tab page shown and its text
+// selected, so that what is typed next replaces it. False when that window has no such box to
+// take the keyboard.
+bool GiveKeyboardToBox(const std::string& name);
+
+// The dialogs of the windows: `asking` asks, and after a message that refuses the entry of a box
+// the keyboard goes to that box (GiveKeyboardToBox). Every message of the windows passes here,
+// whoever shows it (a window or the logic it calls).
+class BoxFocusingDialogs : public Dialogs {
+ public:
+  explicit BoxFocusingDialogs(Dialogs& asking) : asking_(asking) {}
+  MsgAnswer Message(const std::string& text, const std::string& title, MsgIcon icon, MsgButtons buttons) override {
+    return asking_.Message(text, title, icon, buttons);
+  }
+  std::optional<std::string> Input(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) override {
+    return asking_.Input(prompt, title, defaultText);
+  }
+  std::optional<std::string> OpenFile(const FileDialogRequest& request) override { return asking_.OpenFile(request); }
+  std::optional<std::string> SaveFile(const FileDialogRequest& request) override { return asking_.SaveFile(request); }
+  void ToBox(const std::string& box) override {
+    asking_.ToBox(box);
+    GiveKeyboardToBox(box);
+  }
+
+ private:
+  Dialogs& asking_;
+};
 
 }  // namespace qv

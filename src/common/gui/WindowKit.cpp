@@ -1,5 +1,6 @@
 #include "common/gui/WindowKit.h"
 
+#include "common/Outcome.h"
 #include "common/gui/QtText.h"
 
 #include <QApplication>
@@ -200,7 +201,7 @@ class PopupKeys : public QObject {
 
 }  // namespace
 
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
+QString Indexed(const char* name, int i) { return QString::fromStdString(ControlName(name, i)); }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {
   // Plain before the text is given: a label given its text first would read it as markup once.
