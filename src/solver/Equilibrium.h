@@ -146,6 +146,12 @@ bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumRe
 void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
               double tolerance, EquilibriumResult& res);
 
+// The state of the amounts `state.n` (extents `state.xi`, the species that cannot form
+// `state.cannotForm`) of `problem`, judged as the end of a run that converged is judged (CloseRun,
+// at `tolerance`): `state` receives its pressure, affinities and status. True where it is an
+// equilibrium.
+bool JudgeAsEquilibrium(const EquilibriumProblem& problem, double tolerance, EquilibriumResult& state);
+
 // The lever rule across a jump of an equilibrium (a phase appearing at once at one temperature or
 // pressure, as a pure substance boils): the equilibria a of `below` and b of `above`, problems a
 // rounding apart on either side of the jump, mixed in the shares w and 1 - w, as a state of
