@@ -1566,6 +1566,37 @@ bool JudgeAsEquilibrium(const EquilibriumProblem& problem, double tolerance, Equ
   return Reached(state.status);
 }
 
+bool EquilibriumBetween(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                        const EquilibriumProblem& above, EquilibriumResult& state, const EquilibriumOptions& options) {
+  const std::size_t N = Idx(problem.substances);
+  if (state.n.size() != N) return false;
+  // How far the two sides' problems lie apart, as the affinities they give the state: each
+  // reaction's own (the data of one substance that step between the sides leave the others' as
+  // they are), and the largest for the test of the whole.
+  Vec muBelow, muAbove;
+  double pBelow = 0, pAbove = 0, apart = 0;
+  if (!ChemicalPotentials(below, state.n, muBelow, pBelow) || !ChemicalPotentials(above, state.n, muAbove, pAbove))
+    return false;
+  Vec apartOf(Idx(problem.reactions), 0.0);
+  for (int r = 0; r < problem.reactions; ++r) {
+    double change = 0;
+    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
+    apartOf[Idx(r)] = std::fabs(change);
+    apart = std::max(apart, apartOf[Idx(r)]);
+  }
+  if (!std::isfinite(apart) || !JudgeAsEquilibrium(problem, options.tolerance + apart, state)) return false;
+  // A reaction among species all present holds to its own part of it.
+  for (int r = 0; r < problem.reactions; ++r) {
+    bool present = true;
+    for (std::size_t i = 0; i < N && present; ++i)
+      present = problem.nu[i][Idx(r)] == 0 || (state.n[i] > 0 && !state.cannotForm[i]);
+    if (present && !state.reactionComplete[Idx(r)] &&
+        !(std::fabs(state.affinity[Idx(r)]) < options.tolerance + apartOf[Idx(r)]))
+      return false;
+  }
+  return true;
+}
+
 bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
                       const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
                       EquilibriumResult& mixed, const EquilibriumOptions& options) {
@@ -1579,17 +1610,7 @@ bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProble
     mixed.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
   }
   for (std::size_t r = 0; r < b.xi.size(); ++r) mixed.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
-  // How far the two sides' problems lie apart, as the affinities they give the mixture.
-  Vec muBelow, muAbove;
-  double pBelow = 0, pAbove = 0, apart = 0;
-  if (!ChemicalPotentials(below, mixed.n, muBelow, pBelow) || !ChemicalPotentials(above, mixed.n, muAbove, pAbove))
-    return false;
-  for (int r = 0; r < problem.reactions; ++r) {
-    double change = 0;
-    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
-    apart = std::max(apart, std::fabs(change));
-  }
-  return std::isfinite(apart) && JudgeAsEquilibrium(problem, options.tolerance + apart, mixed);
+  return EquilibriumBetween(problem, below, above, mixed, options);
 }
 
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {

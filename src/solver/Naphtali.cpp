@@ -993,10 +993,12 @@ ExtentsMinimiser::StepResult ExtentsMinimiser::Iterate(double& lastStep, Equilib
   // the potentials makes along a direction in which G is nearly flat (a liquid boiling into its own
   // vapour beside a trace of gas, whose amount moves the vapour's potential by the trace's share
   // only: the steps would stay at the rounding of the affinity over that share).
+  // (Such a step, where it is not small, is the rounding's: it is not taken.)
   double largest = 0;
   for (int j : basis.formed)
     if (Present(s, j)) largest = std::max(largest, std::fabs(a[Idx(j)]));
-  const bool settled = size <= kFullStep && largest <= kSettledAffinity;
+  const bool settled = largest <= kSettledAffinity;
+  if (settled && size > kFullStep) std::fill(m.d.begin(), m.d.end(), 0.0);
   if (size <= kStepTolerance || quadratic || settled) {
     const StepResult o = Settle(m, a, failure);
     if (o == StepResult::Moved) lastStep = kInf;
@@ -1010,6 +1012,11 @@ ExtentsMinimiser::StepResult ExtentsMinimiser::Iterate(double& lastStep, Equilib
   // such a direction, and log steps would take the vapour up by e^2 or down by e^200 at a time,
   // then its own step of -A per iteration below e^-1400, never to its bound.)
   const bool phaseChanged = (size > kSingularStep || m.flat) && LinearMove(a);
+  // A direction nearly without curvature that no linear move takes (a trace of gas beside the boiling
+  // liquid's vapour): the ridged step along it is as short as the affinity is small, and would creep
+  // to the minimum; it goes as far as the step's bounds and the slope along it let it.
+  if (!phaseChanged && m.flat && size < kMaxRise)
+    for (double& d : m.d) d *= kMaxRise / size;
   if (!phaseChanged && !TakeStep(m, a)) return StepResult::Failed;
   if (!phaseChanged && std::count(s.absent.begin(), s.absent.end(), 1) == absentBefore) return StepResult::Moved;
   lastStep = kInf;

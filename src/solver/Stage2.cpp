@@ -1138,8 +1138,9 @@ class IdealEnds : public EndStates {
     for (std::size_t r = 0; r < R; ++r) eq.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
     std::optional<double> at = SettleAt(T, above.s, mixed);
     if (!at) return std::nullopt;
-    // The state found, judged as a run's end is judged at its temperature.
-    if (!JudgeAsEquilibrium(mixed.s.problem, EquilibriumOptions{}.tolerance, eq)) return std::nullopt;
+    // The state found, judged as a run's end is judged at its temperature, to what the data of the
+    // sides' temperatures allow.
+    if (!EquilibriumBetween(mixed.s.problem, below.s.problem, above.s.problem, eq)) return std::nullopt;
     mixed.e.n = eq.n;
     mixed.e.xi = eq.xi;
     mixed.e.p = eq.p;
@@ -1204,6 +1205,7 @@ class IdealEnds : public EndStates {
   // present phase to zero.
   std::optional<double> SettleAt(double T, const Setup& side, EndAt& end) const {
     constexpr int kSteps = 12;
+    constexpr int kHeldSteps = 3;          // at T held
     constexpr double kDifference = 1e-7;   // of T, and of the smallest amount a reaction moves
     constexpr double kNear = 1e-6;         // of T: the coexistence a rounding of the runs' phase tests away
     constexpr double kSettled = 1e-12;     // every residual below this: the state holds to its digits
@@ -1235,12 +1237,14 @@ class IdealEnds : public EndStates {
     Vec F;
     if (!Residuals(at, side, among, end, F)) return std::nullopt;
     EndAt trial;
-    for (int step = 0; step < kSteps && MaxAbs(F) > kSettled; ++step) {
+    // One Newton step: in the extents and T, or at T held in the extents alone without the row of the
+    // reaction `dropped`.
+    auto newton = [&](bool holdT, int dropped) {
       Mat J(K, K);
       Vec G;
       const double dT = kDifference * at;
       trial.e.eq = eq;
-      if (!Residuals(at + dT, side, among, trial, G)) return std::nullopt;
+      if (!Residuals(at + dT, side, among, trial, G)) return false;
       for (int row = 0; row < K; ++row) J(row, K - 1) = (G[Idx(row)] - F[Idx(row)]) / dT;
       for (std::size_t k = 0; k + 1 < Idx(K); ++k) {
         double smallest = INFINITY;
@@ -1250,14 +1254,24 @@ class IdealEnds : public EndStates {
         }
         const double d = kDifference * smallest;
         moved(eq, k, d, trial.e.eq);
-        if (!(d > 0) || !Residuals(at, side, among, trial, G)) return std::nullopt;
+        if (!(d > 0) || !Residuals(at, side, among, trial, G)) return false;
         for (int row = 0; row < K; ++row) J(row, static_cast<int>(k)) = (G[Idx(row)] - F[Idx(row)]) / d;
       }
-      Vec minusF(F.size()), d;
-      for (std::size_t q = 0; q < F.size(); ++q) minusF[q] = -F[q];
-      if (!SolveGeneral(J, minusF, d)) return std::nullopt;
-      const double nextT = at + d.back();
-      if (!(std::fabs(nextT - T) <= kNear * T)) return std::nullopt;
+      std::vector<int> rows, cols;
+      for (int q = 0; q < K; ++q) {
+        if (!(holdT && q == dropped)) rows.push_back(q);
+        if (!(holdT && q == K - 1)) cols.push_back(q);
+      }
+      const int size = static_cast<int>(rows.size());
+      Mat A(size, size);
+      Vec minusF(Idx(size)), d;
+      for (int q = 0; q < size; ++q) {
+        minusF[Idx(q)] = -F[Idx(rows[Idx(q)])];
+        for (int c = 0; c < size; ++c) A(q, c) = J(rows[Idx(q)], cols[Idx(c)]);
+      }
+      if (!SolveGeneral(A, minusF, d)) return false;
+      const double nextT = holdT ? at : at + d.back();
+      if (!(std::fabs(nextT - T) <= kNear * T)) return false;
       EquilibriumResult next = eq;
       for (std::size_t k = 0; k + 1 < Idx(K); ++k) {
         EquilibriumResult again;
@@ -1265,11 +1279,23 @@ class IdealEnds : public EndStates {
         next = std::move(again);
       }
       for (std::size_t i = 0; i < N; ++i)
-        if (present[i] && !(next.n[i] > 0 && std::fabs(next.n[i] - eq.n[i]) <= kLargestShare * eq.n[i]))
-          return std::nullopt;
+        if (present[i] && !(next.n[i] > 0 && std::fabs(next.n[i] - eq.n[i]) <= kLargestShare * eq.n[i])) return false;
       eq = std::move(next);
       at = nextT;
-      if (!Residuals(at, side, among, end, F)) return std::nullopt;
+      return Residuals(at, side, among, end, F);
+    };
+    for (int step = 0; step < kSteps && MaxAbs(F) > kSettled; ++step)
+      if (!newton(false, -1)) return std::nullopt;
+    // Where a substance's functions are rough in T (the liquid of one that is solid at 25 degC, from
+    // single-precision vapour pressures, steps with a single-precision T), the steps in T cannot
+    // settle every reaction: at the temperature reached the extents alone hold the function, and the
+    // reaction furthest off stays where the data leave it (the caller judges it to that).
+    if (MaxAbs(F) > kSettled) {
+      int dropped = 0;
+      for (int q = 1; q + 1 < K; ++q)
+        if (std::fabs(F[Idx(q)]) > std::fabs(F[Idx(dropped)])) dropped = q;
+      for (int step = 0; step < kHeldSteps; ++step)
+        if (!newton(true, dropped)) return std::nullopt;
     }
     return at;  // judged by the caller, as a run's end and by what it holds
   }
