@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -128,6 +129,38 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
   return a;
 }
 
+OwnEndState::Roughness OwnEndState::RoughnessAt(const std::vector<double>& n, double T, double p) const {
+  constexpr double kRoughReach = 2e-7;  // of T: a few units in the last place of a single-precision T
+  constexpr int kPoints = 8;            // on either side
+  Roughness rough;
+  rough.affinity.assign(Idx(t_.reactions), 0.0);
+  std::vector<double> at, held;
+  std::vector<std::vector<double>> affinities;
+  for (int k = -kPoints; k <= kPoints; ++k) {
+    const double x = T * (1 + kRoughReach * k / kPoints);
+    std::vector<StandardValues> v;
+    Functions f;
+    if (!Data(x, v) || !At(n, x, p, f)) continue;
+    at.push_back(x);
+    held.push_back(Held(f));
+    affinities.push_back(Affinities(n, x, p, v));
+  }
+  if (at.size() < 3) return rough;
+  auto departure = [&](const std::function<double(std::size_t)>& y) {
+    const double slope = (y(at.size() - 1) - y(0)) / (at.back() - at.front());
+    double largest = 0;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      const double d = std::fabs(y(k) - (y(0) + slope * (at[k] - at.front())));
+      if (std::isfinite(d)) largest = std::max(largest, d);
+    }
+    return largest;
+  };
+  rough.held = departure([&](std::size_t k) { return held[k]; });
+  for (int r = 0; r < t_.reactions; ++r)
+    rough.affinity[Idx(r)] = departure([&](std::size_t k) { return affinities[k][Idx(r)]; });
+  return rough;
+}
+
 ::testing::AssertionResult OwnEndState::Holds(const thermo::Stage2Output& end) const {
   const double T = end.T;
   const std::vector<double>& n = end.nGlobal;
@@ -143,7 +176,9 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
   // An isothermal type's end is at the task's temperature; the others hold their function.
   const bool isothermal = thermo::EndConditionOf(t_.reactionType) == EndCondition::Temperature;
   if (isothermal && T != t_.T) return ::testing::AssertionFailure() << "T/K = " << T << " of a task at " << t_.T;
-  const double excess = isothermal ? 0 : Held(f), resolution = Resolution(T) * (1 + 1e-6);
+  // Rough data (see End::roughData) hold the function and the equilibria only to their roughness.
+  const Roughness rough = RoughnessAt(n, T, p);
+  const double excess = isothermal ? 0 : Held(f), resolution = Resolution(T) * (1 + 1e-6) + 2 * rough.held;
   constexpr double kBeside = 4e-12;  // of T: a rounding of the search to either side
   double dataStep = 0;
   std::vector<double> besideLo, besideHi;
@@ -179,7 +214,7 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
   const double roomShare = isochoric_ && room > 0 ? 2 * rounding / room : 0;
   const std::vector<double> a = Affinities(n, T, p, v);
   for (int r = 0; r < t_.reactions; ++r) {
-    double tolerance = kAffinity + roomShare * gasChange;
+    double tolerance = kAffinity + roomShare * gasChange + 2 * rough.affinity[Idx(r)];
     if (dataStep > 0) tolerance += std::fabs(besideHi[Idx(r)] - besideLo[Idx(r)]);
     bool reactantMissing = false, productMissing = false;
     for (int i = 0; i < t_.substances; ++i) {
@@ -199,6 +234,10 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
   if (isochoric_ && !(std::fabs(f.V - start_.V) <= 1e-9 * start_.V + rounding))
     return ::testing::AssertionFailure() << "V/m^3 = " << f.V << " of a vessel of " << start_.V;
   return ::testing::AssertionSuccess();
+}
+
+bool OwnEndState::RoughAt(const thermo::Stage2Output& end) const {
+  return RoughnessAt(end.nGlobal, end.T, isochoric_ ? end.p : t_.p).held > Resolution(end.T);
 }
 
 bool OwnEndState::ResolvedRoom() const {
@@ -316,7 +355,10 @@ std::optional<OwnEndState::End> OwnEndState::OwnEnd() const {
   constexpr double kLowest = 100, kHighest = 5000, kFactor = 1.02;
   Point lo, hi, next;
   if (!at(t_.T, lo)) return std::nullopt;
-  if (std::fabs(lo.f) <= Resolution(lo.T)) return End{lo.T, lo.n, false, false};
+  auto rootAt = [&](const Point& point) {
+    return End{point.T, point.n, false, false, RoughnessAt(point.n, point.T, point.p).held > Resolution(point.T)};
+  };
+  if (std::fabs(lo.f) <= Resolution(lo.T)) return rootAt(lo);
   hi = lo;
   const bool up = lo.f < 0;
   for (double T = t_.T;;) {
@@ -329,7 +371,7 @@ std::optional<OwnEndState::End> OwnEndState::OwnEnd() const {
   for (int k = 0; k < 200 && hi.T - lo.T > 1e-13 * hi.T; ++k) {
     Point mid;
     if (!at(0.5 * (lo.T + hi.T), mid)) return std::nullopt;
-    if (std::fabs(mid.f) <= Resolution(mid.T)) return End{mid.T, mid.n, false, false};
+    if (std::fabs(mid.f) <= Resolution(mid.T)) return rootAt(mid);
     (mid.f < 0 ? lo : hi) = std::move(mid);
   }
   // Across a step: the lever mixture of its sides, where their amounts differ; where they are alike
@@ -342,11 +384,12 @@ std::optional<OwnEndState::End> OwnEndState::OwnEnd() const {
   if (apart <= 1e-12 * feed_) {
     end.dataStep = true;
     end.n = lo.n;
-    return end;
+  } else {
+    const double w = hi.f / (hi.f - lo.f);
+    end.n.resize(lo.n.size());
+    for (std::size_t i = 0; i < lo.n.size(); ++i) end.n[i] = w * lo.n[i] + (1 - w) * hi.n[i];
   }
-  const double w = hi.f / (hi.f - lo.f);
-  end.n.resize(lo.n.size());
-  for (std::size_t i = 0; i < lo.n.size(); ++i) end.n[i] = w * lo.n[i] + (1 - w) * hi.n[i];
+  end.roughData = RoughnessAt(end.n, end.T, lo.p).held > Resolution(end.T);
   return end;
 }
 

@@ -50,8 +50,15 @@ class OwnEndState {
     std::vector<double> n;
     bool acrossAStep = false;  // the lever mixture of the sides of a step
     bool dataStep = false;     // the function steps with the substances' data, the amounts alike
+    // The substances' functions are rough about T beyond what the amounts resolve (the liquid of a
+    // substance that is solid at 25 degC, from single-precision vapour pressures, steps with every
+    // few units in the last place of a single-precision T): the end is known only to that.
+    bool roughData = false;
   };
   std::optional<End> OwnEnd() const;
+  // Whether the substances' functions are rough about an end beyond what its amounts resolve (see
+  // End::roughData).
+  bool RoughAt(const thermo::Stage2Output& end) const;
   // Whether the task is of the kind OwnEnd takes.
   bool Boiling() const { return !pairs_.empty() && !reacting_; }
   // At constant volume, whether the start's gas has a room its condensed phases resolve.
@@ -62,6 +69,14 @@ class OwnEndState {
     int liquid = 0, vapour = 0;
   };
   bool Data(double T, std::vector<thermo::StandardValues>& v) const;
+  // How rough the data are about T at the amounts n: the largest departure of the held function and
+  // of each affinity from the straight line through their values a little below and above T
+  // (kRoughReach of T to either side), where smooth data depart by their curvature only.
+  struct Roughness {
+    double held = 0;
+    std::vector<double> affinity;
+  };
+  Roughness RoughnessAt(const std::vector<double>& n, double T, double p) const;
   std::vector<double> Affinities(const std::vector<double>& n, double T, double p,
                                  const std::vector<thermo::StandardValues>& v) const;
   bool Flash(double T, std::vector<double>& n, double& p) const;

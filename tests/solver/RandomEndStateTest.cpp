@@ -56,6 +56,7 @@ const std::vector<Liquid>& Liquids() {
       {"ethyl acetate", {"acetic acid", "ethylene"}, {1, 1}},
       {"water", {"hydrogen", "oxygen"}, {1, 0.5}},
       {"diethyl ether", {"ethylene", "water"}, {2, 1}},
+      {"tert-butanol", {"isobutene", "water"}, {1, 1}},
       {"methyl tert-butyl ether", {"isobutene", "methanol"}, {1, 1}},
       {"acetic acid", {"carbon monoxide", "methanol"}, {1, 1}},
       {"carbon disulfide", {}, {}},
@@ -215,7 +216,8 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   ++tally.tasks;
   const OwnEndState own(t, substances);
   const std::optional<OwnEndState::End> ownEnd = own.OwnEnd();
-  const bool ownAnswer = ownEnd && !ownEnd->dataStep;
+  // The end the test finds itself, where the data pin it (see OwnEndState::End).
+  const bool ownAnswer = ownEnd && !ownEnd->dataStep && !ownEnd->roughData;
   if (ownAnswer) ++tally.ownEnds;
   std::vector<std::string> faults;
   std::vector<Stage2Result> ends;
@@ -246,11 +248,17 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
     faults.push_back("codes " + std::to_string(ends[0].file.code) + " and " + std::to_string(ends[1].file.code));
   if (first && second) {
     ++tally.answered;
+    // Where the data are rough about the end, the procedures may end a step of theirs apart.
+    const bool rough = own.RoughAt(ends[0].file.head) || own.RoughAt(ends[1].file.head);
     if (const ::testing::AssertionResult same =
             SameAmounts(ends[0].file.head.nGlobal, ends[1].file.head.nGlobal, Feed(t.n0));
-        !same)
+        !rough && !same)
       faults.push_back("the procedures: " + std::string(same.message()));
   }
+  if (report && !(first && second) && faults.empty())
+    std::printf(
+        "no answer (the test finds no end of its own to require): %s at T/K = %.10g, p/kPa = %.10g: %d, %d %s\n",
+        task.what.c_str(), task.T, run.st.p_Input, ends[0].file.code, ends[1].file.code, ends[0].file.message.c_str());
   if (faults.empty()) return;
   ++tally.failures;
   std::string all;
