@@ -17,7 +17,8 @@ double MaxAbs(const Vec& a) {
   return m;
 }
 
-bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
+bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge, bool* ridged) {
+  if (ridged) *ridged = false;
   const int n = A.Rows();
   Vec d(Idx(n), 1.0);
   for (int i = 0; i < n; ++i) {
@@ -30,7 +31,10 @@ bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge) {
     const double dj = d[Idx(j)];
     double s = A(j, j) * dj * dj;
     for (int k = 0; k < j; ++k) s -= L(j, k) * L(j, k);
-    if (!(s > ridge)) s = ridge;
+    if (!(s > ridge)) {
+      s = ridge;
+      if (ridged) *ridged = true;
+    }
     L(j, j) = std::sqrt(s);
     for (int i = j + 1; i < n; ++i) {
       const double aij = A(i, j);

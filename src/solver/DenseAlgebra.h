@@ -35,7 +35,8 @@ double MaxAbs(const Vec& a);
 // pivot that is not clearly positive is raised to `ridge` (relative to the unit diagonal): along
 // directions without curvature the solution then becomes very long, which the caller's step
 // limits turn into a move to the nearest bound. False when A or b hold non-finite values.
-bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge = 1e-10);
+// `ridged` (where given) tells whether a pivot was raised so: whether A has such a direction.
+bool SolveSemiDefinite(const Mat& A, const Vec& b, Vec& x, double ridge = 1e-10, bool* ridged = nullptr);
 
 // Solves the square system A x = b by Gaussian elimination with complete pivoting, rows and
 // columns scaled to unit maximum first. False when a pivot falls below `tolerance` relative to

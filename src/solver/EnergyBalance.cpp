@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace qv::thermo {
 
@@ -219,22 +220,59 @@ namespace {
 // above it at hi.
 bool Tight(const RisingBracket& b) { return b.hi - b.lo <= kRelativeStep * b.hi; }
 
+// A point of the bracket (lo, hi) that has a state, with its value: the midpoint, or where the run
+// finds no state there (an isothermal equilibrium that it does not reach at one temperature it
+// reaches a rounding beside it, next to a trace of gas at the step), other points in turn.
+using Trial = std::function<std::optional<double>(double)>;
+
+std::optional<std::pair<double, double>> TryWithin(const Trial& f, double lo, double hi) {
+  constexpr double kShares[] = {0.5, 0.25, 0.75, 0.125, 0.875, 0.375, 0.625};
+  for (const double share : kShares) {
+    const double x = lo + share * (hi - lo);
+    if (!(x > lo && x < hi)) continue;
+    if (const std::optional<double> fx = f(x)) return std::pair{x, *fx};
+  }
+  return std::nullopt;
+}
+
+// The bracket closed to a rounding by halving (TryWithin), or a point of it where f is 0 (lo = hi
+// there); nothing where no point of it has a state.
+std::optional<RisingBracket> CloseBracket(const Trial& f, RisingBracket b) {
+  constexpr int kHalvings = 120;  // a bracket of any width in the range down to a rounding
+  for (int k = 0; k < kHalvings && !Tight(b); ++k) {
+    const std::optional<std::pair<double, double>> m = TryWithin(f, b.lo, b.hi);
+    if (!m) return std::nullopt;
+    if (m->second == 0) return RisingBracket{m->first, m->first, 0, 0};
+    (m->second < 0 ? b.lo : b.hi) = m->first;
+    (m->second < 0 ? b.fLo : b.fHi) = m->second;
+  }
+  return Tight(b) ? std::optional<RisingBracket>(b) : std::nullopt;
+}
+
 // Where the search ended on a point but the state there does not hold the function (it settled
-// on a steep stretch from one side): the bracket a rounding apart around it, first by steps that
-// double away from it on the side where the function changes sign, then by halving.
-std::optional<RisingBracket> TightBracketAround(EndStates& states, double T, double fT,
+// on a steep stretch from one side, or on the foot of a step before its bracket closed): the
+// bracket a rounding apart around it, first by steps that double away from it on the side where the
+// function changes sign (no farther than the search's own bracket, `known`), then by halving. A
+// point without a state is passed over: the search closes its bracket on the step whatever the
+// runs do at single temperatures beside it.
+std::optional<RisingBracket> TightBracketAround(const Trial& f, double T, double fT,
+                                                const std::optional<RisingBracket>& known,
                                                 const TemperatureSearch& range) {
   constexpr int kWidenings = 40;  // the steps reach 1E-12 * 2^40, about T itself
-  constexpr int kHalvings = 80;
   RisingBracket b{T, T, fT, fT};
   const double direction = fT > 0 ? -1 : 1;  // towards the other sign
+  // The search's own point of the other sign, where it has one.
+  const std::optional<double> other =
+      known ? std::optional<double>(direction < 0 ? known->lo : known->hi) : std::nullopt;
   double h = kRelativeStep * T;
   bool crossed = false;
   for (int k = 0; k < kWidenings && !crossed; ++k, h *= 2) {
-    const double x = T + direction * h;
-    if (x <= range.lowest || x >= range.highest) return std::nullopt;
-    const std::optional<double> fx = states.Try(x);
-    if (!fx) return std::nullopt;
+    double x = T + direction * h;
+    const bool atOther = other && (direction < 0 ? x <= *other : x >= *other);
+    if (atOther) x = *other;
+    if (x <= range.lowest || x >= range.highest) break;
+    const std::optional<double> fx = atOther ? std::optional<double>(direction < 0 ? known->fLo : known->fHi) : f(x);
+    if (!fx) continue;
     if ((*fx > 0) == (fT > 0)) {
       (direction < 0 ? b.hi : b.lo) = x;  // still on the side of T: the bracket starts nearer
       (direction < 0 ? b.fHi : b.fLo) = *fx;
@@ -244,16 +282,9 @@ std::optional<RisingBracket> TightBracketAround(EndStates& states, double T, dou
     (direction < 0 ? b.fLo : b.fHi) = *fx;
     crossed = true;
   }
+  if (!crossed && known && !Tight(*known)) return CloseBracket(f, *known);
   if (!crossed) return std::nullopt;
-  for (int k = 0; k < kHalvings && !Tight(b); ++k) {
-    const double m = 0.5 * (b.lo + b.hi);
-    const std::optional<double> fm = states.Try(m);
-    if (!fm) return std::nullopt;
-    if (*fm == 0) return RisingBracket{m, m, 0, 0};
-    (*fm < 0 ? b.lo : b.hi) = m;
-    (*fm < 0 ? b.fLo : b.fHi) = *fm;
-  }
-  return Tight(b) ? std::optional<RisingBracket>(b) : std::nullopt;
+  return CloseBracket(f, b);
 }
 
 }  // namespace
@@ -289,19 +320,31 @@ void EndAcrossTheJump(EndStates& states, const RisingBracket& bracket, const std
   constexpr double kBelowAlone = 1, kAboveAlone = 0;  // the shares of the state below
   const std::optional<double> belowHere = below && above ? states.Mix(kBelowAlone, T) : std::nullopt;
   const std::optional<double> aboveHere = belowHere ? states.Mix(kAboveAlone, T) : std::nullopt;
-  auto take = [&](double w) {
-    const std::optional<double> excess = states.Mix(w, T);
+  // The mixture at `at` with the held function less the start's `excess`, where it is closer.
+  auto takeMixed = [&](const std::optional<double>& excess, double at) {
     if (!excess || (found.outcome != EndFound::Outcome::None && std::fabs(*excess) >= std::fabs(found.excess)))
       return false;
     if (found.outcome == EndFound::Outcome::None) found.outcome = EndFound::Outcome::Misses;
     found.slot = Slot::Mixed;
-    found.T = T;
+    found.T = at;
     found.excess = *excess;
     return true;
   };
+  auto take = [&](double w) { return takeMixed(states.Mix(w, T), T); };
   if (belowHere && aboveHere && *belowHere < 0 && *aboveHere > 0) {
-    if (take(*aboveHere / (*aboveHere - *belowHere)) && std::fabs(found.excess) <= found.resolution) {
+    const double w = *aboveHere / (*aboveHere - *belowHere);
+    const std::optional<double> mixed = states.Mix(w, T);
+    if (takeMixed(mixed, T) && std::fabs(found.excess) <= found.resolution) {
       found.outcome = EndFound::Outcome::Holds;
+      return;
+    }
+    // Not an equilibrium at T: the phases it holds coexist at a temperature beside it.
+    const std::optional<EndStates::Settled> settled = mixed ? std::nullopt : states.Settle(w, T);
+    if (settled && std::fabs(settled->excess) <= found.resolution) {
+      found.outcome = EndFound::Outcome::Holds;
+      found.slot = Slot::Mixed;
+      found.T = settled->T;
+      found.excess = settled->excess;
       return;
     }
   } else if (belowHere && aboveHere && std::fabs(*aboveHere - *belowHere) <= found.resolution) {
@@ -346,9 +389,27 @@ EndFound FindEndState(EndStates& states, EndCondition held, double amount, doubl
   }
   if (found.outcome == EndFound::Outcome::Holds) return found;
   const bool tight = root->bracket && Tight(*root->bracket);
-  if (!atRoot && !tight) return found;
-  const std::optional<RisingBracket> bracket =
-      tight ? root->bracket : TightBracketAround(states, root->x, *atRoot, range);
+  std::optional<RisingBracket> bracket;
+  if (tight)
+    bracket = root->bracket;
+  else if (atRoot)
+    bracket = TightBracketAround(excess, root->x, *atRoot, root->bracket, range);
+  else if (root->bracket)
+    bracket = CloseBracket(excess, *root->bracket);
+  if (bracket && bracket->lo == bracket->hi) {
+    // Closing the bracket came upon a point that holds the function.
+    const std::optional<double> at = states.Keep(bracket->lo, Slot::Found);
+    if (at && std::fabs(*at) <= HeldResolution(held, amount, bracket->lo)) {
+      found.outcome = EndFound::Outcome::Holds;
+      found.T = bracket->lo;
+      found.resolution = HeldResolution(held, amount, found.T);
+      found.excess = *at;
+      return found;
+    }
+    states.Keep(root->x, Slot::Found);  // the closest found stays the one kept
+    bracket.reset();
+  }
+  if (!atRoot && !bracket) return found;
   const std::string letter = HeldLetter(held);
   if (!bracket || bracket->lo == bracket->hi) {
     found.why = letter + " of the end state settles no closer to the start's than " +

@@ -90,6 +90,18 @@ class EndStates {
   // The lever rule across a jump: the states kept Below and Above, in the shares w and 1 - w, at T
   // (between them), kept as Mixed. Nothing where that mixture is not an equilibrium.
   virtual std::optional<double> Mix(double w, double T) = 0;
+  // Where that mixture holds phases that neither side holds together (two pure liquids and their
+  // vapour, below the step the liquids alone, above it the vapour beside one of them): those phases
+  // coexist at one temperature only, which each side's run places only to its tolerance for letting
+  // a phase in, so the mixture at T misses their equilibrium by about that much. The mixture moved
+  // to the state at which the phases it holds are at equilibrium together and the held function is
+  // the start's (its temperature and amounts found from it by Newton's steps), kept as Mixed: its
+  // temperature and its held function less the start's. Nothing where there is no such state
+  // beside the mixture.
+  struct Settled {
+    double T = 0, excess = 0;
+  };
+  virtual std::optional<Settled> Settle(double /*w*/, double /*T*/) { return std::nullopt; }
 };
 // The slots as positions (of an array of kept states).
 constexpr std::size_t kEndSlots = 4;

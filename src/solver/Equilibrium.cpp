@@ -31,6 +31,13 @@ constexpr double kLooseStepTolerance = 1e-7;    // ... or when steps this small 
 constexpr double kQuadraticStep = 1e-7;         // ... or when a step this small is a hundredth of the one before
 constexpr double kQuadraticRate = 1e-2;
 constexpr double kLawTolerance = 1e-12;  // relative remainder of a conservation law at convergence
+// Converged, too, where every present species' formation from the components has an affinity below
+// this (a thousandth of the tolerance) and the step is below kSettlingStep: along a direction in
+// which G is nearly flat (a liquid boiling into its own vapour beside a trace of gas, whose amount
+// moves the vapour's potential by the trace's share only) the rounding of the potentials makes steps
+// that do not shrink, however settled the state.
+constexpr double kSettledAffinity = 1e-12;
+constexpr double kSettlingStep = 1e-3;
 constexpr double kLooseLawTolerance = 1e-9;
 constexpr double kUnboundedAmount = 1e12;  // relative to the feed: the stoichiometry is not balanced
 constexpr double kStrongEntry = -5;        // mu - potentials below which a pure phase enters at once
@@ -678,7 +685,10 @@ Minimiser::StepResult Minimiser::NewtonStep(EquilibriumStatus& failure) {
   }
   const double remainder = LawRemainder();
   if (remainder <= kLooseLawTolerance) KeepBalancedState();
-  const bool converged = ConvergedAt(step, remainder);
+  // A small step at potentials that leave every present species' formation settled far below the
+  // tolerance is the last (see kSettledAffinity), whatever steps the rounding of the potentials makes.
+  const bool converged = ConvergedAt(step, remainder) || (step <= kSettlingStep && remainder <= kLawTolerance &&
+                                                          LargestFormationAffinity() <= kSettledAffinity);
   if (converged && BasisStale()) {
     // Converged on laws whose components are no longer the largest: once more with the right ones.
     RefreshBasis();
@@ -931,9 +941,43 @@ bool Minimiser::ConvergedAt(double step, double remainder) {
   return converged;
 }
 
+// The largest |delta(R)z/RT| at the potentials of the formation of a present species from the
+// components.
+double Minimiser::LargestFormationAffinity() const {
+  double largest = 0;
+  for (int j : basis.formed) {
+    if (locked[Idx(j)] || !(Pure(j) ? PurePresent(j) : InPresentPhase(j))) continue;
+    double a = mu[Idx(j)];
+    for (int k = 0; k < Laws(); ++k)
+      if (basis.law(k, j) != 0) a -= basis.law(k, j) * mu[Idx(basis.components[Idx(k)])];
+    largest = std::max(largest, std::fabs(a));
+  }
+  return largest;
+}
+
+// The largest |delta(R)z/RT| at the potentials of the reactions whose species are all present (the
+// potentials are those of the laws' components: the reactions keep every law, so their sums are the
+// same).
+double Minimiser::LargestSettlingAffinity() const {
+  double largest = 0;
+  for (int r = 0; r < R; ++r) {
+    double a = 0;
+    bool present = true;
+    for (int i = 0; i < N && present; ++i) {
+      const double v = P.nu[Idx(i)][Idx(r)];
+      if (v == 0) continue;
+      present = Pure(i) ? PurePresent(i) && n[Idx(i)] > 0 : InPresentPhase(i);
+      a += v * mu[Idx(i)];
+    }
+    if (present) largest = std::max(largest, std::fabs(a));
+  }
+  return largest;
+}
+
 // The converged state: the last step taken, then a pure phase that the potentials favour is let
 // in, or a mixing phase that would be stable; else the minimum is reached.
 Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus& failure) {
+  const double affinityBefore = ConstantPressure() ? 0 : LargestSettlingAffinity();
   // The last step is tiny: taking it gains the digits quadratic convergence gives.
   for (int i = 0; i < N; ++i)
     if (InPresentPhase(i)) SetAmount(i, y[Idx(i)] + dy[Idx(i)]);
@@ -958,6 +1002,17 @@ Minimiser::StepResult Minimiser::Settle(const NewtonSystem& s, EquilibriumStatus
   for (int i : pures)
     if (!(n[Idx(i)] > 0) && (leastSquares || InUncarriedLaw(i))) idle.push_back(i);
   for (std::size_t c = 0; c < pures.size(); ++c) n[Idx(pures[c])] = std::max(0.0, byLaws ? pure[c] : stepped[c]);
+  // At constant volume the last step may fall short: a pure phase moves in units of its last place,
+  // and where its share of the step is below one (a liquid that fills a vessel beside a trace of
+  // gas) it does not move, nor frees the room that the step reckoned with. Where the reactions are
+  // not settled after the step but it brought them at least halfway, the steps go on.
+  if (!ConstantPressure() && Evaluate()) {
+    const double after = LargestSettlingAffinity();
+    if (after > opt.tolerance && after <= 0.5 * affinityBefore) {
+      lastStep = kInf;
+      return StepResult::Moved;
+    }
+  }
   const int favoured = MostFavouredAbsentPure(-10 * opt.tolerance, 0);
   if (favoured >= 0) return LetIn(favoured, failure);
   if (FavouredTogether(10 * opt.tolerance)) return CountPhaseChange(failure) ? StepResult::Moved : StepResult::Failed;
@@ -1490,6 +1545,58 @@ void LayoutOf(const EquilibriumProblem& problem, std::vector<int>& phaseOf, std:
 
 }  // namespace
 
+bool JudgeAsEquilibrium(const EquilibriumProblem& problem, double tolerance, EquilibriumResult& state) {
+  const std::size_t N = Idx(problem.substances);
+  if (state.n.size() != N || state.cannotForm.size() != N) return false;
+  Vec mu;
+  if (!ChemicalPotentials(problem, state.n, mu, state.p)) return false;
+  // ln of the amounts of the present mixing phases relative to the feed, as a run ends with them.
+  std::vector<int> phaseOf;
+  std::vector<MixingPhaseSpec> specs;
+  LayoutOf(problem, phaseOf, specs);
+  Vec phaseAmount(specs.size(), 0.0);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0) phaseAmount[Idx(phaseOf[i])] += state.n[i];
+  const double scale = FeedScale(problem.n0);
+  Vec lnMixing(N, potentials::kInf);
+  for (std::size_t i = 0; i < N; ++i)
+    if (phaseOf[i] >= 0 && phaseAmount[Idx(phaseOf[i])] > 0 && !state.cannotForm[i])
+      lnMixing[i] = std::log(state.n[i] / scale);
+  CloseRun(problem, mu, lnMixing, EquilibriumStatus::Converged, tolerance, state);
+  return Reached(state.status);
+}
+
+bool EquilibriumBetween(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                        const EquilibriumProblem& above, EquilibriumResult& state, const EquilibriumOptions& options) {
+  const std::size_t N = Idx(problem.substances);
+  if (state.n.size() != N) return false;
+  // How far the two sides' problems lie apart, as the affinities they give the state: each
+  // reaction's own (the data of one substance that step between the sides leave the others' as
+  // they are), and the largest for the test of the whole.
+  Vec muBelow, muAbove;
+  double pBelow = 0, pAbove = 0, apart = 0;
+  if (!ChemicalPotentials(below, state.n, muBelow, pBelow) || !ChemicalPotentials(above, state.n, muAbove, pAbove))
+    return false;
+  Vec apartOf(Idx(problem.reactions), 0.0);
+  for (int r = 0; r < problem.reactions; ++r) {
+    double change = 0;
+    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
+    apartOf[Idx(r)] = std::fabs(change);
+    apart = std::max(apart, apartOf[Idx(r)]);
+  }
+  if (!std::isfinite(apart) || !JudgeAsEquilibrium(problem, options.tolerance + apart, state)) return false;
+  // A reaction among species all present holds to its own part of it.
+  for (int r = 0; r < problem.reactions; ++r) {
+    bool present = true;
+    for (std::size_t i = 0; i < N && present; ++i)
+      present = problem.nu[i][Idx(r)] == 0 || (state.n[i] > 0 && !state.cannotForm[i]);
+    if (present && !state.reactionComplete[Idx(r)] &&
+        !(std::fabs(state.affinity[Idx(r)]) < options.tolerance + apartOf[Idx(r)]))
+      return false;
+  }
+  return true;
+}
+
 bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
                       const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
                       EquilibriumResult& mixed, const EquilibriumOptions& options) {
@@ -1503,32 +1610,7 @@ bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProble
     mixed.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
   }
   for (std::size_t r = 0; r < b.xi.size(); ++r) mixed.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
-  Vec mu;
-  if (!ChemicalPotentials(problem, mixed.n, mu, mixed.p)) return false;
-  // ln of the amounts of the present mixing phases relative to the feed, as a run ends with them.
-  std::vector<int> phaseOf;
-  std::vector<MixingPhaseSpec> specs;
-  LayoutOf(problem, phaseOf, specs);
-  Vec phaseAmount(specs.size(), 0.0);
-  for (std::size_t i = 0; i < N; ++i)
-    if (phaseOf[i] >= 0) phaseAmount[Idx(phaseOf[i])] += mixed.n[i];
-  const double scale = FeedScale(problem.n0);
-  Vec lnMixing(N, potentials::kInf);
-  for (std::size_t i = 0; i < N; ++i)
-    if (phaseOf[i] >= 0 && phaseAmount[Idx(phaseOf[i])] > 0 && !mixed.cannotForm[i])
-      lnMixing[i] = std::log(mixed.n[i] / scale);
-  // How far the two sides' problems lie apart, as the affinities they give the mixture.
-  Vec muBelow, muAbove;
-  double pBelow = 0, pAbove = 0, apart = 0;
-  if (!ChemicalPotentials(below, mixed.n, muBelow, pBelow) || !ChemicalPotentials(above, mixed.n, muAbove, pAbove))
-    return false;
-  for (int r = 0; r < problem.reactions; ++r) {
-    double change = 0;
-    for (std::size_t i = 0; i < N; ++i) change += problem.nu[i][Idx(r)] * (muAbove[i] - muBelow[i]);
-    apart = std::max(apart, std::fabs(change));
-  }
-  CloseRun(problem, mu, lnMixing, EquilibriumStatus::Converged, options.tolerance + apart, mixed);
-  return Reached(mixed.status) && std::isfinite(apart);
+  return EquilibriumBetween(problem, below, above, mixed, options);
 }
 
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {

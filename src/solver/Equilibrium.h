@@ -146,14 +146,28 @@ bool EveryReactionSettled(const EquilibriumProblem& problem, const EquilibriumRe
 void CloseRun(const EquilibriumProblem& problem, const Vec& mu, const Vec& lnMixing, EquilibriumStatus status,
               double tolerance, EquilibriumResult& res);
 
+// The state of the amounts `state.n` (extents `state.xi`, the species that cannot form
+// `state.cannotForm`) of `problem`, judged as the end of a run that converged is judged (CloseRun,
+// at `tolerance`): `state` receives its pressure, affinities and status. True where it is an
+// equilibrium.
+bool JudgeAsEquilibrium(const EquilibriumProblem& problem, double tolerance, EquilibriumResult& state);
+
+// The state `state` (its amounts, extents and the species that cannot form) of `problem`, which lies
+// between `below` and `above`, problems a rounding apart on either side of a jump of an equilibrium,
+// judged as a converged run's end is judged (JudgeAsEquilibrium) to the run's tolerance and what
+// the reactions' affinities at the state change by from `below` to `above` (substance data that
+// step with T, a vessel whose room moves), each reaction among species all present to what its own
+// affinity changes by. True where it is an equilibrium: `state` then holds its pressure and
+// affinities.
+bool EquilibriumBetween(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                        const EquilibriumProblem& above, EquilibriumResult& state,
+                        const EquilibriumOptions& options = {});
+
 // The lever rule across a jump of an equilibrium (a phase appearing at once at one temperature or
 // pressure, as a pure substance boils): the equilibria a of `below` and b of `above`, problems a
 // rounding apart on either side of the jump, mixed in the shares w and 1 - w, as a state of
-// `problem` (between them). True where that mixture is an equilibrium of `problem` by the rule a
-// converged run passes (EveryReactionSettled at the mixture's own potentials), to the run's
-// tolerance and what the reactions' affinities at the mixture change by from `below` to `above`
-// (substance data that step with T, a vessel whose room moves): `mixed` then holds it, with its
-// pressure and affinities.
+// `problem` (between them). True where that mixture is an equilibrium of `problem` between them
+// (EquilibriumBetween): `mixed` then holds it, with its pressure and affinities.
 bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
                       const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
                       EquilibriumResult& mixed, const EquilibriumOptions& options = {});

@@ -173,6 +173,8 @@ class Minimiser : private WorkArrays {
   double LawRemainderWith(const Vec& pureAmounts) const;
   bool ConvergedAt(double step, double remainder);
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
+  double LargestSettlingAffinity() const;
+  double LargestFormationAffinity() const;
   int MostFavouredAbsentPure(double below, int settling) const;
   bool InUncarriedLaw(int i) const;
   bool LawOfAbsentPures(int k) const;

@@ -36,7 +36,8 @@ constexpr double kReturnShare = 1e-8;      // a mixing phase that returns starts
 constexpr double kTrialShare = 1e-6;       // the accuracy of the composition of the stability test
 constexpr int kMaxPhaseChanges = 200;
 constexpr std::size_t kKeptBases = 32;
-constexpr double kSingularStep = 1e4;  // a step this long comes from a flat direction
+constexpr double kSingularStep = 1e4;       // a step this long comes from a flat direction
+constexpr double kSettledAffinity = 1e-12;  // a thousandth of the tolerance: settled whatever the step
 // A phase's content in a law below this share of its terms is the rounding of a balanced
 // composition: a trace of 1E-12 of the feed in that law is no rounding.
 constexpr double kBalancedShare = 64 * std::numeric_limits<double>::epsilon();
@@ -62,6 +63,9 @@ struct Conditions {
 struct Move {
   Vec d;
   bool newton = true;  // the Newton step, or a direction that lets phases in
+  // The Newton matrix has a direction without curvature (a pivot raised to the ridge): G is linear
+  // along it, and the step's length there says nothing of how far the minimum lies.
+  bool flat = false;
 };
 
 class ExtentsMinimiser {
@@ -102,6 +106,7 @@ class ExtentsMinimiser {
   bool TowardsStart(State& t, double share) const;
   bool NewLaws();
   StepResult Settle(const Move& m, const Vec& a, EquilibriumStatus& failure);
+  double LargestSettlingAffinity(const Vec& potentials) const;
   StepResult Iterate(double& lastStep, EquilibriumStatus& failure);
   ExtentsResult Finish(EquilibriumStatus status);
 
@@ -407,9 +412,7 @@ bool ExtentsMinimiser::NewtonMove(const Vec& a, Move& m, double& size) const {
     }
   }
   Vec z;
-  if (!SolveSemiDefinite(K, rhs, z, kRidge)) {
-    return false;
-  }
+  if (!SolveSemiDefinite(K, rhs, z, kRidge, &m.flat)) return false;
   for (int v = 0; v < V; ++v) {
     const int j = vars[Idx(v)];
     m.d[Idx(j)] = Mixing(j) ? z[Idx(v)] * std::exp(-lnR[Idx(v)]) : z[Idx(v)];
@@ -615,10 +618,11 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
     if (scalable) row[Idx(nPure)] = std::fabs(content) <= kBalancedShare * terms ? 0 : content / size;
     rows.push_back(row);
   }
-  // Per pure component, what the gas as a whole holds of its law: scaled with the gas, it moves the
-  // component the other way.
+  // Per pure component, what the mixing phase as a whole holds of its law: scaled with the phase, it
+  // moves the component the other way (at constant pressure too: a liquid boiling into its own vapour
+  // goes as the vapour grows, which is the bound of that move).
   Vec gasInLaw(Idx(M), 0.0);
-  if (gasWithItsRoom)
+  if (scalable)
     for (int k = 0; k < M; ++k)
       if (!Mixing(basis.components[Idx(k)]))
         for (int j : basis.formed)
@@ -667,7 +671,7 @@ bool ExtentsMinimiser::LinearMoveAlong(const Vec& a, bool gasWithItsRoom) {
   Vec dn(Idx(M), 0.0);
   for (int k = 0; k < M; ++k) {
     for (int p = 0; p < nPure; ++p) dn[Idx(k)] -= basis.law(k, pures[Idx(p)]) * dir[Idx(p)];
-    if (gasWithItsRoom) dn[Idx(k)] -= gasInLaw[Idx(k)] * dir[Idx(nPure)];
+    if (scalable) dn[Idx(k)] -= gasInLaw[Idx(k)] * dir[Idx(nPure)];
   }
   auto bound = [&](double sign) {
     double alpha = kInf;
@@ -923,9 +927,27 @@ bool ExtentsMinimiser::NewLaws() {
   return SetComponents(s);
 }
 
+// The largest |delta(R)z/RT| at the potentials of the reactions whose species are all present.
+double ExtentsMinimiser::LargestSettlingAffinity(const Vec& potentials) const {
+  double largest = 0;
+  for (int r = 0; r < R; ++r) {
+    double v = 0;
+    bool present = true;
+    for (int i = 0; i < N && present; ++i) {
+      const double nu = P.nu[Idx(i)][Idx(r)];
+      if (nu == 0) continue;
+      present = Present(s, i) && s.n[Idx(i)] > 0;
+      v += nu * potentials[Idx(i)];
+    }
+    if (present) largest = std::max(largest, std::fabs(v));
+  }
+  return largest;
+}
+
 // Converged on the current set of phases: the last, tiny Newton step taken (it gains the digits
 // quadratic convergence gives), then phases let in where forming them lowers G.
 ExtentsMinimiser::StepResult ExtentsMinimiser::Settle(const Move& m, const Vec& a, EquilibriumStatus& failure) {
+  const double affinityBefore = tp ? 0 : LargestSettlingAffinity(mu);
   State t;
   if (!Along(m, 1, t) || UsesUpAPurePhase(t)) {
     // The step takes a pure phase to zero: it goes first.
@@ -935,6 +957,14 @@ ExtentsMinimiser::StepResult ExtentsMinimiser::Settle(const Move& m, const Vec& 
   s = t;
   if (BasisStale()) return NewLaws() ? StepResult::Moved : StepResult::Failed;
   if (!Potentials(s, mu, cond)) return StepResult::Failed;
+  // At constant volume the last step may fall short: a pure component moves in units of its last
+  // place, and where its share of the step is below one (a liquid that fills a vessel beside a trace
+  // of gas) it does not move, nor frees the room that the step reckoned with. Where the reactions
+  // are not settled after the step but it brought them at least halfway, the steps go on.
+  if (!tp) {
+    const double after = LargestSettlingAffinity(mu);
+    if (after > opt.tolerance && after <= 0.5 * affinityBefore) return StepResult::Moved;
+  }
   if (!LetPurePhasesIn(Affinities(mu)) && !LetMixingPhaseIn(mu, cond)) return StepResult::Converged;
   if (++phaseChanges > kMaxPhaseChanges) {
     failure = EquilibriumStatus::ActiveSetCycling;
@@ -959,13 +989,34 @@ ExtentsMinimiser::StepResult ExtentsMinimiser::Iterate(double& lastStep, Equilib
   if (!NewtonMove(a, m, size)) return StepResult::Failed;
   const bool quadratic = size <= kQuadraticStep && size <= kQuadraticRate * lastStep;
   lastStep = size;
-  if (size <= kStepTolerance || quadratic) {
+  // A small step at affinities far below the tolerance is the last, whatever steps the rounding of
+  // the potentials makes along a direction in which G is nearly flat (a liquid boiling into its own
+  // vapour beside a trace of gas, whose amount moves the vapour's potential by the trace's share
+  // only: the steps would stay at the rounding of the affinity over that share).
+  // (Such a step, where it is not small, is the rounding's: it is not taken.)
+  double largest = 0;
+  for (int j : basis.formed)
+    if (Present(s, j)) largest = std::max(largest, std::fabs(a[Idx(j)]));
+  const bool settled = largest <= kSettledAffinity;
+  if (settled && size > kFullStep) std::fill(m.d.begin(), m.d.end(), 0.0);
+  if (size <= kStepTolerance || quadratic || settled) {
     const StepResult o = Settle(m, a, failure);
     if (o == StepResult::Moved) lastStep = kInf;
     return o;
   }
   const auto absentBefore = std::count(s.absent.begin(), s.absent.end(), 1);
-  const bool phaseChanged = size > kSingularStep && LinearMove(a);
+  // Along a direction without curvature the step goes to the first bound (a phase used up). The
+  // ridged step is long there only where the affinity along it is: one of 1E-6 gives a step of
+  // 1E+4, a smaller one a step that looks like Newton's, so the matrix tells it, not the length. (A
+  // liquid near its boiling point beside its own vapour and no other gas: the vapour's amount is
+  // such a direction, and log steps would take the vapour up by e^2 or down by e^200 at a time,
+  // then its own step of -A per iteration below e^-1400, never to its bound.)
+  const bool phaseChanged = (size > kSingularStep || m.flat) && LinearMove(a);
+  // A direction nearly without curvature that no linear move takes (a trace of gas beside the boiling
+  // liquid's vapour): the ridged step along it is as short as the affinity is small, and would creep
+  // to the minimum; it goes as far as the step's bounds and the slope along it let it.
+  if (!phaseChanged && m.flat && size < kMaxRise)
+    for (double& d : m.d) d *= kMaxRise / size;
   if (!phaseChanged && !TakeStep(m, a)) return StepResult::Failed;
   if (!phaseChanged && std::count(s.absent.begin(), s.absent.end(), 1) == absentBefore) return StepResult::Moved;
   lastStep = kInf;

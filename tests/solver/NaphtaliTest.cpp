@@ -87,6 +87,27 @@ TEST(ByExtents, ReachesTheOtherProcedureOnTheShapesExtentsCanMiss) {
   EXPECT_GT(SolveByExtents(solid).equilibrium.n[1], 0.1);
 }
 
+// The simplest flash: a pure liquid beside its own vapour and no other gas, a little below or above
+// its boiling point (the vapour at x = 1 less or more stable than the liquid by delta(R)z/RT), fed
+// without vapour, with a trace of it, or with some. The vapour's amount is a direction along which
+// G is linear: both procedures go to its bound at once, and NAPHTALI's, which once took log steps
+// there (up by e^2 or less at a time, down by e^200 and then by -A per iteration), settles within a
+// few iterations, not at its limit.
+TEST(ByExtents, SettlesALiquidBoilingIntoItsOwnVapourAlone) {
+  for (const double affinity : {-1e-3, -1e-6, -1e-9, -1e-11, 1e-11, 1e-9, 1e-6, 1e-3})
+    for (const double vapour : {0.0, 1e-24, 0.01}) {
+      SCOPED_TRACE(testing::Message() << affinity << ", vapour " << vapour);
+      EquilibriumProblem p = Problem({{-1}, {1}}, {1, vapour}, {0, affinity}, {true, false});
+      ExpectSameEquilibrium(p);
+      const EquilibriumResult res = SolveByExtents(p).equilibrium;
+      ASSERT_EQ(res.status, EquilibriumStatus::Converged);
+      EXPECT_LE(res.iterations, 4);
+      // Below the boiling point all is liquid, above it all is vapour.
+      EXPECT_EQ(res.n[affinity > 0 ? 1 : 0], 0);
+      EXPECT_EQ(res.n[affinity > 0 ? 0 : 1], 1 + vapour);
+    }
+}
+
 // Systems, found by random search, that lead the potentials procedure astray (the rows as found):
 // with constant volume, a trace of gas and pure phases that convert into one another, where the
 // pure phase of the higher G can be taken; with constant volume, a stop short of a pure phase's

@@ -1,22 +1,32 @@
 // A random search of the non-isothermal reaction types (constant H and p, S and p, S and V, U and V)
-// on pure liquids near and past their boiling points, with and without traces of gas beside them,
-// by both minimisation procedures: beside the random searches of the isothermal equilibrium
-// (RandomSearchTest.cpp), the family where the held function is nearly a step of the temperature.
-// Every result that calls itself converged holds the start's function to 1E-9 of n R T, is at its
-// phase equilibrium, and has the amounts the other procedure gives; wherever one procedure finds
-// the end, the other answers too.
+// on pure liquids near and past their boiling points: one or two of them, each with or without its
+// vapour, with and without other gases beside them (from traces of 1E-24 kmol to bulk amounts), by
+// both minimisation procedures. Beside the random searches of the isothermal equilibrium
+// (RandomSearchTest.cpp), the family where the held function is nearly a step of the temperature,
+// or one (a liquid boiling into its own vapour alone, two liquids boiling into theirs at the one
+// temperature where they boil together).
+//
+// Every result that calls itself converged is checked by the test's own sums (OwnEndState.h): it
+// holds the start's function to 1E-9 of n R T and every reaction is at its equilibrium. Where the
+// liquids only boil (no reaction beyond that), the test finds the end itself, the lever mixture of
+// the sides of a step included, and every such task must have an answer, that end, by both
+// procedures: "no end temperature" (code 10) only where there is none.
 #include "DatabaseSamples.h"
+#include "OwnEndState.h"
+#include "SampleSubstances.h"
 #include "SolverRun.h"
+#include "calculation/SolverFiles.h"
 #include "common/Index.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
+#include "solver/Stage2.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,10 +34,11 @@
 namespace qv::thermo {
 namespace {
 
+using test::OwnEndState;
 using test::SolverRun;
 
-// A liquid of the sample database, and a reaction of its vapour to gases (or graphite) that
-// the search may add, the products as traces.
+// A liquid of the sample database, and a reaction of its vapour to gases (or graphite) that the
+// search may add when the liquid is alone, the products as traces (none for carbon disulfide).
 struct Liquid {
   const char* name;
   std::vector<const char*> products;
@@ -36,20 +47,31 @@ struct Liquid {
 
 const std::vector<Liquid>& Liquids() {
   static const std::vector<Liquid> liquids = {
-      {"methanol", {"carbon monoxide", "hydrogen"}, {1, 2}},  {"ethanol", {"ethylene", "water"}, {1, 1}},
-      {"benzene", {"carbon (graphite)", "hydrogen"}, {6, 3}}, {"toluene", {"carbon (graphite)", "hydrogen"}, {7, 4}},
-      {"cyclohexane", {"benzene", "hydrogen"}, {1, 3}},       {"styrene", {"carbon (graphite)", "hydrogen"}, {8, 4}},
-      {"ethyl acetate", {"acetic acid", "ethylene"}, {1, 1}}, {"water", {"hydrogen", "oxygen"}, {1, 0.5}},
-      {"diethyl ether", {"ethylene", "water"}, {2, 1}},       {"tert-butanol", {"isobutene", "water"}, {1, 1}},
+      {"methanol", {"carbon monoxide", "hydrogen"}, {1, 2}},
+      {"ethanol", {"ethylene", "water"}, {1, 1}},
+      {"benzene", {"carbon (graphite)", "hydrogen"}, {6, 3}},
+      {"toluene", {"carbon (graphite)", "hydrogen"}, {7, 4}},
+      {"cyclohexane", {"benzene", "hydrogen"}, {1, 3}},
+      {"styrene", {"carbon (graphite)", "hydrogen"}, {8, 4}},
+      {"ethyl acetate", {"acetic acid", "ethylene"}, {1, 1}},
+      {"water", {"hydrogen", "oxygen"}, {1, 0.5}},
+      {"diethyl ether", {"ethylene", "water"}, {2, 1}},
+      {"tert-butanol", {"isobutene", "water"}, {1, 1}},
+      {"methyl tert-butyl ether", {"isobutene", "methanol"}, {1, 1}},
+      {"acetic acid", {"carbon monoxide", "methanol"}, {1, 1}},
+      {"carbon disulfide", {}, {}},
   };
   return liquids;
 }
 
+// The other gases: beside the liquids, they do not react.
+constexpr const char* kGases[] = {"nitrogen", "hydrogen", "argon"};
+
 constexpr ReactionTypeCode kNonIsothermalTypes[] = {kIsentropicIsobaric, kIsentropicIsochoric, kIsenthalpicIsobaric,
                                                     kIsoenergeticIsochoric};
 
-// One task of the search: substance 1 the pure liquid, 2 its vapour, then the products of the
-// vapour's reaction when it has one, then an inert gas when there is a trace of one.
+// One task of the search: per liquid the pure liquid and its vapour, then the products of the
+// vapour's reaction when it has one, then the other gas when there is one.
 struct Task {
   std::string what;
   std::vector<SubstanceData> data;
@@ -57,7 +79,8 @@ struct Task {
   std::vector<std::vector<double>> nu;
   std::vector<double> n0;
   ReactionTypeCode type = kReactionTypeUnset;
-  double T = 0, boilingShare = 0;  // the start's pressure as a share of the boiling pressure at T
+  int liquids = 1;
+  double T = 0, boilingShare = 0;  // the start's pressure as a share of the liquids' boiling pressure at T
 };
 
 double LogUniform(std::mt19937& rng, double lo, double hi) {
@@ -66,56 +89,83 @@ double LogUniform(std::mt19937& rng, double lo, double hi) {
 
 Task RandomTask(std::mt19937& rng) {
   std::uniform_real_distribution<double> unit(0, 1);
-  const Liquid& liquid = Liquids()[std::uniform_int_distribution<std::size_t>(0, Liquids().size() - 1)(rng)];
+  auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
   Task t;
-  t.type = kNonIsothermalTypes[std::uniform_int_distribution<int>(0, 3)(rng)];
-  const SubstanceData data = test::DatabaseSample(liquid.name);
-  t.data = {data, data};
-  t.cpCodes = {kCpLiquid, kCpIdealGasPolynomial};
-  const bool reacting = unit(rng) < 0.25;
-  t.nu = {{-1}, {1}};
-  if (reacting)
-    for (std::vector<double>& column : t.nu) column.push_back(0);
-  t.n0 = {LogUniform(rng, 0.05, 5), unit(rng) < 0.5 ? 0.0 : 1e-24};
+  t.type = kNonIsothermalTypes[pick(4)];
+  t.liquids = unit(rng) < 0.5 ? 1 : 2;
+  std::vector<std::size_t> chosen = {pick(Liquids().size())};
+  if (t.liquids == 2) {
+    std::size_t second = pick(Liquids().size() - 1);
+    chosen.push_back(second >= chosen[0] ? second + 1 : second);
+  }
+  const bool reacting = t.liquids == 1 && !Liquids()[chosen[0]].products.empty() && unit(rng) < 0.2;
+  const int R = t.liquids + (reacting ? 1 : 0);
+  auto add = [&](const SubstanceData& data, int cp, double n) {
+    t.data.push_back(data);
+    t.cpCodes.push_back(cp);
+    t.nu.emplace_back(Idx(R), 0.0);
+    t.n0.push_back(n);
+  };
+  double Tb = 0, Tc = 1e9;
+  t.what.clear();
+  for (int k = 0; k < t.liquids; ++k) {
+    const Liquid& liquid = Liquids()[chosen[Idx(k)]];
+    const SubstanceData data = test::DatabaseSample(liquid.name);
+    Tb = std::max(Tb, static_cast<double>(data.komp.Tb));
+    Tc = std::min(Tc, static_cast<double>(data.komp.Tc));
+    const double amount = LogUniform(rng, 0.05, 5);
+    // Its vapour: none, a trace, or some.
+    const double side = unit(rng);
+    const double vapour = side < 0.3   ? 0.0
+                          : side < 0.6 ? LogUniform(rng, 1e-24, 1e-12)
+                                       : amount * LogUniform(rng, 1e-3, 0.3);
+    add(data, kCpLiquid, amount);
+    add(data, kCpIdealGasPolynomial, vapour);
+    t.nu[t.nu.size() - 2][Idx(k)] = -1;
+    t.nu.back()[Idx(k)] = 1;
+    t.what += std::string(k == 0 ? "" : " and ") + liquid.name + (vapour > 0 ? " with vapour" : "");
+  }
   if (reacting) {
+    const Liquid& liquid = Liquids()[chosen[0]];
     t.nu[1][1] = -1;
     for (std::size_t k = 0; k < liquid.products.size(); ++k) {
       const bool graphite = std::string(liquid.products[k]) == "carbon (graphite)";
-      t.data.push_back(test::DatabaseSample(liquid.products[k]));
-      t.cpCodes.push_back(graphite ? kCpSolid : kCpIdealGasPolynomial);
-      t.nu.push_back({0, liquid.nu[k]});
-      t.n0.push_back(graphite || unit(rng) < 0.3 ? 0.0 : LogUniform(rng, 1e-20, 1e-10));
+      add(test::DatabaseSample(liquid.products[k]), graphite ? kCpSolid : kCpIdealGasPolynomial,
+          graphite || unit(rng) < 0.3 ? 0.0 : LogUniform(rng, 1e-20, 1e-10));
+      t.nu.back()[1] = liquid.nu[k];
     }
+    t.what += " reacting";
   }
-  const bool trace = unit(rng) < 0.6;
-  if (trace) {
-    t.data.push_back(test::DatabaseSample(unit(rng) < 0.5 ? "nitrogen" : "hydrogen"));
-    t.cpCodes.push_back(kCpIdealGasPolynomial);
-    t.nu.emplace_back(t.nu.front().size(), 0.0);
-    t.n0.push_back(LogUniform(rng, 1e-20, 1e-6));
+  // Another gas: none, a trace down to 1E-24 kmol, or a bulk amount.
+  const double other = unit(rng);
+  if (other >= 0.4) {
+    const double amount = other < 0.7 ? LogUniform(rng, 1e-24, 1e-6) : LogUniform(rng, 0.01, 1);
+    add(test::DatabaseSample(kGases[pick(3)]), kCpIdealGasPolynomial, amount);
+    t.what += std::string(amount < 1e-6 ? " with a trace of gas" : " with a gas");
   }
-  // Between its normal boiling point and nine tenths of its critical temperature; the start's
-  // pressure a little below the boiling pressure there (the liquid boils partly off), a little
-  // above it (it stays liquid, or its vapour condenses), or at it to seven digits.
-  const double Tb = data.komp.Tb, Tc = data.komp.Tc;
-  t.T = Tb + unit(rng) * (0.9 * Tc - Tb);
+  // Between the highest normal boiling point and nine tenths of the lowest critical temperature; the
+  // start's pressure a little below the liquids' boiling pressure there (they boil partly off), a
+  // little above it (they stay liquid, or their vapour condenses), or at it to seven digits.
+  t.T = Tb + unit(rng) * std::max(0.0, 0.9 * Tc - Tb);
   const double side = unit(rng);
   t.boilingShare = side < 0.45 ? 1 - LogUniform(rng, 1e-5, 0.05) : side < 0.9 ? 1 + LogUniform(rng, 1e-5, 0.05) : 1;
-  t.what = std::string(liquid.name) + (reacting ? " reacting" : "") + (trace ? " with a trace of gas" : "") +
-           ", type " + std::to_string(CodeNumber(t.type));
+  t.what += ", type " + std::to_string(CodeNumber(t.type));
   return t;
 }
 
-// The pressure at which the task's liquid boils at its temperature, by the first stage's
-// functions: where g(vapour) + R T ln(p/p0) = g(liquid) at p (the liquid's standard state moves
-// with p, so twice).
-double BoilingPressure(SolverRun& run) {
+// The pressure at which the task's liquids boil together at its temperature, by the first stage's
+// functions: the sum of their vapour pressures, where g(vapour) + R T ln(p(i)/p0) = g(liquid) at p
+// (the liquid's standard state moves with p, so three times).
+double BoilingPressure(SolverRun& run, int liquids) {
   double p = run.st.p_Input;
-  for (int k = 0; k < 3; ++k) {
+  for (int round = 0; round < 3; ++round) {
     run.st.p_Input = p;
     if (run.Stage1() != 0) return 0;
-    const double gLiquid = run.st.Stage1Pure1[1], gVapour = run.st.Stage1Pure1[2];
-    p = kStandardPressure * std::exp((gLiquid - gVapour) / (kGasConstant * run.st.T_Input));
+    p = 0;
+    for (int k = 0; k < liquids; ++k) {
+      const double gLiquid = run.st.Stage1Pure1[Idx(2 * k + 1)], gVapour = run.st.Stage1Pure1[Idx(2 * k + 2)];
+      p += kStandardPressure * std::exp((gLiquid - gVapour) / (kGasConstant * run.st.T_Input));
+    }
   }
   return p;
 }
@@ -126,100 +176,89 @@ bool CallsItselfConverged(int code) {
   return codes::HasValues(code) && !codes::IsConvergenceWarning(code);
 }
 
-// The function the type holds, end less start (the state definition: mixture to mixture).
-double HeldChange(const ProjectState& st, ReactionTypeCode type) {
-  return type == kIsenthalpicIsobaric ? st.DeltaH : type == kIsoenergeticIsochoric ? st.DeltaU : st.DeltaS;
-}
-
-double Feed(const Task& t) {
+double Feed(const std::vector<double>& n0) {
   double amount = 0;
-  for (double n : t.n0) amount += n;
+  for (double n : n0) amount += n;
   return amount;
 }
 
-// What the end holds of the start's function: 1E-9 of n R T (of n R for the entropy).
-double Resolution(const Task& t, double T) {
-  return 1e-9 * Feed(t) * kGasConstant * (t.type == kIsentropicIsobaric || t.type == kIsentropicIsochoric ? 1 : T);
-}
-
-// Where the result says that the substances' functions step at its end temperature (the liquid of
-// a substance that is solid at 25 degC comes from its single-precision vapour pressures), what it
-// holds the function to; 0 where it says nothing of the kind. Its amounts are those on either side
-// of the step.
-double HeldToTheDataStep(const std::string& result) {
-  const std::string mark = "the substances' functions step there; the end holds ";
-  const std::size_t at = result.find(mark);
-  if (at == std::string::npos) return 0;
-  const std::size_t to = result.find(" to ", at + mark.size());
-  return to == std::string::npos ? 0 : std::strtod(result.c_str() + to + 4, nullptr);
-}
-
-// The phase equilibrium of the liquid with its vapour, by the result's delta(R)z of the first
-// reaction: zero where both are there, and where one is missing, of the sign that keeps it away.
-::testing::AssertionResult AtItsPhaseEquilibrium(const ProjectState& st) {
-  constexpr double kSettled = 1e-7;  // of R T
-  const double affinity = st.DeltaRZ[1] / (kGasConstant * st.T_Calc);
-  const bool liquid = st.Nres_Glob[1] > 0, vapour = st.Nres_Glob[2] > 0;
-  const bool held = (liquid && vapour && std::fabs(affinity) <= kSettled) || (!liquid && affinity <= kSettled) ||
-                    (!vapour && affinity >= -kSettled);
-  if (held) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "delta(R)z/RT of the boiling " << affinity << " with liquid "
-                                       << st.Nres_Glob[1] << " and vapour " << st.Nres_Glob[2];
-}
-
-// The amounts of two runs agree: the bulk to what the end temperature's resolution moves it
-// (the boiling amount to 5E-6 of itself, see Stage2EndStateTest.cpp), the traces, which follow the
+// The amounts of two ends agree: the bulk to what the end temperature's resolution moves it (the
+// boiling amount to 5E-6 of itself, see Stage2EndStateTest.cpp), the traces, which follow the
 // temperature far more steeply, to 1E-9 of the feed.
-::testing::AssertionResult SameAmounts(const ProjectState& a, const ProjectState& b, double feed) {
-  for (int i = 1; i <= a.KompCount; ++i) {
-    const double x = a.Nres_Glob[Idx(i)], y = b.Nres_Glob[Idx(i)];
-    if (!(std::fabs(x - y) <= 5e-6 * std::max(std::fabs(x), std::fabs(y)) + 1e-9 * feed))
-      return ::testing::AssertionFailure() << "substance " << i << ": " << x << " and " << y;
-  }
+::testing::AssertionResult SameAmounts(const std::vector<double>& a, const std::vector<double>& b, double feed) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!(std::fabs(a[i] - b[i]) <= 5e-6 * std::max(std::fabs(a[i]), std::fabs(b[i])) + 1e-9 * feed))
+      return ::testing::AssertionFailure() << "substance " << i + 1 << ": " << a[i] << " and " << b[i];
   return ::testing::AssertionSuccess();
 }
 
-// The tasks run, those both procedures answered, and those that failed a check.
+// The tasks run, those both procedures answered, those the test found the end of itself, and
+// those that failed a check.
 struct Tally {
-  int tasks = 0, answered = 0, failures = 0;
+  int tasks = 0, answered = 0, ownEnds = 0, failures = 0;
 };
+
 // The result of one task by both procedures, checked; `report` prints the failures instead of
 // failing (the wider search).
 void CheckTask(const Task& task, Tally& tally, bool report) {
   SolverRun run(task.data, task.cpCodes, task.nu, task.n0, task.T, kStandardPressure, kPhaseVapour, task.type);
   run.st.NP = 0;  // no diagram along the path: the end is what is searched
-  const double pBoiling = BoilingPressure(run);
+  const double pBoiling = BoilingPressure(run, task.liquids);
   if (!(pBoiling > 0.1 && pBoiling < 5e4)) return;
   run.st.p_Input = pBoiling * task.boilingShare;
   if (run.Stage1() != 0) return;
+  // The task as the program writes it (seven digits of T and p), run here for every digit of the end.
+  Stage2Task t;
+  std::string bytes;
+  for (const std::string& line : ToDal2Lines(run.st)) bytes += line + "\r\n";
+  if (!solverfiles::ParseToDal2(bytes, t)) return;
+  const std::vector<SubstanceData> substances = test::AsLoaded(run.substances);
   ++tally.tasks;
-  std::vector<ProjectState> ends;
-  std::vector<int> codes;
-  std::vector<std::string> files;
-  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
-    run.st.GMinProcedure = procedure;
-    codes.push_back(run.Stage2());
-    ends.push_back(run.st);
-    files.push_back(run.File("FROM_DL2.DAT"));
-  }
+  const OwnEndState own(t, substances);
+  const std::optional<OwnEndState::End> ownEnd = own.OwnEnd();
+  // The end the test finds itself, where the data pin it (see OwnEndState::End).
+  const bool ownAnswer = ownEnd && !ownEnd->dataStep && !ownEnd->roughData;
+  if (ownAnswer) ++tally.ownEnds;
   std::vector<std::string> faults;
-  for (std::size_t k = 0; k < ends.size(); ++k) {
-    if (!CallsItselfConverged(codes[k])) continue;
-    const ProjectState& st = ends[k];
-    const std::string who = k == 0 ? "NEWTON" : "NAPHTALI";
-    const double held = std::max(Resolution(task, st.T_Calc), HeldToTheDataStep(files[k]) * (1 + 1e-6));
-    if (!(std::fabs(HeldChange(st, task.type)) <= held))
-      faults.push_back(who + " holds the function only to " + std::to_string(HeldChange(st, task.type)));
-    if (const ::testing::AssertionResult phases = AtItsPhaseEquilibrium(st); !phases)
-      faults.push_back(who + ": " + phases.message());
+  std::vector<Stage2Result> ends;
+  for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+    t.gMinProcedure = procedure;
+    ends.push_back(RunStage2(t, substances));
+    const solverfiles::FromDl2& r = ends.back().file;
+    const std::string who = procedure == kGMinNewton ? "NEWTON" : "NAPHTALI";
+    if (!CallsItselfConverged(r.code)) {
+      if (ownAnswer)
+        faults.push_back(who + ": code " + std::to_string(r.code) + " (" + r.message +
+                         ") where the end is at T/K = " + std::to_string(ownEnd->T));
+      continue;
+    }
+    if (const ::testing::AssertionResult holds = own.Holds(r.head); !holds)
+      faults.push_back(who + ": " + holds.message());
+    if (ownAnswer) {
+      const double dT = std::fabs(r.head.T - ownEnd->T);
+      if (!(dT <= 1e-7 * ownEnd->T))
+        faults.push_back(who + ": T/K = " + std::to_string(r.head.T) + ", the test's end at " +
+                         std::to_string(ownEnd->T));
+      else if (const ::testing::AssertionResult same = SameAmounts(r.head.nGlobal, ownEnd->n, Feed(t.n0)); !same)
+        faults.push_back(who + " and the test's end: " + same.message());
+    }
   }
-  const bool both = CallsItselfConverged(codes[0]) && CallsItselfConverged(codes[1]);
-  if (CallsItselfConverged(codes[0]) != CallsItselfConverged(codes[1]))
-    faults.push_back("codes " + std::to_string(codes[0]) + " and " + std::to_string(codes[1]));
-  if (both)
-    if (const ::testing::AssertionResult same = SameAmounts(ends[0], ends[1], Feed(task)); !same)
-      faults.push_back(same.message());
-  if (both) ++tally.answered;
+  const bool first = CallsItselfConverged(ends[0].file.code), second = CallsItselfConverged(ends[1].file.code);
+  if (first != second)
+    faults.push_back("codes " + std::to_string(ends[0].file.code) + " and " + std::to_string(ends[1].file.code));
+  if (first && second) {
+    ++tally.answered;
+    // Where the data are rough about the end, the procedures may end a step of theirs apart.
+    const bool rough = own.RoughAt(ends[0].file.head) || own.RoughAt(ends[1].file.head);
+    if (const ::testing::AssertionResult same =
+            SameAmounts(ends[0].file.head.nGlobal, ends[1].file.head.nGlobal, Feed(t.n0));
+        !rough && !same)
+      faults.push_back("the procedures: " + std::string(same.message()));
+  }
+  if (report && !(first && second) && faults.empty())
+    std::printf(
+        "no answer (the test finds no end of its own to require): %s at T/K = %.10g, p/kPa = %.10g: %d, %d %s\n",
+        task.what.c_str(), task.T, run.st.p_Input, ends[0].file.code, ends[1].file.code, ends[0].file.message.c_str());
   if (faults.empty()) return;
   ++tally.failures;
   std::string all;
@@ -230,10 +269,11 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
     ADD_FAILURE() << task.what << " at T/K = " << task.T << ", p/kPa = " << run.st.p_Input << all;
 }
 
-// A seeded series, fast enough for every run.
+// A seeded series, fast enough for every run (the tasks differ in every draw, so a count of some
+// dozens already passes every kind: one and two liquids, each type, traces and bulk gases).
 TEST(RandomEndSearch, BoilingLiquidsHoldTheirFunctionByEitherProcedure) {
   constexpr unsigned kSeed = 5209;
-  constexpr int kTrials = 30;
+  constexpr int kTrials = 40;
   std::mt19937 rng(kSeed);
   Tally tally;
   for (int trial = 0; trial < kTrials; ++trial) {
@@ -242,6 +282,7 @@ TEST(RandomEndSearch, BoilingLiquidsHoldTheirFunctionByEitherProcedure) {
     CheckTask(task, tally, false);
   }
   EXPECT_GT(tally.answered, kTrials / 2);  // the series compares, not skips
+  EXPECT_GT(tally.ownEnds, kTrials / 4);   // and finds ends of its own to compare with
 }
 
 // The search over further seeds, for a local run in an optimised build
@@ -254,7 +295,8 @@ TEST(RandomEndSearch, DISABLED_CountsOverFurtherSeeds) {
     std::mt19937 rng(kFirstSeed + static_cast<unsigned>(s));
     for (int trial = 0; trial < kTrials; ++trial) CheckTask(RandomTask(rng), tally, true);
   }
-  std::printf("tasks %d, both answered %d, failures %d\n", tally.tasks, tally.answered, tally.failures);
+  std::printf("tasks %d, both answered %d, ends of the test's own %d, failures %d\n", tally.tasks, tally.answered,
+              tally.ownEnds, tally.failures);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // The end state of the non-isothermal reaction types where the held function is nearly a step of
 // the temperature: a pure liquid boiling at the end (into a trace of gas, or into its own vapour
-// alone), and a liquid that fills a closed vessel. Both procedures end at the state that holds the
-// start's function to what the amounts resolve (1E-9 of n R T), checked against an energy balance
-// the test does itself from the first stage's functions of the substances.
+// alone), two liquids boiling together into their vapours, and a liquid that fills a closed vessel.
+// Both procedures end at the state that holds the start's function to what the amounts resolve
+// (1E-9 of n R T), checked against balances the test does itself from the first stage's functions of
+// the substances (OwnEndState.h).
+#include "DatabaseSamples.h"
+#include "OwnEndState.h"
+#include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "TaskFolder.h"
+#include "calculation/SolverFiles.h"
 #include "common/Index.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
@@ -15,12 +20,15 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace qv::thermo {
 namespace {
 
+using test::InfoSays;
+using test::OwnEndState;
 using test::ReadTaskFolder;
 using test::TaskFolder;
 
@@ -157,6 +165,169 @@ TEST(Stage2EndState, FilledVesselHoldsItsEnergyAndWarnsOfItsRoom) {
   const Stage2Result isothermal = RunStage2(f.task, f.substances);
   ASSERT_EQ(isothermal.file.code, stage2::kGasRoomUnresolved) << isothermal.file.message;
   EXPECT_NEAR(pressures[0], isothermal.file.head.p, 1e-3 * isothermal.file.head.p);
+}
+
+// ---- The table of end states ----------------------------------------------------------------
+
+// A task of the table as the program writes it (seven digits of T and p): the project run through
+// the first stage, the second stage's task from the project state.
+TaskFolder TaskOfRun(test::SolverRun& run) {
+  EXPECT_EQ(run.Stage1(), 0);
+  TaskFolder f;
+  std::string bytes;
+  for (const std::string& line : ToDal2Lines(run.st)) bytes += line + "\r\n";
+  EXPECT_TRUE(solverfiles::ParseToDal2(bytes, f.task));
+  f.substances = test::AsLoaded(run.substances);
+  return f;
+}
+
+// Liquid methanol beside nothing else, a little above its boiling point at 500 kPa (its vapour
+// pressure 2 % below the task's): at constant H and p it cools to its boiling point and boils
+// partly, the end the lever mixture of the liquid and its vapour.
+TaskFolder MethanolFlash() {
+  const SubstanceData methanol = test::DatabaseSample("methanol");
+  test::SolverRun run({methanol, methanol}, {kCpLiquid, kCpIdealGasPolynomial}, {{-1}, {1}}, {1, 0}, 420, 0.98 * 1064.5,
+                      kPhaseVapour, kIsenthalpicIsobaric);
+  run.st.NP = 0;
+  return TaskOfRun(run);
+}
+
+// A row of the table: a task (a folder of tests/solver/fixtures, or a project run here), the
+// reaction type it is run at, and what the end is known to be besides what every row checks.
+struct EndRow {
+  const char* what;
+  std::function<TaskFolder()> task;
+  ReactionTypeCode type;
+  std::function<void(const TaskFolder&, const Stage2Result&)> known;  // may be empty
+};
+
+TaskFolder Folder(const char* name) { return ReadTaskFolder(name); }
+
+// The three-phase state of the shared case (the README of the task's folder where it was found):
+// both liquids and their vapour at 325.724 K, the lever mixture of the sides of the step (moved to
+// where the three phases coexist where a side's run placed its phases only to its tolerance).
+void ThreePhaseStateOfTheMtbeFlash(const TaskFolder&, const Stage2Result& r) {
+  const Stage2Output& o = r.file.head;
+  EXPECT_NEAR(o.T, 325.724, 5e-4);
+  const double known[] = {0.2282432, 0.04037452, 0.5280552, 7.710993e-4};
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(o.nGlobal[i], known[i], 5e-7 * known[i]) << "substance " << i + 1;
+  EXPECT_TRUE(InfoSays(r.file, "Equilibrium: converged, the lever mixture of the equilibria"));
+}
+
+// Both liquids remain beside their vapour in the vessel: the pressure is the sum of their vapour
+// pressures at the end temperature.
+void BothLiquidsRemain(const TaskFolder&, const Stage2Result& r) {
+  EXPECT_GT(r.file.head.nGlobal[0], 0);
+  EXPECT_GT(r.file.head.nGlobal[2], 0);
+}
+
+// The liquid boils partly at its boiling point, beside a trace of ammonia: the lever mixture there.
+void CarbonDisulfideBoilsPartly(const TaskFolder&, const Stage2Result& r) {
+  const Stage2Output& o = r.file.head;
+  EXPECT_NEAR(o.T, 386.0262, 1e-3);
+  EXPECT_GT(o.nGlobal[0], 1.4);
+  EXPECT_GT(o.nGlobal[1], 0.2);
+}
+
+// The vessel ends converged, its room beside the liquid said to be unresolved (112) where it is.
+void VesselConverges(const TaskFolder&, const Stage2Result& r) {
+  EXPECT_TRUE(r.file.code == stage2::kOk || r.file.code == stage2::kGasRoomUnresolved) << r.file.code;
+  EXPECT_FALSE(InfoSays(r.file, "Not converged"));
+  EXPECT_FALSE(InfoSays(r.file, "not converged"));
+}
+
+// NAPHTALI's procedure settles each side of the methanol's boiling by itself, and the first line
+// of the information names whose equilibria the mixture takes.
+void NaphtaliSettlesTheFlash(const TaskFolder& f, const Stage2Result& r) {
+  const std::string procedure = f.task.gMinProcedure == kGMinNaphtali ? "NAPHTALI's" : "NEWTON's";
+  EXPECT_TRUE(InfoSays(r.file, "Equilibrium: converged, the lever mixture of the equilibria"));
+  EXPECT_TRUE(InfoSays(r.file, "iterations of " + procedure + " procedure (")) << procedure;
+  EXPECT_FALSE(InfoSays(r.file, "ended short"));
+  EXPECT_FALSE(InfoSays(r.file, "Restarted"));
+}
+
+const std::vector<EndRow>& EndRows() {
+  static const std::vector<EndRow> rows = {
+      // Two pure liquids that boil together into their vapours, no other gas: at constant H or S and
+      // p the end is the three-phase state at the one temperature where both boil; in the vessel of
+      // the start both stay beside their vapour.
+      {"two liquids flash, constant S and p", [] { return Folder("two-liquids-flash-mtbe"); }, kIsentropicIsobaric, {}},
+      {"two liquids flash, constant S and V", [] { return Folder("two-liquids-flash-mtbe"); }, kIsentropicIsochoric,
+       BothLiquidsRemain},
+      {"two liquids flash, constant H and p", [] { return Folder("two-liquids-flash-mtbe"); }, kIsenthalpicIsobaric,
+       ThreePhaseStateOfTheMtbeFlash},
+      {"two liquids flash, constant U and V", [] { return Folder("two-liquids-flash-mtbe"); }, kIsoenergeticIsochoric,
+       BothLiquidsRemain},
+      // A boiling liquid beside its vapour and a trace of 1E-24 kmol of ammonia: the search once
+      // ended on the foot of the step, the runs at points beside it without an end.
+      {"carbon disulfide boiling beside a trace, constant S and p", [] { return Folder("boiling-trace-cs2"); },
+       kIsentropicIsobaric, CarbonDisulfideBoilsPartly},
+      // Ethanol filling a vessel near its boiling point beside 1E-12 kmol of nitrogen: the liquid
+      // moves in units of its last place, and the room they free is a share 1E-6 of the gas's; both
+      // procedures once stopped "not converged" 4E-9 from the equilibrium.
+      {"ethanol vessel with a trace of nitrogen, constant T and V", [] { return Folder("vessel-trace-ethanol"); },
+       kIsothermalIsochoric, VesselConverges},
+      {"ethanol vessel with a trace of nitrogen, constant U and V", [] { return Folder("vessel-trace-ethanol"); },
+       kIsoenergeticIsochoric, VesselConverges},
+      // The simplest flash, methanol alone at constant H and p: NAPHTALI settles it by itself.
+      {"methanol flash, constant H and p", MethanolFlash, kIsenthalpicIsobaric, NaphtaliSettlesTheFlash},
+  };
+  return rows;
+}
+
+// Every row by both procedures: an answer that holds the start's function and has every reaction at
+// its equilibrium by the test's own sums; where the test finds the end itself, that end; the same
+// amounts by both.
+TEST(Stage2EndState, TableOfEndStatesByEitherProcedure) {
+  for (const EndRow& row : EndRows()) {
+    SCOPED_TRACE(row.what);
+    TaskFolder f = row.task();
+    f.task.reactionType = row.type;
+    const OwnEndState own(f.task, f.substances);
+    const std::optional<OwnEndState::End> ownEnd = own.OwnEnd();
+    std::vector<std::vector<double>> amounts;
+    double feed = 0;
+    for (double n : f.task.n0) feed += n;
+    for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
+      SCOPED_TRACE(CodeNumber(procedure));
+      f.task.gMinProcedure = procedure;
+      const Stage2Result r = RunStage2(f.task, f.substances);
+      if (!stage2::HasValues(r.file.code) || stage2::IsConvergenceWarning(r.file.code)) {
+        ADD_FAILURE() << "code " << r.file.code << ": " << r.file.message;
+        continue;
+      }
+      EXPECT_TRUE(own.Holds(r.file.head));
+      if (ownEnd && !ownEnd->dataStep) {
+        EXPECT_NEAR(r.file.head.T, ownEnd->T, 1e-7 * ownEnd->T);
+        for (std::size_t i = 0; i < ownEnd->n.size(); ++i)
+          EXPECT_NEAR(r.file.head.nGlobal[i], ownEnd->n[i], 5e-6 * ownEnd->n[i] + 1e-9 * feed) << "substance " << i + 1;
+      }
+      if (row.known) row.known(f, r);
+      amounts.push_back(r.file.head.nGlobal);
+    }
+    if (amounts.size() == 2) {
+      for (std::size_t i = 0; i < amounts[0].size(); ++i)
+        EXPECT_NEAR(amounts[0][i], amounts[1][i], 5e-6 * amounts[0][i] + 1e-9 * feed) << "substance " << i + 1;
+    }
+  }
+}
+
+// The checks of the table refuse an end a little off: the three-phase state of the MTBE flash
+// 1E-6 K warmer (its enthalpy then 1E-4 kJ off, fifty times what the amounts resolve), or with
+// 1E-8 kmol more MTBE in the vapour.
+TEST(Stage2EndState, TheTablesChecksRefuseAnEndALittleOff) {
+  TaskFolder f = ReadTaskFolder("two-liquids-flash-mtbe");
+  const OwnEndState own(f.task, f.substances);
+  const Stage2Result r = RunStage2(f.task, f.substances);
+  ASSERT_EQ(r.file.code, stage2::kOk) << r.file.message;
+  ASSERT_TRUE(own.Holds(r.file.head));
+  Stage2Output warmer = r.file.head;
+  warmer.T += 1e-6;
+  EXPECT_FALSE(own.Holds(warmer));
+  Stage2Output moved = r.file.head;
+  moved.nGlobal[0] -= 1e-8;
+  moved.nGlobal[1] += 1e-8;
+  EXPECT_FALSE(own.Holds(moved));
 }
 
 }  // namespace

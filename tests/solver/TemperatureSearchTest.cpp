@@ -138,23 +138,38 @@ TEST(TemperatureSearch, NoRootInTheRangeOrNoValuesBeyondIt) {
 // kJ/(kmol K), fed at T0 = 400 K, that is all vapour above its boiling point (380 K; 40000 kJ/kmol
 // to evaporate): its enthalpy less the start's is 150 (T - T0) + 40000 x, x the share evaporated. The data may step at
 // one temperature with the state unchanged (`dataStep` at `stepAt`), and the mixing of the two sides of the jump may be
-// refused (no equilibrium).
+// refused (no equilibrium), each side alone standing.
 class FlashEnds : public EndStates {
  public:
   double boiling = 380, dataStep = 0, stepAt = 0;
   bool mixes = true;
+  // Where the mixture is no equilibrium at T (mixes false), whether it settles where its phases
+  // coexist, a little beside T.
+  bool settles = false;
+  // Where a try finds no state (a run that does not reach the equilibrium there), by the count of
+  // the tries before it.
+  std::function<bool(double T, int tries)> noState;
   int tries = 0;
 
   std::optional<double> Try(double T) override {
+    if (noState && noState(T, tries++)) return std::nullopt;
     ++tries;
     return Held(T, T < boiling ? 0.0 : 1.0);
+  }
+  std::optional<Settled> Settle(double w, double T) override {
+    if (!settles) return std::nullopt;
+    const double at = boiling;  // where the phases coexist
+    const double x = w * kept_[SlotIndex(Slot::Below)].x + (1 - w) * kept_[SlotIndex(Slot::Above)].x;
+    const double held = Held(T, x), cp = 150;
+    kept_[SlotIndex(Slot::Mixed)] = {at, x - (held + cp * (at - T)) / 40000};  // the evaporated share moved
+    return Settled{at, Held(at, kept_[SlotIndex(Slot::Mixed)].x)};
   }
   std::optional<double> Keep(double T, Slot slot) override {
     kept_[SlotIndex(slot)] = {T, T < boiling ? 0.0 : 1.0};
     return Held(T, kept_[SlotIndex(slot)].x);
   }
   std::optional<double> Mix(double w, double T) override {
-    if (!mixes) return std::nullopt;
+    if (!mixes && w > 0 && w < 1) return std::nullopt;  // each side alone stands
     const double x = w * kept_[SlotIndex(Slot::Below)].x + (1 - w) * kept_[SlotIndex(Slot::Above)].x;
     kept_[SlotIndex(Slot::Mixed)] = {T, x};
     return Held(T, x);
@@ -217,6 +232,44 @@ TEST(TemperatureSearch, EndStatesHoldTheFunctionToTheResolution) {
     EXPECT_NE(found.why.find("no mixture"), std::string::npos) << found.why;
     EXPECT_GT(std::fabs(found.excess), found.resolution);
   }
+}
+
+// The search closes its bracket on the step whatever the runs do beside it: where two of every
+// three tries near the boiling point find no state (a trace of gas beside the boiling
+// liquid, whose runs do not always reach the equilibrium there), the end is still the lever mixture
+// at the boiling point, not "settles no closer".
+TEST(TemperatureSearch, ClosesItsBracketOnTheStepWhateverTheRunsBesideIt) {
+  const struct {
+    double below, above;  // the stretch of such tries about the boiling point, in 1E-12 of T
+  } stretches[] = {{16, 16}, {64, 1024}, {4, 64}, {16, 2}, {64, 1}};
+  for (const auto& stretch : stretches) {
+    SCOPED_TRACE(testing::Message() << stretch.below << " " << stretch.above);
+    FlashEnds ends;
+    ends.noState = [&](double T, int tries) {
+      const double x = (T - ends.boiling) / (1e-12 * T);
+      return x > -stretch.below && x < stretch.above && tries % 3 != 0;
+    };
+    const EndFound found = FindEndState(ends, EndCondition::Enthalpy, 1, 400, kRange);
+    ASSERT_EQ(found.outcome, EndFound::Outcome::Holds) << found.why;
+    EXPECT_EQ(found.slot, EndStates::Slot::Mixed);
+    EXPECT_NEAR(found.T, 380, 1e-9);
+    EXPECT_NEAR(ends.Evaporated(found.slot), 150.0 * 20 / 40000, 1e-12);
+  }
+}
+
+// Where the lever mixture of the sides holds phases that neither side holds together, and it is no
+// equilibrium at the step's temperature, the end is the mixture settled where its phases coexist;
+// without that, the end misses (see EndStatesHoldTheFunctionToTheResolution).
+TEST(TemperatureSearch, AMixtureThatIsNoEquilibriumSettlesWhereItsPhasesCoexist) {
+  FlashEnds ends;
+  ends.mixes = false;
+  ends.settles = true;
+  const EndFound found = FindEndState(ends, EndCondition::Enthalpy, 1, 400, kRange);
+  ASSERT_EQ(found.outcome, EndFound::Outcome::Holds) << found.why;
+  EXPECT_EQ(found.slot, EndStates::Slot::Mixed);
+  EXPECT_EQ(found.T, 380);
+  EXPECT_LE(std::fabs(found.excess), found.resolution);
+  EXPECT_NEAR(ends.Evaporated(found.slot), 150.0 * 20 / 40000, 1e-9);
 }
 
 }  // namespace
