@@ -272,16 +272,17 @@ OptionsEntry FrmOptions::Entry() const {
 
 void FrmOptions::cmdOK_Click() {
   const OptionsApplyResult r = ApplyOptions(env(), shown_, Entry());
-  ShowMessages(app_.dlg, r.outcome);
-  if (r.closeResultWindows) app_.CloseWindows(kResultWindows);
   if (r.resetXiBoxes) {
-    // The boxes show the stored range again, as the window shows it.
+    // The boxes show the stored range again, as the window shows it: before the message, which
+    // gives the box it names the keyboard with that text selected to be typed over.
     const OptionsView stored = BuildOptionsView(st());
     shown_.xiBegin = stored.xiBegin;
     shown_.xiEnd = stored.xiEnd;
     txtXi[0]->setText(FromAnsi(shown_.xiBegin));
     txtXi[1]->setText(FromAnsi(shown_.xiEnd));
   }
+  ShowMessages(app_.dlg, r.outcome);
+  if (r.closeResultWindows) app_.CloseWindows(kResultWindows);
   if (!r.outcome.ok) return;
   if (r.manualKRefused) chkManual_K->setChecked(false);
   if (auto* matrix = app_.Get<StoichiometryMatrixTest>()) matrix->ApplyStoechTestSwitch(st().StoechTestAus);
