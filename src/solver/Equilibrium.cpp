@@ -1597,9 +1597,8 @@ bool EquilibriumBetween(const EquilibriumProblem& problem, const EquilibriumProb
   return true;
 }
 
-bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
-                      const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
-                      EquilibriumResult& mixed, const EquilibriumOptions& options) {
+bool LeverMixture(const EquilibriumProblem& problem, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                  EquilibriumResult& mixed) {
   const std::size_t N = Idx(problem.substances);
   const bool alike = a.n.size() == N && b.n.size() == N && a.cannotForm.size() == N && b.cannotForm.size() == N &&
                      a.xi.size() == b.xi.size();
@@ -1610,7 +1609,13 @@ bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProble
     mixed.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
   }
   for (std::size_t r = 0; r < b.xi.size(); ++r) mixed.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
-  return EquilibriumBetween(problem, below, above, mixed, options);
+  return true;
+}
+
+bool MixedEquilibrium(const EquilibriumProblem& problem, const EquilibriumProblem& below,
+                      const EquilibriumProblem& above, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                      EquilibriumResult& mixed, const EquilibriumOptions& options) {
+  return LeverMixture(problem, a, b, w, mixed) && EquilibriumBetween(problem, below, above, mixed, options);
 }
 
 bool LnCoefficientsAt(const EquilibriumProblem& problem, const Vec& n, Vec& lnCoefficient) {

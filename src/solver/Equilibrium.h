@@ -163,6 +163,13 @@ bool EquilibriumBetween(const EquilibriumProblem& problem, const EquilibriumProb
                         const EquilibriumProblem& above, EquilibriumResult& state,
                         const EquilibriumOptions& options = {});
 
+// The lever rule: the equilibria a and b of the species of `problem` mixed in the shares w and 1 - w,
+// their amounts and extents, the species that neither can form; the rest as b's. False where they
+// are not states of those species with the same reactions, either is not an equilibrium reached,
+// or w is no share.
+bool LeverMixture(const EquilibriumProblem& problem, const EquilibriumResult& a, const EquilibriumResult& b, double w,
+                  EquilibriumResult& mixed);
+
 // The lever rule across a jump of an equilibrium (a phase appearing at once at one temperature or
 // pressure, as a pure substance boils): the equilibria a of `below` and b of `above`, problems a
 // rounding apart on either side of the jump, mixed in the shares w and 1 - w, as a state of

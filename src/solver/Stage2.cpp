@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "solver/Coexistence.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
@@ -541,6 +542,12 @@ double CondensedExpansion(const StandardTable& table, double T, double p, const 
   return expansion;
 }
 
+std::string SettledMixtureLine(const Stage2Task& t) {
+  return std::string("The mixture holds phases that neither side holds together, which coexist at one ") +
+         "temperature only: Newton's steps in the temperature and the extents of reaction moved it to where " +
+         "they are at equilibrium together and hold " + HeldFunction(t) + "(start)";
+}
+
 std::string NoEndTemperature(const Stage2Task& t) {
   return std::string("no end temperature at which ") + HeldFunction(t) + " of the end state equals that of the start";
 }
@@ -665,10 +672,7 @@ void InfoLines(const Stage2Task& t, const Setup& s, const std::vector<std::strin
       if (e.sides[k].askedEnded) L.push_back(side + OtherAnswerLine(*e.sides[k].askedEnded));
       if (e.sides[k].restart) L.push_back(side + RestartLine(*e.sides[k].restart));
     }
-    if (e.settled)
-      L.push_back(std::string("The mixture holds phases that neither side holds together, which coexist at one ") +
-                  "temperature only: Newton's steps in the temperature and the extents of reaction moved it to where " +
-                  "they are at equilibrium together and hold " + HeldFunction(t) + "(start)");
+    if (e.settled) L.push_back(SettledMixtureLine(t));
     if (!e.otherProcedure.empty()) L.push_back(e.otherProcedure);
     L.push_back(IsIsochoric(t.reactionType) ? "Minimised: Helmholtz function A at constant T and V"
                                             : "Minimised: Gibbs function G at constant T and p");
@@ -1081,10 +1085,16 @@ struct EndAt {
   EndComposition e;
 };
 
+double Amount(const Vec& n) {
+  double amount = 0;
+  for (double x : n) amount += x;
+  return amount;
+}
+
 // The ends the search for the end temperature tries (see FindEndState): the equilibrium at each
 // temperature by the task's procedure (or the amounts at the given extents), with the start's
 // pressure or in its vessel.
-class IdealEnds : public EndStates {
+class IdealEnds : public EndStates, private SettlingPath {
  public:
   IdealEnds(const EndStateInputs& in, double target)
       : in_(in), held_(EndConditionOf(in.t.reactionType)), target_(target) {}
@@ -1105,56 +1115,32 @@ class IdealEnds : public EndStates {
     const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
     EndAt& mixed = kept_[SlotIndex(Slot::Mixed)];
     std::string ignored;
-    if (in_.given || below.s.roomOfTheRounding != above.s.roomOfTheRounding ||
-        !SetupAt(in_.t, in_.table, T, in_.vessel, mixed.s, ignored))
-      return std::nullopt;
+    if (!SidesOfTheStep() || !SetupAt(in_.t, in_.table, T, in_.vessel, mixed.s, ignored)) return std::nullopt;
     mixed.s.problem.feedGasRoom = above.s.problem.feedGasRoom;
     mixed.s.roomOfTheRounding = above.s.roomOfTheRounding;
     mixed.e = above.e;
     if (!MixedEquilibrium(mixed.s.problem, below.s.problem, above.s.problem, below.e.eq, above.e.eq, w, mixed.e.eq))
       return std::nullopt;
-    mixed.e.n = mixed.e.eq.n;
-    mixed.e.xi = mixed.e.eq.xi;
-    mixed.e.p = mixed.e.eq.p;
-    mixed.e.code = CodeOf(mixed.e.eq.status);
-    Sides(mixed, w, false);
-    return Excess(mixed);
+    return TakeMixture(mixed, w, false);
   }
   std::optional<Settled> Settle(double w, double T) override {
-    const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
-    const EquilibriumResult &a = below.e.eq, &b = above.e.eq;
-    const std::size_t N = Idx(in_.t.substances), R = Idx(in_.t.reactions);
-    if (in_.given || below.s.roomOfTheRounding != above.s.roomOfTheRounding || a.n.size() != N || b.n.size() != N ||
-        a.xi.size() != R || b.xi.size() != R || a.cannotForm.size() != N || b.cannotForm.size() != N ||
-        !Reached(a.status) || !Reached(b.status))
-      return std::nullopt;
-    EndAt& mixed = kept_[SlotIndex(Slot::Mixed)];
-    mixed.e = above.e;
-    EquilibriumResult& eq = mixed.e.eq;
-    for (std::size_t i = 0; i < N; ++i) {
-      eq.n[i] = w * std::max(0.0, a.n[i]) + (1 - w) * std::max(0.0, b.n[i]);
-      eq.cannotForm[i] = a.cannotForm[i] && b.cannotForm[i];
-    }
-    for (std::size_t r = 0; r < R; ++r) eq.xi[r] = w * a.xi[r] + (1 - w) * b.xi[r];
-    std::optional<double> at = SettleAt(T, above.s, mixed);
-    if (!at) return std::nullopt;
-    // The state found, judged as a run's end is judged at its temperature, to what the data of the
-    // sides' temperatures allow.
-    if (!EquilibriumBetween(mixed.s.problem, below.s.problem, above.s.problem, eq)) return std::nullopt;
-    mixed.e.n = eq.n;
-    mixed.e.xi = eq.xi;
-    mixed.e.p = eq.p;
-    mixed.e.code = CodeOf(eq.status);
-    Sides(mixed, w, true);
-    const std::optional<double> excess = Excess(mixed);
-    if (!excess) return std::nullopt;
-    return Settled{*at, *excess};
+    return SettleAcrossTheStep(*this, held_, Amount(in_.t.n0), w, T);
   }
   EndAt& At(Slot slot) { return kept_[SlotIndex(slot)]; }
 
   TriedTemperatures tried;
 
  private:
+  // The mixture whose equilibrium `mixed.e.eq` holds (in the shares w of the side Below and 1 - w,
+  // settled or not) taken as the end: its held function less the start's.
+  std::optional<double> TakeMixture(EndAt& mixed, double w, bool settled) const {
+    mixed.e.n = mixed.e.eq.n;
+    mixed.e.xi = mixed.e.eq.xi;
+    mixed.e.p = mixed.e.eq.p;
+    mixed.e.code = CodeOf(mixed.e.eq.status);
+    Sides(mixed, w, settled);
+    return Excess(mixed);
+  }
   // The sides whose equilibria `mixed` mixes, as they came about (see EndComposition::sides).
   void Sides(EndAt& mixed, double w, bool settled) const {
     mixed.e.sides.clear();
@@ -1168,136 +1154,42 @@ class IdealEnds : public EndStates {
     mixed.e.belowShare = w;
     mixed.e.settled = settled;
   }
-  // The residuals of the state of `end.e.eq` (amounts n) at temperature T: the affinity (/RT) of
-  // every reaction in `among` (the reactions whose species are all present), then the held
-  // function less the start's relative to n R T (n R for the entropy), n the feed. `end.s` receives
-  // the setup at T with the room of the gas that `side` has (see Mix), `end.e` the amounts' pressure.
-  bool Residuals(double T, const Setup& side, const std::vector<int>& among, EndAt& end, Vec& F) const {
+  // What the settling of the mixture asks (see SettlingPath). (Sides the lever rule mixes as well.)
+  std::optional<SideStates> SidesOfTheStep() const override {
+    const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
+    if (in_.given || below.s.roomOfTheRounding != above.s.roomOfTheRounding) return std::nullopt;
+    return SideStates{below.e.eq, above.e.eq, above.s.problem};
+  }
+  bool AmountsAt(double T, const Vec& n, Vec& muRT, double& excess) override {
+    const std::optional<double> held = StateOfAmounts(T, n, settling_, muRT);
+    excess = held.value_or(0);
+    return held.has_value();
+  }
+  std::optional<double> KeepSettled(double T, double w, const EquilibriumResult& state) override {
+    const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
+    EndAt& mixed = kept_[SlotIndex(Slot::Mixed)];
+    Vec muRT;
+    mixed.e = above.e;
+    mixed.e.eq = state;
+    if (!StateOfAmounts(T, state.n, mixed, muRT) ||
+        !EquilibriumBetween(mixed.s.problem, below.s.problem, above.s.problem, mixed.e.eq))
+      return std::nullopt;
+    return TakeMixture(mixed, w, true);
+  }
+  // The amounts n held as they are at T, into `end` (the setup there with the room of the gas that
+  // the side Above has, see Mix, and the amounts' pressure): the species' potentials and the held
+  // function less the start's.
+  std::optional<double> StateOfAmounts(double T, const Vec& n, EndAt& end, Vec& muRT) const {
+    const Setup& side = kept_[SlotIndex(Slot::Above)].s;
     std::string ignored;
-    if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored)) return false;
+    if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored)) return std::nullopt;
     end.s.problem.feedGasRoom = side.problem.feedGasRoom;
     end.s.roomOfTheRounding = side.roomOfTheRounding;
-    Vec mu;
     double p = 0;
-    const Vec& n = end.e.eq.n;
-    if (!ChemicalPotentials(end.s.problem, n, mu, p)) return false;
+    if (!ChemicalPotentials(end.s.problem, n, muRT, p)) return std::nullopt;
     end.e.n = n;
     end.e.p = p;
-    F.assign(among.size() + 1, 0.0);
-    for (std::size_t k = 0; k < among.size(); ++k)
-      for (std::size_t i = 0; i < n.size(); ++i) F[k] += in_.t.nu[i][Idx(among[k])] * mu[i];
-    const std::optional<double> excess = Excess(end);
-    double amount = 0;
-    for (double x : in_.t.n0) amount += x;
-    const double scale = 1e9 * HeldResolution(held_, amount, T);  // n R T (n R)
-    if (!excess || !(scale > 0)) return false;
-    F.back() = *excess / scale;
-    for (double f : F)
-      if (!std::isfinite(f)) return false;
-    return true;
-  }
-
-  // Newton's steps in the temperature and the extents of the reactions among the present species
-  // from the state of `end.e.eq` (its amounts and extents) at T to where those reactions are at
-  // equilibrium and the held function is the start's, the Jacobian by differences; the others, held
-  // by a missing species, stay where they are. The temperature found, `end` the state there; nothing
-  // where the steps leave the neighbourhood of T (the phases do not coexist near it) or take a
-  // present phase to zero.
-  std::optional<double> SettleAt(double T, const Setup& side, EndAt& end) const {
-    constexpr int kSteps = 12;
-    constexpr int kHeldSteps = 3;          // at T held
-    constexpr double kDifference = 1e-7;   // of T, and of the smallest amount a reaction moves
-    constexpr double kNear = 1e-6;         // of T: the coexistence a rounding of the runs' phase tests away
-    constexpr double kSettled = 1e-12;     // every residual below this: the state holds to its digits
-    constexpr double kLargestShare = 0.5;  // of its own amount, no present species moves by more
-    const std::size_t N = Idx(in_.t.substances), R = Idx(in_.t.reactions);
-    EquilibriumResult& eq = end.e.eq;
-    std::vector<bool> present(N);
-    for (std::size_t i = 0; i < N; ++i) present[i] = eq.n[i] > 0 && !eq.cannotForm[i];
-    std::vector<int> among;
-    for (std::size_t r = 0; r < R; ++r) {
-      bool all = true, any = false;
-      for (std::size_t i = 0; i < N; ++i)
-        if (in_.t.nu[i][r] != 0) {
-          any = true;
-          all = all && present[i];
-        }
-      if (any && all) among.push_back(static_cast<int>(r));
-    }
-    if (among.empty()) return std::nullopt;
-    const int K = static_cast<int>(among.size()) + 1;
-    // The extent of reaction k moved by d, into `to`.
-    auto moved = [&](const EquilibriumResult& from, std::size_t k, double d, EquilibriumResult& to) {
-      to = from;
-      const std::size_t r = Idx(among[k]);
-      to.xi[r] += d;
-      for (std::size_t i = 0; i < N; ++i) to.n[i] += in_.t.nu[i][r] * d;
-    };
-    double at = T;
-    Vec F;
-    if (!Residuals(at, side, among, end, F)) return std::nullopt;
-    EndAt trial;
-    // One Newton step: in the extents and T, or at T held in the extents alone without the row of the
-    // reaction `dropped`.
-    auto newton = [&](bool holdT, int dropped) {
-      Mat J(K, K);
-      Vec G;
-      const double dT = kDifference * at;
-      trial.e.eq = eq;
-      if (!Residuals(at + dT, side, among, trial, G)) return false;
-      for (int row = 0; row < K; ++row) J(row, K - 1) = (G[Idx(row)] - F[Idx(row)]) / dT;
-      for (std::size_t k = 0; k + 1 < Idx(K); ++k) {
-        double smallest = INFINITY;
-        for (std::size_t i = 0; i < N; ++i) {
-          const double v = in_.t.nu[i][Idx(among[k])];
-          if (v != 0) smallest = std::min(smallest, eq.n[i] / std::fabs(v));
-        }
-        const double d = kDifference * smallest;
-        moved(eq, k, d, trial.e.eq);
-        if (!(d > 0) || !Residuals(at, side, among, trial, G)) return false;
-        for (int row = 0; row < K; ++row) J(row, static_cast<int>(k)) = (G[Idx(row)] - F[Idx(row)]) / d;
-      }
-      std::vector<int> rows, cols;
-      for (int q = 0; q < K; ++q) {
-        if (!(holdT && q == dropped)) rows.push_back(q);
-        if (!(holdT && q == K - 1)) cols.push_back(q);
-      }
-      const int size = static_cast<int>(rows.size());
-      Mat A(size, size);
-      Vec minusF(Idx(size)), d;
-      for (int q = 0; q < size; ++q) {
-        minusF[Idx(q)] = -F[Idx(rows[Idx(q)])];
-        for (int c = 0; c < size; ++c) A(q, c) = J(rows[Idx(q)], cols[Idx(c)]);
-      }
-      if (!SolveGeneral(A, minusF, d)) return false;
-      const double nextT = holdT ? at : at + d.back();
-      if (!(std::fabs(nextT - T) <= kNear * T)) return false;
-      EquilibriumResult next = eq;
-      for (std::size_t k = 0; k + 1 < Idx(K); ++k) {
-        EquilibriumResult again;
-        moved(next, k, d[k], again);
-        next = std::move(again);
-      }
-      for (std::size_t i = 0; i < N; ++i)
-        if (present[i] && !(next.n[i] > 0 && std::fabs(next.n[i] - eq.n[i]) <= kLargestShare * eq.n[i])) return false;
-      eq = std::move(next);
-      at = nextT;
-      return Residuals(at, side, among, end, F);
-    };
-    for (int step = 0; step < kSteps && MaxAbs(F) > kSettled; ++step)
-      if (!newton(false, -1)) return std::nullopt;
-    // Where a substance's functions are rough in T (the liquid of one that is solid at 25 degC, from
-    // single-precision vapour pressures, steps with a single-precision T), the steps in T cannot
-    // settle every reaction: at the temperature reached the extents alone hold the function, and the
-    // reaction furthest off stays where the data leave it (the caller judges it to that).
-    if (MaxAbs(F) > kSettled) {
-      int dropped = 0;
-      for (int q = 1; q + 1 < K; ++q)
-        if (std::fabs(F[Idx(q)]) > std::fabs(F[Idx(dropped)])) dropped = q;
-      for (int step = 0; step < kHeldSteps; ++step)
-        if (!newton(true, dropped)) return std::nullopt;
-    }
-    return at;  // judged by the caller, as a run's end and by what it holds
+    return Excess(end);
   }
 
   // The end at T into `end`: its held function less the start's. Nothing where the end is no
@@ -1325,13 +1217,8 @@ class IdealEnds : public EndStates {
   double trialT_ = NAN;
   std::optional<double> trialExcess_;
   std::array<EndAt, kEndSlots> kept_;
+  EndAt settling_;  // the states of the steps that settle a mixture
 };
-
-double Amount(const Vec& n) {
-  double amount = 0;
-  for (double x : n) amount += x;
-  return amount;
-}
 
 // The end state of a non-isothermal reaction type: the temperature at which the end state
 // (equilibrium, or the given extents) has the entropy, enthalpy or internal energy of the start,

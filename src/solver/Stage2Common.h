@@ -119,6 +119,9 @@ bool MoveTask(const Stage2Task& t, const StandardTable& table, double T, Stage2T
 // The line of the information that names the end temperature found, and the message when none is.
 std::string EndTemperatureLine(const Stage2Task& t, const Stage2Output& o);
 std::string NoEndTemperature(const Stage2Task& t);
+// The line of an end that is the lever mixture across a step moved to where the phases it holds
+// coexist (EndStates::Settle).
+std::string SettledMixtureLine(const Stage2Task& t);
 // The fault of a search that found no end temperature: a heat capacity that turns negative on the
 // way to the temperatures it tried (the error naming the substance and the temperature), else
 // that no temperature holds the start's function.

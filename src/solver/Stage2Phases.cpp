@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/NumberText.h"
 #include "exchange/CodeNames.h"
+#include "solver/Coexistence.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/Equilibrium.h"
@@ -245,6 +246,12 @@ std::vector<bool> Condensable(const Stage& st) {
   return can;
 }
 
+// The species of `sys` with their data at the stage's temperature.
+void SpeciesDataAt(const Stage& st, System& sys) {
+  for (std::size_t k = 0; k < sys.origin.size(); ++k) SetSpeciesData(st, sys, k);
+  sys.problem.T = st.t.T;
+}
+
 // The stage moved to the temperature its task now has (the task's columns there): the models stay,
 // the substances' data are taken anew, and the systems made keep their species and reactions (while
 // the same substances can condense) with the species' data at the new temperature.
@@ -259,8 +266,7 @@ void MoveStage(Stage& st) {
       kept.reset();
       continue;
     }
-    for (std::size_t k = 0; k < kept->origin.size(); ++k) SetSpeciesData(st, *kept, k);
-    kept->problem.T = st.t.T;
+    SpeciesDataAt(st, *kept);
     kept->stage = st.serial;
   }
 }
@@ -1150,12 +1156,46 @@ void BindModels(const Stage& st, System& sys) {
   sys.stage = 0;  // no longer the other stage's system as it was made
 }
 
+// A system of another stage (at another temperature) moved to this stage: its models and the data
+// of its species there.
+void MoveSystem(const Stage& st, System& sys) {
+  BindModels(st, sys);
+  SpeciesDataAt(st, sys);
+}
+
+// The amounts n (per species of `at.sys`, a system of the stage) held as they are, into `at`: at the
+// task's pressure, or at the one at which they fill the vessel (its search starting at p).
+bool HeldAmounts(const Stage& st, const Vessel& vessel, const Vec& n, double p, Solved& at) {
+  auto still = [&](double pressure, Solved& out) {
+    out.sys.problem.p = out.p = pressure;
+    out.n = out.eq.n = n;
+    out.eq.status = EquilibriumStatus::Converged;
+    out.ok = true;
+  };
+  if (!vessel.Held()) {
+    still(st.t.p, at);
+    return true;
+  }
+  // (The bracketing search, where the secant steps fail, solves at its pressures into a state of
+  // its own: of the same system.)
+  const System sys = at.sys;
+  auto inVessel = [&](double pressure, Solved& out) {
+    if (&out != &at) out.sys = sys;
+    still(pressure, out);
+  };
+  PressureGuess guess{p};
+  return PressureForVolume(st, vessel, inVessel, at, &guess);
+}
+
 // An end kept by the search for the end temperature: the task and the stage at its temperature
 // (its systems refer to them) and the end solved there.
 struct KeptEnd {
   Stage2Task task;
   std::optional<Stage> stage;
   SolvedEnd out;
+  // The lever mixture of the ends beside a step, moved to where the phases it holds coexist (see
+  // EndStates::Settle).
+  bool settled = false;
 };
 
 // The ends the search for the end temperature of a non-isothermal type tries (see FindEndState):
@@ -1163,7 +1203,7 @@ struct KeptEnd {
 // function less the start's (`target`). The tries move one stage from temperature to temperature;
 // the ends kept have stages of their own. At constant volume the tries start their search for the
 // pressure that fills the vessel at the task's pressure, or at the last one found (`start`).
-class PhaseEnds : public EndStates {
+class PhaseEnds : public EndStates, private SettlingPath {
  public:
   PhaseEnds(const EndInputs& in, double target, PressureStart start)
       : in_(in), held_(EndConditionOf(in.t.reactionType)), target_(target), start_(start), moving_(in) {}
@@ -1192,9 +1232,7 @@ class PhaseEnds : public EndStates {
   std::optional<double> Mix(double w, double T) override {
     const std::unique_ptr<KeptEnd>&below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
     std::unique_ptr<KeptEnd>& mixed = kept_[SlotIndex(Slot::Mixed)];
-    if (!below || !above || in_.given || below->out.end.sys.origin != above->out.end.sys.origin ||
-        below->out.end.sys.place != above->out.end.sys.place)
-      return std::nullopt;
+    if (!SidesOfTheStep()) return std::nullopt;
     // The mixtures the search tries at one temperature share its stage.
     if (!mixed || !mixed->stage || mixedAt_ != T) {
       mixed = std::make_unique<KeptEnd>();
@@ -1213,11 +1251,63 @@ class PhaseEnds : public EndStates {
     if (!Finish(*mixed->stage, mixed->out)) return std::nullopt;
     return ExcessOf(*mixed);
   }
+  std::optional<Settled> Settle(double w, double T) override {
+    double amount = 0;
+    for (double x : in_.t.n0) amount += x;
+    return SettleAcrossTheStep(*this, held_, amount, w, T);
+  }
   std::unique_ptr<KeptEnd> Take(Slot slot) { return std::move(kept_[SlotIndex(slot)]); }
 
   TriedTemperatures tried;
 
  private:
+  // What the settling of the mixture asks (see SettlingPath): the states of its amounts are those
+  // of the system of the side Above, moved to each temperature. (Sides of the same species, which
+  // the lever rule mixes as well.)
+  std::optional<SideStates> SidesOfTheStep() const override {
+    const std::unique_ptr<KeptEnd>&below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
+    if (!below || !above || in_.given || below->out.end.sys.origin != above->out.end.sys.origin ||
+        below->out.end.sys.place != above->out.end.sys.place)
+      return std::nullopt;
+    return SideStates{below->out.end.eq, above->out.end.eq, above->out.end.sys.problem};
+  }
+  bool AmountsAt(double T, const Vec& n, Vec& muRT, double& excess) override {
+    const Stage* stage = moving_.At(T);
+    if (!stage) return false;
+    settling_.end.sys = kept_[SlotIndex(Slot::Above)]->out.end.sys;
+    const std::optional<double> held = StateOfAmounts(*stage, n, settling_);
+    if (!held) return false;
+    muRT = settling_.muRT;
+    excess = *held;
+    return true;
+  }
+  std::optional<double> KeepSettled(double T, double /*w*/, const EquilibriumResult& state) override {
+    const KeptEnd &below = *kept_[SlotIndex(Slot::Below)], &above = *kept_[SlotIndex(Slot::Above)];
+    auto settled = std::make_unique<KeptEnd>();
+    if (BuildStageAt(in_.t, in_.table, T, in_.substances, in_.unifac, settled->task, settled->stage))
+      return std::nullopt;
+    SolvedEnd& out = settled->out;
+    out.end.sys = above.out.end.sys;
+    if (!StateOfAmounts(*settled->stage, state.n, out)) return std::nullopt;
+    out.end.eq = state;
+    if (!EquilibriumBetween(out.end.sys.problem, below.out.end.sys.problem, above.out.end.sys.problem, out.end.eq))
+      return std::nullopt;
+    settled->settled = true;
+    kept_[SlotIndex(Slot::Mixed)] = std::move(settled);
+    mixedAt_ = T;
+    return ExcessOf(*kept_[SlotIndex(Slot::Mixed)]);
+  }
+  // The amounts n held as they are in the system `out.end.sys` (of another stage) moved to the
+  // stage, at the sides' pressure or in the vessel, into `out`: its held function less the start's.
+  std::optional<double> StateOfAmounts(const Stage& stage, const Vec& n, SolvedEnd& out) const {
+    const double p = kept_[SlotIndex(Slot::Above)]->out.end.p;
+    MoveSystem(stage, out.end.sys);
+    State s;
+    if (!HeldAmounts(stage, in_.vessel, n, p, out.end) || !Finish(stage, out) ||
+        !EndStateOf(stage, out, s, Needs::Functions))
+      return std::nullopt;
+    return Excess(s);
+  }
   std::optional<double> Excess(const State& s) const {
     const double value = HeldValue(held_, s) - target_;
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -1237,6 +1327,7 @@ class PhaseEnds : public EndStates {
   PressureGuess last_;    // its pressure and slope
   double mixedAt_ = NAN;  // the temperature of the stage of the mixture kept
   std::array<std::unique_ptr<KeptEnd>, kEndSlots> kept_;
+  SolvedEnd settling_;  // the states of the steps that settle a mixture
 };
 
 // The end of a non-isothermal type found: the end kept (none where none was found) and how it
@@ -1711,6 +1802,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   // A vapour alone: the root the equation of state took may be its liquid one.
   const bool liquidLike = layout == Layout::Vapour && VapourLiquidLike(es, out.end, out.end.p);
   InfoLines(es, FormulasOf(substances), out, given, res);
+  if (endKept && endKept->settled) res.info.push_back(SettledMixtureLine(t));
   if (nonIsothermal) res.info.push_back(EndTemperatureLine(t, o));
   if (liquidLike) res.info.push_back(LiquidLikeLine(es, o, substances));
   if (res.code == codes::kOk && liquidLike) {

@@ -27,7 +27,7 @@ bool IsochoricType(ReactionTypeCode type) {
 }  // namespace
 
 OwnEndState::OwnEndState(const thermo::Stage2Task& task, const std::vector<SubstanceData>& substances)
-    : t_(task), table_(task, substances), isochoric_(IsochoricType(task.reactionType)) {
+    : t_(task), table_(task, substances), gas_(task, substances), isochoric_(IsochoricType(task.reactionType)) {
   for (double n : t_.n0) feed_ += n;
   // Each reaction a pure liquid going to a gas (its vapour), every other gas in no reaction.
   for (int r = 0; r < t_.reactions; ++r) {
@@ -83,6 +83,11 @@ bool OwnEndState::At(const std::vector<double>& n, double T, double p, Functions
       f.V += amount * kGasConstant * T / p;
     }
   }
+  OwnGas::Residual residual;
+  if (!gas_.ResidualOf(T, p, n, residual)) return false;
+  f.H += residual.H;
+  f.S += residual.S;
+  f.V += residual.V;
   f.U = f.H - p * f.V;
   return std::isfinite(f.H) && std::isfinite(f.S);
 }
@@ -108,7 +113,8 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
   double gas = 0;
   for (int i = 0; i < t_.substances; ++i)
     if (!Condensed(i)) gas += std::max(0.0, n[Idx(i)]);
-  std::vector<double> mu(Idx(t_.substances));
+  std::vector<double> mu(Idx(t_.substances)), lnPhi;
+  if (!gas_.LnPhi(T, p, n, lnPhi)) return std::vector<double>(Idx(t_.reactions), NAN);
   for (int i = 0; i < t_.substances; ++i) {
     const StandardValues& s = v[Idx(i)];
     if (Condensed(i)) {
@@ -118,7 +124,7 @@ std::vector<double> OwnEndState::Affinities(const std::vector<double>& n, double
     // A gas species that is missing from a gas that is there has no potential to speak of (-inf);
     // with the whole gas missing, that of the species alone at p.
     const double x = gas > 0 ? n[Idx(i)] / gas : 1;
-    mu[Idx(i)] = x > 0 ? s.g / RT + std::log(x * p / kStandardPressure) : -kInf;
+    mu[Idx(i)] = x > 0 ? s.g / RT + std::log(x * p / kStandardPressure) + lnPhi[Idx(i)] : -kInf;
   }
   std::vector<double> a(Idx(t_.reactions), 0.0);
   for (int r = 0; r < t_.reactions; ++r)
@@ -167,6 +173,7 @@ OwnEndState::Roughness OwnEndState::RoughnessAt(const std::vector<double>& n, do
   const double p = isochoric_ ? end.p : t_.p;
   std::vector<StandardValues> v;
   Functions f;
+  if (!gas_.Known()) return ::testing::AssertionFailure() << gas_.Why();
   if (!Data(T, v) || !At(n, T, p, f) || !std::isfinite(start_.H))
     return ::testing::AssertionFailure() << "no data at T/K = " << T;
   std::ostringstream why;
@@ -258,7 +265,9 @@ bool OwnEndState::ResolvedRoom() const {
 // The equilibrium of the liquids and the gas at T: at constant pressure at the task's, at constant
 // volume at the start's volume (p found with it). Each set of present liquids in turn, the one
 // whose state stands (each liquid there at its vapour pressure and not more of it in the gas than the
-// feed holds, each other liquid's vapour below its vapour pressure).
+// feed holds, each other liquid's vapour below its vapour pressure). The vapour of a present liquid
+// has y phi p = p(sat); the fugacity coefficients and the gas's residual volume are taken anew
+// from the gas found until they settle (at once for the ideal gas).
 bool OwnEndState::Flash(double T, std::vector<double>& n, double& p) const {
   std::vector<StandardValues> v;
   if (!Data(T, v)) return false;
@@ -274,63 +283,87 @@ bool OwnEndState::Flash(double T, std::vector<double>& n, double& p) const {
     const StandardValues &l = v[Idx(pairs_[k].liquid)], &g = v[Idx(pairs_[k].vapour)];
     return kStandardPressure * std::exp((l.g + l.v * (at - t_.p) - g.g) / RT);
   };
+  constexpr int kRounds = 200;
+  constexpr double kSettled = 1e-15;
   for (unsigned set = 0; set < (1U << K); ++set) {
     auto present = [&](std::size_t k) { return (set >> k & 1U) != 0; };
     bool usable = true;
     for (std::size_t k = 0; k < K; ++k) usable = usable && (total[k] > 0 || !present(k));
     if (!usable) continue;
-    std::vector<double> gasOf(K);
-    double pressure = t_.p, room = 0, away = inert;  // away: the gas not at a liquid's vapour pressure
+    double away = inert;  // the gas not at a liquid's vapour pressure
     for (std::size_t k = 0; k < K; ++k)
       if (!present(k)) away += total[k];
-    if (!isochoric_) {
-      double share = 0;
-      for (std::size_t k = 0; k < K; ++k)
-        if (present(k)) share += psat(k, pressure) / pressure;
-      if (away > 0 && !(share < 1)) continue;
-      if (away == 0 && share > 1) continue;  // the gas would form
-      const double G = away > 0 ? away / (1 - share) : 0;
-      for (std::size_t k = 0; k < K; ++k) gasOf[k] = present(k) ? G * psat(k, pressure) / pressure : total[k];
-    } else {
-      // The room and pressure together: a few rounds, the vapour pressures moving with p.
-      bool found = false;
-      for (int round = 0; round < 60; ++round) {
-        double condensed = start_.V, shrink = 1;
+    // The gas as amounts (per substance), its pressure, and at them ln phi and the residual volume.
+    std::vector<double> gas = t_.n0, lnPhi(Idx(t_.substances), 0.0);
+    for (int i = 0; i < t_.substances; ++i)
+      if (Condensed(i)) gas[Idx(i)] = 0;
+    double pressure = t_.p, vResidual = 0;  // m^3 per kmol of gas
+    auto y = [&](std::size_t k, double at) { return psat(k, at) / (std::exp(lnPhi[Idx(pairs_[k].vapour)]) * at); };
+    bool found = false, stands = true, noGas = false;
+    for (int round = 0; round < kRounds && !found; ++round) {
+      double G = 0, next = pressure;
+      if (!isochoric_) {
+        double share = 0;
+        for (std::size_t k = 0; k < K; ++k)
+          if (present(k)) share += y(k, pressure);
+        if ((away > 0 && !(share < 1)) || (away == 0 && share > 1)) {  // the gas would form
+          stands = false;
+          break;
+        }
+        // Without gas beside the liquids the coefficients are those of the gas that would form.
+        noGas = away == 0;
+        G = noGas ? 1 : away / (1 - share);
+      } else {
+        double condensed = start_.V, shrink = 0;
         for (std::size_t k = 0; k < K; ++k)
           if (present(k)) {
             condensed -= total[k] * v[Idx(pairs_[k].liquid)].v;
-            shrink -= psat(k, pressure) * v[Idx(pairs_[k].liquid)].v / RT;
+            shrink += y(k, pressure) * v[Idx(pairs_[k].liquid)].v;
           }
-        room = condensed / shrink;
-        if (!(room > 0)) break;
-        double amount = away;
-        for (std::size_t k = 0; k < K; ++k) {
-          gasOf[k] = present(k) ? psat(k, pressure) * room / RT : total[k];
-          if (present(k)) amount += gasOf[k];
+        G = condensed / (RT / pressure + vResidual - shrink);
+        if (!(condensed > 0) || !(G > 0)) {
+          stands = false;
+          break;
         }
-        const double next = amount * RT / room;
-        found = std::fabs(next - pressure) <= 1e-15 * next;
-        pressure = next;
-        if (found) break;
+        next = away * (RT + pressure * (vResidual - shrink)) / condensed;
+        for (std::size_t k = 0; k < K; ++k)
+          if (present(k)) next += y(k, pressure) * pressure;
       }
-      if (!found || !(pressure > 0)) continue;
+      for (std::size_t k = 0; k < K; ++k) gas[Idx(pairs_[k].vapour)] = present(k) ? G * y(k, pressure) : total[k];
+      std::vector<double> lnPhiNext;
+      OwnGas::Residual residual;
+      if (!(next > 0) || !gas_.LnPhi(T, next, gas, lnPhiNext) || !gas_.ResidualOf(T, next, gas, residual)) {
+        stands = false;
+        break;
+      }
+      double moved = std::fabs(next - pressure) / next;
+      for (std::size_t i = 0; i < lnPhi.size(); ++i) moved = std::max(moved, std::fabs(lnPhiNext[i] - lnPhi[i]));
+      lnPhi = lnPhiNext;
+      double amount = 0;
+      for (int i = 0; i < t_.substances; ++i)
+        if (!Condensed(i)) amount += gas[Idx(i)];
+      vResidual = residual.V / amount;
+      pressure = next;
+      found = moved <= kSettled;
     }
-    bool stands = true;
-    for (std::size_t k = 0; k < K; ++k) {
-      if (present(k)) {
-        stands = stands && gasOf[k] <= total[k];
-      } else if (total[k] > 0) {
-        double gas = away;
-        for (std::size_t q = 0; q < K; ++q)
-          if (present(q)) gas += gasOf[q];
-        stands = stands && total[k] / gas * pressure <= psat(k, pressure) * (1 + 1e-14);
-      }
+    if (!found || !stands) continue;
+    double gasAmount = 0;
+    for (int i = 0; i < t_.substances; ++i)
+      if (!Condensed(i)) gasAmount += noGas ? 0 : gas[Idx(i)];
+    for (std::size_t k = 0; k < K && stands; ++k) {
+      const double inGas = noGas ? 0 : gas[Idx(pairs_[k].vapour)];
+      if (present(k))
+        stands = inGas <= total[k];
+      else if (total[k] > 0)
+        stands =
+            inGas / gasAmount * std::exp(lnPhi[Idx(pairs_[k].vapour)]) * pressure <= psat(k, pressure) * (1 + 1e-14);
     }
     if (!stands) continue;
     n = t_.n0;
     for (std::size_t k = 0; k < K; ++k) {
-      n[Idx(pairs_[k].vapour)] = gasOf[k];
-      n[Idx(pairs_[k].liquid)] = present(k) ? total[k] - gasOf[k] : 0;
+      const double inGas = noGas ? 0 : gas[Idx(pairs_[k].vapour)];
+      n[Idx(pairs_[k].vapour)] = inGas;
+      n[Idx(pairs_[k].liquid)] = present(k) ? total[k] - inGas : 0;
     }
     p = pressure;
     return true;
@@ -339,7 +372,7 @@ bool OwnEndState::Flash(double T, std::vector<double>& n, double& p) const {
 }
 
 std::optional<OwnEndState::End> OwnEndState::OwnEnd() const {
-  if (!Boiling() || !std::isfinite(start_.H) || !ResolvedRoom() ||
+  if (!Boiling() || !gas_.Known() || !gas_.OneBranch() || !std::isfinite(start_.H) || !ResolvedRoom() ||
       thermo::EndConditionOf(t_.reactionType) == EndCondition::Temperature)
     return std::nullopt;
   struct Point {

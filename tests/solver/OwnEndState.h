@@ -1,10 +1,13 @@
 #pragma once
 // The end states of the non-isothermal reaction types checked by the tests themselves, not by what
-// the solver says of them: for a task of an ideal gas beside pure condensed phases, the functions
-// H, S, U and V of a state and the affinity of every reaction from the substances' standard
-// functions at its temperature (the first stage's, StandardTable) with the tests' own sums; and for
-// a task whose reactions are pure liquids boiling into their own vapours (beside gases that do not
-// react), the end state found by the tests' own flash and search for the end temperature.
+// the solver says of them: for a task of a gas beside pure condensed phases, the functions H, S, U
+// and V of a state and the affinity of every reaction from the substances' standard functions at
+// its temperature (the first stage's, StandardTable) and the gas model's residual functions and
+// fugacity coefficients by the tests' own formulas (OwnGas.h), with the tests' own sums; and for a
+// task whose reactions are pure liquids boiling into their own vapours (beside gases that do not
+// react), the end state found by the tests' own flash and search for the end temperature, where
+// the gas's model leaves that end the one (OwnGas::OneBranch).
+#include "OwnGas.h"
 #include "solver/EnergyBalance.h"
 #include "solver/Stage2.h"
 #include "solver/StandardState.h"
@@ -84,6 +87,7 @@ class OwnEndState {
 
   const thermo::Stage2Task& t_;
   thermo::StandardTable table_;
+  OwnGas gas_;
   std::vector<Pair> pairs_;
   bool reacting_ = false;
   bool isochoric_ = false;

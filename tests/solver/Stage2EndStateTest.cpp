@@ -214,6 +214,30 @@ void ThreePhaseStateOfTheMtbeFlash(const TaskFolder&, const Stage2Result& r) {
   EXPECT_TRUE(InfoSays(r.file, "Equilibrium: converged, the lever mixture of the equilibria"));
 }
 
+// The shared case with a real gas (the fixture's mixing rule, van der Waals', or another).
+TaskFolder MtbeFlashWith(VapourModelCode gasModel, MixingRuleCode rule = kMixVanDerWaals) {
+  TaskFolder f = Folder("two-liquids-flash-mtbe");
+  f.task.gasModel = gasModel;
+  f.task.mixingRule = rule;
+  return f;
+}
+
+// With the virial equation the phases coexist 1.2 K below the ideal gas's three-phase state: both
+// liquids and their vapour, the lever mixture of the sides of the step moved to where they coexist
+// (once code 10, no mixture of the sides an equilibrium that holds the function).
+void ThreePhaseStateSettled(const TaskFolder&, const Stage2Result& r) {
+  const Stage2Output& o = r.file.head;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_GT(o.nGlobal[i], 0) << "substance " << i + 1;
+  EXPECT_TRUE(InfoSays(r.file, "Newton's steps in the temperature and the extents of reaction moved it"));
+}
+
+// Peng-Robinson's root of the lower Gibbs function makes the MTBE-rich gas a liquid: all the
+// MTBE is taken up in it, and the result says so.
+void LiquidLikeGas(const TaskFolder&, const Stage2Result& r) {
+  EXPECT_EQ(r.file.code, stage2::kVapourLiquidLike) << r.file.message;
+  EXPECT_EQ(r.file.head.nGlobal[0], 0);
+}
+
 // Both liquids remain beside their vapour in the vessel: the pressure is the sum of their vapour
 // pressures at the end temperature.
 void BothLiquidsRemain(const TaskFolder&, const Stage2Result& r) {
@@ -258,6 +282,21 @@ const std::vector<EndRow>& EndRows() {
        ThreePhaseStateOfTheMtbeFlash},
       {"two liquids flash, constant U and V", [] { return Folder("two-liquids-flash-mtbe"); }, kIsoenergeticIsochoric,
        BothLiquidsRemain},
+      // The same with a real gas: the virial equation, whose phases coexist as the ideal gas's do,
+      // and Peng-Robinson, whose gas takes the MTBE up on its liquid branch (by each mixing rule:
+      // under Lewis's the test finds the end itself, see OwnGas::OneBranch).
+      {"two liquids flash, virial equation, constant S and p", [] { return MtbeFlashWith(kGasVirial); },
+       kIsentropicIsobaric, ThreePhaseStateSettled},
+      {"two liquids flash, virial equation, constant H and p", [] { return MtbeFlashWith(kGasVirial); },
+       kIsenthalpicIsobaric, ThreePhaseStateSettled},
+      {"two liquids flash, Peng-Robinson, constant S and p", [] { return MtbeFlashWith(kGasPengRobinson); },
+       kIsentropicIsobaric, LiquidLikeGas},
+      {"two liquids flash, Peng-Robinson, constant H and p", [] { return MtbeFlashWith(kGasPengRobinson); },
+       kIsenthalpicIsobaric, LiquidLikeGas},
+      {"two liquids flash, Peng-Robinson under Lewis's rule, constant S and p",
+       [] { return MtbeFlashWith(kGasPengRobinson, kMixLewis); }, kIsentropicIsobaric, LiquidLikeGas},
+      {"two liquids flash, Peng-Robinson under Lewis's rule, constant H and p",
+       [] { return MtbeFlashWith(kGasPengRobinson, kMixLewis); }, kIsenthalpicIsobaric, LiquidLikeGas},
       // A boiling liquid beside its vapour and a trace of 1E-24 kmol of ammonia: the search once
       // ended on the foot of the step, the runs at points beside it without an end.
       {"carbon disulfide boiling beside a trace, constant S and p", [] { return Folder("boiling-trace-cs2"); },
