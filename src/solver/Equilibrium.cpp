@@ -51,6 +51,9 @@ constexpr double kLnLargest = 700;       // exponents kept below the top of the 
 constexpr double kSingularStep = 1e4;
 constexpr double kRounding = std::numeric_limits<double>::epsilon();
 constexpr double kSmallestRoot = 1e-150;  // a root of a mole fraction that can still be divided by
+// The smallest pivot of a Newton system that a trace in a real phase makes singular to working
+// precision (see SingularByATrace): the share of a trace far below the range of a double.
+constexpr double kTracePivot = 1e-300;
 
 // Whether a run stopped without reaching the equilibrium (iteration limit, no further descent,
 // phases cycling).
@@ -835,9 +838,24 @@ void Minimiser::PureRows(const NewtonSystem& s) {
   }
 }
 
+// Whether the Newton system may be singular to working precision only by the share of a trace in a
+// real mixing phase, which ties that phase's total to the potential of the trace's law (a vapour
+// beside its liquid with a trace of gas, the law of the gas carried by the trace alone): its exact
+// solution is then the step, huge along the phase's total, which the step's limits cut to a move
+// of the bulk of the phase, the trace held. (A problem of ideal phases has the extents' procedure
+// to go on from where this one stops, see SolveEquilibrium; one with a real phase has not.)
+bool Minimiser::SingularByATrace() const {
+  for (const MixPhase& ph : phases) {
+    if (ph.absent || !ph.model) continue;
+    for (int i : ph.species)
+      if (InPresentPhase(i) && y[Idx(i)] - ph.lnTotal < std::log(kSingularPivot)) return true;
+  }
+  return false;
+}
+
 // Solves the Newton system into x. Where it is singular, a move along the direction on which the
-// function is linear, else the least-squares solution; nothing when x holds the step, else the
-// outcome of the step.
+// function is linear, else (in a real phase, where a trace makes it singular) its exact solution,
+// else the least-squares solution; nothing when x holds the step, else the outcome of the step.
 std::optional<Minimiser::StepResult> Minimiser::SolveSystem(int size, EquilibriumStatus& failure) {
   leastSquares = false;
   if (solver.Solve(A, rhs, size, x, kSingularPivot)) return std::nullopt;
@@ -845,6 +863,7 @@ std::optional<Minimiser::StepResult> Minimiser::SolveSystem(int size, Equilibriu
   if (LinearMove(moved, failure) && moved) return StepResult::Moved;
   if (moved || failure == EquilibriumStatus::ActiveSetCycling || failure == EquilibriumStatus::Unbounded)
     return StepResult::Failed;
+  if (SingularByATrace() && solver.Solve(A, rhs, size, x, kTracePivot)) return std::nullopt;
   // Potentials not fixed by the present species: the least-squares solution.
   Mat AtA(size, size);
   Vec Atb(Idx(size), 0.0);

@@ -174,6 +174,7 @@ class Minimiser : private WorkArrays {
   bool ConvergedAt(double step, double remainder);
   StepResult Settle(const NewtonSystem& s, EquilibriumStatus& failure);
   double LargestSettlingAffinity() const;
+  bool SingularByATrace() const;
   double LargestFormationAffinity() const;
   int MostFavouredAbsentPure(double below, int settling) const;
   bool InUncarriedLaw(int i) const;

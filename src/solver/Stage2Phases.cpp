@@ -547,21 +547,26 @@ bool MixAcrossJump(const Solved& a, const Solved& b, double w, Solved& mixed) {
   if (a.eq.xi.size() == b.eq.xi.size())
     for (std::size_t r = 0; r < b.eq.xi.size(); ++r) mixed.eq.xi[r] = w * a.eq.xi[r] + (1 - w) * b.eq.xi[r];
   // The same compositions give the same chemical potentials: each species of the mixture keeps
-  // those it had in a and in b.
+  // those it had in a and in b. (A species in no reaction, a gas beside the others, may change its
+  // share: no equilibrium reads its potential. A trace of it beside a liquid boiling into its own
+  // vapour is all of the gas on one side, a share of a rounding of the vapour on the other.)
   constexpr double kSamePotential = 1e-7;  // of mu / RT
   Vec muA, muB, muMixed;
   double pA = 0, pB = 0, pMixed = 0;
   if (!ChemicalPotentials(a.sys.problem, a.n, muA, pA) || !ChemicalPotentials(b.sys.problem, b.n, muB, pB) ||
       !ChemicalPotentials(mixed.sys.problem, mixed.n, muMixed, pMixed))
     return false;
+  const EquilibriumProblem& pr = mixed.sys.problem;
+  auto reacts = [&](std::size_t k) {
+    return std::any_of(pr.nu[k].begin(), pr.nu[k].end(), [](double nu) { return nu != 0; });
+  };
   for (std::size_t k = 0; k < mixed.n.size(); ++k) {
-    if (!(mixed.n[k] > 0)) continue;
+    if (!(mixed.n[k] > 0) || !reacts(k)) continue;
     if (a.n[k] > 0 && !(std::fabs(muMixed[k] - muA[k]) <= kSamePotential)) return false;
     if (b.n[k] > 0 && !(std::fabs(muMixed[k] - muB[k]) <= kSamePotential)) return false;
   }
   // And the two coexist: every reaction among present species, the transfers between the phases
   // included, is at equilibrium in the mixture.
-  const EquilibriumProblem& pr = mixed.sys.problem;
   for (int r = 0; r < pr.reactions; ++r) {
     double affinity = 0;
     bool present = true;

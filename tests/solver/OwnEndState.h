@@ -62,6 +62,8 @@ class OwnEndState {
   // Whether the substances' functions are rough about an end beyond what its amounts resolve (see
   // End::roughData).
   bool RoughAt(const thermo::Stage2Output& end) const;
+  // The gas by the tests' own formulas.
+  const OwnGas& Gas() const { return gas_; }
   // Whether the task is of the kind OwnEnd takes.
   bool Boiling() const { return !pairs_.empty() && !reacting_; }
   // At constant volume, whether the start's gas has a room its condensed phases resolve.

@@ -1,22 +1,27 @@
 // A random search of the non-isothermal reaction types (constant H and p, S and p, S and V, U and V)
 // on pure liquids near and past their boiling points: one or two of them, each with or without its
 // vapour, with and without other gases beside them (from traces of 1E-24 kmol to bulk amounts), by
-// both minimisation procedures. Beside the random searches of the isothermal equilibrium
-// (RandomSearchTest.cpp), the family where the held function is nearly a step of the temperature,
-// or one (a liquid boiling into its own vapour alone, two liquids boiling into theirs at the one
-// temperature where they boil together).
+// both minimisation procedures, with every gas model of the code table (exchange/CodeNames.h), a
+// real gas under each mixing rule the model window offers. Beside the random searches of the
+// isothermal equilibrium (RandomSearchTest.cpp), the family where the held function is nearly a
+// step of the temperature, or one (a liquid boiling into its own vapour alone, two liquids boiling
+// into theirs at the one temperature where they boil together).
 //
-// Every result that calls itself converged is checked by the test's own sums (OwnEndState.h): it
+// Every result that calls itself converged is checked by the test's own sums (OwnEndState.h, with
+// the gas's residual functions and fugacity coefficients by the tests' own formulas, OwnGas.h): it
 // holds the start's function to 1E-9 of n R T and every reaction is at its equilibrium. Where the
-// liquids only boil (no reaction beyond that), the test finds the end itself, the lever mixture of
-// the sides of a step included, and every such task must have an answer, that end, by both
-// procedures: "no end temperature" (code 10) only where there is none.
+// liquids only boil (no reaction beyond that) and the gas model leaves one equilibrium at each
+// temperature (OwnGas::OneBranch: every model but a cubic under a mixing rule, whose gas may take its
+// liquid root), the test finds the end itself, the lever mixture of the sides of a step included,
+// and every such task must have an answer, that end, by both procedures: "no end temperature"
+// (code 10) only where there is none.
 #include "DatabaseSamples.h"
 #include "OwnEndState.h"
 #include "SampleSubstances.h"
 #include "SolverRun.h"
 #include "calculation/SolverFiles.h"
 #include "common/Index.h"
+#include "exchange/CodeNames.h"
 #include "exchange/SolverCodes.h"
 #include "solver/Constants.h"
 #include "solver/Stage2.h"
@@ -79,6 +84,8 @@ struct Task {
   std::vector<std::vector<double>> nu;
   std::vector<double> n0;
   ReactionTypeCode type = kReactionTypeUnset;
+  VapourModelCode gasModel = kGasIdeal;
+  MixingRuleCode mixingRule = kMixingRuleUnset;
   int liquids = 1;
   double T = 0, boilingShare = 0;  // the start's pressure as a share of the liquids' boiling pressure at T
 };
@@ -87,10 +94,21 @@ double LogUniform(std::mt19937& rng, double lo, double hi) {
   return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
 }
 
-Task RandomTask(std::mt19937& rng) {
+// The mixing rules the model window offers (the k(ij) variants it does not list).
+std::vector<MixingRuleCode> OfferedMixingRules() {
+  std::vector<MixingRuleCode> rules;
+  for (const MixingRuleNames& row : kMixingRuleNames)
+    if (*row.window != '\0') rules.push_back(row.code);
+  return rules;
+}
+
+// A task with the gas of `gasModel`; a real gas under a mixing rule drawn last (the draws of the
+// ideal gas's tasks are those of the series before the real gases joined it).
+Task RandomTask(std::mt19937& rng, VapourModelCode gasModel) {
   std::uniform_real_distribution<double> unit(0, 1);
   auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
   Task t;
+  t.gasModel = gasModel;
   t.type = kNonIsothermalTypes[pick(4)];
   t.liquids = unit(rng) < 0.5 ? 1 : 2;
   std::vector<std::size_t> chosen = {pick(Liquids().size())};
@@ -150,6 +168,12 @@ Task RandomTask(std::mt19937& rng) {
   const double side = unit(rng);
   t.boilingShare = side < 0.45 ? 1 - LogUniform(rng, 1e-5, 0.05) : side < 0.9 ? 1 + LogUniform(rng, 1e-5, 0.05) : 1;
   t.what += ", type " + std::to_string(CodeNumber(t.type));
+  if (IsRealGasModel(gasModel)) {
+    const std::vector<MixingRuleCode> rules = OfferedMixingRules();
+    t.mixingRule = rules[pick(rules.size())];
+    t.what += std::string(", ") + VapourModelRowOf(gasModel)->window + " (" +
+              NameOf(kMixingRuleNames, t.mixingRule, &MixingRuleNames::window) + ")";
+  }
   return t;
 }
 
@@ -196,6 +220,7 @@ double Feed(const std::vector<double>& n0) {
 // those that failed a check.
 struct Tally {
   int tasks = 0, answered = 0, ownEnds = 0, failures = 0;
+  int oneBranch = 0;  // the tasks whose gas leaves one equilibrium (OwnGas::OneBranch)
 };
 
 // The result of one task by both procedures, checked; `report` prints the failures instead of
@@ -203,6 +228,8 @@ struct Tally {
 void CheckTask(const Task& task, Tally& tally, bool report) {
   SolverRun run(task.data, task.cpCodes, task.nu, task.n0, task.T, kStandardPressure, kPhaseVapour, task.type);
   run.st.NP = 0;  // no diagram along the path: the end is what is searched
+  run.st.VapourModel = task.gasModel;
+  run.st.MixingRule = task.mixingRule;
   const double pBoiling = BoilingPressure(run, task.liquids);
   if (!(pBoiling > 0.1 && pBoiling < 5e4)) return;
   run.st.p_Input = pBoiling * task.boilingShare;
@@ -215,6 +242,7 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   const std::vector<SubstanceData> substances = test::AsLoaded(run.substances);
   ++tally.tasks;
   const OwnEndState own(t, substances);
+  if (own.Gas().OneBranch()) ++tally.oneBranch;
   const std::optional<OwnEndState::End> ownEnd = own.OwnEnd();
   // The end the test finds itself, where the data pin it (see OwnEndState::End).
   const bool ownAnswer = ownEnd && !ownEnd->dataStep && !ownEnd->roughData;
@@ -269,34 +297,44 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
     ADD_FAILURE() << task.what << " at T/K = " << task.T << ", p/kPa = " << run.st.p_Input << all;
 }
 
-// A seeded series, fast enough for every run (the tasks differ in every draw, so a count of some
-// dozens already passes every kind: one and two liquids, each type, traces and bulk gases).
+// A seeded series per gas model of the table, fast enough for every run (the tasks differ in every
+// draw, so a count of some dozens already passes every kind: one and two liquids, each type, traces
+// and bulk gases, each mixing rule).
 TEST(RandomEndSearch, BoilingLiquidsHoldTheirFunctionByEitherProcedure) {
   constexpr unsigned kSeed = 5209;
   constexpr int kTrials = 40;
-  std::mt19937 rng(kSeed);
-  Tally tally;
-  for (int trial = 0; trial < kTrials; ++trial) {
-    const Task task = RandomTask(rng);
-    SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << task.what);
-    CheckTask(task, tally, false);
+  for (const VapourModelRow& model : kVapourModelRows) {
+    SCOPED_TRACE(model.window);
+    // Each model its own series (the ideal gas's the first seed).
+    std::mt19937 rng(kSeed + static_cast<unsigned>(&model - kVapourModelRows.data()));
+    Tally tally;
+    for (int trial = 0; trial < kTrials; ++trial) {
+      const Task task = RandomTask(rng, model.code);
+      SCOPED_TRACE(testing::Message() << "trial " << trial << ": " << task.what);
+      CheckTask(task, tally, false);
+    }
+    // The series runs (the first stage takes most draws: a cubic's pure vapour denser than at its
+    // critical point it warns of), compares, not skips, and finds ends of its own to compare with.
+    EXPECT_GT(tally.tasks, kTrials / 4);
+    EXPECT_GT(tally.answered, tally.tasks / 2);
+    EXPECT_GT(tally.ownEnds, tally.oneBranch / 4);
   }
-  EXPECT_GT(tally.answered, kTrials / 2);  // the series compares, not skips
-  EXPECT_GT(tally.ownEnds, kTrials / 4);   // and finds ends of its own to compare with
 }
 
-// The search over further seeds, for a local run in an optimised build
+// The search over further seeds and every gas model, for a local run in an optimised build
 // (--gtest_also_run_disabled_tests): it prints the tasks that fail and counts them.
 TEST(RandomEndSearch, DISABLED_CountsOverFurtherSeeds) {
   constexpr unsigned kFirstSeed = 5210;
   constexpr int kSeeds = 20, kTrials = 100;
-  Tally tally;
-  for (int s = 0; s < kSeeds; ++s) {
-    std::mt19937 rng(kFirstSeed + static_cast<unsigned>(s));
-    for (int trial = 0; trial < kTrials; ++trial) CheckTask(RandomTask(rng), tally, true);
+  for (const VapourModelRow& model : kVapourModelRows) {
+    Tally tally;
+    for (int s = 0; s < kSeeds; ++s) {
+      std::mt19937 rng(kFirstSeed + static_cast<unsigned>(s));
+      for (int trial = 0; trial < kTrials; ++trial) CheckTask(RandomTask(rng, model.code), tally, true);
+    }
+    std::printf("%s: tasks %d, both answered %d, ends of the test's own %d, failures %d\n", model.window, tally.tasks,
+                tally.answered, tally.ownEnds, tally.failures);
   }
-  std::printf("tasks %d, both answered %d, ends of the test's own %d, failures %d\n", tally.tasks, tally.answered,
-              tally.ownEnds, tally.failures);
 }
 
 }  // namespace

@@ -192,6 +192,44 @@ TaskFolder MethanolFlash() {
   return TaskOfRun(run);
 }
 
+// A pure liquid beside its vapour and a trace of a gas that does not react, with a real gas: the
+// liquid, its vapour and the gas by name and amount, T, p.
+struct LiquidBesideATrace {
+  const char* liquid;
+  double nLiquid, nVapour;
+  const char* gas;
+  double nGas;
+  double T, p;
+  VapourModelCode gasModel;
+  MixingRuleCode rule;
+};
+TaskFolder TaskOf(const LiquidBesideATrace& c) {
+  const SubstanceData liquid = test::DatabaseSample(c.liquid), gas = test::DatabaseSample(c.gas);
+  test::SolverRun run({liquid, liquid, gas}, {kCpLiquid, kCpIdealGasPolynomial, kCpIdealGasPolynomial},
+                      {{-1}, {1}, {0}}, {c.nLiquid, c.nVapour, c.nGas}, c.T, c.p, kPhaseVapour, kIsentropicIsobaric);
+  run.st.NP = 0;
+  run.st.VapourModel = c.gasModel;
+  run.st.MixingRule = c.rule;
+  return TaskOfRun(run);
+}
+
+// With a real gas, the trace's share of the gas below what the doubles resolve beside the vapour
+// made the Newton system of the potentials' procedure singular, and it stepped along its
+// least-squares solution: the liquid boiled off far below its boiling point, and far above it the
+// vapour grew by a few units in its last place per step (both "not converged", with no other
+// procedure to take over). Cyclohexane 4 K above its boiling point cools to it, MTBE 2.7 K above it
+// boils off as a whole.
+const LiquidBesideATrace kCyclohexaneBesideATrace{"cyclohexane", 0.63,    0.0066,     "nitrogen",     3e-22,
+                                                  400.5,         313.267, kGasVirial, kMixVanDerWaals};
+const LiquidBesideATrace kMtbeBesideATrace{
+    "methyl tert-butyl ether", 2.878, 8.6e-13, "nitrogen", 8.6e-24, 353.41, 204.32, kGasVirial, kMixVanDerWaals};
+// In a vessel the pressure at which the end fills it lay between two a rounding apart, the liquid
+// without its vapour below, with it above: their mixture, all but the trace as it was on both
+// sides, was refused for the trace's share of the gas, which no equilibrium reads ("no pressure
+// at which the mixture fills the volume ... choose vapour and liquid as the phases").
+const LiquidBesideATrace kTolueneVesselWithATrace{"toluene", 0.069682, 0.00011,    "argon",  1.05e-23,
+                                                  503.5967,  1009.236, kGasVirial, kMixLewis};
+
 // A row of the table: a task (a folder of tests/solver/fixtures, or a project run here), the
 // reaction type it is run at, and what the end is known to be besides what every row checks.
 struct EndRow {
@@ -297,6 +335,19 @@ const std::vector<EndRow>& EndRows() {
        [] { return MtbeFlashWith(kGasPengRobinson, kMixLewis); }, kIsentropicIsobaric, LiquidLikeGas},
       {"two liquids flash, Peng-Robinson under Lewis's rule, constant H and p",
        [] { return MtbeFlashWith(kGasPengRobinson, kMixLewis); }, kIsenthalpicIsobaric, LiquidLikeGas},
+      // A liquid beside its vapour and a trace of gas, with a real gas.
+      {"cyclohexane beside a trace of nitrogen, virial equation, constant S and p",
+       [] { return TaskOf(kCyclohexaneBesideATrace); },
+       kIsentropicIsobaric,
+       {}},
+      {"MTBE beside a trace of nitrogen, virial equation, constant S and p",
+       [] { return TaskOf(kMtbeBesideATrace); },
+       kIsentropicIsobaric,
+       {}},
+      {"toluene vessel with a trace of argon, virial equation, constant S and V",
+       [] { return TaskOf(kTolueneVesselWithATrace); },
+       kIsentropicIsochoric,
+       {}},
       // A boiling liquid beside its vapour and a trace of 1E-24 kmol of ammonia: the search once
       // ended on the foot of the step, the runs at points beside it without an end.
       {"carbon disulfide boiling beside a trace, constant S and p", [] { return Folder("boiling-trace-cs2"); },
