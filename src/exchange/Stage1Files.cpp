@@ -3,6 +3,7 @@
 #include "common/FixedText.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> FormatToDal1(const ToDal1& t) {
 namespace {
 
 // The first stage computes for a phase and a method of the enthalpy of vaporisation the user chose.
-constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+constexpr auto kChosenPhases = CodesOf(kPhaseChoiceNames);
 constexpr std::array kChosenVaporisationMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
 
 }  // namespace

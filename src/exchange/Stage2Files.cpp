@@ -3,6 +3,7 @@
 #include "common/Index.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "exchange/FileForms.h"
 #include "exchange/SolverCodes.h"
 

@@ -83,8 +83,7 @@ struct ToDal2 {
 
 // Whether the models need the binary parameters, so that the file carries them.
 constexpr bool BinaryPairsWritten(GeModelCode geModel, VapourModelCode gasModel) {
-  return (geModel > kGeIdealMixture && geModel != kGeOriginalUnifac && geModel != kGeModifiedUnifac) ||
-         gasModel > kGasIdeal;
+  return HasBinaryActivityParameters(geModel) || !TakesIdealGas(gasModel);
 }
 
 std::vector<std::string> FormatToDal2(const ToDal2& task);

@@ -132,7 +132,7 @@ void FillConstants(const ProjectState& st, int i, int code, ReactionRowView& row
     return;
   }
   if (K == kOverflowMarker) {
-    if (st.ReakTyp <= kIsothermalIsochoric) {
+    if (!FindsEndConditions(st.ReakTyp)) {
       row.deltaG0Text = ShortExpNumber(At(st.DeltaRG0, i));
       row.typed = true;
     } else {

@@ -39,7 +39,7 @@ std::string ReactionFrameCaption(const ProjectState& st) {
     return st.ActiveReactionCount == 1 ? " Input Equilibrium Constant or delta(R)G0) resp. "
                                        : " Input Equilibrium Constants or delta(R)G0) resp. ";
   }
-  if (st.ReakTyp >= kIsentropicIsobaric)
+  if (FindsEndConditions(st.ReakTyp))
     return "Gibbs Function(s) of reaction, Equil. constant(s), Enthalpy(ies), Equil. constant(s) for reaction "
            "end-state";
   return "Gibbs Function(s) of reaction, Equilibrium constant(s)";

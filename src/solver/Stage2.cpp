@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"

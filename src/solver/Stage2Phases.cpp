@@ -1499,7 +1499,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
 }  // namespace
 
 bool NeedsPhaseModels(const Stage2Task& t) {
-  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && t.gasModel > kGasIdeal) ||
+  return t.phaseChoice == kPhaseVapourLiquid || (t.phaseChoice != kPhaseLiquid && !TakesIdealGas(t.gasModel)) ||
          (t.phaseChoice == kPhaseLiquid && t.geModel != kGeIdealMixture);
 }
 

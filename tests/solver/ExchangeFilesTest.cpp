@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "dbcore/SubstanceRecord.h"
+#include "exchange/CodeNames.h"
 #include "exchange/DiagramDataFile.h"
 #include "exchange/Stage1Files.h"
 #include "exchange/Stage2Files.h"
@@ -122,8 +123,7 @@ struct CodeField {
   bool negated = false;                 // the file writes the negative number
 };
 template <class Task, CodeEnum E, std::size_t N>
-CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes, int refused,
-                      bool negated = false) {
+CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes, int refused, bool negated) {
   std::vector<int> taken;
   for (E code : codes) taken.push_back(CodeNumber(code));
   return {what,
@@ -132,6 +132,14 @@ CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>&
           [member](const Task& t) { return CodeNumber(t.*member); },
           refused,
           negated};
+}
+// The same refusing a number above every code of the field (a field whose codes come from a name
+// table, which may grow).
+template <class Task, CodeEnum E, std::size_t N>
+CodeField<Task> Field(const char* what, E Task::*member, const std::array<E, N>& codes) {
+  int largest = CodeNumber(codes[0]);
+  for (E code : codes) largest = std::max(largest, CodeNumber(code));
+  return Field(what, member, codes, largest + 1, false);
 }
 
 // Every code of a field written, read and written again gives the same bytes; a number outside the
@@ -165,14 +173,14 @@ void ExpectEveryCodeReadsBack(Task task, const CodeField<Task>& field, std::vect
 }
 
 TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
-  constexpr std::array kChosenPhases = {kPhaseVapour, kPhaseLiquid, kPhaseVapourLiquid};
+  constexpr auto kChosenPhases = CodesOf(kPhaseChoiceNames);
   constexpr std::array kChosenMethods = {kHvapDatabase, kHvapFromVapourPressure, kHvapChen, kHvapKobayashi};
   const CodeField<ToDal1> first[] = {
-      Field("reference system", &ToDal1::refSystem, kReferenceSystems, 3),
-      Field("heat-capacity option", &ToDal1::ulichOption, kUlichOptions, 6),
-      Field("phase choice", &ToDal1::phaseChoice, kChosenPhases, 0),
-      Field("gas model", &ToDal1::gasModel, kTaskGasModels, 6),
-      Field("enthalpy of vaporisation method", &ToDal1::hlvMethod, kChosenMethods, 0),
+      Field("reference system", &ToDal1::refSystem, kReferenceSystems, 3, false),
+      Field("heat-capacity option", &ToDal1::ulichOption, kUlichOptions),
+      Field("phase choice", &ToDal1::phaseChoice, kChosenPhases, 0, false),
+      Field("gas model", &ToDal1::gasModel, kTaskGasModels),
+      Field("enthalpy of vaporisation method", &ToDal1::hlvMethod, kChosenMethods, 0, false),
   };
   for (const CodeField<ToDal1>& field : first) ExpectEveryCodeReadsBack(Stage1Task(), field, FormatToDal1, ParseToDal1);
 
@@ -181,19 +189,19 @@ TEST(ExchangeFiles, EveryCodeTheTaskReadersTakeReadsBackByteForByte) {
   task.uniquacR = {1, 2, 3};
   task.uniquacQ = {0.5, 1.5, 2.5};
   const CodeField<ToDal2> second[] = {
-      Field("phase choice", &ToDal2::phaseChoice, kChosenPhases, 4),
+      Field("phase choice", &ToDal2::phaseChoice, kChosenPhases),
       Field("reaction type", &ToDal2::reactionType, kTaskReactionTypes, CodeNumber(kIsosteric), true),
-      Field("gas model", &ToDal2::gasModel, kTaskGasModels, 6),
-      Field("mixing rule", &ToDal2::mixingRule, kMixingRules, 6),
-      Field("parameter unit", &ToDal2::parameterUnit, kGeParUnits, 4),
-      Field("activity-coefficient model", &ToDal2::geModel, kGeModels, 3),
-      Field("reference system", &ToDal2::refSystem, kReferenceSystems, -1),
-      Field("heat-capacity option", &ToDal2::ulichOption, kUlichOptions, 6),
-      Field("state definition", &ToDal2::stateDefinition, kStateDefinitions, 4),
-      Field("enthalpy of vaporisation method", &ToDal2::hlvMethod, kVaporisationMethods, 5),
-      Field("element exergy table", &ToDal2::exergyTable, kExergyTableCodes, 4),
-      Field("source of the equilibrium constants", &ToDal2::kSource, kKSources, 3),
-      Field("minimisation procedure", &ToDal2::gMinProcedure, kGMinProcedures, 0),
+      Field("gas model", &ToDal2::gasModel, kTaskGasModels),
+      Field("mixing rule", &ToDal2::mixingRule, kMixingRules),
+      Field("parameter unit", &ToDal2::parameterUnit, kGeParUnits, 4, false),
+      Field("activity-coefficient model", &ToDal2::geModel, kGeModels, 3, false),
+      Field("reference system", &ToDal2::refSystem, kReferenceSystems, -1, false),
+      Field("heat-capacity option", &ToDal2::ulichOption, kUlichOptions),
+      Field("state definition", &ToDal2::stateDefinition, kStateDefinitions),
+      Field("enthalpy of vaporisation method", &ToDal2::hlvMethod, kVaporisationMethods, 5, false),
+      Field("element exergy table", &ToDal2::exergyTable, kExergyTableCodes, 4, false),
+      Field("source of the equilibrium constants", &ToDal2::kSource, kKSources, 3, false),
+      Field("minimisation procedure", &ToDal2::gMinProcedure, kGMinProcedures, 0, false),
   };
   for (const CodeField<ToDal2>& field : second) ExpectEveryCodeReadsBack(task, field, FormatToDal2, ParseToDal2);
   // A stored 0 of the phase choice is read as the vapour phase.

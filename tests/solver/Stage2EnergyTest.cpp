@@ -5,6 +5,7 @@
 #include "DatabaseSamples.h"
 #include "SolverRun.h"
 #include "common/TextFile.h"
+#include "exchange/CodeNames.h"
 #include "exchange/DiagramDataFile.h"
 #include "solver/Constants.h"
 #include "solver/EnergyBalance.h"

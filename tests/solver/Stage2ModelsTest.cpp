@@ -90,6 +90,80 @@ TEST(Stage2Models, AmmoniaAt723KAnd300AtmLiesAboveTheIdealGas) {
   }
 }
 
+// Every vapour model of the table both programs read, taken through both solver stages and their
+// files as the main program runs them, meets the ideal gas where every gas is one: at 0.01 kPa the
+// same equilibrium, end temperature and enthalpy, at constant T and p and in the energy balance of
+// the isenthalpic type. At 300 atm a real gas departs from it and the solver names the model. A
+// model that a solver's reader refuses, or one a solver computes as another, fails here by name.
+TEST(Stage2Models, EveryVapourModelMeetsTheIdealGasAtLowPressure) {
+  namespace codes = solverfiles::stage2;
+  constexpr double kLowPressure = 0.01;  // kPa: ln(phi) of these gases at 723 K below 1E-7
+  const std::vector<double> n0 = {1, 3, 0.5};
+  for (ReactionTypeCode type : {kIsothermalIsobaric, kIsenthalpicIsobaric}) {
+    SolverRun ideal = Ammonia(723.15, kLowPressure, n0, kPhaseVapour, type);
+    ASSERT_EQ(ideal.Both(), codes::kOk) << ideal.reason;
+    for (const VapourModelRow& row : kVapourModelRows) {
+      SCOPED_TRACE(std::string(row.window) + ", reaction type " + std::to_string(CodeNumber(type)));
+      SolverRun run = Ammonia(723.15, kLowPressure, n0, kPhaseVapour, type);
+      run.st.VapourModel = row.code;
+      run.st.MixingRule = kMixVanDerWaals;
+      ASSERT_EQ(run.Both(), codes::kOk) << run.reason;
+      const ProjectState &st = run.st, &gas = ideal.st;
+      for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(st.Nres_Glob[Idx(i)] / gas.Nres_Glob[Idx(i)], 1, 1e-6) << "substance " << i;
+      EXPECT_NEAR(st.T_Calc / gas.T_Calc, 1, 1e-7);
+      EXPECT_NEAR(st.ProdPhi[1], 1, 1e-6);
+      EXPECT_NEAR(st.H_Equ, gas.H_Equ, 1e-6 * std::fabs(gas.H_Equ));
+      EXPECT_NEAR(st.V_Equ / gas.V_Equ, 1, 1e-6);
+    }
+  }
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
+    SolverRun run = Ammonia(723.15, 300 * kAtm);
+    run.st.VapourModel = row.code;
+    run.st.MixingRule = kMixVanDerWaals;
+    const int code = run.Both();
+    ASSERT_TRUE(code == codes::kOk || code == codes::kInteractionsZero) << code << " " << run.reason;
+    if (row.family == GasFamily::Ideal) {
+      EXPECT_EQ(run.st.ProdPhi[1], 1);
+      continue;
+    }
+    EXPECT_LT(run.st.ProdPhi[1], 0.95);  // a real gas favours the side of fewer molecules
+    EXPECT_NE(run.File("FROM_DL2.DAT").find(std::string("Gas phase: ") + row.solver), std::string::npos);
+  }
+}
+
+// Every activity-coefficient model of the table, through both stages: a substance alone in the
+// liquid is a pure liquid, its activity coefficient 1 (ln(gamma) falls with the square of the
+// others' fractions), while a trace in it has the coefficient of its dilution, which only the ideal
+// mixture takes as 1.
+TEST(Stage2Models, EveryLiquidModelMeetsThePureLiquid) {
+  namespace codes = solverfiles::stage2;
+  for (const GeModelNames& row : kGeModelNames) {
+    SCOPED_TRACE(row.window);
+    SolverRun run({"ethanol", "acetic acid", "ethyl acetate", "water"}, {1, 1, 1, 1}, {{-1}, {-1}, {1}, {1}},
+                  {1, 1e-6, 0, 0}, 350, kAtm, kPhaseLiquid);
+    ASSERT_TRUE(test::ProvideUnifac(run));
+    run.st.GEModel = row.code;
+    run.st.GEParUnit = kParKelvin;
+    for (int i = 1; i <= 4; ++i)
+      for (int j = i + 1; j <= 4; ++j) {
+        run.st.BinaryPar(1, i, j) = 150.0f * i - 40.0f * j;
+        run.st.BinaryPar(2, j, i) = 90.0f * j - 30.0f * i;
+        run.st.BinaryPar(3, j, i) = 0.3f;
+      }
+    ASSERT_EQ(run.Both(), codes::kOk) << run.reason;
+    const ProjectState& st = run.st;
+    EXPECT_EQ(st.PhaseStateEqu, kPhaseLiquid);
+    EXPECT_NEAR(st.Nres_L[1], 1, 1e-5);
+    EXPECT_NEAR(st.Dl2KompWert5[1], 0, 1e-9) << "ln(gamma) of the ethanol";
+    if (row.code == kGeIdealMixture)
+      EXPECT_EQ(st.Dl2KompWert5[4], 0);
+    else
+      EXPECT_GT(std::fabs(st.Dl2KompWert5[4]), 0.01) << "ln(gamma) of the water";
+  }
+}
+
 TEST(Stage2Models, EsterificationProductOfActivitiesIsK) {
   struct Case {
     const char* name;
@@ -442,7 +516,7 @@ TEST(Stage2Models, DiagramOverTheExtentWithTheRealModels) {
                         Case{"SRK, constant V", kIsothermalIsochoric, kGasSoaveRedlichKwong, kGeIdealMixture},
                         Case{"UNIFAC liquid", kIsothermalIsobaric, kGasIdeal, kGeOriginalUnifac}}) {
     SCOPED_TRACE(c.name);
-    const bool liquid = c.geModel > kGeIdealMixture;
+    const bool liquid = c.geModel != kGeIdealMixture;
     SolverRun run = liquid ? Esterification(350) : Ammonia(700, 30000, {1, 3, 0}, kPhaseVapour, c.type);
     if (liquid) {
       ASSERT_TRUE(test::ProvideUnifac(run));
@@ -609,12 +683,12 @@ TEST(Stage2Models, RadicalsAreRefusedByARealGas) {
   std::vector<SubstanceData> data;
   for (const char* name : {"hydrogen", "oxygen", "water", "hydroxyl"}) data.push_back(test::DatabaseSample(name));
   const std::vector<std::vector<double>> nu = {{-1, -0.5}, {-0.5, -0.5}, {1, 0}, {0, 1}};
-  for (VapourModelCode model : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson}) {
-    SCOPED_TRACE(CodeNumber(model));
+  for (const VapourModelRow& row : kVapourModelRows) {
+    SCOPED_TRACE(row.window);
     SolverRun run(data, {2, 2, 2, 2}, nu, {2, 1, 0, 0}, 3000, kAtm);
-    run.st.VapourModel = model;
+    run.st.VapourModel = row.code;
     run.st.MixingRule = kMixVanDerWaals;
-    if (model == kGasIdeal) {
+    if (!IsRealGasModel(row.code)) {
       EXPECT_EQ(run.Both(), 0);
       EXPECT_GT(run.st.Nres_Glob[4], 0.01);
       continue;

@@ -145,10 +145,11 @@ TEST(Stage2, ConstantVolumeWithGraphite) {
   };
   for (double p : {kStandardPressure, 30000.0})
     for (const Case& c : boudouard)
-      for (VapourModelCode gas : {kGasIdeal, kGasVirial, kGasSoaveRedlichKwong, kGasPengRobinson})
+      for (const VapourModelRow& row : kVapourModelRows)
         for (GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
-          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + std::to_string(CodeNumber(gas)) +
-                       " procedure " + std::to_string(CodeNumber(procedure)));
+          const VapourModelCode gas = row.code;
+          SCOPED_TRACE(std::to_string(p) + " K " + std::to_string(c.T) + " gas " + row.window + " procedure " +
+                       std::to_string(CodeNumber(procedure)));
           SolverRun run({"graphite", "carbon dioxide", "carbon monoxide"}, {3, 1, 1}, {{-1}, {-1}, {2}}, c.n0, c.T, p,
                         kPhaseVapour, kIsothermalIsochoric);
           run.st.VapourModel = gas;
