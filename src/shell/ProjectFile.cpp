@@ -212,9 +212,7 @@ bool ParseProjectFile(const std::vector<std::string>& lines, ProjectFileData& d,
   error = {};
   const bool ok = ReadHead(in, d, error) && ReadSubstances(in, d) && ReadSystem(in, d) && ReadModels(in, d);
   if (!ok && error.message.text.empty() && !error.noSubstances) {
-    const std::string line = "line " + std::to_string(in.FailedLine());
-    const std::string failure =
-        in.FailedTooLong() ? line + " is too long for the " + in.FailedValue() : in.FailedValue() + " (" + line + ")";
+    const std::string failure = in.Why();  // "line 5: number of reactions", "line 11: CAS number too long"
     error = {{"Project file not in order: " + failure + ".", kLoadTitle}, false, failure, true};
   }
   return ok;

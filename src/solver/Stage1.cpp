@@ -166,7 +166,7 @@ Stage1Result RunStage1(const Stage1Task& task, const std::vector<SubstanceData>&
 
   Setup setup;
   setup.options.refSystem = task.refSystem == kRefConventionalEntropy ? kRefConventionalEntropy : kRefFormation;
-  setup.options.ulich = UlichOptionOf(task.ulichOption);
+  setup.options.ulich = task.ulichOption;
   setup.options.constantCpTemperature = task.constantCpTemperature;
   setup.options.hlvMethod = task.hlvMethod;
   for (int i = 0; i < N; ++i) {

@@ -483,6 +483,11 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
   return 0;
 }
 
+std::optional<double> HeldExcess(EndCondition held, const SystemState<double>& st, double target) {
+  const double value = HeldValue(held, st) - target;
+  return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
 EndStanding StandingOf(const Stage2Task& t, const EndFound& found, double Cp, double Cv) {
   // Beyond this share of T an end that misses the start's function is no end temperature.
   constexpr double kFarFromTheEnd = 1e-4;
@@ -1082,7 +1087,7 @@ class IdealEnds : public EndStates {
     mixed.e.p = mixed.e.eq.p;
     mixed.e.code = CodeOf(mixed.e.eq.status);
     if (!mixed.e.askedEnded) mixed.e.askedEnded = below.e.askedEnded;
-    return Excess(mixed);
+    return HeldExcess(held_, EndState(mixed), target_);
   }
   EndAt& At(Slot slot) { return kept_[SlotIndex(slot)]; }
 
@@ -1097,11 +1102,7 @@ class IdealEnds : public EndStates {
     if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored) ||
         !EndAmounts(in_.t, end.s, in_.given, in_.independent, end.e) || (!in_.given && !Reached(end.e.eq.status)))
       return std::nullopt;
-    return Excess(end);
-  }
-  std::optional<double> Excess(const EndAt& end) const {
-    const double value = HeldValue(held_, EndState(end)) - target_;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return HeldExcess(held_, EndState(end), target_);
   }
   SystemState<double> EndState(const EndAt& end) const {
     return EvaluateSystem<double>(end.s.model, end.e.n, end.e.p, EndAsPure(in_.t));

@@ -8,6 +8,7 @@
 #include "solver/Stage2.h"
 #include "solver/SystemState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ bool StartAsPure(const Stage2Task& t);
 bool EndAsPure(const Stage2Task& t);
 // The function a reaction type holds (entropy, enthalpy or internal energy) of a state.
 double HeldValue(EndCondition held, const SystemState<double>& st);
+// That function of an end state less the start's (`target`): what the search for the end
+// temperature drives to 0. Nothing where it is not finite.
+std::optional<double> HeldExcess(EndCondition held, const SystemState<double>& st, double target);
 // How the end found for a non-isothermal type (FindEndState) stands, from the heat capacities of
 // that end state: it holds the start's function, or it misses it, and its temperature is then
 // uncertain by the miss over the function's slope (Cv for U, Cp for H, Cp/T for S). A miss beyond

@@ -1180,7 +1180,7 @@ class PhaseEnds : public EndStates {
       return std::nullopt;
     lastT_ = T;
     last_ = {out.end.p, guess.slope};
-    return Excess(s);
+    return HeldExcess(held_, s, target_);
   }
   // The end kept is solved from the task's pressure, as the isothermal type solves it.
   std::optional<double> Keep(double T, Slot slot) override {
@@ -1218,14 +1218,10 @@ class PhaseEnds : public EndStates {
   TriedTemperatures tried;
 
  private:
-  std::optional<double> Excess(const State& s) const {
-    const double value = HeldValue(held_, s) - target_;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-  }
   std::optional<double> ExcessOf(const KeptEnd& k) const {
     State s;
     if (!EndStateOf(*k.stage, k.out, s, Needs::Functions)) return std::nullopt;
-    return Excess(s);
+    return HeldExcess(held_, s, target_);
   }
 
   const EndInputs& in_;
@@ -1468,8 +1464,7 @@ solverfiles::DiagramData RealPathDiagram(const EndInputs& in, double target, con
     auto difference = [&](double T) -> std::optional<double> {
       State s;
       if (!heldState(T, s, Needs::Functions)) return std::nullopt;
-      const double value = HeldValue(held, s) - target;
-      return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+      return HeldExcess(held, s, target);
     };
     const double line = lastT[1] + (lastT[1] - lastT[0]) / (lastXi[1] - lastXi[0]) * (xi - lastXi[1]);
     if (std::isfinite(line) && line > 0) guess = line;

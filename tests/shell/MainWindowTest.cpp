@@ -757,7 +757,7 @@ TEST_F(MainWindowFixture, LoadLastSessionSaysWhyNothingIsLoaded) {
        {"There is no last session yet: the program keeps the project as the last session when it ends."}},
       {"a damaged last session",
        "14.12.2026\r\n",
-       {"\r\n Save project?", "The project file " + session + " is not in order: comment (line 2)."}},
+       {"\r\n Save project?", "The project file " + session + " is not in order: line 2: comment."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

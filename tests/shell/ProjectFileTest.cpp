@@ -343,9 +343,9 @@ TEST_F(ProjectFileFixture, HandWrittenDatabaseProjectFile) {
 TEST_F(ProjectFileFixture, ACasNumberGivenTwiceIsRefused) {
   constexpr std::size_t kFirstCas = 10;
   const std::pair<std::vector<const char*>, const char*> cases[] = {
-      {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "CAS number given twice (line 12)"},
-      {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "CAS number given twice (line 13)"},
-      {{"", "1333-74-0  ", ""}, "CAS number given twice (line 13)"},
+      {{"7727-37-9  ", "7727-37-9  ", "7664-41-7  "}, "line 12: CAS number given twice"},
+      {{"7727-37-9  ", "1333-74-0  ", "7727-37-9"}, "line 13: CAS number given twice"},
+      {{"", "1333-74-0  ", ""}, "line 13: CAS number given twice"},
       {{"", "1333-74-0  ", "7664-41-7  "}, ""},
   };
   for (const auto& [numbers, why] : cases) {
@@ -516,11 +516,11 @@ TEST_F(ProjectFileFixture, OnlyAProjectTheLoaderAcceptsIsWritten) {
       {"no substances (New project, then Cancel)", [](ProjectState& s) { s.KompCount = 0; },
        "The project has no substances yet (it is not completely defined) and cannot be saved."},
       {"no reactions (a reset project)", [](ProjectState& s) { s.ReactionCount = s.ActiveReactionCount = 0; },
-       cannot + "Project file not in order: number of reactions (line 5)."},
+       cannot + "Project file not in order: line 5: number of reactions."},
       {"an infinite surrounding temperature", [](ProjectState& s) { s.Tu = HUGE_VAL; },
-       cannot + "Project file not in order: surrounding temperature (line 63)."},
+       cannot + "Project file not in order: line 63: surrounding temperature."},
       {"a temperature that is no number", [](ProjectState& s) { s.T_Input = std::nan(""); },
-       cannot + "Project file not in order: temperature (line 28)."},
+       cannot + "Project file not in order: line 28: temperature."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -712,7 +712,7 @@ TEST_F(ProjectFileFixture, ALineLongerThanItsFieldIsRefusedByItsLength) {
     EXPECT_EQ(Parse(lines, d, e), c.field == nullptr) << e.message.text.substr(0, 200);
     if (c.field) {
       EXPECT_EQ(e.message.text,
-                "Project file not in order: line " + std::to_string(c.line) + " is too long for the " + c.field + ".");
+                "Project file not in order: line " + std::to_string(c.line) + ": " + c.field + " too long.");
     }
   }
   // Loaded: the message names the file and the line.
@@ -723,7 +723,7 @@ TEST_F(ProjectFileFixture, ALineLongerThanItsFieldIsRefusedByItsLength) {
   EXPECT_EQ(LoadProject(env, dir.file("long.PJ6"), allFound, false), LoadOutcome::Refused);
   ASSERT_EQ(dlg.messages.size(), 1u);
   EXPECT_EQ(dlg.messages[0].text,
-            "The project file " + dir.file("long.PJ6") + " is not in order: line 11 is too long for the CAS number.");
+            "The project file " + dir.file("long.PJ6") + " is not in order: line 11: CAS number too long.");
 }
 
 TEST_F(ProjectFileFixture, CodesAndIndicesAreRangeChecked) {
@@ -873,7 +873,7 @@ TEST_F(ProjectFileFixture, PreviewOfAProjectWithoutDatabase) {
   dir.write("broken.PJ6", "x\r\n");
   EXPECT_FALSE(PreviewProjectFile(env, dir.file("broken.PJ6"), p));
   EXPECT_EQ(dlg.messages.back().title, "ERROR");
-  EXPECT_EQ(dlg.messages.back().text, "Project file not in order\r\ncomment (line 2)");
+  EXPECT_EQ(dlg.messages.back().text, "Project file not in order\r\nline 2: comment");
 }
 
 }  // namespace
