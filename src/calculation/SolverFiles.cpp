@@ -272,21 +272,21 @@ void WriteToDal2(const ProjectState& st, Dialogs& dlg) {
   WriteInputFile(st, kToDal2, ToDal2Lines, "error to_DAL2", dlg);
 }
 
-int ReadFromDl2(ProjectState& st) {
+ReturnCode ReadFromDl2(ProjectState& st) {
   std::string bytes;
   if (!ReadResultFile(st, kFromDl2, bytes)) return runcode::kNoResult;
   return ReadFromDl2Text(st, bytes);
 }
 
-int ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
+ReturnCode ReadFromDl2Text(ProjectState& st, std::string_view bytes) { return ReadFromDl2Lines(st, SplitLines(bytes)); }
 
-int ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
+ReturnCode ReadFromDl2Lines(ProjectState& st, std::vector<std::string> lines) {
   const int N = std::max(st.KompCount, 0), R = std::max(st.ActiveReactionCount, 0);
   files::FromDl2Head h;
-  int fileCode = files::kIntNotRead;
-  const int code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
+  std::optional<ReturnCode> fileCode;
+  const ReturnCode code = files::ParseFromDl2Head(std::move(lines), N, R, h, &fileCode);
   // No code, or an error code: every result value stays as it was.
-  if (fileCode == files::kIntNotRead || !files::stage2::HasValues(fileCode)) return code;
+  if (!fileCode || !files::stage2::HasValues(*fileCode)) return code;
   if (h.phaseState) st.PhaseStateEqu = *h.phaseState;
   if (st.PhaseChoice == kPhaseUnset) st.PhaseChoice = kPhaseVapour;
   Take(h.T, st.T_Calc);

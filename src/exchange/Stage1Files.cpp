@@ -66,7 +66,7 @@ ReadResult ParseToDal1(std::string_view bytes, ToDal1& task) {
 
 std::string FormatFromDl1(const FromDl1& r) {
   ResultLines L;
-  L.Int(r.code);
+  L.Int(CodeNumber(r.code));
   L.Ints(r.substanceCodes);
   if (stage1::HasValues(r.code)) {
     for (const auto& column : r.pure) L.Reals(column);
@@ -92,7 +92,7 @@ void ReadMessage(FieldReader& in, std::string& message) {
 
 }  // namespace
 
-int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
+ReturnCode ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1& r) {
   const std::size_t N = static_cast<std::size_t>(substances), R = static_cast<std::size_t>(reactions);
   r = FromDl1{};
   r.substanceCodes.assign(N, kIntNotRead);
@@ -101,9 +101,11 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   r.T = r.p = kNotRead;
   r.tails.assign(N, {kNotRead, kNotRead, kNotRead});
   FieldReader in(SplitLines(bytes));
-  if (!in.Int(r.code, -32768, 32767, "return code")) return 100;
+  int code = 0;
+  if (!in.Int(code, -32768, 32767, "return code")) return runcode::kNoResult;
+  r.code = ReturnCodeOf(code);
   for (int& c : r.substanceCodes)
-    if (!in.Int(c, -32768, 32767, "per-substance code")) return 99;
+    if (!in.Int(c, -32768, 32767, "per-substance code")) return runcode::kUnreadable;
   if (!stage1::HasValues(r.code)) {
     // The codes of substances this project has not, written when the task was not read.
     for (std::size_t i = N; i < static_cast<std::size_t>(kMaxSubstances); ++i) in.SkipLine();
@@ -116,7 +118,7 @@ int ParseFromDl1(std::string_view bytes, int substances, int reactions, FromDl1&
   in.Real(r.T, "temperature");
   in.Real(r.p, "pressure");
   for (auto& t : r.tails) in.Reals(t, "trailing value");
-  if (!in.ok()) return 99;
+  if (!in.ok()) return runcode::kUnreadable;
   ReadMessage(in, r.message);
   return r.code;
 }

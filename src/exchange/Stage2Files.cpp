@@ -218,7 +218,7 @@ ReadResult ParseToDal2(std::string_view bytes, ToDal2& task) {
 
 std::string FormatFromDl2(const FromDl2& r) {
   ResultLines L;
-  L.Int(r.code);
+  L.Int(CodeNumber(r.code));
   if (!stage2::HasValues(r.code)) {
     if (!r.message.empty()) L.Text(r.message);
     return L.bytes;
@@ -287,11 +287,13 @@ bool SectionsComplete(FieldReader& in) {
 
 }  // namespace
 
-int ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+ReturnCode ParseFromDl2Head(std::string_view bytes, int substances, int reactions, FromDl2Head& h,
+                            std::optional<ReturnCode>* fileCode) {
   return ParseFromDl2Head(SplitLines(bytes), substances, reactions, h, fileCode);
 }
 
-int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h, int* fileCode) {
+ReturnCode ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactions, FromDl2Head& h,
+                            std::optional<ReturnCode>* fileCode) {
   const std::size_t N = Idx(substances), R = Idx(reactions);
   h = FromDl2Head{};
   h.phaseState.reset();
@@ -309,10 +311,11 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
   h.products.assign(R, unread);
 
   FieldReader in(std::move(lines));
-  int code = kIntNotRead, dropped = 0;
-  const bool codeRead = in.Int(code, kShortMin, kShortMax, "return code");
+  int number = kIntNotRead, dropped = 0;
+  if (fileCode) fileCode->reset();
+  if (!in.Int(number, kShortMin, kShortMax, "return code")) return runcode::kUnreadable;
+  const ReturnCode code = ReturnCodeOf(number);
   if (fileCode) *fileCode = code;
-  if (!codeRead) return 99;
   if (!stage2::HasValues(code)) return code;
   in.Int(dropped, kShortMin, kShortMax, "second line");
   int phaseState = kIntNotRead;
@@ -332,7 +335,7 @@ int ParseFromDl2Head(std::vector<std::string> lines, int substances, int reactio
     for (double& x : *column) in.Real(x, "per-substance value");
   for (double* v : {&h.tMean, &h.dG, &h.dH, &h.dS, &h.dV, &h.dA, &h.dU}) in.Real(*v, "difference");
   in.Reals(h.effValues, "efficiency value");
-  return in.ok() && SectionsComplete(in) ? code : 99;
+  return in.ok() && SectionsComplete(in) ? code : runcode::kUnreadable;
 }
 
 }  // namespace qv::solverfiles

@@ -119,7 +119,7 @@ void BothOverflow(ReactionRowView& row) {
 
 // The texts the refresh writes into a row, in the order it writes them, with the change
 // handlers' answers folded in.
-void FillConstants(const ProjectState& st, int i, int code, ReactionRowView& row) {
+void FillConstants(const ProjectState& st, int i, ReturnCode code, ReactionRowView& row) {
   const double K = At(st.K_Equ, i);
   if (IsStage2Error(code)) {
     // The run left no constants of its own: show the ones it started from.
@@ -174,7 +174,7 @@ bool SelectInputColumn(ProjectState& st, int index) {
   return true;
 }
 
-ReactionRowsView BuildReactionRows(const ProjectState& st, int code) {
+ReactionRowsView BuildReactionRows(const ProjectState& st, ReturnCode code) {
   ReactionRowsView v;
   const bool error = IsStage2Error(code);
   v.kpVisible = !error && st.KpAvailable > 0 && st.SumN_V > kPhaseEmpty;

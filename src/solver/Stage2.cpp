@@ -91,7 +91,7 @@ struct EndComposition {
   GMinProcedureCode procedure = kGMinNewton;  // whose equilibrium `eq` is
   Vec n, xi;
   double p = 0;
-  int code = stage2::kOk;
+  ReturnCode code = stage2::kOk;
   std::string message;
   // The end of a non-isothermal type was found by the other procedure, after the task's found none
   // that holds the start's function: the line that says so.
@@ -234,7 +234,7 @@ bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) 
 bool StartAsPure(const Stage2Task& t) { return StartsAsPure(t.stateDefinition); }
 bool EndAsPure(const Stage2Task& t) { return EndsAsPure(t.stateDefinition); }
 
-int CodeOf(EquilibriumStatus status) {
+ReturnCode CodeOf(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return stage2::kOk;
     case EquilibriumStatus::PracticallyComplete: return stage2::kPracticallyComplete;
@@ -1324,7 +1324,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 
 }  // namespace
 
-void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result) {
+void NoteWarning(ReturnCode code, const std::string& line, solverfiles::FromDl2& result) {
   if (!stage2::HasValues(result.code)) return;
   if (result.code == stage2::kOk) {
     result.code = code;

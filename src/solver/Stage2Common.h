@@ -30,7 +30,7 @@ double SafeExp(double x);
 // The standard potentials g made consistent with delta(R)G0; false when the reactions are not
 // independent.
 bool ConsistentPotentials(const Stage2Task& t, const std::vector<double>& deltaRG0, std::vector<double>& g);
-int CodeOf(EquilibriumStatus status);
+ReturnCode CodeOf(EquilibriumStatus status);
 const char* StatusText(EquilibriumStatus status);
 // The name of the minimisation procedure for the information lines: the one the task asks for,
 // NEWTON's when phase models are taken (NAPHTALI's has no procedure of its own for them).

@@ -1031,7 +1031,7 @@ std::string LiquidLikeLine(const Stage& st, const Stage2Output& o, const std::ve
 }
 
 // The hint on the start mixture of a vapour-liquid run: one phase only at T and p.
-int StartHint(const Stage& st, const Solved& start) {
+ReturnCode StartHint(const Stage& st, const Solved& start) {
   namespace codes = solverfiles::stage2;
   const Split sp = SplitOf(start.sys, start.n, st.t.substances);
   const double mixing = sp.vapourTotal + sp.liquidTotal;
@@ -1584,7 +1584,7 @@ void ComputeWithPhaseModels(const Stage2Task& t, const std::vector<SubstanceData
   // vapour and liquid a start that cannot be split or computed is only a hint: the start is then
   // taken as vapour, or left at zero.
   Solved start = SolvePhases(st, layout, t.p, t.n0, false);
-  int startHint = codes::kOk;
+  ReturnCode startHint = codes::kOk;
   if (st.VapourLiquid() && !start.ok) {
     startHint = codes::kStartFlashFailed;
     start = SolveAt(st, Layout::Vapour, t.p, t.n0, false);

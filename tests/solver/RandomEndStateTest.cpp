@@ -113,7 +113,7 @@ double BoilingPressure(SolverRun& run) {
   double p = run.st.p_Input;
   for (int k = 0; k < 3; ++k) {
     run.st.p_Input = p;
-    if (run.Stage1() != 0) return 0;
+    if (run.Stage1() != solverfiles::stage1::kOk) return 0;
     const double gLiquid = run.st.Stage1Pure1[1], gVapour = run.st.Stage1Pure1[2];
     p = kStandardPressure * std::exp((gLiquid - gVapour) / (kGasConstant * run.st.T_Input));
   }
@@ -121,7 +121,7 @@ double BoilingPressure(SolverRun& run) {
 }
 
 // A result with values that does not say it stopped short of the end.
-bool CallsItselfConverged(int code) {
+bool CallsItselfConverged(ReturnCode code) {
   namespace codes = solverfiles::stage2;
   return codes::HasValues(code) && !codes::IsConvergenceWarning(code);
 }
@@ -191,10 +191,10 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   const double pBoiling = BoilingPressure(run);
   if (!(pBoiling > 0.1 && pBoiling < 5e4)) return;
   run.st.p_Input = pBoiling * task.boilingShare;
-  if (run.Stage1() != 0) return;
+  if (run.Stage1() != solverfiles::stage1::kOk) return;
   ++tally.tasks;
   std::vector<ProjectState> ends;
-  std::vector<int> codes;
+  std::vector<ReturnCode> codes;
   std::vector<std::string> files;
   for (const GMinProcedureCode procedure : {kGMinNewton, kGMinNaphtali}) {
     run.st.GMinProcedure = procedure;
@@ -215,7 +215,7 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   }
   const bool both = CallsItselfConverged(codes[0]) && CallsItselfConverged(codes[1]);
   if (CallsItselfConverged(codes[0]) != CallsItselfConverged(codes[1]))
-    faults.push_back("codes " + std::to_string(codes[0]) + " and " + std::to_string(codes[1]));
+    faults.push_back("codes " + std::to_string(CodeNumber(codes[0])) + " and " + std::to_string(CodeNumber(codes[1])));
   if (both)
     if (const ::testing::AssertionResult same = SameAmounts(ends[0], ends[1], Feed(task)); !same)
       faults.push_back(same.message());

@@ -327,7 +327,7 @@ TEST(Stage1, ErrorAndWarningCodes) {
   struct Bad {
     const char* what;
     std::function<void(Case&)> spoil;
-    int code;
+    ReturnCode code;
     std::vector<int> substanceCodes;
   };
   const std::vector<Bad> cases = {
@@ -439,7 +439,7 @@ TEST(Stage1, ErrorAndWarningCodes) {
     const Stage1Result r = RunCase(c);
     EXPECT_EQ(r.code, b.code);
     EXPECT_EQ(r.substanceCodes, b.substanceCodes);
-    if (r.code > 0 && r.code <= 100) {
+    if (!stage1::HasValues(r.code)) {
       EXPECT_FALSE(r.message.empty());
     }
   }
