@@ -800,11 +800,15 @@ struct SolvedEnd {
   std::optional<double> jumpsAt;  // no pressure filled the vessel: where its volume jumps across it, kPa
 };
 
-// Per substance: the chemical potential (its vapour species where it has one) and the ln of its
-// coefficient in that phase.
-double SubstanceValue(const System& sys, const Vec& perSpecies, int i) {
-  const int k = sys.vapourOf[Idx(i)] >= 0 ? sys.vapourOf[Idx(i)] : sys.liquidOf[Idx(i)];
-  return perSpecies[Idx(k)];
+// Per substance a value of its species (the chemical potential, the ln of its coefficient) in the
+// phase that holds it: the vapour's where the vapour holds it (where the liquid holds it too, the
+// two agree at equilibrium), else the liquid's; of a substance neither holds, that of the phase
+// present. The species of a phase that is absent at the end has no value of the end state.
+double SubstanceValue(const System& sys, const Split& sp, const Vec& perSpecies, int i) {
+  const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
+  if (v < 0 || l < 0) return perSpecies[Idx(v < 0 ? l : v)];
+  const bool vapourHolds = sp.vapour[Idx(i)] > 0 || (!(sp.liquid[Idx(i)] > 0) && sp.vapourTotal > 0);
+  return perSpecies[Idx(vapourHolds ? v : l)];
 }
 
 void Products(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
@@ -918,8 +922,8 @@ void FillHead(const Stage& st, const SolvedEnd& out, Stage2Output& o) {
   o.activityL.assign(Idx(N), 0.0);
   double fu = 0;
   for (int i = 0; i < N; ++i) {
-    o.mu.push_back(SubstanceValue(sys, out.muRT, i) * st.RT);
-    o.lnCoefficient.push_back(st.member[Idx(i)] < 0 ? 0 : SubstanceValue(sys, out.lnCoef, i));
+    o.mu.push_back(SubstanceValue(sys, sp, out.muRT, i) * st.RT);
+    o.lnCoefficient.push_back(st.member[Idx(i)] < 0 ? 0 : SubstanceValue(sys, sp, out.lnCoef, i));
     const int v = sys.vapourOf[Idx(i)], l = sys.liquidOf[Idx(i)];
     if (v >= 0 && sys.place[Idx(v)] == Place::Gas && sp.vapourTotal > 0)
       o.fugacityV[Idx(i)] = sp.vapour[Idx(i)] / sp.vapourTotal * std::exp(out.lnCoef[Idx(v)]) * p;
