@@ -263,7 +263,7 @@ bool RunProcess(const std::string& program, const std::string& folder) {
 }
 
 // The code the last second stage in the folder of `run` wrote.
-int ResultCode(const SolverRun& run) {
+qv::ReturnCode ResultCode(const SolverRun& run) {
   qv::solverfiles::FromDl2Head head;
   return qv::solverfiles::ParseFromDl2Head(run.File(qv::solverfiles::kFromDl2), run.st.KompCount,
                                            run.st.ActiveReactionCount, head);
