@@ -2,6 +2,7 @@
 
 #include "common/Index.h"
 #include "common/NumberText.h"
+#include "exchange/CodeNames.h"
 #include "solver/Constants.h"
 #include "solver/DiagramData.h"
 #include "solver/EnergyBalance.h"
@@ -90,7 +91,7 @@ struct EndComposition {
   GMinProcedureCode procedure = kGMinNewton;  // whose equilibrium `eq` is
   Vec n, xi;
   double p = 0;
-  int code = stage2::kOk;
+  ReturnCode code = stage2::kOk;
   std::string message;
   // The end of a non-isothermal type was found by the other procedure, after the task's found none
   // that holds the start's function: the line that says so.
@@ -247,7 +248,7 @@ bool NonIsothermal(const Stage2Task& t) { return EndConditionOf(t.reactionType) 
 bool StartAsPure(const Stage2Task& t) { return StartsAsPure(t.stateDefinition); }
 bool EndAsPure(const Stage2Task& t) { return EndsAsPure(t.stateDefinition); }
 
-int CodeOf(EquilibriumStatus status) {
+ReturnCode CodeOf(EquilibriumStatus status) {
   switch (status) {
     case EquilibriumStatus::Converged: return stage2::kOk;
     case EquilibriumStatus::PracticallyComplete: return stage2::kPracticallyComplete;
@@ -494,6 +495,11 @@ double HeldValue(EndCondition held, const SystemState<double>& st) {
     case EndCondition::Temperature: break;
   }
   return 0;
+}
+
+std::optional<double> HeldExcess(EndCondition held, const SystemState<double>& st, double target) {
+  const double value = HeldValue(held, st) - target;
+  return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 EndStanding StandingOf(const Stage2Task& t, const EndFound& found, double Cp, double Cv) {
@@ -1118,7 +1124,7 @@ class IdealEnds : public EndStates {
     mixed.e.p = mixed.e.eq.p;
     mixed.e.code = CodeOf(mixed.e.eq.status);
     Sides(mixed, w, false);
-    return Excess(mixed);
+    return HeldExcess(held_, EndState(mixed), target_);
   }
   std::optional<Settled> Settle(double w, double T) override {
     const EndAt &below = kept_[SlotIndex(Slot::Below)], &above = kept_[SlotIndex(Slot::Above)];
@@ -1146,7 +1152,7 @@ class IdealEnds : public EndStates {
     mixed.e.p = eq.p;
     mixed.e.code = CodeOf(eq.status);
     Sides(mixed, w, true);
-    const std::optional<double> excess = Excess(mixed);
+    const std::optional<double> excess = HeldExcess(held_, EndState(mixed), target_);
     if (!excess) return std::nullopt;
     return Settled{*at, *excess};
   }
@@ -1186,7 +1192,7 @@ class IdealEnds : public EndStates {
     F.assign(among.size() + 1, 0.0);
     for (std::size_t k = 0; k < among.size(); ++k)
       for (std::size_t i = 0; i < n.size(); ++i) F[k] += in_.t.nu[i][Idx(among[k])] * mu[i];
-    const std::optional<double> excess = Excess(end);
+    const std::optional<double> excess = HeldExcess(held_, EndState(end), target_);
     double amount = 0;
     for (double x : in_.t.n0) amount += x;
     const double scale = 1e9 * HeldResolution(held_, amount, T);  // n R T (n R)
@@ -1308,11 +1314,7 @@ class IdealEnds : public EndStates {
     if (!SetupAt(in_.t, in_.table, T, in_.vessel, end.s, ignored) ||
         !EndAmounts(in_.t, end.s, in_.given, in_.independent, end.e) || (!in_.given && !Reached(end.e.eq.status)))
       return std::nullopt;
-    return Excess(end);
-  }
-  std::optional<double> Excess(const EndAt& end) const {
-    const double value = HeldValue(held_, EndState(end)) - target_;
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    return HeldExcess(held_, EndState(end), target_);
   }
   SystemState<double> EndState(const EndAt& end) const {
     return EvaluateSystem<double>(end.s.model, end.e.n, end.e.p, EndAsPure(in_.t));
@@ -1534,7 +1536,7 @@ void Compute(const Stage2Task& t, const std::vector<SubstanceData>& substances, 
 
 }  // namespace
 
-void NoteWarning(int code, const std::string& line, solverfiles::FromDl2& result) {
+void NoteWarning(ReturnCode code, const std::string& line, solverfiles::FromDl2& result) {
   if (!stage2::HasValues(result.code)) return;
   if (result.code == stage2::kOk) {
     result.code = code;
