@@ -259,7 +259,8 @@ void CheckTask(const Task& task, Tally& tally, bool report) {
   if (report && !(first && second) && faults.empty())
     std::printf(
         "no answer (the test finds no end of its own to require): %s at T/K = %.10g, p/kPa = %.10g: %d, %d %s\n",
-        task.what.c_str(), task.T, run.st.p_Input, CodeNumber(ends[0].file.code), CodeNumber(ends[1].file.code), ends[0].file.message.c_str());
+        task.what.c_str(), task.T, run.st.p_Input, CodeNumber(ends[0].file.code), CodeNumber(ends[1].file.code),
+        ends[0].file.message.c_str());
   if (faults.empty()) return;
   ++tally.failures;
   std::string all;
